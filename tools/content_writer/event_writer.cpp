@@ -96,6 +96,12 @@ std::string SpeechEffect(const std::vector<int32_t>& textIds) {
   return out;
 }
 
+std::string NpcServiceEffect(int32_t service) {
+  std::string out(1, char(19));
+  Put32(out, service);
+  return out;
+}
+
 std::string BattleEffect(int32_t battleId) {
   std::string out(1, char(2));
   for (int32_t value : {battleId, -1, -1}) Put32(out, value);

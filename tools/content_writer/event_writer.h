@@ -46,7 +46,8 @@ std::string EventPackFile(const std::vector<EventRecord>& events,
                           const std::vector<std::string>& effects);
 
 // Effects the generated maps use: a speech of text ids (type 1), a battle without fighters,
-// terms or follow-up events (type 2) and a scene change (type 3).
+// terms or follow-up events (type 2), a scene change (type 3) and an NPC service (type 19).
 std::string SpeechEffect(const std::vector<int32_t>& textIds);
 std::string BattleEffect(int32_t battleId);
 std::string SceneChangeEffect(int32_t map, int32_t x, int32_t y, uint8_t facing);
+std::string NpcServiceEffect(int32_t service);

@@ -1,8 +1,8 @@
-// The event system's files of the demonstration: the event objects of map 9001 (two NPCs of the
-// NPC table, a trigger area and a roaming monster) with their event pack, those of the
-// demonstration's world map (the two NPCs elsewhere) with the same pack, and the objects of
-// scene 1001 (two NPCs, one of them roaming) with an empty pack; both packed in the newer
-// archives "pic\NpcMrg3.mrg" and "pic\EvtMrg3.mrg".
+// The event system's files of the demonstration: the event objects of map 9001 (three NPCs of the
+// NPC table, one offering skill deletion, a trigger area and a roaming monster) with their event
+// pack, those of the demonstration's world map (the two NPCs elsewhere) with the same pack, and the
+// objects of scene 1001 (two NPCs, one of them roaming) with an empty pack; both packed in the
+// newer archives "pic\NpcMrg3.mrg" and "pic\EvtMrg3.mrg".
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,10 @@ inline constexpr EventContentNpc kEventContentNpcs[] = {
 // drawn as the generated townsman.
 inline constexpr EventContentNpc kValleyWolf = {500, "野狼"};
 inline constexpr int32_t kValleyWolfCell[2] = {19, 19};
+
+// The cell (column, row) on map 9001 of 孙七, who offers the skill deletion service (17), near
+// the entry (300, 400).
+inline constexpr int32_t kValleyForgetCell[2] = {9, 8};
 
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
 // first view of its entry point.

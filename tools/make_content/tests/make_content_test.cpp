@@ -704,13 +704,17 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   TRusk_objArray& objects = Rusk_Objects.Create();
   const TRusk_EventPack& pack = *Rusk_Event;
   objects.LoadMap(9001);
-  EXPECT_EQ(objects.Count, 4);
+  EXPECT_EQ(objects.Count, 5);
   EXPECT_FALSE(pack.SceneCells);
-  ASSERT_EQ(pack.NpcCount, 2);
+  ASSERT_EQ(pack.NpcCount, 3) << "the two townsfolk and the one who lets skills be forgotten";
   ASSERT_EQ(pack.MonsterCount, 1);
   EXPECT_EQ(pack.NpcList[0].TalkIds[0], 1) << "the first NPC chatters";
   EXPECT_EQ(pack.EventTable.FirstSceneMap(objects.Items[2].Events[0], pack.EffectTable), 1001);
   EXPECT_TRUE(pack.EventTable.Find(5)) << "the event the server's NPC runs";
+  const TRusk_Effect* service = pack.EffectTable.Find(5);
+  ASSERT_TRUE(service) << "孙七's service";
+  EXPECT_EQ(service->Type, 19);
+  EXPECT_EQ(service->Param, 17) << "skill deletion";
   for (int32_t i = 0; i < pack.NpcCount; ++i) {
     const TRusk_NpcRecord& npc = pack.NpcList[size_t(i)];
     EXPECT_EQ(table.Record(table.FindNpcRecord(npc.Id)).Name(), npc.Name.View());
