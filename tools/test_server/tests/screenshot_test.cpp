@@ -308,6 +308,20 @@ class DemonstrationWorldScreenshotTest : public DemonstrationScreenshotTest {
     }
     return text;
   }
+  // Whether the inventory's bag cell (0..19; the grid from (231, 193), 40 apart) shows a piece:
+  // over a tenth of its pixels differ from the empty last cell's.
+  static bool CellHoldsAPiece(const Image& image, int cell) {
+    const auto origin = [](int n) { return std::pair{231 + 40 * (n % 5), 193 + 40 * (n / 5)}; };
+    const auto [x, y] = origin(cell);
+    const auto [ex, ey] = origin(19);
+    int different = 0;
+    for (int dy = 0; dy < 36; ++dy) {
+      for (int dx = 0; dx < 36; ++dx) {
+        different += Rgb565Of(image.At(x + dx, y + dy)) != Rgb565Of(image.At(ex + dx, ey + dy));
+      }
+    }
+    return different * 10 > 36 * 36;
+  }
   // The middle x of the rock-grey pixels in the rock's rows: where the view shows the rock.
   static double RockX(const Image& image, int top) {
     double sum = 0;
@@ -323,7 +337,8 @@ class DemonstrationWorldScreenshotTest : public DemonstrationScreenshotTest {
   }
 };
 
-TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInventoryOpens) {
+TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsWindowsOpen) {
+  constexpr int kLastTick = 1080;
   std::unique_ptr<VirtualDisplay> display;
   if (!xvfb_.empty()) {
     display = std::make_unique<VirtualDisplay>(xvfb_, frameFolder_.Path());
@@ -339,7 +354,7 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   ASSERT_NE(walkRule, steps.end()) << "the script passes walks on";
   const std::string walkAnswer = "answered by the rule of line " + std::to_string(walkRule->line);
   ServerOptions options;
-  const int limitMs = RunLimitMs(870);
+  const int limitMs = RunLimitMs(kLastTick);
   options.expectTimeoutMs = limitMs;
   std::mutex logMutex;
   std::string log;
@@ -386,7 +401,23 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
       {830, "shot inventory.bmp"},
       {832, "move 495 235"},
       {860, "shot popup.bmp"},
-      {870, "quit"}};
+      {kLastTick, "quit"}};
+  // The right-edge buttons 武功, 指令 and 系统 each open their window, the pointer resting
+  // beside it; then 物品 again and its four bag tabs one after another.
+  const struct {
+    const char* point;
+    const char* shot;
+  } presses[] = {{"778 30", "arts"},   {"778 214", "panel"}, {"778 276", "system"},
+                 {"778 152", nullptr}, {"257 179", "bag1"},  {"305 179", "bag2"},
+                 {"355 179", "bag3"},  {"408 179", "bag4"}};
+  int tick = 862;
+  for (const auto& press : presses) {
+    events.emplace_back(tick, std::string("move ") + press.point);
+    events.emplace_back(tick + 2, std::string("click ") + press.point);
+    events.emplace_back(tick + 4, "move 700 420");
+    if (press.shot) events.emplace_back(tick + 24, std::string("shot ") + press.shot + ".bmp");
+    tick += 26;
+  }
   for (int i = 0; i < 12; ++i) events.emplace_back(220 + 2 * i, "click 287 208");
   std::vector<std::string> sky;
   for (int tick = 400; tick <= 780; tick += 20) {
@@ -397,8 +428,10 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string eventText;
   for (const auto& [tick, step] : events) eventText += std::to_string(tick) + " " + step + "\n";
-  std::vector<std::string> shots = {"role",        "world", "walk1",     "walk2", "name",
-                                    "before_chat", "chat",  "inventory", "popup"};
+  std::vector<std::string> shots = {"role",      "world", "walk1", "walk2",  "name",
+                                    "before_chat", "chat", "inventory", "popup", "arts",
+                                    "panel",     "system", "bag1",  "bag2",   "bag3",
+                                    "bag4"};
   shots.insert(shots.end(), sky.begin(), sky.end());
 
   const int exitCode = RunClient(display.get(), server.Port(), eventText, shots, limitMs);
@@ -536,6 +569,38 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
             0.5)
       << "the bag's cells";
   EXPECT_GT(DifferentShare(client_["inventory"], client_["popup"]), 0.03) << "the pop-up";
+
+  // The windows of the right-edge buttons, each at (150, 30): the martial arts on the sword
+  // page, the art in use marked in red above the other sword art; the command panel and the
+  // system menu under their titles.
+  {
+    const ClientDrawing drawing(root_.Path() + kDataFolder + "/");
+    const Image& arts = client_["arts"];
+    EXPECT_TRUE(drawing.Shows(arts, "wug003", 150 + 70, 30 + 62, Rect{70, 62, 250, 90}))
+        << "the sword page's title";
+    EXPECT_GE(drawing.FindText(arts, "太极剑法 30级", 0xF800, Rect{450, 210, 451, 211}, 1).first,
+              0);
+    EXPECT_GE(drawing.FindText(arts, "两仪剑法 12级", 0x0841, Rect{450, 240, 451, 241}, 1).first,
+              0);
+    EXPECT_TRUE(
+        drawing.Shows(client_["panel"], "frm001", 150 + 180, 30 + 70, Rect{180, 70, 340, 110}))
+        << "the command panel's title";
+    EXPECT_TRUE(
+        drawing.Shows(client_["system"], "sys001", 150 + 180, 30 + 62, Rect{180, 62, 340, 94}))
+        << "the system menu's title";
+  }
+  // The bags by kind, a tab each: 武器 empty (the sword is worn), 防具 the armour, 其他 the
+  // remedy and the tonic, 原料 empty. A cell holds a piece when it looks unlike the last cell.
+  const struct {
+    const char* shot;
+    int pieces;
+  } bags[] = {{"bag1", 0}, {"bag2", 1}, {"bag3", 2}, {"bag4", 0}};
+  for (const auto& bag : bags) {
+    const Image& shot = client_[bag.shot];
+    for (int cell = 0; cell < 5; ++cell) {
+      EXPECT_EQ(CellHoldsAPiece(shot, cell), cell < bag.pieces) << bag.shot << " cell " << cell;
+    }
+  }
 }
 
 }  // namespace
