@@ -55,7 +55,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODR
   cat >&2 <<'EOF'
 run.sh: no display. Run it on a virtual X display instead (Debian package xvfb):
   xvfb-run -a -s "-screen 0 800x600x24" bash scripts/run.sh
-or without any window at all: SDL_VIDEODRIVER=dummy bash scripts/run.sh
+or without any window at all, the player's keys and clicks played from an event script (the
+README's WB_EVENT_SCRIPT; without one the client waits at its intro for a key that never comes):
+  SDL_VIDEODRIVER=dummy WB_EVENT_SCRIPT=<file> bash scripts/run.sh
 EOF
   exit 1
 fi

@@ -107,6 +107,7 @@ run_env=(-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
 run
 expect "no display: status" "$status" 1
 contains "no display" "$err" 'xvfb-run -a -s "-screen 0 800x600x24" bash scripts/run.sh'
+contains "no display, dummy driver" "$err" 'SDL_VIDEODRIVER=dummy WB_EVENT_SCRIPT=<file> bash scripts/run.sh'
 expect "no display: calls" "$called" ""
 run_env=("${on_dummy[@]}")
 
