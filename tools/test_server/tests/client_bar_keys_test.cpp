@@ -45,24 +45,42 @@ constexpr const char* kWorld = "enter-world 51 1001 800 600\narrive\n";
 constexpr Rect kChannelButton{182, 578, 262, 600};
 constexpr uint16_t kChannelCaption = 0xFFE0;
 
-// The character button at the right edge, and Ctrl+2 that presses it, reach the character
-// sheet, which is not built: the wait is logged once for both presses (the martial-arts button
-// and Ctrl+1 open the martial-arts window). F12's play assistant is not built either; two
-// presses log it once.
+// The martial-arts button and Ctrl+1 open the martial-arts window (the role has no arts: the
+// page titled 武功); the character button and Ctrl+2, which press the next button and so hide
+// that window, reach the character sheet, which is not built: the wait is logged once for both
+// presses. F12's play assistant is not built either; two presses log it once.
 TEST_F(ClientBarKeysTest, TheSkillsWindowsAndThePlayAssistantLogThatTheyWait) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps + kWorld, {{300, "move 778 30"},
                                                    {302, "click 778 30"},
+                                                   {304, "move 700 420"},
+                                                   {308, "shot button.bmp"},
                                                    {310, "move 778 90"},
                                                    {312, "click 778 90"},
+                                                   {314, "move 700 420"},
+                                                   {318, "shot sheet.bmp"},
                                                    {320, "ctrl-key 49"},
+                                                   {328, "shot ctrl1.bmp"},
                                                    {330, "ctrl-key 50"},
+                                                   {338, "shot ctrl2.bmp"},
                                                    {340, "key 123"},
                                                    {350, "key 123"},
                                                    {360, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(LoggedTimes("not built: OpenSkillsWindow"), 1) << ClientLogs();
   EXPECT_EQ(LoggedTimes("not built: ToggleAssistant"), 1) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const struct {
+    const char* shot;
+    bool open;
+  } cases[] = {{"button", true}, {"sheet", false}, {"ctrl1", true}, {"ctrl2", false}};
+  for (const auto& c : cases) {
+    // The window at (150, 30), its title 70 and 62 into it.
+    EXPECT_EQ(drawing.Shows(Shot(std::string(c.shot) + ".bmp"), "frm002s", 220, 92,
+                            Rect{70, 62, 250, 90}),
+              c.open)
+        << c.shot;
+  }
 }
 
 // F1 to F8 press the bar's command shortcuts of the first page: F1 the all channel, whose name
