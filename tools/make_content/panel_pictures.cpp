@@ -1,8 +1,12 @@
 #include "tools/make_content/panel_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/content_writer/mrg_writer.h"
@@ -52,18 +56,30 @@ size_t SharedStart(const std::vector<std::string>& a, const std::vector<std::str
 // Each icon picture's caption. It is the start of the hint of the first command that shows the
 // picture; when another picture's hint starts with the same characters, the caption keeps the
 // first row and takes the second from the characters after the start the two share, so that
-// no two pictures read alike.
+// no two pictures read alike. A picture that commands of unrelated hints share (not even their
+// first characters agree) gets no caption: it would misname the others.
 std::map<std::string, std::vector<std::string>> IconCaptions() {
   std::map<std::string, std::vector<std::string>> hints;
   std::vector<std::string> order;
+  std::set<std::string> unrelated;
   for (int32_t page = 1; page <= kCommandPages; ++page) {
     for (int32_t index = 0; index < CommandIconCount(page, true); ++index) {
       const std::string name = CommandPictureName(page, index);
-      if (hints.emplace(name, Characters(CommandHint(page, index))).second) order.push_back(name);
+      const std::vector<std::string> hint = Characters(CommandHint(page, index));
+      const auto [at, added] = hints.emplace(name, hint);
+      if (added) {
+        order.push_back(name);
+      } else if (SharedStart(at->second, hint) == 0) {
+        unrelated.insert(name);
+      }
     }
   }
   std::map<std::string, std::vector<std::string>> captions;
   for (const std::string& name : order) {
+    if (unrelated.count(name)) {
+      captions[name] = {};
+      continue;
+    }
     const std::vector<std::string>& hint = hints[name];
     size_t shared = 0;
     for (const std::string& other : order) {
@@ -80,8 +96,46 @@ std::map<std::string, std::vector<std::string>> IconCaptions() {
   return captions;
 }
 
-// A command icon: three frames (normal, pressed, disabled) with the caption in one or two rows.
-Canvas IconStrip(FontFace& face, const std::vector<std::string>& rows) {
+// The signs of the pictures that unrelated commands share, drawn round the icon's centre: a
+// bundle for btn145 (捐献物资, 每日登入好礼, 系统背包), a lens for btn122 (查询剩余点数, 内挂), a
+// lamp's rays for btn167 (光影信息, 丹药时效显示). The hint under the pointer names the command.
+using Sign = void (*)(Canvas&, double cx, double cy, Rgb ink);
+
+void BundleSign(Canvas& c, double cx, double cy, Rgb ink) {
+  c.FrameRect(int(cx) - 10, int(cy) - 6, 20, 16, 2, ink);
+  c.Line(cx, cy - 6, cx, cy + 10, 2, ink);
+  c.Line(cx - 10, cy + 1, cx + 10, cy + 1, 2, ink);
+  c.Ring(cx - 4, cy - 10, 4, 3, 1.5, ink);
+  c.Ring(cx + 4, cy - 10, 4, 3, 1.5, ink);
+}
+
+void LensSign(Canvas& c, double cx, double cy, Rgb ink) {
+  c.Ring(cx - 3, cy - 3, 8, 8, 2, ink);
+  c.Line(cx + 3, cy + 3, cx + 11, cy + 11, 3, ink);
+}
+
+void RaysSign(Canvas& c, double cx, double cy, Rgb ink) {
+  c.Ellipse(cx, cy, 5, 5, ink);
+  for (int ray = 0; ray < 8; ++ray) {
+    const double a = ray * 3.14159265 / 4, dx = std::cos(a), dy = std::sin(a);
+    c.Line(cx + 8 * dx, cy + 8 * dy, cx + 13 * dx, cy + 13 * dy, 2, ink);
+  }
+}
+
+constexpr std::pair<const char*, Sign> kSigns[] = {
+    {"btn145", BundleSign}, {"btn122", LensSign}, {"btn167", RaysSign}};
+
+Sign SignOf(const std::string& picture) {
+  for (const auto& [name, sign] : kSigns) {
+    if (picture == name) return sign;
+  }
+  throw std::runtime_error("no sign for the shared command picture " + picture);
+}
+
+// A command icon: three frames (normal, pressed, disabled) with the caption in one or two rows,
+// or, without a caption, the picture's sign.
+Canvas IconStrip(FontFace& face, const std::string& name, const std::vector<std::string>& rows) {
+  const Sign sign = rows.empty() ? SignOf(name) : nullptr;
   const int side = kPanelIconSide;
   Canvas strip(3 * side, side);
   const int size = rows.size() == 1 ? 16 : 14;
@@ -90,6 +144,7 @@ Canvas IconStrip(FontFace& face, const std::vector<std::string>& rows) {
     const int x = state * side, press = state == 1 ? 1 : 0;
     strip.Bevel(x, 0, side, side, c.top, c.bottom);
     strip.FrameRect(x + 2, 2, side - 4, side - 4, 1, Mix(c.bottom, kGold, 90));
+    if (sign) sign(strip, x + side / 2.0 + press, side / 2.0 + press, c.ink);
     for (size_t row = 0; row < rows.size(); ++row) {
       const int baseline = rows.size() == 1 ? (side + size) / 2 - 1 : 17 + 14 * int(row);
       strip.Text(face, size, x + side / 2 + press, baseline + press, rows[row], c.ink,
@@ -136,6 +191,6 @@ void AddPanelPictures(MrgWriter& menu, FontFace& face) {
         CountedEntry(ButtonStrip(face, kPanelTabWidth, kPanelTabHeight, Caption(caption, false))));
   }
   for (const auto& [name, rows] : IconCaptions()) {
-    menu.Add(name, CountedEntry(IconStrip(face, rows)));
+    menu.Add(name, CountedEntry(IconStrip(face, name, rows)));
   }
 }
