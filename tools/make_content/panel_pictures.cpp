@@ -53,6 +53,8 @@ size_t SharedStart(const std::vector<std::string>& a, const std::vector<std::str
   return n;
 }
 
+}  // namespace
+
 // Each icon picture's caption. It is the start of the hint of the first command that shows the
 // picture; when another picture's hint starts with the same characters, the caption keeps the
 // first row and takes the second from the characters after the start the two share, so that
@@ -95,6 +97,8 @@ std::map<std::string, std::vector<std::string>> IconCaptions() {
   }
   return captions;
 }
+
+namespace {
 
 // The signs of the pictures that unrelated commands share, drawn round the icon's centre: a
 // bundle for btn145 (捐献物资, 每日登入好礼, 系统背包), a lens for btn122 (查询剩余点数, 内挂), a

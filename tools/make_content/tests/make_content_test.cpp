@@ -47,6 +47,7 @@
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/tests/installation_fixture.h"
@@ -339,6 +340,28 @@ TEST_F(GeneratedContent, EveryCommandIconPictureLooksUnlikeTheOthers) {
       EXPECT_TRUE(added || at->second == name) << name << " looks like " << at->second;
     }
   }
+}
+
+// An icon's caption never names another command: wherever a captioned picture stands, its
+// caption begins with the first character of that command's hint (the pictures the game shares
+// between unrelated commands carry a sign instead).
+TEST_F(GeneratedContent, EveryCommandIconCaptionBeginsAsItsCommandsHint) {
+  const std::map<std::string, std::vector<std::string>> captions = IconCaptions();
+  int signs = 0;
+  for (int32_t page = 1; page <= kCommandPages; ++page) {
+    for (int32_t index = 0; index < CommandIconCount(page, true); ++index) {
+      const auto caption = captions.find(CommandPictureName(page, index));
+      ASSERT_NE(caption, captions.end()) << page << " " << index;
+      if (caption->second.empty()) {
+        ++signs;
+        continue;
+      }
+      const std::string hint = CommandHint(page, index);
+      EXPECT_EQ(caption->second[0].substr(0, 2), hint.substr(0, 2))
+          << "page " << page << " icon " << index;
+    }
+  }
+  EXPECT_EQ(signs, 7) << "the uses of the three shared pictures";
 }
 
 // The command panel's and the system menu's pictures show a body around the close button their
