@@ -76,8 +76,10 @@ WizardModeTexts WizardTextsOf(uint8_t mode) {
 constexpr const char* kWizardReferenceHeader = "自创参考武功";
 constexpr const char* kWizardNameHeader = "自创武功命名";
 
+// The name of a character on the map; empty when he is not there.
 std::string WizardManName(int32_t id) {
-  return PlayerManager && PlayerManager->GetIndexById(id) >= 0 ? PlayerNameById(id) : "";
+  const Twb_Man* man = ManManager ? ManManager->GetManById(id) : nullptr;
+  return man && man->player ? GetPlayerName(*man->player) : std::string();
 }
 
 // The first worn item the man's record carries is the weapon the partner check reads.
