@@ -401,6 +401,11 @@ void TVorn_MainWugon::FocusEditor() {
 
 void TVorn_MainWugon::CloseForm() {
   if (!finished && (mode == kGeneral || Inviting())) WizardSendCreation(kWizardCancelRequest);
+  // The drop-down leaves the manager now: no press may reach a closed window.
+  if (MenuHandler && dropDown) {
+    if (MenuHandler->DropDown == dropDown.get()) MenuHandler->SetDropDown(nullptr);
+    MenuHandler->RemoveForm(dropDown.get());
+  }
   if (CreationWindow.get() == this) DropForm(CreationWindow);
 }
 
