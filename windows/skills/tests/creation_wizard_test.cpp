@@ -353,6 +353,8 @@ TEST_F(CreationWizardTest, TheInvitedPartnerSendsHisReferenceToTheInviter) {
   role_->skills[0] = {0, 40, 0, kSwordArt};
   Creation().combinedCategory = kSwordCode;
   OpenCreationWindow(TVorn_MainWugon::kCombined, TVorn_MainWugon::kInvited);
+  Window().ShowModal(Bytes().I32(7).U16(9).str());
+  EXPECT_EQ(Window().invitingId, 0) << "a cut pair of ids is no pair";
   Window().ShowModal(Bytes().I32(7).I32(9).str());
   EXPECT_EQ(Window().nameEditor, nullptr);
   Window().ChooseEntry(0);
