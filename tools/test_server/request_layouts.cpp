@@ -85,6 +85,12 @@ const std::vector<RequestLayout>& KnownRequests() {
       {150, 1, "observe", ""},
       {150, 2, "observe a man", "man:4"},
       {150, 3, "observe a number", "number:2"},
+      {150, 5, "invite a creation partner", "man:4 category:1"},
+      {150, 7, "creation reference", "man:4 art:2 name:text"},
+      {150, 10, "cancel the creation", ""},
+      {150, 13, "start the self-challenge", "category:1"},
+      {152, 181, "report lost arts", "*(art:2)"},
+      {165, 1, "convert learning points", ""},
       // The extension family and the point card.
       {193, 3, "automatic composition", "=3 +=2777539:4 +recipe:2 +seq check",
        CheckedRequest::AutoCompose},

@@ -18,6 +18,7 @@
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
 #include "net/commute.h"
+#include "net/msg_fields.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "net/requests_services.h"
@@ -48,14 +49,18 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/learn_point_convert.h"
 #include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/logout_study_form.h"
+#include "windows/skills/main_wugon.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/point_drill_form.h"
 #include "windows/skills/practice_window.h"
+#include "windows/skills/record_wugon.h"
 #include "windows/skills/skill_delete_form.h"
 #include "windows/skills/study_window.h"
 #include "windows/skills/teaching_form.h"
+#include "windows/skills/transmigration_form.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man.h"
@@ -65,6 +70,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/rules/created_arts.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/carts/cart_manager.h"
@@ -274,6 +280,58 @@ class SkillsAnswers final : public SkillsPort {
   // ---- Offline self-study (item 37368 and the NPC service) ----
   void FillLogoutStudy() override { OpenLogoutStudy(); }
   void FillOfflineStudyList() override { OpenLogoutStudy(); }
+
+  // ---- The martial-art creation wizard ----
+  bool CreationWindowOpen() const override { return bool(CreationWindow); }
+  void OpenCreationWindow(uint8_t mode, int32_t argument) override {
+    ::OpenCreationWindow(mode, argument);
+  }
+  void ShowPartners(int32_t invitingId, int32_t invitedId) override {
+    if (CreationWindow) CreationWindow->ShowModal(MsgPackInt(invitingId) + MsgPackInt(invitedId));
+  }
+  void ContinueAfterChallenge() override {
+    if (CreationWindow) CreationWindow->SelfChallengeWon();
+  }
+  void SetArtText(uint16_t reference, const std::string&, const std::string& name) override {
+    if (CreationWindow) CreationWindow->SetPartnerChoice(reference, name);
+  }
+  void AskInvitePartner() override {
+    if (CreationWindow) CreationWindow->AskInvitation();
+  }
+  // The cursor's cancelled partner pick asks again; the answer reaches the open window alone.
+  void CombineSkillInviteAnswer(bool confirmed, int32_t) override {
+    if (CreationWindow) CreationWindow->InviteAnswered(confirmed);
+  }
+  void CloseCreationWindow() override {
+    if (CreationWindow) CreationWindow->CloseForm();
+  }
+  // The creation's end: the wizard's part.
+  void CloseCreationWindows() override { CloseCreationWindow(); }
+  void HideCreationForPreview() override {
+    if (CreationWindow) CreationWindow->Hide();
+  }
+  // The set number until the self-challenge, then the weapon class the challenge may wield.
+  int32_t CreationWeaponClass() const override { return Creation().setNumber; }
+  // ---- Recorded arts, attribute allocation, learning-point conversion ----
+  bool RecordedArtsOpen() const override { return bool(RecordWugonWindow); }
+  void OpenRecordedArts(const std::string& body) override { ::OpenRecordedArts(body); }
+  void OpenPillWindow() override { OpenTransmigration(); }
+  void SetPillValue(int32_t index, uint8_t value) override {
+    if (TransmigrationWindow) TransmigrationWindow->SetValue(index, value);
+  }
+  void SetPillMode(uint8_t mode) override {
+    if (TransmigrationWindow) TransmigrationWindow->kind = mode;
+  }
+  void SetPillOption(uint8_t freePoints) override {
+    if (TransmigrationWindow) TransmigrationWindow->freePoints = freePoints;
+  }
+  void ClosePillWindow() override { CloseTransmigration(); }
+  // The holder asks and is freed before the answer; it never has a confirmed flag to report.
+  bool OpenLearnPointReset() override {
+    OpenLearnPointConversion();
+    return false;
+  }
+  void LearnPointResetStep2() override { ReleaseLearnPointHolder(); }
 };
 
 }  // namespace
