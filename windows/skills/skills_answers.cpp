@@ -48,7 +48,11 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/kf_demo.h"
 #include "windows/skills/learn_restriction_form.h"
+#include "windows/skills/light_form.h"
+#include "windows/skills/light_preview.h"
+#include "windows/skills/light_stage.h"
 #include "windows/skills/logout_study_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/point_drill_form.h"
@@ -274,6 +278,26 @@ class SkillsAnswers final : public SkillsPort {
   // ---- Offline self-study (item 37368 and the NPC service) ----
   void FillLogoutStudy() override { OpenLogoutStudy(); }
   void FillOfflineStudyList() override { OpenLogoutStudy(); }
+
+  // ---- Self-created arts' lights: the builder (scene mode 11) and the preview (10) ----
+  void CloseLightWindow() override {
+    if (LightBar) LightBar->CancelClicked();
+  }
+  void CloseCreationWindows() override {
+    CloseLightBuilder();
+    if (LightEditor) CloseLightPreview();
+  }
+  void StartLightChange() override { ::StartLightChange(); }
+  bool LightEditorExists() const override { return bool(LightEditor); }
+  void HideLightChoiceForPreview() override { ShowWindow(LightBar.get(), false); }
+  void StartLightPreview(const LightPreview& preview, uint8_t mode) override {
+    if (!LightEditor) LightEditor.Create();
+    LightEditor->Load(preview.creatorId, preview.partnerId, preview.lights, preview.soundName,
+                      mode == 1);
+  }
+  void DrawLightStage(uint8_t mode) override { ::DrawLightStage(mode); }
+  void DrawLightStageTexts(uint8_t mode) override { ::DrawLightStageTexts(mode); }
+  void TickLightStage(uint8_t mode) override { ::TickLightStage(mode); }
 };
 
 }  // namespace

@@ -1,0 +1,72 @@
+// The light builder in the running client: in scene mode 11 the window manager's mouse routing
+// reaches the builder through the shell, the scene drawing draws it and the scene tick steps it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/stage_ctrl.h"
+#include "app/tests/shell_run.h"
+#include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/kit_records.h"
+#include "ui/ports/shell_port.h"
+#include "ui/wb_menu.h"
+#include "windows/skills/light_builder.h"
+#include "windows/skills/light_form.h"
+#include "windows/skills/light_stage.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr uint16_t kBackground = 0x0841, kLight = 0x07E0;
+
+std::string Solid(int32_t w, int32_t h, uint16_t colour) {
+  return EightBitEntry(w, h, {0, colour}, std::vector<uint8_t>(size_t(w) * size_t(h), 1));
+}
+
+class LightStageLinksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) run.LeaveStage();
+    ASSERT_EQ(StageCtrl->CurrentStage, 3);
+    MrgWriter lights;
+    lights.Add("cwugon", Solid(800, 600, kBackground));
+    for (const char* name : {"L01", "L02", "L03", "L04", "L05", "L06", "L07", "L08", "L09", "L10",
+                             "L11", "L12", "L13", "L14", "L15", "L16"})
+      lights.Add(name, Solid(80, 480, kLight));
+    run.folder.dir.Write("share/pic/VornGame4.mrg", lights.Build());
+    StartLightBuilder({1040, 65, 100, "飞龙剑", 2, 1, 0});
+    ASSERT_EQ(SceneCtrl->sceneMode, kLightBuildingMode);
+  }
+  static uint16_t ScreenPixel(int32_t x, int32_t y) {
+    return FramePic->Pixels[size_t(y) * size_t(kFramePicWidth) + size_t(x)];
+  }
+  ShellRun run;
+};
+
+TEST_F(LightStageLinksTest, TheMouseRoutingDropsALightOnASlot) {
+  const Rect cell = TVorn_BuildLight::CellSquare(3);
+  const Rect slot = TVorn_BuildLight::SlotSquare(2);
+  ::MouseOver = nullptr;
+  MenuHandler->MouseDown(0, 0, cell.left + 40, cell.top + 40);
+  MenuHandler->MouseMove(0, slot.left + 40, slot.top + 40);
+  MenuHandler->MouseUp(0, 0, slot.left + 40, slot.top + 40);
+  EXPECT_EQ(LightBuilder->chosen, (std::array<uint8_t, 4>{0, 3, 0, 0}));
+  EXPECT_TRUE(Reach<ShellPort>().Forward(InputTarget::kLightBuilder, KitInput{}));
+}
+
+TEST_F(LightStageLinksTest, TheSceneDrawsAndStepsTheBuilder) {
+  run.TickAfter(300);
+  EXPECT_EQ(LightBuilder->frame, 1) << "the scene tick steps the lights";
+  SceneCtrl->Draw();
+  EXPECT_EQ(ScreenPixel(10, 10), kBackground);
+  const Rect cell = TVorn_BuildLight::CellSquare(16);
+  EXPECT_EQ(ScreenPixel(cell.left + 5, cell.top + 5), kLight);
+}
+
+}  // namespace

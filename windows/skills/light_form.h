@@ -1,0 +1,71 @@
+// The bar of the light builder along the bottom of the screen: the sound choice, listen,
+// preview, OK and cancel, and the two row buttons beside the light grid. It starts the builder
+// (a creation from the creation window, or a light change from the server) and closes it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/form_global.h"
+#include "ui/wb_menu.h"
+
+class TVorn_WugonPop;
+
+// What the creation window hands to the builder when the art's settings are complete.
+struct LightBuildSetup {
+  uint16_t referenceArt = 0;  // the own reference art
+  uint16_t referenceLevel = 0;
+  uint16_t weaponLevel = 0;  // the category's basic-skill level the category check kept
+  std::string name;
+  uint8_t category = 0;
+  uint8_t kind = 1;             // 1 general, 2 combined
+  uint16_t partnerArt = 0;      // a combined art's partner's reference art
+};
+
+class TVorn_LightForm : public Twb_Form {
+ public:
+  static constexpr uint16_t kCaptionColour = 0x001F, kSoundColour = 0xFFE0;
+
+  // The bar at (0, 380), its buttons, the sound list made and registered; keeps the scene mode.
+  TVorn_LightForm();
+  ~TVorn_LightForm() override;
+
+  void Paint() override;
+  // Paints, marks the picked cell (else the cell under the mouse), then the children.
+  void Draw(Twb_MenuHandler& handler) override;
+
+  // The builder's number of sounds drawn at random from 1-120, listed sorted as text, each as
+  // its place, "." and its title; the bar takes the focus.
+  void FillSoundList();
+  void ChooseSound(int32_t index);
+  void OpenDropDown();
+  void ListenClicked();
+  void PreviewClicked();
+  void OKClicked();
+  // The answer to the finishing question: the creation or the change is sent (no: a creation
+  // is cancelled), and the builder closes.
+  void FinishConfirmed(bool confirmed);
+  // A creation is cancelled on the server; the builder closes.
+  void CancelClicked();
+
+  uint8_t savedMode = 0;
+  std::unique_ptr<TVorn_WugonPop> soundList;
+  std::string chosenText;            // empty: no sound chosen
+  std::vector<std::string> numbers;  // the offered sound numbers, sorted as text
+  std::string soundName;
+  uint16_t soundNumber = 0;
+  uint32_t serial = 0;  // tells a late answer to a closed bar
+};
+
+inline FormGlobal<TVorn_LightForm> LightBar;
+
+// The creation window's hand-over: the bar and the builder made for the art, the sounds
+// offered, the scene in light building.
+void StartLightBuilder(const LightBuildSetup& setup);
+// The server's start of a light change of the art the command panel holds; nothing (logged)
+// without one the role holds.
+void StartLightChange();
+// The bar closes and restores the scene mode; the builder is freed with it.
+void CloseLightBuilder();
