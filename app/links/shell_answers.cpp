@@ -128,6 +128,7 @@
 #include "windows/items/use/item_use_tools.h"
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
+#include "windows/skills/castrate_info.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/inner_force.h"
 #include "windows/skills/light_stage.h"
@@ -499,6 +500,7 @@ class ShellAnswers final : public ShellPort {
       case PanelWindow::kLeaveSchool:
       case PanelWindow::kDeleteRole:
       case PanelWindow::kDeleteSkills:
+      case PanelWindow::kCastrationPassword:
         if (!DeleteRoleForm && MenuHandler) MenuHandler->AddForm(&DeleteRoleForm.Create());
         if (DeleteRoleForm) DeleteRoleForm->Confirm(arg);
         return;
@@ -508,6 +510,8 @@ class ShellAnswers final : public ShellPort {
       case PanelWindow::kRechargeChooser:
         if (MenuHandler) Registered(SelectRechargeForm).Open();
         return;
+      case PanelWindow::kCastrationInfo:
+        return OpenCastrateInfo();
       case PanelWindow::kCastrationAnim:
         TB_JPGAnim::Open(0);
         if (JpgAnim) JpgAnim->OnEnd = [](int32_t) { CastrationProcedure(); };

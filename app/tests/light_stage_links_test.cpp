@@ -14,6 +14,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_records.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_menu.h"
 #include "windows/skills/light_builder.h"
 #include "windows/skills/light_form.h"

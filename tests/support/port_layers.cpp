@@ -4708,6 +4708,12 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->CloseCreationWindows();
     return SkillsPort::CloseCreationWindows();
   }
+  void BeginLightBuilding(const LightBuildStart& a0) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(const LightBuildStart&)>(
+            &SkillsPort::BeginLightBuilding)))
+      return layer->BeginLightBuilding(std::forward<const LightBuildStart&>(a0));
+    return SkillsPort::BeginLightBuilding(std::forward<const LightBuildStart&>(a0));
+  }
   void StartLightChange() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::StartLightChange)))
       return layer->StartLightChange();

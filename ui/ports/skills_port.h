@@ -101,6 +101,16 @@ struct LightPreview {
   std::string soundName;
 };
 
+// What the creation wizard hands to the light builder: the reference art and its level, the
+// category's basic-skill level, the typed name, the category, the kind (1 general, 2 combined)
+// and the partner's reference art of a combined art.
+struct LightBuildStart {
+  uint16_t referenceId = 0, referenceLevel = 0, weaponLevel = 0;
+  std::string name;
+  uint8_t category = 0, kind = 0;
+  uint16_t partnerReferenceId = 0;
+};
+
 // The object's state that map entry cancels and the resume captures and restores; times are
 // frame-clock values, 0 none.
 struct AdvancedSkillState {
@@ -183,6 +193,10 @@ class SkillsPort {
   // The creation's end: the creation window, the light builder and its bar go; with a light
   // preview the demonstration window closes (TTAL_KFDemo.Close).
   virtual void CloseCreationWindows() {}
+  // The light bar and builder made for a finished choice, and the scene in light building.
+  virtual void BeginLightBuilding(const LightBuildStart& /*start*/) {
+    NotBuilt("BeginLightBuilding");
+  }
   // ---- Light effects of created arts ----
   // TVorn_BuildLight.StartLightChange: the builder opened for a change of the lights of the art
   // the command panel holds, its sounds offered, the scene in light building.

@@ -9,6 +9,7 @@
 #include "net/msg_fields.h"
 #include "net/requests_role.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/skills_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
@@ -111,7 +112,7 @@ TVorn_LightForm::TVorn_LightForm() : serial(NextBarSerial()) {
       if (LightBuilder) ((*LightBuilder).*action)();
     };
   }
-  soundList = std::make_unique<TVorn_WugonPop>(TVorn_WugonPop::kSoundList);
+  soundList = std::make_unique<TVorn_WugonPop>(TVorn_WugonPop::kSounds);
   soundList->SetVisible(false);
   soundList->OnChoose = [this](int32_t entry) { ChooseSound(entry); };
   if (MenuHandler) MenuHandler->AddForm(soundList.get());
@@ -162,7 +163,7 @@ void TVorn_LightForm::FillSoundList() {
 
 void TVorn_LightForm::ChooseSound(int32_t index) {
   if (index < 0 || index >= int32_t(numbers.size())) return;
-  chosenText = soundList->Entries[size_t(index)];
+  chosenText = soundList->entries[size_t(index)];
   soundNumber = uint16_t(std::stoi(numbers[size_t(index)]));
   soundName = std::string(SelfArtSoundNames[soundNumber]);
 }
@@ -231,16 +232,16 @@ void TVorn_LightForm::CancelClicked() {
   CloseLightBuilder();
 }
 
-void StartLightBuilder(const LightBuildSetup& setup) {
+void StartLightBuilder(const LightBuildStart& start) {
   TVorn_BuildLight& builder = OpenBarAndBuilder();
-  builder.artId = setup.referenceArt;
-  builder.referenceLevel = setup.referenceLevel;
-  builder.weaponLevel = setup.weaponLevel;
-  builder.name = setup.name;
-  builder.category = setup.category;
-  builder.kind = setup.kind == TVorn_BuildLight::kCombined ? TVorn_BuildLight::kCombined
+  builder.artId = start.referenceId;
+  builder.referenceLevel = start.referenceLevel;
+  builder.weaponLevel = start.weaponLevel;
+  builder.name = start.name;
+  builder.category = start.category;
+  builder.kind = start.kind == TVorn_BuildLight::kCombined ? TVorn_BuildLight::kCombined
                                                            : TVorn_BuildLight::kGeneral;
-  builder.partnerArtId = setup.partnerArt;
+  builder.partnerArtId = start.partnerReferenceId;
   builder.ComputeLimits();
   ShowBuilder();
 }

@@ -12,17 +12,7 @@
 #include "ui/wb_menu.h"
 
 class TVorn_WugonPop;
-
-// What the creation window hands to the builder when the art's settings are complete.
-struct LightBuildSetup {
-  uint16_t referenceArt = 0;  // the own reference art
-  uint16_t referenceLevel = 0;
-  uint16_t weaponLevel = 0;  // the category's basic-skill level the category check kept
-  std::string name;
-  uint8_t category = 0;
-  uint8_t kind = 1;             // 1 general, 2 combined
-  uint16_t partnerArt = 0;      // a combined art's partner's reference art
-};
+struct LightBuildStart;
 
 class TVorn_LightForm : public Twb_Form {
  public:
@@ -63,7 +53,7 @@ inline FormGlobal<TVorn_LightForm> LightBar;
 
 // The creation window's hand-over: the bar and the builder made for the art, the sounds
 // offered, the scene in light building.
-void StartLightBuilder(const LightBuildSetup& setup);
+void StartLightBuilder(const LightBuildStart& start);
 // The server's start of a light change of the art the command panel holds; nothing (logged)
 // without one the role holds.
 void StartLightChange();

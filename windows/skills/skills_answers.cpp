@@ -18,6 +18,7 @@
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
 #include "net/commute.h"
+#include "net/msg_fields.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "net/requests_services.h"
@@ -47,6 +48,10 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
+#include "windows/skills/learn_point_convert.h"
+#include "windows/skills/main_wugon.h"
+#include "windows/skills/record_wugon.h"
+#include "windows/skills/transmigration_form.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/kf_demo.h"
 #include "windows/skills/learn_restriction_form.h"
@@ -69,6 +74,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/rules/created_arts.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/carts/cart_manager.h"
@@ -279,14 +285,69 @@ class SkillsAnswers final : public SkillsPort {
   void FillLogoutStudy() override { OpenLogoutStudy(); }
   void FillOfflineStudyList() override { OpenLogoutStudy(); }
 
+  // ---- The martial-art creation wizard ----
+  bool CreationWindowOpen() const override { return bool(CreationWindow); }
+  void OpenCreationWindow(uint8_t mode, int32_t argument) override {
+    ::OpenCreationWindow(mode, argument);
+  }
+  void ShowPartners(int32_t invitingId, int32_t invitedId) override {
+    if (CreationWindow) CreationWindow->ShowModal(MsgPackInt(invitingId) + MsgPackInt(invitedId));
+  }
+  void ContinueAfterChallenge() override {
+    if (CreationWindow) CreationWindow->SelfChallengeWon();
+  }
+  void SetArtText(uint16_t reference, const std::string&, const std::string& name) override {
+    if (CreationWindow) CreationWindow->SetPartnerChoice(reference, name);
+  }
+  void AskInvitePartner() override {
+    if (CreationWindow) CreationWindow->AskInvitation();
+  }
+  // The cursor's cancelled partner pick asks again; the answer reaches the open window alone.
+  void CombineSkillInviteAnswer(bool confirmed, int32_t) override {
+    if (CreationWindow) CreationWindow->InviteAnswered(confirmed);
+  }
+  void CloseCreationWindow() override {
+    if (CreationWindow) CreationWindow->CloseForm();
+  }
+  // The creation's end: the wizard, the light builder and the preview.
+  void CloseCreationWindows() override {
+    CloseCreationWindow();
+    CloseLightBuilder();
+    if (LightEditor) CloseLightPreview();
+  }
+  void HideCreationForPreview() override {
+    if (!CreationWindow) return;
+    ShowWindow(CreationWindow.get(), false);
+    if (MenuHandler && MenuHandler->Modal == CreationWindow.get()) MenuHandler->SetModal(0, nullptr);
+  }
+  // The set number until the self-challenge, then the weapon class the challenge may wield.
+  int32_t CreationWeaponClass() const override { return Creation().setNumber; }
+  // ---- Recorded arts, attribute allocation, learning-point conversion ----
+  bool RecordedArtsOpen() const override { return bool(RecordWugonWindow); }
+  void OpenRecordedArts(const std::string& body) override { ::OpenRecordedArts(body); }
+  void OpenPillWindow() override { OpenTransmigration(); }
+  void SetPillValue(int32_t index, uint8_t value) override {
+    if (TransmigrationWindow) TransmigrationWindow->SetValue(index, value);
+  }
+  void SetPillMode(uint8_t mode) override {
+    if (TransmigrationWindow) TransmigrationWindow->kind = mode;
+  }
+  void SetPillOption(uint8_t freePoints) override {
+    if (TransmigrationWindow) TransmigrationWindow->freePoints = freePoints;
+  }
+  void ClosePillWindow() override { CloseTransmigration(); }
+  // The holder asks and is freed before the answer; it never has a confirmed flag to report.
+  bool OpenLearnPointReset() override {
+    OpenLearnPointConversion();
+    return false;
+  }
+  void LearnPointResetStep2() override { ReleaseLearnPointHolder(); }
+
   // ---- Self-created arts' lights: the builder (scene mode 11) and the preview (10) ----
   void CloseLightWindow() override {
     if (LightBar) LightBar->CancelClicked();
   }
-  void CloseCreationWindows() override {
-    CloseLightBuilder();
-    if (LightEditor) CloseLightPreview();
-  }
+  void BeginLightBuilding(const LightBuildStart& start) override { StartLightBuilder(start); }
   void StartLightChange() override { ::StartLightChange(); }
   bool LightEditorExists() const override { return bool(LightEditor); }
   void HideLightChoiceForPreview() override { ShowWindow(LightBar.get(), false); }

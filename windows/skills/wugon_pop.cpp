@@ -1,90 +1,80 @@
 #include "windows/skills/wugon_pop.h"
 
+#include <string>
+
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
+#include "windows/skills/creation_rules.h"
 
 namespace {
 
-struct PopLook {
-  int32_t height;
-  const char* picture;
-};
-constexpr PopLook kArtListLook{120, "cwugon6"}, kSoundListLook{180, "cwugon29"};
-constexpr int32_t kPopWidth = 184, kRowsTop = 22, kRowLeft = 5, kRowRight = 132,
-                  kRowBand = 16, kLevelColumn = 141;
-
-const PopLook& LookOf(uint8_t kind) {
-  return kind == TVorn_WugonPop::kSoundList ? kSoundListLook : kArtListLook;
-}
+constexpr int32_t kPopRowLeft = 5, kPopRowRight = 132, kPopRowTop = 22, kPopRowStep = 20, kPopRowHeight = 16;
+constexpr int32_t kPopLevelX = 141;
+constexpr uint16_t kPopRowGreen = 0x07E0, kPopRowRed = 0xF800, kPopRowBlue = 0x001F;
 
 }  // namespace
 
-TVorn_WugonPop::TVorn_WugonPop(uint8_t kind) : Kind(kind) {
-  Twb_GrBasic::SetBounds(90, 50, kPopWidth, LookOf(kind).height);
-  Picture = FindKitPicture(LookOf(kind).picture);
+TVorn_WugonPop::TVorn_WugonPop(uint8_t kind) : kind(kind) {
+  SetBounds(90, 50, 184, kind == kSounds ? 180 : 120);
+  Picture = FindKitPicture(kind == kSounds ? "cwugon29" : "cwugon6");
   CreateControls();
 }
 
 void TVorn_WugonPop::CreateControls() {
   TVorn_PopForm::CreateControls();
   TrackPicture = FindKitPicture("cwugon21");
-  UpButton->SetBounds(Width - 16, 2, 15, 15);
   UpButton->Picture = FindKitPicture("cwugon22");
-  DownButton->SetBounds(Width - 16, Height - 17, 15, 15);
+  UpButton->SetBounds(Width - 16, 2, 15, 15);
   DownButton->Picture = FindKitPicture("cwugon23");
-  Thumb->SetBounds(Width - 15, 20, 13, 13);
+  DownButton->SetBounds(Width - 16, Height - 17, 15, 15);
   Thumb->Picture = FindKitPicture("cwugon24");
+  Thumb->SetBounds(Width - 15, 20, 13, 13);
 }
 
-void TVorn_WugonPop::SetEntries(std::vector<std::string> entries) {
-  Entries = std::move(entries);
-  SetItemCount(int32_t(Entries.size()));
+void TVorn_WugonPop::SetEntries(std::vector<std::string> list, std::vector<uint16_t> levelList) {
+  entries = std::move(list);
+  levels = std::move(levelList);
+  SetItemCount(int32_t(entries.size()));
   PlaceThumb();
 }
 
 int32_t TVorn_WugonPop::RowAt(int32_t x, int32_t y) const {
-  const int32_t localX = x - Left, localY = y - Top;
-  if (localX < kRowLeft || localX > kRowRight) return -1;
-  for (int32_t r = 0; r < ShownLines; ++r) {
-    const int32_t top = kRowsTop + kRowStep * r;
-    if (localY >= top && localY <= top + kRowBand) return r;
-  }
-  return -1;
+  if (x < kPopRowLeft || x > kPopRowRight || y < kPopRowTop) return -1;
+  const int32_t row = (y - kPopRowTop) / kPopRowStep;
+  if (row >= ShownLines || y > kPopRowTop + kPopRowStep * row + kPopRowHeight) return -1;
+  return row;
+}
+
+void TVorn_WugonPop::MouseDown(TShiftState, int32_t x, int32_t y) {
+  const int32_t row = RowAt(x - Left, y - Top);
+  if (row < 0 || row + Position >= int32_t(entries.size())) return;
+  if (OnChoose) OnChoose(row + Position);
 }
 
 void TVorn_WugonPop::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  if (Kind == kSoundList) {
-    DrawKitPictureRect(Picture, Left, Top, Rect{0, 0, kPopWidth, Height}, false);
+  if (kind == kSounds) {
+    DrawKitPictureRect(Picture, Left, Top, {0, 0, 184, 180}, true);
   } else {
-    DrawKitPicture(Picture, Left, Top, false);
+    DrawKitPicture(Picture, Left, Top, true);
   }
-  DrawKitPictureRect(TrackPicture, Left + Width - 16, Top + 20, Rect{0, 0, 15, Height - 49},
-                     false);
-  DrawKitPictureRect(TrackPicture, Left + Width - 16, Top + Height - 29, Rect{0, 190, 15, 200},
-                     false);
-  const int32_t hot = RowAt(handler.MouseX, handler.MouseY);
-  for (int32_t r = 0; r < ShownLines; ++r) {
-    const size_t entry = size_t(r + Position);
-    if (entry >= Entries.size()) break;
-    const int32_t y = Top + kRowsTop + kRowStep * r;
-    DrawKitText(1, Left + kRowLeft, y, r == hot ? 0 : 1, Entries[entry], 15, 200,
-                r == hot ? kHotBox : 0, r == hot ? kHotText : kRowText, 0);
-    if (Kind == kArtList && entry < Levels.size()) {
-      DrawKitText(1, Left + kLevelColumn, y, 1, std::to_string(Levels[entry]), 15, 128, 0,
-                  Levels[entry] < kReferenceLevel ? kLowLevel : kRowText, 0);
+  DrawKitPictureRect(TrackPicture, Left + Width - 16, Top + 20, {0, 0, 15, Height - 48}, true);
+  DrawKitPictureRect(TrackPicture, Left + Width - 16, Top + Height - 29, {0, 190, 15, 201}, true);
+  const int32_t hot = RowAt(handler.MouseX - Left, handler.MouseY - Top);
+  for (int32_t row = 0; row < ShownLines; ++row) {
+    const int32_t index = row + Position;
+    if (index >= int32_t(entries.size())) break;
+    const int32_t y = Top + kPopRowTop + kPopRowStep * row;
+    if (row == hot) FillKitRect({Left + kPopRowLeft, y, Left + kPopRowRight, y + kPopRowHeight}, kPopRowRed);
+    DrawKitText(0, Left + kPopRowLeft, y, 1, entries[size_t(index)], 15, 200, 0,
+                row == hot ? kPopRowGreen : kPopRowBlue, 0);
+    if (kind == kWizard && size_t(index) < levels.size()) {
+      const uint16_t level = levels[size_t(index)];
+      DrawKitText(0, Left + kPopLevelX, y, 1, std::to_string(level), 15, 128, 0,
+                  level < kReferenceLevel ? kPopRowRed : kPopRowBlue, 0);
     }
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
-}
-
-void TVorn_WugonPop::MouseDown(TShiftState, int32_t x, int32_t y) {
-  const int32_t r = RowAt(x, y);
-  if (r < 0) return;
-  const int32_t entry = r + Position;
-  if (entry >= int32_t(Entries.size())) return;
-  Selected = entry;
-  if (OnChoose) OnChoose(entry);
+  DrawChildren(handler);
 }

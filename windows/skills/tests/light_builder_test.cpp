@@ -15,6 +15,7 @@
 #include "windows/skills/light_preview.h"
 #include "windows/skills/light_stage.h"
 #include "windows/skills/tests/light_fixture.h"
+#include "ui/ports/skills_port.h"
 #include "windows/skills/wugon_pop.h"
 #include "world/role/rules/created_arts.h"
 #include "world/skills/show_state.h"
@@ -90,7 +91,7 @@ TEST_F(LightBuilderTest, ACreationOpensTheBuilderInLightBuilding) {
   EXPECT_EQ(builder.creationLevel, 35);
   EXPECT_EQ(builder.rowCount, 9);
   EXPECT_EQ(builder.soundsOffered, 40);
-  EXPECT_EQ(LightBar->soundList->Entries.size(), 40u);
+  EXPECT_EQ(LightBar->soundList->entries.size(), 40u);
   EXPECT_EQ(SceneCtrl->sceneMode, kLightBuildingMode);
   LightBar->CancelClicked();
   EXPECT_EQ(SceneCtrl->sceneMode, 1) << "the mode the bar found";
@@ -170,7 +171,7 @@ TEST_F(LightBuilderTest, TheSoundsOfferedAreDistinctAndSortedAsText) {
   EXPECT_EQ(std::vector<std::string>(LightBar->numbers.begin(), LightBar->numbers.begin() + 5),
             (std::vector<std::string>{"1", "10", "100", "101", "102"}));
   EXPECT_EQ(LightBar->numbers[12], "11");
-  const std::vector<std::string>& entries = LightBar->soundList->Entries;
+  const std::vector<std::string>& entries = LightBar->soundList->entries;
   EXPECT_EQ(entries[0], "1." + std::string(SelfArtSoundTitles[1]));
   EXPECT_EQ(entries[2], "3." + std::string(SelfArtSoundTitles[100]));
   LightBar->CancelClicked();
@@ -181,7 +182,7 @@ TEST_F(LightBuilderTest, TheSoundsOfferedAreDistinctAndSortedAsText) {
   const int32_t number = std::stoi(LightBar->numbers[2]);
   EXPECT_EQ(LightBar->soundNumber, number);
   EXPECT_EQ(LightBar->soundName, SelfArtSoundNames[number]);
-  EXPECT_EQ(LightBar->chosenText, LightBar->soundList->Entries[2]);
+  EXPECT_EQ(LightBar->chosenText, LightBar->soundList->entries[2]);
 }
 
 TEST_F(LightBuilderTest, FinishingNeedsFourLightsAndASound) {

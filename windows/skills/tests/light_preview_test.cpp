@@ -10,9 +10,11 @@
 
 #include "platform/keys.h"
 #include "windows/skills/kf_demo.h"
+#include "windows/skills/light_builder.h"
 #include "windows/skills/light_form.h"
 #include "windows/skills/light_stage.h"
 #include "windows/skills/tests/light_fixture.h"
+#include "world/role/rules/created_arts.h"
 
 namespace {
 
