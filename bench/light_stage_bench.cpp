@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 4000, kPartnerId = 5000;
-constexpr uint32_t kFrameMs = 20;
+constexpr int32_t kStageOwnId = 4000, kStagePartnerId = 5000;
+constexpr uint32_t kStageFrameMs = 20;
 
 // The generated light pictures, role sprites and scenery in a data root of their own.
 class LightStageData {
@@ -48,7 +48,7 @@ class LightStageData {
   TempDir dir_;
 };
 
-void Report(benchmark::State& state) {
+void ReportFrameShare(benchmark::State& state) {
   state.counters["share_of_20ms"] = benchmark::Counter(
       0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -58,23 +58,23 @@ void BM_LightPreviewFrame(benchmark::State& state) {
   LightStageData data;
   MainRole.Create();
   Twb_Role& role = wb_Role1.Create();
-  role.SetRoleId(kOwnId);
+  role.SetRoleId(kStageOwnId);
   role.qiMax = 400;
   role.qi = 300;
   PlayerManager.Create();
-  ManManager.Create(kOwnId).AddOwnMan();
-  ManManager->AddMan(kPartnerId);
+  ManManager.Create(kStageOwnId).AddOwnMan();
+  ManManager->AddMan(kStagePartnerId);
   wb_NowTime = 1000;
   TTAL_EditLight& preview = LightEditor.Create();
-  preview.Load(kOwnId, kPartnerId, {1, 2, 3, 4}, "", true);
+  preview.Load(kStageOwnId, kStagePartnerId, {1, 2, 3, 4}, "", true);
   for (auto _ : state) {
-    wb_NowTime += kFrameMs;
+    wb_NowTime += kStageFrameMs;
     preview.DrawScene();
     preview.Step();
     if (preview.pose == TTAL_EditLight::kEnded) preview.Replay();
     benchmark::DoNotOptimize(FramePic->Pixels[0]);
   }
-  Report(state);
+  ReportFrameShare(state);
 }
 BENCHMARK(BM_LightPreviewFrame)->Unit(benchmark::kMicrosecond);
 
@@ -93,12 +93,12 @@ void BM_LightBuilderFrame(benchmark::State& state) {
   builder.MouseDown(0, TVorn_BuildLight::CellSquare(9).left + 1, 300);
   builder.MouseMove(400, 200);
   for (auto _ : state) {
-    wb_NowTime += kFrameMs;
+    wb_NowTime += kStageFrameMs;
     builder.Tick();
     builder.Draw();
     benchmark::DoNotOptimize(FramePic->Pixels[0]);
   }
-  Report(state);
+  ReportFrameShare(state);
 }
 BENCHMARK(BM_LightBuilderFrame)->Unit(benchmark::kMicrosecond);
 
