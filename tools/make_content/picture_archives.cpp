@@ -10,6 +10,7 @@
 #include "tools/make_content/chat_pictures.h"
 #include "tools/make_content/choice_pictures.h"
 #include "tools/make_content/compose_content.h"
+#include "tools/make_content/creation_pictures.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
@@ -95,6 +96,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddTeachingPictures(menu, face);
   AddStudyPictures(menu, face);
   AddSkillDeletePictures(menu, face);
+  AddCreationPictures(menu, face);
   AddLightWindowPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 

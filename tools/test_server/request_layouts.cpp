@@ -85,6 +85,17 @@ const std::vector<RequestLayout>& KnownRequests() {
       {150, 1, "observe", ""},
       {150, 2, "observe a man", "man:4"},
       {150, 3, "observe a number", "number:2"},
+      {150, 4, "create a general art", "art:2 category:1 l1:1 l2:1 l3:1 l4:1 sound:1 name:text"},
+      {150, 5, "invite a creation partner", "man:4 category:1"},
+      {150, 7, "creation reference", "man:4 art:2 name:text"},
+      {150, 8, "joint light preview", "partner:4 l1:1 l2:1 l3:1 l4:1 sound:1"},
+      {150, 9, "create a combined art",
+       "art:2 partner:2 category:1 l1:1 l2:1 l3:1 l4:1 sound:1 name:text"},
+      {150, 10, "cancel the creation", ""},
+      {150, 12, "change lights", "art:2 l1:1 l2:1 l3:1 l4:1 sound:1"},
+      {150, 13, "start the self-challenge", "category:1"},
+      {152, 181, "report lost arts", "*(art:2)"},
+      {165, 1, "convert learning points", ""},
       // The extension family and the point card.
       {193, 3, "automatic composition", "=3 +=2777539:4 +recipe:2 +seq check",
        CheckedRequest::AutoCompose},
@@ -234,14 +245,6 @@ const std::vector<RequestLayout>& KnownRequests() {
       {160, 5, "delete advanced trade", "password:L1 code:L1 series:1 trade:1"},
       {160, 4, "advanced work", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
       {160, 32, "advanced work from the cursor", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
-      // The self-created arts: the self-challenge and the light builder's requests.
-      {150, 4, "create a general art", "art:2 category:1 l1:1 l2:1 l3:1 l4:1 sound:1 name:text"},
-      {150, 8, "joint light preview", "partner:4 l1:1 l2:1 l3:1 l4:1 sound:1"},
-      {150, 9, "create a combined art",
-       "art:2 partner:2 category:1 l1:1 l2:1 l3:1 l4:1 sound:1 name:text"},
-      {150, 10, "cancel the creation", ""},
-      {150, 12, "change lights", "art:2 l1:1 l2:1 l3:1 l4:1 sound:1"},
-      {150, 13, "self-challenge", "category:1"},
   };
   return kRows;
 }
