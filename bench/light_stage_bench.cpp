@@ -38,7 +38,7 @@ class LightStageData {
     FontFace face(kCjkFontPath, kOutlineFace);
     WriteLightArchives(folder, face);
     WriteRoleFolder(folder);
-    dir_.Write("Pic/SceneBG.mrg", MrgWriter().Add("g10002", LightStageScenery()).Build());
+    folder.Write("Pic\\SceneBG.mrg", MrgWriter().Add("g10002", LightStageScenery()).Build());
     DataRoot = dir_.Path();
     CreateFramePictures();
     SceneCtrl.Create();

@@ -23,6 +23,8 @@ const std::string kArtDrop = At(511, 247), kArtRow = At(395, 283), kCreate = At(
 // bar at (0, 380) with its sound drop-down at (332, 18), the list opening at (164, 37) of it,
 // and its OK at (302, 66).
 const std::string kSoundDrop = At(340, 407), kSoundRow = At(224, 447), kBarOk = At(326, 456);
+// The bar's preview button at (575, 16); the demonstration window's close at (700, 40).
+const std::string kPreview = At(620, 408), kDemoClose = At(725, 52);
 std::string Cell(int i) {
   return At(84 * i - 18 + 40, 244);
 }
@@ -65,11 +67,19 @@ TEST_F(ClientLightBuilderTest, TheBuilderFinishesAGeneralArtWithFourLightsAndASo
                              {tick + 6, "click " + kSoundRow},
                              {tick + 8, "move 700 560"},
                              {tick + 20, "shot filled.bmp"},
-                             {tick + 22, "move " + kBarOk},
-                             {tick + 24, "click " + kBarOk},
-                             {tick + 28, "move " + kQuestionYes},
-                             {tick + 30, "click " + kQuestionYes},
-                             {tick + 60, "quit"}});
+                             {tick + 22, "move " + kPreview},
+                             {tick + 24, "click " + kPreview},
+                             {tick + 26, "move 400 300"},
+                             {tick + 34, "shot preview.bmp"},
+                             {tick + 36, "move " + kDemoClose},
+                             {tick + 38, "click " + kDemoClose},
+                             {tick + 42, "move 700 560"},
+                             {tick + 50, "shot back.bmp"},
+                             {tick + 52, "move " + kBarOk},
+                             {tick + 54, "click " + kBarOk},
+                             {tick + 58, "move " + kQuestionYes},
+                             {tick + 60, "click " + kQuestionYes},
+                             {tick + 90, "quit"}});
   const int exitCode = Play(kLoginSteps + kCreatorWorld +
                                 "send 182 b:18 b:0\n"
                                 "expect 150 = 0D 02\n"
@@ -89,6 +99,15 @@ TEST_F(ClientLightBuilderTest, TheBuilderFinishesAGeneralArtWithFourLightsAndASo
   const Image filled = Shot("filled.bmp");
   EXPECT_NE(Rgb565Of(filled.At(130, 108)), Rgb565Of(builder.At(130, 108)))
       << "a light stands in the first slot";
+  const Image preview = Shot("preview.bmp");
+  EXPECT_TRUE(drawing.Shows(preview, "cwugon5", 565, 10, Rect{0, 0, 200, 20}))
+      << "the preview's demonstration window";
+  EXPECT_EQ(drawing.FindText(preview, "音效挑选", kCaptionBlue, Rect{80, 395, 160, 420}).first, -1)
+      << "the bar hides during the preview";
+  EXPECT_NE(
+      drawing.FindText(Shot("back.bmp"), "音效挑选", kCaptionBlue, Rect{80, 395, 160, 420}).first,
+      -1)
+      << "closing the preview shows the bar again";
   EXPECT_EQ(Received(150).size(), 2u);
 }
 
