@@ -1,11 +1,14 @@
 #include "windows/skills/kf_demo.h"
 
+#include <utility>
+
 #include "gfx/simplified_chinese.h"
 #include "platform/keys.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/picture_button.h"
 #include "windows/skills/light_form.h"
 #include "windows/skills/light_preview.h"
 #include "windows/skills/light_stage.h"
@@ -25,13 +28,12 @@ bool OwnIsPartner() {
   return LightEditor && LightEditor->partnerId != 0 && LightEditor->partnerId == OwnRoleId();
 }
 
+// A button at its screen place, which the window's children take relative to it.
 Twb_Button* DemoButton(Twb_Form* parent, const char* picture, int32_t x, int32_t y, int32_t width,
-                       int32_t height) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(x - kDemoLeft, y - kDemoTop, width, height);
-  button->Picture = FindKitPicture(picture);
+                       int32_t height, TNotifyEvent onClick) {
+  Twb_Button* button = MakePictureButton(parent, FindKitPicture(picture), x - kDemoLeft,
+                                         y - kDemoTop, width, height, std::move(onClick));
   button->Visible = true;
-  button->Enabled = true;
   return button;
 }
 
@@ -50,11 +52,9 @@ std::string OtherName(int32_t id) {
 TTAL_KFDemo::TTAL_KFDemo() {
   SetBounds(kDemoLeft, kDemoTop, kDemoWidth, kDemoHeight);
   Picture = FindKitPicture("cwugon5");
-  replayButton = DemoButton(this, "cwugon10", 595, 40, 90, 25);
-  replayButton->OnClick = [this] { Replay(); };
-  closeButton =
-      DemoButton(this, IsSimplifiedChinese(0) ? "cwugon20" : "cwugon19", 700, 40, 50, 25);
-  closeButton->OnClick = [this] { CloseClicked(); };
+  replayButton = DemoButton(this, "cwugon10", 595, 40, 90, 25, [this] { Replay(); });
+  closeButton = DemoButton(this, IsSimplifiedChinese(0) ? "cwugon20" : "cwugon19", 700, 40, 50,
+                           25, [this] { CloseClicked(); });
 }
 
 void TTAL_KFDemo::Paint() {

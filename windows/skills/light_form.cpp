@@ -14,6 +14,8 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/picture_button.h"
+#include "windows/skills/kf_demo.h"
 #include "windows/skills/light_builder.h"
 #include "windows/skills/light_preview.h"
 #include "windows/skills/light_stage.h"
@@ -62,16 +64,6 @@ const RowButton kRowButtons[] = {
 };
 constexpr int32_t kRowButtonX = 744, kRowButtonWidth = 21, kRowButtonHeight = 31;
 
-Twb_Button* BarButtonOf(Twb_Form* bar, const char* picture, int32_t x, int32_t y, int32_t width,
-                        int32_t height) {
-  auto* button = new Twb_Button(bar);
-  button->SetBounds(x, y, width, height);
-  button->Picture = FindKitPicture(picture);
-  button->Visible = true;
-  button->Enabled = true;
-  return button;
-}
-
 void SendCreation(uint8_t sub, const std::string& data = {}) {
   if (auto* sender = RoleSender()) sender->SendMartialCreateCommand(sub, data);
 }
@@ -102,15 +94,17 @@ TVorn_LightForm::TVorn_LightForm() : serial(NextBarSerial()) {
   for (const BarButton& spec : kBarButtons) {
     const char* picture = simplified && spec.simplifiedPicture ? spec.simplifiedPicture
                                                                : spec.picture;
-    Twb_Button* button = BarButtonOf(this, picture, spec.x, spec.y, spec.width, spec.height);
-    button->OnClick = [this, action = spec.action] { (this->*action)(); };
+    MakePictureButton(this, FindKitPicture(picture), spec.x, spec.y, spec.width, spec.height,
+                      [this, action = spec.action] { (this->*action)(); })
+        ->Visible = true;
   }
   for (const RowButton& spec : kRowButtons) {
-    Twb_Button* button = BarButtonOf(this, spec.picture, kRowButtonX, spec.y, kRowButtonWidth,
-                                     kRowButtonHeight);
-    button->OnClick = [action = spec.action] {
-      if (LightBuilder) ((*LightBuilder).*action)();
-    };
+    MakePictureButton(this, FindKitPicture(spec.picture), kRowButtonX, spec.y, kRowButtonWidth,
+                      kRowButtonHeight,
+                      [action = spec.action] {
+                        if (LightBuilder) ((*LightBuilder).*action)();
+                      })
+        ->Visible = true;
   }
   soundList = std::make_unique<TVorn_WugonPop>(TVorn_WugonPop::kSounds);
   soundList->SetVisible(false);
@@ -260,4 +254,9 @@ void CloseLightBuilder() {
     DropForm(LightBar);
   }
   LightBuilder.Free();
+}
+
+void CloseLightWindows() {
+  if (LightEditor) CloseLightPreview();
+  CloseLightBuilder();
 }

@@ -59,3 +59,6 @@ void StartLightBuilder(const LightBuildStart& start);
 void StartLightChange();
 // The bar closes and restores the scene mode; the builder is freed with it.
 void CloseLightBuilder();
+// The creation's end: the preview, when open, then the builder and its bar; the scene returns
+// to the mode the bar found.
+void CloseLightWindows();

@@ -312,8 +312,7 @@ class SkillsAnswers final : public SkillsPort {
   // The creation's end: the wizard, the light builder and the preview.
   void CloseCreationWindows() override {
     CloseCreationWindow();
-    CloseLightBuilder();
-    if (LightEditor) CloseLightPreview();
+    CloseLightWindows();
   }
   void HideCreationForPreview() override {
     if (!CreationWindow) return;

@@ -136,6 +136,20 @@ TEST_F(LightPreviewTest, ClosingReturnsTheCreatorToTheBuilder) {
   EXPECT_TRUE(LightBar->Visible);
 }
 
+TEST_F(LightPreviewTest, TheCreationsEndDuringThePreviewReturnsToTheMapMode) {
+  SceneCtrl->sceneMode = 1;
+  HoldArt(1060, 70);
+  Creation().lightChangeArt = 1060;
+  StartLightChange();
+  Open();
+  ASSERT_EQ(SceneCtrl->sceneMode, kLightEditingMode);
+  CloseLightWindows();
+  EXPECT_FALSE(LightEditor);
+  EXPECT_FALSE(LightBar);
+  EXPECT_FALSE(DemoWindow);
+  EXPECT_EQ(SceneCtrl->sceneMode, 1) << "not the light building without a builder";
+}
+
 TEST_F(LightPreviewTest, ThePartnerCannotCloseAndReturnsToHisScene) {
   SceneCtrl->sceneMode = 0;
   Open({1, 2, 3, 4}, kOwnId);
