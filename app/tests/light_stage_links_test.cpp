@@ -1,5 +1,6 @@
-// The light builder in the running client: in scene mode 11 the window manager's mouse routing
-// reaches the builder through the shell, the scene drawing draws it and the scene tick steps it.
+// The light builder and preview in the running client: in scene mode 11 the window manager's
+// mouse routing reaches the builder through the shell, the scene drawing draws it and the scene
+// tick steps it; in mode 10 a press reaches the preview's stage.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "ui/wb_menu.h"
 #include "windows/skills/light_builder.h"
 #include "windows/skills/light_form.h"
+#include "windows/skills/light_preview.h"
 #include "windows/skills/light_stage.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
@@ -59,6 +61,20 @@ TEST_F(LightStageLinksTest, TheMouseRoutingDropsALightOnASlot) {
   MenuHandler->MouseUp(0, 0, slot.left + 40, slot.top + 40);
   EXPECT_EQ(LightBuilder->chosen, (std::array<uint8_t, 4>{0, 3, 0, 0}));
   EXPECT_TRUE(Reach<ShellPort>().Forward(InputTarget::kLightBuilder, KitInput{}));
+}
+
+// In scene mode 10 the demonstration window exists and a press on the stage reaches it: the
+// light moves to centre on the press.
+TEST_F(LightStageLinksTest, APressOnThePreviewsStageMovesTheLight) {
+  for (int32_t slot = 0; slot < 4; ++slot) LightBuilder->chosen[size_t(slot)] = uint8_t(slot + 1);
+  LightBar->ChooseSound(0);
+  LightBar->PreviewClicked();
+  ASSERT_EQ(SceneCtrl->sceneMode, kLightEditingMode);
+  ::MouseOver = nullptr;
+  MenuHandler->MouseDown(0, 0, 400, 300);
+  ASSERT_TRUE(LightEditor);
+  EXPECT_EQ(LightEditor->lightX, 225);
+  EXPECT_EQ(LightEditor->lightY, 125);
 }
 
 TEST_F(LightStageLinksTest, TheSceneDrawsAndStepsTheBuilder) {
