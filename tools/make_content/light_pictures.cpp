@@ -69,7 +69,8 @@ Canvas BuilderScreen() {
   c.FillRect(0, 380, 800, 120, Rgb{92, 70, 44});
   c.FrameRect(0, 380, 800, 120, 2, kGold);
   for (int j = 0; j < 4; ++j) c.FrameRect(118 + 160 * j, 96, 84, 84, 2, kGold);
-  for (int i = 0; i < 16; ++i) c.FrameRect(64 + 84 * (i % 8), i < 8 ? 202 : 286, 84, 84, 1, kGoldDark);
+  for (int i = 0; i < 16; ++i)
+    c.FrameRect(64 + 84 * (i % 8), i < 8 ? 202 : 286, 84, 84, 1, kGoldDark);
   PaintWell(c, 742, 258, 24, 54);
   c.FillRect(742, 258, 24, 54, kParchment);
   return c;
@@ -102,8 +103,10 @@ struct LightButton {
   const char* caption;
 };
 constexpr LightButton kLightButtons[] = {
-    {"cwugon17", "cwugon18", 90, 25, "试听音效"}, {"cwugon13", "cwugon14", 90, 25, "预览光影"},
-    {"cwugon19", "cwugon20", 50, 25, "关闭"},     {"cwugon10", nullptr, 90, 25, "重新播放"},
+    {"cwugon17", "cwugon18", 90, 25, "试听音效"},
+    {"cwugon13", "cwugon14", 90, 25, "预览光影"},
+    {"cwugon19", "cwugon20", 50, 25, "关闭"},
+    {"cwugon10", nullptr, 90, 25, "重新播放"},
 };
 
 Canvas RowArrow(bool up) {
@@ -162,7 +165,8 @@ void WriteLightArchives(const OutputFolder& data, FontFace& face) {
     parts.Add(name, EightBitEntryOf(LightPart(light)));
   }
   data.Write("pic\\KongFu6.mrg", parts.Build());
-  data.Write("FightPic\\FightPic.mrg", MrgWriter().Add("chip2", EightBitEntryOf(PreviewBars())).Build());
+  data.Write("FightPic\\FightPic.mrg",
+             MrgWriter().Add("chip2", EightBitEntryOf(PreviewBars())).Build());
 }
 
 std::string LightStageScenery() {

@@ -53,8 +53,8 @@ TTAL_KFDemo::TTAL_KFDemo() {
   SetBounds(kDemoLeft, kDemoTop, kDemoWidth, kDemoHeight);
   Picture = FindKitPicture("cwugon5");
   replayButton = DemoButton(this, "cwugon10", 595, 40, 90, 25, [this] { Replay(); });
-  closeButton = DemoButton(this, IsSimplifiedChinese(0) ? "cwugon20" : "cwugon19", 700, 40, 50,
-                           25, [this] { CloseClicked(); });
+  closeButton = DemoButton(this, IsSimplifiedChinese(0) ? "cwugon20" : "cwugon19", 700, 40, 50, 25,
+                           [this] { CloseClicked(); });
 }
 
 void TTAL_KFDemo::Paint() {

@@ -29,8 +29,8 @@ struct OfferBand {
   int32_t upTo, rows, sounds;
 };
 constexpr OfferBand kOfferBands[] = {
-    {34, 8, 30},   {39, 9, 40},   {44, 10, 50},  {49, 11, 60},  {54, 12, 70},  {59, 13, 80},
-    {64, 14, 90},  {69, 15, 100}, {74, 16, 110}, {79, 17, 120}, {84, 18, 120},
+    {34, 8, 30},  {39, 9, 40},   {44, 10, 50},  {49, 11, 60},  {54, 12, 70},  {59, 13, 80},
+    {64, 14, 90}, {69, 15, 100}, {74, 16, 110}, {79, 17, 120}, {84, 18, 120},
 };
 
 void LoadNamed(Twb_MrgFile* archive, const char* name, Twb_Mem8bit& picture) {
@@ -57,8 +57,7 @@ TVorn_BuildLight::TVorn_BuildLight() : archive(OpenOptionalArchive(kLightArchive
 TVorn_BuildLight::~TVorn_BuildLight() = default;
 
 int32_t TVorn_BuildLight::CreationLevelOf(int32_t weapon, int32_t innerForce, int32_t reference) {
-  const long double level =
-      weapon * 0.025L + innerForce * 0.025L + reference * 0.45L;
+  const long double level = weapon * 0.025L + innerForce * 0.025L + reference * 0.45L;
   return int32_t(std::nearbyint(level));
 }
 
@@ -199,8 +198,7 @@ void TVorn_BuildLight::Draw() {
   if (background.Pixels) FramePic->DrawTo(0, 0, background, 0);
   if (title.Pixels) {
     const int32_t top = IsSimplifiedChinese(0) ? kTitleHeight : 0;
-    FramePic->DrawRectTo(kTitleX, kTitleY, title, Rect{0, top, kTitleWidth, top + kTitleHeight},
-                         0);
+    FramePic->DrawRectTo(kTitleX, kTitleY, title, Rect{0, top, kTitleWidth, top + kTitleHeight}, 0);
   }
   for (int32_t slot = 1; slot <= kSlots; ++slot) {
     if (chosen[size_t(slot - 1)] != 0)

@@ -9,8 +9,8 @@
 #include "net/msg_fields.h"
 #include "net/requests_role.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/skills_port.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/form_drop.h"
@@ -20,7 +20,6 @@
 #include "windows/skills/light_preview.h"
 #include "windows/skills/light_stage.h"
 #include "windows/skills/wugon_pop.h"
-#include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/created_arts.h"
 #include "world/scene/scene_ctrl.h"
@@ -28,7 +27,8 @@
 
 namespace {
 
-constexpr int32_t kLightBarLeft = 0, kLightBarTop = 380, kLightBarWidth = 800, kLightBarHeight = 120;
+constexpr int32_t kLightBarLeft = 0, kLightBarTop = 380, kLightBarWidth = 800,
+                  kLightBarHeight = 120;
 constexpr int32_t kSoundListX = 164, kSoundListY = 37;
 constexpr uint8_t kCreateGeneral = 4, kJointPreview = 8, kCreateCombined = 9, kCancelCreation = 10,
                   kChangeLights = 12;
@@ -92,8 +92,8 @@ TVorn_LightForm::TVorn_LightForm() : serial(NextBarSerial()) {
   savedMode = SceneCtrl ? SceneCtrl->sceneMode : 0;
   const bool simplified = IsSimplifiedChinese(0);
   for (const BarButton& spec : kBarButtons) {
-    const char* picture = simplified && spec.simplifiedPicture ? spec.simplifiedPicture
-                                                               : spec.picture;
+    const char* picture =
+        simplified && spec.simplifiedPicture ? spec.simplifiedPicture : spec.picture;
     MakePictureButton(this, FindKitPicture(picture), spec.x, spec.y, spec.width, spec.height,
                       [this, action = spec.action] { (this->*action)(); })
         ->Visible = true;
@@ -141,8 +141,7 @@ void TVorn_LightForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void TVorn_LightForm::FillSoundList() {
-  const int32_t wanted =
-      std::clamp(LightBuilder ? LightBuilder->soundsOffered : 0, 0, kSounds);
+  const int32_t wanted = std::clamp(LightBuilder ? LightBuilder->soundsOffered : 0, 0, kSounds);
   std::set<std::string> drawn;  // decimal texts sort as text: 1, 10, 100, 101, 11 ...
   while (int32_t(drawn.size()) < wanted) drawn.insert(std::to_string(1 + SharedRandom(kSounds)));
   numbers.assign(drawn.begin(), drawn.end());
@@ -198,7 +197,8 @@ void TVorn_LightForm::OKClicked() {
   OKCancelForm->Ask(0, "确定要完成此自创「" + LightBuilder->name + "」武功？",
                     [asked](bool confirmed, int32_t) {
                       // The server or a battle may have closed the bar meanwhile.
-                      if (LightBar && LightBar->serial == asked) LightBar->FinishConfirmed(confirmed);
+                      if (LightBar && LightBar->serial == asked)
+                        LightBar->FinishConfirmed(confirmed);
                     });
 }
 

@@ -200,11 +200,10 @@ void TTAL_EditLight::DrawPerson(int32_t id, int32_t x, int32_t y, int32_t barX,
                            items, *FramePic, 0, false, 1, true, 0, 0);
   }
   if (!barPicture.Pixels) return;
-  FramePic->DrawRectTo(barX, barY, barPicture,
-                       Rect{kQiBarLeft, 10, kQiBarBase + barCounter, 14}, 1);
-  const int32_t lower = id == OwnRoleId() && wb_Role1
-                            ? OwnBarLength(wb_Role1->qiMax, wb_Role1->qi)
-                            : kFullLowerBar;
+  FramePic->DrawRectTo(barX, barY, barPicture, Rect{kQiBarLeft, 10, kQiBarBase + barCounter, 14},
+                       1);
+  const int32_t lower =
+      id == OwnRoleId() && wb_Role1 ? OwnBarLength(wb_Role1->qiMax, wb_Role1->qi) : kFullLowerBar;
   FramePic->DrawRectTo(barX, barY + kLowerBarGap, barPicture,
                        Rect{kQiBarLeft, 16, kQiBarBase + lower, 20}, 1);
 }

@@ -44,14 +44,14 @@ class ClientLightBuilderTest : public ClientTest {};
 TEST_F(ClientLightBuilderTest, TheBuilderFinishesAGeneralArtWithFourLightsAndASound) {
   boxClicksUntil_ = 0;
   std::vector<std::pair<int, std::string>> steps = {
-      {320, "move " + kKindDrop}, {322, "click " + kKindDrop}, {324, "move " + kKindRow},
-      {326, "click " + kKindRow}, {328, "move " + kKindOk},    {330, "click " + kKindOk},
-      {334, "move " + kKindDrop}, {336, "click " + kKindDrop}, {338, "move " + kKindRow},
-      {340, "click " + kKindRow}, {342, "move " + kKindOk},    {344, "click " + kKindOk},
-      {350, "move " + kQuestionYes}, {352, "click " + kQuestionYes},
-      {380, "move " + kArtDrop},  {382, "click " + kArtDrop},  {384, "move " + kArtRow},
-      {386, "click " + kArtRow},  {390, "type Feilong"},       {396, "move " + kCreate},
-      {398, "click " + kCreate},  {404, "move 700 560"},       {410, "shot builder.bmp"},
+      {320, "move " + kKindDrop},    {322, "click " + kKindDrop},    {324, "move " + kKindRow},
+      {326, "click " + kKindRow},    {328, "move " + kKindOk},       {330, "click " + kKindOk},
+      {334, "move " + kKindDrop},    {336, "click " + kKindDrop},    {338, "move " + kKindRow},
+      {340, "click " + kKindRow},    {342, "move " + kKindOk},       {344, "click " + kKindOk},
+      {350, "move " + kQuestionYes}, {352, "click " + kQuestionYes}, {380, "move " + kArtDrop},
+      {382, "click " + kArtDrop},    {384, "move " + kArtRow},       {386, "click " + kArtRow},
+      {390, "type Feilong"},         {396, "move " + kCreate},       {398, "click " + kCreate},
+      {404, "move 700 560"},         {410, "shot builder.bmp"},
   };
   int tick = 412;
   for (int light = 1; light <= 4; ++light) {
@@ -90,8 +90,7 @@ TEST_F(ClientLightBuilderTest, TheBuilderFinishesAGeneralArtWithFourLightsAndASo
   const ClientDrawing drawing = Drawing();
 
   const Image builder = Shot("builder.bmp");
-  EXPECT_NE(drawing.FindText(builder, "音效挑选", kCaptionBlue, Rect{80, 395, 160, 420}).first,
-            -1)
+  EXPECT_NE(drawing.FindText(builder, "音效挑选", kCaptionBlue, Rect{80, 395, 160, 420}).first, -1)
       << "the bar's sound caption";
   EXPECT_NE(drawing.FindText(builder, "8", kRowNumber, Rect{745, 288, 775, 310}).first, -1)
       << "the art's eight rows";

@@ -11,11 +11,11 @@
 
 #include "platform/keys.h"
 #include "tests/support/bytes.h"
+#include "ui/ports/skills_port.h"
 #include "windows/skills/light_form.h"
 #include "windows/skills/light_preview.h"
 #include "windows/skills/light_stage.h"
 #include "windows/skills/tests/light_fixture.h"
-#include "ui/ports/skills_port.h"
 #include "windows/skills/wugon_pop.h"
 #include "world/role/rules/created_arts.h"
 #include "world/skills/show_state.h"
@@ -31,15 +31,12 @@ TEST(LightOffer, TheCreationLevelGivesTheRowsAndSounds) {
     int32_t weapon, innerForce, reference;
     int32_t level, rows, sounds;
   } cases[] = {
-      {0, 0, 0, 0, 8, 30},
-      {100, 100, 65, 34, 8, 30},   // 34.25
-      {100, 100, 66, 35, 9, 40},   // 34.7
-      {20, 0, 0, 0, 8, 30},        // 0.5 rounds to the even 0
-      {60, 0, 0, 2, 8, 30},        // 1.5 rounds to the even 2
-      {0, 0, 100, 45, 11, 60},
-      {0, 0, 160, 72, 16, 110},
-      {0, 0, 180, 81, 18, 120},
-      {200, 200, 200, 100, 18, 120},
+      {0, 0, 0, 0, 8, 30},       {100, 100, 65, 34, 8, 30},  // 34.25
+      {100, 100, 66, 35, 9, 40},                             // 34.7
+      {20, 0, 0, 0, 8, 30},                                  // 0.5 rounds to the even 0
+      {60, 0, 0, 2, 8, 30},                                  // 1.5 rounds to the even 2
+      {0, 0, 100, 45, 11, 60},   {0, 0, 160, 72, 16, 110},
+      {0, 0, 180, 81, 18, 120},  {200, 200, 200, 100, 18, 120},
   };
   for (const auto& c : cases) {
     const int32_t level = TVorn_BuildLight::CreationLevelOf(c.weapon, c.innerForce, c.reference);
@@ -200,9 +197,10 @@ TEST_F(LightBuilderTest, FinishingNeedsFourLightsAndASound) {
   LightBar->OKClicked();
   EXPECT_EQ(Question(), "确定要完成此自创「飞龙剑」武功？");
   OKCancelForm->Confirm();
-  EXPECT_EQ(TakeSent(), std::vector<std::string>{
-                            Bytes().U8(150).U8(4).U16(1040).U8(2).U8(1).U8(2).U8(3).U8(4).U8(sound)
-                                .Raw("飞龙剑")});
+  EXPECT_EQ(
+      TakeSent(),
+      std::vector<std::string>{
+          Bytes().U8(150).U8(4).U16(1040).U8(2).U8(1).U8(2).U8(3).U8(4).U8(sound).Raw("飞龙剑")});
   EXPECT_FALSE(LightBuilder);
 }
 
@@ -213,8 +211,8 @@ TEST_F(LightBuilderTest, EachKindSendsItsOwnFinishAndCancel) {
     std::string sent;  // after [150], with sound 0
   } cases[] = {
       {1, false, "\x0a"s},
-      {2, true, Bytes().U8(9).U16(1040).U16(1050).U8(2).U8(1).U8(2).U8(3).U8(4).U8(0).Raw(
-                    "飞龙剑")},
+      {2, true,
+       Bytes().U8(9).U16(1040).U16(1050).U8(2).U8(1).U8(2).U8(3).U8(4).U8(0).Raw("飞龙剑")},
       {2, false, "\x0a"s},
       {3, true, Bytes().U8(12).U16(1060).U8(1).U8(2).U8(3).U8(4).U8(0)},
       {3, false, ""},  // a light change has no creation to cancel

@@ -108,8 +108,8 @@ TEST_F(LightPreviewTest, AClickOnTheStageCentresTheLight) {
 TEST(LightPreviewBar, TheOwnLowerBarFollowsQi) {
   const struct {
     int32_t qiMax, qi, length;
-  } cases[] = {{100, 100, 36}, {100, 50, 18}, {100, 30, 12}, {100, 1, 0},
-               {100, 0, 0},   // no 气: the shortest bar
+  } cases[] = {{100, 100, 36}, {100, 50, 18}, {100, 30, 12},
+               {100, 1, 0},    {100, 0, 0},  // no 气: the shortest bar
                {100, 150, 36}};
   for (const auto& c : cases)
     EXPECT_EQ(TTAL_EditLight::OwnBarLength(c.qiMax, c.qi), c.length) << c.qiMax << "/" << c.qi;
