@@ -500,7 +500,7 @@ class ShellAnswers final : public ShellPort {
       case PanelWindow::kLeaveSchool:
       case PanelWindow::kDeleteRole:
       case PanelWindow::kDeleteSkills:
-      case PanelWindow::kCastrationPassword:
+      case PanelWindow::kSelfCastration:
         if (!DeleteRoleForm && MenuHandler) MenuHandler->AddForm(&DeleteRoleForm.Create());
         if (DeleteRoleForm) DeleteRoleForm->Confirm(arg);
         return;

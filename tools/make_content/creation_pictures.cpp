@@ -46,5 +46,6 @@ void AddCreationPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("cwugon16", CountedEntry(InactiveButton(face, 90, 25, "创造武功")));
   for (const CreationButton& b : kCreationButtons)
     menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
-  for (const CreationPanel& p : kCreationPanels) menu.Add(p.name, CountedEntry(PanelPicture(p.w, p.h)));
+  for (const CreationPanel& p : kCreationPanels)
+    menu.Add(p.name, CountedEntry(PanelPicture(p.w, p.h)));
 }

@@ -130,7 +130,7 @@ enum class PanelWindow : uint8_t {
   kLeaveSchool,      // the password confirmation for leaving the school (8000)
   kDeleteRole,       // the password confirmation for deleting the role (8003)
   kDeleteSkills,     // the password confirmation of the skill deletion window
-  kCastrationPassword,  // the password confirmation of self-castration (arg its purpose)
+  kSelfCastration,   // the password confirmation of self-castration (arg its purpose)
   kAuction,          // the auction house (8002)
   kNewcomerInfo,     // the newcomer information window (8006)
   kMonthCard,        // the prepaid-card window (8008)

@@ -1,4 +1,4 @@
-// A picture button placed in its window, for the composition and holy-beast windows.
+// A picture button placed in its window.
 #pragma once
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 namespace {
 
 // The password window's purpose that sends the self-castration request.
-constexpr int32_t kCastrateCastrationPurpose = 4;
+constexpr int32_t kCastratePasswordPurpose = 4;
 constexpr uint16_t kCastrateInk = 0x0841;
 
 }  // namespace
@@ -35,7 +35,7 @@ void Tmev_CastrateInfo::ShowModal() {
 
 void Tmev_CastrateInfo::ConfirmClicked() {
   if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, nullptr);
-  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kCastrationPassword, kCastrateCastrationPurpose);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kSelfCastration, kCastratePasswordPurpose);
   CloseForm();
 }
 
@@ -45,7 +45,8 @@ void Tmev_CastrateInfo::CloseForm() {
 
 void Tmev_CastrateInfo::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(0, Left + 65, Top + 60, 1, "请慎重决定执行自宫后的后果及影响。", 20, 136, 0, kCastrateInk, 0);
+  DrawKitText(0, Left + 65, Top + 60, 1, "请慎重决定执行自宫后的后果及影响。", 20, 136, 0,
+              kCastrateInk, 0);
 }
 
 void Tmev_CastrateInfo::Draw(Twb_MenuHandler& handler) {

@@ -23,7 +23,7 @@ const std::array<CreationCategory, 6> kCreationCategories = {{
 namespace {
 
 constexpr uint16_t kCreationBarredReferences[] = {3858, 2606, 3842, 1519, 2709, 3865, 2611, 3828,
-                                          3867, 2511, 3811, 1033, 3808, 3873, 3862};
+                                                  3867, 2511, 3811, 1033, 3808, 3873, 3862};
 // The one self-created id that may be offered: its category comes from the own list.
 constexpr uint16_t kCreationSelfMadeReference = 10000;
 constexpr double kCreationStrengthCeiling = 50.0;
@@ -31,12 +31,11 @@ constexpr uint16_t kCreationWeakArtsBelow = 100;
 constexpr uint16_t kCreationPalmWeapons = 18;  // item ids 18000-18999
 
 constexpr uint16_t kCreationBarredNameCodes[] = {
-    0xA0FF, 0xA140, 0xA144, 0xA14E, 0xA14F, 0xA152, 0xA1A3, 0xA1AB, 0xA1C6, 0xA1C8,
-    0xA1C9, 0xA1DF, 0xA207, 0xA209, 0xA20A, 0xA220, 0xA258, 0xA3BB, 0xA3BC, 0xA3DE,
-    0xA3F8, 0xC6BF, 0xC6D9, 0xC73E, 0xC73F, 0xC761, 0xC77B, 0xC803, 0xC81D, 0xF9FF,
-    0xFA40, 0xFA44, 0xFA4E, 0xFA4F, 0xFA52, 0xFAA3, 0xFAAB, 0xFAC6, 0xFAC8, 0xFAC9,
-    0xFADF, 0xFB07, 0xFB09, 0xFB0A, 0xFB20, 0xFB58, 0xFCBB, 0xFCBC, 0xFCDE, 0xFCF8,
-    0xFD1F, 0xFD39, 0xFFC4, 0xFFF9, 0xFFFA, 0xFFFF, 0xC858, 0xFD74, 0xFCAB, 0xFC61};
+    0xA0FF, 0xA140, 0xA144, 0xA14E, 0xA14F, 0xA152, 0xA1A3, 0xA1AB, 0xA1C6, 0xA1C8, 0xA1C9, 0xA1DF,
+    0xA207, 0xA209, 0xA20A, 0xA220, 0xA258, 0xA3BB, 0xA3BC, 0xA3DE, 0xA3F8, 0xC6BF, 0xC6D9, 0xC73E,
+    0xC73F, 0xC761, 0xC77B, 0xC803, 0xC81D, 0xF9FF, 0xFA40, 0xFA44, 0xFA4E, 0xFA4F, 0xFA52, 0xFAA3,
+    0xFAAB, 0xFAC6, 0xFAC8, 0xFAC9, 0xFADF, 0xFB07, 0xFB09, 0xFB0A, 0xFB20, 0xFB58, 0xFCBB, 0xFCBC,
+    0xFCDE, 0xFCF8, 0xFD1F, 0xFD39, 0xFFC4, 0xFFF9, 0xFFFA, 0xFFFF, 0xC858, 0xFD74, 0xFCAB, 0xFC61};
 
 const KFAtrRec* CreationRowOf(uint16_t id) {
   if (!KFAtr) return nullptr;
@@ -53,7 +52,8 @@ bool CreationWieldsWeaponOf(uint8_t code) {
 }  // namespace
 
 bool IsReferenceArt(uint16_t id) {
-  if (std::ranges::find(kCreationBarredReferences, id) != std::end(kCreationBarredReferences)) return false;
+  if (std::ranges::find(kCreationBarredReferences, id) != std::end(kCreationBarredReferences))
+    return false;
   if (id > kCreationSelfMadeReference) return false;
   if (id == kCreationSelfMadeReference) return true;
   const KFAtrRec* row = CreationRowOf(id);
@@ -64,7 +64,9 @@ bool ArtOfCategory(uint16_t id, uint8_t code) {
   if (!IsReferenceArt(id)) return false;
   if (id == kCreationSelfMadeReference) return SkillData().IndexOfKF(id) == code;
   const KFAtrRec* row = CreationRowOf(id);
-  if (id >= kCreationWeakArtsBelow && SkillData().GetKFStrength(id, 100) >= kCreationStrengthCeiling) return false;
+  if (id >= kCreationWeakArtsBelow &&
+      SkillData().GetKFStrength(id, 100) >= kCreationStrengthCeiling)
+    return false;
   return std::ranges::find(row->categories, uint8_t(code + 1)) != row->categories.end();
 }
 
@@ -107,7 +109,8 @@ bool IsBadArtName(std::string_view name) {
     }
     if (i + 1 == name.size()) return true;
     const uint16_t code = uint16_t(byte << 8 | uint8_t(name[++i]));
-    if (std::ranges::find(kCreationBarredNameCodes, code) != std::end(kCreationBarredNameCodes)) return true;
+    if (std::ranges::find(kCreationBarredNameCodes, code) != std::end(kCreationBarredNameCodes))
+      return true;
   }
   return false;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint8_t kLearnConvertLearnPoints = 1;
+constexpr uint8_t kLearnConvertSub = 1;
 constexpr size_t kLearnConversionBag = 3;
 
 void LearnNotice(const char* text) {
@@ -49,6 +49,6 @@ void ReleaseLearnPointHolder() {
 
 void ConvertConfirmed(bool confirmed) {
   if (!confirmed) return LearnNotice("取消转换");
-  if (MiscFamilyRequests* sender = MiscFamilySender()) sender->SendConvert(kLearnConvertLearnPoints);
+  if (MiscFamilyRequests* sender = MiscFamilySender()) sender->SendConvert(kLearnConvertSub);
   LearnNotice("开始转换");
 }

@@ -19,6 +19,7 @@
 #include "windows/chat/commands/self_challenge.h"
 #include "windows/chat/commands/weapon_class.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/picture_button.h"
 #include "windows/skills/martial_categories.h"
 #include "windows/skills/wugon_pop.h"
 #include "world/men/man.h"
@@ -33,7 +34,8 @@ namespace {
 
 constexpr uint8_t kWizardInviteRequest = 5, kWizardReferenceChoice = 7, kWizardCancelRequest = 10;
 constexpr int32_t kWizardPartnerCursor = 50;
-constexpr uint16_t kWizardBlue = 0x001F, kWizardYellow = 0xFFE0, kWizardGrey = 0x8410, kWizardInk = 0x0841;
+constexpr uint16_t kWizardBlue = 0x001F, kWizardYellow = 0xFFE0, kWizardGrey = 0x8410,
+                   kWizardInk = 0x0841;
 constexpr int32_t kWizardLineHeight = 20, kWizardNameBytes = 14;
 
 uint32_t WizardLastSerial = 0;
@@ -47,18 +49,8 @@ void WizardSendCreation(uint8_t sub, std::string_view data = {}) {
 }
 
 void WizardText(int32_t font, int32_t x, int32_t y, const std::string& text, uint16_t colour,
-          int32_t width = 300) {
+                int32_t width = 300) {
   DrawKitText(font, x, y, 1, text, kWizardLineHeight, width, 0, colour, 0);
-}
-
-// The button of a picture at a window-relative place.
-Twb_Button* WizardMakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
-                       int32_t h, TNotifyEvent onClick) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(x, y, w, h);
-  button->Picture = FindKitPicture(picture);
-  button->OnClick = std::move(onClick);
-  return button;
 }
 
 // The texts of each mode: title, entries (modes 1 and 2) and the two headers (modes 3, 4).
@@ -84,8 +76,10 @@ WizardModeTexts WizardTextsOf(uint8_t mode) {
 constexpr const char* kWizardReferenceHeader = "自创参考武功";
 constexpr const char* kWizardNameHeader = "自创武功命名";
 
+// The name of a character on the map; empty when he is not there.
 std::string WizardManName(int32_t id) {
-  return PlayerManager && PlayerManager->GetIndexById(id) >= 0 ? PlayerNameById(id) : "";
+  const Twb_Man* man = ManManager ? ManManager->GetManById(id) : nullptr;
+  return man && man->player ? GetPlayerName(*man->player) : std::string();
 }
 
 // The first worn item the man's record carries is the weapon the partner check reads.
@@ -103,7 +97,8 @@ TVorn_MainWugon::TVorn_MainWugon(uint8_t mode, int32_t argument) : mode(mode) {
   dropDown->SetVisible(false);
   dropDown->OnChoose = [this](int32_t index) { ChooseEntry(index); };
   if (MenuHandler) MenuHandler->AddForm(dropDown.get());
-  if (mode == kChooseKind || mode == kChooseCategory) dropDown->SetEntries(WizardTextsOf(mode).entries);
+  if (mode == kChooseKind || mode == kChooseCategory)
+    dropDown->SetEntries(WizardTextsOf(mode).entries);
   if (mode == kChooseCategory && argument > 0) kindTag = uint8_t(argument);
   if (mode == kGeneral) {
     category = uint8_t(std::clamp(argument, 0, 255));
@@ -120,7 +115,7 @@ TVorn_MainWugon::~TVorn_MainWugon() {
 
 void TVorn_MainWugon::CreateControls() {
   const auto dropButton = [this](int32_t x, int32_t y) {
-    WizardMakeButton(this, "ivt005", x, y, 17, 20, [this] { OpenDropDown(); });
+    MakePictureButton(this, FindKitPicture("ivt005"), x, y, 17, 20, [this] { OpenDropDown(); });
   };
   const auto editor = [this](int32_t x, int32_t y) {
     nameEditor = new Twb_Editor(this);
@@ -135,15 +130,16 @@ void TVorn_MainWugon::CreateControls() {
       SetBounds(280, 130, 274, 184);
       Picture = FindKitPicture("cwugon1");
       dropButton(213, 86);
-      WizardMakeButton(this, "yes001", 67, 135, 48, 20, [this] { OKClicked(); });
-      WizardMakeButton(this, "yes002", 157, 135, 48, 20, [this] { CloseForm(); });
+      MakePictureButton(this, FindKitPicture("yes001"), 67, 135, 48, 20, [this] { OKClicked(); });
+      MakePictureButton(this, FindKitPicture("yes002"), 157, 135, 48, 20, [this] { CloseForm(); });
       return;
     case kGeneral: {
       SetBounds(280, 110, 295, 326);
       Picture = FindKitPicture("cwugon2");
       editor(55, 201);
       dropButton(223, 127);
-      WizardMakeButton(this, createPicture, 102, 259, 90, 25, [this] { CreateClicked(); });
+      MakePictureButton(this, FindKitPicture(createPicture), 102, 259, 90, 25,
+                        [this] { CreateClicked(); });
       auto* close = new Twb_CloseButton(this);
       close->SetBounds(264, 15, 16, 16);
       close->OnClick = [this] { CloseForm(); };
@@ -153,14 +149,16 @@ void TVorn_MainWugon::CreateControls() {
       SetBounds(190, 90, 520, 361);
       Picture = FindKitPicture("cwugon3");
       if (partnerRole != kInviting) {
-        WizardMakeButton(this, "yes001", 357, 275, 48, 20, [this] { OKClicked(); });
+        MakePictureButton(this, FindKitPicture("yes001"), 357, 275, 48, 20,
+                          [this] { OKClicked(); });
         dropButton(457, 164);
         return;
       }
       editor(48, 232);
       dropButton(213, 164);
-      WizardMakeButton(this, "yes001", 113, 275, 48, 20, [this] { OKClicked(); });
-      WizardMakeButton(this, createPicture, 92, 305, 90, 25, [this] { CreateClicked(); });
+      MakePictureButton(this, FindKitPicture("yes001"), 113, 275, 48, 20, [this] { OKClicked(); });
+      MakePictureButton(this, FindKitPicture(createPicture), 92, 305, 90, 25,
+                        [this] { CreateClicked(); });
       auto* close = new Twb_CloseButton(this);
       close->SetBounds(488, 17, 16, 16);
       close->OnClick = [this] { CloseForm(); };
@@ -221,7 +219,8 @@ void TVorn_MainWugon::ChooseEntry(int32_t index) {
   }
   if (size_t(index) >= references.size()) return;
   const ReferenceArt& art = references[size_t(index)];
-  if (mode == kGeneral && art.level < kReferenceLevel) return WizardNotice("参考武学等级必须60级以上");
+  if (mode == kGeneral && art.level < kReferenceLevel)
+    return WizardNotice("参考武学等级必须60级以上");
   chosenText = art.name;
   referenceId = art.id;
   referenceLevel = art.level;
@@ -276,7 +275,8 @@ void TVorn_MainWugon::ReferenceConfirmed(bool yes) {
   if (yes) {
     if (Inviting()) {
       const std::string name = nameEditor ? nameEditor->RawText : std::string();
-      WizardSendCreation(kWizardReferenceChoice, MsgPackInt(invitedId) + MsgPackWord(referenceId) + name);
+      WizardSendCreation(kWizardReferenceChoice,
+                         MsgPackInt(invitedId) + MsgPackWord(referenceId) + name);
       combinedName = name;
     } else {
       WizardSendCreation(kWizardReferenceChoice, MsgPackInt(invitingId) + MsgPackWord(referenceId));

@@ -17,13 +17,15 @@
 namespace {
 
 constexpr uint8_t kRecordLostArtsReport = 181;
-constexpr size_t kRecordRecordBytes = 4;
-constexpr int32_t kRecordRowLeft = 15, kRecordRowRight = 224, kRecordRowTop = 70, kRecordRowStep = 21, kRecordRowHeight = 16;
-constexpr uint16_t kRecordBlue = 0x001F, kRecordLit = 0xFFE0, kRecordLitBox = 0xF800, kRecordRowInk = 0x0015;
+constexpr size_t kRecordSize = 4;
+constexpr int32_t kRecordRowLeft = 15, kRecordRowRight = 224, kRecordRowTop = 70,
+                  kRecordRowStep = 21, kRecordRowHeight = 16;
+constexpr uint16_t kRecordBlue = 0x001F, kRecordLit = 0xFFE0, kRecordLitBox = 0xF800,
+                   kRecordRowInk = 0x0015;
 
 bool RecordRoleHolds(uint16_t art) {
-  return wb_Role1 && std::ranges::any_of(wb_Role1->skills,
-                                         [art](const RoleSkill& s) { return s.id == art; });
+  return wb_Role1 &&
+         std::ranges::any_of(wb_Role1->skills, [art](const RoleSkill& s) { return s.id == art; });
 }
 
 }  // namespace
@@ -45,12 +47,12 @@ TVorn_RecordWugon::TVorn_RecordWugon() {
 }
 
 void TVorn_RecordWugon::ShowRecords(std::string_view payload) {
-  if (payload.size() % kRecordRecordBytes != 0) {
-    WriteClientLog("recorded arts: " + std::to_string(payload.size() % kRecordRecordBytes) +
-            " trailing bytes ignored");
+  if (payload.size() % kRecordSize != 0) {
+    WriteClientLog("recorded arts: " + std::to_string(payload.size() % kRecordSize) +
+                   " trailing bytes ignored");
   }
   std::string lost;
-  for (size_t at = 0; at + kRecordRecordBytes <= payload.size(); at += kRecordRecordBytes) {
+  for (size_t at = 0; at + kRecordSize <= payload.size(); at += kRecordSize) {
     const uint16_t art = LoadLe16(payload.data() + at);
     const uint16_t level = LoadLe16(payload.data() + at + 2);
     if (!RecordRoleHolds(art)) {
@@ -105,11 +107,14 @@ void TVorn_RecordWugon::Draw(Twb_MenuHandler& handler) {
     const size_t line = size_t(row + TopLine);
     const bool lit = row == hot || int32_t(line) == Current;
     const int32_t y = Top + kRecordRowTop + kRecordRowStep * row;
-    if (lit) FillKitRect({Left + kRecordRowLeft, y, Left + kRecordRowRight, y + kRecordRowHeight}, kRecordLitBox);
+    if (lit)
+      FillKitRect({Left + kRecordRowLeft, y, Left + kRecordRowRight, y + kRecordRowHeight},
+                  kRecordLitBox);
     const uint16_t ink = lit ? kRecordLit : kRecordRowInk;
     DrawKitText(0, Left + kRecordRowLeft, y, 1, names[line], 16, 144, 0, ink, 0);
     const std::string level = std::to_string(levels[line]);
-    DrawKitText(0, Left + kRecordRowRight - 8 * int32_t(level.size()), y, 1, level, 16, 90, 0, ink, 0);
+    DrawKitText(0, Left + kRecordRowRight - 8 * int32_t(level.size()), y, 1, level, 16, 90, 0, ink,
+                0);
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);
   DrawChildren(handler);

@@ -48,23 +48,23 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
-#include "windows/skills/learn_point_convert.h"
-#include "windows/skills/main_wugon.h"
-#include "windows/skills/record_wugon.h"
-#include "windows/skills/transmigration_form.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/kf_demo.h"
+#include "windows/skills/learn_point_convert.h"
 #include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/light_form.h"
 #include "windows/skills/light_preview.h"
 #include "windows/skills/light_stage.h"
 #include "windows/skills/logout_study_form.h"
+#include "windows/skills/main_wugon.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/point_drill_form.h"
 #include "windows/skills/practice_window.h"
+#include "windows/skills/record_wugon.h"
 #include "windows/skills/skill_delete_form.h"
 #include "windows/skills/study_window.h"
 #include "windows/skills/teaching_form.h"
+#include "windows/skills/transmigration_form.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man.h"
@@ -317,7 +317,8 @@ class SkillsAnswers final : public SkillsPort {
   void HideCreationForPreview() override {
     if (!CreationWindow) return;
     ShowWindow(CreationWindow.get(), false);
-    if (MenuHandler && MenuHandler->Modal == CreationWindow.get()) MenuHandler->SetModal(0, nullptr);
+    if (MenuHandler && MenuHandler->Modal == CreationWindow.get())
+      MenuHandler->SetModal(0, nullptr);
   }
   // The set number until the self-challenge, then the weapon class the challenge may wield.
   int32_t CreationWeaponClass() const override { return Creation().setNumber; }

@@ -8,6 +8,7 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/picture_button.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -27,29 +28,21 @@ bool AllocKindIn(uint8_t kind, std::initializer_list<uint8_t> kinds) {
   return false;
 }
 
-Twb_Button* AllocMakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
-                       int32_t h, TNotifyEvent onClick) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(x, y, w, h);
-  button->Picture = FindKitPicture(picture);
-  button->OnClick = std::move(onClick);
-  return button;
-}
-
 }  // namespace
 
 NQVTransmigration::NQVTransmigration() {
   SetBounds(250, 50, 411, 368);
   Picture = FindKitPicture("bne001");
-  AllocMakeButton(this, "Saf001", 88, 347, 56, 30, [this] { OKClicked(); });
-  AllocMakeButton(this, "Saf002", 185, 347, 56, 30, [this] { ResetClicked(); });
+  MakePictureButton(this, FindKitPicture("Saf001"), 88, 347, 56, 30, [this] { OKClicked(); });
+  MakePictureButton(this, FindKitPicture("Saf002"), 185, 347, 56, 30, [this] { ResetClicked(); });
   for (int32_t k = 0; k < kAttributes; ++k) {
     const int32_t y = kAllocEntryTop + kAllocEntryStep * k;
-    plusButtons[size_t(k)] = AllocMakeButton(this, "new005", 216, y, 15, 15, [this, k] { PlusClicked(k); });
-    minusButtons[size_t(k)] =
-        AllocMakeButton(this, "new006", 247, y, 15, 15, [this, k] { MinusClicked(k); });
+    plusButtons[size_t(k)] = MakePictureButton(this, FindKitPicture("new005"), 216, y, 15, 15,
+                                               [this, k] { PlusClicked(k); });
+    minusButtons[size_t(k)] = MakePictureButton(this, FindKitPicture("new006"), 247, y, 15, 15,
+                                                [this, k] { MinusClicked(k); });
   }
-  AllocMakeButton(this, "cls002", 300, 20, 20, 20, [this] { CloseClicked(); });
+  MakePictureButton(this, FindKitPicture("cls002"), 300, 20, 20, 20, [this] { CloseClicked(); });
   if (wb_Role1) {
     const Twb_Role& r = *wb_Role1;
     values = {r.agility, r.strength, r.courage, r.insight, r.fortune, r.composure, r.constitution};

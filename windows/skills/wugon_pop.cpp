@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int32_t kPopRowLeft = 5, kPopRowRight = 132, kPopRowTop = 22, kPopRowStep = 20, kPopRowHeight = 16;
+constexpr int32_t kPopRowLeft = 5, kPopRowRight = 132, kPopRowTop = 22, kPopRowStep = 20,
+                  kPopRowHeight = 16;
 constexpr int32_t kPopLevelX = 141;
 constexpr uint16_t kPopRowGreen = 0x07E0, kPopRowRed = 0xF800, kPopRowBlue = 0x001F;
 
@@ -66,7 +67,8 @@ void TVorn_WugonPop::Draw(Twb_MenuHandler& handler) {
     const int32_t index = row + Position;
     if (index >= int32_t(entries.size())) break;
     const int32_t y = Top + kPopRowTop + kPopRowStep * row;
-    if (row == hot) FillKitRect({Left + kPopRowLeft, y, Left + kPopRowRight, y + kPopRowHeight}, kPopRowRed);
+    if (row == hot)
+      FillKitRect({Left + kPopRowLeft, y, Left + kPopRowRight, y + kPopRowHeight}, kPopRowRed);
     DrawKitText(0, Left + kPopRowLeft, y, 1, entries[size_t(index)], 15, 200, 0,
                 row == hot ? kPopRowGreen : kPopRowBlue, 0);
     if (kind == kWizard && size_t(index) < levels.size()) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/account/delete_role_form.h"
 #include "app/game_set.h"
 #include "app/links/game_links.h"
 #include "base/globals.h"
@@ -18,7 +19,9 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/jpg_anim.h"
 #include "ui/ports/shell_port.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "windows/skills/castrate_info.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -92,6 +95,22 @@ TEST(CommandLinks, TheCastrationMovieRunsTheProcedureAtItsEnd) {
   EXPECT_EQ(opened.windows, std::vector<PanelWindow>{PanelWindow::kCastrationInfo});
   FreeAllGlobals();
   DataRoot = savedRoot;
+}
+
+// The warning page opens modally; its confirm leads to the password window set for
+// self-castration and the page closes.
+TEST(CommandLinks, TheCastrationWarningLeadsToThePasswordWindow) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kCastrationInfo, 0);
+  ASSERT_TRUE(CastrateInfoWindow);
+  EXPECT_EQ(MenuHandler->Modal, CastrateInfoWindow.get());
+  CastrateInfoWindow->ConfirmClicked();
+  EXPECT_FALSE(CastrateInfoWindow);
+  ASSERT_TRUE(DeleteRoleForm);
+  EXPECT_EQ(DeleteRoleForm->Purpose, 4);
+  EXPECT_EQ(DeleteRoleForm->Prompt, "输入密暗码 按确定即执行自宫");
+  FreeAllGlobals();
 }
 
 }  // namespace

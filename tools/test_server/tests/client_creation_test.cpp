@@ -67,8 +67,9 @@ TEST_F(ClientCreationTest, TheWizardLeadsFromTheKindToTheSwordsSelfChallenge) {
   EXPECT_TRUE(drawing.Shows(kind, "cwugon26", kLeft + 37, kTop + 80, Rect{0, 0, 152, 6}))
       << "the chosen entry's well";
   EXPECT_NE(drawing.FindText(kind, "选择自创武功分类", kTitleBlue, window).first, -1);
-  EXPECT_NE(drawing.FindText(Shot("list.bmp"), "合体技武学", kTitleBlue,
-                             Rect{kLeft + 44, kTop + 105, kLeft + 228, kTop + 225})
+  EXPECT_NE(drawing
+                .FindText(Shot("list.bmp"), "合体技武学", kTitleBlue,
+                          Rect{kLeft + 44, kTop + 105, kLeft + 228, kTop + 225})
                 .first,
             -1)
       << "the second kind in the drop-down";
@@ -76,8 +77,7 @@ TEST_F(ClientCreationTest, TheWizardLeadsFromTheKindToTheSwordsSelfChallenge) {
   EXPECT_NE(drawing.FindText(Shot("category.bmp"), "自创武功种类设定", kTitleBlue, window).first,
             -1);
   EXPECT_NE(drawing.FindText(Shot("sword.bmp"), "剑", kChosenYellow, window).first, -1);
-  EXPECT_NE(drawing.FindText(Shot("question.bmp"), "自创武功前", kBoxText,
-                             Rect{250, 180, 560, 300})
+  EXPECT_NE(drawing.FindText(Shot("question.bmp"), "自创武功前", kBoxText, Rect{250, 180, 560, 300})
                 .first,
             -1);
   EXPECT_EQ(Received(150).size(), 1u);

@@ -1,8 +1,6 @@
 // The martial-art creation wizard: the category checks, the reference arts of modes 3 and 4,
 // the name checks, the cancel its close sends, the self-challenge answer and the hand-over to
 // the light builder.
-#include "windows/skills/main_wugon.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,15 +8,22 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "gfx/mouse_over.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/commands/self_challenge.h"
 #include "windows/skills/creation_rules.h"
+#include "windows/skills/main_wugon.h"
 #include "windows/skills/wugon_pop.h"
 #include "windows/tests/list_procedure_fixture.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/created_arts.h"
 #include "world/skills/kf_manager.h"
@@ -195,7 +200,7 @@ TEST_F(CreationWizardTest, NoToTheChallengeCancelsAndWithoutAnArtOf60TheWindowCl
 }
 
 TEST_F(CreationWizardTest, TheChallengeWeaponClassesFollowTheCategories) {
-  const std::pair<int32_t, uint8_t> classes[] = {{0, 11}, {1, 14}, {2, 12}, {3, 15},
+  const std::pair<int32_t, uint8_t> classes[] = {{0, 11}, {1, 14},  {2, 12}, {3, 15},
                                                  {4, 13}, {11, 18}, {7, 0}};
   for (const auto& [category, weaponClass] : classes)
     EXPECT_EQ(ChallengeWeaponClass(category), weaponClass) << category;
@@ -340,6 +345,69 @@ TEST_F(CreationWizardTest, TheCombinedSettingsConfirmThenCreateWithThePartnersRe
   EXPECT_EQ(builder_->starts[0].kind, 2);
   EXPECT_EQ(builder_->starts[0].partnerReferenceId, kSecondSwordArt);
   EXPECT_TRUE(TakeSent().empty());
+}
+
+// The men of the map are the scene's characters.
+struct PartnerKit final : KitRelay, public MenPort {
+  SceneObjectKind SceneObjectKindOf(const void* object) const override {
+    for (int32_t i = 0; ManManager && i < ManManager->UsedCount(); ++i) {
+      if (ManManager->GetMan(i) == object) return SceneObjectKind::kMan;
+    }
+    return SceneObjectKind::kUnknown;
+  }
+};
+
+// The pick after yes to the invitation: a partner of the wrong weapon, in a party or nobody at
+// all brings the question back; the own man ends the pick; a fitting partner is invited.
+TEST_F(CreationWizardTest, ThePartnerPickInvitesOnlyAFreePartnerOfTheCategorysWeapon) {
+  constexpr int32_t kOwnId = 4000, kPartnerId = 4001;
+  LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, MenPort>(
+      std::make_unique<PartnerKit>());
+  RelayNotices(*notices_);
+  ManManager.Create(kOwnId).AddOwnMan();
+  PlayerManager.Create();
+  Twb_Man* partner = ManManager->GetMan(ManManager->AddMan(kPartnerId));
+  Twb_Man* own = ManManager->GetManById(kOwnId);
+  Cursor.Create();
+  ArmForSword();
+  const struct {
+    const char* name;
+    void* under;
+    int32_t group;
+    uint16_t weapon;
+    const char* notice;
+    bool asksAgain, invites;
+  } cases[] = {
+      {"nobody", nullptr, 0, kSword, nullptr, true, false},
+      {"in a party", partner, 7, kSword, "组队状态不能邀请", true, false},
+      {"a blade", partner, 0, kBlade, "对方装备武器不符", true, false},
+      {"the own man", own, 0, kSword, nullptr, false, false},
+      {"a swordsman", partner, 0, kSword, "讯息已送出，等待对方回应", false, true},
+  };
+  for (const auto& c : cases) {
+    OpenCreationWindow(TVorn_MainWugon::kChooseCategory, TVorn_MainWugon::kCombinedArt);
+    Window().ChooseEntry(0);
+    Window().SelfChallengeWon();
+    OKCancelForm->Confirm();
+    EXPECT_EQ(Cursor->Kind, 50) << c.name;
+    ASSERT_TRUE(Cursor->PickCallback) << c.name;
+    partner->groupId = c.group;
+    partner->equipEffects[0].item = c.weapon;
+    MouseOver = c.under;
+    TPickEvent pick = std::move(Cursor->PickCallback);
+    pick(0, 0);
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
+        << c.name;
+    EXPECT_EQ(Question(), c.asksAgain ? "请邀请合体技对象" : "") << c.name;
+    const std::vector<std::string> invited{Bytes().U8(150).U8(5).I32(kPartnerId).U8(2).str()};
+    EXPECT_EQ(TakeSent(), c.invites ? invited : std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(Creation().invitePartner, c.invites ? 1 : 0) << c.name;
+    if (c.asksAgain) OKCancelForm->Cancel();
+    TakeSent();
+    Creation().invitePartner = 0;
+  }
+  MouseOver = nullptr;
 }
 
 }  // namespace

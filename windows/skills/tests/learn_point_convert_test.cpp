@@ -16,7 +16,9 @@
 namespace {
 
 struct PasswordShell : ShellPort {
-  void OpenPanelWindow(PanelWindow window, int32_t arg) override { opened.push_back({window, arg}); }
+  void OpenPanelWindow(PanelWindow window, int32_t arg) override {
+    opened.push_back({window, arg});
+  }
   std::vector<std::pair<PanelWindow, int32_t>> opened;
 };
 
@@ -65,8 +67,8 @@ TEST_F(LearnPointTest, TheWarningLeadsToThePasswordWindowOfCastration) {
   OpenCastrateInfo();
   EXPECT_EQ(MenuHandler->Modal, CastrateInfoWindow.get());
   CastrateInfoWindow->ConfirmClicked();
-  EXPECT_EQ(shell_->opened, (std::vector<std::pair<PanelWindow, int32_t>>{
-                                {PanelWindow::kCastrationPassword, 4}}));
+  EXPECT_EQ(shell_->opened,
+            (std::vector<std::pair<PanelWindow, int32_t>>{{PanelWindow::kSelfCastration, 4}}));
   EXPECT_FALSE(CastrateInfoWindow);
   OpenCastrateInfo();
   CastrateInfoWindow->CloseForm();

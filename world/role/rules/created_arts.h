@@ -13,9 +13,7 @@ struct CreationPanelValues {
   int32_t partnerId = 0;      // the co-creation partner
   uint8_t invitation = 0;     // the byte that came with an invitation
   uint8_t invitePartner = 0;  // ask for a combined-skill partner after a refusal
-  // The creation set (1 .. 3) until the self-challenge begins, then the weapon class (11 .. 18)
-  // that the challenge may wield.
-  uint8_t setNumber = 0;
+  uint8_t setNumber = 0;      // the creation set 1 .. 3, then the challenge's weapon class
   uint8_t seaSwitch = 0;      // sub-code 20's switch
   // The wizard's choices: the basic-skill level of the checked category, and the category of
   // a combined art (0 while none is being invited).
