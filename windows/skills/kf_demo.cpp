@@ -90,7 +90,7 @@ void TTAL_KFDemo::Replay() {
 }
 
 void TTAL_KFDemo::CloseClicked() {
-  if (!OwnIsPartner()) CloseLightPreview();
+  if (!OwnIsPartner()) Close();
 }
 
 void OpenDemoWindow() {
@@ -102,7 +102,7 @@ void OpenDemoWindow() {
   }
 }
 
-void CloseLightPreview() {
+void TTAL_KFDemo::Close() {
   const bool ownIsPartner = OwnIsPartner();
   DropForm(DemoWindow);
   if (!LightEditor) return;

@@ -26,6 +26,10 @@ class TTAL_KFDemo : public Twb_Form {
   void Replay();
   // Only the creator closes the preview.
   void CloseClicked();
+  // The window and the preview close: the builder's bar comes back for the creator (the scene
+  // mode saved at opening when the bar is gone), the partner returns to the scene he left; the
+  // system buttons come back. Also the server's end of a joint creation.
+  static void Close();
 
   Twb_Button* replayButton = nullptr;
   Twb_Button* closeButton = nullptr;
@@ -35,7 +39,3 @@ inline FormGlobal<TTAL_KFDemo> DemoWindow;
 
 // Made, registered and shown unless it exists.
 void OpenDemoWindow();
-// The window and the preview close: the builder's bar comes back for the creator (the scene
-// mode saved at opening when the bar is gone), the partner returns to the scene he left; the
-// system buttons come back.
-void CloseLightPreview();

@@ -56,7 +56,7 @@ TVorn_BuildLight::TVorn_BuildLight() : archive(OpenOptionalArchive(kLightArchive
 
 TVorn_BuildLight::~TVorn_BuildLight() = default;
 
-int32_t TVorn_BuildLight::CreationLevelOf(int32_t weapon, int32_t innerForce, int32_t reference) {
+int32_t TVorn_BuildLight::CreationLevel(int32_t weapon, int32_t innerForce, int32_t reference) {
   const long double level = weapon * 0.025L + innerForce * 0.025L + reference * 0.45L;
   return int32_t(std::nearbyint(level));
 }
@@ -73,7 +73,7 @@ void TVorn_BuildLight::ComputeLimits() {
     creationLevel = wb_Role1 ? wb_Role1->GetSkillLevel(artId) : 0;
   } else {
     const int32_t innerForce = wb_Role1 ? wb_Role1->basicSkills[kBasicInnerForce].level : 0;
-    creationLevel = CreationLevelOf(weaponLevel, innerForce, referenceLevel);
+    creationLevel = CreationLevel(weaponLevel, innerForce, referenceLevel);
   }
   const Offer offer = OfferOf(creationLevel);
   rowCount = offer.rows;

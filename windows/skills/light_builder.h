@@ -32,8 +32,8 @@ class TVorn_BuildLight {
 
   // The level of a creation: weapon and basic inner force weigh 0.025 each, the reference art
   // 0.45, rounded to nearest, ties to even.
-  static int32_t CreationLevelOf(int32_t weaponLevel, int32_t innerForceLevel,
-                                 int32_t referenceLevel);
+  static int32_t CreationLevel(int32_t weaponLevel, int32_t innerForceLevel,
+                               int32_t referenceLevel);
   // The rows of lights and the number of sounds the level offers.
   struct Offer {
     int32_t rows, sounds;

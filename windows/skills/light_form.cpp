@@ -248,15 +248,17 @@ void StartLightChange() {
   ShowBuilder();
 }
 
+void TVorn_LightForm::CloseForm() {
+  if (SceneCtrl) SceneCtrl->sceneMode = savedMode;
+  if (LightBar.get() == this) DropForm(LightBar);
+}
+
 void CloseLightBuilder() {
-  if (LightBar) {
-    if (SceneCtrl) SceneCtrl->sceneMode = LightBar->savedMode;
-    DropForm(LightBar);
-  }
+  if (LightBar) LightBar->CloseForm();
   LightBuilder.Free();
 }
 
 void CloseLightWindows() {
-  if (LightEditor) CloseLightPreview();
+  if (LightEditor) TTAL_KFDemo::Close();
   CloseLightBuilder();
 }

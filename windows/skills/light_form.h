@@ -39,6 +39,8 @@ class TVorn_LightForm : public Twb_Form {
   void FinishConfirmed(bool confirmed);
   // A creation is cancelled on the server; the builder closes.
   void CancelClicked();
+  // The scene mode the bar found comes back; the bar leaves the window manager and is freed.
+  void CloseForm();
 
   uint8_t savedMode = 0;
   std::unique_ptr<TVorn_WugonPop> soundList;
@@ -57,7 +59,8 @@ void StartLightBuilder(const LightBuildStart& start);
 // The server's start of a light change of the art the command panel holds; nothing (logged)
 // without one the role holds.
 void StartLightChange();
-// The bar closes and restores the scene mode; the builder is freed with it.
+// The bar closes (TVorn_LightForm.CloseForm) and the builder is freed with it: the scene draws
+// and ticks the builder while the bar holds light building, so neither outlives the other.
 void CloseLightBuilder();
 // The creation's end: the preview, when open, then the builder and its bar; the scene returns
 // to the mode the bar found.

@@ -39,7 +39,7 @@ TEST(LightOffer, TheCreationLevelGivesTheRowsAndSounds) {
       {0, 0, 180, 81, 18, 120},  {200, 200, 200, 100, 18, 120},
   };
   for (const auto& c : cases) {
-    const int32_t level = TVorn_BuildLight::CreationLevelOf(c.weapon, c.innerForce, c.reference);
+    const int32_t level = TVorn_BuildLight::CreationLevel(c.weapon, c.innerForce, c.reference);
     EXPECT_EQ(level, c.level) << c.weapon << " " << c.innerForce << " " << c.reference;
     const auto offer = TVorn_BuildLight::OfferOf(level);
     EXPECT_EQ(offer.rows, c.rows) << level;

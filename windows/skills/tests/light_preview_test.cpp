@@ -157,7 +157,7 @@ TEST_F(LightPreviewTest, ThePartnerCannotCloseAndReturnsToHisScene) {
   EXPECT_EQ(SceneCtrl->sceneMode, kLightEditingMode);
   DemoWindow->CloseClicked();
   EXPECT_TRUE(LightEditor) << "the partner's close does nothing";
-  CloseLightPreview();  // the server's result
+  TTAL_KFDemo::Close();  // the server's result
   EXPECT_FALSE(LightEditor);
   EXPECT_EQ(SceneCtrl->sceneMode, 0);
 }
