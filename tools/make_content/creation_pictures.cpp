@@ -32,11 +32,13 @@ constexpr CreationButton kCreationButtons[] = {
     {"cwugon12", 90, 25, "创造武功"},
 };
 
-struct CreationPanel {
-  const char* name;
-  int w, h;
-};
-constexpr CreationPanel kCreationPanels[] = {{"ash001", 270, 350}, {"bne001", 411, 368}};
+// The allocation's body: a light well behind each of the eight numbers the window writes in
+// near-black at (175, 68 + 34k).
+Canvas AllocationBody() {
+  Canvas c = PanelPicture(411, 368);
+  for (int k = 0; k < 8; ++k) PaintLightWell(c, 168, 64 + 34 * k, 40, 24);
+  return c;
+}
 
 }  // namespace
 
@@ -46,6 +48,6 @@ void AddCreationPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("cwugon16", CountedEntry(InactiveButton(face, 90, 25, "创造武功")));
   for (const CreationButton& b : kCreationButtons)
     menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
-  for (const CreationPanel& p : kCreationPanels)
-    menu.Add(p.name, CountedEntry(PanelPicture(p.w, p.h)));
+  menu.Add("ash001", CountedEntry(PanelPicture(270, 350)));
+  menu.Add("bne001", CountedEntry(AllocationBody()));
 }

@@ -53,7 +53,7 @@ void WizardText(int32_t font, int32_t x, int32_t y, const std::string& text, uin
   DrawKitText(font, x, y, 1, text, kWizardLineHeight, width, 0, colour, 0);
 }
 
-// The texts of each mode: title, entries (modes 1 and 2) and the two headers (modes 3, 4).
+// The title of each mode and the entries of modes 1 and 2.
 struct WizardModeTexts {
   const char* title;
   std::vector<std::string> entries;
@@ -108,6 +108,10 @@ TVorn_MainWugon::TVorn_MainWugon(uint8_t mode, int32_t argument) : mode(mode) {
 }
 
 TVorn_MainWugon::~TVorn_MainWugon() {
+  ReleaseDropDown();
+}
+
+void TVorn_MainWugon::ReleaseDropDown() {
   if (!MenuHandler || !dropDown) return;
   if (MenuHandler->DropDown == dropDown.get()) MenuHandler->SetDropDown(nullptr);
   MenuHandler->RemoveForm(dropDown.get());
@@ -122,6 +126,11 @@ void TVorn_MainWugon::CreateControls() {
     nameEditor->SetBounds(x, y, 150, 32);
     nameEditor->SetFontColor(kWizardYellow);
     nameEditor->SetMaxLength(kWizardNameBytes);
+  };
+  const auto closeButton = [this](int32_t x, int32_t y) {
+    auto* close = new Twb_CloseButton(this);
+    close->SetBounds(x, y, 16, 16);
+    close->OnClick = [this] { CloseForm(); };
   };
   const char* createPicture = IsSimplifiedChinese(0) ? "cwugon12" : "cwugon11";
   switch (mode) {
@@ -140,9 +149,7 @@ void TVorn_MainWugon::CreateControls() {
       dropButton(223, 127);
       MakePictureButton(this, FindKitPicture(createPicture), 102, 259, 90, 25,
                         [this] { CreateClicked(); });
-      auto* close = new Twb_CloseButton(this);
-      close->SetBounds(264, 15, 16, 16);
-      close->OnClick = [this] { CloseForm(); };
+      closeButton(264, 15);
       return;
     }
     default:
@@ -159,9 +166,7 @@ void TVorn_MainWugon::CreateControls() {
       MakePictureButton(this, FindKitPicture("yes001"), 113, 275, 48, 20, [this] { OKClicked(); });
       MakePictureButton(this, FindKitPicture(createPicture), 92, 305, 90, 25,
                         [this] { CreateClicked(); });
-      auto* close = new Twb_CloseButton(this);
-      close->SetBounds(488, 17, 16, 16);
-      close->OnClick = [this] { CloseForm(); };
+      closeButton(488, 17);
       return;
   }
 }
@@ -185,6 +190,11 @@ void TVorn_MainWugon::ShowModal(std::string_view payload) {
     invitedName = WizardManName(invitedId);
   }
   ShowModalForm(this);
+}
+
+void TVorn_MainWugon::Hide() {
+  ShowWindow(this, false);
+  if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, nullptr);
 }
 
 void TVorn_MainWugon::OpenDropDown() {
@@ -240,8 +250,7 @@ void TVorn_MainWugon::OKClicked() {
         WizardNotice("身上没有符合此种类的武功或等级不足60级");
         return CloseForm();
       }
-      ShowWindow(this, false);
-      if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, nullptr);
+      Hide();
       if (!OKCancelForm) return;
       OKCancelForm->Ask(chosenValue, "自创武功前，必须自我挑战成功，你现在是否愿意接受跟自己战斗？",
                         [id = serial](bool yes, int32_t kind) {
@@ -337,8 +346,7 @@ void TVorn_MainWugon::SelfChallengeWon() {
     CloseForm();
     return OpenCreationWindow(kGeneral, code);
   }
-  ShowWindow(this, false);
-  if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, nullptr);
+  Hide();
   Creation().combinedCategory = chosenValue;
   AskInvitation();
 }
@@ -401,6 +409,8 @@ void TVorn_MainWugon::FocusEditor() {
 
 void TVorn_MainWugon::CloseForm() {
   if (!finished && (mode == kGeneral || Inviting())) WizardSendCreation(kWizardCancelRequest);
+  // The drop-down leaves the manager now: no press may reach a closed window.
+  ReleaseDropDown();
   if (CreationWindow.get() == this) DropForm(CreationWindow);
 }
 

@@ -32,6 +32,8 @@ class TVorn_MainWugon : public Twb_Form {
 
   // Mode 4 takes the two partners' ids and looks their names up; then focus and modality.
   void ShowModal(std::string_view payload = {});
+  // Hidden and not modal while a question, a pick or a preview runs; still registered.
+  void Hide();
   void ChooseEntry(int32_t index);
   void OpenDropDown();
   void OKClicked();
@@ -73,6 +75,8 @@ class TVorn_MainWugon : public Twb_Form {
 
  private:
   void CreateControls();
+  // The drop-down taken from the window manager (closed first when it is open).
+  void ReleaseDropDown();
   void FillReferences(uint8_t code);
   // The typed name after normalising, or empty when the editor is missing.
   std::string NormalisedName();

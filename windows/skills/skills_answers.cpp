@@ -315,10 +315,7 @@ class SkillsAnswers final : public SkillsPort {
     CloseLightWindows();
   }
   void HideCreationForPreview() override {
-    if (!CreationWindow) return;
-    ShowWindow(CreationWindow.get(), false);
-    if (MenuHandler && MenuHandler->Modal == CreationWindow.get())
-      MenuHandler->SetModal(0, nullptr);
+    if (CreationWindow) CreationWindow->Hide();
   }
   // The set number until the self-challenge, then the weapon class the challenge may wield.
   int32_t CreationWeaponClass() const override { return Creation().setNumber; }

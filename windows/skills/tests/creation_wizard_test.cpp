@@ -99,8 +99,9 @@ class CreationWizardTest : public ListProcedureTest {
   BuilderSpy* builder_ = nullptr;
 };
 
-TEST_F(CreationWizardTest, OKWithNothingChosenDoesNothingInModes1And2) {
-  for (uint8_t mode : {TVorn_MainWugon::kChooseKind, TVorn_MainWugon::kChooseCategory}) {
+TEST_F(CreationWizardTest, OKWithNothingChosenDoesNothingInModes1To4) {
+  for (uint8_t mode : {TVorn_MainWugon::kChooseKind, TVorn_MainWugon::kChooseCategory,
+                       TVorn_MainWugon::kGeneral, TVorn_MainWugon::kCombined}) {
     OpenCreationWindow(mode, 1);
     TVorn_MainWugon* window = CreationWindow.get();
     window->OKClicked();
@@ -345,6 +346,25 @@ TEST_F(CreationWizardTest, TheCombinedSettingsConfirmThenCreateWithThePartnersRe
   EXPECT_EQ(builder_->starts[0].kind, 2);
   EXPECT_EQ(builder_->starts[0].partnerReferenceId, kSecondSwordArt);
   EXPECT_TRUE(TakeSent().empty());
+}
+
+// The invited partner confirms his reference alone: no name, no create button.
+TEST_F(CreationWizardTest, TheInvitedPartnerSendsHisReferenceToTheInviter) {
+  role_->skills[0] = {0, 40, 0, kSwordArt};
+  Creation().combinedCategory = kSwordCode;
+  OpenCreationWindow(TVorn_MainWugon::kCombined, TVorn_MainWugon::kInvited);
+  Window().ShowModal(Bytes().I32(7).U16(9).str());
+  EXPECT_EQ(Window().invitingId, 0) << "a cut pair of ids is no pair";
+  Window().ShowModal(Bytes().I32(7).I32(9).str());
+  EXPECT_EQ(Window().nameEditor, nullptr);
+  Window().ChooseEntry(0);
+  Window().OKClicked();
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeSent(),
+            std::vector<std::string>{Bytes().U8(150).U8(7).I32(7).U16(kSwordArt).str()});
+  Window().CreateClicked();
+  EXPECT_TRUE(builder_->starts.empty());
+  EXPECT_EQ(MenuHandler->Modal, CreationWindow.get());
 }
 
 // The men of the map are the scene's characters.
