@@ -131,6 +131,7 @@
 #include "windows/skills/castrate_info.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/inner_force.h"
+#include "windows/skills/light_stage.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/practice_window.h"
 #include "windows/skills/rebirth_setup_form.h"
@@ -878,6 +879,8 @@ class ShellAnswers final : public ShellPort {
     if (target == InputTarget::kDice) return ForwardToDice(*SceneCtrl, input);
     if (target == InputTarget::kControlBarRows && ControlForm)
       return ControlForm->ShortcutKey(input.key);
+    if (target == InputTarget::kDemoWindow || target == InputTarget::kLightBuilder)
+      return ForwardLightInput(target, input);
     return false;
   }
 };

@@ -16,6 +16,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
+#include "handlers/core/login_state.h"
 #include "handlers/core/social/party_handlers.h"
 #include "net/gm_order.h"
 #include "net/msg_sender.h"

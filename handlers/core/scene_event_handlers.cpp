@@ -12,7 +12,7 @@
 #include "battle/stage/battle_screen.h"
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
-#include "handlers/core/light_building.h"
+#include "windows/skills/light_stage.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/support_routines.h"
 #include "net/msg_fields.h"

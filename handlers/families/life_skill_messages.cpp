@@ -10,7 +10,6 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/goods/work_rest_handlers.h"
-#include "handlers/core/light_building.h"
 #include "handlers/core/social/held_players.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"

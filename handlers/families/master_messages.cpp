@@ -8,7 +8,6 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "handlers/core/light_building.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/master_cases.h"
 #include "handlers/families/master_state.h"

@@ -13,7 +13,6 @@
 
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
-#include "handlers/core/light_building.h"
 #include "handlers/tests/handler_fixture.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
@@ -65,16 +64,14 @@ class RecordingMartialWindows : public SkillsPort, public SeaPort {
   void CloseCreationWindow() override { Call("CloseCreation"); }
   void CloseLightWindow() override { Call("CloseLight"); }
   void CloseCreationWindows() override { Call("CloseAll"); }
-  int32_t LoadLightFrames() override { return frames; }
-  void ShowLightChoices(const std::vector<std::string>& lines) override { choices = lines; }
-  std::string LightShowName(int32_t n) const override { return "L" + std::to_string(n); }
+  void StartLightChange() override { Call("LightChange"); }
   bool LightEditorExists() const override { return editor; }
   void HideLightChoiceForPreview() override { Call("HideChoice"); }
   void HideCreationForPreview() override { Call("HideCreation"); }
   void StartLightPreview(const LightPreview& p, uint8_t mode) override {
-    Call("Preview " + std::to_string(p.casterId) + " " + std::to_string(p.targetId) + " " +
-         std::to_string(p.b1 + p.b2 + p.b3 + p.b4) + " " + p.lightName + " " +
-         std::to_string(mode));
+    Call("Preview " + std::to_string(p.creatorId) + " " + std::to_string(p.partnerId) + " " +
+         std::to_string(p.lights[0] + p.lights[1] + p.lights[2] + p.lights[3]) + " " +
+         p.soundName + " " + std::to_string(mode));
   }
   bool DrillWindowOpen() const override { return drillOpen; }
   void RestoreDrillWindow(uint8_t refill, int32_t skill) override {
@@ -92,10 +89,8 @@ class RecordingMartialWindows : public SkillsPort, public SeaPort {
 
   void Call(const std::string& call) { calls.push_back(call); }
   std::vector<std::string> calls;
-  std::vector<std::string> choices;
   bool creationOpen = false, editor = false, drillOpen = false, drillHeld = false;
   bool seaOpen = false;
-  int32_t frames = 0;
 };
 
 class RecordingSceneEvents : public EventsPort,

@@ -4714,22 +4714,10 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->BeginLightBuilding(std::forward<const LightBuildStart&>(a0));
     return SkillsPort::BeginLightBuilding(std::forward<const LightBuildStart&>(a0));
   }
-  int32_t LoadLightFrames() override {
-    if (auto* layer = Layer(static_cast<int32_t (SkillsPort::*)()>(&SkillsPort::LoadLightFrames)))
-      return layer->LoadLightFrames();
-    return SkillsPort::LoadLightFrames();
-  }
-  void ShowLightChoices(const std::vector<std::string>& a0) override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(const std::vector<std::string>&)>(
-            &SkillsPort::ShowLightChoices)))
-      return layer->ShowLightChoices(std::forward<const std::vector<std::string>&>(a0));
-    return SkillsPort::ShowLightChoices(std::forward<const std::vector<std::string>&>(a0));
-  }
-  std::string LightShowName(int32_t a0) const override {
-    if (auto* layer = Layer(
-            static_cast<std::string (SkillsPort::*)(int32_t) const>(&SkillsPort::LightShowName)))
-      return layer->LightShowName(std::forward<int32_t>(a0));
-    return SkillsPort::LightShowName(std::forward<int32_t>(a0));
+  void StartLightChange() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::StartLightChange)))
+      return layer->StartLightChange();
+    return SkillsPort::StartLightChange();
   }
   bool LightEditorExists() const override {
     if (auto* layer =
@@ -4756,6 +4744,24 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
                                       std::forward<uint8_t>(a1));
     return SkillsPort::StartLightPreview(std::forward<const LightPreview&>(a0),
                                          std::forward<uint8_t>(a1));
+  }
+  void DrawLightStage(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::DrawLightStage)))
+      return layer->DrawLightStage(std::forward<uint8_t>(a0));
+    return SkillsPort::DrawLightStage(std::forward<uint8_t>(a0));
+  }
+  void DrawLightStageTexts(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::DrawLightStageTexts)))
+      return layer->DrawLightStageTexts(std::forward<uint8_t>(a0));
+    return SkillsPort::DrawLightStageTexts(std::forward<uint8_t>(a0));
+  }
+  void TickLightStage(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::TickLightStage)))
+      return layer->TickLightStage(std::forward<uint8_t>(a0));
+    return SkillsPort::TickLightStage(std::forward<uint8_t>(a0));
   }
   bool DrillWindowOpen() const override {
     if (auto* layer =

@@ -8,6 +8,7 @@
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/light_pictures.h"
 #include "tools/make_content/map_content.h"
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
@@ -31,6 +32,7 @@ void MakeContent(const std::string& root) {
   WriteDataTables(data);
   WriteSkillTables(data);
   WriteSkillShows(data);
+  WriteLightArchives(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

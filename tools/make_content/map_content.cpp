@@ -6,6 +6,7 @@
 
 #include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/light_pictures.h"
 #include "tools/make_content/map_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
@@ -151,7 +152,10 @@ void WriteMapContent(const OutputFolder& data, FontFace& face) {
   data.Write("pic\\S02.pak", defs.Data());
 
   data.Write("Pic\\SceneBG.mrg",
-             MrgWriter().Add("Bg001", JpegData(TiledGround(), kJpegQuality)).Build());
+             MrgWriter()
+                 .Add("Bg001", JpegData(TiledGround(), kJpegQuality))
+                 .Add("g10002", LightStageScenery())
+                 .Build());
 
   // The archives the map drawing opens that the sample maps take nothing from.
   const std::string empty = MrgWriter().Build();

@@ -15,6 +15,7 @@
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/learn_pictures.h"
+#include "tools/make_content/light_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/martial_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -64,7 +65,7 @@ constexpr const char* kEmptyArchives[] = {
     "pic\\TextMrg2.mrg",     "pic\\Tenth.mrg",       "pic\\FightN.mrg",
     "pic\\Twelve.mrg",       "pic\\FightO.mrg",      "Sound\\Sounds.mrg",
     "Sound\\Lighten.mrg",    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",
-    "Sound\\Sound3.mrg",     "Sound\\Sound2.mrg",    "FightPic\\FightPic.mrg",
+    "Sound\\Sound3.mrg",     "Sound\\Sound2.mrg",
     "FightPic\\FightP2.mrg", "FightPic\\Chip2g.mrg", "FightPic\\Fight3t.mrg",
     "FightPic\\FightP3.mrg", "FightPic\\FightM.mrg", "rol\\Beh.mrg",
     "rol\\Lim.mrg",          "rol\\Rol.mrg",         "rol\\Sce.mrg",
@@ -96,6 +97,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddStudyPictures(menu, face);
   AddSkillDeletePictures(menu, face);
   AddCreationPictures(menu, face);
+  AddLightWindowPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

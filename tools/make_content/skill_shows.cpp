@@ -84,5 +84,7 @@ void WriteSkillShows(const OutputFolder& data) {
                                     .Build());
   const std::string empty = MrgWriter().Build();
   for (int n = 2; n <= 10; ++n) data.Write(Numbered("dat\\KKF", n, ".dat"), empty);
-  for (int n = 2; n <= 9; ++n) data.Write(Numbered("pic\\KongFu", n, ".mrg"), empty);
+  // Archive 6 holds the light parts of the self-created arts (light_pictures.cpp).
+  for (int n = 2; n <= 9; ++n)
+    if (n != 6) data.Write(Numbered("pic\\KongFu", n, ".mrg"), empty);
 }

@@ -93,11 +93,12 @@ struct PracticeState {
   bool finished = true;
 };
 
-// A light preview of message 182 sub-code 9.
+// A light preview of message 182 sub-code 9: the creator and partner of a joint art, the four
+// lights in order and the sound's entry name.
 struct LightPreview {
-  int32_t casterId = 0, targetId = 0;
-  uint8_t b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-  std::string lightName;
+  int32_t creatorId = 0, partnerId = 0;
+  std::array<uint8_t, 4> lights{};
+  std::string soundName;
 };
 
 // What the creation wizard hands to the light builder: the reference art and its level, the
@@ -185,24 +186,21 @@ class SkillsPort {
                           const std::string& /*text*/) {}
   // The shared OK/cancel box asks "请邀请合体技对象" (tag 0) with the window's invite continuation.
   virtual void AskInvitePartner() {}
-  // CloseForm of the creation window alone, and of the light-building window (scene mode 11).
+  // CloseForm of the creation window alone; the light builder's cancel (TVorn_LightForm
+  // .CancelClicked: a creation is cancelled on the server, the builder closes).
   virtual void CloseCreationWindow() {}
   virtual void CloseLightWindow() {}
-  // The creation's end: the creation window, the light choice window and the light frames go;
-  // with a light editor the demonstration window closes.
+  // The creation's end: the creation window, the light builder and its bar go; with a light
+  // preview the demonstration window closes (TTAL_KFDemo.Close).
   virtual void CloseCreationWindows() {}
   // The light bar and builder made for a finished choice, and the scene in light building.
   virtual void BeginLightBuilding(const LightBuildStart& /*start*/) {
     NotBuilt("BeginLightBuilding");
   }
   // ---- Light effects of created arts ----
-  // The light choice window and the light frames object made, the frames of the art the panel
-  // chose loaded (TVorn_BuildLight.LoadForArt); answers how many frames there are.
-  virtual int32_t LoadLightFrames() { return 0; }
-  // TVorn_LightForm.ShowChoices with the offered "k." + name lines.
-  virtual void ShowLightChoices(const std::vector<std::string>& /*lines*/) {}
-  // The light-show name table's entry (1 .. 120).
-  virtual std::string LightShowName(int32_t /*number*/) const { return {}; }
+  // TVorn_BuildLight.StartLightChange: the builder opened for a change of the lights of the art
+  // the command panel holds, its sounds offered, the scene in light building.
+  virtual void StartLightChange() { NotBuilt("StartLightChange"); }
   virtual bool LightEditorExists() const { return false; }
   // Before a preview of the own man's light: the light choice window hidden and the creation
   // window not modal; of another man's: the creation window hidden and not modal.
@@ -210,6 +208,11 @@ class SkillsPort {
   virtual void HideCreationForPreview() {}
   // TTAL_EditLight made when absent, and its preview started (mode 1 first, 2 again).
   virtual void StartLightPreview(const LightPreview& /*preview*/, uint8_t /*mode*/) {}
+  // The scene in light editing (10) or light building (11): the stage drawn onto the frame
+  // picture, its texts after the shading, its step in the scene's tick.
+  virtual void DrawLightStage(uint8_t /*mode*/) { NotBuilt("DrawLightStage"); }
+  virtual void DrawLightStageTexts(uint8_t /*mode*/) {}
+  virtual void TickLightStage(uint8_t /*mode*/) { NotBuilt("TickLightStage"); }
   // ---- TVorn_DrillWugon, the drill window ----
   virtual bool DrillWindowOpen() const { return false; }
   // Created, registered, its list filled and shown, its jing refill restored.

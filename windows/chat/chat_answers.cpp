@@ -75,6 +75,7 @@
 #include "windows/items/use/item_use_tools.h"
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
+#include "windows/skills/kf_demo.h"
 #include "windows/skills/practice_window.h"
 #include "windows/skills/study_window.h"
 #include "world/men/followers/hunter_manager.h"
@@ -262,6 +263,8 @@ class ChatAnswers final : public ChatPort {
         return ComposeChooser.get();
       case GameWindow::kPracticeWindow:
         return DrillWindow.get();
+      case GameWindow::kDemoWindow:
+        return DemoWindow.get();
       default:
         break;
     }

@@ -49,8 +49,12 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/kf_demo.h"
 #include "windows/skills/learn_point_convert.h"
 #include "windows/skills/learn_restriction_form.h"
+#include "windows/skills/light_form.h"
+#include "windows/skills/light_preview.h"
+#include "windows/skills/light_stage.h"
 #include "windows/skills/logout_study_form.h"
 #include "windows/skills/main_wugon.h"
 #include "windows/skills/pill_effect_list.h"
@@ -305,8 +309,11 @@ class SkillsAnswers final : public SkillsPort {
   void CloseCreationWindow() override {
     if (CreationWindow) CreationWindow->CloseForm();
   }
-  // The creation's end: the wizard's part.
-  void CloseCreationWindows() override { CloseCreationWindow(); }
+  // The creation's end: the wizard, the light builder and the preview.
+  void CloseCreationWindows() override {
+    CloseCreationWindow();
+    CloseLightWindows();
+  }
   void HideCreationForPreview() override {
     if (CreationWindow) CreationWindow->Hide();
   }
@@ -332,6 +339,23 @@ class SkillsAnswers final : public SkillsPort {
     return false;
   }
   void LearnPointResetStep2() override { ReleaseLearnPointHolder(); }
+
+  // ---- Self-created arts' lights: the builder (scene mode 11) and the preview (10) ----
+  void CloseLightWindow() override {
+    if (LightBar) LightBar->CancelClicked();
+  }
+  void BeginLightBuilding(const LightBuildStart& start) override { StartLightBuilder(start); }
+  void StartLightChange() override { ::StartLightChange(); }
+  bool LightEditorExists() const override { return bool(LightEditor); }
+  void HideLightChoiceForPreview() override { ShowWindow(LightBar.get(), false); }
+  void StartLightPreview(const LightPreview& preview, uint8_t mode) override {
+    if (!LightEditor) LightEditor.Create();
+    LightEditor->Load(preview.creatorId, preview.partnerId, preview.lights, preview.soundName,
+                      mode == 1);
+  }
+  void DrawLightStage(uint8_t mode) override { ::DrawLightStage(mode); }
+  void DrawLightStageTexts(uint8_t mode) override { ::DrawLightStageTexts(mode); }
+  void TickLightStage(uint8_t mode) override { ::TickLightStage(mode); }
 };
 
 }  // namespace

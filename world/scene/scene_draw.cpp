@@ -5,6 +5,7 @@
 #include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
 #include "ui/ports/battle_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
 #include "world/scene/effects/effect_manager.h"
@@ -22,6 +23,11 @@ bool ShowsMapWithMen(uint8_t mode) {
   return mode == 0 || mode == 1 || mode == 6 || mode == 8;
 }
 
+// Light editing (10) shows a self-created art's light preview, light building (11) its builder.
+bool IsLightStage(uint8_t mode) {
+  return mode == 10 || mode == 11;
+}
+
 // Battles on a plain ground: kinds 11, 13, 15 and 19, and kind 12 on maps 9601 to 9603.
 bool PlainBattle() {
   if (!BattleRunning()) return false;
@@ -34,7 +40,7 @@ bool PlainBattle() {
 }  // namespace
 
 uint32_t Twb_SceneCtrl::FillColour() const {
-  if (sceneMode == 3 || sceneMode == 10 || sceneMode == 11 || PlainBattle()) return kPlainFill;
+  if (sceneMode == 3 || IsLightStage(sceneMode) || PlainBattle()) return kPlainFill;
   return backgroundColour;
 }
 
@@ -69,11 +75,14 @@ void Twb_SceneCtrl::Draw() {
     DrawMiniGame();
   } else if (sceneMode == 4) {
     DrawDiceGame();
+  } else if (IsLightStage(sceneMode)) {
+    Reach<SkillsPort>().DrawLightStage(sceneMode);
   }
-  // The ship and light builders and the layout editors draw here.
+  // The ship builder and the layout editors draw here.
 }
 
 void Twb_SceneCtrl::DrawOverlays() {
+  if (IsLightStage(sceneMode)) Reach<SkillsPort>().DrawLightStageTexts(sceneMode);
   if (!ShowsMapWithMen(sceneMode)) return;
   // 1. The map control's overlay layers.
   if (MapCtrl) {

@@ -136,6 +136,8 @@ void Twb_SceneCtrl::Tick() {
     TickMapWithMen();
   } else if (sceneMode == 3) {
     RunMiniGame();
+  } else if (sceneMode == 11) {
+    Reach<SkillsPort>().TickLightStage(sceneMode);  // the light builder's frames
   }
 }
 

@@ -6,7 +6,6 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "handlers/core/light_building.h"
 #include "handlers/families/family_frame.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"

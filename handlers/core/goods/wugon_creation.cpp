@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
-#include "handlers/core/light_building.h"
 #include "handlers/core/pending_action.h"
 #include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_frame.h"
@@ -31,13 +29,13 @@
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 #include "world/skills/kf_manager.h"
+#include "world/skills/show_state.h"
 
 namespace {
 
 constexpr uint8_t kInvitationAnswer = 6, kCreationCancelled = 10;
 constexpr uint8_t kAccepted = 1, kRefused = 2;
 constexpr int32_t kInvitationSeconds = 30;
-constexpr int32_t kLightShows = 120;
 constexpr uint16_t kCoCreationMap = 11002;
 constexpr uint16_t kStudyPointsOfLight = 10000, kStudyPointsOfArt = 65200;
 constexpr uint8_t kDrillKind = 1, kBookBoyBits = 0x16;
@@ -198,24 +196,21 @@ void ArtText(uint8_t, FamilyBody& body) {
   Reach<SkillsPort>().SetArtText(artNo, Reach<SkillsPort>().GetKFName(artNo), text);
 }
 
-void ReadLightNumber(uint8_t number) {
-  if (number < 1 || number > kLightShows) {
-    throw RangeError("light show " + std::to_string(number));
+void ReadSoundNumber(uint8_t number) {
+  if (number < SelfArtSoundNames.kFirst || number > SelfArtSoundNames.kLast) {
+    throw RangeError("light preview sound " + std::to_string(number));
   }
 }
 
 void LightPreviewCase(uint8_t, FamilyBody& body) {
   LightPreview preview;
-  preview.casterId = body.Id();
-  preview.targetId = body.Id();
-  preview.b1 = body.Byte();
-  preview.b2 = body.Byte();
-  preview.b3 = body.Byte();
-  preview.b4 = body.Byte();
-  const uint8_t number = body.Byte();
-  ReadLightNumber(number);
-  preview.lightName = Reach<SkillsPort>().LightShowName(number);
-  if (preview.casterId == OwnId()) {
+  preview.creatorId = body.Id();
+  preview.partnerId = body.Id();
+  for (uint8_t& light : preview.lights) light = body.Byte();
+  const uint8_t sound = body.Byte();
+  ReadSoundNumber(sound);
+  preview.soundName = std::string(SelfArtSoundNames[sound]);
+  if (preview.creatorId == OwnId()) {
     Reach<SkillsPort>().HideLightChoiceForPreview();
     if (!Reach<SkillsPort>().LightEditorExists()) Reach<SkillsPort>().StartLightPreview(preview, 1);
   } else {
@@ -239,27 +234,12 @@ void CreationCancelled(uint8_t, FamilyBody& body) {
   Reach<SkillsPort>().CloseCreationWindows();
 }
 
-// Distinct light numbers 1..120, as many as the art has frames.
-std::vector<std::string> LightChoices(int32_t frames) {
-  const int32_t count = std::clamp(frames, 0, kLightShows);
-  std::set<int32_t> taken;
-  std::vector<std::string> lines;
-  while (int32_t(lines.size()) < count) {
-    const int32_t number = 1 + SharedRandom(kLightShows);
-    if (!taken.insert(number).second) continue;
-    lines.push_back(std::to_string(number) + "." + Reach<SkillsPort>().LightShowName(number));
-  }
-  return lines;
-}
-
 void LightChoice(uint8_t, FamilyBody& body) {
   if (body.Byte() != 1) {
     CreationNotice("非创始者");
     return;
   }
-  const int32_t frames = Reach<SkillsPort>().LoadLightFrames();
-  Reach<SkillsPort>().ShowLightChoices(LightChoices(frames));
-  if (SceneCtrl) SceneCtrl->sceneMode = kLightBuildingMode;
+  Reach<SkillsPort>().StartLightChange();
 }
 
 // A creation or a light edit spends study points and leaves jing, shen and inner force at the

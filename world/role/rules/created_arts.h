@@ -7,6 +7,9 @@
 
 // What the command panel keeps of a martial-art creation between the server's messages.
 struct CreationPanelValues {
+  // The art whose lights and sound a light change (message 182 sub-code 12) sets; whoever asks
+  // the server for the change sets it. 0: none, the change opens nothing.
+  uint16_t lightChangeArt = 0;
   int32_t partnerId = 0;      // the co-creation partner
   uint8_t invitation = 0;     // the byte that came with an invitation
   uint8_t invitePartner = 0;  // ask for a combined-skill partner after a refusal

@@ -18,6 +18,7 @@
 #include "world/role/rules/created_arts.h"
 #include "world/scene/events/event_pack.h"
 #include "world/skills/kf_manager.h"
+#include "world/skills/show_state.h"
 
 namespace {
 
@@ -246,34 +247,23 @@ TEST_F(WugonCreationTest, LightEditsAndNewArtsSpendStudyPoints) {
   EXPECT_EQ(net->notices, (std::vector<std::string>{"修改光影成功", "修改光影失败"}));
 }
 
-TEST_F(WugonCreationTest, LightChoicesAndPreviews) {
+TEST_F(WugonCreationTest, LightChangesAndPreviews) {
   HandleWugonCreation(Sub(12, kZero));
   EXPECT_EQ(net->notices, std::vector<std::string>{"非创始者"});
-  windows->frames = 7;
   HandleWugonCreation(Sub(12, "\x01"));
-  EXPECT_EQ(scene->sceneMode, 11);
-  ASSERT_EQ(windows->choices.size(), 7u);
-  std::set<std::string> distinct(windows->choices.begin(), windows->choices.end());
-  EXPECT_EQ(distinct.size(), 7u);
-  for (const std::string& line : windows->choices) {
-    const int32_t number = std::stoi(line);
-    EXPECT_EQ(line, std::to_string(number) + ".L" + std::to_string(number));
-    EXPECT_GE(number, 1);
-    EXPECT_LE(number, 120);
-  }
-  windows->frames = 500;
-  HandleWugonCreation(Sub(12, "\x01"));
-  EXPECT_EQ(windows->choices.size(), 120u);
+  EXPECT_EQ(windows->calls, Calls{"LightChange"});
   windows->calls.clear();
-  const auto preview = [](int32_t caster, uint8_t light) {
-    return Sub(9, Bytes().I32(caster).I32(6000).U8(1).U8(2).U8(3).U8(4).U8(light).str());
+  const auto preview = [](int32_t creator, uint8_t sound) {
+    return Sub(9, Bytes().I32(creator).I32(6000).U8(1).U8(2).U8(3).U8(4).U8(sound).str());
   };
   HandleWugonCreation(preview(kOwnId, 120));
   windows->editor = true;
   HandleWugonCreation(preview(kOwnId, 1));
   HandleWugonCreation(preview(5000, 1));
-  EXPECT_EQ(windows->calls, (Calls{"HideChoice", "Preview 4000 6000 10 L120 1", "HideChoice",
-                                   "HideCreation", "Preview 5000 6000 10 L1 2"}));
+  const std::string last(SelfArtSoundNames[120]), first(SelfArtSoundNames[1]);
+  EXPECT_EQ(windows->calls,
+            (Calls{"HideChoice", "Preview 4000 6000 10 " + last + " 1", "HideChoice",
+                   "HideCreation", "Preview 5000 6000 10 " + first + " 2"}));
   EXPECT_THROW(HandleWugonCreation(preview(kOwnId, 0)), RangeError);
   EXPECT_THROW(HandleWugonCreation(preview(kOwnId, 121)), RangeError);
 }
