@@ -4,8 +4,14 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "base/globals.h"
+
+namespace {
+// The operations already logged; a global so that a reset starts the count afresh.
+Global<std::set<std::string>> LoggedWaits;
+}  // namespace
 
 void NotBuilt(const char* name) {
-  static std::set<std::string> logged;
-  if (logged.insert(name).second) WriteClientLog(std::string("not built: ") + name);
+  if (!LoggedWaits) LoggedWaits.Create();
+  if (LoggedWaits->insert(name).second) WriteClientLog(std::string("not built: ") + name);
 }

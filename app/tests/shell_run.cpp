@@ -5,6 +5,7 @@
 #include "app/links/game_links.h"
 #include "app/module_startup.h"
 #include "app/stage_ctrl.h"
+#include "gfx/wb_tpu_chin.h"
 #include "net/commute.h"
 #include "tests/support/net_peer.h"
 
@@ -24,6 +25,7 @@ ShellRun::~ShellRun() {
   if (MainForm) form->FormDestroy();
   MainForm.Free();
   ModuleShutdown();
+  FreeFonts();  // they were read from the shell's folder, which goes with it
 }
 
 void ShellRun::TickAfter(int64_t ms) {
