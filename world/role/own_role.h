@@ -717,6 +717,8 @@ class Twb_Role {
   std::array<BasicSkill, 15> basicSkills{};
   std::array<RoleSkill, kSkillCapacity> skills{};
   std::array<LifeSkill, 11> lifeSkills{};
+  // The third-rank life skills, in the life skills' order.
+  std::array<LifeSkill, 11> thirdRankSkills{};
   std::array<PracticeRecord, 16> practiceRecords{};
   std::array<MedicineEntry, 65> medicineChest{};
 
