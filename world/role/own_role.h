@@ -721,6 +721,14 @@ class Twb_Role {
   std::array<BasicSkill, 15> basicSkills{};
   std::array<RoleSkill, kSkillCapacity> skills{};
   std::array<LifeSkill, 11> lifeSkills{};
+  // The third-rank life skills, in the life skills' order.
+  std::array<LifeSkill, 11> thirdRankSkills{};
+  // A merchant's practice points and trade skills; no message that sets them is described yet.
+  uint16_t practicePoints = 0;
+  uint16_t commerceLevel = 0;
+  int32_t commerceExp = 0;
+  uint8_t alchemyLevel = 0;
+  int32_t alchemyExp = 0;
   std::array<PracticeRecord, 16> practiceRecords{};
   std::array<MedicineEntry, 65> medicineChest{};
 
