@@ -70,15 +70,14 @@ class Twb_InfoForm : public Twb_Form {
   void FillAttributes(const Twb_Role& role);
   void FillStanding(const Twb_Role& role);
   void FillSect(uint16_t school);
-  void FillOrganisation();
   void FillPartner(const Twb_Role& role);
   void SetValue(int32_t page, size_t row, const std::string& text);
 
-  // The groups of pages 1 to 4 (page 0 is the vitals page's) and the values of pages 1 to 3
-  // that this sheet fills itself.
+  // The label groups and the values this sheet fills itself of pages 1 to 3 (entry 0 unused:
+  // page 0 is the vitals page's); page 4's buttons.
   std::array<std::vector<Twb_FixedLabel*>, 4> labels_{};
-  std::vector<Twb_GrBasic*> buttons_;  // page 4's
   std::array<std::vector<Twb_FixedLabel*>, 4> values_{};
+  std::vector<Twb_GrBasic*> buttons_;
   SheetChart chart_;
   SheetVitalsPage vitals_;
   SheetAttributeRows attributeRows_;
