@@ -14,6 +14,7 @@
 #include "tests/support/port_layers.h"
 #include "ui/add_button.h"
 #include "ui/ports/battle_stage_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_button.h"
@@ -21,6 +22,7 @@
 #include "ui/wb_label.h"
 #include "windows/skills/sheet_chart.h"
 #include "windows/skills/sheet_standing.h"
+#include "windows/skills/skills_answers.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -60,7 +62,7 @@ class InfoFormTest : public KitTest {
     MenuHandler->AddForm(sheet_);
   }
   void TearDown() override {
-    MenuHandler->RemoveForm(sheet_);
+    if (InfoForm) MenuHandler->RemoveForm(InfoForm.get());
     InfoForm.Free();
     KitTest::TearDown();
   }
@@ -318,6 +320,31 @@ TEST_F(InfoFormTest, TheAttributeGunRowsFollowTheWornGunsRecord) {
   EXPECT_EQ(sheet_->GunPlus->Top, 307);
   role_->equip[Twb_Role::kWeaponSlot].id = 15907;
   EXPECT_TRUE(sheet_->GunRowTexts().empty()) << "not an attribute gun";
+}
+
+// The game stage makes the sheet hidden; the character button's answer shows it filled on its
+// page; the besieged-city maps hide it; leaving the stage frees it.
+TEST_F(InfoFormTest, TheSkillsAnswersMakeShowHideAndFreeTheSheet) {
+  MenuHandler->RemoveForm(sheet_);
+  InfoForm.Free();
+  InstallSkillsAnswers();
+  SkillsPort& skills = Reach<SkillsPort>();
+  skills.CreateSheetWindows();
+  ASSERT_TRUE(InfoForm);
+  sheet_ = InfoForm.get();
+  EXPECT_FALSE(sheet_->Visible);
+  role_->sex = 1;
+  sheet_->Page = 2;
+  skills.OpenSkillsWindow(SysWindow::kSheet);
+  EXPECT_TRUE(sheet_->Visible);
+  EXPECT_EQ(Text(kSex), "男");
+  EXPECT_TRUE(LabelAt(kMaster).Visible) << "the page it was on";
+  EXPECT_FALSE(LabelAt(kSex).Visible);
+  skills.HideSheetWindows();
+  EXPECT_FALSE(sheet_->Visible);
+  EXPECT_EQ(sheet_->Page, 2);
+  skills.FreeSheetWindows();
+  EXPECT_FALSE(InfoForm);
 }
 
 TEST_F(InfoFormTest, TheCloseDropsTheBattlesPendingCommandOnlyInABattle) {
