@@ -4,14 +4,13 @@
 
 #include "ui/add_button.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_button.h"
-#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_label.h"
 #include "windows/chat/colours.h"
 #include "windows/skills/sheet_buttons.h"
+#include "windows/skills/sheet_frame.h"
 #include "windows/skills/sheet_labels.h"
 #include "windows/skills/sheet_org_standing.h"
 #include "windows/skills/sheet_standing.h"
@@ -21,7 +20,6 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/rules/battle_running.h"
 #include "world/scene/npc_table.h"
 
 namespace {
@@ -117,15 +115,6 @@ Twb_FixedLabel* MakeLinesLabel(Twb_Form& sheet, const LabelPlace& at) {
   return label;
 }
 
-Twb_Button* AddArrow(Twb_InfoForm& sheet, const char* picture, int32_t left,
-                     void (Twb_InfoForm::*step)()) {
-  auto* arrow = new Twb_Button(&sheet);
-  arrow->SetBounds(left, 95, 36, 20);
-  arrow->Picture = FindKitPicture(picture);
-  arrow->OnClick = [&sheet, step] { (sheet.*step)(); };
-  return arrow;
-}
-
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -148,14 +137,10 @@ int32_t SectOffice(uint16_t sect, int32_t manId) {
 }  // namespace
 
 Twb_InfoForm::Twb_InfoForm() {
-  SetBounds(150, 30, 523, 458);
-  NameLabel = AddLabel(*this, {71, 202, 128, SheetAlign::kCentre}, colour::kWhite);
-  PrevArrow = AddArrow(*this, "arr201", 267, &Twb_InfoForm::PrevPage);
-  NextArrow = AddArrow(*this, "arr202", 340, &Twb_InfoForm::NextPage);
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(432, 70, 16, 16);
-  close->Picture = FindKitPicture("cls002");
-  close->OnClick = [this] { CloseClicked(); };
+  const SheetFrame frame = MakeSheetFrame(*this, [this] { PrevPage(); }, [this] { NextPage(); });
+  NameLabel = frame.name;
+  PrevArrow = frame.prev;
+  NextArrow = frame.next;
 
   vitals_.Create(*this);
   attributeRows_.Create(*this, labels_[1]);
@@ -315,8 +300,4 @@ void Twb_InfoForm::ShowPage() {
   for (Twb_GrBasic* widget : buttons_) widget->SetVisible(Page == 4);
   if (Page != 3) GunPlus->SetVisible(false);
   skillPages_.ShowPage(Page);
-}
-
-void Twb_InfoForm::CloseClicked() {
-  if (BattleRunning()) Reach<BattleStagePort>().CancelCommand();
 }

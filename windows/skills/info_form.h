@@ -47,8 +47,6 @@ class Twb_InfoForm : public Twb_Form {
   void NextPage();
   // The current page's labels and buttons shown, every other page's hidden.
   void ShowPage();
-  // In a battle the close also drops the battle's pending command.
-  void CloseClicked();
 
   // The texts the paint adds: page 3's attribute-gun rows, page 4's special skills (both only
   // on their page) and the two title lines. The gun rows also place page 3's plus button.

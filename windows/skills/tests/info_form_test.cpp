@@ -354,9 +354,15 @@ TEST_F(InfoFormTest, TheCloseDropsTheBattlesPendingCommandOnlyInABattle) {
   };
   CancellingStage& stage = LayerAnswer<BattleStagePort>(std::make_unique<CancellingStage>());
   RelayBattle(battle_);
+  Twb_CloseButton* close = nullptr;
+  for (int32_t i = 0; i < sheet_->Children.Count(); ++i) {
+    if (auto* button = dynamic_cast<Twb_CloseButton*>(sheet_->Children.Get(i))) close = button;
+  }
+  ASSERT_NE(close, nullptr);
   for (bool running : {false, true}) {
     battle_.running = running;
-    sheet_->CloseClicked();
+    close->State = 0;
+    close->MouseDown(0, 0, 0);
   }
   EXPECT_EQ(stage.cancels, 1);
 }
