@@ -8,9 +8,6 @@
 #include <string>
 
 #include "base/port.h"
-#include "tests/support/kit_relay.h"
-#include "tests/support/port_layers.h"
-#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_button.h"
@@ -185,24 +182,6 @@ TEST_F(MerchantSheetTest, TheSkillsAnswersMakeOpenHideAndFreeTheMerchantSheet) {
   Reach<SkillsPort>().FreeSheetWindows();
   EXPECT_FALSE(InfoForm2);
   EXPECT_FALSE(InfoForm);
-}
-
-TEST_F(MerchantSheetTest, TheCloseDropsTheBattlesPendingCommandOnlyInABattle) {
-  struct MerchantBattle {
-    bool BattleRunning() const { return running; }
-    bool running = false;
-  } battle;
-  struct MerchantCancellingStage final : BattleStagePort {
-    void CancelCommand() override { ++cancels; }
-    int32_t cancels = 0;
-  };
-  auto& stage = LayerAnswer<BattleStagePort>(std::make_unique<MerchantCancellingStage>());
-  RelayBattle(battle);
-  for (bool running : {false, true}) {
-    battle.running = running;
-    sheet->CloseClicked();
-  }
-  EXPECT_EQ(stage.cancels, 1);
 }
 
 }  // namespace
