@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
+#include "gfx/wb_file.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/add_button.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/skills_port.h"
@@ -26,8 +29,10 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/org_manager.h"
+#include "world/men/managers/npc_record.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/npc_table.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -172,6 +177,33 @@ TEST_F(InfoFormTest, WithoutASchoolTheSectRowsSayNoneAndTheMasterIsThePlayersOne
   role_->masterId = 0;  // an NPC school without a master
   sheet_->RefreshSheet();
   EXPECT_EQ(Text(kMaster), "无");
+}
+
+// In an NPC school the master is the NPC of attribute 66, named from the NPC table.
+TEST_F(InfoFormTest, AnNpcSchoolsMasterIsNamedFromTheNpcTable) {
+  NpcRecord master;
+  StoreLe16(master.bytes.data(), 34567);
+  master.bytes[NpcRecord::kNameAt] = 6;
+  std::string("Master").copy(reinterpret_cast<char*>(master.bytes.data()) + NpcRecord::kNameAt + 1,
+                             6);
+  ScrambleNpcRecord(master);
+  TempDir dir;
+  std::string file(NpcRecord::kSize, '\0');
+  file.append(reinterpret_cast<const char*>(master.bytes.data()), NpcRecord::kSize);
+  dir.Write("dat/Npc3.Dat", file);
+  const std::string savedRoot = DataRoot;
+  DataRoot = dir.Path();
+  NpcTable.Create().LoadNpcTable(1);
+  DataRoot = savedRoot;
+  Own().sectId = 12;
+  role_->masterId = 34567;
+  role_->masterNameSet = 1;
+  role_->masterName = "Player";
+  sheet_->RefreshSheet();
+  EXPECT_EQ(Text(kMaster), "Master");
+  Own().sectId = 120;  // a player's school: the player master
+  sheet_->RefreshSheet();
+  EXPECT_EQ(Text(kMaster), "Player");
 }
 
 TEST_F(InfoFormTest, TheSectRowsNameTheSectItsRankAndItsSkill) {
