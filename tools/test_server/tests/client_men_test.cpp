@@ -40,17 +40,15 @@ class ClientMenTest : public ClientTest {
   }
 };
 
-// Scene map 1001 entered at (800, 500) with names on: the own man stands at the screen's middle
+// Scene map 1001 entered at (800, 600) with names on: the own man stands at the screen's middle
 // with his name over him, the standing NPC 40004 with its label at its cell, the roaming NPC
-// 40003 with its label near its home; a ground click walks the own man there. The view's corner
-// is (400, 200), so that the roamer's label stays on the screen wherever his walk round his home
-// takes him (where that is depends on every random draw before it).
+// 40003 with its label near its home; a ground click walks the own man there.
 TEST_F(ClientMenTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
   const std::vector<Image> shots = PlayWithNames(
       kLoginSteps +
-          "enter-world 51 1001 800 500 attr:231:1\n"
+          "enter-world 51 1001 800 600 attr:231:1\n"
           "arrive\n"
-          "expect-walk 800 500 1000 500\n",
+          "expect-walk 800 600 1000 600\n",
       {{300, "shot men1.bmp"}, {310, "click 600 300"}, {400, "shot men2.bmp"}, {420, "quit"}},
       {"men1.bmp", "men2.bmp"});
   const Image& shot = shots[0];
@@ -58,26 +56,24 @@ TEST_F(ClientMenTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
 
   const ClientDrawing drawing = Drawing();
   constexpr uint16_t kYellow = 0xFFE0;
-  constexpr int kViewX = 400, kViewY = 200;
   // The own man's name, 118 pixels over his feet and 40 to the left.
   EXPECT_EQ(drawing.FindText(shot, "Tester", kYellow, Rect{300, 150, 420, 210}),
             (std::pair<int, int>{400 - 40, 300 - 118}));
-  // The standing NPC at its cell less the view: its name 82 pixels over its feet.
-  const int standX = kScene1001StanderCell[0] * 20 - kViewX,
-            standY = kScene1001StanderCell[1] * 20 - kViewY;
+  // The standing NPC at its cell less the view (400, 300): its name 82 pixels over its feet.
+  const int standX = kScene1001StanderCell[0] * 20 - 400,
+            standY = kScene1001StanderCell[1] * 20 - 300;
   EXPECT_EQ(drawing.FindText(shot, "孙七", kYellow,
                              Rect{standX - 60, standY - 100, standX - 20, standY - 60}),
             (std::pair<int, int>{standX - 40, standY - 82}));
   // The roaming one somewhere round its home.
-  const int roamX = kScene1001RoamerCell[0] * 20 - kViewX,
-            roamY = kScene1001RoamerCell[1] * 20 - kViewY;
-  const auto roamer = drawing.FindText(shot, "赵六", kYellow,
-                                       Rect{roamX - 240, roamY - 200, roamX + 160, roamY + 100});
+  const int roamX = kScene1001RoamerCell[0] * 20 - 400, roamY = kScene1001RoamerCell[1] * 20 - 300;
+  const auto roamer =
+      drawing.FindText(shot, "赵六", kYellow, Rect{roamX - 240, 0, roamX + 160, roamY + 100});
   EXPECT_NE(roamer.first, -1);
-  // After the click he walks towards (1000, 500): his name moves with him, the view with him.
+  // After the click he walks towards (1000, 600): his name moves with him, the view with him.
   const auto moved = drawing.FindText(walked, "Tester", kYellow, Rect{300, 150, 420, 210});
   EXPECT_EQ(moved, (std::pair<int, int>{400 - 40, 300 - 118})) << "the view follows him";
-  EXPECT_NE(drawing.FindText(walked, "孙七", kYellow, Rect{0, 0, 400, 300}),
+  EXPECT_NE(drawing.FindText(walked, "孙七", kYellow, Rect{0, 0, 400, 200}),
             (std::pair<int, int>{standX - 40, standY - 82}))
       << "the view moved on";
 }
