@@ -130,8 +130,10 @@
 #include "windows/items/use/use_piece.h"
 #include "windows/skills/castrate_info.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/info_form.h"
 #include "windows/skills/inner_force.h"
 #include "windows/skills/light_stage.h"
+#include "windows/skills/merchant_sheet.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/practice_window.h"
 #include "windows/skills/rebirth_setup_form.h"
@@ -633,6 +635,8 @@ class ShellAnswers final : public ShellPort {
   Twb_GrBasic* SystemWindow(SysWindow which) const override {
     if (which == SysWindow::kCommandPanel) return CommandForm.get();
     if (which == SysWindow::kMartialArts) return WugonForm.get();
+    if (which == SysWindow::kSheet) return InfoForm.get();
+    if (which == SysWindow::kMerchantSheet) return InfoForm2.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
   }
 

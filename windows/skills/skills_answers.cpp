@@ -49,6 +49,7 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/info_form.h"
 #include "windows/skills/kf_demo.h"
 #include "windows/skills/learn_point_convert.h"
 #include "windows/skills/learn_restriction_form.h"
@@ -57,6 +58,7 @@
 #include "windows/skills/light_stage.h"
 #include "windows/skills/logout_study_form.h"
 #include "windows/skills/main_wugon.h"
+#include "windows/skills/merchant_sheet.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/point_drill_form.h"
 #include "windows/skills/practice_window.h"
@@ -138,13 +140,41 @@ class SkillsAnswers final : public SkillsPort {
     return row ? std::optional<float>(row->growthA) : std::nullopt;
   }
 
-  // ---- The martial-arts window ----
-  // The character sheets are not built: only the martial-arts window opens.
+  // ---- The martial-arts window and the character sheets ----
   void OpenSkillsWindow(SysWindow which) override {
-    if (which != SysWindow::kMartialArts) return SkillsPort::OpenSkillsWindow(which);
-    if (!WugonForm || !MenuHandler) return;
+    if (!MenuHandler) return;
+    if (which == SysWindow::kSheet) {
+      if (!InfoForm) return;
+      MenuHandler->SetFocus(InfoForm.get());
+      InfoForm->RefreshSheet();
+      return;
+    }
+    if (which == SysWindow::kMerchantSheet) {
+      if (!InfoForm2) return;
+      MenuHandler->SetFocus(InfoForm2.get());
+      InfoForm2->RefreshSheet();
+      return;
+    }
+    if (!WugonForm) return;
     MenuHandler->SetFocus(WugonForm.get());
     WugonForm->RefreshSkills();
+  }
+  // Made hidden on entering the game stage, in this order, and freed on leaving it.
+  void CreateSheetWindows() override {
+    if (!MenuHandler) return;
+    MenuHandler->AddForm(&InfoForm.Create());
+    MenuHandler->AddForm(&InfoForm2.Create());
+  }
+  void FreeSheetWindows() override {
+    if (InfoForm && MenuHandler) MenuHandler->RemoveForm(InfoForm.get());
+    if (InfoForm2 && MenuHandler) MenuHandler->RemoveForm(InfoForm2.get());
+    InfoForm.Free();
+    InfoForm2.Free();
+  }
+  void HideSheetWindows() override {
+    if (!MenuHandler) return;
+    if (InfoForm) MenuHandler->ShowForm(InfoForm.get(), false);
+    if (InfoForm2) MenuHandler->ShowForm(InfoForm2.get(), false);
   }
   void RefreshSkillsWindow() override {
     if (WugonForm) WugonForm->RefreshSkills();

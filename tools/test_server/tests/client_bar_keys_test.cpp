@@ -45,11 +45,11 @@ constexpr const char* kWorld = "enter-world 51 1001 800 600\narrive\n";
 constexpr Rect kChannelButton{182, 578, 262, 600};
 constexpr uint16_t kChannelCaption = 0xFFE0;
 
-// The martial-arts button and Ctrl+1 open the martial-arts window (the role has no arts: the
-// page titled 武功); the character button and Ctrl+2, which press the next button and so hide
-// that window, reach the character sheet, which is not built: the wait is logged once for both
-// presses. F12's play assistant is not built either; two presses log it once.
-TEST_F(ClientBarKeysTest, TheSkillsWindowsAndThePlayAssistantLogThatTheyWait) {
+// The martial-arts button and Ctrl+1 show the martial-arts window (the role has no arts: the
+// page titled 武功); the character button and Ctrl+2 press the next button, which hides that
+// window and shows the character sheet in its place. F12's play assistant is not built: two
+// presses log it once.
+TEST_F(ClientBarKeysTest, TheSkillsKeysShowTheirWindowsAndThePlayAssistantLogsThatItWaits) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps + kWorld, {{300, "move 778 30"},
                                                    {302, "click 778 30"},
@@ -67,20 +67,21 @@ TEST_F(ClientBarKeysTest, TheSkillsWindowsAndThePlayAssistantLogThatTheyWait) {
                                                    {350, "key 123"},
                                                    {360, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
-  EXPECT_EQ(LoggedTimes("not built: OpenSkillsWindow"), 1) << ClientLogs();
+  EXPECT_EQ(LoggedTimes("not built: OpenSkillsWindow"), 0) << ClientLogs();
   EXPECT_EQ(LoggedTimes("not built: ToggleAssistant"), 1) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const struct {
     const char* shot;
-    bool open;
+    bool arts;
   } cases[] = {{"button", true}, {"sheet", false}, {"ctrl1", true}, {"ctrl2", false}};
   for (const auto& c : cases) {
-    // The window at (150, 30), its title 70 and 62 into it.
-    EXPECT_EQ(drawing.Shows(Shot(std::string(c.shot) + ".bmp"), "frm002s", 220, 92,
-                            Rect{70, 62, 250, 90}),
-              c.open)
-        << c.shot;
+    const Image shot = Shot(std::string(c.shot) + ".bmp");
+    // Both windows stand at (150, 30): the martial-arts title 70 and 62 into it, the sheet's
+    // background picture near its top.
+    EXPECT_EQ(drawing.Shows(shot, "frm002s", 220, 92, Rect{70, 62, 250, 90}), c.arts) << c.shot;
+    EXPECT_EQ(drawing.Shows(shot, "inf007", 350, 90, Rect{200, 60, 260, 90}), !c.arts) << c.shot;
   }
+}
 }
 
 // F1 to F8 press the bar's command shortcuts of the first page: F1 the all channel, whose name
