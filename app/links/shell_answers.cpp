@@ -130,6 +130,7 @@
 #include "windows/items/use/use_piece.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/inner_force.h"
+#include "windows/skills/new_info_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/practice_window.h"
 #include "windows/skills/rebirth_setup_form.h"
@@ -535,6 +536,8 @@ class ShellAnswers final : public ShellPort {
         return;
       case PanelWindow::kPractice:
         return OpenPracticeWindow(0);
+      case PanelWindow::kNewcomerInfo:
+        return OpenNewInfoForm();
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

@@ -50,6 +50,7 @@
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/logout_study_form.h"
+#include "windows/skills/new_info_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/point_drill_form.h"
 #include "windows/skills/practice_window.h"
@@ -265,6 +266,7 @@ class SkillsAnswers final : public SkillsPort {
 
   // ---- Skill deletion ----
   void ShowSkillDeletion() override { OpenSkillDeletion(); }
+  void OpenNewInfo() override { OpenNewInfoForm(); }
   void SkillDeletionDone() override { SkillDeletionResult(); }
   // ---- The point-spending window of books and pills ----
   void OpenDrillWugon(uint8_t mode) override { OpenPointDrill(mode); }

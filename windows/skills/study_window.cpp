@@ -37,7 +37,7 @@ constexpr uint16_t kLiteracy = 55555, kFirstBasic = 8001, kLastBasic = 8015;
 constexpr uint32_t kRequestGapMs = 500, kCloseHoldMs = 5000, kDelayedStudyMs = 60000,
                    kQuickEndMs = 480000;
 constexpr int32_t kQuickMinimum = 1000, kLeaveKind = 2, kBookGunSub = 2, kDelayedJing = 200;
-constexpr int32_t kRowTop = 180, kRowStep = 21, kRowHeight = 20, kDigitWidth = 8;
+constexpr int32_t kStudyRowTop = 180, kStudyRowStep = 21, kStudyRowHeight = 20, kDigitWidth = 8;
 constexpr int32_t kThumbTop = 177, kThumbSpan = 130;
 // Text colours: the row under the mouse, a selected row, the others; the header's values go
 // white in their near-black boxes (black glyphs would vanish in them).
@@ -72,8 +72,8 @@ std::string NameOf(uint16_t id) {
 
 // The row of a column under a window-relative point; -1 for none.
 int32_t RowAt(int32_t x, int32_t y, int32_t left, int32_t right, int32_t first, int32_t count) {
-  if (x < left || x > right || y < kRowTop) return -1;
-  const int32_t row = (y - kRowTop) / kRowStep;
+  if (x < left || x > right || y < kStudyRowTop) return -1;
+  const int32_t row = (y - kStudyRowTop) / kStudyRowStep;
   if (row >= TVorn_StudyWugon::kRows || first + row >= count) return -1;
   return first + row;
 }
@@ -462,7 +462,7 @@ namespace {
 // Medium text, outlined, in a 20-pixel row.
 void StudyText(int32_t x, int32_t y, const std::string& text, uint16_t colour, uint16_t outline,
                int32_t width) {
-  DrawKitText(1, x, y, 1, text, kRowHeight, width, outline, colour, 1);
+  DrawKitText(1, x, y, 1, text, kStudyRowHeight, width, outline, colour, 1);
 }
 // A number placed to end at `right`, 8 pixels a digit (drawn in a box wide enough to never
 // wrap).
@@ -499,13 +499,13 @@ void TVorn_StudyWugon::Paint() {
 // The rows of both columns; the row under the mouse and the selected rows stand out.
 void TVorn_StudyWugon::DrawRows(int32_t mouseX, int32_t mouseY) {
   const auto colours = [&](int32_t r, int32_t left, int32_t right, bool selected) {
-    const int32_t y = kRowTop + kRowStep * r;
-    if (mouseX >= left && mouseX <= right && mouseY >= y && mouseY < y + kRowHeight)
+    const int32_t y = kStudyRowTop + kStudyRowStep * r;
+    if (mouseX >= left && mouseX <= right && mouseY >= y && mouseY < y + kStudyRowHeight)
       return std::pair{kHoverText, kHoverOutline};
     return std::pair{uint16_t(0), selected ? kSelectedOutline : kRowOutline};
   };
   for (int32_t r = 0; r < kRows; ++r) {
-    const int32_t y = Top + kRowTop + kRowStep * r;
+    const int32_t y = Top + kStudyRowTop + kStudyRowStep * r;
     if (const size_t i = size_t(teachFirst + r); i < teach.size()) {
       const auto [text, outline] = colours(r, 92, 278, int32_t(i) == teachSelected);
       StudyText(Left + 92, y, teach[i].name, text, outline, 192);
