@@ -72,7 +72,7 @@ constexpr int kFormWidth = 523, kFormHeight = 458;
 constexpr int kEquip[][2] = {{322, 129}, {371, 132}, {379, 220}, {325, 249},
                              {327, 188}, {399, 177}, {398, 260}, {392, 300}};
 
-void Cell(Canvas& c, int x, int y) {
+void SlotCell(Canvas& c, int x, int y) {
   PaintWell(c, x - 2, y - 2, 40, 40);
 }
 
@@ -82,11 +82,11 @@ Canvas InventoryPanel(FontFace& face, bool pouch) {
   PaintLabel(c, face, 18, 260, 100, "物品栏", Align::kCentre);
   const int gridTop = pouch ? 150 : 163, shift = pouch ? 35 : 0;
   for (int r = 0; r < 4; ++r) {
-    for (int col = 0; col < 5; ++col) Cell(c, 81 + 40 * col, gridTop + 40 * r);
+    for (int col = 0; col < 5; ++col) SlotCell(c, 81 + 40 * col, gridTop + 40 * r);
   }
-  for (const auto& at : kEquip) Cell(c, at[0], at[1] - shift);
+  for (const auto& at : kEquip) SlotCell(c, at[0], at[1] - shift);
   if (pouch) {
-    for (int j = 0; j < 7; ++j) Cell(c, 119 + 40 * j, 335);
+    for (int j = 0; j < 7; ++j) SlotCell(c, 119 + 40 * j, 335);
   }
   return c;
 }

@@ -87,10 +87,10 @@ TEST_F(CartButtonTest, TheCaptionShowsOnlyWithTheMouseInsideTheRectangle) {
     int32_t x, y;
     bool caption, over;
   } const cases[] = {
-      {kLeft - 1, kTop + 20, false, false},         // left of the button
-      {kLeft + 20, kTop + kSize, false, false},     // just below it
-      {kLeft + 2, kTop + 2, true, false},           // its transparent corner
-      {kLeft + 20, kTop + 20, true, true},          // its opaque part
+      {kLeft - 1, kTop + 20, false, false},      // left of the button
+      {kLeft + 20, kTop + kSize, false, false},  // just below it
+      {kLeft + 2, kTop + 2, true, false},        // its transparent corner
+      {kLeft + 20, kTop + 20, true, true},       // its opaque part
       {kLeft + kSize - 1, kTop + kSize - 1, true, true},
   };
   for (const Case& c : cases) {

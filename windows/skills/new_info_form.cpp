@@ -17,8 +17,7 @@ constexpr std::array<const char*, 14> kHelpTopicNames = {
     "学习武功", "生活技能", "安全交易", "商店买卖", "物品拍卖", "组织说明", "拜师创派"};
 
 constexpr int32_t kTopicLeft = 30, kTopicColumnStep = 100, kTopicTop = 25, kTopicRowStep = 20,
-                  kTopicWidth = 64, kTopicHeight = 16, kTopicLineHeight = 18,
-                  kTopicTextWidth = 128;
+                  kTopicWidth = 64, kTopicHeight = 16, kTopicLineHeight = 18, kTopicTextWidth = 128;
 constexpr int32_t kSchoolTopic = 2, kSchoolPages = 3;
 constexpr uint16_t kUnderMouseText = 0x001F, kUnderMouseBox = 0x07E0, kSelectedText = 0xF800,
                    kTopicText = 0x0841;

@@ -52,6 +52,7 @@
 #include "tools/make_content/tests/installation_fixture.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_tables.h"
+#include "windows/skills/new_info_form.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
@@ -451,6 +452,18 @@ TEST_F(GeneratedContent, IntroPicturesDecodeForBothTextSettings) {
   Twb_MrgFile news("pic\\newinfo.mrg");
   ExpectScreenPicture(news, "ver001s");
   ExpectScreenPicture(news, "ver001");
+}
+
+// Every page the help window names, in both text settings.
+TEST_F(GeneratedContent, HelpTopicPagesDecodeForBothTextSettings) {
+  Twb_MrgFile news("pic\\newinfo.mrg");
+  for (int32_t topic = 0; topic < kHelpTopics; ++topic) {
+    for (int32_t page = 0; page < (topic == 2 ? 3 : 1); ++page) {
+      for (const bool simplified : {false, true}) {
+        ExpectScreenPicture(news, HelpTopicPicture(topic, page, simplified).c_str());
+      }
+    }
+  }
 }
 
 TEST_F(GeneratedContent, LoginBackgroundDecodesAsAScreenPicture) {

@@ -23,9 +23,9 @@ TEST(HelpTopicPictureTest, NamesFollowTheTopicAndThePage) {
     bool simplified;
     const char* name;
   } const cases[] = {
-      {0, 0, false, "n001_1"},  {1, 0, false, "n201"},    {1, 0, true, "n201s"},
-      {2, 0, false, "n003_1"},  {2, 2, true, "n003_3s"},  {8, 0, false, "n009_1"},
-      {9, 0, false, "n010_1"},  {12, 0, true, "n013_1s"},
+      {0, 0, false, "n001_1"}, {1, 0, false, "n201"},    {1, 0, true, "n201s"},
+      {2, 0, false, "n003_1"}, {2, 2, true, "n003_3s"},  {8, 0, false, "n009_1"},
+      {9, 0, false, "n010_1"}, {12, 0, true, "n013_1s"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HelpTopicPicture(c.topic, c.page, c.simplified), c.name) << c.topic;
@@ -86,8 +86,8 @@ TEST_F(NewInfoFormTest, TopicTwoShowsThreePagesThenReturnsAndStartsAgain) {
 TEST_F(NewInfoFormTest, AClickBesideTheTopicsKeepsTheSelection) {
   PressTopic(12);
   EXPECT_EQ(Window().SelectedTopic, 12);
-  Press(kHelpLeft + 30 + 64, kHelpTop + 25);       // just right of topic 0's rectangle
-  Press(kHelpLeft + 30, kHelpTop + 25 + 16);       // just below it
+  Press(kHelpLeft + 30 + 64, kHelpTop + 25);                // just right of topic 0's rectangle
+  Press(kHelpLeft + 30, kHelpTop + 25 + 16);                // just below it
   Press(kHelpLeft + 130 + 10, kHelpTop + 25 + 7 * 20 + 2);  // the row after the last
   Window().RightMouseDown(kRightButton, kHelpLeft + 35, kHelpTop + 30);
   EXPECT_EQ(Window().SelectedTopic, 12);
