@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/account/add_button.h"
 #include "base/globals.h"
+#include "ui/add_button.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"

@@ -1,4 +1,4 @@
-#include "app/account/add_button.h"
+#include "ui/add_button.h"
 
 #include "ui/kit_draw.h"
 
