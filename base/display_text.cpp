@@ -60,14 +60,19 @@ std::string DateTimeToText(const platform::LocalTime& time) {
   return text;
 }
 
-std::string DateTimeToText(double days) {
+std::optional<platform::LocalTime> DateTimeParts(double days) {
   // Years 1 to 9999, counted from 1899-12-30.
   constexpr double kFirstDay = -693593, kLastDay = 2958466;
-  if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay)
-    throw RangeError("date-time value outside the years 1 to 9999");
+  if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) return std::nullopt;
   constexpr int64_t kDayMs = 86400000, kDaysFrom1899To1970 = 25569;
   const int64_t ms = int64_t(std::llround(days * double(kDayMs))) - kDaysFrom1899To1970 * kDayMs;
-  return DateTimeToText(platform::CivilFromMilliseconds(ms));
+  return platform::CivilFromMilliseconds(ms);
+}
+
+std::string DateTimeToText(double days) {
+  const std::optional<platform::LocalTime> parts = DateTimeParts(days);
+  if (!parts) throw RangeError("date-time value outside the years 1 to 9999");
+  return DateTimeToText(*parts);
 }
 
 void ShowDisplayMessage(std::string_view text) {

@@ -2,6 +2,7 @@
 // simplified-Chinese system, Big5 on any other. These wrappers convert the game's GBK texts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ std::string DateTimeToText(const platform::LocalTime& time);
 // The same for a date-time value, days since 1899-12-30 with the time of day as the fraction;
 // a value outside the years 1 to 9999 is a RangeError.
 std::string DateTimeToText(double days);
+// The calendar parts of a date-time value; nothing outside the years 1 to 9999.
+std::optional<platform::LocalTime> DateTimeParts(double days);
 
 // A modal message with an OK button; blocks until the player closes it.
 void ShowDisplayMessage(std::string_view text);

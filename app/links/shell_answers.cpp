@@ -129,6 +129,7 @@
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/info_form.h"
 #include "windows/skills/inner_force.h"
 #include "windows/skills/new_info_form.h"
 #include "windows/skills/pill_effect_list.h"
@@ -631,6 +632,7 @@ class ShellAnswers final : public ShellPort {
   Twb_GrBasic* SystemWindow(SysWindow which) const override {
     if (which == SysWindow::kCommandPanel) return CommandForm.get();
     if (which == SysWindow::kMartialArts) return WugonForm.get();
+    if (which == SysWindow::kSheet) return InfoForm.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
   }
 

@@ -1,5 +1,6 @@
 #include "handlers/families/activity_messages.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,15 @@
 #include "ui/item_links.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "world/role/own_role.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
 
 constexpr uint8_t kDrillCapTable = 23;
 constexpr size_t kDrillCapRecord = 8;  // [art:2][cap level:2][cap points:4]
+// The five special-skill points, and the points left to raise them.
+constexpr uint8_t kSpecialPoints = 43, kSpecialPointsLeft = 44;
 constexpr uint8_t kGameServerMode = 66;
 constexpr uint8_t kTransfer = 67;
 constexpr uint8_t kTransferEnded = 69;
@@ -53,6 +57,16 @@ void HandleActivityMessage(const std::string& payload) {
     case kDrillCapTable:
       StoreDrillCapTable(std::string_view(payload).substr(1));
       break;
+    case kSpecialPoints: {
+      const std::string_view points = Slice(payload, 1, 5);  // cut short: nothing is stored
+      if (wb_Role1) std::copy(points.begin(), points.end(), wb_Role1->uniquePoints.begin() + 1);
+      break;
+    }
+    case kSpecialPointsLeft: {
+      const uint16_t left = U16At(payload, 1);
+      if (wb_Role1) wb_Role1->uniquePointsLeft = left;
+      break;
+    }
     case kGameServerMode:
       if (Commute) Commute->useSecondary = true;
       break;

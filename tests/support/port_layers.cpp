@@ -5158,11 +5158,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->OpenSkillsWindow(std::forward<SysWindow>(a0));
     return SkillsPort::OpenSkillsWindow(std::forward<SysWindow>(a0));
   }
-  void ClearSheetPage() override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::ClearSheetPage)))
-      return layer->ClearSheetPage();
-    return SkillsPort::ClearSheetPage();
-  }
   bool AdvancedWorkRunning() const override {
     if (auto* layer =
             Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::AdvancedWorkRunning)))

@@ -198,8 +198,8 @@ class ShellPort {
   // with `mapAndNpcs`.
   virtual void ToggleGmDisplay(bool /*mapAndNpcs*/) {}
 
-  // The besieged-city maps: the character sheet (back to its first page), the command panel,
-  // the system window and the inventory are hidden.
+  // The besieged-city maps: both character sheets, the command panel, the system window and the
+  // inventory are hidden.
   virtual void HideRoleWindows() {}
   // Twb_StageCtrl.RestoreVehicle and the sailing panel's flag (kind 8).
   virtual void RestoreVehicle() {}

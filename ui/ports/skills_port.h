@@ -133,7 +133,7 @@ class SkillsPort {
   // on leaving it.
   virtual void CreateSheetWindows() { NotBuilt("CreateSheetWindows"); }
   virtual void FreeSheetWindows() {}
-  // Both sheets hidden, the first back on its first page (the besieged-city maps).
+  // Both sheets hidden, each keeping its page (the besieged-city maps).
   virtual void HideSheetWindows() { NotBuilt("HideSheetWindows"); }
   // The attribute-pill window: made, registered and shown anew; its seven values (shown and
   // starting alike), its mode and its option; hidden, unregistered and freed.
@@ -342,11 +342,8 @@ class SkillsPort {
   virtual std::string SkillName(uint16_t /*skill*/) const { return {}; }
 
   // The martial-arts window (Twb_WugonForm) or a character sheet (Twb_InfoForm, the merchants'
-  // Twb_InfoForm2) takes the focus with its lists or values rebuilt; the first sheet's page flag
-  // is cleared.
+  // Twb_InfoForm2) takes the focus with its lists or values rebuilt; a sheet keeps its page.
   virtual void OpenSkillsWindow(SysWindow /*which*/) { NotBuilt("OpenSkillsWindow"); }
-  // The character sheet's page flag, cleared whenever a button opens or hides the sheet.
-  virtual void ClearSheetPage() {}
   virtual bool AdvancedWorkRunning() const { return false; }
   // The advanced-skill controller's figures panel over the window.
   virtual void DrawFiguresPanel(int32_t /*left*/, int32_t /*top*/, bool /*pouchButton*/,

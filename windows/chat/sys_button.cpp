@@ -161,7 +161,6 @@ void Twb_SysButton::OpenWindow() {
         return;
       }
       Reach<SkillsPort>().OpenSkillsWindow(SysWindow::kMartialArts);
-      Reach<SkillsPort>().ClearSheetPage();  // the sheet opens on its first page next time
       HideSheets();
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
@@ -172,7 +171,6 @@ void Twb_SysButton::OpenWindow() {
                                   ? SysWindow::kMerchantSheet
                                   : SysWindow::kSheet;
       Reach<SkillsPort>().OpenSkillsWindow(sheet);
-      if (sheet == SysWindow::kSheet) Reach<SkillsPort>().ClearSheetPage();
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
       Hide(SysWindow::kMartialArts);

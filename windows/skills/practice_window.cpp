@@ -40,7 +40,7 @@ constexpr uint32_t kSelfPracticeGroup = 1, kSelfPracticeBit = 7;
 constexpr uint8_t kSpecialRoute = 5, kPracticeWork = 1;
 constexpr int32_t kPickCursor = 6, kMinJing = 10;
 
-constexpr int32_t kRowLeft = 10, kRowRight = 282, kRowTop = 80, kRowStep = 21, kRowHeight = 16;
+constexpr int32_t kLineLeft = 10, kLineRight = 282, kLineTop = 80, kLineStep = 21, kLineHeight = 16;
 constexpr Rect kRefillBox{15, 25, 79, 45};
 // The marked arts' ink is all but black: a text colour of 0 is the see-through one.
 constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kCyan = 0x07FF,
@@ -183,10 +183,10 @@ void TVorn_DrillWugon::PlaceThumb() {
 
 int32_t TVorn_DrillWugon::RowAt(int32_t x, int32_t y) const {
   const int32_t rx = x - Left, ry = y - Top;
-  if (rx < kRowLeft || rx > kRowRight) return -1;
+  if (rx < kLineLeft || rx > kLineRight) return -1;
   for (int32_t i = 0; i < visibleLines; ++i) {
-    const int32_t top = kRowTop + kRowStep * i;
-    if (ry >= top && ry <= top + kRowHeight) return firstLine + i;
+    const int32_t top = kLineTop + kLineStep * i;
+    if (ry >= top && ry <= top + kLineHeight) return firstLine + i;
   }
   return -1;
 }
@@ -334,17 +334,17 @@ void TVorn_DrillWugon::Draw(Twb_MenuHandler& handler) {
     const int32_t index = firstLine + i;
     if (index < 0 || index >= int32_t(lines.size())) break;
     const Line& line = lines[size_t(index)];
-    const int32_t y = Top + kRowTop + kRowStep * i;
+    const int32_t y = Top + kLineTop + kLineStep * i;
     const bool over =
-        mx >= kRowLeft && mx <= kRowRight && my >= y - Top && my <= y - Top + kRowHeight;
+        mx >= kLineLeft && mx <= kLineRight && my >= y - Top && my <= y - Top + kLineHeight;
     const uint16_t colour = over || index == selected ? kYellow : kWhite;
-    if (over) FillKitRect(Rect{Left + kRowLeft, y, Left + kRowRight, y + kRowHeight}, kRed);
+    if (over) FillKitRect(Rect{Left + kLineLeft, y, Left + kLineRight, y + kLineHeight}, kRed);
     const bool automatic = std::ranges::find(autoArts, line.id) != autoArts.end();
-    DrawKitText(0, Left + kRowLeft, y, 1, line.name, 16, 192, 0, colour, 0);
+    DrawKitText(0, Left + kLineLeft, y, 1, line.name, 16, 192, 0, colour, 0);
     if (automatic) {
       const int32_t width = int32_t(line.name.size()) * 8;
-      FillKitRect(Rect{Left + kRowLeft, y, Left + kRowLeft + width, y + kRowHeight}, kRed);
-      DrawKitText(0, Left + kRowLeft, y, 1, line.name, 16, 192, 0, kBlack, 0);
+      FillKitRect(Rect{Left + kLineLeft, y, Left + kLineLeft + width, y + kLineHeight}, kRed);
+      DrawKitText(0, Left + kLineLeft, y, 1, line.name, 16, 192, 0, kBlack, 0);
     }
     DrawRightAligned(Left + 194, y, std::to_string(line.level), colour);
     DrawRightAligned(Left + 282, y, std::to_string(line.proficiency), colour);

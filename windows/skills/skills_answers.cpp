@@ -48,6 +48,7 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/info_form.h"
 #include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/logout_study_form.h"
 #include "windows/skills/new_info_form.h"
@@ -129,13 +130,32 @@ class SkillsAnswers final : public SkillsPort {
     return row ? std::optional<float>(row->growthA) : std::nullopt;
   }
 
-  // ---- The martial-arts window ----
-  // The character sheets are not built: only the martial-arts window opens.
+  // ---- The martial-arts window and the character sheets ----
   void OpenSkillsWindow(SysWindow which) override {
-    if (which != SysWindow::kMartialArts) return SkillsPort::OpenSkillsWindow(which);
-    if (!WugonForm || !MenuHandler) return;
+    if (which == SysWindow::kMerchantSheet) return SkillsPort::OpenSkillsWindow(which);
+    if (!MenuHandler) return;
+    if (which == SysWindow::kSheet) {
+      if (!InfoForm) return;
+      MenuHandler->SetFocus(InfoForm.get());
+      InfoForm->RefreshSheet();
+      return;
+    }
+    if (!WugonForm) return;
     MenuHandler->SetFocus(WugonForm.get());
     WugonForm->RefreshSkills();
+  }
+  // Made hidden on entering the game stage, in this order, and freed on leaving it.
+  void CreateSheetWindows() override {
+    if (!MenuHandler) return;
+    MenuHandler->AddForm(&InfoForm.Create());
+    // MERCHANT SHEET (h83b): Twb_InfoForm2 is made and registered here, after the sheet.
+  }
+  void FreeSheetWindows() override {
+    if (InfoForm && MenuHandler) MenuHandler->RemoveForm(InfoForm.get());
+    InfoForm.Free();
+  }
+  void HideSheetWindows() override {
+    if (InfoForm && MenuHandler) MenuHandler->ShowForm(InfoForm.get(), false);
   }
   void RefreshSkillsWindow() override {
     if (WugonForm) WugonForm->RefreshSkills();

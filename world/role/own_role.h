@@ -708,6 +708,10 @@ class Twb_Role {
   // Conditions, martial slots and names.
   std::array<int16_t, 28> conditions{};
   std::array<uint8_t, 6> uniquePoints{};  // 1..5
+  uint16_t uniquePointsLeft = 0;          // the remaining points the server reports
+  // The character sheet's title lines; no message that sets them is described yet.
+  int32_t officialRank = 0;  // 0 none, 1..10
+  int32_t knowledgePoints = 0;
   std::array<uint16_t, 15> martialSlots{};
   // The martial slots of the inner art in use and of the light-body art in use.
   static constexpr size_t kInnerArtSlot = 5, kLightBodySlot = 7;
@@ -717,6 +721,14 @@ class Twb_Role {
   std::array<BasicSkill, 15> basicSkills{};
   std::array<RoleSkill, kSkillCapacity> skills{};
   std::array<LifeSkill, 11> lifeSkills{};
+  // The third-rank life skills, in the life skills' order.
+  std::array<LifeSkill, 11> thirdRankSkills{};
+  // A merchant's practice points and trade skills; no message that sets them is described yet.
+  uint16_t practicePoints = 0;
+  uint16_t commerceLevel = 0;
+  int32_t commerceExp = 0;
+  uint8_t alchemyLevel = 0;
+  int32_t alchemyExp = 0;
   std::array<PracticeRecord, 16> practiceRecords{};
   std::array<MedicineEntry, 65> medicineChest{};
 

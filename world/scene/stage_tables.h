@@ -59,6 +59,14 @@ struct AttributeRecord {
   uint16_t art = 0;
 };
 
+// The record of an attribute gun: its weapon number (the gun's value), the attribute points not
+// yet spent and the proficiency. Message 50 fills them; its sub-code is not described yet.
+struct GunPointsRecord {
+  uint16_t weaponNumber = 0;
+  uint8_t unspentPoints = 0;
+  uint16_t proficiency = 0;
+};
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;
@@ -76,6 +84,7 @@ struct StageItemTables {
   uint8_t eventModeA = 0, eventModeB = 0;
   std::array<AttributeRecord, 41> weaponAttributes{};  // 1..40
   std::array<AttributeRecord, 5> equipAttributes{};    // 1..4
+  std::array<GunPointsRecord, 5> gunPoints{};          // 1..4
   // How many arts the role may hold (the control bar's value).
   uint16_t skillCapacity = 16;
   std::array<RaceParticipant, 13> raceParticipants{};  // 1..12

@@ -325,6 +325,19 @@ TEST_F(TransferTest, OtherSubCodesSwitchTheModeOrEndTheTransfer) {
   EXPECT_THROW(HandleDuelChallenge(Bytes{67, 1, 2}), RangeError);
 }
 
+// Sub-code 43 gives the five special-skill points, 44 the points left; a body cut short stores
+// nothing.
+TEST_F(TransferTest, TheSpecialSkillPointsAndThoseLeftAreKeptInTheRole) {
+  wb_Role1.Create();
+  HandleDuelChallenge(Bytes{43, 5, 0, 80, 2, 1});
+  EXPECT_EQ(wb_Role1->uniquePoints, (std::array<uint8_t, 6>{0, 5, 0, 80, 2, 1}));
+  EXPECT_THROW(HandleDuelChallenge(Bytes{43, 9, 9, 9, 9}), RangeError);
+  EXPECT_EQ(wb_Role1->uniquePoints[1], 5);
+  HandleDuelChallenge(Bytes{44}.U16(122));
+  EXPECT_EQ(wb_Role1->uniquePointsLeft, 122);
+  EXPECT_THROW(HandleDuelChallenge(Bytes{44, 1}), RangeError);
+}
+
 // Message 50 sub-code 71 keeps the drop lock of the stage: 1 sets it, 2 clears it, any other
 // byte leaves it as it was.
 TEST_F(TransferTest, TheDropLockFollowsItsByte) {

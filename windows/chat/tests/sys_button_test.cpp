@@ -38,10 +38,8 @@ struct SkillsWindows final : public SkillsPort {
     opened.push_back(which);
     if (MenuHandler) MenuHandler->SetFocus(side->windows[size_t(which)]);
   }
-  void ClearSheetPage() override { ++pageCleared; }
   RecordingItemSide* side = nullptr;
   std::vector<SysWindow> opened;
-  int pageCleared = 0;
 };
 
 class SysButtonTest : public KitTest {
@@ -224,23 +222,6 @@ TEST_F(SysButtonTest, EachWindowButtonOpensItsWindowAndHidesTheOthers) {
   EXPECT_FALSE(Window(SysWindow::kMerchantSheet).Visible);
   EXPECT_EQ(skills_->opened, (std::vector<SysWindow>{SysWindow::kMartialArts, SysWindow::kSheet,
                                                      SysWindow::kMerchantSheet}));
-}
-
-// Only the martial-arts button and the ordinary character sheet's own button send the sheet
-// back to its first page; the others merely hide it.
-TEST_F(SysButtonTest, OnlyTheArtsAndSheetButtonsResetTheSheetsPage) {
-  struct Case {
-    int32_t button;
-    uint8_t roleKind;
-    int cleared;
-  };
-  for (const Case& c : {Case{0, 0, 1}, Case{1, 0, 1}, Case{1, 138, 0}, Case{2, 0, 0}, Case{3, 0, 0},
-                        Case{4, 0, 0}}) {
-    side_->states.roleKind = c.roleKind;
-    skills_->pageCleared = 0;
-    Button(c.button).MouseDown(0, 0, 0);
-    EXPECT_EQ(skills_->pageCleared, c.cleared) << c.button << " " << int(c.roleKind);
-  }
 }
 
 TEST_F(SysButtonTest, TheInventoryStaysShutWhileBlockedOrInSceneModeNine) {

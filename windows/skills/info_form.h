@@ -1,0 +1,83 @@
+// The character sheet of the own role (Twb_InfoForm): eleven pages of the role's data, vitals,
+// attributes, standing in sect and organisation, partner values and special skills (pages 0 to
+// 4 here), its skills and statuses (pages 5 to 10, SheetSkillPages), beside the portrait and the
+// health chart. It only shows, except that page 4's plus buttons ask to take a special-skill
+// point back. One sheet lives from entering the game stage to leaving it; it keeps its page.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "ui/wb_menu.h"
+#include "windows/skills/sheet_chart.h"
+
+class Twb_AddButton;
+class Twb_Button;
+class Twb_FixedLabel;
+class TVorn_ScrollBar;
+class Twb_Role;
+
+// A text the sheet paints over itself each frame, relative to the sheet.
+struct SheetText {
+  int32_t x, y;
+  std::string text;
+  uint16_t colour;
+  uint8_t fontSize = 0;  // 0 the 16-pixel font, 2 the 24-pixel one
+  uint8_t style = 0;     // 1 outlined
+};
+
+class Twb_InfoForm : public Twb_Form {
+ public:
+  static constexpr int32_t kDataPages = 5;  // pages 0 to 4; the skill pages follow
+
+  Twb_InfoForm();
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+
+  // Fills every page from the own role and shows the current page.
+  void RefreshSheet();
+  void PrevPage();
+  void NextPage();
+  // The current page's labels and buttons shown, every other page's hidden.
+  void ShowPage();
+  // In a battle the close also drops the battle's pending command.
+  void CloseClicked();
+
+  // The texts the paint adds: page 3's attribute-gun rows, page 4's special skills (both only
+  // on their page) and the two title lines. The gun rows also place page 3's plus button.
+  std::vector<SheetText> GunRowTexts();
+  static std::vector<SheetText> SpecialSkillTexts(const Twb_Role& role);
+  static std::vector<SheetText> TitleTexts(const Twb_Role& role);
+
+  // The value label of row `row` of page 0..3, in the order of the page's table.
+  Twb_FixedLabel& Value(int32_t page, size_t row) const { return *values_[size_t(page)][row]; }
+
+  int32_t Page = 0;
+  int32_t PageLimit = 9;
+  uint8_t AdvancedMode = 0;  // advanced-skill pages: 0 none, 1 page 6, 2 pages 6 and 7
+  bool ThirdRank = false;
+  Twb_FixedLabel* NameLabel = nullptr;
+  Twb_Button *PrevArrow = nullptr, *NextArrow = nullptr;
+  Twb_AddButton* GunPlus = nullptr;
+  std::array<Twb_AddButton*, 6> PointPlus{};  // 1..5
+  TVorn_ScrollBar* ScrollBar = nullptr;
+
+ private:
+  void FillVitals(const Twb_Role& role);
+  void FillAttributes(const Twb_Role& role);
+  void FillStanding(const Twb_Role& role);
+  void FillSect(uint16_t school);
+  void FillOrganisation();
+  void FillPartner(const Twb_Role& role);
+  void SetValue(int32_t page, size_t row, const std::string& text);
+
+  std::array<std::vector<Twb_GrBasic*>, kDataPages> groups_{};
+  std::array<std::vector<Twb_FixedLabel*>, 4> values_{};
+  SheetChart chart_;
+};
+
+inline Global<Twb_InfoForm> InfoForm;
