@@ -47,6 +47,7 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
+#include "windows/skills/exchange_point_form.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/info_form.h"
 #include "windows/skills/learn_restriction_form.h"
@@ -287,6 +288,7 @@ class SkillsAnswers final : public SkillsPort {
   // ---- Skill deletion ----
   void ShowSkillDeletion() override { OpenSkillDeletion(); }
   void OpenNewInfo() override { OpenNewInfoForm(); }
+  void OpenPointExchange() override { ::OpenPointExchange(); }
   void SkillDeletionDone() override { SkillDeletionResult(); }
   // ---- The point-spending window of books and pills ----
   void OpenDrillWugon(uint8_t mode) override { OpenPointDrill(mode); }
