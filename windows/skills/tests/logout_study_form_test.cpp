@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/bytes.h"
+#include "ui/wb_scroll.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
