@@ -1,6 +1,6 @@
-// End to end, the help topics window: the system window's help button opens it; a topic chosen
-// and OK pressed covers the screen with the topic's picture page, and a click anywhere returns
-// to the list with the topic still chosen.
+// End to end, the help topics window: the system window's help button and the command panel's
+// help icon open it; a topic chosen and OK pressed covers the screen with the topic's picture
+// page, and a click anywhere returns to the list with the topic still chosen.
 #include <string>
 
 #include "platform/rect.h"
@@ -53,6 +53,28 @@ TEST_F(ClientHelpTest, TheSystemWindowsHelpShowsATopicsPageOverTheScreen) {
   EXPECT_FALSE(drawing.ShowsNews(back, "n201s", kPageTitle));
   EXPECT_TRUE(drawing.ShowsText(back, "新手说明", 0xF800, kHelpLeft + 130, kHelpTop + 25, 128))
       << "the list again, the topic still chosen";
+}
+
+// The command panel's system page: its seventh icon, command 8006, opens the same window.
+TEST_F(ClientHelpTest, TheCommandPanelsHelpIconOpensTheTopics) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps + "enter-world 51 9001 300 400\narrive\n",
+                            {{296, "move 778 213"},
+                             {298, "click 778 213"},  // 指令
+                             {302, "move 511 193"},
+                             {304, "click 511 193"},  // the system page's tab
+                             {308, "move 493 225"},
+                             {310, "click 493 225"},  // its seventh icon
+                             {312, "move 300 190"},
+                             {320, "shot topics.bmp"},
+                             {322, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image topics = Shot("topics.bmp");
+  EXPECT_TRUE(drawing.Shows(topics, "add005", kHelpLeft, kHelpTop, Rect{0, 0, 238, 20}));
+  EXPECT_TRUE(drawing.ShowsText(topics, "注意事项", 0xF800, kHelpLeft + 30, kHelpTop + 25, 128))
+      << "the first topic chosen";
+  EXPECT_TRUE(drawing.ShowsText(topics, "新手说明", 0x0841, kHelpLeft + 130, kHelpTop + 25, 128));
 }
 
 }  // namespace
