@@ -117,4 +117,26 @@ TEST_F(NewInfoFormTest, WhileAPageShowsItTakesEveryClickAndCoversTheScreen) {
   Handler().RemoveForm(&other);
 }
 
+// The topic under the mouse shows on a green box, in blue; the chosen one in red; the others in
+// near-black without a box.
+TEST_F(NewInfoFormTest, TheTopicUnderTheMouseIsBoxedAndTheChosenOneRed) {
+  const auto count = [this](int32_t topic, uint16_t colour) {
+    const int32_t x = kHelpLeft + 30 + 100 * (topic % 2), y = kHelpTop + 25 + 20 * (topic / 2);
+    int32_t n = 0;
+    for (int32_t py = y; py < y + 16; ++py) {
+      for (int32_t px = x; px < x + 64; ++px) n += Pixel(px, py) == colour;
+    }
+    return n;
+  };
+  PressTopic(4);
+  MoveMouse(kHelpLeft + 130 + 5, kHelpTop + 25 + 20 + 5);  // over topic 3
+  Frame();
+  EXPECT_GT(count(3, 0x07E0), 200) << "the box";
+  EXPECT_GT(count(3, 0x001F), 20) << "the text";
+  EXPECT_GT(count(4, 0xF800), 20);
+  EXPECT_EQ(count(4, 0x07E0), 0);
+  EXPECT_GT(count(5, 0x0841), 20);
+  EXPECT_EQ(count(5, 0xF800), 0);
+}
+
 }  // namespace
