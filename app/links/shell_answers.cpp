@@ -131,6 +131,7 @@
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/info_form.h"
 #include "windows/skills/inner_force.h"
+#include "windows/skills/merchant_sheet.h"
 #include "windows/skills/new_info_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/practice_window.h"
@@ -633,6 +634,7 @@ class ShellAnswers final : public ShellPort {
     if (which == SysWindow::kCommandPanel) return CommandForm.get();
     if (which == SysWindow::kMartialArts) return WugonForm.get();
     if (which == SysWindow::kSheet) return InfoForm.get();
+    if (which == SysWindow::kMerchantSheet) return InfoForm2.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
   }
 

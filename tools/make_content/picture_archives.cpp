@@ -21,6 +21,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/sheet_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
@@ -95,6 +96,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddTeachingPictures(menu, face);
   AddStudyPictures(menu, face);
   AddSkillDeletePictures(menu, face);
+  AddSheetPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

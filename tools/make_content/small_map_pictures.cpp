@@ -76,6 +76,9 @@ void WriteSmallMapPictures(const OutputFolder& data, FontFace& face) {
   pictures.Add("SMap005", CountedEntry(RegionPicture(face, 1374, 600, 5, "塞北")));
   pictures.Add("inf005", CountedEntry(Marker(kCinnabar)));
   pictures.Add("inf006", CountedEntry(Marker(kJade)));
+  // The character sheets' marker strips of the poisoned and the castrated chart.
+  pictures.Add("inf004", CountedEntry(Marker(Rgb{120, 220, 60})));
+  pictures.Add("inf009", CountedEntry(Marker(Rgb{200, 140, 240})));
   Canvas target(12, 12);
   target.Ring(6, 6, 5, 5, 2, kGold);
   pictures.Add("fpoint", CountedEntry(target));

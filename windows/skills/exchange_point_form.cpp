@@ -5,10 +5,11 @@
 #include "ui/ports/chat_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
-#include "ui/wb_label.h"
+#include "windows/chat/colours.h"
 #include "windows/items/form_drop.h"
 #include "windows/items/pets/pet_settings_dialog.h"
 #include "windows/skills/info_form.h"
+#include "windows/skills/sheet_labels.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kRemainingPointsX = 360;
 constexpr uint8_t kRaisePointsMode = 0;
-constexpr uint16_t kExchangeNameColour = 0xFFFF;
 
 void ExchangeNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -44,12 +44,9 @@ Ttal_ExchangePoint::Ttal_ExchangePoint() {
     plus->OnTagClick = [this](uint32_t tag, int32_t) { PlusClicked(int32_t(tag)); };
     PlusButtons[size_t(i)] = plus;
   }
-  NameLabel = new Twb_FixedLabel(this);
-  NameLabel->SetBounds(71, 202, 128, 15);
-  NameLabel->TextFlag = 1;
-  NameLabel->SetFontColor(kExchangeNameColour);
-  NameLabel->SetAlign(1);
-  if (const Twb_Man* own = GetOwnMan()) NameLabel->SetCaption(own->GetPlayerName());
+  const Twb_Man* own = GetOwnMan();
+  NameLabel = MakeSheetLabel(*this, 71, 202, 128, colour::kWhite, own ? own->GetPlayerName() : "",
+                             SheetAlign::kCentre);
 }
 
 void Ttal_ExchangePoint::Paint() {

@@ -1,72 +1,44 @@
 #include "windows/skills/info_form.h"
 
-#include <span>
 #include <string_view>
 
 #include "ui/add_button.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_button.h"
-#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_label.h"
+#include "windows/chat/colours.h"
 #include "windows/skills/sheet_buttons.h"
+#include "windows/skills/sheet_frame.h"
+#include "windows/skills/sheet_labels.h"
+#include "windows/skills/sheet_org_standing.h"
 #include "windows/skills/sheet_standing.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
-#include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/rules/battle_running.h"
 #include "world/scene/npc_table.h"
 
 namespace {
 
-constexpr uint16_t kCaptionColour = 0xFFE0, kValueColour = 0xFFFF, kWarningColour = 0xF800;
-constexpr int32_t kLabelHeight = 15;
-constexpr uint8_t kLeft = 0, kCentre = 1, kRight = 2;
 constexpr char kNone[] = "无";
 
 struct LabelPlace {
   int16_t x, y, width;
-  uint8_t align = kLeft;
+  SheetAlign align = SheetAlign::kLeft;
 };
-// A caption and the value beside (or below) it.
+// A caption and the value beside it.
 struct SheetRow {
   const char* caption;
   LabelPlace captionAt, valueAt;
 };
 
-// Page 0: personal data and vitals.
-enum VitalRow : size_t { kSex, kBirthday, kNickname, kJing, kQi, kShen, kInner, kWeight };
-constexpr SheetRow kVitalRows[] = {
-    {"性别", {217, 136, 32}, {257, 136, 16}},
-    {"生日", {325, 136, 32}, {365, 136, 64}},
-    {"外号", {217, 153, 32}, {257, 153, 128}},
-    {"精/精Max", {217, 170, 64}, {247, 187, 176}},
-    {"气/气Max", {217, 204, 64}, {247, 221, 176}},
-    {"神/神Max", {217, 238, 64}, {247, 255, 176}},
-    {"内力/内力Max", {217, 272, 128}, {247, 289, 176}},
-    {"负重/负重Max", {217, 306, 128}, {247, 323, 176}},
-};
-
-// Page 1: attributes.
-enum AttributeRow : size_t { kBaleful = 13 };
+// Page 1 after the rows both sheets share.
+enum AttributeRow : size_t { kBaleful = 2 };
 constexpr SheetRow kAttributeRows[] = {
-    {"饱食度", {217, 136, 48}, {277, 136, 32}},
-    {"饮水度", {217, 153, 48}, {277, 153, 32}},
-    {"金钱", {217, 170, 32}, {267, 170, 80}},
-    {"臂力", {217, 187, 32}, {267, 187, 80}},
-    {"胆识", {217, 204, 32}, {267, 204, 80}},
-    {"悟性", {217, 221, 32}, {267, 221, 80}},
-    {"福缘", {217, 238, 32}, {267, 238, 80}},
-    {"定力", {300, 187, 32}, {340, 187, 72, kCentre}},
-    {"机敏", {300, 204, 32}, {340, 204, 72, kCentre}},
-    {"根骨", {300, 221, 32}, {340, 221, 72, kCentre}},
-    {"名声", {300, 238, 32}, {340, 238, 72, kRight}},
     {"武器强度", {217, 255, 64}, {300, 255, 96}},
     {"防具强度", {217, 272, 64}, {300, 272, 96}},
     {"煞气", {217, 289, 32}, {267, 289, 64}},
@@ -96,8 +68,8 @@ constexpr SheetRow kStandingRows[] = {
     {"门派", {217, 170, 64}, {287, 170, 128}},
     {"门派位阶", {217, 187, 64}, {287, 187, 128}},
     {"门派技能", {217, 204, 64}, {289, 204, 64}},
-    {"等级", {233, 221, 64}, {265, 221, 32, kRight}},
-    {"熟练度", {305, 221, 64}, {353, 221, 72, kRight}},
+    {"等级", {233, 221, 64}, {265, 221, 32, SheetAlign::kRight}},
+    {"熟练度", {305, 221, 64}, {353, 221, 72, SheetAlign::kRight}},
     {"组织", {217, 238, 64}, {287, 238, 128}},
     {"组织位阶", {217, 255, 64}, {287, 255, 128}},
     {"组织头衔", {217, 272, 64}, {287, 272, 128}},
@@ -128,32 +100,19 @@ class SheetLinesLabel final : public Twb_FixedLabel {
   }
 };
 
-Twb_FixedLabel* PlaceLabel(Twb_FixedLabel* label, const LabelPlace& at, uint16_t colour) {
-  label->SetBounds(at.x, at.y, at.width, kLabelHeight);
-  label->BackColor = 0;  // no box behind the text
-  label->SetFontColor(colour);
-  label->SetAlign(at.align);
-  return label;
-}
-
 Twb_FixedLabel* AddLabel(Twb_Form& sheet, const LabelPlace& at, uint16_t colour,
-                         const std::string& text = {}) {
-  Twb_FixedLabel* label = PlaceLabel(new Twb_FixedLabel(&sheet), at, colour);
-  label->SetCaption(text);
+                         const char* text = "") {
+  return MakeSheetLabel(sheet, at.x, at.y, at.width, colour, text, at.align);
+}
+
+// The sect's value: white, with room for a second line under it.
+Twb_FixedLabel* MakeLinesLabel(Twb_Form& sheet, const LabelPlace& at) {
+  auto* label = new SheetLinesLabel(&sheet);
+  label->SetBounds(at.x, at.y, at.width, 15);
+  label->SetFontColor(colour::kWhite);
+  label->SetBackColor(0);
+  label->Visible = false;
   return label;
-}
-
-Twb_Button* AddArrow(Twb_InfoForm& sheet, const char* picture, int32_t left,
-                     void (Twb_InfoForm::*step)()) {
-  auto* arrow = new Twb_Button(&sheet);
-  arrow->SetBounds(left, 95, 36, 20);
-  arrow->Picture = FindKitPicture(picture);
-  arrow->OnClick = [&sheet, step] { (sheet.*step)(); };
-  return arrow;
-}
-
-std::string Pair(int64_t value, int64_t maximum) {
-  return std::to_string(value) + "/" + std::to_string(maximum);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -168,11 +127,6 @@ std::string NpcName(int32_t number) {
   return index != 0 && NpcTable->Holds(index) ? NpcTable->Record(index).Name() : std::string();
 }
 
-const Twb_Player* OwnPlayer() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->player : nullptr;
-}
-
 // The sect office (1..4) the man holds; 0 for none.
 int32_t SectOffice(uint16_t sect, int32_t manId) {
   for (int32_t office = 1; office <= 4; ++office)
@@ -183,42 +137,37 @@ int32_t SectOffice(uint16_t sect, int32_t manId) {
 }  // namespace
 
 Twb_InfoForm::Twb_InfoForm() {
-  SetBounds(150, 30, 523, 458);
-  Visible = false;
-  NameLabel = AddLabel(*this, {71, 202, 128, kCentre}, kValueColour);
-  PrevArrow = AddArrow(*this, "arr201", 267, &Twb_InfoForm::PrevPage);
-  NextArrow = AddArrow(*this, "arr202", 340, &Twb_InfoForm::NextPage);
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(432, 70, 16, 16);
-  close->Picture = FindKitPicture("cls002");
-  close->OnClick = [this] { CloseClicked(); };
+  const SheetFrame frame = MakeSheetFrame(*this, [this] { PrevPage(); }, [this] { NextPage(); });
+  NameLabel = frame.name;
+  PrevArrow = frame.prev;
+  NextArrow = frame.next;
 
-  const auto addRows = [this](int32_t page, std::span<const SheetRow> rows) {
+  vitals_.Create(*this);
+  attributeRows_.Create(*this, labels_[1]);
+  const auto addRows = [this](size_t page, std::span<const SheetRow> rows) {
     for (const SheetRow& row : rows) {
-      groups_[size_t(page)].push_back(AddLabel(*this, row.captionAt, kCaptionColour, row.caption));
+      labels_[page].push_back(AddLabel(*this, row.captionAt, colour::kYellow, row.caption));
       Twb_FixedLabel* value = page == 2 && &row == &rows[kSect]
-                                  ? PlaceLabel(new SheetLinesLabel(this), row.valueAt, kValueColour)
-                                  : AddLabel(*this, row.valueAt, kValueColour);
-      groups_[size_t(page)].push_back(value);
-      values_[size_t(page)].push_back(value);
+                                  ? MakeLinesLabel(*this, row.valueAt)
+                                  : AddLabel(*this, row.valueAt, colour::kWhite);
+      labels_[page].push_back(value);
+      values_[page].push_back(value);
     }
   };
-  addRows(0, kVitalRows);
   addRows(1, kAttributeRows);
   addRows(2, kStandingRows);
   for (int16_t r = 0; r < 12; ++r) {
     const int16_t y = int16_t(kPartnerTop + kPartnerStep * r);
     const char* caption = kPartnerCaptions[r] ? kPartnerCaptions[r] : "";
-    groups_[3].push_back(AddLabel(*this, {217, y, 80}, kCaptionColour, caption));
-    values_[3].push_back(AddLabel(*this, {309, y, 128}, kValueColour));
-    groups_[3].push_back(values_[3].back());
+    labels_[3].push_back(AddLabel(*this, {217, y, 80}, colour::kYellow, caption));
+    values_[3].push_back(AddLabel(*this, {309, y, 128}, colour::kWhite));
+    labels_[3].push_back(values_[3].back());
   }
 
   GunPlus = new Twb_AddButton(this);
   GunPlus->SetBounds(348, 290, 15, 15);
   GunPlus->Picture = FindKitPicture("cwugon22");
   GunPlus->OnTagClick = [](uint32_t tag, int32_t) { WeaponAttributeClicked(int32_t(tag)); };
-  GunPlus->SetVisible(false);
   const int32_t plusPicture = FindKitPicture("lottery3");
   for (int32_t i = 1; i <= 5; ++i) {
     auto* plus = new Twb_AddButton(this);
@@ -227,29 +176,29 @@ Twb_InfoForm::Twb_InfoForm() {
     plus->Tag = uint32_t(i);
     plus->OnTagClick = [](uint32_t tag, int32_t) { DeductPointClicked(int32_t(tag)); };
     PointPlus[size_t(i)] = plus;
-    groups_[4].push_back(plus);
+    buttons_.push_back(plus);
   }
   ScrollBar = new TVorn_ScrollBar(*this);
   ScrollBar->SetBounds(420, 166, 25, 170);
   ScrollBar->VisibleLines = 5;
-  groups_[4].push_back(ScrollBar);
-  ShowPage();
-}
-
-void Twb_InfoForm::SetValue(int32_t page, size_t row, const std::string& text) {
-  values_[size_t(page)][row]->SetCaption(text);
+  buttons_.push_back(ScrollBar);
+  skillPages_.Create(*this);
+  SetVisible(false);
 }
 
 void Twb_InfoForm::RefreshSheet() {
   if (!wb_Role1) return;
-  Twb_Role& role = *wb_Role1;
+  const Twb_Role& role = *wb_Role1;
   const Twb_Man* own = GetOwnMan();
   NameLabel->SetCaption(own ? own->GetPlayerName() : std::string());
-  FillVitals(role);
+  vitals_.Refresh();
+  attributeRows_.Refresh();
   FillAttributes(role);
   FillStanding(role);
   FillPartner(role);
-  // TODO(h83b merge): the skill pages fill here: AdvancedMode, ThirdRank and the limit.
+  const SheetSkillPages::Filled filled = skillPages_.Refresh();
+  AdvancedMode = filled.advancedMode;
+  ThirdRank = filled.thirdRank;
   PageLimit = ThirdRank ? 10 : 9;
   if (Page == 0) {
     PrevArrow->SetVisible(false);
@@ -259,31 +208,16 @@ void Twb_InfoForm::RefreshSheet() {
   ShowPage();
 }
 
-void Twb_InfoForm::FillVitals(const Twb_Role& role) {
-  if (role.sex == 1 || role.sex == 2) SetValue(0, kSex, role.sex == 1 ? "男" : "女");
-  SetValue(0, kBirthday, std::to_string(role.birthday[4]) + "月" +
-                             std::to_string(role.birthday[5]) + "日");
-  const Twb_Man* own = GetOwnMan();
-  SetValue(0, kNickname, own ? own->GetNickname() : std::string());
-  SetValue(0, kJing, Pair(role.jing, role.jingMax));
-  SetValue(0, kQi, Pair(role.qi, role.qiMax));
-  SetValue(0, kShen, Pair(role.shen, role.shenMax));
-  SetValue(0, kInner, Pair(role.innerForce, role.innerForceMax));
-  const int32_t weight = role.GetItemsWeight();
-  wb_Role1->load = uint16_t(weight);  // the carried weight, attribute 50
-  SetValue(0, kWeight, Pair(weight, role.GetCarryWeight()));
+void Twb_InfoForm::SetValue(int32_t page, size_t row, const std::string& text) {
+  values_[size_t(page)][row]->SetCaption(text);
 }
 
 void Twb_InfoForm::FillAttributes(const Twb_Role& role) {
-  const int64_t values[] = {role.satiety,     role.hydration,    role.money,
-                            role.strength,    role.courage,      role.insight,
-                            role.fortune,     role.composure,    role.agility,
-                            role.constitution, role.fame,        role.weaponPower,
-                            role.armourPower, role.baleful,      role.studyPoints,
+  const int64_t values[] = {role.weaponPower, role.armourPower, role.baleful, role.studyPoints,
                             Reach<ShellPort>().OwnRoleState().totalCombatExp};
-  for (size_t row = 0; row < std::size(values); ++row) SetValue(1, row, std::to_string(values[row]));
+  for (size_t row = 0; row < std::size(values); ++row) SetValue(1, row, SheetNumber(values[row]));
   const bool red = IsSectTaboo(role.GetSchool(), TabooRow::kBaleful, role.baleful);
-  values_[1][kBaleful]->SetFontColor(red ? kWarningColour : kValueColour);
+  values_[1][kBaleful]->SetFontColor(red ? colour::kRed : colour::kWhite);
 }
 
 void Twb_InfoForm::FillStanding(const Twb_Role& role) {
@@ -295,17 +229,21 @@ void Twb_InfoForm::FillStanding(const Twb_Role& role) {
     SetValue(2, kMaster, role.masterNameSet != 0 ? role.masterName : kNone);
   }
   FillSect(school);
-  SetValue(2, kSkillLevel, std::to_string(role.schoolSkill));
-  SetValue(2, kSkillProficiency, std::to_string(role.level));
-  FillOrganisation();
-  SetValue(2, kPk, std::to_string(role.pkValue));
-  SetValue(2, kWorldExp, std::to_string(role.worldExp));
-  SetValue(2, kMorality, std::to_string(role.morality));
-  const auto colour = [school](TabooRow row, int64_t value) {
-    return IsSectTaboo(school, row, value) ? kWarningColour : kValueColour;
+  SetValue(2, kSkillLevel, SheetNumber(role.schoolSkill));
+  SetValue(2, kSkillProficiency, SheetNumber(role.level));
+  if (const std::optional<OrgStanding> org = OwnOrgStanding()) {
+    SetValue(2, kOrganisation, org->name);
+    SetValue(2, kOrgRank, org->rank);
+    SetValue(2, kOrgTitle, org->title);
+  }
+  SetValue(2, kPk, SheetNumber(role.pkValue));
+  SetValue(2, kWorldExp, SheetNumber(role.worldExp));
+  SetValue(2, kMorality, SheetNumber(role.morality));
+  const auto colourOf = [school](TabooRow row, int64_t value) {
+    return IsSectTaboo(school, row, value) ? colour::kRed : colour::kWhite;
   };
-  values_[2][kPk]->SetFontColor(colour(TabooRow::kPk, role.pkValue));
-  values_[2][kMorality]->SetFontColor(colour(TabooRow::kMorality, role.morality));
+  values_[2][kPk]->SetFontColor(colourOf(TabooRow::kPk, role.pkValue));
+  values_[2][kMorality]->SetFontColor(colourOf(TabooRow::kMorality, role.morality));
 }
 
 // An unknown sect leaves the rows as they were.
@@ -320,33 +258,19 @@ void Twb_InfoForm::FillSect(uint16_t school) {
   std::string name = sect->name.empty() ? kNone : sect->name;
   if (wb_Role1->lifelongNpcSchool != 0) name += "\n(终身弟子)";
   SetValue(2, kSect, name);
-  const Twb_Player* player = OwnPlayer();
-  // A school founded by a player names its ranks in the founder's note.
+  const Twb_Man* own = GetOwnMan();
+  const Twb_Player* player = own ? own->player : nullptr;
+  // A school founded by a player names its ranks in the player's note.
   SetValue(2, kSectRank, sect->id > 100 ? (player ? player->note : std::string())
                                         : RankWord(SectOffice(school, OwnRoleId())));
   SetValue(2, kSectSkill, SectSkillName(school));
 }
 
-// An unknown organisation leaves the rows as they were.
-void Twb_InfoForm::FillOrganisation() {
-  const uint16_t id = wb_Role1->GetOrgId();
-  if (id == 0) {
-    for (size_t row : {kOrganisation, kOrgRank, kOrgTitle}) SetValue(2, row, kNone);
-    return;
-  }
-  const Twb_Organization* org =
-      OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(id)) : nullptr;
-  if (!org) return;
-  SetValue(2, kOrganisation, org->name);
-  SetValue(2, kOrgRank, RankWord(org->GetMemberRank(OwnRoleId())));
-  SetValue(2, kOrgTitle, kNone);  // the organisations keep no titles of their members yet
-}
-
 void Twb_InfoForm::FillPartner(const Twb_Role& role) {
   const std::string partner = Trimmed(role.partnerName);
-  const std::string values[] = {std::to_string(role.cooperation), std::to_string(role.rapport),
+  const std::string values[] = {SheetNumber(role.cooperation), SheetNumber(role.rapport),
                                 partner.empty() ? kNone : partner,
-                                role.castrated == 1 ? "有" : kNone, std::to_string(role.funCoins)};
+                                role.castrated == 1 ? "有" : kNone, SheetNumber(role.funCoins)};
   for (size_t row = 0; row < std::size(values); ++row) SetValue(3, row, values[row]);
 }
 
@@ -371,12 +295,9 @@ void Twb_InfoForm::NextPage() {
 }
 
 void Twb_InfoForm::ShowPage() {
-  for (int32_t page = 0; page < kDataPages; ++page) {
-    for (Twb_GrBasic* widget : groups_[size_t(page)]) widget->SetVisible(page == Page);
-  }
+  vitals_.Show(Page == 0);
+  for (size_t page = 1; page < labels_.size(); ++page) ShowSheetLabels(labels_[page], int32_t(page) == Page);
+  for (Twb_GrBasic* widget : buttons_) widget->SetVisible(Page == 4);
   if (Page != 3) GunPlus->SetVisible(false);
-}
-
-void Twb_InfoForm::CloseClicked() {
-  if (BattleRunning()) Reach<BattleStagePort>().CancelCommand();
+  skillPages_.ShowPage(Page);
 }

@@ -12,7 +12,10 @@
 
 #include "base/globals.h"
 #include "ui/wb_menu.h"
+#include "windows/skills/sheet_attribute_rows.h"
 #include "windows/skills/sheet_chart.h"
+#include "windows/skills/sheet_skill_pages.h"
+#include "windows/skills/sheet_vitals_page.h"
 
 class Twb_AddButton;
 class Twb_Button;
@@ -47,8 +50,6 @@ class Twb_InfoForm : public Twb_Form {
   void NextPage();
   // The current page's labels and buttons shown, every other page's hidden.
   void ShowPage();
-  // In a battle the close also drops the battle's pending command.
-  void CloseClicked();
 
   // The texts the paint adds: page 3's attribute-gun rows, page 4's special skills (both only
   // on their page) and the two title lines. The gun rows also place page 3's plus button.
@@ -56,9 +57,6 @@ class Twb_InfoForm : public Twb_Form {
   // The remaining points stand at x 356 on the sheet; the point exchange window puts them at 360.
   static std::vector<SheetText> SpecialSkillTexts(const Twb_Role& role, int32_t remainingX = 356);
   static std::vector<SheetText> TitleTexts(const Twb_Role& role);
-
-  // The value label of row `row` of page 0..3, in the order of the page's table.
-  Twb_FixedLabel& Value(int32_t page, size_t row) const { return *values_[size_t(page)][row]; }
 
   int32_t Page = 0;
   int32_t PageLimit = 9;
@@ -71,17 +69,21 @@ class Twb_InfoForm : public Twb_Form {
   TVorn_ScrollBar* ScrollBar = nullptr;
 
  private:
-  void FillVitals(const Twb_Role& role);
   void FillAttributes(const Twb_Role& role);
   void FillStanding(const Twb_Role& role);
   void FillSect(uint16_t school);
-  void FillOrganisation();
   void FillPartner(const Twb_Role& role);
   void SetValue(int32_t page, size_t row, const std::string& text);
 
-  std::array<std::vector<Twb_GrBasic*>, kDataPages> groups_{};
+  // The label groups and the values this sheet fills itself of pages 1 to 3 (entry 0 unused:
+  // page 0 is the vitals page's); page 4's buttons.
+  std::array<std::vector<Twb_FixedLabel*>, 4> labels_{};
   std::array<std::vector<Twb_FixedLabel*>, 4> values_{};
+  std::vector<Twb_GrBasic*> buttons_;
   SheetChart chart_;
+  SheetVitalsPage vitals_;
+  SheetAttributeRows attributeRows_;
+  SheetSkillPages skillPages_;
 };
 
 inline Global<Twb_InfoForm> InfoForm;

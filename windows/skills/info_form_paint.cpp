@@ -6,6 +6,7 @@
 #include "ui/kit_draw.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_button.h"
+#include "windows/chat/colours.h"
 #include "windows/skills/resistance_names.h"
 #include "windows/skills/sheet_standing.h"
 #include "world/role/own_role.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF;
 constexpr uint16_t kFirstGun = 15901, kLastGun = 15906;
 constexpr int32_t kNoSchoolShift = 17;
 
@@ -67,10 +67,10 @@ std::vector<SheetText> Twb_InfoForm::GunRowTexts() {
   }
   const GunPointsRecord* gun = WornGunRecord(*wb_Role1);
   if (!gun) return texts;
-  texts = {{218, 272 + shift, "熟练值", kYellow},
-           {218, 289 + shift, "属性点", kYellow},
-           {308, 272 + shift, std::to_string(gun->proficiency), kWhite},
-           {308, 289 + shift, std::to_string(gun->unspentPoints), kWhite}};
+  texts = {{218, 272 + shift, "熟练值", colour::kYellow},
+           {218, 289 + shift, "属性点", colour::kYellow},
+           {308, 272 + shift, std::to_string(gun->proficiency), colour::kWhite},
+           {308, 289 + shift, std::to_string(gun->unspentPoints), colour::kWhite}};
   if (gun->unspentPoints > 0) {
     GunPlus->Tag = gun->weaponNumber;
     GunPlus->SetVisible(true);
@@ -79,23 +79,23 @@ std::vector<SheetText> Twb_InfoForm::GunRowTexts() {
 }
 
 std::vector<SheetText> Twb_InfoForm::SpecialSkillTexts(const Twb_Role& role, int32_t remainingX) {
-  std::vector<SheetText> texts = {{220, 140, "绝技", kYellow, 0, 1}};
+  std::vector<SheetText> texts = {{220, 140, "绝技", colour::kYellow, 0, 1}};
   for (int32_t i = 1; i <= 5; ++i) {
-    texts.push_back({230, 145 + 20 * i, ResistanceName(i), kYellow});
-    texts.push_back({360, 145 + 20 * i, std::to_string(role.uniquePoints[size_t(i)]), kWhite});
+    texts.push_back({230, 145 + 20 * i, ResistanceName(i), colour::kYellow});
+    texts.push_back({360, 145 + 20 * i, std::to_string(role.uniquePoints[size_t(i)]), colour::kWhite});
   }
-  texts.push_back({230, 305, "-------------------", kYellow});
-  texts.push_back({230, 320, "剩余点数", kYellow});
-  texts.push_back({remainingX, 320, std::to_string(role.uniquePointsLeft), kWhite});
-  texts.push_back({380, 320, role.thirdRebirthDone ? "/250" : "/210", kYellow});
+  texts.push_back({230, 305, "-------------------", colour::kYellow});
+  texts.push_back({230, 320, "剩余点数", colour::kYellow});
+  texts.push_back({remainingX, 320, std::to_string(role.uniquePointsLeft), colour::kWhite});
+  texts.push_back({380, 320, role.thirdRebirthDone ? "/250" : "/210", colour::kYellow});
   return texts;
 }
 
 std::vector<SheetText> Twb_InfoForm::TitleTexts(const Twb_Role& role) {
   std::vector<SheetText> texts;
   if (const char* rank = OfficialRankName(role.officialRank)) {
-    texts.push_back({78, 72, std::string("官衔:") + rank, kWhite, 2});
+    texts.push_back({78, 72, std::string("官衔:") + rank, colour::kWhite, 2});
   }
-  texts.push_back({78, 370, "学识点数:" + std::to_string(role.knowledgePoints), kWhite});
+  texts.push_back({78, 370, "学识点数:" + std::to_string(role.knowledgePoints), colour::kWhite});
   return texts;
 }

@@ -52,6 +52,7 @@
 #include "windows/skills/info_form.h"
 #include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/logout_study_form.h"
+#include "windows/skills/merchant_sheet.h"
 #include "windows/skills/new_info_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/point_drill_form.h"
@@ -133,12 +134,17 @@ class SkillsAnswers final : public SkillsPort {
 
   // ---- The martial-arts window and the character sheets ----
   void OpenSkillsWindow(SysWindow which) override {
-    if (which == SysWindow::kMerchantSheet) return SkillsPort::OpenSkillsWindow(which);
     if (!MenuHandler) return;
     if (which == SysWindow::kSheet) {
       if (!InfoForm) return;
       MenuHandler->SetFocus(InfoForm.get());
       InfoForm->RefreshSheet();
+      return;
+    }
+    if (which == SysWindow::kMerchantSheet) {
+      if (!InfoForm2) return;
+      MenuHandler->SetFocus(InfoForm2.get());
+      InfoForm2->RefreshSheet();
       return;
     }
     if (!WugonForm) return;
@@ -149,14 +155,18 @@ class SkillsAnswers final : public SkillsPort {
   void CreateSheetWindows() override {
     if (!MenuHandler) return;
     MenuHandler->AddForm(&InfoForm.Create());
-    // MERCHANT SHEET (h83b): Twb_InfoForm2 is made and registered here, after the sheet.
+    MenuHandler->AddForm(&InfoForm2.Create());
   }
   void FreeSheetWindows() override {
     if (InfoForm && MenuHandler) MenuHandler->RemoveForm(InfoForm.get());
+    if (InfoForm2 && MenuHandler) MenuHandler->RemoveForm(InfoForm2.get());
     InfoForm.Free();
+    InfoForm2.Free();
   }
   void HideSheetWindows() override {
-    if (InfoForm && MenuHandler) MenuHandler->ShowForm(InfoForm.get(), false);
+    if (!MenuHandler) return;
+    if (InfoForm) MenuHandler->ShowForm(InfoForm.get(), false);
+    if (InfoForm2) MenuHandler->ShowForm(InfoForm2.get(), false);
   }
   void RefreshSkillsWindow() override {
     if (WugonForm) WugonForm->RefreshSkills();

@@ -382,6 +382,8 @@ TEST_F(Master185Test, PoisonResistanceIsToldOnceAndEnds) {
   Send(45, std::string("\x00\x02", 2));
   EXPECT_EQ(TakeNotices(), Strings{"抗一般毒药效结束"});
   EXPECT_TRUE(wb_Role1->family.antiPoisonText.empty());
+  EXPECT_THROW(Send(45, std::string("\x03", 1)), RangeError) << "a body of one byte is dropped";
+  EXPECT_EQ(wb_Role1->family.antiItemPoisonText, "抗3等级物品毒");
 }
 
 TEST_F(Master185Test, AWithdrawalBeyondTheChosenEntryIsMalformed) {

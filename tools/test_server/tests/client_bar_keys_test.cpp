@@ -45,24 +45,30 @@ constexpr const char* kWorld = "enter-world 51 1001 800 600\narrive\n";
 constexpr Rect kChannelButton{182, 578, 262, 600};
 constexpr uint16_t kChannelCaption = 0xFFE0;
 
-// The character button at the right edge, and Ctrl+2 that presses it, reach the character
-// sheet, which is not built: the wait is logged once for both presses (the martial-arts button
-// and Ctrl+1 open the martial-arts window). F12's play assistant is not built either; two
-// presses log it once.
-TEST_F(ClientBarKeysTest, TheSkillsWindowsAndThePlayAssistantLogThatTheyWait) {
+// The character button at the right edge, and Ctrl+2 that presses it, show the character sheet
+// (after Ctrl+1 showed the martial-arts window in its place); nothing waits for it. F12's play
+// assistant is not built: two presses log it once.
+TEST_F(ClientBarKeysTest, TheSheetKeysShowTheSheetAndThePlayAssistantLogsThatItWaits) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps + kWorld, {{300, "move 778 30"},
                                                    {302, "click 778 30"},
                                                    {310, "move 778 90"},
                                                    {312, "click 778 90"},
                                                    {320, "ctrl-key 49"},
+                                                   {322, "move 600 520"},
+                                                   {326, "shot arts.bmp"},
                                                    {330, "ctrl-key 50"},
+                                                   {336, "shot sheet.bmp"},
                                                    {340, "key 123"},
                                                    {350, "key 123"},
                                                    {360, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
-  EXPECT_EQ(LoggedTimes("not built: OpenSkillsWindow"), 1) << ClientLogs();
+  EXPECT_EQ(LoggedTimes("not built: OpenSkillsWindow"), 0) << ClientLogs();
   EXPECT_EQ(LoggedTimes("not built: ToggleAssistant"), 1) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Rect sheetTitle{200, 60, 260, 90};  // the sheet's picture there, at (150, 30)
+  EXPECT_FALSE(drawing.Shows(Shot("arts.bmp"), "inf007", 350, 90, sheetTitle));
+  EXPECT_TRUE(drawing.Shows(Shot("sheet.bmp"), "inf007", 350, 90, sheetTitle));
 }
 
 // F1 to F8 press the bar's command shortcuts of the first page: F1 the all channel, whose name

@@ -14,6 +14,7 @@
 #include "tests/support/port_layers.h"
 #include "ui/add_button.h"
 #include "ui/ports/battle_stage_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_button.h"
@@ -21,6 +22,7 @@
 #include "ui/wb_label.h"
 #include "windows/skills/sheet_chart.h"
 #include "windows/skills/sheet_standing.h"
+#include "windows/skills/skills_answers.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -32,9 +34,12 @@ namespace {
 
 constexpr int32_t kSheetOwnId = 4321;
 constexpr uint16_t kSheetRed = 0xF800, kSheetWhite = 0xFFFF;
-// Page 2's rows.
-constexpr size_t kMasterRow = 1, kSectRow = 2, kSectRankRow = 3, kSectSkillRow = 4;
-constexpr size_t kOrgRow = 7, kOrgRankRow = 8, kOrgTitleRow = 9;
+// Where the values stand: page 0's, page 1's 煞气 and page 2's rows.
+constexpr Point kSex{257, 136}, kBirthday{365, 136}, kJing{247, 187}, kWeight{247, 323};
+constexpr Point kBaleful{267, 289};
+constexpr Point kMaster{287, 153}, kSect{287, 170}, kSectRank{287, 187}, kSectSkill{289, 204};
+constexpr Point kOrg{287, 238}, kOrgRank{287, 255}, kOrgTitle{287, 272}, kPk{287, 289};
+constexpr Point kMorality{287, 323};
 
 struct SheetBattle {
   bool BattleRunning() const { return running; }
@@ -57,13 +62,25 @@ class InfoFormTest : public KitTest {
     MenuHandler->AddForm(sheet_);
   }
   void TearDown() override {
-    MenuHandler->RemoveForm(sheet_);
+    if (InfoForm) MenuHandler->RemoveForm(InfoForm.get());
     InfoForm.Free();
     KitTest::TearDown();
   }
   Twb_Player& Own() { return *GetOwnMan()->player; }
-  std::string Text(int32_t page, size_t row) { return sheet_->Value(page, row).Caption; }
-  uint16_t Colour(int32_t page, size_t row) { return sheet_->Value(page, row).FontColor; }
+  // The sheet's one label at the place.
+  Twb_FixedLabel& LabelAt(Point at) {
+    Twb_FixedLabel* found = nullptr;
+    for (int32_t i = 0; i < sheet_->Children.Count(); ++i) {
+      auto* label = dynamic_cast<Twb_FixedLabel*>(sheet_->Children.Get(i));
+      if (!label || label->Left != at.x || label->Top != at.y) continue;
+      EXPECT_EQ(found, nullptr) << at.x << "," << at.y;
+      found = label;
+    }
+    EXPECT_NE(found, nullptr) << at.x << "," << at.y;
+    return found ? *found : *sheet_->NameLabel;
+  }
+  std::string Text(Point at) { return LabelAt(at).Caption; }
+  uint16_t Colour(Point at) { return LabelAt(at).FontColor; }
   // The drawn texts without their places.
   static std::vector<std::string> Words(const std::vector<SheetText>& texts) {
     std::vector<std::string> words;
@@ -146,15 +163,15 @@ TEST_F(InfoFormTest, WithoutASchoolTheSectRowsSayNoneAndTheMasterIsThePlayersOne
   role_->masterName = "Teacher";
   role_->masterId = 77;
   sheet_->RefreshSheet();
-  for (size_t row : {kSectRow, kSectRankRow, kSectSkillRow}) EXPECT_EQ(Text(2, row), "无") << row;
-  EXPECT_EQ(Text(2, kMasterRow), "Teacher");
+  for (Point row : {kSect, kSectRank, kSectSkill}) EXPECT_EQ(Text(row), "无") << row.x << "," << row.y;
+  EXPECT_EQ(Text(kMaster), "Teacher");
   role_->masterNameSet = 0;
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(2, kMasterRow), "无");
+  EXPECT_EQ(Text(kMaster), "无");
   Own().sectId = 12;
   role_->masterId = 0;  // an NPC school without a master
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(2, kMasterRow), "无");
+  EXPECT_EQ(Text(kMaster), "无");
 }
 
 TEST_F(InfoFormTest, TheSectRowsNameTheSectItsRankAndItsSkill) {
@@ -163,30 +180,30 @@ TEST_F(InfoFormTest, TheSectRowsNameTheSectItsRankAndItsSkill) {
   Twb_Faction& sect = *FactionManager->GetFaction(FactionManager->GetIndexById(12));
   sect.seats[3] = kSheetOwnId;  // office 2
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(2, kSectRow), sect.name);
-  EXPECT_EQ(Text(2, kSectRankRow), "二阶");
-  EXPECT_EQ(Text(2, kSectSkillRow), "断恶");
+  EXPECT_EQ(Text(kSect), sect.name);
+  EXPECT_EQ(Text(kSectRank), "二阶");
+  EXPECT_EQ(Text(kSectSkill), "断恶");
   role_->lifelongNpcSchool = 1;
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(2, kSectRow), sect.name + "\n(终身弟子)");
+  EXPECT_EQ(Text(kSect), sect.name + "\n(终身弟子)");
 
   // A player's school shows the note as its rank; an unknown school leaves the rows.
   FactionManager->AddNamedFaction(kSheetOwnId, 150, "Own");
   Own().sectId = 150;
   role_->lifelongNpcSchool = 0;
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(2, kSectRow), "Own");
-  EXPECT_EQ(Text(2, kSectRankRow), "Founder");
-  EXPECT_EQ(Text(2, kSectSkillRow), "");
+  EXPECT_EQ(Text(kSect), "Own");
+  EXPECT_EQ(Text(kSectRank), "Founder");
+  EXPECT_EQ(Text(kSectSkill), "");
   Own().sectId = 600;
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(2, kSectRow), "Own");
+  EXPECT_EQ(Text(kSect), "Own");
 }
 
 TEST_F(InfoFormTest, TheOrganisationRowsAndTheRedValuesFollowTheRole) {
   Own().orgId = 0;
   sheet_->RefreshSheet();
-  for (size_t row : {kOrgRow, kOrgRankRow, kOrgTitleRow}) EXPECT_EQ(Text(2, row), "无") << row;
+  for (Point row : {kOrg, kOrgRank, kOrgTitle}) EXPECT_EQ(Text(row), "无") << row.x << "," << row.y;
   Twb_Organization& org = *OrgManager->GetOrganisation(OrgManager->AddOrganisation(30));
   org.name = "Guild";
   org.members[4] = {kSheetOwnId, 3};
@@ -196,14 +213,14 @@ TEST_F(InfoFormTest, TheOrganisationRowsAndTheRedValuesFollowTheRole) {
   role_->pkValue = 2;
   role_->morality = -300;
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(2, kOrgRow), "Guild");
-  EXPECT_EQ(Text(2, kOrgRankRow), "三阶");
-  EXPECT_EQ(Text(2, kOrgTitleRow), "无");
-  EXPECT_EQ(Colour(1, 13), kSheetRed) << "煞气";
-  EXPECT_EQ(Text(1, 13), "2000");
-  EXPECT_EQ(Colour(2, 10), kSheetWhite) << "PK值";
-  EXPECT_EQ(Colour(2, 12), kSheetRed) << "善恶度";
-  EXPECT_EQ(Text(2, 12), "-300");
+  EXPECT_EQ(Text(kOrg), "Guild");
+  EXPECT_EQ(Text(kOrgRank), "三阶");
+  EXPECT_EQ(Text(kOrgTitle), "无");
+  EXPECT_EQ(Colour(kBaleful), kSheetRed) << "煞气";
+  EXPECT_EQ(Text(kBaleful), "2000");
+  EXPECT_EQ(Colour(kPk), kSheetWhite) << "PK值";
+  EXPECT_EQ(Colour(kMorality), kSheetRed) << "善恶度";
+  EXPECT_EQ(Text(kMorality), "-300");
 }
 
 TEST_F(InfoFormTest, EachRefreshKeepsTheCarriedWeightAndShowsTheVitals) {
@@ -214,13 +231,13 @@ TEST_F(InfoFormTest, EachRefreshKeepsTheCarriedWeightAndShowsTheVitals) {
   role_->load = 999;
   sheet_->RefreshSheet();
   EXPECT_EQ(role_->load, 0) << "nothing carried";
-  EXPECT_EQ(Text(0, 0), "女");
-  EXPECT_EQ(Text(0, 1), "200月31日");
-  EXPECT_EQ(Text(0, 3), "40/90");
-  EXPECT_EQ(Text(0, 7), "0/" + std::to_string(role_->GetCarryWeight()));
+  EXPECT_EQ(Text(kSex), "女");
+  EXPECT_EQ(Text(kBirthday), "200月31日");
+  EXPECT_EQ(Text(kJing), "40/90");
+  EXPECT_EQ(Text(kWeight), "0/" + std::to_string(role_->GetCarryWeight()));
   role_->sex = 3;
   sheet_->RefreshSheet();
-  EXPECT_EQ(Text(0, 0), "女") << "another sex leaves the label";
+  EXPECT_EQ(Text(kSex), "女") << "another sex leaves the label";
 }
 
 TEST_F(InfoFormTest, TheArrowsSkipTheAdvancedPagesTheRoleLacksAndStopAtTheEnds) {
@@ -250,11 +267,12 @@ TEST_F(InfoFormTest, EachPageShowsOnlyItsOwnGroup) {
   sheet_->RefreshSheet();
   for (int32_t i = 1; i <= 5; ++i) EXPECT_TRUE(sheet_->PointPlus[size_t(i)]->Visible) << i;
   EXPECT_TRUE(sheet_->ScrollBar->Visible);
-  EXPECT_FALSE(sheet_->Value(0, 0).Visible);
+  EXPECT_FALSE(LabelAt(kSex).Visible);
   EXPECT_TRUE(sheet_->NameLabel->Visible);
   sheet_->PrevPage();
   EXPECT_EQ(sheet_->Page, 3);
-  EXPECT_TRUE(sheet_->Value(3, 0).Visible);
+  EXPECT_TRUE(LabelAt({309, 136}).Visible);
+  EXPECT_FALSE(LabelAt(kMaster).Visible);
   EXPECT_FALSE(sheet_->PointPlus[1]->Visible);
   EXPECT_FALSE(sheet_->ScrollBar->Visible);
 }
@@ -304,6 +322,31 @@ TEST_F(InfoFormTest, TheAttributeGunRowsFollowTheWornGunsRecord) {
   EXPECT_TRUE(sheet_->GunRowTexts().empty()) << "not an attribute gun";
 }
 
+// The game stage makes the sheet hidden; the character button's answer shows it filled on its
+// page; the besieged-city maps hide it; leaving the stage frees it.
+TEST_F(InfoFormTest, TheSkillsAnswersMakeShowHideAndFreeTheSheet) {
+  MenuHandler->RemoveForm(sheet_);
+  InfoForm.Free();
+  InstallSkillsAnswers();
+  SkillsPort& skills = Reach<SkillsPort>();
+  skills.CreateSheetWindows();
+  ASSERT_TRUE(InfoForm);
+  sheet_ = InfoForm.get();
+  EXPECT_FALSE(sheet_->Visible);
+  role_->sex = 1;
+  sheet_->Page = 2;
+  skills.OpenSkillsWindow(SysWindow::kSheet);
+  EXPECT_TRUE(sheet_->Visible);
+  EXPECT_EQ(Text(kSex), "男");
+  EXPECT_TRUE(LabelAt(kMaster).Visible) << "the page it was on";
+  EXPECT_FALSE(LabelAt(kSex).Visible);
+  skills.HideSheetWindows();
+  EXPECT_FALSE(sheet_->Visible);
+  EXPECT_EQ(sheet_->Page, 2);
+  skills.FreeSheetWindows();
+  EXPECT_FALSE(InfoForm);
+}
+
 TEST_F(InfoFormTest, TheCloseDropsTheBattlesPendingCommandOnlyInABattle) {
   struct CancellingStage final : BattleStagePort {
     void CancelCommand() override { ++cancels; }
@@ -311,9 +354,15 @@ TEST_F(InfoFormTest, TheCloseDropsTheBattlesPendingCommandOnlyInABattle) {
   };
   CancellingStage& stage = LayerAnswer<BattleStagePort>(std::make_unique<CancellingStage>());
   RelayBattle(battle_);
+  Twb_CloseButton* close = nullptr;
+  for (int32_t i = 0; i < sheet_->Children.Count(); ++i) {
+    if (auto* button = dynamic_cast<Twb_CloseButton*>(sheet_->Children.Get(i))) close = button;
+  }
+  ASSERT_NE(close, nullptr);
   for (bool running : {false, true}) {
     battle_.running = running;
-    sheet_->CloseClicked();
+    close->State = 0;
+    close->MouseDown(0, 0, 0);
   }
   EXPECT_EQ(stage.cancels, 1);
 }

@@ -536,7 +536,7 @@ TEST_F(WugonFormTest, ArtNineThousandNineHundredNinetyNineReadsItsOwnRow) {
 }
 
 // The skills button's window takes the focus with its lists rebuilt; the role's and the
-// server's refreshes rebuild it; the character sheets still wait.
+// server's refreshes rebuild it.
 TEST_F(WugonFormTest, TheSkillsAnswersOpenAndRefreshTheWindow) {
   InstallSkillsAnswers();
   Learn({{1027, {3, 0, 0}}});
