@@ -124,6 +124,12 @@ void Twb_NewInfoForm::OkClicked() {
   LoadTopicPicture();
 }
 
+void Twb_NewInfoForm::HideToList() {
+  SetVisible(false);
+  ShowingPicture = false;
+  PageCounter = 0;
+}
+
 void Twb_NewInfoForm::LoadTopicPicture() {
   const std::string name = HelpTopicPicture(SelectedTopic, PageCounter, IsSimplifiedChinese(0));
   PictureIndex = CachePicDB ? CachePicDB->FindNewsPicture(name) : -1;

@@ -28,6 +28,8 @@ class Twb_NewInfoForm : public Twb_Form {
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   void OkClicked();
+  // Hidden, back on the list; the selection stays.
+  void HideToList();
   void LoadTopicPicture();
   // The topic whose 64 x 16 rectangle holds the window-relative point; -1 for none.
   static int32_t TopicAt(int32_t x, int32_t y);
