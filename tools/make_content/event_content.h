@@ -34,7 +34,9 @@ inline constexpr int32_t kValleyExchangeCell[2] = {3, 8};
 // first view of its entry point.
 inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 13}, {28, 13}};
 
-// The cells (column, row) of scene 1001's NPCs 40003 (roaming) and 40004 (standing).
-inline constexpr int32_t kScene1001RoamerCell[2] = {45, 22}, kScene1001StanderCell[2] = {26, 20};
+// The cells (column, row) of scene 1001's NPCs 40003 (roaming) and 40004 (standing). The roamer's
+// home lies low enough in the first view that his label (82 pixels over his feet) stays on the
+// screen wherever within 100 pixels of it he walks, whatever the random draws before his walks.
+inline constexpr int32_t kScene1001RoamerCell[2] = {45, 26}, kScene1001StanderCell[2] = {26, 20};
 
 void WriteEventContent(const OutputFolder& data);

@@ -5,46 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit_draw.h"
-#include "ui/ports/battle_stage_port.h"
 #include "ui/wb_button.h"
-#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_label.h"
 #include "windows/chat/colours.h"
 #include "windows/skills/sheet_chart.h"
+#include "windows/skills/sheet_frame.h"
 #include "windows/skills/sheet_labels.h"
 #include "windows/skills/sheet_org_standing.h"
 #include "windows/skills/sheet_status_list.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_running.h"
 
 namespace {
 
 // The one status line holds this many bytes.
 constexpr size_t kStatusLineBytes = 28;
 
-Twb_Button* MakeMerchantArrow(Twb_InfoForm2& sheet, const char* picture, int32_t left,
-                              void (Twb_InfoForm2::*step)()) {
-  auto* button = new Twb_Button(&sheet);
-  button->SetBounds(left, 95, 36, 20);
-  button->Picture = FindKitPicture(picture);
-  button->OnClick = [&sheet, step] { (sheet.*step)(); };
-  return button;
-}
-
 }  // namespace
 
 Twb_InfoForm2::Twb_InfoForm2() : chart_(std::make_unique<SheetChart>()) {
-  SetBounds(150, 30, 523, 458);
   Visible = false;
-  name_ = MakeSheetLabel(*this, 71, 202, 128, colour::kWhite, "", SheetAlign::kCentre);
-  name_->Visible = true;
-  prevArrow = MakeMerchantArrow(*this, "arr201", 267, &Twb_InfoForm2::PrevPage);
-  nextArrow = MakeMerchantArrow(*this, "arr202", 340, &Twb_InfoForm2::NextPage);
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(432, 70, 16, 16);
-  close->Picture = FindKitPicture("cls002");
-  close->OnClick = [this] { CloseClicked(); };
+  const SheetFrame frame = MakeSheetFrame(
+      *this, [this] { PrevPage(); }, [this] { NextPage(); });
+  name_ = frame.name;
+  prevArrow = frame.prev;
+  nextArrow = frame.next;
 
   vitals_.Create(*this);
 
@@ -132,10 +116,6 @@ void Twb_InfoForm2::NextPage() {
 void Twb_InfoForm2::ShowPage() {
   vitals_.Show(page == 0);
   for (size_t g = 0; g < groups_.size(); ++g) ShowSheetLabels(groups_[g], page == int32_t(g) + 1);
-}
-
-void Twb_InfoForm2::CloseClicked() {
-  if (BattleRunning()) Reach<BattleStagePort>().CancelCommand();
 }
 
 void Twb_InfoForm2::Paint() {

@@ -33,8 +33,6 @@ class Twb_InfoForm2 : public Twb_Form {
   void NextPage();
   // Shows the current page's labels and hides the others.
   void ShowPage();
-  // The close button: a running battle's pending command is cancelled.
-  void CloseClicked();
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;

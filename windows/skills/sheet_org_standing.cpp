@@ -1,20 +1,11 @@
 #include "windows/skills/sheet_org_standing.h"
 
-#include <array>
 #include <cstdint>
 
+#include "windows/skills/sheet_standing.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-
-namespace {
-
-const char* MemberRankWord(int32_t rank) {
-  constexpr std::array<const char*, 4> kWords = {"一阶", "二阶", "三阶", "四阶"};
-  return rank >= 1 && rank <= 4 ? kWords[size_t(rank - 1)] : "无";
-}
-
-}  // namespace
 
 std::optional<OrgStanding> OwnOrgStanding() {
   const uint16_t org = wb_Role1 ? wb_Role1->GetOrgId() : 0;
@@ -23,5 +14,5 @@ std::optional<OrgStanding> OwnOrgStanding() {
       OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(org)) : nullptr;
   if (!found) return std::nullopt;
   // The client keeps no organisation titles of men: the title is always shown as none.
-  return OrgStanding{found->name, MemberRankWord(found->GetMemberRank(OwnRoleId())), "无"};
+  return OrgStanding{found->name, RankWord(found->GetMemberRank(OwnRoleId())), "无"};
 }

@@ -42,6 +42,9 @@ TEST_F(ClientMerchantSheetTest, TheCharacterButtonShowsTheMerchantSheet) {
 
   const Image first = Shot("first.bmp");
   EXPECT_TRUE(
+      drawing.Shows(first, "inf007", kSheetLeft + 200, kSheetTop + 60, Rect{200, 60, 260, 90}))
+      << "the sheet's body";
+  EXPECT_TRUE(
       drawing.ShowsText(first, "性别", kSheetCaption, kSheetLeft + 217, kSheetTop + 136, 32));
   EXPECT_TRUE(drawing.ShowsText(first, "女", kSheetValue, kSheetLeft + 257, kSheetTop + 136, 16));
   EXPECT_TRUE(
