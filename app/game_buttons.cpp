@@ -78,8 +78,9 @@ void CreateGameButtons(bool transferred) {
     LoadMoneyButtons();
   }
   for (uint32_t i = 0; i < buttons.cart.size(); ++i) {
-    Twb_Button& button = MakeButton(buttons.cart[i], kCartButtons[i].place, i);
+    TVorn_CartButton& button = MakeButton(buttons.cart[i], kCartButtons[i].place, i);
     button.SetHint(kCartButtons[i].caption);
+    button.SetShowHint(true);
     button.SetCaption(kCartButtons[i].caption);
     button.OnClick = [i] {
       if (!StageCtrl) return;

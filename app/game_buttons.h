@@ -8,11 +8,12 @@
 #include <memory>
 
 #include "base/globals.h"
+#include "ui/cart_button.h"
 #include "ui/wb_button.h"
 
 struct GameButtons {
   std::array<std::unique_ptr<Twb_DragButton>, 2> money;
-  std::array<std::unique_ptr<Twb_Button>, 2> cart;
+  std::array<std::unique_ptr<TVorn_CartButton>, 2> cart;
 };
 
 inline Global<GameButtons> GameScreenButtons;

@@ -49,7 +49,9 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/pets/horse_forms.h"
 #include "windows/items/use/ghost_form.h"
+#include "windows/skills/exchange_point_form.h"
 #include "windows/skills/inner_force.h"
+#include "windows/skills/new_info_form.h"
 #include "windows/skills/wugon_form.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
@@ -236,6 +238,10 @@ void Twb_StageCtrl::LeaveGameStage() {
   // The inner-force windows belong to the role of this game (the use-force one may be modal).
   DropForm(UseForceForm);
   DropForm(InpowerForm);
+  // The point exchange keeps itself modal in every frame; the help window stays for the next
+  // game, hidden on its list.
+  DropForm(ExchangePointWindow);
+  if (NewInfoForm) NewInfoForm->HideToList();
   Unregister(ChildLookForm);
   Unregister(StallStyleForm);
 }

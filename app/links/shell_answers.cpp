@@ -134,6 +134,7 @@
 #include "windows/skills/inner_force.h"
 #include "windows/skills/light_stage.h"
 #include "windows/skills/merchant_sheet.h"
+#include "windows/skills/new_info_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/practice_window.h"
 #include "windows/skills/rebirth_setup_form.h"
@@ -542,6 +543,8 @@ class ShellAnswers final : public ShellPort {
         return;
       case PanelWindow::kPractice:
         return OpenPracticeWindow(0);
+      case PanelWindow::kNewcomerInfo:
+        return OpenNewInfoForm();
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

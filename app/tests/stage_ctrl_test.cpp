@@ -39,7 +39,9 @@
 #include "windows/chat/note_form2.h"
 #include "windows/chat/sys_button.h"
 #include "windows/items/item_form.h"
+#include "windows/skills/exchange_point_form.h"
 #include "windows/skills/inner_force.h"
+#include "windows/skills/new_info_form.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
@@ -154,12 +156,14 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   wb_Role1->innerForce = 100;
   OpenInnerPower();
   OpenUseForce();  // modal when the game ends
-  ASSERT_TRUE(InpowerForm && UseForceForm);
+  OpenPointExchange();
+  MenuHandler->DrawAll();  // the exchange makes itself modal as it is drawn
+  ASSERT_TRUE(InpowerForm && UseForceForm && ExchangePointWindow);
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
                GameScreenButtons || ItemForm || SysButtons || PanelValues || WugonForm ||
-               InpowerForm || UseForceForm);
+               InpowerForm || UseForceForm || ExchangePointWindow);
   EXPECT_EQ(MenuHandler->Modal, nullptr);
   EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects ||
                Rusk_Event);
@@ -168,6 +172,24 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   run.TickAfter(20);
   EXPECT_TRUE(run.form->CloseRequested);
   EXPECT_EQ(StageCtrl->CurrentStage, 4);
+}
+
+// The help window outlives the game, hidden and back on its list, its topic still chosen.
+TEST_F(StageTest, LeavingTheGameHidesTheHelpWindowOnItsList) {
+  for (int i = 0; i < 3; ++i) run.LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, 3);
+  OpenNewInfoForm();
+  MenuHandler->Tick();
+  ASSERT_TRUE(NewInfoForm && NewInfoForm->Visible);
+  NewInfoForm->SelectedTopic = 2;
+  NewInfoForm->OkClicked();
+  NewInfoForm->MouseDown(kLeftButton, 0, 0);  // its second page
+  run.LeaveStage();
+  ASSERT_TRUE(NewInfoForm);
+  EXPECT_FALSE(NewInfoForm->Visible);
+  EXPECT_FALSE(NewInfoForm->ShowingPicture);
+  EXPECT_EQ(NewInfoForm->PageCounter, 0);
+  EXPECT_EQ(NewInfoForm->SelectedTopic, 2);
 }
 
 // The windows of the subsystems that answer through their ports: made on entering the game, in

@@ -22,7 +22,8 @@ EventObjectRecord PlacedNpc(uint16_t slot, const EventContentNpc& npc, int32_t x
 }
 
 // Map 9001, 48-pixel cells: the two townsfolk by the valley's first screen, the road's trigger
-// to scene 1001, a wolf roaming the stone square, 孙七 by the entry who lets skills be forgotten.
+// to scene 1001, a wolf roaming the stone square, 孙七 by the entry who lets skills be forgotten
+// and 周八 on its other side who exchanges special-skill points.
 std::string ValleyObjects() {
   const EventObjectRecord trigger = {
       .slot = 2, .x = 19, .y = 13, .kind = kTriggerArea, .width = 96, .height = 48, .events = {2}};
@@ -40,7 +41,8 @@ std::string ValleyObjects() {
       "Valley9001Map",
       {PlacedNpc(0, kEventContentNpcs[0], 15, 6, {0}),
        PlacedNpc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf,
-       PlacedNpc(4, kEventContentNpcs[3], kValleyForgetCell[0], kValleyForgetCell[1], {5})});
+       PlacedNpc(4, kEventContentNpcs[3], kValleyForgetCell[0], kValleyForgetCell[1], {5}),
+       PlacedNpc(5, kEventContentNpcs[4], kValleyExchangeCell[0], kValleyExchangeCell[1], {6})});
 }
 
 // The demonstration's world map: the same two townsfolk with the same words, by its entry.
@@ -53,14 +55,19 @@ std::string DemoWorldObjects() {
 
 // Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
 // scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
-// brings in; 5: the skill deletion service.
+// brings in; 5: the skill deletion service; 6: the special-skill point exchange.
 std::string ValleyPack() {
-  return EventPackFile(
-      {{0, {}, {0}}, {1, {}, {1}}, {1, {}, {2}}, {1, {0}, {3}}, {1, {}, {4}}, {1, {}, {5}}},
-      {std::string{char(9), char(0)}},
-      {SpeechEffect({1, 2, 3}), SpeechEffect({4, -1, 5}),
-       SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6}),
-       NpcServiceEffect(17)});
+  return EventPackFile({{0, {}, {0}},
+                        {1, {}, {1}},
+                        {1, {}, {2}},
+                        {1, {0}, {3}},
+                        {1, {}, {4}},
+                        {1, {}, {5}},
+                        {1, {}, {6}}},
+                       {std::string{char(9), char(0)}},
+                       {SpeechEffect({1, 2, 3}), SpeechEffect({4, -1, 5}),
+                        SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500),
+                        SpeechEffect({6}), NpcServiceEffect(17), NpcServiceEffect(130)});
 }
 
 // Scene 1001, 20-pixel cells: both NPCs in the first view of an entry at (800, 600), the

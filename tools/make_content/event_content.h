@@ -1,5 +1,6 @@
-// The event system's files of the demonstration: the event objects of map 9001 (three NPCs of the
-// NPC table, one offering skill deletion, a trigger area and a roaming monster) with their event
+// The event system's files of the demonstration: the event objects of map 9001 (four NPCs of the
+// NPC table, one offering skill deletion, one the special-skill exchange, a trigger area and a
+// roaming monster) with their event
 // pack, those of the demonstration's world map (the two NPCs elsewhere) with the same pack, and the
 // objects of scene 1001 (two NPCs, one of them roaming) with an empty pack; both packed in the
 // newer archives "pic\NpcMrg3.mrg" and "pic\EvtMrg3.mrg".
@@ -15,7 +16,7 @@ struct EventContentNpc {
   const char* name;
 };
 inline constexpr EventContentNpc kEventContentNpcs[] = {
-    {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
+    {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}, {40005, "周八"}};
 
 // The wolf roaming map 9001's stone square from this cell (column, row); the NPC table holds it,
 // drawn as the generated townsman.
@@ -25,6 +26,9 @@ inline constexpr int32_t kValleyWolfCell[2] = {19, 19};
 // The cell (column, row) on map 9001 of 孙七, who offers the skill deletion service (17), near
 // the entry (300, 400).
 inline constexpr int32_t kValleyForgetCell[2] = {9, 8};
+// The cell of 周八, who exchanges learning points for special-skill points (service 130), on
+// the other side of the entry.
+inline constexpr int32_t kValleyExchangeCell[2] = {3, 8};
 
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
 // first view of its entry point.

@@ -12,6 +12,7 @@
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/creation_pictures.h"
 #include "tools/make_content/firework_pictures.h"
+#include "tools/make_content/help_pages.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/learn_pictures.h"
@@ -105,6 +106,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   MrgWriter news;
   news.Add("ver001", JpegData(IntroPicture(face, false), kJpegQuality));
   news.Add("ver001s", JpegData(IntroPicture(face, true), kJpegQuality));
+  AddHelpPages(news, face);
   data.Write("pic\\newinfo.mrg", news.Build());
   data.Write("pic\\mask.mrg", MaskArchive());
 

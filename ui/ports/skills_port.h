@@ -507,7 +507,7 @@ class SkillsPort {
   virtual void FillOfflineStudyList() { NotBuilt("FillOfflineStudyList"); }
   virtual void ShowPracticeWindow() { NotBuilt("ShowPracticeWindow"); }
   virtual void ShowGoldStoveWindow() { NotBuilt("ShowGoldStoveWindow"); }
-  // The system menu's special-attack information page (Twb_NewInfoForm), made when absent.
+  // The system window's help: the help topics window (Twb_NewInfoForm), made when absent.
   virtual void OpenNewInfo() { NotBuilt("OpenNewInfo"); }
   // Ends the practice window's pick and hides the gold-stove window, before the amusement hall.
   virtual void EndSkillToolModes() { NotBuilt("EndSkillToolModes"); }

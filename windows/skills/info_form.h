@@ -32,6 +32,9 @@ struct SheetText {
   uint8_t style = 0;     // 1 outlined
 };
 
+// Draws the texts over the window whose corner is (left, top).
+void DrawSheetTexts(const std::vector<SheetText>& texts, int32_t left, int32_t top);
+
 class Twb_InfoForm : public Twb_Form {
  public:
   static constexpr int32_t kDataPages = 5;  // pages 0 to 4; the skill pages follow
@@ -51,7 +54,8 @@ class Twb_InfoForm : public Twb_Form {
   // The texts the paint adds: page 3's attribute-gun rows, page 4's special skills (both only
   // on their page) and the two title lines. The gun rows also place page 3's plus button.
   std::vector<SheetText> GunRowTexts();
-  static std::vector<SheetText> SpecialSkillTexts(const Twb_Role& role);
+  // The remaining points stand at x 356 on the sheet; the point exchange window puts them at 360.
+  static std::vector<SheetText> SpecialSkillTexts(const Twb_Role& role, int32_t remainingX = 356);
   static std::vector<SheetText> TitleTexts(const Twb_Role& role);
 
   int32_t Page = 0;

@@ -26,14 +26,14 @@ const GunPointsRecord* WornGunRecord(const Twb_Role& role) {
   return nullptr;
 }
 
+}  // namespace
+
 void DrawSheetTexts(const std::vector<SheetText>& texts, int32_t left, int32_t top) {
   for (const SheetText& t : texts) {
     const int32_t line = t.fontSize == 2 ? 24 : 16;
     DrawKitText(t.fontSize, left + t.x, top + t.y, 1, t.text, line, 300, 0, t.colour, t.style);
   }
 }
-
-}  // namespace
 
 void Twb_InfoForm::Paint() {
   chart_.Paint(Left, Top);
@@ -78,7 +78,7 @@ std::vector<SheetText> Twb_InfoForm::GunRowTexts() {
   return texts;
 }
 
-std::vector<SheetText> Twb_InfoForm::SpecialSkillTexts(const Twb_Role& role) {
+std::vector<SheetText> Twb_InfoForm::SpecialSkillTexts(const Twb_Role& role, int32_t remainingX) {
   std::vector<SheetText> texts = {{220, 140, "绝技", colour::kYellow, 0, 1}};
   for (int32_t i = 1; i <= 5; ++i) {
     texts.push_back({230, 145 + 20 * i, ResistanceName(i), colour::kYellow});
@@ -86,7 +86,7 @@ std::vector<SheetText> Twb_InfoForm::SpecialSkillTexts(const Twb_Role& role) {
   }
   texts.push_back({230, 305, "-------------------", colour::kYellow});
   texts.push_back({230, 320, "剩余点数", colour::kYellow});
-  texts.push_back({356, 320, std::to_string(role.uniquePointsLeft), colour::kWhite});
+  texts.push_back({remainingX, 320, std::to_string(role.uniquePointsLeft), colour::kWhite});
   texts.push_back({380, 320, role.thirdRebirthDone ? "/250" : "/210", colour::kYellow});
   return texts;
 }

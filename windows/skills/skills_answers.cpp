@@ -48,6 +48,7 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
+#include "windows/skills/exchange_point_form.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/info_form.h"
 #include "windows/skills/kf_demo.h"
@@ -59,6 +60,7 @@
 #include "windows/skills/logout_study_form.h"
 #include "windows/skills/main_wugon.h"
 #include "windows/skills/merchant_sheet.h"
+#include "windows/skills/new_info_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/point_drill_form.h"
 #include "windows/skills/practice_window.h"
@@ -305,6 +307,8 @@ class SkillsAnswers final : public SkillsPort {
 
   // ---- Skill deletion ----
   void ShowSkillDeletion() override { OpenSkillDeletion(); }
+  void OpenNewInfo() override { OpenNewInfoForm(); }
+  void OpenPointExchange() override { ::OpenPointExchange(); }
   void SkillDeletionDone() override { SkillDeletionResult(); }
   // ---- The point-spending window of books and pills ----
   void OpenDrillWugon(uint8_t mode) override { OpenPointDrill(mode); }

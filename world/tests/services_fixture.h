@@ -112,6 +112,7 @@ struct FakeServices final : public EventsPort,
   }
   void OpenJailList(int32_t mode) override { Call("OpenJailList", {mode}); }
   void OpenPetStore() override { Call("OpenPetStore"); }
+  void OpenPointExchange() override { Call("OpenPointExchange"); }
   void OpenPetSkillChoice() override { Call("OpenPetSkillChoice"); }
   void OpenNpcRace() override { Call("OpenNpcRace"); }
   void OpenSlotMachine(int32_t event) override { Call("OpenSlotMachine", {event}); }

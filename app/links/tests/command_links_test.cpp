@@ -19,9 +19,11 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/jpg_anim.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/skills/castrate_info.h"
+#include "windows/skills/new_info_form.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -68,6 +70,26 @@ TEST(CommandLinks, TheMasterSwitchAndTheLightShadowList) {
   Reach<ShellPort>().OpenPanelWindow(PanelWindow::kLightEffects, 0);
   EXPECT_EQ(SelectionList->Title, "显示光影信息");
   EXPECT_TRUE(SelectionList->Shown);
+  FreeAllGlobals();
+}
+
+// Command 8006 and the system window's help open the one help window, shown and focused.
+TEST(CommandLinks, CommandAndSystemWindowOpenTheOneHelpWindow) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kNewcomerInfo, 0);
+  ASSERT_TRUE(NewInfoForm);
+  Twb_NewInfoForm* window = NewInfoForm.get();
+  MenuHandler->Tick();
+  EXPECT_TRUE(window->Visible);
+  EXPECT_EQ(MenuHandler->Focus, window);
+  window->SelectedTopic = 5;
+  MenuHandler->ShowForm(window, false);
+  Reach<SkillsPort>().OpenNewInfo();
+  MenuHandler->Tick();
+  EXPECT_EQ(NewInfoForm.get(), window);
+  EXPECT_TRUE(window->Visible);
+  EXPECT_EQ(window->SelectedTopic, 5);  // closing keeps the selection
   FreeAllGlobals();
 }
 

@@ -53,6 +53,7 @@
 #include "tools/make_content/tests/installation_fixture.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_tables.h"
+#include "windows/skills/new_info_form.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
@@ -476,6 +477,18 @@ TEST_F(GeneratedContent, IntroPicturesDecodeForBothTextSettings) {
   ExpectScreenPicture(news, "ver001");
 }
 
+// Every page the help window names, in both text settings.
+TEST_F(GeneratedContent, HelpTopicPagesDecodeForBothTextSettings) {
+  Twb_MrgFile news("pic\\newinfo.mrg");
+  for (int32_t topic = 0; topic < kHelpTopics; ++topic) {
+    for (int32_t page = 0; page < (topic == 2 ? 3 : 1); ++page) {
+      for (const bool simplified : {false, true}) {
+        ExpectScreenPicture(news, HelpTopicPicture(topic, page, simplified).c_str());
+      }
+    }
+  }
+}
+
 TEST_F(GeneratedContent, LoginBackgroundDecodesAsAScreenPicture) {
   // The file's bytes through the same decoder, from an archive of one entry.
   TempDir dir;
@@ -709,13 +722,14 @@ TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
 TEST_F(GeneratedContent, TheNpcTableMergesBothFilesInNumberOrder) {
   TNpcTable& table = NpcTable.Create();
   table.LoadNpcTable(0);
-  ASSERT_EQ(table.Count(), 10);
+  ASSERT_EQ(table.Count(), 11);
   const struct {
     uint16_t number;
     const char* name;
-  } npcs[] = {{1, "店小二"}, {2, "铁匠王"},   {3, "药铺掌柜"}, {50, "说书人"},  {101, "城门守卫"},
-              {500, "野狼"}, {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
-  for (uint16_t i = 0; i < 10; ++i) {
+  } npcs[] = {{1, "店小二"},     {2, "铁匠王"},   {3, "药铺掌柜"}, {50, "说书人"},
+              {101, "城门守卫"}, {500, "野狼"},   {40001, "张三"}, {40002, "王五"},
+              {40003, "赵六"},   {40004, "孙七"}, {40005, "周八"}};
+  for (uint16_t i = 0; i < 11; ++i) {
     EXPECT_EQ(table.FindNpcRecord(npcs[i].number), i + 1) << npcs[i].number;
     EXPECT_EQ(table.Record(i + 1).Name(), npcs[i].name);
   }
@@ -727,9 +741,10 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   TRusk_objArray& objects = Rusk_Objects.Create();
   const TRusk_EventPack& pack = *Rusk_Event;
   objects.LoadMap(9001);
-  EXPECT_EQ(objects.Count, 5);
+  EXPECT_EQ(objects.Count, 6);
   EXPECT_FALSE(pack.SceneCells);
-  ASSERT_EQ(pack.NpcCount, 3) << "the two townsfolk and the one who lets skills be forgotten";
+  ASSERT_EQ(pack.NpcCount, 4) << "the two townsfolk, the one who lets skills be forgotten and "
+                                 "the one who exchanges special-skill points";
   ASSERT_EQ(pack.MonsterCount, 1);
   EXPECT_EQ(pack.NpcList[0].TalkIds[0], 1) << "the first NPC chatters";
   EXPECT_EQ(pack.EventTable.FirstSceneMap(objects.Items[2].Events[0], pack.EffectTable), 1001);
@@ -738,6 +753,10 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   ASSERT_TRUE(service) << "孙七's service";
   EXPECT_EQ(service->Type, 19);
   EXPECT_EQ(service->Param, 17) << "skill deletion";
+  const TRusk_Effect* exchange = pack.EffectTable.Find(6);
+  ASSERT_TRUE(exchange) << "周八's service";
+  EXPECT_EQ(exchange->Type, 19);
+  EXPECT_EQ(exchange->Param, 130) << "the special-skill point exchange";
   for (int32_t i = 0; i < pack.NpcCount; ++i) {
     const TRusk_NpcRecord& npc = pack.NpcList[size_t(i)];
     EXPECT_EQ(table.Record(table.FindNpcRecord(npc.Id)).Name(), npc.Name.View());

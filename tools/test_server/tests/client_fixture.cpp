@@ -187,6 +187,17 @@ bool ClientDrawing::Shows(const Image& shot, const char* name, int x, int y,
   return DrawnMatches(shot, drawn);
 }
 
+bool ClientDrawing::ShowsNews(const Image& shot, const char* name, const Rect& part) const {
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  CachePicDB->DrawNewsPicture(CachePicDB->FindNewsPicture(name), drawn);
+  for (const Rect& outside :
+       {Rect{0, 0, kShotWidth, part.top}, Rect{0, part.bottom, kShotWidth, kShotHeight},
+        Rect{0, 0, part.left, kShotHeight}, Rect{part.right, 0, kShotWidth, kShotHeight}}) {
+    drawn.Fill(outside, 0);
+  }
+  return DrawnMatches(shot, drawn);
+}
+
 std::vector<std::pair<int, int>> ClientDrawing::FireworkDots(const std::string& text) const {
   // Launched where the text's corner falls on (0, 0): 185 right of it and 260 below.
   StartCharFireShow(1, 1, 185, 260, 1, text);

@@ -72,6 +72,9 @@ class ClientDrawing {
                          int x, int y, int width, bool large = false) const;
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const;
+  // Whether the shot shows the part of the named full-screen picture of the news archives, as
+  // it covers the screen at (0, 0).
+  bool ShowsNews(const Image& shot, const char* name, const Rect& part) const;
   // The dots on which a character firework of the small type (message 177 kind 2) sets its
   // sparks to write the text, relative to the text's top-left corner.
   std::vector<std::pair<int, int>> FireworkDots(const std::string& text) const;

@@ -193,6 +193,20 @@ TEST_F(ClientSceneTest, TheServersFireworkShowThrowsSparksThatDieAway) {
   EXPECT_EQ(anywhere, 0);
 }
 
+// The own man on map 9001 beside the coach of line 1 with its ticket; the server lists the coach
+// at station 1, and once the own man has asked to board (a click on the coach, its destination
+// window's second stop and its OK) it seats him and the coach departs.
+const std::string kCoachBoarding =
+    "enter-world 51 9001 700 600 item:38001/20744/3\n"
+    "send 49\n"
+    "send 185 b:1 w:101 b:1 b:0\n"
+    "expect 153 1\n"
+    "send 185 b:4 w:101 b:0 l:10001 b:1\n"
+    "send 185 b:3 w:101 b:1\n";
+const EventSteps kCoachBoardingClicks = {
+    {302, "move 500 265"}, {312, "click 500 265"}, {328, "move 479 231"}, {330, "click 479 231"},
+    {338, "move 380 280"}, {340, "click 380 280"}, {348, "move 369 280"}, {350, "click 369 280"}};
+
 // A coach of line 1 on map 9001 (the generated station, route and path files): the vehicle
 // list puts it at station 1's stop point, the mouse over it shows its label, a click opens the
 // destination window whose second stop boards with the carried ticket; the boarding report
@@ -203,26 +217,9 @@ TEST_F(ClientSceneTest, TheServersFireworkShowThrowsSparksThatDieAway) {
 TEST_F(ClientSceneTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
   boxClicksUntil_ = 0;
   static_assert(kSampleTicket.id == 38001);
-  const int exitCode = Play(kLoginSteps +
-                                "enter-world 51 9001 700 600 item:38001/20744/3\n"
-                                "send 49\n"
-                                "send 185 b:1 w:101 b:1 b:0\n"
-                                "expect 153 1\n"
-                                "send 185 b:4 w:101 b:0 l:10001 b:1\n"
-                                "send 185 b:3 w:101 b:1\n"
-                                "expect 122\n"
-                                "send 185 b:2 w:101 b:10 l:10001 b:1\n"
-                                "expect-walk 1400 780 * *\n",
-                            {{300, "shot cart_stand.bmp"},
-                             {302, "move 500 265"},
+  EventSteps steps = kCoachBoardingClicks;
+  steps.insert(steps.end(), {{300, "shot cart_stand.bmp"},
                              {310, "shot cart_label.bmp"},
-                             {312, "click 500 265"},
-                             {328, "move 479 231"},
-                             {330, "click 479 231"},
-                             {338, "move 380 280"},
-                             {340, "click 380 280"},
-                             {348, "move 369 280"},
-                             {350, "click 369 280"},
                              {360, "shot cart_ride1.bmp"},
                              {375, "shot cart_ride2.bmp"},
                              {380, "ctrl-key 77"},
@@ -230,6 +227,11 @@ TEST_F(ClientSceneTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
                              {440, "move 300 300"},
                              {450, "click 300 300"},
                              {550, "quit"}});
+  const int exitCode = Play(kLoginSteps + kCoachBoarding +
+                                "expect 122\n"
+                                "send 185 b:2 w:101 b:10 l:10001 b:1\n"
+                                "expect-walk 1400 780 * *\n",
+                            steps);
   EXPECT_EQ(exitCode, 0);
   // Vehicle 101 at station 1, ticket 38001 with its data word and byte.
   const std::vector<std::string> boarding = Received(153);
@@ -262,6 +264,37 @@ TEST_F(ClientSceneTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
     }
     EXPECT_GT(seen, 500);
   }
+}
+
+// Under way, a click on the own coach opens the ride view with its two ride buttons; the mouse
+// over the get-off button shows its caption 30 pixels below the caption's centred place, and
+// resting there 400 ms its hint in the yellow box at the button's corner, 8 pixels a byte and 4
+// more wide.
+TEST_F(ClientSceneTest, TheRideButtonsShowTheirCaptionUnderTheMouseAndTheirHintAtRest) {
+  boxClicksUntil_ = 0;
+  EventSteps steps = kCoachBoardingClicks;
+  steps.insert(steps.end(), {{362, "move 400 265"},
+                             {364, "click 400 265"},  // the coach under way: the ride view
+                             {368, "move 408 38"},    // over the get-off button
+                             {372, "shot ride_caption.bmp"},
+                             {394, "shot ride_hint.bmp"},
+                             {396, "move 600 100"},
+                             {400, "shot ride_away.bmp"},
+                             {402, "quit"}});
+  EXPECT_EQ(Play(kLoginSteps + kCoachBoarding, steps), 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image caption = Shot("ride_caption.bmp");
+  EXPECT_TRUE(drawing.Shows(caption, "ctg007", 390, 20, Rect{0, 0, 36, 36})) << "the button";
+  EXPECT_TRUE(drawing.ShowsOutlinedText(caption, "下车", 0xFFE0, 0x0841, 392, 60, 100));
+  const Image hint = Shot("ride_hint.bmp");
+  EXPECT_TRUE(drawing.ShowsText(hint, "下车", 0x0841, 392, 22, 36));
+  EXPECT_EQ(Rgb565Of(hint.At(390 + 35, 20 + 18)), 0xFFE0);
+  EXPECT_NE(Rgb565Of(hint.At(390 + 36, 20 + 18)), 0xFFE0);
+  EXPECT_NE(Rgb565Of(hint.At(390 + 35, 20 + 19)), 0xFFE0);
+  const Image away = Shot("ride_away.bmp");
+  EXPECT_FALSE(drawing.ShowsOutlinedText(away, "下车", 0xFFE0, 0x0841, 392, 60, 100))
+      << "no caption without the mouse";
+  EXPECT_TRUE(drawing.Shows(away, "ctg007", 390, 20, Rect{0, 0, 36, 36}));
 }
 
 }  // namespace

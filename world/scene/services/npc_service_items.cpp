@@ -264,6 +264,8 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
     case 118:
       return RelaxMeridians();
     case 130: {
+      // Merchants have no special skills: the service ends without a word.
+      if (IsMerchant()) return true;
       // The special-skill points: 210 in all, 250 after the third rebirth.
       if (wb_Role1->SumUniquePoints() > (wb_Role1->thirdRebirthDone ? 249 : 209)) {
         return RefuseWith("无剩余绝技点数");

@@ -195,7 +195,7 @@ TEST_F(NpcServiceItemsTest, SourceBytesGoWithTheRequestsOfTheirNpcs) {
 }
 
 // The exchange of special-skill points opens while the five points leave room: 210 in all, 250
-// after the third rebirth.
+// after the third rebirth (5 x 42 = 210 is refused without it, 5 x 50 = 250 with it).
 TEST_F(NpcServiceItemsTest, ThePointExchangeWantsSpecialSkillPointsLeft) {
   struct Case {
     uint8_t eachPoint;
@@ -205,11 +205,25 @@ TEST_F(NpcServiceItemsTest, ThePointExchangeWantsSpecialSkillPointsLeft) {
   for (const Case& c : {Case{41, 0, false}, Case{42, 0, true}, Case{42, 1, false},
                         Case{49, 1, false}, Case{50, 1, true}}) {
     net->notices.clear();
+    services->calls.clear();
     role->uniquePoints = {0, c.eachPoint, c.eachPoint, c.eachPoint, c.eachPoint, c.eachPoint};
     role->thirdRebirthDone = c.reborn;
     Service(130);
     EXPECT_EQ(LastNotice() == "无剩余绝技点数", c.refused)
         << int(c.eachPoint) << " " << int(c.reborn);
+    EXPECT_EQ(services->calls.empty(), c.refused) << int(c.eachPoint) << " " << int(c.reborn);
+  }
+}
+
+// A merchant's look ends the exchange's service without a word, whatever the points.
+TEST_F(NpcServiceItemsTest, AMerchantGetsNoPointExchangeAndNoWord) {
+  for (const uint8_t look : {11, 18, 138, 145}) {
+    net->notices.clear();
+    role->uniquePoints = {0, 50, 50, 50, 50, 50};
+    Own().SetLook(look);
+    Service(130);
+    EXPECT_TRUE(net->notices.empty()) << int(look);
+    EXPECT_TRUE(services->calls.empty()) << int(look);
   }
 }
 
