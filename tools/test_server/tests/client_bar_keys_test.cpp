@@ -82,7 +82,6 @@ TEST_F(ClientBarKeysTest, TheSkillsKeysShowTheirWindowsAndThePlayAssistantLogsTh
     EXPECT_EQ(drawing.Shows(shot, "inf007", 350, 90, Rect{200, 60, 260, 90}), !c.arts) << c.shot;
   }
 }
-}
 
 // F1 to F8 press the bar's command shortcuts of the first page: F1 the all channel, whose name
 // the channel button then shows; F2 forms a party, asking its name, which goes to the server;
