@@ -20,6 +20,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/rebirth_setup_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
@@ -94,6 +95,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddTeachingPictures(menu, face);
   AddStudyPictures(menu, face);
   AddSkillDeletePictures(menu, face);
+  AddRebirthSetupPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;
