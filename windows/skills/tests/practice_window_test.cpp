@@ -22,6 +22,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/skills/drill_rows.h"
 #include "windows/skills/skills_answers.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man.h"
@@ -111,10 +112,10 @@ class PracticeWindowTest : public ListProcedureTest {
   Twb_Role* role = nullptr;
 };
 
-TEST(PracticeThumb, SeventyEightUntilTheListScrolls) {
+TEST(DrillThumb, SeventyEightUntilTheListScrolls) {
   for (auto [first, count, top] :
        {std::tuple{0, 0, 78}, {0, 9, 78}, {0, 10, 78}, {1, 10, 250}, {5, 19, 164}, {10, 19, 250}})
-    EXPECT_EQ(PracticeThumbTop(first, count), top) << first << " of " << count;
+    EXPECT_EQ(DrillThumbTop(first, count), top) << first << " of " << count;
 }
 
 TEST_F(PracticeWindowTest, NineArtsDoNotScrollTenScrollByOneLine) {
