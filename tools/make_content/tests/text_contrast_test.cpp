@@ -199,8 +199,6 @@ TEST_F(TextContrastTest, TheRebirthSetUpsHeadingsRowsAndCapsReadOnItsBody) {
   });
 }
 
-}  // namespace
-
 // The bar writes the input-method name at (765, T - 42) under the log-size button at
 // (761, T - 57), 19 x 19: the button's rows over the name are transparent.
 TEST_F(TextContrastTest, TheInputMethodNameIsNotCoveredByTheLogSizeButton) {
@@ -218,3 +216,5 @@ TEST_F(TextContrastTest, TheInputMethodNameIsNotCoveredByTheLogSizeButton) {
   EXPECT_EQ(opaque, 0);
   EXPECT_GT(face, 0);
 }
+
+}  // namespace
