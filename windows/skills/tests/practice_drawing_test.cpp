@@ -39,12 +39,7 @@ class PracticeDrawingTest : public KitDrawTest {
   }
   // The pixels of the colour in the window's rectangle.
   int32_t Count(const Rect& r, uint16_t colour) const {
-    int32_t n = 0;
-    for (int32_t y = kPracticeTop + r.top; y < kPracticeTop + r.bottom; ++y) {
-      for (int32_t x = kPracticeLeft + r.left; x < kPracticeLeft + r.right; ++x)
-        n += Pixel(x, y) == colour;
-    }
-    return n;
+    return KitDrawTest::Count(kPracticeLeft, kPracticeTop, r, colour);
   }
   void DrawWithPointerAt(int32_t x, int32_t y) {
     OpenPracticeWindow(0);
@@ -61,23 +56,18 @@ constexpr Rect kPracticeRefill{15, 25, 79, 45};
 TEST_F(PracticeDrawingTest, TheRowUnderThePointerAndTheAutomaticArtStandOut) {
   Panel().autoPracticeArts = {1200, 0, 0};
   DrawWithPointerAt(kPracticeLeft + 100, kPracticeTop + 80 + 21 * 2 + 4);  // over row 2
-  const struct {
-    const char* what;
-    Rect band;
-    uint16_t colour;
-    bool shown;
-  } cases[] = {
-      {"the refill switch dark green", kPracticeRefill, kPracticeDarkGreen, true},
-      {"not yellow away from the pointer", kPracticeRefill, kPracticeYellow, false},
-      {"the row under the pointer on red", PracticeRowBand(2), kPracticeRed, true},
-      {"in yellow", PracticeRowBand(2), kPracticeYellow, true},
-      {"another row in white", PracticeRowBand(1), kPracticeWhite, true},
-      {"not on red", PracticeRowBand(1), kPracticeRed, false},
-      {"the automatic art's name on red", PracticeRowBand(0), kPracticeRed, true},
-      {"in near-black", PracticeRowBand(0), kPracticeNearBlack, true},
-      {"a tenth row not drawn", PracticeRowBand(9), kPracticeWhite, false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Count(c.band, c.colour) > 0, c.shown) << c.what;
+  ExpectColours(kPracticeLeft, kPracticeTop,
+                {
+                    {"the refill switch dark green", kPracticeRefill, kPracticeDarkGreen, true},
+                    {"not yellow away from the pointer", kPracticeRefill, kPracticeYellow, false},
+                    {"the row under the pointer on red", PracticeRowBand(2), kPracticeRed, true},
+                    {"in yellow", PracticeRowBand(2), kPracticeYellow, true},
+                    {"another row in white", PracticeRowBand(1), kPracticeWhite, true},
+                    {"not on red", PracticeRowBand(1), kPracticeRed, false},
+                    {"the automatic art's name on red", PracticeRowBand(0), kPracticeRed, true},
+                    {"in near-black", PracticeRowBand(0), kPracticeNearBlack, true},
+                    {"a tenth row not drawn", PracticeRowBand(9), kPracticeWhite, false},
+                });
 }
 
 TEST_F(PracticeDrawingTest, TheRefillSwitchTurnsYellowUnderThePointer) {

@@ -32,21 +32,14 @@ class SkillDeleteDrawingTest : public KitDrawTest {
     KFManager.Free();
     KitDrawTest::TearDown();
   }
-  // The pixels of the colour in row r's band of the list, from x (list points) to the band's end.
-  int32_t CountInRow(int32_t r, int32_t left, int32_t right, uint16_t colour) const {
-    const NQV_DelSkillListBox& list = *SkillDeleteWindow->list;
-    const Point at = list.ScreenPos();
-    const int32_t top = at.y + 10 + r * list.lineHeight;
-    int32_t n = 0;
-    for (int32_t y = top; y < top + list.lineHeight && y < at.y + list.Height; ++y) {
-      for (int32_t x = at.x + left; x < at.x + right; ++x) n += Pixel(x, y) == colour;
-    }
-    return n;
+  // Row r's band of the list between two x points of the list.
+  Rect Row(int32_t r, int32_t left, int32_t right) const {
+    const int32_t height = SkillDeleteWindow->list->lineHeight;
+    return Rect{left, 10 + r * height, right, 10 + (r + 1) * height};
   }
+  Point List() const { return SkillDeleteWindow->list->ScreenPos(); }
   void Draw(int32_t pointerRow) {
-    const NQV_DelSkillListBox& list = *SkillDeleteWindow->list;
-    const Point at = list.ScreenPos();
-    MoveMouse(at.x + 40, at.y + 10 + pointerRow * list.lineHeight + 4);
+    MoveMouse(List().x + 40, List().y + Row(pointerRow, 0, 0).top + 4);
     SkillDeleteWindow->Draw(*MenuHandler);
   }
 };
@@ -54,33 +47,27 @@ class SkillDeleteDrawingTest : public KitDrawTest {
 TEST_F(SkillDeleteDrawingTest, MarkersThePointedLineAndTheElevenRows) {
   SkillDeleteWindow->list->entries[0].marked = true;
   Draw(1);
-  const struct {
-    const char* what;
-    int32_t row, left, right;
-    uint16_t colour;
-    bool shown;
-  } cases[] = {
-      {"a marked line's ticked marker", 0, 2, 20, kDelTicked, true},
-      {"not the empty box", 0, 2, 20, kDelUnticked, false},
-      {"an unmarked line's empty box", 2, 2, 20, kDelUnticked, true},
-      {"the pointed line on red", 1, 20, 300, kDelHotBox, true},
-      {"in green", 1, 20, 300, kDelHotText, true},
-      {"another line in white", 2, 20, 300, kDelWhite, true},
-      {"on the list's back", 2, 20, 300, kDelBack, true},
-      {"not on red", 2, 20, 300, kDelHotBox, false},
-      {"no twelfth row", 11, 0, 300, kDelWhite, false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(CountInRow(c.row, c.left, c.right, c.colour) > 0, c.shown) << c.what;
+  ExpectColours(List().x, List().y,
+                {
+                    {"a marked line's ticked marker", Row(0, 2, 20), kDelTicked, true},
+                    {"not the empty box", Row(0, 2, 20), kDelUnticked, false},
+                    {"an unmarked line's empty box", Row(2, 2, 20), kDelUnticked, true},
+                    {"the pointed line on red", Row(1, 20, 300), kDelHotBox, true},
+                    {"in green", Row(1, 20, 300), kDelHotText, true},
+                    {"another line in white", Row(2, 20, 300), kDelWhite, true},
+                    {"on the list's back", Row(2, 20, 300), kDelBack, true},
+                    {"not on red", Row(2, 20, 300), kDelHotBox, false},
+                    {"no twelfth row", Row(11, 0, 300), kDelWhite, false},
+                });
 }
 
 TEST_F(SkillDeleteDrawingTest, AShortListDrawsOnlyItsLines) {
   SkillDeleteWindow->MartialTabClicked();
   Draw(5);
-  EXPECT_GT(CountInRow(2, 20, 300, kDelWhite), 0);
+  EXPECT_GT(Count(List().x, List().y, Row(2, 20, 300), kDelWhite), 0);
   for (int32_t r = 3; r < 11; ++r) {
-    EXPECT_EQ(CountInRow(r, 0, 300, kDelWhite), 0) << r;
-    EXPECT_EQ(CountInRow(r, 0, 300, kDelHotBox), 0) << r;
+    EXPECT_EQ(Count(List().x, List().y, Row(r, 0, 300), kDelWhite), 0) << r;
+    EXPECT_EQ(Count(List().x, List().y, Row(r, 0, 300), kDelHotBox), 0) << r;
   }
 }
 

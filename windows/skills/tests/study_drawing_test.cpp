@@ -35,41 +35,33 @@ class StudyDrawingTest : public KitDrawTest {
     KFManager.Free();
     KitDrawTest::TearDown();
   }
-  // The pixels of the colour in row r's band between the window's x points.
-  int32_t CountInRow(int32_t r, int32_t left, int32_t right, uint16_t colour) const {
-    const int32_t top = kStudyTop + 180 + 21 * r;
-    int32_t n = 0;
-    for (int32_t y = top; y < top + 20; ++y) {
-      for (int32_t x = kStudyLeft + left; x < kStudyLeft + right; ++x) n += Pixel(x, y) == colour;
-    }
-    return n;
-  }
 };
 
 // The teacher's column from x 92, the role's from 374.
 constexpr int32_t kTeachFrom = 92, kTeachTo = 290, kOwnFrom = 374, kOwnTo = 640;
 
+// Row r's band between two x points of the window.
+Rect StudyRow(int32_t r, int32_t left, int32_t right) {
+  return Rect{left, 180 + 21 * r, right, 200 + 21 * r};
+}
+
 TEST_F(StudyDrawingTest, TheColumnsShowTheirRowsAndThePointedAndSelectedOnes) {
   StudyWindow->SelectTeachRow(1);
   MoveMouse(kStudyLeft + 150, kStudyTop + 180 + 5);  // over the teacher's first row
   StudyWindow->Draw(*MenuHandler);
-  const struct {
-    const char* what;
-    int32_t row, left, right;
-    uint16_t colour;
-    bool shown;
-  } cases[] = {
-      {"the pointed row red", 0, kTeachFrom, kTeachTo, kStudyRed, true},
-      {"outlined in green", 0, kTeachFrom, kTeachTo, kStudyGreen, true},
-      {"the selected row outlined in yellow", 1, kTeachFrom, kTeachTo, kStudyYellow, true},
-      {"not red", 1, kTeachFrom, kTeachTo, kStudyRed, false},
-      {"the role's row outlined in white", 0, kOwnFrom, kOwnTo, kStudyWhite, true},
-      {"not red away from the pointer", 0, kOwnFrom, kOwnTo, kStudyRed, false},
-      {"no third teach row", 2, kTeachFrom, kTeachTo, kStudyWhite, false},
-      {"no second own row", 1, kOwnFrom, kOwnTo, kStudyWhite, false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(CountInRow(c.row, c.left, c.right, c.colour) > 0, c.shown) << c.what;
+  ExpectColours(
+      kStudyLeft, kStudyTop,
+      {
+          {"the pointed row red", StudyRow(0, kTeachFrom, kTeachTo), kStudyRed, true},
+          {"outlined in green", StudyRow(0, kTeachFrom, kTeachTo), kStudyGreen, true},
+          {"the selected row outlined in yellow", StudyRow(1, kTeachFrom, kTeachTo), kStudyYellow,
+           true},
+          {"not red", StudyRow(1, kTeachFrom, kTeachTo), kStudyRed, false},
+          {"the role's row outlined in white", StudyRow(0, kOwnFrom, kOwnTo), kStudyWhite, true},
+          {"not red away from the pointer", StudyRow(0, kOwnFrom, kOwnTo), kStudyRed, false},
+          {"no third teach row", StudyRow(2, kTeachFrom, kTeachTo), kStudyWhite, false},
+          {"no second own row", StudyRow(1, kOwnFrom, kOwnTo), kStudyWhite, false},
+      });
 }
 
 }  // namespace
