@@ -21,6 +21,10 @@ constexpr uint16_t Red(uint16_t p) {
 constexpr uint16_t Green(uint16_t p) {
   return (p >> 5) & 63;
 }
+// The 565 green without its lowest bit: the green of the 555 format.
+constexpr uint16_t Green555(uint16_t p) {
+  return Green(p) >> 1;
+}
 constexpr uint16_t Blue(uint16_t p) {
   return p & 31;
 }
@@ -136,9 +140,9 @@ inline void ShadeUnlitRows(const uint16_t* src, uint16_t* dst, int32_t rows, int
 
 struct Tint555 {
   uint16_t r, g, b;
-  explicit Tint555(uint16_t colour) : r(Red(colour)), g((colour >> 6) & 31), b(Blue(colour)) {}
+  explicit Tint555(uint16_t colour) : r(Red(colour)), g(Green555(colour)), b(Blue(colour)) {}
   uint16_t operator()(uint16_t s) const {
-    return uint16_t((std::min(31, Red(s) + r) << 10) | (std::min(31, (Green(s) >> 1) + g) << 5) |
+    return uint16_t((std::min(31, Red(s) + r) << 10) | (std::min(31, Green555(s) + g) << 5) |
                     std::min(31, Blue(s) + b));
   }
 };
@@ -154,7 +158,7 @@ struct Shade565 {
 };
 struct Shade555 {
   uint16_t cr, cg, cb;
-  explicit Shade555(uint16_t colour) : cr(Red(colour)), cg((colour >> 6) & 31), cb(Blue(colour)) {}
+  explicit Shade555(uint16_t colour) : cr(Red(colour)), cg(Green555(colour)), cb(Blue(colour)) {}
   uint16_t operator()(uint16_t s, uint16_t k) const {
     return uint16_t(uint16_t(Shade(Red(s), k, 6, cr, 31) << 10) |
                     uint16_t(Shade(Green(s), k, 7, cg, 31) << 5) | Shade(Blue(s), k, 6, cb, 31));

@@ -101,11 +101,6 @@ Canvas ScrollThumb() {
   return thumb;
 }
 
-template <class PaintSymbol>
-void AddSymbol(MrgWriter& menu, const char* name, int w, int h, PaintSymbol paint) {
-  menu.Add(name, CountedEntry(SymbolStrip(w, h, paint)));
-}
-
 }  // namespace
 
 // Tab i shows bag i, which the item kinds fill: 0-9 the weapons, 10-17 the armour, the third
@@ -132,12 +127,8 @@ void AddInventoryPictures(MrgWriter& menu, FontFace& face) {
   }
   menu.Add("frm004", CountedEntry(InventoryPanel(face, false)));
   menu.Add("Nfrm004", CountedEntry(InventoryPanel(face, true)));
-  AddSymbol(menu, "scr001", 15, 15, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    PaintChevron(c, x, y, w, h, ink, true);
-  });
-  AddSymbol(menu, "scr002", 15, 15, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    PaintChevron(c, x, y, w, h, ink, false);
-  });
+  menu.Add("scr001", CountedEntry(ChevronStrip(15, 15, true)));
+  menu.Add("scr002", CountedEntry(ChevronStrip(15, 15, false)));
   menu.Add("scr003", CountedEntry(ScrollThumb()));
   menu.Add("btn176", CountedEntry(ButtonStrip(face, 36, 36, "袋")));
   // The second message window's body, its strip at the top.

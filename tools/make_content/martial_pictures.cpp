@@ -53,12 +53,6 @@ Canvas CategoryStrip(FontFace& face, const char* name) {
   return strip;
 }
 
-Canvas Arrow(int w, int h, bool up) {
-  return SymbolStrip(w, h, [up](Canvas& c, int x, int y, int sw, int sh, Rgb ink) {
-    PaintChevron(c, x, y, sw, sh, ink, up);
-  });
-}
-
 Canvas Marker() {
   Canvas c(10, 15);
   c.Line(1, 3, 8, 7.5, 2, kCinnabar);
@@ -81,9 +75,9 @@ void AddMartialPictures(MrgWriter& menu, FontFace& face) {
   const Canvas empty = Page(face, "武功");
   menu.Add("frm002", CountedEntry(empty));
   menu.Add("frm002s", CountedEntry(empty));
-  menu.Add("arr003", CountedEntry(Arrow(24, 16, true)));
-  menu.Add("arr004", CountedEntry(Arrow(24, 16, false)));
-  menu.Add("arr005", CountedEntry(Arrow(12, 12, true)));
-  menu.Add("arr006", CountedEntry(Arrow(12, 12, false)));
+  menu.Add("arr003", CountedEntry(ChevronStrip(24, 16, true)));
+  menu.Add("arr004", CountedEntry(ChevronStrip(24, 16, false)));
+  menu.Add("arr005", CountedEntry(ChevronStrip(12, 12, true)));
+  menu.Add("arr006", CountedEntry(ChevronStrip(12, 12, false)));
   menu.Add("wug041", CountedEntry(Marker()));
 }

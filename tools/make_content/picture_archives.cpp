@@ -23,6 +23,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/rebirth_setup_pictures.h"
 #include "tools/make_content/sheet_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
@@ -101,6 +102,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddCreationPictures(menu, face);
   AddLightWindowPictures(menu, face);
   AddSheetPictures(menu, face);
+  AddRebirthSetupPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -64,6 +64,12 @@ void PaintChevron(Canvas& canvas, int x, int y, int w, int h, Rgb ink, bool up) 
   canvas.Line(x + w - 3, base, x + w / 2.0, tip, 1.5, ink);
 }
 
+Canvas ChevronStrip(int w, int h, bool up) {
+  return SymbolStrip(w, h, [up](Canvas& c, int x, int y, int sw, int sh, Rgb ink) {
+    PaintChevron(c, x, y, sw, sh, ink, up);
+  });
+}
+
 Canvas ButtonStrip(FontFace& face, int w, int h, std::string_view caption) {
   Canvas strip(3 * w, h);
   const int size = h >= 26 ? 16 : h >= 20 ? 13 : 12;

@@ -52,6 +52,8 @@ template <class PaintSymbol>
 Canvas SymbolStrip(int w, int h, PaintSymbol paint, int faceHeight = 0);
 // The chevron of a scroll arrow in the w x h box at (x, y), pointing up or down.
 void PaintChevron(Canvas& canvas, int x, int y, int w, int h, Rgb ink, bool up);
+// A strip of three w x h scroll-arrow frames (normal, pressed, disabled) pointing up or down.
+Canvas ChevronStrip(int w, int h, bool up);
 // A label in the calligraphic gold of the window pictures.
 void PaintLabel(Canvas& canvas, FontFace& face, int pixelSize, int x, int baseline,
                 std::string_view gbk, Align align = Align::kLeft);

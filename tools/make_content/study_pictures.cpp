@@ -36,12 +36,6 @@ Canvas StudyBody(FontFace& face) {
   return c;
 }
 
-Canvas StudyArrow(bool up) {
-  return SymbolStrip(18, 20, [up](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    PaintChevron(c, x, y, w, h, ink, up);
-  });
-}
-
 Canvas StudyThumb() {
   Canvas c(24, 20);
   const StripColours& colours = kStripColours[0];
@@ -55,7 +49,7 @@ void AddStudyPictures(MrgWriter& menu, FontFace& face) {
   const Canvas body = StudyBody(face);
   menu.Add("lrn004", CountedEntry(body));
   menu.Add("lrn004s", CountedEntry(body));
-  menu.Add("lrn001", CountedEntry(StudyArrow(true)));
-  menu.Add("lrn002", CountedEntry(StudyArrow(false)));
+  menu.Add("lrn001", CountedEntry(ChevronStrip(18, 20, true)));
+  menu.Add("lrn002", CountedEntry(ChevronStrip(18, 20, false)));
   menu.Add("lrn003", CountedEntry(StudyThumb()));
 }

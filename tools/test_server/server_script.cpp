@@ -105,6 +105,18 @@ bool ReadSkillPart(std::string_view text, RoleRecordBytes& record) {
   return true;
 }
 
+// The parts <kind>:<n>:<value> that write a two-byte value into entry n (0..14) of a record table.
+struct IndexedWordPart {
+  std::string_view kind;
+  size_t at, stride;
+};
+constexpr IndexedWordPart kIndexedWordParts[] = {
+    // Martial slot n: the art in use of category n.
+    {"slot", RoleRecordBytes::kMartialSlotsAt, 2},
+    // Basic skill n: its level; each entry is [level:2][exp:4].
+    {"basic", RoleRecordBytes::kBasicSkillsAt, 6},
+};
+
 // One part of an enter-world step into its record.
 bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
   const size_t colon = part.find(':');
@@ -128,22 +140,13 @@ bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
     return true;
   }
   int64_t value = 0;
-  if (kind == "slot") {
-    // Martial slot n (0..14): the art in use of category n.
+  for (const IndexedWordPart& word : kIndexedWordParts) {
+    if (kind != word.kind) continue;
     if (!ReadInRange(rest.substr(0, second), 0, 14, first) ||
         !ReadInRange(rest.substr(second + 1), 0, 65535, value)) {
       return false;
     }
-    record.Block(RoleRecordBytes::kMartialSlotsAt + 2 * size_t(first), uint64_t(value), 2);
-    return true;
-  }
-  if (kind == "basic") {
-    // Basic skill n (0..14): its level; each is [level:2][exp:4].
-    if (!ReadInRange(rest.substr(0, second), 0, 14, first) ||
-        !ReadInRange(rest.substr(second + 1), 0, 65535, value)) {
-      return false;
-    }
-    record.Block(RoleRecordBytes::kBasicSkillsAt + 6 * size_t(first), uint64_t(value), 2);
+    record.Block(word.at + word.stride * size_t(first), uint64_t(value), 2);
     return true;
   }
   if (kind == "skill") return ReadSkillPart(rest, record);

@@ -80,6 +80,20 @@ uint16_t KitDrawTest::Pixel(int32_t x, int32_t y) const {
   return v;
 }
 
+int32_t KitDrawTest::Count(int32_t left, int32_t top, const Rect& area, uint16_t colour) const {
+  int32_t n = 0;
+  for (int32_t y = top + area.top; y < top + area.bottom; ++y) {
+    for (int32_t x = left + area.left; x < left + area.right; ++x) n += Pixel(x, y) == colour;
+  }
+  return n;
+}
+
+void KitDrawTest::ExpectColours(int32_t left, int32_t top,
+                                std::initializer_list<ColourCase> cases) const {
+  for (const ColourCase& c : cases)
+    EXPECT_EQ(Count(left, top, c.area, c.colour) > 0, c.shown) << c.what;
+}
+
 std::unique_ptr<platform::Surface> KitDrawTest::Blank(uint16_t colour) {
   auto s = std::make_unique<platform::Surface>(800, 600);
   s->Fill(colour);

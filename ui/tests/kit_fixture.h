@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,16 @@ class KitDrawTest : public KitTest {
   // Writes "pic\menu.mrg" with the pictures and opens the picture database over it.
   void OpenPictures(const std::vector<FixturePicture>& pictures);
   uint16_t Pixel(int32_t x, int32_t y) const;
+  // The pixels of the colour in the area, given in the points of a window at (left, top).
+  int32_t Count(int32_t left, int32_t top, const Rect& area, uint16_t colour) const;
+  // Whether a colour shows somewhere in an area of a drawn window.
+  struct ColourCase {
+    const char* what;
+    Rect area;
+    uint16_t colour;
+    bool shown;
+  };
+  void ExpectColours(int32_t left, int32_t top, std::initializer_list<ColourCase> cases) const;
   // A surface of the back surface's size and format filled with colour.
   static std::unique_ptr<platform::Surface> Blank(uint16_t colour);
   // The number of pixels in which the back surface differs from the given one.

@@ -248,28 +248,21 @@ void Ttal_DrillWugon::SendAllocation(bool ok) {
 }
 
 void Ttal_DrillWugon::ScrollUp() {
-  if (int32_t(lines.size()) <= kVisibleRows) return;
-  if (firstVisible >= 1) --firstVisible;
+  firstVisible = DrillStep(firstVisible, int32_t(lines.size()), -1);
   PlaceThumb();
 }
 
 void Ttal_DrillWugon::ScrollDown() {
-  if (int32_t(lines.size()) <= kVisibleRows) return;
-  if (firstVisible < int32_t(lines.size()) - kVisibleRows) ++firstVisible;
+  firstVisible = DrillStep(firstVisible, int32_t(lines.size()), 1);
   PlaceThumb();
 }
 
 void Ttal_DrillWugon::ThumbMoved() {
-  const int32_t count = int32_t(lines.size());
-  if (count <= kVisibleRows) return;
-  firstVisible = (count - kVisibleRows) * (thumb->Top - kThumbTop) / (kThumbBottom - kThumbTop);
+  firstVisible = DrillFirstOfThumb(firstVisible, thumb->Top, int32_t(lines.size()));
 }
 
 void Ttal_DrillWugon::PlaceThumb() {
-  const int32_t count = int32_t(lines.size());
-  thumb->Top = count <= kVisibleRows
-                   ? kThumbTop
-                   : kThumbTop + (kThumbBottom - kThumbTop) * firstVisible / (count - kVisibleRows);
+  thumb->Top = DrillThumbTop(firstVisible, int32_t(lines.size()));
 }
 
 void Ttal_DrillWugon::Paint() {

@@ -13,6 +13,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/wb_menu.h"
 #include "windows/skills/art_line.h"
+#include "windows/skills/drill_rows.h"
 
 class Twb_ScrollButton;
 
@@ -23,8 +24,8 @@ class Ttal_DrillWugon : public Twb_Form {
     uint16_t art = 0;  // 0 nothing assigned
     int32_t points = 0;
   };
-  static constexpr int32_t kVisibleRows = 9, kRecords = 50, kLastKind = 10;
-  static constexpr int32_t kThumbTop = 78, kThumbBottom = 250;
+  static constexpr int32_t kVisibleRows = kDrillShownRows, kRecords = 50, kLastKind = 10;
+  static constexpr int32_t kThumbTop = kDrillThumbTop, kThumbBottom = kDrillThumbBottom;
 
   Ttal_DrillWugon();
   void Paint() override;

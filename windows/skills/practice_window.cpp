@@ -40,7 +40,8 @@ constexpr uint32_t kSelfPracticeGroup = 1, kSelfPracticeBit = 7;
 constexpr uint8_t kSpecialRoute = 5, kPracticeWork = 1;
 constexpr int32_t kPickCursor = 6, kMinJing = 10;
 
-constexpr int32_t kPracticeRowLeft = 10, kPracticeRowRight = 282, kPracticeRowTop = 80, kPracticeRowStep = 21, kPracticeRowHeight = 16;
+constexpr int32_t kPracticeRowLeft = 10, kPracticeRowRight = 282, kPracticeRowTop = 80,
+                  kPracticeRowStep = 21, kPracticeRowHeight = 16;
 constexpr Rect kRefillBox{15, 25, 79, 45};
 // The marked arts' ink is all but black: a text colour of 0 is the see-through one.
 constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kCyan = 0x07FF,
@@ -90,12 +91,6 @@ PracticeMemory& RememberedPractice() {
   static Global<PracticeMemory> memory;
   if (!memory) memory.Create();
   return *memory;
-}
-
-int32_t PracticeThumbTop(int32_t first, int32_t count) {
-  using W = TVorn_DrillWugon;
-  if (count <= W::kShownRows) return W::kThumbTop;
-  return W::kThumbTop + (W::kThumbBottom - W::kThumbTop) * first / (count - W::kShownRows);
 }
 
 TVorn_DrillWugon::TVorn_DrillWugon() {
@@ -160,25 +155,21 @@ void TVorn_DrillWugon::SetProgress(uint16_t art, uint16_t level, int32_t profici
 }
 
 void TVorn_DrillWugon::ScrollUp() {
-  if (int32_t(lines.size()) <= kShownRows) return;
-  if (firstLine >= 1) --firstLine;
+  firstLine = DrillStep(firstLine, int32_t(lines.size()), -1);
   PlaceThumb();
 }
 
 void TVorn_DrillWugon::ScrollDown() {
-  if (int32_t(lines.size()) <= kShownRows) return;
-  if (firstLine < int32_t(lines.size()) - kShownRows) ++firstLine;
+  firstLine = DrillStep(firstLine, int32_t(lines.size()), 1);
   PlaceThumb();
 }
 
 void TVorn_DrillWugon::ThumbMoved() {
-  const int32_t count = int32_t(lines.size());
-  if (count <= kShownRows) return;
-  firstLine = (count - kShownRows) * (thumb->Top - kThumbTop) / (kThumbBottom - kThumbTop);
+  firstLine = DrillFirstOfThumb(firstLine, thumb->Top, int32_t(lines.size()));
 }
 
 void TVorn_DrillWugon::PlaceThumb() {
-  thumb->SetTop(PracticeThumbTop(firstLine, int32_t(lines.size())));
+  thumb->SetTop(DrillThumbTop(firstLine, int32_t(lines.size())));
 }
 
 int32_t TVorn_DrillWugon::RowAt(int32_t x, int32_t y) const {
@@ -335,15 +326,19 @@ void TVorn_DrillWugon::Draw(Twb_MenuHandler& handler) {
     if (index < 0 || index >= int32_t(lines.size())) break;
     const Line& line = lines[size_t(index)];
     const int32_t y = Top + kPracticeRowTop + kPracticeRowStep * i;
-    const bool over =
-        mx >= kPracticeRowLeft && mx <= kPracticeRowRight && my >= y - Top && my <= y - Top + kPracticeRowHeight;
+    const bool over = mx >= kPracticeRowLeft && mx <= kPracticeRowRight && my >= y - Top &&
+                      my <= y - Top + kPracticeRowHeight;
     const uint16_t colour = over || index == selected ? kYellow : kWhite;
-    if (over) FillKitRect(Rect{Left + kPracticeRowLeft, y, Left + kPracticeRowRight, y + kPracticeRowHeight}, kRed);
+    if (over)
+      FillKitRect(
+          Rect{Left + kPracticeRowLeft, y, Left + kPracticeRowRight, y + kPracticeRowHeight}, kRed);
     const bool automatic = std::ranges::find(autoArts, line.id) != autoArts.end();
     DrawKitText(0, Left + kPracticeRowLeft, y, 1, line.name, 16, 192, 0, colour, 0);
     if (automatic) {
       const int32_t width = int32_t(line.name.size()) * 8;
-      FillKitRect(Rect{Left + kPracticeRowLeft, y, Left + kPracticeRowLeft + width, y + kPracticeRowHeight}, kRed);
+      FillKitRect(
+          Rect{Left + kPracticeRowLeft, y, Left + kPracticeRowLeft + width, y + kPracticeRowHeight},
+          kRed);
       DrawKitText(0, Left + kPracticeRowLeft, y, 1, line.name, 16, 192, 0, kBlack, 0);
     }
     DrawRightAligned(Left + 194, y, std::to_string(line.level), colour);

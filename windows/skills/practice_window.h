@@ -12,14 +12,15 @@
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
 #include "windows/skills/art_line.h"
+#include "windows/skills/drill_rows.h"
 
 class Twb_ScrollButton;
 
 class TVorn_DrillWugon : public Twb_Form {
  public:
   using Line = ArtLine;
-  static constexpr int32_t kShownRows = 9;
-  static constexpr int32_t kThumbTop = 78, kThumbBottom = 250;
+  static constexpr int32_t kShownRows = kDrillShownRows;
+  static constexpr int32_t kThumbTop = kDrillThumbTop;
   static constexpr uint32_t kRequestGapMs = 5000;
 
   TVorn_DrillWugon();
@@ -79,8 +80,6 @@ struct PracticeMemory {
 };
 PracticeMemory& RememberedPractice();
 
-// The thumb's top for the first line shown of `count` lines.
-int32_t PracticeThumbTop(int32_t first, int32_t count);
 // The window made when absent and registered, the item that opened it (0 none) taken, the list
 // filled and shown.
 void OpenPracticeWindow(uint16_t item);

@@ -31,6 +31,7 @@ class NQV_DelSkillListBox : public Twb_GrBasic {
   void AddLine(const std::string& text);
   // 0: 8 x 15 cells, 1: 10 x 19, 2: 12 x 24.
   void SetFontSize(uint8_t size);
+  // The list has no picture of its own: Draw fills its back and writes the lines.
   void Paint() override {}
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;

@@ -181,7 +181,23 @@ TEST_F(TextContrastTest, TheShareWindowsNamesShowThroughTheirCells) {
   });
 }
 
-}  // namespace
+// The third-rebirth set-up writes its headings near-black, its rows blue and the level caps red
+// straight on its body, which it draws as columns 0-400 at its corner and 300-500 at x 400 (the
+// third column's part right of 400 lies 100 pixels further left in the picture). Red on any
+// light tone stays below 4.5, so the caps need 3. Points are the window's.
+TEST_F(TextContrastTest, TheRebirthSetUpsHeadingsRowsAndCapsReadOnItsBody) {
+  constexpr uint16_t kHeading = 0x0841, kRow = 0x001F, kCap = 0xF800;
+  ExpectReadable({
+      {"ash005", 0, 0, 20, 50, 396, 66, kHeading, 4.5},  // 绝学: .. 格档武功:, left part
+      {"ash005", 100, 0, 400, 50, 470, 66, kHeading, 4.5},
+      {"ash005", 0, 0, 20, 70, 372, 330, kRow, 4.5},  // the rows of the first two columns
+      {"ash005", 100, 0, 400, 70, 560, 330, kRow, 4.5},
+      {"ash005", 0, 0, 396, 70, 400, 330, kRow, 4.5},
+      {"ash005", 0, 0, 150, 50, 190, 66, kCap, 3},  // LV500
+      {"ash005", 0, 0, 335, 50, 375, 66, kCap, 3},  // LV250
+      {"ash005", 100, 0, 520, 50, 560, 66, kCap, 3},  // LV400
+  });
+}
 
 // The bar writes the input-method name at (765, T - 42) under the log-size button at
 // (761, T - 57), 19 x 19: the button's rows over the name are transparent.
@@ -200,3 +216,5 @@ TEST_F(TextContrastTest, TheInputMethodNameIsNotCoveredByTheLogSizeButton) {
   EXPECT_EQ(opaque, 0);
   EXPECT_GT(face, 0);
 }
+
+}  // namespace

@@ -3,6 +3,7 @@
 // command panel's practice icon opens it and its confirm sends the chosen arts. The self-study:
 // using the study item opens the list of the role's arts, an art without a trained basic skill is
 // refused, and the confirm button names the chosen art ([49][168]) after the item's own use.
+#include <algorithm>
 #include <string>
 
 #include "tests/support/bmp_image.h"
@@ -90,6 +91,16 @@ TEST_F(ClientSkillBooksTest, TheThirdRebirthSetUpSendsTheChosenArts) {
   const Image setup = Shot("setup.bmp");
   EXPECT_EQ(Rgb565Of(setup.At(359, 131)), 0xF800);
   EXPECT_EQ(Rgb565Of(setup.At(600, 425)), 0x07E0);
+  // The light body under the rows fills the window to its border at its right edge (x 749),
+  // and the third column's heading stands on it in near-black.
+  int darkOnBody = 0;
+  for (int x = 160; x <= 740; ++x) {
+    const uint32_t p = setup.At(x, 250);
+    darkOnBody += std::min({p >> 16, (p >> 8) & 0xFF, p & 0xFF}) < 176;
+  }
+  EXPECT_EQ(darkOnBody, 0);
+  EXPECT_LT(setup.At(749, 250) & 0xFF, 176u) << "the body's border";
+  EXPECT_NE(Drawing().FindText(setup, "格档武功:", 0x0841, Rect{530, 100, 640, 130}).first, -1);
   // The close opens the practice window at (290, 85), whose first line is the chosen art, its
   // name black on red.
   const Image sent = Shot("setup_sent.bmp");

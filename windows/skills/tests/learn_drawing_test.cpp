@@ -26,11 +26,7 @@ class LearnDrawingTest : public KitDrawTest {
   }
   // The pixels of the colour in the window's rectangle.
   int32_t Count(const Rect& r, uint16_t colour) const {
-    int32_t n = 0;
-    for (int32_t y = kTop + r.top; y < kTop + r.bottom; ++y) {
-      for (int32_t x = kLeft + r.left; x < kLeft + r.right; ++x) n += Pixel(x, y) == colour;
-    }
-    return n;
+    return KitDrawTest::Count(kLeft, kTop, r, colour);
   }
 };
 

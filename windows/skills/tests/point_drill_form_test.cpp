@@ -39,6 +39,9 @@ TEST(DrillAllowance, TheCapLimitsTheLastLevelBelowIt) {
       {2, 10000, 195, 480000, {1, 196, 500000}, 10000},  // at most the pool
       {0, 10000, 199, 80050, {1, 200, 90000}, 100},
       {0, 10000, 189, 80050, {1, 190, 90000}, 10000},  // below 190 the pool
+      {0, 10000, 190, 80050, {1, 191, 90000}, 100},    // from 190 the cap
+      {0, 10000, 199, 89950, {1, 200, 90000}, 1},      // the last point
+      {8, 2000000, 195, 480000, {1, 196, 500000}, 20001},
       {2, 400000, 150, 0, {1, 200, 5}, 400000},        // not one below the cap
       {5, 2000000, 195, 600000, {1, 196, 500000}, 0},  // past the cap points
       {9, 2000000, 195, 480000, {1, 196, 500000}, 2000000},
@@ -141,12 +144,18 @@ TEST_F(PointDrillTest, ClickingALineAgainGivesItsPointsBack) {
   EXPECT_EQ(PointDrillWindow->assignments[0].art, 0);
 }
 
-TEST_F(PointDrillTest, AnInvalidOrCancelledNumberIsRefused) {
-  Open(2);
+TEST_F(PointDrillTest, OnlyOneToTheAllowedPointsAreTaken) {
+  Open(2);  // the first line may take 20,001
   for (int32_t number : {-1, 0, 20002}) {
     Assign(0, number != -1, number);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数量"}) << number;
     EXPECT_EQ(PointDrillWindow->remaining, 400000);
+  }
+  for (int32_t number : {1, 20001}) {
+    Assign(0, true, number);
+    EXPECT_TRUE(TakeNotices().empty()) << number;
+    EXPECT_EQ(PointDrillWindow->remaining, 400000 - number);
+    EXPECT_EQ(PointDrillWindow->assignments[0].points, number);
   }
 }
 
@@ -189,6 +198,7 @@ TEST_F(PointDrillTest, PointsLeftAreQuestionedForProficiencyToo) {
   Assign(1, true, 10);
   PointDrillWindow->ConfirmClicked();
   EXPECT_EQ(Question(), "确定要放弃剩余熟练度？");
+  EXPECT_FALSE(PointDrillWindow->Visible) << "hidden behind the question";
 }
 
 TEST_F(PointDrillTest, InBattleTheWindowClosesWithoutSending) {

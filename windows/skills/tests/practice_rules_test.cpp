@@ -108,32 +108,15 @@ TEST_F(PracticeRulesTest, TheSectTranscriptMustBeHeldForAnArtOfItsRow) {
   EXPECT_EQ(TakeNotices(), Strings(3, "缺少石壁抄本"));
 }
 
-TEST_F(PracticeRulesTest, KindOneNeedsEachValueInTurn) {
+// Each value's refusal is the rule table's (its tests name them all); the check tells it.
+TEST_F(PracticeRulesTest, KindOneTellsTheTablesRefusal) {
   role->jingMax = 888, role->qiMax = 8888, role->shenMax = 888, role->combatExp = 10000000;
   role->schoolSkill = 100;
   EXPECT_TRUE(CheckSpecialRequirements(*role, 1, 1050, 0));
-  struct Case {
-    void (*lower)(Twb_Role&);
-    const char* text;
-  };
-  const Case cases[] = {
-      {[](Twb_Role& r) { r.jingMax = 887; }, "精最大值不够喔"},
-      {[](Twb_Role& r) { r.qiMax = 8887; }, "气最大值不够喔"},
-      {[](Twb_Role& r) { r.shenMax = 887; }, "神最大值不够喔"},
-      {[](Twb_Role& r) { r.combatExp = 9999999; }, "实战经验不足"},
-      {[](Twb_Role& r) { r.schoolSkill = 99; }, "门派技能等级不足"},
-      {[](Twb_Role& r) { r.basicSkills[5].level = 99; }, "基本内功等级不足"},
-      {[](Twb_Role& r) { r.basicSkills[7].level = 99; }, "基本身法等级不足"},
-      {[](Twb_Role& r) { r.basicSkills[13].level = 99; }, "拆招卸力等级不足"},
-      {[](Twb_Role& r) { r.basicSkills[12].level = 99; }, "闪躲纵跃等级不足"},
-  };
-  const Twb_Role passing = *role;
-  for (const Case& c : cases) {
-    c.lower(*role);
-    EXPECT_FALSE(CheckSpecialRequirements(*role, 1, 1050, 0)) << c.text;
-    EXPECT_EQ(TakeNotices(), Strings{c.text});
-    *role = passing;
-  }
+  EXPECT_TRUE(TakeNotices().empty());
+  role->basicSkills[12].level = 99;
+  EXPECT_FALSE(CheckSpecialRequirements(*role, 1, 1050, 0));
+  EXPECT_EQ(TakeNotices(), Strings{"闪躲纵跃等级不足"});
 }
 
 TEST_F(PracticeRulesTest, KindTwoArtsNeedTheirOwnValues) {

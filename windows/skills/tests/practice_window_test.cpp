@@ -18,9 +18,11 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/skills/drill_rows.h"
 #include "windows/skills/skills_answers.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man.h"
@@ -96,20 +98,30 @@ class PracticeWindowTest : public ListProcedureTest {
     return Bytes().U8(99).U16(art).U8(route);
   }
   void Later() { wb_NowTime += TVorn_DrillWugon::kRequestGapMs; }
+  // Presses the window's scroll arrow, the up one at (284, 60), the down one 32 above its bottom.
+  void PressArrow(bool down) {
+    TVorn_DrillWugon& w = *DrillWindow;
+    const int32_t top = down ? w.Height - 32 : 60;
+    for (int32_t i = 0; i < w.Children.Count(); ++i) {
+      auto* arrow = dynamic_cast<Twb_Button*>(w.Children.Get(i));
+      if (arrow && arrow->Left == 284 && arrow->Top == top) return arrow->OnClick();
+    }
+    ADD_FAILURE() << "no arrow at " << top;
+  }
 
   Twb_Role* role = nullptr;
 };
 
-TEST(PracticeThumb, SeventyEightUntilTheListScrolls) {
+TEST(DrillThumb, SeventyEightUntilTheListScrolls) {
   for (auto [first, count, top] :
        {std::tuple{0, 0, 78}, {0, 9, 78}, {0, 10, 78}, {1, 10, 250}, {5, 19, 164}, {10, 19, 250}})
-    EXPECT_EQ(PracticeThumbTop(first, count), top) << first << " of " << count;
+    EXPECT_EQ(DrillThumbTop(first, count), top) << first << " of " << count;
 }
 
 TEST_F(PracticeWindowTest, NineArtsDoNotScrollTenScrollByOneLine) {
   for (uint16_t k = 0; k < 9; ++k) role->skills[k] = {0, 1, 0, uint16_t(1200 + k)};
   TVorn_DrillWugon& nine = Open();
-  nine.ScrollDown();
+  PressArrow(true);
   EXPECT_EQ(nine.firstLine, 0);
   EXPECT_EQ(nine.thumb->Top, 78);
   EXPECT_EQ(nine.visibleLines, 9);
@@ -118,11 +130,11 @@ TEST_F(PracticeWindowTest, NineArtsDoNotScrollTenScrollByOneLine) {
   TVorn_DrillWugon& ten = Open();
   ASSERT_EQ(ten.lines.size(), 10u);
   EXPECT_EQ(ten.lines.back().id, 1300);
-  ten.ScrollDown();
-  ten.ScrollDown();
+  PressArrow(true);
+  PressArrow(true);
   EXPECT_EQ(ten.firstLine, 1);
   EXPECT_EQ(ten.thumb->Top, 250);
-  ten.ScrollUp();
+  PressArrow(false);
   EXPECT_EQ(ten.firstLine, 0);
   ten.thumb->SetTop(250);
   ten.ThumbMoved();
@@ -200,6 +212,7 @@ TEST_F(PracticeWindowTest, EachRefusalTellsItsReasonAndSendsNothing) {
   Click(0);
   EXPECT_EQ(TakeNotices(), Strings{"[自修效果]使用期间内，无法自修"});
   EXPECT_TRUE(TakeSent().empty());
+  EXPECT_TRUE(DrillWindow->idle);
   EffectManager->SetRoleEffectBits(1, 0);
   SceneCtrl.Create().sceneMode = 2;
   Open();
@@ -248,6 +261,18 @@ TEST_F(PracticeWindowTest, WithoutLearningPointsTheFirstItemIsUsedAndPracticeGoe
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].substr(0, 3), Bytes().U8(11).U16(kFirstPointItem).str());
   EXPECT_EQ(sent[1], Practice(kBodyArt, 7));
+}
+
+// A slot past the bag's used ones holds no item, whatever it still reads.
+TEST_F(PracticeWindowTest, NoItemPastTheBagsUsedSlotsIsSpent) {
+  Give({{kBodyArt, 100}});
+  role->studyPoints = 0;
+  role->AddItem(kSectTenTranscript, 0, 0, 0);
+  role->bags[3][size_t(role->bagLen[3])].id = kFirstPointItem;
+  Open();
+  Click(0);
+  EXPECT_EQ(TakeNotices(), Strings{"学习点数不足"});
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(PracticeWindowTest, AnItemOpenedWindowSendsTheItemAndCloses) {

@@ -74,9 +74,41 @@ TEST_F(SkillDeleteTest, TheLifeSkillPageListsTheTradesThenTheAdvancedRecords) {
   EXPECT_EQ(MenuHandler->Modal, &Window());
 }
 
+// The refresh after a deletion reads the advanced records anew: a line names its series only for
+// series 1-3, and its level is its own record's.
+TEST_F(SkillDeleteTest, TheRefreshListsTheAdvancedRecordsAsTheyAreNow) {
+  role->practiceRecords[4] = {};
+  role->practiceRecords[6] = {4, 5, 77, 0};  // no series of that number: the trade alone
+  role->practiceRecords[7] = {0, 1, 66, 0};
+  role->practiceRecords[9] = {3, 11, 88, 0};
+  SkillDeletionResult();
+  const auto& lines = Window().list->lines;
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[11], "猎人"s + std::string(25, ' ') + "77");
+  EXPECT_EQ(lines[12], "伐木"s + std::string(25, ' ') + "66");
+  EXPECT_EQ(lines[13], "(星)厨师"s + std::string(25, ' ') + "88");
+  EXPECT_EQ(Window().advancedIndex, (std::vector<int32_t>{6, 7, 9}));
+}
+
+TEST_F(SkillDeleteTest, ClosingOrOpeningAgainLetsTheManagerFreeTheWindow) {
+  NQV_DelSKillForm* first = &Window();
+  OpenSkillDeletion();
+  EXPECT_FALSE(MenuHandler->IsRegistered(first));
+  ASSERT_TRUE(SkillDeleteWindow);
+  NQV_DelSKillForm* second = &Window();
+  EXPECT_TRUE(MenuHandler->IsRegistered(second));
+  EXPECT_EQ(MenuHandler->Modal, second);
+  second->CloseClicked();
+  EXPECT_FALSE(SkillDeleteWindow);
+  EXPECT_FALSE(MenuHandler->IsRegistered(second));
+  EXPECT_NE(MenuHandler->Modal, second);
+  MenuHandler->Tick();
+}
+
 TEST_F(SkillDeleteTest, ABasicTradeClosedWithoutAChoiceIsUnmarked) {
   ClickRow(2);
   ASSERT_TRUE(PickSkillPtWindow);
+  EXPECT_EQ(MenuHandler->Modal, PickSkillPtWindow.get());
   EXPECT_EQ(Window().page, NQV_DelSKillForm::kChoosingLevels);
   EXPECT_TRUE(Window().list->entries[2].marked);
   PickSkillPtWindow->CloseForm();
@@ -86,16 +118,15 @@ TEST_F(SkillDeleteTest, ABasicTradeClosedWithoutAChoiceIsUnmarked) {
   EXPECT_EQ(MenuHandler->Modal, &Window());
 }
 
-TEST_F(SkillDeleteTest, TheLastChoiceOfALineCounts) {
-  ClickRow(0);
-  Choose(6);
-  ClickRow(0);
-  Choose(2);
-  EXPECT_TRUE(Window().list->entries[0].marked);
-  EXPECT_EQ(Window().list->entries[0].levels, 30);
-  ClickRow(0);
-  Choose(9);
-  EXPECT_EQ(Window().list->entries[0].levels, 100);
+// The choices stand in two columns of five; the last one made for a line counts.
+TEST_F(SkillDeleteTest, EachChoiceGivesItsLevelsAndTheLastCounts) {
+  for (int32_t k : {6, 2, 9, 0, 5, 4, 1, 8, 3, 7}) {
+    ClickRow(0);
+    Choose(k);
+    EXPECT_FALSE(PickSkillPtWindow) << k;
+    EXPECT_TRUE(Window().list->entries[0].marked) << k;
+    EXPECT_EQ(Window().list->entries[0].levels, 10 * (k + 1));
+  }
 }
 
 TEST_F(SkillDeleteTest, DeleteSendsTheTradesThenTheAdvancedRecordsAfterThePassword) {
@@ -139,9 +170,28 @@ TEST_F(SkillDeleteTest, TheMartialPageSendsTheMarkedArtsAndARightClickUnmarks) {
 
 TEST_F(SkillDeleteTest, ClicksBelowTheLastLineDoNothing) {
   Window().MartialTabClicked();
-  ClickRow(5);
-  EXPECT_EQ(Window().list->selected, -1);
-  EXPECT_EQ(Window().clickedLine, -1);
+  for (int32_t r : {3, 5}) {  // the first empty row and one further down
+    ClickRow(r);
+    EXPECT_EQ(Window().list->selected, -1) << r;
+    EXPECT_EQ(Window().clickedLine, -1) << r;
+    EXPECT_FALSE(Window().list->entries[size_t(r)].marked) << r;
+  }
+}
+
+// A mark belongs to its page's line: after a page change no line of the other page is marked,
+// so the delete button does not send what the player marked elsewhere.
+TEST_F(SkillDeleteTest, ChangingThePageForgetsTheMarks) {
+  Window().MartialTabClicked();
+  ClickRow(1);
+  Window().LifeSkillTabClicked();
+  Window().scrollBar->ScrollDown();
+  Window().Paint();
+  ClickRow(10);  // the advanced record
+  Window().MartialTabClicked();
+  for (const auto& entry : Window().list->entries) EXPECT_FALSE(entry.marked);
+  Window().DeleteClicked();
+  Window().SendRequests("P", "C");
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(SkillDeleteTest, TheRefreshLeavesNoHoleInTheSlotsOrTheList) {

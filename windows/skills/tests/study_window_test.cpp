@@ -128,6 +128,72 @@ TEST_F(StudyWindowTest, RefusalsInTheirOrder) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+// The checks after the learning condition: an art needs a free skill slot, a basic skill needs
+// none; a held skill at the teacher's highest level is refused.
+TEST_F(StudyWindowTest, SlotsAndTheTeachersHighestLevelDecide) {
+  role->castrated = 1, role->studyPoints = 10, role->jing = 100, role->combatExp = 1000000;
+  for (RoleSkill& s : role->skills) s.id = 2000;
+  const struct {
+    uint16_t id, highest, basicLevel;
+    const char* notice;  // nullptr: one point is studied
+  } cases[] = {
+      {kArt, 50, 0, "学习项目已满"},
+      {8001, 30, 30, "学习的技能等级已达极限"},
+      {8001, 30, 29, nullptr},
+  };
+  for (const auto& c : cases) {
+    role->basicSkills[0] = {c.basicLevel, 0};
+    OpenStudyWindow({{"Row", c.id, c.highest}}, kTeacher, "Old", 0);
+    Window().ShowOwnSkills(0);
+    TakeSent();
+    wb_NowTime += 1000;
+    Window().SelectTeachRow(0);
+    Window().StudyOnePoint();
+    if (c.notice) {
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << c.id << " " << c.basicLevel;
+      EXPECT_TRUE(TakeSent().empty()) << c.id << " " << c.basicLevel;
+    } else {
+      EXPECT_EQ(SentHeads(7), std::vector<std::string>{Study(c.id, 1)});
+    }
+  }
+}
+
+// A double click studies the teach row last clicked, unless an own row was clicked since; a click
+// in the list's area off its rows chooses none, and a row past the list cannot be chosen.
+TEST_F(StudyWindowTest, ADoubleClickStudiesTheClickedTeachRow) {
+  role->castrated = 1, role->studyPoints = 10, role->jing = 100;
+  role->basicSkills[0] = {10, 0};
+  Window().ShowOwnSkills(0);
+  wb_NowTime += 1000;
+  TVorn_StudyWugon& w = Window();
+  const int32_t offRows = w.Top + 180 + 21 * 2 + 5;  // in the teach list's area, below its rows
+  w.SelectTeachRow(2);
+  EXPECT_EQ(w.teachSelected, -1);
+  w.MouseDown({}, w.Left + 150, offRows);
+  w.DblClick();
+  EXPECT_TRUE(TakeSent().empty());
+  w.MouseDown({}, w.Left + 150, w.Top + 180 + 5);  // Palm
+  w.DblClick();
+  EXPECT_EQ(SentHeads(7), std::vector<std::string>{Study(kArt, 1)});
+  wb_NowTime += 1000;
+  w.MouseDown({}, w.Left + 450, w.Top + 180 + 5);  // the own list's first row
+  w.MouseDown({}, w.Left + 150, offRows);
+  w.DblClick();
+  EXPECT_TRUE(TakeSent().empty()) << "an own row was clicked since";
+}
+
+// A right click on a teach row asks for the points, except in the book of recorded arts.
+TEST_F(StudyWindowTest, TheCopyBookAsksForNoPoints) {
+  TVorn_StudyWugon& npc = Window();
+  npc.RightMouseDown({}, npc.Left + 150, npc.Top + 185);
+  EXPECT_EQ(Prompt(), "请输入要学习'Palm'的点数");
+  TextInputForm->Cancel();
+  OpenStudyWindow({{"Palm", kArt, 100}}, 0, "Book", TVorn_StudyWugon::kCopyBook);
+  TVorn_StudyWugon& book = Window();
+  book.RightMouseDown({}, book.Left + 150, book.Top + 185);
+  EXPECT_EQ(Prompt(), "");
+}
+
 TEST_F(StudyWindowTest, AnUnansweredRequestHoldsTheCloseForFiveSeconds) {
   role->castrated = 1, role->studyPoints = 10, role->jing = 100;
   wb_NowTime += 1000;

@@ -35,15 +35,6 @@ class TeachingDrawingTest : public KitDrawTest {
     data.entries[1].current.marked = 1;
     data.entryCount = 2;
   }
-
-  // The pixels of the colour in the window's rectangle.
-  int32_t Count(const Rect& r, uint16_t colour) const {
-    int32_t n = 0;
-    for (int32_t y = kTop + r.top; y < kTop + r.bottom; ++y) {
-      for (int32_t x = kLeft + r.left; x < kLeft + r.right; ++x) n += Pixel(x, y) == colour;
-    }
-    return n;
-  }
 };
 
 // Row r of a list from x: the 16 pixels high band of its text.
@@ -56,23 +47,19 @@ TEST_F(TeachingDrawingTest, TheRowUnderThePointerAndTheMarkedRowStandOut) {
   MouseX = kLeft + 100;
   MouseY = kTop + 201 + 21 * 2 + 4;  // over basic row 2
   TeachingWindow->Draw(*MenuHandler);
-  const struct {
-    const char* what;
-    Rect band;
-    uint16_t colour;
-    bool shown;
-  } cases[] = {
-      {"the row under the pointer in red", RowBand(64, 2), kRed, true},
-      {"on yellow", RowBand(64, 2), kYellow, true},
-      {"another row not in red", RowBand(64, 0), kRed, false},
-      {"on white", RowBand(64, 0), kWhite, true},
-      {"with the list's picture through its strokes", RowBand(64, 0), kListWell, true},
-      {"an unmarked teach row on white", RowBand(393, 0), kWhite, true},
-      {"not in red", RowBand(393, 0), kRed, false},
-      {"the marked teach row in red", RowBand(393, 1), kRed, true},
-      {"the introduction in blue", Rect{312, 77, 572, 185}, kMemoBlue, true},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Count(c.band, c.colour) > 0, c.shown) << c.what;
+  ExpectColours(
+      kLeft, kTop,
+      {
+          {"the row under the pointer in red", RowBand(64, 2), kRed, true},
+          {"on yellow", RowBand(64, 2), kYellow, true},
+          {"another row not in red", RowBand(64, 0), kRed, false},
+          {"on white", RowBand(64, 0), kWhite, true},
+          {"with the list's picture through its strokes", RowBand(64, 0), kListWell, true},
+          {"an unmarked teach row on white", RowBand(393, 0), kWhite, true},
+          {"not in red", RowBand(393, 0), kRed, false},
+          {"the marked teach row in red", RowBand(393, 1), kRed, true},
+          {"the introduction in blue", Rect{312, 77, 572, 185}, kMemoBlue, true},
+      });
 }
 
 }  // namespace
