@@ -200,6 +200,11 @@ void Twb_InfoForm::RefreshSheet() {
   AdvancedMode = filled.advancedMode;
   ThirdRank = filled.thirdRank;
   PageLimit = ThirdRank ? 10 : 9;
+  // The kept page may be one the role no longer has (its third-rank skills or advanced records
+  // gone since): the nearest page before it that it has.
+  if (Page > PageLimit) Page = PageLimit;
+  if (AdvancedMode == 0 && (Page == 6 || Page == 7)) Page = 5;
+  if (AdvancedMode == 1 && Page == 7) Page = 6;
   if (Page == 0) {
     PrevArrow->SetVisible(false);
   } else if (Page == PageLimit) {

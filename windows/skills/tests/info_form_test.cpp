@@ -293,6 +293,32 @@ TEST_F(InfoFormTest, TheArrowsSkipTheAdvancedPagesTheRoleLacksAndStopAtTheEnds) 
   EXPECT_TRUE(sheet_->PrevArrow->Visible);
 }
 
+// The sheet keeps its page, but a refresh after the role lost its third-rank skills or advanced
+// records leaves no page the arrows cannot reach: it falls back to the nearest page before.
+TEST_F(InfoFormTest, ARefreshMovesOffAPageTheRoleNoLongerHas) {
+  const struct {
+    bool thirdRank;
+    size_t advancedRecords;
+    int32_t page, shown;
+  } cases[] = {{true, 12, 10, 10}, {false, 12, 10, 9}, {false, 0, 7, 5}, {false, 0, 6, 5},
+               {false, 1, 7, 6},   {false, 12, 7, 7},  {false, 0, 8, 8}, {false, 1, 6, 6}};
+  for (const auto& c : cases) {
+    role_->thirdRankSkills = {};
+    role_->thirdRankSkills[0].level = c.thirdRank ? 3 : 0;
+    role_->practiceRecords = {};
+    for (size_t r = 0; r < c.advancedRecords; ++r) {
+      role_->practiceRecords[r] = {1, uint8_t(r + 1), 1, 0};
+    }
+    sheet_->Page = c.page;
+    MenuHandler->ShowForm(sheet_, false);  // closed, then opened by the character button
+    MenuHandler->SetFocus(sheet_);
+    sheet_->RefreshSheet();
+    EXPECT_EQ(sheet_->Page, c.shown) << c.thirdRank << " " << c.advancedRecords << " " << c.page;
+    EXPECT_EQ(sheet_->NextArrow->Visible, c.shown != sheet_->PageLimit) << c.page;
+    EXPECT_TRUE(sheet_->PrevArrow->Visible) << c.page;
+  }
+}
+
 TEST_F(InfoFormTest, EachPageShowsOnlyItsOwnGroup) {
   sheet_->Page = 4;
   MenuHandler->SetFocus(sheet_);  // as the character button gives it
