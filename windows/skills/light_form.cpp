@@ -207,7 +207,7 @@ void TVorn_LightForm::FinishConfirmed(bool confirmed) {
   const TVorn_BuildLight& builder = *LightBuilder;
   const std::string lights = LightBytes(builder) + char(soundNumber);
   if (!confirmed) {
-    if (builder.kind != TVorn_BuildLight::kLightChange) SendCreation(kCancelCreation);
+    SendCreation(kCancelCreation);
   } else if (builder.kind == TVorn_BuildLight::kGeneral) {
     SendCreation(kCreateGeneral,
                  MsgPackWord(builder.artId) + char(builder.category) + lights + builder.name);

@@ -34,8 +34,8 @@ class TVorn_LightForm : public Twb_Form {
   void ListenClicked();
   void PreviewClicked();
   void OKClicked();
-  // The answer to the finishing question: the creation or the change is sent (no: a creation
-  // is cancelled), and the builder closes.
+  // The answer to the finishing question: the creation or the change is sent (no: the server
+  // is told it is cancelled, a change as well), and the builder closes.
   void FinishConfirmed(bool confirmed);
   // A creation is cancelled on the server; the builder closes.
   void CancelClicked();
