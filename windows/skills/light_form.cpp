@@ -241,10 +241,10 @@ void StartLightBuilder(const LightBuildStart& start) {
 }
 
 void StartLightChange() {
-  if (!OpenBarAndBuilder().StartLightChange(Creation().lightChangeArt)) {
-    CloseLightBuilder();
-    return;
-  }
+  // A refused change leaves an open builder alone.
+  const uint16_t art = Creation().lightChangeArt;
+  if (!TVorn_BuildLight::Changeable(art)) return;
+  OpenBarAndBuilder().StartLightChange(art);
   ShowBuilder();
 }
 

@@ -56,8 +56,8 @@ inline FormGlobal<TVorn_LightForm> LightBar;
 // The creation window's hand-over: the bar and the builder made for the art, the sounds
 // offered, the scene in light building.
 void StartLightBuilder(const LightBuildStart& start);
-// The server's start of a light change of the art the command panel holds; nothing (logged)
-// without one the role holds.
+// The server's start of a light change of the art the command panel holds; nothing (logged,
+// an open builder kept) without one the role holds.
 void StartLightChange();
 // The bar closes (TVorn_LightForm.CloseForm) and the builder is freed with it: the scene draws
 // and ticks the builder while the bar holds light building, so neither outlives the other.

@@ -262,6 +262,15 @@ TEST_F(LightBuilderTest, ALightChangeOpensOnlyForAnArtTheRoleHolds) {
     EXPECT_FALSE(LightBar) << art;
     EXPECT_EQ(SceneCtrl->sceneMode, 0) << art;
   }
+  StartCreation();
+  StartLightChange();
+  ASSERT_TRUE(LightBuilder) << "a refused change keeps the open creation";
+  EXPECT_EQ(LightBuilder->kind, TVorn_BuildLight::kGeneral);
+  EXPECT_TRUE(LightBar);
+  EXPECT_EQ(SceneCtrl->sceneMode, kLightBuildingMode);
+  EXPECT_TRUE(TakeSent().empty());
+  LightBar->CancelClicked();
+  TakeSent();
   HoldArt(1060, 85);
   StartLightChange();
   ASSERT_TRUE(LightBuilder);
