@@ -197,7 +197,7 @@ void AddBeasts(MrgWriter& archive, SetPacker& packer) {
   }
 }
 
-// The followers who are people, in their robes.
+// The people in robes of their own colour: the followers and the light preview's targets.
 void AddFollowerPeople(MrgWriter& archive, SetPacker& packer) {
   for (const FollowerPerson& person : kFollowerPeople) {
     TSpritePalette robe{};

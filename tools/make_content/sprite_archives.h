@@ -23,8 +23,8 @@ inline constexpr int32_t kTownsmanSprite = 1;
 inline constexpr int32_t kFirstPetSprite = 20500, kPetSprites = 19;
 
 // The men's followers: bodyguards, escorted passengers and race starters are people in robes of
-// their own colour; the escort wagons are carts; the horses (20581 onwards) are beasts like the
-// pets.
+// their own colour, as are the target figures of the light preview (10507); the escort wagons
+// are carts; the horses (20581 onwards) are beasts like the pets.
 struct FollowerPerson {
   int32_t sprite;
   uint8_t r, g, b;
@@ -33,7 +33,7 @@ inline constexpr FollowerPerson kFollowerPeople[] = {
     {10136, 200, 40, 40},  {10020, 40, 160, 60},  {10215, 40, 60, 200},  {10317, 200, 160, 40},
     {10320, 140, 40, 180}, {10238, 40, 180, 180}, {10291, 120, 120, 120}, {10078, 220, 110, 40},
     {10386, 90, 60, 30},   {10058, 230, 230, 230}, {10517, 240, 140, 180}, {10382, 230, 200, 60},
-    {10398, 60, 40, 120},  {20708, 250, 250, 250}, {20709, 20, 20, 80}};
+    {10398, 60, 40, 120},  {20708, 250, 250, 250}, {20709, 20, 20, 80},  {10507, 150, 110, 60}};
 inline constexpr int32_t kWagonSprites[] = {42101, 42102};
 inline constexpr int32_t kFirstHorseSprite = 20581, kHorseSprites = 6;
 // The body colour of pet sprite kind 0 .. 18 and of horse sprite row 0 .. 5.

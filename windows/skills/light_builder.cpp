@@ -80,17 +80,18 @@ void TVorn_BuildLight::ComputeLimits() {
   soundsOffered = offer.sounds;
 }
 
-bool TVorn_BuildLight::StartLightChange(uint16_t art) {
-  if (art == 0 || !wb_Role1 || wb_Role1->GetSkillLevel(art) == 0) {
-    WriteClientLog("light change: the role holds no art " + std::to_string(art) +
-                   " to change, nothing opened");
-    return false;
-  }
+bool TVorn_BuildLight::Changeable(uint16_t art) {
+  if (art != 0 && wb_Role1 && wb_Role1->GetSkillLevel(art) != 0) return true;
+  WriteClientLog("light change: the role holds no art " + std::to_string(art) +
+                 " to change, nothing opened");
+  return false;
+}
+
+void TVorn_BuildLight::StartLightChange(uint16_t art) {
   artId = art;
   name = SkillData().GetKFName(art);
   kind = kLightChange;
   ComputeLimits();
-  return true;
 }
 
 Rect TVorn_BuildLight::CellSquare(int32_t cell) {

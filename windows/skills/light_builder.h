@@ -41,9 +41,10 @@ class TVorn_BuildLight {
   static Offer OfferOf(int32_t creationLevel);
   // The creation level (a change: the role's level of the art) and what it offers.
   void ComputeLimits();
-  // A light change of the art: its name, kind 3, its limits. False (nothing set) when the art is
-  // 0 or the role does not hold it.
-  bool StartLightChange(uint16_t art);
+  // Whether the role holds the art, so that its lights can change; logged when not.
+  static bool Changeable(uint16_t art);
+  // A light change of the art: its name, kind 3, its limits.
+  void StartLightChange(uint16_t art);
 
   // Screen coordinates; only the left button counts.
   void MouseDown(int32_t button, int32_t x, int32_t y);

@@ -207,7 +207,7 @@ void TVorn_LightForm::FinishConfirmed(bool confirmed) {
   const TVorn_BuildLight& builder = *LightBuilder;
   const std::string lights = LightBytes(builder) + char(soundNumber);
   if (!confirmed) {
-    if (builder.kind != TVorn_BuildLight::kLightChange) SendCreation(kCancelCreation);
+    SendCreation(kCancelCreation);
   } else if (builder.kind == TVorn_BuildLight::kGeneral) {
     SendCreation(kCreateGeneral,
                  MsgPackWord(builder.artId) + char(builder.category) + lights + builder.name);
@@ -241,10 +241,10 @@ void StartLightBuilder(const LightBuildStart& start) {
 }
 
 void StartLightChange() {
-  if (!OpenBarAndBuilder().StartLightChange(Creation().lightChangeArt)) {
-    CloseLightBuilder();
-    return;
-  }
+  // A refused change leaves an open builder alone.
+  const uint16_t art = Creation().lightChangeArt;
+  if (!TVorn_BuildLight::Changeable(art)) return;
+  OpenBarAndBuilder().StartLightChange(art);
   ShowBuilder();
 }
 

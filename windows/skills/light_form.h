@@ -34,8 +34,8 @@ class TVorn_LightForm : public Twb_Form {
   void ListenClicked();
   void PreviewClicked();
   void OKClicked();
-  // The answer to the finishing question: the creation or the change is sent (no: a creation
-  // is cancelled), and the builder closes.
+  // The answer to the finishing question: the creation or the change is sent (no: the server
+  // is told it is cancelled, a change as well), and the builder closes.
   void FinishConfirmed(bool confirmed);
   // A creation is cancelled on the server; the builder closes.
   void CancelClicked();
@@ -56,8 +56,8 @@ inline FormGlobal<TVorn_LightForm> LightBar;
 // The creation window's hand-over: the bar and the builder made for the art, the sounds
 // offered, the scene in light building.
 void StartLightBuilder(const LightBuildStart& start);
-// The server's start of a light change of the art the command panel holds; nothing (logged)
-// without one the role holds.
+// The server's start of a light change of the art the command panel holds; nothing (logged,
+// an open builder kept) without one the role holds.
 void StartLightChange();
 // The bar closes (TVorn_LightForm.CloseForm) and the builder is freed with it: the scene draws
 // and ticks the builder while the bar holds light building, so neither outlives the other.

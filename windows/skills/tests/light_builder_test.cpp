@@ -215,7 +215,7 @@ TEST_F(LightBuilderTest, EachKindSendsItsOwnFinishAndCancel) {
        Bytes().U8(9).U16(1040).U16(1050).U8(2).U8(1).U8(2).U8(3).U8(4).U8(0).Raw("飞龙剑")},
       {2, false, "\x0a"s},
       {3, true, Bytes().U8(12).U16(1060).U8(1).U8(2).U8(3).U8(4).U8(0)},
-      {3, false, ""},  // a light change has no creation to cancel
+      {3, false, "\x0a"s},  // declining the question cancels a change too; its cancel does not
   };
   HoldArt(1060, 70);
   for (const auto& c : cases) {
@@ -228,9 +228,8 @@ TEST_F(LightBuilderTest, EachKindSendsItsOwnFinishAndCancel) {
     ASSERT_TRUE(LightBuilder) << int(c.kind);
     FillSlots();
     LightBar->FinishConfirmed(c.confirmed);
-    const std::vector<std::string> expected =
-        c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{"\x96"s + c.sent};
-    EXPECT_EQ(TakeSent(), expected) << int(c.kind) << " " << c.confirmed;
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x96"s + c.sent})
+        << int(c.kind) << " " << c.confirmed;
     EXPECT_FALSE(LightBar);
   }
   StartCreation();
@@ -239,6 +238,19 @@ TEST_F(LightBuilderTest, EachKindSendsItsOwnFinishAndCancel) {
   StartLightChange();
   LightBar->CancelClicked();
   EXPECT_TRUE(TakeSent().empty()) << "cancelling a change sends nothing";
+}
+
+TEST_F(LightBuilderTest, ACombinedArtAsksTheServerForTheJointPreview) {
+  Creation().partnerId = 5000;
+  StartCreation(65, TVorn_BuildLight::kCombined);
+  FillSlots();
+  LightBar->ChooseSound(4);
+  const uint8_t sound = uint8_t(LightBar->soundNumber);
+  LightBar->PreviewClicked();
+  const std::string joint = Bytes().U8(150).U8(8).U32(5000).U8(1).U8(2).U8(3).U8(4).U8(sound);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{joint});
+  EXPECT_FALSE(LightEditor) << "the server's answer opens the preview";
+  EXPECT_TRUE(LightBar->Visible) << "the bar stays until the answer";
 }
 
 TEST_F(LightBuilderTest, ALightChangeOpensOnlyForAnArtTheRoleHolds) {
@@ -250,6 +262,15 @@ TEST_F(LightBuilderTest, ALightChangeOpensOnlyForAnArtTheRoleHolds) {
     EXPECT_FALSE(LightBar) << art;
     EXPECT_EQ(SceneCtrl->sceneMode, 0) << art;
   }
+  StartCreation();
+  StartLightChange();
+  ASSERT_TRUE(LightBuilder) << "a refused change keeps the open creation";
+  EXPECT_EQ(LightBuilder->kind, TVorn_BuildLight::kGeneral);
+  EXPECT_TRUE(LightBar);
+  EXPECT_EQ(SceneCtrl->sceneMode, kLightBuildingMode);
+  EXPECT_TRUE(TakeSent().empty());
+  LightBar->CancelClicked();
+  TakeSent();
   HoldArt(1060, 85);
   StartLightChange();
   ASSERT_TRUE(LightBuilder);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "windows/skills/light_form.h"
 #include "windows/skills/light_stage.h"
 #include "windows/skills/tests/light_fixture.h"
+#include "world/men/man_manager.h"
 #include "world/role/rules/created_arts.h"
 
 namespace {
@@ -61,6 +63,31 @@ TEST_F(LightPreviewTest, ThePartsPlayOneAfterAnotherOnAlternatingLayers) {
   Steps(1, 50);
   EXPECT_EQ(preview.pose, TTAL_EditLight::kPlaying);
   EXPECT_EQ(preview.partA, 0);
+}
+
+// The own man in front with his two bars (the upper one as long as the bar counter, the lower
+// one after his 气), no partner behind, and the light's frame added at the light position.
+TEST_F(LightPreviewTest, TheStageDrawsTheLightAndTheOwnBars) {
+  constexpr uint16_t kLightColour = 0x0010, kBarColour = 0x0400;
+  dir_.Write("pic/KongFu6.mrg", MrgWriter().Add("1001", Solid(350, 2100, kLightColour)).Build());
+  dir_.Write("FightPic/FightPic.mrg", MrgWriter().Add("chip2", Solid(834, 20, kBarColour)).Build());
+  ManManager.Create(kOwnId).AddOwnMan();
+  role->qiMax = 100;
+  role->qi = 50;
+  Open({1, 1, 1, 1});
+  Steps(1, 50);  // the bar counter at 2, layer A showing part 0's first frame
+  std::fill_n(FramePic->Pixels, size_t(kFramePicWidth) * kFramePicHeight, uint16_t(0));
+  LightEditor->DrawScene();
+  const struct {
+    int32_t x, y;
+    uint16_t colour;
+  } pixels[] = {
+      {200, 50, kLightColour},  {549, 399, kLightColour}, {550, 400, 0},  // the 350 x 350 light
+      {555, 283, kBarColour},   {586, 286, kBarColour},   {587, 283, 0},  // upper: 30 + 2
+      {555, 290, kBarColour},   {602, 293, kBarColour},   {603, 290, 0},  // lower: 30 + 36 / 2
+      {552, 163, 0},            {552, 170, 0},                            // nobody behind
+  };
+  for (const auto& p : pixels) EXPECT_EQ(ScreenPixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
 TEST_F(LightPreviewTest, MoreThan24FramesStepEvery10Ms) {
