@@ -83,7 +83,9 @@ void AddSheetPictures(MrgWriter& menu, FontFace& face) {
   };
   constexpr Named kMerchantNamed[] = {
       {"hgd4001", false, 2}, {"hbd5001", false, 4}, {"hgd6001", true, 2}, {"hgd7001", true, 4}};
-  for (const Named& m : kMerchantNamed) menu.Add(m.name, CountedEntry(SmallPortrait(m.female, m.number)));
+  for (const Named& m : kMerchantNamed) {
+    menu.Add(m.name, CountedEntry(SmallPortrait(m.female, m.number)));
+  }
   for (int n = 11; n <= 16; ++n) {
     std::snprintf(name, sizeof name, "Nhb0%d", n);
     menu.Add(name, CountedEntry(SmallPortrait(false, n)));

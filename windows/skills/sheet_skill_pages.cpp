@@ -181,8 +181,8 @@ void SheetSkillPages::FillAdvancedPage2(const Twb_Role& role) {
   for (size_t r = 0; r < rows_[kAdvancedPage2].size(); ++r) {
     const size_t record = kAdvancedRowsPage1 + r;
     PutAdvanced(rows_[kAdvancedPage2][r], record < role.practiceRecords.size()
-                                               ? role.practiceRecords[record]
-                                               : PracticeRecord{});
+                                              ? role.practiceRecords[record]
+                                              : PracticeRecord{});
   }
 }
 

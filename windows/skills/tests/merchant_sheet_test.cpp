@@ -193,8 +193,8 @@ TEST_F(SheetMouseTest, ASheetTakesTheMouseOnlyOverItsPicture) {
   wb_Role1.Create();
   InfoForm.Create();
   InfoForm2.Create();
-  for (Twb_Form* sheet : {static_cast<Twb_Form*>(InfoForm.get()),
-                          static_cast<Twb_Form*>(InfoForm2.get())}) {
+  for (Twb_Form* sheet :
+       {static_cast<Twb_Form*>(InfoForm.get()), static_cast<Twb_Form*>(InfoForm2.get())}) {
     sheet->SetVisible(true);
     const struct {
       int32_t x, y;
