@@ -67,12 +67,29 @@ constexpr ChartSpec kCharts[] = {
 void AddSheetPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("inf007", CountedEntry(SheetBody(face)));
   for (const ChartSpec& c : kCharts) menu.Add(c.chart, CountedEntry(BodyChart(c.tone)));
-  // Figures 1..5 of both sexes (group 1), and the merchants' group of numbered pictures.
+  // Figures 1..5 of both sexes (group 1).
   char name[16];
   for (int n = 1; n <= 5; ++n) {
     std::snprintf(name, sizeof name, "hbd10%d", n);
     menu.Add(name, CountedEntry(SmallPortrait(false, n)));
     std::snprintf(name, sizeof name, "hgd10%d", n);
+    menu.Add(name, CountedEntry(SmallPortrait(true, n)));
+  }
+  // The merchant kinds show figures 2, 4 and 11..16 of group 4: two named per sex, then numbered.
+  struct Named {
+    const char* name;
+    bool female;
+    int number;
+  };
+  constexpr Named kMerchantNamed[] = {
+      {"hgd4001", false, 2}, {"hbd5001", false, 4}, {"hgd6001", true, 2}, {"hgd7001", true, 4}};
+  for (const Named& m : kMerchantNamed) {
+    menu.Add(m.name, CountedEntry(SmallPortrait(m.female, m.number)));
+  }
+  for (int n = 11; n <= 16; ++n) {
+    std::snprintf(name, sizeof name, "Nhb0%d", n);
+    menu.Add(name, CountedEntry(SmallPortrait(false, n)));
+    std::snprintf(name, sizeof name, "Nhg0%d", n);
     menu.Add(name, CountedEntry(SmallPortrait(true, n)));
   }
 }

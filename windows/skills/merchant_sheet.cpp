@@ -126,5 +126,6 @@ void Twb_InfoForm2::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (chart_->Covers(handler.MouseX - Left, handler.MouseY - Top)) handler.ClaimMouseOver(this);
-  DrawChildren(handler);
+  // Not DrawChildren: that takes the mouse over the whole rectangle, the picture's holes too.
+  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
 }

@@ -49,7 +49,7 @@ constexpr int32_t kLifePage = 0, kAdvancedPage = 1, kAdvancedPage2 = 2, kBasicPa
                   kBasicPage2 = 4, kThirdRankPage = 5;
 constexpr size_t kSheetLightBody = 7;  // 基本身法
 constexpr int32_t kLightBodyPet = 52008;
-constexpr int32_t kAdvancedRowsPage1 = 11;
+constexpr size_t kAdvancedRowsPage1 = 11;
 
 std::string LifeSkillName(int32_t skill) {
   return skill >= 1 && skill <= int32_t(kLifeSkillNames.size()) ? kLifeSkillNames[size_t(skill - 1)]
@@ -150,19 +150,8 @@ SheetSkillPages::Filled SheetSkillPages::Refresh() {
   Filled filled;
   const int32_t used = role->CountPracticeRecords();
   filled.advancedMode = used >= 12 ? 2 : used >= 1 ? 1 : 0;
-  if (filled.advancedMode >= 1) {
-    for (int32_t r = 0; r < kAdvancedRowsPage1; ++r) {
-      PutAdvanced(rows_[kAdvancedPage][size_t(r)], role->practiceRecords[size_t(r)]);
-    }
-  }
-  if (filled.advancedMode == 2) {
-    for (size_t r = 0; r < rows_[kAdvancedPage2].size(); ++r) {
-      const size_t record = kAdvancedRowsPage1 + r;
-      PutAdvanced(rows_[kAdvancedPage2][r], record < role->practiceRecords.size()
-                                                ? role->practiceRecords[record]
-                                                : PracticeRecord{});
-    }
-  }
+  if (filled.advancedMode >= 1) FillAdvancedPage(*role);
+  if (filled.advancedMode == 2) FillAdvancedPage2(*role);
 
   // A third-rank skill without a level leaves its whole row empty.
   for (const Row& row : rows_[kThirdRankPage]) {
@@ -170,14 +159,8 @@ SheetSkillPages::Filled SheetSkillPages::Refresh() {
     row.level->SetCaption("");
     row.proficiency->SetCaption("");
   }
-  filled.thirdRank = std::any_of(role->thirdRankSkills.begin(), role->thirdRankSkills.end(),
-                                 [](const LifeSkill& s) { return s.level != 0; });
-  for (size_t r = 0; filled.thirdRank && r < role->thirdRankSkills.size(); ++r) {
-    const LifeSkill& skill = role->thirdRankSkills[r];
-    if (skill.level == 0) continue;
-    rows_[kThirdRankPage][r].caption->SetCaption(kLifeSkillNames[r]);
-    PutNumbers(rows_[kThirdRankPage][r], skill.level, skill.exp);
-  }
+  filled.thirdRank = HasThirdRankSkills(*role);
+  if (filled.thirdRank) FillThirdRankPage(*role);
 
   // Entries beyond the four lines are not shown.
   const std::vector<int32_t> statuses = BuildStatusList(*role);
@@ -186,6 +169,35 @@ SheetSkillPages::Filled SheetSkillPages::Refresh() {
   }
   if (statuses.empty()) statusLines_[0]->SetCaption("无");
   return filled;
+}
+
+void SheetSkillPages::FillAdvancedPage(const Twb_Role& role) {
+  for (size_t r = 0; r < kAdvancedRowsPage1; ++r) {
+    PutAdvanced(rows_[kAdvancedPage][r], role.practiceRecords[r]);
+  }
+}
+
+void SheetSkillPages::FillAdvancedPage2(const Twb_Role& role) {
+  for (size_t r = 0; r < rows_[kAdvancedPage2].size(); ++r) {
+    const size_t record = kAdvancedRowsPage1 + r;
+    PutAdvanced(rows_[kAdvancedPage2][r], record < role.practiceRecords.size()
+                                              ? role.practiceRecords[record]
+                                              : PracticeRecord{});
+  }
+}
+
+bool SheetSkillPages::HasThirdRankSkills(const Twb_Role& role) {
+  return std::any_of(role.thirdRankSkills.begin(), role.thirdRankSkills.end(),
+                     [](const LifeSkill& s) { return s.level != 0; });
+}
+
+void SheetSkillPages::FillThirdRankPage(const Twb_Role& role) {
+  for (size_t r = 0; r < role.thirdRankSkills.size(); ++r) {
+    const LifeSkill& skill = role.thirdRankSkills[r];
+    if (skill.level == 0) continue;
+    rows_[kThirdRankPage][r].caption->SetCaption(kLifeSkillNames[r]);
+    PutNumbers(rows_[kThirdRankPage][r], skill.level, skill.exp);
+  }
 }
 
 void SheetSkillPages::ShowPage(int32_t page) {

@@ -9,6 +9,7 @@
 
 class Twb_Form;
 class Twb_FixedLabel;
+class Twb_Role;
 
 class SheetSkillPages {
  public:
@@ -31,6 +32,13 @@ class SheetSkillPages {
   void ShowPage(int32_t page);
 
  private:
+  // Page 6 from advanced records 1..11; page 7 from records 12..16, its rows 6..11 emptied.
+  void FillAdvancedPage(const Twb_Role& role);
+  void FillAdvancedPage2(const Twb_Role& role);
+  static bool HasThirdRankSkills(const Twb_Role& role);
+  // Page 10: a row for each third-rank skill with a level, in life-skill order.
+  void FillThirdRankPage(const Twb_Role& role);
+
   struct Row {
     Twb_FixedLabel* caption = nullptr;
     Twb_FixedLabel* level = nullptr;

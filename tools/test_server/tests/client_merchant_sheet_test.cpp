@@ -51,6 +51,9 @@ TEST_F(ClientMerchantSheetTest, TheCharacterButtonShowsTheMerchantSheet) {
       drawing.ShowsText(first, "精/精Max", kSheetCaption, kSheetLeft + 217, kSheetTop + 170, 64));
   EXPECT_TRUE(
       drawing.ShowsText(first, "5/60", kSheetValue, kSheetLeft + 247, kSheetTop + 187, 176));
+  EXPECT_TRUE(
+      drawing.Shows(first, "hgd6001", kSheetLeft + 103, kSheetTop + 130, Rect{0, 0, 64, 64}))
+      << "a merchant woman of kind 11: figure 2 of the merchants' group";
   EXPECT_TRUE(drawing.Shows(first, "arr202", kSheetLeft + 340, kSheetTop + 95, Rect{0, 0, 36, 20}))
       << "the next arrow";
   EXPECT_FALSE(drawing.Shows(first, "arr201", kSheetLeft + 267, kSheetTop + 95, Rect{0, 0, 36, 20}))

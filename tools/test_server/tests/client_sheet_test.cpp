@@ -1,6 +1,7 @@
 // End to end, the character sheet: the character button opens it on page 0 with the role's
-// data; four presses on the next arrow (apart, so that none is a double click) reach the special skills, whose first plus button asks
-// to take a point back, and the box's OK sends [49][29][1].
+// data; four presses on the next arrow (apart, so that none is a double click) reach the special
+// skills, whose first plus button asks to take a point back, and the box's OK sends [49][29][1];
+// three more reach page 9, past the advanced pages the role does not have.
 #include <string>
 
 #include "platform/rect.h"
@@ -39,7 +40,9 @@ TEST_F(ClientSheetTest, TheSheetShowsTheRoleAndItsPlusButtonTakesASpecialSkillPo
        {344, "click " + next},  {364, "click " + next},  {384, "click " + next},
        {386, "move 600 520"},   {400, "shot page4.bmp"}, {402, "move " + plus},
        {404, "click " + plus},  {406, "move 354 299"},   {420, "shot asked.bmp"},
-       {422, "click 354 299"},  {450, "quit"}});
+       {422, "click 354 299"},  {450, "move " + next},   {452, "click " + next},
+       {472, "click " + next},  {492, "click " + next},  {494, "move 600 520"},
+       {510, "shot page9.bmp"}, {520, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
 
@@ -68,6 +71,15 @@ TEST_F(ClientSheetTest, TheSheetShowsTheRoleAndItsPlusButtonTakesASpecialSkillPo
   EXPECT_GE(drawing.FindText(asked, "确定扣除", kPromptText, Rect{300, 200, 500, 340}).first, 0)
       << "the question";
   EXPECT_EQ(Received(49).size(), 1u);
+
+  // Three more presses: page 5, then (no advanced skills) straight to 8, then 9 with the last
+  // basic skills, reading and trading, and the status lines.
+  const Image page9 = Shot("page9.bmp");
+  EXPECT_TRUE(SheetShows(drawing, page9, "基本暗器", kCaption, 217, 204));
+  EXPECT_TRUE(SheetShows(drawing, page9, "读书识字", kCaption, 217, 221));
+  EXPECT_TRUE(SheetShows(drawing, page9, "交易之道", kCaption, 217, 238));
+  EXPECT_TRUE(SheetShows(drawing, page9, "无", kCaption, 217, 272)) << "no status";
+  EXPECT_FALSE(SheetShows(drawing, page9, "抗流血", kCaption, 230, 165)) << "page 4 is hidden";
 }
 
 }  // namespace

@@ -184,4 +184,32 @@ TEST_F(MerchantSheetTest, TheSkillsAnswersMakeOpenHideAndFreeTheMerchantSheet) {
   EXPECT_FALSE(InfoForm);
 }
 
+// Both sheets take the mouse only where their picture is not transparent: through a hole it
+// goes on to what lies behind.
+class SheetMouseTest : public KitDrawTest {};
+
+TEST_F(SheetMouseTest, ASheetTakesTheMouseOnlyOverItsPicture) {
+  OpenPictures({{"inf007", 523, 458, 0x1111, Rect{0, 0, 60, 60}}});
+  wb_Role1.Create();
+  InfoForm.Create();
+  InfoForm2.Create();
+  for (Twb_Form* sheet :
+       {static_cast<Twb_Form*>(InfoForm.get()), static_cast<Twb_Form*>(InfoForm2.get())}) {
+    sheet->SetVisible(true);
+    const struct {
+      int32_t x, y;
+      bool taken;
+    } cases[] = {{10, 10, false}, {100, 400, true}, {600, 10, false}};
+    for (const auto& c : cases) {
+      MoveMouse(sheet->Left + c.x, sheet->Top + c.y);
+      Handler().ClaimMouseOver(nullptr);
+      sheet->Draw(Handler());
+      EXPECT_EQ(Handler().MouseOverObject() == sheet, c.taken) << c.x << "," << c.y;
+    }
+  }
+  InfoForm2.Free();
+  InfoForm.Free();
+  wb_Role1.Free();
+}
+
 }  // namespace
