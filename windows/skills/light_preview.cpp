@@ -29,7 +29,8 @@ constexpr int32_t kPartnerXForCreator = 570, kPartnerXForPartner = 600;
 constexpr int32_t kQiBarLeft = 768, kQiBarBase = 798, kFullLowerBar = 36, kLowerBarGap = 7;
 constexpr int32_t kBarCounterEnd = 35;
 constexpr int32_t kPeopleDirection = 2;
-constexpr int32_t kTargetSprite = 10507, kTargetAction = 5, kTargetDirection = 1;
+// The targets stand (action 1) facing direction 5; an action outside 1 to 3 would draw nothing.
+constexpr int32_t kTargetSprite = 10507, kTargetAction = 1, kTargetDirection = 5;
 constexpr std::array<std::array<int32_t, 2>, 3> kTargets = {{{280, 160}, {180, 200}, {80, 240}}};
 constexpr uint16_t kLeftArrow = 37, kRightArrow = 39;
 

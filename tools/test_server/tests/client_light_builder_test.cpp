@@ -2,6 +2,7 @@
 // the self-challenge won (message 182 sub-code 7), the reference art and the name lead to the
 // builder, where four lights dragged onto the slots and a sound finish the art ([150][4]).
 #include <string>
+#include <utility>
 
 #include "platform/rect.h"
 #include "tests/support/bmp_image.h"
@@ -103,6 +104,9 @@ TEST_F(ClientLightBuilderTest, TheBuilderFinishesAGeneralArtWithFourLightsAndASo
       << "the preview's demonstration window";
   EXPECT_EQ(drawing.FindText(preview, "音效挑选", kCaptionBlue, Rect{80, 395, 160, 420}).first, -1)
       << "the bar hides during the preview";
+  // The three target figures stand on the left, their robes 40 pixels above their feet.
+  for (const auto& [x, y] : {std::pair{280, 160}, std::pair{180, 200}, std::pair{80, 240}})
+    EXPECT_EQ(preview.At(x, y - 40), 0x906C38u) << "the target figure at " << x << ", " << y;
   EXPECT_NE(
       drawing.FindText(Shot("back.bmp"), "音效挑选", kCaptionBlue, Rect{80, 395, 160, 420}).first,
       -1)
