@@ -82,11 +82,6 @@ std::string WizardManName(int32_t id) {
   return man && man->player ? GetPlayerName(*man->player) : std::string();
 }
 
-// The first worn item the man's record carries is the weapon the partner check reads.
-uint16_t WizardManWeapon(const Twb_Man& man) {
-  return man.equipEffects[0].item;
-}
-
 }  // namespace
 
 TVorn_MainWugon::TVorn_MainWugon(uint8_t mode, int32_t argument) : mode(mode) {
@@ -387,7 +382,7 @@ void TVorn_MainWugon::PartnerPicked() {
     return AskInvitation();
   }
   const uint8_t code = Creation().invitation;
-  if (CategoryOfWeaponClass(WeaponClassOf(WizardManWeapon(*man))) != code) {
+  if (CategoryOfWeaponClass(WeaponClassOf(man->WornItemAt(Twb_Role::kWeaponSlot))) != code) {
     WizardNotice("对方装备武器不符");
     return AskInvitation();
   }

@@ -412,7 +412,7 @@ TEST_F(CreationWizardTest, ThePartnerPickInvitesOnlyAFreePartnerOfTheCategorysWe
     EXPECT_EQ(Cursor->Kind, 50) << c.name;
     ASSERT_TRUE(Cursor->PickCallback) << c.name;
     partner->groupId = c.group;
-    partner->equipEffects[0].item = c.weapon;
+    partner->SetManEquipEffect(Twb_Role::kWeaponSlot, c.weapon, 0, 0);
     MouseOver = c.under;
     TPickEvent pick = std::move(Cursor->PickCallback);
     pick(0, 0);
