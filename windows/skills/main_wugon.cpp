@@ -82,11 +82,6 @@ std::string WizardManName(int32_t id) {
   return man && man->player ? GetPlayerName(*man->player) : std::string();
 }
 
-// The first worn item the man's record carries is the weapon the partner check reads.
-uint16_t WizardManWeapon(const Twb_Man& man) {
-  return man.equipEffects[0].item;
-}
-
 }  // namespace
 
 TVorn_MainWugon::TVorn_MainWugon(uint8_t mode, int32_t argument) : mode(mode) {
@@ -104,7 +99,7 @@ TVorn_MainWugon::TVorn_MainWugon(uint8_t mode, int32_t argument) : mode(mode) {
     category = uint8_t(std::clamp(argument, 0, 255));
     FillReferences(category);
   }
-  if (mode == kCombined) FillReferences(Creation().combinedCategory);
+  if (mode == kCombined) FillReferences(Creation().invitation);
 }
 
 TVorn_MainWugon::~TVorn_MainWugon() {
@@ -305,7 +300,7 @@ void TVorn_MainWugon::CreateClicked() {
   if (mode == kCombined) {
     if (!Inviting() || !confirmed) return;
     if (partnerReferenceName.empty()) return WizardNotice("对方尚未确认");
-    return StartBuilder(kCombinedArt, Creation().combinedCategory, partnerReferenceId);
+    return StartBuilder(kCombinedArt, Creation().invitation, partnerReferenceId);
   }
   if (mode != kGeneral || !nameEditor) return;
   if (Reach<ShellPort>().HasDirtyWord(nameEditor->RawText)) {
@@ -347,7 +342,7 @@ void TVorn_MainWugon::SelfChallengeWon() {
     return OpenCreationWindow(kGeneral, code);
   }
   Hide();
-  Creation().combinedCategory = chosenValue;
+  Creation().invitation = chosenValue;
   AskInvitation();
 }
 
@@ -360,7 +355,7 @@ void TVorn_MainWugon::AskInvitation() {
 
 void TVorn_MainWugon::InviteAnswered(bool yes) {
   if (!yes) {
-    Creation().combinedCategory = 0;
+    Creation().invitation = 0;
     WizardSendCreation(kWizardCancelRequest);
     return CloseForm();
   }
@@ -386,8 +381,8 @@ void TVorn_MainWugon::PartnerPicked() {
     WizardNotice("组队状态不能邀请");
     return AskInvitation();
   }
-  const uint8_t code = Creation().combinedCategory;
-  if (CategoryOfWeaponClass(WeaponClassOf(WizardManWeapon(*man))) != code) {
+  const uint8_t code = Creation().invitation;
+  if (CategoryOfWeaponClass(WeaponClassOf(man->WornItemAt(Twb_Role::kWeaponSlot))) != code) {
     WizardNotice("对方装备武器不符");
     return AskInvitation();
   }

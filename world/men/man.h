@@ -222,6 +222,8 @@ class Twb_Man final : public MapDrawable {
   void ExpireTimedMark();
   // Kinds 1, 3 and 6 are slots 1, 2 and 3; other kinds are ignored.
   void SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level);
+  // The item worn at an equipment place the man shows (1, 3 and the weapon's 6); 0 elsewhere.
+  uint16_t WornItemAt(int32_t place) const;
   void ClearManEquipEffect(int32_t kind);
   void ClearAllManEquipEffects();  // slot 3 stays
   void SetSkillShow(int32_t dx, int32_t dy, uint32_t duration, uint32_t startTime, uint8_t kind,

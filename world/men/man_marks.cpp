@@ -189,6 +189,11 @@ void Twb_Man::SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uin
   equipEffects[slot] = {item, value, level};
 }
 
+uint16_t Twb_Man::WornItemAt(int32_t place) const {
+  const int slot = EffectSlotOfKind(place);
+  return slot < 0 ? uint16_t(0) : equipEffects[size_t(slot)].item;
+}
+
 void Twb_Man::ClearManEquipEffect(int32_t kind) {
   const int slot = EffectSlotOfKind(kind);
   if (slot < 0) return;

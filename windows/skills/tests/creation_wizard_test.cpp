@@ -230,10 +230,10 @@ TEST_F(CreationWizardTest, TheWonChallengeOpensTheGeneralSettingsOrAsksForAPartn
   OpenCreationWindow(TVorn_MainWugon::kChooseCategory, TVorn_MainWugon::kCombinedArt);
   Window().ChooseEntry(0);
   Window().SelfChallengeWon();
-  EXPECT_EQ(Creation().combinedCategory, kSwordCode);
+  EXPECT_EQ(Creation().invitation, kSwordCode);
   EXPECT_EQ(Question(), "请邀请合体技对象");
   OKCancelForm->Cancel();
-  EXPECT_EQ(Creation().combinedCategory, 0);
+  EXPECT_EQ(Creation().invitation, 0);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{Bytes().U8(150).U8(10).str()});
   EXPECT_FALSE(CreationWindow);
 }
@@ -245,7 +245,7 @@ TEST_F(CreationWizardTest, AReferenceOf59IsRefusedInMode3AndTakenInMode4) {
   Window().ChooseEntry(0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"参考武学等级必须60级以上"});
   EXPECT_EQ(Window().referenceId, 0);
-  Creation().combinedCategory = kSwordCode;
+  Creation().invitation = kSwordCode;
   OpenCreationWindow(TVorn_MainWugon::kCombined, TVorn_MainWugon::kInviting);
   Window().ChooseEntry(0);
   EXPECT_TRUE(TakeNotices().empty());
@@ -323,7 +323,7 @@ TEST_F(CreationWizardTest, ClosingSendsTheCancelOnlyForAnUnfinishedGeneralOrInvi
 // once the partner's choice has arrived.
 TEST_F(CreationWizardTest, TheCombinedSettingsConfirmThenCreateWithThePartnersReference) {
   role_->skills[0] = {0, 70, 0, kSwordArt};
-  Creation().combinedCategory = kSwordCode;
+  Creation().invitation = kSwordCode;
   OpenCreationWindow(TVorn_MainWugon::kCombined, TVorn_MainWugon::kInviting);
   Window().ShowModal(Bytes().I32(7).I32(9).str());
   EXPECT_EQ(Window().invitedId, 9);
@@ -351,7 +351,7 @@ TEST_F(CreationWizardTest, TheCombinedSettingsConfirmThenCreateWithThePartnersRe
 // The invited partner confirms his reference alone: no name, no create button.
 TEST_F(CreationWizardTest, TheInvitedPartnerSendsHisReferenceToTheInviter) {
   role_->skills[0] = {0, 40, 0, kSwordArt};
-  Creation().combinedCategory = kSwordCode;
+  Creation().invitation = kSwordCode;
   OpenCreationWindow(TVorn_MainWugon::kCombined, TVorn_MainWugon::kInvited);
   Window().ShowModal(Bytes().I32(7).U16(9).str());
   EXPECT_EQ(Window().invitingId, 0) << "a cut pair of ids is no pair";
@@ -412,7 +412,7 @@ TEST_F(CreationWizardTest, ThePartnerPickInvitesOnlyAFreePartnerOfTheCategorysWe
     EXPECT_EQ(Cursor->Kind, 50) << c.name;
     ASSERT_TRUE(Cursor->PickCallback) << c.name;
     partner->groupId = c.group;
-    partner->equipEffects[0].item = c.weapon;
+    partner->SetManEquipEffect(Twb_Role::kWeaponSlot, c.weapon, 0, 0);
     MouseOver = c.under;
     TPickEvent pick = std::move(Cursor->PickCallback);
     pick(0, 0);

@@ -74,6 +74,22 @@ TEST_F(TransmigrationTest, KindRulesOfPlusAndMinus) {
   EXPECT_EQ(added.values[0], 30);
 }
 
+// How far one attribute moves under each kind: kind 11 keeps to 15..30 without bands, the kinds
+// that add a point take nothing back, kind 7 stops at 90, every kind stops above 99.
+TEST_F(TransmigrationTest, EachKindMovesAnAttributeWithinItsOwnLimits) {
+  const struct {
+    uint8_t kind, base;
+    int32_t low, high;
+  } cases[] = {{2, 25, 15, 35},  {12, 30, 24, 36}, {4, 30, 24, 36}, {8, 15, 15, 21},
+               {11, 15, 15, 30}, {11, 30, 15, 30}, {5, 30, 30, 36}, {9, 88, 88, 100},
+               {7, 88, 88, 90},  {3, 30, 29, 30}};
+  for (const auto& c : cases) {
+    NQVTransmigration& window = Open(c.kind, 0, {c.base, 50, 50, 50, 50, 50, 50});
+    EXPECT_EQ(Range(window), std::make_pair(c.low, c.high)) << int(c.kind) << " " << int(c.base);
+  }
+  TakeNotices();
+}
+
 TEST_F(TransmigrationTest, KindThreeMovesOnePointThenLocksUntilReset) {
   NQVTransmigration& window = Open(3, 0, {30, 30, 30, 30, 30, 30, 30});
   window.MinusClicked(0);

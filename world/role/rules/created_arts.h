@@ -11,14 +11,14 @@ struct CreationPanelValues {
   // the server for the change sets it. 0: none, the change opens nothing.
   uint16_t lightChangeArt = 0;
   int32_t partnerId = 0;      // the co-creation partner
-  uint8_t invitation = 0;     // the byte that came with an invitation
+  // The combined art's category: the invitation's byte on the invited side, the challenged
+  // category on the inviting side; 0 while none is being made.
+  uint8_t invitation = 0;
   uint8_t invitePartner = 0;  // ask for a combined-skill partner after a refusal
   uint8_t setNumber = 0;      // the creation set 1 .. 3, then the challenge's weapon class
   uint8_t seaSwitch = 0;      // sub-code 20's switch
-  // The wizard's choices: the basic-skill level of the checked category, and the category of
-  // a combined art (0 while none is being invited).
+  // The basic-skill level of the category the wizard checked.
   uint16_t weaponLevel = 0;
-  uint8_t combinedCategory = 0;
 };
 inline Global<CreationPanelValues> CreationPanel;
 CreationPanelValues& Creation();
