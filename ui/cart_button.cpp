@@ -5,8 +5,7 @@
 namespace {
 
 constexpr int32_t kCaptionDrop = 30, kCaptionWidth = 100, kCaptionLineHeight = 16;
-constexpr uint16_t kCaptionColour = 0xFFE0, kCaptionOutline = 0x0841, kHintColour = 0;
-constexpr uint8_t kOutlined = 1;
+constexpr uint16_t kCaptionColour = 0xFFE0, kCaptionOutline = 0x0841;
 
 }  // namespace
 
@@ -21,9 +20,5 @@ void TVorn_CartButton::Draw(Twb_MenuHandler& handler) {
   if (!MouseInside(handler) || Caption.empty()) return;
   const Point origin = Origin();
   DrawKitText(0, origin.x + CaptionX, origin.y + CaptionY + kCaptionDrop, 1, Caption,
-              kCaptionLineHeight, kCaptionWidth, kCaptionOutline, kCaptionColour, kOutlined);
-}
-
-void TVorn_CartButton::ShowHint() {
-  DrawHintBox(kHintColour, kCaptionOutline, kOutlined);
+              kCaptionLineHeight, kCaptionWidth, kCaptionOutline, kCaptionColour, 1);
 }

@@ -13,6 +13,4 @@ class TVorn_CartButton : public Twb_CardButton {
   // Paint; with the mouse inside the rectangle the caption shows 30 pixels below its centred
   // place, and the button is under the mouse only where its frame is opaque.
   void Draw(Twb_MenuHandler& handler) override;
-  // The card buttons' yellow box, the hint in black outlined in near-black.
-  void ShowHint() override;
 };

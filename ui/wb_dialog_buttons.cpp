@@ -22,12 +22,8 @@ void Twb_CloseButton::Paint() {
 }
 
 void Twb_CardButton::ShowHint() {
-  DrawHintBox(0x0841, 0, 0);
-}
-
-void Twb_CardButton::DrawHintBox(uint16_t fontColor, uint16_t backColor, uint8_t style) const {
   const Point at = ScreenPos();
   const int32_t boxWidth = int32_t(Hint.size()) * 8 + 4;
   FillKitRect(Rect{at.x, at.y, at.x + boxWidth, at.y + 19}, 0xFFE0);
-  DrawKitText(0, at.x + 2, at.y + 2, 1, Hint, 19, boxWidth, backColor, fontColor, style);
+  DrawKitText(0, at.x + 2, at.y + 2, 1, Hint, 19, boxWidth, 0, 0x0841, 0);
 }

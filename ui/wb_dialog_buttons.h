@@ -16,9 +16,4 @@ class Twb_CardButton : public Twb_Button {
  public:
   using Twb_Button::Twb_Button;
   void ShowHint() override;
-
- protected:
-  // The yellow box at the button, 8 pixels a byte of the hint plus 4 wide and 19 high, with the
-  // hint at (2, 2) inside it.
-  void DrawHintBox(uint16_t fontColor, uint16_t backColor, uint8_t style) const;
 };

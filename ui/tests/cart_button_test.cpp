@@ -115,8 +115,7 @@ TEST_F(CartButtonTest, TheHintIsAYellowBoxEightPixelsABytePlusFourWideAndNinetee
   auto expected = Expected("");
   const int32_t width = 3 * 8 + 4;
   expected->Fill(Rect{kLeft, kTop, kLeft + width, kTop + 19}, 0xFFE0);
-  // The hint in colour 0 outlined with 0x0841, unlike the card buttons' plain 0x0841.
-  TextRenderer->DrawText(kLeft + 2, kTop + 2, 1, 0, 0x0841, width, 19, "Off", *expected, 1);
+  TextRenderer->DrawText(kLeft + 2, kTop + 2, 0, 0x0841, 0, width, 19, "Off", *expected, 1);
   EXPECT_EQ(DifferingPixels(*expected), 0);
   EXPECT_EQ(Pixel(kLeft + width - 1, kTop + 18), 0xFFE0);
   EXPECT_EQ(Pixel(kLeft + width, kTop + 18), kResting);
