@@ -303,7 +303,7 @@ class ShellPort {
   virtual void ClearPendingAction() {}
   // Closing the practice window: no practice is resumed after a reconnection (the rest of the
   // stored action stays).
-  virtual void ForgetResumedPractice() {}
+  virtual void ForgetResumedPractice() { NotBuilt("ForgetResumedPractice"); }
   // The game-master window's jump target (0 none), and a command sent for a target.
   virtual int32_t GmWindowTarget() const { return 0; }
   virtual void GmCommand(int32_t /*target*/, uint8_t /*command*/) {}

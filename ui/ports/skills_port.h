@@ -211,7 +211,7 @@ class SkillsPort {
   // The scene in light editing (10) or light building (11): the stage drawn onto the frame
   // picture, its texts after the shading, its step in the scene's tick.
   virtual void DrawLightStage(uint8_t /*mode*/) { NotBuilt("DrawLightStage"); }
-  virtual void DrawLightStageTexts(uint8_t /*mode*/) {}
+  virtual void DrawLightStageTexts(uint8_t /*mode*/) { NotBuilt("DrawLightStageTexts"); }
   virtual void TickLightStage(uint8_t /*mode*/) { NotBuilt("TickLightStage"); }
   // ---- TVorn_DrillWugon, the drill window ----
   virtual bool DrillWindowOpen() const { return false; }
