@@ -25,6 +25,21 @@
 
 namespace {
 
+// A client that hangs is killed; its threads' stacks, taken first when a debugger is at hand,
+// say where it stood.
+std::string StacksOf(pid_t pid) {
+  const std::string command = "command -v gdb >/dev/null && timeout 60 gdb -p " +
+                              std::to_string(pid) +
+                              " -batch -nx -ex 'thread apply all bt' 2>&1 | grep '^#\\|^Thread'";
+  std::string stacks;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) stacks.append(buffer, n);
+    pclose(pipe);
+  }
+  return stacks.empty() ? "(no stacks: no debugger)" : "client stacks:\n" + stacks;
+}
+
 constexpr int kShotWidth = 800, kShotHeight = 600;
 
 // Every pixel drawn is the shot's pixel there, and something was drawn.
@@ -349,9 +364,10 @@ int ClientTest::RunClient(int port, const std::string& events, std::vector<std::
     }
     platform::Sleep(100);
   }
+  const std::string stacks = StacksOf(child);
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
-  ADD_FAILURE() << "the client did not end in " << limitMs / 1000 << " s";
+  ADD_FAILURE() << "the client did not end in " << limitMs / 1000 << " s\n" << stacks;
   return -1;
 }
 
