@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "windows/skills/advanced_records.h"
 #include "windows/skills/high_level_skill_ops.h"
 #include "windows/skills/life_skill_tables.h"
 #include "world/men/man.h"
@@ -105,30 +106,23 @@ bool GradeOneToThree(uint8_t grade) {
 }
 
 // Whether a used record answers the tool row's need.
-bool RecordFits(const HighSkillRecord& r, const ToolRow& row) {
-  if (r.subKind == 0) return false;
+bool RecordFits(const PracticeRecord& r, const ToolRow& row) {
+  if (r.skill == 0) return false;
   switch (row.group) {
     case kSmithGroup:
-      return IsOneOf({7, 3}, r.subKind) && GradeOneToThree(r.kind);
+      return IsOneOf({7, 3}, r.skill) && GradeOneToThree(r.group);
     case kTailorGroup:
-      return IsOneOf({4, 8, 2}, r.subKind) && GradeOneToThree(r.kind);
+      return IsOneOf({4, 8, 2}, r.skill) && GradeOneToThree(r.group);
     case kAnyGrade:
-      return r.subKind == row.skill && GradeOneToThree(r.kind);
+      return r.skill == row.skill && GradeOneToThree(r.group);
     default:
-      return r.subKind == row.skill && r.kind == row.group;
+      return r.skill == row.skill && r.group == row.group;
   }
 }
 
-std::span<const HighSkillRecord> Records() {
+std::span<const PracticeRecord> Records() {
   if (!wb_Role1) return {};
-  return wb_Role1->family.highSkills;
-}
-
-// The first record of the pair; none when the role holds no such record.
-const HighSkillRecord* FindRecord(uint8_t lifeSkill, uint8_t grade) {
-  for (const HighSkillRecord& r : Records())
-    if (r.subKind != 0 && r.subKind == lifeSkill && r.kind == grade) return &r;
-  return nullptr;
+  return wb_Role1->practiceRecords;
 }
 
 // The craft tools 45401-45420 (45421-45440 alike), by position: the life skills whose
@@ -157,7 +151,7 @@ bool HighLevelSkillOps::CanUseTool(uint16_t tool) const {
     if (!listed) continue;
     const auto records = Records();
     return std::any_of(records.begin(), records.end(),
-                       [&row](const HighSkillRecord& r) { return RecordFits(r, row); });
+                       [&row](const PracticeRecord& r) { return RecordFits(r, row); });
   }
   return false;
 }
@@ -171,17 +165,19 @@ bool HighLevelSkillOps::CanUseCraftTool(uint16_t tool) const {
 
 bool HighLevelSkillOps::CanPlantSeed(uint16_t seed, uint8_t lifeSkill, uint8_t grade) const {
   if (seed < 1 || seed > kSeedsPerGrade) return false;
-  const HighSkillRecord* r = FindRecord(lifeSkill, grade);
-  return r && r->level != 0 && seed <= VisibleResources(r->level);
+  const int32_t slot = FindAdvancedRecord(grade, lifeSkill);
+  if (slot < 0) return false;
+  const uint16_t level = AdvancedRecordAt(slot).word;
+  return level != 0 && seed <= VisibleResources(level);
 }
 
 bool HighLevelSkillOps::HasSkillLevel(uint8_t group, uint8_t lifeSkill, uint16_t level) const {
   const bool anyGrade = group == 20 || group == 24;
   if (!anyGrade && (group < 21 || group > 23)) return false;
   const auto records = Records();
-  return std::any_of(records.begin(), records.end(), [&](const HighSkillRecord& r) {
-    const bool grade = anyGrade ? GradeOneToThree(r.kind) : r.kind == group - 20;
-    return r.subKind != 0 && r.subKind == lifeSkill && grade && r.level >= level;
+  return std::any_of(records.begin(), records.end(), [&](const PracticeRecord& r) {
+    const bool grade = anyGrade ? GradeOneToThree(r.group) : r.group == group - 20;
+    return r.skill != 0 && r.skill == lifeSkill && grade && r.word >= level;
   });
 }
 

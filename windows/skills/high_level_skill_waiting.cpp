@@ -3,11 +3,6 @@
 #include "base/port.h"
 #include "windows/skills/high_level_skill_ops.h"
 
-// Practice (h-85b).
-void HighLevelSkillOps::TickPractice() {
-  NotBuilt("TickPractice");
-}
-
 // Porter, reminder, buff and timed slots (h-85c).
 void HighLevelSkillOps::TickPorter() {
   NotBuilt("TickPorter");

@@ -23,14 +23,14 @@ using namespace std::string_literals;
 TEST(HighLevelSkillLinksTest, WorkYieldsAndTheCursorRepeatReachTheController) {
   InstallGameLinks();
   Twb_Role& role = wb_Role1.Create();
-  role.family.highSkills[2] = {1, 6, 10, 0};
+  role.practiceRecords[2] = {1, 6, 10, 0};
   Tmev_HighLevelSkill& skill = HighLevelSkillController.Create();
   skill.workKind = 3;
   skill.workZone = 0x0102;
 
   DispatchLogged(189, "\x06\x00\x00\x00\x01\x06\x0B\x20\x00\x00\x00"s);
-  EXPECT_EQ(role.family.highSkills[2].level, 11);
-  EXPECT_EQ(role.family.highSkills[2].experience, 32);
+  EXPECT_EQ(role.practiceRecords[2].word, 11);
+  EXPECT_EQ(role.practiceRecords[2].number, 32);
   EXPECT_EQ(skill.lastChanged, 3);
 
   Commute.Create();

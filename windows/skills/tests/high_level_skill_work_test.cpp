@@ -61,7 +61,7 @@ class HighLevelSkillWorkTest : public ChoiceTest {
 
   HighLevelSkillOps Ops() { return HighLevelSkillOps(*skill_); }
   void Record(size_t slot, uint8_t grade, uint8_t lifeSkill, uint16_t level) {
-    role_->family.highSkills[slot] = {grade, lifeSkill, level, 0};
+    role_->practiceRecords[slot] = {grade, lifeSkill, level, 0};
   }
   // The requests the request builder queued, as bytes in hexadecimal; emptied.
   static Strings Queued() {
@@ -168,8 +168,8 @@ TEST_F(HighLevelSkillWorkTest, AnEmptyCatchStillRaisesTheRecord) {
   skill_->workKind = 2;
   Ops().ApplyWorkResult("\x79\xE6\x00\x00\x0A\x2A\x10\x27\x00\x00"s);
   EXPECT_EQ(Notices(), Strings{"鱼都不吃饵,等到快睡着..."});
-  EXPECT_EQ(role_->family.highSkills[1].level, 42);
-  EXPECT_EQ(role_->family.highSkills[1].experience, 10000);
+  EXPECT_EQ(role_->practiceRecords[1].word, 42);
+  EXPECT_EQ(role_->practiceRecords[1].number, 10000);
   EXPECT_EQ(skill_->lastChanged, 2);
   EXPECT_EQ(role_->CountFreeItemById(59001), 0);
 }
@@ -181,7 +181,7 @@ TEST_F(HighLevelSkillWorkTest, AYieldIsAddedAndNamed) {
   Ops().ApplyWorkResult("\x79\xE6\x03\x01\x06\x06\x64\x00\x00\x00"s);
   EXPECT_EQ(Notices(), Strings{"得到 日烁石"});
   EXPECT_EQ(role_->CountFreeItemById(59001), 3);
-  EXPECT_EQ(role_->family.highSkills[0].level, 6);
+  EXPECT_EQ(role_->practiceRecords[0].word, 6);
   EXPECT_EQ(skill_->lastChanged, 1);
 }
 
@@ -189,7 +189,7 @@ TEST_F(HighLevelSkillWorkTest, AResultForAnUnheldPairStoresNothing) {
   skill_->workKind = 1;
   Ops().ApplyWorkResult("\x00\x00\x00\x00\x00\x09\x01\x00\x00\x00"s);
   EXPECT_EQ(Notices(), Strings{"好硬的木头,手都长水泡了..."});
-  EXPECT_EQ(role_->family.highSkills[0].level, 0) << "a free record is no match for pair (0, 0)";
+  EXPECT_EQ(role_->practiceRecords[0].word, 0) << "a free record is no match for pair (0, 0)";
   EXPECT_EQ(skill_->lastChanged, 0);
 }
 
@@ -201,7 +201,7 @@ TEST_F(HighLevelSkillWorkTest, AShortResultIsRefusedWhole) {
     EXPECT_THROW(Ops().ApplyWorkResult(whole.substr(0, cut)), RangeError) << cut;
   }
   EXPECT_TRUE(Notices().empty());
-  EXPECT_EQ(role_->family.highSkills[0].level, 40);
+  EXPECT_EQ(role_->practiceRecords[0].word, 40);
 }
 
 class WorkerPermitTest : public HighLevelSkillWorkTest {
@@ -247,7 +247,7 @@ TEST_F(HighLevelSkillWorkTest, ASeedNeedsItsNumberOfVisibleResources) {
   Record(0, 2, 9, 29);
   EXPECT_FALSE(Ops().CanPlantSeed(7, 9, 2));
   EXPECT_TRUE(Ops().CanPlantSeed(6, 9, 2));
-  role_->family.highSkills[0].level = 30;
+  role_->practiceRecords[0].word = 30;
   EXPECT_TRUE(Ops().CanPlantSeed(7, 9, 2));
   EXPECT_FALSE(Ops().CanPlantSeed(7, 9, 1)) << "another grade";
 }
@@ -266,7 +266,7 @@ TEST_F(HighLevelSkillWorkTest, ToolsNeedTheirRecord) {
       {45350, 0, 11, true},
   };
   for (const auto& c : cases) {
-    role_->family.highSkills = {};
+    role_->practiceRecords = {};
     Record(5, c.grade, c.lifeSkill, 1);
     EXPECT_EQ(Ops().CanUseTool(c.tool), c.usable) << c.tool;
   }

@@ -26,9 +26,6 @@ class Tmev_HighLevelSkill {
   static constexpr size_t kBankRecords = 100, kOtherRecords = 500, kPermitters = 20,
                           kAuthorisedNames = 5, kDefencePills = 4, kHeadquartersKinds = 4;
 
-  // Headquarters level of kind 1..4; other kinds are ignored.
-  void SetHeadquartersLevels(uint8_t kind, uint8_t level);
-
   bool strongBoxOwned = false;
   // Raises the life-skill practice limit from 70 to 99.
   bool advancedLimit = false;
