@@ -49,6 +49,7 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/exchange_point_form.h"
+#include "windows/skills/high_level_skill_answers.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/info_form.h"
 #include "windows/skills/kf_demo.h"
@@ -100,7 +101,7 @@ const KFAtrRec* ArtRow(uint16_t art) {
   return row < 0 ? nullptr : &(*KFAtr)[size_t(row)];
 }
 
-class SkillsAnswers final : public SkillsPort {
+class SkillsAnswers final : public HighLevelSkillAnswers {
  public:
   void SetServantHired(bool hired) override { HighLevelSkillValues().porter.servantHired = hired; }
   void ClearPorter() override { HighLevelSkillValues().porter.Clear(); }

@@ -1,8 +1,9 @@
-// Tmev_HighLevelSkill, the advanced-skill controller's state that the server's family messages
-// keep: the strong-box flag, the life-skill practice limit, the object in use, the defence
-// pills and their bonus counters, the large self-training pill's deadline, the logistics
-// centre's lists and the sea headquarters' levels. Created and freed with the scene's world
-// managers.
+// Tmev_HighLevelSkill, the advanced-skill controller's record: automatic work, exploration and
+// permits, practice, the gear bonus sums, repair and restoration, the porter, reminder, buff and
+// timed slots, the storage continuations and what the server's family messages keep (the
+// strong-box flag, the practice limit, the object in use, the defence pills, the logistics
+// lists, the sea headquarters' levels). Created and freed with the scene's world managers; its
+// operations are windows/skills/high_level_skill_ops.h.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "ui/ports/skills_port.h"
 
 // An item line of the logistics lists: the item, its count and its name.
 struct LogisticsRecord {
@@ -50,7 +52,63 @@ class Tmev_HighLevelSkill {
   std::vector<LogisticsRecord> otherList;
   std::array<std::string, kAuthorisedNames> authorisedNames{};
   uint8_t permitMode = 0;
+  // The sea-base bonus levels b1..b4 of the gear sums (message 194).
   std::array<uint8_t, kHeadquartersKinds + 1> headquartersLevels{};  // kinds 1..4
+
+  // ---- Automatic work, exploration and permits (h-85a) ----
+  // 0 the held tool fits the clicked zone, 1 idle, 2 an advanced seed chosen for planting,
+  // 3 a third-rank farming item in use.
+  uint8_t workMode = 1;
+  uint8_t workKind = 0;  // 1 wood, 2 fish, 3 dig, 4 seeds; 0 none
+  uint16_t workZone = 0;
+  // The advanced record (index + 1, 0 none) a work or practice result changed last, with the
+  // frame-clock time it did, and the record of the running book practice.
+  uint8_t lastChanged = 0;
+  uint8_t practisedRecord = 0;
+  uint32_t changeTime = 0;
+
+  // ---- Practice (h-85b) ----
+  // The practice timer (trainingStart, 0 none), its kind (trainingMode: 0 book, 1 skill training,
+  // 2 manual or third-rank book), the manual id (bookId), the life-skill index (bookByte) and
+  // the manual range flag (trainingLevel) live in `resumable`, which map entry cancels and the
+  // resume captures; so do the porter job (autoWork*) and the stove's level and index.
+  AdvancedSkillState resumable;
+  // The fragment-exchange list that item use fills and the selection list's option reads, and
+  // its mode (1 manuals, 2 treasure books).
+  static constexpr size_t kExchangeIds = 245;
+  std::array<uint16_t, kExchangeIds> exchangeIds{};
+  uint8_t exchangeMode = 0;
+
+  // ---- Gear bonuses (h-85b) ----
+  // C0..C7: sun, moon, star attack and defence (even attack, odd defence), then plain attack and
+  // defence from gear; I0, I1 ice attack and defence.
+  std::array<int32_t, 8> gearSums{};
+  std::array<int32_t, 2> iceSums{};
+
+  // ---- Repair and restoration (h-85c) ----
+  // The repair flags (offered, own item) and the restoration list with its chosen entry are in
+  // the advanced-skill values (windows/skills/high_level_skill_state.h).
+
+  // ---- Porter, reminder, buff and timed slots, storage continuations (h-85c) ----
+  struct TimedSlot {
+    uint16_t id = 0;
+    uint16_t value = 0;
+    uint8_t kind = 0;
+    uint32_t start = 0;  // 0 free
+  };
+  static constexpr size_t kBuffSlots = 4, kTimedSlots = 17;
+  uint8_t storageManner = 0;  // 1 the bank, 2 the strongbox
+  std::string reminderText;
+  uint32_t reminderTime = 0;
+  std::array<uint32_t, kBuffSlots> buffStart{};
+  uint32_t buffRepeatAt = 0;  // the last end request of an overdue buff slot
+  std::array<TimedSlot, kTimedSlots> timedSlots{};
+  double slot12Expiry = 0;  // local date-time, days since 30 December 1899
+  // The storage entry being confirmed: its reference and amount.
+  uint32_t pendingReference = 0;
+  uint16_t pendingAmount = 0;
+
+  // ---- Alchemy stove (h-85d) ----
 };
 
 inline Global<Tmev_HighLevelSkill> HighLevelSkillController;

@@ -1,0 +1,23 @@
+// What the advanced-skill controller answers of SkillsPort: the scene's tick, the work, the tool
+// and level checks, practice, gear sums, repair, the timed jobs and the storage continuations,
+// each reaching the scene's controller (nothing while it does not exist). The skills installer's
+// answer derives from it. Each block names the branch that builds it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/ports/skills_port.h"
+
+class HighLevelSkillAnswers : public SkillsPort {
+ public:
+  // ---- Work, exploration, permits, checks, the tick (h-85a) ----
+  void TickAdvancedSkill() override;
+
+  // ---- Practice and gear bonuses (h-85b) ----
+
+  // ---- Repair, restoration, porter, slots, storage (h-85c) ----
+
+  // ---- Radar, permits window, stove, crystal refining (h-85d) ----
+};
