@@ -5,12 +5,3 @@
 
 // Practice (h-85b).
 void HighLevelSkillOps::TickPractice() { NotBuilt("TickPractice"); }
-
-// Porter, reminder, buff and timed slots (h-85c).
-void HighLevelSkillOps::TickPorter() { NotBuilt("TickPorter"); }
-
-void HighLevelSkillOps::TickReminder() { NotBuilt("TickReminder"); }
-
-void HighLevelSkillOps::TickBuffSlots() { NotBuilt("TickBuffSlots"); }
-
-void HighLevelSkillOps::TickTimedSlots() { NotBuilt("TickTimedSlots"); }

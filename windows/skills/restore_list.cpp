@@ -1,6 +1,6 @@
 #include "windows/skills/restore_list.h"
 
-#include <iterator>
+#include <vector>
 
 #include "base/compose_recipes.h"
 #include "net/requests_advanced_work.h"
@@ -8,6 +8,7 @@
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_chooser.h"
+#include "windows/skills/high_level_skill_ops.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -68,7 +69,7 @@ bool AddEntries(std::vector<RestoreEntry>& entries, const ItemSlot& piece, uint8
 
 }  // namespace
 
-void ShowRestoreList(uint16_t tool, uint16_t value, uint8_t kind) {
+void HighLevelSkillOps::ShowRestoreList(uint16_t tool, uint16_t value, uint8_t kind) {
   EnsureRecipeTable();
   HighLevelSkillState& skill = HighLevelSkillValues();
   skill.restoreEntries.clear();
@@ -77,8 +78,8 @@ void ShowRestoreList(uint16_t tool, uint16_t value, uint8_t kind) {
   panel.lastItemValue = value;
   panel.lastItemByte = kind;
   const RestoreTool* restorer = ToolOf(tool);
-  if (!restorer || !wb_Role1) return;
-  bool room = true;
+  // Another tool lists nothing.
+  bool room = restorer && wb_Role1;
   for (const RestoreCraft& craft : kRestoreCrafts) {
     const size_t bag = size_t(craft.bag);
     for (int32_t slot = 0; room && slot < wb_Role1->bagLen[bag]; ++slot) {
@@ -107,7 +108,7 @@ void ShowRestoreList(uint16_t tool, uint16_t value, uint8_t kind) {
   for (const RestoreEntry& entry : skill.restoreEntries) list.AddLine(entry.name);
   list.ShowForm(2);
   list.SetLineHeight(20);
-  list.SetTextTop(58);
+  list.TextTop = 58;
 }
 
 void ChooseRestoreItem(int32_t line) {
