@@ -16,6 +16,7 @@
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/pets/pet_widgets.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
@@ -56,14 +57,6 @@ bool ReadMoney(const std::string& text, int32_t& amount) {
   return true;
 }
 
-Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y,
-                       int32_t width, int32_t height, TNotifyEvent onClick) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(x, y, width, height);
-  button->Picture = FindKitPicture(picture);
-  button->OnClick = std::move(onClick);
-  return button;
-}
 
 }  // namespace
 
@@ -75,9 +68,9 @@ Tmev_HighLevelSkillRepair::Tmev_HighLevelSkillRepair() {
   scrollPicture_ = FindKitPicture("itmscrl");
   crystalPicture_ = FindKitPicture("advskl04");
   const bool offered = Offered();
-  MakeButton(this, "pad015", 290, 280, 76, 30, [this] { Confirm(); });
-  MakeButton(this, "pad016", 290, 355, 76, 30, [this] { CloseForm(); });
-  MoneyButton = MakeButton(this, "seaf46", 513, 407, 35, 17, [this] { SetMoney(); });
+  MakePetButton(this, "pad015", false, 290, 280, 76, 30, [this] { Confirm(); });
+  MakePetButton(this, "pad016", false, 290, 355, 76, 30, [this] { CloseForm(); });
+  MoneyButton = MakePetButton(this, "seaf46", false, 513, 407, 35, 17, [this] { SetMoney(); });
   MoneyButton->SetEnabled(!offered);
   auto* close = new Twb_CloseButton(this);
   close->SetBounds(543, 10, 16, 16);

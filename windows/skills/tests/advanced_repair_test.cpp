@@ -314,6 +314,20 @@ TEST_F(RestoreListTest, AMoonToolListsABlacksmithingPieceOnlyForAMoonRecordOfThe
   EXPECT_EQ(TakeSent(), Strings{Bytes().U8(160).U8(8).U16(kMoonSword).U16(4).U8(9).U16(1).str()});
 }
 
+TEST_F(RestoreListTest, TheListKeepsAtMost501Entries) {
+  constexpr uint16_t kRobe = 20512;  // weaving, grade 1
+  Define(kRobe, 0, 12);
+  dir_.Write("dat/cmpnent.dat", PackRecipe(RepairRecipeRecord(kRobe, 1, 210030, 1)));
+  RecipeTable.Create(dir_.Path());
+  for (int k = 0; k < 503; ++k) role_->AddItem(kRobe, uint16_t(k), 1, 0);
+  role_->family.highSkills[0] = {1, 3, 50, 0};
+  Reach<SkillsPort>().ShowRestoreList(45227, 0, 0);
+  EXPECT_EQ(HighLevelSkillValues().restoreEntries.size(), 501u);
+  EXPECT_EQ(list_->Lines.size(), 501u);
+  list_->OnChoose(501);
+  EXPECT_EQ(TakeSent(), Strings{Bytes().U8(160).U8(8).U16(kRobe).U16(500).U8(1).U16(1).str()});
+}
+
 TEST_F(RestoreListTest, AToolOfNoGradeListsNothing) {
   Reach<SkillsPort>().ShowRestoreList(45230, 0, 0);
   EXPECT_EQ(TakeNotices(), Strings{"根据你的等级目前无适合物品可还原"});
