@@ -4,4 +4,6 @@
 #include "windows/skills/high_level_skill_ops.h"
 
 // Practice (h-85b).
-void HighLevelSkillOps::TickPractice() { NotBuilt("TickPractice"); }
+void HighLevelSkillOps::TickPractice() {
+  NotBuilt("TickPractice");
+}
