@@ -226,7 +226,9 @@ void Tmev_HighLevelSkillRepair::Confirm() {
   const bool craftRepair = CommandForm && CommandForm->InviteFlag;
   if (craftRepair && OwnItem() && !HasRepairLevel(Recipe)) return RepairNotice("技能等级不足..");
   if (auto* sender = AdvancedWorkSender()) sender->SendRepairStart(kConfirmRepair);
-  DropForm(RepairWindow);
+  // Every close ends the craft repair: item use sets the flag only for the craft tools, so a
+  // flag left set would hold a later plain repair to the craft level.
+  CloseRepairWindow();
 }
 
 void Tmev_HighLevelSkillRepair::CloseForm() {

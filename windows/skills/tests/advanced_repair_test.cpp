@@ -221,8 +221,9 @@ TEST_F(AdvancedRepairTest, ConfirmNeedsTheItemAndACraftRepairOfOnesOwnItemTheCra
   window.Confirm();
   EXPECT_EQ(TakeSent(), Strings{Bytes().U8(160).U8(17).U8(1).str()});
   EXPECT_FALSE(RepairWindow);
-  // The flags wait for the server's answer.
+  // The flags wait for the server's answer; the craft repair ends with the window.
   EXPECT_EQ(HighLevelSkillValues().repairFlags, (std::array<bool, 2>{true, true}));
+  EXPECT_FALSE(CommandForm->InviteFlag);
 }
 
 TEST_F(AdvancedRepairTest, CancelClosesTellsTheServerAndClearsTheFlags) {
