@@ -1,7 +1,6 @@
 #include "windows/skills/repair_window.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -57,7 +56,6 @@ bool ReadMoney(const std::string& text, int32_t& amount) {
   return true;
 }
 
-
 }  // namespace
 
 Tmev_HighLevelSkillRepair::Tmev_HighLevelSkillRepair() {
@@ -86,7 +84,8 @@ Tmev_HighLevelSkillRepair::Tmev_HighLevelSkillRepair() {
                          const std::string& from) {
     auto* sender = AdvancedWorkSender();
     if (sender && from == kCrystalCaption) sender->SendRepairCommand14({id, value, kind});
-    if (sender && from == kGivenCaption) sender->SendRepairCommand15(kTakeBackItem, {id, value, kind});
+    if (sender && from == kGivenCaption)
+      sender->SendRepairCommand15(kTakeBackItem, {id, value, kind});
     return true;
   };
 
@@ -125,7 +124,8 @@ Tmev_HighLevelSkillRepair::Tmev_HighLevelSkillRepair() {
   GivenGrid->OnDropIn = [](uint16_t id, uint16_t value, uint8_t kind, uint8_t, uint16_t,
                            const std::string&) {
     if (Offered()) return false;
-    if (auto* sender = AdvancedWorkSender()) sender->SendRepairCommand15(kGiveItem, {id, value, kind});
+    if (auto* sender = AdvancedWorkSender())
+      sender->SendRepairCommand15(kGiveItem, {id, value, kind});
     return true;
   };
   GivenGrid->OnSwapOut = [](uint16_t id, uint16_t value, uint8_t kind, uint8_t, uint16_t,
@@ -169,7 +169,8 @@ const GridCell& Tmev_HighLevelSkillRepair::CellItem() const {
 size_t Tmev_HighLevelSkillRepair::CrystalCount() const {
   if (CrystalGrid->Sections.empty()) return 0;
   const auto& cells = CrystalGrid->Sections[0];
-  return size_t(std::count_if(cells.begin(), cells.end(), [](const GridCell& c) { return c.Id != 0; }));
+  return size_t(
+      std::count_if(cells.begin(), cells.end(), [](const GridCell& c) { return c.Id != 0; }));
 }
 
 bool Tmev_HighLevelSkillRepair::PutItem(uint16_t id, uint16_t value, uint8_t kind) {
@@ -295,7 +296,8 @@ void OfferRepair(const Twb_Man* target) {
   skill.repairFlags[0] = true;
   const CommandPanelValues& panel = Panel();
   if (auto* sender = AdvancedWorkSender())
-    sender->SendInviteWorker(target->Id(), {panel.lastItem, panel.lastItemValue, panel.lastItemByte});
+    sender->SendInviteWorker(target->Id(),
+                             {panel.lastItem, panel.lastItemValue, panel.lastItemByte});
 }
 
 void OnRepairTargetChosen() {

@@ -61,8 +61,8 @@ bool AddEntries(std::vector<RestoreEntry>& entries, const ItemSlot& piece, uint8
   for (const HighSkillRecord& record : wb_Role1->family.highSkills) {
     if (record.kind != grade || record.subKind != lifeSkill || record.level < required) continue;
     if (entries.size() >= HighLevelSkillState::kRestoreEntries) return false;
-    entries.push_back({piece.id, piece.value, piece.variant, recipe, uint8_t(required),
-                       ItemName(piece.id)});
+    entries.push_back(
+        {piece.id, piece.value, piece.variant, recipe, uint8_t(required), ItemName(piece.id)});
   }
   return true;
 }

@@ -40,8 +40,7 @@ const LogisticsRecord* LineOf(const Tmev_HighLevelSkill& skill, uint8_t which, i
   return &(*list)[size_t(line - 1)];
 }
 
-void AmountEntered(bool ok, int32_t amount, int32_t line, uint8_t which,
-                   void (*confirmed)(bool)) {
+void AmountEntered(bool ok, int32_t amount, int32_t line, uint8_t which, void (*confirmed)(bool)) {
   if (!HighLevelSkillController) return BackToList();
   Tmev_HighLevelSkill& skill = *HighLevelSkillController;
   const LogisticsRecord* record = LineOf(skill, which, line);

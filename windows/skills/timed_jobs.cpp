@@ -3,7 +3,6 @@
 // ends of the timed item-effect slots. Times are frame-clock milliseconds compared as unsigned
 // differences; a start of 0 means not running.
 #include <cstdint>
-#include <iterator>
 #include <string>
 
 #include "base/now_time.h"
@@ -119,8 +118,8 @@ void HighLevelSkillOps::TickTimedSlots() {
     Tmev_HighLevelSkill::TimedSlot& timed = s_.timedSlots[slot];
     if (timed.start == 0) continue;
     const TimedSlotEnd& end = kTimedSlotEnds[slot];
-    const bool ends = slot == kExpirySlot ? today > s_.selfTrainDeadline
-                                          : Overdue(timed.start, end.duration);
+    const bool ends =
+        slot == kExpirySlot ? today > s_.selfTrainDeadline : Overdue(timed.start, end.duration);
     if (!ends) continue;
     timed = {};
     if (slot == kExpirySlot) s_.selfTrainDeadline = 0;

@@ -31,7 +31,8 @@ TEST_F(ClientRepairTest, ARepairRequestOpensTheWindowAndItsCancelTellsTheServer)
   const Rect bare{330, 170, 400, 230};
   EXPECT_TRUE(drawing.Shows(Shot("repair.bmp"), "lote06", left + 330, top + 170, bare))
       << "the window";
-  EXPECT_TRUE(drawing.Shows(Shot("repair.bmp"), "pad016", left + 290, top + 355, Rect{0, 0, 76, 30}))
+  EXPECT_TRUE(
+      drawing.Shows(Shot("repair.bmp"), "pad016", left + 290, top + 355, Rect{0, 0, 76, 30}))
       << "its cancel button";
   EXPECT_FALSE(drawing.Shows(Shot("closed.bmp"), "lote06", left + 330, top + 170, bare))
       << "closed by the cancel";

@@ -54,9 +54,10 @@ class AdvancedRepairTest : public ListProcedureTest {
     ItemTable.Create();
     for (uint16_t id : {kSunSword, kIceArmour, kLowCode}) Define(id, 11, 1);
     Define(kPlainItem, 3, 1);
-    dir_.Write("dat/cmpnent.dat", PackRecipe(RepairRecipeRecord(kSunSword, 3, 210070, 40)) +
-                                      PackRecipe(RepairRecipeRecord(kIceArmour - 2, 1, 250030, 10)) +
-                                      PackRecipe(RepairRecipeRecord(kLowCode, 1, 209999, 1)));
+    dir_.Write("dat/cmpnent.dat",
+               PackRecipe(RepairRecipeRecord(kSunSword, 3, 210070, 40)) +
+                   PackRecipe(RepairRecipeRecord(kIceArmour - 2, 1, 250030, 10)) +
+                   PackRecipe(RepairRecipeRecord(kLowCode, 1, 209999, 1)));
     RecipeTable.Create(dir_.Path());
     CommandForm.Create();
     ManManager.Create(kOwnId).AddOwnMan();
@@ -65,7 +66,11 @@ class AdvancedRepairTest : public ListProcedureTest {
 
   void Define(uint16_t id, uint8_t itemClass, uint8_t kind) {
     ItemDef def;
-    def.SetId(id).SetKind(kind).SetItemClass(itemClass).SetMaxCount(kFullDurability).SetName("gear");
+    def.SetId(id)
+        .SetKind(kind)
+        .SetItemClass(itemClass)
+        .SetMaxCount(kFullDurability)
+        .SetName("gear");
     ItemTable->Add(def);
   }
 
@@ -93,8 +98,7 @@ TEST_F(AdvancedRepairTest, OfferingOneselfSetsBothFlagsAndInvitesTheOwnId) {
   Panel().lastItemByte = 2;
   OfferRepair(ManManager->GetMan(0));
   EXPECT_EQ(HighLevelSkillValues().repairFlags, (std::array<bool, 2>{true, true}));
-  EXPECT_EQ(TakeSent(),
-            Strings{Bytes().U8(160).U8(11).I32(kOwnId).U16(45416).U16(3).U8(2).str()});
+  EXPECT_EQ(TakeSent(), Strings{Bytes().U8(160).U8(11).I32(kOwnId).U16(45416).U16(3).U8(2).str()});
 }
 
 TEST_F(AdvancedRepairTest, AnotherManInAPartyIsNotOfferedAndAFreeOneSetsOnlyTheOfferFlag) {
@@ -129,8 +133,9 @@ TEST_F(AdvancedRepairTest, TheItemCellRefusesWhatCannotBeRepairedAndSendsAWornAd
     EXPECT_EQ(window.PutItem(c.id, 9, c.kind), c.notice == nullptr);
     EXPECT_EQ(TakeNotices(), c.notice ? Strings{c.notice} : Strings{});
   }
-  EXPECT_EQ(TakeSent(), Strings{Bytes().U8(160).U8(12).U16(kSunSword).U16(9).U8(50).U16(
-                                           kSunSwordRecipe).str()});
+  EXPECT_EQ(
+      TakeSent(),
+      Strings{Bytes().U8(160).U8(12).U16(kSunSword).U16(9).U8(50).U16(kSunSwordRecipe).str()});
   // The undamaged one also forgot the recipe: no crystal fits until an item is in.
   window.PutItem(kSunSword, 9, kFullDurability);
   TakeNotices();

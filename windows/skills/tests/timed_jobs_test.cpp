@@ -73,7 +73,8 @@ TEST_F(TimedJobsTest, ThePorterHandsOverFiftyPiecesEveryFiveSecondsWhileFiftyAre
   Hold(kPorterGoods, 1);
   TickAt(kStart + 10001);
   TickAt(kStart + 10002);  // the job waits five seconds again
-  EXPECT_EQ(TakeSent(), Strings{Bytes().U8(153).U8(37).U16(kPorterGoods).U16(3).U8(1).U16(50).str()});
+  EXPECT_EQ(TakeSent(),
+            Strings{Bytes().U8(153).U8(37).U16(kPorterGoods).U16(3).U8(1).U16(50).str()});
   EXPECT_EQ(TakeNotices(), Strings{"脚夫正在帮你存放东西"});
 }
 
@@ -84,7 +85,8 @@ TEST_F(TimedJobsTest, ThePorterOfTheBankStoresThroughTheBankRequest) {
   const Strings sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
   // [34][0][id][value][kind][count], then the sequence value and check byte.
-  EXPECT_EQ(sent[0].substr(0, 9), Bytes().U8(34).U8(0).U16(kPorterGoods).U16(3).U8(1).U16(50).str());
+  EXPECT_EQ(sent[0].substr(0, 9),
+            Bytes().U8(34).U8(0).U16(kPorterGoods).U16(3).U8(1).U16(50).str());
   EXPECT_EQ(sent[0].size(), 14u);
 }
 
@@ -146,8 +148,15 @@ TEST_F(TimedJobsTest, TimedSlotsEndByTheirTableWithZerosInTheRequest) {
     TickAt(t + c.duration);
     EXPECT_FALSE(Reach<SkillsPort>().PillRunning(c.slot));
     EXPECT_EQ(skill_->timedSlots[size_t(c.slot)].id, 0);
-    EXPECT_EQ(TakeSent(), c.request ? Strings{Bytes().U8(158).U8(80).U8(uint8_t(c.slot + 1)).U8(2)
-                                                  .U16(0).U16(0).U8(0).str()}
+    EXPECT_EQ(TakeSent(), c.request ? Strings{Bytes()
+                                                  .U8(158)
+                                                  .U8(80)
+                                                  .U8(uint8_t(c.slot + 1))
+                                                  .U8(2)
+                                                  .U16(0)
+                                                  .U16(0)
+                                                  .U8(0)
+                                                  .str()}
                                     : Strings{});
     EXPECT_EQ(TakeNotices(), c.lines);
   }
@@ -216,8 +225,13 @@ TEST_F(StorageConfirmTest, ADepositNeedsTenThousandMoneyAndSendsTheReferenceAndA
     role_->money = c.money;
     Deposit(c.amount, true);
     EXPECT_EQ(TakeNotices(), c.notices);
-    EXPECT_EQ(TakeSent(), c.sent ? Strings{Bytes().U8(158).U8(41).U16(kPorterGoods).U16(0x0102)
-                                               .U16(uint16_t(c.amount)).str()}
+    EXPECT_EQ(TakeSent(), c.sent ? Strings{Bytes()
+                                               .U8(158)
+                                               .U8(41)
+                                               .U16(kPorterGoods)
+                                               .U16(0x0102)
+                                               .U16(uint16_t(c.amount))
+                                               .str()}
                                  : Strings{});
     // Back to the list, which takes choices again.
     EXPECT_EQ(MenuHandler->Modal, list_);
@@ -245,8 +259,8 @@ TEST_F(StorageConfirmTest, AWithdrawalFromAnothersCentreCarriesTheOwner) {
   EXPECT_FALSE(Reach<SkillsPort>().StorageRecord(2, name, count));
   Reach<SkillsPort>().LogisticsStoreAnswered(true, 8, 1);
   OKCancelForm->Confirm();
-  EXPECT_EQ(TakeSent(), Strings{Bytes().U8(158).U8(46).I32(5005).U16(kPorterGoods).U16(0x0304)
-                                    .U16(8).str()});
+  EXPECT_EQ(TakeSent(),
+            Strings{Bytes().U8(158).U8(46).I32(5005).U16(kPorterGoods).U16(0x0304).U16(8).str()});
   EXPECT_EQ(skill_->enteredAmount, 8);
 }
 
