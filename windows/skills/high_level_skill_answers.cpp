@@ -67,6 +67,14 @@ uint16_t HighLevelSkillAnswers::WorkKindWord() const {
   return HighLevelSkillController ? HighLevelSkillController->workZone : 0;
 }
 
+void HighLevelSkillAnswers::SetWorkFlag(uint8_t flag) {
+  if (HighLevelSkillController) HighLevelSkillController->working = flag != 0;
+}
+
+bool HighLevelSkillAnswers::AdvancedWorkRunning() const {
+  return HighLevelSkillController && HighLevelSkillController->working;
+}
+
 std::optional<SpareTool> HighLevelSkillAnswers::FindSpareTool(uint16_t family) const {
   SpareTool spare;
   if (auto ops = Ops(); ops && ops->FindSpareTool(family, spare.value, spare.variant)) return spare;

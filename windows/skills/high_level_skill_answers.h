@@ -20,6 +20,8 @@ class HighLevelSkillAnswers : public SkillsPort {
   void SetWorkMode(int32_t mode) override;
   uint8_t WorkKindByte() const override;
   uint16_t WorkKindWord() const override;
+  void SetWorkFlag(uint8_t flag) override;
+  bool AdvancedWorkRunning() const override;
   std::optional<SpareTool> FindSpareTool(uint16_t family) const override;
   void StartAdvancedWork(uint8_t kindByte, uint16_t kindWord, uint8_t variant, uint16_t value,
                          uint16_t heldItem) override;

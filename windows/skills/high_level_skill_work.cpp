@@ -53,6 +53,7 @@ void HighLevelSkillOps::StartWork(uint8_t kind, uint16_t zone, uint16_t tool, ui
     if (wb_Role1) wb_Role1->workState = kRoleWorking;
     WorkNotice("工作中... 自动做进阶技能启动");
   }
+  s_.working = true;
   SendWork(kStartWork, kind, zone, tool, toolValue, toolKind);
 }
 
@@ -66,6 +67,7 @@ void HighLevelSkillOps::StopWork(uint8_t kind, uint16_t zone, uint16_t tool, uin
   if (wb_Role1) wb_Role1->workState = kRoleIdle;
   SendWork(kStopWork, kind, zone, tool, toolValue, toolKind);
   s_.workMode = 1;
+  s_.working = false;
   s_.lastChanged = 0;
   s_.practisedRecord = 0;
   if (Cursor) {

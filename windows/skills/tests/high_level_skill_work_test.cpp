@@ -130,6 +130,7 @@ TEST_F(HighLevelSkillWorkTest, StartingSeedWorkOnlySendsTheRequest) {
   EXPECT_EQ(WorkBody(sent[0]), "A0 04 01 04 34 12 9E B0 06 05 07");
   EXPECT_EQ(role_->workState, 0);
   EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(skill_->working) << "seed work runs too";
 
   Ops().StartWork(3, 0x1234, kWorkMiningTool, 0x0506, 7);
   EXPECT_EQ(role_->workState, 2);
@@ -139,6 +140,7 @@ TEST_F(HighLevelSkillWorkTest, StartingSeedWorkOnlySendsTheRequest) {
 
 TEST_F(HighLevelSkillWorkTest, StoppingEndsTheWorkEverywhere) {
   role_->workState = 2;
+  skill_->working = true;
   skill_->workMode = 0;
   skill_->lastChanged = 3;
   skill_->practisedRecord = 4;
@@ -151,6 +153,7 @@ TEST_F(HighLevelSkillWorkTest, StoppingEndsTheWorkEverywhere) {
   EXPECT_EQ(WorkBody(sent[0]), "A0 04 03 03 09 00 94 B0 01 00 02");
   EXPECT_EQ(role_->workState, 0);
   EXPECT_EQ(skill_->workMode, 1);
+  EXPECT_FALSE(skill_->working);
   EXPECT_EQ(skill_->lastChanged, 0);
   EXPECT_EQ(skill_->practisedRecord, 0);
   EXPECT_EQ(Cursor->Kind, 0);
@@ -349,6 +352,19 @@ TEST_F(HighLevelSkillWorkTest, TheCursorRepeatContinuesOrStops) {
   answers.CompleteAdvancedSkill();
   EXPECT_EQ(WorkBody(Queued().at(0)), "A0 04 03 03 09 00 94 B0 01 00 02");
   EXPECT_FALSE(answers.AdvancedSkillAwaitsTarget());
+}
+
+// The inventory stays shut from a work's start until it stops or a worn tool has no spare.
+TEST_F(HighLevelSkillWorkTest, TheWorkFlagSpansTheWork) {
+  HighLevelSkillAnswers answers;
+  EXPECT_FALSE(answers.AdvancedWorkRunning());
+  Ops().StartWork(3, 9, kWorkMiningTool, 1, 2);
+  EXPECT_TRUE(answers.AdvancedWorkRunning());
+  answers.SetWorkFlag(0);
+  EXPECT_FALSE(answers.AdvancedWorkRunning());
+  Ops().StartWork(3, 9, kWorkMiningTool, 1, 2);
+  answers.CompleteAdvancedSkill();
+  EXPECT_FALSE(answers.AdvancedWorkRunning());
 }
 
 }  // namespace
