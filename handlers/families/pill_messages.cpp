@@ -99,7 +99,7 @@ void SelfTrainDeadline(FamilyBody& body) {
   const double deadline = TodayAsDays() + days;
   if (HighLevelSkillController) {
     HighLevelSkillController->selfTrainDeadline = deadline;
-    HighLevelSkillController->selfTrainSetAt = wb_NowTime;
+    HighLevelSkillController->timedSlots[12].start = wb_NowTime;
   }
   Notice("自修加倍丹(大)期限至" + DateTimeToText(deadline));
 }

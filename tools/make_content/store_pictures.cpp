@@ -44,7 +44,8 @@ struct StoreButton {
   const char* caption;
 };
 constexpr StoreButton kStoreButtons[] = {{"famark24", 70, 30, "确定"},
-                                         {"advskl01", 70, 30, "取消"}};
+                                         {"advskl01", 70, 30, "取消"},
+                                         {"seaf46", 35, 17, "设"}};
 
 Canvas Well(int w, int h) {
   Canvas c(w, h);
@@ -88,6 +89,9 @@ void AddStorePictures(MrgWriter& menu, FontFace& face) {
   menu.Add("market04", CountedEntry(Well(290, 270)));
   menu.Add("itmcell", CountedEntry(Well(38, 38)));
   menu.Add("itmscrl", CountedEntry(Well(15, 166)));
+  // The repair window's crystal and given-items grids.
+  menu.Add("advskl03", CountedEntry(Well(168, 126)));
+  menu.Add("advskl02", CountedEntry(Well(162, 84)));
   menu.Add("Suit002", CountedEntry(LevelPips()));
   for (const char* corner : {"bullet01", "bullet02", "bullet03", "bullet04"}) {
     menu.Add(corner, CountedEntry(Bullet(30, 30)));

@@ -55,6 +55,27 @@ class HighLevelSkillAnswers : public SkillsPort {
   void DrawFiguresPanel(int32_t left, int32_t top, bool pouchButton, int32_t layout) override;
 
   // ---- Repair, restoration, porter, slots, storage (h-85c) ----
+  // The repair window as the server's resource messages drive it, and the repair tool's pick.
+  void OpenRepair() override;
+  void ShowInRepairGrid(uint8_t grid, uint16_t id, uint16_t value, uint8_t kind) override;
+  void RemoveFromRepairGrid(uint8_t grid, uint16_t id, uint16_t value, uint8_t kind) override;
+  void SetRepairPrice(int32_t price) override;
+  void CloseRepair() override;
+  void InviteToWork() override;
+  void ShowRestoreList(uint16_t id, uint16_t value, uint8_t kind) override;
+  // The timed item-effect slots, the buff slots and the in-use reminder.
+  bool PillRunning(int32_t n) const override;
+  void StorePill(int32_t n, uint16_t id, uint16_t value, uint8_t kind) override;
+  void SetPillRunning(int32_t n, uint32_t start) override;
+  bool BonusRunning(int32_t k) const override;
+  std::string RunningNamedEffect(uint16_t id) const override;
+  // The porter job.
+  bool PorterHired() override;
+  void CancelPorter() override;
+  // The storage lists' lines and amount prompts.
+  bool StorageRecord(int32_t n, std::string& name, int32_t& count) const override;
+  void BankStoreAnswered(bool ok, int32_t number, int32_t line) override;
+  void LogisticsStoreAnswered(bool ok, int32_t number, int32_t line) override;
 
   // ---- Radar, permits window, stove, crystal refining (h-85d) ----
 };

@@ -88,11 +88,13 @@ class HighLevelSkillOps {
 void OnWorkerTargetChosen();
 // The cursor's pick of the character whose item a repair tool mends (h-85c).
 void OnRepairTargetChosen();
-// The storage lists' amount prompts and confirmations, and the logistics users' name prompts
-// (h-85c).
-void OnDepositAmountEntered(bool ok, int32_t amount);
-void OnWithdrawAmountEntered(bool ok, int32_t amount);
+// The storage lists' amount prompts for the chosen line (1-based) and their confirmations: the
+// bank's goods into the own logistics centre, and another's logistics goods taken (h-85c). The
+// logistics users' name prompts are answered with the stage's request kind by the handlers
+// (AnswerLogisticsPermitName).
+void OnDepositAmountEntered(bool ok, int32_t amount, int32_t line);
+void OnWithdrawAmountEntered(bool ok, int32_t amount, int32_t line);
 void OnDepositConfirmed(bool ok);
 void OnWithdrawConfirmed(bool ok);
-void OnPermitUserName(bool ok, const std::string& name);
-void OnRevokeUserName(bool ok, const std::string& name);
+// Line n (1-based) of the storage list the server showed last: its name and count.
+bool StorageLine(int32_t line, std::string& name, int32_t& count);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/globals.h"
@@ -13,6 +14,10 @@ struct RestoreEntry {
   uint16_t id = 0;
   uint16_t value = 0;
   uint8_t kind = 0;
+  // The restoration list's line: the item's recipe, the level it asks and the item's name.
+  uint16_t recipe = 0;
+  uint8_t requiredLevel = 0;
+  std::string name;
 };
 
 struct PorterItem {
@@ -37,7 +42,7 @@ struct PorterState {
 };
 
 struct HighLevelSkillState {
-  static constexpr size_t kRestoreEntries = 500;
+  static constexpr size_t kRestoreEntries = 501;
   uint8_t workState = 0;
   std::array<bool, 2> repairFlags{};
   std::vector<RestoreEntry> restoreEntries;  // at most kRestoreEntries

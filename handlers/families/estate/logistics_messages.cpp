@@ -31,14 +31,14 @@ std::string LineText(const LogisticsRecord& r) {
   return text;
 }
 
-// [n:2] then n records [item:2][2 bytes][count:2]; those past `limit` are read and dropped.
+// [n:2] then n records [item:2][value:2][count:2]; those past `limit` are read and dropped.
 std::vector<LogisticsRecord> ReadItems(FamilyBody& body, size_t limit) {
   const uint16_t n = body.Word();
   std::vector<LogisticsRecord> records;
   for (uint16_t i = 0; i < n; ++i) {
     LogisticsRecord r;
     r.item = body.Word();
-    body.Skip(2);
+    r.value = body.Word();
     r.count = body.Word();
     if (records.size() >= limit) continue;
     r.name = ItemName(r.item);
@@ -65,7 +65,10 @@ void OwnCentre(FamilyBody& body) {
 
 void BankItems(FamilyBody& body) {
   std::vector<LogisticsRecord> records = ReadItems(body, Tmev_HighLevelSkill::kBankRecords);
-  if (Skill()) Skill()->bankList = records;
+  if (Skill()) {
+    Skill()->bankList = records;
+    Skill()->shownStorage = Tmev_HighLevelSkill::kBankStorage;
+  }
   if (records.empty()) return Notice("钱庄没有任何物品");
   ShowItems(LogisticsList::kBankToStore, records);
 }
@@ -77,6 +80,7 @@ void OtherCentre(FamilyBody& body) {
   if (Skill()) {
     Skill()->otherOwnerId = owner;
     Skill()->otherList = records;
+    Skill()->shownStorage = Tmev_HighLevelSkill::kOtherStorage;
   }
   if (records.empty()) return Notice("此人的物流中心没有任何物品");
   ShowItems(LogisticsList::kOtherCentre, records);

@@ -14,9 +14,11 @@
 #include "base/globals.h"
 #include "ui/ports/skills_port.h"
 
-// An item line of the logistics lists: the item, its count and its name.
+// An item line of the logistics lists: the item and value words (its reference), its count and
+// its name.
 struct LogisticsRecord {
   uint16_t item = 0;
+  uint16_t value = 0;
   uint16_t count = 0;
   std::string name;
 };
@@ -35,10 +37,9 @@ class Tmev_HighLevelSkill {
   // star defence bonus counters they raise.
   std::array<uint32_t, kDefencePills> defencePillStart{};
   int32_t sunDefence = 0, moonDefence = 0, starDefence = 0;
-  // The large self-training pill: its deadline (days since the calendar epoch) and the tick it
-  // was set.
+  // The large self-training pill's deadline (days since the calendar epoch, local time); its
+  // start is timed slot 12's.
   double selfTrainDeadline = 0;
-  uint32_t selfTrainSetAt = 0;
   // The logistics centre: the bank's items to store, the amount typed last, the players who
   // authorised the role, another player's centre and its owner, the role's authorised names and
   // what the permit request asked (1 grant, 2 revoke, other values show the names).
@@ -89,21 +90,23 @@ class Tmev_HighLevelSkill {
   // the advanced-skill values (windows/skills/high_level_skill_state.h).
 
   // ---- Porter, reminder, buff and timed slots, storage continuations (h-85c) ----
+  // The porter job is the advanced-skill values' porter (its hire is the storage manner, its
+  // stamp the job's start); the reminder is inUseName and inUseStart, the buff slots
+  // defencePillStart and slot 12's expiry selfTrainDeadline, above, as the server's messages
+  // write them.
   struct TimedSlot {
     uint16_t id = 0;
     uint16_t value = 0;
     uint8_t kind = 0;
     uint32_t start = 0;  // 0 free
   };
-  static constexpr size_t kBuffSlots = 4, kTimedSlots = 17;
-  uint8_t storageManner = 0;  // 1 the bank, 2 the strongbox
-  std::string reminderText;
-  uint32_t reminderTime = 0;
-  std::array<uint32_t, kBuffSlots> buffStart{};
-  uint32_t buffRepeatAt = 0;  // the last end request of an overdue buff slot
+  static constexpr size_t kTimedSlots = 17;
+  uint32_t buffRepeatAt = 0;  // the last end request of an overdue buff slot, 0 none
   std::array<TimedSlot, kTimedSlots> timedSlots{};
-  double slot12Expiry = 0;  // local date-time, days since 30 December 1899
-  // The storage entry being confirmed: its reference and amount.
+  // The storage list the server showed last (1 the bank's goods, 2 another's logistics centre)
+  // and the entry being confirmed: its reference (item word, value word) and amount.
+  static constexpr uint8_t kBankStorage = 1, kOtherStorage = 2;
+  uint8_t shownStorage = 0;
   uint32_t pendingReference = 0;
   uint16_t pendingAmount = 0;
 

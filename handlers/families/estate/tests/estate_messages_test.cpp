@@ -209,9 +209,12 @@ class EstateMessagesTest : public MartialHandlerTest {
 
 TEST_F(EstateMessagesTest, StoringFromTheBankRewritesTheChosenLine) {
   const std::string name = ItemName(28007);
-  Send(48, Bytes().U16(1).U16(28007).U16(0).U16(10).str());
+  Send(48, Bytes().U16(1).U16(28007).U16(0x0506).U16(10).str());
   ASSERT_EQ(lists->lines.size(), 1u);
   EXPECT_EQ(lists->kind, int(LogisticsList::kBankToStore));
+  // The item and value words are the reference the storage request sends back.
+  EXPECT_EQ(skill->bankList[0].value, 0x0506);
+  EXPECT_EQ(skill->shownStorage, Tmev_HighLevelSkill::kBankStorage);
   skill->enteredAmount = 3;
   Send(47, Bytes().U8(1).str());
   EXPECT_EQ(OneNotice(), "已成功把指定的物品放入物流中心");
@@ -242,6 +245,9 @@ TEST_F(EstateMessagesTest, PermitNamesLimitTheGrantAndAskOnce) {
   Send(53, Bytes().U8(1).Raw("a").str());
   ASSERT_TRUE(ListTextInputForm);
   EXPECT_EQ(ListTextInputForm->Prompt, "请输入对方姓名(授权)");
+  AnswerLogisticsPermitName(true, wb_Role1->GetName(), 1);
+  EXPECT_EQ(OneNotice(), "不能授权给自己");
+  EXPECT_TRUE(Sent().empty());
   AnswerLogisticsPermitName(true, "Zed", 1);
   EXPECT_EQ(Sent(), (Strings{"9E 2B 01 5A 65 64"}));
   Send(49, Bytes().U8(1).str());
@@ -392,9 +398,12 @@ TEST_F(EstateMessagesTest, TokenTimeAndTheSelfTrainingDeadline) {
   Send(98, days(std::nan("")));
   EXPECT_TRUE(net->notices.empty());
   EXPECT_EQ(skill->selfTrainDeadline, 0);
+  wb_NowTime = 4321;
   Send(98, days(3));
   EXPECT_EQ(OneNotice().rfind("自修加倍丹(大)期限至", 0), 0u);
   EXPECT_GT(skill->selfTrainDeadline, 3);
+  EXPECT_EQ(skill->timedSlots[12].start, 4321u);  // timed slot 12 runs to the deadline
+  wb_NowTime = 0;
 }
 
 // ---- Sect merge, lanterns, treasure box ----
