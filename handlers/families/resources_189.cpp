@@ -18,6 +18,7 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/managers/player_manager.h"
 #include "world/ports/trade_port.h"
@@ -125,6 +126,7 @@ void PermitList(FamilyBody& body) {
   }
   TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kResourceZoneGroup);
   const int32_t slot = registry.FindItemNpc(zone, kResourceZoneKind);
+  Panel().resourceZone = zone;  // the zone a worker pick permits into
   std::vector<std::string> names;
   for (size_t k = 0; k < ids.size(); ++k) {
     if (slot >= 0) registry.Slot(slot).workers[k] = ids[k];

@@ -5401,6 +5401,11 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
                                          std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
                                          std::forward<uint16_t>(a4));
   }
+  void ContinueAdvancedWork() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::ContinueAdvancedWork)))
+      return layer->ContinueAdvancedWork();
+    return SkillsPort::ContinueAdvancedWork();
+  }
   bool CanUseWorkTool(uint16_t a0) const override {
     if (auto* layer =
             Layer(static_cast<bool (SkillsPort::*)(uint16_t) const>(&SkillsPort::CanUseWorkTool)))

@@ -429,6 +429,9 @@ class SkillsPort {
   virtual std::optional<SpareTool> FindSpareTool(uint16_t /*family*/) const { return std::nullopt; }
   virtual void StartAdvancedWork(uint8_t /*kindByte*/, uint16_t /*kindWord*/, uint8_t /*variant*/,
                                  uint16_t /*value*/, uint16_t /*heldItem*/) {}
+  // The working cursor's repeat: the scene's work timer restarts and the advanced work goes on
+  // with the held tool.
+  virtual void ContinueAdvancedWork() { NotBuilt("ContinueAdvancedWork"); }
   // The role has the advanced skill a work tool needs (the two tool families).
   virtual bool CanUseWorkTool(uint16_t /*id*/) const { return false; }
   virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }

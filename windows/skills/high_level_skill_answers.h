@@ -4,6 +4,7 @@
 // answer derives from it. Each block names the branch that builds it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,29 @@ class HighLevelSkillAnswers : public SkillsPort {
  public:
   // ---- Work, exploration, permits, checks, the tick (h-85a) ----
   void TickAdvancedSkill() override;
+  void HandleServer6(const std::string& body) override;
+  int32_t WorkMode() const override;
+  void SetWorkMode(int32_t mode) override;
+  uint8_t WorkKindByte() const override;
+  uint16_t WorkKindWord() const override;
+  void SetWorkFlag(uint8_t flag) override;
+  bool AdvancedWorkRunning() const override;
+  std::optional<SpareTool> FindSpareTool(uint16_t family) const override;
+  void StartAdvancedWork(uint8_t kindByte, uint16_t kindWord, uint8_t variant, uint16_t value,
+                         uint16_t heldItem) override;
+  void ContinueAdvancedWork() override;
+  bool AdvancedSkillAwaitsTarget() const override;
+  void CompleteAdvancedSkill() override;
+  bool AdvancedSkillHasEnergy() const override;
+  bool CanUseWorkTool(uint16_t id) const override;
+  bool CanUseWorkTool2(uint16_t id) const override;
+  bool HasPracticeLevel(int32_t tier, int32_t skill, int32_t level) const override;
+  void ChooseProspecting(int32_t resource, int32_t grade) override;
+  bool CanPlant(int32_t seed, int32_t skill, int32_t grade) const override;
+  SkillWork SkillProgress() const override;
+  void ClearRecentSkill() override;
+  SkillEntry SkillTableEntry(int32_t table, int32_t index) const override;
+  std::array<uint8_t, 11> ThirdTierLevels() const override;
 
   // ---- Practice and gear bonuses (h-85b) ----
   void SetStartTime(uint32_t ms) override;

@@ -71,9 +71,9 @@ class HighLevelSkillOps {
   void ShowRestoreList(uint16_t tool, uint16_t value, uint8_t kind);
 
   // ---- Porter, reminder, buff and timed slots (h-85c) ----
-  void TickPorter();    // tick step 1
-  void TickReminder();  // tick step 3
-  void TickBuffSlots();  // tick step 4
+  void TickPorter();      // tick step 1
+  void TickReminder();    // tick step 3
+  void TickBuffSlots();   // tick step 4
   void TickTimedSlots();  // tick step 5
 
   // ---- Alchemy stove (h-85d) ----

@@ -4,10 +4,18 @@
 #include "windows/skills/high_level_skill_ops.h"
 
 // Porter, reminder, buff and timed slots (h-85c).
-void HighLevelSkillOps::TickPorter() { NotBuilt("TickPorter"); }
+void HighLevelSkillOps::TickPorter() {
+  NotBuilt("TickPorter");
+}
 
-void HighLevelSkillOps::TickReminder() { NotBuilt("TickReminder"); }
+void HighLevelSkillOps::TickReminder() {
+  NotBuilt("TickReminder");
+}
 
-void HighLevelSkillOps::TickBuffSlots() { NotBuilt("TickBuffSlots"); }
+void HighLevelSkillOps::TickBuffSlots() {
+  NotBuilt("TickBuffSlots");
+}
 
-void HighLevelSkillOps::TickTimedSlots() { NotBuilt("TickTimedSlots"); }
+void HighLevelSkillOps::TickTimedSlots() {
+  NotBuilt("TickTimedSlots");
+}

@@ -58,6 +58,8 @@ class Tmev_HighLevelSkill {
   uint8_t workMode = 1;
   uint8_t workKind = 0;  // 1 wood, 2 fish, 3 dig, 4 seeds; 0 none
   uint16_t workZone = 0;
+  // On from a work's start to its stop; the inventory does not open meanwhile.
+  bool working = false;
   // The advanced record (index + 1, 0 none) a work or practice result changed last, with the
   // frame-clock time it did, and the record of the running book practice.
   uint8_t lastChanged = 0;
