@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "windows/skills/advanced_records.h"
 #include "windows/skills/high_level_skill_ops.h"
 #include "windows/skills/life_skill_tables.h"
 #include "world/men/man.h"
@@ -124,13 +125,6 @@ std::span<const PracticeRecord> Records() {
   return wb_Role1->practiceRecords;
 }
 
-// The first record of the pair; none when the role holds no such record.
-const PracticeRecord* FindRecord(uint8_t lifeSkill, uint8_t grade) {
-  for (const PracticeRecord& r : Records())
-    if (r.skill != 0 && r.skill == lifeSkill && r.group == grade) return &r;
-  return nullptr;
-}
-
 // The craft tools 45401-45420 (45421-45440 alike), by position: the life skills whose
 // third-rank level lets the tool be used (0 fills a row).
 constexpr std::array<std::array<uint8_t, 3>, 20> kCraftToolSkills = {{
@@ -171,8 +165,10 @@ bool HighLevelSkillOps::CanUseCraftTool(uint16_t tool) const {
 
 bool HighLevelSkillOps::CanPlantSeed(uint16_t seed, uint8_t lifeSkill, uint8_t grade) const {
   if (seed < 1 || seed > kSeedsPerGrade) return false;
-  const PracticeRecord* r = FindRecord(lifeSkill, grade);
-  return r && r->word != 0 && seed <= VisibleResources(r->word);
+  const int32_t slot = FindAdvancedRecord(grade, lifeSkill);
+  if (slot < 0) return false;
+  const uint16_t level = AdvancedRecordAt(slot).word;
+  return level != 0 && seed <= VisibleResources(level);
 }
 
 bool HighLevelSkillOps::HasSkillLevel(uint8_t group, uint8_t lifeSkill, uint16_t level) const {

@@ -8,6 +8,7 @@
 #include "ui/ports/scene_port.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "windows/skills/advanced_records.h"
 #include "windows/skills/book_lists.h"
 #include "windows/skills/high_level_skill_ops.h"
 #include "windows/skills/life_skill_tables.h"
@@ -28,14 +29,8 @@ void ExploreNotice(const char* text) {
 }  // namespace
 
 void HighLevelSkillOps::ShowExploreList(uint8_t lifeSkill, uint8_t grade) {
-  int32_t visible = 0;
-  if (wb_Role1) {
-    const auto& records = wb_Role1->practiceRecords;
-    const auto r = std::find_if(records.begin(), records.end(), [&](const PracticeRecord& r) {
-      return r.skill != 0 && r.skill == lifeSkill && r.group == grade;
-    });
-    if (r != records.end()) visible = VisibleResources(r->word);
-  }
+  const int32_t slot = FindAdvancedRecord(grade, lifeSkill);
+  const int32_t visible = slot < 0 ? 0 : VisibleResources(AdvancedRecordAt(slot).word);
   if (visible == 0) return ExploreNotice("此进阶技能等级不足 无法探勘");
   if (!SelectionList) return;
   TVorn_Form& list = *SelectionList;

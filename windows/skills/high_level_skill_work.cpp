@@ -8,6 +8,7 @@
 #include "net/requests_advanced_work.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
+#include "windows/skills/advanced_records.h"
 #include "windows/skills/high_level_skill_ops.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -92,16 +93,9 @@ void HighLevelSkillOps::ApplyWorkResult(std::string_view payload) {
     WorkNotice(CutText("得到 " + ItemName(item), kGainLineBytes));
     if (wb_Role1) wb_Role1->ChangeItemCount(item, count, 0);
   }
-  if (!wb_Role1) return;
-  auto& records = wb_Role1->practiceRecords;
-  for (size_t k = 0; k < records.size(); ++k) {
-    PracticeRecord& r = records[k];
-    // A free record (life skill 0) is no match: a malformed pair must not create one.
-    if (r.skill == 0 || r.group != grade || r.skill != lifeSkill) continue;
-    r.word = level;
-    r.number = proficiency;
-    s_.lastChanged = uint8_t(k + 1);
-    s_.changeTime = wb_NowTime;
-    return;
-  }
+  const int32_t slot = FindAdvancedRecord(grade, lifeSkill);
+  if (slot < 0) return;
+  StoreAdvancedRecord(slot, level, proficiency);
+  s_.lastChanged = uint8_t(slot + 1);
+  s_.changeTime = wb_NowTime;
 }
