@@ -61,8 +61,9 @@ TEST_F(GearPanelDrawingTest, TheLinesStandWhereTheWindowsModeAndButtonPutThem) {
   // The defence line stands beside the attack in every layout.
   ClearBackSurface();
   HighLevelSkillOps(*skill).DrawGearPanel(kPanelX, kPanelY, 1, 0);
-  ExpectColours(kPanelX, kPanelY, {{"defence", Line(387, 316), kDefenceYellow, true},
-                                   {"no ice line there", Line(82, 110), kIceCyan, false}});
+  ExpectColours(kPanelX, kPanelY,
+                {{"defence", Line(387, 316), kDefenceYellow, true},
+                 {"no ice line there", Line(82, 110), kIceCyan, false}});
 }
 
 }  // namespace
