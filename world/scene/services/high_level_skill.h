@@ -1,9 +1,9 @@
 // Tmev_HighLevelSkill, the advanced-skill controller's record: automatic work, exploration and
 // permits, practice, the gear bonus sums, repair and restoration, the porter, reminder, buff and
 // timed slots, the storage continuations and what the server's family messages keep (the
-// strong-box flag, the practice limit, the object in use, the defence pills, the logistics
-// lists, the sea headquarters' levels). Created and freed with the scene's world managers; its
-// operations are windows/skills/high_level_skill_ops.h.
+// strong-box flag, the practice limit, the object in use, the logistics lists, the sea
+// headquarters' levels). Created and freed with the scene's world managers; its operations are
+// windows/skills/high_level_skill_ops.h.
 #pragma once
 
 #include <array>
@@ -24,17 +24,13 @@ struct LogisticsRecord {
 class Tmev_HighLevelSkill {
  public:
   static constexpr size_t kBankRecords = 100, kOtherRecords = 500, kPermitters = 20,
-                          kAuthorisedNames = 5, kDefencePills = 4, kHeadquartersKinds = 4;
+                          kAuthorisedNames = 5, kHeadquartersKinds = 4;
 
   bool strongBoxOwned = false;
   // Raises the life-skill practice limit from 70 to 99.
   bool advancedLimit = false;
   std::string inUseName;
   uint32_t inUseStart = 0;
-  // Defence pills 1..4 (index 0..3): the tick each started, 0 not running; the sun, moon and
-  // star defence bonus counters they raise.
-  std::array<uint32_t, kDefencePills> defencePillStart{};
-  int32_t sunDefence = 0, moonDefence = 0, starDefence = 0;
   // The large self-training pill: its deadline (days since the calendar epoch) and the tick it
   // was set.
   double selfTrainDeadline = 0;
