@@ -189,6 +189,11 @@ void HighLevelSkillOps::SetSeaBonuses(std::string_view payload) {
   }
 }
 
+void HighLevelSkillOps::AddItemBonus(uint16_t item, int32_t delta) {
+  if (item >= 58396 && item <= 58398) s_.gearSums[2 * size_t(item - 58396) + 1] += delta;
+  if (item == kIceCharm) s_.iceSums[1] += delta;
+}
+
 uint16_t HighLevelSkillOps::SkillBonusValue(uint16_t art) const {
   static constexpr struct {
     int32_t low, high;

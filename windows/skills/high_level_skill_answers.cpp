@@ -233,6 +233,10 @@ void HighLevelSkillAnswers::DrawFiguresPanel(int32_t left, int32_t top, bool pou
   if (const auto ops = Ops()) ops->DrawGearPanel(left, top, uint8_t(layout), pouchButton);
 }
 
+void HighLevelSkillAnswers::AddItemBonus(uint16_t item, int32_t delta) {
+  if (auto ops = Ops()) ops->AddItemBonus(item, delta);
+}
+
 // ---- Repair, restoration, porter, slots, storage (h-85c) ----
 
 // ---- Radar, permits window, stove, crystal refining (h-85d) ----

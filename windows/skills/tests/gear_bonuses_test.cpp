@@ -144,6 +144,17 @@ TEST_F(GearBonusesTest, IceInlaysCountUntilAnEndingItem) {
   EXPECT_EQ(Ice(), (std::array<int32_t, 2>{}));
 }
 
+// Picking up or dropping a charm moves its sum before the next recomputation.
+TEST_F(GearBonusesTest, ACharmMovesItsSumAtOnce) {
+  HighLevelSkillOps ops(*skill);
+  ops.AddItemBonus(58397, 100);
+  ops.AddItemBonus(37147, 100);
+  ops.AddItemBonus(58396, -100);
+  ops.AddItemBonus(58399, 100);  // no charm
+  EXPECT_EQ(skill->gearSums, (GearSums{0, -100, 0, 100, 0, 0, 0, 0}));
+  EXPECT_EQ(skill->iceSums, (std::array<int32_t, 2>{0, 100}));
+}
+
 TEST_F(GearBonusesTest, AnArtsBattleBonusFollowsItsLevelBands) {
   const struct {
     uint16_t art, level, bonus;
