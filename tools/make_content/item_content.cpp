@@ -289,7 +289,8 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleWaistPouch, "系在腰间的小袋，可随身带七件物品。"),
                                 Letter(kSampleStudyBook, "下线前选定一套武功，离线时自行修练。"),
                                 Letter(kSampleArtBook, "可将熟练度分配给所学的武功。"),
-                                Tool()};
+                                Tool(),
+                                Letter(kSampleMiningPick, "挖掘矿石的进阶工具。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
