@@ -65,9 +65,12 @@ void DefencePill(FamilyBody& body) {
   Notice(started ? texts.started : texts.ended);
   if (!HighLevelSkillController) return;
   Tmev_HighLevelSkill& skill = *HighLevelSkillController;
-  skill.defencePillStart[pill - 1] = started ? wb_NowTime : 0;
-  int32_t* counters[] = {&skill.sunDefence, &skill.moonDefence, &skill.starDefence};
-  if (pill <= std::size(counters)) *counters[pill - 1] += started ? kDefenceBonus : -kDefenceBonus;
+  skill.buffStart[pill - 1] = started ? wb_NowTime : 0;
+  // Buff slots 1-3 raise the sun, moon and star defence sums; slot 4 the ice defence, which the
+  // gear's ice sums count from its start time.
+  constexpr size_t kSeriesDefences = 3;
+  if (pill <= kSeriesDefences)
+    skill.gearSums[2 * size_t(pill - 1) + 1] += started ? kDefenceBonus : -kDefenceBonus;
 }
 
 void TimedPill(FamilyBody& body) {

@@ -200,6 +200,9 @@ void Twb_SysButton::OpenWindow() {
 void Twb_SysButton::MouseDown(TShiftState, int32_t, int32_t) {
   State = kPressedFrame;
   if (Refused()) return;
+  // The item window's panel shows the gear sums of what is worn now.
+  Reach<SkillsPort>().CalcGearBonuses(0);
+  Reach<SkillsPort>().CalcGearAttackDefence(0);
   OpenWindow();
 }
 

@@ -2,9 +2,9 @@
 // skill training; the tick's repeat of a running practice, the server's practice result and the
 // bag counters of the manual-fragment exchange.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "net/requests_advanced_work.h"
 #include "net/requests_facilities.h"
@@ -13,10 +13,10 @@
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/skills/advanced_records.h"
+#include "windows/skills/high_level_skill_ops.h"
 #include "windows/skills/practice_books.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
-#include "windows/skills/high_level_skill_ops.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ void HighLevelSkillOps::PractiseWithBook(uint16_t book) {
   const int32_t slot = found ? FindAdvancedRecord(found->grade, found->lifeSkill) : -1;
   if (slot < 0) return RefusePractice(skill, "你尚无此进阶技能");
   skill.practisedRecord = uint8_t(slot + 1);
-  if (!BookFitsLevel(*found, AdvancedRecordAt(slot).word)) return RefusePractice(skill, kLevelMismatch);
+  if (!BookFitsLevel(*found, AdvancedRecordAt(slot).word))
+    return RefusePractice(skill, kLevelMismatch);
   if (PracticeJing() < kBookJing) return RefusePractice(skill, kNoJing);
   // The kind a manual or training left would make the tick repeat the wrong practice.
   skill.resumable.trainingMode = kBookPractice;
@@ -206,7 +207,7 @@ void HighLevelSkillOps::ApplyPracticeResult(std::string_view payload) {
   Tmev_HighLevelSkill& skill = s_;
   constexpr size_t kWhole = 12, kItemPart = 5;
   if (payload.size() < kItemPart) {
-    std::fprintf(stderr, "practice result of %zu bytes skipped\n", payload.size());
+    WriteClientLog("practice result of " + std::to_string(payload.size()) + " bytes, skipped");
     return;
   }
   const auto byte = [&](size_t at) { return uint8_t(payload[at]); };
@@ -218,14 +219,13 @@ void HighLevelSkillOps::ApplyPracticeResult(std::string_view payload) {
   }
   if (payload.size() <= kItemPart) return;
   if (payload.size() < kWhole) {
-    std::fprintf(stderr, "practice result of %zu bytes: its record part skipped\n",
-                 payload.size());
+    WriteClientLog("practice result of " + std::to_string(payload.size()) +
+                   " bytes: its cut record part skipped");
     return;
   }
   const uint8_t grade = byte(5), lifeSkill = byte(6), level = byte(7);
-  const int32_t proficiency =
-      int32_t(uint32_t(byte(8)) | uint32_t(byte(9)) << 8 | uint32_t(byte(10)) << 16 |
-              uint32_t(byte(11)) << 24);
+  const int32_t proficiency = int32_t(uint32_t(byte(8)) | uint32_t(byte(9)) << 8 |
+                                      uint32_t(byte(10)) << 16 | uint32_t(byte(11)) << 24);
   const int32_t slot = FindAdvancedRecord(grade, lifeSkill);
   if (count != 0) {
     if (slot < 0) return;

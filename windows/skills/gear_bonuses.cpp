@@ -24,13 +24,12 @@ struct CodeSums {
   uint8_t sums;  // bit i adds to sum i
 };
 constexpr CodeSums kCodeSums[] = {
-    {47, 1 << kGearAttack}, {48, 1 << kGearDefence}, {2101, 1 << 0}, {2102, 1 << 1},
-    {2201, 1 << 2},         {2202, 1 << 3},          {2301, 1 << 4}, {2302, 1 << 5},
+    {47, 1 << kGearAttack}, {48, 1 << kGearDefence}, {2101, 1 << 0},   {2102, 1 << 1},
+    {2201, 1 << 2},         {2202, 1 << 3},          {2301, 1 << 4},   {2302, 1 << 5},
     {2401, 0b010101},       {2601, 0b010101},        {2402, 0b101010}, {2602, 0b101010}};
 
-constexpr std::array<uint16_t, 7> kFullSets[] = {
-    {20056, 22065, 23042, 24039, 25054, 26069, 27133},
-    {20083, 22092, 23044, 24041, 25081, 26096, 27170}};
+constexpr std::array<uint16_t, 7> kFullSets[] = {{20056, 22065, 23042, 24039, 25054, 26069, 27133},
+                                                 {20083, 22092, 23044, 24041, 25081, 26096, 27170}};
 constexpr int32_t kFullSetBonus[] = {400, 30};
 
 // Charms held anywhere: their bonus to the sun, moon and star defences.
@@ -166,8 +165,7 @@ void HighLevelSkillOps::CalcGearAttackDefence() {
     const EquipSlot& slot = role.equip[s];
     const int32_t special = GetSpecialGearKind(slot.id);
     if (special >= 1 && special <= 3) continue;
-    if (std::find(std::begin(kIceEnds), std::end(kIceEnds), slot.id) != std::end(kIceEnds))
-      return;
+    if (std::find(std::begin(kIceEnds), std::end(kIceEnds), slot.id) != std::end(kIceEnds)) return;
     if (slot.id == 0) continue;
     int32_t& own = ice[s == kIceWeaponSlot ? 0 : 1];
     const int32_t k1 = (slot.value >> 12) & 15, k2 = (slot.value >> 8) & 15,
@@ -191,12 +189,20 @@ void HighLevelSkillOps::SetSeaBonuses(std::string_view payload) {
   }
 }
 
+void HighLevelSkillOps::AddItemBonus(uint16_t item, int32_t delta) {
+  if (item >= 58396 && item <= 58398) s_.gearSums[2 * size_t(item - 58396) + 1] += delta;
+  if (item == kIceCharm) s_.iceSums[1] += delta;
+}
+
 uint16_t HighLevelSkillOps::SkillBonusValue(uint16_t art) const {
   static constexpr struct {
     int32_t low, high;
     uint16_t plain, strong;
-  } kBands[] = {{70, 100, 50, 150}, {101, 130, 70, 210}, {131, 160, 80, 240},
-                {161, 199, 90, 270}, {200, 200, 100, 300}};
+  } kBands[] = {{70, 100, 50, 150},
+                {101, 130, 70, 210},
+                {131, 160, 80, 240},
+                {161, 199, 90, 270},
+                {200, 200, 100, 300}};
   const int32_t level = wb_Role1 ? wb_Role1->GetSkillLevel(art) : 0;
   const bool strong = art == 4127 || art == 4130;
   for (const auto& band : kBands) {

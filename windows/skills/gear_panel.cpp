@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int32_t kPanelLineHeight = 16, kPanelWrapWidth = 160;
-constexpr uint16_t kPanelBlue = 0x001F, kPanelWhite = 0xFFFF, kPanelGreen = 0x07E0, kPanelRed = 0xF800,
-                   kPanelYellow = 0xFFE0, kPanelCyan = 0x07FF;
+constexpr uint16_t kPanelBlue = 0x001F, kPanelWhite = 0xFFFF, kPanelGreen = 0x07E0,
+                   kPanelRed = 0xF800, kPanelYellow = 0xFFE0, kPanelCyan = 0x07FF;
 
 std::string SeriesLine(const char* label, int32_t value) {
   char number[16], text[32];
@@ -44,7 +44,7 @@ struct PanelPlaces {
 };
 
 void PutPanelLine(int32_t x, int32_t y, const PanelPlaces& at, uint8_t mode, uint8_t buttonVisible,
-         const std::string& text, uint16_t colour) {
+                  const std::string& text, uint16_t colour) {
   const PanelPlace p = mode == 1 ? at.mode1 : buttonVisible ? at.button : at.other;
   DrawKitText(0, x + p.x, y + p.y, 1, text, kPanelLineHeight, kPanelWrapWidth, 0, colour, 0);
 }
@@ -71,16 +71,16 @@ void HighLevelSkillOps::DrawGearPanel(int32_t x, int32_t y, uint8_t mode,
   for (size_t k = 0; k < 3; ++k) {
     const int32_t col = kColumns[k];
     PutPanelLine(x, y, {{col, 75}, {col, 82}, {col, 338}}, mode, buttonVisible,
-        SeriesLine(kAttackLabels[k], c[2 * k]), kSeriesColours[k]);
+                 SeriesLine(kAttackLabels[k], c[2 * k]), kSeriesColours[k]);
     PutPanelLine(x, y, {{col, 103}, {col, 110}, {col, 366}}, mode, buttonVisible,
-        SeriesLine(kDefenceLabels[k], shownDefence[k]), kSeriesColours[k]);
+                 SeriesLine(kDefenceLabels[k], shownDefence[k]), kSeriesColours[k]);
   }
   PutPanelLine(x, y, {{320, 316}, {320, 361}, {320, 361}}, mode, buttonVisible,
-      PowerLine("攻", shownAttack), kPanelRed);
+               PowerLine("攻", shownAttack), kPanelRed);
   PutPanelLine(x, y, {{387, 316}, {387, 361}, {387, 361}}, mode, buttonVisible,
-      PowerLine("防", shownDefencePower), kPanelYellow);
+               PowerLine("防", shownDefencePower), kPanelYellow);
   PutPanelLine(x, y, {{82, 316}, {82, 338}, {82, 110}}, mode, buttonVisible,
-      "冰攻" + std::to_string(s_.iceSums[0]), kPanelCyan);
+               "冰攻" + std::to_string(s_.iceSums[0]), kPanelCyan);
   PutPanelLine(x, y, {{154, 316}, {154, 338}, {154, 110}}, mode, buttonVisible,
-      "冰防" + std::to_string(s_.iceSums[1]), kPanelCyan);
+               "冰防" + std::to_string(s_.iceSums[1]), kPanelCyan);
 }

@@ -235,6 +235,10 @@ void HighLevelSkillAnswers::DrawFiguresPanel(int32_t left, int32_t top, bool pou
   if (const auto ops = Ops()) ops->DrawGearPanel(left, top, uint8_t(layout), pouchButton);
 }
 
+void HighLevelSkillAnswers::AddItemBonus(uint16_t item, int32_t delta) {
+  if (auto ops = Ops()) ops->AddItemBonus(item, delta);
+}
+
 // ---- Repair, restoration, porter, slots, storage (h-85c) ----
 
 void HighLevelSkillAnswers::OpenRepair() {
@@ -286,9 +290,9 @@ void HighLevelSkillAnswers::SetPillRunning(int32_t n, uint32_t start) {
   if (Tmev_HighLevelSkill::TimedSlot* slot = TimedSlotOf(n)) slot->start = start;
 }
 bool HighLevelSkillAnswers::BonusRunning(int32_t k) const {
-  if (!HighLevelSkillController || k < 0 || size_t(k) >= Tmev_HighLevelSkill::kDefencePills)
+  if (!HighLevelSkillController || k < 0 || size_t(k) >= Tmev_HighLevelSkill::kBuffSlots)
     return false;
-  return HighLevelSkillController->defencePillStart[size_t(k)] != 0;
+  return HighLevelSkillController->buffStart[size_t(k)] != 0;
 }
 // While the in-use reminder runs, the item it names.
 std::string HighLevelSkillAnswers::RunningNamedEffect(uint16_t) const {

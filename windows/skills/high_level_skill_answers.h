@@ -53,6 +53,7 @@ class HighLevelSkillAnswers : public SkillsPort {
   void CalcGearBonuses(uint8_t subtract) override;
   void CalcGearAttackDefence(uint8_t flag) override;
   void DrawFiguresPanel(int32_t left, int32_t top, bool pouchButton, int32_t layout) override;
+  void AddItemBonus(uint16_t item, int32_t delta) override;
 
   // ---- Repair, restoration, porter, slots, storage (h-85c) ----
   // The repair window as the server's resource messages drive it, and the repair tool's pick.

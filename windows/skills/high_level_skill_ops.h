@@ -65,6 +65,9 @@ class HighLevelSkillOps {
   // Pairs [kind:1][level:1] to the end; kinds 1-4 set b1..b4.
   void SetSeaBonuses(std::string_view payload);
   uint16_t SkillBonusValue(uint16_t art) const;
+  // A charm picked up or dropped (58396-58398 the sun, moon and star defences, 37147 the ice
+  // defence) moves its sum at once.
+  void AddItemBonus(uint16_t item, int32_t delta);
   void DrawGearPanel(int32_t x, int32_t y, uint8_t mode, uint8_t buttonVisible) const;
 
   // ---- Repair and restoration (h-85c) ----

@@ -1,5 +1,5 @@
 // What the advanced-skill controller (Tmev_HighLevelSkill) keeps that the server's messages
-// write and read: the work state, the repair flags of both sides, the entry being restored, the
+// write and read: the repair flags of both sides, the entry being restored, the
 // porter's hire with the goods it carries, and the alchemy stove's servant and repetition.
 #pragma once
 
@@ -43,7 +43,6 @@ struct PorterState {
 
 struct HighLevelSkillState {
   static constexpr size_t kRestoreEntries = 501;
-  uint8_t workState = 0;
   std::array<bool, 2> repairFlags{};
   std::vector<RestoreEntry> restoreEntries;  // at most kRestoreEntries
   int32_t currentRestore = -1;

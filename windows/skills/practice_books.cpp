@@ -34,8 +34,10 @@ std::optional<SkillBook> SkillBookOf(uint16_t id) {
     const int32_t offset = id - run.first;
     return SkillBook{run.lifeSkill, uint8_t(offset / kRun + 1), uint8_t(offset % kRun + 4)};
   }
-  if (id >= kCookingFirst && id < kHuntingFirst) return SkillBook{11, 0, uint8_t(id - kCookingFirst + 1)};
-  if (id >= kHuntingFirst && id < kGatheringFirst) return SkillBook{5, 0, uint8_t(id - kHuntingFirst + 4)};
+  if (id >= kCookingFirst && id < kHuntingFirst)
+    return SkillBook{11, 0, uint8_t(id - kCookingFirst + 1)};
+  if (id >= kHuntingFirst && id < kGatheringFirst)
+    return SkillBook{5, 0, uint8_t(id - kHuntingFirst + 4)};
   if (id >= kGatheringFirst && id <= kLastBook) {
     const int32_t r = id - (kGatheringFirst - 1);
     const int32_t level = r % 10 == 0 ? 10 : r % 10;
@@ -50,8 +52,10 @@ bool BookFitsLevel(const SkillBook& book, int32_t recordLevel) {
 }
 
 std::optional<LifeManual> LifeManualOf(uint16_t id) {
-  if (id >= kFirstUpperManual && id <= kLastManual) return LifeManual{uint8_t(id - kFirstUpperManual), 1};
-  if (id >= kFirstManual && id < kFirstUpperManual) return LifeManual{uint8_t(id - kFirstManual), 0};
+  if (id >= kFirstUpperManual && id <= kLastManual)
+    return LifeManual{uint8_t(id - kFirstUpperManual), 1};
+  if (id >= kFirstManual && id < kFirstUpperManual)
+    return LifeManual{uint8_t(id - kFirstManual), 0};
   return std::nullopt;
 }
 

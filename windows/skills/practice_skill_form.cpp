@@ -77,8 +77,8 @@ void TB_PracticeSKillForm::CloseForm() {
 
 void TB_PracticeSKillForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(0, Left + 47, Top + 20, 1, "请选择欲练习之技能", kCraftLineHeight, 160, 0, kTitleColour,
-              0);
+  DrawKitText(0, Left + 47, Top + 20, 1, "请选择欲练习之技能", kCraftLineHeight, 160, 0,
+              kTitleColour, 0);
   for (const Entry& entry : Entries) {
     if (entry.text.empty()) continue;
     const bool hover = entry.Holds(MouseX, MouseY);

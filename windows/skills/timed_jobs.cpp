@@ -104,8 +104,8 @@ void HighLevelSkillOps::TickReminder() {
 void HighLevelSkillOps::TickBuffSlots() {
   if (s_.buffRepeatAt != 0 && wb_NowTime - s_.buffRepeatAt < kBuffRepeat) return;
   bool asked = false;
-  for (size_t slot = 0; slot < s_.defencePillStart.size(); ++slot) {
-    if (!Overdue(s_.defencePillStart[slot], kBuffDuration)) continue;
+  for (size_t slot = 0; slot < s_.buffStart.size(); ++slot) {
+    if (!Overdue(s_.buffStart[slot], kBuffDuration)) continue;
     if (auto* sender = FacilitySender()) sender->SendSkillBook74(uint8_t(slot + 1), kEndState);
     asked = true;
   }

@@ -13,8 +13,8 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/wb_dialogs.h"
-#include "world/scene/events/rusk_draw.h"
 #include "windows/skills/high_level_skill_ops.h"
+#include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 

@@ -44,7 +44,8 @@ class AdvancedPracticeTest : public ListProcedureTest {
     ListProcedureTest::TearDown();
   }
   HighLevelSkillOps Ops() { return HighLevelSkillOps(*skill); }
-  void Record(size_t slot, uint8_t grade, uint8_t lifeSkill, uint16_t level, int32_t proficiency = 0) {
+  void Record(size_t slot, uint8_t grade, uint8_t lifeSkill, uint16_t level,
+              int32_t proficiency = 0) {
     role->practiceRecords[slot] = {grade, lifeSkill, level, proficiency};
   }
   // Item use: the item in the command panel, the practice timer now, then the practice.
@@ -76,10 +77,10 @@ TEST_F(AdvancedPracticeTest, ASkillBookFitsTheTenLevelsOfItsBookLevel) {
     uint8_t grade, lifeSkill;
     uint16_t level;
     bool fits;
-  } cases[] = {{58811, 1, kMining, 1, true},   {58811, 1, kMining, 10, true},
-               {58811, 1, kMining, 11, false}, {58811, 1, kMining, 0, false},
-               {58820, 1, kMining, 91, true},  {58820, 1, kMining, 100, true},
-               {58820, 1, kMining, 90, false}, {58784, 0, kCooking, 1, true},
+  } cases[] = {{58811, 1, kMining, 1, true},    {58811, 1, kMining, 10, true},
+               {58811, 1, kMining, 11, false},  {58811, 1, kMining, 0, false},
+               {58820, 1, kMining, 91, true},   {58820, 1, kMining, 100, true},
+               {58820, 1, kMining, 90, false},  {58784, 0, kCooking, 1, true},
                {58693, 3, kSmithing, 31, true}, {58693, 3, kSmithing, 30, false}};
   for (const auto& c : cases) {
     role->practiceRecords = {};
@@ -122,12 +123,9 @@ TEST_F(AdvancedPracticeTest, ALifeManualFitsItsLevelRangeAndTheSumOfLevels) {
     uint8_t level;
     const char* sent;
     const char* refusal;
-  } cases[] = {{58905, 70, "9E 31 04 00", nullptr},
-               {58905, 30, "9E 31 04 00", nullptr},
-               {58905, 29, nullptr, "修练技能等级不符"},
-               {58905, 71, nullptr, "修练技能等级不符"},
-               {58916, 71, "9E 31 04 01", nullptr},
-               {58916, 100, "9E 31 04 01", nullptr},
+  } cases[] = {{58905, 70, "9E 31 04 00", nullptr},      {58905, 30, "9E 31 04 00", nullptr},
+               {58905, 29, nullptr, "修练技能等级不符"}, {58905, 71, nullptr, "修练技能等级不符"},
+               {58916, 71, "9E 31 04 01", nullptr},      {58916, 100, "9E 31 04 01", nullptr},
                {58916, 70, nullptr, "修练技能等级不符"}};
   for (const auto& c : cases) {
     role->lifeSkills = {};
@@ -161,14 +159,15 @@ TEST_F(AdvancedPracticeTest, AThirdRankBookFitsItsTenLevels) {
     uint16_t book;
     uint8_t level;
     bool fits;
-  } cases[] = {{63182, 0, true},   {63182, 9, true},   {63182, 10, false}, {63191, 90, true},
-               {63191, 99, true},  {63191, 89, false}, {63191, 100, false}, {63183, 10, true}};
+  } cases[] = {{63182, 0, true},  {63182, 9, true},   {63182, 10, false},  {63191, 90, true},
+               {63191, 99, true}, {63191, 89, false}, {63191, 100, false}, {63183, 10, true}};
   for (const auto& c : cases) {
     role->thirdRankSkills = {};
     role->thirdRankSkills[kMining - 1].level = c.level;
     UseManual(c.book);
     if (c.fits) {
-      EXPECT_EQ(SentHex(), Strings{"9E 59 " + Hex(std::string{char(c.book & 0xFF), char(c.book >> 8)})})
+      EXPECT_EQ(SentHex(),
+                Strings{"9E 59 " + Hex(std::string{char(c.book & 0xFF), char(c.book >> 8)})})
           << c.book << " at " << int(c.level);
       EXPECT_EQ(skill->resumable.bookId, c.book);
     } else {
@@ -185,8 +184,10 @@ TEST_F(AdvancedPracticeTest, TheTickRepeatsEachPracticeAtItsInterval) {
     uint16_t item;
     uint32_t interval;
     const char* repeat;
-  } cases[] = {{63182, 20000, "9E 58 CE"}, {63402, 5000, "9E 58 AA"},
-               {63292, 15000, "9E 58 3C"}, {58905, 8000, "9E 30 04"}};
+  } cases[] = {{63182, 20000, "9E 58 CE"},
+               {63402, 5000, "9E 58 AA"},
+               {63292, 15000, "9E 58 3C"},
+               {58905, 8000, "9E 30 04"}};
   for (const auto& c : cases) {
     role->thirdRankSkills = {};
     role->lifeSkills[4].level = 50;
@@ -241,7 +242,15 @@ TEST_F(AdvancedPracticeTest, SkillTrainingNeedsJingAndRepeatsWithoutARequest) {
 
 std::string Result(uint16_t item, uint8_t count, uint8_t grade, uint8_t lifeSkill, uint8_t level,
                    int32_t proficiency) {
-  return Bytes().U16(item).U16(3).U8(count).U8(grade).U8(lifeSkill).U8(level).I32(proficiency).str();
+  return Bytes()
+      .U16(item)
+      .U16(3)
+      .U8(count)
+      .U8(grade)
+      .U8(lifeSkill)
+      .U8(level)
+      .I32(proficiency)
+      .str();
 }
 
 TEST_F(AdvancedPracticeTest, AResultWithPiecesAddsThemAndStoresTheRecord) {
@@ -290,7 +299,8 @@ TEST_F(AdvancedPracticeTest, ACutResultReadsNothingPastItsEnd) {
 
 TEST_F(AdvancedPracticeTest, TheBagCountersCountBagThreeOnly) {
   const auto fill = [&](uint16_t first, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) role->bags[3][size_t(role->bagLen[3]++)].id = uint16_t(first + i);
+    for (int32_t i = 0; i < n; ++i)
+      role->bags[3][size_t(role->bagLen[3]++)].id = uint16_t(first + i);
   };
   fill(56001, 15);
   role->bags[1][0].id = 56100;

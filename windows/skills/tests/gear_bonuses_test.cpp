@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr uint16_t kInlaidSword = 30101, kInlaidRobe = 30201, kPlainGearRing = 30301, kCodedGear = 30401;
+constexpr uint16_t kInlaidSword = 30101, kInlaidRobe = 30201, kPlainGearRing = 30301,
+                   kCodedGear = 30401;
 constexpr uint8_t kGearWeaponKind = 1, kGearArmourKind = 12, kAdvancedGearClass = 11;
 
 class GearBonusesTest : public ::testing::Test {
@@ -36,7 +37,9 @@ class GearBonusesTest : public ::testing::Test {
     def.SetId(id).SetKind(kind).SetItemClass(itemClass).SetName("gear");
     ItemTable->Add(def);
   }
-  void Wear(int32_t slot, uint16_t id, uint16_t word = 0) { role->equip[size_t(slot)] = {id, word, 0, 0}; }
+  void Wear(int32_t slot, uint16_t id, uint16_t word = 0) {
+    role->equip[size_t(slot)] = {id, word, 0, 0};
+  }
   std::array<int32_t, 8> SumsNow(uint8_t subtract = 0) {
     HighLevelSkillOps(*skill).CalcGearBonuses(subtract);
     return skill->gearSums;
@@ -66,7 +69,7 @@ TEST_F(GearBonusesTest, TheInlaysOfAnAdvancedItemRaiseItsBagsSeries) {
       {kInlaidSword, 0x007C, {0, 0, 20, 100, 0, 0, 0, 0}},  // slot 3, code 7: moon 20 and 100
       {kInlaidRobe, 0x007C, {}},                            // codes 6-8 of slot 3 are bag 1's alone
       {kInlaidSword, 0x333C, {0, 0, 0, 0, 15, 0, 0, 0}},    // three star stones
-      {kPlainGearRing, 0x1004, {}},                       // not an advanced item
+      {kPlainGearRing, 0x1004, {}},                         // not an advanced item
   };
   for (const auto& c : cases) {
     Wear(1, c.item, c.word);
@@ -141,11 +144,22 @@ TEST_F(GearBonusesTest, IceInlaysCountUntilAnEndingItem) {
   EXPECT_EQ(Ice(), (std::array<int32_t, 2>{}));
 }
 
+// Picking up or dropping a charm moves its sum before the next recomputation.
+TEST_F(GearBonusesTest, ACharmMovesItsSumAtOnce) {
+  HighLevelSkillOps ops(*skill);
+  ops.AddItemBonus(58397, 100);
+  ops.AddItemBonus(37147, 100);
+  ops.AddItemBonus(58396, -100);
+  ops.AddItemBonus(58399, 100);  // no charm
+  EXPECT_EQ(skill->gearSums, (GearSums{0, -100, 0, 100, 0, 0, 0, 0}));
+  EXPECT_EQ(skill->iceSums, (std::array<int32_t, 2>{0, 100}));
+}
+
 TEST_F(GearBonusesTest, AnArtsBattleBonusFollowsItsLevelBands) {
   const struct {
     uint16_t art, level, bonus;
-  } cases[] = {{4128, 69, 0},   {4128, 70, 50},   {4128, 101, 70}, {4128, 199, 90},
-               {4128, 200, 100}, {4128, 201, 0},  {4127, 70, 150}, {4130, 160, 240}};
+  } cases[] = {{4128, 69, 0},    {4128, 70, 50}, {4128, 101, 70}, {4128, 199, 90},
+               {4128, 200, 100}, {4128, 201, 0}, {4127, 70, 150}, {4130, 160, 240}};
   role->skillCount = 1;
   for (const auto& c : cases) {
     role->skills[0] = {0, c.level, 0, c.art};

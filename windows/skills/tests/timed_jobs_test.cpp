@@ -104,7 +104,7 @@ TEST_F(TimedJobsTest, TheReminderRepeatsEveryTenMinutes) {
 }
 
 TEST_F(TimedJobsTest, AnOverdueBuffSlotAsksForItsEndOncePerSecondUntilTheServerEndsIt) {
-  skill_->defencePillStart[2] = kStart;
+  skill_->buffStart[2] = kStart;
   EXPECT_TRUE(Reach<SkillsPort>().BonusRunning(2));
   TickAt(kStart + 1199999);
   EXPECT_TRUE(TakeSent().empty());
@@ -114,7 +114,7 @@ TEST_F(TimedJobsTest, AnOverdueBuffSlotAsksForItsEndOncePerSecondUntilTheServerE
   EXPECT_EQ(TakeSent(), Strings{ask});
   TickAt(kStart + 1201000);
   EXPECT_EQ(TakeSent(), Strings{ask});
-  skill_->defencePillStart[2] = 0;
+  skill_->buffStart[2] = 0;
   TickAt(kStart + 1300000);
   EXPECT_TRUE(TakeSent().empty());
 }

@@ -1,9 +1,9 @@
 // Tmev_HighLevelSkill, the advanced-skill controller's record: automatic work, exploration and
 // permits, practice, the gear bonus sums, repair and restoration, the porter, reminder, buff and
 // timed slots, the storage continuations and what the server's family messages keep (the
-// strong-box flag, the practice limit, the object in use, the defence pills, the logistics
-// lists, the sea headquarters' levels). Created and freed with the scene's world managers; its
-// operations are windows/skills/high_level_skill_ops.h.
+// strong-box flag, the practice limit, the object in use, the logistics lists, the sea
+// headquarters' levels). Created and freed with the scene's world managers; its operations are
+// windows/skills/high_level_skill_ops.h.
 #pragma once
 
 #include <array>
@@ -26,17 +26,13 @@ struct LogisticsRecord {
 class Tmev_HighLevelSkill {
  public:
   static constexpr size_t kBankRecords = 100, kOtherRecords = 500, kPermitters = 20,
-                          kAuthorisedNames = 5, kDefencePills = 4, kHeadquartersKinds = 4;
+                          kAuthorisedNames = 5, kHeadquartersKinds = 4;
 
   bool strongBoxOwned = false;
   // Raises the life-skill practice limit from 70 to 99.
   bool advancedLimit = false;
   std::string inUseName;
   uint32_t inUseStart = 0;
-  // Defence pills 1..4 (index 0..3): the tick each started, 0 not running; the sun, moon and
-  // star defence bonus counters they raise.
-  std::array<uint32_t, kDefencePills> defencePillStart{};
-  int32_t sunDefence = 0, moonDefence = 0, starDefence = 0;
   // The large self-training pill's deadline (days since the calendar epoch, local time); its
   // start is timed slot 12's.
   double selfTrainDeadline = 0;
@@ -91,16 +87,17 @@ class Tmev_HighLevelSkill {
 
   // ---- Porter, reminder, buff and timed slots, storage continuations (h-85c) ----
   // The porter job is the advanced-skill values' porter (its hire is the storage manner, its
-  // stamp the job's start); the reminder is inUseName and inUseStart, the buff slots
-  // defencePillStart and slot 12's expiry selfTrainDeadline, above, as the server's messages
-  // write them.
+  // stamp the job's start); the reminder is inUseName and inUseStart and slot 12's expiry
+  // selfTrainDeadline, above, as the server's messages write them. The buff slots are the
+  // defence pills 1..4: the tick each started, 0 not running.
   struct TimedSlot {
     uint16_t id = 0;
     uint16_t value = 0;
     uint8_t kind = 0;
     uint32_t start = 0;  // 0 free
   };
-  static constexpr size_t kTimedSlots = 17;
+  static constexpr size_t kBuffSlots = 4, kTimedSlots = 17;
+  std::array<uint32_t, kBuffSlots> buffStart{};
   uint32_t buffRepeatAt = 0;  // the last end request of an overdue buff slot, 0 none
   std::array<TimedSlot, kTimedSlots> timedSlots{};
   // The storage list the server showed last (1 the bank's goods, 2 another's logistics centre)

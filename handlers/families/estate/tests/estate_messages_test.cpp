@@ -360,12 +360,14 @@ TEST_F(EstateMessagesTest, DefencePillsCountTheirBonusesAndTimedPillsExcludeEach
   wb_NowTime = 1000;
   Send(91, Bytes().U8(1).U8(1).str());
   Send(91, Bytes().U8(1).U8(1).str());
-  EXPECT_EQ(skill->sunDefence, 400);
+  EXPECT_EQ(skill->gearSums[1], 400);
   Send(91, Bytes().U8(1).U8(0).str());
-  EXPECT_EQ(skill->sunDefence, 200);
-  EXPECT_EQ(skill->defencePillStart[0], 0u);
+  EXPECT_EQ(skill->gearSums[1], 200);
+  EXPECT_EQ(skill->buffStart[0], 0u);
   Send(91, Bytes().U8(4).U8(1).str());
   EXPECT_EQ(net->notices.back(), "寒冰丹药效开始 冰防加200");
+  EXPECT_EQ(skill->buffStart[3], 1000u);
+  EXPECT_EQ(skill->gearSums, (std::array<int32_t, 8>{0, 200, 0, 0, 0, 0, 0, 0}));
   net->notices.clear();
   EXPECT_THROW(Send(91, Bytes().U8(5).U8(1).str()), RangeError);
   EXPECT_TRUE(net->notices.empty());
