@@ -58,8 +58,8 @@ bool AddEntries(std::vector<RestoreEntry>& entries, const ItemSlot& piece, uint8
   const uint16_t recipe = table.RecordOf(piece.id);
   if (recipe == 0) return true;  // without a recipe the server could not restore it
   const uint16_t required = table.Record(recipe).skillLevels[0];
-  for (const HighSkillRecord& record : wb_Role1->family.highSkills) {
-    if (record.kind != grade || record.subKind != lifeSkill || record.level < required) continue;
+  for (const PracticeRecord& record : wb_Role1->practiceRecords) {
+    if (record.group != grade || record.skill != lifeSkill || record.word < required) continue;
     if (entries.size() >= HighLevelSkillState::kRestoreEntries) return false;
     entries.push_back(
         {piece.id, piece.value, piece.variant, recipe, uint8_t(required), ItemName(piece.id)});

@@ -302,13 +302,13 @@ TEST_F(RestoreListTest, AMoonToolListsABlacksmithingPieceOnlyForAMoonRecordOfThe
                                     PackRecipe(RepairRecipeRecord(kMoonRobe, 1, 220030, 1)));
   RecipeTable.Create(dir_.Path());
   for (uint16_t id : {kSunSword2, kMoonSword, kMoonRobe}) role_->AddItem(id, 4, 9, 0);
-  auto& records = role_->family.highSkills;
+  auto& records = role_->practiceRecords;
   records[0] = {2, 7, 29, 0};  // moon blacksmithing, one level short
   Reach<SkillsPort>().ShowRestoreList(45283, 1, 2);
   EXPECT_EQ(TakeNotices(), Strings{"根据你的等级目前无适合物品可还原"});
   EXPECT_EQ(Panel().lastItem, 45283);
 
-  records[0].level = 30;
+  records[0].word = 30;
   records[1] = {1, 7, 100, 0};  // a sun record does not restore grade 2
   Reach<SkillsPort>().ShowRestoreList(45283, 1, 2);
   EXPECT_TRUE(TakeNotices().empty());
@@ -326,7 +326,7 @@ TEST_F(RestoreListTest, TheListKeepsAtMost501Entries) {
   dir_.Write("dat/cmpnent.dat", PackRecipe(RepairRecipeRecord(kRobe, 1, 210030, 1)));
   RecipeTable.Create(dir_.Path());
   for (int k = 0; k < 503; ++k) role_->AddItem(kRobe, uint16_t(k), 1, 0);
-  role_->family.highSkills[0] = {1, 3, 50, 0};
+  role_->practiceRecords[0] = {1, 3, 50, 0};
   Reach<SkillsPort>().ShowRestoreList(45227, 0, 0);
   EXPECT_EQ(HighLevelSkillValues().restoreEntries.size(), 501u);
   EXPECT_EQ(list_->Lines.size(), 501u);
