@@ -14,3 +14,6 @@ void HighLevelSkillOps::TickReminder() { NotBuilt("TickReminder"); }
 void HighLevelSkillOps::TickBuffSlots() { NotBuilt("TickBuffSlots"); }
 
 void HighLevelSkillOps::TickTimedSlots() { NotBuilt("TickTimedSlots"); }
+
+// Worker permit pick (h-85a); the permit window hands it to the cursor.
+void OnWorkerTargetChosen() { NotBuilt("OnWorkerTargetChosen"); }
