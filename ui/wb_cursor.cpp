@@ -563,7 +563,7 @@ void Twb_Cursor::CommandElapsed() {
       break;
     case 63:
       if (Reach<SkillsPort>().AdvancedSkillHasEnergy()) {
-        Reach<RolePort>().SendAdvancedWork(2);
+        Reach<SkillsPort>().ContinueAdvancedWork();
         return;
       }
       Reach<SkillsPort>().CompleteAdvancedSkill();

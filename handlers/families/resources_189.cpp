@@ -19,6 +19,7 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/skills/gold_stove_grades.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/managers/player_manager.h"
@@ -36,6 +37,7 @@ constexpr uint8_t kVigourAttribute = 22;
 constexpr uint16_t kLeastVigour = 40;
 constexpr uint8_t kRestorePendingState = 20;
 constexpr size_t kZoneWorkers = 4;
+constexpr size_t kAdvancedRecords = 16;
 
 RoleFamilyValues* Values() {
   return wb_Role1 ? &wb_Role1->family : nullptr;
@@ -74,55 +76,45 @@ void Permit(FamilyBody& body) {
   }
 }
 
+// The role's 16 advanced records, in order: [grade:1][life skill:1][level:2][proficiency:4].
 void HighSkills(FamilyBody& body) {
-  std::array<HighSkillRecord, RoleFamilyValues::kHighSkills> records{};
-  size_t n = 0;
-  while (!body.AtEnd()) {
-    HighSkillRecord r;
-    r.kind = body.Byte();
-    r.subKind = body.Byte();
-    r.level = body.Word();
-    r.experience = body.Int();
-    if (n >= records.size()) throw RangeError("more than 16 advanced skills");
-    records[n++] = r;
-    if (Values()) Values()->highSkills[n - 1] = r;
+  PracticeRecord none;
+  for (size_t n = 0; !body.AtEnd(); ++n) {
+    if (n >= kAdvancedRecords) throw RangeError("more than 16 advanced skills");
+    PracticeRecord& r = wb_Role1 ? wb_Role1->practiceRecords[n] : none;
+    r.group = body.Byte();
+    r.skill = body.Byte();
+    r.word = body.Word();
+    r.number = body.Int();
   }
 }
 
-HighSkillRecord* FindHighSkill(uint8_t kind, uint8_t subKind) {
-  if (!Values()) return nullptr;
-  for (HighSkillRecord& r : Values()->highSkills) {
-    if (r.kind == kind && r.subKind == subKind && (kind != 0 || subKind != 0)) return &r;
+PracticeRecord* FindHighSkill(uint8_t grade, uint8_t lifeSkill) {
+  if (!wb_Role1 || (grade == 0 && lifeSkill == 0)) return nullptr;
+  for (PracticeRecord& r : wb_Role1->practiceRecords) {
+    if (r.group == grade && r.skill == lifeSkill) return &r;
   }
   return nullptr;
 }
 
-// Twb_Role.DeleteHighSkill: the record goes with "删除成功", the rest close up in order.
 void DeleteHighSkill(FamilyBody& body) {
-  const uint8_t kind = body.Byte(), subKind = body.Byte();
-  if (!Values()) return;
-  if (HighSkillRecord* r = FindHighSkill(kind, subKind)) {
-    *r = HighSkillRecord{};
-    Notice("删除成功");
-  }
-  auto& records = Values()->highSkills;
-  const auto end =
-      std::stable_partition(records.begin(), records.end(),
-                            [](const HighSkillRecord& r) { return r.kind != 0 || r.subKind != 0; });
-  std::fill(end, records.end(), HighSkillRecord{});
+  const uint8_t grade = body.Byte(), lifeSkill = body.Byte();
+  if (wb_Role1) wb_Role1->DeletePracticeRecord(grade, lifeSkill);
 }
 
+// The practice answer: the record's level and proficiency and the new jing; practice ends
+// when jing falls below what it needs.
 void Training(FamilyBody& body) {
-  const uint8_t kind = body.Byte(), subKind = body.Byte(), level = body.Byte();
+  const uint8_t grade = body.Byte(), lifeSkill = body.Byte(), level = body.Byte();
   const int32_t experience = body.Int();
   const uint16_t vigour = body.Word();
-  if (HighSkillRecord* r = FindHighSkill(kind, subKind)) {
-    r->level = level;
-    r->experience = experience;
+  if (PracticeRecord* r = FindHighSkill(grade, lifeSkill)) {
+    r->word = level;
+    r->number = experience;
   }
   if (wb_Role1) wb_Role1->SetAttribute(kVigourAttribute, vigour);
   if (vigour < kLeastVigour) {
-    HighLevelSkillValues().workState = 0;
+    Reach<SkillsPort>().SetTraining(0, 0);
     Notice("精不足 无法修炼");
   }
   if (Cursor && Cursor->Kind != 0) Notice("进阶技能 修练中...");
@@ -143,6 +135,7 @@ void PermitList(FamilyBody& body) {
   }
   TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kResourceZoneGroup);
   const int32_t slot = registry.FindItemNpc(zone, kResourceZoneKind);
+  Panel().resourceZone = zone;  // the zone a worker pick permits into
   std::vector<std::string> names;
   for (size_t k = 0; k < ids.size(); ++k) {
     if (slot >= 0) registry.Slot(slot).workers[k] = ids[k];

@@ -108,6 +108,12 @@ class BattlePortLayers final : public PortLayers<BattlePort> {
       return layer->BattleRunning();
     return BattlePort::BattleRunning();
   }
+  std::optional<uint8_t> OwnFighterStatus(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<std::optional<uint8_t> (BattlePort::*)(int32_t) const>(
+            &BattlePort::OwnFighterStatus)))
+      return layer->OwnFighterStatus(std::forward<int32_t>(a0));
+    return BattlePort::OwnFighterStatus(std::forward<int32_t>(a0));
+  }
   int32_t BattleKind() const override {
     if (auto* layer = Layer(static_cast<int32_t (BattlePort::*)() const>(&BattlePort::BattleKind)))
       return layer->BattleKind();
@@ -5395,6 +5401,11 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
                                          std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
                                          std::forward<uint16_t>(a4));
   }
+  void ContinueAdvancedWork() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::ContinueAdvancedWork)))
+      return layer->ContinueAdvancedWork();
+    return SkillsPort::ContinueAdvancedWork();
+  }
   bool CanUseWorkTool(uint16_t a0) const override {
     if (auto* layer =
             Layer(static_cast<bool (SkillsPort::*)(uint16_t) const>(&SkillsPort::CanUseWorkTool)))
@@ -5482,17 +5493,17 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->SetStartTime(std::forward<uint32_t>(a0));
     return SkillsPort::SetStartTime(std::forward<uint32_t>(a0));
   }
-  void StartTraining(uint16_t a0) override {
+  void PractiseWithBook(uint16_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SkillsPort::*)(uint16_t)>(&SkillsPort::StartTraining)))
-      return layer->StartTraining(std::forward<uint16_t>(a0));
-    return SkillsPort::StartTraining(std::forward<uint16_t>(a0));
+            Layer(static_cast<void (SkillsPort::*)(uint16_t)>(&SkillsPort::PractiseWithBook)))
+      return layer->PractiseWithBook(std::forward<uint16_t>(a0));
+    return SkillsPort::PractiseWithBook(std::forward<uint16_t>(a0));
   }
-  void StartSkillBook(uint16_t a0) override {
+  void PractiseLifeSkill(uint16_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SkillsPort::*)(uint16_t)>(&SkillsPort::StartSkillBook)))
-      return layer->StartSkillBook(std::forward<uint16_t>(a0));
-    return SkillsPort::StartSkillBook(std::forward<uint16_t>(a0));
+            Layer(static_cast<void (SkillsPort::*)(uint16_t)>(&SkillsPort::PractiseLifeSkill)))
+      return layer->PractiseLifeSkill(std::forward<uint16_t>(a0));
+    return SkillsPort::PractiseLifeSkill(std::forward<uint16_t>(a0));
   }
   void InviteToWork() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::InviteToWork)))

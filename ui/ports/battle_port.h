@@ -69,6 +69,12 @@ class BattlePort {
   virtual void SetPeaceLabel(uint8_t /*mode*/) { NotBuilt("SetPeaceLabel"); }
 
   virtual bool BattleRunning() const { return false; }
+  // The own fighter's status byte of a battle status (412701, 412801, 413001 ...) it carries;
+  // none when it does not carry it.
+  virtual std::optional<uint8_t> OwnFighterStatus(int32_t /*status*/) const {
+    NotBuilt("OwnFighterStatus");
+    return std::nullopt;
+  }
   // The battle being fought: its kind and number.
   virtual int32_t BattleKind() const { return 0; }
 

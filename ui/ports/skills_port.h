@@ -433,6 +433,9 @@ class SkillsPort {
   virtual std::optional<SpareTool> FindSpareTool(uint16_t /*family*/) const { return std::nullopt; }
   virtual void StartAdvancedWork(uint8_t /*kindByte*/, uint16_t /*kindWord*/, uint8_t /*variant*/,
                                  uint16_t /*value*/, uint16_t /*heldItem*/) {}
+  // The working cursor's repeat: the scene's work timer restarts and the advanced work goes on
+  // with the held tool.
+  virtual void ContinueAdvancedWork() { NotBuilt("ContinueAdvancedWork"); }
   // The role has the advanced skill a work tool needs (the two tool families).
   virtual bool CanUseWorkTool(uint16_t /*id*/) const { return false; }
   virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }
@@ -461,10 +464,11 @@ class SkillsPort {
     return false;
   }
   virtual void ShowRestoreList(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
-  // The training and skill-book items: the start time (millisecond clock), then the start.
+  // The practice items: the practice timer set (frame clock), then the practice of an advanced
+  // skill book (58679-58900) or of a life-skill manual or third-rank book.
   virtual void SetStartTime(uint32_t /*ms*/) {}
-  virtual void StartTraining(uint16_t /*id*/) {}
-  virtual void StartSkillBook(uint16_t /*id*/) {}
+  virtual void PractiseWithBook(uint16_t /*id*/) {}
+  virtual void PractiseLifeSkill(uint16_t /*id*/) {}
   // The continuation of the invitation's target pick.
   virtual void InviteToWork() {}
 

@@ -4,6 +4,7 @@
 // answer derives from it. Each block names the branch that builds it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +16,44 @@ class HighLevelSkillAnswers : public SkillsPort {
  public:
   // ---- Work, exploration, permits, checks, the tick (h-85a) ----
   void TickAdvancedSkill() override;
+  void HandleServer6(const std::string& body) override;
+  int32_t WorkMode() const override;
+  void SetWorkMode(int32_t mode) override;
+  uint8_t WorkKindByte() const override;
+  uint16_t WorkKindWord() const override;
+  void SetWorkFlag(uint8_t flag) override;
+  bool AdvancedWorkRunning() const override;
+  std::optional<SpareTool> FindSpareTool(uint16_t family) const override;
+  void StartAdvancedWork(uint8_t kindByte, uint16_t kindWord, uint8_t variant, uint16_t value,
+                         uint16_t heldItem) override;
+  void ContinueAdvancedWork() override;
+  bool AdvancedSkillAwaitsTarget() const override;
+  void CompleteAdvancedSkill() override;
+  bool AdvancedSkillHasEnergy() const override;
+  bool CanUseWorkTool(uint16_t id) const override;
+  bool CanUseWorkTool2(uint16_t id) const override;
+  bool HasPracticeLevel(int32_t tier, int32_t skill, int32_t level) const override;
+  void ChooseProspecting(int32_t resource, int32_t grade) override;
+  bool CanPlant(int32_t seed, int32_t skill, int32_t grade) const override;
+  SkillWork SkillProgress() const override;
+  void ClearRecentSkill() override;
+  SkillEntry SkillTableEntry(int32_t table, int32_t index) const override;
+  std::array<uint8_t, 11> ThirdTierLevels() const override;
 
   // ---- Practice and gear bonuses (h-85b) ----
+  void SetStartTime(uint32_t ms) override;
+  void PractiseWithBook(uint16_t id) override;
+  void PractiseLifeSkill(uint16_t id) override;
+  uint8_t TrainingState() const override;
+  uint32_t TrainingValue() const override;
+  void SetTraining(uint8_t kind, uint32_t timer) override;
+  void HandleServer19(const std::string& body) override;
+  void KeepBookList(int32_t mode, const uint16_t* ids, size_t count) override;
+  int32_t BookFragments() const override;
+  int32_t ManualsHeld(uint16_t manual) const override;
+  void CalcGearBonuses(uint8_t subtract) override;
+  void CalcGearAttackDefence(uint8_t flag) override;
+  void DrawFiguresPanel(int32_t left, int32_t top, bool pouchButton, int32_t layout) override;
 
   // ---- Repair, restoration, porter, slots, storage (h-85c) ----
 

@@ -51,6 +51,9 @@ class HighLevelSkillOps {
   // The server's practice result (resource family, sub-code 19): the body after the sub-code.
   void ApplyPracticeResult(std::string_view payload);
   bool CountPageFragments(uint8_t kind) const;
+  int32_t PageFragments() const;  // the page fragments (56000-56999) in bag 3
+  // The fragment-exchange list item use fills: its ids and mode (1 manuals, 2 treasure books).
+  void KeepExchangeList(uint8_t mode, const uint16_t* ids, size_t count);
   int32_t CountItem(uint16_t id) const;
   bool HasTwentyPages() const;
   // Tick step 2: the practice repeat, or the cursor reset while no practice runs.
@@ -68,9 +71,9 @@ class HighLevelSkillOps {
   void ShowRestoreList(uint16_t tool, uint16_t value, uint8_t kind);
 
   // ---- Porter, reminder, buff and timed slots (h-85c) ----
-  void TickPorter();    // tick step 1
-  void TickReminder();  // tick step 3
-  void TickBuffSlots();  // tick step 4
+  void TickPorter();      // tick step 1
+  void TickReminder();    // tick step 3
+  void TickBuffSlots();   // tick step 4
   void TickTimedSlots();  // tick step 5
 
   // ---- Alchemy stove (h-85d) ----

@@ -6,6 +6,7 @@
 #include "ui/wb_label.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/colours.h"
+#include "windows/chat/lists/choice_tables.h"
 #include "windows/skills/sheet_labels.h"
 #include "windows/skills/sheet_status_list.h"
 #include "world/men/man_manager.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 11> kLifeSkillNames = {
-    "伐木", "工匠", "织布", "裁缝", "猎人", "采矿", "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 constexpr std::array<const char*, 15> kBasicSkillNames = {
     "基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法", "基本内功", "基本刺术", "基本身法",
     "基本毒术", "基本医术", "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
@@ -52,8 +51,9 @@ constexpr int32_t kLightBodyPet = 52008;
 constexpr size_t kAdvancedRowsPage1 = 11;
 
 std::string LifeSkillName(int32_t skill) {
-  return skill >= 1 && skill <= int32_t(kLifeSkillNames.size()) ? kLifeSkillNames[size_t(skill - 1)]
-                                                                : "";
+  return skill >= 1 && skill <= int32_t(choice::kLifeSkillNames.size())
+             ? choice::kLifeSkillNames[size_t(skill - 1)]
+             : "";
 }
 
 bool OwnPetGivesLightBody() {
@@ -82,8 +82,8 @@ void SheetSkillPages::Create(Twb_Form& sheet) {
       rows_[p].push_back(row);
     }
   }
-  for (size_t r = 0; r < kLifeSkillNames.size(); ++r) {
-    rows_[kLifePage][r].caption->SetCaption(kLifeSkillNames[r]);
+  for (size_t r = 0; r < choice::kLifeSkillNames.size(); ++r) {
+    rows_[kLifePage][r].caption->SetCaption(choice::kLifeSkillNames[r]);
   }
   for (size_t b = 0; b < kBasicSkillNames.size(); ++b) {
     const size_t page = b < 11 ? kBasicPage : kBasicPage2;
@@ -109,7 +109,8 @@ void PutNumbers(const auto& row, int64_t level, int64_t proficiency) {
 
 // An advanced record's row: "(grade)name", the level and the share of the level's proficiency.
 void PutAdvanced(const auto& row, const PracticeRecord& record) {
-  const bool known = record.skill <= kLifeSkillNames.size() && record.group <= kGradeWords.size();
+  const bool known =
+      record.skill <= choice::kLifeSkillNames.size() && record.group <= kGradeWords.size();
   std::string caption;
   if (known && record.skill != 0) {
     caption = record.group == 0 ? LifeSkillName(record.skill)
@@ -195,7 +196,7 @@ void SheetSkillPages::FillThirdRankPage(const Twb_Role& role) {
   for (size_t r = 0; r < role.thirdRankSkills.size(); ++r) {
     const LifeSkill& skill = role.thirdRankSkills[r];
     if (skill.level == 0) continue;
-    rows_[kThirdRankPage][r].caption->SetCaption(kLifeSkillNames[r]);
+    rows_[kThirdRankPage][r].caption->SetCaption(choice::kLifeSkillNames[r]);
     PutNumbers(rows_[kThirdRankPage][r], skill.level, skill.exp);
   }
 }

@@ -1,5 +1,6 @@
 #include "windows/skills/sheet_standing.h"
 
+#include <cstddef>
 #include <array>
 #include <limits>
 

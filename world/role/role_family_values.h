@@ -1,7 +1,7 @@
 // Values of the own role that the misc, master and resource families keep in step with the
-// server: the organisation headquarters stock, the extra bag, the advanced skills and their
-// servant, the stall phrases and values, the bank lock, the poison resistances and a few
-// values the handlers only store.
+// server: the organisation headquarters stock, the extra bag, the advanced skills' servant, the
+// stall phrases and values, the bank lock, the poison resistances and a few values the handlers
+// only store.
 #pragma once
 
 #include <array>
@@ -13,23 +13,14 @@ struct HqStockEntry {
   uint16_t count = 0;
 };
 
-struct HighSkillRecord {
-  uint8_t kind = 0;  // kind and sub-kind 0: free
-  uint8_t subKind = 0;
-  uint16_t level = 0;
-  int32_t experience = 0;
-};
-
 struct RoleFamilyValues {
   static constexpr size_t kHqStockEntries = 65;
-  static constexpr size_t kHighSkills = 16;
   static constexpr size_t kStallPhrases = 5;
 
   std::array<HqStockEntry, kHqStockEntries> hqStock{};
   bool hqStockReceived = false;
   bool extraBagFlag = false;
   int32_t counter43 = 0;  // sent offset by 60000
-  std::array<HighSkillRecord, kHighSkills> highSkills{};
   uint16_t permittedZone = 0;
   uint8_t servantKind = 0;  // 1 or 2
   uint16_t servantByte = 0;

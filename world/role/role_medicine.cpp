@@ -55,20 +55,27 @@ void Twb_Role::ClearMedicineChest() {
   medicineChest.fill({});
 }
 
+namespace {
+// A free advanced record has grade and life skill 0; it is never a skill to find.
+bool UsedPracticeRecord(const PracticeRecord& r) {
+  return r.group != 0 || r.skill != 0;
+}
+}  // namespace
+
 void Twb_Role::DeletePracticeRecord(uint8_t group, uint8_t skill) {
   const auto found =
-      std::find_if(practiceRecords.begin(), practiceRecords.end(),
-                   [&](const PracticeRecord& r) { return r.group == group && r.skill == skill; });
+      std::find_if(practiceRecords.begin(), practiceRecords.end(), [&](const PracticeRecord& r) {
+        return UsedPracticeRecord(r) && r.group == group && r.skill == skill;
+      });
   if (found != practiceRecords.end()) {
     *found = {};
     Reach<ChatPort>().AddNotice("删除成功", 0);
   }
-  const auto end = std::stable_partition(practiceRecords.begin(), practiceRecords.end(),
-                                         [](const PracticeRecord& r) { return r.skill != 0; });
+  const auto end =
+      std::stable_partition(practiceRecords.begin(), practiceRecords.end(), UsedPracticeRecord);
   std::fill(end, practiceRecords.end(), PracticeRecord{});
 }
 
 int32_t Twb_Role::CountPracticeRecords() const {
-  return int32_t(std::count_if(practiceRecords.begin(), practiceRecords.end(),
-                               [](const PracticeRecord& r) { return r.skill != 0; }));
+  return int32_t(std::count_if(practiceRecords.begin(), practiceRecords.end(), UsedPracticeRecord));
 }

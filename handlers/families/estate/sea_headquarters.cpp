@@ -14,9 +14,9 @@
 #include "ui/ports/sea_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/scene/events/rusk_draw.h"
+#include "windows/skills/high_level_skill_ops.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/services/high_level_skill.h"
 
 namespace seahq194 {
 
@@ -66,11 +66,8 @@ void Beast(FamilyBody& body) {
 }
 
 void Levels(FamilyBody& body) {
-  while (body.Remaining() >= 2) {
-    const uint8_t kind = body.Byte();
-    const uint8_t level = body.Byte();
-    if (HighLevelSkillController) HighLevelSkillController->SetHeadquartersLevels(kind, level);
-  }
+  const std::string_view pairs = body.Rest();
+  if (HighLevelSkillController) HighLevelSkillOps(*HighLevelSkillController).SetSeaBonuses(pairs);
 }
 
 }  // namespace seahq194

@@ -62,6 +62,9 @@ class ResourceRecorder : public SkillsPort, public HousingPort {
     calls_.push_back("RemoveFromGrid " + N(grid) + " " + N(id) + " " + N(value) + " " + N(kind));
   }
   void SetRepairPrice(int32_t price) override { calls_.push_back("RepairPrice " + N(price)); }
+  void SetTraining(uint8_t kind, uint32_t timer) override {
+    calls_.push_back("SetTraining " + N(kind) + " " + N(timer));
+  }
 
  private:
   static std::string N(int64_t v) { return std::to_string(v); }
@@ -93,12 +96,11 @@ class Resources189Test : public SocialTest {
   Strings calls;
 };
 
-TEST_F(Resources189Test, TrainingBelowFortyVigourStopsTheWork) {
-  HighLevelSkillValues().workState = 1;
+TEST_F(Resources189Test, TrainingBelowFortyVigourEndsThePractice) {
   Send(8, Bytes().U8(1).U8(2).U8(3).I32(100).U16(40).str());
-  EXPECT_EQ(HighLevelSkillValues().workState, 1);
+  EXPECT_EQ(calls, Strings{});
   Send(8, Bytes().U8(1).U8(2).U8(3).I32(100).U16(39).str());
-  EXPECT_EQ(HighLevelSkillValues().workState, 0);
+  EXPECT_EQ(calls, Strings{"SetTraining 0 0"});
   EXPECT_EQ(TakeNotices(), Strings{"精不足 无法修炼"});
 }
 
@@ -107,9 +109,9 @@ TEST_F(Resources189Test, DeletingAnAdvancedSkillClosesTheRecordsUp) {
        Bytes().U8(1).U8(1).U16(5).I32(0).U8(2).U8(1).U16(6).I32(0).U8(3).U8(1).U16(7).I32(0).str());
   Send(7, Bytes().U8(2).U8(1).str());
   EXPECT_EQ(TakeNotices(), Strings{"删除成功"});
-  const auto& skills = wb_Role1->family.highSkills;
-  EXPECT_EQ(skills[1].kind, 3);
-  EXPECT_EQ(skills[2].kind, 0);
+  const auto& skills = wb_Role1->practiceRecords;
+  EXPECT_EQ(skills[1].group, 3);
+  EXPECT_EQ(skills[2].group, 0);
 }
 
 // A record is empty only when both its kind and sub-kind are 0; such a record is never found.
@@ -119,16 +121,16 @@ TEST_F(Resources189Test, SkillsWithASubKindOrKindOfZeroAreStillRecords) {
   Send(7, Bytes().U8(0).U8(0).str());
   EXPECT_TRUE(TakeNotices().empty()) << "an empty record is not a skill";
   Send(7, Bytes().U8(2).U8(1).str());
-  const auto& skills = wb_Role1->family.highSkills;
-  EXPECT_EQ(skills[0].kind, 1);
-  EXPECT_EQ(skills[1].kind, 0);
-  EXPECT_EQ(skills[1].subKind, 3);
-  EXPECT_EQ(skills[1].level, 7);
-  EXPECT_EQ(skills[2].level, 0);
+  const auto& skills = wb_Role1->practiceRecords;
+  EXPECT_EQ(skills[0].group, 1);
+  EXPECT_EQ(skills[1].group, 0);
+  EXPECT_EQ(skills[1].skill, 3);
+  EXPECT_EQ(skills[1].word, 7);
+  EXPECT_EQ(skills[2].word, 0);
   Send(8, Bytes().U8(1).U8(0).U8(9).I32(1).U16(50).str());
-  EXPECT_EQ(skills[0].level, 9);
+  EXPECT_EQ(skills[0].word, 9);
   Send(7, Bytes().U8(1).U8(0).str());
-  EXPECT_EQ(skills[0].subKind, 3);
+  EXPECT_EQ(skills[0].skill, 3);
 }
 
 TEST_F(Resources189Test, TrainingWithACursorCommandSaysTheTrainingGoesOn) {
@@ -225,21 +227,21 @@ TEST_F(Resources189Test, AdvancedSkillsFillInOrderAndStopAtSixteen) {
   Bytes body;
   for (uint8_t k = 1; k <= 17; ++k) body.U8(k).U8(2).U16(uint16_t(k * 10)).I32(k * 100);
   EXPECT_THROW(Send(4, body.str()), std::exception);
-  const auto& skills = wb_Role1->family.highSkills;
-  EXPECT_EQ(skills[0].kind, 1);
-  EXPECT_EQ(skills[0].subKind, 2);
-  EXPECT_EQ(skills[0].level, 10);
-  EXPECT_EQ(skills[0].experience, 100);
-  EXPECT_EQ(skills[15].kind, 16);
-  EXPECT_EQ(skills[15].experience, 1600);
+  const auto& skills = wb_Role1->practiceRecords;
+  EXPECT_EQ(skills[0].group, 1);
+  EXPECT_EQ(skills[0].skill, 2);
+  EXPECT_EQ(skills[0].word, 10);
+  EXPECT_EQ(skills[0].number, 100);
+  EXPECT_EQ(skills[15].group, 16);
+  EXPECT_EQ(skills[15].number, 1600);
 
   Send(8, Bytes().U8(16).U8(2).U8(33).I32(4444).U16(50).str());
-  EXPECT_EQ(skills[15].level, 33);
-  EXPECT_EQ(skills[15].experience, 4444);
-  EXPECT_EQ(skills[14].level, 150);
+  EXPECT_EQ(skills[15].word, 33);
+  EXPECT_EQ(skills[15].number, 4444);
+  EXPECT_EQ(skills[14].word, 150);
   Send(7, Bytes().U8(9).U8(9).str());
   EXPECT_TRUE(TakeNotices().empty()) << "an unknown skill deletes nothing";
-  EXPECT_EQ(skills[15].kind, 16);
+  EXPECT_EQ(skills[15].group, 16);
 }
 
 // [1 ok][item:2][value:2][kind:1]...: the entry being restored leaves the bag either way and the

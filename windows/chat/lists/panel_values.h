@@ -64,6 +64,8 @@ struct CommandPanelValues {
   uint8_t apprenticeAction = 0;
   int32_t masterCandidate = 0;
   int32_t studyPartner = 0;
+  // The own resource zone whose workers the permit window lists; the worker pick permits into it.
+  uint16_t resourceZone = 0;
 };
 
 inline Global<CommandPanelValues> PanelValues;

@@ -320,7 +320,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       if (use.battle) return Refuse("战斗中不能使用此物品");
       RememberPiece(piece);
       Reach<SkillsPort>().SetStartTime(wb_NowTime);
-      Reach<SkillsPort>().StartTraining(piece.id);
+      Reach<SkillsPort>().PractiseWithBook(piece.id);
       HideInventory();
       return UseNext::kDone;
     case ItemFamily::kSkillBookTraining:
@@ -329,7 +329,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       if (OwnManRides()) return Refuse("骑马中不能使用修练书");
       RememberPiece(piece);
       Reach<SkillsPort>().SetStartTime(wb_NowTime);
-      Reach<SkillsPort>().StartSkillBook(piece.id);
+      Reach<SkillsPort>().PractiseLifeSkill(piece.id);
       HideInventory();
       return UseNext::kDone;
     default:

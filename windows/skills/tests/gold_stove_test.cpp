@@ -8,8 +8,10 @@
 
 #include "base/compose_recipes.h"
 #include "base/now_time.h"
+#include "platform/keys.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/skills/gold_stove_form.h"
 #include "windows/skills/high_level_skill_answers.h"
@@ -28,6 +30,13 @@ constexpr uint16_t kMaterialA = 40011, kMaterialB = 40012;
 constexpr uint16_t kGradeOnePills = 61532, kGradeThreePills = 61534;
 
 class StoveAnswers : public HighLevelSkillAnswers {};
+
+// The window manager finds the stove window through the chat subsystem's window list.
+struct StoveWindowLink : ChatPort {
+  Twb_GrBasic* Window(GameWindow which) const override {
+    return which == GameWindow::kStoveWindow ? GoldStoveWindow.get() : nullptr;
+  }
+};
 
 class GoldStoveTest : public ListProcedureTest {
  protected:
@@ -176,21 +185,27 @@ TEST_F(GoldStoveTest, TheFinishIsSentOncePerResultAfterFiveMinutes) {
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1E"s});
 }
 
+// A press on the map under the stove cursor, as the window manager routes it in command mode.
 TEST_F(GoldStoveTest, APressOnTheMapInterruptsAndClearsTheComposition) {
+  LayerAnswer<SkillsPort>(std::make_unique<StoveAnswers>());
+  LayerAnswer<ChatPort>(std::make_unique<StoveWindowLink>());
   for (const bool servant : {false, true}) {
     HighLevelSkillState& skill = HighLevelSkillValues();
     skill.servantFlag = servant;
     skill.remainingCount = 3;
     answers_.StartStove();
-    EXPECT_TRUE(answers_.InterruptStove());
-    answers_.ClearStovePending();
+    Cursor->LoadCursorFile(1, Tmev_GoldStoveForm::kStoveCursor, "cursor\\Cur64_02.ani");
+    EXPECT_TRUE(MenuHandler->CommandClick(platform::kButtonLeft, 0, 400, 300));
     const std::vector<std::string> sent = TakeSent();
+    ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "\xA0\x1F"s) << servant;
     EXPECT_EQ(sent.size(), servant ? 2u : 1u) << "the servant is let go first";
+    EXPECT_EQ(TakeNotices().back(), "合成中断");
     EXPECT_FALSE(skill.servantFlag);
     EXPECT_EQ(skill.remainingCount, 0);
-    EXPECT_EQ(stove_->StartTime, 0u);
-    TakeNotices();
+    EXPECT_EQ(stove_->StartTime, 0u) << "the progress bar is no longer drawn";
+    EXPECT_EQ(Cursor->Kind, 0);
+    EXPECT_FALSE(Cursor->CommandMode);
   }
 }
 

@@ -26,9 +26,6 @@ class Tmev_HighLevelSkill {
   static constexpr size_t kBankRecords = 100, kOtherRecords = 500, kPermitters = 20,
                           kAuthorisedNames = 5, kDefencePills = 4, kHeadquartersKinds = 4;
 
-  // Headquarters level of kind 1..4; other kinds are ignored.
-  void SetHeadquartersLevels(uint8_t kind, uint8_t level);
-
   bool strongBoxOwned = false;
   // Raises the life-skill practice limit from 70 to 99.
   bool advancedLimit = false;
@@ -61,6 +58,8 @@ class Tmev_HighLevelSkill {
   uint8_t workMode = 1;
   uint8_t workKind = 0;  // 1 wood, 2 fish, 3 dig, 4 seeds; 0 none
   uint16_t workZone = 0;
+  // On from a work's start to its stop; the inventory does not open meanwhile.
+  bool working = false;
   // The advanced record (index + 1, 0 none) a work or practice result changed last, with the
   // frame-clock time it did, and the record of the running book practice.
   uint8_t lastChanged = 0;
@@ -109,6 +108,9 @@ class Tmev_HighLevelSkill {
   uint16_t pendingAmount = 0;
 
   // ---- Alchemy stove (h-85d) ----
+  // The servant flag, the chosen grade (servantMode), the remaining quantity and the product are
+  // in the advanced-skill values (windows/skills/high_level_skill_state.h), which the resource
+  // family's stove results read.
 };
 
 inline Global<Tmev_HighLevelSkill> HighLevelSkillController;
