@@ -244,6 +244,9 @@ void HighLevelSkillAnswers::DrawFiguresPanel(int32_t left, int32_t top, bool pou
 
 // ---- Radar, permits window, stove, crystal refining (h-85d) ----
 
+AdvancedSkillState* HighLevelSkillAnswers::State() {
+  return HighLevelSkillController ? &HighLevelSkillController->resumable : nullptr;
+}
 void HighLevelSkillAnswers::StartRadar(uint8_t distanceClass, uint16_t zone, uint8_t direction) {
   ::StartRadar(distanceClass, zone, direction);
 }
@@ -256,10 +259,13 @@ void HighLevelSkillAnswers::ShowPermitWorkers(uint16_t, const std::vector<std::s
 void HighLevelSkillAnswers::OpenExplainForm() {
   OpenStoveHelp();
 }
-// The resumed composition's stove: its product is the pending action's.
+// The resumed composition's stove: its product is the pending action's, its remaining quantity
+// the one the resume restored.
 void HighLevelSkillAnswers::ShowGoldStove(int32_t product) {
   Tmev_GoldStoveForm& stove = OpenGoldStove();
-  stove.ProductId = HighLevelSkillValues().stoveProduct = uint16_t(product);
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  stove.ProductId = skill.stoveProduct = uint16_t(product);
+  if (const AdvancedSkillState* state = State()) skill.remainingCount = state->stoveLevel;
 }
 uint16_t HighLevelSkillAnswers::StoveRecipe(int32_t product) const {
   return EnsureRecipeTable().RecordOf(uint16_t(product));
@@ -273,8 +279,15 @@ void HighLevelSkillAnswers::CloseStoveWindow() {
   GoldStoveWindow->Stop();
   GoldStoveWindow->CloseForm();
 }
+// The resume captures a running composition from the object's state, which follows the stove.
 void HighLevelSkillAnswers::TickGoldStove() {
-  if (GoldStoveWindow) GoldStoveWindow->Tick();
+  if (!GoldStoveWindow) return;
+  GoldStoveWindow->Tick();
+  if (AdvancedSkillState* state = State()) {
+    const HighLevelSkillState& skill = HighLevelSkillValues();
+    state->stoveLevel = skill.remainingCount;
+    state->stoveIndex = skill.stoveProduct;
+  }
 }
 void HighLevelSkillAnswers::StartStove() {
   if (GoldStoveWindow) GoldStoveWindow->CompositionStarted();

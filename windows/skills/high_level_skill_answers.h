@@ -58,6 +58,8 @@ class HighLevelSkillAnswers : public SkillsPort {
   // ---- Repair, restoration, porter, slots, storage (h-85c) ----
 
   // ---- Radar, permits window, stove, crystal refining (h-85d) ----
+  // The controller's state that map entry cancels and the resume captures.
+  AdvancedSkillState* State() override;
   void StartRadar(uint8_t distanceClass, uint16_t zone, uint8_t direction) override;
   void SetRadarState(uint8_t distanceClass) override;
   void ShowPermitWorkers(uint16_t zone, const std::vector<std::string>& names) override;

@@ -20,6 +20,7 @@
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
+#include "world/scene/services/high_level_skill.h"
 
 namespace {
 
@@ -207,6 +208,23 @@ TEST_F(GoldStoveTest, APressOnTheMapInterruptsAndClearsTheComposition) {
     EXPECT_EQ(Cursor->Kind, 0);
     EXPECT_FALSE(Cursor->CommandMode);
   }
+}
+
+// The resume restores the object's state first; the stove takes its quantity and product from
+// it, and the state follows the stove each frame so that a running composition is captured.
+TEST_F(GoldStoveTest, AResumedCompositionTakesItsQuantityAndTheStateFollowsTheStove) {
+  HighLevelSkillController.Create();
+  AdvancedSkillState& state = *answers_.State();
+  state.stoveLevel = 5;
+  answers_.ShowGoldStove(kGradeThreePills);
+  EXPECT_EQ(HighLevelSkillValues().remainingCount, 5);
+  EXPECT_EQ(stove_->ProductId, kGradeThreePills);
+  EXPECT_EQ(answers_.StoveRecipe(kGradeThreePills), 2);
+  HighLevelSkillValues().remainingCount = 4;
+  answers_.TickGoldStove();
+  EXPECT_EQ(state.stoveLevel, 4);
+  EXPECT_EQ(state.stoveIndex, kGradeThreePills);
+  HighLevelSkillController.Free();
 }
 
 TEST_F(GoldStoveTest, TheHelpOpensTheStoveOnlyForARoleWithAlchemy) {
