@@ -291,7 +291,8 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleArtBook, "可将熟练度分配给所学的武功。"),
                                 Letter(kSampleStoveItem, "炼制虚拟宝物的炉子。"),
                                 Letter(kSampleRefiningItem, "将晶石炼成晶体的炉子。"),
-                                Tool()};
+                                Tool(),
+                                Letter(kSampleMiningPick, "挖掘矿石的进阶工具。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;

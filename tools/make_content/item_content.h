@@ -32,6 +32,9 @@ inline constexpr SampleItem kSampleWaistPouch{40943, "腰包", 20};
 // A work tool of bag 3 (kind 35): shown in a quick-use slot it stands for its own bag slot, and
 // a right press on that slot takes it in the hand.
 inline constexpr SampleItem kSampleTool{45010, "柴刀", 35};
+// An advanced mining pick of bag 3: a worn-out one is replaced by a spare of the bag and the
+// automatic work goes on.
+inline constexpr SampleItem kSampleMiningPick{45204, "日系探矿镐", 35};
 // A costume item: using it opens the costume list of its looks.
 inline constexpr SampleItem kSampleCostume{58012, "宗师变装", 20};
 // The relic the dead leave on the map.
