@@ -186,7 +186,9 @@ void Tmev_StoneMaker::Show() {
   ShowModalForm(this);
 }
 
+// Closing during the refining sends nothing more; the refining cursor is let go with it.
 void Tmev_StoneMaker::Close() {
+  if (StartTime != 0 && Cursor) Cursor->SetCommandMode(false);
   if (StoneMakerWindow.get() == this) DropForm(StoneMakerWindow);
 }
 

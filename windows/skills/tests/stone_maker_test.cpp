@@ -13,6 +13,7 @@
 #include "ui/ports/role_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialog_buttons.h"
 #include "windows/tests/list_procedure_fixture.h"
 
 namespace {
@@ -81,6 +82,18 @@ TEST_F(StoneMakerTest, FiveSecondsAfterTheStartTheIdsAreSentAndTheSlotsEmptied) 
   EXPECT_TRUE(Maker().RefineButton->Visible);
   EXPECT_EQ(Maker().StartTime, 0u);
   EXPECT_FALSE(Cursor->CommandMode);
+}
+
+TEST_F(StoneMakerTest, ClosingDuringTheRefiningSendsNothingMoreAndLetsTheCursorGo) {
+  Maker().AcceptSlot(0, 36035, 4);
+  Maker().AcceptSlot(1, 36052, 4);
+  Maker().RefineButton->OnClick();
+  TakeSent();
+  Maker().CloseButton->OnClick();
+  EXPECT_FALSE(StoneMakerWindow);
+  EXPECT_FALSE(Cursor->CommandMode);
+  MainLoopClock += 6000;
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(StoneMakerTest, ARemovedStoneGoesBackToTheItemGrid) {
