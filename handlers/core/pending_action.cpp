@@ -337,11 +337,12 @@ void Twb_PendingAction::ResumeToolWork() {
 
 void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
   if (pendingFlags & kServant && MsgSender) FacilitySender()->SendHireServant();
-  Reach<SkillsPort>().ShowGoldStove(pendingValue);
+  // The stove takes its remaining quantity and product from the object's state.
   if (skill) {
     skill->stoveLevel = pendingStep;
     skill->stoveIndex = pendingValue;
   }
+  Reach<SkillsPort>().ShowGoldStove(pendingValue);
   if (pendingValue < 1 || pendingValue > 65535) {
     throw RangeError("gold-stove index out of range");
   }

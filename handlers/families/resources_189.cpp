@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "battle/engine/fighter_updates.h"
 #include "handlers/core/social/held_players.h"
@@ -19,6 +20,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/skills/gold_stove_grades.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/managers/player_manager.h"
 #include "world/ports/trade_port.h"
@@ -34,6 +36,7 @@ constexpr uint8_t kResourceZoneKind = 21, kResourceZoneGroup = 21;
 constexpr uint8_t kVigourAttribute = 22;
 constexpr uint16_t kLeastVigour = 40;
 constexpr uint8_t kRestorePendingState = 20;
+constexpr size_t kZoneWorkers = 4;
 constexpr size_t kAdvancedRecords = 16;
 
 RoleFamilyValues* Values() {
@@ -119,10 +122,16 @@ void Training(FamilyBody& body) {
 
 void PermitList(FamilyBody& body) {
   const uint16_t zone = body.Word();
+  // The zone object has four permit slots: a longer list keeps its first four, logged.
   std::vector<int32_t> ids;
-  while (!body.AtEnd()) {
-    if (ids.size() >= 4) throw RangeError("more than four permitted workers");
-    ids.push_back(body.Int());
+  size_t listed = 0;
+  for (; !body.AtEnd(); ++listed) {
+    const int32_t id = body.Int();
+    if (ids.size() < kZoneWorkers) ids.push_back(id);
+  }
+  if (listed > kZoneWorkers) {
+    WriteClientLog("resource permit list of " + std::to_string(listed) +
+                   " workers: the first four kept");
   }
   TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kResourceZoneGroup);
   const int32_t slot = registry.FindItemNpc(zone, kResourceZoneKind);
@@ -132,7 +141,7 @@ void PermitList(FamilyBody& body) {
     if (slot >= 0) registry.Slot(slot).workers[k] = ids[k];
     if (const Twb_Player* player = HeldPlayer(ids[k])) names.push_back(GetPlayerName(*player));
   }
-  Reach<HousingPort>().ShowPermitWorkers(zone, names);
+  Reach<SkillsPort>().ShowPermitWorkers(zone, names);
 }
 
 void Restored(FamilyBody& body) {
@@ -211,13 +220,6 @@ void RepairCase(uint8_t sub, FamilyBody& body) {
   }
 }
 
-// The wage of a servant by the stove's servant mode (1-4) and the servant kind (1, 2).
-int32_t ServantWage(uint8_t mode, uint8_t kind) {
-  static constexpr int32_t kWages[4][2] = {{220, 340}, {220, 370}, {320, 420}, {320, 470}};
-  if (mode < 1 || mode > 4 || kind < 1 || kind > 2) return 0;
-  return kWages[mode - 1][kind - 1];
-}
-
 void StopStove() {
   Reach<SkillsPort>().StopStove();
   if (!Cursor) return;
@@ -231,16 +233,16 @@ void StoveResult(FamilyBody& body) {
   for (int k = 0; k < count && wb_Role1; ++k) wb_Role1->AddItem(product, value, kind, 0);
   HighLevelSkillState& skill = HighLevelSkillValues();
   if (skill.servantFlag) {
-    const uint8_t servantKind = Values() ? Values()->servantKind : 0;
+    const uint8_t alchemyKind = wb_Role1 ? wb_Role1->alchemyKind : 0;
     const int64_t money = wb_Role1 ? int64_t(wb_Role1->money) : 0;
-    if (money < ServantWage(skill.servantMode, servantKind)) {
+    if (money < ServantWage(skill.servantMode, alchemyKind)) {
       StopStove();
       return Notice("雇用仆人状态下 金钱不足");
     }
   } else {
     --skill.remainingCount;
   }
-  if (skill.autoContinue) {
+  if (skill.remainingCount != 0) {
     Reach<SkillsPort>().ComposeNext();
   } else {
     StopStove();
@@ -297,6 +299,10 @@ void RunResourceCase(uint8_t sub, FamilyBody& body) {
       Values()->servantKind = kind;
       Values()->servantByte = servantByte;
       Values()->servantLong = servantLong;
+      // The stove's alchemy kind, level and experience.
+      wb_Role1->alchemyKind = kind;
+      wb_Role1->alchemyLevel = uint8_t(std::min<uint16_t>(servantByte, 255));
+      wb_Role1->alchemyExp = servantLong;
       return;
     }
     case 35:

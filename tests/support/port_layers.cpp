@@ -1426,15 +1426,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->UpdateWorkAreas(std::forward<const std::string&>(a0));
     return HousingPort::UpdateWorkAreas(std::forward<const std::string&>(a0));
   }
-  void ShowPermitWorkers(uint16_t a0, const std::vector<std::string>& a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint16_t, const std::vector<std::string>&)>(
-                &HousingPort::ShowPermitWorkers)))
-      return layer->ShowPermitWorkers(std::forward<uint16_t>(a0),
-                                      std::forward<const std::vector<std::string>&>(a1));
-    return HousingPort::ShowPermitWorkers(std::forward<uint16_t>(a0),
-                                          std::forward<const std::vector<std::string>&>(a1));
-  }
   bool LayoutEditing() const override {
     if (auto* layer =
             Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::LayoutEditing)))
@@ -4912,6 +4903,15 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::SetRadarState)))
       return layer->SetRadarState(std::forward<uint8_t>(a0));
     return SkillsPort::SetRadarState(std::forward<uint8_t>(a0));
+  }
+  void ShowPermitWorkers(uint16_t a0, const std::vector<std::string>& a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)(uint16_t, const std::vector<std::string>&)>(
+                &SkillsPort::ShowPermitWorkers)))
+      return layer->ShowPermitWorkers(std::forward<uint16_t>(a0),
+                                      std::forward<const std::vector<std::string>&>(a1));
+    return SkillsPort::ShowPermitWorkers(std::forward<uint16_t>(a0),
+                                         std::forward<const std::vector<std::string>&>(a1));
   }
   void HandleServer6(const std::string& a0) override {
     if (auto* layer = Layer(

@@ -289,6 +289,8 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleWaistPouch, "系在腰间的小袋，可随身带七件物品。"),
                                 Letter(kSampleStudyBook, "下线前选定一套武功，离线时自行修练。"),
                                 Letter(kSampleArtBook, "可将熟练度分配给所学的武功。"),
+                                Letter(kSampleStoveItem, "炼制虚拟宝物的炉子。"),
+                                Letter(kSampleRefiningItem, "将晶石炼成晶体的炉子。"),
                                 Tool(),
                                 Letter(kSampleMiningPick, "挖掘矿石的进阶工具。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
@@ -297,7 +299,8 @@ void WriteItemContent(const OutputFolder& data) {
   for (const uint16_t id :
        {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id, kSampleLetters[0].id,
         kSampleLetters[1].id, kSampleRelic.id, kSamplePouch.id, kSampleWaistPouch.id,
-        kSampleTool.id, kSampleCostume.id, kSampleStudyBook.id, kSampleArtBook.id}) {
+        kSampleTool.id, kSampleCostume.id, kSampleStudyBook.id, kSampleArtBook.id,
+        kSampleStoveItem.id, kSampleRefiningItem.id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

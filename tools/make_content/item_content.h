@@ -43,6 +43,9 @@ inline constexpr SampleItem kSampleRelic{40937, "遗物", 20};
 inline constexpr SampleItem kSampleStudyBook{37368, "离线修练秘笈", 20};
 // Its use opens the point-spending window of 400,000 proficiency points.
 inline constexpr SampleItem kSampleArtBook{63576, "武学秘本", 20};
+// Its use opens the alchemy stove's help page; the refining item's the crystal refining window.
+inline constexpr SampleItem kSampleStoveItem{58256, "炼金炉", 20};
+inline constexpr SampleItem kSampleRefiningItem{45032, "晶炼炉", 20};
 // The items that have a picture on the ground, and the names of those pictures.
 inline constexpr uint16_t kSampleGroundItems[] = {kSampleTonic.id, kSampleRemedy.id,
                                                   kSampleRelic.id};

@@ -4,6 +4,7 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/account_pictures.h"
+#include "tools/make_content/advanced_skill_pictures.h"
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/cart_pictures.h"
@@ -103,6 +104,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddLightWindowPictures(menu, face);
   AddSheetPictures(menu, face);
   AddRebirthSetupPictures(menu);
+  AddAdvancedSkillPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;
@@ -111,6 +113,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddHelpPages(news, face);
   data.Write("pic\\newinfo.mrg", news.Build());
   data.Write("pic\\mask.mrg", MaskArchive());
+  data.Write("pic\\ItemNpc5.mrg", RefiningAnimationArchive());
 
   const std::string empty = MrgWriter().Build();
   for (const char* name : kEmptyArchives) data.Write(name, empty);

@@ -230,10 +230,6 @@ class HousingPort {
 
   // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
   virtual void UpdateWorkAreas(const std::string& /*body*/) { NotBuilt("UpdateWorkAreas"); }
-  // Tmev_PermitWorkerForm: created and registered when absent, its list, shown.
-  virtual void ShowPermitWorkers(uint16_t /*zone*/, const std::vector<std::string>& /*names*/) {
-    NotBuilt("ShowPermitWorkers");
-  }
 
   // The headquarters layout editor's editing-mode flag.
   virtual bool LayoutEditing() const { return false; }

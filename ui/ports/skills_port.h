@@ -274,6 +274,10 @@ class SkillsPort {
     NotBuilt("StartRadar");
   }
   virtual void SetRadarState(uint8_t /*state*/) { NotBuilt("SetRadarState"); }
+  // Tmev_PermitWorkerForm: created and registered when absent, the names appended, shown.
+  virtual void ShowPermitWorkers(uint16_t /*zone*/, const std::vector<std::string>& /*names*/) {
+    NotBuilt("ShowPermitWorkers");
+  }
   // Tmev_HighLevelSkill.HandleServer6 and HandleServer19.
   virtual void HandleServer6(const std::string& /*body*/) { NotBuilt("HandleServer6"); }
   virtual void HandleServer19(const std::string& /*body*/) { NotBuilt("HandleServer19"); }

@@ -75,6 +75,7 @@
 #include "windows/items/use/item_use_tools.h"
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
+#include "windows/skills/gold_stove_form.h"
 #include "windows/skills/kf_demo.h"
 #include "windows/skills/practice_window.h"
 #include "windows/skills/study_window.h"
@@ -265,6 +266,8 @@ class ChatAnswers final : public ChatPort {
         return DrillWindow.get();
       case GameWindow::kDemoWindow:
         return DemoWindow.get();
+      case GameWindow::kStoveWindow:
+        return GoldStoveWindow.get();
       default:
         break;
     }

@@ -15,6 +15,16 @@ void DropForm(FormGlobal<T>& window) {
   window.FreeLater();
 }
 
+// The window of the global, made and registered with the window manager when absent.
+template <class T>
+T& RegisteredForm(FormGlobal<T>& window) {
+  if (!window) {
+    window.Create();
+    if (MenuHandler) MenuHandler->AddForm(window.get());
+  }
+  return *window;
+}
+
 // Focuses the window, which shows it, and makes it modal.
 inline void ShowModalForm(Twb_Form* window) {
   if (!MenuHandler) return;

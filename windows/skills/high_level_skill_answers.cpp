@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "base/now_time.h"
+#include "windows/items/compose/compose_chooser.h"
+#include "windows/skills/gold_stove_form.h"
 #include "windows/skills/high_level_skill_ops.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/repair_window.h"
+#include "windows/skills/permit_worker_form.h"
+#include "windows/skills/radar_form.h"
+#include "windows/skills/stone_maker.h"
+#include "windows/skills/stove_help_form.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/high_level_skill.h"
@@ -319,3 +325,76 @@ void HighLevelSkillAnswers::LogisticsStoreAnswered(bool ok, int32_t number, int3
 }
 
 // ---- Radar, permits window, stove, crystal refining (h-85d) ----
+
+AdvancedSkillState* HighLevelSkillAnswers::State() {
+  return HighLevelSkillController ? &HighLevelSkillController->resumable : nullptr;
+}
+void HighLevelSkillAnswers::StartRadar(uint8_t distanceClass, uint16_t zone, uint8_t direction) {
+  ::StartRadar(distanceClass, zone, direction);
+}
+void HighLevelSkillAnswers::SetRadarState(uint8_t distanceClass) {
+  if (RadarWindow) RadarWindow->SetDistanceClass(distanceClass);
+}
+void HighLevelSkillAnswers::ShowPermitWorkers(uint16_t, const std::vector<std::string>& names) {
+  ::ShowPermitWorkers(names);
+}
+void HighLevelSkillAnswers::OpenExplainForm() {
+  OpenStoveHelp();
+}
+// The resumed composition's stove: its product is the pending action's, its remaining quantity
+// the one the resume restored.
+void HighLevelSkillAnswers::ShowGoldStove(int32_t product) {
+  Tmev_GoldStoveForm& stove = OpenGoldStove();
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  stove.ProductId = skill.stoveProduct = uint16_t(product);
+  if (const AdvancedSkillState* state = State()) skill.remainingCount = state->stoveLevel;
+}
+uint16_t HighLevelSkillAnswers::StoveRecipe(int32_t product) const {
+  return EnsureRecipeTable().RecordOf(uint16_t(product));
+}
+void HighLevelSkillAnswers::ShowGoldStoveWindow() {
+  ShowWindow(GoldStoveWindow.get(), true);
+}
+// A scene change ends the composition with the window.
+void HighLevelSkillAnswers::CloseStoveWindow() {
+  if (!GoldStoveWindow) return;
+  GoldStoveWindow->Stop();
+  GoldStoveWindow->CloseForm();
+}
+// The resume captures a running composition from the object's state, which follows the stove.
+void HighLevelSkillAnswers::TickGoldStove() {
+  if (!GoldStoveWindow) return;
+  GoldStoveWindow->Tick();
+  if (AdvancedSkillState* state = State()) {
+    const HighLevelSkillState& skill = HighLevelSkillValues();
+    state->stoveLevel = skill.remainingCount;
+    state->stoveIndex = skill.stoveProduct;
+  }
+}
+void HighLevelSkillAnswers::StartStove() {
+  if (GoldStoveWindow) GoldStoveWindow->CompositionStarted();
+}
+void HighLevelSkillAnswers::StopStove() {
+  if (GoldStoveWindow) GoldStoveWindow->Stop();
+}
+void HighLevelSkillAnswers::ComposeNext() {
+  if (GoldStoveWindow) GoldStoveWindow->StartCompose();
+}
+void HighLevelSkillAnswers::SetStoveDone() {
+  if (GoldStoveWindow) GoldStoveWindow->ResultFlag = 1;
+}
+void HighLevelSkillAnswers::ClearGoldStoveState() {
+  if (GoldStoveWindow) GoldStoveWindow->ClearPending();
+}
+bool HighLevelSkillAnswers::InterruptStove() {
+  return GoldStoveWindow && GoldStoveWindow->Interrupt();
+}
+void HighLevelSkillAnswers::ClearStovePending() {
+  if (GoldStoveWindow) GoldStoveWindow->ClearPending();
+}
+void HighLevelSkillAnswers::OpenStoneMaker() {
+  ::OpenStoneMaker();
+}
+void HighLevelSkillAnswers::StartStoneMakerTimers(uint32_t tick) {
+  if (StoneMakerWindow) StoneMakerWindow->SetTimers(tick);
+}

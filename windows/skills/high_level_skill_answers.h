@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/ports/skills_port.h"
 
@@ -79,4 +80,24 @@ class HighLevelSkillAnswers : public SkillsPort {
   void LogisticsStoreAnswered(bool ok, int32_t number, int32_t line) override;
 
   // ---- Radar, permits window, stove, crystal refining (h-85d) ----
+  // The controller's state that map entry cancels and the resume captures.
+  AdvancedSkillState* State() override;
+  void StartRadar(uint8_t distanceClass, uint16_t zone, uint8_t direction) override;
+  void SetRadarState(uint8_t distanceClass) override;
+  void ShowPermitWorkers(uint16_t zone, const std::vector<std::string>& names) override;
+  void OpenExplainForm() override;
+  void ShowGoldStove(int32_t product) override;
+  uint16_t StoveRecipe(int32_t product) const override;
+  void ShowGoldStoveWindow() override;
+  void CloseStoveWindow() override;
+  void TickGoldStove() override;
+  void StartStove() override;
+  void StopStove() override;
+  void ComposeNext() override;
+  void SetStoveDone() override;
+  void ClearGoldStoveState() override;
+  bool InterruptStove() override;
+  void ClearStovePending() override;
+  void OpenStoneMaker() override;
+  void StartStoneMakerTimers(uint32_t tick) override;
 };

@@ -50,7 +50,9 @@ struct HighLevelSkillState {
   bool servantFlag = false;
   uint8_t servantMode = 1;  // 1..4
   int32_t remainingCount = 0;
-  bool autoContinue = false;
+  // The alchemy stove's product (servantMode holds its chosen grade, remainingCount what is left
+  // to make).
+  uint16_t stoveProduct = 0;
 };
 
 inline Global<HighLevelSkillState> HighLevelSkillHolder;

@@ -727,6 +727,7 @@ class Twb_Role {
   uint16_t practicePoints = 0;
   uint16_t commerceLevel = 0;
   int32_t commerceExp = 0;
+  uint8_t alchemyKind = 0;  // 0 none, 1 tools, 2 pills
   uint8_t alchemyLevel = 0;
   int32_t alchemyExp = 0;
   std::array<PracticeRecord, 16> practiceRecords{};

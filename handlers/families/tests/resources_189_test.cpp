@@ -146,8 +146,8 @@ TEST_F(Resources189Test, TheServantsWageDecidesWhetherTheStoveGoesOn) {
   HighLevelSkillState& skill = HighLevelSkillValues();
   skill.servantFlag = true;
   skill.servantMode = 2;
-  skill.autoContinue = true;
-  wb_Role1->family.servantKind = 2;
+  skill.remainingCount = 3;
+  wb_Role1->alchemyKind = 2;
   wb_Role1->money = 369;
   Send(36, Bytes().U16(0).U16(0).U8(0).U8(0).str());
   EXPECT_EQ(calls, Strings{"StopStove"});
@@ -212,9 +212,13 @@ TEST_F(Resources189Test, APermitListFillsTheZonesWorkersAndNamesTheHeldOnes) {
   Send(9, Bytes().U16(301).I32(600).str());
   EXPECT_EQ(calls, Strings{"PermitWorkers 301 Miner"}) << "a zone not placed is still shown";
   calls.clear();
-  EXPECT_THROW(Send(9, Bytes().U16(300).I32(1).I32(2).I32(3).I32(4).I32(5).str()), std::exception);
-  EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(registry.Slot(zone).workers[0], 601);
+  Send(9, Bytes().U16(300).I32(1).I32(2).I32(3).I32(4).I32(5).str());
+  EXPECT_EQ(registry.Slot(zone).workers, (std::array<int32_t, 4>{1, 2, 3, 4}))
+      << "a fifth worker is left out";
+  EXPECT_EQ(calls, Strings{"PermitWorkers 300"});
+  calls.clear();
+  EXPECT_THROW(Send(9, Bytes().U16(300).I32(7).U8(1).str()), std::exception)
+      << "a cut id is not read past the end";
 }
 
 // [kind][sub-kind][level:2][experience:4] records fill the advanced skills in order; a
@@ -306,7 +310,7 @@ TEST_F(Resources189Test, RepairMessagesFillTheGridsAndEndOnACancel) {
 }
 
 // [product:2][value:2][kind][count]: the pieces enter the bag; without a servant one repetition
-// is used up.
+// is used up, and the stove goes on while repetitions remain.
 TEST_F(Resources189Test, AStoveResultGivesItsPiecesAndCountsTheRepetitions) {
   DefineTestItem({.id = 40002, .kind = 20});
   HighLevelSkillState& skill = HighLevelSkillValues();
@@ -315,12 +319,19 @@ TEST_F(Resources189Test, AStoveResultGivesItsPiecesAndCountsTheRepetitions) {
   EXPECT_EQ(wb_Role1->CountItemById(40002), 3);
   EXPECT_EQ(skill.remainingCount, 4);
   EXPECT_EQ(TakeNotices(), Strings{"得到i002"});
-  EXPECT_EQ(calls, Strings{"StopStove"});
+  EXPECT_EQ(std::exchange(calls, {}), Strings{"ComposeNext"}) << "pieces remain";
+  skill.remainingCount = 1;
+  Send(36, Bytes().U16(0).U16(0).U8(1).U8(0).str());
+  EXPECT_EQ(TakeNotices(), Strings{"合成失败"});
+  EXPECT_EQ(calls, Strings{"StopStove"}) << "the last piece";
 
   Send(34, Bytes().U8(2).U16(513).I32(-7).str());
   EXPECT_EQ(wb_Role1->family.servantKind, 2);
   EXPECT_EQ(wb_Role1->family.servantByte, 513);
   EXPECT_EQ(wb_Role1->family.servantLong, -7);
+  EXPECT_EQ(wb_Role1->alchemyKind, 2) << "the stove's kind, level and experience";
+  EXPECT_EQ(wb_Role1->alchemyLevel, 255);
+  EXPECT_EQ(wb_Role1->alchemyExp, -7);
 }
 
 TEST_F(Resources189Test, LifeSkillsNeedAllElevenRecords) {

@@ -160,15 +160,15 @@ bool ClientDrawing::ShowsText(const Image& shot, const std::string& text, uint16
 }
 
 bool ClientDrawing::ShowsOutlinedText(const Image& shot, const std::string& text, uint16_t font,
-                                      uint16_t back, int x, int y, int width, bool large) const {
+                                      uint16_t back, int x, int y, int width, bool large,
+                                      uint8_t style) const {
   constexpr uint16_t kUntouched = 0x0821;  // a colour the outlined cells never hold
-  constexpr uint8_t kOutlined = 1;
   platform::Surface drawn(kShotWidth, kShotHeight);
   drawn.Fill(kUntouched);
   if (large) {
-    TextRenderer->DrawTextLarge(x, y, kOutlined, font, back, width, 24, text, drawn, 1);
+    TextRenderer->DrawTextLarge(x, y, style, font, back, width, 24, text, drawn, 1);
   } else {
-    TextRenderer->DrawText(x, y, kOutlined, font, back, width, 16, text, drawn, 1);
+    TextRenderer->DrawText(x, y, style, font, back, width, 16, text, drawn, 1);
   }
   const platform::LockedPixels pixels = drawn.Lock();
   const auto at = [&](int px, int py) {

@@ -68,8 +68,9 @@ class ClientDrawing {
   // 16-pixel font (the 24-pixel one when large) in the font colour on cells of the back colour.
   // The cells' pixels drawn must be the shot's, and where the text leaves its cells open (a font
   // colour of 0 is the transparent one) the shot must not show the back colour.
+  // Style 0 draws the same text plain, its cells filled with the back colour.
   bool ShowsOutlinedText(const Image& shot, const std::string& text, uint16_t font, uint16_t back,
-                         int x, int y, int width, bool large = false) const;
+                         int x, int y, int width, bool large = false, uint8_t style = 1) const;
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const;
   // Whether the shot shows the part of the named full-screen picture of the news archives, as

@@ -108,6 +108,9 @@ class Tmev_HighLevelSkill {
   uint16_t pendingAmount = 0;
 
   // ---- Alchemy stove (h-85d) ----
+  // The servant flag, the chosen grade (servantMode), the remaining quantity and the product are
+  // in the advanced-skill values (windows/skills/high_level_skill_state.h), which the resource
+  // family's stove results read.
 };
 
 inline Global<Tmev_HighLevelSkill> HighLevelSkillController;
