@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "base/globals.h"
 #include "battle/stage/battle_input.h"
 #include "battle/engine/battle_mines.h"
+#include "battle/engine/map_markers.h"
 #include "battle/stage/battle_talk_panel.h"
+#include "gfx/wb_pic.h"
+#include "world/scene/battle_setup.h"
 #include "world/role/rules/battle_fighters.h"
 
 class TLUMEK {
@@ -54,22 +58,44 @@ class TLUMEK {
   // item counter and the three side counters.
   int32_t KillCount = 0, EscortCount = 0, VillagersKilled = 0, ItemCounter = 0;
   std::array<int32_t, 3> SideCounters{};
+
+  // ---- Entering and leaving a battle ----
+  // Closes what cannot stay open, creates the battle state with its entry values and music and
+  // hides the main screen's windows. A state that cannot be made abandons the entry, logged.
+  void EnterBattle();
+  // Shows the main screen's windows again, frees the state and restores the music and the
+  // weather; the stage's flags and the scene's per-battle tables are cleared with or without a
+  // state.
+  void LeaveBattle();
+  void CloseWindowsForBattle();
+  void ResetEventCounters();
+  // True when memory is short (never during a battle); notify 1 tells the player.
+  bool CheckLowMemory(uint8_t notify);
+  // The two camp rule records of the role file's entry in "rol\Lim.mrg" (the name between the
+  // last "\" and the last "."); a missing entry leaves them. False without the archive.
+  bool LoadBattleLimits(const std::string& roleFile);
+  // The limit flag the camp rules carry: byte 17 of the first record.
+  uint8_t LimitFlag() const { return LimitRecords[0][17]; }
+
+  static constexpr size_t kLimitRecordSize = 26;
+  BattleSetup Setup;  // the request values prepared before asking the server for a battle
+  int32_t MapId = 0;
+  // The camp rule records as read, for the state that the next battle creates.
+  std::array<std::array<uint8_t, kLimitRecordSize>, 2> LimitRecords{};
+  std::array<int32_t, 7> TrackedNpcs{};  // NPC indices of kinds 60328..60334, -1 none
+  std::array<std::unique_ptr<Twb_Mem8bit>, 7> ThirteenPictures;
+  std::array<uint8_t, 6> StageFlags{};
+  uint8_t ActionPending = 0;
+  uint8_t GaugesHeld = 0, EnterDone = 0, FieldDataArrived = 0, StartPending = 0;
+  int32_t OwnScore = 0, EnemyScore = 0;
+  std::array<uint8_t, 24> HudScratch{};
+  std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
 };
 
 // A cell of the battle field: its object number, a second word and two coordinate bytes.
 struct FieldCell {
   uint16_t Object = 0, Second = 0;
   uint8_t Cx = 0, Cy = 0;
-};
-
-// A marker of the marker lists 1 and 2.
-struct MapMarker {
-  uint8_t Flag = 0;
-  int32_t Value = 0, X = 0, Y = 0;
-};
-struct MarkerList {
-  std::array<MapMarker, 100> Entries{};
-  int32_t Count = 0;
 };
 
 // A named countdown of the battle: the name shown with it and its start.
@@ -120,11 +146,12 @@ class TLUMEK_Fight : public BattleFighters {
   FieldCell& Cell(int32_t x, int32_t y) { return Cells[size_t(x) * kGridSide + size_t(y)]; }
   // The first player record in use among the first PlayerCount with the man id; nullptr for none.
   Human* FindPlayerById(int32_t id);
-  // MarkerList n (1 or 2): the entry at (x, y), or -1.
-  int32_t FindMapMarker(int32_t list, int32_t x, int32_t y) const;
-  // Mode 0 adds (flag 1, value, x, y) to list n, any other mode removes the entry at (x, y): the
-  // last entry moves into its place. A full list is a RangeError.
-  void EditMapMarker(int32_t list, uint8_t mode, int32_t value, int32_t x, int32_t y);
+  // ---- Battle timers, map markers and command tests ----
+  // The first index 0..99 of list 1..3 whose used entry marks the cell; -1 when none.
+  int32_t FindMapMarker(int32_t list, int32_t column, int32_t row) const;
+  // Adds a marker at the end of the list (a full list refuses, logged) or removes the first on
+  // the cell: the list's last entry takes its place.
+  void EditMapMarker(uint8_t column, uint8_t row, bool remove, uint16_t value, int32_t list);
 
   int32_t MapId = 0;
   std::vector<FieldCell> Cells = std::vector<FieldCell>(size_t(kGridSide) * kGridSide);
@@ -142,7 +169,7 @@ class TLUMEK_Fight : public BattleFighters {
     uint16_t Value = 0;
   };
   std::array<Effect, 10> Effects{};
-  std::array<MarkerList, 2> Markers{};
+  MapMarkerLists Markers{};
   std::array<std::array<uint8_t, 2>, 8> MarkedCellsA{}, MarkedCellsB{};
   // The event kind and the two switches of the kinds 10 to 12.
   uint8_t EventKind = 0, KindAggro = 0, Chosen = 0;
@@ -168,27 +195,4 @@ inline Human* TLUMEK_Fight::FindPlayerById(int32_t id) {
     if (h.InUse && h.ManId == id) return &h;
   }
   return nullptr;
-}
-
-inline int32_t TLUMEK_Fight::FindMapMarker(int32_t list, int32_t x, int32_t y) const {
-  const MarkerList& markers = Markers[size_t(list - 1)];
-  for (int32_t i = 0; i < markers.Count; ++i) {
-    const MapMarker& m = markers.Entries[size_t(i)];
-    if (m.X == x && m.Y == y) return i;
-  }
-  return -1;
-}
-
-inline void TLUMEK_Fight::EditMapMarker(int32_t list, uint8_t mode, int32_t value, int32_t x,
-                                        int32_t y) {
-  MarkerList& markers = Markers[size_t(list - 1)];
-  if (mode == 0) {
-    if (markers.Count >= int32_t(markers.Entries.size())) throw RangeError("marker list full");
-    markers.Entries[size_t(markers.Count++)] = {1, value, x, y};
-    return;
-  }
-  const int32_t at = FindMapMarker(list, x, y);
-  if (at < 0) return;
-  markers.Entries[size_t(at)] = markers.Entries[size_t(markers.Count - 1)];
-  markers.Entries[size_t(--markers.Count)] = {};
 }

@@ -278,12 +278,11 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->WarHudMember(std::forward<int32_t>(a0));
     return BattleStagePort::WarHudMember(std::forward<int32_t>(a0));
   }
-  void ShowRisingGain(int32_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)(int32_t, const std::string&)>(
+  void ShowRisingGain(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)(int32_t, int32_t)>(
             &BattleStagePort::ShowRisingGain)))
-      return layer->ShowRisingGain(std::forward<int32_t>(a0), std::forward<const std::string&>(a1));
-    return BattleStagePort::ShowRisingGain(std::forward<int32_t>(a0),
-                                           std::forward<const std::string&>(a1));
+      return layer->ShowRisingGain(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return BattleStagePort::ShowRisingGain(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   bool BattleMenuActive() const override {
     if (auto* layer = Layer(
@@ -1021,6 +1020,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::TakeTalkTarget)))
       return layer->TakeTalkTarget(std::forward<int32_t>(a0));
     return ChatPort::TakeTalkTarget(std::forward<int32_t>(a0));
+  }
+  void RefuseOpenDuelQuestion() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::RefuseOpenDuelQuestion)))
+      return layer->RefuseOpenDuelQuestion();
+    return ChatPort::RefuseOpenDuelQuestion();
   }
 };
 
@@ -2124,6 +2128,12 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
       return layer->OpenHorseNameWindow();
     return ItemsPort::OpenHorseNameWindow();
   }
+  void CloseCompositionForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::CloseCompositionForBattle)))
+      return layer->CloseCompositionForBattle();
+    return ItemsPort::CloseCompositionForBattle();
+  }
 };
 
 class KitPortLayers final : public PortLayers<KitPort> {
@@ -2874,6 +2884,11 @@ class RolePortLayers final : public PortLayers<RolePort> {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearSlotFlag)))
       return layer->ClearSlotFlag();
     return RolePort::ClearSlotFlag();
+  }
+  void PrepareKind10Battle() override {
+    if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::PrepareKind10Battle)))
+      return layer->PrepareKind10Battle();
+    return RolePort::PrepareKind10Battle();
   }
 };
 
@@ -3777,6 +3792,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::SeaWarFlag)))
       return layer->SeaWarFlag();
     return SeaPort::SeaWarFlag();
+  }
+  void SwapShipControlForBattle(bool a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(bool)>(&SeaPort::SwapShipControlForBattle)))
+      return layer->SwapShipControlForBattle(std::forward<bool>(a0));
+    return SeaPort::SwapShipControlForBattle(std::forward<bool>(a0));
   }
 };
 
@@ -6706,6 +6727,23 @@ class WarPortLayers final : public PortLayers<WarPort> {
       return layer->ClosePopGame();
     return WarPort::ClosePopGame();
   }
+  std::optional<WarItemChoice> TakePendingItemChoice() override {
+    if (auto* layer = Layer(static_cast<std::optional<WarItemChoice> (WarPort::*)()>(
+            &WarPort::TakePendingItemChoice)))
+      return layer->TakePendingItemChoice();
+    return WarPort::TakePendingItemChoice();
+  }
+  void CloseWarShop() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseWarShop)))
+      return layer->CloseWarShop();
+    return WarPort::CloseWarShop();
+  }
+  std::optional<WarHeroTargeting> HeroTargeting() const override {
+    if (auto* layer = Layer(static_cast<std::optional<WarHeroTargeting> (WarPort::*)() const>(
+            &WarPort::HeroTargeting)))
+      return layer->HeroTargeting();
+    return WarPort::HeroTargeting();
+  }
 };
 
 class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
@@ -8439,6 +8477,12 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::ReadBagTaken)))
       return layer->ReadBagTaken(std::forward<int32_t>(a0));
     return TradePort::ReadBagTaken(std::forward<int32_t>(a0));
+  }
+  void CloseTradeWindowsForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseTradeWindowsForBattle)))
+      return layer->CloseTradeWindowsForBattle();
+    return TradePort::CloseTradeWindowsForBattle();
   }
 };
 

@@ -294,4 +294,7 @@ class ChatPort {
   // else of the war bar while it shows and the control bar does not, else of the control bar
   // while it shows.
   virtual void TakeTalkTarget(int32_t /*playerId*/) {}
+  // Entering a sparring battle while its question is open in the timed OK/cancel window: the
+  // question is refused, as its second button would.
+  virtual void RefuseOpenDuelQuestion() { NotBuilt("RefuseOpenDuelQuestion"); }
 };

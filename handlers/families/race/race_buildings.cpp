@@ -211,7 +211,7 @@ void WarGod(TLUMEK_Fight& fight, FamilyBody& body) {
     case 3:
       for (size_t n = body.Remaining() / 3; n > 0; --n) {
         const uint8_t mode = body.Byte(), y = body.Byte(), x = body.Byte();
-        fight.EditMapMarker(2, mode, kWarGodMarker, x, y);
+        fight.EditMapMarker(x, y, mode != 0, kWarGodMarker, 2);
       }
       return;
     case 4: {

@@ -242,7 +242,7 @@ void MarkerListOne(FamilyBody& body) {
   TLUMEK_Fight* fight = RunningBattle();
   for (size_t n = body.Remaining() / 2; n > 0; --n) {
     const uint8_t y = body.Byte(), x = body.Byte();
-    if (fight) fight->EditMapMarker(1, 0, 0, x, y);
+    if (fight) fight->EditMapMarker(x, y, false, 0, 1);
   }
 }
 
@@ -250,7 +250,7 @@ void TorchMarkers(FamilyBody& body) {
   const uint8_t mode = body.Byte(), y = body.Byte(), x = body.Byte();
   TLUMEK_Fight* fight = RunningBattle();
   if (!fight) return;
-  if (fight->MapId == kTorchMap) fight->EditMapMarker(2, mode, kTorchMarker, x, y);
+  if (fight->MapId == kTorchMap) fight->EditMapMarker(x, y, mode != 0, kTorchMarker, 2);
   fight->GridChanged = 1;
 }
 

@@ -389,7 +389,7 @@ TEST_F(RaceTest, TorchMarkersChangeOnlyOnTheirMap) {
   Send(202, Bytes{0, 7, 8});
   Send(202, Bytes{1, 5, 6});
   ASSERT_EQ(fight.Markers[1].Count, 1);
-  EXPECT_EQ(fight.Markers[1].Entries[0].X, 8);
+  EXPECT_EQ(fight.Markers[1].Entries[0].Column, 8);
   EXPECT_EQ(fight.Markers[1].Entries[0].Value, 37283);
   EXPECT_EQ(fight.Markers[1].Entries[1].Value, 0);
 }

@@ -1,0 +1,195 @@
+// Entering and leaving a battle: what cannot stay open is closed, the battle state is made with
+// its entry values and the battle music, and leaving gives back the music, the weather and the
+// main screen's windows.
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "base/file_log.h"
+#include "battle/stage/battle_screen.h"
+#include "gfx/sound_form.h"
+#include "gfx/wb_file.h"
+#include "platform/clock.h"
+#include "platform/sysinfo.h"
+#include "net/requests_family_misc.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/war_port.h"
+#include "ui/wb_menu.h"
+#include "world/men/followers/teleport_effect.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/ports/trade_port.h"
+#include "world/role/own_role.h"
+#include "world/scene/effects/effect_handlers.h"
+#include "world/scene/moving_pics.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/skills/kf_manager.h"
+
+namespace {
+
+constexpr uint8_t kSparringBattle = 12, kPreparedBattle = 10;
+constexpr uint8_t kHorseLeave = 2;
+constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
+constexpr int32_t kSeaMapHundreds = 98;
+
+// Slots 250 for the large battles, 50 else; kind 3 on its listed maps differs.
+uint8_t SlotCountFor(uint8_t kind, int32_t map) {
+  if (kind == 3) {
+    if (map == 21208) return 55;
+    if ((map >= 5601 && map <= 5603) || (map >= 16015 && map <= 16017)) return 250;
+    return 50;
+  }
+  switch (kind) {
+    case 5: case 11: case 12: case 13: case 14: case 15: case 28: case 29:
+      return 250;
+    default:
+      return 50;
+  }
+}
+
+bool PlaysFight3(uint8_t kind) {
+  switch (kind) {
+    case 3: case 5: case 6: case 7: case 9: case 10: case 11: case 12: case 13: case 15: case 18:
+    case 19: case 22: case 23: case 24: case 25: case 26: case 28: case 29: case 31: case 32:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void LoadThirteenPictures(TLUMEK& stage) {
+  try {
+    Twb_MrgFile archive(stage.DataFolder + "pic\\Thirteen.mrg");
+    for (size_t n = 0; n < stage.ThirteenPictures.size(); ++n) {
+      const int entry = archive.IndexOf("Thirteen" + std::to_string(n + 1) + "s");
+      if (entry < 0) continue;
+      auto picture = std::make_unique<Twb_Mem8bit>();
+      archive.Seek(entry, 0);
+      picture->LoadFromMrg(archive, entry);
+      if (picture->Pixels) stage.ThirteenPictures[n] = std::move(picture);
+    }
+  } catch (const std::exception& error) {
+    WriteClientLog(std::string("LoadThirteenPictures: ") + error.what());
+  }
+}
+
+// The own role's values on entering, for the end screen, and what the state is set to before
+// the scene controller writes the battle's body into it.
+void SetEntryValues(TLUMEK_Fight& fight, const TLUMEK& stage) {
+  fight.SlotCount = SlotCountFor(stage.BattleKind, stage.MapId);
+  if (wb_Role1) fight.EntryStudyPoints = wb_Role1->studyPoints;
+  fight.EntryCombatExp = Reach<ShellPort>().OwnRoleState().totalCombatExp;
+  fight.MouseX = 400;
+  fight.MouseY = 300;
+  fight.SetStepHalted(0);
+  fight.ResetView();
+  for (Human& player : fight.Players) {
+    player.Score = 0;
+    player.LinkedNpc = player.LinkedNpc2 = player.LinkIndex = -1;
+  }
+  for (Human& npc : fight.Npcs) {
+    npc.LinkedNpc = npc.LinkedNpc2 = npc.LinkIndex = -1;
+    npc.LinkId = 0;
+    npc.HorseFleeing = 0;
+  }
+}
+
+}  // namespace
+
+void TLUMEK_Fight::PlayBattleMusic(uint8_t mode) {
+  if (mode == kEnteringMusic) {
+    SavedMusic = CurrentMusicName;
+    PlayMusic(BattleKind <= 39 && PlaysFight3(BattleKind) ? "Fight3" : "Fight");
+    return;
+  }
+  const int32_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
+  PlayMusic(map / 100 == kSeaMapHundreds ? std::string("sea") : SavedMusic);
+}
+
+void TLUMEK::EnterBattle() {
+  if (BattleKind == kSparringBattle) Reach<ChatPort>().RefuseOpenDuelQuestion();
+  Twb_Man* own = GetOwnMan();
+  if (own && own->kongFuShow.active) PlayKongFuEffect(*own, 0, 0);
+  ActionPending = 0;
+  CloseWindowsForBattle();
+  StageFlags[4] = StageFlags[5] = 0;
+  Reach<SeaPort>().SwapShipControlForBattle(true);
+  if (own && own->horse) {
+    if (auto* sender = MiscFamilySender()) sender->SendHorseCommand(kHorseLeave);
+  }
+  Reach<SkillsPort>().RefreshMartialArts();
+  if (!BattleState) {
+    try {
+      BattleState.Create();
+    } catch (const std::bad_alloc&) {
+      WriteClientLog("EnterBattle: no memory for the battle state; the battle is not entered");
+      return;
+    }
+  }
+  TLUMEK_Fight& fight = *BattleState;
+  fight.BattleKind = BattleKind;
+  fight.PlayBattleMusic(TLUMEK_Fight::kEnteringMusic);
+  GaugesHeld = EnterDone = FieldDataArrived = 0;
+  StartPending = 1;
+  LoadThirteenPictures(*this);
+  ResetEventCounters();
+  OwnScore = EnemyScore = 0;
+  ItemCounter = 0;
+  HudScratch.fill(0);
+  SetEntryValues(fight, *this);
+  if (BattleKind == kPreparedBattle) Reach<RolePort>().PrepareKind10Battle();
+  TrackedNpcs.fill(-1);
+  fight.RebuildFighterList();
+  // The system buttons and the important-notice window stay hidden while the battle shows.
+  Reach<ChatPort>().HideSystemButtons();
+  WriteClientLog("battle entered: kind " + std::to_string(BattleKind) + ", map " +
+                 std::to_string(MapId) + ", " + std::to_string(fight.SlotCount) + " slots");
+}
+
+void TLUMEK::LeaveBattle() {
+  Reach<ChatPort>().ShowSystemButtons();
+  Reach<SeaPort>().SwapShipControlForBattle(false);
+  if (MenuHandler) MenuHandler->LastMoveTime = platform::GetTickCount();
+  StageFlags.fill(0);
+  FogActive = 0;
+  MovingFog.Free();
+  for (auto& picture : ThirteenPictures) picture.reset();
+  if (BattleState) {
+    if (KFManager) KFManager->ResetShows();
+    BattleState->PlayBattleMusic(TLUMEK_Fight::kLeavingMusic);
+    LeaveBattleWeather();
+    BattleState.Free();
+  }
+  for (auto& panel : StatusPanels) panel.fill(0);
+  if (SceneCtrl) SceneCtrl->FinishEffect();
+  Running = 0;
+}
+
+void TLUMEK::CloseWindowsForBattle() {
+  Reach<ChatPort>().ClearMessageExtendedView();
+  Reach<WarPort>().CloseMatchWindows();
+  Reach<TradePort>().CloseTradeWindowsForBattle();
+  Reach<ItemsPort>().CloseCompositionForBattle();
+  const int32_t map = Reach<MenPort>().OwnMan().map;
+  if (map >= kFirstWarShopMap && map <= kLastWarShopMap) Reach<WarPort>().CloseWarShop();
+}
+
+void TLUMEK::ResetEventCounters() {
+  EscortCount = VillagersKilled = KillCount = 0;
+  SideCounters.fill(0);
+}
+
+bool TLUMEK::CheckLowMemory(uint8_t notify) {
+  if (BattleState) return false;
+  static constexpr uint64_t kLeastBytes = 4000000;
+  if (platform::AvailableMemoryBytes() >= kLeastBytes) return false;
+  if (notify == 1) Reach<ChatPort>().AddNotice(" 所剩记忆体不足", 0);
+  return true;
+}
