@@ -4,7 +4,6 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -67,25 +66,6 @@ uint64_t PhysicalMemoryKiB() {
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long pageSize = ::sysconf(_SC_PAGE_SIZE);
   return pages > 0 && pageSize > 0 ? uint64_t(pages) * uint64_t(pageSize) / 1024 : 0;
-}
-
-uint64_t AvailableMemoryBytes() {
-  const long pages = ::sysconf(_SC_AVPHYS_PAGES);
-  const long pageSize = ::sysconf(_SC_PAGE_SIZE);
-  const uint64_t physical = pages > 0 && pageSize > 0 ? uint64_t(pages) * uint64_t(pageSize) : 0;
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-    return physical + (uint64_t(1) << 47);
-  // The process's address space in pages is the first number of its statm file.
-  uint64_t usedPages = 0;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    unsigned long long size = 0;
-    if (std::fscanf(statm, "%llu", &size) == 1) usedPages = size;
-    std::fclose(statm);
-  }
-  const uint64_t used = usedPages * uint64_t(pageSize > 0 ? pageSize : 4096);
-  const uint64_t cap = uint64_t(limit.rlim_cur);
-  return physical + (cap > used ? cap - used : 0);
 }
 
 void ShowMessageBox(const std::string& text) {

@@ -30,8 +30,6 @@ void SetProgramVersionOverride(std::optional<std::string> version);
 
 // Total physical memory in KiB.
 uint64_t PhysicalMemoryKiB();
-// Available physical memory plus the address space the process may still take, in bytes.
-uint64_t AvailableMemoryBytes();
 
 // A modal message to the player. Until a display exists this goes to stderr (as UTF-8); the
 // display layer installs its own. The text is in the system code page, as the client's display

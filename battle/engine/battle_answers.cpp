@@ -46,9 +46,12 @@ BattleGauges OwnGauges(const TLUMEK_Fight& fight) {
   BattleGauges g;
   switch (fight.BattleKind) {
     case 11:
+      g = {true, own.Life, own.MaxLife, own.InnerPower, kPerMille};
+      break;
     case 13:
-      g = {true, own.Life, own.MaxLife, own.InnerPower,
-           fight.BattleKind == 11 ? kPerMille : own.MaxInnerPower};
+      // The inner power's maximum is the class table's by the fighter's class, not loaded yet.
+      NotBuilt("ClassTables");
+      g = {true, own.Life, own.MaxLife, own.InnerPower, 0};
       break;
     case 15:
       g = {true, own.MaxLife > 0 ? int32_t(int64_t(own.Life) * kPerMille / own.MaxLife) : 0,
@@ -103,7 +106,7 @@ class BattleAnswers final : public BattlePort {
   }
   bool AttributeWeaponEffectRunning() const override {
     if (!BattleState) return false;
-    for (const uint8_t effect : BattleState->WeaponEffect)
+    for (const uint8_t effect : BattleState->Players[0].WeaponEffect)
       if (effect == 1) return true;
     return false;
   }

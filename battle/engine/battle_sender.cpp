@@ -1,7 +1,7 @@
 #include "battle/engine/battle_sender.h"
 
 #include "base/port.h"
-#include "battle/stage/battle_screen.h"
+#include "battle/engine/battle_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "battle/engine/command_tests.h"
 #include "battle/engine/school_weapons.h"
-#include "battle/stage/battle_screen.h"
+#include "battle/engine/battle_state.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/move_timing.h"

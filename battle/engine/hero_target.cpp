@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/now_time.h"
-#include "battle/stage/battle_screen.h"
+#include "battle/engine/battle_state.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/war_port.h"
 

@@ -1,4 +1,4 @@
-#include "battle/engine/jump_time_text.h"
+#include "battle/engine/battle_state.h"
 
 #include "base/stopwatch.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/stage/battle_screen.h"
+#include "battle/engine/battle_state.h"
 #include "net/check_bytes.h"
 #include "net/requests_recreation.h"
 

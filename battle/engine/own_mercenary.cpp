@@ -1,5 +1,5 @@
 // The own mercenary's fighter takes the action mode the player set for it.
-#include "battle/stage/battle_screen.h"
+#include "battle/engine/battle_state.h"
 #include "ui/ports/battle_port.h"
 
 namespace {

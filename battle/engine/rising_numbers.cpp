@@ -1,5 +1,5 @@
 // A number rising over a fighter: the first idle of its four slots starts with it.
-#include "battle/stage/battle_screen.h"
+#include "battle/engine/battle_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "base/file_log.h"
 #include "base/shared_random.h"
-#include "battle/stage/battle_screen.h"
+#include "battle/engine/battle_state.h"
 #include "net/commute.h"
 #include "net/request_bytes.h"
 #include "ui/ports/war_port.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint8_t kWarBattle = 19;
+constexpr uint8_t kWarStrikeBattle = 19;
 constexpr uint8_t kWarRequest = 0xD1;
 constexpr uint8_t kItemThrow = 0x06, kHeroPlace = 0x07, kStrike = 0x0E;
 constexpr int32_t kMiniMapWidth = 60, kMiniMapHeight = 190;
@@ -39,7 +39,7 @@ void Send(RequestBytes& request) {
 }  // namespace
 
 void TLUMEK_Fight::SendMapStrike(int32_t x, int32_t y) {
-  if (BattleKind != kWarBattle) return;
+  if (BattleKind != kWarStrikeBattle) return;
   if (x < 0 || x > kMiniMapWidth || y < 0 || y > kMiniMapHeight) {
     WriteClientLog("mini-map strike at " + std::to_string(x) + "," + std::to_string(y) +
                    " outside the mini-map: nothing sent");

@@ -11,7 +11,6 @@
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
 #include "platform/clock.h"
-#include "platform/sysinfo.h"
 #include "net/requests_family_misc.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
@@ -39,21 +38,6 @@ constexpr uint8_t kHorseLeave = 2;
 constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
 constexpr int32_t kSeaMapHundreds = 98;
 
-// Slots 250 for the large battles, 50 else; kind 3 on its listed maps differs.
-uint8_t SlotCountFor(uint8_t kind, int32_t map) {
-  if (kind == 3) {
-    if (map == 21208) return 55;
-    if ((map >= 5601 && map <= 5603) || (map >= 16015 && map <= 16017)) return 250;
-    return 50;
-  }
-  switch (kind) {
-    case 5: case 11: case 12: case 13: case 14: case 15: case 28: case 29:
-      return 250;
-    default:
-      return 50;
-  }
-}
-
 bool PlaysFight3(uint8_t kind) {
   switch (kind) {
     case 3: case 5: case 6: case 7: case 9: case 10: case 11: case 12: case 13: case 15: case 18:
@@ -77,27 +61,6 @@ void LoadThirteenPictures(TLUMEK& stage) {
     }
   } catch (const std::exception& error) {
     WriteClientLog(std::string("LoadThirteenPictures: ") + error.what());
-  }
-}
-
-// The own role's values on entering, for the end screen, and what the state is set to before
-// the scene controller writes the battle's body into it.
-void SetEntryValues(TLUMEK_Fight& fight, const TLUMEK& stage) {
-  fight.SlotCount = SlotCountFor(stage.BattleKind, stage.MapId);
-  if (wb_Role1) fight.EntryStudyPoints = wb_Role1->studyPoints;
-  fight.EntryCombatExp = Reach<ShellPort>().OwnRoleState().totalCombatExp;
-  fight.MouseX = 400;
-  fight.MouseY = 300;
-  fight.SetStepHalted(0);
-  fight.ResetView();
-  for (Human& player : fight.Players) {
-    player.Score = 0;
-    player.LinkedNpc = player.LinkedNpc2 = player.LinkIndex = -1;
-  }
-  for (Human& npc : fight.Npcs) {
-    npc.LinkedNpc = npc.LinkedNpc2 = npc.LinkIndex = -1;
-    npc.LinkId = 0;
-    npc.HorseFleeing = 0;
   }
 }
 
@@ -143,7 +106,8 @@ void TLUMEK::EnterBattle() {
   OwnScore = EnemyScore = 0;
   ItemCounter = 0;
   HudScratch.fill(0);
-  SetEntryValues(fight, *this);
+  fight.EnterValues(MapId, wb_Role1 ? wb_Role1->studyPoints : 0,
+                    Reach<ShellPort>().OwnRoleState().totalCombatExp);
   if (BattleKind == kPreparedBattle) Reach<RolePort>().PrepareKind10Battle();
   TrackedNpcs.fill(-1);
   fight.RebuildFighterList();
@@ -184,12 +148,4 @@ void TLUMEK::CloseWindowsForBattle() {
 void TLUMEK::ResetEventCounters() {
   EscortCount = VillagersKilled = KillCount = 0;
   SideCounters.fill(0);
-}
-
-bool TLUMEK::CheckLowMemory(uint8_t notify) {
-  if (BattleState) return false;
-  static constexpr uint64_t kLeastBytes = 4000000;
-  if (platform::AvailableMemoryBytes() >= kLeastBytes) return false;
-  if (notify == 1) Reach<ChatPort>().AddNotice(" 所剩记忆体不足", 0);
-  return true;
 }

@@ -62,7 +62,7 @@ void LinkToNpc(TLUMEK_Fight& fight, FieldBuilding& b) {
   int32_t link = -1;
   if (fort) {
     for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
-      if (FortKind(uint16_t(fight.Npcs[size_t(i)].NpcNumber))) {
+      if (FortKind(uint16_t(fight.Npcs[size_t(i)].NpcKind))) {
         link = i;
         break;
       }
@@ -72,7 +72,7 @@ void LinkToNpc(TLUMEK_Fight& fight, FieldBuilding& b) {
   if (link < 0) return;
   Human& npc = fight.Npcs[size_t(link)];
   fight.LinkIndex = link;
-  fight.LinkedNpc = uint16_t(npc.NpcNumber);
+  fight.LinkedNpc = uint16_t(npc.NpcKind);
   b.Id = kBuildingBase + link * kSlotSpan + b.SubKind;
   npc.BuildingId = b.Id;
   npc.BuildingIndex = link;

@@ -42,9 +42,9 @@ void UpdateLife(TLUMEK_Fight& fight, Human& h, Side side, int32_t index, int32_t
   const int32_t old = h.Life;
   if (old >= 1) {
     if (v >= old) {
-      if (old < v) h.Healed = 1;
+      if (old < v) h.HealEffect = 1;
     } else {
-      h.Hurt = 1;
+      h.HurtEffect = 1;
     }
     h.LastChange = old - v;
     h.Life = v;
@@ -93,9 +93,9 @@ int32_t NpcSlot(int32_t id) {
 void NpcLife(TLUMEK_Fight& fight, int32_t id, int32_t v) {
   const int32_t slot = NpcSlot(id);
   Human& npc = fight.Npcs[size_t(slot)];
-  if (!npc.InUse || npc.NpcNumber != id % kNpcSlotSpan) return;
-  if (const int32_t max = BossMaxLife(npc.NpcNumber)) npc.MaxLife = max;
-  if (BossWithAi(npc.NpcNumber)) {
+  if (!npc.InUse || npc.NpcKind != id % kNpcSlotSpan) return;
+  if (const int32_t max = BossMaxLife(npc.NpcKind)) npc.MaxLife = max;
+  if (BossWithAi(npc.NpcKind)) {
     npc.AiSet = 1;
     Reach<BattlePort>().SetupAiProfile(slot);
   }
@@ -246,8 +246,8 @@ void RaceFighterCaption(uint8_t, FamilyBody& body) {
   if (!h) return;
   h->CaptionOn = 1;
   h->Caption = kCaptions[status - 1];
-  h->CaptionX = h->PixelX + 120;
-  h->CaptionY = h->PixelY + 30;
+  h->CaptionX = h->PosX + 120;
+  h->CaptionY = h->PosY + 30;
 }
 
 void RaceFighterStatusesCleared(uint8_t sub, FamilyBody&) {

@@ -319,11 +319,11 @@ TEST_F(RaceTest, ALifeUpdateNotesTheChangeOnlyOnALivingRecord) {
   Human& dead = PlayerFighter(2, 701, 0);
   Send(42, Bytes().I32(700).I32(0).I32(701).I32(300));
   EXPECT_EQ(living.Life, 0);
-  EXPECT_EQ(living.Hurt, 1);
+  EXPECT_EQ(living.HurtEffect, 1);
   EXPECT_EQ(living.LastChange, 500);
   EXPECT_EQ(living.Changed, 1);
   EXPECT_EQ(dead.Life, 300);
-  EXPECT_EQ(dead.Healed, 0);
+  EXPECT_EQ(dead.HealEffect, 0);
   EXPECT_EQ(dead.Changed, 0);
   EXPECT_EQ(Battle().LifeChanged, 1);
   EXPECT_EQ(TakeCalls(), Strings{"CheckDeath 1 1"});
@@ -334,15 +334,15 @@ TEST_F(RaceTest, AnNpcIdReachesItsSlotOnlyWithItsNumber) {
   Human& npc = fight.Npcs[3];
   npc.InUse = 1;
   npc.Life = 100;
-  npc.NpcNumber = 41;
+  npc.NpcKind = 41;
   Send(42, Bytes().I32(100000000).I32(5).I32(100300042).I32(50));
   EXPECT_EQ(npc.Life, 100);
-  npc.NpcNumber = 42;
+  npc.NpcKind = 42;
   Send(42, Bytes().I32(100300042).I32(50));
   EXPECT_EQ(npc.Life, 50);
   EXPECT_EQ(TakeCalls(), Strings{"CheckDeath 2 3"});
   // A boss gets its maximum life and its AI profile.
-  npc.NpcNumber = 58058;
+  npc.NpcKind = 58058;
   Send(42, Bytes().I32(100358058).I32(40));
   EXPECT_EQ(npc.MaxLife, 600000);
   EXPECT_EQ(TakeCalls(), (Strings{"SetupAiProfile 3", "CheckDeath 2 3"}));
