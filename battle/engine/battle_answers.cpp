@@ -110,9 +110,7 @@ class BattleAnswers final : public BattlePort {
       if (effect == 1) return true;
     return false;
   }
-  int32_t ClayFigureCounter() const override {
-    return BattleState ? BattleState->FigureItem : 0;
-  }
+  int32_t ClayFigureCounter() const override { return BattleState ? BattleState->FigureItem : 0; }
   void SetClayFigure(int32_t item) override {
     if (BattleState) BattleState->FigureItem = item;
   }

@@ -1,11 +1,12 @@
 // The availability tests of the special battle commands, the label of the peace command, the
 // stop of a continuous action and the least wait between two repeated own actions.
+#include "battle/engine/command_tests.h"
+
 #include <array>
 #include <cstdint>
 
-#include "battle/engine/command_tests.h"
-#include "battle/engine/school_weapons.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/school_weapons.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/move_timing.h"

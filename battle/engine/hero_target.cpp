@@ -19,7 +19,7 @@ struct OwnCellRule {
   const char* notice;
 };
 constexpr OwnCellRule kOwnCellRules[] = {
-    {3, {408901, 0}, "请点选「小地图」"},  {4, {409101, 0}, "请点选「小地图」"},
+    {3, {408901, 0}, "请点选「小地图」"}, {4, {409101, 0}, "请点选「小地图」"},
     {13, {413101, 413301}, nullptr},      {14, {413501, 413601}, nullptr},
     {15, {413901, 0}, nullptr},
 };

@@ -1,6 +1,5 @@
-#include "battle/engine/battle_state.h"
-
 #include "base/stopwatch.h"
+#include "battle/engine/battle_state.h"
 
 void TJumpTimeText::Start(uint8_t kind, int32_t seconds) {
   Active = 1;

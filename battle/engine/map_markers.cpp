@@ -1,6 +1,5 @@
-#include "battle/engine/battle_state.h"
-
 #include "base/file_log.h"
+#include "battle/engine/battle_state.h"
 
 int32_t TLUMEK_Fight::FindMapMarker(int32_t list, int32_t column, int32_t row) const {
   if (list < 1 || list > 3) return -1;

@@ -24,9 +24,9 @@ int32_t BandOf(int32_t y) {
   struct Band {
     int32_t lastRow, band;
   };
-  static constexpr Band kBands[] = {{13, 23},  {25, 21},  {37, 19},  {50, 17},
-                                    {63, 15},  {75, 13},  {87, 11},  {100, 9},
-                                    {113, 7},  {125, 5},  {137, 3},  {kMiniMapHeight, 1}};
+  static constexpr Band kBands[] = {{13, 23}, {25, 21}, {37, 19}, {50, 17},
+                                    {63, 15}, {75, 13}, {87, 11}, {100, 9},
+                                    {113, 7}, {125, 5}, {137, 3}, {kMiniMapHeight, 1}};
   for (const Band& b : kBands)
     if (y <= b.lastRow) return b.band;
   return 0;
@@ -49,8 +49,10 @@ void TLUMEK_Fight::SendMapStrike(int32_t x, int32_t y) {
   if (const auto choice = Reach<WarPort>().TakePendingItemChoice()) {
     const Twb_Man* own = GetOwnMan();
     RequestBytes items(kWarRequest);
-    items.Byte(kItemThrow).Byte(choice->choice).Word(choice->item).Raw32(
-        uint32_t(own ? own->Id() : 0));
+    items.Byte(kItemThrow)
+        .Byte(choice->choice)
+        .Word(choice->item)
+        .Raw32(uint32_t(own ? own->Id() : 0));
     Send(items);
   }
   const Human& hero = Players[0];

@@ -1,6 +1,7 @@
 // Entering and leaving a battle: what cannot stay open is closed, the battle state is made with
 // its entry values and the battle music, and leaving gives back the music, the weather and the
 // main screen's windows.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <new>
@@ -10,8 +11,8 @@
 #include "battle/stage/battle_screen.h"
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
-#include "platform/clock.h"
 #include "net/requests_family_misc.h"
+#include "platform/clock.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
@@ -38,14 +39,11 @@ constexpr uint8_t kHorseLeave = 2;
 constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
 constexpr int32_t kSeaMapHundreds = 98;
 
+// The battle kinds that fight to "Fight3"; every other kind to "Fight".
 bool PlaysFight3(uint8_t kind) {
-  switch (kind) {
-    case 3: case 5: case 6: case 7: case 9: case 10: case 11: case 12: case 13: case 15: case 18:
-    case 19: case 22: case 23: case 24: case 25: case 26: case 28: case 29: case 31: case 32:
-      return true;
-    default:
-      return false;
-  }
+  static constexpr uint8_t kKinds[] = {3,  5,  6,  7,  9,  10, 11, 12, 13, 15, 18,
+                                       19, 22, 23, 24, 25, 26, 28, 29, 31, 32};
+  return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds);
 }
 
 void LoadThirteenPictures(TLUMEK& stage) {
@@ -69,7 +67,7 @@ void LoadThirteenPictures(TLUMEK& stage) {
 void TLUMEK_Fight::PlayBattleMusic(uint8_t mode) {
   if (mode == kEnteringMusic) {
     SavedMusic = CurrentMusicName;
-    PlayMusic(BattleKind <= 39 && PlaysFight3(BattleKind) ? "Fight3" : "Fight");
+    PlayMusic(PlaysFight3(BattleKind) ? "Fight3" : "Fight");
     return;
   }
   const int32_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;

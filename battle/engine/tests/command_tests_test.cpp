@@ -1,5 +1,7 @@
 // The special commands' availability tests, the peace command's label, the stop of a continuous
 // action and the wait between two repeated own actions.
+#include "battle/engine/command_tests.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 
 #include "base/frame_rate.h"
 #include "battle/engine/battle_state.h"
-#include "battle/engine/command_tests.h"
 #include "battle/engine/school_weapons.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"

@@ -58,16 +58,9 @@ TEST_F(WarMessagesTest, TheStrikeNamesTheBandOfTheMiniMap) {
       fight->SendMapStrike(c.x, c.y);
       const std::vector<std::string> sent = TakeRawQueuedRequests();
       ASSERT_EQ(sent.size(), 2u);
-      EXPECT_EQ(sent[0], Bytes()
-                             .U8(0xD1)
-                             .U8(0x07)
-                             .I32(4000)
-                             .U16(4089)
-                             .U16(12)
-                             .U16(34)
-                             .U16(12)
-                             .U16(34)
-                             .str());
+      EXPECT_EQ(
+          sent[0],
+          Bytes().U8(0xD1).U8(0x07).I32(4000).U16(4089).U16(12).U16(34).U16(12).U16(34).str());
       ASSERT_EQ(sent[1].size(), 3u);
       EXPECT_EQ(sent[1].substr(0, 2), "\xD1\x0E");
       const int32_t last = uint8_t(sent[1][2]);
@@ -90,8 +83,7 @@ TEST_F(WarMessagesTest, APendingItemGoesFirstAndOnlyInTheWarMode) {
   fight->SendMapStrike(45, 14);
   const std::vector<std::string> sent = TakeRawQueuedRequests();
   ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[0], Bytes().U8(0xD1).U8(0x06).U8(3).U16(51000).I32(0).str())
-      << "no own man: id 0";
+  EXPECT_EQ(sent[0], Bytes().U8(0xD1).U8(0x06).U8(3).U16(51000).I32(0).str()) << "no own man: id 0";
   EXPECT_FALSE(war->pending);
 }
 

@@ -61,9 +61,10 @@ TEST_F(BattleEntryTest, TheKindAndTheStagesMapChooseTheSlotsAndTheMusic) {
     uint8_t slots;
     const char* music;
   };
-  const Case cases[] = {{3, 21208, 55, "Fight3"}, {3, 5601, 250, "Fight3"}, {3, 16017, 250, "Fight3"},
-                        {3, 5604, 50, "Fight3"},  {12, 1, 250, "Fight3"},   {1, 21208, 50, "Fight"},
-                        {40, 1, 50, "Fight"},     {29, 1, 250, "Fight3"},   {14, 1, 250, "Fight"}};
+  const Case cases[] = {
+      {3, 21208, 55, "Fight3"}, {3, 5601, 250, "Fight3"}, {3, 16017, 250, "Fight3"},
+      {3, 5604, 50, "Fight3"},  {12, 1, 250, "Fight3"},   {1, 21208, 50, "Fight"},
+      {40, 1, 50, "Fight"},     {29, 1, 250, "Fight3"},   {14, 1, 250, "Fight"}};
   for (const Case& c : cases) {
     CurrentMusicName = "SCENE1";
     Enter(c.kind, c.map);
@@ -128,8 +129,10 @@ TEST_F(BattleLimitsTest, TheModelsEntryGivesBothRecordsAndTheFlag) {
   WriteLimits("55010", Record(0, 1) + Record(1, 0));
   EXPECT_TRUE(Reach<BattleStagePort>().TLUMEK_LoadLimits(55010));
   EXPECT_EQ(screen->LimitRecords[1][0], 2);
-  EXPECT_FALSE(Reach<BattleStagePort>().TLUMEK_LoadLimits(55011)) << "no entry: the flag stays";
+  EXPECT_TRUE(Reach<BattleStagePort>().TLUMEK_LoadLimits(55011)) << "no entry: the flag stays";
   EXPECT_EQ(screen->LimitRecords[0][0], 1) << "a missing entry leaves the records";
+  WriteLimits("55012", Record(2, 0) + Record(3, 0));
+  EXPECT_FALSE(Reach<BattleStagePort>().TLUMEK_LoadLimits(55012));
 }
 
 TEST_F(BattleLimitsTest, TheRoleFilesNameIsBetweenItsLastSlashAndDot) {
