@@ -123,6 +123,31 @@ TEST_F(CellMovesTest, AnEnclosedTargetIsADeadEnd) {
   EXPECT_EQ(mover.WaypointIndex, 0);
 }
 
+TEST_F(CellMovesTest, AWindingPathIsCutAtSevenWaypoints) {
+  // Walls across columns 8, 16 and 24 with gaps at the bottom, top and bottom: in battle kind
+  // 19 the fill reaches as far as the mover's range.
+  for (int32_t row = 0; row <= 30; ++row) {
+    if (row < 28) fight->CellFlagsAt(row, 8).MoveCost = 99;
+    if (row > 2) fight->CellFlagsAt(row, 16).MoveCost = 99;
+    if (row < 28) fight->CellFlagsAt(row, 24).MoveCost = 99;
+  }
+  fight->BattleKind = 19;
+  Human& mover = Mover(15, 2);
+  mover.MoveRange = 90;
+  fight->FloodMoveCost(15, 2, 1, 0, mover.MoveRange);
+  const uint8_t outcome = fight->TracePath(15, 28, 0, 1, 2, 15);
+  EXPECT_GE(outcome, 1);
+  EXPECT_LE(outcome, 4);
+  ASSERT_EQ(mover.WaypointCount, 7);
+  EXPECT_EQ(mover.WaypointIndex, 6);
+  EXPECT_EQ(mover.Waypoints[0].Row, 15);
+  EXPECT_EQ(mover.Waypoints[0].Column, 28);
+  for (size_t w = 1; w < 7; ++w) {  // straight legs between corners
+    const Waypoint &a = mover.Waypoints[w - 1], &b = mover.Waypoints[w];
+    EXPECT_TRUE(a.Row == b.Row || a.Column == b.Column) << w;
+  }
+}
+
 TEST_F(CellMovesTest, AWalkerReachingAWaypointTurnsToTheNext) {
   Human& h = Mover(10, 10);
   h.Waypoints[0] = {14, 10, 0};  // column 14, row 10
