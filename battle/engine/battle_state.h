@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/battle_watches.h"
@@ -41,7 +43,7 @@ struct CommandSkill {
 struct TableStructure {
   uint8_t Enabled = 0;
   int32_t ButtonX = 0, ButtonY = 0;  // the command button's place
-  std::string Name;  // at most 20 bytes
+  std::string Name;                  // at most 20 bytes
   TGTime Timer;
   uint8_t Spare = 0;
   uint8_t Cleared = 0;  // cleared when the table is built
@@ -61,41 +63,44 @@ struct CellFlags {
   uint8_t MoveCost = 0;   // 1 walkable, 2 slow, 30 a building, 99 impassable
 };
 
-// What the battle rules keep on a cell.
+// What the battle rules keep on a cell. A plain record without initialisers: the state takes
+// the 37 MB grid as zeroed pages from the allocator instead of writing every byte.
 struct CellRecord {
   static constexpr int32_t kCamps = 255;
 
-  uint8_t MoveMark = 0, RangeMark = 0, EffectMark = 0, FormationMark = 0;
-  int32_t FormationSkill = 0;
-  uint8_t FormationCamp = 0;
-  std::array<uint8_t, 5> FormationBytes{};
-  std::array<uint16_t, kCamps> CampOccupancy{};
-  uint16_t OccupancyTotal = 0, OccupancyOthers = 0;
-  uint16_t FloodCost = 0;  // the move cost of the flood fill, 99 unreachable
-  uint16_t ReachCost = 0;  // the second cost layer
-  int32_t PixelX = 0, PixelY = 0;  // the anchor with the view origin at set-up
-  uint8_t Spare = 0;
-  int32_t BaseX = 0, BaseY = 0;  // the anchor without the view origin
-  uint8_t TerrainVariant = 0, Terrain = 0;
-  uint16_t PlacedKind = 0;  // an NPC kind the scripted battle table places here
-  uint8_t PlacedCamp = 0;
-  uint16_t ItemId = 0;  // the ground item
-  std::array<uint8_t, 4> Counters{};
+  uint8_t MoveMark, RangeMark, EffectMark, FormationMark;
+  int32_t FormationSkill;
+  uint8_t FormationCamp;
+  std::array<uint8_t, 5> FormationBytes;
+  std::array<uint16_t, kCamps> CampOccupancy;
+  uint16_t OccupancyTotal, OccupancyOthers;
+  uint16_t FloodCost;      // the move cost of the flood fill, 99 unreachable
+  uint16_t ReachCost;      // the second cost layer
+  int32_t PixelX, PixelY;  // the anchor with the view origin at set-up
+  uint8_t Spare;
+  int32_t BaseX, BaseY;  // the anchor without the view origin
+  uint8_t TerrainVariant, Terrain;
+  uint16_t PlacedKind;  // an NPC kind the scripted battle table places here
+  uint8_t PlacedCamp;
+  uint16_t ItemId;  // the ground item
+  std::array<uint8_t, 4> Counters;
   // ---- Cell occupancy and target marks ----
-  uint8_t OnScreen = 0;  // the cell's anchor lay on the screen at its last test
+  uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
 };
+
+static_assert(std::is_trivial_v<CellRecord>);
 
 // A building of a headquarters or siege battle.
 struct BattleObject {
   uint8_t InUse = 0;
   uint16_t Kind = 0;
   int32_t NpcRow = 0;
-  int32_t Id = 0;  // Number + index x 100,000 + 200,000,000
-  uint16_t Number = 0;  // 0: no building in this slot
+  int32_t Id = 0;             // Number + index x 100,000 + 200,000,000
+  uint16_t Number = 0;        // 0: no building in this slot
   uint16_t Row = 0, Col = 0;  // anchor: covers Row - Rows + 1 .. Row, Col - Cols + 1 .. Col
   uint8_t CoverDepth = 0;
   uint8_t Variant = 0;
-  uint8_t State = 0;  // 0 standing, 2 destroyed
+  uint8_t State = 0;   // 0 standing, 2 destroyed
   int32_t Health = 0;  // in 35ths
   int32_t Rows = 0, Cols = 0;
   uint8_t UnderAim = 0, SeeThrough = 0, NearHall = 0, InAttackRange = 0, InEffectMark = 0;
@@ -115,7 +120,7 @@ struct LargeObject {
   int32_t OffsetX = 0, OffsetY = 0;  // from the element's screen point to its ground point
   int32_t Row = 0, Col = 0;
   int32_t Cols = 0, Rows = 0;  // 0: covers no cell
-  uint8_t State = 0;  // 0 standing, 1 damaged, 2 destroyed
+  uint8_t State = 0;           // 0 standing, 1 damaged, 2 destroyed
   int32_t Health = 0;
   uint8_t UnderAim = 0, InAttackRange = 0, InEffectMark = 0;
   uint8_t Camp = 0;
@@ -194,16 +199,27 @@ class TLUMEK_Fight : public BattleFighters {
   TLUMEK_Fight(const TLUMEK_Fight&) = delete;
   TLUMEK_Fight& operator=(const TLUMEK_Fight&) = delete;
 
-  // ---- Lifetime, timers, the view's start and the merged list ----
+  // ---- Lifetime, music, entry values and the view's start ----
+  static constexpr int32_t kMusicLeaving = 1, kMusicEntering = 2;
+  // Makes the state of a battle of the kind and plays its music; nullptr, logged, when the
+  // state cannot be allocated (the entry is then abandoned).
+  static TLUMEK_Fight* Create(uint8_t battleKind);
+  // Reports a rich merchant's leaving, gives back the weather and the bar text, stops the
+  // skill shows, plays the scene's music and frees the state.
+  static void Destroy();
   // Clears the rule scratch, the header text, the kill count shown and the marker lists; the
   // game-master overlay when the debug switch is on for a game-master role.
   void Reset();
+  // Mode 2 saves the music playing and plays the battle's; mode 1 plays the saved music, or
+  // "sea" on a sea map.
+  void PlayBattleMusic(int32_t mode);
   // The timers and the view to their start values.
   void ResetView();
-  // The values set on entering, after the state is made: slot count by kind and stage map,
-  // mouse at the screen centre, the view reset, every slot's links cleared.
-  void EnterValues(int32_t stageMapId, uint16_t studyPoints, int64_t combatExp);
-  // Fights on maps of this kind: the 250, 55 or 50 fighter places.
+  // The values set on entering, after the state is made: slot count by kind and the stage's
+  // map, the own role's study points and combat experience, mouse at the screen centre, the
+  // view reset, every slot's links cleared.
+  void EnterValues(int32_t stageMapId);
+  // The 250, 55 or 50 fighter places of a battle of the kind on the map.
   static uint8_t SlotCountFor(uint8_t battleKind, int32_t mapId);
 
   // ---- Queries ----
@@ -237,6 +253,12 @@ class TLUMEK_Fight : public BattleFighters {
   // The leftmost view origin the field allows: 200 in battle kinds 4 and 9, else 0.
   int32_t ViewLeftLimit() const;
 
+  // ---- Rules of later parts the view calls; each logs its wait until built ----
+  // Marks the ranges of the pending command around the aim (mode 0: the aim follows the mouse).
+  void MarkRange(int32_t mode, int32_t value);
+  // The hover marks of the fighters, siege buildings and large objects under the aim.
+  void RefreshAimHover();
+
   // ---- Cells ----
   CellFlags& CellFlagsAt(int32_t cellY, int32_t cellX) {
     return cellFlags_[size_t(cellY) * kGridSide + size_t(cellX)];
@@ -262,14 +284,14 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t ViewX = 0, ViewY = 0;  // a field point (x, y) is drawn at (x + ViewX, y + ViewY)
   int32_t FieldOriginX = 0, FieldOriginY = 0;
   int32_t FieldWidth = 0, FieldHeight = 0;  // the battle map picture
-  TGTime BattleTimer;  // from the battle's start; time limits count on it
+  TGTime BattleTimer;                       // from the battle's start; time limits count on it
   TGTime MoveTimer;
   int32_t MouseX = 0, MouseY = 0;  // the last pointer position on the battle screen
   TGTime ResultTimer, SpareTimer1, LogicTimer, SpareTimer2;
   std::array<std::unique_ptr<TGTime>, 4> LaterTimers;  // filled during the battle
   TJumpTimeText JumpTexts;
   int32_t AreaShiftX = 0, AreaShiftY = 0;  // minus the battle area's left and top edges
-  std::string BarText;  // handed back to the control bar when the state is freed
+  std::string BarText;                     // handed back to the control bar when the state is freed
   KTime StatusTime;
   // The battle is over for this client: the step does nothing and the scene ends the battle.
   uint8_t StepHalted = 0;
@@ -313,7 +335,7 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t CentreDX = 0, CentreDY = 0;
   uint8_t ShakeView = 0;
   uint8_t AimX = 0, AimY = 0, PrevAimX = 0, PrevAimY = 0;  // the aimed cell
-  int32_t AimMarkX = 0, AimMarkY = 0;  // the aim marker on the screen
+  int32_t AimMarkX = 0, AimMarkY = 0;                      // the aim marker on the screen
   int32_t OpponentNumber = 0;  // while watching: the man id the view follows
   uint8_t BattleKind = 0;
   int32_t MapId = 0;
@@ -465,11 +487,17 @@ class TLUMEK_Fight : public BattleFighters {
                        uint8_t size);
   bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                            int32_t amount);
+  // The shaken view moves by -10..9 in both directions and the aim follows the mouse.
+  void ShakeAim();
+
   uint16_t resultCode_ = 0;  // 0 none; +1,000 once reported
   int16_t resultProof_ = 0;
   std::vector<CellFlags> cellFlags_ = std::vector<CellFlags>(size_t(kGridSide) * kGridSide);
-  std::vector<CellRecord> cellRecords_ =
-      std::vector<CellRecord>(size_t(kGridSide + 1) * (kGridSide + 1));
+  struct FreeRecords {
+    void operator()(CellRecord* records) const { std::free(records); }
+  };
+  static CellRecord* ZeroedRecords();
+  std::unique_ptr<CellRecord[], FreeRecords> cellRecords_{ZeroedRecords()};
 };
 
 inline Global<TLUMEK_Fight> BattleState;

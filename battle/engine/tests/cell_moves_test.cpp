@@ -124,27 +124,23 @@ TEST_F(CellMovesTest, AnEnclosedTargetIsADeadEnd) {
 }
 
 TEST_F(CellMovesTest, AWindingPathIsCutAtSevenWaypoints) {
-  // Walls across columns 8, 16 and 24 with gaps at the bottom, top and bottom: in battle kind
-  // 19 the fill reaches as far as the mover's range.
-  for (int32_t row = 0; row <= 30; ++row) {
-    if (row < 28) fight->CellFlagsAt(row, 8).MoveCost = 99;
-    if (row > 2) fight->CellFlagsAt(row, 16).MoveCost = 99;
-    if (row < 28) fight->CellFlagsAt(row, 24).MoveCost = 99;
-  }
-  fight->BattleKind = 19;
-  Human& mover = Mover(15, 2);
-  mover.MoveRange = 90;
-  fight->FloodMoveCost(15, 2, 1, 0, mover.MoveRange);
-  const uint8_t outcome = fight->TracePath(15, 28, 0, 1, 2, 15);
-  EXPECT_GE(outcome, 1);
-  EXPECT_LE(outcome, 4);
+  // A staircase corridor (i, i), (i, i + 1) down the field: every step of the walk turns.
+  for (int32_t row = 0; row <= 30; ++row)
+    for (int32_t column = 0; column <= 30; ++column)
+      if (column != row && column != row + 1) fight->CellFlagsAt(row, column).MoveCost = 99;
+  Human& mover = Mover(0, 0);
+  fight->FloodMoveCost(0, 0, 1, 0, 13);
+  BattleCell blocking;
+  // The line's probes beside the corridor meet the wall.
+  ASSERT_FALSE(fight->LineOfSight(6, 6, 0, 0, blocking));
+  EXPECT_EQ(fight->CellFlagsAt(blocking.row, blocking.column).MoveCost, 99);
+  EXPECT_EQ(fight->TracePath(6, 6, 0, 1, 0, 0), 4);  // cut while moving up
   ASSERT_EQ(mover.WaypointCount, 7);
   EXPECT_EQ(mover.WaypointIndex, 6);
-  EXPECT_EQ(mover.Waypoints[0].Row, 15);
-  EXPECT_EQ(mover.Waypoints[0].Column, 28);
-  for (size_t w = 1; w < 7; ++w) {  // straight legs between corners
-    const Waypoint &a = mover.Waypoints[w - 1], &b = mover.Waypoints[w];
-    EXPECT_TRUE(a.Row == b.Row || a.Column == b.Column) << w;
+  const int32_t corners[7][2] = {{6, 6}, {5, 6}, {5, 5}, {4, 5}, {4, 4}, {3, 4}, {3, 3}};
+  for (size_t w = 0; w < 7; ++w) {
+    EXPECT_EQ(mover.Waypoints[w].Row, corners[w][0]) << w;
+    EXPECT_EQ(mover.Waypoints[w].Column, corners[w][1]) << w;
   }
 }
 
