@@ -19,14 +19,6 @@ CellRecord* TLUMEK_Fight::ZeroedRecords() {
   return records;
 }
 
-Human* TLUMEK_Fight::FindPlayerById(int32_t id) {
-  for (int32_t i = 0; i < PlayerCount && i < kSlots; ++i) {
-    Human& h = Players[size_t(i)];
-    if (h.InUse && h.ManId == id) return &h;
-  }
-  return nullptr;
-}
-
 int32_t TLUMEK_Fight::FindMapMarker(int32_t list, int32_t x, int32_t y) const {
   const MarkerList& markers = Markers[size_t(list - 1)];
   for (int32_t i = 0; i < markers.Count; ++i) {

@@ -17,6 +17,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "battle/engine/battle_mines.h"
+#include "battle/stage/diamond_grid.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
 
@@ -85,6 +86,8 @@ struct CellRecord {
   uint8_t PlacedCamp;
   uint16_t ItemId;  // the ground item
   std::array<uint8_t, 4> Counters;
+  // ---- Cell occupancy and target marks ----
+  uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
 };
 
 static_assert(std::is_trivial_v<CellRecord>);
@@ -395,8 +398,6 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t AutoQiGathering = 0;
 
   FieldCell& Cell(int32_t x, int32_t y) { return Cells[size_t(x) * kGridSide + size_t(y)]; }
-  // The first player record in use among the first PlayerCount with the man id; nullptr for none.
-  Human* FindPlayerById(int32_t id);
   // MarkerList n (1 or 2): the entry at (x, y), or -1.
   int32_t FindMapMarker(int32_t list, int32_t x, int32_t y) const;
   // Mode 0 adds (flag 1, value, x, y) to list n, any other mode removes the entry at (x, y): the
@@ -425,7 +426,72 @@ class TLUMEK_Fight : public BattleFighters {
 
   BattleMines Mines;
 
+  // ---- Battlefield cells and movement ----
+  // The last row and column a walk over the grid reaches: GridSize, within the cell arrays.
+  int32_t LastCell() const { return GridSize < kGridSide ? GridSize : kGridSide - 1; }
+  // Terrain kind 1 slows (cost 2), 2..7 and 9 block; nothing on start cells or for kind 0.
+  void PlaceTerrain(uint8_t kind, uint8_t variant, int32_t row, int32_t column);
+  // The generated field's terrain along its middle band, the same on every client.
+  void ScatterTerrain();
+  bool IsStartCellAllowed(int32_t row, int32_t column) const;
+  // FloodCost over the square of radius 13 (mode 1: the own jump range, all costs 1; battle
+  // kind 19: the given range) around the cell; the start cell ends at 99.
+  void FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint8_t mode, int32_t range);
+  // The cell's total occupancy, and the other camps' share added to its FloodCost (camp 255:
+  // the total only).
+  void SumCampOccupancy(int32_t row, int32_t column, uint8_t camp);
+  // The second layer, ReachCost: steps only, or the attack costs of a shape.
+  void FloodReach(int32_t row, int32_t column, int32_t range);
+  void FloodAttackCost(int32_t row, int32_t column, int32_t zone, int32_t shape, int32_t range);
+  // Whether the line between two cells' anchors passes no cell of FloodCost 11 or more; the
+  // first such cell otherwise.
+  bool LineOfSight(int32_t targetRow, int32_t targetColumn, int32_t startRow, int32_t startColumn,
+                   BattleCell& blocking) const;
+  // The mover's (array 1 players, 2 NPCs) waypoints from the target back toward its cell;
+  // outcome 5..8 reached, 1..4 cut at 7 waypoints, 0 a dead end.
+  uint8_t TracePath(int32_t targetRow, int32_t targetColumn, int32_t index, uint8_t kind,
+                    int32_t startColumn, int32_t startRow);
+  // Within 10 pixels of its waypoint the walker turns to the next one.
+  void AdvanceWaypoint(uint8_t kind, int32_t index);
+  // One cell in the direction, or back the other way when that cell does not exist; a step off
+  // the grid is refused.
+  void StepToward(uint8_t direction, uint8_t& row, uint8_t& column) const;
+  // The cheapest cell within the NPC's move range whose eight neighbours are all reachable.
+  BattleCell FindFreeCellNear(int32_t npc) const;
+  // The record of array 1 (players) or 2 (NPCs); nullptr out of range.
+  Human* FighterRecord(uint8_t kind, int32_t index);
+
+  // ---- Cell occupancy and target marks ----
+  // Raise or lower the camp's counters on the cells a fighter of the size covers (mode 1 every
+  // cell, mode 0 all but start cells, other modes nothing).
+  void AddOccupancy(uint8_t mode, int32_t row, int32_t column, uint8_t camp, uint8_t size);
+  void RemoveOccupancy(uint8_t mode, int32_t row, int32_t column, uint8_t camp, uint8_t size);
+  void RaiseCampCount(uint8_t camp);
+  // Rewrites TargetInRange and every living fighter's MarkA and MarkB (not the walking own one).
+  void UpdateFighterMarks();
+  bool PendingAimsAtFriends() const;
+  // Of the other camp, or of the own camp for a command that aims at friends.
+  bool IsValidTarget(const Human& fighter) const;
+  // The effect area covers a cell of the NPC's footprint, above-left or mirrored below-right.
+  bool NpcInEffect(int32_t npc) const;
+  bool IsRaceBattle() const;
+  // The index of the first player record in use with the id among the first PlayerCount; -1.
+  int32_t FindPlayerById(int32_t id) const;
+  bool FighterVisible(int32_t merged) const;
+  // Sets the cell's OnScreen by its anchor and answers it.
+  bool CellOnScreen(int32_t row, int32_t column);
+  // Whether a large sea monster's hull holds the cell (true for every other NPC), and the
+  // tentacle's forward extent.
+  bool HullContainsCell(int32_t npc, int32_t row, int32_t column) const;
+  bool InForwardExtent(int32_t npc, int32_t row, int32_t column) const;
+  // Race battles: a valid target other than the own fighter stands in the marked reach.
+  uint8_t TargetInRange = 0;
+
  private:
+  void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
+                       uint8_t size);
+  bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
+                           int32_t amount);
   // The shaken view moves by -10..9 in both directions and the aim follows the mouse.
   void ShakeAim();
 
@@ -440,6 +506,11 @@ class TLUMEK_Fight : public BattleFighters {
 };
 
 inline Global<TLUMEK_Fight> BattleState;
+
+// ---- Cell occupancy and target marks ----
+int32_t CellDistance(int32_t row1, int32_t column1, int32_t row2, int32_t column2);
+// Far enough inside the screen to be worth drawing an effect.
+bool PointOnScreen(int32_t x, int32_t y);
 
 // The header and the used fighters as stable text, one value per line: replays and tests compare
 // two states by it.

@@ -12,6 +12,7 @@
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_talk_panel.h"
+#include "battle/stage/mercenary_stance.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"
@@ -47,6 +48,7 @@ class BattleStageAnswers final : public BattleStagePort {
     if (BattleMenu) BattleMenu->Talk->Open(npcNo);
   }
   bool BattleMenuActive() const override { return BattleMenu && BattleMenu->Open; }
+  void SetOwnMercenaryBehaviour(uint8_t stance) override { ::SetOwnMercenaryBehaviour(stance); }
 };
 
 }  // namespace

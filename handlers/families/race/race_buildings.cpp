@@ -175,7 +175,7 @@ void WarGodRanking(TLUMEK_Fight& fight, FamilyBody& body) {
     if (!HeldPlayer(id)) continue;
     if (n > family.warGod.size()) throw RangeError("a fourth war-god entry");
     family.warGod[n - 1] = {id, RacePlayerName(id).substr(0, kWarGodName), value};
-    if (Human* h = fight.FindPlayerById(id)) h->WarGodFlag = 1;
+    if (Human* h = RacePlayerRecord(fight, id)) h->WarGodFlag = 1;
   }
 }
 

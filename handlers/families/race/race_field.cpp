@@ -151,7 +151,7 @@ void ShowOnFighter(FamilyBody& body) {
   const uint8_t a = body.Byte(), b = body.Byte(), v = body.Byte();
   if (uint8_t* cell = RoleCell(a, b)) cell[0] = v;
   TLUMEK_Fight* fight = RunningBattle();
-  Human* h = fight && HeldPlayer(id) ? fight->FindPlayerById(id) : nullptr;
+  Human* h = fight && HeldPlayer(id) ? RacePlayerRecord(*fight, id) : nullptr;
   if (!h) return;
   h->Action = 3;
   h->Action2 = 0;

@@ -140,6 +140,10 @@ struct Human {
   int32_t Score = 0;  // the score of score battles
   std::array<uint8_t, 3> Spare14{};
   uint8_t ClassId = 0;  // the class in battle kinds 11 and 13
+  // ---- Target marks (cell occupancy and target marks) ----
+  uint8_t MarkA = 0;  // 1: the fighter covers the aimed cell
+  uint8_t MarkB = 0;  // 1: a valid target inside the pending command's effect area
+  uint8_t Cloak = 0;  // 1: cloaked, not drawn unless hidden is set or it is the own man
 
   // ---- What the message families keep on a fighter ----
   // The fighter's mark in a marking battle: 1 marked, 2 promoted.
