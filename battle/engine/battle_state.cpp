@@ -1,7 +1,9 @@
 #include "battle/engine/battle_state.h"
 
-#include "battle/stage/battle_screen.h"
+#include <cstdlib>
+#include <new>
 
+#include "battle/stage/battle_screen.h"
 #include "ui/ports/shell_port.h"
 
 TLUMEK_Fight::TLUMEK_Fight() : NpcCtrl(std::make_unique<TNpcCtrl>()) {
@@ -10,12 +12,11 @@ TLUMEK_Fight::TLUMEK_Fight() : NpcCtrl(std::make_unique<TNpcCtrl>()) {
 
 TLUMEK_Fight::~TLUMEK_Fight() = default;
 
-Human* TLUMEK_Fight::FindPlayerById(int32_t id) {
-  for (int32_t i = 0; i < PlayerCount && i < kSlots; ++i) {
-    Human& h = Players[size_t(i)];
-    if (h.InUse && h.ManId == id) return &h;
-  }
-  return nullptr;
+CellRecord* TLUMEK_Fight::ZeroedRecords() {
+  const size_t count = size_t(kGridSide + 1) * (kGridSide + 1);
+  auto* records = static_cast<CellRecord*>(std::calloc(count, sizeof(CellRecord)));
+  if (!records) throw std::bad_alloc();
+  return records;
 }
 
 void TLUMEK_Fight::Reset() {
@@ -24,6 +25,6 @@ void TLUMEK_Fight::Reset() {
   BarText.clear();
   KillCountShown = 0;
   const uint8_t requestByteD = BattleScreen ? BattleScreen->RequestByteD : 0;
-  GmOverlay = Reach<ShellPort>().GameMaster() && requestByteD != 6 ? 1 : 0;
+  GmOverlay = Reach<ShellPort>().IsGmRole() && requestByteD != 6 ? 1 : 0;
   Markers = {};
 }

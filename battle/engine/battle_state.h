@@ -3,16 +3,21 @@
 // test the global to know whether a battle runs and read the fields directly.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/battle_watches.h"
 #include "base/errors.h"
 #include "base/globals.h"
 #include "battle/engine/battle_mines.h"
+#include "battle/stage/diamond_grid.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
 
@@ -40,7 +45,7 @@ struct CommandSkill {
 struct TableStructure {
   uint8_t Enabled = 0;
   int32_t ButtonX = 0, ButtonY = 0;  // the command button's place
-  std::string Name;  // at most 20 bytes
+  std::string Name;                  // at most 20 bytes
   TGTime Timer;
   uint8_t Spare = 0;
   uint8_t Cleared = 0;  // cleared when the table is built
@@ -60,39 +65,44 @@ struct CellFlags {
   uint8_t MoveCost = 0;   // 1 walkable, 2 slow, 30 a building, 99 impassable
 };
 
-// What the battle rules keep on a cell.
+// What the battle rules keep on a cell. A plain record without initialisers: the state takes
+// the 37 MB grid as zeroed pages from the allocator instead of writing every byte.
 struct CellRecord {
   static constexpr int32_t kCamps = 255;
 
-  uint8_t MoveMark = 0, RangeMark = 0, EffectMark = 0, FormationMark = 0;
-  int32_t FormationSkill = 0;
-  uint8_t FormationCamp = 0;
-  std::array<uint8_t, 5> FormationBytes{};
-  std::array<uint16_t, kCamps> CampOccupancy{};
-  uint16_t OccupancyTotal = 0, OccupancyOthers = 0;
-  uint16_t FloodCost = 0;  // the move cost of the flood fill, 99 unreachable
-  uint16_t ReachCost = 0;  // the second cost layer
-  int32_t PixelX = 0, PixelY = 0;  // the anchor with the view origin at set-up
-  uint8_t Spare = 0;
-  int32_t BaseX = 0, BaseY = 0;  // the anchor without the view origin
-  uint8_t TerrainVariant = 0, Terrain = 0;
-  uint16_t PlacedKind = 0;  // an NPC kind the scripted battle table places here
-  uint8_t PlacedCamp = 0;
-  uint16_t ItemId = 0;  // the ground item
-  std::array<uint8_t, 4> Counters{};
+  uint8_t MoveMark, RangeMark, EffectMark, FormationMark;
+  int32_t FormationSkill;
+  uint8_t FormationCamp;
+  std::array<uint8_t, 5> FormationBytes;
+  std::array<uint16_t, kCamps> CampOccupancy;
+  uint16_t OccupancyTotal, OccupancyOthers;
+  uint16_t FloodCost;      // the move cost of the flood fill, 99 unreachable
+  uint16_t ReachCost;      // the second cost layer
+  int32_t PixelX, PixelY;  // the anchor with the view origin at set-up
+  uint8_t Spare;
+  int32_t BaseX, BaseY;  // the anchor without the view origin
+  uint8_t TerrainVariant, Terrain;
+  uint16_t PlacedKind;  // an NPC kind the scripted battle table places here
+  uint8_t PlacedCamp;
+  uint16_t ItemId;  // the ground item
+  std::array<uint8_t, 4> Counters;
+  // ---- Cell occupancy and target marks ----
+  uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
 };
+
+static_assert(std::is_trivial_v<CellRecord>);
 
 // A building of a headquarters or siege battle.
 struct BattleObject {
   uint8_t InUse = 0;
   uint16_t Kind = 0;
   int32_t NpcRow = 0;
-  int32_t Id = 0;  // Number + index x 100,000 + 200,000,000
-  uint16_t Number = 0;  // 0: no building in this slot
+  int32_t Id = 0;             // Number + index x 100,000 + 200,000,000
+  uint16_t Number = 0;        // 0: no building in this slot
   uint16_t Row = 0, Col = 0;  // anchor: covers Row - Rows + 1 .. Row, Col - Cols + 1 .. Col
   uint8_t CoverDepth = 0;
   uint8_t Variant = 0;
-  uint8_t State = 0;  // 0 standing, 2 destroyed
+  uint8_t State = 0;   // 0 standing, 2 destroyed
   int32_t Health = 0;  // in 35ths
   int32_t Rows = 0, Cols = 0;
   uint8_t UnderAim = 0, SeeThrough = 0, NearHall = 0, InAttackRange = 0, InEffectMark = 0;
@@ -112,7 +122,7 @@ struct LargeObject {
   int32_t OffsetX = 0, OffsetY = 0;  // from the element's screen point to its ground point
   int32_t Row = 0, Col = 0;
   int32_t Cols = 0, Rows = 0;  // 0: covers no cell
-  uint8_t State = 0;  // 0 standing, 1 damaged, 2 destroyed
+  uint8_t State = 0;           // 0 standing, 1 damaged, 2 destroyed
   int32_t Health = 0;
   uint8_t UnderAim = 0, InAttackRange = 0, InEffectMark = 0;
   uint8_t Camp = 0;
@@ -157,6 +167,13 @@ struct TJumpTimeText {
 inline constexpr size_t kLimitRecordSize = 26;
 using LimitRecordPair = std::array<std::array<uint8_t, kLimitRecordSize>, 2>;
 
+// A named countdown of the battle: the name shown with it and its start.
+struct NamedTimer {
+  bool Running = false;
+  std::string Name;
+  uint32_t Start = 0;
+};
+
 // Carries no behaviour; made and freed with the state.
 struct TNpcCtrl {};
 
@@ -167,13 +184,6 @@ struct TNpcCtrl {};
 struct FieldCell {
   uint16_t Object = 0, Second = 0;
   uint8_t Cx = 0, Cy = 0;
-};
-
-// A named countdown of the battle: the name shown with it and its start.
-struct NamedTimer {
-  bool Running = false;
-  std::string Name;
-  uint32_t Start = 0;
 };
 
 // A headquarters building on the battle field.
@@ -204,16 +214,27 @@ class TLUMEK_Fight : public BattleFighters {
   TLUMEK_Fight(const TLUMEK_Fight&) = delete;
   TLUMEK_Fight& operator=(const TLUMEK_Fight&) = delete;
 
-  // ---- Lifetime, timers, the view's start and the merged list ----
+  // ---- Lifetime, music, entry values and the view's start ----
+  static constexpr int32_t kMusicLeaving = 1, kMusicEntering = 2;
+  // Makes the state of a battle of the kind and plays its music; nullptr, logged, when the
+  // state cannot be allocated (the entry is then abandoned).
+  static TLUMEK_Fight* Create(uint8_t battleKind);
+  // Reports a rich merchant's leaving, gives back the weather and the bar text, stops the
+  // skill shows, plays the scene's music and frees the state.
+  static void Destroy();
   // Clears the rule scratch, the header text, the kill count shown and the marker lists; the
   // game-master overlay when the debug switch is on for a game-master role.
   void Reset();
+  // Mode 2 saves the music playing and plays the battle's; mode 1 plays the saved music, or
+  // "sea" on a sea map.
+  void PlayBattleMusic(int32_t mode);
   // The timers and the view to their start values.
   void ResetView();
-  // The values set on entering, after the state is made: slot count by kind and stage map,
-  // mouse at the screen centre, the view reset, every slot's links cleared.
-  void EnterValues(int32_t stageMapId, uint16_t studyPoints, int64_t combatExp);
-  // Fights on maps of this kind: the 250, 55 or 50 fighter places.
+  // The values set on entering, after the state is made: slot count by kind and the stage's
+  // map, the own role's study points and combat experience, mouse at the screen centre, the
+  // view reset, every slot's links cleared.
+  void EnterValues(int32_t stageMapId);
+  // The 250, 55 or 50 fighter places of a battle of the kind on the map.
   static uint8_t SlotCountFor(uint8_t battleKind, int32_t mapId);
 
   // ---- Queries ----
@@ -226,8 +247,13 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t FindFighterById(int32_t id) const;
   // The escort robbery flag is set and the own role holds item 51323.
   bool IsEscortRobber() const;
-  // The number of merged entries every walk runs over.
-  int32_t MergedCount() const { return int32_t(PlayerCount) + int32_t(NpcCount); }
+  // The merged entries every walk runs over: PlayerCount + NpcCount of them (sparse NPC slots
+  // can put NPCs past entry 249).
+  int32_t MergedCount() const {
+    return std::min(int32_t(PlayerCount) + int32_t(NpcCount), kMergedSlots);
+  }
+  std::span<Human> MergedFighters() { return {Fighters.data(), size_t(MergedCount())}; }
+  std::span<const Human> MergedFighters() const { return {Fighters.data(), size_t(MergedCount())}; }
 
   // ---- The result ----
   uint16_t ResultCode() const { return resultCode_; }
@@ -246,6 +272,12 @@ class TLUMEK_Fight : public BattleFighters {
   void RebuildFighterList();
   // The leftmost view origin the field allows: 200 in battle kinds 4 and 9, else 0.
   int32_t ViewLeftLimit() const;
+
+  // ---- Rules of later parts the view calls; each logs its wait until built ----
+  // Marks the ranges of the pending command around the aim (mode 0: the aim follows the mouse).
+  void MarkRange(int32_t mode, int32_t value);
+  // The hover marks of the fighters, siege buildings and large objects under the aim.
+  void RefreshAimHover();
 
   // ---- Cells ----
   CellFlags& CellFlagsAt(int32_t cellY, int32_t cellX) {
@@ -272,14 +304,15 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t ViewX = 0, ViewY = 0;  // a field point (x, y) is drawn at (x + ViewX, y + ViewY)
   int32_t FieldOriginX = 0, FieldOriginY = 0;
   int32_t FieldWidth = 0, FieldHeight = 0;  // the battle map picture
-  TGTime BattleTimer;  // from the battle's start; time limits count on it
+  TGTime BattleTimer;                       // from the battle's start; time limits count on it
   TGTime MoveTimer;
   int32_t MouseX = 0, MouseY = 0;  // the last pointer position on the battle screen
   TGTime ResultTimer, SpareTimer1, LogicTimer, SpareTimer2;
-  std::array<std::unique_ptr<TGTime>, 4> LaterTimers;  // filled during the battle
+  // The four timer slots the battle fills as it goes: named countdowns 1..4 at 0..3.
+  std::array<NamedTimer, 4> Timers{};
   TJumpTimeText JumpTexts;
   int32_t AreaShiftX = 0, AreaShiftY = 0;  // minus the battle area's left and top edges
-  std::string BarText;  // handed back to the control bar when the state is freed
+  std::string BarText;                     // handed back to the control bar when the state is freed
   KTime StatusTime;
   // The battle is over for this client: the step does nothing and the scene ends the battle.
   uint8_t StepHalted = 0;
@@ -323,7 +356,7 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t CentreDX = 0, CentreDY = 0;
   uint8_t ShakeView = 0;
   uint8_t AimX = 0, AimY = 0, PrevAimX = 0, PrevAimY = 0;  // the aimed cell
-  int32_t AimMarkX = 0, AimMarkY = 0;  // the aim marker on the screen
+  int32_t AimMarkX = 0, AimMarkY = 0;                      // the aim marker on the screen
   int32_t OpponentNumber = 0;  // while watching: the man id the view follows
   uint8_t BattleKind = 0;
   int32_t MapId = 0;
@@ -395,17 +428,11 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ContinuePending = 0, ContinueRequested = 0;
 
   // ---- Entering and leaving a battle ----
-  static constexpr uint8_t kLeavingMusic = 1, kEnteringMusic = 2;
-  // Entering: the playing music is saved and the battle's plays; leaving: the sea's on a sea
-  // map, else the saved one.
-  void PlayBattleMusic(uint8_t mode);
   // What the scene controller writes from the enter-battle message.
   void TakeSetup(const BattleStateSetup& setup);
   void TakeCampRules(const LimitRecordPair& records, int32_t count);
   // The rising number over the fighter of the id, in its first idle slot.
   void StartRisingNumber(int32_t fighterId, int32_t value);
-  // The own mercenary's fighter takes the action mode; its AI profile is built again.
-  void SetOwnMercenaryBehaviour(uint8_t mode);
   BattleStateSetup Setup;  // the set-up as written, for the rules that read its other values
 
   // ---- Stand-in fields of the message families and the shell ----
@@ -420,15 +447,10 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t AutoQiGathering = 0;
 
   FieldCell& Cell(int32_t x, int32_t y) { return Cells[size_t(x) * kGridSide + size_t(y)]; }
-  // The first player record in use among the first PlayerCount with the man id; nullptr for none.
-  Human* FindPlayerById(int32_t id);
 
   std::vector<FieldCell> Cells = std::vector<FieldCell>(size_t(kGridSide) * kGridSide);
-  // The walk grid: cells buildings block.
-  std::vector<uint8_t> Blocked = std::vector<uint8_t>(size_t(kGridSide) * kGridSide);
   uint8_t GridChanged = 0, BuildingChanged = 0, LifeChanged = 0;
   std::array<int32_t, 2> EventIds{};
-  std::array<NamedTimer, 4> Timers{};  // named timers 1..4 at 0..3
   uint8_t MoveRange = 4;
   struct Effect {
     uint8_t Kind = 0, Side = 0;
@@ -448,15 +470,91 @@ class TLUMEK_Fight : public BattleFighters {
 
   BattleMines Mines;
 
+  // ---- Battlefield cells and movement ----
+  // The last row and column a walk over the grid reaches: GridSize, within the cell arrays.
+  int32_t LastCell() const { return GridSize < kGridSide ? GridSize : kGridSide - 1; }
+  // Terrain kind 1 slows (cost 2), 2..7 and 9 block; nothing on start cells or for kind 0.
+  void PlaceTerrain(uint8_t kind, uint8_t variant, int32_t row, int32_t column);
+  // The generated field's terrain along its middle band, the same on every client.
+  void ScatterTerrain();
+  bool IsStartCellAllowed(int32_t row, int32_t column) const;
+  // FloodCost over the square of radius 13 (mode 1: the own jump range, all costs 1; battle
+  // kind 19: the given range) around the cell; the start cell ends at 99.
+  void FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint8_t mode, int32_t range);
+  // The cell's total occupancy, and the other camps' share added to its FloodCost (camp 255:
+  // the total only).
+  void SumCampOccupancy(int32_t row, int32_t column, uint8_t camp);
+  // The second layer, ReachCost: steps only, or the attack costs of a shape.
+  void FloodReach(int32_t row, int32_t column, int32_t range);
+  void FloodAttackCost(int32_t row, int32_t column, int32_t zone, int32_t shape, int32_t range);
+  // Whether the line between two cells' anchors passes no cell of FloodCost 11 or more; the
+  // first such cell otherwise.
+  bool LineOfSight(int32_t targetRow, int32_t targetColumn, int32_t startRow, int32_t startColumn,
+                   BattleCell& blocking) const;
+  // The mover's (array 1 players, 2 NPCs) waypoints from the target back toward its cell;
+  // outcome 5..8 reached, 1..4 cut at 7 waypoints, 0 a dead end.
+  uint8_t TracePath(int32_t targetRow, int32_t targetColumn, int32_t index, uint8_t kind,
+                    int32_t startColumn, int32_t startRow);
+  // Within 10 pixels of its waypoint the walker turns to the next one.
+  void AdvanceWaypoint(uint8_t kind, int32_t index);
+  // One cell in the direction, or back the other way when that cell does not exist; a step off
+  // the grid is refused.
+  void StepToward(uint8_t direction, uint8_t& row, uint8_t& column) const;
+  // The cheapest cell within the NPC's move range whose eight neighbours are all reachable.
+  BattleCell FindFreeCellNear(int32_t npc) const;
+  // The record of array 1 (players) or 2 (NPCs); nullptr out of range.
+  Human* FighterRecord(uint8_t kind, int32_t index);
+
+  // ---- Cell occupancy and target marks ----
+  // Raise or lower the camp's counters on the cells a fighter of the size covers (mode 1 every
+  // cell, mode 0 all but start cells, other modes nothing).
+  void AddOccupancy(uint8_t mode, int32_t row, int32_t column, uint8_t camp, uint8_t size);
+  void RemoveOccupancy(uint8_t mode, int32_t row, int32_t column, uint8_t camp, uint8_t size);
+  void RaiseCampCount(uint8_t camp);
+  // Rewrites TargetInRange and every living fighter's MarkA and MarkB (not the walking own one).
+  void UpdateFighterMarks();
+  bool PendingAimsAtFriends() const;
+  // Of the other camp, or of the own camp for a command that aims at friends.
+  bool IsValidTarget(const Human& fighter) const;
+  // The effect area covers a cell of the NPC's footprint, above-left or mirrored below-right.
+  bool NpcInEffect(int32_t npc) const;
+  bool IsRaceBattle() const;
+  // The index of the first player record in use with the id among the first PlayerCount; -1.
+  int32_t FindPlayerById(int32_t id) const;
+  bool FighterVisible(int32_t merged) const;
+  // Sets the cell's OnScreen by its anchor and answers it.
+  bool CellOnScreen(int32_t row, int32_t column);
+  // Whether a large sea monster's hull holds the cell (true for every other NPC), and the
+  // tentacle's forward extent.
+  bool HullContainsCell(int32_t npc, int32_t row, int32_t column) const;
+  bool InForwardExtent(int32_t npc, int32_t row, int32_t column) const;
+  // Race battles: a valid target other than the own fighter stands in the marked reach.
+  uint8_t TargetInRange = 0;
+
  private:
+  void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
+                       uint8_t size);
+  bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
+                           int32_t amount);
+  // The shaken view moves by -10..9 in both directions and the aim follows the mouse.
+  void ShakeAim();
+
   uint16_t resultCode_ = 0;  // 0 none; +1,000 once reported
   int16_t resultProof_ = 0;
   std::vector<CellFlags> cellFlags_ = std::vector<CellFlags>(size_t(kGridSide) * kGridSide);
-  std::vector<CellRecord> cellRecords_ =
-      std::vector<CellRecord>(size_t(kGridSide + 1) * (kGridSide + 1));
+  struct FreeRecords {
+    void operator()(CellRecord* records) const { std::free(records); }
+  };
+  static CellRecord* ZeroedRecords();
+  std::unique_ptr<CellRecord[], FreeRecords> cellRecords_{ZeroedRecords()};
 };
 
 inline Global<TLUMEK_Fight> BattleState;
+
+// ---- Cell occupancy and target marks ----
+int32_t CellDistance(int32_t row1, int32_t column1, int32_t row2, int32_t column2);
+// Far enough inside the screen to be worth drawing an effect.
+bool PointOnScreen(int32_t x, int32_t y);
 
 // The header and the used fighters as stable text, one value per line: replays and tests compare
 // two states by it.

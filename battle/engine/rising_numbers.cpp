@@ -14,7 +14,8 @@ void TLUMEK_Fight::StartRisingNumber(int32_t fighterId, int32_t value) {
     if (slot < kSlots && Npcs[size_t(slot)].InUse && Npcs[size_t(slot)].ManId == fighterId)
       fighter = &Npcs[size_t(slot)];
   } else {
-    fighter = FindPlayerById(fighterId);
+    const int32_t index = FindPlayerById(fighterId);
+    if (index >= 0) fighter = &Players[size_t(index)];
   }
   if (!fighter) return;
   for (size_t i = 0; i < fighter->RiseStep.size(); ++i) {

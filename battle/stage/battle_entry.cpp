@@ -1,15 +1,12 @@
 // Entering and leaving a battle: what cannot stay open is closed, the battle state is made with
 // its entry values and the battle music, and leaving gives back the music, the weather and the
 // main screen's windows.
-#include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <new>
 #include <string>
 
 #include "base/file_log.h"
 #include "battle/stage/battle_screen.h"
-#include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
 #include "net/requests_family_misc.h"
 #include "platform/clock.h"
@@ -18,7 +15,6 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/sea_port.h"
-#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_menu.h"
@@ -27,24 +23,14 @@
 #include "world/men/man_manager.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/scene/effects/effect_handlers.h"
 #include "world/scene/moving_pics.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/skills/kf_manager.h"
 
 namespace {
 
 constexpr uint8_t kSparringBattle = 12, kPreparedBattle = 10;
 constexpr uint8_t kHorseLeave = 2;
 constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
-constexpr int32_t kSeaMapHundreds = 98;
-
-// The battle kinds that fight to "Fight3"; every other kind to "Fight".
-bool PlaysFight3(uint8_t kind) {
-  static constexpr uint8_t kKinds[] = {3,  5,  6,  7,  9,  10, 11, 12, 13, 15, 18,
-                                       19, 22, 23, 24, 25, 26, 28, 29, 31, 32};
-  return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds);
-}
 
 void LoadThirteenPictures(TLUMEK& stage) {
   try {
@@ -64,16 +50,6 @@ void LoadThirteenPictures(TLUMEK& stage) {
 
 }  // namespace
 
-void TLUMEK_Fight::PlayBattleMusic(uint8_t mode) {
-  if (mode == kEnteringMusic) {
-    SavedMusic = CurrentMusicName;
-    PlayMusic(PlaysFight3(BattleKind) ? "Fight3" : "Fight");
-    return;
-  }
-  const int32_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
-  PlayMusic(map / 100 == kSeaMapHundreds ? std::string("sea") : SavedMusic);
-}
-
 void TLUMEK::EnterBattle() {
   if (BattleKind == kSparringBattle) Reach<ChatPort>().RefuseOpenDuelQuestion();
   Twb_Man* own = GetOwnMan();
@@ -86,17 +62,9 @@ void TLUMEK::EnterBattle() {
     if (auto* sender = MiscFamilySender()) sender->SendHorseCommand(kHorseLeave);
   }
   Reach<SkillsPort>().RefreshMartialArts();
-  if (!BattleState) {
-    try {
-      BattleState.Create();
-    } catch (const std::bad_alloc&) {
-      WriteClientLog("EnterBattle: no memory for the battle state; the battle is not entered");
-      return;
-    }
-  }
+  // A state that cannot be made abandons the entry (logged by the state).
+  if (!BattleState && !TLUMEK_Fight::Create(BattleKind)) return;
   TLUMEK_Fight& fight = *BattleState;
-  fight.BattleKind = BattleKind;
-  fight.PlayBattleMusic(TLUMEK_Fight::kEnteringMusic);
   GaugesHeld = EnterDone = FieldDataArrived = 0;
   StartPending = 1;
   LoadThirteenPictures(*this);
@@ -104,8 +72,7 @@ void TLUMEK::EnterBattle() {
   OwnScore = EnemyScore = 0;
   ItemCounter = 0;
   HudScratch.fill(0);
-  fight.EnterValues(MapId, wb_Role1 ? wb_Role1->studyPoints : 0,
-                    Reach<ShellPort>().OwnRoleState().totalCombatExp);
+  fight.EnterValues(MapId);
   if (BattleKind == kPreparedBattle) Reach<RolePort>().PrepareKind10Battle();
   TrackedNpcs.fill(-1);
   fight.RebuildFighterList();
@@ -123,12 +90,8 @@ void TLUMEK::LeaveBattle() {
   FogActive = 0;
   MovingFog.Free();
   for (auto& picture : ThirteenPictures) picture.reset();
-  if (BattleState) {
-    if (KFManager) KFManager->ResetShows();
-    BattleState->PlayBattleMusic(TLUMEK_Fight::kLeavingMusic);
-    LeaveBattleWeather();
-    BattleState.Free();
-  }
+  // The state's end stops the skill shows and gives back the music and the weather.
+  TLUMEK_Fight::Destroy();
   for (auto& panel : StatusPanels) panel.fill(0);
   if (SceneCtrl) SceneCtrl->FinishEffect();
   Running = 0;

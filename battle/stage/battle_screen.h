@@ -12,8 +12,8 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "battle/stage/battle_input.h"
 #include "battle/engine/battle_state.h"
+#include "battle/stage/battle_input.h"
 #include "battle/stage/battle_talk_panel.h"
 #include "gfx/wb_pic.h"
 #include "world/scene/battle_setup.h"
@@ -36,6 +36,8 @@ class TLUMEK {
   // that holds the gauges and the view's scrolling while a dialogue line is shown.
   uint8_t RequestByteD = 0;
   uint8_t GaugesHeld = 0;
+  // The battle's shared random table; every client of a battle reads it on the diagonal.
+  std::array<std::array<uint8_t, 256>, 256> RandomTable{};
   // The battle being entered: its number and kind from the enter-battle message, the running
   // flag, and the fog picture of its kind-14 fog battle.
   uint16_t BattleId = 0;

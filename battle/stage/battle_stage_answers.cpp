@@ -12,6 +12,7 @@
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_talk_panel.h"
+#include "battle/stage/mercenary_stance.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"
@@ -71,9 +72,7 @@ class BattleStageAnswers final : public BattleStagePort {
   void ShowRisingGain(int32_t fighterId, int32_t amount) override {
     if (BattleState) BattleState->StartRisingNumber(fighterId, amount);
   }
-  void SetOwnMercenaryBehaviour(uint8_t mode) override {
-    if (BattleState) BattleState->SetOwnMercenaryBehaviour(mode);
-  }
+  void SetOwnMercenaryBehaviour(uint8_t stance) override { ::SetOwnMercenaryBehaviour(stance); }
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace {
 
 // The neighbours ScreenToCell tries when the rounded estimate misses, in order.
-constexpr GridCell kEstimateNeighbours[8] = {{-1, 0}, {0, -1}, {-1, -1}, {-1, 1},
+constexpr BattleCell kEstimateNeighbours[8] = {{-1, 0}, {0, -1}, {-1, -1}, {-1, 1},
                                              {1, -1}, {1, 1},  {1, 0},   {0, 1}};
 
 // Rounds to the nearest integer, halves to the even one.
@@ -35,13 +35,13 @@ bool CellContainsPoint(const DiamondFrame& f, int32_t row, int32_t column, int32
   return slant > 16 && slant < 48 && 3 * dy - 48 < dx && dx < 3 * dy + 48;
 }
 
-GridCell ScreenToCell(const DiamondFrame& f, int32_t sx, int32_t sy) {
+BattleCell ScreenToCell(const DiamondFrame& f, int32_t sx, int32_t sy) {
   const int32_t column = RoundHalfEven(sy / 32.0 + sx / 96.0 - f.originY / 32.0 -
                                        f.width / 192.0 + f.height / 64.0 - f.originX / 96.0);
   const int32_t row = RoundHalfEven(sy / 16.0 - f.originY / 16.0 + f.height / 32.0 - column - 1);
-  GridCell cell{row, column};
+  BattleCell cell{row, column};
   if (!CellContainsPoint(f, row, column, sx, sy)) {
-    for (const GridCell& d : kEstimateNeighbours) {
+    for (const BattleCell& d : kEstimateNeighbours) {
       if (CellContainsPoint(f, row + d.row, column + d.column, sx, sy)) {
         cell = {row + d.row, column + d.column};
         break;
@@ -63,7 +63,7 @@ uint8_t GridSizeFromHeight(int32_t /*width*/, int32_t height) {
 }
 
 LayoutCell DiamondLayoutCells::PixelToCell(int32_t x, int32_t y) const {
-  const GridCell cell = ScreenToCell(frame_, x, y);
+  const BattleCell cell = ScreenToCell(frame_, x, y);
   return {cell.row, cell.column};
 }
 

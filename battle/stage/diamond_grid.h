@@ -11,9 +11,9 @@ struct DiamondFrame {
   int32_t height = 0, width = 0, originY = 0, originX = 0;
 };
 
-struct GridCell {
+struct BattleCell {
   int32_t row = 0, column = 0;
-  friend bool operator==(const GridCell&, const GridCell&) = default;
+  friend bool operator==(const BattleCell&, const BattleCell&) = default;
 };
 
 // The top-left corner of a cell's 96 x 32 box.
@@ -26,7 +26,7 @@ bool CellContainsPoint(const DiamondFrame& frame, int32_t row, int32_t column, i
                        int32_t sy);
 // The cell under a screen point: the rounded estimate, or the first of its neighbours whose
 // diamond holds the point; never negative, not bounded above.
-GridCell ScreenToCell(const DiamondFrame& frame, int32_t sx, int32_t sy);
+BattleCell ScreenToCell(const DiamondFrame& frame, int32_t sx, int32_t sy);
 
 // Whether a cell's picture box can show: its box top Y0 and the answer. `screens` is 2 on the
 // tall headquarters maps, else 1; `extraRows` lengthens the visible band by 32 pixels each.

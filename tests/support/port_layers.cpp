@@ -771,6 +771,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SetControlBarCtrl(std::forward<bool>(a0));
     return ChatPort::SetControlBarCtrl(std::forward<bool>(a0));
   }
+  void SetControlBarText(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (ChatPort::*)(const std::string&)>(&ChatPort::SetControlBarText)))
+      return layer->SetControlBarText(std::forward<const std::string&>(a0));
+    return ChatPort::SetControlBarText(std::forward<const std::string&>(a0));
+  }
   int32_t PendingListRequest() const override {
     if (auto* layer =
             Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::PendingListRequest)))

@@ -25,7 +25,7 @@ TEST(DiamondGridTest, EveryCentreConvertsBack) {
       for (int32_t column = 0; column < 30; ++column) {
         const MapPoint centre = CellToScreen(frame, row, column);
         EXPECT_TRUE(CellContainsPoint(frame, row, column, centre.x, centre.y));
-        EXPECT_EQ(ScreenToCell(frame, centre.x, centre.y), (GridCell{row, column}))
+        EXPECT_EQ(ScreenToCell(frame, centre.x, centre.y), (BattleCell{row, column}))
             << row << "," << column;
       }
     }
@@ -57,14 +57,14 @@ TEST(DiamondGridTest, PointsNearTheEdgesFollowTheFactor) {
 TEST(DiamondGridTest, PointsBetweenDiamondsFindTheirNeighbour) {
   // The corner region right of a box belongs to the next cell to the right (row - 1).
   const MapPoint box = CellBoxCorner(kBareFrame, 5, 5);
-  EXPECT_EQ(ScreenToCell(kBareFrame, box.x + 90, box.y + 3), (GridCell{4, 5}));
-  EXPECT_EQ(ScreenToCell(kBareFrame, box.x + 90, box.y + 29), (GridCell{5, 6}));
-  EXPECT_EQ(ScreenToCell(kBareFrame, box.x + 4, box.y + 29), (GridCell{6, 5}));
+  EXPECT_EQ(ScreenToCell(kBareFrame, box.x + 90, box.y + 3), (BattleCell{4, 5}));
+  EXPECT_EQ(ScreenToCell(kBareFrame, box.x + 90, box.y + 29), (BattleCell{5, 6}));
+  EXPECT_EQ(ScreenToCell(kBareFrame, box.x + 4, box.y + 29), (BattleCell{6, 5}));
 }
 
 TEST(DiamondGridTest, PointsOffTheGridNeverGiveNegativeCells) {
   for (const MapPoint p : {MapPoint{-500, 16}, MapPoint{-48, -300}, MapPoint{-2000, -2000}}) {
-    const GridCell cell = ScreenToCell(kBareFrame, p.x, p.y);
+    const BattleCell cell = ScreenToCell(kBareFrame, p.x, p.y);
     EXPECT_GE(cell.row, 0);
     EXPECT_GE(cell.column, 0);
   }

@@ -55,7 +55,7 @@ struct Human {
   // The player's mercenary and a second linked NPC (NPC indices), -1 when none.
   int32_t LinkedNpc = -1;
   int32_t LinkedNpc2 = -1;
-  uint8_t Dead = 0;  // 1 once the fighter died
+  uint8_t Dead = 0;           // 1 once the fighter died
   uint8_t CurrentAction = 0;  // the command being carried out, 0 none
   uint8_t ActionCode = 0;     // the command code reported to the server
   // The formation the fighter stands in.
@@ -70,7 +70,7 @@ struct Human {
   uint8_t ListKind = 0;
   int32_t PosX = 0, PosY = 0;  // drawing anchor in field pixels
   uint8_t AnimFrame = 0;
-  uint8_t Direction = 0;  // 0..7
+  uint8_t Direction = 0;               // 0..7
   uint8_t AimCellX = 0, AimCellY = 0;  // the cell the action is centred on
   uint8_t Spare4 = 0;
   uint8_t TargetCellX = 0, TargetCellY = 0;  // the target's cell at the action
@@ -81,10 +81,10 @@ struct Human {
   uint8_t StartDraw = 0;
   uint8_t Placed = 0;
   uint8_t CellX = 0, CellY = 0;
-  int32_t DestX = 0, DestY = 0;  // drawing anchor of the target cell
+  int32_t DestX = 0, DestY = 0;          // drawing anchor of the target cell
   uint8_t PrevCellY = 0, PrevCellX = 0;  // the cell before the last move or the placement
   uint8_t Arrived = 0;
-  uint8_t Gauge = 0;  // 0..255, may act at 43
+  uint8_t Gauge = 0;        // 0..255, may act at 43
   int32_t TargetIndex = 0;  // the AI target: merged index and kind (1 player, 2 NPC)
   uint8_t TargetKind = 0;
   uint8_t MoveRange = 0;
@@ -98,7 +98,7 @@ struct Human {
   std::shared_ptr<KTime> EffectObjectA;
   uint8_t FirearmArmed = 0;
   std::array<uint8_t, 3> Spare6{};
-  uint8_t Hidden = 0;  // not a target and not counted
+  uint8_t Hidden = 0;       // not a target and not counted
   uint16_t WeaponItem = 0;  // the item id of the weapon in hand
   int32_t Spare7 = 0;
   std::string Text;
@@ -113,10 +113,10 @@ struct Human {
   int32_t InnerPower = 0;
   int32_t Spare11 = 0;
   std::array<int16_t, kStatuses> Statuses{};  // set by the server
-  int32_t GaugeStepMs = 0;  // milliseconds per gauge point
+  int32_t GaugeStepMs = 0;                    // milliseconds per gauge point
   int32_t GaugeCarryMs = 0;
   std::array<uint8_t, 4> WeaponEffect{};  // attribute-weapon effects active
-  uint8_t KindRole = 0;  // battle kind 5: 1 and 2 restrict the commands
+  uint8_t KindRole = 0;                   // battle kind 5: 1 and 2 restrict the commands
   // The sect array the fighter lays.
   int32_t SectMarkSkill = 0;
   uint8_t SectMarkCount = 0;
@@ -140,6 +140,10 @@ struct Human {
   int32_t Score = 0;  // the score of score battles
   std::array<uint8_t, 3> Spare14{};
   uint8_t ClassId = 0;  // the class in battle kinds 11 and 13
+  // ---- Target marks (cell occupancy and target marks) ----
+  uint8_t MarkA = 0;  // 1: the fighter covers the aimed cell
+  uint8_t MarkB = 0;  // 1: a valid target inside the pending command's effect area
+  uint8_t Cloak = 0;  // 1: cloaked, not drawn unless hidden is set or it is the own man
 
   // ---- What the message families keep on a fighter ----
   // The fighter's mark in a marking battle: 1 marked, 2 promoted.
