@@ -215,7 +215,7 @@ class TLUMEK_Fight : public BattleFighters {
   TLUMEK_Fight& operator=(const TLUMEK_Fight&) = delete;
 
   // ---- Lifetime, music, entry values and the view's start ----
-  static constexpr int32_t kMusicLeaving = 1, kMusicEntering = 2;
+  static constexpr uint8_t kLeavingMusic = 1, kEnteringMusic = 2;
   // Makes the state of a battle of the kind and plays its music; nullptr, logged, when the
   // state cannot be allocated (the entry is then abandoned).
   static TLUMEK_Fight* Create(uint8_t battleKind);
@@ -227,13 +227,13 @@ class TLUMEK_Fight : public BattleFighters {
   void Reset();
   // Mode 2 saves the music playing and plays the battle's; mode 1 plays the saved music, or
   // "sea" on a sea map.
-  void PlayBattleMusic(int32_t mode);
+  void PlayBattleMusic(uint8_t mode);
   // The timers and the view to their start values.
   void ResetView();
   // The values set on entering, after the state is made: slot count by kind and the stage's
   // map, the own role's study points and combat experience, mouse at the screen centre, the
   // view reset, every slot's links cleared.
-  void EnterValues(int32_t stageMapId);
+  void EnterValues(int32_t stageMapId, uint16_t studyPoints, int64_t combatExp);
   // The 250, 55 or 50 fighter places of a battle of the kind on the map.
   static uint8_t SlotCountFor(uint8_t battleKind, int32_t mapId);
 
