@@ -15,6 +15,7 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_menu.h"
@@ -72,7 +73,8 @@ void TLUMEK::EnterBattle() {
   OwnScore = EnemyScore = 0;
   ItemCounter = 0;
   HudScratch.fill(0);
-  fight.EnterValues(MapId);
+  fight.EnterValues(MapId, wb_Role1 ? wb_Role1->studyPoints : 0,
+                    Reach<ShellPort>().OwnRoleState().totalCombatExp);
   if (BattleKind == kPreparedBattle) Reach<RolePort>().PrepareKind10Battle();
   TrackedNpcs.fill(-1);
   fight.RebuildFighterList();
