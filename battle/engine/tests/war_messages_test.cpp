@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/now_time.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
@@ -23,7 +24,9 @@ struct WarWindow final : WarPort {
     ++taken;
     return std::exchange(pending, std::nullopt);
   }
+  std::optional<WarHeroTargeting> HeroTargeting() const override { return hero; }
   std::optional<WarItemChoice> pending;
+  std::optional<WarHeroTargeting> hero;
   int taken = 0;
 };
 
@@ -40,7 +43,10 @@ class WarMessagesTest : public ::testing::Test {
     hero.CellY = 12;
     hero.CellX = 34;
   }
-  void TearDown() override { FreeAllGlobals(); }
+  void TearDown() override {
+    wb_NowTime = 0;
+    FreeAllGlobals();
+  }
 
   TLUMEK_Fight* fight = nullptr;
   WarWindow* war = nullptr;
@@ -85,6 +91,36 @@ TEST_F(WarMessagesTest, APendingItemGoesFirstAndOnlyInTheWarMode) {
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0], Bytes().U8(0xD1).U8(0x06).U8(3).U16(51000).I32(0).str()) << "no own man: id 0";
   EXPECT_FALSE(war->pending);
+}
+
+TEST_F(WarMessagesTest, TheHerosClassAndSlotDecideWhatHeMayAimAt) {
+  fight->BattleKind = 19;
+  wb_NowTime = 50000;
+  struct Case {
+    WarHeroTargeting hero;
+    int32_t skill;
+    uint8_t row, column;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {{1, 2, 45000, 6, 0}, 0, 1, 1, false},      // still cooling down: 5 s of 6
+      {{1, 2, 44000, 6, 0}, 0, 1, 1, true},       // cooled down
+      {{2, 0, 0, 0, 1}, 0, 12, 34, false},        // class 1, slot 2, own cell
+      {{3, 0, 0, 0, 1}, 0, 12, 34, true},         // another slot
+      {{1, 0, 0, 0, 3}, 408901, 12, 34, false},   // a mini-map skill on the own cell
+      {{1, 0, 0, 0, 3}, 408901, 12, 35, true},    // elsewhere
+      {{1, 0, 0, 0, 14}, 413601, 12, 34, false},  // the second skill of code 14
+      {{1, 0, 0, 0, 15}, 0, 12, 34, true},        // no skill: not the listed one
+      {{1, 0, 0, 0, 9}, 413901, 12, 34, true},    // a code without a rule
+  };
+  for (const Case& c : cases) {
+    war->hero = c.hero;
+    fight->Players[0].AttackSkill = c.skill;
+    EXPECT_EQ(fight->HeroTargetAllowed(c.row, c.column), c.allowed)
+        << int(c.hero.targetingCode) << " " << c.skill;
+  }
+  fight->BattleKind = 1;
+  EXPECT_TRUE(fight->HeroTargetAllowed(12, 34)) << "only the war mode has heroes";
 }
 
 // The check functions as the client answers them: here the function's number itself.
