@@ -78,3 +78,16 @@ double ExchangeValueC() {
 double ExchangeValueD() {
   return double(CurrentSessionKey().valueD);
 }
+
+uint8_t BattleProofByte(int32_t randomBase, const std::function<uint8_t(int)>& check) {
+  return check(1 + int(uint32_t(randomBase) % 12));
+}
+
+std::array<uint8_t, 3> RosterEntryChecks(int32_t manId, uint8_t camp,
+                                         const std::function<uint8_t(int)>& check) {
+  const uint32_t id = uint32_t(manId);
+  const uint32_t idSum = (id & 0xFF) + (id >> 8 & 0xFF) + (id >> 16 & 0xFF) + (id >> 24);
+  const uint8_t a = check(1 + int(idSum % 6));
+  const uint8_t b = check(7 + camp % 6);
+  return {a, b, check(1 + int((idSum + camp + a + b) % 12))};
+}

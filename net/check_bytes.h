@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "net/protocol_values.h"
 
@@ -30,3 +31,13 @@ uint8_t CheckByteFor(protocol::CheckedRequest request, int64_t fieldSum);
 double ExchangeValueE();
 double ExchangeValueC();
 double ExchangeValueD();
+
+// The battle's own check values, a rule of this client agreed with the server, built on the
+// check functions: `check` gives the value of function 1..12 (the client's CheckByteByNumber,
+// the server's CheckValue over the connection's key).
+// The battle proof byte: function 1 + the battle's random base mod 12.
+uint8_t BattleProofByte(int32_t randomBase, const std::function<uint8_t(int)>& check);
+// An NPC roster entry's two integrity bytes and its check byte: functions picked by the byte
+// sum of the man id, by the camp, and by the sum of the entry's bytes before the check byte.
+std::array<uint8_t, 3> RosterEntryChecks(int32_t manId, uint8_t camp,
+                                         const std::function<uint8_t(int)>& check);

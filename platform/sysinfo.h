@@ -30,6 +30,10 @@ void SetProgramVersionOverride(std::optional<std::string> version);
 
 // Total physical memory in KiB.
 uint64_t PhysicalMemoryKiB();
+// Free physical memory plus the address space the process can still map, in bytes. Tests may
+// pretend another amount.
+uint64_t AvailableMemoryBytes();
+void SetAvailableMemoryOverride(std::optional<uint64_t> bytes);
 
 // A modal message to the player. Until a display exists this goes to stderr (as UTF-8); the
 // display layer installs its own. The text is in the system code page, as the client's display

@@ -282,6 +282,9 @@ class Twb_MenuHandler {
   bool MapKeyOpen = false;
   bool ShowMapOpen = false;
   uint32_t LastSceneEntryTime = 0;
+  // The war map the headquarters-war entries lead to: the NPC talk window sets it before it
+  // calls them.
+  int32_t TargetMap = 0;
   int32_t GmHqScene = 0;
   int32_t GmHqSeconds = 0;
   std::string GmLastText;

@@ -37,6 +37,32 @@
 
 namespace {
 
+constexpr int32_t kPerMille = 1000;
+
+// The 气 and 内力 gauges of battle kinds 11, 13 and 15: life against its maximum (per mille in
+// kind 15), inner power per mille (kind 11), against its maximum (kind 13) or full (kind 15).
+BattleGauges OwnGauges(const TLUMEK_Fight& fight) {
+  const Human& own = fight.Players[0];
+  BattleGauges g;
+  switch (fight.BattleKind) {
+    case 11:
+      g = {true, own.Life, own.MaxLife, own.InnerPower, kPerMille};
+      break;
+    case 13:
+      // The inner power's maximum is the class table's by the fighter's class, not loaded yet.
+      NotBuilt("ClassTables");
+      g = {true, own.Life, own.MaxLife, own.InnerPower, 0};
+      break;
+    case 15:
+      g = {true, own.MaxLife > 0 ? int32_t(int64_t(own.Life) * kPerMille / own.MaxLife) : 0,
+           kPerMille, kPerMille, kPerMille};
+      break;
+    default:
+      break;
+  }
+  return g;
+}
+
 class BattleAnswers final : public BattlePort {
  public:
   bool BattleRunning() const override { return bool(BattleState); }
@@ -46,6 +72,50 @@ class BattleAnswers final : public BattlePort {
   int32_t BattleMap() const override { return BattleState ? BattleState->MapId : 0; }
   void SetRoleValuesChanged() override {
     if (BattleState) BattleState->RoleValuesChanged = 1;
+  }
+
+  void StartCountdown(uint8_t kind, int32_t seconds) override {
+    if (BattleState) BattleState->JumpTexts.Start(kind, seconds);
+  }
+  void StartBattleTimerState() override {
+    if (wb_Role1) wb_Role1->battleTimerState.Start();
+  }
+  void EndBattleTimerState() override {
+    if (wb_Role1) wb_Role1->battleTimerState.End();
+  }
+  void SetPeaceLabel(uint8_t mode) override {
+    if (BattleState) BattleState->SetPeaceLabel(mode);
+  }
+  // The first player record of the id; with ownCampOnly only one of the own camp.
+  std::optional<WarFighter> FighterOf(int32_t id, bool ownCampOnly) const override {
+    if (!BattleState) return std::nullopt;
+    const TLUMEK_Fight& fight = *BattleState;
+    const uint8_t ownCamp = fight.Players[0].Camp;
+    for (const Human& h : fight.Players) {
+      if (!h.InUse || h.ManId != id) continue;
+      if (ownCampOnly && h.Camp != ownCamp) return std::nullopt;
+      return WarFighter{h.Name, ownCamp};
+    }
+    return std::nullopt;
+  }
+  BattleGauges BattleGaugeValues() const override {
+    return BattleState ? OwnGauges(*BattleState) : BattleGauges{};
+  }
+  int32_t OwnInnerForce() const override {
+    return BattleState ? BattleState->Players[0].InnerPower : 0;
+  }
+  bool AttributeWeaponEffectRunning() const override {
+    if (!BattleState) return false;
+    for (const uint8_t effect : BattleState->Players[0].WeaponEffect)
+      if (effect == 1) return true;
+    return false;
+  }
+  int32_t ClayFigureCounter() const override { return BattleState ? BattleState->FigureItem : 0; }
+  void SetClayFigure(int32_t item) override {
+    if (BattleState) BattleState->FigureItem = item;
+  }
+  void TLUMEK_Fight_SetUp(const BattleStateSetup& setup) override {
+    if (BattleState) BattleState->TakeSetup(setup);
   }
 };
 

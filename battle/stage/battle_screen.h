@@ -6,15 +6,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "battle/engine/battle_state.h"
 #include "battle/stage/battle_input.h"
-#include "battle/engine/battle_mines.h"
 #include "battle/stage/battle_talk_panel.h"
-#include "world/role/rules/battle_fighters.h"
+#include "gfx/wb_pic.h"
+#include "world/scene/battle_setup.h"
 
 class TLUMEK {
  public:
@@ -30,6 +32,12 @@ class TLUMEK {
 
   std::string DataFolder;
   bool PicturesLoaded = false;
+  // Read by the battle state: the fourth request byte (6: no game-master overlay) and the flag
+  // that holds the gauges and the view's scrolling while a dialogue line is shown.
+  uint8_t RequestByteD = 0;
+  uint8_t GaugesHeld = 0;
+  // The battle's shared random table; every client of a battle reads it on the diagonal.
+  std::array<std::array<uint8_t, 256>, 256> RandomTable{};
   // The battle being entered: its number and kind from the enter-battle message, the running
   // flag, and the fog picture of its kind-14 fog battle.
   uint16_t BattleId = 0;
@@ -54,141 +62,36 @@ class TLUMEK {
   // item counter and the three side counters.
   int32_t KillCount = 0, EscortCount = 0, VillagersKilled = 0, ItemCounter = 0;
   std::array<int32_t, 3> SideCounters{};
-};
 
-// A cell of the battle field: its object number, a second word and two coordinate bytes.
-struct FieldCell {
-  uint16_t Object = 0, Second = 0;
-  uint8_t Cx = 0, Cy = 0;
-};
+  // ---- Entering and leaving a battle ----
+  // Closes what cannot stay open, creates the battle state with its entry values and music and
+  // hides the main screen's windows. A state that cannot be made abandons the entry, logged.
+  void EnterBattle();
+  // Shows the main screen's windows again, frees the state and restores the music and the
+  // weather; the stage's flags and the scene's per-battle tables are cleared with or without a
+  // state.
+  void LeaveBattle();
+  void CloseWindowsForBattle();
+  void ResetEventCounters();
+  // The two camp rule records of the role file's entry in "rol\Lim.mrg" (the name between the
+  // last "\" and the last "."); a missing entry leaves them. False without the archive.
+  bool LoadBattleLimits(const std::string& roleFile);
+  // The limit flag the camp rules carry: byte 17 of the first record.
+  uint8_t LimitFlag() const { return LimitRecords[0][17]; }
 
-// A marker of the marker lists 1 and 2.
-struct MapMarker {
-  uint8_t Flag = 0;
-  int32_t Value = 0, X = 0, Y = 0;
-};
-struct MarkerList {
-  std::array<MapMarker, 100> Entries{};
-  int32_t Count = 0;
-};
-
-// A named countdown of the battle: the name shown with it and its start.
-struct NamedTimer {
-  bool Running = false;
-  std::string Name;
-  uint32_t Start = 0;
-};
-
-// A headquarters building on the battle field.
-struct FieldBuilding {
-  uint8_t InUse = 0;
-  uint16_t Kind = 0;
-  int32_t Value = 0, Id = 0;
-  uint16_t SubKind = 0, X = 0, Y = 0;
-  uint8_t State = 0;
-  int32_t Life = 0, Width = 0, Height = 0;
-  std::array<uint8_t, 3> Flags{};
-};
-
-struct TallyEntry {
-  int32_t Id = 0, Total = 0, Spare = 0;
-};
-
-// Player 0 is the own fighter; PlayerCount is the highest used index plus one.
-class TLUMEK_Fight : public BattleFighters {
- public:
-  static constexpr int32_t kPlayerSlots = kSlots;
-
-  uint8_t BattleKind = 0;
-
-  uint8_t Speed = 0;
-  double SpeedValue = 0;  // the speed byte's fractional companion
-  bool ActivationReturned = false;
-  // Set by the own role's attribute setters: the display shows the role's values again.
-  uint8_t RoleValuesChanged = 0;
-
-  // The own school-skill qi (the commands that need it test it against 50) and the automatic
-  // qi gathering.
-  uint8_t SchoolQi = 0;
-  uint8_t AutoQiGathering = 0;
-  // The battle robs an escort: the flight command is refused while the role carries item 51323.
-  uint8_t EscortRobbery = 0;
-
-  // ---- What the events family writes into the running battle ----
-  static constexpr int32_t kGridSide = 251, kBuildings = 1500;
-
-  FieldCell& Cell(int32_t x, int32_t y) { return Cells[size_t(x) * kGridSide + size_t(y)]; }
-  // The first player record in use among the first PlayerCount with the man id; nullptr for none.
-  Human* FindPlayerById(int32_t id);
-  // MarkerList n (1 or 2): the entry at (x, y), or -1.
-  int32_t FindMapMarker(int32_t list, int32_t x, int32_t y) const;
-  // Mode 0 adds (flag 1, value, x, y) to list n, any other mode removes the entry at (x, y): the
-  // last entry moves into its place. A full list is a RangeError.
-  void EditMapMarker(int32_t list, uint8_t mode, int32_t value, int32_t x, int32_t y);
-
+  static constexpr size_t kLimitRecordSize = 26;
+  BattleSetup Setup;  // the request values prepared before asking the server for a battle
   int32_t MapId = 0;
-  std::vector<FieldCell> Cells = std::vector<FieldCell>(size_t(kGridSide) * kGridSide);
-  // The cell table: (value, on, spare) by x and y.
-  std::vector<std::array<uint8_t, 3>> Grid =
-      std::vector<std::array<uint8_t, 3>>(size_t(kGridSide) * kGridSide);
-  // The walk grid: cells buildings block.
-  std::vector<uint8_t> Blocked = std::vector<uint8_t>(size_t(kGridSide) * kGridSide);
-  uint8_t GridChanged = 0, BuildingChanged = 0, LifeChanged = 0;
-  std::array<int32_t, 2> EventIds{};
-  std::array<NamedTimer, 4> Timers{};  // named timers 1..4 at 0..3
-  uint8_t MoveRange = 4;
-  struct Effect {
-    uint8_t Kind = 0, Side = 0;
-    uint16_t Value = 0;
-  };
-  std::array<Effect, 10> Effects{};
-  std::array<MarkerList, 2> Markers{};
-  std::array<std::array<uint8_t, 2>, 8> MarkedCellsA{}, MarkedCellsB{};
-  // The event kind and the two switches of the kinds 10 to 12.
-  uint8_t EventKind = 0, KindAggro = 0, Chosen = 0;
-  std::string PeaceLabel;  // the attack-mode caption
-  // The merged list of player and NPC records the battle draws from.
-  std::vector<Human> Fighters;
-  std::vector<FieldBuilding> Buildings;
-  int32_t LinkIndex = 0;
-  uint16_t LinkedNpc = 0;
-  int32_t FallCounter = 0;
-  std::array<std::array<TallyEntry, 7>, 4> Tallies{};
-  std::array<uint8_t, 4> TallyBytes{};
-
-  BattleMines Mines;
+  // The camp rule records as read, for the state that the next battle creates.
+  std::array<std::array<uint8_t, kLimitRecordSize>, 2> LimitRecords{};
+  std::array<int32_t, 7> TrackedNpcs{};  // NPC indices of kinds 60328..60334, -1 none
+  std::array<std::unique_ptr<Twb_Mem8bit>, 7> ThirteenPictures;
+  std::array<uint8_t, 6> StageFlags{};
+  uint8_t ActionPending = 0;
+  uint8_t EnterDone = 0, FieldDataArrived = 0, StartPending = 0;
+  int32_t OwnScore = 0, EnemyScore = 0;
+  std::array<uint8_t, 24> HudScratch{};
+  std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
 };
 
 inline Global<TLUMEK> BattleScreen;
-inline Global<TLUMEK_Fight> BattleState;
-
-inline Human* TLUMEK_Fight::FindPlayerById(int32_t id) {
-  for (int32_t i = 0; i < PlayerCount && i < kSlots; ++i) {
-    Human& h = Players[size_t(i)];
-    if (h.InUse && h.ManId == id) return &h;
-  }
-  return nullptr;
-}
-
-inline int32_t TLUMEK_Fight::FindMapMarker(int32_t list, int32_t x, int32_t y) const {
-  const MarkerList& markers = Markers[size_t(list - 1)];
-  for (int32_t i = 0; i < markers.Count; ++i) {
-    const MapMarker& m = markers.Entries[size_t(i)];
-    if (m.X == x && m.Y == y) return i;
-  }
-  return -1;
-}
-
-inline void TLUMEK_Fight::EditMapMarker(int32_t list, uint8_t mode, int32_t value, int32_t x,
-                                        int32_t y) {
-  MarkerList& markers = Markers[size_t(list - 1)];
-  if (mode == 0) {
-    if (markers.Count >= int32_t(markers.Entries.size())) throw RangeError("marker list full");
-    markers.Entries[size_t(markers.Count++)] = {1, value, x, y};
-    return;
-  }
-  const int32_t at = FindMapMarker(list, x, y);
-  if (at < 0) return;
-  markers.Entries[size_t(at)] = markers.Entries[size_t(markers.Count - 1)];
-  markers.Entries[size_t(--markers.Count)] = {};
-}

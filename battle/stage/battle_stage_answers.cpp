@@ -12,6 +12,7 @@
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_talk_panel.h"
+#include "battle/stage/mercenary_stance.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"
@@ -47,6 +48,31 @@ class BattleStageAnswers final : public BattleStagePort {
     if (BattleMenu) BattleMenu->Talk->Open(npcNo);
   }
   bool BattleMenuActive() const override { return BattleMenu && BattleMenu->Open; }
+
+  void EnterBattle() override {
+    if (BattleScreen) BattleScreen->EnterBattle();
+  }
+  void LeaveBattle() override {
+    if (BattleScreen) BattleScreen->LeaveBattle();
+  }
+  void TLUMEK_SetSetup(const BattleSetup& setup) override {
+    if (!BattleScreen) return;
+    BattleScreen->Setup = setup;
+    BattleScreen->BattleKind = setup.battleKind;
+    BattleScreen->MapId = setup.groundPicture;
+  }
+  // The event model's camp rules: its entry of "rol\Lim.mrg" is named by the model number.
+  bool TLUMEK_LoadLimits(int32_t model) override {
+    if (!BattleScreen) return false;
+    BattleScreen->LoadBattleLimits(std::to_string(model));
+    return BattleScreen->LimitFlag() != 0;
+  }
+  int32_t BattleOffsetX() const override { return BattleState ? BattleState->AreaShiftX : 0; }
+  int32_t BattleOffsetY() const override { return BattleState ? BattleState->AreaShiftY : 0; }
+  void ShowRisingGain(int32_t fighterId, int32_t amount) override {
+    if (BattleState) BattleState->StartRisingNumber(fighterId, amount);
+  }
+  void SetOwnMercenaryBehaviour(uint8_t stance) override { ::SetOwnMercenaryBehaviour(stance); }
 };
 
 }  // namespace

@@ -195,6 +195,8 @@ void HandleEnterBattle(const std::string& payload) {
   }
   if (BattleScreen) {
     BattleScreen->Running = 1;
+    // The field loads once this and the battle's first data have come.
+    BattleScreen->EnterDone = 1;
     BattleScreen->FogActive = 0;
   }
   if (head.battleKind == kEventBattle && head.battleCode == kFogBattleMap && !MovingFog) {

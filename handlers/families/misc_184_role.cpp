@@ -297,7 +297,7 @@ void PillExpired(FamilyBody& body) {
 void RisingGain(FamilyBody& body) {
   const int32_t fighter = body.Int();
   const uint16_t amount = body.Word();
-  Reach<BattleStagePort>().ShowRisingGain(fighter, std::to_string(amount));
+  Reach<BattleStagePort>().ShowRisingGain(fighter, amount);
 }
 
 void ExtraBag(FamilyBody& body) {

@@ -284,12 +284,11 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->WarHudMember(std::forward<int32_t>(a0));
     return BattleStagePort::WarHudMember(std::forward<int32_t>(a0));
   }
-  void ShowRisingGain(int32_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)(int32_t, const std::string&)>(
+  void ShowRisingGain(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)(int32_t, int32_t)>(
             &BattleStagePort::ShowRisingGain)))
-      return layer->ShowRisingGain(std::forward<int32_t>(a0), std::forward<const std::string&>(a1));
-    return BattleStagePort::ShowRisingGain(std::forward<int32_t>(a0),
-                                           std::forward<const std::string&>(a1));
+      return layer->ShowRisingGain(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return BattleStagePort::ShowRisingGain(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   bool BattleMenuActive() const override {
     if (auto* layer = Layer(
@@ -778,6 +777,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SetControlBarCtrl(std::forward<bool>(a0));
     return ChatPort::SetControlBarCtrl(std::forward<bool>(a0));
   }
+  void SetControlBarText(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (ChatPort::*)(const std::string&)>(&ChatPort::SetControlBarText)))
+      return layer->SetControlBarText(std::forward<const std::string&>(a0));
+    return ChatPort::SetControlBarText(std::forward<const std::string&>(a0));
+  }
   int32_t PendingListRequest() const override {
     if (auto* layer =
             Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::PendingListRequest)))
@@ -1027,6 +1032,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::TakeTalkTarget)))
       return layer->TakeTalkTarget(std::forward<int32_t>(a0));
     return ChatPort::TakeTalkTarget(std::forward<int32_t>(a0));
+  }
+  void RefuseOpenDuelQuestion() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::RefuseOpenDuelQuestion)))
+      return layer->RefuseOpenDuelQuestion();
+    return ChatPort::RefuseOpenDuelQuestion();
   }
 };
 
@@ -2121,6 +2131,12 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
       return layer->OpenHorseNameWindow();
     return ItemsPort::OpenHorseNameWindow();
   }
+  void CloseCompositionForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::CloseCompositionForBattle)))
+      return layer->CloseCompositionForBattle();
+    return ItemsPort::CloseCompositionForBattle();
+  }
 };
 
 class KitPortLayers final : public PortLayers<KitPort> {
@@ -2871,6 +2887,11 @@ class RolePortLayers final : public PortLayers<RolePort> {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearSlotFlag)))
       return layer->ClearSlotFlag();
     return RolePort::ClearSlotFlag();
+  }
+  void PrepareKind10Battle() override {
+    if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::PrepareKind10Battle)))
+      return layer->PrepareKind10Battle();
+    return RolePort::PrepareKind10Battle();
   }
 };
 
@@ -3774,6 +3795,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::SeaWarFlag)))
       return layer->SeaWarFlag();
     return SeaPort::SeaWarFlag();
+  }
+  void SwapShipControlForBattle(bool a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(bool)>(&SeaPort::SwapShipControlForBattle)))
+      return layer->SwapShipControlForBattle(std::forward<bool>(a0));
+    return SeaPort::SwapShipControlForBattle(std::forward<bool>(a0));
   }
 };
 
@@ -6717,6 +6744,23 @@ class WarPortLayers final : public PortLayers<WarPort> {
       return layer->ClosePopGame();
     return WarPort::ClosePopGame();
   }
+  std::optional<WarItemChoice> TakePendingItemChoice() override {
+    if (auto* layer = Layer(static_cast<std::optional<WarItemChoice> (WarPort::*)()>(
+            &WarPort::TakePendingItemChoice)))
+      return layer->TakePendingItemChoice();
+    return WarPort::TakePendingItemChoice();
+  }
+  void CloseWarShop() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseWarShop)))
+      return layer->CloseWarShop();
+    return WarPort::CloseWarShop();
+  }
+  std::optional<WarHeroTargeting> HeroTargeting() const override {
+    if (auto* layer = Layer(static_cast<std::optional<WarHeroTargeting> (WarPort::*)() const>(
+            &WarPort::HeroTargeting)))
+      return layer->HeroTargeting();
+    return WarPort::HeroTargeting();
+  }
 };
 
 class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
@@ -8450,6 +8494,12 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::ReadBagTaken)))
       return layer->ReadBagTaken(std::forward<int32_t>(a0));
     return TradePort::ReadBagTaken(std::forward<int32_t>(a0));
+  }
+  void CloseTradeWindowsForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseTradeWindowsForBattle)))
+      return layer->CloseTradeWindowsForBattle();
+    return TradePort::CloseTradeWindowsForBattle();
   }
 };
 

@@ -274,6 +274,39 @@ std::string LayoutFault(const RequestLayout& layout, const std::vector<Field>& f
   return {};
 }
 
+constexpr uint8_t kNpcRosterCode = 218;
+
+// The NPC roster: [218][sum:4][count][proof][count x (id:4, camp, two integrity bytes, check,
+// name entry:2)]; the sum covers every byte after it, the entries' check values follow the
+// battle's rule over the connection's key.
+std::optional<std::string> RosterFault(std::string_view message,
+                                       const protocol::SessionKeyState& key,
+                                       const std::array<uint8_t, 8>& identity) {
+  constexpr size_t kHead = 7, kEntry = 10;
+  if (message.size() < kHead) return "NPC roster of " + std::to_string(message.size()) + " bytes";
+  const size_t count = uint8_t(message[5]);
+  if (message.size() != kHead + count * kEntry) {
+    return "NPC roster of " + std::to_string(count) + " entries in " +
+           std::to_string(message.size()) + " bytes";
+  }
+  uint64_t sum = 0;
+  for (size_t i = 5; i < message.size(); ++i) sum += uint8_t(message[i]);
+  if (ReadLe(message, 1, 4) != uint32_t(sum))
+    return "NPC roster byte sum " + Hex(ReadLe(message, 1, 4));
+  const auto check = [&](int k) { return CheckValue(k, key, identity, protocol::kCheckConstants); };
+  for (size_t at = kHead; at < message.size(); at += kEntry) {
+    const auto expected =
+        RosterEntryChecks(int32_t(ReadLe(message, at, 4)), uint8_t(message[at + 4]), check);
+    for (size_t j = 0; j < expected.size(); ++j) {
+      if (uint8_t(message[at + 5 + j]) != expected[j]) {
+        return "NPC roster entry at byte " + std::to_string(at) + ": check value " +
+               Hex(uint8_t(message[at + 5 + j])) + " where the server computes " + Hex(expected[j]);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 const std::vector<std::vector<Field>>& ParsedLayouts() {
   static const std::vector<std::vector<Field>> kParsed = [] {
     std::vector<std::vector<Field>> parsed;
@@ -290,6 +323,7 @@ std::optional<std::string> RequestChecker::Fault(const std::string& message,
                                                  const protocol::SessionKeyState& key,
                                                  const std::array<uint8_t, 8>& identity) {
   if (message.empty()) return std::nullopt;
+  if (uint8_t(message[0]) == kNpcRosterCode) return RosterFault(message, key, identity);
   const std::vector<RequestLayout>& rows = KnownRequests();
   const std::vector<std::vector<Field>>& parsed = ParsedLayouts();
   std::string faults;

@@ -37,7 +37,7 @@ class BattleStagePort {
   virtual bool WarHudMember(int32_t /*id*/) const { return false; }
 
   // The battle screen's rising gain number over a fighter.
-  virtual void ShowRisingGain(int32_t /*fighterId*/, const std::string& /*amount*/) {
+  virtual void ShowRisingGain(int32_t /*fighterId*/, int32_t /*amount*/) {
     NotBuilt("ShowRisingGain");
   }
 

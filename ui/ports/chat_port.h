@@ -189,6 +189,8 @@ class ChatPort {
   virtual void ClearMessageLog() {}
   virtual void ResetMapPage() {}
   virtual void SetControlBarCtrl(bool /*held*/) {}
+  // The control bar's text becomes the one a battle saved when it ends.
+  virtual void SetControlBarText(const std::string& /*text*/) { NotBuilt("SetControlBarText"); }
   // The command panel's pending list request (111 or 112 for the school lists, 1 to 4 for the
   // school name prompts, 0 none), and clearing it.
   virtual int32_t PendingListRequest() const { return 0; }
@@ -294,4 +296,7 @@ class ChatPort {
   // else of the war bar while it shows and the control bar does not, else of the control bar
   // while it shows.
   virtual void TakeTalkTarget(int32_t /*playerId*/) {}
+  // Entering a sparring battle while its question is open in the timed OK/cancel window: the
+  // question is refused, as its second button would.
+  virtual void RefuseOpenDuelQuestion() { NotBuilt("RefuseOpenDuelQuestion"); }
 };

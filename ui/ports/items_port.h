@@ -311,4 +311,7 @@ class ItemsPort {
   virtual void ShowStrongBox(int32_t /*mode*/) { NotBuilt("ShowStrongBox"); }
   // The own horse's name window, created and registered on first use, shown.
   virtual void OpenHorseNameWindow() {}
+  // Entering a battle: the composition choosers are freed and the quick-use slot the cursor
+  // refers to is filled again.
+  virtual void CloseCompositionForBattle() { NotBuilt("CloseCompositionForBattle"); }
 };

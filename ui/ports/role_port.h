@@ -217,4 +217,6 @@ class RolePort {
   }
   // The voucher slot machine's stop flag cleared before its stop variant opens.
   virtual void ClearSlotFlag() { NotBuilt("ClearSlotFlag"); }
+  // The own role's preparation for a battle of kind 10, made on entering it.
+  virtual void PrepareKind10Battle() { NotBuilt("PrepareKind10Battle"); }
 };

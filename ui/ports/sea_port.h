@@ -311,4 +311,7 @@ class SeaPort {
     NotBuilt("SeaWarFlag");
     return false;
   }
+  // A battle entered (true) or left while the ship control shows: the ship control window and
+  // the main control bar trade places.
+  virtual void SwapShipControlForBattle(bool /*entering*/) { NotBuilt("SwapShipControlForBattle"); }
 };

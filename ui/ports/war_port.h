@@ -16,6 +16,24 @@ struct BoxStoredItem;
 class Twb_Form;
 class Twb_GrBasic;
 
+// An item the war window's player chose to throw on the mini-map: the choice (1..6) and the
+// item number the own hero's class gives it.
+struct WarItemChoice {
+  uint8_t choice = 0;
+  uint16_t item = 0;
+};
+
+// What the war window's hero slot decides for a target on the field: the selected slot
+// (1..5), whether it is a cool-down slot (type 2) with its last use (main-timer ms) and
+// cool-down (seconds), and the targeting code of the own hero's class.
+struct WarHeroTargeting {
+  uint8_t slot = 0;
+  uint8_t slotType = 0;
+  uint32_t lastUseMs = 0;
+  uint16_t coolDownSeconds = 0;
+  uint8_t targetingCode = 0;
+};
+
 class WarPort {
  public:
   virtual ~WarPort() = default;
@@ -120,4 +138,17 @@ class WarPort {
   virtual void OpenDotaStore() { NotBuilt("OpenDotaStore"); }
   // A change of map closes the pop-up game while it is in its states 3 or 4.
   virtual void ClosePopGame() { NotBuilt("ClosePopGame"); }
+  // The war window's pending item choice (1..6) with the item number of that choice for the
+  // own hero's class; the choice is cleared when taken.
+  virtual std::optional<WarItemChoice> TakePendingItemChoice() {
+    NotBuilt("TakePendingItemChoice");
+    return std::nullopt;
+  }
+  // Entering a battle on the war maps: the war shop (TTal_DotaStore), when open, is closed.
+  virtual void CloseWarShop() { NotBuilt("CloseWarShop"); }
+  // The war window's selected hero slot and the own hero class's targeting code.
+  virtual std::optional<WarHeroTargeting> HeroTargeting() const {
+    NotBuilt("HeroTargeting");
+    return std::nullopt;
+  }
 };

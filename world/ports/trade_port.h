@@ -366,4 +366,7 @@ class TradePort {
   virtual void ReadBagList(bool /*changed*/, const std::vector<BagEntry>& /*entries*/) {}
   // ReadBagTaken: the held entries with this key were taken.
   virtual void ReadBagTaken(int32_t /*key*/) {}
+  // Entering a battle: the bank and the reward bag close their windows, and the NPC shop's
+  // stock record and window are freed.
+  virtual void CloseTradeWindowsForBattle() { NotBuilt("CloseTradeWindowsForBattle"); }
 };

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/role/battle_timer_state.h"
 #include "world/role/item_slots.h"
 #include "world/role/pet_records.h"
 #include "world/role/quick_slot.h"
@@ -633,6 +634,7 @@ class Twb_Role {
   int32_t warLoot = 0;
   // Per-battle records, zeroed when a battle is entered.
   std::array<uint8_t, 296> battleBlock{};
+  BattleTimerState battleTimerState;
   std::array<uint8_t, 45602> battleGrid{};
   float cappedValue = 0;
   double pregnancyAllowedAt = 0;

@@ -18,15 +18,18 @@ struct BattleSetup {
   bool operator==(const BattleSetup&) const = default;
 };
 
-// The rules of one camp of a battle, from the event's battle entry.
+// The result rules of one camp of a battle (record 0 camp 1, record 1 camp 2), from the event's
+// battle entry or the limits file; the battle state keeps them.
 struct CampRule {
   uint8_t Active = 0;
-  uint16_t KillNpcKind = 0;  // the side's leader
+  uint8_t LoseOnOwnDeath = 0;
+  uint16_t KillNpcKind = 0;  // killing an NPC of this kind decides for the camp
   uint8_t RuleByte = 0;
-  uint16_t TimeLimitSec = 0;
+  uint16_t TimeLimitSec = 0;  // the camp wins when the battle timer passes it
   std::array<uint8_t, 2> RuleBytes{};
-  uint16_t WeakenNpcKind = 0;
+  uint16_t WeakenNpcKind = 0;  // the camp wins when an NPC of this kind has at most WeakenLife
   int32_t WeakenLife = 0;
+  uint8_t RuleMode = 0;  // record 0 only: 1 targets need more than 1 life
   bool operator==(const CampRule&) const = default;
 };
 
@@ -34,7 +37,7 @@ struct CampRule {
 // opponent number above INT32_MAX minus the base has no fighter id.
 constexpr int32_t kNpcFighterIdBase = 100000000;
 
-// An opponent of the battle's roster.
+// An opponent of the battle's roster; the battle state keeps the roster.
 struct RosterEntry {
   int32_t FighterId = 0;
   uint16_t NpcKind = 0;

@@ -91,6 +91,7 @@ TEST_F(SceneEventTest, AShipBattleSendsItsReturnBeforeTheBattleIsEntered) {
   EXPECT_EQ(BattleScreen->BattleId, 7);
   EXPECT_EQ(BattleScreen->BattleKind, 8);
   EXPECT_EQ(BattleScreen->Running, 1);
+  EXPECT_EQ(BattleScreen->EnterDone, 1);
   EXPECT_EQ(BattleScreen->FogActive, 0);
 }
 

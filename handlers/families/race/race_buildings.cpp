@@ -36,14 +36,13 @@ bool FortKind(uint16_t kind) {
   return kind >= 44003 && kind <= 44999 && kind != 44008;
 }
 
-// The rectangle of the building's width and height, counted back from its origin cell, becomes
-// passable; cells past the battle field are left alone.
+// The rectangle of the building's width (rows) and height (columns), counted back from its
+// origin cell (X the row, Y the column), becomes walkable; cells past the field are left alone.
 void Fall(TLUMEK_Fight& fight, FieldBuilding& b, int32_t index, int32_t record) {
   b.State = 2;
-  const int32_t side = TLUMEK_Fight::kGridSide;
-  for (int32_t x = b.X - b.Width + 1; x <= b.X; ++x)
-    for (int32_t y = b.Y - b.Height + 1; y <= b.Y; ++y)
-      if (x >= 0 && y >= 0 && x < side && y < side) fight.Blocked[size_t(x) * side + size_t(y)] = 0;
+  for (int32_t row = b.X - b.Width + 1; row <= b.X; ++row)
+    for (int32_t column = b.Y - b.Height + 1; column <= b.Y; ++column)
+      if (TLUMEK_Fight::InGrid(row, column)) fight.CellFlagsAt(row, column).MoveCost = 1;
   Reach<HousingPort>().SetObjectState(index, b.State, record);
 }
 
@@ -62,7 +61,7 @@ void LinkToNpc(TLUMEK_Fight& fight, FieldBuilding& b) {
   int32_t link = -1;
   if (fort) {
     for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
-      if (FortKind(uint16_t(fight.Npcs[size_t(i)].NpcNumber))) {
+      if (FortKind(uint16_t(fight.Npcs[size_t(i)].NpcKind))) {
         link = i;
         break;
       }
@@ -72,7 +71,7 @@ void LinkToNpc(TLUMEK_Fight& fight, FieldBuilding& b) {
   if (link < 0) return;
   Human& npc = fight.Npcs[size_t(link)];
   fight.LinkIndex = link;
-  fight.LinkedNpc = uint16_t(npc.NpcNumber);
+  fight.LinkedNpc = uint16_t(npc.NpcKind);
   b.Id = kBuildingBase + link * kSlotSpan + b.SubKind;
   npc.BuildingId = b.Id;
   npc.BuildingIndex = link;
@@ -176,7 +175,7 @@ void WarGodRanking(TLUMEK_Fight& fight, FamilyBody& body) {
     if (!HeldPlayer(id)) continue;
     if (n > family.warGod.size()) throw RangeError("a fourth war-god entry");
     family.warGod[n - 1] = {id, RacePlayerName(id).substr(0, kWarGodName), value};
-    if (Human* h = fight.FindPlayerById(id)) h->WarGodFlag = 1;
+    if (Human* h = RacePlayerRecord(fight, id)) h->WarGodFlag = 1;
   }
 }
 
@@ -211,7 +210,7 @@ void WarGod(TLUMEK_Fight& fight, FamilyBody& body) {
     case 3:
       for (size_t n = body.Remaining() / 3; n > 0; --n) {
         const uint8_t mode = body.Byte(), y = body.Byte(), x = body.Byte();
-        fight.EditMapMarker(2, mode, kWarGodMarker, x, y);
+        fight.EditMapMarker(x, y, mode != 0, kWarGodMarker, 2);
       }
       return;
     case 4: {

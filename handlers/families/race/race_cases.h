@@ -8,11 +8,14 @@
 #include "handlers/families/family_frame.h"
 
 class TLUMEK_Fight;
+struct Human;
 
 // The message line: Twb_NoteForm.AddNotice in the colour.
 void RaceLine(const std::string& text, int32_t colour = 0);
 // The battle state while a battle runs, else nullptr.
 TLUMEK_Fight* RunningBattle();
+// The battle's player record in use with the id, or nullptr.
+Human* RacePlayerRecord(TLUMEK_Fight& fight, int32_t id);
 // A player's name by id; empty when the player manager holds no such player.
 std::string RacePlayerName(int32_t id);
 

@@ -131,6 +131,11 @@ TLUMEK_Fight* RunningBattle() {
   return BattleState.get();
 }
 
+Human* RacePlayerRecord(TLUMEK_Fight& fight, int32_t id) {
+  const int32_t index = fight.FindPlayerById(id);
+  return index < 0 ? nullptr : &fight.Players[size_t(index)];
+}
+
 std::string RacePlayerName(int32_t id) {
   Twb_Player* player = HeldPlayer(id);
   return player ? GetPlayerName(*player) : std::string();

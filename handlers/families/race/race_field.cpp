@@ -114,7 +114,7 @@ void PlayerMarks(FamilyBody& body) {
     if (slot) *slot = {id, kind, b1, b2};
     TLUMEK_Fight* fight = RunningBattle();
     if (!fight || fight->BattleKind != 13 || !wb_Role1) continue;
-    for (Human& h : fight->Fighters)
+    for (Human& h : fight->MergedFighters())
       if (h.ManId == id) {
         h.MarkWord = wb_Role1->fieldMark;
         break;
@@ -151,7 +151,7 @@ void ShowOnFighter(FamilyBody& body) {
   const uint8_t a = body.Byte(), b = body.Byte(), v = body.Byte();
   if (uint8_t* cell = RoleCell(a, b)) cell[0] = v;
   TLUMEK_Fight* fight = RunningBattle();
-  Human* h = fight && HeldPlayer(id) ? fight->FindPlayerById(id) : nullptr;
+  Human* h = fight && HeldPlayer(id) ? RacePlayerRecord(*fight, id) : nullptr;
   if (!h) return;
   h->Action = 3;
   h->Action2 = 0;
@@ -242,7 +242,7 @@ void MarkerListOne(FamilyBody& body) {
   TLUMEK_Fight* fight = RunningBattle();
   for (size_t n = body.Remaining() / 2; n > 0; --n) {
     const uint8_t y = body.Byte(), x = body.Byte();
-    if (fight) fight->EditMapMarker(1, 0, 0, x, y);
+    if (fight) fight->EditMapMarker(x, y, false, 0, 1);
   }
 }
 
@@ -250,7 +250,7 @@ void TorchMarkers(FamilyBody& body) {
   const uint8_t mode = body.Byte(), y = body.Byte(), x = body.Byte();
   TLUMEK_Fight* fight = RunningBattle();
   if (!fight) return;
-  if (fight->MapId == kTorchMap) fight->EditMapMarker(2, mode, kTorchMarker, x, y);
+  if (fight->MapId == kTorchMap) fight->EditMapMarker(x, y, mode != 0, kTorchMarker, 2);
   fight->GridChanged = 1;
 }
 

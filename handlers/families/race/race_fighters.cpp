@@ -34,7 +34,7 @@ enum class Side : int32_t { kPlayers = 1, kNpcs = 2 };
 
 Human* OwnFighter(TLUMEK_Fight& fight) {
   const Twb_Man* own = GetOwnMan();
-  return own ? fight.FindPlayerById(own->Id()) : nullptr;
+  return own ? RacePlayerRecord(fight, own->Id()) : nullptr;
 }
 
 // A record's life becomes v: a living record notes the change and is checked for death.
@@ -42,9 +42,9 @@ void UpdateLife(TLUMEK_Fight& fight, Human& h, Side side, int32_t index, int32_t
   const int32_t old = h.Life;
   if (old >= 1) {
     if (v >= old) {
-      if (old < v) h.Healed = 1;
+      if (old < v) h.HealEffect = 1;
     } else {
-      h.Hurt = 1;
+      h.HurtEffect = 1;
     }
     h.LastChange = old - v;
     h.Life = v;
@@ -57,7 +57,7 @@ void UpdateLife(TLUMEK_Fight& fight, Human& h, Side side, int32_t index, int32_t
 }
 
 void CopyLife(TLUMEK_Fight& fight, int32_t id, int32_t v) {
-  for (Human& h : fight.Fighters) {
+  for (Human& h : fight.MergedFighters()) {
     if (h.ManId != id) continue;
     h.Life = v;
     return;
@@ -93,9 +93,9 @@ int32_t NpcSlot(int32_t id) {
 void NpcLife(TLUMEK_Fight& fight, int32_t id, int32_t v) {
   const int32_t slot = NpcSlot(id);
   Human& npc = fight.Npcs[size_t(slot)];
-  if (!npc.InUse || npc.NpcNumber != id % kNpcSlotSpan) return;
-  if (const int32_t max = BossMaxLife(npc.NpcNumber)) npc.MaxLife = max;
-  if (BossWithAi(npc.NpcNumber)) {
+  if (!npc.InUse || npc.NpcKind != id % kNpcSlotSpan) return;
+  if (const int32_t max = BossMaxLife(npc.NpcKind)) npc.MaxLife = max;
+  if (BossWithAi(npc.NpcKind)) {
     npc.AiSet = 1;
     Reach<BattlePort>().SetupAiProfile(slot);
   }
@@ -156,7 +156,7 @@ void RaceFighterLife(uint8_t sub, FamilyBody& body) {
     const int32_t id = body.Id();
     const int32_t v = body.Id();
     if (id < kNpcBase) {
-      if (Human* h = fight->FindPlayerById(id))
+      if (Human* h = RacePlayerRecord(*fight, id))
         UpdateLife(*fight, *h, Side::kPlayers, PlayerIndex(*fight, h), v);
     } else if (id > kNpcBase) {
       NpcLife(*fight, id, v);
@@ -171,7 +171,7 @@ void RaceFighterPoison(uint8_t sub, FamilyBody& body) {
   while (!body.AtEnd()) {
     const int32_t id = body.Id();
     const uint8_t kind = body.Byte();
-    Human* h = fight->FindPlayerById(id);
+    Human* h = RacePlayerRecord(*fight, id);
     if (!h) continue;
     NamedTimer& timer = fight->Timers[3];
     if (kind == 0) {
@@ -196,7 +196,7 @@ void RaceFighterSpecial(uint8_t, FamilyBody& body) {
   const int32_t id = body.Id();
   const uint8_t kind = body.Byte();
   TLUMEK_Fight* fight = RunningBattle();
-  Human* h = fight ? fight->FindPlayerById(id) : nullptr;
+  Human* h = fight ? RacePlayerRecord(*fight, id) : nullptr;
   if (!h) return;
   if (kind == 1) {
     h->SpecialA = 1;
@@ -242,12 +242,12 @@ void RaceFighterCaption(uint8_t, FamilyBody& body) {
   const uint8_t status = body.Byte();
   TLUMEK_Fight* fight = RunningBattle();
   if (!fight || id >= kNpcBase || status < 1 || status > 8) return;
-  Human* h = fight->FindPlayerById(id);
+  Human* h = RacePlayerRecord(*fight, id);
   if (!h) return;
   h->CaptionOn = 1;
   h->Caption = kCaptions[status - 1];
-  h->CaptionX = h->PixelX + 120;
-  h->CaptionY = h->PixelY + 30;
+  h->CaptionX = h->PosX + 120;
+  h->CaptionY = h->PosY + 30;
 }
 
 void RaceFighterStatusesCleared(uint8_t sub, FamilyBody&) {
@@ -258,7 +258,7 @@ void RaceFighterStatusesCleared(uint8_t sub, FamilyBody&) {
     if (!h.InUse) return;
     if (players ? h.ManId < kNpcBase : h.ManId > kNpcBase) h.Statuses.fill(0);
   };
-  for (Human& h : fight->Fighters) clear(h);
+  for (Human& h : fight->MergedFighters()) clear(h);
   for (Human& h : players ? fight->Players : fight->Npcs) clear(h);
   if (players && wb_Role1) wb_Role1->conditions.fill(0);
 }

@@ -63,7 +63,7 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"StartRadar", [&] { skills.StartRadar(1, 1, 1); }},
       {"StartStove", [&] { skills.StartStove(); }},
       {"StopStove", [&] { skills.StopStove(); }},
-      {"ShowRisingGain", [&] { battle.ShowRisingGain(1, {}); }},
+      {"ShowRisingGain", [&] { battle.ShowRisingGain(1, 0); }},
       {"AddBarbecueItem", [&] { housing.AddBarbecueItem(1); }},
       {"AddListEntry", [&] { housing.AddListEntry(1, 1, 1); }},
       {"AddStock", [&] { housing.AddStock(1, 1); }},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/check_bytes.h"
 #include "net/extension_requests.h"
 #include "net/msg_sender.h"
 #include "net/session_key.h"
@@ -321,6 +322,44 @@ TEST_F(RequestCheckerTest, ARequestTakenOnceIsRefusedAgainUntilTheConnectionIsNe
   EXPECT_EQ(checker.Fault(Bytes{5}, key, kIdentity), std::nullopt) << "no sequence value";
   checker.NewConnection();
   EXPECT_EQ(checker.Fault(first, key, kIdentity), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// [218][the byte sum of the rest][the rest].
+std::string WithSum(const std::string& rest) {
+  uint32_t sum = 0;
+  for (const char c : rest) sum += uint8_t(c);
+  return Bytes().U8(218).U32(sum).Raw(rest).str();
+}
+
+// The NPC roster as the battle writes it: the byte sum, the count, the proof byte and each
+// entry's check values by the client's check functions.
+std::string Roster(const std::vector<std::pair<int32_t, uint8_t>>& npcs) {
+  Bytes tail;
+  tail.U8(uint8_t(npcs.size())).U8(BattleProofByte(7, CheckByteByNumber));
+  for (const auto& [id, camp] : npcs) {
+    const std::array<uint8_t, 3> checks = RosterEntryChecks(id, camp, CheckByteByNumber);
+    tail.I32(id).U8(camp).U8(checks[0]).U8(checks[1]).U8(checks[2]).U16(12);
+  }
+  return WithSum(tail.str());
+}
+
+TEST_F(RequestCheckerTest, TheNpcRosterPassesWithItsSumAndCheckValuesOnly) {
+  const std::string roster = Roster({{100060001, 2}, {100160002, 1}});
+  EXPECT_EQ(Fault(roster), std::nullopt);
+  EXPECT_EQ(Fault(Roster({})), std::nullopt) << "no NPC";
+  std::string rest = roster.substr(5);
+  rest[2 + 7] = char(rest[2 + 7] ^ 1);  // the first entry's check byte, the sum made again
+  const std::string wrongCheck = WithSum(rest);
+  ASSERT_TRUE(Fault(wrongCheck));
+  EXPECT_NE(Fault(wrongCheck)->find("check value"), std::string::npos) << *Fault(wrongCheck);
+  std::string wrongSum = roster;
+  wrongSum[1] = char(wrongSum[1] ^ 1);
+  EXPECT_TRUE(Fault(wrongSum));
+  EXPECT_TRUE(Fault(roster.substr(0, roster.size() - 1))) << "cut short";
 }
 
 }  // namespace

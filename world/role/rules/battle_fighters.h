@@ -1,12 +1,14 @@
-// The fighter records of the battle state as the own role's rules and the handlers read and
-// change them. The battle state (battle/) holds them while a battle runs; world/ reaches them
-// through Reach<BattlePort>().Fighters().
+// The fighter record of the battle state and the two fighter arrays, as the own role's rules,
+// the skill shows and the handlers read and change them. The battle state (battle/engine/)
+// holds them while a battle runs; world/ reaches them through Reach<BattlePort>().Fighters().
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "base/battle_watches.h"
 #include "ui/ports/battle_port.h"
 
 // A stopwatch of the battle: started at a millisecond time for a duration in seconds.
@@ -25,26 +27,131 @@ struct FighterStatusGroup {
   int32_t Value1 = 0, Value2 = 0;
 };
 
-// A fighter record.
+// A step of a fighter's path: the cell's column and row.
+struct Waypoint {
+  uint8_t Column = 0, Row = 0, Spare = 0;
+};
+
+// A fighter record: a player (ManId the man id) or an NPC (ManId 100,000,000 + 100,000 x slot
+// + kind). Copied whole into the merged list every logic step.
 struct Human {
   static constexpr size_t kStatuses = 28;
+  static constexpr int32_t kMercenaryKind = 38179;
 
+  uint8_t Spare0 = 0;
   uint8_t InUse = 0;  // 0: free slot
-  // The man id of a player; 100,000,000 and more for an NPC.
+  int32_t NpcKind = 0;
   int32_t ManId = 0;
+  std::array<uint8_t, 2> Spare1{};
+  int32_t Life = 0, MaxLife = 0;  // dead below 1
+  // What the fighter is linked to: a mercenary's master (man id, player index), an
+  // object-linked NPC's object (id, index); 0 and -1 when none.
+  int32_t LinkId = 0;
+  int32_t LinkIndex = -1;
   std::string Name;  // at most 20 bytes
   uint8_t Camp = 0;  // 1 and 2 the two sides, 0 none
+  uint8_t Spare2 = 0;
+  uint16_t Spare3 = 0;
+  // The player's mercenary and a second linked NPC (NPC indices), -1 when none.
+  int32_t LinkedNpc = -1;
+  int32_t LinkedNpc2 = -1;
+  uint8_t Dead = 0;           // 1 once the fighter died
+  uint8_t CurrentAction = 0;  // the command being carried out, 0 none
+  uint8_t ActionCode = 0;     // the command code reported to the server
+  // The formation the fighter stands in.
+  int32_t FormationSkill = 0;
+  int32_t FormationId = 0;
+  uint8_t InFormation = 0;
+  uint8_t FormationMembers = 0;
+  std::array<uint16_t, 12> FormationSlotSkills{};
+  uint16_t NameIndex = 0;  // an NPC's name entry of the event pack, 0: the NPC table's name
+  // The index in its own array and the array (1 players, 2 NPCs): meaningful in merged entries.
+  uint8_t ListIndex = 0;
+  uint8_t ListKind = 0;
+  int32_t PosX = 0, PosY = 0;  // drawing anchor in field pixels
+  uint8_t AnimFrame = 0;
+  uint8_t Direction = 0;               // 0..7
+  uint8_t AimCellX = 0, AimCellY = 0;  // the cell the action is centred on
+  uint8_t Spare4 = 0;
+  uint8_t TargetCellX = 0, TargetCellY = 0;  // the target's cell at the action
+  uint8_t Spare5 = 0;
+  uint8_t TargetCellX2 = 0, TargetCellY2 = 0;
+  int32_t NpcRow = 0;  // NPC table row 0..10000
+  // The placement number (0..249) and whether the set-up gave the fighter its start cell.
+  uint8_t StartDraw = 0;
+  uint8_t Placed = 0;
+  uint8_t CellX = 0, CellY = 0;
+  int32_t DestX = 0, DestY = 0;          // drawing anchor of the target cell
+  uint8_t PrevCellY = 0, PrevCellX = 0;  // the cell before the last move or the placement
+  uint8_t Arrived = 0;
+  uint8_t Gauge = 0;        // 0..255, may act at 43
+  int32_t TargetIndex = 0;  // the AI target: merged index and kind (1 player, 2 NPC)
+  uint8_t TargetKind = 0;
+  uint8_t MoveRange = 0;
+  uint8_t JumpRange = 0;
+  int32_t AttackSkill = 0;  // skill id x 100 + level code
+  uint16_t AttackSkillLevel = 0;
+  uint8_t AiBehaviour = 0;
+  std::array<uint8_t, 32> AiProfileCopy{};
+  // The firearm's reload timer and the countdown timer, made by the battle message receiver;
+  // a merged copy shares them, the state's end frees them.
+  std::shared_ptr<KTime> EffectObjectA;
+  uint8_t FirearmArmed = 0;
+  std::array<uint8_t, 3> Spare6{};
+  uint8_t Hidden = 0;       // not a target and not counted
+  uint16_t WeaponItem = 0;  // the item id of the weapon in hand
+  int32_t Spare7 = 0;
+  std::string Text;
+  std::array<uint8_t, 2> Spare8{};
+  uint8_t SectPoints = 0;
+  std::shared_ptr<KTime> EffectObjectB;
+  uint8_t Spare9 = 0;
+  int32_t Spare10 = 0;
+  TGTime GaugeTimer;  // the own fighter's and the NPCs'
+  int32_t ReachShape = 0;
+  uint8_t Reach = 0, Reach2 = 0;
+  int32_t InnerPower = 0;
+  int32_t Spare11 = 0;
+  std::array<int16_t, kStatuses> Statuses{};  // set by the server
+  int32_t GaugeStepMs = 0;                    // milliseconds per gauge point
+  int32_t GaugeCarryMs = 0;
+  std::array<uint8_t, 4> WeaponEffect{};  // attribute-weapon effects active
+  uint8_t KindRole = 0;                   // battle kind 5: 1 and 2 restrict the commands
+  // The sect array the fighter lays.
+  int32_t SectMarkSkill = 0;
+  uint8_t SectMarkCount = 0;
+  uint8_t SectMarkReady = 0;
+  uint8_t SectMarkBanner = 0;
+  // The footprint of a large NPC.
+  uint8_t SizeKind = 0;
+  uint8_t SizeA = 0, SizeB = 0;
+  uint8_t FootprintA = 0, FootprintB = 0;
+  // A horse running away from its capture, toward its flight cell.
+  uint8_t HorseFleeing = 0;
+  uint8_t Spare12 = 0;
+  int32_t FleeCellY = 0, FleeCellX = 0;
+  // The walked path.
+  std::array<Waypoint, 8> Waypoints{};
+  uint8_t WaypointCount = 0;
+  uint8_t WaypointIndex = 0;
+  int32_t WaypointX = 0, WaypointY = 0;
+  uint8_t HoldsTally = 0;  // carries a tiger tally
+  uint8_t Spare13 = 0;
+  int32_t Score = 0;  // the score of score battles
+  std::array<uint8_t, 3> Spare14{};
+  uint8_t ClassId = 0;  // the class in battle kinds 11 and 13
+  // ---- Target marks (cell occupancy and target marks) ----
+  uint8_t MarkA = 0;  // 1: the fighter covers the aimed cell
+  uint8_t MarkB = 0;  // 1: a valid target inside the pending command's effect area
+  uint8_t Cloak = 0;  // 1: cloaked, not drawn unless hidden is set or it is the own man
+
+  // ---- What the message families keep on a fighter ----
   // The fighter's mark in a marking battle: 1 marked, 2 promoted.
   uint8_t FighterMark = 0;
-  std::array<int16_t, kStatuses> Statuses{};
   std::array<FighterStatusGroup, 4> StatusGroups{};
-  int32_t InnerPower = 0;
   BattleStopwatch SchoolSkillTimer;
-
-  // What the events family keeps on a fighter.
-  int32_t NpcNumber = 0;  // an NPC record's number
-  int32_t Life = 0, MaxLife = 0, LastChange = 0;
-  uint8_t Hurt = 0, Healed = 0, Changed = 0;
+  int32_t LastChange = 0;
+  uint8_t HurtEffect = 0, HealEffect = 0, Changed = 0;
   int32_t EventCounter = 0;
   int32_t PoisonValue = 0;
   uint16_t PoisonTurns = 0;
@@ -56,7 +163,6 @@ struct Human {
   std::string Caption;  // at most 30 bytes
   uint8_t CaptionOn = 0;
   int32_t CaptionX = 0, CaptionY = 0;
-  int32_t PixelX = 0, PixelY = 0;
   uint8_t AiSet = 0;
   uint8_t WarGodFlag = 0;
   int32_t BuildingId = 0, BuildingIndex = 0;
@@ -71,16 +177,23 @@ struct Human {
   // special-art code (17, 19, 21-33, 59-62), the second special-art code (18) and the inner-art
   // code (34-46, 73). The caption clears them when it has run.
   uint8_t ShowKindA = 0, EffectSecond = 0, ShowKindB = 0;
+
+  // ---- Rising numbers (a server message starts them, the battle step runs them) ----
+  std::array<uint8_t, 4> RiseStep{};  // 0 idle, else the step
+  std::array<int32_t, 4> RiseValue{};
 };
 
-// The two fighter arrays: players (the own fighter first) and NPCs, 250 places each.
+// The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
+// counts of places the battle walks (the highest used index plus one).
 struct BattleFighters {
   static constexpr int32_t kSlots = 250;
-  // NPC ids encode their place: (id mod 100,000,000) div 100,000.
+  // NPC ids encode their place: (id - 100,000,000) div 100,000.
   static constexpr int32_t kNpcIdBase = 100000000;
+  static constexpr int32_t kNpcSlotSpan = 100000;
 
   std::array<Human, kSlots> Players{};
-  // The number of player records in use.
-  uint8_t PlayerCount = 0;
   std::array<Human, kSlots> Npcs{};
+  uint8_t SlotCount = 0;
+  uint8_t PlayerCount = 0;
+  uint8_t NpcCount = 0;
 };

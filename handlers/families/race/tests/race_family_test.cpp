@@ -319,11 +319,11 @@ TEST_F(RaceTest, ALifeUpdateNotesTheChangeOnlyOnALivingRecord) {
   Human& dead = PlayerFighter(2, 701, 0);
   Send(42, Bytes().I32(700).I32(0).I32(701).I32(300));
   EXPECT_EQ(living.Life, 0);
-  EXPECT_EQ(living.Hurt, 1);
+  EXPECT_EQ(living.HurtEffect, 1);
   EXPECT_EQ(living.LastChange, 500);
   EXPECT_EQ(living.Changed, 1);
   EXPECT_EQ(dead.Life, 300);
-  EXPECT_EQ(dead.Healed, 0);
+  EXPECT_EQ(dead.HealEffect, 0);
   EXPECT_EQ(dead.Changed, 0);
   EXPECT_EQ(Battle().LifeChanged, 1);
   EXPECT_EQ(TakeCalls(), Strings{"CheckDeath 1 1"});
@@ -334,15 +334,15 @@ TEST_F(RaceTest, AnNpcIdReachesItsSlotOnlyWithItsNumber) {
   Human& npc = fight.Npcs[3];
   npc.InUse = 1;
   npc.Life = 100;
-  npc.NpcNumber = 41;
+  npc.NpcKind = 41;
   Send(42, Bytes().I32(100000000).I32(5).I32(100300042).I32(50));
   EXPECT_EQ(npc.Life, 100);
-  npc.NpcNumber = 42;
+  npc.NpcKind = 42;
   Send(42, Bytes().I32(100300042).I32(50));
   EXPECT_EQ(npc.Life, 50);
   EXPECT_EQ(TakeCalls(), Strings{"CheckDeath 2 3"});
   // A boss gets its maximum life and its AI profile.
-  npc.NpcNumber = 58058;
+  npc.NpcKind = 58058;
   Send(42, Bytes().I32(100358058).I32(40));
   EXPECT_EQ(npc.MaxLife, 600000);
   EXPECT_EQ(TakeCalls(), (Strings{"SetupAiProfile 3", "CheckDeath 2 3"}));
@@ -389,7 +389,7 @@ TEST_F(RaceTest, TorchMarkersChangeOnlyOnTheirMap) {
   Send(202, Bytes{0, 7, 8});
   Send(202, Bytes{1, 5, 6});
   ASSERT_EQ(fight.Markers[1].Count, 1);
-  EXPECT_EQ(fight.Markers[1].Entries[0].X, 8);
+  EXPECT_EQ(fight.Markers[1].Entries[0].Column, 8);
   EXPECT_EQ(fight.Markers[1].Entries[0].Value, 37283);
   EXPECT_EQ(fight.Markers[1].Entries[1].Value, 0);
 }
@@ -654,12 +654,15 @@ TEST_F(RaceTest, BuildingsLoadTheirZoneAndTheGuardianBuildingDoesNotFall) {
   fight.Buildings[1].Width = fight.Buildings[1].Height = 2;
   fight.Buildings[1].X = 1;
   fight.Buildings[1].Y = 0;
-  fight.Blocked.assign(fight.Blocked.size(), 1);
+  for (int32_t row = 0; row < 3; ++row)
+    for (int32_t column = 0; column < 2; ++column) fight.CellFlagsAt(row, column).MoveCost = 30;
   Send(73, Bytes().I32(200000007).I32(0).I32(200100008).I32(0));
   EXPECT_EQ(fight.Buildings[0].State, 1);
   EXPECT_EQ(fight.Buildings[1].State, 2);
-  EXPECT_EQ(fight.Blocked[0], 0);
-  EXPECT_EQ(fight.Blocked[1 * 251], 0);
+  EXPECT_EQ(fight.CellFlagsAt(0, 0).MoveCost, 1) << "the fallen building's rows 0 and 1";
+  EXPECT_EQ(fight.CellFlagsAt(1, 0).MoveCost, 1);
+  EXPECT_EQ(fight.CellFlagsAt(2, 0).MoveCost, 30);
+  EXPECT_EQ(fight.CellFlagsAt(0, 1).MoveCost, 30);
   EXPECT_EQ(TakeCalls(), (Strings{"ClearDrawBuildingFlag", "SetObjectState 1 2"}));
 }
 

@@ -1,0 +1,42 @@
+// The battle state as stable text: the header, then every fighter in use, one per line.
+#include <cstdio>
+#include <string>
+
+#include "battle/engine/battle_state.h"
+
+namespace {
+
+template <class... Args>
+void Line(std::string& out, const char* format, Args... args) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, args...);
+  out += line;
+  out += '\n';
+}
+
+void DescribeFighter(std::string& out, char array, int32_t index, const Human& h) {
+  Line(out,
+       "%c%d id=%d kind=%d camp=%d cell=%d,%d pos=%d,%d life=%d/%d dead=%d hidden=%d "
+       "gauge=%d action=%d dir=%d",
+       array, index, h.ManId, h.NpcKind, h.Camp, h.CellY, h.CellX, h.PosX, h.PosY, h.Life,
+       h.MaxLife, h.Dead, h.Hidden, h.Gauge, h.CurrentAction, h.Direction);
+}
+
+}  // namespace
+
+std::string DescribeBattleState(const TLUMEK_Fight& s) {
+  std::string out;
+  Line(out, "kind=%d map=%d opponent=%d join=%d roster=%d event=%d random=%d", s.BattleKind,
+       s.MapId, s.OpponentNumber, s.JoinMode, s.RosterMode, s.EventBattle, s.RandomBase);
+  Line(out, "slots=%d players=%d npcs=%d thinker=%d grid=%d setup=%d", s.SlotCount, s.PlayerCount,
+       s.NpcCount, s.NpcThinker, s.GridSize, s.SetupDone);
+  Line(out, "view=%d,%d origin=%d,%d field=%dx%d", s.ViewX, s.ViewY, s.FieldOriginX, s.FieldOriginY,
+       s.FieldWidth, s.FieldHeight);
+  Line(out, "halted=%d result=%d proof=%d last=%d", s.StepHalted, s.ResultCode(), s.ResultProof(),
+       s.LastResult);
+  for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
+    if (s.Players[size_t(i)].InUse) DescribeFighter(out, 'P', i, s.Players[size_t(i)]);
+  for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
+    if (s.Npcs[size_t(i)].InUse) DescribeFighter(out, 'N', i, s.Npcs[size_t(i)]);
+  return out;
+}

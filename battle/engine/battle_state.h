@@ -1,0 +1,561 @@
+// The battle state: everything one running battle knows, made when the client enters a battle
+// and freed when it leaves (the global BattleState is empty between battles). Other subsystems
+// test the global to know whether a battle runs and read the fields directly.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "base/battle_watches.h"
+#include "base/errors.h"
+#include "base/globals.h"
+#include "battle/engine/battle_mines.h"
+#include "battle/stage/diamond_grid.h"
+#include "world/role/rules/battle_fighters.h"
+#include "world/scene/battle_setup.h"
+
+// The grid: cells 0..250 in both coordinates; the cell records also have the border -1.
+inline constexpr int32_t kGridSide = 251;
+inline constexpr int32_t kMergedSlots = 2 * BattleFighters::kSlots;
+inline constexpr int32_t kCommandEntries = 35;
+inline constexpr int32_t kBattleObjects = 1501;
+inline constexpr int32_t kLargeObjects = 256;
+inline constexpr int32_t kOpponentEntries = 250;
+inline constexpr int32_t kTalkLines = 65;
+inline constexpr int32_t kMarkerLists = 3;
+inline constexpr int32_t kMarkersPerList = 100;
+inline constexpr int32_t kTrailEntries = 31;
+inline constexpr uint8_t kUnreachable = 99;
+
+// A usable skill of a command entry.
+struct CommandSkill {
+  int32_t SkillId = 0;
+  uint16_t Level = 0;
+  std::array<uint8_t, 4> Spare{};
+};
+
+// A battle command entry (index 1..34 used).
+struct TableStructure {
+  uint8_t Enabled = 0;
+  int32_t ButtonX = 0, ButtonY = 0;  // the command button's place
+  std::string Name;                  // at most 20 bytes
+  TGTime Timer;
+  uint8_t Spare = 0;
+  uint8_t Cleared = 0;  // cleared when the table is built
+  uint8_t SkillCount = 0;
+  std::array<CommandSkill, 16> Skills{};
+};
+
+// The AI profile of one NPC slot: bytes 0..12 used (sight range, default 20; pursuit range;
+// may-target flag ...), the rest zero.
+using AiProfile = std::array<uint8_t, 32>;
+
+// The flags of a cell of the field, from the battle area of the scene.
+struct CellFlags {
+  uint8_t Exists = 0;
+  uint8_t StartSide = 0;  // 0 none, 1 or 2 the start area of that side
+  uint8_t ExitCell = 0;   // 1: a start or exit cell
+  uint8_t MoveCost = 0;   // 1 walkable, 2 slow, 30 a building, 99 impassable
+};
+
+// What the battle rules keep on a cell. A plain record without initialisers: the state takes
+// the 37 MB grid as zeroed pages from the allocator instead of writing every byte.
+struct CellRecord {
+  static constexpr int32_t kCamps = 255;
+
+  uint8_t MoveMark, RangeMark, EffectMark, FormationMark;
+  int32_t FormationSkill;
+  uint8_t FormationCamp;
+  std::array<uint8_t, 5> FormationBytes;
+  std::array<uint16_t, kCamps> CampOccupancy;
+  uint16_t OccupancyTotal, OccupancyOthers;
+  uint16_t FloodCost;      // the move cost of the flood fill, 99 unreachable
+  uint16_t ReachCost;      // the second cost layer
+  int32_t PixelX, PixelY;  // the anchor with the view origin at set-up
+  uint8_t Spare;
+  int32_t BaseX, BaseY;  // the anchor without the view origin
+  uint8_t TerrainVariant, Terrain;
+  uint16_t PlacedKind;  // an NPC kind the scripted battle table places here
+  uint8_t PlacedCamp;
+  uint16_t ItemId;  // the ground item
+  std::array<uint8_t, 4> Counters;
+  // ---- Cell occupancy and target marks ----
+  uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
+};
+
+static_assert(std::is_trivial_v<CellRecord>);
+
+// A building of a headquarters or siege battle.
+struct BattleObject {
+  uint8_t InUse = 0;
+  uint16_t Kind = 0;
+  int32_t NpcRow = 0;
+  int32_t Id = 0;             // Number + index x 100,000 + 200,000,000
+  uint16_t Number = 0;        // 0: no building in this slot
+  uint16_t Row = 0, Col = 0;  // anchor: covers Row - Rows + 1 .. Row, Col - Cols + 1 .. Col
+  uint8_t CoverDepth = 0;
+  uint8_t Variant = 0;
+  uint8_t State = 0;   // 0 standing, 2 destroyed
+  int32_t Health = 0;  // in 35ths
+  int32_t Rows = 0, Cols = 0;
+  uint8_t UnderAim = 0, SeeThrough = 0, NearHall = 0, InAttackRange = 0, InEffectMark = 0;
+  uint8_t Camp = 0;
+  uint8_t FireState = 0;
+  uint8_t TargetRow = 0, TargetCol = 0;
+  uint8_t AnimFrame = 0;
+};
+
+// A scene element of the battle map with a type code 100..299.
+struct LargeObject {
+  uint8_t InUse = 0;
+  int32_t Id = 0;  // NpcKind + index x 100,000 + 200,000,000
+  uint16_t NpcKind = 0;
+  int32_t NpcRow = 0;
+  int32_t TypeCode = 0;
+  int32_t OffsetX = 0, OffsetY = 0;  // from the element's screen point to its ground point
+  int32_t Row = 0, Col = 0;
+  int32_t Cols = 0, Rows = 0;  // 0: covers no cell
+  uint8_t State = 0;           // 0 standing, 1 damaged, 2 destroyed
+  int32_t Health = 0;
+  uint8_t UnderAim = 0, InAttackRange = 0, InEffectMark = 0;
+  uint8_t Camp = 0;
+};
+
+// A line of a dialogue battle: the speaker (an NPC kind, or -1) and the text id.
+struct TalkLine {
+  int16_t Speaker = 0;
+  int32_t TextId = 0;
+  std::array<uint8_t, 2> Spare{};
+};
+
+// A map marker; used entries sit at 0 .. Count - 1 of their list.
+struct MapMarker {
+  uint8_t Used = 0;
+  int32_t Value = 0;
+  int32_t Column = 0, Row = 0;
+};
+struct MarkerList {
+  std::array<MapMarker, kMarkersPerList> Entries{};
+  int32_t Count = 0;
+};
+
+// The one-second countdown notice the server starts.
+struct TJumpTimeText {
+  // ---- The countdown's operations (battle timers) ----
+  static constexpr uint8_t kSparring = 1;
+  static constexpr uint32_t kShownMs = 1000;
+  void Start(uint8_t kind, int32_t seconds);
+  void Clear();
+  // Clears the notice once it has shown for a second.
+  bool IsShowing();
+  std::string Text() const;
+
+  uint8_t Active = 0;
+  uint8_t Kind = 0;  // 1: the sparring countdown
+  int32_t Seconds = 0;
+  TGTime Timer;
+};
+
+// The camp rule records of "rol\Lim.mrg" as read: two of 26 bytes.
+inline constexpr size_t kLimitRecordSize = 26;
+using LimitRecordPair = std::array<std::array<uint8_t, kLimitRecordSize>, 2>;
+
+// A named countdown of the battle: the name shown with it and its start.
+struct NamedTimer {
+  bool Running = false;
+  std::string Name;
+  uint32_t Start = 0;
+};
+
+// Carries no behaviour; made and freed with the state.
+struct TNpcCtrl {};
+
+// ---- The stand-in fields the message families write until their Parts are built ----
+
+// A cell of the battle field as the competition family marks it: its object number, a second
+// word and two coordinate bytes.
+struct FieldCell {
+  uint16_t Object = 0, Second = 0;
+  uint8_t Cx = 0, Cy = 0;
+};
+
+// A headquarters building on the battle field.
+struct FieldBuilding {
+  uint8_t InUse = 0;
+  uint16_t Kind = 0;
+  int32_t Value = 0, Id = 0;
+  uint16_t SubKind = 0, X = 0, Y = 0;
+  uint8_t State = 0;
+  int32_t Life = 0, Width = 0, Height = 0;
+  std::array<uint8_t, 3> Flags{};
+};
+
+struct TallyEntry {
+  int32_t Id = 0, Total = 0, Spare = 0;
+};
+
+// Player 0 is the own fighter. The counts in BattleFighters bound every walk: the arrays up to
+// PlayerCount and NpcCount, the merged list up to their sum.
+class TLUMEK_Fight : public BattleFighters {
+ public:
+  static constexpr int32_t kPlayerSlots = kSlots;
+  static constexpr int32_t kGridSide = ::kGridSide;
+  static constexpr int32_t kBuildings = kBattleObjects - 1;
+
+  TLUMEK_Fight();
+  ~TLUMEK_Fight();
+  TLUMEK_Fight(const TLUMEK_Fight&) = delete;
+  TLUMEK_Fight& operator=(const TLUMEK_Fight&) = delete;
+
+  // ---- Lifetime, music, entry values and the view's start ----
+  static constexpr uint8_t kLeavingMusic = 1, kEnteringMusic = 2;
+  // Makes the state of a battle of the kind and plays its music; nullptr, logged, when the
+  // state cannot be allocated (the entry is then abandoned).
+  static TLUMEK_Fight* Create(uint8_t battleKind);
+  // Reports a rich merchant's leaving, gives back the weather and the bar text, stops the
+  // skill shows, plays the scene's music and frees the state.
+  static void Destroy();
+  // Clears the rule scratch, the header text, the kill count shown and the marker lists; the
+  // game-master overlay when the debug switch is on for a game-master role.
+  void Reset();
+  // Mode 2 saves the music playing and plays the battle's; mode 1 plays the saved music, or
+  // "sea" on a sea map.
+  void PlayBattleMusic(uint8_t mode);
+  // The timers and the view to their start values.
+  void ResetView();
+  // The values set on entering, after the state is made: slot count by kind and the stage's
+  // map, the own role's study points and combat experience, mouse at the screen centre, the
+  // view reset, every slot's links cleared.
+  void EnterValues(int32_t stageMapId, uint16_t studyPoints, int64_t combatExp);
+  // The 250, 55 or 50 fighter places of a battle of the kind on the map.
+  static uint8_t SlotCountFor(uint8_t battleKind, int32_t mapId);
+
+  // ---- Queries ----
+  // The battle's shared draw: the random table's diagonal at (index + RandomBase) mod 256,
+  // mod the modulus (1..255; 0 answers 0).
+  uint8_t BattleRandom(uint8_t index, uint8_t modulus) const;
+  // Merged index of the first living, visible fighter in use of the NPC kind, or -1.
+  int32_t FindFighterByKind(int32_t kind) const;
+  // Merged index of the first fighter in use with the id, or -1 (id 0: -1).
+  int32_t FindFighterById(int32_t id) const;
+  // The escort robbery flag is set and the own role holds item 51323.
+  bool IsEscortRobber() const;
+  // The merged entries every walk runs over: PlayerCount + NpcCount of them (sparse NPC slots
+  // can put NPCs past entry 249).
+  int32_t MergedCount() const {
+    return std::min(int32_t(PlayerCount) + int32_t(NpcCount), kMergedSlots);
+  }
+  std::span<Human> MergedFighters() { return {Fighters.data(), size_t(MergedCount())}; }
+  std::span<const Human> MergedFighters() const { return {Fighters.data(), size_t(MergedCount())}; }
+
+  // ---- The result ----
+  uint16_t ResultCode() const { return resultCode_; }
+  int16_t ResultProof() const { return resultProof_; }
+  // The one way to write the result code: the proof that goes with it follows.
+  void SetResultCode(uint16_t code);
+  // The proof of a result code for this battle and the own fighter.
+  int16_t ProofFor(uint16_t code) const;
+
+  // ---- The view and the merged list ----
+  // Once per drawn frame: keys or screen edges, following, centring, the clamp, the shake.
+  void ScrollView();
+  // Files a request to bring the drawn position (PosX, PosY form) to the screen centre.
+  void CenterView(int32_t x, int32_t y);
+  // Fighters[0 .. PlayerCount - 1] from the players, then the NPCs up to NpcCount.
+  void RebuildFighterList();
+  // The leftmost view origin the field allows: 200 in battle kinds 4 and 9, else 0.
+  int32_t ViewLeftLimit() const;
+
+  // ---- Rules of later parts the view calls; each logs its wait until built ----
+  // Marks the ranges of the pending command around the aim (mode 0: the aim follows the mouse).
+  void MarkRange(int32_t mode, int32_t value);
+  // The hover marks of the fighters, siege buildings and large objects under the aim.
+  void RefreshAimHover();
+
+  // ---- Cells ----
+  CellFlags& CellFlagsAt(int32_t cellY, int32_t cellX) {
+    return cellFlags_[size_t(cellY) * kGridSide + size_t(cellX)];
+  }
+  const CellFlags& CellFlagsAt(int32_t cellY, int32_t cellX) const {
+    return cellFlags_[size_t(cellY) * kGridSide + size_t(cellX)];
+  }
+  // Rows and columns -1..250.
+  CellRecord& CellRecordAt(int32_t cellY, int32_t cellX) {
+    return cellRecords_[size_t(cellY + 1) * (kGridSide + 1) + size_t(cellX + 1)];
+  }
+  const CellRecord& CellRecordAt(int32_t cellY, int32_t cellX) const {
+    return cellRecords_[size_t(cellY + 1) * (kGridSide + 1) + size_t(cellX + 1)];
+  }
+  static bool InGrid(int32_t cellY, int32_t cellX) {
+    return cellY >= 0 && cellX >= 0 && cellY < kGridSide && cellX < kGridSide;
+  }
+  static bool InRecords(int32_t cellY, int32_t cellX) {
+    return cellY >= -1 && cellX >= -1 && cellY < kGridSide && cellX < kGridSide;
+  }
+
+  // ---- Fields ----
+  int32_t ViewX = 0, ViewY = 0;  // a field point (x, y) is drawn at (x + ViewX, y + ViewY)
+  int32_t FieldOriginX = 0, FieldOriginY = 0;
+  int32_t FieldWidth = 0, FieldHeight = 0;  // the battle map picture
+  TGTime BattleTimer;                       // from the battle's start; time limits count on it
+  TGTime MoveTimer;
+  int32_t MouseX = 0, MouseY = 0;  // the last pointer position on the battle screen
+  TGTime ResultTimer, SpareTimer1, LogicTimer, SpareTimer2;
+  // The four timer slots the battle fills as it goes: named countdowns 1..4 at 0..3.
+  std::array<NamedTimer, 4> Timers{};
+  TJumpTimeText JumpTexts;
+  int32_t AreaShiftX = 0, AreaShiftY = 0;  // minus the battle area's left and top edges
+  std::string BarText;                     // handed back to the control bar when the state is freed
+  KTime StatusTime;
+  // The battle is over for this client: the step does nothing and the scene ends the battle.
+  uint8_t StepHalted = 0;
+  // The result block.
+  uint16_t LastResult = 0;
+  uint8_t ForceResult = 0;
+  uint8_t ResultCheckRequest = 0;
+  uint8_t LeaveEarly = 0;
+  // Players and Npcs: BattleFighters.
+  std::array<int32_t, 3> AfterPlayers{};  // cleared by Reset
+  uint8_t AfterPlayersByte = 0;
+  uint8_t SetupDone = 0;  // 1 after the set-up
+  std::array<LargeObject, kLargeObjects> LargeObjects{};
+  uint8_t Type107Destroyed = 0;
+  std::vector<Human> Fighters = std::vector<Human>(kMergedSlots);  // the merged list
+  std::vector<BattleObject> BattleObjects = std::vector<BattleObject>(kBattleObjects);
+  // View and input bytes.
+  uint8_t KeyScrollLeft = 0, KeyScrollRight = 0, KeyScrollUp = 0, KeyScrollDown = 0;
+  uint8_t GridSize = 0;  // cells per side minus 1
+  int32_t ObjectCount = 0;
+  int32_t LargeObjectCount = 0;
+  uint8_t WatchHold = 0;
+  uint8_t DuelOpponent = 0;  // merged index of the kind-6 opponent
+  uint8_t CampCount1 = 0, CampCount2 = 0, CampCountOther = 0;
+  uint8_t OpeningStage = 0;
+  // SlotCount, PlayerCount, NpcCount: BattleFighters.
+  std::array<TableStructure, kCommandEntries> Commands{};
+  uint8_t NpcThinker = 0;  // this client decides for the NPCs
+  std::array<TalkLine, kTalkLines> TalkLines{};
+  std::array<AiProfile, kSlots> AiProfiles{};
+  std::array<CampRule, 2> CampRules{};
+  // The [251][251][3] byte grid the competition family writes and the battle drawing reads.
+  std::vector<std::array<uint8_t, 3>> Grid =
+      std::vector<std::array<uint8_t, 3>>(size_t(kGridSide) * kGridSide);
+  // Map markers: lists 1..3 at 0..2.
+  std::array<MarkerList, kMarkerLists> Markers{};
+  int32_t FigureItem = 0;  // the clay-figure item in effect
+  int32_t SavedAttackSkill = 0, SavedAttackLevel = 0, SavedReachShape = 0;
+  // The view's requests for one frame: following the own fighter, centring; the shake.
+  int32_t FollowDX = 0, FollowDY = 0;
+  int32_t CentreDX = 0, CentreDY = 0;
+  uint8_t ShakeView = 0;
+  uint8_t AimX = 0, AimY = 0, PrevAimX = 0, PrevAimY = 0;  // the aimed cell
+  int32_t AimMarkX = 0, AimMarkY = 0;                      // the aim marker on the screen
+  int32_t OpponentNumber = 0;  // while watching: the man id the view follows
+  uint8_t BattleKind = 0;
+  int32_t MapId = 0;
+  // The battle map header.
+  uint8_t FieldLayout = 0;
+  int32_t MapUnits = 0, FieldType = 0, SceneMapNumber = 0;
+  uint8_t RosterMode = 0;
+  uint8_t JoinMode = 0;  // 5 and 6 watching, 8 a special entry
+  uint16_t EventBattle = 0;
+  uint8_t RosterCount = 0;
+  uint8_t OpponentTotal = 0;
+  std::array<RosterEntry, kOpponentEntries> Roster{};
+  int32_t RandomBase = 0;
+  uint8_t DebugView = 0, GmOverlay = 0, KillCountShown = 0;
+  std::array<std::array<uint8_t, 4>, kTrailEntries> Trail{};
+  uint16_t EntryStudyPoints = 0;
+  int64_t EntryCombatExp = 0;
+  // The battle robs an escort: the flight command is refused while the role carries 51323.
+  uint8_t EscortRobbery = 0;
+  // The own fighter takes the own role's values at the next pass.
+  uint8_t SyncPending = 0;
+  uint8_t ObjectFlag = 0;
+  std::array<uint8_t, 3> LoadBytes{};  // one-shot load bytes
+  std::array<uint8_t, 2> EntryFlags{};
+  std::array<int32_t, 2> ForcedEndCounters{};
+  uint8_t EntryByte = 0;
+  uint8_t HighestCamp = 0;
+  uint8_t TowerAlarm = 0, ObjectDestroyed = 0;
+  int32_t TypedTargetId = 0;  // the fighter id the player typed in
+  std::unique_ptr<TNpcCtrl> NpcCtrl;
+  // The pending-command block.
+  uint8_t PendingCommand = 0;
+  uint8_t PendingSubCommand = 0;
+  uint8_t RequestedCommand = 0;
+  uint8_t CommandArmed = 0;
+  uint8_t CommandStage = 0;
+  std::array<uint8_t, 2> HotKeyBytes{};
+  // What the view scroll and the header keep besides.
+  uint8_t ViewScroll = 0;
+  int32_t HeaderValue = 0;
+  std::string SavedMusic;  // the music playing when the battle began
+
+  // ---- Battle timers, map markers and command tests ----
+  // The first index 0..99 of list 1..3 whose used entry marks the cell; -1 when none.
+  int32_t FindMapMarker(int32_t list, int32_t column, int32_t row) const;
+  // Adds a marker at the end of the list (a full list refuses, logged) or removes the first on
+  // the cell: the list's last entry takes its place.
+  void EditMapMarker(uint8_t column, uint8_t row, bool remove, uint16_t value, int32_t list);
+  // Commands 22..26 are never offered; 27 needs a unique skill; 30..33 (n 1..4) a school weapon
+  // whose table entry names the effect, not running yet.
+  bool SectSkillCommandAllowed() const;
+  bool UniqueSkillAllowed() const;
+  bool SchoolEffectAllowed(int32_t n) const;
+  // Command 34's name by the command panel's peace mode 0..2; another mode leaves it.
+  void SetPeaceLabel(uint8_t mode);
+  void StopContinuousAction();
+  // The least milliseconds between two own actions of the skill whose show ended last; the
+  // show's time is kept in ShowTimeMs for the sender.
+  int32_t ActionWaitMs();
+  // Battle kind 19: the own hero may act on the cell.
+  bool HeroTargetAllowed(uint8_t row, uint8_t column) const;
+  // Battle kind 19: the mini-map strike at (x 0..60, y 0..190); elsewhere nothing.
+  void SendMapStrike(int32_t x, int32_t y);
+  // The NPC roster message with the battle's check values.
+  void SendNpcRoster(uint8_t code);
+  std::array<uint8_t, 4> SchoolEffectActive{};  // school effects 1..4 at 0..3
+  int32_t LastShownSkill = 0;  // the AttackSkill whose effect show ended last
+  int32_t ShowTimeMs = 0;
+  uint8_t ContinuePending = 0, ContinueRequested = 0;
+
+  // ---- Entering and leaving a battle ----
+  // What the scene controller writes from the enter-battle message.
+  void TakeSetup(const BattleStateSetup& setup);
+  void TakeCampRules(const LimitRecordPair& records, int32_t count);
+  // The rising number over the fighter of the id, in its first idle slot.
+  void StartRisingNumber(int32_t fighterId, int32_t value);
+  BattleStateSetup Setup;  // the set-up as written, for the rules that read its other values
+
+  // ---- Stand-in fields of the message families and the shell ----
+  uint8_t Speed = 0;
+  double SpeedValue = 0;  // the speed byte's fractional companion
+  bool ActivationReturned = false;
+  // Set by the own role's attribute setters: the display shows the role's values again.
+  uint8_t RoleValuesChanged = 0;
+  // The own school-skill qi (the commands that need it test it against 50) and the automatic
+  // qi gathering.
+  uint8_t SchoolQi = 0;
+  uint8_t AutoQiGathering = 0;
+
+  FieldCell& Cell(int32_t x, int32_t y) { return Cells[size_t(x) * kGridSide + size_t(y)]; }
+
+  std::vector<FieldCell> Cells = std::vector<FieldCell>(size_t(kGridSide) * kGridSide);
+  uint8_t GridChanged = 0, BuildingChanged = 0, LifeChanged = 0;
+  std::array<int32_t, 2> EventIds{};
+  uint8_t MoveRange = 4;
+  struct Effect {
+    uint8_t Kind = 0, Side = 0;
+    uint16_t Value = 0;
+  };
+  std::array<Effect, 10> Effects{};
+  std::array<std::array<uint8_t, 2>, 8> MarkedCellsA{}, MarkedCellsB{};
+  // The event kind and the two switches of the kinds 10 to 12.
+  uint8_t EventKind = 0, KindAggro = 0, Chosen = 0;
+  std::string PeaceLabel;  // the attack-mode caption
+  std::vector<FieldBuilding> Buildings;
+  int32_t LinkIndex = 0;
+  uint16_t LinkedNpc = 0;
+  int32_t FallCounter = 0;
+  std::array<std::array<TallyEntry, 7>, 4> Tallies{};
+  std::array<uint8_t, 4> TallyBytes{};
+
+  BattleMines Mines;
+
+  // ---- Battlefield cells and movement ----
+  // The last row and column a walk over the grid reaches: GridSize, within the cell arrays.
+  int32_t LastCell() const { return GridSize < kGridSide ? GridSize : kGridSide - 1; }
+  // Terrain kind 1 slows (cost 2), 2..7 and 9 block; nothing on start cells or for kind 0.
+  void PlaceTerrain(uint8_t kind, uint8_t variant, int32_t row, int32_t column);
+  // The generated field's terrain along its middle band, the same on every client.
+  void ScatterTerrain();
+  bool IsStartCellAllowed(int32_t row, int32_t column) const;
+  // FloodCost over the square of radius 13 (mode 1: the own jump range, all costs 1; battle
+  // kind 19: the given range) around the cell; the start cell ends at 99.
+  void FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint8_t mode, int32_t range);
+  // The cell's total occupancy, and the other camps' share added to its FloodCost (camp 255:
+  // the total only).
+  void SumCampOccupancy(int32_t row, int32_t column, uint8_t camp);
+  // The second layer, ReachCost: steps only, or the attack costs of a shape.
+  void FloodReach(int32_t row, int32_t column, int32_t range);
+  void FloodAttackCost(int32_t row, int32_t column, int32_t zone, int32_t shape, int32_t range);
+  // Whether the line between two cells' anchors passes no cell of FloodCost 11 or more; the
+  // first such cell otherwise.
+  bool LineOfSight(int32_t targetRow, int32_t targetColumn, int32_t startRow, int32_t startColumn,
+                   BattleCell& blocking) const;
+  // The mover's (array 1 players, 2 NPCs) waypoints from the target back toward its cell;
+  // outcome 5..8 reached, 1..4 cut at 7 waypoints, 0 a dead end.
+  uint8_t TracePath(int32_t targetRow, int32_t targetColumn, int32_t index, uint8_t kind,
+                    int32_t startColumn, int32_t startRow);
+  // Within 10 pixels of its waypoint the walker turns to the next one.
+  void AdvanceWaypoint(uint8_t kind, int32_t index);
+  // One cell in the direction, or back the other way when that cell does not exist; a step off
+  // the grid is refused.
+  void StepToward(uint8_t direction, uint8_t& row, uint8_t& column) const;
+  // The cheapest cell within the NPC's move range whose eight neighbours are all reachable.
+  BattleCell FindFreeCellNear(int32_t npc) const;
+  // The record of array 1 (players) or 2 (NPCs); nullptr out of range.
+  Human* FighterRecord(uint8_t kind, int32_t index);
+
+  // ---- Cell occupancy and target marks ----
+  // Raise or lower the camp's counters on the cells a fighter of the size covers (mode 1 every
+  // cell, mode 0 all but start cells, other modes nothing).
+  void AddOccupancy(uint8_t mode, int32_t row, int32_t column, uint8_t camp, uint8_t size);
+  void RemoveOccupancy(uint8_t mode, int32_t row, int32_t column, uint8_t camp, uint8_t size);
+  void RaiseCampCount(uint8_t camp);
+  // Rewrites TargetInRange and every living fighter's MarkA and MarkB (not the walking own one).
+  void UpdateFighterMarks();
+  bool PendingAimsAtFriends() const;
+  // Of the other camp, or of the own camp for a command that aims at friends.
+  bool IsValidTarget(const Human& fighter) const;
+  // The effect area covers a cell of the NPC's footprint, above-left or mirrored below-right.
+  bool NpcInEffect(int32_t npc) const;
+  bool IsRaceBattle() const;
+  // The index of the first player record in use with the id among the first PlayerCount; -1.
+  int32_t FindPlayerById(int32_t id) const;
+  bool FighterVisible(int32_t merged) const;
+  // Sets the cell's OnScreen by its anchor and answers it.
+  bool CellOnScreen(int32_t row, int32_t column);
+  // Whether a large sea monster's hull holds the cell (true for every other NPC), and the
+  // tentacle's forward extent.
+  bool HullContainsCell(int32_t npc, int32_t row, int32_t column) const;
+  bool InForwardExtent(int32_t npc, int32_t row, int32_t column) const;
+  // Race battles: a valid target other than the own fighter stands in the marked reach.
+  uint8_t TargetInRange = 0;
+
+ private:
+  void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
+                       uint8_t size);
+  bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
+                           int32_t amount);
+  // The shaken view moves by -10..9 in both directions and the aim follows the mouse.
+  void ShakeAim();
+
+  uint16_t resultCode_ = 0;  // 0 none; +1,000 once reported
+  int16_t resultProof_ = 0;
+  std::vector<CellFlags> cellFlags_ = std::vector<CellFlags>(size_t(kGridSide) * kGridSide);
+  struct FreeRecords {
+    void operator()(CellRecord* records) const { std::free(records); }
+  };
+  static CellRecord* ZeroedRecords();
+  std::unique_ptr<CellRecord[], FreeRecords> cellRecords_{ZeroedRecords()};
+};
+
+inline Global<TLUMEK_Fight> BattleState;
+
+// ---- Cell occupancy and target marks ----
+int32_t CellDistance(int32_t row1, int32_t column1, int32_t row2, int32_t column2);
+// Far enough inside the screen to be worth drawing an effect.
+bool PointOnScreen(int32_t x, int32_t y);
+
+// The header and the used fighters as stable text, one value per line: replays and tests compare
+// two states by it.
+std::string DescribeBattleState(const TLUMEK_Fight& state);

@@ -1,0 +1,152 @@
+// Entering a battle makes the state with the slots and the music of its kind and hides the
+// main screen's windows; leaving frees it and gives back the music and the windows; the camp
+// rules of a scripted battle come from "rol\Lim.mrg".
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_stage_answers.h"
+#include "gfx/sound_form.h"
+#include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+struct WindowLog final : ChatPort {
+  void HideSystemButtons() override { calls.push_back("hide"); }
+  void ShowSystemButtons() override { calls.push_back("show"); }
+  std::vector<std::string> calls;
+};
+
+class BattleEntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::array<std::string, 7> none;
+    SoundForm.Create(none, nullptr).ToggleMusic();
+    CurrentMusicName.clear();
+    screen = &BattleScreen.Create();
+    wb_Role1.Create();
+    SceneCtrl.Create().mapNumber = 9001;
+    windows = &LayerAnswer<ChatPort>(std::make_unique<WindowLog>());
+    InstallBattleStageAnswers();
+  }
+  void TearDown() override {
+    CurrentMusicName.clear();
+    FreeAllGlobals();
+  }
+  // The 209 handler stores the kind; the last battle request prepared the map.
+  void Enter(uint8_t kind, int32_t map) {
+    screen->BattleKind = kind;
+    screen->MapId = map;
+    Reach<BattleStagePort>().EnterBattle();
+  }
+
+  TLUMEK* screen = nullptr;
+  WindowLog* windows = nullptr;
+};
+
+TEST_F(BattleEntryTest, TheKindAndTheStagesMapChooseTheSlotsAndTheMusic) {
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    uint8_t slots;
+    const char* music;
+  };
+  const Case cases[] = {
+      {3, 21208, 55, "Fight3"}, {3, 5601, 250, "Fight3"}, {3, 16017, 250, "Fight3"},
+      {3, 5604, 50, "Fight3"},  {12, 1, 250, "Fight3"},   {1, 21208, 50, "Fight"},
+      {40, 1, 50, "Fight"},     {29, 1, 250, "Fight3"},   {14, 1, 250, "Fight"}};
+  for (const Case& c : cases) {
+    CurrentMusicName = "SCENE1";
+    Enter(c.kind, c.map);
+    ASSERT_TRUE(BattleState) << int(c.kind);
+    EXPECT_EQ(BattleState->SlotCount, c.slots) << int(c.kind) << " on " << c.map;
+    EXPECT_EQ(CurrentMusicName, c.music) << int(c.kind);
+    EXPECT_EQ(BattleState->MouseX, 400);
+    EXPECT_EQ(BattleState->Players[7].LinkIndex, -1);
+    EXPECT_EQ(screen->StartPending, 1);
+    EXPECT_EQ(screen->TrackedNpcs[6], -1);
+    Reach<BattleStagePort>().LeaveBattle();
+    EXPECT_FALSE(BattleState);
+    EXPECT_EQ(CurrentMusicName, "SCENE1") << "the music playing before comes back";
+  }
+}
+
+TEST_F(BattleEntryTest, LeavingOnASeaMapPlaysTheSea) {
+  Enter(1, 1);
+  SceneCtrl->mapNumber = 9801;
+  Reach<BattleStagePort>().LeaveBattle();
+  EXPECT_EQ(CurrentMusicName, "sea");
+}
+
+TEST_F(BattleEntryTest, TheMainWindowsHideForTheBattleAndComeBackWithoutAState) {
+  Enter(1, 1);
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"hide"}));
+  screen->StageFlags.fill(1);
+  screen->ThirteenPictures[2] = std::make_unique<Twb_Mem8bit>();
+  Reach<BattleStagePort>().LeaveBattle();
+  Reach<BattleStagePort>().LeaveBattle();
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"hide", "show", "show"}));
+  EXPECT_EQ(screen->StageFlags, (std::array<uint8_t, 6>{}));
+  EXPECT_FALSE(screen->ThirteenPictures[2]);
+}
+
+TEST_F(BattleEntryTest, APreparedRequestNamesTheMapOfTheNextEntry) {
+  BattleSetup setup;
+  setup.battleKind = 3;
+  setup.groundPicture = 21208;
+  Reach<BattleStagePort>().TLUMEK_SetSetup(setup);
+  Reach<BattleStagePort>().EnterBattle();
+  ASSERT_TRUE(BattleState);
+  EXPECT_EQ(BattleState->SlotCount, 55);
+}
+
+class BattleLimitsTest : public BattleEntryTest {
+ protected:
+  // Record n's bytes: n + 1 everywhere, byte 17 the limit flag.
+  static std::string Record(uint8_t n, uint8_t flag) {
+    std::string bytes(TLUMEK::kLimitRecordSize, char(n + 1));
+    bytes[17] = char(flag);
+    return bytes;
+  }
+  void WriteLimits(const std::string& name, const std::string& bytes) {
+    dir.Write("rol/Lim.mrg", MrgWriter().Add(name, bytes).Build());
+    screen->SetDataFolder(dir.Path());
+  }
+  TempDir dir;
+};
+
+TEST_F(BattleLimitsTest, TheModelsEntryGivesBothRecordsAndTheFlag) {
+  WriteLimits("55010", Record(0, 1) + Record(1, 0));
+  EXPECT_TRUE(Reach<BattleStagePort>().TLUMEK_LoadLimits(55010));
+  EXPECT_EQ(screen->LimitRecords[1][0], 2);
+  EXPECT_TRUE(Reach<BattleStagePort>().TLUMEK_LoadLimits(55011)) << "no entry: the flag stays";
+  EXPECT_EQ(screen->LimitRecords[0][0], 1) << "a missing entry leaves the records";
+  WriteLimits("55012", Record(2, 0) + Record(3, 0));
+  EXPECT_FALSE(Reach<BattleStagePort>().TLUMEK_LoadLimits(55012));
+}
+
+TEST_F(BattleLimitsTest, TheRoleFilesNameIsBetweenItsLastSlashAndDot) {
+  WriteLimits("b7", Record(4, 0) + Record(5, 0));
+  screen->LoadBattleLimits("rol\\a.x\\b7.rol");
+  EXPECT_EQ(screen->LimitRecords[0][0], 5);
+}
+
+TEST_F(BattleLimitsTest, AShortEntryFillsTheWholeRecordsOnly) {
+  WriteLimits("9", Record(6, 1) + std::string(4, '\x09'));
+  screen->LoadBattleLimits("9");
+  EXPECT_EQ(screen->LimitRecords[0][0], 7);
+  EXPECT_EQ(screen->LimitRecords[1], (std::array<uint8_t, TLUMEK::kLimitRecordSize>{}))
+      << "four bytes of the second record are not a record";
+}
+
+}  // namespace
