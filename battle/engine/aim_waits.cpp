@@ -1,5 +1,5 @@
-// What the view's shake asks of the range marking and the hover marks, which later parts of the
-// battle build: each logs its wait once and does nothing.
+// What the view's shake asks of the range marking and the hover marks: the fighters' marks are
+// built; the range marking and the buildings' and large objects' marks log their wait once.
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
@@ -8,7 +8,7 @@ void TLUMEK_Fight::MarkRange(int32_t /*mode*/, int32_t /*value*/) {
 }
 
 void TLUMEK_Fight::RefreshAimHover() {
-  NotBuilt("UpdateFighterMarks");
+  UpdateFighterMarks();
   NotBuilt("MarkObjectsUnderAim");
   NotBuilt("MarkLargeObjectsUnderAim");
 }

@@ -12,7 +12,6 @@
 #include "gfx/sound_form.h"
 #include "net/commute.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/effects/effect_handlers.h"
 #include "world/scene/scene_ctrl.h"
@@ -49,7 +48,7 @@ TLUMEK_Fight* TLUMEK_Fight::Create(uint8_t battleKind) {
     return nullptr;
   }
   state->BattleKind = battleKind;
-  state->PlayBattleMusic(kMusicEntering);
+  state->PlayBattleMusic(kEnteringMusic);
   state->EscortRobbery = 0;
   state->ObjectFlag = 0;
   return state;
@@ -66,12 +65,12 @@ void TLUMEK_Fight::Destroy() {
   if (!state.BarText.empty()) Reach<ChatPort>().SetControlBarText(state.BarText);
   PureShow.Free();
   if (KFManager) KFManager->ResetShows();
-  state.PlayBattleMusic(kMusicLeaving);
+  state.PlayBattleMusic(kLeavingMusic);
   BattleState.Free();
 }
 
-void TLUMEK_Fight::PlayBattleMusic(int32_t mode) {
-  if (mode == kMusicEntering) {
+void TLUMEK_Fight::PlayBattleMusic(uint8_t mode) {
+  if (mode == kEnteringMusic) {
     SavedMusic = CurrentMusicName;
     PlayMusic(BattleKind <= 39 && Contains(kFight3Kinds, BattleKind) ? "Fight3" : "Fight");
     return;
@@ -103,7 +102,7 @@ void TLUMEK_Fight::ResetView() {
   if (BattleScreen) BattleScreen->GaugesHeld = 0;
 }
 
-void TLUMEK_Fight::EnterValues(int32_t stageMapId) {
+void TLUMEK_Fight::EnterValues(int32_t stageMapId, uint16_t studyPoints, int64_t combatExp) {
   ObjectFlag = 0;
   LoadBytes = {0, 1, 1};
   SyncPending = 1;
@@ -115,8 +114,8 @@ void TLUMEK_Fight::EnterValues(int32_t stageMapId) {
   HotKeyBytes = {};
   HighestCamp = 0;
   SlotCount = SlotCountFor(BattleKind, stageMapId);
-  EntryStudyPoints = wb_Role1 ? wb_Role1->studyPoints : 0;
-  EntryCombatExp = Reach<ShellPort>().OwnRoleState().totalCombatExp;
+  EntryStudyPoints = studyPoints;
+  EntryCombatExp = combatExp;
   MouseX = 400;
   MouseY = 300;
   StepHalted = 0;

@@ -19,22 +19,19 @@ uint8_t TLUMEK_Fight::BattleRandom(uint8_t index, uint8_t modulus) const {
 }
 
 int32_t TLUMEK_Fight::FindFighterByKind(int32_t kind) const {
-  const int32_t count = std::min(MergedCount(), kMergedSlots);
-  for (int32_t i = 0; i < count; ++i) {
-    const Human& h = Fighters[size_t(i)];
-    if (h.InUse && !h.Dead && !h.Hidden && h.NpcKind == kind) return i;
-  }
-  return -1;
+  const auto merged = MergedFighters();
+  const auto found = std::find_if(merged.begin(), merged.end(), [kind](const Human& h) {
+    return h.InUse && !h.Dead && !h.Hidden && h.NpcKind == kind;
+  });
+  return found == merged.end() ? -1 : int32_t(found - merged.begin());
 }
 
 int32_t TLUMEK_Fight::FindFighterById(int32_t id) const {
   if (id == 0) return -1;
-  const int32_t count = std::min(MergedCount(), kMergedSlots);
-  for (int32_t i = 0; i < count; ++i) {
-    const Human& h = Fighters[size_t(i)];
-    if (h.InUse && h.ManId == id) return i;
-  }
-  return -1;
+  const auto merged = MergedFighters();
+  const auto found = std::find_if(merged.begin(), merged.end(),
+                                  [id](const Human& h) { return h.InUse && h.ManId == id; });
+  return found == merged.end() ? -1 : int32_t(found - merged.begin());
 }
 
 bool TLUMEK_Fight::IsEscortRobber() const {

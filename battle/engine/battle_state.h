@@ -3,10 +3,12 @@
 // test the global to know whether a battle runs and read the fields directly.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -152,6 +154,13 @@ struct TJumpTimeText {
   TGTime Timer;
 };
 
+// A named countdown of the battle: the name shown with it and its start.
+struct NamedTimer {
+  bool Running = false;
+  std::string Name;
+  uint32_t Start = 0;
+};
+
 // Carries no behaviour; made and freed with the state.
 struct TNpcCtrl {};
 
@@ -162,13 +171,6 @@ struct TNpcCtrl {};
 struct FieldCell {
   uint16_t Object = 0, Second = 0;
   uint8_t Cx = 0, Cy = 0;
-};
-
-// A named countdown of the battle: the name shown with it and its start.
-struct NamedTimer {
-  bool Running = false;
-  std::string Name;
-  uint32_t Start = 0;
 };
 
 // A headquarters building on the battle field.
@@ -200,7 +202,7 @@ class TLUMEK_Fight : public BattleFighters {
   TLUMEK_Fight& operator=(const TLUMEK_Fight&) = delete;
 
   // ---- Lifetime, music, entry values and the view's start ----
-  static constexpr int32_t kMusicLeaving = 1, kMusicEntering = 2;
+  static constexpr uint8_t kLeavingMusic = 1, kEnteringMusic = 2;
   // Makes the state of a battle of the kind and plays its music; nullptr, logged, when the
   // state cannot be allocated (the entry is then abandoned).
   static TLUMEK_Fight* Create(uint8_t battleKind);
@@ -212,13 +214,13 @@ class TLUMEK_Fight : public BattleFighters {
   void Reset();
   // Mode 2 saves the music playing and plays the battle's; mode 1 plays the saved music, or
   // "sea" on a sea map.
-  void PlayBattleMusic(int32_t mode);
+  void PlayBattleMusic(uint8_t mode);
   // The timers and the view to their start values.
   void ResetView();
   // The values set on entering, after the state is made: slot count by kind and the stage's
   // map, the own role's study points and combat experience, mouse at the screen centre, the
   // view reset, every slot's links cleared.
-  void EnterValues(int32_t stageMapId);
+  void EnterValues(int32_t stageMapId, uint16_t studyPoints, int64_t combatExp);
   // The 250, 55 or 50 fighter places of a battle of the kind on the map.
   static uint8_t SlotCountFor(uint8_t battleKind, int32_t mapId);
 
@@ -232,8 +234,13 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t FindFighterById(int32_t id) const;
   // The escort robbery flag is set and the own role holds item 51323.
   bool IsEscortRobber() const;
-  // The number of merged entries every walk runs over.
-  int32_t MergedCount() const { return int32_t(PlayerCount) + int32_t(NpcCount); }
+  // The merged entries every walk runs over: PlayerCount + NpcCount of them (sparse NPC slots
+  // can put NPCs past entry 249).
+  int32_t MergedCount() const {
+    return std::min(int32_t(PlayerCount) + int32_t(NpcCount), kMergedSlots);
+  }
+  std::span<Human> MergedFighters() { return {Fighters.data(), size_t(MergedCount())}; }
+  std::span<const Human> MergedFighters() const { return {Fighters.data(), size_t(MergedCount())}; }
 
   // ---- The result ----
   uint16_t ResultCode() const { return resultCode_; }
@@ -288,7 +295,8 @@ class TLUMEK_Fight : public BattleFighters {
   TGTime MoveTimer;
   int32_t MouseX = 0, MouseY = 0;  // the last pointer position on the battle screen
   TGTime ResultTimer, SpareTimer1, LogicTimer, SpareTimer2;
-  std::array<std::unique_ptr<TGTime>, 4> LaterTimers;  // filled during the battle
+  // The four timer slots the battle fills as it goes: named countdowns 1..4 at 0..3.
+  std::array<NamedTimer, 4> Timers{};
   TJumpTimeText JumpTexts;
   int32_t AreaShiftX = 0, AreaShiftY = 0;  // minus the battle area's left and top edges
   std::string BarText;                     // handed back to the control bar when the state is freed
@@ -397,11 +405,8 @@ class TLUMEK_Fight : public BattleFighters {
   void EditMapMarker(int32_t list, uint8_t mode, int32_t value, int32_t x, int32_t y);
 
   std::vector<FieldCell> Cells = std::vector<FieldCell>(size_t(kGridSide) * kGridSide);
-  // The walk grid: cells buildings block.
-  std::vector<uint8_t> Blocked = std::vector<uint8_t>(size_t(kGridSide) * kGridSide);
   uint8_t GridChanged = 0, BuildingChanged = 0, LifeChanged = 0;
   std::array<int32_t, 2> EventIds{};
-  std::array<NamedTimer, 4> Timers{};  // named timers 1..4 at 0..3
   uint8_t MoveRange = 4;
   struct Effect {
     uint8_t Kind = 0, Side = 0;

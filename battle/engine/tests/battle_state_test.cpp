@@ -61,7 +61,7 @@ TEST_F(BattleStateTest, EntryTakesSlotsByKindAndTheStagesMapAndPlaysTheKindsMusi
     ASSERT_TRUE(state);
     EXPECT_EQ(CurrentMusicName, c.music) << int(c.kind);
     state->MapId = 12345;  // the 209 body's map: the slots follow the stage's
-    state->EnterValues(c.stageMap);
+    state->EnterValues(c.stageMap, 0, 0);
     EXPECT_EQ(state->SlotCount, c.slots) << int(c.kind) << " " << c.stageMap;
     EXPECT_EQ(state->SavedMusic, "SCENE1");
     BattleState.Free();
@@ -69,7 +69,6 @@ TEST_F(BattleStateTest, EntryTakesSlotsByKindAndTheStagesMapAndPlaysTheKindsMusi
 }
 
 TEST_F(BattleStateTest, EntryValuesCentreTheMouseClearTheLinksAndStartTheView) {
-  role->studyPoints = 321;
   TLUMEK_Fight& state = *TLUMEK_Fight::Create(1);
   state.FieldWidth = 1601;
   state.FieldHeight = 4016;
@@ -77,13 +76,14 @@ TEST_F(BattleStateTest, EntryValuesCentreTheMouseClearTheLinksAndStartTheView) {
   state.StepHalted = 1;
   state.Npcs[9].LinkId = 77;
   state.Players[4].Score = 8;
-  state.EnterValues(0);
+  state.EnterValues(0, 321, 123456789012);
   EXPECT_EQ(state.MouseX, 400);
   EXPECT_EQ(state.MouseY, 300);
   EXPECT_EQ(state.StepHalted, 0);
   EXPECT_EQ(state.SyncPending, 1);
   EXPECT_EQ(state.LoadBytes, (std::array<uint8_t, 3>{0, 1, 1}));
   EXPECT_EQ(state.EntryStudyPoints, 321);
+  EXPECT_EQ(state.EntryCombatExp, 123456789012);
   EXPECT_EQ(state.ViewX, 0);
   EXPECT_EQ(state.FieldOriginX, 800 - 96);
   EXPECT_EQ(state.FieldOriginY, -2008);

@@ -36,14 +36,13 @@ bool FortKind(uint16_t kind) {
   return kind >= 44003 && kind <= 44999 && kind != 44008;
 }
 
-// The rectangle of the building's width and height, counted back from its origin cell, becomes
-// passable; cells past the battle field are left alone.
+// The rectangle of the building's width (rows) and height (columns), counted back from its
+// origin cell (X the row, Y the column), becomes walkable; cells past the field are left alone.
 void Fall(TLUMEK_Fight& fight, FieldBuilding& b, int32_t index, int32_t record) {
   b.State = 2;
-  const int32_t side = TLUMEK_Fight::kGridSide;
-  for (int32_t x = b.X - b.Width + 1; x <= b.X; ++x)
-    for (int32_t y = b.Y - b.Height + 1; y <= b.Y; ++y)
-      if (x >= 0 && y >= 0 && x < side && y < side) fight.Blocked[size_t(x) * side + size_t(y)] = 0;
+  for (int32_t row = b.X - b.Width + 1; row <= b.X; ++row)
+    for (int32_t column = b.Y - b.Height + 1; column <= b.Y; ++column)
+      if (TLUMEK_Fight::InGrid(row, column)) fight.CellFlagsAt(row, column).MoveCost = 1;
   Reach<HousingPort>().SetObjectState(index, b.State, record);
 }
 

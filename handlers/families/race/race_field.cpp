@@ -114,7 +114,7 @@ void PlayerMarks(FamilyBody& body) {
     if (slot) *slot = {id, kind, b1, b2};
     TLUMEK_Fight* fight = RunningBattle();
     if (!fight || fight->BattleKind != 13 || !wb_Role1) continue;
-    for (Human& h : fight->Fighters)
+    for (Human& h : fight->MergedFighters())
       if (h.ManId == id) {
         h.MarkWord = wb_Role1->fieldMark;
         break;

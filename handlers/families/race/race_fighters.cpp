@@ -57,7 +57,7 @@ void UpdateLife(TLUMEK_Fight& fight, Human& h, Side side, int32_t index, int32_t
 }
 
 void CopyLife(TLUMEK_Fight& fight, int32_t id, int32_t v) {
-  for (Human& h : fight.Fighters) {
+  for (Human& h : fight.MergedFighters()) {
     if (h.ManId != id) continue;
     h.Life = v;
     return;
@@ -258,7 +258,7 @@ void RaceFighterStatusesCleared(uint8_t sub, FamilyBody&) {
     if (!h.InUse) return;
     if (players ? h.ManId < kNpcBase : h.ManId > kNpcBase) h.Statuses.fill(0);
   };
-  for (Human& h : fight->Fighters) clear(h);
+  for (Human& h : fight->MergedFighters()) clear(h);
   for (Human& h : players ? fight->Players : fight->Npcs) clear(h);
   if (players && wb_Role1) wb_Role1->conditions.fill(0);
 }

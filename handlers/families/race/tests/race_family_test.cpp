@@ -654,12 +654,15 @@ TEST_F(RaceTest, BuildingsLoadTheirZoneAndTheGuardianBuildingDoesNotFall) {
   fight.Buildings[1].Width = fight.Buildings[1].Height = 2;
   fight.Buildings[1].X = 1;
   fight.Buildings[1].Y = 0;
-  fight.Blocked.assign(fight.Blocked.size(), 1);
+  for (int32_t row = 0; row < 3; ++row)
+    for (int32_t column = 0; column < 2; ++column) fight.CellFlagsAt(row, column).MoveCost = 30;
   Send(73, Bytes().I32(200000007).I32(0).I32(200100008).I32(0));
   EXPECT_EQ(fight.Buildings[0].State, 1);
   EXPECT_EQ(fight.Buildings[1].State, 2);
-  EXPECT_EQ(fight.Blocked[0], 0);
-  EXPECT_EQ(fight.Blocked[1 * 251], 0);
+  EXPECT_EQ(fight.CellFlagsAt(0, 0).MoveCost, 1) << "the fallen building's rows 0 and 1";
+  EXPECT_EQ(fight.CellFlagsAt(1, 0).MoveCost, 1);
+  EXPECT_EQ(fight.CellFlagsAt(2, 0).MoveCost, 30);
+  EXPECT_EQ(fight.CellFlagsAt(0, 1).MoveCost, 30);
   EXPECT_EQ(TakeCalls(), (Strings{"ClearDrawBuildingFlag", "SetObjectState 1 2"}));
 }
 
