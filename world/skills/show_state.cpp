@@ -43,7 +43,12 @@ Twb_MrgFile* KFShowState::PictureArchive(int32_t number) const {
 }
 
 ShowPictureEntry KFShowState::FindPicture(std::string_view name) const {
-  for (int32_t number : kPictureSearchOrder) {
+  return FindPicture(name, kPictureSearchOrder);
+}
+
+ShowPictureEntry KFShowState::FindPicture(std::string_view name,
+                                          std::span<const int32_t> order) const {
+  for (int32_t number : order) {
     Twb_MrgFile* archive = PictureArchive(number);
     if (!archive) continue;
     const int entry = archive->IndexOf(name);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "base/globals.h"
@@ -47,8 +48,9 @@ class KFShowState {
   // Archive 1 .. 9; null likewise.
   Twb_MrgFile* PictureArchive(int32_t number) const;
   // The picture entry of that name in the first picture archive that holds it, searched in the
-  // order 2, 9, 8, 7, 6, 5, 4, 3, 1.
+  // order 2, 9, 8, 7, 6, 5, 4, 3, 1, or in the given order of archive numbers.
   ShowPictureEntry FindPicture(std::string_view name) const;
+  ShowPictureEntry FindPicture(std::string_view name, std::span<const int32_t> order) const;
 
   // 1 .. 10 for the show archive of the script about to be loaded, kSelfMadeShowArchive while a
   // self-created art's script is built.
