@@ -79,6 +79,35 @@ TEST_F(CellMovesTest, TheRadiusIs13ButTheGivenRangeInKind19AndTheJumpRangeInMode
   }
 }
 
+TEST_F(CellMovesTest, TheSecondLayerCountsStepsOrAttackCosts) {
+  auto reach = [this](int32_t row, int32_t column) {
+    return fight->CellRecordAt(row, column).ReachCost;
+  };
+  auto fill = [this](uint16_t v) {
+    for (int32_t row = 0; row <= 30; ++row)
+      for (int32_t column = 0; column <= 30; ++column)
+        fight->CellRecordAt(row, column).ReachCost = v;
+  };
+  fight->CellFlagsAt(9, 10).MoveCost = 5;
+  fill(77);
+  fight->FloodReach(10, 10, 3);
+  EXPECT_EQ(reach(10, 10), 99);
+  EXPECT_EQ(reach(8, 10), 2);  // steps only: the dear cell costs nothing more
+  EXPECT_EQ(reach(10, 13), 3);
+  EXPECT_EQ(reach(10, 14), 77);
+
+  fill(77);
+  fight->FloodAttackCost(10, 10, 0, 0, 2);
+  EXPECT_EQ(reach(9, 10), 5);  // the ground's cost beside the start
+  EXPECT_EQ(reach(8, 10), 6);
+  EXPECT_EQ(reach(10, 12), 2);
+  EXPECT_EQ(reach(10, 13), 77);
+  fight->FloodAttackCost(10, 10, 0, 3, 2);  // shape 3 reaches twice as far
+  EXPECT_EQ(reach(10, 14), 4);
+  // Off the start's row and column a cell takes its diagonal neighbour's cost nearer the start.
+  EXPECT_EQ(reach(12, 12), reach(11, 11) + 1);
+}
+
 TEST_F(CellMovesTest, AClearLineGivesTheTargetAndTheMover) {
   Human& mover = Mover(10, 10);
   fight->FloodMoveCost(10, 10, 1, 0, 13);
