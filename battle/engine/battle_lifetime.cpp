@@ -27,7 +27,7 @@ constexpr uint8_t kWideKinds[] = {5, 11, 12, 13, 14, 15, 28, 29};
 constexpr IdRange kWideKind3Maps[] = {{5601, 5603}, {16015, 16017}};
 constexpr int32_t kKind3NarrowMap = 21208;
 constexpr int32_t kSeaMapHundreds = 98;
-// A merchant with this item leaving a battle with 10,000 study points or more reports it.
+// Leaving a battle with 10,000 study points or more while holding this item is reported.
 constexpr uint16_t kMerchantItem = 58494;
 constexpr uint16_t kMerchantReportPoints = 10000;
 constexpr int32_t kViewHeaderStart = -1000;

@@ -250,7 +250,7 @@ class TLUMEK_Fight : public BattleFighters {
   // The merged entries every walk runs over: PlayerCount + NpcCount of them (sparse NPC slots
   // can put NPCs past entry 249).
   int32_t MergedCount() const {
-    return std::min(int32_t(PlayerCount) + int32_t(NpcCount), kMergedSlots);
+    return std::min<int32_t>(PlayerCount, kSlots) + std::min<int32_t>(NpcCount, kSlots);
   }
   std::span<Human> MergedFighters() { return {Fighters.data(), size_t(MergedCount())}; }
   std::span<const Human> MergedFighters() const { return {Fighters.data(), size_t(MergedCount())}; }
@@ -354,7 +354,7 @@ class TLUMEK_Fight : public BattleFighters {
   // The view's requests for one frame: following the own fighter, centring; the shake.
   int32_t FollowDX = 0, FollowDY = 0;
   int32_t CentreDX = 0, CentreDY = 0;
-  uint8_t ShakeView = 0;
+  uint8_t WreckShaking = 0;  // a heavy effect shakes the field: set and cleared by its drawing
   uint8_t AimX = 0, AimY = 0, PrevAimX = 0, PrevAimY = 0;  // the aimed cell
   int32_t AimMarkX = 0, AimMarkY = 0;                      // the aim marker on the screen
   int32_t OpponentNumber = 0;  // while watching: the man id the view follows

@@ -60,7 +60,7 @@ void TLUMEK_Fight::ScrollView() {
   if (ViewX + FieldWidth < kScreenWidth) ViewX = kScreenWidth - FieldWidth;
   if (ViewY + FieldHeight < kFieldBottom) ViewY = kFieldBottom - FieldHeight;
   FollowDX = FollowDY = CentreDX = CentreDY = 0;
-  if (ShakeView) ShakeAim();
+  if (WreckShaking) ShakeAim();
 }
 
 void TLUMEK_Fight::ShakeAim() {
@@ -68,6 +68,7 @@ void TLUMEK_Fight::ShakeAim() {
   ViewY += SharedRandom(kShakeSpan) - kShakeSpan / 2;
   MarkRange(0, 0);
   if (AimY == PrevAimY && AimX == PrevAimX) return;
+  if (!InGrid(AimY, AimX)) return;  // an aim byte past the last cell names no cell
   const CellRecord& aimed = CellRecordAt(AimY, AimX);
   AimMarkX = aimed.BaseX + ViewX + 48;
   AimMarkY = aimed.BaseY + ViewY + 16;
@@ -91,6 +92,7 @@ void TLUMEK_Fight::CenterView(int32_t x, int32_t y) {
       for (int32_t i = 0; i < players; ++i) {
         const Human& h = Players[size_t(i)];
         if (!h.InUse || h.ManId != OpponentNumber) continue;
+        if (!InGrid(h.CellY, h.CellX)) break;  // a cell byte past the grid: no place to show
         const CellRecord& cell = CellRecordAt(h.CellY, h.CellX);
         x = cell.PixelX - kFighterDX - ViewX;
         y = cell.PixelY - kFighterDY - ViewY;

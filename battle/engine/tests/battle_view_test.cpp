@@ -175,7 +175,7 @@ TEST_F(BattleViewTest, TheShakeMovesTheViewBeyondTheClampAndTheAimMarkFollows) {
   SeedSharedRandom(5);
   state->ViewX = -200;
   state->ViewY = -435;
-  state->ShakeView = 1;
+  state->WreckShaking = 1;
   state->AimY = 4;
   state->AimX = 6;
   state->CellRecordAt(4, 6).BaseX = 1000;
@@ -194,7 +194,7 @@ TEST_F(BattleViewTest, TheShakeMovesTheViewBeyondTheClampAndTheAimMarkFollows) {
     EXPECT_EQ(state->AimMarkY, 2000 + state->ViewY + 16);
   }
   EXPECT_TRUE(beyond) << "the field's edge can show";
-  state->ShakeView = 0;
+  state->WreckShaking = 0;
   state->ViewX = -210;
   state->ScrollView();
   EXPECT_EQ(state->ViewX, -200) << "clamped again once the shake ends";
@@ -222,6 +222,48 @@ TEST_F(BattleViewTest, TheMergedListHoldsThePlayersThenTheNpcs) {
   EXPECT_EQ(state->Fighters[7].ManId, 99) << "entries beyond keep their contents";
   state->Players[1].Name = "changed";
   EXPECT_EQ(state->Fighters[1].Name, "player one") << "a copy until the next rebuild";
+}
+
+TEST_F(BattleViewTest, CellBytesPastTheGridNameNoCell) {
+  // The shaken view's aim on a column byte past the last cell: the aim mark stays.
+  state->WreckShaking = 1;
+  state->AimMarkX = state->AimMarkY = -1;
+  state->AimY = 3;
+  state->AimX = 255;
+  state->ScrollView();
+  EXPECT_EQ(state->AimMarkX, -1);
+  EXPECT_EQ(state->AimMarkY, -1);
+  state->WreckShaking = 0;
+
+  // A watched player standing on such a cell: the point is centred as given.
+  Human& watched = state->Players[1];
+  watched.InUse = 1;
+  watched.ManId = 7000;
+  watched.CellY = 251;
+  watched.CellX = 4;
+  state->PlayerCount = 2;
+  state->OpponentNumber = 7000;
+  state->JoinMode = 6;
+  state->MouseX = 5;
+  state->ViewX = 0;
+  state->ViewY = 0;
+  state->CenterView(519, 209);
+  EXPECT_EQ(state->CentreDX, 200);
+  EXPECT_EQ(state->CentreDY, 0);
+  EXPECT_EQ(state->MouseX, 5);
+}
+
+TEST_F(BattleViewTest, ACountPastItsArrayDoesNotStretchTheMergedList) {
+  state->PlayerCount = 252;  // a byte count past the 250 records
+  state->NpcCount = 2;
+  state->Npcs[1].InUse = 1;
+  state->Npcs[1].ManId = 100100001;
+  state->RebuildFighterList();
+  EXPECT_EQ(state->MergedCount(), 252);
+  EXPECT_EQ(state->FindFighterById(100100001), 251) << "the NPCs follow the 250 players";
+  state->Fighters[253].InUse = 1;
+  state->Fighters[253].ManId = 77;  // never written by the rebuild
+  EXPECT_EQ(state->FindFighterById(77), -1);
 }
 
 }  // namespace
