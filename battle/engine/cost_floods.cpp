@@ -54,10 +54,14 @@ void ForEachAtDistance(const TLUMEK_Fight& fight, const FloodSquare& s, int32_t 
   }
 }
 
-// Sets every cell of the square to 99 in the chosen layer.
-void ClearSquare(TLUMEK_Fight& fight, const FloodSquare& s, uint16_t CellRecord::*layer) {
+// Sets the cells of the square to 99 in the chosen layer: every cell, or only the existing ones
+// (the second layer leaves the others as they were).
+void ClearSquare(TLUMEK_Fight& fight, const FloodSquare& s, uint16_t CellRecord::*layer,
+                 bool existingOnly) {
   for (int32_t i = s.top; i <= s.bottom; ++i)
-    for (int32_t j = s.left; j <= s.right; ++j) fight.CellRecordAt(i, j).*layer = kUnreachable;
+    for (int32_t j = s.left; j <= s.right; ++j)
+      if (!existingOnly || fight.CellFlagsAt(i, j).Exists)
+        fight.CellRecordAt(i, j).*layer = kUnreachable;
 }
 
 // The cell takes from each existing neighbour of the square, in row-major order, whose cost in
@@ -99,7 +103,7 @@ void TLUMEK_Fight::FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint
   const int32_t radius = jump ? Players[0].JumpRange : BattleKind == 19 ? range : kMoveRadius;
   const FloodSquare s = SquareAround(*this, row, column, radius);
   CellRecordAt(row, column).FloodCost = 1;
-  ClearSquare(*this, s, &CellRecord::FloodCost);
+  ClearSquare(*this, s, &CellRecord::FloodCost, false);
   ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) {
     CellRecordAt(i, j).FloodCost = jump ? 1 : CellFlagsAt(i, j).MoveCost;
     SumCampOccupancy(i, j, camp);
@@ -120,7 +124,7 @@ void TLUMEK_Fight::FloodReach(int32_t row, int32_t column, int32_t range) {
   if (!InGrid(row, column)) return;
   const FloodSquare s = SquareAround(*this, row, column, range);
   CellRecordAt(row, column).ReachCost = 1;
-  ClearSquare(*this, s, &CellRecord::ReachCost);
+  ClearSquare(*this, s, &CellRecord::ReachCost, true);
   ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) { CellRecordAt(i, j).ReachCost = 1; });
   for (int32_t k = 2; k <= range; ++k) {
     ForEachAtDistance(*this, s, k, [&](int32_t i, int32_t j) {
@@ -138,7 +142,7 @@ void TLUMEK_Fight::FloodAttackCost(int32_t row, int32_t column, int32_t zone, in
   const FloodSquare s = SquareAround(*this, row, column, radius);
   const bool siege = BattleKind == 5 || BattleKind == 11 || BattleKind == 13 || BattleKind == 15;
   CellRecordAt(row, column).ReachCost = 1;
-  ClearSquare(*this, s, &CellRecord::ReachCost);
+  ClearSquare(*this, s, &CellRecord::ReachCost, true);
   ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) {
     CellRecordAt(i, j).ReachCost =
         siege && IsUnderOwnBuilding(i, j, zone) ? kZoneCost : CellFlagsAt(i, j).MoveCost;

@@ -64,9 +64,9 @@ uint8_t GridSizeFromHeight(int32_t /*width*/, int32_t height) {
 
 LayoutCell DiamondLayoutCells::PixelToCell(int32_t x, int32_t y) const {
   const BattleCell cell = ScreenToCell(frame_, x, y);
-  return {cell.row, cell.column};
+  return {cell.column, cell.row};
 }
 
 MapPoint DiamondLayoutCells::CellToPixel(const LayoutCell& cell) const {
-  return CellToScreen(frame_, cell.a, cell.b);
+  return CellToScreen(frame_, cell.b, cell.a);
 }

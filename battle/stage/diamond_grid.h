@@ -42,8 +42,9 @@ CellBoxView CellBoxVisible(const DiamondFrame& frame, int32_t row, int32_t colum
 uint8_t GridSizeFromHeight(int32_t width, int32_t height);
 
 // The geometry of a home or headquarters layout: map pixels are screen pixels of a frame whose
-// origin is 0 (the layouts pass the negated view offsets and add them back). Cell a is the row,
-// b the column. Which cells are blocked is the layout's own.
+// origin is 0 (the layouts pass the negated view offsets and add them back). A cell is (cell x,
+// cell y): a is the column, b the row, the order the layouts' blocked test takes too. Which
+// cells are blocked is the layout's own.
 class DiamondLayoutCells : public LayoutCells {
  public:
   DiamondLayoutCells(int32_t height, int32_t width) : frame_{height, width, 0, 0} {}

@@ -106,6 +106,17 @@ TEST_F(CellMovesTest, TheSecondLayerCountsStepsOrAttackCosts) {
   EXPECT_EQ(reach(10, 14), 4);
   // Off the start's row and column a cell takes its diagonal neighbour's cost nearer the start.
   EXPECT_EQ(reach(12, 12), reach(11, 11) + 1);
+
+  // A cell of the square that is not on the field keeps its second-layer cost; the move fill
+  // marks it unreachable.
+  fight->CellFlagsAt(11, 12).Exists = 0;
+  fill(77);
+  fight->FloodReach(10, 10, 3);
+  EXPECT_EQ(reach(11, 12), 77);
+  fight->FloodAttackCost(10, 10, 0, 0, 3);
+  EXPECT_EQ(reach(11, 12), 77);
+  fight->FloodMoveCost(10, 10, 1, 0, 0);
+  EXPECT_EQ(fight->CellRecordAt(11, 12).FloodCost, 99);
 }
 
 TEST_F(CellMovesTest, AClearLineGivesTheTargetAndTheMover) {

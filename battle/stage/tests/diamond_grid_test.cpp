@@ -114,11 +114,13 @@ struct OpenLayout final : DiamondLayoutCells {
 
 TEST(DiamondGridTest, LayoutCellsUseTheSameGeometry) {
   const OpenLayout layout;
-  const MapPoint p = layout.CellToPixel({3, 9});
+  // Layout cells are (cell x, cell y): column 9, row 3.
+  const MapPoint p = layout.CellToPixel({9, 3});
   EXPECT_EQ(p.x, 1200 + 48 * 6 - 48);
   EXPECT_EQ(p.y, -600 + 16 * 12 + 16);
-  EXPECT_EQ(layout.PixelToCell(p.x, p.y), (LayoutCell{3, 9}));
-  EXPECT_EQ(layout.PixelToCell(p.x + 40, p.y - 10), (LayoutCell{2, 9}));
+  EXPECT_EQ(layout.PixelToCell(p.x, p.y), (LayoutCell{9, 3}));
+  // Up and right of the centre lies the same column's cell in the row above.
+  EXPECT_EQ(layout.PixelToCell(p.x + 40, p.y - 10), (LayoutCell{9, 2}));
 }
 
 }  // namespace
