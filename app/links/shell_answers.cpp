@@ -129,7 +129,6 @@
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
 #include "windows/skills/castrate_info.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/info_form.h"
 #include "windows/skills/inner_force.h"
 #include "windows/skills/light_stage.h"
@@ -484,8 +483,10 @@ class ShellAnswers final : public ShellPort {
       Reach<SeaPort>().OwnShipPosition(world.shipX, world.shipY);
     }
     world.shipAtSea = Reach<SeaPort>().Sailing();
-    world.porterState = HighLevelSkillValues().porter.hire;
-    world.servantHired = HighLevelSkillValues().porter.servantHired;
+    if (const AdvancedSkillState* porter = PorterJob()) {
+      world.porterState = porter->autoWorkKind;
+      world.servantHired = porter->servantHired != 0;
+    }
     world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
     world.priceWindowOpen = bool(HolyFeedPrompt);
     // A city's headquarters counts as upgraded once its holy beast has a series.

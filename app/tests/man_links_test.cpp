@@ -33,13 +33,13 @@
 #include "ui/ports/scene_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/panel_answers.h"
 #include "windows/chat/note_form.h"
 #include "windows/items/face_off_forms.h"
 #include "windows/items/storage_form.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_record.h"
@@ -282,9 +282,9 @@ TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
   EXPECT_TRUE(pets.boarded);
   EXPECT_TRUE(pets.allRecordsUsed);
   EXPECT_FALSE(pets.porterHired);
-  HighLevelSkillValues().porter.hire = 2;  // a porter storing to the strongbox
+  Reach<SkillsPort>().SetPorterState(2);  // a porter storing to the strongbox
   EXPECT_TRUE(Reach<MenPort>().PetState().porterHired);
-  HighLevelSkillValues().porter.hire = 0;
+  Reach<SkillsPort>().SetPorterState(0);
 
   EXPECT_FALSE(StorageWindow2);
   Reach<ItemsPort>().OpenStorageWindow();

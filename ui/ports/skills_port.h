@@ -119,7 +119,9 @@ struct AdvancedSkillState {
 
   uint32_t trainingStart = 0;
   uint8_t trainingMode = 0;  // 2 book training
-  uint8_t autoWorkKind = 0;  // 0 .. 2
+  // The porter job: its storage manner (0 none, 1 the bank, 2 the strongbox), the tick of its
+  // last hand-over (0 no job) and the three goods handed to it.
+  uint8_t autoWorkKind = 0;
   uint32_t autoWorkStart = 0;
   std::array<AutoWorkItem, 3> autoWorkItems{};
   int32_t stoveLevel = 0;  // not 0: gold-stove work
@@ -131,6 +133,12 @@ struct AdvancedSkillState {
   uint8_t servantHired = 0;
 
   static bool IsBook(int32_t id) { return id >= kFirstBook && id <= kLastBook; }
+  bool PorterHired() const { return autoWorkKind != 0 || autoWorkStart != 0; }
+  void EndPorterJob() {
+    autoWorkKind = 0;
+    autoWorkStart = 0;
+    autoWorkItems = {};
+  }
 };
 
 class SkillsPort {

@@ -21,7 +21,6 @@
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/item_rules.h"
 #include "windows/items/pets/pet_widgets.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/high_level_skill.h"
@@ -35,8 +34,11 @@ constexpr int64_t kPorterMoneyFloor = 1000;
 constexpr uint32_t kStoreTipDelayMs = 400;
 constexpr int32_t kStoreOneByteShare = 255;
 
-PorterState& HiredPorter() {
-  return HighLevelSkillValues().porter;
+// The hire ends (the goods handed over stay listed).
+void StopPorter(AdvancedSkillState* porter) {
+  if (!porter) return;
+  porter->autoWorkKind = 0;
+  porter->autoWorkStart = 0;
 }
 
 void StoreNotice(const std::string& text) {
@@ -259,7 +261,8 @@ bool Tmev_SaveStuffForm::Storable(uint16_t id) {
 }
 
 bool Tmev_SaveStuffForm::PorterActive() const {
-  return HiredPorter().hire != 0 && PorterMode != 0;
+  const AdvancedSkillState* porter = PorterJob();
+  return porter && porter->autoWorkKind != 0 && PorterMode != 0;
 }
 
 bool Tmev_SaveStuffForm::PickPressed(Tmev_ItemImageForStrongBox& picture, TShiftState shift) {
@@ -273,8 +276,9 @@ bool Tmev_SaveStuffForm::PickPressed(Tmev_ItemImageForStrongBox& picture, TShift
 }
 
 void Tmev_SaveStuffForm::LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftState shift) {
-  if (PorterActive() && std::all_of(HiredPorter().items.begin(), HiredPorter().items.end(),
-                                    [](const PorterItem& item) { return item.id != 0; })) {
+  if (PorterActive() &&
+      std::all_of(PorterJob()->autoWorkItems.begin(), PorterJob()->autoWorkItems.end(),
+                  [](const AutoWorkItem& item) { return item.itemId != 0; })) {
     return StoreNotice("脚夫要送物品已超过上限3个物品");
   }
   if (!PickPressed(picture, shift)) return;
@@ -337,20 +341,18 @@ void Tmev_SaveStuffForm::QuantityEntered(bool ok, int32_t n) {
 }
 
 void Tmev_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {
-  PorterState& porter = HiredPorter();
+  AdvancedSkillState* porter = PorterJob();
   if (!ok) {
-    if (porter.items[0].id != 0) return;
-    porter.hire = 0;
-    porter.stamp = 0;
-    if (porter.servantHired && MsgSender) HomeSender()->SendDepositToPorter();
+    if (porter && porter->autoWorkItems[0].itemId != 0) return;
+    StopPorter(porter);
+    if (porter && porter->servantHired && MsgSender) HomeSender()->SendDepositToPorter();
     StoreSingle = 0;
     return Release();
   }
   const int64_t total = int64_t(n) * FeePerPiece;
   const int64_t money = wb_Role1 ? int64_t(wb_Role1->money) : 0;
   if (total >= 0 && total > money) {
-    porter.hire = 0;
-    porter.stamp = 0;
+    StopPorter(porter);
     StoreSingle = 0;
     Release();
     StoreNotice("您的钱不够喔");
@@ -362,22 +364,21 @@ void Tmev_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {
 }
 
 void Tmev_SaveStuffForm::SettlePorterAnswer(int64_t moneyLeft) {
-  PorterState& porter = HiredPorter();
+  AdvancedSkillState& porter = *PorterJob();  // the window is in porter mode
   if (moneyLeft < kPorterMoneyFloor) {
-    porter.hire = 0;
-    porter.stamp = 0;
+    StopPorter(&porter);
     StoreNotice("您的钱不够喔");
     if (MsgSender) HomeSender()->SendDepositToPorter();
     return;
   }
-  porter.stamp = wb_NowTime;
-  auto free = std::find_if(porter.items.begin(), porter.items.end(),
-                           [](const PorterItem& item) { return item.id == 0; });
-  if (free != porter.items.end()) *free = {StoreId, StoreValue, StoreSub};
+  porter.autoWorkStart = wb_NowTime;
+  auto free = std::find_if(porter.autoWorkItems.begin(), porter.autoWorkItems.end(),
+                           [](const AutoWorkItem& item) { return item.itemId == 0; });
+  if (free != porter.autoWorkItems.end()) *free = {StoreId, StoreValue, StoreSub};
   if (StorePieces < kPorterBatch) return;
   if (MsgSender) {
-    if (porter.hire == 1) {
-      TradeSender()->SendBankItem(0, StoreId, uint16_t(StorePieces), StoreSub, StoreValue);
+    if (porter.autoWorkKind == 1) {
+      TradeSender()->SendBankItem(0, StoreId, StoreValue, StoreSub, uint16_t(StorePieces));
     } else {
       MasterSender()->SendPorterStore(StoreEntry(StoreId, StoreValue, StoreSub, StorePieces, true));
     }
@@ -406,10 +407,10 @@ void Tmev_SaveStuffForm::Release() {
 
 void Tmev_SaveStuffForm::CloseForm() {
   Release();
-  PorterState& porter = HiredPorter();
-  if (porter.hire == 0) return;
-  if (porter.items[0].id != 0) return StoreNotice("脚夫运送物品设定完成 雇用成功");
-  porter.Clear();
+  AdvancedSkillState* porter = PorterJob();
+  if (!porter || porter->autoWorkKind == 0) return;
+  if (porter->autoWorkItems[0].itemId != 0) return StoreNotice("脚夫运送物品设定完成 雇用成功");
+  porter->EndPorterJob();
   if (MsgSender) HomeSender()->SendDepositToPorter();
   StoreNotice("脚夫运送物品尚未设定完成 雇用失败");
 }
@@ -471,7 +472,6 @@ void OpenStorageWindow2() {
 void ChoosePorterStorage(int32_t line) {
   const bool ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
   if (line == 2 && !ownsStrongBox) return StoreNotice("你没有保险箱");
-  PorterState& porter = HiredPorter();
-  porter.hire = line == 2 ? 2 : 1;
+  if (AdvancedSkillState* porter = PorterJob()) porter->autoWorkKind = line == 2 ? 2 : 1;
   OpenStorageWindow(1);
 }

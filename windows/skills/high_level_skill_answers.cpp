@@ -6,7 +6,6 @@
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/skills/gold_stove_form.h"
 #include "windows/skills/high_level_skill_ops.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/repair_window.h"
 #include "windows/skills/permit_worker_form.h"
 #include "windows/skills/radar_form.h"
@@ -306,12 +305,15 @@ std::string HighLevelSkillAnswers::RunningNamedEffect(uint16_t) const {
   return HighLevelSkillController->inUseName;
 }
 
+AdvancedSkillState* HighLevelSkillAnswers::State() {
+  return HighLevelSkillController ? &HighLevelSkillController->resumable : nullptr;
+}
 bool HighLevelSkillAnswers::PorterHired() {
-  const PorterState& porter = HighLevelSkillValues().porter;
-  return porter.hire != 0 || porter.stamp != 0;
+  const AdvancedSkillState* porter = PorterJob();
+  return porter && porter->PorterHired();
 }
 void HighLevelSkillAnswers::CancelPorter() {
-  HighLevelSkillValues().porter.Clear();
+  if (AdvancedSkillState* porter = PorterJob()) porter->EndPorterJob();
 }
 
 bool HighLevelSkillAnswers::StorageRecord(int32_t n, std::string& name, int32_t& count) const {

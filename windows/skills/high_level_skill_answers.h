@@ -71,6 +71,8 @@ class HighLevelSkillAnswers : public SkillsPort {
   void SetPillRunning(int32_t n, uint32_t start) override;
   bool BonusRunning(int32_t k) const override;
   std::string RunningNamedEffect(uint16_t id) const override;
+  // The state the resume captures and restores (the porter job among it) and map entry cancels.
+  AdvancedSkillState* State() override;
   // The porter job.
   bool PorterHired() override;
   void CancelPorter() override;

@@ -1,6 +1,6 @@
 // What the advanced-skill controller (Tmev_HighLevelSkill) keeps that the server's messages
-// write and read: the repair flags of both sides, the entry being restored, the
-// porter's hire with the goods it carries, and the alchemy stove's servant and repetition.
+// write and read: the repair flags of both sides, the entry being restored and the alchemy
+// stove's servant and repetition.
 #pragma once
 
 #include <array>
@@ -20,33 +20,11 @@ struct RestoreEntry {
   std::string name;
 };
 
-struct PorterItem {
-  uint16_t id = 0;  // 0 free
-  uint16_t value = 0;
-  uint8_t countByte = 0;
-};
-
-// The porter's hire: where it carries to, the three kinds of goods handed to it and the tick of
-// the last hand-over.
-struct PorterState {
-  uint8_t hire = 0;  // 0 none, 1 to the bank, 2 to the strongbox
-  std::array<PorterItem, 3> items{};
-  uint32_t stamp = 0;  // the last hand-over, 0 none
-  bool servantHired = false;
-  // Ends the hire: no goods, no stamp.
-  void Clear() {
-    hire = 0;
-    stamp = 0;
-    items = {};
-  }
-};
-
 struct HighLevelSkillState {
   static constexpr size_t kRestoreEntries = 501;
   std::array<bool, 2> repairFlags{};
   std::vector<RestoreEntry> restoreEntries;  // at most kRestoreEntries
   int32_t currentRestore = -1;
-  PorterState porter;
   bool servantFlag = false;
   uint8_t servantMode = 1;  // 1..4
   int32_t remainingCount = 0;

@@ -50,7 +50,6 @@
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/exchange_point_form.h"
 #include "windows/skills/high_level_skill_answers.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/info_form.h"
 #include "windows/skills/kf_demo.h"
 #include "windows/skills/learn_point_convert.h"
@@ -103,9 +102,13 @@ const KFAtrRec* ArtRow(uint16_t art) {
 
 class SkillsAnswers final : public HighLevelSkillAnswers {
  public:
-  void SetServantHired(bool hired) override { HighLevelSkillValues().porter.servantHired = hired; }
-  void ClearPorter() override { HighLevelSkillValues().porter.Clear(); }
-  void SetPorterState(uint8_t state) override { HighLevelSkillValues().porter.hire = state; }
+  void SetServantHired(bool hired) override {
+    if (AdvancedSkillState* state = State()) state->servantHired = hired;
+  }
+  void ClearPorter() override { CancelPorter(); }
+  void SetPorterState(uint8_t state) override {
+    if (AdvancedSkillState* porter = PorterJob()) porter->autoWorkKind = state;
+  }
 
   // The logistics centre's permit mode (1 grant, 2 revoke, 3 show) that the answer with the
   // authorised names reads, and those names.

@@ -13,7 +13,6 @@
 #include "net/requests_trade.h"
 #include "ui/ports/chat_port.h"
 #include "windows/skills/high_level_skill_ops.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -66,11 +65,11 @@ bool Overdue(uint32_t start, uint32_t duration) {
 }
 
 // [id:2][value:2][kind:1][count:2], the porter's order for the strongbox.
-std::string PorterOrder(const PorterItem& item, int32_t count) {
+std::string PorterOrder(const AutoWorkItem& item, int32_t count) {
   return RequestBytes(0)
-      .Word(item.id)
+      .Word(item.itemId)
       .Word(item.value)
-      .Byte(item.countByte)
+      .Byte(item.variant)
       .Word(uint16_t(count))
       .str()
       .substr(1);
@@ -79,15 +78,15 @@ std::string PorterOrder(const PorterItem& item, int32_t count) {
 }  // namespace
 
 void HighLevelSkillOps::TickPorter() {
-  PorterState& porter = HighLevelSkillValues().porter;
-  if (porter.stamp == 0 || wb_NowTime - porter.stamp <= kPorterPeriod) return;
-  porter.stamp = wb_NowTime;
+  AdvancedSkillState& porter = s_.resumable;
+  if (porter.autoWorkStart == 0 || wb_NowTime - porter.autoWorkStart <= kPorterPeriod) return;
+  porter.autoWorkStart = wb_NowTime;
   if (!wb_Role1) return;
-  for (const PorterItem& item : porter.items) {
-    if (item.id == 0 || wb_Role1->CountFreeItemById(item.id) < kPorterBatch) continue;
-    if (porter.hire == kToTheBank) {
+  for (const AutoWorkItem& item : porter.autoWorkItems) {
+    if (item.itemId == 0 || wb_Role1->CountFreeItemById(item.itemId) < kPorterBatch) continue;
+    if (porter.autoWorkKind == kToTheBank) {
       if (auto* sender = TradeSender())
-        sender->SendBankItem(0, item.id, item.value, item.countByte, kPorterBatch);
+        sender->SendBankItem(0, item.itemId, item.value, item.variant, kPorterBatch);
     } else if (auto* sender = MasterSender()) {
       sender->SendPorterStore(PorterOrder(item, kPorterBatch));
     }

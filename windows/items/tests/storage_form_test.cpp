@@ -13,7 +13,6 @@
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/store_lists.h"
 #include "windows/items/strongbox_dialog.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "windows/tests/store_fixture.h"
 #include "world/scene/services/high_level_skill.h"
 #include "world/scene/store_states.h"
@@ -320,9 +319,9 @@ class PorterTest : public StorageTest {
  protected:
   void SetUp() override {
     StorageTest::SetUp();
-    HighLevelSkillValues();
+    HighLevelSkillController.Create();
   }
-  static PorterState& Porter() { return HighLevelSkillValues().porter; }
+  static AdvancedSkillState& Porter() { return HighLevelSkillController->resumable; }
 };
 
 TEST_F(PorterTest, AFourthKindIsRefusedAndRightPressesDoNothing) {
@@ -330,7 +329,7 @@ TEST_F(PorterTest, AFourthKindIsRefusedAndRightPressesDoNothing) {
   ChoosePorterStorage(1);
   Tmev_SaveStuffForm& window = *StorageWindow;
   window.SelectTab(3);
-  Porter().items = {PorterItem{1, 0, 0}, PorterItem{2, 0, 0}, PorterItem{3, 0, 0}};
+  Porter().autoWorkItems = {AutoWorkItem{1, 0, 0}, AutoWorkItem{2, 0, 0}, AutoWorkItem{3, 0, 0}};
   window.LeftPress(Picture(window, 0, 0), 0);
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"脚夫要送物品已超过上限3个物品"});
   window.RightPress(Picture(window, 0, 0));
@@ -342,22 +341,22 @@ TEST_F(PorterTest, ClosingWithoutGoodsEndsTheHire) {
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"你没有保险箱"});
   EXPECT_FALSE(StorageWindow);
   ChoosePorterStorage(1);
-  EXPECT_EQ(Porter().hire, 1);
+  EXPECT_EQ(Porter().autoWorkKind, 1);
   StorageWindow->CloseForm();
   // The end of the hire's request tells "脚夫功能已取消" before the window's own notice.
   EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"你没有保险箱", "脚夫功能已取消",
                                                      "脚夫运送物品尚未设定完成 雇用失败"}));
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({158, 38})});
-  EXPECT_EQ(Porter().hire, 0);
+  EXPECT_EQ(Porter().autoWorkKind, 0);
   // The advanced-skill controller knows of a rented strongbox: the porter may carry there.
-  HighLevelSkillController.Create().strongBoxOwned = true;
+  HighLevelSkillController->strongBoxOwned = true;
   ChoosePorterStorage(2);
-  EXPECT_EQ(Porter().hire, 2);
+  EXPECT_EQ(Porter().autoWorkKind, 2);
   EXPECT_TRUE(StorageWindow);
 }
 
 TEST_F(PorterTest, AHandOverFillsAPorterEntry) {
-  AddPieces(1, 1);
+  role().AddItem(kGoods, 7, 1, 0);
   role().money = 1100;
   ChoosePorterStorage(1);
   Tmev_SaveStuffForm& window = *StorageWindow;
@@ -369,11 +368,15 @@ TEST_F(PorterTest, AHandOverFillsAPorterEntry) {
   window.FeeAnswered(kGoods, 1);
   EXPECT_EQ(OKCancelForm->Prompt, "item30001请问您愿意储存吗");
   AnswerQuestion(true);
-  EXPECT_EQ(Porter().items[0].id, kGoods);
-  EXPECT_EQ(Porter().stamp, 100000u);
+  EXPECT_EQ(Porter().autoWorkItems[0].itemId, kGoods);
+  EXPECT_EQ(Porter().autoWorkItems[0].value, 7);
+  EXPECT_EQ(Porter().autoWorkStart, 100000u);
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"脚夫正在帮你存放东西"});
-  // 100 pieces go to the bank at once.
-  ASSERT_EQ(TakeRequests().size(), 1u);
+  // 100 pieces go to the bank at once: [34][0][id][value][kind][count], then the sequence
+  // value and check byte.
+  const std::vector<std::string> sent = TakeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 9), Raw({34, 0, 0x31, 0x75, 7, 0, 1, 100, 0}));
   window.CloseForm();
   EXPECT_EQ(NoticeTexts().back(), "脚夫运送物品设定完成 雇用成功");
 }

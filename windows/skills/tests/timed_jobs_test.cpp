@@ -14,7 +14,6 @@
 #include "ui/wb_dialogs.h"
 #include "windows/skills/high_level_skill_answers.h"
 #include "windows/skills/high_level_skill_ops.h"
-#include "windows/skills/high_level_skill_state.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/role/own_role.h"
 #include "world/scene/services/high_level_skill.h"
@@ -37,7 +36,6 @@ class TimedJobsTest : public ListProcedureTest {
     ItemTable->Add(def);
     skill_ = &HighLevelSkillController.Create();
     LayerAnswer<SkillsPort>(std::make_unique<HighLevelSkillAnswers>());
-    HighLevelSkillValues().porter = {};
     wb_NowTime = kStart;
   }
   void TearDown() override {
@@ -52,10 +50,10 @@ class TimedJobsTest : public ListProcedureTest {
     for (int32_t k = 0; k < pieces; ++k) role_->AddItem(id, 3, 1, 0);
   }
   void HirePorter(uint8_t manner) {
-    PorterState& porter = HighLevelSkillValues().porter;
-    porter.hire = manner;
-    porter.items[1] = {kPorterGoods, 3, 1};
-    porter.stamp = kStart;
+    AdvancedSkillState& porter = skill_->resumable;
+    porter.autoWorkKind = manner;
+    porter.autoWorkItems[1] = {kPorterGoods, 3, 1};
+    porter.autoWorkStart = kStart;
   }
 
   FakeClock clock_;
@@ -184,7 +182,7 @@ TEST_F(TimedJobsTest, APorterIsHiredWhileItsJobRunsAndCancellingEndsIt) {
   EXPECT_TRUE(Reach<SkillsPort>().PorterHired());
   Reach<SkillsPort>().CancelPorter();
   EXPECT_FALSE(Reach<SkillsPort>().PorterHired());
-  EXPECT_EQ(HighLevelSkillValues().porter.items[1].id, 0);
+  EXPECT_EQ(skill_->resumable.autoWorkItems[1].itemId, 0);
 }
 
 // ---- Storage continuations ----

@@ -67,7 +67,8 @@ class Tmev_HighLevelSkill {
   // The practice timer (trainingStart, 0 none), its kind (trainingMode: 0 book, 1 skill training,
   // 2 manual or third-rank book), the manual id (bookId), the life-skill index (bookByte) and
   // the manual range flag (trainingLevel) live in `resumable`, which map entry cancels and the
-  // resume captures; so do the porter job (autoWork*) and the stove's level and index.
+  // resume captures; so do the porter job (autoWork*, with the servant) and the stove's level
+  // and index. A new scene starts without a porter, and the resume hands it on over a reconnect.
   AdvancedSkillState resumable;
   // The fragment-exchange list that item use fills and the selection list's option reads, and
   // its mode (1 manuals, 2 treasure books).
@@ -86,10 +87,10 @@ class Tmev_HighLevelSkill {
   // the advanced-skill values (windows/skills/high_level_skill_state.h).
 
   // ---- Porter, reminder, buff and timed slots, storage continuations (h-85c) ----
-  // The porter job is the advanced-skill values' porter (its hire is the storage manner, its
-  // stamp the job's start); the reminder is inUseName and inUseStart and slot 12's expiry
-  // selfTrainDeadline, above, as the server's messages write them. The buff slots are the
-  // defence pills 1..4: the tick each started, 0 not running.
+  // The porter job is resumable's autoWork* (the storage manner, the last hand-over, the three
+  // goods); the reminder is inUseName and inUseStart and slot 12's expiry selfTrainDeadline,
+  // above, as the server's messages write them. The buff slots are the defence pills 1..4: the
+  // tick each started, 0 not running.
   struct TimedSlot {
     uint16_t id = 0;
     uint16_t value = 0;
@@ -114,3 +115,8 @@ class Tmev_HighLevelSkill {
 };
 
 inline Global<Tmev_HighLevelSkill> HighLevelSkillController;
+
+// The scene's porter job; none outside a scene.
+inline AdvancedSkillState* PorterJob() {
+  return HighLevelSkillController ? &HighLevelSkillController->resumable : nullptr;
+}
