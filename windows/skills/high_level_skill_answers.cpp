@@ -328,9 +328,6 @@ void HighLevelSkillAnswers::LogisticsStoreAnswered(bool ok, int32_t number, int3
 
 // ---- Radar, permits window, stove, crystal refining (h-85d) ----
 
-AdvancedSkillState* HighLevelSkillAnswers::State() {
-  return HighLevelSkillController ? &HighLevelSkillController->resumable : nullptr;
-}
 void HighLevelSkillAnswers::StartRadar(uint8_t distanceClass, uint16_t zone, uint8_t direction) {
   ::StartRadar(distanceClass, zone, direction);
 }

@@ -82,8 +82,6 @@ class HighLevelSkillAnswers : public SkillsPort {
   void LogisticsStoreAnswered(bool ok, int32_t number, int32_t line) override;
 
   // ---- Radar, permits window, stove, crystal refining (h-85d) ----
-  // The controller's state that map entry cancels and the resume captures.
-  AdvancedSkillState* State() override;
   void StartRadar(uint8_t distanceClass, uint16_t zone, uint8_t direction) override;
   void SetRadarState(uint8_t distanceClass) override;
   void ShowPermitWorkers(uint16_t zone, const std::vector<std::string>& names) override;
