@@ -5179,12 +5179,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->BookFragments();
     return SkillsPort::BookFragments();
   }
-  int32_t RelatedManuals(uint16_t a0) const override {
-    if (auto* layer = Layer(
-            static_cast<int32_t (SkillsPort::*)(uint16_t) const>(&SkillsPort::RelatedManuals)))
-      return layer->RelatedManuals(std::forward<uint16_t>(a0));
-    return SkillsPort::RelatedManuals(std::forward<uint16_t>(a0));
-  }
   int32_t ManualsHeld(uint16_t a0) const override {
     if (auto* layer =
             Layer(static_cast<int32_t (SkillsPort::*)(uint16_t) const>(&SkillsPort::ManualsHeld)))

@@ -361,11 +361,9 @@ class SkillsPort {
     return false;
   }
   // The advanced-skill controller's book data: the book ids of the list and its mode (1 manuals,
-  // 2 treasure books), the fragments carried, the related manuals carried for a treasure book
-  // and how many of a manual are carried.
+  // 2 treasure books), the fragments carried and how many of a manual are carried.
   virtual void KeepBookList(int32_t /*mode*/, const uint16_t* /*ids*/, size_t /*count*/) {}
   virtual int32_t BookFragments() const { return 0; }
-  virtual int32_t RelatedManuals(uint16_t /*book*/) const { return 0; }
   virtual int32_t ManualsHeld(uint16_t /*manual*/) const { return 0; }
 
   virtual std::string SkillName(uint16_t /*skill*/) const { return {}; }

@@ -18,8 +18,7 @@
 namespace {
 
 constexpr size_t kFirstManual = 9, kManuals = 245, kFirstTreasureBook = 255, kTreasureBooks = 243;
-constexpr int32_t kManualFragments = 20, kTreasureFragments = 15, kRelatedManuals = 5;
-constexpr int32_t kManualsNeeded = 5;
+constexpr int32_t kManualFragments = 20, kTreasureFragments = 15, kManualsNeeded = 5;
 
 struct SurveyBase {
   std::array<uint16_t, 3> tools;
@@ -108,10 +107,10 @@ void BindBook(int32_t line) {
   }
   const uint16_t manual = RequiredBookOf(book);
   if (manual == 0) return choice::Tell("无法合成此宝典");
-  if (Reach<SkillsPort>().BookFragments() < kTreasureFragments ||
-      Reach<SkillsPort>().RelatedManuals(book) < kRelatedManuals) {
+  // The refusal names both needs; the five manuals are those the book is made from, counted
+  // next with their own refusal.
+  if (Reach<SkillsPort>().BookFragments() < kTreasureFragments)
     return choice::Tell("你身上要有15本以上的残章加相关秘本5本");
-  }
   if (Reach<SkillsPort>().ManualsHeld(manual) < kManualsNeeded) {
     char text[128];
     std::snprintf(text, sizeof text, "需要5本以上的[%s],才可以制作!",

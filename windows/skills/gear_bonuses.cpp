@@ -60,6 +60,7 @@ void AddDefences(std::array<int32_t, 8>& sums, int32_t sun, int32_t moon, int32_
 
 // The inlays of an advanced item's value word: bits 2-3 the open slots, codes in bits 12-15,
 // 8-11 and 4-7. A bag-1 item raises the series attacks, a bag-2 item the series defences.
+// Taking them off (sign -1) floors the series at 0 there and then, before later slots add.
 void AddInlays(std::array<int32_t, 8>& sums, const ItemDef& def, uint16_t word, int32_t sign) {
   const int32_t bag = BagOfKind(def.Kind());
   if (bag != 1 && bag != 2) return;
@@ -80,6 +81,9 @@ void AddInlays(std::array<int32_t, 8>& sums, const ItemDef& def, uint16_t word, 
       add(k3 - 5, 0, 20);
       add(k3 - 5, 1, 100);
     }
+  }
+  if (sign < 0) {
+    for (size_t i = kSunAttack; i < kGearAttack; ++i) sums[i] = std::max(sums[i], 0);
   }
 }
 
@@ -140,9 +144,6 @@ void HighLevelSkillOps::CalcGearBonuses(uint8_t subtract) {
   }
   const auto& sea = s_.headquartersLevels;
   AddDefences(sums, kSeaDefenceStep * sea[1], kSeaDefenceStep * sea[2], kSeaDefenceStep * sea[3]);
-  if (subtract == 1) {
-    for (size_t i = kSunAttack; i < kGearAttack; ++i) sums[i] = std::max(sums[i], 0);
-  }
 }
 
 void HighLevelSkillOps::CalcGearAttackDefence() {

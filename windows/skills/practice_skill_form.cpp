@@ -1,5 +1,7 @@
 #include "windows/skills/practice_skill_form.h"
 
+#include <algorithm>
+
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_dialog_buttons.h"
@@ -38,11 +40,12 @@ void TellCraft(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
+// Any advanced record of the craft, whatever its grade.
 bool HasCraft(uint8_t lifeSkill) {
-  for (uint8_t grade = 1; grade <= 3; ++grade) {
-    if (FindAdvancedRecord(grade, lifeSkill) >= 0) return true;
-  }
-  return false;
+  if (!wb_Role1) return false;
+  const auto& records = wb_Role1->practiceRecords;
+  return std::any_of(records.begin(), records.end(),
+                     [lifeSkill](const PracticeRecord& r) { return r.skill == lifeSkill; });
 }
 
 }  // namespace

@@ -81,6 +81,13 @@ TEST_F(GearBonusesTest, SubtractingTakesTheInlaysOffAndLeavesNoSeriesBelowZero) 
   Wear(1, kInlaidSword, 0x1004);
   Wear(2, kInlaidRobe, 0x2004);
   EXPECT_EQ(SumsNow(1), (GearSums{0, 0, 0, 0, 0, 0, 0, 0}));
+  // The floor is taken right after each item's inlays, so what later slots add stays whole.
+  ItemDef def;
+  def.SetId(kCodedGear).SetKind(kGearWeaponKind).SetName("coded").SetAttribute(1, 2101, 7);
+  ItemTable->Add(def);
+  Wear(3, kCodedGear);
+  EXPECT_EQ(SumsNow(1), (GearSums{7, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(SumsNow(0), (GearSums{12, 0, 0, 5, 0, 0, 0, 0}));
 }
 
 TEST_F(GearBonusesTest, AttributeCodesAddToTheirSums) {

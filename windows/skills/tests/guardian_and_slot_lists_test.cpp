@@ -1,20 +1,25 @@
 // The guardian-deity windows, the equipment slot lists and the book lists.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/item_table.h"
+#include "tests/support/port_layers.h"
+#include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/equipment_choice.h"
 #include "windows/skills/book_lists.h"
 #include "windows/skills/guardian_forms.h"
+#include "windows/skills/high_level_skill_answers.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/services/high_level_skill.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -207,6 +212,34 @@ TEST_F(ChoiceTest, BookListsBindSurveyAndRestore) {
   Panel().lastItem = 45999;
   ChooseSurveyResource(3);
   EXPECT_EQ(Sent(), Strings{"A0 01"});
+}
+
+// The controller counts what the role carries: fifteen fragments let the binding go on to the
+// five manuals the treasure book is made from.
+TEST_F(ChoiceTest, ATreasureBookNeedsFifteenFragmentsThenFiveOfItsManual) {
+  HighLevelSkillController.Create();
+  LayerAnswer<SkillsPort>(std::make_unique<HighLevelSkillAnswers>());
+  constexpr uint8_t kToolKind = 20;  // carried in bag 3
+  Define(56001, "残章", kToolKind);
+  Define(57014, "秘本", kToolKind);
+  const auto carry = [](uint16_t id, int32_t pieces) {
+    for (int32_t k = 0; k < pieces; ++k) ASSERT_TRUE(wb_Role1->AddItem(id, 0, 1, 0));
+  };
+  ChooseBindingBookType(2);
+  carry(56001, 14);
+  carry(57014, 5);
+  BindBook(1);  // 57710, made from 57014
+  EXPECT_EQ(Notices(), Strings{"你身上要有15本以上的残章加相关秘本5本"});
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  carry(56001, 1);
+  wb_Role1->RemoveItemsById(57014, 0, 1);
+  BindBook(1);
+  EXPECT_EQ(Notices(), Strings{"需要5本以上的[秘本],才可以制作!"});
+  carry(57014, 1);
+  BindBook(1);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(TakeQueuedRequests(), Strings{"A3 13 02 6E E1"});
+  HighLevelSkillController.Free();
 }
 
 }  // namespace

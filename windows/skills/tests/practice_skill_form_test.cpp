@@ -59,6 +59,12 @@ TEST_F(PracticeSkillFormTest, ACraftTheRoleLacksIsRefused) {
   OpenPracticeSkillForm(kSmithing);
   EXPECT_FALSE(PracticeSkillWindow);
   EXPECT_EQ(TakeNotices(), Strings{"职业不符"});
+  // A record of the craft in any grade is the craft; the window then offers what it has.
+  role->practiceRecords[1] = {0, kSmithing, 10, 0};
+  OpenPracticeSkillForm(kSmithing);
+  ASSERT_TRUE(PracticeSkillWindow);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(EntryTexts(), (Strings{"", "", ""}));
 }
 
 TEST_F(PracticeSkillFormTest, AChosenGradeOpensItsPracticeRecipesUnlessItIsAtTheTop) {
