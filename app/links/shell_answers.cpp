@@ -616,6 +616,7 @@ class ShellAnswers final : public ShellPort {
 
   // The transfer ticket names the server the client was sent to.
   bool DelayedStudy() const override { return MainForm && MainForm->DelayedStudy; }
+  bool ServerModeFlag() const override { return LoginState && LoginState->variantFlags[0]; }
   void HandleQuickPointsEnded() override { ::HandleQuickPointsEnded(); }
   int32_t ServerNumber() const override { return MainForm ? int32_t(MainForm->TransferTicket) : 0; }
   std::string AccountPrefix() const override {

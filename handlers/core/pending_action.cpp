@@ -208,10 +208,10 @@ bool Twb_PendingAction::CaptureKind() {
     if (wb_Role1 && wb_Role1->bookBoyHired) pendingFlags |= kBookBoy;
     return true;
   }
-  if (skill->stoveLevel != 0) {
+  if (skill->stoveRemaining != 0) {
     pendingKind = kGoldStove;
-    pendingValue = skill->stoveIndex;
-    pendingStep = skill->stoveLevel;
+    pendingValue = skill->stoveProduct;
+    pendingStep = skill->stoveRemaining;
     return true;
   }
   return false;
@@ -339,8 +339,8 @@ void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
   if (pendingFlags & kServant && MsgSender) FacilitySender()->SendHireServant();
   // The stove takes its remaining quantity and product from the object's state.
   if (skill) {
-    skill->stoveLevel = pendingStep;
-    skill->stoveIndex = pendingValue;
+    skill->stoveRemaining = pendingStep;
+    skill->stoveProduct = pendingValue;
   }
   Reach<SkillsPort>().ShowGoldStove(pendingValue);
   if (pendingValue < 1 || pendingValue > 65535) {

@@ -240,9 +240,9 @@ void StoveResult(FamilyBody& body) {
       return Notice("雇用仆人状态下 金钱不足");
     }
   } else {
-    --skill.remainingCount;
+    --StoveCounts().stoveRemaining;
   }
-  if (skill.remainingCount != 0) {
+  if (StoveCounts().stoveRemaining != 0) {
     Reach<SkillsPort>().ComposeNext();
   } else {
     StopStove();

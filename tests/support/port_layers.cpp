@@ -3998,6 +3998,11 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->DelayedStudy();
     return ShellPort::DelayedStudy();
   }
+  bool ServerModeFlag() const override {
+    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ServerModeFlag)))
+      return layer->ServerModeFlag();
+    return ShellPort::ServerModeFlag();
+  }
   void HandleQuickPointsEnded() override {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::HandleQuickPointsEnded)))
       return layer->HandleQuickPointsEnded();

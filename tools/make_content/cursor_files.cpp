@@ -14,6 +14,9 @@ constexpr int kSide = 32, kHot = 15;
 // The slots the command panel's target picks show (the fight pick turns from 10 to 2 while
 // Ctrl is held).
 constexpr int32_t kPickSlots[] = {1, 2, 6, 7, 10, 12, 31};
+// The cursors work loads while it runs: the alchemy stove's, and the one of resting, riding and
+// crystal refining.
+constexpr const char* kWorkCursorFiles[] = {"cursor\\Cur64_02.ani", "cursor\\cur40_02.ani"};
 
 void Put16(std::string& out, uint32_t v) {
   out += char(v & 0xFF);
@@ -37,6 +40,16 @@ Canvas Reticle() {
     c.Line(kSide - 2, centre, kSide - 10, centre, width, ink);
   }
   c.Ellipse(centre, centre, 1.5, 1.5, palette::kCinnabar);
+  return c;
+}
+
+// A flame: cinnabar with a gold heart, outlined in dark ink, its centre on the hot spot.
+Canvas Flame() {
+  Canvas c(kSide, kSide);
+  const double centre = kHot + 0.5;
+  c.Ellipse(centre, centre - 3, 8, 13, palette::kInk);
+  c.Ellipse(centre, centre - 3, 6.5, 11.5, palette::kCinnabar);
+  c.Ellipse(centre, centre + 1, 3.5, 6, palette::kGold);
   return c;
 }
 
@@ -83,4 +96,6 @@ std::string CursorFile(const Canvas& picture) {
 void WriteCursorFiles(const OutputFolder& program) {
   const std::string reticle = CursorFile(Reticle());
   for (const int32_t slot : kPickSlots) program.Write(FixedCursorFile(slot), reticle);
+  const std::string flame = CursorFile(Flame());
+  for (const char* name : kWorkCursorFiles) program.Write(name, flame);
 }

@@ -124,8 +124,8 @@ struct AdvancedSkillState {
   uint8_t autoWorkKind = 0;
   uint32_t autoWorkStart = 0;
   std::array<AutoWorkItem, 3> autoWorkItems{};
-  int32_t stoveLevel = 0;  // not 0: gold-stove work
-  int32_t stoveIndex = 0;
+  int32_t stoveRemaining = 0;  // not 0: gold-stove work
+  int32_t stoveProduct = 0;
   uint8_t bookByte = 0;
   uint16_t bookId = 0;
   uint8_t trainingLevel = 0;

@@ -29,9 +29,9 @@ void StopStoveCursor() {
   Cursor->SetCommandMode(false);
 }
 
-// The role's special flag byte is not kept yet (no message names it): the long wait holds.
+// The role record's trailer byte is the role's special flag: while set a piece takes a second.
 bool QuickStoveCompose() {
-  return false;
+  return wb_Role1 && wb_Role1->recordByte != 0;
 }
 
 }  // namespace
@@ -134,11 +134,11 @@ bool Tmev_GoldStoveForm::Interrupt() {
 
 void Tmev_GoldStoveForm::ClearPending() {
   StartTime = 0;
-  HighLevelSkillValues().remainingCount = 0;
+  StoveCounts().stoveRemaining = 0;
 }
 
 void Tmev_GoldStoveForm::Tick() {
-  if (StartTime == 0 || HighLevelSkillValues().remainingCount == 0) return;
+  if (StartTime == 0 || StoveCounts().stoveRemaining == 0) return;
   const uint32_t now = wb_NowTime;
   if (now - StartTime < (QuickStoveCompose() ? kQuickComposeMs : kComposeMs)) return;
   if (ResultFlag == 1) {

@@ -9,6 +9,7 @@
 #include "net/requests_advanced_work.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -29,9 +30,8 @@ void StoveNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
-// The main window's server-mode flag (message 50 sub-code 11) is not kept yet; it starts clear.
 bool StoveServerMode() {
-  return false;
+  return Reach<ShellPort>().ServerModeFlag();
 }
 
 // A low alchemy level in server mode composes without counting the materials.
@@ -109,7 +109,8 @@ void Tmev_GoldStoveForm::ProductChosen(int32_t grade) {
   }
   const uint16_t product = StoveProduct(role.alchemyKind, grade);
   if (product == 0) return;
-  ProductId = skill.stoveProduct = product;
+  ProductId = product;
+  StoveCounts().stoveProduct = product;
   const ComposeRecipe& recipe = EnsureRecipeTable().RecipeOf(product);
 
   std::array<int32_t, kStoveMaterials> possible{};
@@ -144,9 +145,10 @@ void Tmev_GoldStoveForm::QuantityEntered(bool ok, const std::string& text) {
   // Nothing typed, or nothing to make, is taken as a cancel: a quantity of 0 would start a
   // composition whose finish is never asked for.
   if (!skill.servantFlag && StoveCountOf(text) == 0) return;
-  skill.remainingCount = skill.servantFlag ? kFreePieces : StoveCountOf(text);
+  int32_t& remaining = StoveCounts().stoveRemaining;
+  remaining = skill.servantFlag ? kFreePieces : StoveCountOf(text);
   if (StoveUncountedLowLevel() || skill.servantFlag) return StartCompose();
-  if (skill.remainingCount > MostPieces) return StoveNotice("超过可合成数量数量");
+  if (remaining > MostPieces) return StoveNotice("超过可合成数量数量");
   StartCompose();
 }
 
@@ -159,6 +161,6 @@ void Tmev_GoldStoveForm::StartCompose() {
     return;
   }
   StoveNotice("负重超载,无法合成");
-  HighLevelSkillValues().remainingCount = 0;
+  StoveCounts().stoveRemaining = 0;
   Stop();
 }

@@ -340,13 +340,10 @@ void HighLevelSkillAnswers::ShowPermitWorkers(uint16_t, const std::vector<std::s
 void HighLevelSkillAnswers::OpenExplainForm() {
   OpenStoveHelp();
 }
-// The resumed composition's stove: its product is the pending action's, its remaining quantity
-// the one the resume restored.
+// The resumed composition's stove: the resume has restored its remaining quantity and product
+// in the object's state, which the stove reads.
 void HighLevelSkillAnswers::ShowGoldStove(int32_t product) {
-  Tmev_GoldStoveForm& stove = OpenGoldStove();
-  HighLevelSkillState& skill = HighLevelSkillValues();
-  stove.ProductId = skill.stoveProduct = uint16_t(product);
-  if (const AdvancedSkillState* state = State()) skill.remainingCount = state->stoveLevel;
+  OpenGoldStove().ProductId = uint16_t(product);
 }
 uint16_t HighLevelSkillAnswers::StoveRecipe(int32_t product) const {
   return EnsureRecipeTable().RecordOf(uint16_t(product));
@@ -360,15 +357,8 @@ void HighLevelSkillAnswers::CloseStoveWindow() {
   GoldStoveWindow->Stop();
   GoldStoveWindow->CloseForm();
 }
-// The resume captures a running composition from the object's state, which follows the stove.
 void HighLevelSkillAnswers::TickGoldStove() {
-  if (!GoldStoveWindow) return;
-  GoldStoveWindow->Tick();
-  if (AdvancedSkillState* state = State()) {
-    const HighLevelSkillState& skill = HighLevelSkillValues();
-    state->stoveLevel = skill.remainingCount;
-    state->stoveIndex = skill.stoveProduct;
-  }
+  if (GoldStoveWindow) GoldStoveWindow->Tick();
 }
 void HighLevelSkillAnswers::StartStove() {
   if (GoldStoveWindow) GoldStoveWindow->CompositionStarted();
@@ -382,7 +372,9 @@ void HighLevelSkillAnswers::ComposeNext() {
 void HighLevelSkillAnswers::SetStoveDone() {
   if (GoldStoveWindow) GoldStoveWindow->ResultFlag = 1;
 }
+// The remaining quantity is the object's, cleared with or without the window.
 void HighLevelSkillAnswers::ClearGoldStoveState() {
+  StoveCounts().stoveRemaining = 0;
   if (GoldStoveWindow) GoldStoveWindow->ClearPending();
 }
 bool HighLevelSkillAnswers::InterruptStove() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "world/scene/services/high_level_skill.h"
 
 struct RestoreEntry {
   uint16_t id = 0;
@@ -26,11 +27,7 @@ struct HighLevelSkillState {
   std::vector<RestoreEntry> restoreEntries;  // at most kRestoreEntries
   int32_t currentRestore = -1;
   bool servantFlag = false;
-  uint8_t servantMode = 1;  // 1..4
-  int32_t remainingCount = 0;
-  // The alchemy stove's product (servantMode holds its chosen grade, remainingCount what is left
-  // to make).
-  uint16_t stoveProduct = 0;
+  uint8_t servantMode = 1;  // 1..4: the alchemy stove's chosen grade
 };
 
 inline Global<HighLevelSkillState> HighLevelSkillHolder;
@@ -38,4 +35,11 @@ inline Global<HighLevelSkillState> HighLevelSkillHolder;
 inline HighLevelSkillState& HighLevelSkillValues() {
   if (!HighLevelSkillHolder) HighLevelSkillHolder.Create();
   return *HighLevelSkillHolder;
+}
+
+// The alchemy stove's remaining quantity and product, kept once in the advanced-skill object's
+// resumable state, which the resume captures and restores; the object is made on first use.
+inline AdvancedSkillState& StoveCounts() {
+  if (!HighLevelSkillController) HighLevelSkillController.Create();
+  return HighLevelSkillController->resumable;
 }

@@ -688,7 +688,7 @@ class Twb_Role {
   // sub-code 50.
   uint8_t horseKeptByte = 0, horseStableByte = 0;
   int32_t horseMessageValue = 0;
-  uint8_t recordByte = 0;
+  uint8_t recordByte = 0;  // the special flag: the alchemy stove composes a piece a second
   double recordDouble = 0;
   uint8_t workKind = 0;
   uint8_t arrivalReset = 0;

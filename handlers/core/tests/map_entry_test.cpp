@@ -714,8 +714,8 @@ TEST_F(ResumeTest, ToolWorkComesBackWithItsSavedStateAndWorksAgain) {
 }
 
 TEST_F(ResumeTest, GoldStoveWorkReopensTheStoveAndAsksForItsRecipe) {
-  skill->stoveLevel = 3;
-  skill->stoveIndex = 12;
+  skill->stoveRemaining = 3;
+  skill->stoveProduct = 12;
   skill->servantHired = 1;
   EXPECT_TRUE(pending->CaptureResumableAction());
   EXPECT_EQ(pending->pendingKind, Twb_PendingAction::kGoldStove);
@@ -723,8 +723,8 @@ TEST_F(ResumeTest, GoldStoveWorkReopensTheStoveAndAsksForItsRecipe) {
   EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 52}).str(),
                                 Bytes({160, 29}).U16(1012).str()}));
   EXPECT_EQ(windows->calls.back(), "stove 12");
-  EXPECT_EQ(skill->stoveLevel, 3);
-  EXPECT_EQ(skill->stoveIndex, 12);
+  EXPECT_EQ(skill->stoveRemaining, 3);
+  EXPECT_EQ(skill->stoveProduct, 12);
   EXPECT_EQ(Cursor->Kind, 89);
 
   // An index outside 1..65535 fails once the window is shown.
@@ -735,8 +735,8 @@ TEST_F(ResumeTest, GoldStoveWorkReopensTheStoveAndAsksForItsRecipe) {
   TakeQueued();
   EXPECT_THROW(RunPendingAction({}), RangeError);
   EXPECT_EQ(windows->calls.back(), "stove 0");
-  EXPECT_EQ(skill->stoveLevel, 5);
-  EXPECT_EQ(skill->stoveIndex, 0);
+  EXPECT_EQ(skill->stoveRemaining, 5);
+  EXPECT_EQ(skill->stoveProduct, 0);
 }
 
 TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst) {

@@ -146,7 +146,7 @@ TEST_F(Resources189Test, TheServantsWageDecidesWhetherTheStoveGoesOn) {
   HighLevelSkillState& skill = HighLevelSkillValues();
   skill.servantFlag = true;
   skill.servantMode = 2;
-  skill.remainingCount = 3;
+  StoveCounts().stoveRemaining = 3;
   wb_Role1->alchemyKind = 2;
   wb_Role1->money = 369;
   Send(36, Bytes().U16(0).U16(0).U8(0).U8(0).str());
@@ -314,13 +314,13 @@ TEST_F(Resources189Test, RepairMessagesFillTheGridsAndEndOnACancel) {
 TEST_F(Resources189Test, AStoveResultGivesItsPiecesAndCountsTheRepetitions) {
   DefineTestItem({.id = 40002, .kind = 20});
   HighLevelSkillState& skill = HighLevelSkillValues();
-  skill.remainingCount = 5;
+  StoveCounts().stoveRemaining = 5;
   Send(36, Bytes().U16(40002).U16(0).U8(1).U8(3).str());
   EXPECT_EQ(wb_Role1->CountItemById(40002), 3);
-  EXPECT_EQ(skill.remainingCount, 4);
+  EXPECT_EQ(StoveCounts().stoveRemaining, 4);
   EXPECT_EQ(TakeNotices(), Strings{"得到i002"});
   EXPECT_EQ(std::exchange(calls, {}), Strings{"ComposeNext"}) << "pieces remain";
-  skill.remainingCount = 1;
+  StoveCounts().stoveRemaining = 1;
   Send(36, Bytes().U16(0).U16(0).U8(1).U8(0).str());
   EXPECT_EQ(TakeNotices(), Strings{"合成失败"});
   EXPECT_EQ(calls, Strings{"StopStove"}) << "the last piece";

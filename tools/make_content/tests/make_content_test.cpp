@@ -411,6 +411,17 @@ TEST_F(GeneratedContent, TheTargetPicksOfTheCommandPanelHaveTheirCursor) {
   }
 }
 
+// The alchemy stove and crystal refining load their work cursors by these names.
+TEST_F(GeneratedContent, TheWorkCursorsLoad) {
+  for (const char* name : {"cursor\\Cur64_02.ani", "cursor\\cur40_02.ani"}) {
+    std::string error;
+    const auto cursor = platform::ReadCursorFile(Program() + name, error);
+    ASSERT_TRUE(cursor) << name << ": " << error;
+    const platform::CursorImage& image = cursor->frames[0];
+    EXPECT_NE(image.argb[size_t(image.hotY * image.width + image.hotX)] >> 24, 0u) << name;
+  }
+}
+
 TEST_F(GeneratedContent, TravelWindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kTravelPictures);
 }

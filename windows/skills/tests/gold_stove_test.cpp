@@ -12,6 +12,7 @@
 #include "tests/support/item_defs.h"
 #include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/skills/gold_stove_form.h"
 #include "windows/skills/high_level_skill_answers.h"
@@ -110,7 +111,7 @@ TEST_F(GoldStoveTest, ThePiecesTheMaterialsAllowBoundTheQuantity) {
       EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1D\x02\x00"s}) << "record 2";
       EXPECT_EQ(Cursor->Kind, Tmev_GoldStoveForm::kStoveCursor);
       EXPECT_TRUE(Cursor->CommandMode);
-      EXPECT_EQ(HighLevelSkillValues().remainingCount, 1);
+      EXPECT_EQ(StoveCounts().stoveRemaining, 1);
     }
   }
 }
@@ -146,7 +147,7 @@ TEST_F(GoldStoveTest, AServantRefusesHighGradesAndNeedsItsWage) {
   stove_->ProductChosen(1);
   EXPECT_EQ(Prompt(), "你要系统自动帮你合成吗？") << "materials are not counted";
   Answer("7");
-  EXPECT_EQ(skill.remainingCount, 144);
+  EXPECT_EQ(StoveCounts().stoveRemaining, 144);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1D\x01\x00"s});
 }
 
@@ -154,7 +155,7 @@ TEST_F(GoldStoveTest, TheFreeMaterialsItemComposesAHundredAndFortyFourWithoutAsk
   role_->equip[9].id = Tmev_GoldStoveForm::kFreeMaterialsItem;
   stove_->ProductChosen(3);
   EXPECT_TRUE(Prompt().empty());
-  EXPECT_EQ(HighLevelSkillValues().remainingCount, 144);
+  EXPECT_EQ(StoveCounts().stoveRemaining, 144);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1D\x02\x00"s});
 }
 
@@ -165,13 +166,13 @@ TEST_F(GoldStoveTest, AnOverloadedBagStopsTheWork) {
   Answer("2");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"负重超载,无法合成"});
   EXPECT_TRUE(TakeSent().empty());
-  EXPECT_EQ(HighLevelSkillValues().remainingCount, 0);
+  EXPECT_EQ(StoveCounts().stoveRemaining, 0);
   EXPECT_EQ(stove_->StartTime, 0u);
 }
 
 // After the server's start the finish is asked for once per result, five minutes on.
 TEST_F(GoldStoveTest, TheFinishIsSentOncePerResultAfterFiveMinutes) {
-  HighLevelSkillValues().remainingCount = 2;
+  StoveCounts().stoveRemaining = 2;
   wb_NowTime = 5000;
   answers_.StartStove();
   for (const uint32_t at : {5000u + 299999, 5000u + 300000, 5000u + 600000}) {
@@ -186,6 +187,39 @@ TEST_F(GoldStoveTest, TheFinishIsSentOncePerResultAfterFiveMinutes) {
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1E"s});
 }
 
+// The role's special flag shortens each piece to one second.
+TEST_F(GoldStoveTest, TheSpecialFlagFinishesAPieceAfterASecond) {
+  StoveCounts().stoveRemaining = 2;
+  role_->recordByte = 1;
+  wb_NowTime = 5000;
+  answers_.StartStove();
+  wb_NowTime = 5999;
+  answers_.TickGoldStove();
+  EXPECT_TRUE(TakeSent().empty());
+  wb_NowTime = 6000;
+  answers_.TickGoldStove();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1E"s});
+}
+
+struct ServerModeShell : ShellPort {
+  bool ServerModeFlag() const override { return true; }
+};
+
+// In server mode a role of alchemy level 20 or less composes without counting the materials;
+// above it the materials count as usual.
+TEST_F(GoldStoveTest, ServerModeComposesLowLevelsWithoutMaterials) {
+  LayerAnswer<ShellPort>(std::make_unique<ServerModeShell>());
+  role_->alchemyLevel = 20;
+  stove_->ProductChosen(1);
+  EXPECT_EQ(Prompt(), "你要系统自动帮你合成吗？") << "nothing held: the short question";
+  Answer("5");
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1D\x01\x00"s});
+  EXPECT_EQ(StoveCounts().stoveRemaining, 5);
+  role_->alchemyLevel = 21;
+  stove_->ProductChosen(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"原料不够"});
+}
+
 // A press on the map under the stove cursor, as the window manager routes it in command mode.
 TEST_F(GoldStoveTest, APressOnTheMapInterruptsAndClearsTheComposition) {
   LayerAnswer<SkillsPort>(std::make_unique<StoveAnswers>());
@@ -193,7 +227,7 @@ TEST_F(GoldStoveTest, APressOnTheMapInterruptsAndClearsTheComposition) {
   for (const bool servant : {false, true}) {
     HighLevelSkillState& skill = HighLevelSkillValues();
     skill.servantFlag = servant;
-    skill.remainingCount = 3;
+    StoveCounts().stoveRemaining = 3;
     answers_.StartStove();
     Cursor->LoadCursorFile(1, Tmev_GoldStoveForm::kStoveCursor, "cursor\\Cur64_02.ani");
     EXPECT_TRUE(MenuHandler->CommandClick(platform::kButtonLeft, 0, 400, 300));
@@ -203,28 +237,49 @@ TEST_F(GoldStoveTest, APressOnTheMapInterruptsAndClearsTheComposition) {
     EXPECT_EQ(sent.size(), servant ? 2u : 1u) << "the servant is let go first";
     EXPECT_EQ(TakeNotices().back(), "合成中断");
     EXPECT_FALSE(skill.servantFlag);
-    EXPECT_EQ(skill.remainingCount, 0);
+    EXPECT_EQ(StoveCounts().stoveRemaining, 0);
     EXPECT_EQ(stove_->StartTime, 0u) << "the progress bar is no longer drawn";
     EXPECT_EQ(Cursor->Kind, 0);
     EXPECT_FALSE(Cursor->CommandMode);
   }
 }
 
-// The resume restores the object's state first; the stove takes its quantity and product from
-// it, and the state follows the stove each frame so that a running composition is captured.
-TEST_F(GoldStoveTest, AResumedCompositionTakesItsQuantityAndTheStateFollowsTheStove) {
-  HighLevelSkillController.Create();
-  AdvancedSkillState& state = *answers_.State();
-  state.stoveLevel = 5;
+// The stove counts in the object's state that the resume captures and restores: the quantity
+// a resume restored drives the resumed stove, and a typed order is what a resume would capture.
+TEST_F(GoldStoveTest, TheStoveCountsInTheStateTheResumeCaptures) {
+  AdvancedSkillState& state = StoveCounts();
+  ASSERT_EQ(answers_.State(), &state);
+  state.stoveRemaining = 5;
+  state.stoveProduct = kGradeThreePills;
   answers_.ShowGoldStove(kGradeThreePills);
-  EXPECT_EQ(HighLevelSkillValues().remainingCount, 5);
   EXPECT_EQ(stove_->ProductId, kGradeThreePills);
   EXPECT_EQ(answers_.StoveRecipe(kGradeThreePills), 2);
-  HighLevelSkillValues().remainingCount = 4;
+  wb_NowTime = 5000;
+  answers_.StartStove();
+  wb_NowTime += 300000;
   answers_.TickGoldStove();
-  EXPECT_EQ(state.stoveLevel, 4);
-  EXPECT_EQ(state.stoveIndex, kGradeThreePills);
-  HighLevelSkillController.Free();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA0\x1E"s}) << "the restored quantity runs";
+
+  Hold(kMaterialA, 10);
+  stove_->ProductChosen(1);
+  Answer("2");
+  EXPECT_EQ(state.stoveRemaining, 2);
+  EXPECT_EQ(state.stoveProduct, kGradeOnePills);
+}
+
+// The servant's dismissal clears the remaining quantity whether the window is open or not.
+TEST_F(GoldStoveTest, TheServantsDismissalClearsTheQuantity) {
+  wb_NowTime = 5000;
+  for (const bool open : {true, false}) {
+    if (!open) answers_.CloseStoveWindow();
+    StoveCounts().stoveRemaining = 3;
+    answers_.StartStove();
+    answers_.ClearGoldStoveState();
+    EXPECT_EQ(StoveCounts().stoveRemaining, 0) << open;
+    if (open) {
+      EXPECT_EQ(stove_->StartTime, 0u);
+    }
+  }
 }
 
 TEST_F(GoldStoveTest, TheHelpOpensTheStoveOnlyForARoleWithAlchemy) {
