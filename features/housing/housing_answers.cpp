@@ -1,8 +1,10 @@
 #include "features/housing/housing_answers.h"
 
 #include <memory>
+#include <string>
 
 #include "base/port.h"
+#include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/work_results.h"
@@ -17,6 +19,7 @@ class HousingAnswers final : public HousingPort {
                        int32_t experience) override {
     ApplyWorkResultToRole(item, count, lifeSkill, level, experience);
   }
+  void UpdateWorkAreas(const std::string& body) override { ApplyWorkAreas(body); }
   bool SpotKeptClear() const override {
     const Twb_Man* own = GetOwnMan();
     return own && ItemNpcManager && ItemNpcManager->IsNearObject(own->GetX(), own->GetY());

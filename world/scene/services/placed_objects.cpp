@@ -25,6 +25,9 @@ constexpr int32_t kCastleCentre = 65, kCastleReach = 100;
 // A stall's footprint from its drawing origin, and the area a point claims below and beside it.
 constexpr Box kStallFootprint{15, 10, 265, 140};
 constexpr int32_t kClaimHalfWidth = 125, kClaimHeight = 150;
+// A mine (resource zone of type 3) keeps clear round the point (30, 40) of its picture.
+constexpr uint8_t kMineZone = 3;
+constexpr int32_t kMineCentreX = 30, kMineCentreY = 40, kMineReachX = 90, kMineReachY = 40;
 
 }  // namespace
 
@@ -49,7 +52,14 @@ int32_t TVorn_ItemNpcManager::AddItemNpc(int32_t id, uint8_t kind, uint8_t varia
                                          int32_t y, int32_t x) {
   for (size_t k = 0; k < slots_.size(); ++k) {
     if (slots_[k].kind != 0) continue;
-    slots_[k] = PlacedObject{id, kind, variant, state, 1, x, y, {}, false, false};
+    PlacedObject& placed = slots_[k];
+    placed = PlacedObject{};
+    placed.id = id;
+    placed.kind = kind;
+    placed.variant = variant;
+    placed.state = state;
+    placed.x = x;
+    placed.y = y;
     return int32_t(k);
   }
   return -1;
@@ -122,6 +132,10 @@ bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
     if (o.kind == kSandCastleKind) {
       const Box box{o.x + kCastleCentre - kCastleReach, o.y + kCastleCentre - kCastleReach,
                     o.x + kCastleCentre + kCastleReach, o.y + kCastleCentre + kCastleReach};
+      if (box.Holds(x, y)) return true;
+    } else if (o.kind == kResourceZoneKind && o.state == kMineZone) {
+      const Box box{o.x + kMineCentreX - kMineReachX, o.y + kMineCentreY - kMineReachY,
+                    o.x + kMineCentreX + kMineReachX, o.y + kMineCentreY + kMineReachY};
       if (box.Holds(x, y)) return true;
     } else if (o.kind == kStallKind) {
       const Box stall{o.x + kStallFootprint.left, o.y + kStallFootprint.top,

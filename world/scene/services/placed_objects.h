@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/globals.h"
@@ -27,6 +28,9 @@ struct PlacedObject {
     int32_t column = 0, row = 0;
   };
   std::array<Cell, 3> blockers{};
+  // A resource zone's owner (a character id) and the name of its resource.
+  int32_t owner = 0;
+  std::string name;
 };
 
 class TVorn_ItemNpcManager {
@@ -57,8 +61,8 @@ class TVorn_ItemNpcManager {
   // from each of its three blocker cells.
   bool HitsBlocker(int32_t column, int32_t row) const;
   // Whether the map point lies in the keep-clear box of a placed object: a sand castle's
-  // 200-pixel square round its centre, or a stall whose footprint meets the 250 x 150 area
-  // below the point. Nothing may be dropped or set up there.
+  // 200-pixel square round its centre, a mine's 180 x 80 box round its rocks, or a stall whose
+  // footprint meets the 250 x 150 area below the point. Nothing may be dropped or set up there.
   bool IsNearObject(int32_t x, int32_t y) const;
   // Whether resource zones or stalls are about, which alone may block the walk.
   bool BlockersPossible() const;
