@@ -1,5 +1,6 @@
 // End to end, the advanced-skill work: a worn-out mining pick with a spare in the bag starts the
-// work again with the spare, and the working cursor's repeat sends the next round by itself.
+// work again with the spare, and the working cursor's repeat sends the next round by itself; the
+// server's removal of the role's work area ends the work, so no round follows.
 #include <string>
 
 #include "tools/make_content/item_content.h"
@@ -23,6 +24,22 @@ TEST_F(ClientAdvancedWorkTest, ASparePickRestartsTheWorkAndTheRepeatGoesOn) {
            {{320, "leap 8100"}, {360, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(Received(160).size(), 2u);
+}
+
+TEST_F(ClientAdvancedWorkTest, TheRemovalOfTheWorkAreaEndsTheWork) {
+  const int exitCode =
+      Play(kLoginSteps +
+               "enter-world 51 9001 300 400 item:45204/0/1 item:45204/0/1 attr:22:100\n"
+               "arrive\n"
+               "send 105 w:45204 w:0 b:1 b:0\n"
+               "expect 160 = 04 .. .. .. .. 01 00 00 00 00 00 00 00 01 ..\n"
+               // the role (10001) may work area 77; the area is placed, then taken back
+               "send 189 b:3 l:10001 b:1 w:77\n"
+               "send 189 b:2 w:59001 l:900 w:77 w:330 w:420 b:1\n"
+               "send 189 b:2 w:59001 l:900 w:77 w:0 w:0 b:2\n",
+           {{320, "leap 8100"}, {360, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(160).size(), 1u) << "no round after the area is gone";
 }
 
 }  // namespace
