@@ -8,17 +8,21 @@
 
 namespace {
 
+// A worn-out pick with a spare in bag 3 starts the work with the spare: mode 1, no zone kind yet,
+// the spare's value 0 and kind 1.
+const std::string kSpareStart =
+    kLoginSteps +
+    "enter-world 51 9001 300 400 item:45204/0/1 item:45204/0/1 attr:22:100\n"
+    "arrive\n"
+    "send 105 w:45204 w:0 b:1 b:0\n"
+    "expect 160 = 04 .. .. .. .. 01 00 00 00 00 00 00 00 01 ..\n";
+
 class ClientAdvancedWorkTest : public ClientTest {};
 
 TEST_F(ClientAdvancedWorkTest, ASparePickRestartsTheWorkAndTheRepeatGoesOn) {
   static_assert(kSampleMiningPick.id == 0xB094);
   const int exitCode =
-      Play(kLoginSteps +
-               "enter-world 51 9001 300 400 item:45204/0/1 item:45204/0/1 attr:22:100\n"
-               "arrive\n"
-               "send 105 w:45204 w:0 b:1 b:0\n"
-               // start: mode 1, no zone kind yet, the spare's value 0 and kind 1
-               "expect 160 = 04 .. .. .. .. 01 00 00 00 00 00 00 00 01 ..\n"
+      Play(kSpareStart +
                // the repeat 8 s later: mode 2 with the same tool
                "expect 160 = 04 .. .. .. .. 02 00 00 00 00 00 00 00 01 ..\n",
            {{320, "leap 8100"}, {360, "quit"}});
@@ -28,11 +32,7 @@ TEST_F(ClientAdvancedWorkTest, ASparePickRestartsTheWorkAndTheRepeatGoesOn) {
 
 TEST_F(ClientAdvancedWorkTest, TheRemovalOfTheWorkAreaEndsTheWork) {
   const int exitCode =
-      Play(kLoginSteps +
-               "enter-world 51 9001 300 400 item:45204/0/1 item:45204/0/1 attr:22:100\n"
-               "arrive\n"
-               "send 105 w:45204 w:0 b:1 b:0\n"
-               "expect 160 = 04 .. .. .. .. 01 00 00 00 00 00 00 00 01 ..\n"
+      Play(kSpareStart +
                // the role (10001) may work area 77; the area is placed, then taken back
                "send 189 b:3 l:10001 b:1 w:77\n"
                "send 189 b:2 w:59001 l:900 w:77 w:330 w:420 b:1\n"
