@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr uint8_t kResourceZoneKind = 21;
+
 class HousingAnswers final : public HousingPort {
  public:
   // Until the work areas are built a work step's yield goes straight to the own role.
@@ -20,6 +22,12 @@ class HousingAnswers final : public HousingPort {
     ApplyWorkResultToRole(item, count, lifeSkill, level, experience);
   }
   void UpdateWorkAreas(const std::string& body) override { ApplyWorkAreas(body); }
+  // Only the resource zones answer a press so far.
+  void ClickPlacedObject(int32_t slot, int32_t x, int32_t y) override {
+    if (!ItemNpcManager || slot < 0 || slot >= TVorn_ItemNpcManager::kSlots) return;
+    if (ItemNpcManager->Slot(slot).kind == kResourceZoneKind) return ClickWorkArea(slot, x, y);
+    HousingPort::ClickPlacedObject(slot, x, y);
+  }
   bool SpotKeptClear() const override {
     const Twb_Man* own = GetOwnMan();
     return own && ItemNpcManager && ItemNpcManager->IsNearObject(own->GetX(), own->GetY());

@@ -63,33 +63,32 @@ AreaLook LookOf(uint8_t group) {
   return {kFarming, uint8_t(group - 11)};
 }
 
-// The second and third blockers' offsets from the area's point: row 2 for mines, row 0 for
-// fields.
-struct BlockerRow {
-  int32_t dx2, dy2, dx3, dy3;
-};
-constexpr BlockerRow kMineBlockers{-40, 25, 40, 30}, kFieldBlockers{-40, -25, 50, -30};
-
 PlacedObject::Cell CellOf(int32_t x, int32_t y) {
   return {x / kCell, y / kCell};
 }
 
-// The drawing origin and blockers by type, from the server's point (x, y).
+// The drawing origin, the anchor and the blockers by type, from the server's point (x, y).
 void Place(PlacedObject& area, int32_t x, int32_t y) {
   switch (area.state) {
     case kLogging:
       area.x = x - 96;
       area.y = y - 220;
+      area.anchorX = area.x;
+      area.anchorY = area.y + 235;
       area.blockers[0] = CellOf(area.x + 80, area.y + 208);
       return;
     case kFishing:
       area.x = x - 32;
       area.y = y - 25;
+      area.anchorX = area.x + 32;
+      area.anchorY = area.y;
       return;
     default: {
       area.x = x - 25;
       area.y = y - 32;
-      const BlockerRow& row = area.state == kMining ? kMineBlockers : kFieldBlockers;
+      area.anchorX = area.x;
+      area.anchorY = area.y + 32;
+      const ZoneOffsets& row = area.state == kMining ? kZoneRow2 : kZoneRow0;
       area.blockers = {CellOf(x, y), CellOf(x + row.dx2, y + row.dy2),
                        CellOf(x + row.dx3, y + row.dy3)};
       return;

@@ -1,9 +1,14 @@
 // End to end, the advanced-skill work: a worn-out mining pick with a spare in the bag starts the
 // work again with the spare, and the working cursor's repeat sends the next round by itself; the
-// server's removal of the role's work area ends the work, so no round follows.
+// server's removal of the role's work area ends the work, so no round follows; a press on the own
+// zone's tree asks for its workers.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "tests/support/bmp_image.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/placed_object_pictures.h"
 #include "tools/test_server/tests/client_fixture.h"
 
 namespace {
@@ -40,6 +45,26 @@ TEST_F(ClientAdvancedWorkTest, TheRemovalOfTheWorkAreaEndsTheWork) {
            {{320, "leap 8100"}, {360, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(Received(160).size(), 1u) << "no round after the area is gone";
+}
+
+// The server places a logging zone of the own role beside it, drawn as its red tree; a press on
+// the tree asks for the zone's workers.
+TEST_F(ClientAdvancedWorkTest, APressOnTheOwnTreesAsksForTheirWorkers) {
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 attr:22:100\n"
+                                "arrive\n"
+                                "send 189 b:2 w:59301 l:10001 w:77 w:450 w:400 b:1\n"
+                                "expect 160 = 07 4D 00\n",
+                            {{300, "shot zone.bmp"},
+                             {302, "move 450 270"},
+                             {304, "click 450 270"},
+                             {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const Image shot = Shot("zone.bmp");
+  const auto crown = std::count_if(shot.rgb.begin(), shot.rgb.end(), [](uint32_t rgb) {
+    return Rgb565Of(rgb) == kRedTreeCrown565;
+  });
+  EXPECT_GT(crown, 15000) << "the zone's red tree stands on the map";
 }
 
 }  // namespace
