@@ -290,7 +290,8 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleStudyBook, "下线前选定一套武功，离线时自行修练。"),
                                 Letter(kSampleArtBook, "可将熟练度分配给所学的武功。"),
                                 Tool(),
-                                Letter(kSampleMiningPick, "挖掘矿石的进阶工具。")};
+                                Letter(kSampleMiningPick, "挖掘矿石的进阶工具。"),
+                                Letter(kSampleTimber, "伐木所得的木材。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;

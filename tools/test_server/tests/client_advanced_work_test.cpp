@@ -47,8 +47,8 @@ TEST_F(ClientAdvancedWorkTest, TheRemovalOfTheWorkAreaEndsTheWork) {
   EXPECT_EQ(Received(160).size(), 1u) << "no round after the area is gone";
 }
 
-// The server places a logging zone of the own role beside it, drawn as its red tree; a press on
-// the tree asks for the zone's workers.
+// The server places a logging zone of the own role beside it, drawn as its red tree; the mouse on
+// the tree shows the timber's name and a press on it asks for the zone's workers.
 TEST_F(ClientAdvancedWorkTest, APressOnTheOwnTreesAsksForTheirWorkers) {
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400 attr:22:100\n"
@@ -57,7 +57,8 @@ TEST_F(ClientAdvancedWorkTest, APressOnTheOwnTreesAsksForTheirWorkers) {
                                 "expect 160 = 07 4D 00\n",
                             {{300, "shot zone.bmp"},
                              {302, "move 450 270"},
-                             {304, "click 450 270"},
+                             {306, "shot label.bmp"},
+                             {308, "click 450 270"},
                              {340, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const Image shot = Shot("zone.bmp");
@@ -65,6 +66,11 @@ TEST_F(ClientAdvancedWorkTest, APressOnTheOwnTreesAsksForTheirWorkers) {
     return Rgb565Of(rgb) == kRedTreeCrown565;
   });
   EXPECT_GT(crown, 15000) << "the zone's red tree stands on the map";
+  // The mouse on the tree shows the zone's resource in yellow.
+  const ClientDrawing drawing = Drawing();
+  EXPECT_LT(drawing.FindText(shot, kSampleTimber.name, 0xFFE0, {0, 0, 760, 430}).first, 0);
+  EXPECT_GE(drawing.FindText(Shot("label.bmp"), kSampleTimber.name, 0xFFE0, {0, 0, 760, 430}).first,
+            0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gfx/wb_file.h"
 #include "world/scene/archive_pictures.h"
 #include "world/scene/map/map_ctrl.h"
+#include "world/scene/map/map_text.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ constexpr const char* kZoneEntries2[] = {"rSeed", "ySeed", "bSeed"};
 
 // The first frame of a water's and a rock's strips.
 constexpr Rect kWaterFrame{0, 0, 48, 96}, kRockFrame{0, 0, 96, 48};
+
+// A zone's label: yellow, from (32, 25) of its picture.
+constexpr uint16_t kZoneLabelColour = 0xFFE0;
+constexpr int32_t kZoneLabelX = 32, kZoneLabelY = 25, kLabelWidth = 200, kLabelLineHeight = 20;
 
 // The view widened by 150 pixels every way, in which an anchor puts an object into the list.
 constexpr int32_t kDrawMargin = 150, kViewWidth = 800, kViewHeight = 540;
@@ -221,4 +226,10 @@ bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
 
 bool TVorn_ItemNpcManager::BlockersPossible() const {
   return GroupLoaded(kResourceZoneGroup) || GroupLoaded(kStallGroup);
+}
+
+void PlacedObject::DrawName() {
+  if (kind != kResourceZoneKind || !MapCtrl) return;
+  DrawMapText(x - MapCtrl->ViewX + kZoneLabelX, y - MapCtrl->ViewY + kZoneLabelY, kZoneLabelColour,
+              kLabelWidth, kLabelLineHeight, name);
 }

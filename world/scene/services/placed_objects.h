@@ -17,6 +17,8 @@
 struct PlacedObject : public MapDrawable {
   MapObjectKind DrawKind() const override { return MapObjectKind::kItemNpc; }
   void Draw(int32_t viewX, int32_t viewY) override;
+  // The label while the mouse is on it: a resource zone's resource name.
+  void DrawName() override;
 
   int32_t id = 0;
   uint8_t kind = 0;  // 0: the slot is free
