@@ -1436,6 +1436,14 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->UpdateWorkAreas(std::forward<const std::string&>(a0));
     return HousingPort::UpdateWorkAreas(std::forward<const std::string&>(a0));
   }
+  void ClickPlacedObject(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, int32_t)>(
+            &HousingPort::ClickPlacedObject)))
+      return layer->ClickPlacedObject(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                      std::forward<int32_t>(a2));
+    return HousingPort::ClickPlacedObject(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                          std::forward<int32_t>(a2));
+  }
   bool LayoutEditing() const override {
     if (auto* layer =
             Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::LayoutEditing)))

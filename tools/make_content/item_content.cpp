@@ -292,7 +292,8 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleStoveItem, "炼制虚拟宝物的炉子。"),
                                 Letter(kSampleRefiningItem, "将晶石炼成晶体的炉子。"),
                                 Tool(),
-                                Letter(kSampleMiningPick, "挖掘矿石的进阶工具。")};
+                                Letter(kSampleMiningPick, "挖掘矿石的进阶工具。"),
+                                Letter(kSampleTimber, "伐木所得的木材。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;

@@ -35,6 +35,8 @@ inline constexpr SampleItem kSampleTool{45010, "柴刀", 35};
 // An advanced mining pick of bag 3: a worn-out one is replaced by a spare of the bag and the
 // automatic work goes on.
 inline constexpr SampleItem kSampleMiningPick{45204, "日系探矿镐", 35};
+// The first timber of the sun grade: a logging zone of it shows its name.
+inline constexpr SampleItem kSampleTimber{59301, "日杨木", 20};
 // A costume item: using it opens the costume list of its looks.
 inline constexpr SampleItem kSampleCostume{58012, "宗师变装", 20};
 // The relic the dead leave on the map.

@@ -19,7 +19,7 @@
 #include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/sprite_archives.h"
-#include "tools/make_content/weather_pictures.h"
+#include "tools/make_content/placed_object_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -43,5 +43,5 @@ void MakeContent(const std::string& root) {
   WriteSceneContent(data);
   WriteCartContent(data);
   WriteRacePictures(data);
-  WriteWeatherPictures(data);
+  WritePlacedObjectPictures(data);
 }

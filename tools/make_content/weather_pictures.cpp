@@ -4,7 +4,6 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
-#include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 
 namespace {
@@ -24,13 +23,11 @@ Canvas Snowflake(int row, int frame) {
 
 }  // namespace
 
-void WriteWeatherPictures(const OutputFolder& data) {
-  MrgWriter snow;
+void AddWeatherPictures(MrgWriter& snow) {
   for (int row = 1; row <= kFlakeSizes; ++row) {
     for (int frame = 0; frame < kFlakeFrames; ++frame) {
       snow.Add("snow" + std::to_string(row) + "_" + std::to_string(frame + 1),
                EightBitEntryOf(Snowflake(row, frame)));
     }
   }
-  data.Write("pic\\ItemNpc1.mrg", snow.Build());
 }

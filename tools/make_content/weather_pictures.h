@@ -2,9 +2,10 @@
 // frames each, the first falling, the others melting away after the flake has landed.
 #pragma once
 
-class OutputFolder;
+class MrgWriter;
 
 // The colour of every flake's body (RGB 248, 252, 255), by which a frame shows snow.
 inline constexpr unsigned kSnowFlake565 = 0xFFFF;
 
-void WriteWeatherPictures(const OutputFolder& data);
+// Into the archive "pic\ItemNpc1.mrg", which the placed objects share.
+void AddWeatherPictures(MrgWriter& itemNpc1);

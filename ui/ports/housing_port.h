@@ -230,6 +230,10 @@ class HousingPort {
 
   // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
   virtual void UpdateWorkAreas(const std::string& /*body*/) { NotBuilt("UpdateWorkAreas"); }
+  // TVorn_ItemNpc.Click: a press at screen (x, y) on the placed object in the registry's slot.
+  virtual void ClickPlacedObject(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("ClickPlacedObject");
+  }
 
   // The headquarters layout editor's editing-mode flag.
   virtual bool LayoutEditing() const { return false; }

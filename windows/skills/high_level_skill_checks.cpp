@@ -171,13 +171,17 @@ bool HighLevelSkillOps::CanPlantSeed(uint16_t seed, uint8_t lifeSkill, uint8_t g
   return level != 0 && seed <= VisibleResources(level);
 }
 
+// Codes 20 and 24 take a record of any grade (the grade-0 trades too), 21 to 23 name grades 1
+// to 3, and any other code is the grade itself.
 bool HighLevelSkillOps::HasSkillLevel(uint8_t group, uint8_t lifeSkill, uint16_t level) const {
-  const bool anyGrade = group == 20 || group == 24;
-  if (!anyGrade && (group < 21 || group > 23)) return false;
+  const auto gradeFits = [group](uint8_t grade) {
+    if (group == 20 || group == 24) return true;
+    if (group >= 21 && group <= 23) return grade == group - 20;
+    return grade == group;
+  };
   const auto records = Records();
   return std::any_of(records.begin(), records.end(), [&](const PracticeRecord& r) {
-    const bool grade = anyGrade ? GradeOneToThree(r.group) : r.group == group - 20;
-    return r.skill != 0 && r.skill == lifeSkill && grade && r.word >= level;
+    return r.skill != 0 && r.skill == lifeSkill && gradeFits(r.group) && r.word >= level;
   });
 }
 

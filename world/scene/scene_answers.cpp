@@ -40,6 +40,7 @@
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/carts/cart_lines.h"
 #include "world/scene/carts/cart_manager.h"
+#include "world/scene/services/placed_objects.h"
 #include "world/scene/client_switches.h"
 #include "world/scene/effects/effect_manager.h"
 #include "world/scene/events/rusk_draw.h"
@@ -105,6 +106,8 @@ class SceneAnswers final : public ScenePort {
         return SceneObjectKind::kHorse;
       case MapObjectKind::kHunter:
         return SceneObjectKind::kMonster;
+      case MapObjectKind::kItemNpc:
+        return SceneObjectKind::kMapObject;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -135,11 +138,16 @@ class SceneAnswers final : public ScenePort {
   void SetKeyboardScroll(int32_t direction) override {
     if (MapCtrl) MapCtrl->ScrollKey = direction;
   }
+  // A press on a placed map object goes to the housing with the object's slot and the mouse.
   void ClickObject(void* object) override {
     if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
       CartManager->Click(*cart);
     }
     ClickFollower(object);
+    const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
+    if (!item || item->Kind != MapObjectKind::kItemNpc || !ItemNpcManager) return;
+    const int32_t slot = ItemNpcManager->SlotOf(static_cast<PlacedObject*>(item->Obj));
+    if (slot >= 0) Reach<HousingPort>().ClickPlacedObject(slot, MouseX, MouseY);
   }
   void FinishSceneEffect() override { ::FinishSceneEffect(); }
 

@@ -136,6 +136,9 @@ void Twb_SceneCtrl::Tick() {
     TickMapWithMen();
   } else if (sceneMode == 3) {
     RunMiniGame();
+    // The advanced-skill timers run on while a mini-game is played.
+    Reach<SkillsPort>().TickAdvancedSkill();
+    Reach<SkillsPort>().TickGoldStove();
   } else if (sceneMode == 11) {
     Reach<SkillsPort>().TickLightStage(sceneMode);  // the light builder's frames
   }

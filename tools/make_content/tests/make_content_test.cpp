@@ -637,13 +637,14 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
   // Four records after the leading one, two letters, the ticket, the relic, the extra bag, the
   // costume, the waist pouch, the study item, the book of points, the stove and refining items,
-  // the tool, the mining pick and the three items of composition, then the three built-in items.
-  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 3 + 3);
+  // the tool, the mining pick, the timber and the three items of composition, then the three
+  // built-in items.
+  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 3);
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
         kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,
         kSampleStudyBook, kSampleArtBook, kSampleStoveItem, kSampleRefiningItem, kSampleTool,
-        kSampleMiningPick}) {
+        kSampleMiningPick, kSampleTimber}) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item.id, index);
     ASSERT_NE(index, 0) << item.id;

@@ -290,7 +290,13 @@ TEST_F(HighLevelSkillWorkTest, CompositionLevelsByGradeGroup) {
   EXPECT_FALSE(Ops().HasSkillLevel(21, 7, 10));
   EXPECT_TRUE(Ops().HasSkillLevel(20, 7, 10));
   EXPECT_TRUE(Ops().HasSkillLevel(24, 7, 10));
-  EXPECT_FALSE(Ops().HasSkillLevel(4, 7, 10)) << "not a composition group";
+  EXPECT_FALSE(Ops().HasSkillLevel(4, 7, 10)) << "no record of grade 4";
+  Record(4, 0, 11, 30);  // cooking carries grade 0
+  EXPECT_TRUE(Ops().HasSkillLevel(20, 11, 30)) << "any grade takes grade 0";
+  EXPECT_TRUE(Ops().HasSkillLevel(24, 11, 30));
+  EXPECT_TRUE(Ops().HasSkillLevel(0, 11, 30)) << "another code is the grade itself";
+  EXPECT_FALSE(Ops().HasSkillLevel(21, 11, 30));
+  EXPECT_FALSE(Ops().HasSkillLevel(20, 11, 31));
 }
 
 TEST_F(HighLevelSkillWorkTest, ExplorationListsWhatTheLevelSees) {

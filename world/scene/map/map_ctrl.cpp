@@ -27,6 +27,7 @@
 #include "world/scene/map/stall_advert.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
+#include "world/scene/services/placed_objects.h"
 
 namespace {
 
@@ -140,6 +141,9 @@ Twb_MapCtrl::Twb_MapCtrl() {
   });
   SetDrawSource(DrawSource::kRelics, [](int32_t viewX, int32_t viewY) {
     if (BodyManager) BodyManager->CollectDrawItems(viewX, viewY);
+  });
+  SetDrawSource(DrawSource::kMapObjects, [](int32_t viewX, int32_t viewY) {
+    if (ItemNpcManager) ItemNpcManager->AddToDrawList(viewX, viewY);
   });
   if (CachePicDB) {
     WeddingPicA = CachePicDB->FindPicture("wbbd001");

@@ -6,11 +6,20 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/globals.h"
+#include "gfx/wb_pic.h"
+#include "world/scene/map/map_drawable.h"
 
-struct PlacedObject {
+// Drawn in the map's depth order by its anchor; only resource zones have pictures so far.
+struct PlacedObject : public MapDrawable {
+  MapObjectKind DrawKind() const override { return MapObjectKind::kItemNpc; }
+  void Draw(int32_t viewX, int32_t viewY) override;
+  // The label while the mouse is on it: a resource zone's resource name.
+  void DrawName() override;
+
   int32_t id = 0;
   uint8_t kind = 0;  // 0: the slot is free
   uint8_t variant = 0;
@@ -27,7 +36,19 @@ struct PlacedObject {
     int32_t column = 0, row = 0;
   };
   std::array<Cell, 3> blockers{};
+  // A resource zone's owner (a character id) and the name of its resource; the point by which
+  // it is sorted among the men.
+  int32_t owner = 0;
+  std::string name;
+  int32_t anchorX = 0, anchorY = 0;
 };
+
+// Where a resource zone's second and third pictures and blockers lie from its first: row 2 for
+// water and rocks, row 0 for fields.
+struct ZoneOffsets {
+  int32_t dx2, dy2, dx3, dy3;
+};
+inline constexpr ZoneOffsets kZoneRow0{-40, -25, 50, -30}, kZoneRow2{-40, 25, 40, 30};
 
 class TVorn_ItemNpcManager {
  public:
@@ -57,11 +78,17 @@ class TVorn_ItemNpcManager {
   // from each of its three blocker cells.
   bool HitsBlocker(int32_t column, int32_t row) const;
   // Whether the map point lies in the keep-clear box of a placed object: a sand castle's
-  // 200-pixel square round its centre, or a stall whose footprint meets the 250 x 150 area
-  // below the point. Nothing may be dropped or set up there.
+  // 200-pixel square round its centre, a mine's 180 x 80 box round its rocks, or a stall whose
+  // footprint meets the 250 x 150 area below the point. Nothing may be dropped or set up there.
   bool IsNearObject(int32_t x, int32_t y) const;
   // Whether resource zones or stalls are about, which alone may block the walk.
   bool BlockersPossible() const;
+  // The objects whose anchor lies near the view, into the map's draw list.
+  void AddToDrawList(int32_t viewX, int32_t viewY);
+  // The slot of an object of the registry, -1 for any other.
+  int32_t SlotOf(const PlacedObject* object) const;
+  // A resource zone's picture n of its type (logging 1-6, fishing 1, mining 1-3, farming 1-3).
+  const Twb_Mem8bit& ZonePicture(uint8_t type, uint8_t n) const;
   const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }
   PlacedObject& Slot(int32_t slot) { return slots_.at(size_t(slot)); }
 
@@ -74,6 +101,10 @@ class TVorn_ItemNpcManager {
  private:
   std::vector<PlacedObject> slots_;
   std::array<bool, 23> groupsLoaded_{};
+  // Mines 1-3, trees 1-6, the fishing frame, fields 1-3, in that order; an empty picture for
+  // anything else.
+  std::array<Twb_Mem8bit, 13> zonePictures_;
+  Twb_Mem8bit noPicture_;
 };
 
 inline Global<TVorn_ItemNpcManager> ItemNpcManager;

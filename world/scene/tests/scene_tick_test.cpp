@@ -4,6 +4,8 @@
 // own man and the work cursor over the work areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ struct TickSeams final : public ChatPort, public SkillsPort, public EventsPort, 
   }
   void TickChildren() override { ticks.push_back("children"); }
   void TickAdvancedSkill() override { ticks.push_back("advanced skill"); }
+  void TickGoldStove() override { ticks.push_back("stove"); }
 
   bool practiceOpen = false, practiceRunning = false;
   Twb_GrBasic* fakeWindow = reinterpret_cast<Twb_GrBasic*>(this);
@@ -181,6 +184,23 @@ TEST_F(SceneTickTest, EventObjectsShowTheHandAndRunWhenTheOwnManStepsOnThem) {
   TickAt(120);
   EXPECT_TRUE(seams->happened.empty());
   EXPECT_EQ(seams->ticks.front(), "children");
+}
+
+// The advanced-skill controller and the stove tick in every frame of the map and of a
+// mini-game; the battle screen runs its own step.
+TEST_F(SceneTickTest, TheAdvancedSkillTicksOnTheMapAndInAMiniGame) {
+  const struct {
+    uint8_t mode;
+    bool ticks;
+  } cases[] = {{0, true}, {1, true}, {3, true}, {6, true}, {8, true}, {2, false}};
+  for (const auto& c : cases) {
+    seams->ticks.clear();
+    SceneCtrl->sceneMode = c.mode;
+    TickAt(20);
+    const auto& t = seams->ticks;
+    EXPECT_EQ(std::count(t.begin(), t.end(), "advanced skill"), c.ticks ? 1 : 0) << int(c.mode);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "stove"), c.ticks ? 1 : 0) << int(c.mode);
+  }
 }
 
 // Over a work area the idle work cursor turns ready for a tool that fits it; off every area the

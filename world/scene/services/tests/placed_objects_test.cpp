@@ -1,9 +1,12 @@
-// The placed-object registry: slots, kind groups, campfire states, sand castles and snowmen.
+// The placed-object registry: slots, kind groups, campfire states, sand castles and snowmen, the
+// keep-clear boxes and the objects handed to the map's draw list.
 #include "world/scene/services/placed_objects.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "world/scene/map/map_ctrl.h"
 
 namespace {
 
@@ -133,13 +136,15 @@ namespace {
 
 // The keep-clear boxes: a castle claims the point inside its square (left and top edges in,
 // right and bottom out); a stall claims a point whose area below meets the stall's footprint;
-// campfires and snowmen claim nothing.
-TEST_F(PlacedObjectsTest, OnlyCastlesAndStallsKeepTheirSurroundingsClear) {
+// a mine the box round its rocks; campfires, snowmen and other zones claim nothing.
+TEST_F(PlacedObjectsTest, OnlyCastlesStallsAndMinesKeepTheirSurroundingsClear) {
   EXPECT_FALSE(registry.IsNearObject(0, 0)) << "an empty registry";
   registry.AddItemNpc(1, 6, 1, 255, 1000, 1000);  // castle box x 965..1165, y 965..1165
   registry.AddItemNpc(2, 22, 1, 0, 3000, 3000);   // stall footprint x 3015..3265, y 3010..3140
   registry.AddItemNpc(3, 1, 0, 255, 5000, 5000);  // campfire
   registry.AddItemNpc(4, 3, 0, 255, 5000, 6000);  // snowman
+  registry.AddItemNpc(5, 21, 1, 3, 7000, 7000);    // mine box x 6940..7120, y 7000..7080
+  registry.AddItemNpc(6, 21, 1, 1, 8000, 8000);    // trees
   const struct {
     int32_t x, y;
     bool near;
@@ -147,10 +152,31 @@ TEST_F(PlacedObjectsTest, OnlyCastlesAndStallsKeepTheirSurroundingsClear) {
       {965, 965, true},    {1164, 1164, true},  {1165, 1000, false}, {1000, 1165, false},
       {964, 1000, false},  {1065, 1065, true},  {2891, 3000, true},  {2890, 3000, false},
       {3389, 3139, true},  {3390, 3100, false}, {3100, 3140, false}, {3100, 2861, true},
-      {3100, 2860, false}, {5000, 5000, false}, {6000, 5000, false},
+      {3100, 2860, false}, {5000, 5000, false}, {6000, 5000, false}, {6940, 7000, true},
+      {7119, 7079, true},  {7120, 7000, false}, {6939, 7000, false}, {7000, 7080, false},
+      {8000, 8000, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(registry.IsNearObject(c.x, c.y), c.near) << c.x << "," << c.y;
+}
+
+// An object goes into the map's draw list while its anchor lies within 150 pixels of the view.
+TEST_F(PlacedObjectsTest, ObjectsNearTheViewGoIntoTheDrawList) {
+  Twb_MapCtrl& map = MapCtrl.Create();
+  const int32_t near = registry.AddItemNpc(1, 21, 1, 3, 0, 0);
+  const int32_t far = registry.AddItemNpc(2, 21, 1, 3, 0, 0);
+  registry.Slot(near).anchorX = 1000 - 150;
+  registry.Slot(near).anchorY = 2000 + 540 + 149;
+  registry.Slot(far).anchorX = 1000 - 151;
+  registry.Slot(far).anchorY = 2100;
+  registry.AddToDrawList(1000, 2000);
+  ASSERT_EQ(map.DrawCount(), 1);
+  EXPECT_EQ(map.DrawItem(0).Obj, &registry.Slot(near));
+  EXPECT_EQ(map.DrawItem(0).Kind, MapObjectKind::kItemNpc);
+  EXPECT_EQ(registry.SlotOf(&registry.Slot(near)), near);
+  const PlacedObject stranger;
+  EXPECT_EQ(registry.SlotOf(&stranger), -1);
+  MapCtrl.Free();
 }
 
 }  // namespace

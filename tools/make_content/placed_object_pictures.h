@@ -1,0 +1,10 @@
+// The pictures of the objects placed on the map: the archives "pic\ItemNpc1.mrg" (the weather's
+// snow and the resource zones' rocks, trees and water) and "pic\ItemNpc2.mrg" (the fields).
+#pragma once
+
+class OutputFolder;
+
+// The crown colour of the first red tree (RGB 200, 64, 40), by which a shot finds a logging zone.
+inline constexpr unsigned kRedTreeCrown565 = 0xCA05;
+
+void WritePlacedObjectPictures(const OutputFolder& data);
