@@ -78,14 +78,14 @@ void TLUMEK::EnterBattle() {
   if (BattleKind == kPreparedBattle) Reach<RolePort>().PrepareKind10Battle();
   TrackedNpcs.fill(-1);
   fight.RebuildFighterList();
-  // The system buttons and the important-notice window stay hidden while the battle shows.
-  Reach<ChatPort>().HideSystemButtons();
+  // The main screen's windows (the system buttons) stay hidden while the battle shows.
+  Reach<ChatPort>().QueueMainWindows(false);
   WriteClientLog("battle entered: kind " + std::to_string(BattleKind) + ", map " +
                  std::to_string(MapId) + ", " + std::to_string(fight.SlotCount) + " slots");
 }
 
 void TLUMEK::LeaveBattle() {
-  Reach<ChatPort>().ShowSystemButtons();
+  Reach<ChatPort>().QueueMainWindows(true);
   Reach<SeaPort>().SwapShipControlForBattle(false);
   if (MenuHandler) MenuHandler->LastMoveTime = platform::GetTickCount();
   StageFlags.fill(0);
@@ -101,7 +101,7 @@ void TLUMEK::LeaveBattle() {
 
 void TLUMEK::CloseWindowsForBattle() {
   Reach<ChatPort>().ClearMessageExtendedView();
-  Reach<WarPort>().CloseMatchWindows();
+  Reach<WarPort>().HideContestWindowsForBattle();
   Reach<TradePort>().CloseTradeWindowsForBattle();
   Reach<ItemsPort>().CloseCompositionForBattle();
   const int32_t map = Reach<MenPort>().OwnMan().map;

@@ -280,6 +280,9 @@ class ChatPort {
   // The six system buttons and the important-notice window, hidden or shown later.
   virtual void HideSystemButtons() { NotBuilt("HideSystemButtons"); }
   virtual void ShowSystemButtons() { NotBuilt("ShowSystemButtons"); }
+  // The six system buttons alone (the main screen's windows), hidden or shown later: a battle
+  // leaves the important-notice window as it is.
+  virtual void QueueMainWindows(bool /*shown*/) { NotBuilt("QueueMainWindows"); }
   // The shared selection list, set up, filled and shown.
   virtual void ShowSelectionList(const ListMenu& /*menu*/) { NotBuilt("ShowSelectionList"); }
 

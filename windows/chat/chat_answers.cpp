@@ -480,6 +480,7 @@ class ChatAnswers final : public ChatPort {
   }
   void HideSystemButtons() override { QueueSystemButtons(false); }
   void ShowSystemButtons() override { QueueSystemButtons(true); }
+  void QueueMainWindows(bool shown) override { QueueButtons(shown); }
   // The services' menus in the shared selection list; an open list keeps what it shows.
   void ShowSelectionList(const ListMenu& menu) override {
     if (!SelectionList || SelectionList->Shown) return;
@@ -517,6 +518,9 @@ class ChatAnswers final : public ChatPort {
 
   static void QueueSystemButtons(bool show) {
     Reach<SocietyPort>().QueueImportantNotice(show);
+    QueueButtons(show);
+  }
+  static void QueueButtons(bool show) {
     if (!MenuHandler || !SysButtons) return;
     for (const auto& button : *SysButtons) {
       if (!button) continue;

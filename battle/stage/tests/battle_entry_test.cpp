@@ -16,15 +16,22 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/war_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
 struct WindowLog final : ChatPort {
-  void HideSystemButtons() override { calls.push_back("hide"); }
-  void ShowSystemButtons() override { calls.push_back("show"); }
+  void QueueMainWindows(bool shown) override { calls.push_back(shown ? "show" : "hide"); }
   std::vector<std::string> calls;
+};
+// The contest windows hide for the battle; the match-server windows are the 209 handler's.
+struct ContestLog final : WarPort {
+  explicit ContestLog(std::vector<std::string>& log) : calls(log) {}
+  void HideContestWindowsForBattle() override { calls.push_back("contests"); }
+  void CloseMatchWindows() override { calls.push_back("match"); }
+  std::vector<std::string>& calls;
 };
 
 class BattleEntryTest : public ::testing::Test {
@@ -37,6 +44,7 @@ class BattleEntryTest : public ::testing::Test {
     wb_Role1.Create();
     SceneCtrl.Create().mapNumber = 9001;
     windows = &LayerAnswer<ChatPort>(std::make_unique<WindowLog>());
+    LayerAnswer<WarPort>(std::make_unique<ContestLog>(windows->calls));
     InstallBattleStageAnswers();
   }
   void TearDown() override {
@@ -90,12 +98,12 @@ TEST_F(BattleEntryTest, LeavingOnASeaMapPlaysTheSea) {
 
 TEST_F(BattleEntryTest, TheMainWindowsHideForTheBattleAndComeBackWithoutAState) {
   Enter(1, 1);
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"hide"}));
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"contests", "hide"}));
   screen->StageFlags.fill(1);
   screen->ThirteenPictures[2] = std::make_unique<Twb_Mem8bit>();
   Reach<BattleStagePort>().LeaveBattle();
   Reach<BattleStagePort>().LeaveBattle();
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"hide", "show", "show"}));
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"contests", "hide", "show", "show"}));
   EXPECT_EQ(screen->StageFlags, (std::array<uint8_t, 6>{}));
   EXPECT_FALSE(screen->ThirteenPictures[2]);
 }
