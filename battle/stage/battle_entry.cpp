@@ -31,6 +31,7 @@ namespace {
 
 constexpr uint8_t kSparringBattle = 12, kPreparedBattle = 10;
 constexpr uint8_t kHorseLeave = 2;
+constexpr uint8_t kExtendedMessageMode = 2;
 constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
 
 void LoadThirteenPictures(TLUMEK& stage) {
@@ -100,7 +101,8 @@ void TLUMEK::LeaveBattle() {
 }
 
 void TLUMEK::CloseWindowsForBattle() {
-  Reach<ChatPort>().ClearMessageExtendedView();
+  if (Reach<ChatPort>().MessageDisplayMode() == kExtendedMessageMode)
+    Reach<ChatPort>().ClearMessageExtendedView();
   Reach<WarPort>().HideContestWindowsForBattle();
   Reach<TradePort>().CloseTradeWindowsForBattle();
   Reach<ItemsPort>().CloseCompositionForBattle();

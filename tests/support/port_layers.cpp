@@ -970,6 +970,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->ClearMessageExtendedView();
     return ChatPort::ClearMessageExtendedView();
   }
+  uint8_t MessageDisplayMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (ChatPort::*)() const>(&ChatPort::MessageDisplayMode)))
+      return layer->MessageDisplayMode();
+    return ChatPort::MessageDisplayMode();
+  }
   bool LogHoldsLine(const std::string& a0) override {
     if (auto* layer =
             Layer(static_cast<bool (ChatPort::*)(const std::string&)>(&ChatPort::LogHoldsLine)))

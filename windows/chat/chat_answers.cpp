@@ -471,6 +471,7 @@ class ChatAnswers final : public ChatPort {
   void ClearMessageExtendedView() override {
     if (NoteForm) NoteForm->BackgroundOn = false;
   }
+  uint8_t MessageDisplayMode() const override { return NoteForm ? NoteForm->DisplayMode : 0; }
   // The log keeps each message's first 90 bytes.
   bool LogHoldsLine(const std::string& text) override {
     if (!NoteForm) return false;

@@ -24,6 +24,9 @@ namespace {
 
 struct WindowLog final : ChatPort {
   void QueueMainWindows(bool shown) override { calls.push_back(shown ? "show" : "hide"); }
+  uint8_t MessageDisplayMode() const override { return mode; }
+  void ClearMessageExtendedView() override { calls.push_back("extended view off"); }
+  uint8_t mode = 1;
   std::vector<std::string> calls;
 };
 // The contest windows hide for the battle; the match-server windows are the 209 handler's.
@@ -94,6 +97,17 @@ TEST_F(BattleEntryTest, LeavingOnASeaMapPlaysTheSea) {
   SceneCtrl->mapNumber = 9801;
   Reach<BattleStagePort>().LeaveBattle();
   EXPECT_EQ(CurrentMusicName, "sea");
+}
+
+// Only the message window's second mode (the extended view) is left on entering.
+TEST_F(BattleEntryTest, TheMessageWindowLeavesItsExtendedViewOnlyInItsSecondMode) {
+  for (const uint8_t mode : {1, 2, 3}) {
+    Reach<BattleStagePort>().LeaveBattle();
+    windows->mode = mode;
+    windows->calls.clear();
+    Enter(1, 1);
+    EXPECT_EQ(windows->calls.front() == "extended view off", mode == 2) << int(mode);
+  }
 }
 
 TEST_F(BattleEntryTest, TheMainWindowsHideForTheBattleAndComeBackWithoutAState) {

@@ -179,6 +179,7 @@ TEST_F(ChatAnswersTest, TheImportantNoticeGoesWithTheSystemButtonsAndTheExtended
   EXPECT_EQ(strip.queued, (std::vector<bool>{false, true}));
   NoteForm->CycleDisplayMode();
   ASSERT_TRUE(NoteForm->BackgroundOn);
+  EXPECT_EQ(Answers().MessageDisplayMode(), 2);
   Answers().ClearMessageExtendedView();
   EXPECT_FALSE(NoteForm->BackgroundOn);
   EXPECT_EQ(NoteForm->DisplayMode, 2) << "the mode is set on its own";
