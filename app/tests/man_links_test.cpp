@@ -261,14 +261,17 @@ TEST_F(ManLinksTest, StoppingTheOwnManEndsHisWalk) {
   EXPECT_EQ(own.targetY, own.GetY());
 }
 
-// The battle's kind and number, as its enter-battle message gave them, only while it runs.
+// The battle's kind and number only while it runs; the number is the 32-bit battle map that the
+// item rules compare (645500 does not fit the 16-bit id of the enter-battle message).
 TEST_F(ManLinksTest, TheRunningBattleGivesItsKindAndNumber) {
   ASSERT_TRUE(BattleScreen);
   BattleScreen->BattleId = 9602;
   EXPECT_EQ(Reach<BattleStagePort>().BattleNumber(), 0);
-  BattleState.Create().BattleKind = 6;
-  EXPECT_EQ(Reach<BattlePort>().BattleKind(), 6);
-  EXPECT_EQ(Reach<BattleStagePort>().BattleNumber(), 9602);
+  TLUMEK_Fight& fight = BattleState.Create();
+  fight.BattleKind = 14;
+  fight.MapId = 645500;
+  EXPECT_EQ(Reach<BattlePort>().BattleKind(), 14);
+  EXPECT_EQ(Reach<BattleStagePort>().BattleNumber(), 645500);
   BattleState.Free();
 }
 

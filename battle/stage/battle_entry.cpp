@@ -31,6 +31,7 @@ namespace {
 
 constexpr uint8_t kSparringBattle = 12, kPreparedBattle = 10;
 constexpr uint8_t kHorseLeave = 2;
+constexpr uint8_t kExtendedMessageMode = 2;
 constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
 
 void LoadThirteenPictures(TLUMEK& stage) {
@@ -78,14 +79,14 @@ void TLUMEK::EnterBattle() {
   if (BattleKind == kPreparedBattle) Reach<RolePort>().PrepareKind10Battle();
   TrackedNpcs.fill(-1);
   fight.RebuildFighterList();
-  // The system buttons and the important-notice window stay hidden while the battle shows.
-  Reach<ChatPort>().HideSystemButtons();
+  // The main screen's windows (the system buttons) stay hidden while the battle shows.
+  Reach<ChatPort>().QueueMainWindows(false);
   WriteClientLog("battle entered: kind " + std::to_string(BattleKind) + ", map " +
                  std::to_string(MapId) + ", " + std::to_string(fight.SlotCount) + " slots");
 }
 
 void TLUMEK::LeaveBattle() {
-  Reach<ChatPort>().ShowSystemButtons();
+  Reach<ChatPort>().QueueMainWindows(true);
   Reach<SeaPort>().SwapShipControlForBattle(false);
   if (MenuHandler) MenuHandler->LastMoveTime = platform::GetTickCount();
   StageFlags.fill(0);
@@ -100,8 +101,9 @@ void TLUMEK::LeaveBattle() {
 }
 
 void TLUMEK::CloseWindowsForBattle() {
-  Reach<ChatPort>().ClearMessageExtendedView();
-  Reach<WarPort>().CloseMatchWindows();
+  if (Reach<ChatPort>().MessageDisplayMode() == kExtendedMessageMode)
+    Reach<ChatPort>().ClearMessageExtendedView();
+  Reach<WarPort>().HideContestWindowsForBattle();
   Reach<TradePort>().CloseTradeWindowsForBattle();
   Reach<ItemsPort>().CloseCompositionForBattle();
   const int32_t map = Reach<MenPort>().OwnMan().map;

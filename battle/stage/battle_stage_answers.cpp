@@ -39,9 +39,9 @@ namespace {
 
 class BattleStageAnswers final : public BattleStagePort {
  public:
-  int32_t BattleNumber() const override {
-    return BattleState && BattleScreen ? BattleScreen->BattleId : 0;
-  }
+  // The running battle's 32-bit number that the item rules compare (9601..9603, 645500 ...): its
+  // map; the 16-bit id of the enter-battle message could never hold the larger ones.
+  int32_t BattleNumber() const override { return BattleState ? BattleState->MapId : 0; }
   // The talk panel of the battle menu, which a clicked NPC may open; while it is open the
   // window manager's press routing stops after feeding the battle widgets.
   void OpenBattleTalkPanel(uint16_t npcNo) override {

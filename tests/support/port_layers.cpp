@@ -976,6 +976,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->ClearMessageExtendedView();
     return ChatPort::ClearMessageExtendedView();
   }
+  uint8_t MessageDisplayMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (ChatPort::*)() const>(&ChatPort::MessageDisplayMode)))
+      return layer->MessageDisplayMode();
+    return ChatPort::MessageDisplayMode();
+  }
   bool LogHoldsLine(const std::string& a0) override {
     if (auto* layer =
             Layer(static_cast<bool (ChatPort::*)(const std::string&)>(&ChatPort::LogHoldsLine)))
@@ -991,6 +997,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ShowSystemButtons)))
       return layer->ShowSystemButtons();
     return ChatPort::ShowSystemButtons();
+  }
+  void QueueMainWindows(bool a0) override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)(bool)>(&ChatPort::QueueMainWindows)))
+      return layer->QueueMainWindows(std::forward<bool>(a0));
+    return ChatPort::QueueMainWindows(std::forward<bool>(a0));
   }
   void ShowSelectionList(const ListMenu& a0) override {
     if (auto* layer =
@@ -6562,6 +6573,12 @@ class WarPortLayers final : public PortLayers<WarPort> {
             Layer(static_cast<std::string (WarPort::*)(int32_t) const>(&WarPort::HeroNameOf)))
       return layer->HeroNameOf(std::forward<int32_t>(a0));
     return WarPort::HeroNameOf(std::forward<int32_t>(a0));
+  }
+  void HideContestWindowsForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (WarPort::*)()>(&WarPort::HideContestWindowsForBattle)))
+      return layer->HideContestWindowsForBattle();
+    return WarPort::HideContestWindowsForBattle();
   }
   void ShowWugonRace(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(

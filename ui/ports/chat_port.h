@@ -272,6 +272,11 @@ class ChatPort {
   virtual void SetMessageDisplayMode(int32_t /*mode*/) { NotBuilt("SetMessageDisplayMode"); }
   // The message window leaves its extended view (the background with every row shown).
   virtual void ClearMessageExtendedView() { NotBuilt("ClearMessageExtendedView"); }
+  // The message window's display mode (1..3); 0 without the window.
+  virtual uint8_t MessageDisplayMode() const {
+    NotBuilt("MessageDisplayMode");
+    return 0;
+  }
   // The message log already holds the line: some notices are not repeated.
   virtual bool LogHoldsLine(const std::string& /*text*/) {
     NotBuilt("LogHoldsLine");
@@ -280,6 +285,9 @@ class ChatPort {
   // The six system buttons and the important-notice window, hidden or shown later.
   virtual void HideSystemButtons() { NotBuilt("HideSystemButtons"); }
   virtual void ShowSystemButtons() { NotBuilt("ShowSystemButtons"); }
+  // The six system buttons alone (the main screen's windows), hidden or shown later: a battle
+  // leaves the important-notice window as it is.
+  virtual void QueueMainWindows(bool /*shown*/) { NotBuilt("QueueMainWindows"); }
   // The shared selection list, set up, filled and shown.
   virtual void ShowSelectionList(const ListMenu& /*menu*/) { NotBuilt("ShowSelectionList"); }
 

@@ -58,6 +58,9 @@ class WarPort {
   virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
 
   // ---- Contests ----
+  // A battle begins: the four contest windows (faction and martial-arts contest schedules and
+  // histories) that exist are queued to be hidden.
+  virtual void HideContestWindowsForBattle() { NotBuilt("HideContestWindowsForBattle"); }
   // Twb_WugonRaceForm: part 1 ShowOwnSchedule, 2 ShowPlayerSchedule, 3 ShowTopEight,
   // 4 ShowResults.
   virtual void ShowWugonRace(uint8_t /*part*/, const std::string& /*body*/) {

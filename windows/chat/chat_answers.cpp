@@ -474,6 +474,7 @@ class ChatAnswers final : public ChatPort {
   void ClearMessageExtendedView() override {
     if (NoteForm) NoteForm->BackgroundOn = false;
   }
+  uint8_t MessageDisplayMode() const override { return NoteForm ? NoteForm->DisplayMode : 0; }
   // The log keeps each message's first 90 bytes.
   bool LogHoldsLine(const std::string& text) override {
     if (!NoteForm) return false;
@@ -483,6 +484,7 @@ class ChatAnswers final : public ChatPort {
   }
   void HideSystemButtons() override { QueueSystemButtons(false); }
   void ShowSystemButtons() override { QueueSystemButtons(true); }
+  void QueueMainWindows(bool shown) override { QueueButtons(shown); }
   // The services' menus in the shared selection list; an open list keeps what it shows.
   void ShowSelectionList(const ListMenu& menu) override {
     if (!SelectionList || SelectionList->Shown) return;
@@ -520,6 +522,9 @@ class ChatAnswers final : public ChatPort {
 
   static void QueueSystemButtons(bool show) {
     Reach<SocietyPort>().QueueImportantNotice(show);
+    QueueButtons(show);
+  }
+  static void QueueButtons(bool show) {
     if (!MenuHandler || !SysButtons) return;
     for (const auto& button : *SysButtons) {
       if (!button) continue;

@@ -16,15 +16,25 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/war_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
 struct WindowLog final : ChatPort {
-  void HideSystemButtons() override { calls.push_back("hide"); }
-  void ShowSystemButtons() override { calls.push_back("show"); }
+  void QueueMainWindows(bool shown) override { calls.push_back(shown ? "show" : "hide"); }
+  uint8_t MessageDisplayMode() const override { return mode; }
+  void ClearMessageExtendedView() override { calls.push_back("extended view off"); }
+  uint8_t mode = 1;
   std::vector<std::string> calls;
+};
+// The contest windows hide for the battle; the match-server windows are the 209 handler's.
+struct ContestLog final : WarPort {
+  explicit ContestLog(std::vector<std::string>& log) : calls(log) {}
+  void HideContestWindowsForBattle() override { calls.push_back("contests"); }
+  void CloseMatchWindows() override { calls.push_back("match"); }
+  std::vector<std::string>& calls;
 };
 
 class BattleEntryTest : public ::testing::Test {
@@ -37,6 +47,7 @@ class BattleEntryTest : public ::testing::Test {
     wb_Role1.Create();
     SceneCtrl.Create().mapNumber = 9001;
     windows = &LayerAnswer<ChatPort>(std::make_unique<WindowLog>());
+    LayerAnswer<WarPort>(std::make_unique<ContestLog>(windows->calls));
     InstallBattleStageAnswers();
   }
   void TearDown() override {
@@ -88,14 +99,25 @@ TEST_F(BattleEntryTest, LeavingOnASeaMapPlaysTheSea) {
   EXPECT_EQ(CurrentMusicName, "sea");
 }
 
+// Only the message window's second mode (the extended view) is left on entering.
+TEST_F(BattleEntryTest, TheMessageWindowLeavesItsExtendedViewOnlyInItsSecondMode) {
+  for (const uint8_t mode : {1, 2, 3}) {
+    Reach<BattleStagePort>().LeaveBattle();
+    windows->mode = mode;
+    windows->calls.clear();
+    Enter(1, 1);
+    EXPECT_EQ(windows->calls.front() == "extended view off", mode == 2) << int(mode);
+  }
+}
+
 TEST_F(BattleEntryTest, TheMainWindowsHideForTheBattleAndComeBackWithoutAState) {
   Enter(1, 1);
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"hide"}));
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"contests", "hide"}));
   screen->StageFlags.fill(1);
   screen->ThirteenPictures[2] = std::make_unique<Twb_Mem8bit>();
   Reach<BattleStagePort>().LeaveBattle();
   Reach<BattleStagePort>().LeaveBattle();
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"hide", "show", "show"}));
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"contests", "hide", "show", "show"}));
   EXPECT_EQ(screen->StageFlags, (std::array<uint8_t, 6>{}));
   EXPECT_FALSE(screen->ThirteenPictures[2]);
 }

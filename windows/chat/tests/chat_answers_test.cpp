@@ -21,6 +21,7 @@
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/note_form.h"
+#include "windows/chat/sys_button.h"
 #include "windows/chat/stall_timers.h"
 #include "windows/items/item_images.h"
 #include "windows/tests/chat_fixture.h"
@@ -178,9 +179,34 @@ TEST_F(ChatAnswersTest, TheImportantNoticeGoesWithTheSystemButtonsAndTheExtended
   EXPECT_EQ(strip.queued, (std::vector<bool>{false, true}));
   NoteForm->CycleDisplayMode();
   ASSERT_TRUE(NoteForm->BackgroundOn);
+  EXPECT_EQ(Answers().MessageDisplayMode(), 2);
   Answers().ClearMessageExtendedView();
   EXPECT_FALSE(NoteForm->BackgroundOn);
   EXPECT_EQ(NoteForm->DisplayMode, 2) << "the mode is set on its own";
+}
+
+// A battle hides the six system buttons alone and shows them again; the important-notice strip
+// stays as it was.
+TEST_F(ChatAnswersTest, TheBattleHidesTheSystemButtonsButNotTheImportantNotice) {
+  struct Strip final : public SocietyPort {
+    void QueueImportantNotice(bool shown) override { queued.push_back(shown); }
+    std::vector<bool> queued;
+  };
+  Strip& strip = LayerAnswer<SocietyPort>(std::make_unique<Strip>());
+  CreateSysButtons();
+  const auto shown = [] {
+    MenuHandler->Tick();
+    int32_t n = 0;
+    for (const auto& button : *SysButtons) n += button && button->Visible ? 1 : 0;
+    return n;
+  };
+  ASSERT_EQ(shown(), 6);
+  Answers().QueueMainWindows(false);
+  EXPECT_EQ(shown(), 0);
+  Answers().QueueMainWindows(true);
+  EXPECT_EQ(shown(), 6);
+  EXPECT_TRUE(strip.queued.empty());
+  FreeSysButtons();
 }
 
 // The server's refused-mail list opens the contact window on it; a window already open keeps
