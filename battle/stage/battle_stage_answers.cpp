@@ -67,8 +67,9 @@ class BattleStageAnswers final : public BattleStagePort {
     BattleScreen->LoadBattleLimits(std::to_string(model));
     return BattleScreen->LimitFlag() != 0;
   }
-  int32_t BattleOffsetX() const override { return BattleState ? BattleState->AreaShiftX : 0; }
-  int32_t BattleOffsetY() const override { return BattleState ? BattleState->AreaShiftY : 0; }
+  // The moving fog drifts with the field: it is offset by the view origin.
+  int32_t BattleOffsetX() const override { return BattleState ? BattleState->ViewX : 0; }
+  int32_t BattleOffsetY() const override { return BattleState ? BattleState->ViewY : 0; }
   void ShowRisingGain(int32_t fighterId, int32_t amount) override {
     if (BattleState) BattleState->StartRisingNumber(fighterId, amount);
   }

@@ -93,8 +93,9 @@ TEST_F(BattleSeamsTest, TheItemRulesReadTheOwnFighter) {
   EXPECT_TRUE(battle.AttributeWeaponEffectRunning());
   battle.SetClayFigure(58604);
   EXPECT_EQ(battle.ClayFigureCounter(), 58604);
-  fight->AreaShiftX = -40;
-  fight->AreaShiftY = 12;
+  fight->AreaShiftX = 5;  // the area's shift is not the view's
+  fight->ViewX = -40;
+  fight->ViewY = 12;
   EXPECT_EQ(Reach<BattleStagePort>().BattleOffsetX(), -40);
   EXPECT_EQ(Reach<BattleStagePort>().BattleOffsetY(), 12);
 }
