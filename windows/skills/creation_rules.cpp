@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "ui/ports/shell_port.h"
-#include "windows/chat/commands/weapon_class.h"
+#include "base/weapon_class.h"
 #include "windows/skills/martial_categories.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"

@@ -17,7 +17,7 @@
 #include "ui/wb_edit.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/self_challenge.h"
-#include "windows/chat/commands/weapon_class.h"
+#include "base/weapon_class.h"
 #include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "windows/skills/martial_categories.h"

@@ -11,7 +11,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
-#include "windows/chat/commands/weapon_class.h"
+#include "base/weapon_class.h"
 #include "windows/skills/wugon_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"

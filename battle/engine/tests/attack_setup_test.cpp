@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "battle/engine/battle_state.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 
 namespace {
 
@@ -169,6 +172,54 @@ TEST_F(AttackSetupTest, NpcReachAndArea) {
   EXPECT_EQ(fight->Npcs[8].AttackSkill, 380601);
   EXPECT_EQ(fight->Npcs[8].Reach, 2);
   EXPECT_TRUE(fight->Npcs[8].Name.empty());
+}
+
+class OwnManSetupTest : public AttackSetupTest {
+ protected:
+  static constexpr int32_t kOwnId = 4242;
+  void SetUp() override {
+    ManManager.Create(kOwnId).AddOwnMan();
+    wb_Role1.Create();
+    Own().ManId = kOwnId;
+  }
+  void TearDown() override {
+    wb_Role1.Free();
+    ManManager.Free();
+  }
+};
+
+TEST_F(OwnManSetupTest, FirearmOnTheSpecialAttackButton) {
+  Own().WeaponItem = 14903;
+  fight->RequestedCommand = 3;
+  fight->PendingCommand = 3;
+  Own(100101, 100).ReachShape = 0;
+  fight->ExecuteSkill(0, 0);
+  EXPECT_EQ(Own().AttackSkill, 397601);
+  EXPECT_EQ(Own().AttackSkillLevel, 1);
+  EXPECT_EQ(Own().Reach, 8);
+  fight->RequestedCommand = 2;  // another button keeps the own skill
+  Own(100101, 100);
+  fight->ExecuteSkill(0, 0);
+  EXPECT_EQ(Own().AttackSkill, 100101);
+  EXPECT_EQ(Own().Reach, 7);
+}
+
+TEST_F(OwnManSetupTest, SchoolFamilyAreaGrowsWithTheLevel) {
+  Twb_Player record;
+  record.sectId = 19;
+  GetOwnMan()->player = &record;
+  fight->PendingCommand = 2;
+  struct Case {
+    uint16_t level;
+    uint8_t reach2;
+  } cases[] = {{9, 0}, {10, 1}, {79, 2}, {119, 3}, {600, 4}};
+  for (const Case& c : cases) {
+    Own(190501, c.level);
+    fight->ExecuteSkill(0, 0);
+    EXPECT_EQ(Own().Reach2, c.reach2) << c.level;
+    EXPECT_EQ(Own().Reach, TLUMEK_Fight::ReachForLevel(c.level, false)) << c.level;
+  }
+  GetOwnMan()->player = nullptr;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
-#include "windows/chat/commands/weapon_class.h"
+#include "base/weapon_class.h"
 #include "windows/skills/martial_lists.h"
 #include "windows/skills/skills_answers.h"
 #include "windows/skills/wugon_widgets.h"

@@ -1,4 +1,5 @@
-// The weapon class of an item as the command panel and the martial-arts window read it.
+// The weapon class of an item from the item table, as the command panel, the martial-arts
+// window and the battle read it.
 #pragma once
 
 #include <cstdint>

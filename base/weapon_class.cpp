@@ -1,4 +1,4 @@
-#include "windows/chat/commands/weapon_class.h"
+#include "base/weapon_class.h"
 
 #include "base/item_table.h"
 
