@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "battle/engine/battle_state.h"
 
@@ -35,11 +36,10 @@ struct ReachValues {
   int32_t reach = 0, half = 0, even = 0, shape = 0, radius = 0, reduced = 0;
 };
 
-// Shapes 3, 6, 7 and 9 answer the same for the aim and for the cover.
-bool SharedShape(const ReachValues& v, GridPoint p, GridPoint t, bool& answered) {
+// Shapes 3, 6, 7 and 9 answer the same for the aim and for the cover; other shapes none here.
+std::optional<bool> SharedShape(const ReachValues& v, GridPoint p, GridPoint t) {
   const int32_t d = Distance(p, t);
   const bool inLine = (p.row == t.row || p.column == t.column) && d <= v.reach;
-  answered = true;
   switch (v.shape) {
     case 3: return inLine || OnMainDiagonal(v.reach, p, t);
     case 6:
@@ -49,7 +49,7 @@ bool SharedShape(const ReachValues& v, GridPoint p, GridPoint t, bool& answered)
               (d <= 2 && (std::abs(p.row - t.row) == 1 || std::abs(p.column - t.column) == 1)));
     case 7: return d <= v.even && (v.reach == 1 || WithinSquare(p, t, v.half));
     case 9: return inLine || OnMainDiagonal(v.reach, p, t) || OnCrossDiagonal(v.reach, p, t);
-    default: answered = false; return false;
+    default: return std::nullopt;
   }
 }
 
@@ -133,9 +133,7 @@ bool TLUMEK_Fight::InTargetReach(GridPoint p, GridPoint t, int32_t kind, int32_t
   if (v.reduced == 2 && !WithinSquare(p, t, v.half)) result = false;
   if (!IsSkillKind(v.reduced)) return result;
   if (NpcNeighbour(record, v, side, p, t)) result = true;
-  bool answered = false;
-  if (SharedShape(v, p, t, answered)) result = true;
-  if (answered) return result;
+  if (const std::optional<bool> shared = SharedShape(v, p, t)) return result || *shared;
   switch (v.shape) {
     case 0: case 4: case 5: case 8: case 10: case 11: case 12: return result || d <= v.reach;
     case 1: case 2:
@@ -156,9 +154,7 @@ bool TLUMEK_Fight::InEffectArea(GridPoint p, GridPoint t, GridPoint o, int32_t k
     result = true;
   if (!IsSkillKind(v.reduced)) return result;
   if (NpcNeighbour(record, v, side, p, t)) result = true;
-  bool answered = false;
-  if (SharedShape(v, p, t, answered)) result = true;
-  if (answered) return result;
+  if (const std::optional<bool> shared = SharedShape(v, p, t)) return result || *shared;
   const int32_t aimed = Distance(p, o);
   bool covers = false;
   switch (v.shape) {
