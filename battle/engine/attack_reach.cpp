@@ -9,7 +9,9 @@
 
 namespace {
 
-int32_t Distance(GridPoint a, GridPoint b) { return CellDistance(a.row, a.column, b.row, b.column); }
+int32_t Distance(GridPoint a, GridPoint b) {
+  return CellDistance(a.row, a.column, b.row, b.column);
+}
 
 bool WithinSquare(GridPoint a, GridPoint b, int32_t half) {
   return std::abs(a.row - b.row) <= half && std::abs(a.column - b.column) <= half;
@@ -19,16 +21,36 @@ bool SameParity(GridPoint a, GridPoint b) {
   return (a.row + a.column) % 2 == (b.row + b.column) % 2;
 }
 
-// Kinds above 100 carry a variant digit.
-int32_t ReducedKind(int32_t kind) { return kind > 100 ? kind / 10 : kind; }
+// Side 1 the players, 2 the NPCs; nothing for other sides or slots.
+const Human* ReachRecord(const TLUMEK_Fight& fight, int32_t side, int32_t index) {
+  if (index < 0 || index >= TLUMEK_Fight::kSlots) return nullptr;
+  if (side == 1) return &fight.Players[size_t(index)];
+  if (side == 2) return &fight.Npcs[size_t(index)];
+  return nullptr;
+}
 
-bool IsSkillKind(int32_t reduced) { return reduced == 3 || reduced == 27; }
+// Kinds above 100 carry a variant digit.
+int32_t ReducedKind(int32_t kind) {
+  return kind > 100 ? kind / 10 : kind;
+}
+
+bool IsSkillKind(int32_t reduced) {
+  return reduced == 3 || reduced == 27;
+}
 
 // The kinds whose reach and area come straight from the record.
 bool IsPlainAimKind(int32_t reduced) {
   switch (reduced) {
-    case 2: case 4: case 5: case 6: case 17: case 19: case 20: return true;
-    default: return false;
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+    case 17:
+    case 19:
+    case 20:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -41,15 +63,19 @@ std::optional<bool> SharedShape(const ReachValues& v, GridPoint p, GridPoint t) 
   const int32_t d = Distance(p, t);
   const bool inLine = (p.row == t.row || p.column == t.column) && d <= v.reach;
   switch (v.shape) {
-    case 3: return inLine || OnMainDiagonal(v.reach, p, t);
+    case 3:
+      return inLine || OnMainDiagonal(v.reach, p, t);
     case 6:
       return d <= v.even &&
-             (p.row == t.row - v.half || p.column == t.column - v.half ||
-              p.row == t.row + v.half || p.column == t.column + v.half ||
+             (p.row == t.row - v.half || p.column == t.column - v.half || p.row == t.row + v.half ||
+              p.column == t.column + v.half ||
               (d <= 2 && (std::abs(p.row - t.row) == 1 || std::abs(p.column - t.column) == 1)));
-    case 7: return d <= v.even && (v.reach == 1 || WithinSquare(p, t, v.half));
-    case 9: return inLine || OnMainDiagonal(v.reach, p, t) || OnCrossDiagonal(v.reach, p, t);
-    default: return std::nullopt;
+    case 7:
+      return d <= v.even && (v.reach == 1 || WithinSquare(p, t, v.half));
+    case 9:
+      return inLine || OnMainDiagonal(v.reach, p, t) || OnCrossDiagonal(v.reach, p, t);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -75,7 +101,7 @@ bool OnBeam(GridPoint p, GridPoint t, GridPoint o) {
 }
 
 int32_t TLUMEK_Fight::ReachOf(int32_t side, int32_t kind, int32_t index) const {
-  const Human* record = side == 4 ? ReachRecord(2, index) : ReachRecord(side, index);
+  const Human* record = side == 4 ? ReachRecord(*this, 2, index) : ReachRecord(*this, side, index);
   const int32_t reduced = ReducedKind(kind);
   if (reduced == 2) return 2;
   if (!IsPlainAimKind(reduced) && !IsSkillKind(reduced)) return 0;
@@ -83,17 +109,10 @@ int32_t TLUMEK_Fight::ReachOf(int32_t side, int32_t kind, int32_t index) const {
 }
 
 int32_t TLUMEK_Fight::AreaRadiusOf(int32_t side, int32_t kind, int32_t index) const {
-  const Human* record = ReachRecord(side, index);
+  const Human* record = ReachRecord(*this, side, index);
   const int32_t reduced = ReducedKind(kind);
   if (reduced == 2 || (!IsPlainAimKind(reduced) && !IsSkillKind(reduced))) return 0;
   return record ? record->Reach2 : 0;
-}
-
-const Human* TLUMEK_Fight::ReachRecord(int32_t side, int32_t index) const {
-  if (index < 0 || index >= kSlots) return nullptr;
-  if (side == 1) return &Players[size_t(index)];
-  if (side == 2) return &Npcs[size_t(index)];
-  return nullptr;
 }
 
 namespace {
@@ -125,7 +144,7 @@ bool NpcNeighbour(const Human* record, const ReachValues& v, int32_t side, GridP
 
 bool TLUMEK_Fight::InTargetReach(GridPoint p, GridPoint t, int32_t kind, int32_t side,
                                  int32_t index) const {
-  const Human* record = ReachRecord(side, index);
+  const Human* record = ReachRecord(*this, side, index);
   const ReachValues v = ValuesFor(*this, record, side, kind, index);
   const int32_t d = Distance(p, t);
   bool result = false;
@@ -135,16 +154,25 @@ bool TLUMEK_Fight::InTargetReach(GridPoint p, GridPoint t, int32_t kind, int32_t
   if (NpcNeighbour(record, v, side, p, t)) result = true;
   if (const std::optional<bool> shared = SharedShape(v, p, t)) return result || *shared;
   switch (v.shape) {
-    case 0: case 4: case 5: case 8: case 10: case 11: case 12: return result || d <= v.reach;
-    case 1: case 2:
+    case 0:
+    case 4:
+    case 5:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+      return result || d <= v.reach;
+    case 1:
+    case 2:
       return result || (d <= v.reach && (p.row == t.row || p.column == t.column));
-    default: return result;
+    default:
+      return result;
   }
 }
 
 bool TLUMEK_Fight::InEffectArea(GridPoint p, GridPoint t, GridPoint o, int32_t kind, int32_t side,
                                 int32_t index) const {
-  const Human* record = ReachRecord(side, index);
+  const Human* record = ReachRecord(*this, side, index);
   const ReachValues v = ValuesFor(*this, record, side, kind, index);
   const int32_t d = Distance(p, t);
   bool result = false;
@@ -158,15 +186,33 @@ bool TLUMEK_Fight::InEffectArea(GridPoint p, GridPoint t, GridPoint o, int32_t k
   const int32_t aimed = Distance(p, o);
   bool covers = false;
   switch (v.shape) {
-    case 0: covers = d <= v.reach; break;
-    case 1: covers = d <= v.reach && OnBeam(p, t, o); break;
-    case 2: covers = d <= v.reach && (p.row == t.row || p.column == t.column); break;
-    case 4: case 5: covers = d <= v.reach && aimed <= v.radius; break;
-    case 8: covers = aimed <= 2 && WithinSquare(p, o, std::min(v.radius, 1)); break;
-    case 10: covers = d <= v.reach && aimed <= 2; break;
-    case 11: covers = aimed <= 2 && WithinSquare(p, o, 1) && SameParity(p, o); break;
-    case 12: covers = d <= v.reach && aimed <= 2 && SameParity(p, o); break;
-    default: break;
+    case 0:
+      covers = d <= v.reach;
+      break;
+    case 1:
+      covers = d <= v.reach && OnBeam(p, t, o);
+      break;
+    case 2:
+      covers = d <= v.reach && (p.row == t.row || p.column == t.column);
+      break;
+    case 4:
+    case 5:
+      covers = d <= v.reach && aimed <= v.radius;
+      break;
+    case 8:
+      covers = aimed <= 2 && WithinSquare(p, o, std::min(v.radius, 1));
+      break;
+    case 10:
+      covers = d <= v.reach && aimed <= 2;
+      break;
+    case 11:
+      covers = aimed <= 2 && WithinSquare(p, o, 1) && SameParity(p, o);
+      break;
+    case 12:
+      covers = d <= v.reach && aimed <= 2 && SameParity(p, o);
+      break;
+    default:
+      break;
   }
   return result || covers;
 }

@@ -70,12 +70,67 @@ void SetFamilyArea(Human& own, int32_t family) {
   const bool schoolArt = wb_Role1 && wb_Role1->GetSchool() == 19;
   if (schoolArt) {
     const uint16_t level = own.AttackSkillLevel;
-    if (level <= 600) own.Reach2 = level < 10 ? 0 : level < 40 ? 1 : level < 80 ? 2 : level < 120 ? 3 : 4;
+    if (level <= 600)
+      own.Reach2 = level < 10 ? 0 : level < 40 ? 1 : level < 80 ? 2 : level < 120 ? 3 : 4;
   } else if (own.AttackSkillLevel <= 60 || family == 1905 || family == 1314) {
     own.Reach = 0;
     own.Reach2 = 0;
   } else {
     own.Reach2 = 1;
+  }
+}
+
+// The first rule that applies sets the area (and for some the reach) of an action without item.
+void SetOwnArea(const TLUMEK_Fight& fight, Human& own, int32_t family, uint8_t r) {
+  if (Listed(kFormationSkills, own.AttackSkill)) {
+    own.ReachShape = 5;
+    own.Reach = uint8_t(std::min(2 * own.Reach, 10));
+    own.Reach2 = 4;
+  } else if (family == 1905 || family == 1906 || family == 1322 || family == 1314) {
+    SetFamilyArea(own, family);
+  } else if (fight.PendingCommand == kCommandSeal || fight.PendingCommand == kCommandInnerPower) {
+    own.Reach = uint8_t(r / 2 + 1);
+    own.Reach2 = 0;
+    if (fight.PendingCommand == kCommandInnerPower &&
+        ((fight.PendingSubCommand == 1 && Listed(kInnerPowerBlockedMode1, family)) ||
+         (fight.PendingSubCommand == 2 && Listed(kInnerPowerBlockedMode2, family))))
+      own.Reach = 0;
+  } else if ((fight.PendingCommand == kCommandSpecial || fight.PendingCommand == kCommandUnique) &&
+             ReachShapeIn(own.ReachShape, {0, 1, 2, 3, 6, 7, 8})) {
+    own.Reach2 = own.Reach;
+  } else if (fight.PendingCommand == kCommandTame) {
+    own.Reach2 = 0;
+  } else if (own.AttackSkillLevel >= 9 && fight.PendingCommand != kCommandHiddenWeapon) {
+    own.Reach2 = 1;
+  }
+}
+
+void ExecuteNpcSkill(TLUMEK_Fight& fight, int32_t slot) {
+  Human& npc = fight.Npcs[size_t(slot)];
+  if (npc.NpcKind == 44008) {
+    npc.AttackSkill = 380601;
+    npc.AttackSkillLevel = 1;
+    npc.Name.clear();
+  }
+  npc.ReachShape = StartShowShape(npc.AttackSkill, 1000 + slot, npc.ReachShape);
+  uint8_t r = TLUMEK_Fight::ReachForLevel(npc.AttackSkillLevel, true);
+  if ((npc.NpcKind >= 44003 && npc.NpcKind <= 44999 && npc.NpcKind != 44008) ||
+      (npc.NpcKind >= 41391 && npc.NpcKind <= 41399))
+    r = 17;
+  if (npc.NpcKind == 38520) {
+    r = TLUMEK_Fight::ReachForLevel(npc.AttackSkillLevel, false);
+    fight.AiProfiles[size_t(slot)][TLUMEK_Fight::kAiAttackReach] = r;
+  }
+  npc.Reach = r;
+  npc.Reach2 = 0;
+  if (npc.UseItemId != 0) return;
+  if (npc.CurrentAction == kCommandHiddenWeapon) {
+    npc.Reach2 = 1;
+  } else if (npc.CurrentAction == kCommandSpecial &&
+             ReachShapeIn(npc.ReachShape, {0, 1, 2, 3, 6, 7})) {
+    npc.Reach2 = npc.Reach;
+  } else if (npc.AttackSkillLevel >= 60 || (npc.NpcKind == 38179 && npc.LinkIndex != -1)) {
+    npc.Reach2 = 1;
   }
 }
 
@@ -91,7 +146,7 @@ uint8_t TLUMEK_Fight::ReachForLevel(uint16_t level, bool npc) {
 
 void TLUMEK_Fight::ExecuteSkill(int32_t side, int32_t slot) {
   if (side == 1) {
-    if (slot >= 0 && slot < kSlots) ExecuteNpcSkill(slot);
+    if (slot >= 0 && slot < kSlots) ExecuteNpcSkill(*this, slot);
     return;
   }
   Human& own = Players[0];
@@ -120,8 +175,9 @@ void TLUMEK_Fight::ExecuteSkill(int32_t side, int32_t slot) {
   }
   switch (BattleKind) {
     case 11:
-      own.ReachShape = own.ClassId >= 1 && own.ClassId <= 24 ? 10
-                       : own.ClassId == 30 || own.ClassId == 33 ? 0 : 4;
+      own.ReachShape = own.ClassId >= 1 && own.ClassId <= 24    ? 10
+                       : own.ClassId == 30 || own.ClassId == 33 ? 0
+                                                                : 4;
       own.AttackSkillLevel = 100;
       own.Reach = own.ClassId == 30 || (own.ClassId >= 33 && own.ClassId <= 36) ? 5 : 7;
       break;
@@ -132,12 +188,15 @@ void TLUMEK_Fight::ExecuteSkill(int32_t side, int32_t slot) {
       NotBuilt("DuelTemplateReach");
       break;
     }
-    case 19: own.ReachShape = 8; break;
-    default: own.Reach = r;
+    case 19:
+      own.ReachShape = 8;
+      break;
+    default:
+      own.Reach = r;
   }
   own.Reach2 = 0;
   const int32_t family = own.AttackSkill / 100;
-  if (own.UseItemId == 0) SetOwnArea(own, family, r);
+  if (own.UseItemId == 0) SetOwnArea(*this, own, family, r);
   if ((family == 2613 || family == 3306) && own.AttackSkillLevel >= 9 && BattleKind != 11 &&
       BattleKind != 13 && BattleKind != 15) {
     own.Reach2 = 1;
@@ -163,58 +222,4 @@ void TLUMEK_Fight::ExecuteSkill(int32_t side, int32_t slot) {
     own.AttackSkillLevel = second ? 300 : 10;
   }
   if (BattleKind == 19) NotBuilt("WarHeroReach");
-}
-
-// The first rule that applies sets the area (and for some the reach) of an action without item.
-void TLUMEK_Fight::SetOwnArea(Human& own, int32_t family, uint8_t r) {
-  if (Listed(kFormationSkills, own.AttackSkill)) {
-    own.ReachShape = 5;
-    own.Reach = uint8_t(std::min(2 * own.Reach, 10));
-    own.Reach2 = 4;
-  } else if (family == 1905 || family == 1906 || family == 1322 || family == 1314) {
-    SetFamilyArea(own, family);
-  } else if (PendingCommand == kCommandSeal || PendingCommand == kCommandInnerPower) {
-    own.Reach = uint8_t(r / 2 + 1);
-    own.Reach2 = 0;
-    if (PendingCommand == kCommandInnerPower &&
-        ((PendingSubCommand == 1 && Listed(kInnerPowerBlockedMode1, family)) ||
-         (PendingSubCommand == 2 && Listed(kInnerPowerBlockedMode2, family))))
-      own.Reach = 0;
-  } else if ((PendingCommand == kCommandSpecial || PendingCommand == kCommandUnique) &&
-             ReachShapeIn(own.ReachShape, {0, 1, 2, 3, 6, 7, 8})) {
-    own.Reach2 = own.Reach;
-  } else if (PendingCommand == kCommandTame) {
-    own.Reach2 = 0;
-  } else if (own.AttackSkillLevel >= 9 && PendingCommand != kCommandHiddenWeapon) {
-    own.Reach2 = 1;
-  }
-}
-
-void TLUMEK_Fight::ExecuteNpcSkill(int32_t slot) {
-  Human& npc = Npcs[size_t(slot)];
-  if (npc.NpcKind == 44008) {
-    npc.AttackSkill = 380601;
-    npc.AttackSkillLevel = 1;
-    npc.Name.clear();
-  }
-  npc.ReachShape = StartShowShape(npc.AttackSkill, 1000 + slot, npc.ReachShape);
-  uint8_t r = ReachForLevel(npc.AttackSkillLevel, true);
-  if ((npc.NpcKind >= 44003 && npc.NpcKind <= 44999 && npc.NpcKind != 44008) ||
-      (npc.NpcKind >= 41391 && npc.NpcKind <= 41399))
-    r = 17;
-  if (npc.NpcKind == 38520) {
-    r = ReachForLevel(npc.AttackSkillLevel, false);
-    AiProfiles[size_t(slot)][kAiAttackReach] = r;
-  }
-  npc.Reach = r;
-  npc.Reach2 = 0;
-  if (npc.UseItemId != 0) return;
-  if (npc.CurrentAction == kCommandHiddenWeapon) {
-    npc.Reach2 = 1;
-  } else if (npc.CurrentAction == kCommandSpecial &&
-             ReachShapeIn(npc.ReachShape, {0, 1, 2, 3, 6, 7})) {
-    npc.Reach2 = npc.Reach;
-  } else if (npc.AttackSkillLevel >= 60 || (npc.NpcKind == 38179 && npc.LinkIndex != -1)) {
-    npc.Reach2 = 1;
-  }
 }

@@ -547,9 +547,6 @@ class TLUMEK_Fight : public BattleFighters {
                     int32_t index) const;
 
  private:
-  const Human* ReachRecord(int32_t side, int32_t index) const;
-  void SetOwnArea(Human& own, int32_t family, uint8_t r);
-  void ExecuteNpcSkill(int32_t slot);
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
   bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -21,17 +21,26 @@ const int32_t* SpecialWeaponKind(uint16_t item) {
 
 int32_t SlotOfKind(int32_t kind) {
   switch (kind) {
-    case 11: return 0;
-    case 12: return 2;
-    case 13: return 4;
-    case 14: return 1;
-    case 15: return 3;
-    case 16: return 6;
-    default: return kNoWeaponSlot;
+    case 11:
+      return 0;
+    case 12:
+      return 2;
+    case 13:
+      return 4;
+    case 14:
+      return 1;
+    case 15:
+      return 3;
+    case 16:
+      return 6;
+    default:
+      return kNoWeaponSlot;
   }
 }
 
-bool Armed(int32_t kind) { return kind >= 11 && kind <= 15; }
+bool Armed(int32_t kind) {
+  return kind >= 11 && kind <= 15;
+}
 
 // A weapon art's need: a weapon kind, 0 for no weapon in hand, -1 never.
 struct ArtNeed {
@@ -39,10 +48,10 @@ struct ArtNeed {
   int32_t kind;
 };
 constexpr ArtNeed kHotkeyNeeds[] = {
-    {5501, 5501, 12}, {5503, 5503, 12}, {5505, 5505, 12}, {5506, 5506, -1}, {5507, 5507, 11},
-    {5509, 5509, 15}, {5510, 5510, 13}, {5512, 5512, 12}, {5514, 5514, 12}, {5516, 5516, 12},
-    {5517, 5517, 11}, {5519, 5519, 15}, {5520, 5521, 13}, {5522, 5522, 14}, {5526, 5526, 12},
-    {5528, 5528, 15},
+    {5501, 5501, 12}, {5503, 5503, 12}, {5505, 5505, 12}, {5506, 5506, -1},
+    {5507, 5507, 11}, {5509, 5509, 15}, {5510, 5510, 13}, {5512, 5512, 12},
+    {5514, 5514, 12}, {5516, 5516, 12}, {5517, 5517, 11}, {5519, 5519, 15},
+    {5520, 5521, 13}, {5522, 5522, 14}, {5526, 5526, 12}, {5528, 5528, 15},
 };
 constexpr ArtNeed kFigureNeeds[] = {
     {58603, 58611, 0},  {58612, 58620, 12}, {58621, 58623, 11},
@@ -73,8 +82,9 @@ int32_t HeldWeaponKind() {
 
 bool HotkeySkillFits(uint16_t skillId) {
   if (skillId < 5500 || skillId > 5532) return true;
-  const auto need = std::find_if(std::begin(kHotkeyNeeds), std::end(kHotkeyNeeds),
-                                 [&](const ArtNeed& n) { return skillId >= n.first && skillId <= n.last; });
+  const auto need =
+      std::find_if(std::begin(kHotkeyNeeds), std::end(kHotkeyNeeds),
+                   [&](const ArtNeed& n) { return skillId >= n.first && skillId <= n.last; });
   return Meets(need == std::end(kHotkeyNeeds) ? 0 : need->kind, HeldWeaponKind());
 }
 
@@ -86,12 +96,19 @@ bool FigureFitsWeapon(uint16_t item) {
 
 int32_t BasicAttackCode(bool byHand, uint16_t item) {
   switch (byHand ? item + 10 : WeaponKindOf(item)) {
-    case 11: return 800101;
-    case 12: return 800301;
-    case 13: return 800501;
-    case 14: return 800201;
-    case 15: return 800401;
-    case 16: return 800701;
-    default: return 801201;
+    case 11:
+      return 800101;
+    case 12:
+      return 800301;
+    case 13:
+      return 800501;
+    case 14:
+      return 800201;
+    case 15:
+      return 800401;
+    case 16:
+      return 800701;
+    default:
+      return 801201;
   }
 }

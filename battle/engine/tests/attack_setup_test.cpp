@@ -29,10 +29,9 @@ TEST_F(AttackSetupTest, ReachByLevel) {
     uint16_t level;
     bool npc;
     uint8_t reach;
-  } cases[] = {{0, false, 1},  {2, false, 1},   {3, false, 2},    {9, false, 4},
-               {128, false, 7}, {129, false, 8}, {600, false, 8},  {0, true, 1},
-               {1, true, 2},    {69, true, 2},   {70, true, 3},    {179, true, 7},
-               {180, true, 8}};
+  } cases[] = {{0, false, 1},   {2, false, 1},   {3, false, 2}, {9, false, 4}, {128, false, 7},
+               {129, false, 8}, {600, false, 8}, {0, true, 1},  {1, true, 2},  {69, true, 2},
+               {70, true, 3},   {179, true, 7},  {180, true, 8}};
   for (const Case& c : cases)
     EXPECT_EQ(TLUMEK_Fight::ReachForLevel(c.level, c.npc), c.reach) << c.level << " " << c.npc;
 }
@@ -44,17 +43,14 @@ TEST_F(AttackSetupTest, OwnSkillByPendingCommand) {
     uint16_t level;
     uint8_t reach, reach2;
   } cases[] = {
-      {2, 100101, 9, 4, 1},    // the level's reach, area 1 from level 9
-      {2, 100101, 8, 3, 0},
-      {4, 100101, 40, 6, 0},   // a hidden weapon gets no area here
-      {19, 100101, 40, 4, 0},  // sealing: half the reach plus one
-      {17, 100101, 40, 4, 0},
-      {20, 100101, 40, 6, 0},
+      {2, 100101, 9, 4, 1},                           // the level's reach, area 1 from level 9
+      {2, 100101, 8, 3, 0},   {4, 100101, 40, 6, 0},  // a hidden weapon gets no area here
+      {19, 100101, 40, 4, 0},                         // sealing: half the reach plus one
+      {17, 100101, 40, 4, 0}, {20, 100101, 40, 6, 0},
       {3, 100101, 40, 6, 6},   // shape 0 special attack: the area is the reach
       {2, 190701, 20, 10, 4},  // formation skill: doubled, at most 10
       {2, 190601, 61, 6, 1},   // the family outside its school
-      {2, 190601, 60, 0, 0},
-      {2, 190501, 100, 0, 0},
+      {2, 190601, 60, 0, 0},  {2, 190501, 100, 0, 0},
   };
   for (const Case& c : cases) {
     fight->PendingCommand = c.command;
@@ -149,9 +145,9 @@ TEST_F(AttackSetupTest, NpcReachAndArea) {
     int32_t link;
     uint8_t reach, reach2;
   } cases[] = {
-      {44005, 1, 2, -1, 17, 0},   {41395, 200, 2, -1, 17, 1}, {100, 59, 2, -1, 2, 0},
-      {100, 60, 2, -1, 2, 1},     {100, 59, 4, -1, 2, 1},     {100, 100, 3, -1, 4, 4},
-      {38179, 1, 2, 0, 2, 1},     {38179, 1, 2, -1, 2, 0},    {38520, 9, 2, -1, 4, 0},
+      {44005, 1, 2, -1, 17, 0}, {41395, 200, 2, -1, 17, 1}, {100, 59, 2, -1, 2, 0},
+      {100, 60, 2, -1, 2, 1},   {100, 59, 4, -1, 2, 1},     {100, 100, 3, -1, 4, 4},
+      {38179, 1, 2, 0, 2, 1},   {38179, 1, 2, -1, 2, 0},    {38520, 9, 2, -1, 4, 0},
   };
   for (const Case& c : cases) {
     Human& npc = fight->Npcs[7];

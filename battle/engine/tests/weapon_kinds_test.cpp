@@ -1,7 +1,8 @@
+#include "battle/engine/weapon_kinds.h"
+
 #include <gtest/gtest.h>
 
 #include "base/item_table.h"
-#include "battle/engine/weapon_kinds.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -30,9 +31,8 @@ TEST_F(WeaponKindsTest, KindsAndSlotsOfItems) {
   struct Case {
     uint16_t item;
     int32_t kind, slot;
-  } cases[] = {{kSword, 11, 0}, {kStaff, 12, 2}, {kGun, 15, 3},     {kRobe, 0, 11},
-               {kBareHand, 0, 11}, {0, 0, 11},   {29999, 0, 11},    {15904, 0, 2},
-               {15901, 0, 11},  {15906, 0, 4}};
+  } cases[] = {{kSword, 11, 0}, {kStaff, 12, 2}, {kGun, 15, 3}, {kRobe, 0, 11}, {kBareHand, 0, 11},
+               {0, 0, 11},      {29999, 0, 11},  {15904, 0, 2}, {15901, 0, 11}, {15906, 0, 4}};
   for (const Case& c : cases) {
     EXPECT_EQ(WeaponKindOf(c.item), c.kind) << c.item;
     EXPECT_EQ(WeaponSlotOf(c.item), c.slot) << c.item;
@@ -45,11 +45,11 @@ TEST_F(WeaponKindsTest, HotkeySkillsAndFiguresNeedTheWeaponInHand) {
     bool hotkey;  // the id as a hot-key skill, else as a clay figure
     bool fits;
   } cases[] = {
-      {kStaff, 5501, true, true},   {kSword, 5501, true, false}, {15904, 5501, true, true},
-      {0, 5500, true, true},        {kSword, 5500, true, false}, {kSword, 5506, true, false},
-      {0, 5506, true, false},       {kSword, 4000, true, true},  {15903, 5522, true, true},
-      {0, 58603, false, true},      {kSword, 58603, false, false}, {kSword, 58621, false, true},
-      {kGun, 58633, false, true},   {kGun, 58636, false, false},
+      {kStaff, 5501, true, true}, {kSword, 5501, true, false},   {15904, 5501, true, true},
+      {0, 5500, true, true},      {kSword, 5500, true, false},   {kSword, 5506, true, false},
+      {0, 5506, true, false},     {kSword, 4000, true, true},    {15903, 5522, true, true},
+      {0, 58603, false, true},    {kSword, 58603, false, false}, {kSword, 58621, false, true},
+      {kGun, 58633, false, true}, {kGun, 58636, false, false},
   };
   for (const Case& c : cases) {
     Hold(c.held);
