@@ -532,7 +532,16 @@ class TLUMEK_Fight : public BattleFighters {
   // Race battles: a valid target other than the own fighter stands in the marked reach.
   uint8_t TargetInRange = 0;
 
-  // ---- Attack reach (declared here until the reach is merged) ----
+  // ---- Attack and skill set-up; attack reach ----
+  // Side 0 the own fighter, 1 the NPC of the slot: the action's shape, reach and area.
+  void ExecuteSkill(int32_t side, int32_t slot);
+  static uint8_t ReachForLevel(uint16_t level, bool npc);
+  static constexpr size_t kAiAttackReach = 2;  // the AI profile's strike distance byte
+  // The fighter (side 1 players, 2 NPCs; side 4 reads the NPC for the reach only) and the
+  // action kind: how far it aims and how wide it covers around the aim.
+  int32_t ReachOf(int32_t side, int32_t kind, int32_t index) const;
+  int32_t AreaRadiusOf(int32_t side, int32_t kind, int32_t index) const;
+  // May the fighter standing on t aim the action at p; does the action from t aimed at o cover p.
   bool InTargetReach(GridPoint p, GridPoint t, int32_t kind, int32_t side, int32_t index) const;
   bool InEffectArea(GridPoint p, GridPoint t, GridPoint o, int32_t kind, int32_t side,
                     int32_t index) const;
@@ -558,6 +567,9 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t TrailPos = 0;  // the next entry of Trail written
 
  private:
+  const Human* ReachRecord(int32_t side, int32_t index) const;
+  void SetOwnArea(Human& own, int32_t family, uint8_t r);
+  void ExecuteNpcSkill(int32_t slot);
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
   bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -152,6 +152,36 @@ TEST_F(RangeMarksTest, AnActionUnderWayKeepsRangeMarksButLosesEffectMarks) {
   EXPECT_TRUE(Marked(&CellRecord::EffectMark).empty());
 }
 
+TEST_F(RangeMarksTest, TheAttackReachesTheEightNeighbours) {
+  fight->PendingCommand = 2;
+  fight->Players[0].Reach = 4;
+  fight->MarkRange(2, 0);
+  // The own cell and its eight neighbours, not the cells two steps straight out.
+  EXPECT_EQ(Marked(&CellRecord::RangeMark), Square(9, 11, 9, 11));
+  EXPECT_EQ(fight->RangeMarked, 1);
+  EXPECT_EQ(fight->RangeMarkedToo, 1);
+}
+
+TEST_F(RangeMarksTest, AnAimInRangePaintsItsAreaWithinTheRange) {
+  fight->PendingCommand = 4;
+  fight->Players[0].Reach = 3;
+  fight->Players[0].Reach2 = 1;
+  fight->MarkRange(2, 0);
+  fight->AimY = 10;
+  fight->AimX = 12;
+  fight->MarkRange(5, 0);
+  EXPECT_EQ(Marked(&CellRecord::EffectMark),
+            (CellSet{{9, 12}, {10, 11}, {10, 12}, {10, 13}, {11, 12}}));
+  // At the edge of the range the area keeps to the range-marked cells.
+  fight->AimX = 13;
+  fight->MarkRange(5, 0);
+  EXPECT_EQ(Marked(&CellRecord::EffectMark), (CellSet{{10, 12}, {10, 13}}));
+  fight->CommandArmed = 1;  // the menu open again: nothing is marked
+  fight->MarkRange(3, 0);
+  EXPECT_TRUE(Marked(&CellRecord::RangeMark).empty());
+  EXPECT_TRUE(Marked(&CellRecord::EffectMark).empty());
+}
+
 TEST_F(RangeMarksTest, AnAimOutOfRangePaintsNoArea) {
   fight->PendingCommand = 4;
   fight->Players[0].Reach = 3;

@@ -100,6 +100,7 @@ struct Human {
   std::array<uint8_t, 3> Spare6{};
   uint8_t Hidden = 0;       // not a target and not counted
   uint16_t WeaponItem = 0;  // the item id of the weapon in hand
+  uint16_t UseItemId = 0;   // the item the action uses, 0 none
   int32_t Spare7 = 0;
   std::string Text;
   std::array<uint8_t, 2> Spare8{};
