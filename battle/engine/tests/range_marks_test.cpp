@@ -127,6 +127,19 @@ TEST_F(RangeMarksTest, AJumpAlsoNeedsACheapCellFlag) {
   EXPECT_EQ(Marked(&CellRecord::MoveMark).size(), 24u);  // the 5 x 5 square less that cell
 }
 
+TEST_F(RangeMarksTest, EveryPassButTheJumpRefreshesTheScreenPlaces) {
+  fight->Players[0].JumpRange = 3;
+  fight->ViewX = 7;
+  fight->ViewY = -5;
+  const CellRecord& cell = fight->CellRecordAt(11, 12);
+  for (auto [mode, refreshed] : {std::pair{8, false}, std::pair{4, true}}) {
+    fight->CellRecordAt(11, 12).PixelX = fight->CellRecordAt(11, 12).PixelY = 0;
+    fight->MarkRange(mode, 0);
+    EXPECT_EQ(cell.PixelX, refreshed ? cell.BaseX + 7 : 0) << mode;
+    EXPECT_EQ(cell.PixelY, refreshed ? cell.BaseY - 5 : 0) << mode;
+  }
+}
+
 TEST_F(RangeMarksTest, TheMoveCommandFloodsThenMarks) {
   fight->PendingCommand = 1;
   fight->CellFlagsAt(9, 10).MoveCost = 99;
