@@ -546,6 +546,26 @@ class TLUMEK_Fight : public BattleFighters {
   bool InEffectArea(GridPoint p, GridPoint t, GridPoint o, int32_t kind, int32_t side,
                     int32_t index) const;
 
+  // ---- Range marking ----
+  // The move (pending command 1) or jump (18) range of the pending command, flooded and marked.
+  void MarkCommandRange();
+  // The per-cell marks of a marking pass, for the own fighter and the pending command.
+  void MarkMoveCell(int32_t row, int32_t column);
+  void MarkJumpCell(int32_t row, int32_t column);
+  void MarkAttackCell(int32_t row, int32_t column);
+  void MarkEffectCell(int32_t row, int32_t column);
+  void MarkFormationCell(int32_t row, int32_t column, int32_t x, int32_t y, int32_t fighterIndex);
+  // The own camp's formation cells; FormationShort when the own formation needs more.
+  int32_t CountFormationCells();
+  // Records where a dead player (side 1) or NPC (side 2) fell in the ring of the last 31 falls.
+  void AddTrailMark(uint8_t side, int32_t index);
+  // Set when a pass marked at least one cell; cleared when the command is cancelled.
+  uint8_t MoveMarked = 0, RangeMarked = 0, RangeMarkedToo = 0;
+  uint8_t SafeZoneRefused = 0;  // a range mark fell in the safe zone
+  uint8_t FormationShort = 0;
+  uint8_t ZoneHit = 0;   // the effect area covers the objective item
+  uint8_t TrailPos = 0;  // the next entry of Trail written
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

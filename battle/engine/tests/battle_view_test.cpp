@@ -176,22 +176,21 @@ TEST_F(BattleViewTest, TheShakeMovesTheViewBeyondTheClampAndTheAimMarkFollows) {
   state->ViewX = -200;
   state->ViewY = -435;
   state->WreckShaking = 1;
-  state->AimY = 4;
-  state->AimX = 6;
-  state->CellRecordAt(4, 6).BaseX = 1000;
-  state->CellRecordAt(4, 6).BaseY = 2000;
   bool beyond = false;
   for (int i = 0; i < 40; ++i) {
     state->ViewX = -200;
     state->ViewY = -435;
+    state->AimY = state->AimX = 250;  // away from the pointer's cell: the aim moves to it
     state->ScrollView();
     EXPECT_GE(state->ViewX, -210);
     EXPECT_LE(state->ViewX, -191);
     EXPECT_GE(state->ViewY, -445);
     EXPECT_LE(state->ViewY, -426);
     beyond = beyond || state->ViewX < -200;
-    EXPECT_EQ(state->AimMarkX, 1000 + state->ViewX + 48);
-    EXPECT_EQ(state->AimMarkY, 2000 + state->ViewY + 16);
+    ASSERT_NE(state->AimY, 250);
+    const CellRecord& aimed = state->CellRecordAt(state->AimY, state->AimX);
+    EXPECT_EQ(state->AimMarkX, aimed.BaseX + state->ViewX + 48);
+    EXPECT_EQ(state->AimMarkY, aimed.BaseY + state->ViewY + 16);
   }
   EXPECT_TRUE(beyond) << "the field's edge can show";
   state->WreckShaking = 0;
@@ -225,12 +224,12 @@ TEST_F(BattleViewTest, TheMergedListHoldsThePlayersThenTheNpcs) {
 }
 
 TEST_F(BattleViewTest, CellBytesPastTheGridNameNoCell) {
-  // The shaken view's aim on a column byte past the last cell: the aim mark stays.
+  // The shaken view's aim follows a pointer far past the last cell: the aim mark stays.
   state->WreckShaking = 1;
   state->AimMarkX = state->AimMarkY = -1;
-  state->AimY = 3;
-  state->AimX = 255;
+  state->MouseX = 30000;
   state->ScrollView();
+  EXPECT_EQ(state->AimX, 255);
   EXPECT_EQ(state->AimMarkX, -1);
   EXPECT_EQ(state->AimMarkY, -1);
   state->WreckShaking = 0;

@@ -182,6 +182,9 @@ struct Human {
   // ---- Rising numbers (a server message starts them, the battle step runs them) ----
   std::array<uint8_t, 4> RiseStep{};  // 0 idle, else the step
   std::array<int32_t, 4> RiseValue{};
+
+  // ---- Range marking ----
+  uint8_t TrailMark = 0;  // the kind of mark left where the fighter falls
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
