@@ -17,6 +17,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "battle/engine/battle_mines.h"
+#include "battle/engine/map_placement.h"
 #include "battle/stage/diamond_grid.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
@@ -469,6 +470,10 @@ class TLUMEK_Fight : public BattleFighters {
   std::array<uint8_t, 4> TallyBytes{};
 
   BattleMines Mines;
+
+  // ---- Battle data files: the scripted battle's map tables ----
+  // Records 0..249 as read from the map's placement entry; the rest stay zero.
+  std::array<MapPlacement, kPlacementRecords> Placements{};
 
   // ---- Battlefield cells and movement ----
   // The last row and column a walk over the grid reaches: GridSize, within the cell arrays.

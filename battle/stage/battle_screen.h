@@ -21,7 +21,6 @@
 class TLUMEK {
  public:
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
-  void LoadRandomTable() {}
   void LoadPictures() { PicturesLoaded = true; }
   void ReleasePictures() { PicturesLoaded = false; }
   // The battle status panel's per-frame work and the battle screen's drawing.
@@ -78,6 +77,24 @@ class TLUMEK {
   bool LoadBattleLimits(const std::string& roleFile);
   // The limit flag the camp rules carry: byte 17 of the first record.
   uint8_t LimitFlag() const { return LimitRecords[0][17]; }
+
+  // ---- Battle pictures and data files ----
+  // "FightDat\RandomTab.Dat" into RandomTable, whole 256-byte rows from row 0; bytes past the
+  // table are ignored. A missing file leaves the table; a read error shows a message box.
+  void LoadRandomTable();
+  // The scripted battle's tables of the map file ("rol\" + map number + ".xxx") into the
+  // battle state, in order: placements, talk, scene, behaviour, camp rules.
+  void LoadMapTables(const std::string& mapFile);
+  // Placement records up to the one of NPC kind 0 or record 249; those on rows and columns
+  // below 151 mark their cell.
+  void LoadMapPlacements(const std::string& mapFile);
+  void LoadMapTalk(const std::string& mapFile);  // at most 64 talk records
+  // The scene name and battle area of the map; loads the scene and copies the area. False (a
+  // field without cells, logged) for an area number above 9, a scene that does not load or an
+  // area it lacks; true when the map has no scene entry.
+  bool LoadMapScene(const std::string& mapFile);
+  void LoadMapBehaviour(const std::string& mapFile);  // at most 250 AI profiles
+  uint8_t AreaIndex = 0;  // the scene's battle area the battle uses, 0..9
 
   static constexpr size_t kLimitRecordSize = 26;
   BattleSetup Setup;  // the request values prepared before asking the server for a battle

@@ -222,16 +222,16 @@ std::string ResolveSceneName(std::string_view name) {
 
 }  // namespace
 
-void NQV_SceneHandle::LoadScene(std::string_view name) {
+bool NQV_SceneHandle::LoadScene(std::string_view name) {
   const std::string resolved = ResolveSceneName(name);
   if (resolved.empty()) {
     WriteErrorLog("LoadScene: the scene name \"" + std::string(name) + "\" is no number");
-    return;
+    return false;
   }
   SetSceneWeatherOfMap();
   if (GateFlags) GateFlags->Clear();
   // The stored name is padded, so scenes below 1000 are read again every time.
-  if (resolved == sceneName) return;
+  if (resolved == sceneName) return true;
   ResetElements();
   std::string padded = resolved;
   if (padded.size() < 4 && !IsGroundName(padded)) padded.insert(0, 4 - padded.size(), '0');
@@ -247,11 +247,12 @@ void NQV_SceneHandle::LoadScene(std::string_view name) {
     if (!entry) {
       WriteErrorLog("LoadScene: the scene entry " + padded + " of " + archive->FileName +
                     " is refused: " + why);
-      return;
+      return false;
     }
     Apply(*entry, padded);
-    return;
+    return true;
   }
+  return false;
 }
 
 void NQV_SceneHandle::Apply(SceneEntry& entry, const std::string& name) {

@@ -63,8 +63,9 @@ class NQV_SceneHandle {
 
   // The scene of a map number ("105"), an interior ("23001") or a battle ground ("g..."). The
   // same name as the scene shown reads nothing; a name no archive holds resets the elements
-  // and keeps the rest; an entry that is damaged is logged and keeps the previous scene.
-  void LoadScene(std::string_view name);
+  // and keeps the rest; an entry that is damaged is logged and keeps the previous scene. True
+  // when the scene of the name is the one shown afterwards.
+  bool LoadScene(std::string_view name);
   // True outside the grid, else for a blocked cell.
   bool IsBlocked(int32_t row, int32_t column) const;
   // The scene number a map uses: maps sharing a layout read one entry.
