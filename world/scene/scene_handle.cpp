@@ -170,11 +170,14 @@ NQV_SceneHandle::NQV_SceneHandle()
     : ground_(std::make_unique<TGroundHandle>()), grid_(size_t(kGridSide) * kGridSide, 0) {
   const auto open = [](std::vector<std::unique_ptr<Twb_MrgFile>>& archives,
                        const std::string& name) {
-    if (auto archive = OpenOptionalArchive(name)) archives.push_back(std::move(archive));
+    auto archive = OpenOptionalArchive(name);
+    if (!archive) return static_cast<Twb_MrgFile*>(nullptr);
+    archives.push_back(std::move(archive));
+    return archives.back().get();
   };
   for (int32_t n = 12; n >= 2; --n)
     open(elementArchives_, "pic\\Scene" + std::to_string(n) + ".mrg");
-  open(elementArchives_, "pic\\ScenePic.mrg");
+  scenePictures_ = open(elementArchives_, "pic\\ScenePic.mrg");
   open(sceneArchives_, "dat\\WSG99.dat");
   for (int32_t n = 11; n >= 2; --n) open(sceneArchives_, "dat\\WSG" + std::to_string(n) + ".dat");
   open(sceneArchives_, "dat\\WSG.dat");
