@@ -1,5 +1,6 @@
 #include "tools/make_content/make_content.h"
 
+#include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
 #include "tools/make_content/compose_content.h"
@@ -30,6 +31,7 @@ void MakeContent(const std::string& root) {
   WriteBitmapFonts(data);
   WriteRoleFolder(data);
   WriteDataTables(data);
+  WriteBattlePictures(data);
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);
