@@ -1,5 +1,6 @@
 #include "tools/make_content/make_content.h"
 
+#include "tools/make_content/battle_maps.h"
 #include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
@@ -32,6 +33,7 @@ void MakeContent(const std::string& root) {
   WriteRoleFolder(data);
   WriteDataTables(data);
   WriteBattlePictures(data);
+  WriteBattleMaps(data);
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);

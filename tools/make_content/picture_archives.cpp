@@ -71,9 +71,7 @@ constexpr const char* kEmptyArchives[] = {
     "Sound\\Lighten.mrg",    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",
     "Sound\\Sound3.mrg",     "Sound\\Sound2.mrg",
     "FightPic\\Chip2g.mrg",  "FightPic\\Fight3t.mrg", "FightPic\\FightP3.mrg",
-    "rol\\Beh.mrg",
-    "rol\\Lim.mrg",          "rol\\Rol.mrg",         "rol\\Sce.mrg",
-    "rol\\Tlk.mrg",
+    "rol\\Lim.mrg",
 };
 
 }  // namespace

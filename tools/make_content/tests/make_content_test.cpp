@@ -46,6 +46,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/battle_maps.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -502,6 +503,23 @@ TEST_F(GeneratedContent, Scene1001HasABattleAreaWithBothStartSides) {
   EXPECT_EQ(field.CellFlagsAt(15, 15).StartSide, 0);
   EXPECT_EQ(field.CellFlagsAt(15, 0).Exists, 1);
   BattleState.Free();
+  SceneHandle.Free();
+}
+
+// The sample battle map's tables load: its NPCs on their cells, its field from scene 1001, its
+// profiles.
+TEST_F(GeneratedContent, TheSampleBattleMapsTablesLoad) {
+  SceneHandle.Create();
+  TLUMEK& screen = BattleScreen.Create();
+  screen.SetDataFolder(Data());
+  TLUMEK_Fight& field = BattleState.Create();
+  screen.LoadMapTables("rol\\" + std::to_string(kSampleBattleMap) + ".xxx");
+  for (const SampleBattleNpc& npc : kSampleBattleNpcs)
+    EXPECT_EQ(field.CellRecordAt(npc.row, npc.column).PlacedKind, npc.kind);
+  EXPECT_EQ(field.GridSize, kScene1001BattleSide - 1);
+  EXPECT_EQ(field.AiProfiles[1][0], kSampleBattleSight);
+  BattleState.Free();
+  BattleScreen.Free();
   SceneHandle.Free();
 }
 
