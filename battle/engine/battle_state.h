@@ -131,8 +131,8 @@ struct LargeObject {
 
 // A line of a dialogue battle: the speaker (an NPC kind, or -1) and the text id.
 struct TalkLine {
-  int16_t Speaker = 0;
-  int32_t TextId = 0;
+  uint16_t Speaker = 0;  // an NPC kind
+  uint32_t TextId = 0;   // an event text id
   std::array<uint8_t, 2> Spare{};
 };
 

@@ -84,7 +84,7 @@ void TLUMEK::LoadMapTalk(const std::string& mapFile) {
   ReadRecords<8>(DataFolder + "rol\\Tlk.mrg", mapFile, kTalkLinesRead,
                  [&state](int32_t i, const uint8_t* p) {
                    state.TalkLines[size_t(i)] =
-                       TalkLine{int16_t(U16(p)), int32_t(U32(p + 2)), {p[6], p[7]}};
+                       TalkLine{U16(p), U32(p + 2), {p[6], p[7]}};
                    return true;
                  });
 }

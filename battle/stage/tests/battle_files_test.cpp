@@ -99,11 +99,13 @@ TEST_F(BattleFilesTest, EntriesShorterThanARecordReadNothing) {
 
 TEST_F(BattleFilesTest, TalkFillsRecords0To63) {
   std::string bytes;
-  for (int i = 0; i < 100; ++i) bytes += {char(i + 1), 0, char(0x10), char(0x27), 0, 0, 0, 0};
+  // Speakers 40001 + i, text id 3,000,000,000: both fields unsigned.
+  for (int i = 0; i < 100; ++i)
+    bytes += {char(0x41 + i), char(0x9C), char(0x00), char(0x5E), char(0xD0), char(0xB2), 0, 0};
   WriteEntry("Tlk.mrg", bytes);
   screen->LoadMapTalk(kMap);
-  EXPECT_EQ(state->TalkLines[63].Speaker, 64);
-  EXPECT_EQ(state->TalkLines[63].TextId, 10000);
+  EXPECT_EQ(state->TalkLines[63].Speaker, 40001 + 63);
+  EXPECT_EQ(state->TalkLines[63].TextId, 3000000000u);
   EXPECT_EQ(state->TalkLines[64].Speaker, 0);
 }
 
