@@ -18,10 +18,12 @@ constexpr size_t kMonsterArchive = 5;
 // The search order of a set's name: battle archives by their handle number, the run-long
 // skill-show picture archives 1 and 3 and the scene pictures by the marks below.
 constexpr int kKongFu = -1, kScenePic = -2, kKongFu3 = -3;
-constexpr std::array<int, 13> kSearchOrder = {1, kKongFu, kScenePic, 9, 8, 7, 6,
+constexpr std::array<int, 13> kSearchOrder = {1, kKongFu, kScenePic, 9, 8,        7, 6,
                                               5, 4,       3,         2, kKongFu3, 0};
 
-Twb_MrgFile* SceneArchive() { return SceneHandle ? SceneHandle->ScenePictureArchive() : nullptr; }
+Twb_MrgFile* SceneArchive() {
+  return SceneHandle ? SceneHandle->ScenePictureArchive() : nullptr;
+}
 
 }  // namespace
 
@@ -36,9 +38,12 @@ TLUMEK::Search TLUMEK::MakeSearch() const {
   for (size_t i = 0; i < kSearchOrder.size(); ++i) {
     const int mark = kSearchOrder[i];
     Twb_MrgFile*& slot = search.order[i];
-    if (mark >= 0) slot = FightArchives[size_t(mark)].get();
-    else if (mark == kScenePic) slot = SceneArchive();
-    else if (ShowState) slot = ShowState->PictureArchive(mark == kKongFu ? 1 : 3);
+    if (mark >= 0)
+      slot = FightArchives[size_t(mark)].get();
+    else if (mark == kScenePic)
+      slot = SceneArchive();
+    else if (ShowState)
+      slot = ShowState->PictureArchive(mark == kKongFu ? 1 : 3);
   }
   return search;
 }
@@ -57,7 +62,8 @@ void TLUMEK::LoadMonsterPictures() {
   if (!archive) archive = OpenOptionalArchive(DataFolder + kFightArchiveNames[kMonsterArchive]);
   const Search search = MakeSearch();
   for (size_t i = 0; i < kMonsterPictureNames.size(); ++i)
-    if (!MonsterPictures[i]) MonsterPictures[i] = std::make_unique<TMyImage>(kMonsterPictureNames[i], search.Of());
+    if (!MonsterPictures[i])
+      MonsterPictures[i] = std::make_unique<TMyImage>(kMonsterPictureNames[i], search.Of());
   archive.reset();
 }
 

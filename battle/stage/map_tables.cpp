@@ -22,8 +22,12 @@ constexpr uint8_t kPlacementCells = 151;
 constexpr int32_t kAreas = 10;
 constexpr size_t kSceneEntry = 12, kSceneNameField = 10;
 
-uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t* p) { return uint32_t(U16(p)) | uint32_t(U16(p + 2)) << 16; }
+uint16_t U16(const uint8_t* p) {
+  return uint16_t(p[0] | p[1] << 8);
+}
+uint32_t U32(const uint8_t* p) {
+  return uint32_t(U16(p)) | uint32_t(U16(p + 2)) << 16;
+}
 
 // Hands each whole record of the map's entry, up to the limit, to take(index, bytes); take
 // answers false to stop. Answers the records read, -1 without the archive or entry.
@@ -83,8 +87,7 @@ void TLUMEK::LoadMapTalk(const std::string& mapFile) {
   TLUMEK_Fight& state = *BattleState;
   ReadRecords<8>(DataFolder + "rol\\Tlk.mrg", mapFile, kTalkLinesRead,
                  [&state](int32_t i, const uint8_t* p) {
-                   state.TalkLines[size_t(i)] =
-                       TalkLine{U16(p), U32(p + 2), {p[6], p[7]}};
+                   state.TalkLines[size_t(i)] = TalkLine{U16(p), U32(p + 2), {p[6], p[7]}};
                    return true;
                  });
 }
@@ -92,12 +95,12 @@ void TLUMEK::LoadMapTalk(const std::string& mapFile) {
 void TLUMEK::LoadMapBehaviour(const std::string& mapFile) {
   if (!BattleState) return;
   TLUMEK_Fight& state = *BattleState;
-  ReadRecords<sizeof(AiProfile)>(DataFolder + "rol\\Beh.mrg", mapFile,
-                                 int32_t(state.AiProfiles.size()),
-                                 [&state](int32_t i, const uint8_t* p) {
-                                   std::copy_n(p, sizeof(AiProfile), state.AiProfiles[size_t(i)].data());
-                                   return true;
-                                 });
+  ReadRecords<sizeof(AiProfile)>(
+      DataFolder + "rol\\Beh.mrg", mapFile, int32_t(state.AiProfiles.size()),
+      [&state](int32_t i, const uint8_t* p) {
+        std::copy_n(p, sizeof(AiProfile), state.AiProfiles[size_t(i)].data());
+        return true;
+      });
 }
 
 bool TLUMEK::LoadMapScene(const std::string& mapFile) {

@@ -23,8 +23,8 @@ TMyImage::TMyImage(std::string_view name, const PictureSearch& search) {
   Picture->LoadFromMrg(*holder, entry);
 }
 
-void TMyImage::SetCell(int32_t row, int32_t column, int32_t originX, int32_t originY,
-                       int32_t width, int32_t height) {
+void TMyImage::SetCell(int32_t row, int32_t column, int32_t originX, int32_t originY, int32_t width,
+                       int32_t height) {
   CellRow = row;
   CellColumn = column;
   CellOriginX = originX;

@@ -13,8 +13,14 @@ constexpr size_t kProfileSize = 32;
 std::string Placements() {
   std::string bytes;
   for (const SampleBattleNpc& npc : kSampleBattleNpcs)
-    bytes += {char(npc.row), char(npc.column), char(npc.kind & 0xFF), char(npc.kind >> 8),
-              char(kNpcCamp), 0, 0, 0};
+    bytes += {char(npc.row),
+              char(npc.column),
+              char(npc.kind & 0xFF),
+              char(npc.kind >> 8),
+              char(kNpcCamp),
+              0,
+              0,
+              0};
   return bytes + std::string(8, '\0');  // kind 0 ends the list
 }
 

@@ -1,11 +1,12 @@
 // The battle's data files: the random table, the scripted battle's map tables from the "rol"
 // archives, and a scene's battle area as the field.
+#include "battle/stage/battle_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "battle/engine/battle_state.h"
-#include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -119,8 +120,10 @@ TEST_F(BattleFilesTest, BehaviourFillsAtMost250Profiles) {
 }
 
 TEST_F(BattleFilesTest, TheEntryNameIsBetweenTheLastBackslashAndTheDotAfterIt) {
-  for (const auto& [file, name] : {std::pair{"rol\\1234.xxx", "1234"}, {"a.b\\77.x.y", "77"},
-                                   {"5678", "5678"}, {"rol\\9.", "9"}})
+  for (const auto& [file, name] : {std::pair{"rol\\1234.xxx", "1234"},
+                                   {"a.b\\77.x.y", "77"},
+                                   {"5678", "5678"},
+                                   {"rol\\9.", "9"}})
     EXPECT_EQ(MapEntryName(file), name) << file;
 }
 
@@ -152,9 +155,8 @@ TEST_F(BattleFilesTest, TheAreaGivesTheFieldAndItsGridTransposed) {
 }
 
 TEST_F(BattleFilesTest, ABadAreaLeavesAFieldWithoutCells) {
-  for (const SceneBattlePlace& area :
-       {Area(0, 0, 100, 100, 252), Area(0, 0, 100, 3996, 10), Area(0, 0, 100, 100, 0),
-        Area(500, 0, 100, 100, 10)}) {
+  for (const SceneBattlePlace& area : {Area(0, 0, 100, 100, 252), Area(0, 0, 100, 3996, 10),
+                                       Area(0, 0, 100, 100, 0), Area(500, 0, 100, 100, 10)}) {
     state->CellFlagsAt(0, 0).Exists = 1;
     state->GridSize = 20;
     EXPECT_FALSE(TakeBattleArea(*state, area)) << area.secondY << " " << int(area.side);
@@ -173,8 +175,8 @@ std::string SceneEntryBytes(const std::string& name, uint8_t area) {
 }
 
 TEST_F(BattleFilesTest, ASceneEntryThatCannotGiveAFieldLeavesNoCells) {
-  for (const auto& bytes : {SceneEntryBytes("g2305", 10), SceneEntryBytes("g2305", 0),
-                            std::string(7, '\x01')}) {
+  for (const auto& bytes :
+       {SceneEntryBytes("g2305", 10), SceneEntryBytes("g2305", 0), std::string(7, '\x01')}) {
     state->CellFlagsAt(5, 5).Exists = 1;
     WriteEntry("Sce.mrg", bytes);
     EXPECT_FALSE(screen->LoadMapScene(kMap)) << "area 10, no scene, a short entry";

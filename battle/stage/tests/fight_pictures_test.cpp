@@ -35,7 +35,8 @@ TEST_F(FightPicturesTest, EachNameComesFromTheFirstArchiveOfTheSearchThatHoldsIt
   dir.Write("FightPic/FightPic.mrg",
             MrgWriter().Add("Chip2", Picture(1)).Add("Table2", Picture(2)).Build());
   dir.Write("FightPic/FightP2.mrg", MrgWriter().Add("Chip2", Picture(3)).Build());
-  dir.Write("Pic/Twelve.mrg", MrgWriter().Add("Twelve21", Picture(4)).Add("nBArt6", Picture(5)).Build());
+  dir.Write("Pic/Twelve.mrg",
+            MrgWriter().Add("Twelve21", Picture(4)).Add("nBArt6", Picture(5)).Build());
   dir.Write("Pic/FightO.mrg", MrgWriter().Add("nBArt6", Picture(6)).Build());
   screen->LoadFightPictures();
   EXPECT_EQ(Width(screen->FightPicture("Chip2")), 3) << "FightP2 is searched before FightPic";
