@@ -119,7 +119,7 @@ void TForm1::DXDraw1InitializeSurface() {
   if (BattleScreen) {
     BattleScreen->SetDataFolder(DataRoot);
     BattleScreen->LoadRandomTable();
-    BattleScreen->LoadPictures();
+    BattleScreen->LoadFightPictures();
   }
   BattleHandle.Create();
   BattleMenu.Create();
@@ -140,7 +140,7 @@ void TForm1::DXDraw1FinalizeSurface() {
     if (stage == 3) DXSurItemDB.Free();
   }
   CachePicDB.Free();
-  if (BattleScreen) BattleScreen->ReleasePictures();
+  if (BattleScreen) BattleScreen->ReleaseFightPictures();
   BattleMenu.Free();
   BattleHandle.Free();
   TextRenderer.Free();

@@ -18,6 +18,7 @@
 #include "base/globals.h"
 #include "battle/engine/attack_reach.h"
 #include "battle/engine/battle_mines.h"
+#include "battle/engine/map_placement.h"
 #include "battle/stage/diamond_grid.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
@@ -131,8 +132,8 @@ struct LargeObject {
 
 // A line of a dialogue battle: the speaker (an NPC kind, or -1) and the text id.
 struct TalkLine {
-  int16_t Speaker = 0;
-  int32_t TextId = 0;
+  uint16_t Speaker = 0;  // an NPC kind
+  uint32_t TextId = 0;   // an event text id
   std::array<uint8_t, 2> Spare{};
 };
 
@@ -470,6 +471,10 @@ class TLUMEK_Fight : public BattleFighters {
   std::array<uint8_t, 4> TallyBytes{};
 
   BattleMines Mines;
+
+  // ---- Battle data files: the scripted battle's map tables ----
+  // Records 0..249 as read from the map's placement entry; the rest stay zero.
+  std::array<MapPlacement, kPlacementRecords> Placements{};
 
   // ---- Battlefield cells and movement ----
   // The last row and column a walk over the grid reaches: GridSize, within the cell arrays.

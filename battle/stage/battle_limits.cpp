@@ -5,24 +5,12 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
 #include "gfx/wb_file.h"
 
-namespace {
-
-// The part of the file name after its last "\" and before its last ".".
-std::string EntryName(const std::string& roleFile) {
-  const size_t slash = roleFile.rfind('\\');
-  const size_t from = slash == std::string::npos ? 0 : slash + 1;
-  const size_t dot = roleFile.rfind('.');
-  const size_t to = dot == std::string::npos || dot < from ? roleFile.size() : dot;
-  return roleFile.substr(from, to - from);
-}
-
-}  // namespace
-
 bool TLUMEK::LoadBattleLimits(const std::string& roleFile) {
-  const std::string name = EntryName(roleFile);
+  const std::string name = MapEntryName(roleFile);
   try {
     Twb_MrgFile archive(DataFolder + "rol\\Lim.mrg");
     const int entry = archive.IndexOf(name);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/errors.h"
@@ -15,15 +16,15 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_input.h"
 #include "battle/stage/battle_talk_panel.h"
+#include "battle/stage/fight_picture_names.h"
+#include "battle/stage/my_image.h"
+#include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "world/scene/battle_setup.h"
 
 class TLUMEK {
  public:
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
-  void LoadRandomTable() {}
-  void LoadPictures() { PicturesLoaded = true; }
-  void ReleasePictures() { PicturesLoaded = false; }
   // The battle status panel's per-frame work and the battle screen's drawing.
   void HudTick() {}
   void DrawScreen() {}
@@ -31,7 +32,6 @@ class TLUMEK {
   void Step() {}
 
   std::string DataFolder;
-  bool PicturesLoaded = false;
   // Read by the battle state: the fourth request byte (6: no game-master overlay) and the flag
   // that holds the gauges and the view's scrolling while a dialogue line is shown.
   uint8_t RequestByteD = 0;
@@ -78,6 +78,48 @@ class TLUMEK {
   bool LoadBattleLimits(const std::string& roleFile);
   // The limit flag the camp rules carry: byte 17 of the first record.
   uint8_t LimitFlag() const { return LimitRecords[0][17]; }
+
+  // ---- Battle pictures and data files ----
+  // "FightDat\RandomTab.Dat" into RandomTable, whole 256-byte rows from row 0; bytes past the
+  // table are ignored. A missing file leaves the table; a read error shows a message box.
+  void LoadRandomTable();
+  // The scripted battle's tables of the map file ("rol\" + map number + ".xxx") into the
+  // battle state, in order: placements, talk, scene, behaviour, camp rules.
+  void LoadMapTables(const std::string& mapFile);
+  // Placement records up to the one of NPC kind 0 or record 249; those on rows and columns
+  // below 151 mark their cell.
+  void LoadMapPlacements(const std::string& mapFile);
+  void LoadMapTalk(const std::string& mapFile);  // at most 64 talk records
+  // The scene name and battle area of the map; loads the scene and copies the area. False (a
+  // field without cells, logged) for an area number above 9, a scene that does not load or an
+  // area it lacks; true when the map has no scene entry.
+  bool LoadMapScene(const std::string& mapFile);
+  void LoadMapBehaviour(const std::string& mapFile);  // at most 250 AI profiles
+  uint8_t AreaIndex = 0;  // the scene's battle area the battle uses, 0..9
+
+  // ---- Battle pictures ----
+  // Opens the ten battle archives, makes the picture table's sets and closes the archives.
+  void LoadFightPictures();
+  // Makes the sea monster sets still missing, from "FightPic\FightM.mrg".
+  void LoadMonsterPictures();
+  void ReleaseFightPictures();  // every set, the monster sets too
+  // The set of a picture table name, "nBArt" n (1..6), "Twelve" family number n (1..16), and a
+  // monster set by name; null while not loaded or for another name or number.
+  TMyImage* FightPicture(std::string_view name) const;
+  TMyImage* BattleArt(int32_t n) const { return NumberedPicture(n, 0); }
+  TMyImage* Twelve(int32_t n) const { return NumberedPicture(0, n); }
+  TMyImage* MonsterPicture(std::string_view name) const;
+  // Open only while a picture loader runs.
+  std::array<std::unique_ptr<Twb_MrgFile>, kFightArchiveCount> FightArchives;
+  std::array<std::unique_ptr<TMyImage>, kFightPictureCount> FightPictures;  // in load order
+  std::array<std::unique_ptr<TMyImage>, kMonsterPictureCount> MonsterPictures;
+
+ private:
+  struct Search;
+  Search MakeSearch() const;
+  TMyImage* NumberedPicture(int32_t battleArt, int32_t twelve) const;
+
+ public:
 
   static constexpr size_t kLimitRecordSize = 26;
   BattleSetup Setup;  // the request values prepared before asking the server for a battle

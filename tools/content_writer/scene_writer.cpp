@@ -74,7 +74,10 @@ std::string SceneEntryWriter::Build() const {
     PutLe(out, uint16_t(p.secondX), 2);
     PutLe(out, uint16_t(p.secondY), 2);
     out += char(p.side);
-    for (size_t i = 0; i < size_t(p.side) * p.side; ++i) out += std::string("\x01\x02\x03\x04", 4);
+    for (size_t i = 0; i < size_t(p.side) * p.side; ++i) {
+      if (i < p.cells.size()) out.append(reinterpret_cast<const char*>(p.cells[i].data()), 4);
+      else out += std::string("\x01\x02\x03\x04", 4);
+    }
   }
   return out;
 }

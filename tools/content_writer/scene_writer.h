@@ -21,6 +21,8 @@ struct SceneElementSpec {
 struct ScenePlaceSpec {
   int16_t anchorX = 0, anchorY = 0, secondX = 0, secondY = 0;
   uint8_t side = 0;
+  // side x side cell flags, the battle column first; empty: every cell (1, 2, 3, 4).
+  std::vector<std::array<uint8_t, 4>> cells{};
 };
 
 class SceneEntryWriter {

@@ -1,5 +1,7 @@
 #include "tools/make_content/make_content.h"
 
+#include "tools/make_content/battle_maps.h"
+#include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
 #include "tools/make_content/compose_content.h"
@@ -30,6 +32,8 @@ void MakeContent(const std::string& root) {
   WriteBitmapFonts(data);
   WriteRoleFolder(data);
   WriteDataTables(data);
+  WriteBattlePictures(data);
+  WriteBattleMaps(data);
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);

@@ -70,10 +70,8 @@ constexpr const char* kEmptyArchives[] = {
     "pic\\Twelve.mrg",       "pic\\FightO.mrg",      "Sound\\Sounds.mrg",
     "Sound\\Lighten.mrg",    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",
     "Sound\\Sound3.mrg",     "Sound\\Sound2.mrg",
-    "FightPic\\FightP2.mrg", "FightPic\\Chip2g.mrg", "FightPic\\Fight3t.mrg",
-    "FightPic\\FightP3.mrg", "FightPic\\FightM.mrg", "rol\\Beh.mrg",
-    "rol\\Lim.mrg",          "rol\\Rol.mrg",         "rol\\Sce.mrg",
-    "rol\\Tlk.mrg",
+    "FightPic\\Chip2g.mrg",  "FightPic\\Fight3t.mrg", "FightPic\\FightP3.mrg",
+    "rol\\Lim.mrg",
 };
 
 }  // namespace

@@ -38,6 +38,23 @@ SceneElementSpec Element(const char* picture, int w, int h, int x, int y, int de
   return e;
 }
 
+// Battle area 0: 31 x 31 walkable cells, side 1's start cells on the first three rows and side
+// 2's on the last three, the middle seven columns of each.
+ScenePlaceSpec BattleArea() {
+  ScenePlaceSpec area;
+  area.secondX = 1300;
+  area.secondY = 900;
+  area.side = kScene1001BattleSide;
+  for (int column = 0; column < area.side; ++column) {
+    for (int row = 0; row < area.side; ++row) {
+      const bool middle = column >= 12 && column <= 18;
+      const uint8_t side = !middle ? 0 : row <= 2 ? 1 : row >= area.side - 3 ? 2 : 0;
+      area.cells.push_back({1, side, uint8_t(side != 0), 1});
+    }
+  }
+  return area;
+}
+
 }  // namespace
 
 void WriteSceneContent(const OutputFolder& data) {
@@ -52,6 +69,7 @@ void WriteSceneContent(const OutputFolder& data) {
     scene.AddElement(3, Element("Stone", 20, 80, kScene1001WallColumn * 20, r * 20, r + 3));
   scene.AddElement(4, Element("Roof", 60, 20, kScene1001WallColumn * 20 - 20, 80, 0));
   scene.AddElement(5, Element("Sign", 40, 20, 1200, 400, 0));
+  scene.AddPlace(BattleArea());
   data.Write("dat\\WSG.dat", MrgWriter().Add("1001", scene.Build()).Build());
   data.Write("Pic\\SceneBG14.mrg",
              MrgWriter().Add("1001", JpegData(SceneGround(), kJpegQuality)).Build());

@@ -9,6 +9,8 @@ class OutputFolder;
 // The wall: column kScene1001WallColumn from row kScene1001WallFirstRow to the last wall row.
 inline constexpr int kScene1001WallColumn = 35;
 inline constexpr int kScene1001WallFirstRow = 10, kScene1001WallLastRow = 35;
+// The battle area 0 of the scene: cells per side.
+inline constexpr int kScene1001BattleSide = 31;
 // The layer-2 element: a flat rectangle at this map pixel.
 inline constexpr int kScene1001PondX = 820, kScene1001PondY = 640;
 inline constexpr int kScene1001PondWidth = 60, kScene1001PondHeight = 30;

@@ -170,11 +170,14 @@ NQV_SceneHandle::NQV_SceneHandle()
     : ground_(std::make_unique<TGroundHandle>()), grid_(size_t(kGridSide) * kGridSide, 0) {
   const auto open = [](std::vector<std::unique_ptr<Twb_MrgFile>>& archives,
                        const std::string& name) {
-    if (auto archive = OpenOptionalArchive(name)) archives.push_back(std::move(archive));
+    auto archive = OpenOptionalArchive(name);
+    if (!archive) return static_cast<Twb_MrgFile*>(nullptr);
+    archives.push_back(std::move(archive));
+    return archives.back().get();
   };
   for (int32_t n = 12; n >= 2; --n)
     open(elementArchives_, "pic\\Scene" + std::to_string(n) + ".mrg");
-  open(elementArchives_, "pic\\ScenePic.mrg");
+  scenePictures_ = open(elementArchives_, "pic\\ScenePic.mrg");
   open(sceneArchives_, "dat\\WSG99.dat");
   for (int32_t n = 11; n >= 2; --n) open(sceneArchives_, "dat\\WSG" + std::to_string(n) + ".dat");
   open(sceneArchives_, "dat\\WSG.dat");
@@ -222,16 +225,16 @@ std::string ResolveSceneName(std::string_view name) {
 
 }  // namespace
 
-void NQV_SceneHandle::LoadScene(std::string_view name) {
+bool NQV_SceneHandle::LoadScene(std::string_view name) {
   const std::string resolved = ResolveSceneName(name);
   if (resolved.empty()) {
     WriteErrorLog("LoadScene: the scene name \"" + std::string(name) + "\" is no number");
-    return;
+    return false;
   }
   SetSceneWeatherOfMap();
   if (GateFlags) GateFlags->Clear();
   // The stored name is padded, so scenes below 1000 are read again every time.
-  if (resolved == sceneName) return;
+  if (resolved == sceneName) return true;
   ResetElements();
   std::string padded = resolved;
   if (padded.size() < 4 && !IsGroundName(padded)) padded.insert(0, 4 - padded.size(), '0');
@@ -247,11 +250,12 @@ void NQV_SceneHandle::LoadScene(std::string_view name) {
     if (!entry) {
       WriteErrorLog("LoadScene: the scene entry " + padded + " of " + archive->FileName +
                     " is refused: " + why);
-      return;
+      return false;
     }
     Apply(*entry, padded);
-    return;
+    return true;
   }
+  return false;
 }
 
 void NQV_SceneHandle::Apply(SceneEntry& entry, const std::string& name) {

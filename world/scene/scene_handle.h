@@ -63,8 +63,9 @@ class NQV_SceneHandle {
 
   // The scene of a map number ("105"), an interior ("23001") or a battle ground ("g..."). The
   // same name as the scene shown reads nothing; a name no archive holds resets the elements
-  // and keeps the rest; an entry that is damaged is logged and keeps the previous scene.
-  void LoadScene(std::string_view name);
+  // and keeps the rest; an entry that is damaged is logged and keeps the previous scene. True
+  // when the scene of the name is the one shown afterwards.
+  bool LoadScene(std::string_view name);
   // True outside the grid, else for a blocked cell.
   bool IsBlocked(int32_t row, int32_t column) const;
   // The scene number a map uses: maps sharing a layout read one entry.
@@ -107,6 +108,8 @@ class NQV_SceneHandle {
   }
   int32_t LayerCount(int32_t layer) const { return layerCounts_[size_t(layer - 2)]; }
   const SceneBattlePlace& Place(int32_t i) const { return places_[size_t(i)]; }
+  // "pic\ScenePic.mrg", open for the whole run; null when it was left out.
+  Twb_MrgFile* ScenePictureArchive() const { return scenePictures_; }
 
   std::string groundName;
   uint16_t rows = 0, columns = 0;
@@ -135,6 +138,7 @@ class NQV_SceneHandle {
   // The damaged archives are left out.
   std::vector<std::unique_ptr<Twb_MrgFile>> sceneArchives_;    // WSG99 first
   std::vector<std::unique_ptr<Twb_MrgFile>> elementArchives_;  // Scene12 first, ScenePic last
+  Twb_MrgFile* scenePictures_ = nullptr;
   std::array<std::array<TElmHandle, kLayerSlots>, 4> elements_;
   std::array<int32_t, 4> layerCounts_{};
   std::array<SceneBattlePlace, kMaxPlaces> places_;

@@ -25,6 +25,9 @@
 #include "base/gb_big5.h"
 #include "base/globals.h"
 #include "base/item_table.h"
+#include "battle/engine/battle_state.h"
+#include "battle/stage/battle_files.h"
+#include "battle/stage/battle_screen.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/jpeg_picture.h"
@@ -43,11 +46,13 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/battle_maps.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/panel_pictures.h"
+#include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/tests/installation_fixture.h"
@@ -58,6 +63,7 @@
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
+#include "world/scene/scene_handle.h"
 #include "world/skills/kf_manager.h"
 #include "world/skills/skill_records.h"
 
@@ -464,6 +470,57 @@ TEST_F(GeneratedContent, TheRaceMarksAreStripsOfTheirFrames) {
     EXPECT_EQ(mark.Width, n == 0 ? 2 * 162 : 4 * 102) << n;
     EXPECT_EQ(mark.Height, n == 0 ? 95 : 68) << n;
   }
+}
+
+// The battle loaders find a picture for every set they name, the sea monsters too.
+TEST_F(GeneratedContent, EveryBattlePictureSetHasItsPicture) {
+  TLUMEK& screen = BattleScreen.Create();
+  screen.SetDataFolder(Data());
+  screen.LoadFightPictures();
+  screen.LoadMonsterPictures();
+  for (const FightPictureName& set : kFightPictureNames) {
+    const TMyImage* image = screen.FightPicture(set.name);
+    ASSERT_NE(image, nullptr) << set.name;
+    EXPECT_TRUE(image->Picture && image->Picture->Width > 0) << set.name;
+  }
+  for (const char* name : kMonsterPictureNames) {
+    const TMyImage* image = screen.MonsterPicture(name);
+    EXPECT_TRUE(image && image->Picture && image->Picture->Width > 0) << name;
+  }
+  BattleScreen.Free();
+}
+
+// Scene 1001's battle area 0 becomes a 31 x 31 field with both sides' start cells.
+TEST_F(GeneratedContent, Scene1001HasABattleAreaWithBothStartSides) {
+  NQV_SceneHandle& scene = SceneHandle.Create();
+  ASSERT_TRUE(scene.LoadScene("1001"));
+  ASSERT_GE(scene.placeCount, 1);
+  TLUMEK_Fight& field = BattleState.Create();
+  ASSERT_TRUE(TakeBattleArea(field, scene.Place(0)));
+  EXPECT_EQ(field.GridSize, kScene1001BattleSide - 1);
+  EXPECT_EQ(field.CellFlagsAt(0, 15).StartSide, 1);
+  EXPECT_EQ(field.CellFlagsAt(30, 15).StartSide, 2);
+  EXPECT_EQ(field.CellFlagsAt(15, 15).StartSide, 0);
+  EXPECT_EQ(field.CellFlagsAt(15, 0).Exists, 1);
+  BattleState.Free();
+  SceneHandle.Free();
+}
+
+// The sample battle map's tables load: its NPCs on their cells, its field from scene 1001, its
+// profiles.
+TEST_F(GeneratedContent, TheSampleBattleMapsTablesLoad) {
+  SceneHandle.Create();
+  TLUMEK& screen = BattleScreen.Create();
+  screen.SetDataFolder(Data());
+  TLUMEK_Fight& field = BattleState.Create();
+  screen.LoadMapTables("rol\\" + std::to_string(kSampleBattleMap) + ".xxx");
+  for (const SampleBattleNpc& npc : kSampleBattleNpcs)
+    EXPECT_EQ(field.CellRecordAt(npc.row, npc.column).PlacedKind, npc.kind);
+  EXPECT_EQ(field.GridSize, kScene1001BattleSide - 1);
+  EXPECT_EQ(field.AiProfiles[1][0], kSampleBattleSight);
+  BattleState.Free();
+  BattleScreen.Free();
+  SceneHandle.Free();
 }
 
 int CountColours(const Twb_PlainPic& picture) {

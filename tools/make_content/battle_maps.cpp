@@ -1,0 +1,53 @@
+#include "tools/make_content/battle_maps.h"
+
+#include <string>
+
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/output_folder.h"
+
+namespace {
+
+constexpr uint8_t kNpcCamp = 2;
+constexpr size_t kProfileSize = 32;
+
+std::string Placements() {
+  std::string bytes;
+  for (const SampleBattleNpc& npc : kSampleBattleNpcs)
+    bytes += {char(npc.row),
+              char(npc.column),
+              char(npc.kind & 0xFF),
+              char(npc.kind >> 8),
+              char(kNpcCamp),
+              0,
+              0,
+              0};
+  return bytes + std::string(8, '\0');  // kind 0 ends the list
+}
+
+// Scene "1001", battle area 0.
+std::string SceneEntry() {
+  std::string bytes(12, '\0');
+  bytes[0] = 4;
+  bytes.replace(1, 4, "1001");
+  return bytes;
+}
+
+std::string Profiles() {
+  std::string bytes;
+  for (size_t i = 0; i < std::size(kSampleBattleNpcs); ++i) {
+    std::string profile(kProfileSize, '\0');
+    profile[0] = char(kSampleBattleSight);
+    bytes += profile;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void WriteBattleMaps(const OutputFolder& data) {
+  const std::string name = std::to_string(kSampleBattleMap);
+  data.Write("rol\\Rol.mrg", MrgWriter().Add(name, Placements()).Build());
+  data.Write("rol\\Sce.mrg", MrgWriter().Add(name, SceneEntry()).Build());
+  data.Write("rol\\Beh.mrg", MrgWriter().Add(name, Profiles()).Build());
+  data.Write("rol\\Tlk.mrg", MrgWriter().Build());
+}

@@ -1,0 +1,18 @@
+// The scripted battle map 19001 in the "rol" archives: its placements, scene and AI profiles.
+#pragma once
+
+#include <cstdint>
+
+class OutputFolder;
+
+inline constexpr int32_t kSampleBattleMap = 19001;
+// Its two NPCs (row, column, kind), both of camp 2, on scene 1001's battle area 0.
+struct SampleBattleNpc {
+  uint8_t row, column;
+  uint16_t kind;
+};
+inline constexpr SampleBattleNpc kSampleBattleNpcs[] = {{28, 14, 40001}, {28, 16, 40002}};
+inline constexpr uint8_t kSampleBattleSight = 20;
+
+// Writes "rol\Rol.mrg", "rol\Sce.mrg", "rol\Beh.mrg" and an empty "rol\Tlk.mrg".
+void WriteBattleMaps(const OutputFolder& data);
