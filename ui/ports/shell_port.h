@@ -264,7 +264,10 @@ class ShellPort {
   virtual bool DelayedStudy() const { return false; }
   // The main window's first line-kind flag (the login answer's line kind, or message 50
   // sub-code 11): the alchemy stove then composes low alchemy levels without counting materials.
-  virtual bool ServerModeFlag() const { return false; }
+  virtual bool ServerModeFlag() const {
+    NotBuilt("ServerModeFlag");
+    return false;
+  }
   // The stage controller's end of fast point spending, as the server's end of it does.
   virtual void HandleQuickPointsEnded() { NotBuilt("HandleQuickPointsEnded"); }
   // The game master's monitor command: the main window's flag and the value kept beside it.

@@ -473,8 +473,8 @@ class SkillsPort {
   // The practice items: the practice timer set (frame clock), then the practice of an advanced
   // skill book (58679-58900) or of a life-skill manual or third-rank book.
   virtual void SetStartTime(uint32_t /*ms*/) {}
-  virtual void PractiseWithBook(uint16_t /*id*/) {}
-  virtual void PractiseLifeSkill(uint16_t /*id*/) {}
+  virtual void PractiseWithBook(uint16_t /*id*/) { NotBuilt("PractiseWithBook"); }
+  virtual void PractiseLifeSkill(uint16_t /*id*/) { NotBuilt("PractiseLifeSkill"); }
   // The continuation of the invitation's target pick.
   virtual void InviteToWork() {}
 
