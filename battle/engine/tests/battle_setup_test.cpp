@@ -346,6 +346,42 @@ TEST_F(BattleSetupTest, TheOwnPlacementIsReportedAndTakesItsCell) {
   EXPECT_EQ(fight->Players[0].Direction, 7);
 }
 
+TEST_F(BattleSetupTest, AScriptedBattlePlacesItsNpcsOnTheirMarkedCellsInSlotOrder) {
+  struct Case {
+    int32_t map;
+    uint8_t ownCamp;
+    std::pair<int32_t, int32_t> ownCell;
+  } cases[] = {{19001, 1, {10, 10}}, {19001, 2, {12, 3}}, {5602, 2, {10, 10}}};
+  for (const Case& c : cases) {
+    Fresh();
+    fight->BattleKind = 3;
+    fight->MapId = c.map;
+    auto mark = [this](int32_t row, int32_t column, uint16_t kind, uint8_t camp) {
+      fight->CellRecordAt(row, column).PlacedKind = kind;
+      fight->CellRecordAt(row, column).PlacedCamp = camp;
+    };
+    mark(3, 4, 100, 2);
+    mark(5, 5, 300, 2);  // a marked cell that does not exist keeps its slot, unplaced
+    fight->CellFlagsAt(5, 5).Exists = 0;
+    mark(7, 8, 200, 1);
+    fight->CellFlagsAt(10, 10).StartSide = 1;
+    fight->CellFlagsAt(12, 3).StartSide = 2;
+    fight->Players[0].Camp = c.ownCamp;
+    fight->SetupBattle();
+    EXPECT_EQ(fight->OpponentTotal, 3);
+    const Human* npcs = fight->Npcs.data();
+    EXPECT_EQ(npcs[0].ManId, 100000000 + 100);
+    EXPECT_EQ(npcs[2].ManId, 100000000 + 2 * 100000 + 200);
+    EXPECT_EQ(std::make_tuple(npcs[0].CellY, npcs[0].CellX, npcs[0].Camp),
+              std::make_tuple(uint8_t(3), uint8_t(4), uint8_t(2)));
+    EXPECT_EQ(std::make_pair(npcs[2].CellY, npcs[2].CellX), std::make_pair(uint8_t(7), uint8_t(8)));
+    EXPECT_EQ(npcs[1].Placed, 0);
+    EXPECT_EQ(fight->CellRecordAt(3, 4).CampOccupancy[2], 99);
+    EXPECT_EQ(OwnCell(), c.ownCell) << c.map << " camp " << int(c.ownCamp);
+    EXPECT_EQ(SentCodes(), (std::vector<uint8_t>{227}));
+  }
+}
+
 TEST_F(BattleSetupTest, UnplacedNpcsAreDroppedInTheKindsThatDropThem) {
   struct Case {
     uint8_t kind;
