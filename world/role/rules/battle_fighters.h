@@ -185,6 +185,9 @@ struct Human {
 
   // ---- Range marking ----
   uint8_t TrailMark = 0;  // the kind of mark left where the fighter falls
+
+  // ---- The battle receiver ----
+  uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
