@@ -187,7 +187,6 @@ struct Human {
   uint8_t TrailMark = 0;  // the kind of mark left where the fighter falls
 
   // ---- The battle command sender ----
-  uint8_t TurnGranted = 0;  // match battles: the server granted the next action
   // An NPC's cell under the battle's cell mask, as kept and reported; the engine derives CellX
   // and CellY from it.
   uint8_t MaskedCellX = 0, MaskedCellY = 0;
@@ -202,6 +201,9 @@ struct Human {
   uint16_t UseItemValue = 0;
   uint8_t UseItemKind = 0, UseItemClass = 0, UseItemCount = 0;
   uint16_t UseItemIndex = 0;
+
+  // ---- The battle receiver ----
+  uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
