@@ -134,6 +134,10 @@ class TLUMEK {
   int32_t OwnScore = 0, EnemyScore = 0;
   std::array<uint8_t, 24> HudScratch{};
   std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
+
+  // ---- Fighter rosters ----
+  // The own fighter's record as it was when it left the battle.
+  Human SavedOwnFighter;
 };
 
 inline Global<TLUMEK> BattleScreen;

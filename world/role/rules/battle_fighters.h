@@ -214,6 +214,16 @@ struct Human {
   uint8_t EffectKind = 0, EffectToggle = 0;  // kind 20 blinks with every life change
   uint32_t MoneySeen = 0;                    // the own money the last notice counted from
   std::shared_ptr<TKImage> CountdownImage;   // the countdown's picture ("014")
+
+  // ---- Fighter rosters (the messages that place, list and take out fighters) ----
+  // A player's appearance and profession from his man; an NPC's look and role table values.
+  uint16_t Look = 0, RoleKind = 0;
+  uint16_t MapObjectIndex = 0;     // the map's event object whose name an NPC takes, 0 none
+  uint8_t DirectionFromOwner = 0;  // a mount placed facing 255 took the own fighter's facing
+  uint16_t TeamByte = 0;           // battle kind 13: the byte of the fighter's roster entry
+  uint16_t PlayerWord = 0;         // the man's organisation: kind 5 tells tally holders by it
+  uint8_t Chosen = 0;              // battle kind 28: one of the stage's listed fighters
+  uint8_t StageFlagA = 0, StageFlagB = 0;  // battle kind 28: the stage's two flag bytes
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
