@@ -609,6 +609,12 @@ class TLUMEK_Fight : public BattleFighters {
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
 
+  // ---- The header flags the battle receiver raises for the next logic step ----
+  uint8_t ListStale = 0;      // rebuild the merged fighter list
+  uint8_t RosterChanged = 0;  // refresh every fighter's cell and zone state
+  uint8_t PlayersMoved = 0;   // a player fighter moved or changed: re-mark the ranges
+  uint8_t NpcsMoved = 0;      // the same for the NPCs
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
