@@ -615,6 +615,20 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t PlayersMoved = 0;   // a player fighter moved or changed: re-mark the ranges
   uint8_t NpcsMoved = 0;      // the same for the NPCs
 
+  // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
+  uint8_t AutoMode = 0;  // the own fighter fights by itself
+  // The last ownerless enemy NPC that died: an NPC of its kind arriving takes its name.
+  int32_t LastKillKind = 0;
+  std::string LastKillName;
+  int32_t Kind20ValueA = 0, Kind20ValueB = 0;  // battle kind 20: set when the own fighter jumps
+  // Sect array k (1..4) of the player: its five cells marked; released, the marks taken away.
+  void PlaceSectMarks(int32_t player, int32_t k);
+  void ReleaseSectMarks(int32_t player);
+  // The rules these messages call that later parts build; each logs its wait until then.
+  void ReleaseFormation(int32_t player);
+  void ResetResultWait(uint8_t camp);
+  void LinkMercenary(int32_t npc);
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
