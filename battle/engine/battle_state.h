@@ -91,6 +91,8 @@ struct CellRecord {
   std::array<uint8_t, 4> Counters;
   // ---- Cell occupancy and target marks ----
   uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
+  // ---- Movement, action, speed and life messages ----
+  std::array<int32_t, 5> SectMarks;  // the sect arrays 1..4 laid over the cell
 };
 
 static_assert(std::is_trivial_v<CellRecord>);
@@ -608,6 +610,10 @@ class TLUMEK_Fight : public BattleFighters {
   void BlockFixedCells();
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
+
+  // ---- Movement, action, speed and life messages ----
+  // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
+  int32_t AutoQiSavedStep = 0;
 
   // ---- The header flags the battle receiver raises for the next logic step ----
   uint8_t ListStale = 0;      // rebuild the merged fighter list
