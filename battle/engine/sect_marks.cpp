@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int32_t kFirstArrayId = 412701, kLastArrayId = 413001, kArrayBase = 4126;
+// An entry of SectMarkCells that marked nothing (its cell lay off the field).
+constexpr uint8_t kNoCell = 255;
 
 struct MarkOffset {
   int32_t column, row;
@@ -31,9 +33,13 @@ void TLUMEK_Fight::PlaceSectMarks(int32_t player, int32_t k) {
   for (size_t i = 0; i < 5; ++i) {
     const int32_t row = p.CellY + kArrayCells[size_t(k - 1)][i].row;
     const int32_t column = p.CellX + kArrayCells[size_t(k - 1)][i].column;
-    if (!InGrid(row, column)) continue;  // neither counted nor remembered
+    SectMarkCell& entry = p.SectMarkCells[i + 1];
+    if (!InGrid(row, column)) {
+      entry = {kNoCell, kNoCell, 0};
+      continue;
+    }
     ++CellRecordAt(row, column).SectMarks[size_t(k)];
-    p.SectMarkCells[i] = {1, uint8_t(column), uint8_t(row)};
+    entry = {uint8_t(column), uint8_t(row), 0};
   }
 }
 
@@ -46,10 +52,12 @@ void TLUMEK_Fight::ReleaseSectMarks(int32_t player) {
   p.SectMarkCount = 0;
   p.SectMarkValue = 0;
   p.SectMarkReady = 0;
-  for (Human::SectMarkCell& cell : p.SectMarkCells) {
-    if (!cell.Marked) continue;
-    int32_t& marks = CellRecordAt(cell.Row, cell.Column).SectMarks[k];
-    if (marks > 0) --marks;
-    cell = {};
+  for (size_t i = 1; i <= 5; ++i) {
+    SectMarkCell& entry = p.SectMarkCells[i];
+    if (InGrid(entry.Row, entry.Column)) {
+      int32_t& marks = CellRecordAt(entry.Row, entry.Column).SectMarks[k];
+      if (marks > 0) --marks;
+    }
+    entry = {};
   }
 }

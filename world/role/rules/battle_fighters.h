@@ -228,14 +228,7 @@ struct Human {
   // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
   uint16_t Level = 0;       // a carriage NPC's level: its maximum life is Level x 50 + 100
   uint8_t SavedCamp = 0;    // the own camp before confusion, given back when it ends
-  uint8_t ActionPhase = 0;  // 0 none, 1 started, 2 waiting for the effect, 3 shown, 4 done
   uint8_t SectMarkValue = 0;  // the sect array's value byte, kept for the battle rules
-  // The cells the sect array marked (PlaceSectMarks), to take the marks away again.
-  struct SectMarkCell {
-    uint8_t Marked = 0;  // an offset off the field marks nothing
-    uint8_t Column = 0, Row = 0;
-  };
-  std::array<SectMarkCell, 5> SectMarkCells{};
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
