@@ -229,6 +229,9 @@ struct Human {
   uint16_t Level = 0;       // a carriage NPC's level: its maximum life is Level x 50 + 100
   uint8_t SavedCamp = 0;    // the own camp before confusion, given back when it ends
   uint8_t SectMarkValue = 0;  // the sect array's value byte, kept for the battle rules
+
+  // ---- The battle receiver ----
+  uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
