@@ -573,16 +573,6 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ZoneHit = 0;   // the effect area covers the objective item
   uint8_t TrailPos = 0;  // the next entry of Trail written
 
-  // ---- Movement, action, speed and life messages ----
-  // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
-  int32_t AutoQiSavedStep = 0;
-
-  // ---- The header flags the battle receiver raises for the next logic step ----
-  uint8_t ListStale = 0;      // rebuild the merged fighter list
-  uint8_t RosterChanged = 0;  // refresh every fighter's cell and zone state
-  uint8_t PlayersMoved = 0;   // a player fighter moved or changed: re-mark the ranges
-  uint8_t NpcsMoved = 0;      // the same for the NPCs
-
   // ---- Battle set-up ----
   // Once the field is loaded: commands, the own fighter, the NPCs, counts, cell anchors,
   // placement, camps, the merged list and the own fighter's first action.
@@ -624,6 +614,30 @@ class TLUMEK_Fight : public BattleFighters {
   static constexpr int32_t kAnchorDX = 81, kAnchorDY = 91;
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
+
+  // ---- Movement, action, speed and life messages ----
+  // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
+  int32_t AutoQiSavedStep = 0;
+
+  // ---- The header flags the battle receiver raises for the next logic step ----
+  uint8_t ListStale = 0;      // rebuild the merged fighter list
+  uint8_t RosterChanged = 0;  // refresh every fighter's cell and zone state
+  uint8_t PlayersMoved = 0;   // a player fighter moved or changed: re-mark the ranges
+  uint8_t NpcsMoved = 0;      // the same for the NPCs
+
+  // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
+  uint8_t AutoMode = 0;  // the own fighter fights by itself
+  // The last ownerless enemy NPC that died: an NPC of its kind arriving takes its name.
+  int32_t LastKillKind = 0;
+  std::string LastKillName;
+  int32_t Kind20ValueA = 0, Kind20ValueB = 0;  // battle kind 20: set when the own fighter jumps
+  // Sect array k (1..4) of the player: its five cells marked; released, the marks taken away.
+  void PlaceSectMarks(int32_t player, int32_t k);
+  void ReleaseSectMarks(int32_t player);
+  // The rules these messages call that later parts build; each logs its wait until then.
+  void ReleaseFormation(int32_t player);
+  void ResetResultWait(uint8_t camp);
+  void LinkMercenary(int32_t npc);
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

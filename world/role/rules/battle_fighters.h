@@ -225,6 +225,11 @@ struct Human {
   uint8_t Chosen = 0;              // battle kind 28: one of the stage's listed fighters
   uint8_t StageFlagA = 0, StageFlagB = 0;  // battle kind 28: the stage's two flag bytes
 
+  // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
+  uint16_t Level = 0;       // a carriage NPC's level: its maximum life is Level x 50 + 100
+  uint8_t SavedCamp = 0;    // the own camp before confusion, given back when it ends
+  uint8_t SectMarkValue = 0;  // the sect array's value byte, kept for the battle rules
+
   // ---- The battle receiver ----
   uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once
 };
