@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
+#include "battle/stage/battle_screen.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -33,6 +36,9 @@ class BattleSetupTest : public ::testing::Test {
   static constexpr int32_t kOwnId = 4242;
   void SetUp() override {
     fight = &BattleState.Create();
+    Commute.Create();
+    MsgSender.Create();
+    BattleScreen.Create();
     fight->FieldWidth = 1000;
     fight->FieldHeight = 30 * 16;
     for (int32_t row = 0; row <= 30; ++row)
@@ -61,10 +67,11 @@ class BattleSetupTest : public ::testing::Test {
   std::pair<int32_t, int32_t> OwnCell() const {
     return {fight->Players[0].CellY, fight->Players[0].CellX};
   }
-  std::vector<uint8_t> SentCodes() const {
+  // The codes of the battle messages queued since the last call.
+  static std::vector<uint8_t> SentCodes() {
     std::vector<uint8_t> codes;
-    if (BattleCommands)
-      for (const BattleCommandCall& c : BattleCommands->calls) codes.push_back(c.code);
+    for (const std::string& m : TakeRawQueuedRequests())
+      if (!m.empty()) codes.push_back(uint8_t(m[0]));
     return codes;
   }
 
@@ -520,7 +527,7 @@ TEST_F(BattleSetupTest, ATurnMessageTurnsTheSlotTowardTheNamedFighterAndReportsT
   fight->TurnToward(0, 12, field, 0);    // another code does nothing
   fight->TurnToward(0, 11, "short", 0);  // a field without the id is skipped
   fight->TurnToward(0, 11, field, 250);  // so is a slot past the array
-  EXPECT_EQ(SentCodes().size(), 1u);
+  EXPECT_TRUE(SentCodes().empty());
 }
 
 TEST_F(BattleSetupTest, ACapturedHorseFleesToTheNearestExitCell) {
