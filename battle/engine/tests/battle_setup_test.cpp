@@ -232,6 +232,51 @@ TEST_F(CommandSkillsTest, EquippedSlotsFeedTheirCommandsByTheWeaponInHand) {
   EXPECT_EQ(SkillsOf(27), (std::vector<int32_t>{}));
 }
 
+TEST_F(CommandSkillsTest, TheOwnFighterTakesTheOwnRolesValuesAndTheKindsFixedOnes) {
+  Twb_Player record;
+  record.name = "Hero";
+  GetOwnMan()->player = &record;
+  GetOwnMan()->serverName = "East";
+  role->qi = 300;
+  role->qiMax = 400;
+  role->innerForce = 50;
+  role->conditions[3] = 5;
+  struct Case {
+    uint8_t kind, classId;
+    bool crossServer;
+    int32_t life, maxLife, inner;
+    std::string name;
+  } cases[] = {
+      {1, 0, false, 300, 400, 50, "Hero"},         {1, 0, true, 300, 400, 50, "East Hero"},
+      {15, 0, false, 1000, 1000, 1000, "Hero"},    {11, 5, false, 40000, 40000, 1000, "Hero"},
+      {11, 28, false, 12000, 12000, 1000, "Hero"}, {11, 0, false, 300, 400, 1000, "Hero"},
+  };
+  for (const Case& c : cases) {
+    fight->Players[0] = {};
+    fight->Players[0].ClassId = c.classId;
+    fight->BattleKind = c.kind;
+    Commute->showServerNames = c.crossServer;
+    fight->PrepareOwnFighter();
+    const Human& own = fight->Players[0];
+    EXPECT_EQ(std::make_tuple(own.Life, own.MaxLife, own.InnerPower, own.Name),
+              std::make_tuple(c.life, c.maxLife, c.inner, c.name))
+        << int(c.kind) << " class " << int(c.classId);
+    EXPECT_EQ(own.ManId, kOwnId);
+    EXPECT_EQ(own.Statuses[3], 5);
+    EXPECT_EQ(own.Hidden, 0);
+  }
+  // The war mode keeps the fighter the war set up, its statuses cleared.
+  fight->BattleKind = 19;
+  fight->Players[0].ManId = 777;
+  fight->PrepareOwnFighter();
+  EXPECT_EQ(fight->Players[0].NpcKind, 777);
+  EXPECT_EQ(fight->Players[0].Statuses[3], 0);
+  fight->BattleKind = 1;
+  fight->JoinMode = 6;
+  fight->PrepareOwnFighter();
+  EXPECT_EQ(fight->Players[0].Hidden, 1);
+}
+
 TEST_F(CommandSkillsTest, AUniqueSkillIsOfferedOnlyWithTheWeaponItNeeds) {
   // Without the item table every weapon has no weapon class: only the special weapons count.
   struct Case {
