@@ -2,6 +2,7 @@
 // start areas and fixed cells, and what the messages and the frame ask of the placed fighters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -124,6 +125,9 @@ TEST_F(BattleSetupTest, LivingFightersAreCountedByCampUnlessTheKindHasNoCampResu
   EXPECT_EQ(tally->Camp2, 1);  // the dead one is left out
   EXPECT_EQ(tally->OwnCamp, 1);
   EXPECT_EQ(tally->Others, 1);
+  fight->CountCamps();  // the players in use, dead or hidden too
+  EXPECT_EQ(std::make_tuple(fight->CampCount1, fight->CampCount2, fight->CampCountOther),
+            std::make_tuple(uint8_t(3), uint8_t(1), uint8_t(2)));
   fight->CampRules[0].RuleMode = 1;  // now life must be above 1: nobody has any
   EXPECT_EQ(fight->CountLivingByCamp()->Camp1, 0);
   for (const uint8_t kind : {5, 7, 11, 13, 15}) {
@@ -226,7 +230,11 @@ TEST_F(CommandSkillsTest, EquippedSlotsFeedTheirCommandsByTheWeaponInHand) {
   EXPECT_EQ(fight->Commands[21].SkillCount, 10);
 
   Wield(15901);
+  fight->HotKeyBytes = {0, 1};  // the unique-skill hot key re-selects command 27
+  fight->PendingCommand = 1;
   fight->BuildCommandSkills();
+  EXPECT_EQ(fight->PendingCommand, 27);
+  EXPECT_EQ(fight->HotKeyBytes, (std::array<uint8_t, 2>{0, 0}));
   EXPECT_EQ(SkillsOf(19), (std::vector<int32_t>{1300}));
   EXPECT_EQ(SkillsOf(3), (std::vector<int32_t>{}));  // slot 2 needs 15904
   EXPECT_EQ(SkillsOf(27), (std::vector<int32_t>{}));
