@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,6 +30,9 @@ using Cells = std::set<std::pair<int32_t, int32_t>>;
 
 struct SetupNotices final : ChatPort {
   void AddNotice(const std::string& text, int32_t) override { lines.push_back(text); }
+  std::optional<int32_t> MountMaxLife(int32_t ownerId) const override {
+    return ownerId == 55 ? std::optional<int32_t>(9000) : std::nullopt;
+  }
   std::vector<std::string> lines;
 };
 
@@ -533,6 +537,25 @@ TEST_F(BattleSetupTest, TheRosterFillsSlotsUpToTheStartCellCap) {
     EXPECT_EQ(fight->OpponentTotal, c.opponents) << int(c.kind) << " " << int(c.rosterMode);
     EXPECT_EQ(fight->Npcs[19].ManId, 100000000 + 19 * 100000 + 44001);
     EXPECT_EQ(fight->Npcs[19].Name, "hero");
+  }
+}
+
+TEST_F(BattleSetupTest, AMountNpcTakesItsMaximumLifeFromTheControlBarsMountTable) {
+  LayerAnswer<ChatPort>(std::make_unique<SetupNotices>());
+  fight->BattleKind = 2;
+  fight->OpponentTotal = 3;
+  const struct {
+    int32_t kind, link, maxLife;
+  } cases[] = {{60236, 55, 9000}, {60237, 56, 7}, {60238, 55, 7}};
+  for (size_t k = 0; k < 3; ++k) {
+    fight->Npcs[k].NpcKind = cases[k].kind;
+    fight->Npcs[k].LinkId = cases[k].link;
+    fight->Npcs[k].MaxLife = 7;
+  }
+  fight->PrepareNpcs();
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(fight->Npcs[k].MaxLife, cases[k].maxLife) << cases[k].kind;
+    EXPECT_EQ(fight->Npcs[k].InUse, 1);
   }
 }
 
