@@ -7,6 +7,7 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
+#include "battle/protocol/team_tables.h"
 #include "net/commute.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/chat_port.h"
@@ -62,7 +63,13 @@ void TLUMEK_Fight::PrepareOwnFighter() {
     own.InnerPower = wb_Role1->innerForce;
   }
   if (BattleKind == 15) own.InnerPower = own.Life = own.MaxLife = kWallBattlePower;
-  if (BattleKind == 13) NotBuilt("ClassTables");
+  if (BattleKind == 13) {
+    // The hero team's first value is its life, its second the inner power.
+    if (const HeroTeam* team = Kind13HeroTeam(own.ClassId)) {
+      own.InnerPower = team->Second;
+      own.Life = own.MaxLife = team->Life;
+    }
+  }
   if (BattleKind == 11) {
     own.InnerPower = kWallBattlePower;
     if (const int32_t life = RaceClassLife(own.ClassId)) own.Life = own.MaxLife = life;

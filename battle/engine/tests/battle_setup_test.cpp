@@ -262,6 +262,8 @@ TEST_F(CommandSkillsTest, TheOwnFighterTakesTheOwnRolesValuesAndTheKindsFixedOne
       {1, 0, false, 300, 400, 50, "Hero"},         {1, 0, true, 300, 400, 50, "East Hero"},
       {15, 0, false, 1000, 1000, 1000, "Hero"},    {11, 5, false, 40000, 40000, 1000, "Hero"},
       {11, 28, false, 12000, 12000, 1000, "Hero"}, {11, 0, false, 300, 400, 1000, "Hero"},
+      {13, 22, false, 90000, 90000, 1500, "Hero"}, {13, 10, false, 15000, 15000, 2000, "Hero"},
+      {13, 24, false, 300, 400, 50, "Hero"},
   };
   for (const Case& c : cases) {
     fight->Players[0] = {};
