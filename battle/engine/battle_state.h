@@ -609,6 +609,13 @@ class TLUMEK_Fight : public BattleFighters {
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
 
+  // ---- Battle field loading: the calls of later rules ----
+  // The battle's step; StepHalted, non-zero when the battle is over for this client.
+  uint8_t Step();
+  // The zone battles' buildings and battle kind 8's large objects, set up with the field.
+  void SetupBattleObjects();
+  void SetupLargeObjects();
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

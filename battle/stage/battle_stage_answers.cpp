@@ -37,6 +37,8 @@
 
 namespace {
 
+constexpr uint8_t kFighterRoster = 220;
+
 class BattleStageAnswers final : public BattleStagePort {
  public:
   // The running battle's 32-bit number that the item rules compare (9601..9603, 645500 ...): its
@@ -54,6 +56,20 @@ class BattleStageAnswers final : public BattleStagePort {
   }
   void LeaveBattle() override {
     if (BattleScreen) BattleScreen->LeaveBattle();
+  }
+  // The field loads once its data is in; a scene in battle mode without a battle ends it.
+  uint8_t BattleTick() override {
+    if (!BattleScreen || !BattleState) return 1;
+    BattleScreen->LoadBattleField();
+    return BattleState->Step();
+  }
+  // Until the battle receiver is built: the fighter roster (220) is the battle's first data.
+  void HandleBattleMessage(uint8_t code, const std::string& /*payload*/) override {
+    if (code == kFighterRoster && BattleScreen) {
+      BattleScreen->FieldDataArrived = 1;
+      return;
+    }
+    NotBuilt("HandleBattleMessage");
   }
   void TLUMEK_SetSetup(const BattleSetup& setup) override {
     if (!BattleScreen) return;
