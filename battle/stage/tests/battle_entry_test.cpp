@@ -171,4 +171,21 @@ TEST_F(BattleLimitsTest, AShortEntryFillsTheWholeRecordsOnly) {
       << "four bytes of the second record are not a record";
 }
 
+
+// The scene's battle mode asks for the battle's tick: the fighter roster (220) is the first
+// data, after which the field loads once; the answer is the step's "over" byte.
+TEST_F(BattleEntryTest, TheTickLoadsTheFieldAfterTheRosterAndAnswersWhetherTheBattleIsOver) {
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 1) << "a battle mode without a battle ends";
+  Enter(0, 0);
+  screen->EnterDone = 1;
+  Reach<BattleStagePort>().HandleBattleMessage(221, "");
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 0);
+  EXPECT_EQ(screen->EnterDone, 1) << "no roster yet: the field waits";
+  Reach<BattleStagePort>().HandleBattleMessage(220, "");
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 0);
+  EXPECT_EQ(screen->EnterDone + screen->FieldDataArrived, 0) << "loaded once";
+  BattleState->StepHalted = 1;
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 1);
+}
+
 }  // namespace
