@@ -606,6 +606,10 @@ class TLUMEK_Fight : public BattleFighters {
   void UseHotkeySkill(uint8_t hotKey);
   // The fixed blocked cells of the battles that have them (MoveCost 99).
   void BlockFixedCells();
+  // Join modes 5, 6 and 8 watch the battle: their fighters take no room on the field.
+  bool WatchingJoin() const { return JoinMode == 5 || JoinMode == 6 || JoinMode == 8; }
+  // A fighter standing on a cell is drawn from the cell's anchor less these.
+  static constexpr int32_t kAnchorDX = 81, kAnchorDY = 91;
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
 
