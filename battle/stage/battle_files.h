@@ -26,8 +26,5 @@ void CopyAreaCells(TLUMEK_Fight& state, const SceneBattlePlace& area, int32_t la
 // Copies a scene's battle area into the state (a scripted battle's field): its edges, its grid
 // (GridSize from the area's side); false as TakeAreaEdges.
 bool TakeBattleArea(TLUMEK_Fight& state, const SceneBattlePlace& area);
-// The field's last row and column for its picture height: a cell row per 16 pixels, within the
-// grid.
-uint8_t FieldGridSize(int32_t fieldHeight);
 // No cells: every cell flag cleared, the grid one cell.
 void ClearBattleField(TLUMEK_Fight& state);

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int32_t kSceneAreas = 10;
-constexpr int32_t kLastGridCell = kGridSide - 1;
-constexpr int32_t kFieldMargin = 100;
 
 bool KindIn(int32_t kind, std::initializer_list<int32_t> kinds) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -55,10 +53,6 @@ void ShipDeckCell(CellFlags& cell, int32_t cellY, int32_t cellX) {
 }
 
 }  // namespace
-
-uint8_t FieldGridSize(int32_t fieldHeight) {
-  return uint8_t(std::clamp(fieldHeight / 16, 0, kLastGridCell));
-}
 
 // The scene name by battle kind and map; empty when the kind loads none. Sets the area and the
 // battle map header the kind takes from the map number.
@@ -115,18 +109,8 @@ void TLUMEK::LoadFieldScene(int32_t map) {
     state.FieldWidth += 30;
     state.FieldHeight += 30;
   }
-  state.ViewX = state.ViewY = 0;
-  state.FieldOriginX = state.FieldWidth / 2 - 96;
-  state.FieldOriginY = -(state.FieldHeight / 2);
-  state.GridSize = FieldGridSize(state.FieldHeight);
+  state.SetCellPixels();
   const int32_t last = state.GridSize;
-  for (int32_t y = 0; y <= last; ++y) {
-    for (int32_t x = 0; x <= last; ++x) {
-      CellRecord& cell = state.CellRecordAt(y, x);
-      cell.PixelX = state.ViewX + state.FieldOriginX + 48 * x - 48 * y;
-      cell.PixelY = state.ViewY + state.FieldOriginY + 16 * x + 16 * y;
-    }
-  }
   CopyAreaCells(state, area, last);
   AdjustStartCells(area);
 }

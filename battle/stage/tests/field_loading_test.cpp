@@ -254,12 +254,16 @@ TEST_F(FieldLoadingTest, TheFieldLoadsOnceWhenBothItsFlagsAreSet) {
 TEST_F(FieldLoadingTest, TheOpeningReportsFollowTheThinkerTheJoinModeAndTheKind) {
   struct Case {
     uint8_t thinker, join, kind;
-    std::vector<int32_t> sent;
+    std::vector<int32_t> reports;  // 217, 210, 218, 219 and 238 in order
+    bool placementLast;            // the own placement (227) is reported last
   };
   const Case cases[] = {
-      {1, 0, 1, {217, 210, 218, 219}}, {1, 6, 1, {238}}, {1, 5, 1, {238}}, {1, 8, 1, {238}},
-      {0, 0, 1, {}},                   {1, 14, 1, {}},   {1, 20, 1, {}},   {1, 0, 11, {217, 210, 218, 219, 227}},
-      {0, 6, 13, {238, 227}},          {0, 0, 29, {227}},
+      {1, 0, 1, {217, 210, 218, 219}, false}, {1, 6, 1, {238}, false},
+      {1, 5, 1, {238}, false},                {1, 8, 1, {238}, false},
+      {0, 0, 1, {}, false},                   {1, 14, 1, {}, false},
+      {1, 20, 1, {}, false},                  {1, 0, 11, {217, 210, 218, 219}, true},
+      {0, 6, 13, {238}, true},                {0, 0, 29, {}, true},
+      {0, 0, 15, {}, true},
   };
   for (const Case& c : cases) {
     BattleState.Free();
@@ -269,9 +273,13 @@ TEST_F(FieldLoadingTest, TheOpeningReportsFollowTheThinkerTheJoinModeAndTheKind)
     state->NpcThinker = c.thinker;
     state->JoinMode = c.join;
     Load();
-    std::vector<int32_t> reports = Sent();
-    std::erase_if(reports, [](int32_t code) { return code < 210; });
-    EXPECT_EQ(reports, c.sent) << int(c.thinker) << " " << int(c.join) << " " << int(c.kind);
+    const std::vector<int32_t> sent = Sent();
+    std::vector<int32_t> reports = sent;
+    std::erase_if(reports, [](int32_t code) { return code < 210 || code == 227; });
+    const std::string name =
+        std::to_string(c.thinker) + " " + std::to_string(c.join) + " " + std::to_string(c.kind);
+    EXPECT_EQ(reports, c.reports) << name;
+    EXPECT_EQ(!sent.empty() && sent.back() == 227, c.placementLast) << name;
   }
 }
 
