@@ -91,6 +91,8 @@ struct CellRecord {
   std::array<uint8_t, 4> Counters;
   // ---- Cell occupancy and target marks ----
   uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
+  // ---- Movement, action, speed and life messages ----
+  std::array<int32_t, 5> SectMarks;  // the sect arrays 1..4 laid over the cell
 };
 
 static_assert(std::is_trivial_v<CellRecord>);
@@ -619,6 +621,30 @@ class TLUMEK_Fight : public BattleFighters {
   // The zone battles' buildings and battle kind 8's large objects, set up with the field.
   void SetupBattleObjects();
   void SetupLargeObjects();
+
+  // ---- Movement, action, speed and life messages ----
+  // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
+  int32_t AutoQiSavedStep = 0;
+
+  // ---- The header flags the battle receiver raises for the next logic step ----
+  uint8_t ListStale = 0;      // rebuild the merged fighter list
+  uint8_t RosterChanged = 0;  // refresh every fighter's cell and zone state
+  uint8_t PlayersMoved = 0;   // a player fighter moved or changed: re-mark the ranges
+  uint8_t NpcsMoved = 0;      // the same for the NPCs
+
+  // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
+  uint8_t AutoMode = 0;  // the own fighter fights by itself
+  // The last ownerless enemy NPC that died: an NPC of its kind arriving takes its name.
+  int32_t LastKillKind = 0;
+  std::string LastKillName;
+  int32_t Kind20ValueA = 0, Kind20ValueB = 0;  // battle kind 20: set when the own fighter jumps
+  // Sect array k (1..4) of the player: its five cells marked; released, the marks taken away.
+  void PlaceSectMarks(int32_t player, int32_t k);
+  void ReleaseSectMarks(int32_t player);
+  // The rules these messages call that later parts build; each logs its wait until then.
+  void ReleaseFormation(int32_t player);
+  void ResetResultWait(uint8_t camp);
+  void LinkMercenary(int32_t npc);
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -10,6 +10,7 @@
 #include "base/item_classes.h"
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "battle/protocol/battle_receiver.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_talk_panel.h"
 #include "battle/stage/mercenary_stance.h"
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr uint8_t kFighterRoster = 220;
-
 class BattleStageAnswers final : public BattleStagePort {
  public:
   // The running battle's 32-bit number that the item rules compare (9601..9603, 645500 ...): its
@@ -54,6 +53,9 @@ class BattleStageAnswers final : public BattleStagePort {
   void EnterBattle() override {
     if (BattleScreen) BattleScreen->EnterBattle();
   }
+  void HandleBattleMessage(uint8_t code, const std::string& payload) override {
+    ::HandleBattleMessage(code, payload);
+  }
   void LeaveBattle() override {
     if (BattleScreen) BattleScreen->LeaveBattle();
   }
@@ -62,14 +64,6 @@ class BattleStageAnswers final : public BattleStagePort {
     if (!BattleScreen || !BattleState) return 1;
     BattleScreen->LoadBattleField();
     return BattleState->Step();
-  }
-  // Until the battle receiver is built: the fighter roster (220) is the battle's first data.
-  void HandleBattleMessage(uint8_t code, const std::string& /*payload*/) override {
-    if (code == kFighterRoster && BattleScreen) {
-      BattleScreen->FieldDataArrived = 1;
-      return;
-    }
-    NotBuilt("HandleBattleMessage");
   }
   void TLUMEK_SetSetup(const BattleSetup& setup) override {
     if (!BattleScreen) return;

@@ -853,6 +853,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->Pet();
     return ChatPort::Pet();
   }
+  std::optional<int32_t> MountMaxLife(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<std::optional<int32_t> (ChatPort::*)(int32_t) const>(
+            &ChatPort::MountMaxLife)))
+      return layer->MountMaxLife(std::forward<int32_t>(a0));
+    return ChatPort::MountMaxLife(std::forward<int32_t>(a0));
+  }
   bool InventoryAllowed() const override {
     if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::InventoryAllowed)))
       return layer->InventoryAllowed();
