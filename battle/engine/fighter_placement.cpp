@@ -146,7 +146,9 @@ void PlacePlayerOnStartCell(TLUMEK_Fight& s, const StartAreas& areas, int32_t ro
 bool NpcMayStartOn(const TLUMEK_Fight& s, const Human& n, int32_t row, int32_t column) {
   if (!n.InUse || n.Placed || InRanges(kNoStartNpcs, n.NpcKind)) return false;
   if (row < 1 || column < 1 || row > kNpcStartLast || column > kNpcStartLast) return false;
-  if (s.CellRecordAt(row, column).CampOccupancy[n.Camp] >= 99) return false;
+  // The last camp (255) has no counter, so nothing of its own crowds the cell.
+  const CellRecord& cell = s.CellRecordAt(row, column);
+  if (n.Camp < CellRecord::kCamps && cell.CampOccupancy[n.Camp] >= 99) return false;
   if (s.CellFlagsAt(row, column).StartSide == n.Camp) return true;
   if (s.BattleKind != 1) return false;
   for (int32_t dy = -1; dy <= 1; ++dy)

@@ -100,6 +100,19 @@ TEST_F(BattleSeamsTest, TheItemRulesReadTheOwnFighter) {
   EXPECT_EQ(Reach<BattleStagePort>().BattleOffsetY(), 12);
 }
 
+TEST_F(BattleSeamsTest, AChangedSkillOrWeaponRebuildsTheCommandsSkills) {
+  Twb_Role& role = wb_Role1.Create();
+  role.martialSlots[8] = 1400;  // the poison slot
+  role.skills[role.skillCount++] = {0, 50, 0, 1400};
+  Reach<BattleStagePort>().BuildCommandSkills();
+  ASSERT_EQ(fight->Commands[5].SkillCount, 1);
+  EXPECT_EQ(fight->Commands[5].Skills[0].SkillId, 1400);
+  EXPECT_EQ(fight->Commands[5].Skills[0].Level, 50);
+  role.martialSlots[8] = 0;
+  Reach<BattleStagePort>().BuildCommandSkills();
+  EXPECT_EQ(fight->Commands[5].SkillCount, 0);
+}
+
 TEST_F(BattleSeamsTest, TheTimedBattleStateRunsFiveMinutes) {
   Twb_Role& role = wb_Role1.Create();
   Reach<BattlePort>().StartBattleTimerState();

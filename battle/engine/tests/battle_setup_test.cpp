@@ -474,6 +474,20 @@ TEST_F(BattleSetupTest, UnplacedNpcsAreDroppedInTheKindsThatDropThem) {
   }
 }
 
+TEST_F(BattleSetupTest, ANpcOfTheLastCampHasNoOccupancyToBlockItsStart) {
+  // Camp 255 has no occupancy counter; the cell's total must not stand in for one.
+  fight->BattleKind = 6;
+  fight->CellFlagsAt(5, 5).StartSide = 255;
+  fight->CellRecordAt(5, 5).OccupancyTotal = 99;
+  Human& npc = fight->Npcs[0];
+  npc.InUse = 1;
+  npc.Camp = 255;
+  fight->CountFighters();
+  fight->PlaceFighters();
+  EXPECT_EQ(npc.Placed, 1);
+  EXPECT_EQ(std::make_pair(int32_t(npc.CellY), int32_t(npc.CellX)), std::make_pair(5, 5));
+}
+
 TEST_F(BattleSetupTest, FieldBattlesShiftEnemyNpcsUnlessTheShiftLeavesTheField) {
   // Layout 0 starts on columns 17 and 31 and shifts rows by h = (7 - total) / 2 and columns by
   // the draw (0 here) + 3; layout 1 the other way round.
