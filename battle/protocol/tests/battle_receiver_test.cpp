@@ -215,6 +215,18 @@ TEST_F(BattleReceiverTest, APlayersMaximumLifeIsSet) {
   EXPECT_EQ(fight->Players[5].MaxLife, 0) << "sub-codes above 5 do nothing";
 }
 
+TEST_F(BattleReceiverTest, ACampChangeRecountsTheCamps) {
+  fight->Players[0].Camp = 1;
+  Player(1, 555).Camp = 1;
+  fight->PlayerCount = 2;
+  fight->CampCount1 = 2;
+  HandleBattleMessage(214, Bytes{}.I32(555).U8(2));
+  EXPECT_EQ(fight->Players[1].Camp, 2);
+  EXPECT_EQ(fight->CampCount1, 1);
+  EXPECT_EQ(fight->CampCount2, 1);
+  EXPECT_EQ(fight->ResultCheckRequest, 1);
+}
+
 TEST_F(BattleReceiverTest, AFighterCopiesTheMansStatusesZeroAndOneOnly) {
   const int32_t index = ManManager->AddMan(4242);
   Twb_Man& man = *ManManager->GetMan(index);
