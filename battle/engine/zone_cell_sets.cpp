@@ -32,11 +32,11 @@ bool FarSide(int32_t ownRow, int32_t row, int32_t column) {
   return (ownRow < kWallRow && row > kWallRow) || (ownRow > kWallRow && row < kWallRow);
 }
 
-bool InWarBarrier(const TLUMEK_Fight& fight, CellSet set, int32_t row, int32_t column) {
+bool InWarBarrier(const TLUMEK_Fight& fight, MapCellSet set, int32_t row, int32_t column) {
   if (fight.BattleKind != kWarKind) return false;
   const int32_t scene = OwnManMap();
   if (InCellSet(set, scene, row, column)) return true;
-  for (const GatedCells& gate : GatedWarCells(set == CellSet::WarOwnBarrier)) {
+  for (const GatedCells& gate : GatedWarCells(set == MapCellSet::WarOwnBarrier)) {
     if (gate.scene != scene || !TrackedNpcLives(fight, gate.npcKind)) continue;
     if (InRuns(gate.runs, row, column)) return true;
     if (gate.farSide && FarSide(fight.Players[0].CellY, row, column)) return true;
@@ -47,49 +47,50 @@ bool InWarBarrier(const TLUMEK_Fight& fight, CellSet set, int32_t row, int32_t c
 }  // namespace
 
 bool TLUMEK_Fight::InHqClosedArea(int32_t row, int32_t column) const {
-  return InCellSet(CellSet::HqClosedArea, MapId, row, column);
+  return InCellSet(MapCellSet::HqClosedArea, MapId, row, column);
 }
 
 bool TLUMEK_Fight::IsNpcBarrierCellA(int32_t row, int32_t column) const {
-  return InCellSet(CellSet::NpcBarrierA, MapId, row, column);
+  return InCellSet(MapCellSet::NpcBarrierA, MapId, row, column);
 }
 
 bool TLUMEK_Fight::IsNpcBarrierCellB(int32_t row, int32_t column) const {
-  return InCellSet(CellSet::NpcBarrierB, MapId, row, column);
+  return InCellSet(MapCellSet::NpcBarrierB, MapId, row, column);
 }
 
 bool TLUMEK_Fight::IsWarNpcBarrierCell(int32_t row, int32_t column) const {
-  return InWarBarrier(*this, CellSet::WarNpcBarrier, row, column);
+  return InWarBarrier(*this, MapCellSet::WarNpcBarrier, row, column);
 }
 
 bool TLUMEK_Fight::IsWarOwnBarrierCell(int32_t row, int32_t column) const {
-  return InWarBarrier(*this, CellSet::WarOwnBarrier, row, column);
+  return InWarBarrier(*this, MapCellSet::WarOwnBarrier, row, column);
 }
 
 bool TLUMEK_Fight::IsWallLineCell(int32_t row, int32_t column) const {
-  return InCellSet(CellSet::WallLine, MapId, row, column);
+  return InCellSet(MapCellSet::WallLine, MapId, row, column);
 }
 
 bool TLUMEK_Fight::IsEscapeCellA(int32_t row, int32_t column) const {
-  return InCellSet(CellSet::EscapeA, MapId, row, column);
+  return InCellSet(MapCellSet::EscapeA, MapId, row, column);
 }
 
 bool TLUMEK_Fight::IsTeleportCellA(int32_t row, int32_t column) const {
-  return InCellSet(CellSet::TeleportA, MapId, row, column);
+  return InCellSet(MapCellSet::TeleportA, MapId, row, column);
 }
 
 bool TLUMEK_Fight::IsTeleportCellB(int32_t row, int32_t column) const {
-  return InCellSet(CellSet::TeleportB, MapId, row, column);
+  return InCellSet(MapCellSet::TeleportB, MapId, row, column);
 }
 
 bool TLUMEK_Fight::IsTeleportCellC(int32_t row, int32_t column) const {
-  return BattleKind == kWarKind && InCellSet(CellSet::TeleportC, OwnManMap(), row, column);
+  return BattleKind == kWarKind && InCellSet(MapCellSet::TeleportC, OwnManMap(), row, column);
 }
 
 bool IsMarkedCell(int32_t row, int32_t column, uint8_t battleKind, uint8_t set) {
   if (!BattleState) return false;
   if (battleKind != kMarkedKindA && battleKind != kMarkedKindB) return false;
   if (set != kTeleportSet && set != kEscapeSet) return false;
-  const CellSet cells = set == kTeleportSet ? CellSet::MarkedTeleport : CellSet::MarkedEscape;
+  const MapCellSet cells =
+      set == kTeleportSet ? MapCellSet::MarkedTeleport : MapCellSet::MarkedEscape;
   return InCellSet(cells, BattleState->MapId, row, column);
 }

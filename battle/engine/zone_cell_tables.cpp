@@ -254,13 +254,13 @@ constexpr GatedCells kWarOwnGated[] = {
     {17003, 60332, kWarOwnGate70, true},
 };
 
-// Indexed by CellSet.
+// Indexed by MapCellSet.
 constexpr std::span<const KeyedCells> kSets[] = {
     kHqClosedAreaSets,  kNpcBarrierASets, kNpcBarrierBSets, kWarNpcBarrierSets,
     kWarOwnBarrierSets, kWallLineSets,    kEscapeASets,     kMarkedTeleportSets,
     kMarkedEscapeSets,  kTeleportASets,   kTeleportBSets,   kTeleportCSets,
 };
-static_assert(std::size(kSets) == size_t(CellSet::TeleportC) + 1);
+static_assert(std::size(kSets) == size_t(MapCellSet::TeleportC) + 1);
 
 }  // namespace
 
@@ -270,7 +270,7 @@ bool InRuns(std::span<const CellRun> runs, int32_t row, int32_t column) {
   });
 }
 
-bool InCellSet(CellSet set, int32_t key, int32_t row, int32_t column) {
+bool InCellSet(MapCellSet set, int32_t key, int32_t row, int32_t column) {
   for (const KeyedCells& entry : kSets[size_t(set)])
     if (key == entry.key || (entry.alsoKey != 0 && key == entry.alsoKey))
       return InRuns(entry.runs, row, column);

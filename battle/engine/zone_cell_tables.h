@@ -23,7 +23,7 @@ struct GatedCells {
   bool farSide;
 };
 
-enum class CellSet : uint8_t {
+enum class MapCellSet : uint8_t {
   HqClosedArea,
   NpcBarrierA,
   NpcBarrierB,
@@ -40,6 +40,6 @@ enum class CellSet : uint8_t {
 
 bool InRuns(std::span<const CellRun> runs, int32_t row, int32_t column);
 // False for a number the set has no entry for.
-bool InCellSet(CellSet set, int32_t key, int32_t row, int32_t column);
+bool InCellSet(MapCellSet set, int32_t key, int32_t row, int32_t column);
 // The gated cells of the NPCs' barrier or of the own fighter's.
 std::span<const GatedCells> GatedWarCells(bool ownBarrier);

@@ -100,6 +100,17 @@ TEST_F(BattleSeamsTest, TheItemRulesReadTheOwnFighter) {
   EXPECT_EQ(Reach<BattleStagePort>().BattleOffsetY(), 12);
 }
 
+TEST_F(BattleSeamsTest, TheSafeZoneTestsOfItemUseReadTheOwnRow) {
+  BattlePort& battle = Reach<BattlePort>();
+  fight->Players[0].CellY = 151;
+  fight->Players[0].CellX = 20;
+  EXPECT_EQ(battle.OwnSafeZoneValue(), 151);
+  EXPECT_EQ(battle.OwnSideColumn(), 151);
+  BattleState.Free();
+  EXPECT_EQ(battle.OwnSafeZoneValue(), 0);
+  EXPECT_EQ(battle.OwnSideColumn(), 0);
+}
+
 TEST_F(BattleSeamsTest, TheTimedBattleStateRunsFiveMinutes) {
   Twb_Role& role = wb_Role1.Create();
   Reach<BattlePort>().StartBattleTimerState();
