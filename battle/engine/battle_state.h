@@ -581,8 +581,6 @@ class TLUMEK_Fight : public BattleFighters {
   void ClearZoneMoveMark(int32_t row, int32_t column);
   void NoteZoneMove(int32_t row, int32_t column);
   void NoteZoneAreaAttack(int32_t row);
-  // The cells some battles close for good: MoveCost 99, after the map and the objects.
-  void BlockFixedCells();
   // The fixed cell sets of maps and scenes (battle kind 19 reads the own man's scene).
   bool InHqClosedArea(int32_t row, int32_t column) const;
   bool IsNpcBarrierCellA(int32_t row, int32_t column) const;
