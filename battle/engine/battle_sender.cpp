@@ -16,9 +16,9 @@ void Record(const BattleCommandCall& call) {
 
 }  // namespace
 
-void SendBattleCommand(uint8_t code, uint8_t mode, uint8_t index) {
+void SendBattleCommand(uint8_t code, uint8_t subject, int32_t value) {
   if (!BattleState) return;
-  Record({code, mode, index});
+  Record({code, subject, value});
   if (code == kNpcRoster) return BattleState->SendNpcRoster(code);
   NotBuilt("SendBattleCommand");
 }

@@ -10,7 +10,8 @@
 #include "base/globals.h"
 
 struct BattleCommandCall {
-  uint8_t code = 0, mode = 0, index = 0;
+  uint8_t code = 0, subject = 0;
+  int32_t value = 0;
   bool operator==(const BattleCommandCall&) const = default;
 };
 
@@ -21,5 +22,6 @@ struct BattleCommandRecord {
 
 inline Global<BattleCommandRecord> BattleCommands;
 
-// Nothing without a battle state.
-void SendBattleCommand(uint8_t code, uint8_t mode, uint8_t index);
+// Subject 0 the own fighter, 1 the NPC in slot `value` (0..249); some codes give subject and
+// value other meanings (a cell, an object index 0..1500). Nothing without a battle state.
+void SendBattleCommand(uint8_t code, uint8_t subject, int32_t value);

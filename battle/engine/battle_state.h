@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -440,7 +441,6 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Stand-in fields of the message families and the shell ----
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
-  bool ActivationReturned = false;
   // Set by the own role's attribute setters: the display shows the role's values again.
   uint8_t RoleValuesChanged = 0;
   // The own school-skill qi (the commands that need it test it against 50) and the automatic
@@ -603,6 +603,48 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t GoalCellY = 0, GoalCellX = 0;
   uint8_t GoalItemACellY = 0, GoalItemACellX = 0;  // item 40421
   uint8_t GoalItemBCellY = 0, GoalItemBCellX = 0;  // item 40422
+
+  // ---- Battle set-up ----
+  // Once the field is loaded: commands, the own fighter, the NPCs, counts, cell anchors,
+  // placement, camps, the merged list and the own fighter's first action.
+  void SetupBattle();
+  void InitCommandTable();
+  void PrepareOwnFighter();
+  void PrepareNpcs();
+  // The command lists from the own role's equipped skills and weapon.
+  void BuildCommandSkills();
+  // PlayerCount and NpcCount from the highest used slots; SlotCount from their sum.
+  void CountFighters();
+  void CountCamps();
+  struct CampTally {
+    uint8_t Camp1 = 0, Camp2 = 0, OwnCamp = 0, Others = 0;
+  };
+  // The living, shown fighters by camp; nullopt in the kinds without camp results.
+  std::optional<CampTally> CountLivingByCamp() const;
+  void SetCellPixels();
+  void PlaceFighters();
+  // The own fighter alone on the kind's fixed cell, turned between the side anchors.
+  void PlaceFightersFixed(int32_t a2x, int32_t a2y, int32_t a1x, int32_t a1y);
+  void SetNpcFootprint(int32_t npc);
+  // Code 11 turns player or NPC `slot` (side 0 / 1) toward the fighter whose id the field holds.
+  void TurnToward(uint8_t side, uint8_t code, const std::string& field, int32_t slot);
+  void CaptureHorse(uint8_t code, int32_t npc);
+  // Every frame: re-anchors the fighters for a few frames after the drawing surface came back.
+  void SnapFighters();
+  void SaveBarText();
+  bool IsNearOwnCell(int32_t cellY, int32_t cellX) const;
+  bool AimObjectAt(int32_t cellY, int32_t cellX);
+  bool SkillBlockedForSchool(int32_t skillId, int32_t school) const;
+  // Hot key 1 re-selects command 3, 2 command 27, with the hot-key skill.
+  void UseHotkeySkill(uint8_t hotKey);
+  // The fixed blocked cells of the battles that have them (MoveCost 99).
+  void BlockFixedCells();
+  // Join modes 5, 6 and 8 watch the battle: their fighters take no room on the field.
+  bool WatchingJoin() const { return JoinMode == 5 || JoinMode == 6 || JoinMode == 8; }
+  // A fighter standing on a cell is drawn from the cell's anchor less these.
+  static constexpr int32_t kAnchorDX = 81, kAnchorDY = 91;
+  // 1 when the drawing surface came back; SnapFighters advances it to 0.
+  uint8_t SnapCounter = 0;
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
