@@ -21,6 +21,7 @@
 #include "battle/engine/battle_mines.h"
 #include "battle/engine/map_placement.h"
 #include "battle/stage/diamond_grid.h"
+#include "net/battle_wire.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
 
@@ -91,6 +92,8 @@ struct CellRecord {
   std::array<uint8_t, 4> Counters;
   // ---- Cell occupancy and target marks ----
   uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
+  // ---- Movement, action, speed and life messages ----
+  std::array<int32_t, 5> SectMarks;  // the sect arrays 1..4 laid over the cell
 };
 
 static_assert(std::is_trivial_v<CellRecord>);
@@ -604,6 +607,16 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t GoalItemACellY = 0, GoalItemACellX = 0;  // item 40421
   uint8_t GoalItemBCellY = 0, GoalItemBCellX = 0;  // item 40422
 
+  // ---- The battle command sender ----
+  // The masks of this battle's reports, from the own fighter's id and RandomBase.
+  BattleMasks ReportMasks() const { return BattleMasksFor(Players[0].ManId, RandomBase); }
+  uint8_t FleePending = 0;        // the own flight was asked; message 249 clears it
+  uint8_t SetupEventByte = 0;     // the value of the starting event that message 219 reports
+  uint8_t MaxFramesPerTick = 0;   // the most animation frames one tick caught up (237)
+  uint8_t CommandInProgress = 0;  // a command was started and its action not yet sent
+  // How the own move goes: 0 walking, 1 jumping, 2 jumping with the leaping art.
+  uint8_t OwnMoveKind() const;
+
   // ---- Battle set-up ----
   // Once the field is loaded: commands, the own fighter, the NPCs, counts, cell anchors,
   // placement, camps, the merged list and the own fighter's first action.
@@ -645,6 +658,30 @@ class TLUMEK_Fight : public BattleFighters {
   static constexpr int32_t kAnchorDX = 81, kAnchorDY = 91;
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
+
+  // ---- Movement, action, speed and life messages ----
+  // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
+  int32_t AutoQiSavedStep = 0;
+
+  // ---- The header flags the battle receiver raises for the next logic step ----
+  uint8_t ListStale = 0;      // rebuild the merged fighter list
+  uint8_t RosterChanged = 0;  // refresh every fighter's cell and zone state
+  uint8_t PlayersMoved = 0;   // a player fighter moved or changed: re-mark the ranges
+  uint8_t NpcsMoved = 0;      // the same for the NPCs
+
+  // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
+  uint8_t AutoMode = 0;  // the own fighter fights by itself
+  // The last ownerless enemy NPC that died: an NPC of its kind arriving takes its name.
+  int32_t LastKillKind = 0;
+  std::string LastKillName;
+  int32_t Kind20ValueA = 0, Kind20ValueB = 0;  // battle kind 20: set when the own fighter jumps
+  // Sect array k (1..4) of the player: its five cells marked; released, the marks taken away.
+  void PlaceSectMarks(int32_t player, int32_t k);
+  void ReleaseSectMarks(int32_t player);
+  // The rules these messages call that later parts build; each logs its wait until then.
+  void ReleaseFormation(int32_t player);
+  void ResetResultWait(uint8_t camp);
+  void LinkMercenary(int32_t npc);
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -2,7 +2,7 @@
 // fighter, centring requests, the clamp to the field, and the shake of heavy effects.
 #include <algorithm>
 
-#include "base/listed.h"
+#include "base/list_has.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
@@ -68,13 +68,13 @@ void TLUMEK_Fight::ShakeAim() {
   const CellRecord& aimed = CellRecordAt(AimY, AimX);
   AimMarkX = aimed.BaseX + ViewX + 48;
   AimMarkY = aimed.BaseY + ViewY + 16;
-  if (Listed(kAreaCommands, PendingCommand)) MarkRange(5, 0);
+  if (ListHas(kAreaCommands, PendingCommand)) MarkRange(5, 0);
   RefreshAimHover();
 }
 
 void TLUMEK_Fight::CenterView(int32_t x, int32_t y) {
   const bool watching = JoinMode == kWatching;
-  if (Listed(kWatchedKindsFixedCentre, int32_t(BattleKind))) {
+  if (ListHas(kWatchedKindsFixedCentre, int32_t(BattleKind))) {
     if (watching) {
       // The watcher of these kinds sees the middle of the field.
       x = FieldWidth / 2 - kFighterDX;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/file_log.h"
-#include "base/listed.h"
+#include "base/list_has.h"
 #include "battle/engine/battle_state.h"
 
 namespace {
@@ -41,7 +41,7 @@ void TLUMEK_Fight::NoteGroundItemPlaced(int32_t row, int32_t column) {
   } else if (BattleKind == kEscortKind && item == kEscortGoods) {
     GoalCellY = uint8_t(row);
     GoalCellX = uint8_t(column);
-  } else if (Listed(kBannerKinds, BattleKind)) {
+  } else if (ListHas(kBannerKinds, BattleKind)) {
     if (item == kBannerA) {
       GoalItemACellY = uint8_t(row);
       GoalItemACellX = uint8_t(column);
@@ -64,14 +64,14 @@ void TLUMEK_Fight::NoteGroundItemRemoved(int32_t row, int32_t column) {
     // The goal stays on the cell the goods were taken from.
     GoalCellY = uint8_t(row);
     GoalCellX = uint8_t(column);
-  } else if (Listed(kBannerKinds, BattleKind)) {
+  } else if (ListHas(kBannerKinds, BattleKind)) {
     if (item == kBannerA || item == kBannerB) item = 0;
     UpdateObjectSeeThrough();
   }
 }
 
 bool TLUMEK_Fight::IsSpecialItemInEffect(int32_t row, int32_t column) const {
-  const bool objectiveBattle = Listed(kObjectiveKinds, BattleKind) ||
+  const bool objectiveBattle = ListHas(kObjectiveKinds, BattleKind) ||
                                (BattleKind == kObjectiveMapKind && MapId >= 9601 && MapId <= 9603);
   if (!objectiveBattle || !InGrid(row, column)) return false;
   const CellRecord& cell = CellRecordAt(row, column);

@@ -3,7 +3,7 @@
 // aimed command covers; the aim under the mouse; and the ring of cells where fighters fell.
 #include <algorithm>
 
-#include "base/listed.h"
+#include "base/list_has.h"
 #include "base/port.h"
 #include "battle/engine/attack_reach.h"
 #include "battle/engine/battle_state.h"
@@ -68,7 +68,7 @@ void SetWalkMark(TLUMEK_Fight& fight, int32_t row, int32_t column, uint8_t comma
   const bool counted = own.Camp < CellRecord::kCamps;
   cell.MoveMark = fight.PendingCommand == command && fight.CommandArmed == 0 && own.Arrived != 0 &&
                   own.Dead == 0 && cell.FloodCost <= range &&
-                  Listed(kStandableTerrain, cell.Terrain) && counted &&
+                  ListHas(kStandableTerrain, cell.Terrain) && counted &&
                   cell.CampOccupancy[own.Camp] <= own.MoveRange &&
                   (!jump || fight.CellFlagsAt(row, column).MoveCost <= own.MoveRange);
   if (cell.MoveMark) fight.MoveMarked = 1;
@@ -92,7 +92,7 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
   const Human& own = Players[0];
   const int32_t radius = RadiusOf(own, mode);
   const bool aiming = mode == kAim || mode == kAll || mode == kEffect;
-  if (Listed(kNoWalkMarkKinds, BattleKind) && (mode == kWalk || mode == kJump)) return;
+  if (ListHas(kNoWalkMarkKinds, BattleKind) && (mode == kWalk || mode == kJump)) return;
   if (BattleKind == kLargeObjectKind && aiming) NotBuilt("ClearLargeObjectEffectMarks");
   const Human& centre = Players[fighterIndex];
   const int32_t last = LastCell();
@@ -148,7 +148,7 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
   CellRecord& cell = CellRecordAt(row, column);
   if (own.CurrentAction == 0 && own.Arrived != 0 && CellFlagsAt(row, column).Exists != 0 &&
       CommandArmed == 0) {
-    cell.RangeMark = Listed(kAimedCommands, PendingCommand) && cell.FloodCost <= kUnreachable &&
+    cell.RangeMark = ListHas(kAimedCommands, PendingCommand) && cell.FloodCost <= kUnreachable &&
                      InTargetReach({row, column}, CellOf(own), PendingCommand, 1, 0);
     if (cell.RangeMark) RangeMarked = RangeMarkedToo = 1;
   } else if (own.CurrentAction == 0) {
@@ -170,12 +170,12 @@ void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
   const bool aimInRange = InGrid(AimY, AimX) && CellRecordAt(AimY, AimX).RangeMark != 0;
   if (own.CurrentAction == 0 && own.Arrived != 0 && CellFlagsAt(row, column).Exists != 0 &&
       CommandArmed == 0 && cell.RangeMark != 0 && aimInRange &&
-      Listed(kAimedCommands, PendingCommand)) {
+      ListHas(kAimedCommands, PendingCommand)) {
     const GridPoint p{row, column}, aim{AimY, AimX};
     if (InEffectArea(p, aim, aim, PendingCommand, 1, 0)) {
       cell.EffectMark = 1;
-    } else if (Listed(kOwnCellAreaCommands, PendingCommand) &&
-               Listed(kOwnCellAreaShapes, own.ReachShape) &&
+    } else if (ListHas(kOwnCellAreaCommands, PendingCommand) &&
+               ListHas(kOwnCellAreaShapes, own.ReachShape) &&
                InEffectArea(p, CellOf(own), aim, PendingCommand, 1, 0)) {
       cell.EffectMark = 1;
     }
@@ -191,7 +191,7 @@ void TLUMEK_Fight::MarkFormationCell(int32_t /*row*/, int32_t /*column*/, int32_
 
 int32_t TLUMEK_Fight::CountFormationCells() {
   const Human& own = Players[0];
-  const bool zoned = Listed(kSafeZoneKinds, BattleKind);
+  const bool zoned = ListHas(kSafeZoneKinds, BattleKind);
   int32_t count = 0;
   if (zoned || !ObjectiveMap(MapId)) {
     const int32_t last = LastCell();

@@ -2,7 +2,7 @@
 // end of the field. A fighter may move freely inside a zone he already stands in; the attacking
 // camp and the tally holders never enter the buffer zone from outside, the other camps never the
 // safe zone. One refusal gives one notice: the marking sets the flag, the notice clears it.
-#include "base/listed.h"
+#include "base/list_has.h"
 #include "battle/engine/battle_state.h"
 #include "ui/ports/chat_port.h"
 
@@ -25,7 +25,7 @@ constexpr int32_t kHqSafeRows[] = {149, 153, 151, 152, 147, 147, 151, 152};
 int32_t SafeZoneFirstRow(uint8_t kind, int32_t map) {
   if (map >= kFirstHqMap && map <= kLastHqMap)
     return kind == kZoneHqKind ? kHqSafeRows[map - kFirstHqMap] : kNoZone;
-  return Listed(kZoneKinds, kind) ? kOrdinarySafeRow : kNoZone;
+  return ListHas(kZoneKinds, kind) ? kOrdinarySafeRow : kNoZone;
 }
 
 void Notice(const char* text) {
@@ -45,7 +45,7 @@ bool TLUMEK_Fight::IsBufferZoneCell(int32_t row) const {
 }
 
 void TLUMEK_Fight::ClearZoneMoveMark(int32_t row, int32_t column) {
-  if (!Listed(kZoneKinds, BattleKind) || BattleKind == kZoneBombKind) return;
+  if (!ListHas(kZoneKinds, BattleKind) || BattleKind == kZoneBombKind) return;
   const Human& own = Players[0];
   CellRecord& cell = CellRecordAt(row, column);
   const auto refuse = [&](bool ownInside, bool cellInside) {
@@ -79,8 +79,8 @@ void TLUMEK_Fight::NoteZoneMove(int32_t row, int32_t column) {
 }
 
 void TLUMEK_Fight::NoteZoneAreaAttack(int32_t row) {
-  if (!Listed(kZoneKinds, BattleKind) || !IsSafeZoneCell(row)) return;
-  if (!Listed(kAreaCommands, PendingCommand) || SafeZoneRefused == 0) return;
+  if (!ListHas(kZoneKinds, BattleKind) || !IsSafeZoneCell(row)) return;
+  if (!ListHas(kAreaCommands, PendingCommand) || SafeZoneRefused == 0) return;
   SafeZoneRefused = 0;
   Notice("安全区域范围攻击无效");
 }

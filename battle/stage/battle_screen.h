@@ -134,6 +134,20 @@ class TLUMEK {
   int32_t OwnScore = 0, EnemyScore = 0;
   std::array<uint8_t, 24> HudScratch{};
   std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
+
+  // ---- Movement, action, speed and life messages ----
+  // While set, message 213 leaves the AI profiles of battle kind 3's NPCs as they are.
+  uint8_t SpecialFlag = 0;
+
+  // ---- Fighter rosters ----
+  // The own fighter's record as it was when it left the battle.
+  Human SavedOwnFighter;
+
+  // ---- Pictures that arriving NPCs bring ----
+  // The snake king's pictures, loaded and shown when it arrives.
+  void LoadSnakePictures();
+  // The picture "twelve_9", loaded and shown when NPC 60443 arrives.
+  void LoadTwelveNine();
 };
 
 inline Global<TLUMEK> BattleScreen;

@@ -10,6 +10,7 @@
 #include "base/item_classes.h"
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "battle/protocol/battle_receiver.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_talk_panel.h"
 #include "battle/stage/mercenary_stance.h"
@@ -51,6 +52,9 @@ class BattleStageAnswers final : public BattleStagePort {
 
   void EnterBattle() override {
     if (BattleScreen) BattleScreen->EnterBattle();
+  }
+  void HandleBattleMessage(uint8_t code, const std::string& payload) override {
+    ::HandleBattleMessage(code, payload);
   }
   void LeaveBattle() override {
     if (BattleScreen) BattleScreen->LeaveBattle();

@@ -847,6 +847,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->Pet();
     return ChatPort::Pet();
   }
+  std::optional<int32_t> MountMaxLife(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<std::optional<int32_t> (ChatPort::*)(int32_t) const>(
+            &ChatPort::MountMaxLife)))
+      return layer->MountMaxLife(std::forward<int32_t>(a0));
+    return ChatPort::MountMaxLife(std::forward<int32_t>(a0));
+  }
   bool InventoryAllowed() const override {
     if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::InventoryAllowed)))
       return layer->InventoryAllowed();
@@ -4538,6 +4544,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
                                      std::forward<uint8_t>(a2), std::forward<bool>(a3));
     return ShellPort::EquipmentChanged(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                        std::forward<uint8_t>(a2), std::forward<bool>(a3));
+  }
+  uint8_t HalveOwnMoveRange(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (ShellPort::*)(uint8_t)>(&ShellPort::HalveOwnMoveRange)))
+      return layer->HalveOwnMoveRange(std::forward<uint8_t>(a0));
+    return ShellPort::HalveOwnMoveRange(std::forward<uint8_t>(a0));
   }
   bool RoleSettingsBarService136() override {
     if (auto* layer =

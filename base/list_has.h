@@ -1,4 +1,4 @@
-// Whether a value is one of a fixed list: the rule tables name battle kinds, commands and items
+// Whether a fixed list holds a value: the rule tables name battle kinds, commands and items
 // this way.
 #pragma once
 
@@ -6,6 +6,6 @@
 #include <iterator>
 
 template <class List, class Value>
-constexpr bool Listed(const List& list, Value v) {
+constexpr bool ListHas(const List& list, Value v) {
   return std::find(std::begin(list), std::end(list), v) != std::end(list);
 }
