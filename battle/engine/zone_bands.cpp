@@ -46,6 +46,7 @@ bool TLUMEK_Fight::IsBufferZoneCell(int32_t row) const {
 
 void TLUMEK_Fight::ClearZoneMoveMark(int32_t row, int32_t column) {
   if (!ListHas(kZoneKinds, BattleKind) || BattleKind == kZoneBombKind) return;
+  if (!InRecords(row, column)) return;
   const Human& own = Players[0];
   CellRecord& cell = CellRecordAt(row, column);
   const auto refuse = [&](bool ownInside, bool cellInside) {
@@ -60,6 +61,7 @@ void TLUMEK_Fight::ClearZoneMoveMark(int32_t row, int32_t column) {
 
 void TLUMEK_Fight::NoteZoneMove(int32_t row, int32_t column) {
   if (BattleKind != kZoneHqKind && BattleKind != kZoneBombKind) return;
+  if (!InRecords(row, column)) return;
   const Human& own = Players[0];
   const bool walking = PendingCommand == kZoneMoveCommand;
   if ((walking || PendingCommand == kZoneJumpCommand) && CellRecordAt(row, column).MoveMark != 0 &&
