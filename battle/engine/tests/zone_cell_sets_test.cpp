@@ -14,7 +14,7 @@
 
 namespace {
 
-using Predicate = bool (TLUMEK_Fight::*)(int32_t, int32_t) const;
+using CellPredicate = bool (TLUMEK_Fight::*)(int32_t, int32_t) const;
 
 class ZoneCellSetsTest : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ class ZoneCellSetsTest : public ::testing::Test {
     npc.NpcKind = kind;
     npc.Life = life;
   }
-  CellSet Cells(Predicate predicate) const {
+  CellSet Cells(CellPredicate predicate) const {
     CellSet cells;
     for (int32_t row = 0; row < TLUMEK_Fight::kGridSide; ++row)
       for (int32_t column = 0; column < TLUMEK_Fight::kGridSide; ++column)
@@ -50,7 +50,7 @@ class ZoneCellSetsTest : public ::testing::Test {
 
 TEST_F(ZoneCellSetsTest, EachMapSetHoldsItsCells) {
   struct Case {
-    Predicate predicate;
+    CellPredicate predicate;
     int32_t map, row, column;
     bool in;
   } cases[] = {
