@@ -8,6 +8,7 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/cell_blocks.h"
 #include "battle/stage/battle_screen.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
