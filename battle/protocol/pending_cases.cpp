@@ -10,12 +10,8 @@ void Receive213(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive213"); }
 void Receive214(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive214"); }
 void Receive215(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive215"); }
 void Receive216(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive216"); }
-void Receive219(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive219"); }
-void Receive220(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive220"); }
-void Receive221(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive221"); }
 void Receive228(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive228"); }
 void Receive229(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive229"); }
-void Receive230(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive230"); }
 void Receive232(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive232"); }
 void Receive239(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive239"); }
 void Receive240(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive240"); }

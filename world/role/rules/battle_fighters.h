@@ -195,6 +195,21 @@ struct Human {
   // ---- Range marking ----
   uint8_t TrailMark = 0;  // the kind of mark left where the fighter falls
 
+  // ---- The battle command sender ----
+  // An NPC's cell under the battle's cell mask, as kept and reported; the engine derives CellX
+  // and CellY from it.
+  uint8_t MaskedCellX = 0, MaskedCellY = 0;
+  uint8_t JumpKind = 0;            // 0 walking, 1 or 2 jumping
+  int32_t SavedGaugeStepMs = 0;    // the own gauge pace a match battle's restore takes back
+  uint8_t ActionPhase = 0;         // the action show: 0 none, 1 started .. 4 finished
+  uint8_t DamageColumnStep = 0;    // set when the last life message changed the life
+  int32_t ActionCount = 0;         // own actions counted in the kind-14 mines
+  // The rest of the action-item block besides UseItemId: value, kind byte, class and count
+  // bytes, the item's table index.
+  uint16_t UseItemValue = 0;
+  uint8_t UseItemKind = 0, UseItemClass = 0, UseItemCount = 0;
+  uint16_t UseItemIndex = 0;
+
   // ---- Movement, action, speed and life messages ----
   int32_t RestX = 0, RestY = 0;  // the drawn position where the fighter last came to rest
   uint8_t JumpKind = 0;          // 0 walking, 1 or 2 jumping
