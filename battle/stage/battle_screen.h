@@ -135,6 +135,10 @@ class TLUMEK {
   std::array<uint8_t, 24> HudScratch{};
   std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
 
+  // ---- Movement, action, speed and life messages ----
+  // While set, message 213 leaves the AI profiles of battle kind 3's NPCs as they are.
+  uint8_t SpecialFlag = 0;
+
   // ---- Fighter rosters ----
   // The own fighter's record as it was when it left the battle.
   Human SavedOwnFighter;

@@ -199,11 +199,6 @@ struct Human {
   // An NPC's cell under the battle's cell mask, as kept and reported; the engine derives CellX
   // and CellY from it.
   uint8_t MaskedCellX = 0, MaskedCellY = 0;
-  uint8_t JumpKind = 0;            // 0 walking, 1 or 2 jumping
-  int32_t SavedGaugeStepMs = 0;    // the own gauge pace a match battle's restore takes back
-  uint8_t ActionPhase = 0;         // the action show: 0 none, 1 started .. 4 finished
-  uint8_t DamageColumnStep = 0;    // set when the last life message changed the life
-  int32_t ActionCount = 0;         // own actions counted in the kind-14 mines
   // The rest of the action-item block besides UseItemId: value, kind byte, class and count
   // bytes, the item's table index.
   uint16_t UseItemValue = 0;
