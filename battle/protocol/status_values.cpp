@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kRecord = 7;
+constexpr size_t kStatusRecord = 7;
 constexpr int32_t kValueBias = 30000;
 constexpr uint8_t kConfusion = 10;
 constexpr uint8_t kCampChange = 214;
@@ -38,7 +38,7 @@ void EndConfusedFighting(TLUMEK_Fight& state) {
 }  // namespace
 
 void Receive225(TLUMEK_Fight& state, const BattleMessage& m) {
-  for (size_t at = 0; at + kRecord <= m.Size(); at += kRecord) {
+  for (size_t at = 0; at + kStatusRecord <= m.Size(); at += kStatusRecord) {
     const uint8_t number = m.Byte(at + 4);
     if (number >= Human::kStatuses) m.Fail("status " + std::to_string(number));
     const int32_t value = int32_t(m.Word(at + 5)) - kValueBias;

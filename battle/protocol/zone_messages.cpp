@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t kRecord = 7;
+constexpr size_t kZoneRecord = 7;
 constexpr uint8_t kCancel = 0, kLastKind = 4;
 constexpr uint8_t kStanding = 9;
 constexpr int32_t kArrayBase = 4126;
@@ -28,7 +28,7 @@ int32_t OwnCampPlayer(const TLUMEK_Fight& state, int32_t id) {
 void Receive226(TLUMEK_Fight& state, const BattleMessage& m) {
   // Records while any byte is left: a cut last record is still tried, and fails at its first
   // missing byte.
-  for (size_t at = 0; at < m.Size(); at += kRecord) {
+  for (size_t at = 0; at < m.Size(); at += kZoneRecord) {
     const int32_t id = m.Long(at);
     const uint8_t kind = m.Byte(at + 4), progress = m.Byte(at + 5), value = m.Byte(at + 6);
     if (IsNpcFighterId(id)) continue;
