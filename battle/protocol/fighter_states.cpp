@@ -8,7 +8,7 @@
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
 #include "battle/protocol/fighter_lookups.h"
-#include "battle/protocol/fighter_placing.h"
+#include "battle/protocol/roster_fill.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void Receive227(TLUMEK_Fight& state, const BattleMessage& m) {
     f->CellY = row;
     f->CellX = column;
     f->Direction = direction;
-    StandOnCell(state, *f);
+    AnchorAtCell(state, *f);
     if (!f->Dead) state.AddOccupancy(1, row, column, f->Camp, size);
     if (!npc && f == &state.Players[0] && state.BattleKind == kViewJumpKind) {
       state.Kind20ValueA = 3508;
