@@ -127,9 +127,9 @@ void Announce(int32_t kind) {
 // The name and life of a riding beast or mount: its owner's horse's name while he rides it.
 void TakeRiderName(Human& npc, const std::string& tableName) {
   const Twb_Man* owner = ManManager ? ManManager->GetManById(npc.LinkId) : nullptr;
-  npc.Name = owner && owner->riding && owner->horse ? CutText(owner->horse->GetHorseName(),
-                                                             kArrivalNameBytes)
-                                                    : tableName;
+  npc.Name = owner && owner->riding && owner->horse
+                 ? CutText(owner->horse->GetHorseName(), kArrivalNameBytes)
+                 : tableName;
 }
 
 void ApplySiegeStrength(const TLUMEK_Fight& state, Human& npc) {

@@ -70,10 +70,9 @@ TEST_F(FighterStatesTest, AConfusionEndingGivesTheOwnCampBackOnce) {
 
 TEST_F(FighterStatesTest, AStatusNumberPastTheTableEndsTheMessageKeepingEarlierRecords) {
   Player(1, 20002);
-  HandleBattleMessage(225, Bytes()
-                               .I32(kOwnId).U8(27).U16(30001)
-                               .I32(20002).U8(28).U16(30001)
-                               .I32(20002).U8(1).U16(30001));
+  HandleBattleMessage(
+      225, Bytes().I32(kOwnId).U8(27).U16(30001).I32(20002).U8(28).U16(30001).I32(20002).U8(1).U16(
+               30001));
   EXPECT_EQ(fight->Players[0].Statuses[27], 1);
   EXPECT_EQ(fight->Players[1].Statuses[1], 0);
 }
