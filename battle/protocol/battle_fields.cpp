@@ -1,5 +1,6 @@
 #include "battle/protocol/battle_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -57,6 +58,8 @@ constexpr uint8_t kGuardedKind = 14;
 constexpr int32_t kGuardedMap = 1739700;
 constexpr uint16_t kGuardedItem = 58994;
 
+constexpr std::array<int32_t, 3> kTraceRoles = {10001, 10002, 10003};
+
 }  // namespace
 
 bool TestStatusKind(uint32_t kind, uint32_t statusWord) {
@@ -85,4 +88,10 @@ void AppendBattleLog(const std::string& text) {
       !file.Write(line.data(), line.size())) {
     WriteErrorLog("battle trace: ab198.txt could not be written");
   }
+}
+
+bool BattleTraceWanted() {
+  return BattleTraceSwitch && BattleState &&
+         std::find(kTraceRoles.begin(), kTraceRoles.end(), BattleState->Players[0].ManId) !=
+             kTraceRoles.end();
 }

@@ -29,6 +29,10 @@ uint8_t BattleCheckByte(int32_t variant);
 bool MayPickUpInBattle();
 
 // The battle debug trace: one line "<text> <hh:mm:ss>" appended to "ab198.txt" in the current
-// folder. Nothing calls it unless the debug switches allow; a failed write is logged and
-// dropped, the battle goes on.
+// folder (created when missing); a failed write is logged and dropped, the battle goes on.
 void AppendBattleLog(const std::string& text);
+
+// The trace is wanted: the switch is on (off unless a developer sets it) and the own fighter
+// is one of the developers' test roles.
+inline bool BattleTraceSwitch = false;
+bool BattleTraceWanted();

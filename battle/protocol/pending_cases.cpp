@@ -4,9 +4,6 @@
 #include "battle/protocol/battle_cases.h"
 
 // clang-format off
-void Receive198(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive198"); }
-void Receive210(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive210"); }
-void Receive217(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive217"); }
 void Receive219(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive219"); }
 void Receive220(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive220"); }
 void Receive221(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive221"); }

@@ -224,6 +224,9 @@ struct Human {
   uint16_t PlayerWord = 0;         // the man's organisation: kind 5 tells tally holders by it
   uint8_t Chosen = 0;              // battle kind 28: one of the stage's listed fighters
   uint8_t StageFlagA = 0, StageFlagB = 0;  // battle kind 28: the stage's two flag bytes
+
+  // ---- The battle receiver ----
+  uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
