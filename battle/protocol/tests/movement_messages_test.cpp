@@ -47,8 +47,11 @@ TEST_F(MovementMessagesTest, AMoveToTheOwnCellKeepsTheGaugeAndASevenByteMoveJump
     int jump;  // -1: the 6-byte form
     uint8_t gauge, jumpKind, waypointIndex;
   };
-  const Case cases[] = {{10, 10, -1, 50, 9, 7}, {10, 10, 0, 50, 0, 0}, {14, 12, 0, 0, 0, 0},
-                        {14, 12, 2, 0, 2, 0},   {14, 12, -1, 0, 9, 7}};
+  const Case cases[] = {{10, 10, -1, 50, 9, 7},
+                        {10, 10, 0, 50, 0, 0},
+                        {14, 12, 0, 0, 0, 0},
+                        {14, 12, 2, 0, 2, 0},
+                        {14, 12, -1, 0, 9, 7}};
   for (const Case& c : cases) {
     Human& h = Player(1, 20002, 2);
     Place(h, 10, 10);
@@ -68,8 +71,8 @@ TEST_F(MovementMessagesTest, AMoveToTheOwnCellKeepsTheGaugeAndASevenByteMoveJump
     EXPECT_EQ(h.JumpKind, c.jumpKind) << label;
     if (c.jump >= 0) {
       EXPECT_EQ(h.WaypointIndex, 0) << label;
-      EXPECT_EQ(h.JumpLength, int32_t(std::nearbyint(std::hypot(h.DestX - h.RestX,
-                                                                 h.DestY - h.RestY))))
+      EXPECT_EQ(h.JumpLength,
+                int32_t(std::nearbyint(std::hypot(h.DestX - h.RestX, h.DestY - h.RestY))))
           << label;
     } else {
       EXPECT_EQ(h.JumpLength, -1) << label;
@@ -113,11 +116,11 @@ TEST_F(MovementMessagesTest, TheOwnFighterOnAGoalCellAsksTheServerOrIsNamed) {
     // The own fighter's id: nothing moves it, the checks still run.
     HandleBattleMessage(211, Move(kOwnId, 3, 3));
     const std::string label = std::to_string(c.map) + "/" + std::to_string(c.x);
-    EXPECT_EQ(Sent(), c.sent.empty() ? std::vector<std::string>{}
-                                     : std::vector<std::string>{c.sent})
+    EXPECT_EQ(Sent(),
+              c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent})
         << label;
-    EXPECT_EQ(fakes->notices, c.notice.empty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{c.notice})
+    EXPECT_EQ(fakes->notices,
+              c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << label;
     EXPECT_EQ(own.CellY, c.y) << label;
     EXPECT_EQ(own.CellX, c.x) << label;
@@ -191,8 +194,10 @@ TEST_F(MovementMessagesTest, AnActionSetsItsFieldsAndPlayersShowTheSpecialAction
     int32_t id;
     uint8_t sent, stored, gauge;
   };
-  const Case cases[] = {{&other, 20002, 16, 3, 40}, {&other, 20002, 4, 4, 40},
-                        {&npc, npc.ManId, 16, 16, 0}, {&npc, npc.ManId, 2, 2, 0}};
+  const Case cases[] = {{&other, 20002, 16, 3, 40},
+                        {&other, 20002, 4, 4, 40},
+                        {&npc, npc.ManId, 16, 16, 0},
+                        {&npc, npc.ManId, 2, 2, 0}};
   for (const Case& c : cases) {
     c.h->Gauge = 40;
     c.h->ActionCode = 9;
@@ -220,8 +225,8 @@ TEST_F(MovementMessagesTest, TheOwnActionKeepsItsStageAndArenaMapsCountActions) 
     int32_t mapId;
     int32_t count;
   };
-  const Case cases[] = {{14, 380201, 1}, {14, 380399, 1}, {14, 380901, 1},
-                        {14, 380401, 0}, {13, 380201, 0}};
+  const Case cases[] = {
+      {14, 380201, 1}, {14, 380399, 1}, {14, 380901, 1}, {14, 380401, 0}, {13, 380201, 0}};
   for (const Case& c : cases) {
     own.ActionCount = 0;
     own.StageFlagB = 0;

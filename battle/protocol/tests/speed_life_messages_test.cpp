@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/engine/battle_picture.h"
-#include "battle/protocol/battle_trace.h"
+#include "battle/protocol/battle_fields.h"
 #include "battle/protocol/tests/fighter_message_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "tests/support/temp_dir.h"
@@ -30,9 +30,9 @@ TEST_F(SpeedLifeMessagesTest, APlayersSpeedFollowsTheBattleKind) {
     int32_t step, range, maxLife, stepCopy;
   };
   const Case cases[] = {
-      {3, 0, 0, 33, 7, 500, 0},      {5, 1, 0, 45, 6, 500, 45},  {5, 2, 0, 33, 7, 500, 0},
-      {11, 0, 14, 20, 6, 500, 20},   {11, 0, 3, 20, 4, 500, 20}, {11, 0, 30, 20, 8, 500, 20},
-      {15, 0, 0, 20, 4, 1000, 20},   {13, 0, 0, 33, 2, 500, 0},  // unlisted hero: unchanged
+      {3, 0, 0, 33, 7, 500, 0},    {5, 1, 0, 45, 6, 500, 45},  {5, 2, 0, 33, 7, 500, 0},
+      {11, 0, 14, 20, 6, 500, 20}, {11, 0, 3, 20, 4, 500, 20}, {11, 0, 30, 20, 8, 500, 20},
+      {15, 0, 0, 20, 4, 1000, 20}, {13, 0, 0, 33, 2, 500, 0},  // unlisted hero: unchanged
   };
   for (const Case& c : cases) {
     Human& h = Player(1, 20002, 2);
@@ -111,11 +111,11 @@ TEST_F(SpeedLifeMessagesTest, NpcKindsFixTheirSpeedRangeAndLife) {
     bool profiled;
   };
   const Case cases[] = {
-      {14, 60718, 0, 1, 7, 0, 800, false},     {14, 60724, 0, 33, 7, 0, 800, false},
-      {24, 60695, 0, 1, 7, 0, 800, false},     {15, 44016, 0, 33, 7, 0, 100000, false},
-      {29, 60991, 0, 24, 7, 0, 800, false},    {13, 58130, 0, 33, 6, 6, 800, false},
-      {13, 58070, 0, 33, 5, 6, 800, false},    {13, 58090, 0, 33, 5, 5, 800, false},
-      {3, 41000, 19002, 33, 7, 0, 800, true},  {3, 41000, 19004, 33, 7, 0, 800, false},
+      {14, 60718, 0, 1, 7, 0, 800, false},    {14, 60724, 0, 33, 7, 0, 800, false},
+      {24, 60695, 0, 1, 7, 0, 800, false},    {15, 44016, 0, 33, 7, 0, 100000, false},
+      {29, 60991, 0, 24, 7, 0, 800, false},   {13, 58130, 0, 33, 6, 6, 800, false},
+      {13, 58070, 0, 33, 5, 6, 800, false},   {13, 58090, 0, 33, 5, 5, 800, false},
+      {3, 41000, 19002, 33, 7, 0, 800, true}, {3, 41000, 19004, 33, 7, 0, 800, false},
   };
   for (const Case& c : cases) {
     fakes->profiled.clear();
@@ -265,8 +265,8 @@ TEST_F(SpeedLifeMessagesTest, TheResultRulesOfSomeKindsAndMapsIgnoreLife) {
     int32_t mapId;
     uint8_t request;
   };
-  const Case cases[] = {{3, 0, 1},    {5, 0, 0},    {11, 0, 0},   {13, 0, 0},
-                        {15, 0, 0},   {3, 9601, 0}, {3, 9603, 0}, {3, 9604, 1}};
+  const Case cases[] = {{3, 0, 1},  {5, 0, 0},    {11, 0, 0},   {13, 0, 0},
+                        {15, 0, 0}, {3, 9601, 0}, {3, 9603, 0}, {3, 9604, 1}};
   for (const Case& c : cases) {
     fight->ResultCheckRequest = 0;
     fight->BattleKind = c.kind;
@@ -277,20 +277,52 @@ TEST_F(SpeedLifeMessagesTest, TheResultRulesOfSomeKindsAndMapsIgnoreLife) {
 }
 
 // The trace is appended in the current folder, which the test moves to a fresh one.
-TEST_F(SpeedLifeMessagesTest, TracedRolesLogEveryNpcLife) {
+TEST_F(SpeedLifeMessagesTest, TheTraceLogsEveryNpcLife) {
   TempDir dir;
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
   Human& npc = Npc(5, 41000);
   HandleBattleMessage(216, Lives({{npc.ManId, 700}}));
   const bool writtenUntraced = std::filesystem::exists("ab198.txt");
-  TracedBattleRoles = {kOwnId};
+  BattleTraceSwitch = true;  // the own id is a test role
   HandleBattleMessage(216, Lives({{npc.ManId, 600}}));
-  TracedBattleRoles.clear();
+  BattleTraceSwitch = false;
   std::filesystem::current_path(before);
   EXPECT_FALSE(writtenUntraced) << "off by default";
   const std::string log = dir.Read("ab198.txt");
   EXPECT_EQ(log.rfind(std::to_string(npc.ManId) + " 600 ", 0), 0u) << log;
+}
+
+// A record cut or naming NPC slot 250 ends the message; the records before it stay applied.
+TEST_F(SpeedLifeMessagesTest, ABadRecordKeepsTheRecordsBeforeIt) {
+  const int32_t slot250 = 125000000;
+  using Field = int32_t (*)(const Human&);
+  const Field step = [](const Human& h) { return h.GaugeStepMs; };
+  const Field camp = [](const Human& h) { return int32_t(h.Camp); };
+  const Field life = [](const Human& h) { return h.Life; };
+  struct Case {
+    uint8_t code;
+    std::string payload;
+    Field field;
+    int32_t changed, kept;
+  };
+  const Case cases[] = {
+      {213, Speeds({{20002, 40, 3}, {slot250, 1, 1}, {20003, 40, 3}}), step, 40, 0},
+      {213, Speeds({{20002, 40, 3}, {20003, 40, 3}}).str().substr(0, 12), step, 40, 0},
+      {214, Bytes().I32(20002).U8(4).I32(slot250).U8(4).I32(20003).U8(4), camp, 4, 1},
+      {214, Bytes().I32(20002).U8(4).I32(20003).U8(4).str().substr(0, 9), camp, 4, 1},
+      {216, Lives({{20002, 40}, {slot250, 1}, {20003, 40}}), life, 40, 500},
+      {216, Lives({{20002, 40}, {20003, 40}}).str().substr(0, 16), life, 40, 500},
+  };
+  for (const Case& c : cases) {
+    Human& first = Player(1, 20002, 1);
+    Human& second = Player(2, 20003, 1);
+    first.GaugeStepMs = second.GaugeStepMs = 0;
+    first.Life = second.Life = 500;
+    HandleBattleMessage(c.code, c.payload);
+    EXPECT_EQ(c.field(first), c.changed) << int(c.code) << " of " << c.payload.size();
+    EXPECT_EQ(c.field(second), c.kept) << int(c.code) << " of " << c.payload.size();
+  }
 }
 
 }  // namespace speed_life_messages_test
