@@ -90,6 +90,8 @@ struct CellRecord {
   std::array<uint8_t, 4> Counters;
   // ---- Cell occupancy and target marks ----
   uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
+  // ---- Movement, action, speed and life messages ----
+  std::array<int32_t, 5> SectMarks;  // the sect arrays 1..4 laid over the cell
 };
 
 static_assert(std::is_trivial_v<CellRecord>);
@@ -570,6 +572,10 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t FormationShort = 0;
   uint8_t ZoneHit = 0;   // the effect area covers the objective item
   uint8_t TrailPos = 0;  // the next entry of Trail written
+
+  // ---- Movement, action, speed and life messages ----
+  // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
+  int32_t AutoQiSavedStep = 0;
 
   // ---- The header flags the battle receiver raises for the next logic step ----
   uint8_t ListStale = 0;      // rebuild the merged fighter list

@@ -4,12 +4,6 @@
 #include "battle/protocol/battle_cases.h"
 
 // clang-format off
-void Receive211(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive211"); }
-void Receive212(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive212"); }
-void Receive213(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive213"); }
-void Receive214(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive214"); }
-void Receive215(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive215"); }
-void Receive216(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive216"); }
 void Receive219(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive219"); }
 void Receive220(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive220"); }
 void Receive221(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive221"); }

@@ -96,7 +96,11 @@ void TLUMEK::LeaveBattle() {
   // The state's end stops the skill shows and gives back the music and the weather.
   TLUMEK_Fight::Destroy();
   for (auto& panel : StatusPanels) panel.fill(0);
-  if (SceneCtrl) SceneCtrl->FinishEffect();
+  if (SceneCtrl) {
+    SceneCtrl->kind11Teams = {};
+    SceneCtrl->kind13Teams = {};
+    SceneCtrl->FinishEffect();
+  }
   Running = 0;
 }
 

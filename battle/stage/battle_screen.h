@@ -134,6 +134,14 @@ class TLUMEK {
   int32_t OwnScore = 0, EnemyScore = 0;
   std::array<uint8_t, 24> HudScratch{};
   std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
+
+  // ---- Movement, action, speed and life messages ----
+  // While set, message 213 leaves the AI profiles of battle kind 3's NPCs as they are.
+  uint8_t SpecialFlag = 0;
+
+  // ---- Fighter rosters ----
+  // The own fighter's record as it was when it left the battle.
+  Human SavedOwnFighter;
 };
 
 inline Global<TLUMEK> BattleScreen;

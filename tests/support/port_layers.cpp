@@ -4539,6 +4539,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     return ShellPort::EquipmentChanged(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                        std::forward<uint8_t>(a2), std::forward<bool>(a3));
   }
+  uint8_t HalveOwnMoveRange(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (ShellPort::*)(uint8_t)>(&ShellPort::HalveOwnMoveRange)))
+      return layer->HalveOwnMoveRange(std::forward<uint8_t>(a0));
+    return ShellPort::HalveOwnMoveRange(std::forward<uint8_t>(a0));
+  }
   bool RoleSettingsBarService136() override {
     if (auto* layer =
             Layer(static_cast<bool (ShellPort::*)()>(&ShellPort::RoleSettingsBarService136)))

@@ -53,6 +53,14 @@ struct FoundPerson {
   uint32_t time = 0;
 };
 
+// An entry of the team rosters of battle kinds 11 and 13: a fighter's id, his team number and
+// (kind 13) a byte of his entry.
+struct BattleTeamEntry {
+  int32_t id = 0;
+  int32_t team = 0;
+  uint8_t extra = 0;
+};
+
 class Twb_SceneCtrl {
  public:
   static constexpr uint32_t kRetryMs = 20000;
@@ -230,6 +238,10 @@ class Twb_SceneCtrl {
   std::string pendingMemberName;
   // Set: the next organisation rank list goes to a choice list.
   uint8_t choiceListRequest = 0;
+  // The team rosters of battle kinds 11 (10 entries) and 13 (80 entries); a battle's roster
+  // messages read them.
+  std::array<BattleTeamEntry, 10> kind11Teams{};
+  std::array<BattleTeamEntry, 80> kind13Teams{};
 
  private:
   // The steps of the tick.

@@ -27,6 +27,15 @@ struct FighterStatusGroup {
   int32_t Value1 = 0, Value2 = 0;
 };
 
+// A cell of a fighter's sect array: column, row and a value.
+struct SectMarkCell {
+  uint8_t Column = 0, Row = 0;
+  int32_t Value = 0;
+};
+
+// A battle picture item (the battle engine's).
+class TKImage;
+
 // A step of a fighter's path: the cell's column and row.
 struct Waypoint {
   uint8_t Column = 0, Row = 0, Spare = 0;
@@ -185,6 +194,36 @@ struct Human {
 
   // ---- Range marking ----
   uint8_t TrailMark = 0;  // the kind of mark left where the fighter falls
+
+  // ---- Movement, action, speed and life messages ----
+  int32_t RestX = 0, RestY = 0;  // the drawn position where the fighter last came to rest
+  uint8_t JumpKind = 0;          // 0 walking, 1 or 2 jumping
+  int32_t JumpLength = 0;        // the straight pixel distance of the whole jump
+  uint8_t MoveResetByte = 0;     // cleared when a move starts
+  uint8_t ActionPhase = 0;       // 0 none, 1 started .. 4 finished
+  int32_t ActionCount = 0;       // the actions counted on the arena maps of battle kind 14
+  // The sect array's cells, entries 1..5 at 1..5.
+  std::array<SectMarkCell, 6> SectMarkCells{};
+  int32_t SavedGaugeStepMs = 0;
+  int32_t KindStepCopy = 0;  // the gauge step a battle kind fixed
+  // The damage column: the life lost since the last step, less the parts already shown.
+  int32_t DamagePending = 0;
+  uint8_t DamageColumnStep = 0;  // 0 idle, else the column's step
+  std::array<uint8_t, 4> DamagePartSet{};
+  std::array<int32_t, 4> DamagePart{};
+  uint8_t EffectKind = 0, EffectToggle = 0;  // kind 20 blinks with every life change
+  uint32_t MoneySeen = 0;                    // the own money the last notice counted from
+  std::shared_ptr<TKImage> CountdownImage;   // the countdown's picture ("014")
+
+  // ---- Fighter rosters (the messages that place, list and take out fighters) ----
+  // A player's appearance and profession from his man; an NPC's look and role table values.
+  uint16_t Look = 0, RoleKind = 0;
+  uint16_t MapObjectIndex = 0;     // the map's event object whose name an NPC takes, 0 none
+  uint8_t DirectionFromOwner = 0;  // a mount placed facing 255 took the own fighter's facing
+  uint16_t TeamByte = 0;           // battle kind 13: the byte of the fighter's roster entry
+  uint16_t PlayerWord = 0;         // the man's organisation: kind 5 tells tally holders by it
+  uint8_t Chosen = 0;              // battle kind 28: one of the stage's listed fighters
+  uint8_t StageFlagA = 0, StageFlagB = 0;  // battle kind 28: the stage's two flag bytes
 
   // ---- The battle receiver ----
   uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once

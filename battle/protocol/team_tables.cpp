@@ -1,0 +1,30 @@
+#include "battle/protocol/team_tables.h"
+
+#include <array>
+
+namespace {
+
+constexpr int32_t kKind11Teams = 36, kKind13Teams = 23;
+
+constexpr std::array<uint8_t, kKind11Teams> kKind11MoveRanges = [] {
+  std::array<uint8_t, kKind11Teams> ranges{};
+  for (int32_t team = 1; team <= kKind11Teams; ++team)
+    ranges[size_t(team - 1)] = team <= 12 ? 4 : team <= 24 ? 6 : team <= 33 ? 8 : 2;
+  return ranges;
+}();
+
+constexpr HeroTeam kFoot{4, 30000, 2000}, kSwift{5, 30000, 2000}, kRider{6, 15000, 2000},
+    kSlow{3, 30000, 2000}, kGiant{6, 90000, 1500};
+constexpr std::array<HeroTeam, kKind13Teams> kKind13Heroes = {
+    kFoot, kFoot, kFoot, kFoot, kFoot, kFoot,  kFoot, kSwift, kSwift, kRider, kSlow, kSlow,
+    kFoot, kFoot, kFoot, kFoot, kFoot, kSwift, kFoot, kRider, kRider, kGiant, kGiant};
+
+}  // namespace
+
+uint8_t Kind11TeamMoveRange(int32_t team) {
+  return team >= 1 && team <= kKind11Teams ? kKind11MoveRanges[size_t(team - 1)] : 0;
+}
+
+const HeroTeam* Kind13HeroTeam(int32_t team) {
+  return team >= 1 && team <= kKind13Teams ? &kKind13Heroes[size_t(team - 1)] : nullptr;
+}
