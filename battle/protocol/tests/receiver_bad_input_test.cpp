@@ -52,10 +52,11 @@ TEST(ReceiverBadInputTest, NoPayloadCutAnywhereStopsTheReceiver) {
   wb_Role1.Create().roleId = kOwnId;
   ManManager.Create(kOwnId).AddOwnMan();
   const std::vector<std::string> payloads = HostilePayloads();
+  StartBattle();
   for (int code = 198; code <= 253; ++code) {
-    StartBattle();  // a case may have ended the last one
     for (const std::string& payload : payloads) {
-      for (size_t length = 0; length <= payload.size() && BattleState; ++length) {
+      for (size_t length = 0; length <= payload.size(); ++length) {
+        if (!BattleState) StartBattle();  // a leaving message may have ended it
         BattleState->ListStale = 0;
         HandleBattleMessage(uint8_t(code), payload.substr(0, length));
         if (BattleState) {
@@ -63,6 +64,7 @@ TEST(ReceiverBadInputTest, NoPayloadCutAnywhereStopsTheReceiver) {
         }
       }
     }
+    StartBattle();
   }
   FreeAllGlobals();
 }
