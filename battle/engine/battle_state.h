@@ -21,6 +21,7 @@
 #include "battle/engine/battle_mines.h"
 #include "battle/engine/map_placement.h"
 #include "battle/stage/diamond_grid.h"
+#include "net/battle_wire.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
 
@@ -573,6 +574,16 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ZoneHit = 0;   // the effect area covers the objective item
   uint8_t TrailPos = 0;  // the next entry of Trail written
 
+  // ---- The battle command sender ----
+  // The masks of this battle's reports, from the own fighter's id and RandomBase.
+  BattleMasks ReportMasks() const { return BattleMasksFor(Players[0].ManId, RandomBase); }
+  uint8_t FleePending = 0;        // the own flight was asked; message 249 clears it
+  uint8_t SetupEventByte = 0;     // the value of the starting event that message 219 reports
+  uint8_t MaxFramesPerTick = 0;   // the most animation frames one tick caught up (237)
+  uint8_t CommandInProgress = 0;  // a command was started and its action not yet sent
+  // How the own move goes: 0 walking, 1 jumping, 2 jumping with the leaping art.
+  uint8_t OwnMoveKind() const;
+
   // ---- Battle set-up ----
   // Once the field is loaded: commands, the own fighter, the NPCs, counts, cell anchors,
   // placement, camps, the merged list and the own fighter's first action.
@@ -614,6 +625,13 @@ class TLUMEK_Fight : public BattleFighters {
   static constexpr int32_t kAnchorDX = 81, kAnchorDY = 91;
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
+
+  // ---- Battle field loading: the calls of later rules ----
+  // The battle's step; StepHalted, non-zero when the battle is over for this client.
+  uint8_t Step();
+  // The zone battles' buildings and battle kind 8's large objects, set up with the field.
+  void SetupBattleObjects();
+  void SetupLargeObjects();
 
   // ---- Movement, action, speed and life messages ----
   // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.

@@ -4,12 +4,6 @@
 #include "battle/protocol/battle_cases.h"
 
 // clang-format off
-void Receive211(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive211"); }
-void Receive212(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive212"); }
-void Receive213(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive213"); }
-void Receive214(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive214"); }
-void Receive215(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive215"); }
-void Receive216(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive216"); }
 void Receive222(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive222"); }
 void Receive223(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive223"); }
 void Receive224(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive224"); }

@@ -376,6 +376,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->LeaveBattle();
     return BattleStagePort::LeaveBattle();
   }
+  uint8_t BattleTick() override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (BattleStagePort::*)()>(&BattleStagePort::BattleTick)))
+      return layer->BattleTick();
+    return BattleStagePort::BattleTick();
+  }
   void ClearObserveSlot(int32_t a0) override {
     if (auto* layer = Layer(
             static_cast<void (BattleStagePort::*)(int32_t)>(&BattleStagePort::ClearObserveSlot)))
@@ -4544,6 +4550,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
                                      std::forward<uint8_t>(a2), std::forward<bool>(a3));
     return ShellPort::EquipmentChanged(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                        std::forward<uint8_t>(a2), std::forward<bool>(a3));
+  }
+  uint8_t HalveOwnMoveRange(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (ShellPort::*)(uint8_t)>(&ShellPort::HalveOwnMoveRange)))
+      return layer->HalveOwnMoveRange(std::forward<uint8_t>(a0));
+    return ShellPort::HalveOwnMoveRange(std::forward<uint8_t>(a0));
   }
   bool RoleSettingsBarService136() override {
     if (auto* layer =

@@ -438,6 +438,10 @@ class ShellPort {
   // The stage controller's notice of an equipment effect put on or taken off.
   virtual void EquipmentChanged(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*level*/,
                                 bool /*takenOff*/) {}
+  // The own fighter's new move range while the speed charm halves it: the stage keeps the range
+  // to give back when the charm comes off and answers its half (0 and 1 stay); without the
+  // charm the range as given.
+  virtual uint8_t HalveOwnMoveRange(uint8_t range) { return range; }
 
   // Either of the two per-role switches that close service 136.
   virtual bool RoleSettingsBarService136() {
