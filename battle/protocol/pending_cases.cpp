@@ -4,9 +4,6 @@
 #include "battle/protocol/battle_cases.h"
 
 // clang-format off
-void Receive219(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive219"); }
-void Receive220(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive220"); }
-void Receive221(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive221"); }
 void Receive222(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive222"); }
 void Receive223(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive223"); }
 void Receive224(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive224"); }
@@ -15,7 +12,6 @@ void Receive226(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive226"); }
 void Receive227(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive227"); }
 void Receive228(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive228"); }
 void Receive229(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive229"); }
-void Receive230(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive230"); }
 void Receive231(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive231"); }
 void Receive232(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive232"); }
 void Receive233(TLUMEK_Fight&, const BattleMessage&) { NotBuilt("Receive233"); }
