@@ -139,6 +139,20 @@ TEST_F(ZoneCellSetsTest, TheFarSideWallClosesTheColumnsBeyondRow71) {
   EXPECT_EQ(Cells(&TLUMEK_Fight::IsWarOwnBarrierCell), expected);
 }
 
+TEST_F(ZoneCellSetsTest, TheWestWallsCloseNothingBeyondRow71) {
+  struct Case {
+    uint16_t scene, npcKind;
+    uint8_t ownRow;
+  } cases[] = {{17002, 60329, 60}, {17002, 60329, 80}, {17003, 60331, 60}, {17003, 60331, 80}};
+  for (const Case& c : cases) {
+    BattleScreen->TrackedNpcs.fill(-1);
+    WarScene(c.scene, c.ownRow);
+    TrackNpc(c.npcKind, 9, 100);
+    EXPECT_EQ(Cells(&TLUMEK_Fight::IsWarOwnBarrierCell), Square(71, 71, 56, 58))
+        << c.scene << " own row " << int(c.ownRow);
+  }
+}
+
 TEST_F(ZoneCellSetsTest, GatedCellsCloseOnlyWhileTheirNpcLives) {
   struct Case {
     int32_t slot, life;
