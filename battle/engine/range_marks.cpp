@@ -21,6 +21,11 @@ constexpr int32_t kOwnCellAreaShapes[] = {0, 1, 2, 3, 4, 6, 7, 9};
 constexpr uint8_t kStandableTerrain[] = {0, 1, 5};
 // Battle kinds with a safe zone.
 constexpr uint8_t kSafeZoneKinds[] = {5, 11, 13, 15};
+// The siege buildings: their effect marks follow the aimed area in kinds 5 and 15, their
+// see-through follows the walk marks in these kinds.
+constexpr uint8_t kBuildingEffectKinds[] = {5, 15};
+constexpr uint8_t kSeeThroughKinds[] = {5, 11, 12, 13, 15};
+constexpr uint8_t kObjectiveMapKind = 12;
 constexpr uint8_t kNoWalkMarkKinds[] = {6, 10};
 constexpr uint8_t kLargeObjectKind = 8;
 constexpr int32_t kFormationRadius = 2, kOtherModeRadius = 10;
@@ -93,6 +98,7 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
   const int32_t radius = RadiusOf(own, mode);
   const bool aiming = mode == kAim || mode == kAll || mode == kEffect;
   if (ListHas(kNoWalkMarkKinds, BattleKind) && (mode == kWalk || mode == kJump)) return;
+  if (ListHas(kBuildingEffectKinds, BattleKind) && aiming) NotBuilt("ClearObjectEffectMarks");
   if (BattleKind == kLargeObjectKind && aiming) NotBuilt("ClearLargeObjectEffectMarks");
   const Human& centre = Players[fighterIndex];
   const int32_t last = LastCell();
@@ -125,6 +131,8 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
       }
     }
   }
+  const bool walking = PendingCommand == kMoveCommand || PendingCommand == kJumpCommand;
+  if (ListHas(kSeeThroughKinds, BattleKind) && walking) UpdateObjectSeeThrough();
 }
 
 void TLUMEK_Fight::MarkCommandRange() {
@@ -159,6 +167,10 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
     cell.RangeMark = 0;
     SafeZoneRefused = 1;
   }
+  // The siege buildings also stand on the objective maps of battle kind 12.
+  if (ListHas(kSafeZoneKinds, BattleKind) ||
+      (BattleKind == kObjectiveMapKind && ObjectiveMap(MapId)))
+    NotBuilt("MarkObjectsInAttackRange");
   if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInRange");
 }
 
@@ -180,6 +192,7 @@ void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
       cell.EffectMark = 1;
     }
   }
+  if (ListHas(kBuildingEffectKinds, BattleKind)) NotBuilt("MarkObjectsInEffectArea");
   if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInEffect");
   if (IsSpecialItemInEffect(row, column)) ZoneHit = 1;
 }
