@@ -42,6 +42,7 @@ void ListNpc(TLUMEK_Fight& state, const RosterRecord& r, int32_t id, uint8_t cam
   const int32_t slot = NpcSlotOf(r.message, id);
   Human& h = state.Npcs[size_t(slot)];
   if (h.InUse != 0) return;
+  CheckEventObject(r.message, r.MapObject());
   h.InUse = 1;
   h.StartDraw = uint8_t(r.index);
   h.ManId = id;

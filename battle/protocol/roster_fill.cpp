@@ -71,14 +71,18 @@ NpcTableValues TakeNpcTableValues(TLUMEK_Fight& state, int32_t slot) {
   return values;
 }
 
+void CheckEventObject(const BattleMessage& message, uint16_t index) {
+  if (index >= TRusk_objArray::kSlots) {
+    message.Fail("event object " + std::to_string(index) + " past the map's objects");
+  }
+}
+
 void TakeNpcName(const BattleMessage& message, Human& h, const std::string& tableName) {
   if (h.MapObjectIndex == 0) {
     h.Name = tableName;
     return;
   }
-  if (h.MapObjectIndex >= TRusk_objArray::kSlots) {
-    message.Fail("event object " + std::to_string(h.MapObjectIndex) + " past the map's objects");
-  }
+  CheckEventObject(message, h.MapObjectIndex);
   h.Name = Rusk_Objects ? Rusk_Objects->Items[h.MapObjectIndex].Name.Text() : std::string();
 }
 

@@ -37,8 +37,10 @@ uint16_t ManPlayerWord(const Twb_Man* man);
 // An NPC fighter's NpcRow, Look, RoleKind, MaxLife and size bytes from the NPC table's record of
 // its NpcKind, then its footprint; the table's values for the rest (its name).
 NpcTableValues TakeNpcTableValues(TLUMEK_Fight& state, int32_t slot);
-// The table's name while MapObjectIndex is 0, else the name of that event object of the map; an
-// index past the objects fails the message.
+// An event object index past the map's objects fails the message.
+void CheckEventObject(const BattleMessage& message, uint16_t index);
+// The table's name while MapObjectIndex is 0, else the name of that event object of the map
+// (checked by CheckEventObject).
 void TakeNpcName(const BattleMessage& message, Human& h, const std::string& tableName);
 // A mount takes the maximum life the control bar keeps for its owner (LinkId).
 void TakeMountMaxLife(Human& h);

@@ -15,9 +15,11 @@
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
 #include "battle/protocol/fighter_lookups.h"
+#include "battle/stage/battle_stage_answers.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/battle_stage_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -142,6 +144,14 @@ TEST_F(BattleReceiverTest, TheOwnFighterMayActAtOnce) {
     EXPECT_EQ(own.TurnGranted, c.granted) << c.ownFighter << " kind " << int(c.kind);
     EXPECT_EQ(own.CurrentAction, c.action) << c.ownFighter << " kind " << int(c.kind);
   }
+}
+
+// The stage controller's forwarding reaches the receiver through the battle stage's port.
+TEST_F(BattleReceiverTest, TheBattleStageAnswersWithTheReceiver) {
+  InstallBattleStageAnswers();
+  Reach<BattleStagePort>().HandleBattleMessage(210, Bytes{1, 32, 35});
+  EXPECT_EQ(List(1).Count, 1);
+  EXPECT_EQ(fight->ListStale, 1);
 }
 
 TEST_F(BattleReceiverTest, SingleMarksTakeTheirPictureByCell) {
