@@ -71,7 +71,7 @@ TEST_F(ClientBattleRosterTest, TheOwnFightersLeaveGivesTheMapBack) {
   for (const char* wait : {"Receive220", "Receive230", "HandleBattleMessage"}) {
     EXPECT_EQ(logs.find(std::string("not built: ") + wait), std::string::npos) << wait;
   }
-  EXPECT_NE(logs.find("battle entered: kind 1, map 100100"), std::string::npos) << logs;
+  EXPECT_NE(logs.find("battle set up: kind 1, map 100100"), std::string::npos) << logs;
   const size_t map = FirstShot(shots, 0, false);
   ASSERT_LT(map, shots.size()) << "the map shows the buttons";
   const size_t battle = FirstShot(shots, map, true);
