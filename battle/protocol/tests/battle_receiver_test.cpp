@@ -119,6 +119,28 @@ TEST_F(BattleReceiverTest, AFailedMessageKeepsItsEarlierChangesAndLogsOnce) {
       << log;
 }
 
+// An NPC id naming slot 250 ends the message before any record changes, with its log line.
+TEST_F(BattleReceiverTest, AnNpcIdOfSlot250TouchesNoRecord) {
+  Human& npc = fight->Npcs[249];
+  npc.InUse = 1;
+  npc.ManId = 124900001;
+  npc.Life = npc.MaxLife = 50;
+  fight->NpcCount = 250;
+  const std::string before = DescribeBattleState(*fight);
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  HandleBattleMessage(212, Bytes{}.I32(125000000).U8(5).U8(6));
+  HandleBattleMessage(216, Bytes{0}.I32(125000000).I32(1));
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  fight->ListStale = 0;
+  EXPECT_EQ(DescribeBattleState(*fight), before);
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  EXPECT_NE(log.find("NPC id 125000000 names slot 250"), std::string::npos) << log;
+}
+
 TEST_F(BattleReceiverTest, TheOwnFighterMayActAtOnce) {
   struct Case {
     int32_t ownFighter;
