@@ -204,6 +204,10 @@ TEST_F(BattleReceiverTest, BlocksMarkFourByFourCellsRowByRow) {
   EXPECT_EQ(List(2).Count, 18);
   EXPECT_GE(fight->FindMapMarker(2, 250, 249), 0);
   EXPECT_GE(fight->FindMapMarker(2, 250, 250), 0);
+  // Six more blocks would make 114 marks: the list keeps 100 and refuses the rest.
+  HandleBattleMessage(210, Bytes{2, 30, 30, 40, 40, 50, 50, 60, 60, 70, 70, 80, 80});
+  EXPECT_EQ(List(2).Count, 100);
+  EXPECT_EQ(List(3).Count, 0) << "never into the next list";
 }
 
 TEST_F(BattleReceiverTest, TriplesAddOrRemoveSingleMarks) {
