@@ -204,10 +204,19 @@ TEST_F(BattleReceiverTest, BlocksMarkFourByFourCellsRowByRow) {
   EXPECT_EQ(List(2).Count, 18);
   EXPECT_GE(fight->FindMapMarker(2, 250, 249), 0);
   EXPECT_GE(fight->FindMapMarker(2, 250, 250), 0);
-  // Six more blocks would make 114 marks: the list keeps 100 and refuses the rest.
+  // Six more blocks would make 114 marks: the list keeps 100 and the message ends at the
+  // first mark beyond, with one log line however many follow.
+  TempDir logs;
+  OpenClientLogs(logs.Path());
   HandleBattleMessage(210, Bytes{2, 30, 30, 40, 40, 50, 50, 60, 60, 70, 70, 80, 80});
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
   EXPECT_EQ(List(2).Count, 100);
   EXPECT_EQ(List(3).Count, 0) << "never into the next list";
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("marker list 2 full"), std::string::npos) << log;
 }
 
 TEST_F(BattleReceiverTest, TriplesAddOrRemoveSingleMarks) {
