@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr size_t kSpeedCountAt = 0, kSpeedFirstRecordAt = 2, kSpeedRecordSize = 6, kSpeedStepAt = 4, kSpeedRangeAt = 5;
+constexpr size_t kSpeedCountAt = 0, kSpeedFirstRecordAt = 2, kSpeedRecordSize = 6, kSpeedStepAt = 4,
+                 kSpeedRangeAt = 5;
 constexpr int32_t kSpeedFirearmSeconds = 5;
 constexpr int32_t kSpeedFixedStep = 20;
 constexpr uint8_t kSpeedRestrictedRole = 2;
@@ -122,10 +123,8 @@ struct KindReach {
   IdRange kinds;
   uint8_t moveRange, reach;
 };
-constexpr KindReach kKind13Bosses[] = {{{58058, 58059}, 6, 6},
-                                       {{58128, 58135}, 6, 6},
-                                       {{58066, 58072}, 5, 6},
-                                       {{58088, 58097}, 5, 5}};
+constexpr KindReach kKind13Bosses[] = {
+    {{58058, 58059}, 6, 6}, {{58128, 58135}, 6, 6}, {{58066, 58072}, 5, 6}, {{58088, 58097}, 5, 5}};
 
 void SetNpcSpeed(TLUMEK_Fight& state, const BattleMessage& message, size_t at, int32_t slot) {
   Human& h = state.Npcs[size_t(slot)];
