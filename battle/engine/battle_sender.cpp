@@ -8,7 +8,7 @@
 #include "base/file_log.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
-#include "net/check_bytes.h"
+#include "battle/protocol/battle_fields.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "net/requests_recreation.h"
@@ -50,13 +50,13 @@ BattlePayload& BattlePayload::Byte(int32_t value) {
 }
 
 BattlePayload& BattlePayload::Word(uint16_t value) {
-  return Byte(value).Byte(value >> 8);
+  bytes_ += PackWord16(value);
+  return *this;
 }
 
 BattlePayload& BattlePayload::Long(int32_t value) {
-  const uint32_t v = uint32_t(value);
-  return Byte(int32_t(v & 0xFF)).Byte(int32_t(v >> 8 & 0xFF)).Byte(int32_t(v >> 16 & 0xFF)).Byte(
-      int32_t(v >> 24));
+  bytes_ += PackLong32(value);
+  return *this;
 }
 
 BattlePayload& BattlePayload::Stamp(const TLUMEK_Fight& fight) {
@@ -65,7 +65,7 @@ BattlePayload& BattlePayload::Stamp(const TLUMEK_Fight& fight) {
 }
 
 BattlePayload& BattlePayload::Check(uint8_t code) {
-  return Byte(CheckByteByNumber(BattleCheckVariant(code)));
+  return Byte(BattleCheckByte(BattleCheckVariant(code)));
 }
 
 void QueueBattleMessage(uint8_t code, const std::string& payload) {

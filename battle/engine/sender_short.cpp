@@ -9,13 +9,12 @@
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
+#include "battle/protocol/battle_fields.h"
 #include "battle/stage/battle_screen.h"
-#include "world/role/own_role.h"
 
 namespace {
 
 constexpr int32_t kFogMap = 1739700;
-constexpr uint16_t kFogItem = 58994;
 
 uint16_t ScreenBattleId() {
   return BattleScreen ? BattleScreen->BattleId : 0;
@@ -24,12 +23,6 @@ uint16_t ScreenBattleId() {
 // The fighter a subject names: the own fighter, or the NPC of the slot.
 Human* Subject(TLUMEK_Fight& fight, uint8_t subject, int32_t value, uint8_t code) {
   return subject == 0 ? &fight.Players[0] : SenderNpc(fight, value, code);
-}
-
-// The fog battle: the role that holds the fog item picks nothing up.
-bool MayPickUp(const TLUMEK_Fight& fight) {
-  return !(fight.BattleKind == 14 && fight.MapId == kFogMap && wb_Role1 &&
-           wb_Role1->CountItemById(kFogItem) > 0);
 }
 
 // The outcome code of a result report: the result must carry its own proof; a result outside
@@ -113,7 +106,7 @@ void Send227(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 
 void Send228(TLUMEK_Fight& fight, uint8_t, int32_t) {
   if (fight.BattleKind == 12 && fight.MapId >= 9601 && fight.MapId <= 9603) return;
-  if (!MayPickUp(fight)) return;
+  if (!MayPickUpInBattle()) return;
   BattlePayload p;
   p.Byte(fight.Players[0].CellY).Byte(fight.Players[0].CellX);
   QueueBattleMessage(228, p.str());
