@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "gfx/wb_file.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
@@ -49,6 +51,8 @@ class FieldLoadingTest : public ::testing::Test {
     screen = &BattleScreen.Create();
     screen->SetDataFolder(dir.Path());
     state = &BattleState.Create();
+    Commute.Create();
+    MsgSender.Create();
   }
   void TearDown() override {
     FreeAllGlobals();
@@ -71,11 +75,11 @@ class FieldLoadingTest : public ::testing::Test {
     screen->EnterDone = screen->FieldDataArrived = 1;
     screen->LoadBattleField();
   }
-  // The codes the loading asked the sender for.
+  // The codes of the battle messages the loading queued.
   static std::vector<int32_t> Sent() {
     std::vector<int32_t> codes;
-    if (BattleCommands)
-      for (const BattleCommandCall& call : BattleCommands->calls) codes.push_back(call.code);
+    for (const std::string& request : TakeRawQueuedRequests())
+      if (!request.empty()) codes.push_back(uint8_t(request[0]));
     return codes;
   }
 
@@ -262,13 +266,13 @@ TEST_F(FieldLoadingTest, TheOpeningReportsFollowTheThinkerTheJoinModeAndTheKind)
       {1, 5, 1, {238}, false},                {1, 8, 1, {238}, false},
       {0, 0, 1, {}, false},                   {1, 14, 1, {}, false},
       {1, 20, 1, {}, false},                  {1, 0, 11, {217, 210, 218, 219}, true},
-      {0, 6, 13, {238}, true},                {0, 0, 29, {}, true},
+      {0, 5, 13, {238}, true},                {0, 0, 29, {}, true},
       {0, 0, 15, {}, true},
   };
   for (const Case& c : cases) {
     BattleState.Free();
     state = &BattleState.Create();
-    BattleCommands.Free();
+    TakeRawQueuedRequests();
     Battle(c.kind, 100100);
     state->NpcThinker = c.thinker;
     state->JoinMode = c.join;
