@@ -48,7 +48,7 @@ class FighterMessageTest : public ::testing::Test {
 
   void SetUp() override {
     fight = &BattleState.Create();
-    OpenTheField(*fight);
+    OpenField(*fight);
     fight->SlotCount = 250;
     role = &wb_Role1.Create();
     role->roleId = kOwnId;
