@@ -142,6 +142,10 @@ TEST_F(SpeedLifeMessagesTest, CampChangesMoveFightersAndAskForTheResult) {
   EXPECT_EQ(other.Camp, 3);
   EXPECT_EQ(npc.Camp, 1);
   EXPECT_EQ(fight->HighestCamp, 3);
+  // The players are counted again: the own fighter in camp 1, the other in camp 3.
+  EXPECT_EQ(fight->CampCount1, 1);
+  EXPECT_EQ(fight->CampCount2, 0);
+  EXPECT_EQ(fight->CampCountOther, 1);
   EXPECT_EQ(fight->ResultCheckRequest, 1);
   EXPECT_EQ(fight->RosterChanged, 1);
 }
