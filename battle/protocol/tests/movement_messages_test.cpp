@@ -103,7 +103,7 @@ TEST_F(MovementMessagesTest, TheOwnFighterOnAGoalCellAsksTheServerOrIsNamed) {
       {100, 13, 9602, 1, 65, 85, true, "", ""},
   };
   for (const Case& c : cases) {
-    Commute->normalQueue.clear();
+    Sent();  // what earlier messages queued
     fakes->notices.clear();
     SceneCtrl->mapNumber = c.map;
     fight->BattleKind = c.kind;

@@ -118,19 +118,18 @@ TEST_F(SpeedLifeMessagesTest, NpcKindsFixTheirSpeedRangeAndLife) {
       {3, 41000, 19002, 33, 7, 0, 800, true}, {3, 41000, 19004, 33, 7, 0, 800, false},
   };
   for (const Case& c : cases) {
-    fakes->profiled.clear();
+    profiles->slots.clear();
     Human& npc = Npc(6, c.npcKind);
     npc.Reach = 0;
     fight->BattleKind = c.battleKind;
     fight->MapId = c.mapId;
-    fight->AiProfiles[6][0] = 42;
     HandleBattleMessage(213, Speeds({{npc.ManId, 33, 7}}));
     EXPECT_EQ(npc.GaugeStepMs, c.step) << c.npcKind;
     EXPECT_EQ(npc.MoveRange, c.range) << c.npcKind;
     EXPECT_EQ(npc.Reach, c.reach) << c.npcKind;
     EXPECT_EQ(npc.MaxLife, c.maxLife) << c.npcKind;
-    EXPECT_EQ(fakes->profiled == std::vector<int32_t>{6}, c.profiled) << c.mapId;
-    EXPECT_EQ(npc.AiProfileCopy[0], c.profiled ? 42 : 0) << c.mapId;
+    EXPECT_EQ(profiles->slots == std::vector<int32_t>{6}, c.profiled) << c.mapId;
+    EXPECT_EQ(npc.AiProfileCopy[0], c.profiled ? 77 : 0) << c.mapId;
     npc.AiProfileCopy = {};
   }
 }
