@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,16 @@
 #include "world/scene/scene_ctrl.h"
 
 struct FighterMessageFakes final : ChatPort, BattlePort, ShellPort {
+  static constexpr int32_t kMountOwner = 20002;  // the control bar keeps his mount's life
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text + "/" + std::to_string(colour));
   }
   void CheckDeath(int32_t side, int32_t index) override {
     deathChecks.push_back(side * 1000 + index);
+  }
+  std::optional<int32_t> MountMaxLife(int32_t ownerId) const override {
+    if (ownerId == kMountOwner) return 12345;
+    return std::nullopt;
   }
   uint8_t HalveOwnMoveRange(uint8_t range) override {
     kept = range;

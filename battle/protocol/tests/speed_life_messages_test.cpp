@@ -106,21 +106,23 @@ TEST_F(SpeedLifeMessagesTest, TheTimersAreRenewedAndTheOldOnesReleased) {
 TEST_F(SpeedLifeMessagesTest, NpcKindsFixTheirSpeedRangeAndLife) {
   struct Case {
     uint8_t battleKind;
-    int32_t npcKind, mapId;
+    int32_t npcKind, mapId, owner;
     int32_t step, range, reach, maxLife;
     bool profiled;
   };
   const Case cases[] = {
-      {14, 60718, 0, 1, 7, 0, 800, false},    {14, 60724, 0, 33, 7, 0, 800, false},
-      {24, 60695, 0, 1, 7, 0, 800, false},    {15, 44016, 0, 33, 7, 0, 100000, false},
-      {29, 60991, 0, 24, 7, 0, 800, false},   {13, 58130, 0, 33, 6, 6, 800, false},
-      {13, 58070, 0, 33, 5, 6, 800, false},   {13, 58090, 0, 33, 5, 5, 800, false},
-      {3, 41000, 19002, 33, 7, 0, 800, true}, {3, 41000, 19004, 33, 7, 0, 800, false},
+      {14, 60718, 0, 0, 1, 7, 0, 800, false},       {14, 60724, 0, 0, 33, 7, 0, 800, false},
+      {24, 60695, 0, 0, 1, 7, 0, 800, false},       {15, 44016, 0, 0, 33, 7, 0, 100000, false},
+      {29, 60991, 0, 0, 24, 7, 0, 800, false},      {13, 58130, 0, 0, 33, 6, 6, 800, false},
+      {13, 58070, 0, 0, 33, 5, 6, 800, false},      {13, 58090, 0, 0, 33, 5, 5, 800, false},
+      {3, 41000, 19002, 0, 33, 7, 0, 800, true},    {3, 41000, 19004, 0, 33, 7, 0, 800, false},
+      {3, 60236, 0, 20002, 33, 7, 0, 12345, false}, {3, 60237, 0, 20003, 33, 7, 0, 800, false},
   };
   for (const Case& c : cases) {
     profiles->slots.clear();
     Human& npc = Npc(6, c.npcKind);
     npc.Reach = 0;
+    npc.LinkId = c.owner;
     fight->BattleKind = c.battleKind;
     fight->MapId = c.mapId;
     HandleBattleMessage(213, Speeds({{npc.ManId, 33, 7}}));
