@@ -157,6 +157,8 @@ void Receive213(TLUMEK_Fight& state, const BattleMessage& message) {
   const uint16_t count = message.Word(kSpeedCountAt);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = kSpeedFirstRecordAt + kSpeedRecordSize * i;
+    // A record past the end would read id 0 and find nobody: a count above the records is cut.
+    if (at >= message.Size()) return;
     const int32_t id = message.Long(at);
     if (IsNpcFighterId(id)) {
       if (const Human* npc = FindNpcFighter(state, message, id))

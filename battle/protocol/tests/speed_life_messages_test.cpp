@@ -314,6 +314,7 @@ TEST_F(SpeedLifeMessagesTest, ABadRecordKeepsTheRecordsBeforeIt) {
   const Case cases[] = {
       {213, Speeds({{20002, 40, 3}, {slot250, 1, 1}, {20003, 40, 3}}), step, 40, 0},
       {213, Speeds({{20002, 40, 3}, {20003, 40, 3}}).str().substr(0, 12), step, 40, 0},
+      {213, Bytes().U16(65535).I32(20002).U8(40).U8(3), step, 40, 0},
       {214, Bytes().I32(20002).U8(4).I32(slot250).U8(4).I32(20003).U8(4), camp, 4, 1},
       {214, Bytes().I32(20002).U8(4).I32(20003).U8(4).str().substr(0, 9), camp, 4, 1},
       {216, Lives({{20002, 40}, {slot250, 1}, {20003, 40}}), life, 40, 500},
