@@ -76,6 +76,11 @@ TEST_F(AttacksTest, TheRaceBattleSendsOnlyTheBombWithTheTurn) {
   SendBattleCommand(215, 0, 0);
   EXPECT_EQ(SentOne(), Bytes().U8(0x9B).U8(0x26).U8(14).U8(35).str());
   EXPECT_EQ(own.TurnGranted, 0);
+  own.TurnGranted = 1;
+  own.CellY = 95;  // the safe rows
+  SendBattleCommand(215, 0, 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"安全区域范围攻击无效/0"});
 }
 
 TEST_F(AttacksTest, TheWarModeAttacksByItsOwnRequest) {
