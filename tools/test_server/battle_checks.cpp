@@ -15,9 +15,9 @@ struct CheckPlace {
   bool fromEnd;
 };
 constexpr CheckPlace kPlaces[] = {
-    {211, 2, false}, {212, 6, false},  {214, 5, false}, {215, 27, false}, {216, 0, true},
-    {217, 2, false}, {222, 9, false},  {223, 0, true},  {227, 7, false},  {229, 5, false},
-    {230, 5, false}, {232, 1, false},  {236, 4, false}, {238, 0, false},  {241, 8, false},
+    {211, 2, false}, {212, 6, false}, {214, 5, false}, {215, 27, false}, {216, 0, true},
+    {217, 2, false}, {222, 9, false}, {223, 0, true},  {227, 7, false},  {229, 5, false},
+    {230, 5, false}, {232, 1, false}, {236, 4, false}, {238, 0, false},  {241, 8, false},
     {242, 8, false}, {246, 8, false},
 };
 

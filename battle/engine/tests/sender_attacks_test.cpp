@@ -90,13 +90,8 @@ TEST_F(AttacksTest, TheWarModeAttacksByItsOwnRequest) {
   own.TargetCellY = 16;
   own.TargetCellX = 37;
   SendBattleCommand(215, 0, 0);
-  EXPECT_EQ(SentOne(), Bytes()
-                           .U8(0xD1).U8(0x07)
-                           .I32(kOwnId)
-                           .U16(4109)
-                           .U16(14).U16(35)
-                           .U16(16).U16(37)
-                           .str());
+  EXPECT_EQ(SentOne(),
+            Bytes().U8(0xD1).U8(0x07).I32(kOwnId).U16(4109).U16(14).U16(35).U16(16).U16(37).str());
   for (const uint8_t code : {216, 223}) SendBattleCommand(code, 0, 0);
   EXPECT_TRUE(Sent().empty()) << "no hit report in the war mode";
 }
