@@ -45,14 +45,15 @@ void TLUMEK_Fight::CountFighters() {
   if (players + npcs > 0) {
     SlotCount = uint8_t(std::min(players + npcs, int32_t(kSlots)));
   } else {
-    const bool wide = InRanges(kAllSlotKinds, BattleKind) ||
-                      (BattleKind == 12 && InRanges(kAllSlotMaps, MapId));
+    const bool wide =
+        InRanges(kAllSlotKinds, BattleKind) || (BattleKind == 12 && InRanges(kAllSlotMaps, MapId));
     SlotCount = wide ? 250 : 50;
     PlayerCount = NpcCount = SlotCount;
   }
   if (BattleKind == kTorchBattle && BattleScreen) {
-    BattleScreen->ItemCounter = int32_t(std::count_if(
-        Npcs.begin(), Npcs.begin() + NpcCount, [](const Human& n) { return n.InUse && n.Life > 0; }));
+    BattleScreen->ItemCounter =
+        int32_t(std::count_if(Npcs.begin(), Npcs.begin() + NpcCount,
+                              [](const Human& n) { return n.InUse && n.Life > 0; }));
   }
 }
 
@@ -62,9 +63,12 @@ void TLUMEK_Fight::CountCamps() {
   for (int32_t i = 0; i < PlayerCount; ++i) {
     const Human& p = Players[size_t(i)];
     if (!p.InUse) continue;
-    if (p.Camp == 1) ++CampCount1;
-    else if (p.Camp == 2) ++CampCount2;
-    else if (p.Camp > 2) ++CampCountOther;
+    if (p.Camp == 1)
+      ++CampCount1;
+    else if (p.Camp == 2)
+      ++CampCount2;
+    else if (p.Camp > 2)
+      ++CampCountOther;
   }
 }
 
@@ -76,10 +80,14 @@ std::optional<TLUMEK_Fight::CampTally> TLUMEK_Fight::CountLivingByCamp() const {
   for (const Human& f : MergedFighters()) {
     const bool alive = lifeRule ? f.Life > 1 : !f.Dead;
     if (!f.InUse || !alive || (f.Hidden != 0 && f.Hidden != 2)) continue;
-    if (f.Camp == 1) ++tally.Camp1;
-    else if (f.Camp == 2) ++tally.Camp2;
-    else if (f.Camp > 2 && f.Camp == ownCamp) ++tally.OwnCamp;
-    else if (f.Camp > 2) ++tally.Others;
+    if (f.Camp == 1)
+      ++tally.Camp1;
+    else if (f.Camp == 2)
+      ++tally.Camp2;
+    else if (f.Camp > 2 && f.Camp == ownCamp)
+      ++tally.OwnCamp;
+    else if (f.Camp > 2)
+      ++tally.Others;
   }
   return tally;
 }

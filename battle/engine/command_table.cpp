@@ -11,16 +11,18 @@
 #include "battle/engine/weapon_kinds.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
 constexpr std::array<const char*, kCommandEntries> kCommandNames = {
-    "",           "移动(W)",     "一般攻击(A)", "特殊攻击(S)", "暗器(T)",   "毒术(P)",
-    "医疗(M)",    "防御(G)",     "闪躲",        "养精蓄锐(R)", "逃跑(E)",   "自动",
-    "装备",       "武功",        "系统",        "属性",        "阵法(D)",   "内功(I)",
-    "轻功(J)",    "封穴(H)",     "驯服",        "佣兵",        "提升攻击力", "提升防御力",
-    "回复气,内力", "提升闪避率", "",            "绝学(F)",     "『 人斩数 』", "",
-    "跌(Z)",      "留(X)",       "召(C)",       "酬(V)",       "和平(L)"};
+    "",           "移动(W)", "一般攻击(A)", "特殊攻击(S)",  "暗器(T)",
+    "毒术(P)",    "医疗(M)", "防御(G)",     "闪躲",         "养精蓄锐(R)",
+    "逃跑(E)",    "自动",    "装备",        "武功",         "系统",
+    "属性",       "阵法(D)", "内功(I)",     "轻功(J)",      "封穴(H)",
+    "驯服",       "佣兵",    "提升攻击力",  "提升防御力",   "回复气,内力",
+    "提升闪避率", "",        "绝学(F)",     "『 人斩数 』", "",
+    "跌(Z)",      "留(X)",   "召(C)",       "酬(V)",        "和平(L)"};
 constexpr std::array<const char*, 3> kWallBattleNames = {"撞击城墙(A)", "放置炸弹(S)", "引爆(T)"};
 constexpr size_t kCommandNameBytes = 20;
 
@@ -43,9 +45,8 @@ constexpr IdRange kKind25Off[] = {{4, 6}};
 constexpr IdRange kKind32Off[] = {{4, 5}, {18, 19}};
 constexpr IdRange kCityKeepsOff[] = {{4, 4}, {6, 6}, {22, 26}, {28, 28}};
 constexpr CommandRule kKindRules[] = {
-    {6, 64, kDuelSceneOff}, {11, 0, kRaceOff},      {12, 2807, kTrainingOff},
-    {13, 0, kRaceOff},      {15, 0, kWallOff},      {25, 0, kKind25Off},
-    {32, 2807, kKind32Off},
+    {6, 64, kDuelSceneOff}, {11, 0, kRaceOff},   {12, 2807, kTrainingOff}, {13, 0, kRaceOff},
+    {15, 0, kWallOff},      {25, 0, kKind25Off}, {32, 2807, kKind32Off},
 };
 constexpr IdRange kNoHiddenWeaponScenes[] = {{1706, 1715}, {1717, 1718}};
 constexpr IdRange kAlwaysOff[] = {{8, 8}, {11, 11}, {21, 26}};
@@ -53,8 +54,7 @@ constexpr IdRange kCityBattleMaps[] = {{9601, 9605}};
 constexpr int32_t kEventMap = 211400;
 
 int32_t CurrentScene() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
+  return SceneCtrl ? SceneCtrl->mapNumber : 0;
 }
 
 // The unique skills 5500..5532 by the weapon in hand: the weapon kind (0 or 11..15) and item.
@@ -65,23 +65,29 @@ bool BareOrPlainWeapon(int32_t kind, uint16_t item) {
 bool SchoolWeaponOtherThanFive(uint16_t item) {
   return (item >= 15901 && item <= 15904) || item == 15906;
 }
+// What a unique skill needs in hand: one of two weapon kinds or a special weapon (-1, 0: none);
+// `plainOnly` refuses the special weapons 15901..15904 and 15906.
+struct UniqueNeed {
+  uint16_t id;
+  int32_t kindA, kindB;
+  uint16_t item;
+  bool plainOnly;
+};
+constexpr UniqueNeed kUniqueNeeds[] = {
+    {5501, 12, -1, 15904, false}, {5503, 12, -1, 15904, false}, {5505, 12, -1, 15904, false},
+    {5512, 12, -1, 15904, false}, {5514, 12, -1, 15904, false}, {5516, 12, -1, 15904, false},
+    {5526, 12, -1, 15904, false}, {5506, -1, -1, 0, false},     {5507, 11, -1, 15902, false},
+    {5517, 11, -1, 15902, false}, {5509, 15, -1, 0, true},      {5519, 15, -1, 0, true},
+    {5528, 15, -1, 0, true},      {5510, 13, 17, 15906, false}, {5520, 13, 17, 15906, false},
+    {5521, 13, 17, 15906, false}, {5522, 14, -1, 15903, false},
+};
 bool UniqueSkillFits(uint16_t id, int32_t kind, uint16_t item) {
-  switch (id) {
-    case 5501: case 5503: case 5505: case 5512: case 5514: case 5516: case 5526:
-      return kind == 12 || item == 15904;
-    case 5506:
-      return false;
-    case 5507: case 5517:
-      return kind == 11 || item == 15902;
-    case 5509: case 5519: case 5528:
-      return kind == 15 && !SchoolWeaponOtherThanFive(item);
-    case 5510: case 5520: case 5521:
-      return kind == 13 || kind == 17 || item == 15906;
-    case 5522:
-      return kind == 14 || item == 15903;
-    default:
-      return BareOrPlainWeapon(kind, item);
+  for (const UniqueNeed& n : kUniqueNeeds) {
+    if (n.id != id) continue;
+    if (n.plainOnly && SchoolWeaponOtherThanFive(item)) return false;
+    return kind == n.kindA || kind == n.kindB || (n.item != 0 && item == n.item);
   }
+  return BareOrPlainWeapon(kind, item);
 }
 
 // The command each equipped skill slot 0..14 feeds (0: none).
@@ -94,7 +100,8 @@ uint16_t SlotWeapon(size_t slot) {
 constexpr std::array<int32_t, 5> kSlotClosingKinds = {11, 14, 12, 15, 13};
 
 bool SlotTakesSkill(size_t slot, bool uniqueFits, int32_t kind, uint16_t item) {
-  if (slot <= 4 && kind == kSlotClosingKinds[slot] && !(slot == 3 && SchoolWeaponOtherThanFive(item)))
+  if (slot <= 4 && kind == kSlotClosingKinds[slot] &&
+      !(slot == 3 && SchoolWeaponOtherThanFive(item)))
     return false;
   if (slot == 5 || slot == 7 || slot == 8 || slot == 9 || slot == 10 || slot == 14) return true;
   if (SlotWeapon(slot) != 0 && item == SlotWeapon(slot)) return true;
@@ -131,7 +138,8 @@ void TLUMEK_Fight::InitCommandTable() {
   for (int32_t n = 1; n <= 4; ++n) Commands[size_t(29 + n)].Enabled = SchoolEffectAllowed(n);
   Commands[kPeaceCommandNo].Enabled = BattleKind == 26;
 
-  if (BattleKind == 5 && (Players[0].KindRole == 1 || Players[0].KindRole == 2)) off(kRoleLimitedOff);
+  if (BattleKind == 5 && (Players[0].KindRole == 1 || Players[0].KindRole == 2))
+    off(kRoleLimitedOff);
   for (const CommandRule& rule : kKindRules)
     if (rule.kind == BattleKind && (rule.scene == 0 || rule.scene == scene)) off(rule.off);
   if (BattleKind == 13 && !InRanges(kCityBattleMaps, MapId)) {
@@ -192,8 +200,7 @@ void TLUMEK_Fight::BuildCommandSkills() {
     if (command == kInnerPowerCommand) c.SkillCount = own && IsPrivilegedMan(own->Id()) ? 9 : 7;
   }
   Commands[kMercenaryCommand].SkillCount = 10;
-  if ((BattleKind == 11 || BattleKind == 13) && !WatchingJoin())
-    NotBuilt("ClassTables");
+  if ((BattleKind == 11 || BattleKind == 13) && !WatchingJoin()) NotBuilt("ClassTables");
   for (uint8_t hotKey = 1; hotKey <= 2; ++hotKey)
     if (HotKeyBytes[hotKey - 1] != 0) UseHotkeySkill(hotKey);
 }

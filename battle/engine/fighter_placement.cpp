@@ -17,7 +17,8 @@ constexpr uint8_t kOwnPlacement = 227;
 constexpr IdRange kStartAreaKinds[] = {{1, 1}, {4, 10}, {12, 12}, {17, 18}, {22, 22}, {32, 32}};
 constexpr IdRange kRowBattleKinds[] = {{5, 5}, {11, 11}, {13, 13}, {15, 15}};
 constexpr IdRange kCityMaps[] = {{9601, 9603}};
-constexpr IdRange kFixedCellKinds[] = {{5, 5}, {7, 7}, {11, 11}, {13, 13}, {15, 15}, {19, 19}, {22, 22}};
+constexpr IdRange kFixedCellKinds[] = {{5, 5},   {7, 7},   {11, 11}, {13, 13},
+                                       {15, 15}, {19, 19}, {22, 22}};
 constexpr IdRange kDropUnplacedKinds[] = {{1, 1}, {6, 7}, {12, 12}, {17, 26}, {31, 32}};
 constexpr IdRange kShiftKinds[] = {{4, 4}, {8, 10}};
 constexpr IdRange kNoStartNpcs[] = {{44003, 44007}, {44009, 44999}, {41391, 41399}};

@@ -22,8 +22,8 @@ constexpr int32_t kWallBattlePower = 1000;
 
 constexpr IdRange kRosterKinds[] = {{1, 1}, {4, 15}, {17, 27}, {29, 29}, {31, 32}};
 constexpr IdRange kCountEveryStartKinds[] = {{4, 4}, {8, 9}};
-constexpr IdRange kCountFirstStartKinds[] = {{1, 1},   {7, 7},   {10, 10}, {12, 12},
-                                             {14, 14}, {17, 17}, {19, 22}, {27, 27}, {29, 29}};
+constexpr IdRange kCountFirstStartKinds[] = {{1, 1},   {7, 7},   {10, 10}, {12, 12}, {14, 14},
+                                             {17, 17}, {19, 22}, {27, 27}, {29, 29}};
 constexpr IdRange kOpponentCampKinds[] = {{1, 1},   {4, 4},   {8, 10},  {12, 12},
                                           {17, 17}, {19, 27}, {29, 29}, {31, 31}};
 constexpr IdRange kLinkedLifeKinds[] = {{60236, 60237}};
@@ -149,7 +149,8 @@ void TLUMEK_Fight::PrepareNpcs() {
         npc.NpcKind = entry.NpcKind;
         npc.NameIndex = entry.NameEntry;
         npc.NpcRow = NpcRowOf(entry.NpcKind);
-        npc.Name = entry.Name.empty() ? RosterEntryName(entry.NameEntry, entry.NpcKind) : entry.Name;
+        npc.Name =
+            entry.Name.empty() ? RosterEntryName(entry.NameEntry, entry.NpcKind) : entry.Name;
       }
     }
   }
@@ -195,7 +196,8 @@ void TLUMEK_Fight::SetNpcFootprint(int32_t npc) {
   struct Footprint {
     uint8_t sizeKind, a, b;
   };
-  static constexpr Footprint kFootprints[] = {{3, 2, 2}, {4, 1, 1}, {5, 1, 2}, {8, 7, 0}, {9, 2, 0}};
+  static constexpr Footprint kFootprints[] = {
+      {3, 2, 2}, {4, 1, 1}, {5, 1, 2}, {8, 7, 0}, {9, 2, 0}};
   for (const Footprint& f : kFootprints) {
     if (f.sizeKind != n.SizeKind) continue;
     n.FootprintA = f.a;

@@ -36,8 +36,8 @@ void TLUMEK_Fight::TurnToward(uint8_t side, uint8_t code, const std::string& fie
   for (int32_t k = 0; k < count && k < kSlots; ++k) {
     const Human& other = fighters[size_t(k)];
     if (!other.InUse || other.ManId != id) continue;
-    turning.Direction = DirectionTo(turning.PosX, turning.PosY, other.PosX, other.PosY,
-                                    turning.Direction);
+    turning.Direction =
+        DirectionTo(turning.PosX, turning.PosY, other.PosX, other.PosY, turning.Direction);
     break;
   }
   if (side == 0 && slot == 0) SendBattleCommand(kTurnReport, 0, 0);
