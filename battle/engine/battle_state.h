@@ -659,6 +659,13 @@ class TLUMEK_Fight : public BattleFighters {
   // 1 when the drawing surface came back; SnapFighters advances it to 0.
   uint8_t SnapCounter = 0;
 
+  // ---- Battle field loading: the calls of later rules ----
+  // The battle's step; StepHalted, non-zero when the battle is over for this client.
+  uint8_t Step();
+  // The zone battles' buildings and battle kind 8's large objects, set up with the field.
+  void SetupBattleObjects();
+  void SetupLargeObjects();
+
   // ---- Movement, action, speed and life messages ----
   // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
   int32_t AutoQiSavedStep = 0;

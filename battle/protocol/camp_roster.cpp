@@ -46,10 +46,10 @@ void ListNpc(TLUMEK_Fight& state, const RosterRecord& r, int32_t id, uint8_t cam
   h.StartDraw = uint8_t(r.index);
   h.ManId = id;
   h.NpcKind = id % BattleFighters::kNpcSlotSpan;
-  TakeNpcTableValues(state, slot);
+  const NpcTableValues table = TakeNpcTableValues(state, slot);
   h.Life = r.Life();
   h.MapObjectIndex = r.MapObject();
-  TakeNpcName(r.message, h);
+  TakeNpcName(r.message, h, table.Name);
   TakeStatusWord(h, r.StatusMask());
   TakeMountMaxLife(h);
   JoinCamp(state, h, camp);

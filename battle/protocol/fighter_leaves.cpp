@@ -48,8 +48,8 @@ void KeepWatching(TLUMEK_Fight& state, Human& own) {
 void PlayerLeaves(TLUMEK_Fight& state, int32_t slot, bool staysToWatch) {
   Human& h = state.Players[size_t(slot)];
   if (h.ManId == OwnRoleId() && BattleScreen) BattleScreen->SavedOwnFighter = h;
-  if (h.FormationSkill != 0) NotBuilt("ReleaseFormation");
-  if (h.Camp == state.Players[0].Camp && h.Dead == 0) NotBuilt("ReleaseSectMarks");
+  if (h.FormationSkill != 0) state.ReleaseFormation(slot);
+  if (h.Camp == state.Players[0].Camp && h.Dead == 0) state.ReleaseSectMarks(slot);
   state.AddTrailMark(kPlayerRecords, slot);
   h.InUse = 0;
   if (slot == 0) state.StepHalted = 1;

@@ -42,7 +42,7 @@ void ListPlayer(TLUMEK_Fight& state, const BattleMessage& message, size_t at, si
   h.Dead = 0;
   if (state.BattleKind == 28) NotBuilt("StageBattleList");
   Reach<BattlePort>().CheckDeath(kPlayerRecords, slot);
-  NotBuilt("ResetResultWait");
+  state.ResetResultWait(h.Camp);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "battle/protocol/battle_receiver.h"
 #include "battle/protocol/fighter_lookups.h"
 #include "battle/protocol/roster_fill.h"
+#include "battle/protocol/team_tables.h"
 #include "battle/stage/battle_screen.h"
 #include "ui/ports/battle_port.h"
 #include "world/role/own_role_id.h"
@@ -103,13 +104,9 @@ int32_t RunnerLife(int32_t team) {
 
 // The life of a kind-13 hero by his team 1..23; another team fails the message.
 int32_t HeroLife(const BattleMessage& message, int32_t team) {
-  static constexpr std::array<int32_t, 23> kLives = {
-      30000, 30000, 30000, 30000, 30000, 30000, 30000, 30000, 30000, 15000, 30000, 30000,
-      30000, 30000, 30000, 30000, 30000, 30000, 30000, 15000, 15000, 90000, 90000};
-  if (team < 1 || team > int32_t(kLives.size())) {
-    message.Fail("hero team " + std::to_string(team) + " off the table");
-  }
-  return kLives[size_t(team - 1)];
+  const HeroTeam* hero = Kind13HeroTeam(team);
+  if (!hero) message.Fail("hero team " + std::to_string(team) + " off the table");
+  return hero->Life;
 }
 
 template <size_t N>
@@ -187,7 +184,7 @@ void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   }
   AnchorAtCell(state, h);
   h.Life = p.Life();
-  TakeNpcTableValues(state, slot);
+  const NpcTableValues table = TakeNpcTableValues(state, slot);
   h.MapObjectIndex = p.MapObject();
   TakeStatusWord(h, p.StatusWord());
   h.Hidden = p.Hidden();
@@ -202,7 +199,7 @@ void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   }
   TakeMountMaxLife(h);
   h.Dead = 0;
-  TakeNpcName(p.message, h);
+  TakeNpcName(p.message, h, table.Name);
   Reach<BattlePort>().CheckDeath(kNpcRecords, slot);
   if (!state.Roster[size_t(slot)].Name.empty()) h.Name = state.Roster[size_t(slot)].Name;
   if (h.Life > 0) state.AddOccupancy(1, h.CellY, h.CellX, h.Camp, h.SizeKind);

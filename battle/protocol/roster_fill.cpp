@@ -1,25 +1,24 @@
 #include "battle/protocol/roster_fill.h"
 
+#include <optional>
 #include <string>
 
-#include "base/byte_order.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_fields.h"
 #include "battle/protocol/battle_message.h"
 #include "battle/protocol/fighter_lookups.h"
 #include "net/commute.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/events/event_objects.h"
-#include "world/scene/npc_table.h"
 
 namespace {
 
 constexpr size_t kFighterNameBytes = 20;
-constexpr size_t kNpcRoleAt = 23, kNpcLookAt = 25, kNpcMaxLifeAt = 37, kNpcSizeAt = 54;
 constexpr uint32_t kLastStatusKind = 27;
 
 std::string FighterName(const Twb_Man& man) {
@@ -58,27 +57,23 @@ uint16_t ManPlayerWord(const Twb_Man* man) {
   return man && man->player ? man->player->orgId : 0;
 }
 
-void TakeNpcTableValues(TLUMEK_Fight& state, int32_t slot) {
+NpcTableValues TakeNpcTableValues(TLUMEK_Fight& state, int32_t slot) {
   Human& h = state.Npcs[size_t(slot)];
-  const bool inTable = NpcTable && h.NpcKind >= 0 && h.NpcKind <= UINT16_MAX;
-  h.NpcRow = inTable ? NpcTable->FindNpcRecord(uint16_t(h.NpcKind)) : 0;
-  if (NpcTable && NpcTable->Holds(uint16_t(h.NpcRow))) {
-    const uint8_t* r = NpcTable->Record(uint16_t(h.NpcRow)).bytes.data();
-    h.RoleKind = LoadLe16(r + kNpcRoleAt);
-    h.Look = LoadLe16(r + kNpcLookAt);
-    h.MaxLife = LoadLeI32(r + kNpcMaxLifeAt);
-    h.SizeA = r[kNpcSizeAt];
-    h.SizeB = h.SizeA % 10;
-    h.SizeKind = h.SizeA / 10;
-  }
+  NpcTableValues values = NpcTableValuesOf(h.NpcKind);
+  h.NpcRow = values.Row;
+  h.Look = values.Look;
+  h.RoleKind = values.RoleKind;
+  h.MaxLife = values.MaxLife;
+  h.SizeA = values.SizeByte;
+  h.SizeB = values.SizeByte % 10;
+  h.SizeKind = values.SizeByte / 10;
   state.SetNpcFootprint(slot);
+  return values;
 }
 
-void TakeNpcName(const BattleMessage& message, Human& h) {
+void TakeNpcName(const BattleMessage& message, Human& h, const std::string& tableName) {
   if (h.MapObjectIndex == 0) {
-    h.Name = NpcTable && NpcTable->Holds(uint16_t(h.NpcRow))
-                 ? CutText(NpcTable->Record(uint16_t(h.NpcRow)).Name(), kFighterNameBytes)
-                 : std::string();
+    h.Name = tableName;
     return;
   }
   if (h.MapObjectIndex >= TRusk_objArray::kSlots) {
@@ -88,7 +83,10 @@ void TakeNpcName(const BattleMessage& message, Human& h) {
 }
 
 void TakeMountMaxLife(Human& h) {
-  if (IsMountKind(h.NpcKind)) NotBuilt("MountLifeTable");
+  if (!IsMountKind(h.NpcKind) || h.LinkId == 0) return;
+  if (const std::optional<int32_t> life = Reach<ChatPort>().MountMaxLife(h.LinkId)) {
+    h.MaxLife = *life;
+  }
 }
 
 void TakeStatusWord(Human& h, uint32_t word) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "battle/engine/npc_table_values.h"
 
 class BattleMessage;
 class TLUMEK_Fight;
@@ -32,12 +35,12 @@ int32_t ManMaxLife(const Twb_Man* man);
 uint16_t ManPlayerWord(const Twb_Man* man);
 
 // An NPC fighter's NpcRow, Look, RoleKind, MaxLife and size bytes from the NPC table's record of
-// its NpcKind, then its footprint. The record has none of these without a table.
-void TakeNpcTableValues(TLUMEK_Fight& state, int32_t slot);
-// The NPC table's name of the fighter's row while MapObjectIndex is 0, else the name of that
-// event object of the map; an index past the objects fails the message.
-void TakeNpcName(const BattleMessage& message, Human& h);
-// Mounts (kinds 60236, 60237) take their maximum life from the control bar's mount table.
+// its NpcKind, then its footprint; the table's values for the rest (its name).
+NpcTableValues TakeNpcTableValues(TLUMEK_Fight& state, int32_t slot);
+// The table's name while MapObjectIndex is 0, else the name of that event object of the map; an
+// index past the objects fails the message.
+void TakeNpcName(const BattleMessage& message, Human& h, const std::string& tableName);
+// A mount takes the maximum life the control bar keeps for its owner (LinkId).
 void TakeMountMaxLife(Human& h);
 
 // Statuses 1..27 from the status word: 1 where the word has the kind's bit, else 0; entry 0 stays.

@@ -59,6 +59,12 @@ class BattleStageAnswers final : public BattleStagePort {
   void LeaveBattle() override {
     if (BattleScreen) BattleScreen->LeaveBattle();
   }
+  // The field loads once its data is in; a scene in battle mode without a battle ends it.
+  uint8_t BattleTick() override {
+    if (!BattleScreen || !BattleState) return 1;
+    BattleScreen->LoadBattleField();
+    return BattleState->Step();
+  }
   void TLUMEK_SetSetup(const BattleSetup& setup) override {
     if (!BattleScreen) return;
     BattleScreen->Setup = setup;

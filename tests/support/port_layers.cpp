@@ -376,6 +376,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->LeaveBattle();
     return BattleStagePort::LeaveBattle();
   }
+  uint8_t BattleTick() override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (BattleStagePort::*)()>(&BattleStagePort::BattleTick)))
+      return layer->BattleTick();
+    return BattleStagePort::BattleTick();
+  }
   void ClearObserveSlot(int32_t a0) override {
     if (auto* layer = Layer(
             static_cast<void (BattleStagePort::*)(int32_t)>(&BattleStagePort::ClearObserveSlot)))
