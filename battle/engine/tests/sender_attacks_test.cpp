@@ -179,7 +179,7 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
   SendHeldBattleAction();
   EXPECT_TRUE(Sent().empty());
   clock.Advance(1);
-  SendHeldBattleAction();
+  fight->Step();  // the battle's step sends what is due
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], second);
