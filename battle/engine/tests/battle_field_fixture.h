@@ -6,25 +6,38 @@
 
 #include "battle/engine/battle_state.h"
 
-inline std::unique_ptr<TLUMEK_Fight> MakeOpenField(uint8_t gridSize = 30) {
-  auto fight = std::make_unique<TLUMEK_Fight>();
-  fight->FieldWidth = 1000;
-  fight->FieldHeight = 800;
-  fight->FieldOriginX = fight->FieldWidth / 2 - 96;
-  fight->FieldOriginY = -(fight->FieldHeight / 2);
-  fight->GridSize = gridSize;
-  fight->BattleKind = 3;
+// Cells as (row, column), and the block of rows top..bottom by columns left..right.
+using CellSet = std::set<std::pair<int32_t, int32_t>>;
+inline CellSet Square(int32_t top, int32_t bottom, int32_t left, int32_t right) {
+  CellSet cells;
+  for (int32_t row = top; row <= bottom; ++row)
+    for (int32_t column = left; column <= right; ++column) cells.insert({row, column});
+  return cells;
+}
+
+inline void OpenField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
+  fight.FieldWidth = 1000;
+  fight.FieldHeight = 800;
+  fight.FieldOriginX = fight.FieldWidth / 2 - 96;
+  fight.FieldOriginY = -(fight.FieldHeight / 2);
+  fight.GridSize = gridSize;
+  fight.BattleKind = 3;
   for (int32_t row = 0; row <= gridSize; ++row) {
     for (int32_t column = 0; column <= gridSize; ++column) {
-      CellFlags& flags = fight->CellFlagsAt(row, column);
+      CellFlags& flags = fight.CellFlagsAt(row, column);
       flags.Exists = 1;
       flags.MoveCost = 1;
-      CellRecord& r = fight->CellRecordAt(row, column);
-      r.BaseX = fight->FieldOriginX + 48 * (column - row);
-      r.BaseY = fight->FieldOriginY + 16 * (column + row);
-      r.PixelX = r.BaseX + fight->ViewX;
-      r.PixelY = r.BaseY + fight->ViewY;
+      CellRecord& r = fight.CellRecordAt(row, column);
+      r.BaseX = fight.FieldOriginX + 48 * (column - row);
+      r.BaseY = fight.FieldOriginY + 16 * (column + row);
+      r.PixelX = r.BaseX + fight.ViewX;
+      r.PixelY = r.BaseY + fight.ViewY;
     }
   }
+}
+
+inline std::unique_ptr<TLUMEK_Fight> MakeOpenField(uint8_t gridSize = 30) {
+  auto fight = std::make_unique<TLUMEK_Fight>();
+  OpenField(*fight, gridSize);
   return fight;
 }
