@@ -204,7 +204,7 @@ void TForm1::HandleDisplayChange(int32_t bitsPerPixel) {
 void TForm1::AppActivate() {
   Active = true;
   if (!DirectDrawReady && !AgreementShowing) InitializeDirectDraw();
-  if (BattleState) BattleState->ActivationReturned = true;
+  if (BattleState) BattleState->SnapCounter = 1;
 }
 
 void TForm1::AppDeactivate() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -20,6 +21,7 @@
 #include "battle/engine/battle_mines.h"
 #include "battle/engine/map_placement.h"
 #include "battle/stage/diamond_grid.h"
+#include "net/battle_wire.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
 
@@ -442,7 +444,6 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Stand-in fields of the message families and the shell ----
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
-  bool ActivationReturned = false;
   // Set by the own role's attribute setters: the display shows the role's values again.
   uint8_t RoleValuesChanged = 0;
   // The own school-skill qi (the commands that need it test it against 50) and the automatic
@@ -573,6 +574,98 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ZoneHit = 0;   // the effect area covers the objective item
   uint8_t TrailPos = 0;  // the next entry of Trail written
 
+  // ---- Battle zones ----
+  // The safe zone is every row from its first row on; the buffer zone adds the two rows in front
+  // of it. Both depend on the battle kind and map; a battle without zones answers false.
+  bool IsSafeZoneCell(int32_t row) const;
+  bool IsBufferZoneCell(int32_t row) const;
+  // A move or jump mark into a zone the own fighter may not enter from where he stands is
+  // removed (ZoneMoveRefused); NoteZoneMove and NoteZoneAreaAttack tell the player once.
+  void ClearZoneMoveMark(int32_t row, int32_t column);
+  void NoteZoneMove(int32_t row, int32_t column);
+  void NoteZoneAreaAttack(int32_t row);
+  // The fixed cell sets of maps and scenes (battle kind 19 reads the own man's scene).
+  bool InHqClosedArea(int32_t row, int32_t column) const;
+  bool IsNpcBarrierCellA(int32_t row, int32_t column) const;
+  bool IsNpcBarrierCellB(int32_t row, int32_t column) const;
+  bool IsWarNpcBarrierCell(int32_t row, int32_t column) const;
+  bool IsWarOwnBarrierCell(int32_t row, int32_t column) const;
+  bool IsWallLineCell(int32_t row, int32_t column) const;
+  bool IsEscapeCellA(int32_t row, int32_t column) const;
+  bool IsTeleportCellA(int32_t row, int32_t column) const;
+  bool IsTeleportCellB(int32_t row, int32_t column) const;
+  bool IsTeleportCellC(int32_t row, int32_t column) const;
+  // The objective item 40941 lies on an effect-marked cell (the objective battles only).
+  bool IsSpecialItemInEffect(int32_t row, int32_t column) const;
+  // The goal cells follow the objective items the server puts down and takes away.
+  void NoteGroundItemPlaced(int32_t row, int32_t column);
+  void NoteGroundItemRemoved(int32_t row, int32_t column);
+  // The siege buildings' see-through marks follow the goal cells and the targets in reach.
+  void UpdateObjectSeeThrough();
+  uint8_t ZoneMoveRefused = 0;  // a move mark fell in a closed zone
+  uint8_t GoalCellY = 0, GoalCellX = 0;
+  uint8_t GoalItemACellY = 0, GoalItemACellX = 0;  // item 40421
+  uint8_t GoalItemBCellY = 0, GoalItemBCellX = 0;  // item 40422
+
+  // ---- The battle command sender ----
+  // The masks of this battle's reports, from the own fighter's id and RandomBase.
+  BattleMasks ReportMasks() const { return BattleMasksFor(Players[0].ManId, RandomBase); }
+  uint8_t FleePending = 0;        // the own flight was asked; message 249 clears it
+  uint8_t SetupEventByte = 0;     // the value of the starting event that message 219 reports
+  uint8_t MaxFramesPerTick = 0;   // the most animation frames one tick caught up (237)
+  uint8_t CommandInProgress = 0;  // a command was started and its action not yet sent
+  // How the own move goes: 0 walking, 1 jumping, 2 jumping with the leaping art.
+  uint8_t OwnMoveKind() const;
+
+  // ---- Battle set-up ----
+  // Once the field is loaded: commands, the own fighter, the NPCs, counts, cell anchors,
+  // placement, camps, the merged list and the own fighter's first action.
+  void SetupBattle();
+  void InitCommandTable();
+  void PrepareOwnFighter();
+  void PrepareNpcs();
+  // The command lists from the own role's equipped skills and weapon.
+  void BuildCommandSkills();
+  // PlayerCount and NpcCount from the highest used slots; SlotCount from their sum.
+  void CountFighters();
+  void CountCamps();
+  struct CampTally {
+    uint8_t Camp1 = 0, Camp2 = 0, OwnCamp = 0, Others = 0;
+  };
+  // The living, shown fighters by camp; nullopt in the kinds without camp results.
+  std::optional<CampTally> CountLivingByCamp() const;
+  void SetCellPixels();
+  void PlaceFighters();
+  // The own fighter alone on the kind's fixed cell, turned between the side anchors.
+  void PlaceFightersFixed(int32_t a2x, int32_t a2y, int32_t a1x, int32_t a1y);
+  void SetNpcFootprint(int32_t npc);
+  // Code 11 turns player or NPC `slot` (side 0 / 1) toward the fighter whose id the field holds.
+  void TurnToward(uint8_t side, uint8_t code, const std::string& field, int32_t slot);
+  void CaptureHorse(uint8_t code, int32_t npc);
+  // Every frame: re-anchors the fighters for a few frames after the drawing surface came back.
+  void SnapFighters();
+  void SaveBarText();
+  bool IsNearOwnCell(int32_t cellY, int32_t cellX) const;
+  bool AimObjectAt(int32_t cellY, int32_t cellX);
+  bool SkillBlockedForSchool(int32_t skillId, int32_t school) const;
+  // Hot key 1 re-selects command 3, 2 command 27, with the hot-key skill.
+  void UseHotkeySkill(uint8_t hotKey);
+  // The fixed blocked cells of the battles that have them (MoveCost 99).
+  void BlockFixedCells();
+  // Join modes 5, 6 and 8 watch the battle: their fighters take no room on the field.
+  bool WatchingJoin() const { return JoinMode == 5 || JoinMode == 6 || JoinMode == 8; }
+  // A fighter standing on a cell is drawn from the cell's anchor less these.
+  static constexpr int32_t kAnchorDX = 81, kAnchorDY = 91;
+  // 1 when the drawing surface came back; SnapFighters advances it to 0.
+  uint8_t SnapCounter = 0;
+
+  // ---- Battle field loading: the calls of later rules ----
+  // The battle's step; StepHalted, non-zero when the battle is over for this client.
+  uint8_t Step();
+  // The zone battles' buildings and battle kind 8's large objects, set up with the field.
+  void SetupBattleObjects();
+  void SetupLargeObjects();
+
   // ---- Movement, action, speed and life messages ----
   // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
   int32_t AutoQiSavedStep = 0;
@@ -582,6 +675,20 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t RosterChanged = 0;  // refresh every fighter's cell and zone state
   uint8_t PlayersMoved = 0;   // a player fighter moved or changed: re-mark the ranges
   uint8_t NpcsMoved = 0;      // the same for the NPCs
+
+  // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
+  uint8_t AutoMode = 0;  // the own fighter fights by itself
+  // The last ownerless enemy NPC that died: an NPC of its kind arriving takes its name.
+  int32_t LastKillKind = 0;
+  std::string LastKillName;
+  int32_t Kind20ValueA = 0, Kind20ValueB = 0;  // battle kind 20: set when the own fighter jumps
+  // Sect array k (1..4) of the player: its five cells marked; released, the marks taken away.
+  void PlaceSectMarks(int32_t player, int32_t k);
+  void ReleaseSectMarks(int32_t player);
+  // The rules these messages call that later parts build; each logs its wait until then.
+  void ReleaseFormation(int32_t player);
+  void ResetResultWait(uint8_t camp);
+  void LinkMercenary(int32_t npc);
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
@@ -602,6 +709,11 @@ class TLUMEK_Fight : public BattleFighters {
 };
 
 inline Global<TLUMEK_Fight> BattleState;
+
+// ---- Battle zones ----
+// The cell is in set 1 (teleport) or 2 (escape) of the running battle's map, for battle kinds
+// 28 and 29; false without a battle.
+bool IsMarkedCell(int32_t row, int32_t column, uint8_t battleKind, uint8_t set);
 
 // ---- Cell occupancy and target marks ----
 int32_t CellDistance(int32_t row1, int32_t column1, int32_t row2, int32_t column2);

@@ -29,7 +29,7 @@ void ClearBattleField(TLUMEK_Fight& state) {
   state.GridSize = 0;
 }
 
-bool TakeBattleArea(TLUMEK_Fight& state, const SceneBattlePlace& area) {
+bool TakeAreaEdges(TLUMEK_Fight& state, const SceneBattlePlace& area) {
   if (const char* fault = AreaFault(area)) {
     WriteClientLog(std::string("The battle area ") + fault + ": the field has no cells");
     ClearBattleField(state);
@@ -39,14 +39,25 @@ bool TakeBattleArea(TLUMEK_Fight& state, const SceneBattlePlace& area) {
   state.FieldHeight = area.secondY - area.anchorY + 100;
   state.AreaShiftX = -area.anchorX;
   state.AreaShiftY = -area.anchorY;
-  state.GridSize = uint8_t(area.side - 1);
-  const size_t side = area.side;
-  for (size_t r = 0; r < side; ++r) {
-    for (size_t c = 0; c < side; ++c) {
-      const auto& entry = area.cells[c * side + r];
-      CellFlags& flags = state.CellFlagsAt(int32_t(r), int32_t(c));
-      flags = CellFlags{entry[0], entry[1], entry[2], entry[3]};
-    }
+  return true;
+}
+
+void CopyAreaCells(TLUMEK_Fight& state, const SceneBattlePlace& area, int32_t lastCell) {
+  for (int32_t r = 0; r <= lastCell; ++r) {
+    for (int32_t c = 0; c <= lastCell; ++c) state.CellFlagsAt(r, c) = AreaCell(area, r, c);
   }
+}
+
+CellFlags AreaCell(const SceneBattlePlace& area, int32_t cellY, int32_t cellX) {
+  const int32_t side = area.side;
+  if (cellY < 0 || cellX < 0 || cellY >= side || cellX >= side) return {};
+  const auto& entry = area.cells[size_t(cellX) * size_t(side) + size_t(cellY)];
+  return CellFlags{entry[0], entry[1], entry[2], entry[3]};
+}
+
+bool TakeBattleArea(TLUMEK_Fight& state, const SceneBattlePlace& area) {
+  if (!TakeAreaEdges(state, area)) return false;
+  state.GridSize = uint8_t(area.side - 1);
+  CopyAreaCells(state, area, state.GridSize);
   return true;
 }

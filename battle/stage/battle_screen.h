@@ -22,6 +22,8 @@
 #include "gfx/wb_pic.h"
 #include "world/scene/battle_setup.h"
 
+struct SceneBattlePlace;
+
 class TLUMEK {
  public:
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
@@ -97,6 +99,18 @@ class TLUMEK {
   void LoadMapBehaviour(const std::string& mapFile);  // at most 250 AI profiles
   uint8_t AreaIndex = 0;  // the scene's battle area the battle uses, 0..9
 
+  // ---- Battle field loading ----
+  // Once per battle, when both EnterDone and FieldDataArrived are set (it clears them): the
+  // field by battle kind, the kind's set-ups, the battle set-up and the opening reports.
+  void LoadBattleField();
+  // The field from the scene the battle kind and map name: size, cell anchors, cell flags. A
+  // scene that does not load, an area above 9 or one the scene lacks: no cells, logged.
+  void LoadFieldScene(int32_t map);
+  std::string FieldSceneName(int32_t map);
+  void AdjustStartCells(const SceneBattlePlace& area);
+  // Kind 9's fixed opening lines; kind 6 finds the duel's opponent.
+  void PrepareOpeningTalk();
+
   // ---- Battle pictures ----
   // Opens the ten battle archives, makes the picture table's sets and closes the archives.
   void LoadFightPictures();
@@ -142,6 +156,12 @@ class TLUMEK {
   // ---- Fighter rosters ----
   // The own fighter's record as it was when it left the battle.
   Human SavedOwnFighter;
+
+  // ---- Pictures that arriving NPCs bring ----
+  // The snake king's pictures, loaded and shown when it arrives.
+  void LoadSnakePictures();
+  // The picture "twelve_9", loaded and shown when NPC 60443 arrives.
+  void LoadTwelveNine();
 };
 
 inline Global<TLUMEK> BattleScreen;

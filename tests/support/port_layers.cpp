@@ -376,6 +376,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->LeaveBattle();
     return BattleStagePort::LeaveBattle();
   }
+  uint8_t BattleTick() override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (BattleStagePort::*)()>(&BattleStagePort::BattleTick)))
+      return layer->BattleTick();
+    return BattleStagePort::BattleTick();
+  }
   void ClearObserveSlot(int32_t a0) override {
     if (auto* layer = Layer(
             static_cast<void (BattleStagePort::*)(int32_t)>(&BattleStagePort::ClearObserveSlot)))
@@ -846,6 +852,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<ControlBarPet (ChatPort::*)() const>(&ChatPort::Pet)))
       return layer->Pet();
     return ChatPort::Pet();
+  }
+  std::optional<int32_t> MountMaxLife(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<std::optional<int32_t> (ChatPort::*)(int32_t) const>(
+            &ChatPort::MountMaxLife)))
+      return layer->MountMaxLife(std::forward<int32_t>(a0));
+    return ChatPort::MountMaxLife(std::forward<int32_t>(a0));
   }
   bool InventoryAllowed() const override {
     if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::InventoryAllowed)))

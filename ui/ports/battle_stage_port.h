@@ -73,6 +73,12 @@ class BattleStagePort {
     return false;
   }
   virtual void LeaveBattle() { NotBuilt("LeaveBattle"); }
+  // The battle's share of the scene tick in battle mode: the field loads once, then the battle
+  // steps; non-zero when the battle is over for this client (the scene then leaves it).
+  virtual uint8_t BattleTick() {
+    NotBuilt("BattleTick");
+    return 0;
+  }
   // The battle stage's observe slot of a kind (0..10) is emptied before a watch request.
   virtual void ClearObserveSlot(int32_t /*kind*/) { NotBuilt("ClearObserveSlot"); }
   // The own role's two battle-result fields cleared before an event battle.

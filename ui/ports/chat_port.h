@@ -214,6 +214,12 @@ class ChatPort {
   // The control bar.
   virtual TicketTimer TrainingTicket(int /*which*/) const { return {}; }  // 0 or 1
   virtual ControlBarPet Pet() const { return {}; }
+  // The maximum life the control bar's mount table keeps for the owner's mount (ten entries by
+  // man id); none while no entry names the owner.
+  virtual std::optional<int32_t> MountMaxLife(int32_t /*ownerId*/) const {
+    NotBuilt("MountMaxLife");
+    return std::nullopt;
+  }
 
   // The command panel's inventory flag.
   virtual bool InventoryAllowed() const { return true; }

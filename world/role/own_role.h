@@ -635,6 +635,10 @@ class Twb_Role {
   // Per-battle records, zeroed when a battle is entered.
   std::array<uint8_t, 296> battleBlock{};
   BattleTimerState battleTimerState;
+  // ---- Battle status values ----
+  // The own fighter's battle statuses by number as the server sends them (0..27; the flight
+  // refusal reads 38).
+  std::array<int16_t, 40> battleStatuses{};
   std::array<uint8_t, 45602> battleGrid{};
   float cappedValue = 0;
   double pregnancyAllowedAt = 0;

@@ -37,6 +37,10 @@ struct CampRule {
 // opponent number above INT32_MAX minus the base has no fighter id.
 constexpr int32_t kNpcFighterIdBase = 100000000;
 
+// The name a roster opponent shows: the event object's of the entry (1..3199) when it is not 0,
+// else the NPC table's name of the kind; empty when neither holds one.
+std::string RosterEntryName(int32_t objectIndex, uint16_t npcNumber);
+
 // An opponent of the battle's roster; the battle state keeps the roster.
 struct RosterEntry {
   int32_t FighterId = 0;

@@ -12,6 +12,7 @@
 #include "gfx/mouse_over.h"
 #include "gfx/particle_system.h"
 #include "net/requests_home.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/sea_port.h"
@@ -130,8 +131,8 @@ void Twb_SceneCtrl::Tick() {
   }
   // 11. The next queued effect.
   if (!effectBusy && EffectCount() > 0) RunEffect();
-  // 12. The work of the scene mode: the managers, the hosted games; the battle screen runs its
-  // own step and reports the end through ReturnFromBattle.
+  // 12. The work of the scene mode: the managers, the hosted games, the battle (its non-zero
+  // answer ends it).
   if (sceneMode == 0 || sceneMode == 1 || sceneMode == 6 || sceneMode == 8) {
     TickMapWithMen();
   } else if (sceneMode == 3) {
@@ -141,6 +142,8 @@ void Twb_SceneCtrl::Tick() {
     Reach<SkillsPort>().TickGoldStove();
   } else if (sceneMode == 11) {
     Reach<SkillsPort>().TickLightStage(sceneMode);  // the light builder's frames
+  } else if (sceneMode == kBattleSceneMode) {
+    if (Reach<BattleStagePort>().BattleTick() != 0) ReturnFromBattle();
   }
 }
 

@@ -260,6 +260,9 @@ TEST(DirectionToTest, TheDirectionFromThePointTowardTheFighter) {
       {0, 0, 100, 0, 6},    // to its right
       {100, 50, 0, 0, 1},   {100, -50, 0, 0, 3}, {-100, -50, 0, 0, 5}, {-100, 50, 0, 0, 7},
       {100, 25, 0, 0, 2},   // r 0.25: still sideways
+      {4, 1, 0, 0, 2},      // r just below 0.25
+      {1, 2, 0, 0, 1},      // r just below 2: diagonal
+      {1, 3, 0, 0, 0},      // r above 2: straight
       {5, 5, 5, 5, 6},      // the same point: the current direction
   };
   for (const Case& c : cases)

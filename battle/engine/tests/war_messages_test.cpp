@@ -135,7 +135,6 @@ TEST_F(WarMessagesTest, TheRosterSumsTheBytesAfterItsSum) {
   ASSERT_EQ(sent.size(), 1u);
   const uint8_t proof = BattleProofByte(13, CheckByteByNumber);
   EXPECT_EQ(sent[0], Bytes().U8(218).U32(proof).U8(0).U8(proof).str()) << "no NPC";
-  EXPECT_EQ(BattleCommands->calls.back(), (BattleCommandCall{218, 0, 0}));
 
   fight->NpcCount = 3;
   for (const size_t slot : {0u, 2u}) {

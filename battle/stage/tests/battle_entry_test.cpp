@@ -171,4 +171,20 @@ TEST_F(BattleLimitsTest, AShortEntryFillsTheWholeRecordsOnly) {
       << "four bytes of the second record are not a record";
 }
 
+
+// The scene's battle mode asks for the battle's tick: the field loads once its first data is
+// in; the answer is the step's "over" byte.
+TEST_F(BattleEntryTest, TheTickLoadsTheFieldOnceItsDataIsInAndAnswersWhetherTheBattleIsOver) {
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 1) << "a battle mode without a battle ends";
+  Enter(0, 0);
+  screen->EnterDone = 1;
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 0);
+  EXPECT_EQ(screen->EnterDone, 1) << "no data yet: the field waits";
+  screen->FieldDataArrived = 1;
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 0);
+  EXPECT_EQ(screen->EnterDone + screen->FieldDataArrived, 0) << "loaded once";
+  BattleState->StepHalted = 1;
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 1);
+}
+
 }  // namespace

@@ -195,6 +195,16 @@ struct Human {
   // ---- Range marking ----
   uint8_t TrailMark = 0;  // the kind of mark left where the fighter falls
 
+  // ---- The battle command sender ----
+  // An NPC's cell under the battle's cell mask, as kept and reported; the engine derives CellX
+  // and CellY from it.
+  uint8_t MaskedCellX = 0, MaskedCellY = 0;
+  // The rest of the action-item block besides UseItemId: value, kind byte, class and count
+  // bytes, the item's table index.
+  uint16_t UseItemValue = 0;
+  uint8_t UseItemKind = 0, UseItemClass = 0, UseItemCount = 0;
+  uint16_t UseItemIndex = 0;
+
   // ---- Movement, action, speed and life messages ----
   int32_t RestX = 0, RestY = 0;  // the drawn position where the fighter last came to rest
   uint8_t JumpKind = 0;          // 0 walking, 1 or 2 jumping
@@ -224,6 +234,11 @@ struct Human {
   uint16_t PlayerWord = 0;         // the man's organisation: kind 5 tells tally holders by it
   uint8_t Chosen = 0;              // battle kind 28: one of the stage's listed fighters
   uint8_t StageFlagA = 0, StageFlagB = 0;  // battle kind 28: the stage's two flag bytes
+
+  // ---- NPC arrivals, fighter states, formations and zones (battle messages) ----
+  uint16_t Level = 0;       // a carriage NPC's level: its maximum life is Level x 50 + 100
+  uint8_t SavedCamp = 0;    // the own camp before confusion, given back when it ends
+  uint8_t SectMarkValue = 0;  // the sect array's value byte, kept for the battle rules
 
   // ---- The battle receiver ----
   uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once

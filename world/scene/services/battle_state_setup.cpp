@@ -155,7 +155,9 @@ void PlaceRaceParticipants(BattleStateSetup& s) {
   }
 }
 
-std::string RaceOpponentName(int32_t objectIndex, uint16_t npcNumber) {
+}  // namespace
+
+std::string RosterEntryName(int32_t objectIndex, uint16_t npcNumber) {
   if (objectIndex != 0) {
     const bool held = Rusk_Objects && objectIndex > 0 && objectIndex < TRusk_objArray::kSlots;
     return held ? Rusk_Objects->Items[size_t(objectIndex)].Name.Text() : std::string();
@@ -164,8 +166,6 @@ std::string RaceOpponentName(int32_t objectIndex, uint16_t npcNumber) {
   const uint16_t index = NpcTable->FindNpcRecord(npcNumber);
   return index != 0 ? NpcTable->Record(index).Name() : std::string();
 }
-
-}  // namespace
 
 void Twb_SceneCtrl::PrepareEventBattle(const EnterBattleValues& v) {
   BattleStateSetup s = Header(v);
@@ -213,7 +213,7 @@ void Twb_SceneCtrl::PrepareRaceBattle(const EnterBattleValues& v) {
   if (!WatchOrSpecial(v.subKind) && FillsRoster(v.sideByte)) {
     const uint16_t npcNumber = uint16_t(v.battleValue % 100000);
     s.Roster.push_back({kNpcFighterIdBase + v.battleValue, npcNumber, uint16_t(v.objectIndex),
-                        RaceOpponentName(v.objectIndex, npcNumber), 0, 1});
+                        RosterEntryName(v.objectIndex, npcNumber), 0, 1});
     s.OpponentTotal = 1;
   }
   Reach<BattlePort>().TLUMEK_Fight_SetUp(s);

@@ -300,4 +300,17 @@ TEST_F(BattleEntryTest, ClickingASchoolNpcWithAFightCursorAsksForTheFight) {
   EXPECT_TRUE(Sent().empty());
 }
 
+
+TEST_F(BattleEntryTest, TheTickInBattleModeLeavesTheBattleWhenItIsOver) {
+  Own().SetMap(6457);
+  scene->sceneMode = 2;
+  scene->Tick();
+  EXPECT_EQ(scene->sceneMode, 2);
+  EXPECT_EQ(services->battlesLeft, 0);
+  services->battleOver = 1;
+  scene->Tick();
+  EXPECT_EQ(services->battlesLeft, 1);
+  EXPECT_EQ(scene->sceneMode, 1) << "back to the ride scene";
+}
+
 }  // namespace

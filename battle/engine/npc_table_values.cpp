@@ -1,0 +1,31 @@
+#include "battle/engine/npc_table_values.h"
+
+#include "base/byte_order.h"
+#include "base/file_log.h"
+#include "world/scene/npc_table.h"
+
+namespace {
+
+constexpr size_t kLifeAt = 29, kMaxLifeAt = 37, kSizeAt = 54;
+constexpr int32_t kLastNumber = 0xFFFF;
+
+}  // namespace
+
+NpcTableValues NpcTableValuesOf(int32_t kind) {
+  const uint16_t row = NpcTable && kind > 0 && kind <= kLastNumber
+                           ? NpcTable->FindNpcRecord(uint16_t(kind))
+                           : uint16_t(0);
+  if (row == 0 || !NpcTable->Holds(row)) {
+    WriteErrorLog("battle: NPC kind " + std::to_string(kind) + " is not in the NPC table");
+    return {};
+  }
+  const NpcRecord& r = NpcTable->Record(row);
+  const uint8_t* b = r.bytes.data();
+  return {row,
+          r.Picture(),
+          r.Portrait(),
+          r.Name(),
+          int32_t(LoadLe32(b + kLifeAt)),
+          int32_t(LoadLe32(b + kMaxLifeAt)),
+          b[kSizeAt]};
+}

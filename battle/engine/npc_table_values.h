@@ -1,0 +1,16 @@
+// What a battle takes from the NPC table for an NPC kind it places.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct NpcTableValues {
+  uint16_t Row = 0;  // the table index; 0 when the table does not hold the kind
+  uint16_t Look = 0, RoleKind = 0;
+  std::string Name;  // at most 20 bytes
+  int32_t Life = 0, MaxLife = 0;
+  uint8_t SizeByte = 0;  // tens: the size kind, units: the mark size
+};
+
+// Blank values, logged, for a kind the table does not hold (or while it is not loaded).
+NpcTableValues NpcTableValuesOf(int32_t kind);

@@ -1,0 +1,15 @@
+// Rules of later parts that the battle messages already call: each logs its wait once.
+#include "base/port.h"
+#include "battle/engine/battle_state.h"
+
+void TLUMEK_Fight::ReleaseFormation(int32_t /*player*/) {
+  NotBuilt("ReleaseFormation");
+}
+
+void TLUMEK_Fight::ResetResultWait(uint8_t /*camp*/) {
+  NotBuilt("ResetResultWait");
+}
+
+void TLUMEK_Fight::LinkMercenary(int32_t /*npc*/) {
+  NotBuilt("LinkMercenary");
+}

@@ -1,0 +1,240 @@
+// The battle command sender's attacks: the action record, its own rules and the wait between two
+// own attacks, and the hit reports.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/frame_rate.h"
+#include "battle/engine/tests/sender_fixture.h"
+#include "tests/support/item_defs.h"
+
+namespace {
+
+class AttacksTest : public SenderTest {
+ protected:
+  void SetUp() override {
+    SenderTest::SetUp();
+    FrameRateMeter& meter = FrameRate.Create();
+    for (uint32_t i = 0; i < 50; ++i) meter.CountTick(i);
+    meter.CountTick(1000);
+    Human& own = fight->Players[0];
+    own.CurrentAction = 2;
+    own.ActionPhase = 1;
+    own.AttackSkill = 120103;
+    own.ReachShape = 0x1F5;
+    own.AimCellY = 14;
+    own.AimCellX = 35;
+    own.TargetCellY2 = 0xA1;
+    own.TargetCellX2 = 0xB2;
+    own.UseItemId = 16001;
+    own.UseItemValue = 0x0203;
+    own.UseItemKind = 4;
+    own.AttackSkillLevel = 0x0506;
+  }
+  // The own action record as sent with the next stamp.
+  std::string OwnRecord(const Human& own) const {
+    return Bytes()
+        .U8(215)
+        .I32(own.ManId)
+        .U8(own.CurrentAction)
+        .U8(own.ActionPhase)
+        .I32(own.AttackSkill)
+        .U8(uint8_t(own.ReachShape))
+        .U8(own.AimCellY)
+        .U8(own.AimCellX)
+        .U8(own.TargetCellY2)
+        .U8(own.TargetCellX2)
+        .U8(own.Direction)
+        .U16(own.UseItemId)
+        .U16(own.UseItemValue)
+        .U8(own.UseItemKind)
+        .U32(NextStamp())
+        .U16(own.AttackSkillLevel)
+        .U8(Check(215))
+        .str();
+  }
+};
+
+TEST_F(AttacksTest, TheActionRecordHasItsTwentyEightBytes) {
+  const std::string expected = OwnRecord(fight->Players[0]);
+  SendBattleCommand(215, 0, 0);
+  const std::string sent = SentOne();
+  EXPECT_EQ(sent.size(), 1u + 28u);
+  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(fight->Players[0].CurrentAction, 2) << "the remembered action is back";
+}
+
+TEST_F(AttacksTest, TheRaceBattleSendsOnlyTheBombWithTheTurn) {
+  fight->BattleKind = 15;
+  Human& own = fight->Players[0];
+  SendBattleCommand(215, 0, 0);
+  own.AttackSkill = 800901;
+  SendBattleCommand(215, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "no turn";
+  own.TurnGranted = 1;
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(SentOne(), Bytes().U8(0x9B).U8(0x26).U8(14).U8(35).str());
+  EXPECT_EQ(own.TurnGranted, 0);
+}
+
+TEST_F(AttacksTest, TheWarModeAttacksByItsOwnRequest) {
+  fight->BattleKind = 19;
+  Human& own = fight->Players[0];
+  own.AttackSkill = 410901;
+  own.TargetCellY = 16;
+  own.TargetCellX = 37;
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(SentOne(), Bytes()
+                           .U8(0xD1).U8(0x07)
+                           .I32(kOwnId)
+                           .U16(4109)
+                           .U16(14).U16(35)
+                           .U16(16).U16(37)
+                           .str());
+  for (const uint8_t code : {216, 223}) SendBattleCommand(code, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "no hit report in the war mode";
+}
+
+TEST_F(AttacksTest, APillUsedInAnAttackStartsItsTimerOnce) {
+  Human& own = fight->Players[0];
+  own.UseItemId = 28203;
+  role->itemUse.trainingPillFlag = 1;
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(notices->lines,
+            (std::vector<std::string>{"「练功丹」药效开始/0", "开始,自动使用「练功丹」/0"}));
+  EXPECT_TRUE(role->itemUse.pillTimers[1].running);
+  EXPECT_EQ(role->itemUse.pillTimers[1].seconds, 7200);
+  notices->lines.clear();
+  clock.Advance(60000);
+  SendBattleCommand(215, 0, 0);
+  EXPECT_TRUE(notices->lines.empty()) << "the timer runs already";
+}
+
+TEST_F(AttacksTest, ActionItemsThatChangeTheAction) {
+  Human& own = fight->Players[0];
+  own.UseItemId = 28267;
+  SendBattleCommand(215, 0, 0);
+  const std::string sent = SentOne();
+  ASSERT_EQ(sent.size(), 29u);
+  EXPECT_EQ(uint8_t(sent[5]), 6) << "a help action";
+  EXPECT_EQ(Bytes().I32(801001).str(), sent.substr(7, 4));
+  EXPECT_EQ(fight->PendingCommand, 12);
+  own.UseItemId = 58179;
+  own.AttackSkill = 120103;
+  clock.Advance(60000);
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(own.UseItemId, 0) << "the block is cleared";
+  EXPECT_EQ(own.UseItemValue, 0);
+}
+
+TEST_F(AttacksTest, NpcActionsTheGatesAndTheMercenary) {
+  Human& gate = Npc(3, 44003, 2);
+  gate.CurrentAction = 2;
+  SendBattleCommand(215, 1, 3);
+  EXPECT_TRUE(Sent().empty()) << "a gate reports nothing";
+  Human& npc = Npc(4, 60001, 2);
+  npc.CurrentAction = 2;
+  npc.AttackSkill = 120100;
+  npc.TargetCellY = 20;
+  npc.TargetCellX = 21;
+  SendBattleCommand(215, 1, 4);
+  std::string sent = SentOne();
+  ASSERT_EQ(sent.size(), 29u);
+  EXPECT_EQ(sent.substr(7, 4), Bytes().I32(120101).str()) << "grade 0 raised by 1";
+  EXPECT_EQ(sent.substr(14, 2), "\x14\x15") << "plain second cell";
+  Human& mercenary = Npc(5, Human::kMercenaryKind, 1);
+  mercenary.LinkIndex = 0;
+  mercenary.CurrentAction = 2;
+  mercenary.TargetCellY = 20;
+  mercenary.TargetCellX = 21;
+  SendBattleCommand(215, 1, 5);
+  EXPECT_TRUE(Sent().empty()) << "outside a match battle";
+  InMatchBattle();
+  fight->Players[0].TurnGranted = 1;
+  SendBattleCommand(215, 1, 5);
+  sent = SentOne();
+  ASSERT_EQ(sent.size(), 29u);
+  EXPECT_EQ(sent.substr(1, 4), Bytes().I32(kOwnId).str()) << "under its master's id";
+  EXPECT_EQ(uint8_t(sent[14]), 20 ^ masks.secondY);
+  EXPECT_EQ(uint8_t(sent[15]), 21 ^ masks.secondX);
+  EXPECT_EQ(fight->Players[0].TurnGranted, 0);
+}
+
+TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfterIt) {
+  Human& own = fight->Players[0];
+  fight->LastShownSkill = own.AttackSkill;
+  const int32_t wait = fight->ActionWaitMs();
+  ASSERT_GT(wait, 0);
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(Sent().size(), 1u);
+  clock.Advance(1);
+  const std::string second = OwnRecord(own);
+  SendBattleCommand(215, 0, 0);
+  const int32_t hitMoment = fight->ShowTimeMs * 3 / 4;  // the second attack's hit
+  clock.Advance(hitMoment);
+  SendBattleCommand(216, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "held";
+  clock.Advance(wait - hitMoment - 2);  // one millisecond before the wait ends
+  SendHeldBattleAction();
+  EXPECT_TRUE(Sent().empty());
+  clock.Advance(1);
+  SendHeldBattleAction();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], second);
+  EXPECT_EQ(uint8_t(sent[1][0]), 216);
+}
+
+TEST_F(AttacksTest, AHitReportWithoutTargets) {
+  Human& npc = Npc(4, 60001, 2);
+  npc.CurrentAction = 2;
+  SendBattleCommand(216, 1, 4);
+  SendBattleCommand(223, 1, 4);
+  EXPECT_TRUE(Sent().empty()) << "an NPC's report without targets";
+  const uint32_t stamp = NextStamp();
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), Bytes()
+                           .U8(223)
+                           .U32(uint32_t(kOwnId) ^ masks.id)
+                           .U8(0 ^ masks.count)
+                           .U32(stamp)
+                           .U8(Check(223))
+                           .str());
+  for (const uint8_t kind : {15, 19}) {
+    fight->BattleKind = kind;
+    SendBattleCommand(223, 0, 0);
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(AttacksTest, AHitReportNamesTheEnemiesInTheMarkedArea) {
+  Human& own = fight->Players[0];
+  fight->PlayerCount = 2;
+  Human& friendOnAim = fight->Players[1];
+  friendOnAim = own;
+  friendOnAim.ManId = 4001;
+  Human& enemy = Npc(4, 60001, 2);
+  Human& gate = Npc(5, 44005, 2);
+  Human& elsewhere = Npc(6, 60002, 2);
+  for (Human* h : {&friendOnAim, &enemy, &gate}) {
+    h->CellY = own.AimCellY;
+    h->CellX = own.AimCellX;
+  }
+  elsewhere.CellY = 100;
+  elsewhere.CellX = 100;
+  fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
+  fight->RebuildFighterList();
+  const uint32_t stamp = NextStamp();
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), Bytes()
+                           .U8(223)
+                           .U32(uint32_t(kOwnId) ^ masks.id)
+                           .U8(1 ^ masks.count)
+                           .U32(uint32_t(enemy.ManId) ^ masks.id)
+                           .U32(stamp)
+                           .U8(Check(223))
+                           .str());
+}
+
+}  // namespace
