@@ -41,9 +41,19 @@ void ApplyEquipEffectToBattle(uint16_t item, bool takenOff) {
       SetSpeed(battle, *stage.SpeedBeforeHalving);
       stage.SpeedBeforeHalving.reset();
     }
+    if (takenOff && stage.RangeBeforeHalving) {
+      battle.Players[0].MoveRange = *stage.RangeBeforeHalving;
+      stage.RangeBeforeHalving.reset();
+    }
     return;
   }
   if (!takenOff && BattleState && InRanges(kAttributeWeapons, item)) {
     Reach<BattlePort>().RebuildCommandTable();
   }
+}
+
+uint8_t HalveOwnMoveRange(uint8_t range) {
+  if (!StageCtrl || !StageCtrl->SpeedHalved) return range;
+  StageCtrl->RangeBeforeHalving = range;
+  return range > 1 ? uint8_t(range / 2) : range;
 }

@@ -145,6 +145,8 @@ class Twb_StageCtrl {
   // The speed charm is worn: set while it halves the battle's speed, with the speed it had.
   bool SpeedHalved = false;
   std::optional<uint8_t> SpeedBeforeHalving;
+  // The own fighter's move range the battle gave while the charm halved it.
+  std::optional<uint8_t> RangeBeforeHalving;
 
  private:
   void EnterIntroStage();

@@ -342,11 +342,7 @@ class ShellAnswers final : public ShellPort {
   void EquipmentChanged(uint16_t item, uint16_t, uint8_t, bool takenOff) override {
     ApplyEquipEffectToBattle(item, takenOff);
   }
-  uint8_t HalveOwnMoveRange(uint8_t range) override {
-    if (!StageCtrl || !StageCtrl->SpeedHalved) return range;
-    StageCtrl->SpeedBeforeHalving = range;
-    return range > 1 ? uint8_t(range / 2) : range;
-  }
+  uint8_t HalveOwnMoveRange(uint8_t range) override { return ::HalveOwnMoveRange(range); }
 
   void ShowRideButtons(bool show, const char* getOffCaption) override {
     if (!GameScreenButtons || !MenuHandler) return;

@@ -66,6 +66,25 @@ TEST_F(EquipBattleEffectTest, TakingOffACharmPutOnOutsideTheBattleKeepsTheSpeed)
   EXPECT_EQ(BattleState->Speed, 5);
 }
 
+// While the charm is worn the battle's move ranges for the own fighter come halved; the range
+// the battle gave comes back when the charm is taken off.
+TEST_F(EquipBattleEffectTest, TheSpeedCharmHalvesTheOwnMoveRangeUntilTakenOff) {
+  EXPECT_EQ(HalveOwnMoveRange(5), 5) << "no charm";
+  TLUMEK_Fight& fight = BattleState.Create();
+  ApplyEquipEffectToBattle(kSpeedCharm, false);
+  struct Case {
+    uint8_t range, halved;
+  };
+  for (const Case& c : {Case{5, 2}, Case{2, 1}, Case{1, 1}, Case{0, 0}, Case{7, 3}})
+    EXPECT_EQ(HalveOwnMoveRange(c.range), c.halved) << int(c.range);
+  fight.Players[0].MoveRange = 3;
+  ApplyEquipEffectToBattle(kSpeedCharm, true);
+  EXPECT_EQ(fight.Players[0].MoveRange, 7) << "the last range the battle gave";
+  fight.Players[0].MoveRange = 4;
+  ApplyEquipEffectToBattle(kSpeedCharm, true);
+  EXPECT_EQ(fight.Players[0].MoveRange, 4) << "given back once";
+}
+
 TEST_F(EquipBattleEffectTest, AnAttributeWeaponPutOnInABattleRebuildsItsCommands) {
   struct Case {
     uint16_t item;

@@ -11,6 +11,10 @@ uint8_t TLUMEK_Fight::Step() {
   return StepHalted;
 }
 
-void TLUMEK_Fight::SetupBattleObjects() { NotBuilt("SetupBattleObjects"); }
+void TLUMEK_Fight::SetupBattleObjects() {
+  NotBuilt("SetupBattleObjects");
+}
 
-void TLUMEK_Fight::SetupLargeObjects() { NotBuilt("SetupLargeObjects"); }
+void TLUMEK_Fight::SetupLargeObjects() {
+  NotBuilt("SetupLargeObjects");
+}

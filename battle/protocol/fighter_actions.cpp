@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr size_t kActionIdAt = 0, kActionKindAt = 4, kActionPhaseAt = 5, kActionSkillAt = 6, kActionValueAt = 10,
-                 kActionAimYAt = 11, kActionAimXAt = 12, kActionTargetYAt = 13, kActionTargetXAt = 14, kActionDirectionAt = 15;
+constexpr size_t kActionIdAt = 0, kActionKindAt = 4, kActionPhaseAt = 5, kActionSkillAt = 6,
+                 kActionValueAt = 10, kActionAimYAt = 11, kActionAimXAt = 12, kActionTargetYAt = 13,
+                 kActionTargetXAt = 14, kActionDirectionAt = 15;
 constexpr uint8_t kActionPlayersSpecial = 16, kActionSpecialAttack = 3;
 constexpr uint8_t kActionLastDirection = 7;
 

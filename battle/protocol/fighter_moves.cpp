@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr size_t kMoveIdAt = 0, kMoveCellYAt = 4, kMoveCellXAt = 5, kMoveJumpAt = 6, kMoveJumpSize = 7;
+constexpr size_t kMoveIdAt = 0, kMoveCellYAt = 4, kMoveCellXAt = 5, kMoveJumpAt = 6,
+                 kMoveJumpSize = 7;
 constexpr uint8_t kMoveWalking = 1;
 constexpr uint8_t kMovePlayers = 1, kMoveNpcs = 2;
 constexpr uint8_t kMoveAllCells = 1;
@@ -65,7 +66,7 @@ void CheckGoalCells(const TLUMEK_Fight& state) {
 
 // The walk or jump of a fighter of the array (1 players, 2 NPCs) toward the message's cell.
 void WalkFighterTo(TLUMEK_Fight& state, const BattleMessage& message, int32_t index, uint8_t kind,
-                 uint8_t size) {
+                   uint8_t size) {
   Human& h = *state.FighterRecord(kind, index);
   if (!TLUMEK_Fight::InGrid(h.CellY, h.CellX)) message.Fail("the mover stands off the field");
   state.FloodMoveCost(h.CellY, h.CellX, h.Camp, 0, h.MoveRange);
@@ -110,7 +111,7 @@ void RelaySectArray(TLUMEK_Fight& state, const BattleMessage& message, int32_t i
     int32_t& count = state.CellRecordAt(c.Row, c.Column).SectMarks[size_t(k)];
     if (count > 0) --count;
   }
-  NotBuilt("PlaceSectMarks");
+  state.PlaceSectMarks(slot, k);
 }
 
 }  // namespace

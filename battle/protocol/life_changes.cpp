@@ -10,7 +10,6 @@
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_fields.h"
 #include "battle/protocol/battle_message.h"
-#include "battle/protocol/battle_trace.h"
 #include "battle/protocol/fighter_lookups.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/chat_port.h"
@@ -44,7 +43,7 @@ void ToggleBlink(TLUMEK_Fight& state, Human& h) {
 
 // A living fighter takes the new life and shows the change; a dead one keeps its record.
 void ShowLifeChange(TLUMEK_Fight& state, const BattleMessage& message, Human& h, int32_t life,
-              bool player) {
+                    bool player) {
   if (h.Life <= 0) return;
   if (life < h.Life) h.HurtEffect = 1;
   if (life > h.Life) h.HealEffect = 1;
@@ -82,7 +81,7 @@ bool SetPlayerLife(TLUMEK_Fight& state, const BattleMessage& message, int32_t id
 
 void SetNpcLife(TLUMEK_Fight& state, const BattleMessage& message, int32_t id, int32_t life) {
   const int32_t slot = NpcSlotOf(message, id);
-  if (TracesBattle(state.Players[0].ManId)) {
+  if (BattleTraceWanted()) {
     char line[40];
     std::snprintf(line, sizeof line, "%d %d", state.Npcs[size_t(slot)].ManId, life);
     AppendBattleLog(line);

@@ -70,9 +70,7 @@ void TakeHidden(Human& h, const Placement& p) {
 
 void PlaceOwn(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   Human& h = state.Players[0];
-  h.ManId = h.NpcKind = id;
-  h.StartDraw = uint8_t(SharedRandom(kStartDraws));
-  TakeManIdentity(h);
+  TakePlayerIdentity(h, id, uint8_t(SharedRandom(kStartDraws)));
   PlaceOnCell(state, h, p);
   h.Life = p.Life();
   h.MapObjectIndex = p.MapObject();
@@ -134,13 +132,37 @@ void TakeTeam(const TLUMEK_Fight& state, Human& h, const BattleMessage& message)
   }
 }
 
+// The master's player slot of an NPC that has one.
+int32_t OwnerSlotOf(const TLUMEK_Fight& state, int32_t ownerId) {
+  if (ownerId <= 0 || ownerId >= kObjectIdBase) return -1;
+  for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
+    if (state.Players[size_t(i)].ManId == ownerId) return i;
+  return -1;
+}
+
+// Every way a record can fail, tested before it takes a slot: a bad record changes nothing.
+void CheckPlacement(const TLUMEK_Fight& state, const Placement& p, int32_t id, bool own) {
+  p.CellY();
+  p.CellX();
+  if (own) return;
+  if (IsNpcFighterId(id)) {
+    NpcSlotOf(p.message, id);
+    CheckEventObject(p.message, p.MapObject());
+    if (id % BattleFighters::kNpcSlotSpan == kLinkedLifeKind && OwnerSlotOf(state, p.Owner()) < 0) {
+      p.message.Fail("NPC " + std::to_string(id) + " without its owner");
+    }
+  } else if (state.BattleKind == 13 && SceneCtrl) {
+    if (const BattleTeamEntry* e = TeamEntryOf(SceneCtrl->kind13Teams, id)) {
+      HeroLife(p.message, e->team);
+    }
+  }
+}
+
 void PlaceOther(TLUMEK_Fight& state, const Placement& p, int32_t id, int32_t index) {
   const int32_t slot = FreePlayerSlot(state, 1);
   if (slot < 0) return;
   Human& h = state.Players[size_t(slot)];
-  h.ManId = h.NpcKind = id;
-  h.StartDraw = uint8_t(index);
-  const Twb_Man* man = TakeManIdentity(h);
+  const Twb_Man* man = TakePlayerIdentity(h, id, uint8_t(index));
   PlaceOnCell(state, h, p);
   h.Life = p.Life();
   if (!man && state.BattleKind != 12) h.Life = 0;
@@ -158,14 +180,6 @@ void PlaceOther(TLUMEK_Fight& state, const Placement& p, int32_t id, int32_t ind
   if (p.MaxLifeSent()) h.MaxLife = p.MaxLife();
   Reach<BattlePort>().CheckDeath(kPlayerRecords, slot);
   if (h.Life > 0) state.AddOccupancy(1, h.CellY, h.CellX, h.Camp, 0);
-}
-
-// The master's player slot of an NPC that has one.
-int32_t OwnerSlotOf(const TLUMEK_Fight& state, int32_t ownerId) {
-  if (ownerId <= 0 || ownerId >= kObjectIdBase) return -1;
-  for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
-    if (state.Players[size_t(i)].ManId == ownerId) return i;
-  return -1;
 }
 
 void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
@@ -193,10 +207,7 @@ void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   h.LinkIndex = OwnerSlotOf(state, h.LinkId);
   // A mercenary fights for the own player only.
   if (h.NpcKind == kMercenaryKind) h.Hidden = h.LinkId == state.Players[0].ManId ? 0 : 1;
-  if (h.NpcKind == kLinkedLifeKind) {
-    if (h.LinkIndex < 0) p.message.Fail("NPC " + std::to_string(id) + " without its owner");
-    h.MaxLife = state.Players[size_t(h.LinkIndex)].MaxLife;
-  }
+  if (h.NpcKind == kLinkedLifeKind) h.MaxLife = state.Players[size_t(h.LinkIndex)].MaxLife;
   TakeMountMaxLife(h);
   h.Dead = 0;
   TakeNpcName(p.message, h, table.Name);
@@ -212,13 +223,12 @@ void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
 void Receive220(TLUMEK_Fight& state, const BattleMessage& message) {
   state.SaveBarText();
   const uint16_t count = message.Word(0);
-  if (count == 0) message.Fail("no fighters");
-  const size_t size = (message.Size() - 2) / count;
-  if (size < kShortPlacement) message.Fail("records of " + std::to_string(size) + " bytes");
+  const size_t size = RosterRecordSize(message, count, 2, kShortPlacement);
   const int32_t ownId = OwnRoleId();
   for (size_t i = 0; i < count; ++i) {
     const Placement p{message, 2 + i * size, size};
     const int32_t id = p.Id();
+    CheckPlacement(state, p, id, id == ownId);
     if (id == ownId) {
       PlaceOwn(state, p, id);
     } else if (IsNpcFighterId(id)) {

@@ -16,8 +16,8 @@ constexpr std::array<uint8_t, kKind11Teams> kKind11MoveRanges = [] {
 constexpr HeroTeam kFoot{4, 30000, 2000}, kSwift{5, 30000, 2000}, kRider{6, 15000, 2000},
     kSlow{3, 30000, 2000}, kGiant{6, 90000, 1500};
 constexpr std::array<HeroTeam, kKind13Teams> kKind13Heroes = {
-    kFoot,  kFoot,  kFoot,  kFoot,  kFoot,  kFoot,  kFoot,  kSwift, kSwift, kRider, kSlow, kSlow,
-    kFoot,  kFoot,  kFoot,  kFoot,  kFoot,  kSwift, kFoot,  kRider, kRider, kGiant, kGiant};
+    kFoot, kFoot, kFoot, kFoot, kFoot, kFoot,  kFoot, kSwift, kSwift, kRider, kSlow, kSlow,
+    kFoot, kFoot, kFoot, kFoot, kFoot, kSwift, kFoot, kRider, kRider, kGiant, kGiant};
 
 }  // namespace
 

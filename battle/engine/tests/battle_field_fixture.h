@@ -3,8 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
-#include <utility>
 
 #include "battle/engine/battle_state.h"
 

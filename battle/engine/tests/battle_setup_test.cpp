@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,6 +30,9 @@ using Cells = std::set<std::pair<int32_t, int32_t>>;
 
 struct SetupNotices final : ChatPort {
   void AddNotice(const std::string& text, int32_t) override { lines.push_back(text); }
+  std::optional<int32_t> MountMaxLife(int32_t ownerId) const override {
+    return ownerId == 55 ? std::optional<int32_t>(9000) : std::nullopt;
+  }
   std::vector<std::string> lines;
 };
 
@@ -234,6 +238,7 @@ TEST_F(CommandSkillsTest, EquippedSlotsFeedTheirCommandsByTheWeaponInHand) {
   fight->PendingCommand = 1;
   fight->BuildCommandSkills();
   EXPECT_EQ(fight->PendingCommand, 27);
+  EXPECT_EQ(fight->RequestedCommand, 27);
   EXPECT_EQ(fight->HotKeyBytes, (std::array<uint8_t, 2>{0, 0}));
   EXPECT_EQ(SkillsOf(19), (std::vector<int32_t>{1300}));
   EXPECT_EQ(SkillsOf(3), (std::vector<int32_t>{}));  // slot 2 needs 15904
@@ -258,6 +263,8 @@ TEST_F(CommandSkillsTest, TheOwnFighterTakesTheOwnRolesValuesAndTheKindsFixedOne
       {1, 0, false, 300, 400, 50, "Hero"},         {1, 0, true, 300, 400, 50, "East Hero"},
       {15, 0, false, 1000, 1000, 1000, "Hero"},    {11, 5, false, 40000, 40000, 1000, "Hero"},
       {11, 28, false, 12000, 12000, 1000, "Hero"}, {11, 0, false, 300, 400, 1000, "Hero"},
+      {13, 22, false, 90000, 90000, 1500, "Hero"}, {13, 10, false, 15000, 15000, 2000, "Hero"},
+      {13, 24, false, 300, 400, 50, "Hero"},
   };
   for (const Case& c : cases) {
     fight->Players[0] = {};
@@ -533,6 +540,25 @@ TEST_F(BattleSetupTest, TheRosterFillsSlotsUpToTheStartCellCap) {
     EXPECT_EQ(fight->OpponentTotal, c.opponents) << int(c.kind) << " " << int(c.rosterMode);
     EXPECT_EQ(fight->Npcs[19].ManId, 100000000 + 19 * 100000 + 44001);
     EXPECT_EQ(fight->Npcs[19].Name, "hero");
+  }
+}
+
+TEST_F(BattleSetupTest, AMountNpcTakesItsMaximumLifeFromTheControlBarsMountTable) {
+  LayerAnswer<ChatPort>(std::make_unique<SetupNotices>());
+  fight->BattleKind = 2;
+  fight->OpponentTotal = 3;
+  const struct {
+    int32_t kind, link, maxLife;
+  } cases[] = {{60236, 55, 9000}, {60237, 56, 7}, {60238, 55, 7}};
+  for (size_t k = 0; k < 3; ++k) {
+    fight->Npcs[k].NpcKind = cases[k].kind;
+    fight->Npcs[k].LinkId = cases[k].link;
+    fight->Npcs[k].MaxLife = 7;
+  }
+  fight->PrepareNpcs();
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(fight->Npcs[k].MaxLife, cases[k].maxLife) << cases[k].kind;
+    EXPECT_EQ(fight->Npcs[k].InUse, 1);
   }
 }
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
 #include "net/check_bytes.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/temp_dir.h"
@@ -120,6 +122,33 @@ TEST(BattleLogTest, EachCallAppendsOneLineWithItsTime) {
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
   EXPECT_EQ(log.rfind("100040001 500 ", 0), 0u) << log;
   EXPECT_NE(log.find("\nnpc:7 "), std::string::npos) << log;
+}
+
+// A trace that cannot be written is logged and dropped; the battle goes on.
+TEST(BattleLogTest, AFailedWriteIsLoggedAndTheCallerGoesOn) {
+  TempDir dir;
+  dir.MakeDir("ab198.txt");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  EXPECT_NO_THROW(AppendBattleLog("lost"));
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::filesystem::current_path(before);
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_NE(log.find("battle trace: ab198.txt could not be written"), std::string::npos) << log;
+}
+
+TEST_F(PickUpTest, TheTraceWantsTheSwitchAndATestRole) {
+  BattleState.Create().Players[0].ManId = 10002;
+  EXPECT_FALSE(BattleTraceWanted()) << "off by default";
+  BattleTraceSwitch = true;
+  EXPECT_TRUE(BattleTraceWanted());
+  BattleState->Players[0].ManId = 20002;
+  EXPECT_FALSE(BattleTraceWanted()) << "not a test role";
+  BattleTraceSwitch = false;
 }
 
 }  // namespace battle_fields_test

@@ -202,7 +202,6 @@ struct Human {
   uint8_t UseItemKind = 0, UseItemClass = 0, UseItemCount = 0;
   uint16_t UseItemIndex = 0;
 
-
   // ---- Movement, action, speed and life messages ----
   int32_t RestX = 0, RestY = 0;  // the drawn position where the fighter last came to rest
   uint8_t JumpKind = 0;          // 0 walking, 1 or 2 jumping
@@ -237,7 +236,6 @@ struct Human {
   uint16_t Level = 0;       // a carriage NPC's level: its maximum life is Level x 50 + 100
   uint8_t SavedCamp = 0;    // the own camp before confusion, given back when it ends
   uint8_t SectMarkValue = 0;  // the sect array's value byte, kept for the battle rules
-
 
   // ---- The battle receiver ----
   uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once

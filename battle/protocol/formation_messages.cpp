@@ -1,0 +1,78 @@
+// Formations the server sets (236) and their members' values (238), and its question for the
+// movement lag (237).
+#include "base/port.h"
+#include "battle/engine/battle_sender.h"
+#include "battle/engine/battle_state.h"
+#include "battle/protocol/battle_cases.h"
+#include "battle/protocol/battle_message.h"
+#include "battle/protocol/fighter_lookups.h"
+#include "ui/ports/chat_port.h"
+
+namespace {
+
+constexpr size_t kFormationRecord = 8, kMemberRecord = 14;
+constexpr uint8_t kFormationCommand = 236, kMoveLag = 237;
+constexpr int32_t kFormationMarks = 4;  // the range-marking mode of a formation's cells
+// A bare-hand skill 3800 stands in the formation as 2307.
+constexpr uint16_t kBareHand = 3800, kBareHandInFormation = 2307;
+
+int32_t ListedPlayer(const TLUMEK_Fight& state, int32_t id) {
+  return FindPlayerSlot(state, id, 0, int32_t(state.PlayerCount) - 1);
+}
+
+// The own formation is dropped here and the server told so.
+void DropOwnFormation(TLUMEK_Fight& state) {
+  state.Players[0].FormationSkill = 0;
+  SendBattleCommand(kFormationCommand, 0, 0);
+}
+
+}  // namespace
+
+void Receive236(TLUMEK_Fight& state, const BattleMessage& m) {
+  for (size_t at = 0; at + kFormationRecord <= m.Size(); at += kFormationRecord) {
+    const int32_t slot = ListedPlayer(state, m.Long(at));
+    if (slot < 0) continue;
+    Human& p = state.Players[size_t(slot)];
+    p.FormationSkill = m.Long(at + 4);
+    if (p.FormationSkill == 0) {
+      state.ReleaseFormation(slot);
+      continue;
+    }
+    // The formation's room around its leader, then its cells marked.
+    state.FloodMoveCost(p.CellY, p.CellX, p.Camp, 0, p.MoveRange);
+    state.FormationShort = 0;
+    state.MarkRange(kFormationMarks, slot);
+    if (slot != 0) continue;
+    state.CountFormationCells();
+    if (state.FormationShort) {
+      Reach<ChatPort>().AddNotice("空间不足,布阵失败", 0);
+      DropOwnFormation(state);
+    } else {
+      Reach<ChatPort>().AddNotice("布阵成功", 0);
+    }
+  }
+  state.PlayersMoved = 1;
+}
+
+void Receive237(TLUMEK_Fight&, const BattleMessage&) {
+  SendBattleCommand(kMoveLag, 0, 0);
+}
+
+void Receive238(TLUMEK_Fight& state, const BattleMessage& m) {
+  for (size_t at = 0; at + kMemberRecord <= m.Size(); at += kMemberRecord) {
+    const int32_t slot = ListedPlayer(state, m.Long(at));
+    if (slot < 0) continue;
+    Human& p = state.Players[size_t(slot)];
+    p.FormationSlotSkills[0] = 0;
+    p.FormationSlotSkills[2] = m.Word(at + 4);
+    p.FormationSlotSkills[3] = m.Word(at + 6);
+    p.FormationSlotSkills[4] = m.Word(at + 8);
+    const uint16_t bare = m.Word(at + 10);
+    p.FormationSlotSkills[11] = bare == kBareHand ? kBareHandInFormation : bare;
+    p.FormationId = int32_t(m.Word(at + 12)) * 100 + 1;
+    if (slot == 0 && p.FormationSkill != 0 && p.FormationSkill != p.FormationId) {
+      DropOwnFormation(state);
+    }
+  }
+  state.PlayersMoved = 1;
+}
