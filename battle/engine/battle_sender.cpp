@@ -95,6 +95,14 @@ void SendWarStep(uint8_t sub, const Human& f, uint16_t row, uint16_t column) {
   SendFamilyRequest(p);
 }
 
+uint8_t MaskedRow(const TLUMEK_Fight& fight, const Human& npc) {
+  return npc.CellY ^ fight.ReportMasks().cellY;
+}
+
+uint8_t MaskedColumn(const TLUMEK_Fight& fight, const Human& npc) {
+  return npc.CellX ^ fight.ReportMasks().cellX;
+}
+
 bool TurnAllows(const Human& own) {
   return !IsInMatchBattle() || own.TurnGranted != 0;
 }
@@ -125,9 +133,18 @@ bool IsGateKind(int32_t kind) {
 
 void SendHeldBattleAction() {
   if (!BattleSender || BattleSender->held.empty()) return;
+  if (!BattleState) {
+    WriteClientLog("an own attack waiting to be sent ended with its battle");
+    return BattleSender->held.clear();
+  }
   if (int32_t(platform::GetTickCount() - BattleSender->heldDueMs) < 0) return;
-  for (const auto& message : std::exchange(BattleSender->held, {}))
+  // Stamped now, so that no request sent while they waited carries a later stamp.
+  for (auto& message : std::exchange(BattleSender->held, {})) {
+    BattlePayload stamp;
+    stamp.Stamp(*BattleState);
+    message.payload.replace(message.stampAt, stamp.size(), stamp.str());
     QueueBattleMessage(message.code, message.payload);
+  }
 }
 
 void SendBattleCommand(uint8_t code, uint8_t subject, int32_t value) {
