@@ -1,5 +1,5 @@
 // The hover marks under the aim: the fighters' marks are built; the buildings' and large
-// objects' marks log their wait once.
+// objects' marks and the buildings' see-through log their wait once.
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
@@ -7,4 +7,8 @@ void TLUMEK_Fight::RefreshAimHover() {
   UpdateFighterMarks();
   NotBuilt("MarkObjectsUnderAim");
   NotBuilt("MarkLargeObjectsUnderAim");
+}
+
+void TLUMEK_Fight::UpdateObjectSeeThrough() {
+  NotBuilt("UpdateObjectSeeThrough");
 }

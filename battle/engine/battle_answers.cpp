@@ -104,6 +104,11 @@ class BattleAnswers final : public BattlePort {
   int32_t OwnInnerForce() const override {
     return BattleState ? BattleState->Players[0].InnerPower : 0;
   }
+  // The safe zones are bands of rows: item use measures the own fighter's row against them.
+  int32_t OwnSafeZoneValue() const override {
+    return BattleState ? BattleState->Players[0].CellY : 0;
+  }
+  int32_t OwnSideColumn() const override { return BattleState ? BattleState->Players[0].CellY : 0; }
   bool AttributeWeaponEffectRunning() const override {
     if (!BattleState) return false;
     for (const uint8_t effect : BattleState->Players[0].WeaponEffect)

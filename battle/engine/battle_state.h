@@ -574,6 +574,39 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ZoneHit = 0;   // the effect area covers the objective item
   uint8_t TrailPos = 0;  // the next entry of Trail written
 
+  // ---- Battle zones ----
+  // The safe zone is every row from its first row on; the buffer zone adds the two rows in front
+  // of it. Both depend on the battle kind and map; a battle without zones answers false.
+  bool IsSafeZoneCell(int32_t row) const;
+  bool IsBufferZoneCell(int32_t row) const;
+  // A move or jump mark into a zone the own fighter may not enter from where he stands is
+  // removed (ZoneMoveRefused); NoteZoneMove and NoteZoneAreaAttack tell the player once.
+  void ClearZoneMoveMark(int32_t row, int32_t column);
+  void NoteZoneMove(int32_t row, int32_t column);
+  void NoteZoneAreaAttack(int32_t row);
+  // The fixed cell sets of maps and scenes (battle kind 19 reads the own man's scene).
+  bool InHqClosedArea(int32_t row, int32_t column) const;
+  bool IsNpcBarrierCellA(int32_t row, int32_t column) const;
+  bool IsNpcBarrierCellB(int32_t row, int32_t column) const;
+  bool IsWarNpcBarrierCell(int32_t row, int32_t column) const;
+  bool IsWarOwnBarrierCell(int32_t row, int32_t column) const;
+  bool IsWallLineCell(int32_t row, int32_t column) const;
+  bool IsEscapeCellA(int32_t row, int32_t column) const;
+  bool IsTeleportCellA(int32_t row, int32_t column) const;
+  bool IsTeleportCellB(int32_t row, int32_t column) const;
+  bool IsTeleportCellC(int32_t row, int32_t column) const;
+  // The objective item 40941 lies on an effect-marked cell (the objective battles only).
+  bool IsSpecialItemInEffect(int32_t row, int32_t column) const;
+  // The goal cells follow the objective items the server puts down and takes away.
+  void NoteGroundItemPlaced(int32_t row, int32_t column);
+  void NoteGroundItemRemoved(int32_t row, int32_t column);
+  // The siege buildings' see-through marks follow the goal cells and the targets in reach.
+  void UpdateObjectSeeThrough();
+  uint8_t ZoneMoveRefused = 0;  // a move mark fell in a closed zone
+  uint8_t GoalCellY = 0, GoalCellX = 0;
+  uint8_t GoalItemACellY = 0, GoalItemACellX = 0;  // item 40421
+  uint8_t GoalItemBCellY = 0, GoalItemBCellX = 0;  // item 40422
+
   // ---- The battle command sender ----
   // The masks of this battle's reports, from the own fighter's id and RandomBase.
   BattleMasks ReportMasks() const { return BattleMasksFor(Players[0].ManId, RandomBase); }
@@ -676,6 +709,11 @@ class TLUMEK_Fight : public BattleFighters {
 };
 
 inline Global<TLUMEK_Fight> BattleState;
+
+// ---- Battle zones ----
+// The cell is in set 1 (teleport) or 2 (escape) of the running battle's map, for battle kinds
+// 28 and 29; false without a battle.
+bool IsMarkedCell(int32_t row, int32_t column, uint8_t battleKind, uint8_t set);
 
 // ---- Cell occupancy and target marks ----
 int32_t CellDistance(int32_t row1, int32_t column1, int32_t row2, int32_t column2);

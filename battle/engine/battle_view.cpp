@@ -2,6 +2,7 @@
 // fighter, centring requests, the clamp to the field, and the shake of heavy effects.
 #include <algorithm>
 
+#include "base/list_has.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
@@ -20,11 +21,6 @@ constexpr uint8_t kAreaCommands[] = {2, 3, 4, 5, 6, 17, 19, 20, 22, 23, 24, 25, 
 // A fighter is drawn 81 pixels left of and 91 above its cell's anchor; the screen centre.
 constexpr int32_t kFighterDX = 81, kFighterDY = 91;
 constexpr int32_t kCentreX = 400, kCentreY = 300;
-
-template <class List, class Value>
-bool Listed(const List& list, Value v) {
-  return std::find(std::begin(list), std::end(list), v) != std::end(list);
-}
 
 }  // namespace
 
@@ -72,13 +68,13 @@ void TLUMEK_Fight::ShakeAim() {
   const CellRecord& aimed = CellRecordAt(AimY, AimX);
   AimMarkX = aimed.BaseX + ViewX + 48;
   AimMarkY = aimed.BaseY + ViewY + 16;
-  if (Listed(kAreaCommands, PendingCommand)) MarkRange(5, 0);
+  if (ListHas(kAreaCommands, PendingCommand)) MarkRange(5, 0);
   RefreshAimHover();
 }
 
 void TLUMEK_Fight::CenterView(int32_t x, int32_t y) {
   const bool watching = JoinMode == kWatching;
-  if (Listed(kWatchedKindsFixedCentre, int32_t(BattleKind))) {
+  if (ListHas(kWatchedKindsFixedCentre, int32_t(BattleKind))) {
     if (watching) {
       // The watcher of these kinds sees the middle of the field.
       x = FieldWidth / 2 - kFighterDX;

@@ -1,6 +1,5 @@
 // The two per-fighter target marks: MarkA, the fighter covers the aimed cell; MarkB, it is a
 // valid target inside the pending command's effect area; and TargetInRange of race battles.
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
 
 namespace {
@@ -12,11 +11,6 @@ bool IsSiegeKind(uint8_t kind) {
 // The battle objects whose effect mark an object-linked NPC takes over in siege kinds.
 bool MarksWithItsObject(uint16_t kind) {
   return (kind >= 44003 && kind <= 44999 && kind != 44008) || (kind >= 41391 && kind <= 41399);
-}
-
-// The siege buildings' see-through refresh after the targets in reach changed.
-void UpdateObjectSeeThrough() {
-  NotBuilt("UpdateObjectSeeThrough");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // fighter may walk or jump to, the cells the pending command may be aimed at, and the cells the
 // aimed command covers; the aim under the mouse; and the ring of cells where fighters fell.
 #include <algorithm>
-#include <iterator>
 
+#include "base/list_has.h"
 #include "base/port.h"
 #include "battle/engine/attack_reach.h"
 #include "battle/engine/battle_state.h"
@@ -19,12 +19,10 @@ constexpr uint8_t kOwnCellAreaCommands[] = {3, 27};
 constexpr int32_t kOwnCellAreaShapes[] = {0, 1, 2, 3, 4, 6, 7, 9};
 // The ground a fighter can stand on.
 constexpr uint8_t kStandableTerrain[] = {0, 1, 5};
-// Battle kinds with a safe zone and the kinds where the objective item counts as hit.
+// Battle kinds with a safe zone.
 constexpr uint8_t kSafeZoneKinds[] = {5, 11, 13, 15};
-constexpr uint8_t kObjectiveKinds[] = {11, 13, 15};
 constexpr uint8_t kNoWalkMarkKinds[] = {6, 10};
 constexpr uint8_t kLargeObjectKind = 8;
-constexpr uint8_t kObjectiveMapKind = 12;
 constexpr int32_t kFormationRadius = 2, kOtherModeRadius = 10;
 constexpr int32_t kMaxAimByte = 255;
 
@@ -38,22 +36,9 @@ enum MarkMode : int32_t {
   kJump = 8,
 };
 
-template <class List, class Value>
-bool RangeListed(const List& list, Value v) {
-  return std::find(std::begin(list), std::end(list), v) != std::end(list);
-}
-
 bool ObjectiveMap(int32_t mapId) { return mapId >= 9601 && mapId <= 9603; }
 
-// The safe zone, the objective item and the formation needs wait for their rules.
-bool SafeZoneRow(int32_t /*row*/) {
-  NotBuilt("IsSafeZoneCell");
-  return false;
-}
-bool ObjectiveItemInEffect(int32_t /*row*/, int32_t /*column*/) {
-  NotBuilt("IsSpecialItemInEffect");
-  return false;
-}
+// The formation needs wait for their rules.
 int32_t MembersNeeded(int32_t /*formationSkill*/) {
   NotBuilt("FormationMembersNeeded");
   return 0;
@@ -83,11 +68,11 @@ void SetWalkMark(TLUMEK_Fight& fight, int32_t row, int32_t column, uint8_t comma
   const bool counted = own.Camp < CellRecord::kCamps;
   cell.MoveMark = fight.PendingCommand == command && fight.CommandArmed == 0 && own.Arrived != 0 &&
                   own.Dead == 0 && cell.FloodCost <= range &&
-                  RangeListed(kStandableTerrain, cell.Terrain) && counted &&
+                  ListHas(kStandableTerrain, cell.Terrain) && counted &&
                   cell.CampOccupancy[own.Camp] <= own.MoveRange &&
                   (!jump || fight.CellFlagsAt(row, column).MoveCost <= own.MoveRange);
   if (cell.MoveMark) fight.MoveMarked = 1;
-  NotBuilt("ClearZoneMoveMark");
+  fight.ClearZoneMoveMark(row, column);
 }
 
 }  // namespace
@@ -107,7 +92,7 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
   const Human& own = Players[0];
   const int32_t radius = RadiusOf(own, mode);
   const bool aiming = mode == kAim || mode == kAll || mode == kEffect;
-  if (RangeListed(kNoWalkMarkKinds, BattleKind) && (mode == kWalk || mode == kJump)) return;
+  if (ListHas(kNoWalkMarkKinds, BattleKind) && (mode == kWalk || mode == kJump)) return;
   if (BattleKind == kLargeObjectKind && aiming) NotBuilt("ClearLargeObjectEffectMarks");
   const Human& centre = Players[fighterIndex];
   const int32_t last = LastCell();
@@ -163,15 +148,14 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
   CellRecord& cell = CellRecordAt(row, column);
   if (own.CurrentAction == 0 && own.Arrived != 0 && CellFlagsAt(row, column).Exists != 0 &&
       CommandArmed == 0) {
-    cell.RangeMark = RangeListed(kAimedCommands, PendingCommand) && cell.FloodCost <= kUnreachable &&
+    cell.RangeMark = ListHas(kAimedCommands, PendingCommand) && cell.FloodCost <= kUnreachable &&
                      InTargetReach({row, column}, CellOf(own), PendingCommand, 1, 0);
     if (cell.RangeMark) RangeMarked = RangeMarkedToo = 1;
   } else if (own.CurrentAction == 0) {
     cell.RangeMark = 0;
   }
   // While an action is carried out the marks stay as they are.
-  if (RangeListed(kSafeZoneKinds, BattleKind) && cell.RangeMark && !SafeZoneRow(own.CellY) &&
-      SafeZoneRow(row)) {
+  if (cell.RangeMark && !IsSafeZoneCell(own.CellY) && IsSafeZoneCell(row)) {
     cell.RangeMark = 0;
     SafeZoneRefused = 1;
   }
@@ -186,20 +170,18 @@ void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
   const bool aimInRange = InGrid(AimY, AimX) && CellRecordAt(AimY, AimX).RangeMark != 0;
   if (own.CurrentAction == 0 && own.Arrived != 0 && CellFlagsAt(row, column).Exists != 0 &&
       CommandArmed == 0 && cell.RangeMark != 0 && aimInRange &&
-      RangeListed(kAimedCommands, PendingCommand)) {
+      ListHas(kAimedCommands, PendingCommand)) {
     const GridPoint p{row, column}, aim{AimY, AimX};
     if (InEffectArea(p, aim, aim, PendingCommand, 1, 0)) {
       cell.EffectMark = 1;
-    } else if (RangeListed(kOwnCellAreaCommands, PendingCommand) &&
-               RangeListed(kOwnCellAreaShapes, own.ReachShape) &&
+    } else if (ListHas(kOwnCellAreaCommands, PendingCommand) &&
+               ListHas(kOwnCellAreaShapes, own.ReachShape) &&
                InEffectArea(p, CellOf(own), aim, PendingCommand, 1, 0)) {
       cell.EffectMark = 1;
     }
   }
   if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInEffect");
-  const bool objectiveBattle = RangeListed(kObjectiveKinds, BattleKind) ||
-                               (BattleKind == kObjectiveMapKind && ObjectiveMap(MapId));
-  if (objectiveBattle && ObjectiveItemInEffect(row, column)) ZoneHit = 1;
+  if (IsSpecialItemInEffect(row, column)) ZoneHit = 1;
 }
 
 void TLUMEK_Fight::MarkFormationCell(int32_t /*row*/, int32_t /*column*/, int32_t /*x*/,
@@ -209,12 +191,12 @@ void TLUMEK_Fight::MarkFormationCell(int32_t /*row*/, int32_t /*column*/, int32_
 
 int32_t TLUMEK_Fight::CountFormationCells() {
   const Human& own = Players[0];
-  const bool zoned = RangeListed(kSafeZoneKinds, BattleKind);
+  const bool zoned = ListHas(kSafeZoneKinds, BattleKind);
   int32_t count = 0;
   if (zoned || !ObjectiveMap(MapId)) {
     const int32_t last = LastCell();
     for (int32_t row = 0; row <= last; ++row) {
-      if (zoned && SafeZoneRow(row)) continue;
+      if (IsSafeZoneCell(row)) continue;
       for (int32_t column = 0; column <= last; ++column) {
         const CellRecord& cell = CellRecordAt(row, column);
         if (CellFlagsAt(row, column).Exists && cell.FormationMark && cell.FormationCamp == own.Camp)

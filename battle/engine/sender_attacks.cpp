@@ -36,12 +36,6 @@ bool Listed(int32_t v, std::initializer_list<int32_t> list) {
   return false;
 }
 
-// The safe zone's rows wait for the zone rules.
-bool InSafeZoneRow(int32_t /*row*/) {
-  NotBuilt("IsSafeZoneCell");
-  return false;
-}
-
 // The own fighter is the own role holding a multi-shot firearm whose timer exists.
 bool OwnFirearm(const Human& own) {
   const Twb_Man* man = GetOwnMan();
@@ -189,7 +183,7 @@ void HoldAction(const std::string& record, uint32_t dueMs) {
 void SendOwnAttack(TLUMEK_Fight& fight) {
   Human& own = fight.Players[0];
   if (fight.BattleKind == kRaceBattleKind) {
-    if (InSafeZoneRow(own.CellY)) return SenderNotice("安全区域范围攻击无效");
+    if (fight.IsSafeZoneCell(own.CellY)) return SenderNotice("安全区域范围攻击无效");
     if (own.AttackSkill == kRaceBomb && own.TurnGranted == 1) {
       BattlePayload p;
       p.Byte(0x9B).Byte(0x26).Byte(own.AimCellY).Byte(own.AimCellX);
@@ -339,10 +333,8 @@ bool IsTarget(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
                 (kind >= (a.own ? 44014 : 44009) && kind <= 44999) ||
                 ((kind == 44001 || kind == 44002) && a.f.CurrentAction == 5)))
       return false;
-    const uint8_t k = fight.BattleKind;
-    if ((k == 5 || k == 11 || k == 13 || k == 15) && (InSafeZoneRow(c.CellY) || InSafeZoneRow(a.f.CellY)))
-      return false;
-    return true;
+    // The safe zone shields both sides: nothing in it is hit, nothing from it hits.
+    return !fight.IsSafeZoneCell(c.CellY) && !fight.IsSafeZoneCell(a.f.CellY);
   }
   if (other) return false;
   return !(npc && ((kind >= 44001 && kind <= 44999) || (kind >= 41391 && kind <= 41399)));

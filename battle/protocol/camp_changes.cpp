@@ -1,5 +1,4 @@
 // Message 214: fighters go over to another camp.
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
@@ -20,7 +19,7 @@ void Receive214(TLUMEK_Fight& state, const BattleMessage& message) {
     h->Camp = message.Byte(at + kCampByteAt);
     state.RaiseCampCount(h->Camp);
   }
-  NotBuilt("CountCamps");
+  state.CountCamps();
   state.ResultCheckRequest = 1;
   state.RosterChanged = 1;
 }

@@ -80,6 +80,10 @@ class BattleStageAnswers final : public BattleStagePort {
   // The moving fog drifts with the field: it is offset by the view origin.
   int32_t BattleOffsetX() const override { return BattleState ? BattleState->ViewX : 0; }
   int32_t BattleOffsetY() const override { return BattleState ? BattleState->ViewY : 0; }
+  // The own role's arts or weapon changed during the battle: the commands' skill lists follow.
+  void BuildCommandSkills() override {
+    if (BattleState) BattleState->BuildCommandSkills();
+  }
   void ShowRisingGain(int32_t fighterId, int32_t amount) override {
     if (BattleState) BattleState->StartRisingNumber(fighterId, amount);
   }

@@ -3,10 +3,21 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "battle/engine/battle_state.h"
 
-inline void OpenTheField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
+// Cells as (row, column), and the block of rows top..bottom by columns left..right.
+using CellSet = std::set<std::pair<int32_t, int32_t>>;
+inline CellSet Square(int32_t top, int32_t bottom, int32_t left, int32_t right) {
+  CellSet cells;
+  for (int32_t row = top; row <= bottom; ++row)
+    for (int32_t column = left; column <= right; ++column) cells.insert({row, column});
+  return cells;
+}
+
+inline void OpenField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
   fight.FieldWidth = 1000;
   fight.FieldHeight = 800;
   fight.FieldOriginX = fight.FieldWidth / 2 - 96;
@@ -29,6 +40,6 @@ inline void OpenTheField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
 
 inline std::unique_ptr<TLUMEK_Fight> MakeOpenField(uint8_t gridSize = 30) {
   auto fight = std::make_unique<TLUMEK_Fight>();
-  OpenTheField(*fight, gridSize);
+  OpenField(*fight, gridSize);
   return fight;
 }

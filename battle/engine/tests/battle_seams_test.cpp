@@ -100,6 +100,29 @@ TEST_F(BattleSeamsTest, TheItemRulesReadTheOwnFighter) {
   EXPECT_EQ(Reach<BattleStagePort>().BattleOffsetY(), 12);
 }
 
+TEST_F(BattleSeamsTest, AChangedArtRebuildsTheCommandSkills) {
+  wb_Role1.Create().martialSlots[5] = 1701;
+  fight->Commands[17].SkillCount = 3;
+  fight->Commands[3].SkillCount = 2;
+  Reach<BattleStagePort>().BuildCommandSkills();
+  EXPECT_EQ(fight->Commands[17].SkillCount, 7) << "the inner-power list, from slot 5";
+  EXPECT_EQ(fight->Commands[17].Skills[0].SkillId, 1701);
+  EXPECT_EQ(fight->Commands[3].SkillCount, 0) << "an empty slot lists nothing";
+  BattleState.Free();
+  Reach<BattleStagePort>().BuildCommandSkills();  // no battle: nothing to rebuild
+}
+
+TEST_F(BattleSeamsTest, TheSafeZoneTestsOfItemUseReadTheOwnRow) {
+  BattlePort& battle = Reach<BattlePort>();
+  fight->Players[0].CellY = 151;
+  fight->Players[0].CellX = 20;
+  EXPECT_EQ(battle.OwnSafeZoneValue(), 151);
+  EXPECT_EQ(battle.OwnSideColumn(), 151);
+  BattleState.Free();
+  EXPECT_EQ(battle.OwnSafeZoneValue(), 0);
+  EXPECT_EQ(battle.OwnSideColumn(), 0);
+}
+
 TEST_F(BattleSeamsTest, TheTimedBattleStateRunsFiveMinutes) {
   Twb_Role& role = wb_Role1.Create();
   Reach<BattlePort>().StartBattleTimerState();

@@ -8,8 +8,6 @@
 
 namespace {
 
-using CellSet = std::set<std::pair<int32_t, int32_t>>;
-
 // The own fighter of camp 1 standing ready on its cell.
 void ReadyOwnFighter(TLUMEK_Fight& fight, uint8_t row, uint8_t column, uint8_t moveRange) {
   Human& own = fight.Players[0];
@@ -30,12 +28,6 @@ class RangeMarksTest : public ::testing::Test {
     for (int32_t row = 0; row <= fight->GridSize; ++row)
       for (int32_t column = 0; column <= fight->GridSize; ++column)
         if (fight->CellRecordAt(row, column).*mark) cells.insert({row, column});
-    return cells;
-  }
-  static CellSet Square(int32_t top, int32_t bottom, int32_t left, int32_t right) {
-    CellSet cells;
-    for (int32_t row = top; row <= bottom; ++row)
-      for (int32_t column = left; column <= right; ++column) cells.insert({row, column});
     return cells;
   }
   std::unique_ptr<TLUMEK_Fight> fight = MakeOpenField();

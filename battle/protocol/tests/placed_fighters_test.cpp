@@ -129,7 +129,9 @@ TEST_F(PlacedFightersTest, TheTeamRostersGiveLifeByTeam) {
     EXPECT_EQ(li.MaxLife, c.maxLife) << int(c.kind) << " team " << c.team;
     EXPECT_EQ(li.InnerPower, c.innerPower) << int(c.kind) << " team " << c.team;
     EXPECT_EQ(li.ClassId, c.classId) << int(c.kind) << " team " << c.team;
-    if (c.kind == 13) EXPECT_EQ(li.TeamByte, 6);
+    if (c.kind == 13) {
+      EXPECT_EQ(li.TeamByte, 6);
+    }
   }
 }
 
