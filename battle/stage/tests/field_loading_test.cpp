@@ -17,6 +17,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "world/role/own_role.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
@@ -318,6 +319,29 @@ TEST_F(FieldLoadingTest, TheKind9BattleOpensWithItsTwoLines) {
   EXPECT_EQ(state->TalkLines[0].TextId, 50475u);
   EXPECT_EQ(state->TalkLines[1].Speaker, 38520);
   EXPECT_EQ(state->TalkLines[1].TextId, 50476u);
+}
+
+// The duel's opponent: the first fighter in use of another kind and another camp than the own.
+TEST_F(FieldLoadingTest, TheDuelFindsTheOpponentInTheOtherCamp) {
+  wb_Role1.Create().SetRoleId(51);
+  Battle(6, 100100);
+  state->SlotCount = 50;
+  state->PlayerCount = 2;
+  state->NpcCount = 2;
+  Human& own = state->Players[0];
+  own.InUse = own.Camp = 1;
+  own.NpcKind = own.ManId = 51;
+  Human& friendly = state->Players[1];
+  friendly.InUse = friendly.Camp = 1;
+  friendly.NpcKind = friendly.ManId = 52;
+  state->Npcs[0].InUse = 1;
+  state->Npcs[0].Camp = 1;
+  state->Npcs[0].NpcKind = 40001;
+  state->Npcs[1].InUse = 1;
+  state->Npcs[1].Camp = 2;
+  state->Npcs[1].NpcKind = 40002;
+  screen->PrepareOpeningTalk();
+  EXPECT_EQ(state->DuelOpponent, 3) << "merged: two players, then the NPCs";
 }
 
 }  // namespace
