@@ -202,6 +202,43 @@ TEST_F(FieldLoadingTest, TheHeadquartersBattlesKeepOnlyTheGatesOfRows20And93) {
   }
 }
 
+TEST_F(FieldLoadingTest, TheKindsChangeTheirStartCells) {
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    const char* scene;
+    int32_t row, column;
+    uint8_t exists, side, exit;
+  };
+  // Every cell of the area exists and is a side-1 start cell, no exit cell; roster mode 0.
+  const Case cases[] = {
+      {7, 100100, "g1001", 5, 5, 1, 2, 0},    // the sides swap
+      {8, 990300, "g9903", 26, 50, 0, 1, 0},  // the ship's cut edge
+      {8, 990300, "g9903", 45, 10, 0, 1, 0},  // its cut stern
+      {8, 990300, "g9903", 27, 34, 1, 2, 0},  // the deck's side-2 cell
+      {8, 990300, "g9903", 10, 10, 1, 1, 0},
+      {4, 2305, "g2305", 5, 5, 1, 1, 1},      // a start cell is an exit cell
+      {9, 10207, "g10007", 19, 31, 0, 1, 1},  // field type 2 closes one cell
+      {9, 10207, "g10007", 5, 17, 1, 1, 1},
+      {9, 10207, "g10007", 5, 16, 1, 1, 0},  // not a start column of layout 0
+  };
+  for (const Case& c : cases) {
+    BattleState.Free();
+    state = &BattleState.Create();
+    WriteScene(c.scene, {BigPlace([](int32_t, int32_t) {
+                 return std::array<uint8_t, 4>{1, 1, 0, 1};
+               })});
+    Battle(c.kind, c.map);
+    screen->LoadFieldScene(c.map);
+    const CellFlags& cell = state->CellFlagsAt(c.row, c.column);
+    const std::string name = std::to_string(c.kind) + " (" + std::to_string(c.row) + ", " +
+                             std::to_string(c.column) + ")";
+    EXPECT_EQ(cell.Exists, c.exists) << name;
+    EXPECT_EQ(cell.StartSide, c.side) << name;
+    EXPECT_EQ(cell.ExitCell, c.exit) << name;
+  }
+}
+
 TEST_F(FieldLoadingTest, Kind20StartsOnlyOnRow90Columns74To81) {
   WriteScene("g1001", {BigPlace([](int32_t, int32_t) {
                return std::array<uint8_t, 4>{1, 1, 1, 1};
