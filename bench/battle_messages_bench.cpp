@@ -12,11 +12,13 @@
 #include "bench/alloc_count.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/protocol/battle_receiver.h"
+#include "battle/protocol/tests/npc_table_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "tests/support/bytes.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/tests/map_fixture.h"
 
 namespace {
 
@@ -62,8 +64,10 @@ struct TickMessages {
   std::vector<std::string> moves, lives;
 };
 
-// The own role and man, the other players known, on an open field as the set-up leaves it.
-void MakeFullBattle() {
+// The own role and man, the other players known, the NPC kind in the table, on an open field as
+// the set-up leaves it.
+void MakeFullBattle(const map_fixtures::MapDataRoot& data) {
+  LoadNpcTableOf(data.Dir(), {{kNpcKind, 5000, 0, "Bandit"}});
   wb_Role1.Create().roleId = kOwnId;
   PlayerManager.Create();
   ManManager.Create(kOwnId).AddOwnMan();
@@ -81,7 +85,8 @@ void EmptySlots(TLUMEK_Fight& fight) {
 }
 
 void BM_OneTickOfAFullBattle(benchmark::State& state) {
-  MakeFullBattle();
+  map_fixtures::MapDataRoot data;
+  MakeFullBattle(data);
   const TickMessages messages;
   uint64_t stepAllocations = 0;
   for (auto _ : state) {
@@ -102,5 +107,23 @@ void BM_OneTickOfAFullBattle(benchmark::State& state) {
   FreeAllGlobals();
 }
 BENCHMARK(BM_OneTickOfAFullBattle)->Unit(benchmark::kMicrosecond);
+
+// The placement alone, the roster's share of the tick.
+void BM_PlaceAFullBattle(benchmark::State& state) {
+  map_fixtures::MapDataRoot data;
+  MakeFullBattle(data);
+  const std::string placement = FullPlacement();
+  for (auto _ : state) {
+    state.PauseTiming();
+    EmptySlots(*BattleState);
+    state.ResumeTiming();
+    HandleBattleMessage(220, placement);
+    benchmark::DoNotOptimize(BattleState->PlayerCount);
+  }
+  state.counters["share_of_2ms"] = benchmark::Counter(
+      0.002, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  FreeAllGlobals();
+}
+BENCHMARK(BM_PlaceAFullBattle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

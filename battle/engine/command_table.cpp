@@ -212,7 +212,8 @@ void TLUMEK_Fight::UseHotkeySkill(uint8_t hotKey) {
   own.TargetCellX2 = own.TargetCellY2 = 0;
   PendingCommand = PendingSubCommand = RequestedCommand = CommandStage = 0;
   MarkRange(3, 0);
-  PendingCommand = hotKey == 1 ? 3 : kUniqueCommand;
+  // The command runs what was requested, as a button would request it.
+  RequestedCommand = PendingCommand = hotKey == 1 ? 3 : kUniqueCommand;
   NotBuilt("ExecuteCommand");
   HotKeyBytes[hotKey - 1] = 0;
 }

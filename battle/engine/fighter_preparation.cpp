@@ -2,22 +2,22 @@
 // cells or the roster and the NPC table, and the footprint of the large NPCs.
 #include <algorithm>
 
-#include "base/byte_order.h"
 #include "base/file_log.h"
 #include "base/id_ranges.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/npc_table_values.h"
+#include "battle/protocol/team_tables.h"
 #include "net/commute.h"
 #include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/text_checks.h"
-#include "world/scene/npc_table.h"
 
 namespace {
 
 constexpr size_t kFighterNameBytes = 20;
-constexpr size_t kNpcLifeAt = 29, kNpcMaxLifeAt = 37, kNpcSizeAt = 54;
 constexpr int32_t kWallBattlePower = 1000;
 
 constexpr IdRange kRosterKinds[] = {{1, 1}, {4, 15}, {17, 27}, {29, 29}, {31, 32}};
@@ -38,21 +38,6 @@ int32_t RaceClassLife(uint8_t classId) {
   if (classId >= 13 && classId <= 24) return 30000;
   if (classId >= 25 && classId <= 36) return kLives[classId - 25];
   return 0;
-}
-
-uint16_t NpcRowOf(int32_t kind) {
-  return NpcTable && kind > 0 && kind <= 0xFFFF ? NpcTable->FindNpcRecord(uint16_t(kind)) : 0;
-}
-
-const NpcRecord* NpcRecordAt(int32_t row) {
-  if (!NpcTable || row <= 0 || row > TNpcTable::kLastIndex || !NpcTable->Holds(uint16_t(row)))
-    return nullptr;
-  return &NpcTable->Record(uint16_t(row));
-}
-
-std::string NpcTableName(int32_t row) {
-  const NpcRecord* record = NpcRecordAt(row);
-  return record ? record->Name() : std::string();
 }
 
 }  // namespace
@@ -78,7 +63,13 @@ void TLUMEK_Fight::PrepareOwnFighter() {
     own.InnerPower = wb_Role1->innerForce;
   }
   if (BattleKind == 15) own.InnerPower = own.Life = own.MaxLife = kWallBattlePower;
-  if (BattleKind == 13) NotBuilt("ClassTables");
+  if (BattleKind == 13) {
+    // The hero team's first value is its life, its second the inner power.
+    if (const HeroTeam* team = Kind13HeroTeam(own.ClassId)) {
+      own.InnerPower = team->Second;
+      own.Life = own.MaxLife = team->Life;
+    }
+  }
   if (BattleKind == 11) {
     own.InnerPower = kWallBattlePower;
     if (const int32_t life = RaceClassLife(own.ClassId)) own.Life = own.MaxLife = life;
@@ -103,7 +94,7 @@ void TLUMEK_Fight::PrepareNpcs() {
         Human& npc = Npcs[size_t(slot)];
         npc.NpcKind = cell.PlacedKind;
         npc.ManId = kNpcIdBase + kNpcSlotSpan * slot + cell.PlacedKind;
-        npc.NpcRow = NpcRowOf(cell.PlacedKind);
+        npc.NpcRow = NpcTableValuesOf(cell.PlacedKind).Row;
         npc.Camp = cell.PlacedCamp;
         RaiseCampCount(npc.Camp);
         ++slot;
@@ -148,7 +139,7 @@ void TLUMEK_Fight::PrepareNpcs() {
         npc.ManId = kNpcIdBase + kNpcSlotSpan * slot + entry.NpcKind;
         npc.NpcKind = entry.NpcKind;
         npc.NameIndex = entry.NameEntry;
-        npc.NpcRow = NpcRowOf(entry.NpcKind);
+        npc.NpcRow = NpcTableValuesOf(entry.NpcKind).Row;
         npc.Name =
             entry.Name.empty() ? RosterEntryName(entry.NameEntry, entry.NpcKind) : entry.Name;
       }
@@ -158,21 +149,24 @@ void TLUMEK_Fight::PrepareNpcs() {
   const bool opponents = InRanges(kOpponentCampKinds, BattleKind);
   for (int32_t k = 0; k < OpponentTotal && k < kSlots; ++k) {
     Human& npc = Npcs[size_t(k)];
+    const NpcTableValues table = NpcTableValuesOf(npc.NpcKind);
     if (BattleKind == 3) {
-      npc.NpcRow = NpcRowOf(npc.NpcKind);
-      npc.Name = NpcTableName(npc.NpcRow);
+      npc.NpcRow = table.Row;
+      npc.Name = table.Name;
     }
     if (filled) {
       npc.InUse = 1;
-      if (const NpcRecord* record = NpcRecordAt(npc.NpcRow)) {
-        npc.Life = LoadLeI32(&record->bytes[kNpcLifeAt]);
-        npc.MaxLife = LoadLeI32(&record->bytes[kNpcMaxLifeAt]);
-        npc.SizeA = record->bytes[kNpcSizeAt];
+      // A kind the table lacks keeps what the server gave it.
+      if (table.Row != 0) {
+        npc.Life = table.Life;
+        npc.MaxLife = table.MaxLife;
+        npc.SizeA = table.SizeByte;
       }
       npc.SizeKind = npc.SizeA / 10 % 10;
       npc.SizeB = npc.SizeA % 10;
       npc.GaugeTimer.Reset();
-      if (InRanges(kLinkedLifeKinds, npc.NpcKind)) NotBuilt("ControlBarLifePairs");
+      if (InRanges(kLinkedLifeKinds, npc.NpcKind))
+        if (const auto life = Reach<ChatPort>().MountMaxLife(npc.LinkId)) npc.MaxLife = *life;
     }
     if (opponents) {
       npc.Camp = 2;

@@ -16,7 +16,7 @@ constexpr uint8_t kZoneHqKind = 5;
 constexpr uint8_t kZoneBombKind = 15;
 constexpr uint8_t kAttackingCamp = 1;
 constexpr uint8_t kZoneMoveCommand = 1, kZoneJumpCommand = 18;
-constexpr uint8_t kAreaCommands[] = {2, 3, 4, 5, 6, 27};
+constexpr uint8_t kZoneAreaCommands[] = {2, 3, 4, 5, 6, 27};
 
 // The headquarters maps 9606..9613 have their own safe rows, in battle kind 5 only.
 constexpr int32_t kFirstHqMap = 9606, kLastHqMap = 9613;
@@ -28,7 +28,7 @@ int32_t SafeZoneFirstRow(uint8_t kind, int32_t map) {
   return ListHas(kZoneKinds, kind) ? kOrdinarySafeRow : kNoZone;
 }
 
-void Notice(const char* text) {
+void ZoneNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
@@ -46,6 +46,7 @@ bool TLUMEK_Fight::IsBufferZoneCell(int32_t row) const {
 
 void TLUMEK_Fight::ClearZoneMoveMark(int32_t row, int32_t column) {
   if (!ListHas(kZoneKinds, BattleKind) || BattleKind == kZoneBombKind) return;
+  if (!InRecords(row, column)) return;
   const Human& own = Players[0];
   CellRecord& cell = CellRecordAt(row, column);
   const auto refuse = [&](bool ownInside, bool cellInside) {
@@ -60,27 +61,28 @@ void TLUMEK_Fight::ClearZoneMoveMark(int32_t row, int32_t column) {
 
 void TLUMEK_Fight::NoteZoneMove(int32_t row, int32_t column) {
   if (BattleKind != kZoneHqKind && BattleKind != kZoneBombKind) return;
+  if (!InRecords(row, column)) return;
   const Human& own = Players[0];
   const bool walking = PendingCommand == kZoneMoveCommand;
   if ((walking || PendingCommand == kZoneJumpCommand) && CellRecordAt(row, column).MoveMark != 0 &&
       IsSafeZoneCell(own.CellY) && !IsSafeZoneCell(row))
-    Notice("你已离开安全区域,将不再受到保护");
+    ZoneNotice("你已离开安全区域,将不再受到保护");
   const bool attacking = own.Camp == kAttackingCamp;
   if (BattleKind == kZoneHqKind && (attacking || own.HoldsTally != 0) && IsBufferZoneCell(row) &&
       walking && ZoneMoveRefused != 0) {
     ZoneMoveRefused = 0;
-    Notice(!attacking && own.HoldsTally != 0 && !IsSafeZoneCell(row) ? "持有虎符者无法进入缓冲区域"
+    ZoneNotice(!attacking && own.HoldsTally != 0 && !IsSafeZoneCell(row) ? "持有虎符者无法进入缓冲区域"
                                                                      : "无法进入安全区域");
   }
   if (!attacking && IsSafeZoneCell(row) && walking && ZoneMoveRefused != 0) {
     ZoneMoveRefused = 0;
-    Notice("无法进入安全区域");
+    ZoneNotice("无法进入安全区域");
   }
 }
 
 void TLUMEK_Fight::NoteZoneAreaAttack(int32_t row) {
   if (!ListHas(kZoneKinds, BattleKind) || !IsSafeZoneCell(row)) return;
-  if (!ListHas(kAreaCommands, PendingCommand) || SafeZoneRefused == 0) return;
+  if (!ListHas(kZoneAreaCommands, PendingCommand) || SafeZoneRefused == 0) return;
   SafeZoneRefused = 0;
-  Notice("安全区域范围攻击无效");
+  ZoneNotice("安全区域范围攻击无效");
 }

@@ -1,5 +1,6 @@
 #include "battle/protocol/roster_fill.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -104,8 +105,16 @@ void TakeMountMaxLife(Human& h) {
 }
 
 void TakeStatusWord(Human& h, uint32_t word) {
+  // The bit of each kind, found once through the codec's test: every placed fighter asks.
+  static const std::array<uint32_t, kLastStatusKind + 1> kBits = [] {
+    std::array<uint32_t, kLastStatusKind + 1> bits{};
+    for (uint32_t kind = 1; kind <= kLastStatusKind; ++kind)
+      for (uint32_t bit = 1; bit <= 0x8000; bit <<= 1)
+        if (TestStatusKind(kind, bit)) bits[kind] |= bit;
+    return bits;
+  }();
   for (uint32_t kind = 1; kind <= kLastStatusKind; ++kind) {
-    h.Statuses[kind] = TestStatusKind(kind, word) ? 1 : 0;
+    h.Statuses[kind] = (word & kBits[kind]) != 0 ? 1 : 0;
   }
 }
 

@@ -70,7 +70,13 @@ void WriteSceneContent(const OutputFolder& data) {
   scene.AddElement(4, Element("Roof", 60, 20, kScene1001WallColumn * 20 - 20, 80, 0));
   scene.AddElement(5, Element("Sign", 40, 20, 1200, 400, 0));
   scene.AddPlace(BattleArea());
-  data.Write("dat\\WSG.dat", MrgWriter().Add("1001", scene.Build()).Build());
+  // The battles fought on map 1001 (map numbers 1001xx) take their field from the battle scene
+  // "g1001": the scene's ground and its battle area.
+  SceneEntryWriter battleScene(kColumns, kRows);
+  battleScene.groundName = "1001";
+  battleScene.AddPlace(BattleArea());
+  data.Write("dat\\WSG.dat",
+             MrgWriter().Add("1001", scene.Build()).Add("g1001", battleScene.Build()).Build());
   data.Write("Pic\\SceneBG14.mrg",
              MrgWriter().Add("1001", JpegData(SceneGround(), kJpegQuality)).Build());
 

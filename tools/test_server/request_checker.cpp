@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/check_bytes.h"
+#include "tools/test_server/battle_checks.h"
 #include "tools/test_server/request_layouts.h"
 
 namespace {
@@ -275,6 +276,7 @@ std::string LayoutFault(const RequestLayout& layout, const std::vector<Field>& f
 }
 
 constexpr uint8_t kNpcRosterCode = 218;
+constexpr uint8_t kFirstBattleCode = 210, kLastBattleCode = 249;
 
 // The NPC roster: [218][sum:4][count][proof][count x (id:4, camp, two integrity bytes, check,
 // name entry:2)]; the sum covers every byte after it, the entries' check values follow the
@@ -324,6 +326,10 @@ std::optional<std::string> RequestChecker::Fault(const std::string& message,
                                                  const std::array<uint8_t, 8>& identity) {
   if (message.empty()) return std::nullopt;
   if (uint8_t(message[0]) == kNpcRosterCode) return RosterFault(message, key, identity);
+  if (uint8_t(message[0]) >= kFirstBattleCode && uint8_t(message[0]) <= kLastBattleCode) {
+    return BattleMessageFault(
+        message, [&](int k) { return CheckValue(k, key, identity, protocol::kCheckConstants); });
+  }
   const std::vector<RequestLayout>& rows = KnownRequests();
   const std::vector<std::vector<Field>>& parsed = ParsedLayouts();
   std::string faults;

@@ -43,7 +43,7 @@ struct EnterBattleValues {
   uint8_t ownSide = 0;
   int32_t finalValue = 0;
   int32_t objectIndex = 0;
-  int32_t kindValue = 0;  // race battles
+  int32_t kindValue = 0;  // non-zero: this client thinks for the NPCs
 };
 
 // The person a search found: where the server last reported him, and when (frame clock; 0 none).

@@ -3,19 +3,9 @@
 #pragma once
 
 #include <memory>
-#include <set>
-#include <utility>
 
 #include "battle/engine/battle_state.h"
-
-// Cells as (row, column), and the block of rows top..bottom by columns left..right.
-using CellSet = std::set<std::pair<int32_t, int32_t>>;
-inline CellSet Square(int32_t top, int32_t bottom, int32_t left, int32_t right) {
-  CellSet cells;
-  for (int32_t row = top; row <= bottom; ++row)
-    for (int32_t column = left; column <= right; ++column) cells.insert({row, column});
-  return cells;
-}
+#include "battle/engine/tests/cell_blocks.h"
 
 inline void OpenField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
   fight.FieldWidth = 1000;

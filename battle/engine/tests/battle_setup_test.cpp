@@ -2,7 +2,9 @@
 // start areas and fixed cells, and what the messages and the frame ask of the placed fighters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -28,6 +30,9 @@ using Cells = std::set<std::pair<int32_t, int32_t>>;
 
 struct SetupNotices final : ChatPort {
   void AddNotice(const std::string& text, int32_t) override { lines.push_back(text); }
+  std::optional<int32_t> MountMaxLife(int32_t ownerId) const override {
+    return ownerId == 55 ? std::optional<int32_t>(9000) : std::nullopt;
+  }
   std::vector<std::string> lines;
 };
 
@@ -124,6 +129,9 @@ TEST_F(BattleSetupTest, LivingFightersAreCountedByCampUnlessTheKindHasNoCampResu
   EXPECT_EQ(tally->Camp2, 1);  // the dead one is left out
   EXPECT_EQ(tally->OwnCamp, 1);
   EXPECT_EQ(tally->Others, 1);
+  fight->CountCamps();  // the players in use, dead or hidden too
+  EXPECT_EQ(std::make_tuple(fight->CampCount1, fight->CampCount2, fight->CampCountOther),
+            std::make_tuple(uint8_t(3), uint8_t(1), uint8_t(2)));
   fight->CampRules[0].RuleMode = 1;  // now life must be above 1: nobody has any
   EXPECT_EQ(fight->CountLivingByCamp()->Camp1, 0);
   for (const uint8_t kind : {5, 7, 11, 13, 15}) {
@@ -226,10 +234,62 @@ TEST_F(CommandSkillsTest, EquippedSlotsFeedTheirCommandsByTheWeaponInHand) {
   EXPECT_EQ(fight->Commands[21].SkillCount, 10);
 
   Wield(15901);
+  fight->HotKeyBytes = {0, 1};  // the unique-skill hot key re-selects command 27
+  fight->PendingCommand = 1;
   fight->BuildCommandSkills();
+  EXPECT_EQ(fight->PendingCommand, 27);
+  EXPECT_EQ(fight->RequestedCommand, 27);
+  EXPECT_EQ(fight->HotKeyBytes, (std::array<uint8_t, 2>{0, 0}));
   EXPECT_EQ(SkillsOf(19), (std::vector<int32_t>{1300}));
   EXPECT_EQ(SkillsOf(3), (std::vector<int32_t>{}));  // slot 2 needs 15904
   EXPECT_EQ(SkillsOf(27), (std::vector<int32_t>{}));
+}
+
+TEST_F(CommandSkillsTest, TheOwnFighterTakesTheOwnRolesValuesAndTheKindsFixedOnes) {
+  Twb_Player record;
+  record.name = "Hero";
+  GetOwnMan()->player = &record;
+  GetOwnMan()->serverName = "East";
+  role->qi = 300;
+  role->qiMax = 400;
+  role->innerForce = 50;
+  role->conditions[3] = 5;
+  struct Case {
+    uint8_t kind, classId;
+    bool crossServer;
+    int32_t life, maxLife, inner;
+    std::string name;
+  } cases[] = {
+      {1, 0, false, 300, 400, 50, "Hero"},         {1, 0, true, 300, 400, 50, "East Hero"},
+      {15, 0, false, 1000, 1000, 1000, "Hero"},    {11, 5, false, 40000, 40000, 1000, "Hero"},
+      {11, 28, false, 12000, 12000, 1000, "Hero"}, {11, 0, false, 300, 400, 1000, "Hero"},
+      {13, 22, false, 90000, 90000, 1500, "Hero"}, {13, 10, false, 15000, 15000, 2000, "Hero"},
+      {13, 24, false, 300, 400, 50, "Hero"},
+  };
+  for (const Case& c : cases) {
+    fight->Players[0] = {};
+    fight->Players[0].ClassId = c.classId;
+    fight->BattleKind = c.kind;
+    Commute->showServerNames = c.crossServer;
+    fight->PrepareOwnFighter();
+    const Human& own = fight->Players[0];
+    EXPECT_EQ(std::make_tuple(own.Life, own.MaxLife, own.InnerPower, own.Name),
+              std::make_tuple(c.life, c.maxLife, c.inner, c.name))
+        << int(c.kind) << " class " << int(c.classId);
+    EXPECT_EQ(own.ManId, kOwnId);
+    EXPECT_EQ(own.Statuses[3], 5);
+    EXPECT_EQ(own.Hidden, 0);
+  }
+  // The war mode keeps the fighter the war set up, its statuses cleared.
+  fight->BattleKind = 19;
+  fight->Players[0].ManId = 777;
+  fight->PrepareOwnFighter();
+  EXPECT_EQ(fight->Players[0].NpcKind, 777);
+  EXPECT_EQ(fight->Players[0].Statuses[3], 0);
+  fight->BattleKind = 1;
+  fight->JoinMode = 6;
+  fight->PrepareOwnFighter();
+  EXPECT_EQ(fight->Players[0].Hidden, 1);
 }
 
 TEST_F(CommandSkillsTest, AUniqueSkillIsOfferedOnlyWithTheWeaponItNeeds) {
@@ -480,6 +540,25 @@ TEST_F(BattleSetupTest, TheRosterFillsSlotsUpToTheStartCellCap) {
     EXPECT_EQ(fight->OpponentTotal, c.opponents) << int(c.kind) << " " << int(c.rosterMode);
     EXPECT_EQ(fight->Npcs[19].ManId, 100000000 + 19 * 100000 + 44001);
     EXPECT_EQ(fight->Npcs[19].Name, "hero");
+  }
+}
+
+TEST_F(BattleSetupTest, AMountNpcTakesItsMaximumLifeFromTheControlBarsMountTable) {
+  LayerAnswer<ChatPort>(std::make_unique<SetupNotices>());
+  fight->BattleKind = 2;
+  fight->OpponentTotal = 3;
+  const struct {
+    int32_t kind, link, maxLife;
+  } cases[] = {{60236, 55, 9000}, {60237, 56, 7}, {60238, 55, 7}};
+  for (size_t k = 0; k < 3; ++k) {
+    fight->Npcs[k].NpcKind = cases[k].kind;
+    fight->Npcs[k].LinkId = cases[k].link;
+    fight->Npcs[k].MaxLife = 7;
+  }
+  fight->PrepareNpcs();
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(fight->Npcs[k].MaxLife, cases[k].maxLife) << cases[k].kind;
+    EXPECT_EQ(fight->Npcs[k].InUse, 1);
   }
 }
 

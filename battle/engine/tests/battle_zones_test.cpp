@@ -262,11 +262,17 @@ TEST_F(BattleZonesTest, TheGoalCellsFollowTheObjectiveItems) {
   EXPECT_EQ(fight->GoalItemBCellX, 8);
 }
 
-TEST_F(BattleZonesTest, AnItemCellOffTheFieldIsSkipped) {
-  fight->BattleKind = 5;
+TEST_F(BattleZonesTest, CellsOffTheFieldAreSkipped) {
+  Own(5, 2, 80);
   fight->NoteGroundItemPlaced(251, 3);
   fight->NoteGroundItemRemoved(-2, 3);
   EXPECT_EQ(fight->GoalCellY, 0);
+  fight->PendingCommand = 1;
+  fight->ZoneMoveRefused = 1;
+  fight->NoteZoneMove(300, 5);
+  fight->ClearZoneMoveMark(-5, 3);
+  EXPECT_TRUE(notices->lines.empty());
+  EXPECT_EQ(fight->ZoneMoveRefused, 1);
 }
 
 TEST_F(BattleZonesTest, TheObjectiveItemCountsUnderAnAreaInTheObjectiveBattles) {

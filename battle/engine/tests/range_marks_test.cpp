@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/cell_blocks.h"
 
 namespace {
 

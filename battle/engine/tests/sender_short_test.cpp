@@ -100,14 +100,8 @@ TEST_F(ShortMessagesTest, TheFieldReportListsExistingExitCellsOfTheStartRowsOnly
   exitCell(20, 5, 1, 1);
   exitCell(20, 1, 1, 1);
   SendBattleCommand(217, 0, 0);
-  EXPECT_EQ(SentOne(), Bytes()
-                           .U8(217)
-                           .U16(0x1234)
-                           .U8(Check(217))
-                           .U8(20).U8(1)
-                           .U8(20).U8(5)
-                           .U8(93).U8(5)
-                           .str())
+  EXPECT_EQ(SentOne(),
+            Bytes().U8(217).U16(0x1234).U8(Check(217)).U8(20).U8(1).U8(20).U8(5).U8(93).U8(5).str())
       << "column by column, row by row within";
 }
 

@@ -8,13 +8,14 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/cell_blocks.h"
 #include "battle/stage/battle_screen.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 
 namespace {
 
-using Predicate = bool (TLUMEK_Fight::*)(int32_t, int32_t) const;
+using CellPredicate = bool (TLUMEK_Fight::*)(int32_t, int32_t) const;
 
 class ZoneCellSetsTest : public ::testing::Test {
  protected:
@@ -37,7 +38,7 @@ class ZoneCellSetsTest : public ::testing::Test {
     npc.NpcKind = kind;
     npc.Life = life;
   }
-  CellSet Cells(Predicate predicate) const {
+  CellSet Cells(CellPredicate predicate) const {
     CellSet cells;
     for (int32_t row = 0; row < TLUMEK_Fight::kGridSide; ++row)
       for (int32_t column = 0; column < TLUMEK_Fight::kGridSide; ++column)
@@ -50,7 +51,7 @@ class ZoneCellSetsTest : public ::testing::Test {
 
 TEST_F(ZoneCellSetsTest, EachMapSetHoldsItsCells) {
   struct Case {
-    Predicate predicate;
+    CellPredicate predicate;
     int32_t map, row, column;
     bool in;
   } cases[] = {

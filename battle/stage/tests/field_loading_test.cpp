@@ -98,11 +98,11 @@ TEST_F(FieldLoadingTest, TheKindAndMapNameTheSceneTheAreaAndTheMapHeader) {
     int32_t layout, units, type, sceneMap;
   };
   const Case cases[] = {
-      {4, 2305, "g2305", 0, 2, 5, 3, 0},     {4, 10305, "g11305", 0, 0, 5, 3, 0},
-      {9, 13207, "g13007", 0, 3, 7, 2, 0},   {1, 100103, "g1001", 3, 0, 0, 0, 0},
-      {27, 100100, "g1001", 0, 0, 0, 0, 0},  {12, 9602, "g9602", 0, 0, 0, 0, 96},
-      {12, 960207, "g9602", 7, 0, 0, 0, 0},  {13, 9601, "g9601", 0, 0, 0, 0, 96},
-      {13, 500307, "g5003", 0, 0, 0, 0, 0},  {5, 9608, "g9608", 0, 0, 0, 0, 96},
+      {4, 2305, "g2305", 0, 2, 5, 3, 0},    {4, 10305, "g11305", 0, 0, 5, 3, 0},
+      {9, 13207, "g13007", 0, 3, 7, 2, 0},  {1, 100103, "g1001", 3, 0, 0, 0, 0},
+      {27, 100100, "g1001", 0, 0, 0, 0, 0}, {12, 9602, "g9602", 0, 0, 0, 0, 96},
+      {12, 960207, "g9602", 7, 0, 0, 0, 0}, {13, 9601, "g9601", 0, 0, 0, 0, 96},
+      {13, 500307, "g5003", 0, 0, 0, 0, 0}, {5, 9608, "g9608", 0, 0, 0, 0, 96},
       {28, 100100, "", 4, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -218,14 +218,14 @@ TEST_F(FieldLoadingTest, Kind20StartsOnlyOnRow90Columns74To81) {
 
 TEST_F(FieldLoadingTest, ThinningThatLeavesAtMostFourStartCellsRestoresThemAll) {
   // Row 5 holds ten side-1 start cells, row 6 ten side-2 cells that are no exit cells.
-  WriteScene("g1001", {Place(0, 0, 600, 400, 31, [](int32_t r, int32_t c) {
-               const bool start = (r == 5 || r == 6) && c < 10;
-               return std::array<uint8_t, 4>{1, uint8_t(start ? r - 4 : 0),
-                                             uint8_t(r == 5 && c < 10), 1};
-             })});
+  WriteScene(
+      "g1001", {Place(0, 0, 600, 400, 31, [](int32_t r, int32_t c) {
+        const bool start = (r == 5 || r == 6) && c < 10;
+        return std::array<uint8_t, 4>{1, uint8_t(start ? r - 4 : 0), uint8_t(r == 5 && c < 10), 1};
+      })});
   struct Case {
-    uint8_t draw;        // every entry of the random table
-    uint8_t exitRow5;    // what a start cell of row 5 ends with
+    uint8_t draw;      // every entry of the random table
+    uint8_t exitRow5;  // what a start cell of row 5 ends with
     uint8_t exitRow6;
   };
   // All drawn 0: no start cell is left and the area's start cells all become exit cells; all
@@ -262,11 +262,16 @@ TEST_F(FieldLoadingTest, TheOpeningReportsFollowTheThinkerTheJoinModeAndTheKind)
     bool placementLast;            // the own placement (227) is reported last
   };
   const Case cases[] = {
-      {1, 0, 1, {217, 210, 218, 219}, false}, {1, 6, 1, {238}, false},
-      {1, 5, 1, {238}, false},                {1, 8, 1, {238}, false},
-      {0, 0, 1, {}, false},                   {1, 14, 1, {}, false},
-      {1, 20, 1, {}, false},                  {1, 0, 11, {217, 210, 218, 219}, true},
-      {0, 5, 13, {238}, true},                {0, 0, 29, {}, true},
+      {1, 0, 1, {217, 210, 218, 219}, false},
+      {1, 6, 1, {238}, false},
+      {1, 5, 1, {238}, false},
+      {1, 8, 1, {238}, false},
+      {0, 0, 1, {}, false},
+      {1, 14, 1, {}, false},
+      {1, 20, 1, {}, false},
+      {1, 0, 11, {217, 210, 218, 219}, true},
+      {0, 5, 13, {238}, true},
+      {0, 0, 29, {}, true},
       {0, 0, 15, {}, true},
   };
   for (const Case& c : cases) {

@@ -491,18 +491,21 @@ TEST_F(GeneratedContent, EveryBattlePictureSetHasItsPicture) {
 }
 
 // Scene 1001's battle area 0 becomes a 31 x 31 field with both sides' start cells.
+// The map scene and the battle scene "g1001" that battles on map 1001 load their field from.
 TEST_F(GeneratedContent, Scene1001HasABattleAreaWithBothStartSides) {
   NQV_SceneHandle& scene = SceneHandle.Create();
-  ASSERT_TRUE(scene.LoadScene("1001"));
-  ASSERT_GE(scene.placeCount, 1);
-  TLUMEK_Fight& field = BattleState.Create();
-  ASSERT_TRUE(TakeBattleArea(field, scene.Place(0)));
-  EXPECT_EQ(field.GridSize, kScene1001BattleSide - 1);
-  EXPECT_EQ(field.CellFlagsAt(0, 15).StartSide, 1);
-  EXPECT_EQ(field.CellFlagsAt(30, 15).StartSide, 2);
-  EXPECT_EQ(field.CellFlagsAt(15, 15).StartSide, 0);
-  EXPECT_EQ(field.CellFlagsAt(15, 0).Exists, 1);
-  BattleState.Free();
+  for (const char* name : {"1001", "g1001"}) {
+    ASSERT_TRUE(scene.LoadScene(name)) << name;
+    ASSERT_GE(scene.placeCount, 1) << name;
+    TLUMEK_Fight& field = BattleState.Create();
+    ASSERT_TRUE(TakeBattleArea(field, scene.Place(0)));
+    EXPECT_EQ(field.GridSize, kScene1001BattleSide - 1);
+    EXPECT_EQ(field.CellFlagsAt(0, 15).StartSide, 1) << name;
+    EXPECT_EQ(field.CellFlagsAt(30, 15).StartSide, 2) << name;
+    EXPECT_EQ(field.CellFlagsAt(15, 15).StartSide, 0) << name;
+    EXPECT_EQ(field.CellFlagsAt(15, 0).Exists, 1) << name;
+    BattleState.Free();
+  }
   SceneHandle.Free();
 }
 

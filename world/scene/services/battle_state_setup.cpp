@@ -39,6 +39,8 @@ BattleStateSetup Header(const EnterBattleValues& v) {
   s.BattleKind = v.battleKind;
   s.MapId = v.battleMap;
   s.RandomBase = v.finalValue;
+  // Whichever path sets the battle up, the entry says whether this client thinks for the NPCs.
+  s.KindValue = v.kindValue;
   return s;
 }
 
@@ -209,7 +211,6 @@ void Twb_SceneCtrl::PrepareRaceBattle(const EnterBattleValues& v) {
   s.MapId = map;
   s.CampRules[0].Active = 1;
   s.SingleSide = true;
-  s.KindValue = v.kindValue;
   if (!WatchOrSpecial(v.subKind) && FillsRoster(v.sideByte)) {
     const uint16_t npcNumber = uint16_t(v.battleValue % 100000);
     s.Roster.push_back({kNpcFighterIdBase + v.battleValue, npcNumber, uint16_t(v.objectIndex),

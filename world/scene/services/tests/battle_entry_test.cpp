@@ -313,4 +313,12 @@ TEST_F(BattleEntryTest, TheTickInBattleModeLeavesTheBattleWhenItIsOver) {
   EXPECT_EQ(scene->sceneMode, 1) << "back to the ride scene";
 }
 
+// The thinker flag of the entry reaches the battle whichever set-up it takes.
+TEST_F(EventBattleTest, TheEventSetUpKeepsWhetherThisClientThinksForTheNpcs) {
+  for (const uint8_t thinker : {0, 1}) {
+    values.kindValue = thinker;
+    EXPECT_EQ(Prepare().KindValue, thinker);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,70 @@
+// End to end, a battle's field loading: once the entry (209) and the fighters placed (220) are
+// in, the client builds the field of scene 1001's battle area and reports it once: the own
+// placement (227), the field's cells (217), the battle and its grid (210), the NPC roster (218)
+// and the set-up value (219); a watching client reports only that it watches (238).
+#include <set>
+#include <string>
+
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+class ClientBattleFieldTest : public ClientTest {};
+
+// Battle 7 of kind 1 on map 100100 (scene 1001, battle area 0), this client thinking for the
+// NPCs, own camp 1, the join mode given.
+std::string FieldEntry(int joinMode) {
+  return "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:" + std::to_string(joinMode) +
+         " l:100100 l:0 w:0 w:0\n";
+}
+
+// The own fighter (id 51) on the side-1 rows and NPC 100,040,001 (slot 0, kind 40001) on the
+// side-2 rows: [count:2] then per fighter [id:4][camp][row][column][facing][life:4]
+// [map object:2][statuses][hidden][owner:4].
+const std::string kPlacedFighters =
+    "send 220 w:2 l:51 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
+    " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0\n";
+
+const std::string kFieldWorld = kLoginSteps + "enter-world 51 1001 800 600\narrive\n";
+
+TEST_F(ClientBattleFieldTest, TheFieldLoadsOnceAndTheThinkingClientReportsIt) {
+  boxClicksUntil_ = 0;
+  const int exitCode =
+      Play(kFieldWorld + FieldEntry(0) + kPlacedFighters + "expect 219\nwait 500\n",
+           {{300, "shot field.bmp"}, {320, "quit"}});
+  const std::string logs = ClientLogs();
+  EXPECT_EQ(exitCode, 0) << logs;
+  for (const uint8_t code : {227, 217, 210, 218, 219})
+    EXPECT_EQ(Received(code).size(), 1u) << "message " << int(code) << " once\n" << logs;
+  EXPECT_TRUE(Received(238).empty());
+  // The roster names the one NPC: [218][sum:4][count] ...
+  const auto roster = Received(218);
+  ASSERT_EQ(roster.size(), 1u);
+  ASSERT_GT(roster[0].size(), 5u);
+  EXPECT_EQ(uint8_t(roster[0][5]), 1);
+  // The battle's number and its grid: [210][battle:4][cells a side]; the area's field is 1,000
+  // pixels high, a cell row every 16 pixels.
+  const auto grid = Received(210);
+  ASSERT_EQ(grid.size(), 1u);
+  EXPECT_EQ(grid[0], std::string("\xD2\x07\x00\x00\x00\x3F", 6));
+  EXPECT_EQ(logs.find("The battle field"), std::string::npos) << "the field has its cells";
+  // The field is not drawn yet (the battle's drawing comes later): the map's ground is gone and
+  // the battle shows one plain colour above the control bar.
+  const Image shot = Shot("field.bmp");
+  std::set<uint32_t> colours;
+  for (int y = 100; y < 400; y += 4)
+    for (int x = 100; x < 700; x += 4) colours.insert(shot.At(x, y));
+  EXPECT_EQ(colours.size(), 1u);
+}
+
+TEST_F(ClientBattleFieldTest, AWatchingClientReportsOnlyThatItWatches) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      kFieldWorld + FieldEntry(6) + kPlacedFighters + "expect 238\nwait 500\n", {{320, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(238).size(), 1u);
+  for (const uint8_t code : {227, 217, 210, 218, 219})
+    EXPECT_TRUE(Received(code).empty()) << "message " << int(code);
+}
+
+}  // namespace
