@@ -95,6 +95,14 @@ void SendWarStep(uint8_t sub, const Human& f, uint16_t row, uint16_t column) {
   SendFamilyRequest(p);
 }
 
+uint8_t MaskedRow(const TLUMEK_Fight& fight, const Human& npc) {
+  return npc.CellY ^ fight.ReportMasks().cellY;
+}
+
+uint8_t MaskedColumn(const TLUMEK_Fight& fight, const Human& npc) {
+  return npc.CellX ^ fight.ReportMasks().cellX;
+}
+
 bool TurnAllows(const Human& own) {
   return !IsInMatchBattle() || own.TurnGranted != 0;
 }

@@ -51,7 +51,7 @@ void Send212(TLUMEK_Fight& fight, uint8_t, int32_t value) {
   if (fight.BattleKind == kWarBattleKind)
     return SendWarStep(kWarMove, *npc, npc->CellY, npc->CellX);
   BattlePayload p;
-  p.Long(npc->ManId).Byte(npc->MaskedCellY).Byte(npc->MaskedCellX).Check(212);
+  p.Long(npc->ManId).Byte(MaskedRow(fight, *npc)).Byte(MaskedColumn(fight, *npc)).Check(212);
   Tick(p);
   if (npc->JumpKind != 0) p.Byte(npc->JumpKind);
   QueueBattleMessage(212, p.str());

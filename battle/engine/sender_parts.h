@@ -36,6 +36,10 @@ void QueueBattleMessage(uint8_t code, const std::string& payload);
 // A war-mode [0xD1] or race [0x9B] request, sent whole through the connection.
 void SendFamilyRequest(const BattlePayload& request);
 
+// An NPC's cell as its reports carry it: under the battle's cell mask.
+uint8_t MaskedRow(const TLUMEK_Fight& fight, const Human& npc);
+uint8_t MaskedColumn(const TLUMEK_Fight& fight, const Human& npc);
+
 // The war mode's hero action: [0xD1][0x07][id:4][skill div 100:2][aim:2+2][second cell:2+2].
 void SendWarHeroAction(const Human& hero, uint16_t aimRow, uint16_t aimColumn, uint16_t row2,
                        uint16_t column2);

@@ -275,6 +275,24 @@ TEST_F(BattleZonesTest, CellsOffTheFieldAreSkipped) {
   EXPECT_EQ(fight->ZoneMoveRefused, 1);
 }
 
+TEST_F(BattleZonesTest, AnAreaAimedOverTheObjectiveItemSetsTheZoneHit) {
+  Human& own = Own(13, 1, 40);
+  own.Reach = 3;
+  own.Reach2 = 1;
+  fight->PendingCommand = 4;
+  fight->CellRecordAt(40, 53).ItemId = 40941;
+  fight->MarkRange(2, 0);
+  fight->AimY = 40;
+  fight->AimX = 52;
+  fight->MarkRange(5, 0);
+  ASSERT_TRUE(fight->CellRecordAt(40, 53).EffectMark);
+  EXPECT_EQ(fight->ZoneHit, 1);
+  fight->ZoneHit = 0;
+  fight->AimX = 50;  // the area no longer covers the item
+  fight->MarkRange(5, 0);
+  EXPECT_EQ(fight->ZoneHit, 0);
+}
+
 TEST_F(BattleZonesTest, TheObjectiveItemCountsUnderAnAreaInTheObjectiveBattles) {
   struct Case {
     uint8_t kind;

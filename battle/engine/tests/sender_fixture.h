@@ -40,6 +40,7 @@ class SenderTest : public ::testing::Test {
     MsgSender.Create();
     BattleScreen.Create().BattleId = 0x1234;
     role = &wb_Role1.Create();
+    role->roleId = kOwnId;
     notices = &LayerAnswer<ChatPort>(std::make_unique<SenderNotices>());
     fight->BattleKind = 1;
     fight->RandomBase = kBase;

@@ -76,14 +76,15 @@ TEST_F(MovesTest, TheWarModeMovesByItsOwnRequestOnlyWithTheTurn) {
 TEST_F(MovesTest, AnNpcMoveCarriesItsMaskedCellAndAJump) {
   platform::SetTickSource([] { return 77u; });
   Human& npc = Npc(4, 60001, 2);
-  npc.MaskedCellY = 9;
-  npc.MaskedCellX = 10;
+  npc.CellY = 9;
+  npc.CellX = 10;
+  const uint8_t y = 9 ^ masks.cellY, x = 10 ^ masks.cellX;
   SendBattleCommand(212, 1, 4);
-  EXPECT_EQ(SentOne(), Bytes().U8(212).I32(npc.ManId).U8(9).U8(10).U8(Check(212)).U32(77).str());
+  EXPECT_EQ(SentOne(), Bytes().U8(212).I32(npc.ManId).U8(y).U8(x).U8(Check(212)).U32(77).str());
   npc.JumpKind = 2;
   SendBattleCommand(212, 1, 4);
   EXPECT_EQ(SentOne(),
-            Bytes().U8(212).I32(npc.ManId).U8(9).U8(10).U8(Check(212)).U32(77).U8(2).str());
+            Bytes().U8(212).I32(npc.ManId).U8(y).U8(x).U8(Check(212)).U32(77).U8(2).str());
   platform::SetTickSource({});
 }
 
