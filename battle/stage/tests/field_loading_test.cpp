@@ -17,6 +17,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "world/role/own_role.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
@@ -201,6 +202,43 @@ TEST_F(FieldLoadingTest, TheHeadquartersBattlesKeepOnlyTheGatesOfRows20And93) {
   }
 }
 
+TEST_F(FieldLoadingTest, TheKindsChangeTheirStartCells) {
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    const char* scene;
+    int32_t row, column;
+    uint8_t exists, side, exit;
+  };
+  // Every cell of the area exists and is a side-1 start cell, no exit cell; roster mode 0.
+  const Case cases[] = {
+      {7, 100100, "g1001", 5, 5, 1, 2, 0},    // the sides swap
+      {8, 990300, "g9903", 26, 50, 0, 1, 0},  // the ship's cut edge
+      {8, 990300, "g9903", 45, 10, 0, 1, 0},  // its cut stern
+      {8, 990300, "g9903", 27, 34, 1, 2, 0},  // the deck's side-2 cell
+      {8, 990300, "g9903", 10, 10, 1, 1, 0},
+      {4, 2305, "g2305", 5, 5, 1, 1, 1},      // a start cell is an exit cell
+      {9, 10207, "g10007", 19, 31, 0, 1, 1},  // field type 2 closes one cell
+      {9, 10207, "g10007", 5, 17, 1, 1, 1},
+      {9, 10207, "g10007", 5, 16, 1, 1, 0},  // not a start column of layout 0
+  };
+  for (const Case& c : cases) {
+    BattleState.Free();
+    state = &BattleState.Create();
+    WriteScene(c.scene, {BigPlace([](int32_t, int32_t) {
+                 return std::array<uint8_t, 4>{1, 1, 0, 1};
+               })});
+    Battle(c.kind, c.map);
+    screen->LoadFieldScene(c.map);
+    const CellFlags& cell = state->CellFlagsAt(c.row, c.column);
+    const std::string name = std::to_string(c.kind) + " (" + std::to_string(c.row) + ", " +
+                             std::to_string(c.column) + ")";
+    EXPECT_EQ(cell.Exists, c.exists) << name;
+    EXPECT_EQ(cell.StartSide, c.side) << name;
+    EXPECT_EQ(cell.ExitCell, c.exit) << name;
+  }
+}
+
 TEST_F(FieldLoadingTest, Kind20StartsOnlyOnRow90Columns74To81) {
   WriteScene("g1001", {BigPlace([](int32_t, int32_t) {
                return std::array<uint8_t, 4>{1, 1, 1, 1};
@@ -318,6 +356,29 @@ TEST_F(FieldLoadingTest, TheKind9BattleOpensWithItsTwoLines) {
   EXPECT_EQ(state->TalkLines[0].TextId, 50475u);
   EXPECT_EQ(state->TalkLines[1].Speaker, 38520);
   EXPECT_EQ(state->TalkLines[1].TextId, 50476u);
+}
+
+// The duel's opponent: the first fighter in use of another kind and another camp than the own.
+TEST_F(FieldLoadingTest, TheDuelFindsTheOpponentInTheOtherCamp) {
+  wb_Role1.Create().SetRoleId(51);
+  Battle(6, 100100);
+  state->SlotCount = 50;
+  state->PlayerCount = 2;
+  state->NpcCount = 2;
+  Human& own = state->Players[0];
+  own.InUse = own.Camp = 1;
+  own.NpcKind = own.ManId = 51;
+  Human& friendly = state->Players[1];
+  friendly.InUse = friendly.Camp = 1;
+  friendly.NpcKind = friendly.ManId = 52;
+  state->Npcs[0].InUse = 1;
+  state->Npcs[0].Camp = 1;
+  state->Npcs[0].NpcKind = 40001;
+  state->Npcs[1].InUse = 1;
+  state->Npcs[1].Camp = 2;
+  state->Npcs[1].NpcKind = 40002;
+  screen->PrepareOpeningTalk();
+  EXPECT_EQ(state->DuelOpponent, 3) << "merged: two players, then the NPCs";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // End to end, the server's battle messages that the client answers in a solo battle of kind 1:
-// the movement-lag question (237) and a formation the server binds to another art (236, 238).
+// the movement-lag question (237) and a formation the server sets without room for it (236).
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
@@ -27,18 +27,18 @@ TEST_F(ClientBattleReportsTest, TheMovementLagQuestionIsAnsweredWithOneByte) {
   EXPECT_EQ(Received(237).size(), 2u);
 }
 
-// The server sets the own formation (236), then reports its members bound to another art (238):
-// the client drops the formation and tells the server so with its own 236 (the formation skill,
-// now 0, and the check byte).
-TEST_F(ClientBattleReportsTest, AFormationBoundToAnotherArtIsDroppedAndReported) {
+// The server sets the own formation (236) on a field without cells: there is no room for its
+// three members, so the client drops it and tells the server with its own 236 (the formation
+// skill, now 0, and the check byte); members bound to another art (238) then change nothing more.
+TEST_F(ClientBattleReportsTest, AFormationWithoutRoomIsDroppedAndReported) {
   const int exitCode = Play(kSoloBattle +
                                 "send 236 l:10001 l:101901\n"
+                                "expect 236 = 00 00 00 00 ..\n"
                                 "send 238 l:10001 w:0 w:0 w:0 w:0 w:1113\n"
-                                "expect 236 = 00 00 00 00 ..\n",
+                                "wait 1000\n",
                             {{400, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
-  EXPECT_EQ(Received(236).size(), 1u)
-      << "the formation the server set goes unreported; only its drop is";
+  EXPECT_EQ(Received(236).size(), 1u) << "the dropped formation is reported once";
 }
 
 }  // namespace
