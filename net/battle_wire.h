@@ -27,7 +27,7 @@ BattleMasks BattleMasksFor(int32_t ownRoleId, int32_t randomBase);
 // The outcome codes of the result reports, before the mask. A result that maps to none goes as
 // a random value above them (229: 4..7, 230: 3..6).
 namespace battle_outcome {
-inline constexpr uint8_t kSoloLost = 0, kSoloWon = 1;               // 229
-inline constexpr uint8_t kWon = 0, kLost = 1, kLeft = 2;            // 230
-inline constexpr uint8_t kSoloUnproven = 4, kUnproven = 3;          // the random values' start
+inline constexpr uint8_t kSoloLost = 0, kSoloWon = 1;       // 229
+inline constexpr uint8_t kWon = 0, kLost = 1, kLeft = 2;    // 230
+inline constexpr uint8_t kSoloUnproven = 4, kUnproven = 3;  // the random values' start
 }  // namespace battle_outcome

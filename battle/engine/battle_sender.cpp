@@ -35,12 +35,11 @@ struct Row {
   BattleBuilder build;
 };
 constexpr Row kBuilders[] = {
-    {210, Send210}, {211, Send211}, {212, Send212}, {214, Send214}, {215, Send215},
-    {216, Hit216},  {217, Send217}, {218, Roster},  {219, Send219}, {222, Send222},
-    {223, Hit223},  {226, Send226}, {227, Send227}, {228, Send228}, {229, Send229},
-    {230, Send230}, {231, Send231}, {232, Send232}, {236, Send236}, {237, Send237},
-    {238, Send238}, {241, Send241}, {242, Send242}, {243, Send243}, {246, Send246},
-    {249, Send249}};
+    {210, Send210}, {211, Send211}, {212, Send212}, {214, Send214}, {215, Send215}, {216, Hit216},
+    {217, Send217}, {218, Roster},  {219, Send219}, {222, Send222}, {223, Hit223},  {226, Send226},
+    {227, Send227}, {228, Send228}, {229, Send229}, {230, Send230}, {231, Send231}, {232, Send232},
+    {236, Send236}, {237, Send237}, {238, Send238}, {241, Send241}, {242, Send242}, {243, Send243},
+    {246, Send246}, {249, Send249}};
 
 }  // namespace
 
@@ -76,6 +75,34 @@ void SendFamilyRequest(const BattlePayload& request) {
   if (Commute) Commute->Send(request.str());
 }
 
+void SendWarHeroAction(const Human& hero, uint16_t aimRow, uint16_t aimColumn, uint16_t row2,
+                       uint16_t column2) {
+  BattlePayload p;
+  p.Byte(0xD1)
+      .Byte(0x07)
+      .Long(hero.ManId)
+      .Word(uint16_t(hero.AttackSkill / 100))
+      .Word(aimRow)
+      .Word(aimColumn)
+      .Word(row2)
+      .Word(column2);
+  SendFamilyRequest(p);
+}
+
+void SendWarStep(uint8_t sub, const Human& f, uint16_t row, uint16_t column) {
+  BattlePayload p;
+  p.Byte(0xD1).Byte(sub).Long(f.ManId).Word(row).Word(column).Byte(f.Direction);
+  SendFamilyRequest(p);
+}
+
+uint8_t MaskedRow(const TLUMEK_Fight& fight, const Human& npc) {
+  return npc.CellY ^ fight.ReportMasks().cellY;
+}
+
+uint8_t MaskedColumn(const TLUMEK_Fight& fight, const Human& npc) {
+  return npc.CellX ^ fight.ReportMasks().cellX;
+}
+
 bool TurnAllows(const Human& own) {
   return !IsInMatchBattle() || own.TurnGranted != 0;
 }
@@ -106,9 +133,18 @@ bool IsGateKind(int32_t kind) {
 
 void SendHeldBattleAction() {
   if (!BattleSender || BattleSender->held.empty()) return;
+  if (!BattleState) {
+    WriteClientLog("an own attack waiting to be sent ended with its battle");
+    return BattleSender->held.clear();
+  }
   if (int32_t(platform::GetTickCount() - BattleSender->heldDueMs) < 0) return;
-  for (const auto& message : std::exchange(BattleSender->held, {}))
+  // Stamped now, so that no request sent while they waited carries a later stamp.
+  for (auto& message : std::exchange(BattleSender->held, {})) {
+    BattlePayload stamp;
+    stamp.Stamp(*BattleState);
+    message.payload.replace(message.stampAt, stamp.size(), stamp.str());
     QueueBattleMessage(message.code, message.payload);
+  }
 }
 
 void SendBattleCommand(uint8_t code, uint8_t subject, int32_t value) {

@@ -22,6 +22,7 @@
 #include "battle/engine/map_placement.h"
 #include "battle/stage/diamond_grid.h"
 #include "net/battle_wire.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/battle_fighters.h"
 #include "world/scene/battle_setup.h"
 
@@ -608,8 +609,8 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t GoalItemBCellY = 0, GoalItemBCellX = 0;  // item 40422
 
   // ---- The battle command sender ----
-  // The masks of this battle's reports, from the own fighter's id and RandomBase.
-  BattleMasks ReportMasks() const { return BattleMasksFor(Players[0].ManId, RandomBase); }
+  // The masks of this battle's reports, from the own role's id and RandomBase.
+  BattleMasks ReportMasks() const { return BattleMasksFor(OwnRoleId(), RandomBase); }
   uint8_t FleePending = 0;        // the own flight was asked; message 249 clears it
   uint8_t SetupEventByte = 0;     // the value of the starting event that message 219 reports
   uint8_t MaxFramesPerTick = 0;   // the most animation frames one tick caught up (237)
@@ -660,6 +661,11 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t SnapCounter = 0;
 
   // ---- Battle field loading: the calls of later rules ----
+  // The field's last row and column for its picture height: a row per 16 pixels, within the
+  // grid.
+  static uint8_t GridSizeFor(int32_t fieldHeight) {
+    return uint8_t(std::clamp(fieldHeight / 16, 0, kGridSide - 1));
+  }
   // The battle's step; StepHalted, non-zero when the battle is over for this client.
   uint8_t Step();
   // The zone battles' buildings and battle kind 8's large objects, set up with the field.

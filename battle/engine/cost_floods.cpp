@@ -112,10 +112,13 @@ void TLUMEK_Fight::FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint
     ForEachAtDistance(*this, s, k, [&](int32_t i, int32_t j) {
       CellRecord& cell = CellRecordAt(i, j);
       const int32_t moveCost = jump ? 0 : CellFlagsAt(i, j).MoveCost;
+      bool took = false;
       TakeFromNeighbours(*this, s, i, j, &CellRecord::FloodCost, false, [&](int32_t b) {
         cell.FloodCost = jump ? 1 : CappedCost(b + moveCost);
-        SumCampOccupancy(i, j, camp);
+        took = true;
       });
+      // Only the last neighbour taken counts: the occupancy is added once, to its cost.
+      if (took) SumCampOccupancy(i, j, camp);
     });
   }
 }

@@ -7,6 +7,7 @@
 #include "base/port.h"
 #include "battle/engine/attack_reach.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/formation_table.h"
 #include "battle/stage/diamond_grid.h"
 
 namespace {
@@ -42,12 +43,6 @@ enum MarkMode : int32_t {
 };
 
 bool ObjectiveMap(int32_t mapId) { return mapId >= 9601 && mapId <= 9603; }
-
-// The formation needs wait for their rules.
-int32_t MembersNeeded(int32_t /*formationSkill*/) {
-  NotBuilt("FormationMembersNeeded");
-  return 0;
-}
 
 int32_t RadiusOf(const Human& own, int32_t mode) {
   switch (mode) {
@@ -217,7 +212,7 @@ int32_t TLUMEK_Fight::CountFormationCells() {
       }
     }
   }
-  if (own.FormationSkill != 0 && count < MembersNeeded(own.FormationSkill)) FormationShort = 1;
+  if (own.FormationSkill != 0 && count < FormationMembersNeeded(own.FormationSkill)) FormationShort = 1;
   return count;
 }
 

@@ -21,9 +21,10 @@
 
 namespace {
 
-constexpr int32_t kNoAttack = 390201, kCancelMove = 801201, kItemMove = 801001,
-                  kRaceBomb = 800901, kScattershot = 398001;
+constexpr int32_t kNoAttack = 390201, kCancelMove = 801201, kItemMove = 801001, kRaceBomb = 800901,
+                  kScattershot = 398001;
 constexpr int32_t kMercenary = Human::kMercenaryKind;
+constexpr size_t kRecordStampAt = 21;  // in the action record
 
 BattleSenderState& SenderState() {
   if (!BattleSender) BattleSender.Create();
@@ -53,12 +54,6 @@ void CancelWarAction() {
   NotBuilt("ClickMode");
 }
 
-void SendWarAction(const Human& f) {
-  BattlePayload p;
-  p.Byte(0xD1).Byte(0x0A).Long(f.ManId).Word(f.TargetCellY).Word(f.TargetCellX).Byte(f.Direction);
-  SendFamilyRequest(p);
-}
-
 void SendOwnWarAttack(TLUMEK_Fight& fight, Human& own) {
   if (own.AttackSkill == 0) {
     own.AttackSkill = kCancelMove;
@@ -67,20 +62,12 @@ void SendOwnWarAttack(TLUMEK_Fight& fight, Human& own) {
     NotBuilt("ClickMode");
   }
   if (own.CurrentAction == 3 && own.AttackSkill == kCancelMove) {
-    if (IsInMatchBattle() && own.TurnGranted == 1) SendWarAction(own);
+    if (IsInMatchBattle() && own.TurnGranted == 1)
+      SendWarStep(kWarMoveAttack, own, own.TargetCellY, own.TargetCellX);
     return;
   }
   if (own.AttackSkill == kCancelMove) return CancelWarAction();
-  BattlePayload p;
-  p.Byte(0xD1)
-      .Byte(0x07)
-      .Long(own.ManId)
-      .Word(uint16_t(own.AttackSkill / 100))
-      .Word(own.AimCellY)
-      .Word(own.AimCellX)
-      .Word(own.TargetCellY)
-      .Word(own.TargetCellX);
-  SendFamilyRequest(p);
+  SendWarHeroAction(own, own.AimCellY, own.AimCellX, own.TargetCellY, own.TargetCellX);
 }
 
 // The 28-byte action record; the second cell as the caller gives it.
@@ -176,7 +163,7 @@ void HoldAction(const std::string& record, uint32_t dueMs) {
   BattleSenderState& s = SenderState();
   if (!s.held.empty())
     WriteClientLog("an own attack waiting to be sent was replaced by a later one");
-  s.held = {{215, record}};
+  s.held = {{215, record, kRecordStampAt}};
   s.heldDueMs = dueMs;
 }
 
@@ -228,9 +215,9 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
       fight.PendingCommand = 12;
     }
     if (Reach<ShellPort>().IsGmRole()) {
-      SenderNotice((" ID: " + std::to_string(own.AttackSkill) +
-                    " Style: " + std::to_string(own.ReachShape))
-                       .c_str());
+      SenderNotice(
+          (" ID: " + std::to_string(own.AttackSkill) + " Style: " + std::to_string(own.ReachShape))
+              .c_str());
     }
     const std::string record =
         ActionRecord(fight, own, own.ManId, own.TargetCellY2, own.TargetCellX2);
@@ -248,10 +235,9 @@ void SendNpcAttack(TLUMEK_Fight& fight, int32_t slot) {
   Human* npc = SenderNpc(fight, slot, 215);
   if (!npc) return;
   const bool mercenary = npc->NpcKind == kMercenary;
-  const Human* master =
-      mercenary && npc->LinkIndex >= 0 && npc->LinkIndex < BattleFighters::kSlots
-          ? &fight.Players[size_t(npc->LinkIndex)]
-          : nullptr;
+  const Human* master = mercenary && npc->LinkIndex >= 0 && npc->LinkIndex < BattleFighters::kSlots
+                            ? &fight.Players[size_t(npc->LinkIndex)]
+                            : nullptr;
   if (mercenary && !master) {
     WriteClientLog("battle message 215: mercenary in NPC slot " + std::to_string(slot) +
                    " without a master: nothing sent");
@@ -261,7 +247,8 @@ void SendNpcAttack(TLUMEK_Fight& fight, int32_t slot) {
   if (npc->AttackSkill == 1) npc->AttackSkill = kNoAttack;
   if (npc->NpcKind == 10014408) npc->CurrentAction = 3;
   if (IsGateKind(npc->NpcKind)) return;
-  if (fight.BattleKind == kWarBattleKind) return SendWarAction(*npc);
+  if (fight.BattleKind == kWarBattleKind)
+    return SendWarStep(kWarMoveAttack, *npc, npc->TargetCellY, npc->TargetCellX);
   if (!mercenary) {
     return QueueBattleMessage(
         215, ActionRecord(fight, *npc, npc->ManId, npc->TargetCellY, npc->TargetCellX));
@@ -292,8 +279,8 @@ uint8_t FirearmReach(uint16_t weapon) {
     uint16_t first, last;
     uint8_t reach;
   };
-  static constexpr Row kRows[] = {{14901, 14901, 2}, {14907, 14907, 2}, {14902, 14902, 5},
-                                  {14905, 14905, 5}, {14903, 14903, 8}, {14904, 14904, 11},
+  static constexpr Row kRows[] = {{14901, 14901, 2},  {14907, 14907, 2},  {14902, 14902, 5},
+                                  {14905, 14905, 5},  {14903, 14903, 8},  {14904, 14904, 11},
                                   {14909, 14911, 11}, {14906, 14906, 12}, {14908, 14908, 12}};
   for (const Row& r : kRows)
     if (weapon >= r.first && weapon <= r.last) return r.reach;
@@ -318,10 +305,10 @@ bool OfAnotherCamp(const TLUMEK_Fight& fight, const Attacker& a, const Human& c)
 bool IsTarget(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
   if (c.InUse == 0 || c.Dead != 0 || c.Hidden != 0) return false;
   const GridPoint aim{a.f.AimCellY, a.f.AimCellX};
-  const bool inArea = TLUMEK_Fight::InGrid(c.CellY, c.CellX) &&
-                      (!a.own || fight.CellRecordAt(c.CellY, c.CellX).EffectMark != 0) &&
-                      fight.InEffectArea({c.CellY, c.CellX}, aim, aim, a.f.CurrentAction,
-                                         a.own ? 1 : 2, a.index);
+  const bool inArea =
+      TLUMEK_Fight::InGrid(c.CellY, c.CellX) &&
+      (!a.own || fight.CellRecordAt(c.CellY, c.CellX).EffectMark != 0) &&
+      fight.InEffectArea({c.CellY, c.CellX}, aim, aim, a.f.CurrentAction, a.own ? 1 : 2, a.index);
   if (!inArea && !(c.SizeKind != 0 && c.MarkB != 0)) return false;
   const bool npc = c.ManId >= BattleFighters::kNpcIdBase;
   const int32_t kind = c.NpcKind;
@@ -403,7 +390,7 @@ void SendHitReport(TLUMEK_Fight& fight, uint8_t code, uint8_t subject, int32_t v
   for (const int32_t id : targets) p.Long(int32_t(uint32_t(id) ^ masks.id));
   p.Stamp(fight).Check(code);
   if (own && !s.held.empty())
-    s.held.push_back({code, p.str()});
+    s.held.push_back({code, p.str(), p.size() - 5});
   else
     QueueBattleMessage(code, p.str());
 }

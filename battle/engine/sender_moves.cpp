@@ -13,13 +13,6 @@ namespace {
 constexpr uint8_t kJumpCommandNumber = 18;
 constexpr uint16_t kLeapArt = 1005;
 
-// [0xD1][0x09][id:4][row:2][column:2][facing:1], the war mode's move.
-void SendWarMove(const Human& f) {
-  BattlePayload p;
-  p.Byte(0xD1).Byte(0x09).Long(f.ManId).Word(f.CellY).Word(f.CellX).Byte(f.Direction);
-  SendFamilyRequest(p);
-}
-
 void Tick(BattlePayload& p) {
   p.Long(int32_t(platform::GetTickCount()));
 }
@@ -38,7 +31,7 @@ void Send211(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
   Human& own = fight.Players[0];
   if (fight.BattleKind == kWarBattleKind) {
     RestoreGauge(own);
-    if (IsInMatchBattle() && own.TurnGranted == 1) SendWarMove(own);
+    if (IsInMatchBattle() && own.TurnGranted == 1) SendWarStep(kWarMove, own, own.CellY, own.CellX);
     own.TurnGranted = 0;
     return;
   }
@@ -55,9 +48,10 @@ void Send211(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 void Send212(TLUMEK_Fight& fight, uint8_t, int32_t value) {
   const Human* npc = SenderNpc(fight, value, 212);
   if (!npc) return;
-  if (fight.BattleKind == kWarBattleKind) return SendWarMove(*npc);
+  if (fight.BattleKind == kWarBattleKind)
+    return SendWarStep(kWarMove, *npc, npc->CellY, npc->CellX);
   BattlePayload p;
-  p.Long(npc->ManId).Byte(npc->MaskedCellY).Byte(npc->MaskedCellX).Check(212);
+  p.Long(npc->ManId).Byte(MaskedRow(fight, *npc)).Byte(MaskedColumn(fight, *npc)).Check(212);
   Tick(p);
   if (npc->JumpKind != 0) p.Byte(npc->JumpKind);
   QueueBattleMessage(212, p.str());

@@ -36,6 +36,19 @@ void QueueBattleMessage(uint8_t code, const std::string& payload);
 // A war-mode [0xD1] or race [0x9B] request, sent whole through the connection.
 void SendFamilyRequest(const BattlePayload& request);
 
+// An NPC's cell as its reports carry it: under the battle's cell mask.
+uint8_t MaskedRow(const TLUMEK_Fight& fight, const Human& npc);
+uint8_t MaskedColumn(const TLUMEK_Fight& fight, const Human& npc);
+
+// The war mode's hero action: [0xD1][0x07][id:4][skill div 100:2][aim:2+2][second cell:2+2].
+void SendWarHeroAction(const Human& hero, uint16_t aimRow, uint16_t aimColumn, uint16_t row2,
+                       uint16_t column2);
+
+// The war mode's move (0x09) and attack by moving (0x0A):
+// [0xD1][sub][id:4][row:2][column:2][facing:1].
+inline constexpr uint8_t kWarMove = 0x09, kWarMoveAttack = 0x0A;
+void SendWarStep(uint8_t sub, const Human& f, uint16_t row, uint16_t column);
+
 // Match battles: the own command goes only with the server's turn.
 bool TurnAllows(const Human& own);
 // Match battles: a gauge pace of 1 takes the saved pace back.

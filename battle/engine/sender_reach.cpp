@@ -25,8 +25,8 @@ bool Attacking(const Human& f) {
 
 BattleObject* ObjectAt(TLUMEK_Fight& fight, int32_t index, uint8_t code) {
   if (index >= 0 && index < kBattleObjects) return &fight.BattleObjects[size_t(index)];
-  WriteClientLog("battle message " + std::to_string(code) + " for object " +
-                 std::to_string(index) + " outside 0..1500: nothing sent");
+  WriteClientLog("battle message " + std::to_string(code) + " for object " + std::to_string(index) +
+                 " outside 0..1500: nothing sent");
   return nullptr;
 }
 
@@ -37,8 +37,7 @@ bool InNpcArea(const TLUMEK_Fight& fight, const Human& npc, int32_t slot, int32_
   return fight.InEffectArea({row, column}, aim, aim, npc.CurrentAction, 2, slot);
 }
 
-void SendList(TLUMEK_Fight& fight, uint8_t code, int32_t source,
-              const std::deque<int32_t>& ids) {
+void SendList(TLUMEK_Fight& fight, uint8_t code, int32_t source, const std::deque<int32_t>& ids) {
   BattlePayload p;
   p.Long(source).Stamp(fight).Check(code);
   for (const int32_t id : ids) p.Long(id);
@@ -75,8 +74,8 @@ void Send241(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
   const bool anchorUsable = TLUMEK_Fight::InGrid(o->Row, o->Col) &&
                             fight.CellFlagsAt(o->Row, o->Col).Exists != 0 &&
                             fight.CellFlagsAt(o->Row, o->Col).MoveCost < kUnreachable;
-  if (acting && ((subject == kTrap && IsTrapKind(o->Kind) && anchorUsable) ||
-                 subject == kBurning)) {
+  if (acting &&
+      ((subject == kTrap && IsTrapKind(o->Kind) && anchorUsable) || subject == kBurning)) {
     if (const int32_t victim = VictimOf(fight, *o, subject)) ids.push_back(victim);
   }
   SendList(fight, 241, o->Id, ids);

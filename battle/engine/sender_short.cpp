@@ -99,7 +99,7 @@ void Send227(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
   if (subject == 0)
     p.Byte(f->CellY).Byte(f->CellX);
   else
-    p.Byte(f->MaskedCellY).Byte(f->MaskedCellX);
+    p.Byte(MaskedRow(fight, *f)).Byte(MaskedColumn(fight, *f));
   p.Byte(f->Direction).Check(227);
   QueueBattleMessage(227, p.str());
 }
@@ -160,7 +160,9 @@ void Send232(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
     const Human& leader = fight.Players[size_t(value)];
     for (int32_t i = 0; i < fight.PlayerCount && i < BattleFighters::kSlots; ++i) {
       const Human& h = fight.Players[size_t(i)];
-      if (i == value || h.Camp != leader.Camp || h.FormationId != leader.FormationId) continue;
+      if (i == value || h.InUse == 0 || h.Camp != leader.Camp ||
+          h.FormationId != leader.FormationId)
+        continue;
       if (TLUMEK_Fight::InGrid(h.CellY, h.CellX) &&
           fight.CellRecordAt(h.CellY, h.CellX).FormationMark != 0)
         p.Long(h.ManId);

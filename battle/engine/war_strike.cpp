@@ -5,6 +5,7 @@
 #include "base/file_log.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/sender_parts.h"
 #include "net/commute.h"
 #include "net/request_bytes.h"
 #include "ui/ports/war_port.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr uint8_t kWarStrikeBattle = 19;
 constexpr uint8_t kWarRequest = 0xD1;
-constexpr uint8_t kItemThrow = 0x06, kHeroPlace = 0x07, kStrike = 0x0E;
+constexpr uint8_t kItemThrow = 0x06, kStrike = 0x0E;
 constexpr int32_t kMiniMapWidth = 60, kMiniMapHeight = 190;
 
 // The mini-map's bands from the top: the last row of each and its band number. Row 0, the top
@@ -56,15 +57,7 @@ void TLUMEK_Fight::SendMapStrike(int32_t x, int32_t y) {
     Send(items);
   }
   const Human& hero = Players[0];
-  RequestBytes place(kWarRequest);
-  place.Byte(kHeroPlace)
-      .Raw32(uint32_t(hero.ManId))
-      .Word(uint16_t(hero.AttackSkill / 100))
-      .Word(hero.CellY)
-      .Word(hero.CellX)
-      .Word(hero.CellY)
-      .Word(hero.CellX);
-  Send(place);
+  SendWarHeroAction(hero, hero.CellY, hero.CellX, hero.CellY, hero.CellX);
   RequestBytes strike(kWarRequest);
   strike.Byte(kStrike).Byte(4 * band - SharedRandom(4));
   Send(strike);

@@ -60,9 +60,7 @@ void ListNpc(TLUMEK_Fight& state, const RosterRecord& r, int32_t id, uint8_t cam
 const Twb_Man* ListPlayerIdentity(TLUMEK_Fight& state, Human& h, const RosterRecord& r,
                                   int32_t id, uint8_t camp) {
   h.InUse = 1;
-  h.StartDraw = uint8_t(r.index);
-  h.ManId = h.NpcKind = id;
-  const Twb_Man* man = TakeManIdentity(h);
+  const Twb_Man* man = TakePlayerIdentity(h, id, uint8_t(r.index));
   h.Life = r.Life();
   h.MapObjectIndex = r.MapObject();
   JoinCamp(state, h, camp);
@@ -94,9 +92,7 @@ void ListOther(TLUMEK_Fight& state, const RosterRecord& r, int32_t id, uint8_t c
 void Receive221(TLUMEK_Fight& state, const BattleMessage& message) {
   const uint8_t count = message.Byte(0);
   const uint8_t camp = message.Byte(1);
-  if (count == 0) message.Fail("no fighters");
-  const size_t size = (message.Size() - 2) / count;
-  if (size < kShortRosterRecord) message.Fail("records of " + std::to_string(size) + " bytes");
+  const size_t size = RosterRecordSize(message, count, 2, kShortRosterRecord);
   const int32_t ownId = OwnRoleId();
   for (size_t i = 0; i < count; ++i) {
     const RosterRecord r{message, 2 + i * size, size, i};

@@ -1,6 +1,7 @@
 // Message 210: the server's marks on battlefield cells, the third list's values and a player's
 // maximum life, by the sub-code in the first byte.
 #include <array>
+#include <string>
 
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
@@ -19,9 +20,18 @@ uint16_t SingleMarkValue(int32_t x, int32_t y) {
   return (x == 35 && y == 32) || (x == 52 && y == 53) ? 41131 : 41132;
 }
 
+// A full list ends the message: one log line, however many marks the server sent beyond it.
+void AddMark(TLUMEK_Fight& state, const BattleMessage& m, int32_t x, int32_t y, uint16_t value,
+             int32_t list) {
+  if (state.Markers[size_t(list - 1)].Count >= kMarkersPerList) {
+    m.Fail("marker list " + std::to_string(list) + " full");
+  }
+  state.EditMapMarker(uint8_t(x), uint8_t(y), false, value, list);
+}
+
 void MarkSingle(TLUMEK_Fight& state, const BattleMessage& m) {
   const uint8_t y = m.CellByte(1), x = m.CellByte(2);
-  state.EditMapMarker(x, y, false, SingleMarkValue(x, y), kSingleList);
+  AddMark(state, m, x, y, SingleMarkValue(x, y), kSingleList);
 }
 
 // 4 by 4 blocks from each (y, x): the cells of a block past the field's edge are not marked.
@@ -31,7 +41,7 @@ void MarkBlocks(TLUMEK_Fight& state, const BattleMessage& m) {
     const int32_t y0 = m.CellByte(1 + 2 * i), x0 = m.CellByte(2 + 2 * i);
     for (int32_t y = y0; y < y0 + kBlockSide && y < TLUMEK_Fight::kGridSide; ++y) {
       for (int32_t x = x0; x < x0 + kBlockSide && x < TLUMEK_Fight::kGridSide; ++x) {
-        state.EditMapMarker(uint8_t(x), uint8_t(y), false, kBlockValue, kBlockList);
+        AddMark(state, m, x, y, kBlockValue, kBlockList);
       }
     }
   }
@@ -42,7 +52,11 @@ void EditSingles(TLUMEK_Fight& state, const BattleMessage& m) {
   const size_t triples = (m.Size() - 1) / 3;
   for (size_t i = 0; i < triples; ++i) {
     const uint8_t y = m.CellByte(1 + 3 * i), x = m.CellByte(2 + 3 * i);
-    state.EditMapMarker(x, y, !m.Flag(3 + 3 * i), 0, kSingleList);
+    if (m.Flag(3 + 3 * i)) {
+      AddMark(state, m, x, y, 0, kSingleList);
+    } else {
+      state.EditMapMarker(x, y, true, 0, kSingleList);
+    }
   }
 }
 

@@ -111,7 +111,7 @@ void RelaySectArray(TLUMEK_Fight& state, const BattleMessage& message, int32_t i
     int32_t& count = state.CellRecordAt(c.Row, c.Column).SectMarks[size_t(k)];
     if (count > 0) --count;
   }
-  NotBuilt("PlaceSectMarks");
+  state.PlaceSectMarks(slot, k);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
 #include "battle/protocol/fighter_lookups.h"
+#include "battle/protocol/roster_fill.h"
 #include "battle/protocol/team_tables.h"
 #include "battle/stage/battle_screen.h"
 #include "ui/ports/battle_port.h"
@@ -118,7 +119,6 @@ void SetPlayerSpeed(TLUMEK_Fight& state, const BattleMessage& message, size_t at
 constexpr IdRange kKind14Quick[] = {{60718, 60723}};
 constexpr IdRange kKind24Quick[] = {{60681, 60695}};
 constexpr IdRange kKind15Objectives[] = {{41391, 41393}, {44003, 44007}, {44016, 44018}};
-constexpr IdRange kMounts[] = {{60236, 60237}};
 struct KindReach {
   IdRange kinds;
   uint8_t moveRange, reach;
@@ -135,7 +135,7 @@ void SetNpcSpeed(TLUMEK_Fight& state, const BattleMessage& message, size_t at, i
   if (state.BattleKind == 24 && InRanges(kKind24Quick, kind)) h.GaugeStepMs = 1;
   if (state.BattleKind == 15 && InRanges(kKind15Objectives, kind)) h.MaxLife = 100000;
   if (state.BattleKind == 29 && kind == 60991) h.GaugeStepMs = 24;
-  if (InRanges(kMounts, kind)) NotBuilt("MountLifeTable");
+  TakeMountMaxLife(h);
   if (state.BattleKind == 13) {
     for (const KindReach& boss : kKind13Bosses) {
       if (kind < boss.kinds.first || kind > boss.kinds.last) continue;
@@ -157,6 +157,8 @@ void Receive213(TLUMEK_Fight& state, const BattleMessage& message) {
   const uint16_t count = message.Word(kSpeedCountAt);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = kSpeedFirstRecordAt + kSpeedRecordSize * i;
+    // A record past the end would read id 0 and find nobody: a count above the records is cut.
+    if (at >= message.Size()) return;
     const int32_t id = message.Long(at);
     if (IsNpcFighterId(id)) {
       if (const Human* npc = FindNpcFighter(state, message, id))

@@ -24,9 +24,7 @@ void ListPlayer(TLUMEK_Fight& state, const BattleMessage& message, size_t at, si
   const int32_t slot = FreePlayerSlot(state, 0);
   if (slot < 0) return;
   Human& h = state.Players[size_t(slot)];
-  h.ManId = h.NpcKind = id;
-  h.StartDraw = uint8_t(index);
-  const Twb_Man* man = TakeManIdentity(h);
+  const Twb_Man* man = TakePlayerIdentity(h, id, uint8_t(index));
   h.PlayerWord = ManPlayerWord(man);
   h.InUse = 1;
   h.Camp = message.Byte(at + 4);

@@ -124,7 +124,7 @@ void Announce(int32_t kind) {
   }
 }
 
-// The name and life of a riding beast or mount: its owner's horse's name while he rides it.
+// The name of a riding beast or mount: its owner's horse's while he rides it.
 void TakeRiderName(Human& npc, const std::string& tableName) {
   const Twb_Man* owner = ManManager ? ManManager->GetManById(npc.LinkId) : nullptr;
   npc.Name = owner && owner->riding && owner->horse

@@ -70,9 +70,7 @@ void TakeHidden(Human& h, const Placement& p) {
 
 void PlaceOwn(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   Human& h = state.Players[0];
-  h.ManId = h.NpcKind = id;
-  h.StartDraw = uint8_t(SharedRandom(kStartDraws));
-  TakeManIdentity(h);
+  TakePlayerIdentity(h, id, uint8_t(SharedRandom(kStartDraws)));
   PlaceOnCell(state, h, p);
   h.Life = p.Life();
   h.MapObjectIndex = p.MapObject();
@@ -164,9 +162,7 @@ void PlaceOther(TLUMEK_Fight& state, const Placement& p, int32_t id, int32_t ind
   const int32_t slot = FreePlayerSlot(state, 1);
   if (slot < 0) return;
   Human& h = state.Players[size_t(slot)];
-  h.ManId = h.NpcKind = id;
-  h.StartDraw = uint8_t(index);
-  const Twb_Man* man = TakeManIdentity(h);
+  const Twb_Man* man = TakePlayerIdentity(h, id, uint8_t(index));
   PlaceOnCell(state, h, p);
   h.Life = p.Life();
   if (!man && state.BattleKind != 12) h.Life = 0;
@@ -227,9 +223,7 @@ void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
 void Receive220(TLUMEK_Fight& state, const BattleMessage& message) {
   state.SaveBarText();
   const uint16_t count = message.Word(0);
-  if (count == 0) message.Fail("no fighters");
-  const size_t size = (message.Size() - 2) / count;
-  if (size < kShortPlacement) message.Fail("records of " + std::to_string(size) + " bytes");
+  const size_t size = RosterRecordSize(message, count, 2, kShortPlacement);
   const int32_t ownId = OwnRoleId();
   for (size_t i = 0; i < count; ++i) {
     const Placement p{message, 2 + i * size, size};

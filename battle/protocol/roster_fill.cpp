@@ -1,5 +1,6 @@
 #include "battle/protocol/roster_fill.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -31,13 +32,23 @@ std::string FighterName(const Twb_Man& man) {
 
 }  // namespace
 
+size_t RosterRecordSize(const BattleMessage& message, size_t count, size_t head,
+                        size_t fixedFields) {
+  if (count == 0) message.Fail("no fighters");
+  const size_t size = message.Size() < head ? 0 : (message.Size() - head) / count;
+  if (size < fixedFields) message.Fail("records of " + std::to_string(size) + " bytes");
+  return size;
+}
+
 int32_t FreePlayerSlot(const TLUMEK_Fight& state, int32_t first) {
   for (int32_t i = first; i < BattleFighters::kSlots; ++i)
     if (state.Players[size_t(i)].InUse == 0) return i;
   return -1;
 }
 
-const Twb_Man* TakeManIdentity(Human& h) {
+const Twb_Man* TakePlayerIdentity(Human& h, int32_t id, uint8_t order) {
+  h.ManId = h.NpcKind = id;
+  h.StartDraw = order;
   const int32_t index = ManManager ? ManManager->GetIndexById(h.ManId) : -1;
   const Twb_Man* man = index < 0 ? nullptr : ManManager->GetMan(index);
   h.NpcRow = man ? index : 0;
@@ -94,8 +105,16 @@ void TakeMountMaxLife(Human& h) {
 }
 
 void TakeStatusWord(Human& h, uint32_t word) {
+  // The bit of each kind, found once through the codec's test: every placed fighter asks.
+  static const std::array<uint32_t, kLastStatusKind + 1> kBits = [] {
+    std::array<uint32_t, kLastStatusKind + 1> bits{};
+    for (uint32_t kind = 1; kind <= kLastStatusKind; ++kind)
+      for (uint32_t bit = 1; bit <= 0x8000; bit <<= 1)
+        if (TestStatusKind(kind, bit)) bits[kind] |= bit;
+    return bits;
+  }();
   for (uint32_t kind = 1; kind <= kLastStatusKind; ++kind) {
-    h.Statuses[kind] = TestStatusKind(kind, word) ? 1 : 0;
+    h.Statuses[kind] = (word & kBits[kind]) != 0 ? 1 : 0;
   }
 }
 

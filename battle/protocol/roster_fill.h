@@ -22,13 +22,18 @@ inline constexpr int32_t kPlayerRecords = 1, kNpcRecords = 2;
 inline bool IsMountKind(int32_t kind) {
   return kind == 60236 || kind == 60237;
 }
+// The size of each of `count` records after the message's first `head` bytes; a count of 0, or
+// records too short for their `fixedFields` bytes, fail the message.
+size_t RosterRecordSize(const BattleMessage& message, size_t count, size_t head,
+                        size_t fixedFields);
 // The first player slot from `first` on that is not in use; -1 when all are.
 int32_t FreePlayerSlot(const TLUMEK_Fight& state, int32_t first);
 
-// NpcRow (the man's index, 0 when the character manager lacks him), Look, RoleKind and Name (at
-// most 20 bytes; the home server's name first on a cross-server connection). The man, or nullptr
-// when he is missing.
-const Twb_Man* TakeManIdentity(Human& h);
+// A player's ids (ManId, NpcKind), his place in the list (StartDraw), and from his man NpcRow
+// (the man's index, 0 when the character manager lacks him), Look, RoleKind and Name (at most 20
+// bytes; the home server's name first on a cross-server connection). The man, or nullptr when he
+// is missing.
+const Twb_Man* TakePlayerIdentity(Human& h, int32_t id, uint8_t order);
 // The man's maximum life (0 for a missing man).
 int32_t ManMaxLife(const Twb_Man* man);
 // The organisation word of the man's player record, 0 without one.

@@ -1,10 +1,10 @@
 // A battle's field is built once, when the entry and the battle's first data are both in: the
 // field by battle kind, the kind's set-ups, the battle set-up and the opening reports.
-#include <initializer_list>
 #include <string>
 
 #include "battle/engine/battle_sender.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/field_kinds.h"
 #include "ui/wb_cursor.h"
 
 namespace {
@@ -16,12 +16,6 @@ constexpr uint8_t kScriptedBattle = 3;
 constexpr uint8_t kOpeningReports[] = {217, 210, 218, 219};
 constexpr uint8_t kWatchReport = 238, kPlacementReport = 227;
 
-bool InKinds(int32_t kind, std::initializer_list<int32_t> kinds) {
-  for (int32_t k : kinds)
-    if (k == kind) return true;
-  return false;
-}
-
 }  // namespace
 
 void TLUMEK::LoadBattleField() {
@@ -29,26 +23,25 @@ void TLUMEK::LoadBattleField() {
   EnterDone = FieldDataArrived = 0;
   TLUMEK_Fight& state = *BattleState;
   const int32_t kind = state.BattleKind, map = state.MapId;
-  const bool siegeMap = map >= 9601 && map <= 9603;
   if (kind == kScriptedBattle) {
     LoadMapTables("rol\\" + std::to_string(map) + ".xxx");
-  } else if (!InKinds(kind, {0, 2, 16})) {
+  } else if (!FieldKindIn(kind, {0, 2, 16})) {
     LoadFieldScene(map);
   }
   if (kind == 4) state.ScatterTerrain();
-  if (InKinds(kind, {5, 11, 13, 15}) || (kind == 12 && siegeMap)) state.SetupBattleObjects();
+  if (IsZoneBattle(kind, map)) state.SetupBattleObjects();
   if (kind == 8) state.SetupLargeObjects();
   state.SetupBattle();
-  if (InKinds(kind, {13, 14, 20})) state.BlockFixedCells();
+  if (FieldKindIn(kind, {13, 14, 20})) state.BlockFixedCells();
   if (kind == 5 && (map == 9608 || map == 9612)) {
     state.CellFlagsAt(88, 93).MoveCost = kUnreachable;
     state.CellFlagsAt(119, 93).MoveCost = kUnreachable;
   }
-  const bool watching = InKinds(state.JoinMode, {5, 6, 8});
-  if (state.NpcThinker && !watching && !InKinds(state.JoinMode, {14, 20})) {
+  const bool watching = FieldKindIn(state.JoinMode, {5, 6, 8});
+  if (state.NpcThinker && !watching && !FieldKindIn(state.JoinMode, {14, 20})) {
     for (uint8_t code : kOpeningReports) SendBattleCommand(code, 0, 0);
   }
   if (watching) SendBattleCommand(kWatchReport, 0, 0);
   if (Cursor) Cursor->CancelCarry();
-  if (InKinds(kind, {11, 13, 15, 29})) SendBattleCommand(kPlacementReport, 0, 0);
+  if (FieldKindIn(kind, {11, 13, 15, 29})) SendBattleCommand(kPlacementReport, 0, 0);
 }

@@ -2,34 +2,26 @@
 // map name, the field's size and cell anchors, and the cell flags with each kind's changes to
 // its start and exit cells.
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "base/file_log.h"
 #include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/field_kinds.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
 
 constexpr int32_t kSceneAreas = 10;
 
-bool KindIn(int32_t kind, std::initializer_list<int32_t> kinds) {
-  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
 bool Between(int32_t v, int32_t low, int32_t high) {
   return v >= low && v <= high;
-}
-
-// The siege maps whose zone battles take the buildings and the zone start rows in kind 12.
-bool IsSiegeMap(int32_t map) {
-  return Between(map, 9601, 9603);
 }
 
 // The kinds that take a battle area of the scene "g" + (map div 100), the area the last two
 // digits of the map name.
 bool NumberedAreaKind(int32_t kind) {
-  return KindIn(kind, {1, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || Between(kind, 17, 27);
+  return FieldKindIn(kind, {1, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || Between(kind, 17, 27);
 }
 
 // The headquarters battles' start rows 20 and 93: the two sides swap, and only the gates stay
@@ -72,7 +64,7 @@ std::string TLUMEK::FieldSceneName(int32_t map) {
     AreaIndex = uint8_t(std::clamp(map % 100, 0, 255));
     return "g" + std::to_string(map / 100);
   }
-  if (KindIn(kind, {5, 11, 12, 15}) || (kind == 13 && IsSiegeMap(map))) {
+  if (FieldKindIn(kind, {5, 11, 12, 15}) || (kind == 13 && IsSiegeMap(map))) {
     state.SceneMapNumber = map / 100;
     // The headquarters scenes hold their field in area 0.
     AreaIndex = 0;
@@ -109,7 +101,8 @@ void TLUMEK::LoadFieldScene(int32_t map) {
     state.FieldWidth += 30;
     state.FieldHeight += 30;
   }
-  state.SetCellPixels();
+  // The set-up that follows anchors the cells on this grid.
+  state.GridSize = TLUMEK_Fight::GridSizeFor(state.FieldHeight);
   const int32_t last = state.GridSize;
   CopyAreaCells(state, area, last);
   AdjustStartCells(area);
@@ -120,10 +113,11 @@ void TLUMEK::LoadFieldScene(int32_t map) {
 void TLUMEK::AdjustStartCells(const SceneBattlePlace& area) {
   TLUMEK_Fight& state = *BattleState;
   const int32_t kind = state.BattleKind, map = state.MapId, last = state.GridSize;
-  const bool zoneKind = KindIn(kind, {5, 11, 13, 15}) || (kind == 12 && IsSiegeMap(map));
-  const bool fieldKind = (KindIn(kind, {1, 4, 9, 12, 13, 14, 17, 29, 31}) ||
-                          Between(kind, 20, 27)) && !IsSiegeMap(map);
-  const bool thinnedKind = KindIn(kind, {1, 14, 17, 29, 31}) || Between(kind, 20, 27);
+  const bool zoneKind = IsZoneBattle(kind, map);
+  const bool fieldKind =
+      (FieldKindIn(kind, {1, 4, 9, 12, 13, 14, 17, 29, 31}) || Between(kind, 20, 27)) &&
+      !IsSiegeMap(map);
+  const bool thinnedKind = FieldKindIn(kind, {1, 14, 17, 29, 31}) || Between(kind, 20, 27);
   for (int32_t y = 0; y <= last; ++y) {
     for (int32_t x = 0; x <= last; ++x) {
       CellFlags& cell = state.CellFlagsAt(y, x);
@@ -156,7 +150,7 @@ void TLUMEK::AdjustStartCells(const SceneBattlePlace& area) {
     }
   }
   const bool restoredKind =
-      KindIn(kind, {1, 4, 12, 14, 17, 19}) || (kind == 13 && !IsSiegeMap(map));
+      FieldKindIn(kind, {1, 4, 12, 14, 17, 19}) || (kind == 13 && !IsSiegeMap(map));
   if (!restoredKind) return;
   int32_t startCells = 0;
   for (int32_t y = 0; y <= last; ++y)

@@ -20,7 +20,8 @@ void TLUMEK::PrepareOpeningTalk() {
   if (!BattleState) return;
   TLUMEK_Fight& state = *BattleState;
   if (state.BattleKind == kFieldBattleWithTalk) {
-    for (size_t i = 0; i < std::size(kFieldBattleTalk); ++i) state.TalkLines[i] = kFieldBattleTalk[i];
+    for (size_t i = 0; i < std::size(kFieldBattleTalk); ++i)
+      state.TalkLines[i] = kFieldBattleTalk[i];
     return;
   }
   if (state.BattleKind != kDuel) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/check_bytes.h"
+#include "tools/test_server/battle_checks.h"
 #include "tools/test_server/request_layouts.h"
 
 namespace {
@@ -275,6 +276,7 @@ std::string LayoutFault(const RequestLayout& layout, const std::vector<Field>& f
 }
 
 constexpr uint8_t kNpcRosterCode = 218;
+constexpr uint8_t kFirstBattleCode = 210, kLastBattleCode = 249;
 
 // The NPC roster: [218][sum:4][count][proof][count x (id:4, camp, two integrity bytes, check,
 // name entry:2)]; the sum covers every byte after it, the entries' check values follow the
@@ -324,6 +326,14 @@ std::optional<std::string> RequestChecker::Fault(const std::string& message,
                                                  const std::array<uint8_t, 8>& identity) {
   if (message.empty()) return std::nullopt;
   if (uint8_t(message[0]) == kNpcRosterCode) return RosterFault(message, key, identity);
+  if (uint8_t(message[0]) >= kFirstBattleCode && uint8_t(message[0]) <= kLastBattleCode) {
+    if (auto fault = BattleMessageFault(message, [&](int k) {
+          return CheckValue(k, key, identity, protocol::kCheckConstants);
+        }))
+      return fault;
+    const std::optional<uint32_t> sequence = BattleStampSequence(message, randomBase_);
+    return sequence ? TakeSequence("battle message", *sequence) : std::nullopt;
+  }
   const std::vector<RequestLayout>& rows = KnownRequests();
   const std::vector<std::vector<Field>>& parsed = ParsedLayouts();
   std::string faults;
@@ -338,14 +348,17 @@ std::optional<std::string> RequestChecker::Fault(const std::string& message,
       continue;
     }
     const std::optional<uint32_t> sequence = match.Sequence();
-    if (!sequence) return std::nullopt;
-    if (lastSequence_ && *sequence <= *lastSequence_) {
-      return std::string(row.name) + ": sequence value " + std::to_string(*sequence) + " after " +
-             std::to_string(*lastSequence_);
-    }
-    lastSequence_ = sequence;
-    return std::nullopt;
+    return sequence ? TakeSequence(row.name, *sequence) : std::nullopt;
   }
   if (faults.empty()) return std::nullopt;  // a request the server does not know
   return faults;
+}
+
+std::optional<std::string> RequestChecker::TakeSequence(const char* name, uint32_t sequence) {
+  if (lastSequence_ && sequence <= *lastSequence_) {
+    return std::string(name) + ": sequence value " + std::to_string(sequence) + " after " +
+           std::to_string(*lastSequence_);
+  }
+  lastSequence_ = sequence;
+  return std::nullopt;
 }

@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "battle/engine/battle_state.h"
+#include "battle/engine/tests/cell_blocks.h"
 
-inline void OpenTheField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
+inline void OpenField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
   fight.FieldWidth = 1000;
   fight.FieldHeight = 800;
   fight.FieldOriginX = fight.FieldWidth / 2 - 96;
@@ -29,6 +30,6 @@ inline void OpenTheField(TLUMEK_Fight& fight, uint8_t gridSize = 30) {
 
 inline std::unique_ptr<TLUMEK_Fight> MakeOpenField(uint8_t gridSize = 30) {
   auto fight = std::make_unique<TLUMEK_Fight>();
-  OpenTheField(*fight, gridSize);
+  OpenField(*fight, gridSize);
   return fight;
 }

@@ -35,7 +35,7 @@ class BattleZonesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fight = &BattleState.Create();
-    OpenTheField(*fight, 150);
+    OpenField(*fight, 150);
     notices = &LayerAnswer<ChatPort>(std::make_unique<ZoneNotices>());
   }
   void TearDown() override { FreeAllGlobals(); }
@@ -112,7 +112,7 @@ TEST_F(BattleZonesTest, WalkMarksStopAtTheZoneTheFighterMayNotEnter) {
       {3, 1, 0, 80, 0},    // a battle without zones
   };
   for (const Case& c : cases) {
-    OpenTheField(*fight, 150);
+    OpenField(*fight, 150);
     for (int32_t row = 0; row <= 150; ++row) fight->CellRecordAt(row, 50).MoveMark = 0;
     fight->ZoneMoveRefused = 0;
     Own(c.kind, c.camp, c.row, c.tally);
@@ -215,7 +215,7 @@ TEST_F(BattleZonesTest, FixedCellsCloseOnlyInTheirBattlesAndInsideTheGrid) {
       {20, 5, 150, 36},    {14, 1713400, 150, 23}, {14, 1713500, 150, 0}, {3, 9601, 150, 0},
   };
   for (const Case& c : cases) {
-    OpenTheField(*fight, c.gridSize);
+    OpenField(*fight, c.gridSize);
     fight->BattleKind = c.kind;
     fight->MapId = c.map;
     fight->BlockFixedCells();
@@ -225,7 +225,7 @@ TEST_F(BattleZonesTest, FixedCellsCloseOnlyInTheirBattlesAndInsideTheGrid) {
         closed += fight->CellFlagsAt(row, column).MoveCost == 99;
     EXPECT_EQ(closed, c.closed) << int(c.kind) << " " << c.map;
   }
-  OpenTheField(*fight, 80);
+  OpenField(*fight, 80);
   fight->BattleKind = 20;
   fight->BlockFixedCells();
   EXPECT_EQ(fight->CellFlagsAt(32, 70).MoveCost, 99);

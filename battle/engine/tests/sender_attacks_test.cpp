@@ -76,6 +76,11 @@ TEST_F(AttacksTest, TheRaceBattleSendsOnlyTheBombWithTheTurn) {
   SendBattleCommand(215, 0, 0);
   EXPECT_EQ(SentOne(), Bytes().U8(0x9B).U8(0x26).U8(14).U8(35).str());
   EXPECT_EQ(own.TurnGranted, 0);
+  own.TurnGranted = 1;
+  own.CellY = 95;  // the safe rows
+  SendBattleCommand(215, 0, 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"安全区域范围攻击无效/0"});
 }
 
 TEST_F(AttacksTest, TheWarModeAttacksByItsOwnRequest) {
@@ -85,13 +90,8 @@ TEST_F(AttacksTest, TheWarModeAttacksByItsOwnRequest) {
   own.TargetCellY = 16;
   own.TargetCellX = 37;
   SendBattleCommand(215, 0, 0);
-  EXPECT_EQ(SentOne(), Bytes()
-                           .U8(0xD1).U8(0x07)
-                           .I32(kOwnId)
-                           .U16(4109)
-                           .U16(14).U16(35)
-                           .U16(16).U16(37)
-                           .str());
+  EXPECT_EQ(SentOne(),
+            Bytes().U8(0xD1).U8(0x07).I32(kOwnId).U16(4109).U16(14).U16(35).U16(16).U16(37).str());
   for (const uint8_t code : {216, 223}) SendBattleCommand(code, 0, 0);
   EXPECT_TRUE(Sent().empty()) << "no hit report in the war mode";
 }
@@ -169,7 +169,6 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
   SendBattleCommand(215, 0, 0);
   EXPECT_EQ(Sent().size(), 1u);
   clock.Advance(1);
-  const std::string second = OwnRecord(own);
   SendBattleCommand(215, 0, 0);
   const int32_t hitMoment = fight->ShowTimeMs * 3 / 4;  // the second attack's hit
   clock.Advance(hitMoment);
@@ -179,11 +178,17 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
   SendHeldBattleAction();
   EXPECT_TRUE(Sent().empty());
   clock.Advance(1);
-  SendHeldBattleAction();
+  const std::string second = OwnRecord(own);  // stamped as it leaves
+  fight->Step();                              // the battle's step sends what is due
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], second);
+  ASSERT_EQ(sent[1].size(), 1u + 10u);
   EXPECT_EQ(uint8_t(sent[1][0]), 216);
+  const auto sequence = [](const std::string& m, size_t at) {
+    return StampSequence(uint32_t(ReadLong(m.substr(at, 4))), kBase);
+  };
+  EXPECT_GT(sequence(sent[1], 6), sequence(sent[0], 22)) << "the hit report's stamp is later";
 }
 
 TEST_F(AttacksTest, AHitReportWithoutTargets) {

@@ -40,6 +40,7 @@ class SenderTest : public ::testing::Test {
     MsgSender.Create();
     BattleScreen.Create().BattleId = 0x1234;
     role = &wb_Role1.Create();
+    role->roleId = kOwnId;
     notices = &LayerAnswer<ChatPort>(std::make_unique<SenderNotices>());
     fight->BattleKind = 1;
     fight->RandomBase = kBase;
@@ -64,7 +65,9 @@ class SenderTest : public ::testing::Test {
   }
   static uint8_t Check(uint8_t code) { return BattleCheckByte(BattleCheckVariant(code)); }
   // The stamp the next message takes: the request builder's next sequence value.
-  uint32_t NextStamp() const { return BattleStamp(MsgSender->GetSequence() + protocol::kSequenceStep, kBase); }
+  uint32_t NextStamp() const {
+    return BattleStamp(MsgSender->GetSequence() + protocol::kSequenceStep, kBase);
+  }
   Human& Npc(size_t slot, int32_t kind, uint8_t camp) {
     Human& npc = fight->Npcs[slot];
     npc.InUse = 1;

@@ -76,14 +76,15 @@ TEST_F(MovesTest, TheWarModeMovesByItsOwnRequestOnlyWithTheTurn) {
 TEST_F(MovesTest, AnNpcMoveCarriesItsMaskedCellAndAJump) {
   platform::SetTickSource([] { return 77u; });
   Human& npc = Npc(4, 60001, 2);
-  npc.MaskedCellY = 9;
-  npc.MaskedCellX = 10;
+  npc.CellY = 9;
+  npc.CellX = 10;
+  const uint8_t y = 9 ^ masks.cellY, x = 10 ^ masks.cellX;
   SendBattleCommand(212, 1, 4);
-  EXPECT_EQ(SentOne(), Bytes().U8(212).I32(npc.ManId).U8(9).U8(10).U8(Check(212)).U32(77).str());
+  EXPECT_EQ(SentOne(), Bytes().U8(212).I32(npc.ManId).U8(y).U8(x).U8(Check(212)).U32(77).str());
   npc.JumpKind = 2;
   SendBattleCommand(212, 1, 4);
   EXPECT_EQ(SentOne(),
-            Bytes().U8(212).I32(npc.ManId).U8(9).U8(10).U8(Check(212)).U32(77).U8(2).str());
+            Bytes().U8(212).I32(npc.ManId).U8(y).U8(x).U8(Check(212)).U32(77).U8(2).str());
   platform::SetTickSource({});
 }
 
@@ -94,7 +95,7 @@ TEST_F(MovesTest, TheChosenCommandOfAnNpcAndItsExceptions) {
     uint8_t code;
     bool sent;
   };
-  const Case cases[] = {{1, 60881, 9, true},  {1, 60882, 9, false}, {1, 60891, 3, false},
+  const Case cases[] = {{1, 60881, 9, true},   {1, 60882, 9, false}, {1, 60891, 3, false},
                         {14, 58120, 9, false}, {14, 58120, 3, true}, {1, 58120, 9, true}};
   for (const Case& c : cases) {
     fight->BattleKind = c.kind;
@@ -103,7 +104,8 @@ TEST_F(MovesTest, TheChosenCommandOfAnNpcAndItsExceptions) {
     const uint32_t stamp = NextStamp();
     SendBattleCommand(222, 1, 2);
     if (c.sent) {
-      EXPECT_EQ(SentOne(), Bytes().U8(222).I32(npc.ManId).U8(c.code).U32(stamp).U8(Check(222)).str())
+      EXPECT_EQ(SentOne(),
+                Bytes().U8(222).I32(npc.ManId).U8(c.code).U32(stamp).U8(Check(222)).str())
           << c.npcKind;
     } else {
       EXPECT_TRUE(Sent().empty()) << c.npcKind << " kind " << int(c.kind);
@@ -136,8 +138,8 @@ TEST_F(MovesTest, FlightAwayFromTheEscapeRowOrOnTheClosedMapsIsRefused) {
       EXPECT_EQ(SentOne(), Bytes().U8(249).str());
     else
       EXPECT_TRUE(Sent().empty()) << int(c.kind) << " " << c.map;
-    EXPECT_EQ(notices->lines, c.notice ? std::vector<std::string>{c.notice}
-                                       : std::vector<std::string>{});
+    EXPECT_EQ(notices->lines,
+              c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
   }
 }
 

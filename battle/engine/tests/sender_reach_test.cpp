@@ -140,9 +140,9 @@ TEST_F(ReachTest, SlotsAndIndexesOutsideTheTablesSendNothing) {
     uint8_t code, subject;
     int32_t value;
   };
-  const Case cases[] = {{212, 1, 250}, {214, 1, 250}, {215, 1, 250}, {216, 1, 250},
-                        {222, 1, -1},  {223, 1, 250}, {227, 1, 1000}, {231, 1, 250},
-                        {232, 1, 250}, {241, 3, 1501}, {241, 5, -1},  {242, 1, 250},
+  const Case cases[] = {{212, 1, 250},  {214, 1, 250},  {215, 1, 250},  {216, 1, 250},
+                        {222, 1, -1},   {223, 1, 250},  {227, 1, 1000}, {231, 1, 250},
+                        {232, 1, 250},  {241, 3, 1501}, {241, 5, -1},   {242, 1, 250},
                         {243, 3, 1501}, {246, 1, 250}};
   for (const Case& c : cases) {
     SendBattleCommand(c.code, c.subject, c.value);

@@ -28,9 +28,8 @@ TEST_F(ShortMessagesTest, EachShortMessageCarriesItsFields) {
   Human& own = fight->Players[0];
   own.FormationSkill = 412801;
   Human& npc = Npc(7, 60001, 2);
-  npc.MaskedCellY = 200;
-  npc.MaskedCellX = 201;
-  npc.CellY = 5;
+  npc.CellY = 200;
+  npc.CellX = 201;
   npc.Direction = 6;
   struct Case {
     uint8_t code, subject;
@@ -44,7 +43,15 @@ TEST_F(ShortMessagesTest, EachShortMessageCarriesItsFields) {
       {219, 0, 0, Bytes().U8(219).U8(9).str()},
       {226, 0, 0, Bytes().U8(226).str()},
       {227, 0, 0, Bytes().U8(227).I32(kOwnId).U8(12).U8(34).U8(3).U8(Check(227)).str()},
-      {227, 1, 7, Bytes().U8(227).I32(npc.ManId).U8(200).U8(201).U8(6).U8(Check(227)).str()},
+      {227, 1, 7,
+       Bytes()
+           .U8(227)
+           .I32(npc.ManId)
+           .U8(200 ^ masks.cellY)
+           .U8(201 ^ masks.cellX)
+           .U8(6)
+           .U8(Check(227))
+           .str()},
       {228, 0, 0, Bytes().U8(228).U8(12).U8(34).str()},
       {231, 1, 7, Bytes().U8(231).I32(npc.ManId).U8(6).str()},
       {236, 0, 0, Bytes().U8(236).I32(412801).U8(Check(236)).str()},
@@ -100,14 +107,8 @@ TEST_F(ShortMessagesTest, TheFieldReportListsExistingExitCellsOfTheStartRowsOnly
   exitCell(20, 5, 1, 1);
   exitCell(20, 1, 1, 1);
   SendBattleCommand(217, 0, 0);
-  EXPECT_EQ(SentOne(), Bytes()
-                           .U8(217)
-                           .U16(0x1234)
-                           .U8(Check(217))
-                           .U8(20).U8(1)
-                           .U8(20).U8(5)
-                           .U8(93).U8(5)
-                           .str())
+  EXPECT_EQ(SentOne(),
+            Bytes().U8(217).U16(0x1234).U8(Check(217)).U8(20).U8(1).U8(20).U8(5).U8(93).U8(5).str())
       << "column by column, row by row within";
 }
 

@@ -119,6 +119,28 @@ TEST_F(BattleReceiverTest, AFailedMessageKeepsItsEarlierChangesAndLogsOnce) {
       << log;
 }
 
+// An NPC id naming slot 250 ends the message before any record changes, with its log line.
+TEST_F(BattleReceiverTest, AnNpcIdOfSlot250TouchesNoRecord) {
+  Human& npc = fight->Npcs[249];
+  npc.InUse = 1;
+  npc.ManId = 124900001;
+  npc.Life = npc.MaxLife = 50;
+  fight->NpcCount = 250;
+  const std::string before = DescribeBattleState(*fight);
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  HandleBattleMessage(212, Bytes{}.I32(125000000).U8(5).U8(6));
+  HandleBattleMessage(216, Bytes{0}.I32(125000000).I32(1));
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  fight->ListStale = 0;
+  EXPECT_EQ(DescribeBattleState(*fight), before);
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  EXPECT_NE(log.find("NPC id 125000000 names slot 250"), std::string::npos) << log;
+}
+
 TEST_F(BattleReceiverTest, TheOwnFighterMayActAtOnce) {
   struct Case {
     int32_t ownFighter;
@@ -182,6 +204,19 @@ TEST_F(BattleReceiverTest, BlocksMarkFourByFourCellsRowByRow) {
   EXPECT_EQ(List(2).Count, 18);
   EXPECT_GE(fight->FindMapMarker(2, 250, 249), 0);
   EXPECT_GE(fight->FindMapMarker(2, 250, 250), 0);
+  // Six more blocks would make 114 marks: the list keeps 100 and the message ends at the
+  // first mark beyond, with one log line however many follow.
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  HandleBattleMessage(210, Bytes{2, 30, 30, 40, 40, 50, 50, 60, 60, 70, 70, 80, 80});
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  EXPECT_EQ(List(2).Count, 100);
+  EXPECT_EQ(List(3).Count, 0) << "never into the next list";
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("marker list 2 full"), std::string::npos) << log;
 }
 
 TEST_F(BattleReceiverTest, TriplesAddOrRemoveSingleMarks) {

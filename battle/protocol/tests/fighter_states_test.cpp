@@ -104,6 +104,20 @@ TEST_F(FighterStatesTest, APositionJumpMovesTheCountedCell) {
   EXPECT_EQ(cell.CampOccupancy[1], before);
 }
 
+TEST_F(FighterStatesTest, ALargeNpcTakesItsWholeFootprintAlong) {
+  Human& npc = Npc(2, 40001);
+  npc.Camp = 2;
+  npc.SizeKind = 3;
+  npc.CellY = npc.CellX = 5;
+  fight->AddOccupancy(1, 5, 5, 2, 3);
+  const uint16_t beside = fight->CellRecordAt(3, 3).CampOccupancy[2];
+  ASSERT_GT(beside, 0);
+  HandleBattleMessage(227, Bytes().I32(NpcId(2, 40001)).U8(12).U8(12).U8(1));
+  EXPECT_EQ(fight->CellRecordAt(3, 3).CampOccupancy[2], 0) << "the old footprint is free";
+  EXPECT_EQ(fight->CellRecordAt(10, 10).CampOccupancy[2], beside) << "the new one is counted";
+  EXPECT_EQ(npc.CellY, 12);
+}
+
 TEST_F(FighterStatesTest, TheOwnJumpInKindTwentyMovesTheView) {
   fight->BattleKind = 20;
   HandleBattleMessage(227, Bytes().I32(kOwnId).U8(2).U8(2).U8(0));

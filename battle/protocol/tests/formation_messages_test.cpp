@@ -86,11 +86,25 @@ TEST_F(FormationMessagesTest, AFormationOfAnotherMarksItsCellsQuietly) {
   EXPECT_EQ(fight->CellRecordAt(6, 6).FloodCost, 99) << "the room flooded from the leader";
 }
 
-TEST_F(FormationMessagesTest, TheOwnFormationStandsWhenItsRoomSuffices) {
+TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
+  Human& own = fight->Players[0];
+  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901));
+  EXPECT_EQ(notices->lines, Strings{"空间不足,布阵失败"});
+  EXPECT_EQ(own.FormationSkill, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Hex(sent[0].substr(0, 5)), "EC 00 00 00 00") << "236 with the skill dropped";
+
+  // Three cells of the own camp's formation: room for its three members.
+  notices->lines.clear();
+  for (int32_t column : {4, 5, 6}) {
+    fight->CellRecordAt(5, column).FormationMark = 1;
+    fight->CellRecordAt(5, column).FormationCamp = own.Camp;
+  }
   HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901).U8(1));
-  EXPECT_EQ(fight->Players[0].FormationSkill, 101901);
+  EXPECT_EQ(own.FormationSkill, 101901);
   EXPECT_EQ(notices->lines, Strings{"布阵成功"});
-  EXPECT_TRUE(SentCodes().empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(FormationMessagesTest, TheMovementLagQuestionIsAnsweredOnce) {

@@ -103,7 +103,7 @@ TEST_F(MovementMessagesTest, TheOwnFighterOnAGoalCellAsksTheServerOrIsNamed) {
       {100, 13, 9602, 1, 65, 85, true, "", ""},
   };
   for (const Case& c : cases) {
-    Commute->normalQueue.clear();
+    Sent();  // what earlier messages queued
     fakes->notices.clear();
     SceneCtrl->mapNumber = c.map;
     fight->BattleKind = c.kind;
@@ -127,16 +127,17 @@ TEST_F(MovementMessagesTest, TheOwnFighterOnAGoalCellAsksTheServerOrIsNamed) {
   }
 }
 
-TEST_F(MovementMessagesTest, AMovedSectArrayOfTheOwnCampReleasesItsCells) {
+TEST_F(MovementMessagesTest, AMovedSectArrayOfTheOwnCampReleasesItsCellsAndIsLaidAgain) {
   struct Case {
     uint8_t camp;
     int32_t skill;
     std::vector<int32_t> counts;  // the five cells' counters after the move
+    int32_t laid;                 // the new cell's counter
   };
-  const Case cases[] = {{1, 412801, {0, 1, 0, 0, 0}},   // k 2: every counter above 0 lowered
-                        {2, 412801, {1, 2, 0, 1, 1}},   // another camp's array stays
-                        {1, 0, {1, 2, 0, 1, 1}},        // no array
-                        {1, 500001, {1, 2, 0, 1, 1}}};  // no such array: the message ends
+  const Case cases[] = {{1, 412801, {0, 1, 0, 0, 0}, 1},   // k 2: every counter above 0 lowered
+                        {2, 412801, {1, 2, 0, 1, 1}, 0},   // another camp's array stays
+                        {1, 0, {1, 2, 0, 1, 1}, 0},        // no array
+                        {1, 500001, {1, 2, 0, 1, 1}, 0}};  // no such array: the message ends
   for (const Case& c : cases) {
     Human& h = Player(1, 20002, c.camp);
     Place(h, 10, 10);
@@ -146,7 +147,9 @@ TEST_F(MovementMessagesTest, AMovedSectArrayOfTheOwnCampReleasesItsCells) {
       h.SectMarkCells[j] = {uint8_t(20 + j), uint8_t(20), 0};
       fight->CellRecordAt(20, int32_t(20 + j)).SectMarks[2] = start[j - 1];
     }
+    fight->CellRecordAt(11, 11).SectMarks[2] = 0;
     HandleBattleMessage(211, Move(20002, 11, 11));
+    EXPECT_EQ(fight->CellRecordAt(11, 11).SectMarks[2], c.laid) << c.skill;
     for (size_t j = 1; j <= 5; ++j)
       EXPECT_EQ(fight->CellRecordAt(20, int32_t(20 + j)).SectMarks[2], c.counts[j - 1])
           << c.skill << " cell " << j;

@@ -174,6 +174,47 @@ TEST_F(NpcArrivalsTest, SiegeNpcsOfKindThirteenHaveFixedStrength) {
   }
 }
 
+// Rules some battle kinds hold for some NPC kinds; the same kinds elsewhere keep the message's.
+TEST_F(NpcArrivalsTest, KindRulesOfArrivingNpcs) {
+  struct Case {
+    uint8_t battleKind;
+    int32_t map, kind;
+    int32_t gaugeStep;
+    uint8_t direction;
+    int16_t status8;
+  };
+  const Case cases[] = {
+      {14, 0, 60718, 1, 1, 0},        {14, 0, 60723, 1, 1, 0},
+      {24, 0, 60681, 1, 1, 0},        {24, 0, 60718, 40, 1, 0},
+      {1, 0, 60718, 40, 1, 0},        {7, 0, 22074, 40, 3, 0},
+      {7, 0, 22108, 40, 3, 0},        {1, 0, 22074, 40, 1, 0},
+      {14, 1736808, 19076, 40, 1, 1}, {14, 1736808, 19077, 40, 1, 1},
+      {14, 1736809, 19076, 40, 1, 0},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.battleKind;
+    fight->MapId = c.map;
+    HandleBattleMessage(233, Arrival(NpcId(9, c.kind), 2, 4, 4, 1));
+    const Human& npc = fight->Npcs[9];
+    EXPECT_EQ(npc.GaugeStepMs, c.gaugeStep) << c.kind << " in kind " << int(c.battleKind);
+    EXPECT_EQ(npc.Direction, c.direction) << c.kind << " in kind " << int(c.battleKind);
+    EXPECT_EQ(npc.Statuses[8], c.status8) << c.kind << " on map " << c.map;
+  }
+}
+
+TEST_F(NpcArrivalsTest, TheOwnMercenaryArrivingIsCentredInTheView) {
+  const auto arrive = [&](size_t slot, int32_t kind, int32_t owner) {
+    Bytes message = Bytes().I32(NpcId(slot, kind)).U8(1).U8(9).U8(12).U8(0);
+    HandleBattleMessage(233, message.U8(40).U8(3).I32(owner).I32(0));
+  };
+  arrive(2, kPlainKind, kOwnId);
+  arrive(4, Human::kMercenaryKind, 20002);
+  EXPECT_EQ(fight->CentreDX, 0) << "another's mercenary, or the own NPC of another kind";
+  arrive(3, Human::kMercenaryKind, kOwnId);
+  EXPECT_EQ(fight->Npcs[3].LinkIndex, 0) << "its master is the own fighter";
+  EXPECT_NE(fight->CentreDX, 0) << "the view is asked to centre it";
+}
+
 TEST_F(NpcArrivalsTest, AGuardianTakesItsOwnersMaximumLife) {
   Player(1, 20002).MaxLife = 900;
   HandleBattleMessage(233, Arrival(NpcId(5, kGuardianKind), 1, 4, 4));

@@ -8,23 +8,21 @@
 #include <cstdint>
 #include <string>
 
-#include "base/byte_order.h"
 #include "base/file_log.h"
 #include "base/globals.h"
 #include "battle/engine/battle_answers.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/protocol/battle_receiver.h"
 #include "battle/protocol/roster_fill.h"
+#include "battle/protocol/tests/npc_table_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
-#include "world/men/managers/npc_record.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/map_fixture.h"
 
@@ -69,27 +67,9 @@ class RosterTest : public ::testing::Test {
   }
   // The wolf (size byte 34), the boar and the guard (size 0), all of look 7 and role 8.
   void WriteNpcTable() {
-    std::string file(NpcRecord::kSize, '\0');
-    const struct {
-      int32_t kind, maxLife;
-      uint8_t size;
-      const char* name;
-    } kinds[] = {{kWolf, kWolfMaxLife, 34, "Wolf"}, {kBoar, kBoarMaxLife, 0, "Boar"},
-                 {kGuard, 1, 0, "Guard"}};
-    for (const auto& k : kinds) {
-      NpcRecord r;
-      StoreLe16(r.bytes.data(), uint16_t(k.kind));
-      r.bytes[NpcRecord::kNameAt] = uint8_t(std::string(k.name).size());
-      std::copy_n(k.name, r.bytes[NpcRecord::kNameAt], r.bytes.data() + NpcRecord::kNameAt + 1);
-      StoreLe16(r.bytes.data() + 23, 8);
-      StoreLe16(r.bytes.data() + 25, 7);
-      StoreLe32(r.bytes.data() + 37, uint32_t(k.maxLife));
-      r.bytes[54] = k.size;
-      ScrambleNpcRecord(r);
-      file.append(reinterpret_cast<const char*>(r.bytes.data()), NpcRecord::kSize);
-    }
-    data_.Dir().Write("dat/Npc3.Dat", file);
-    NpcTable.Create().LoadNpcTable(1);
+    LoadNpcTableOf(data_.Dir(), {{kWolf, kWolfMaxLife, 34, "Wolf"},
+                                 {kBoar, kBoarMaxLife, 0, "Boar"},
+                                 {kGuard, 1, 0, "Guard"}});
   }
   // The error log's (or the client log's) lines written while `send` runs.
   template <class F>

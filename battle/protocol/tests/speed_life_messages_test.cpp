@@ -106,31 +106,32 @@ TEST_F(SpeedLifeMessagesTest, TheTimersAreRenewedAndTheOldOnesReleased) {
 TEST_F(SpeedLifeMessagesTest, NpcKindsFixTheirSpeedRangeAndLife) {
   struct Case {
     uint8_t battleKind;
-    int32_t npcKind, mapId;
+    int32_t npcKind, mapId, owner;
     int32_t step, range, reach, maxLife;
     bool profiled;
   };
   const Case cases[] = {
-      {14, 60718, 0, 1, 7, 0, 800, false},    {14, 60724, 0, 33, 7, 0, 800, false},
-      {24, 60695, 0, 1, 7, 0, 800, false},    {15, 44016, 0, 33, 7, 0, 100000, false},
-      {29, 60991, 0, 24, 7, 0, 800, false},   {13, 58130, 0, 33, 6, 6, 800, false},
-      {13, 58070, 0, 33, 5, 6, 800, false},   {13, 58090, 0, 33, 5, 5, 800, false},
-      {3, 41000, 19002, 33, 7, 0, 800, true}, {3, 41000, 19004, 33, 7, 0, 800, false},
+      {14, 60718, 0, 0, 1, 7, 0, 800, false},       {14, 60724, 0, 0, 33, 7, 0, 800, false},
+      {24, 60695, 0, 0, 1, 7, 0, 800, false},       {15, 44016, 0, 0, 33, 7, 0, 100000, false},
+      {29, 60991, 0, 0, 24, 7, 0, 800, false},      {13, 58130, 0, 0, 33, 6, 6, 800, false},
+      {13, 58070, 0, 0, 33, 5, 6, 800, false},      {13, 58090, 0, 0, 33, 5, 5, 800, false},
+      {3, 41000, 19002, 0, 33, 7, 0, 800, true},    {3, 41000, 19004, 0, 33, 7, 0, 800, false},
+      {3, 60236, 0, 20002, 33, 7, 0, 12345, false}, {3, 60237, 0, 20003, 33, 7, 0, 800, false},
   };
   for (const Case& c : cases) {
-    fakes->profiled.clear();
+    profiles->slots.clear();
     Human& npc = Npc(6, c.npcKind);
     npc.Reach = 0;
+    npc.LinkId = c.owner;
     fight->BattleKind = c.battleKind;
     fight->MapId = c.mapId;
-    fight->AiProfiles[6][0] = 42;
     HandleBattleMessage(213, Speeds({{npc.ManId, 33, 7}}));
     EXPECT_EQ(npc.GaugeStepMs, c.step) << c.npcKind;
     EXPECT_EQ(npc.MoveRange, c.range) << c.npcKind;
     EXPECT_EQ(npc.Reach, c.reach) << c.npcKind;
     EXPECT_EQ(npc.MaxLife, c.maxLife) << c.npcKind;
-    EXPECT_EQ(fakes->profiled == std::vector<int32_t>{6}, c.profiled) << c.mapId;
-    EXPECT_EQ(npc.AiProfileCopy[0], c.profiled ? 42 : 0) << c.mapId;
+    EXPECT_EQ(profiles->slots == std::vector<int32_t>{6}, c.profiled) << c.mapId;
+    EXPECT_EQ(npc.AiProfileCopy[0], c.profiled ? 77 : 0) << c.mapId;
     npc.AiProfileCopy = {};
   }
 }
@@ -142,6 +143,10 @@ TEST_F(SpeedLifeMessagesTest, CampChangesMoveFightersAndAskForTheResult) {
   EXPECT_EQ(other.Camp, 3);
   EXPECT_EQ(npc.Camp, 1);
   EXPECT_EQ(fight->HighestCamp, 3);
+  // The players are counted again: the own fighter in camp 1, the other in camp 3.
+  EXPECT_EQ(fight->CampCount1, 1);
+  EXPECT_EQ(fight->CampCount2, 0);
+  EXPECT_EQ(fight->CampCountOther, 1);
   EXPECT_EQ(fight->ResultCheckRequest, 1);
   EXPECT_EQ(fight->RosterChanged, 1);
 }
@@ -309,6 +314,7 @@ TEST_F(SpeedLifeMessagesTest, ABadRecordKeepsTheRecordsBeforeIt) {
   const Case cases[] = {
       {213, Speeds({{20002, 40, 3}, {slot250, 1, 1}, {20003, 40, 3}}), step, 40, 0},
       {213, Speeds({{20002, 40, 3}, {20003, 40, 3}}).str().substr(0, 12), step, 40, 0},
+      {213, Bytes().U16(65535).I32(20002).U8(40).U8(3), step, 40, 0},
       {214, Bytes().I32(20002).U8(4).I32(slot250).U8(4).I32(20003).U8(4), camp, 4, 1},
       {214, Bytes().I32(20002).U8(4).I32(20003).U8(4).str().substr(0, 9), camp, 4, 1},
       {216, Lives({{20002, 40}, {slot250, 1}, {20003, 40}}), life, 40, 500},

@@ -17,6 +17,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "world/role/own_role.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
@@ -98,11 +99,11 @@ TEST_F(FieldLoadingTest, TheKindAndMapNameTheSceneTheAreaAndTheMapHeader) {
     int32_t layout, units, type, sceneMap;
   };
   const Case cases[] = {
-      {4, 2305, "g2305", 0, 2, 5, 3, 0},     {4, 10305, "g11305", 0, 0, 5, 3, 0},
-      {9, 13207, "g13007", 0, 3, 7, 2, 0},   {1, 100103, "g1001", 3, 0, 0, 0, 0},
-      {27, 100100, "g1001", 0, 0, 0, 0, 0},  {12, 9602, "g9602", 0, 0, 0, 0, 96},
-      {12, 960207, "g9602", 7, 0, 0, 0, 0},  {13, 9601, "g9601", 0, 0, 0, 0, 96},
-      {13, 500307, "g5003", 0, 0, 0, 0, 0},  {5, 9608, "g9608", 0, 0, 0, 0, 96},
+      {4, 2305, "g2305", 0, 2, 5, 3, 0},    {4, 10305, "g11305", 0, 0, 5, 3, 0},
+      {9, 13207, "g13007", 0, 3, 7, 2, 0},  {1, 100103, "g1001", 3, 0, 0, 0, 0},
+      {27, 100100, "g1001", 0, 0, 0, 0, 0}, {12, 9602, "g9602", 0, 0, 0, 0, 96},
+      {12, 960207, "g9602", 7, 0, 0, 0, 0}, {13, 9601, "g9601", 0, 0, 0, 0, 96},
+      {13, 500307, "g5003", 0, 0, 0, 0, 0}, {5, 9608, "g9608", 0, 0, 0, 0, 96},
       {28, 100100, "", 4, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -133,7 +134,7 @@ TEST_F(FieldLoadingTest, TheAreaGivesTheFieldItsSizeGridAndAnchors) {
        {Case{14, 819100, "g8191", 1730, 1030, 64}, Case{1, 100100, "g1001", 1700, 1000, 62}}) {
     WriteScene(c.scene, {place});
     Battle(c.kind, c.map);
-    screen->LoadFieldScene(c.map);
+    Load();
     EXPECT_EQ(state->FieldWidth, c.width);
     EXPECT_EQ(state->FieldHeight, c.height);
     EXPECT_EQ(state->AreaShiftX, -200);
@@ -201,6 +202,43 @@ TEST_F(FieldLoadingTest, TheHeadquartersBattlesKeepOnlyTheGatesOfRows20And93) {
   }
 }
 
+TEST_F(FieldLoadingTest, TheKindsChangeTheirStartCells) {
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    const char* scene;
+    int32_t row, column;
+    uint8_t exists, side, exit;
+  };
+  // Every cell of the area exists and is a side-1 start cell, no exit cell; roster mode 0.
+  const Case cases[] = {
+      {7, 100100, "g1001", 5, 5, 1, 2, 0},    // the sides swap
+      {8, 990300, "g9903", 26, 50, 0, 1, 0},  // the ship's cut edge
+      {8, 990300, "g9903", 45, 10, 0, 1, 0},  // its cut stern
+      {8, 990300, "g9903", 27, 34, 1, 2, 0},  // the deck's side-2 cell
+      {8, 990300, "g9903", 10, 10, 1, 1, 0},
+      {4, 2305, "g2305", 5, 5, 1, 1, 1},      // a start cell is an exit cell
+      {9, 10207, "g10007", 19, 31, 0, 1, 1},  // field type 2 closes one cell
+      {9, 10207, "g10007", 5, 17, 1, 1, 1},
+      {9, 10207, "g10007", 5, 16, 1, 1, 0},  // not a start column of layout 0
+  };
+  for (const Case& c : cases) {
+    BattleState.Free();
+    state = &BattleState.Create();
+    WriteScene(c.scene, {BigPlace([](int32_t, int32_t) {
+                 return std::array<uint8_t, 4>{1, 1, 0, 1};
+               })});
+    Battle(c.kind, c.map);
+    screen->LoadFieldScene(c.map);
+    const CellFlags& cell = state->CellFlagsAt(c.row, c.column);
+    const std::string name = std::to_string(c.kind) + " (" + std::to_string(c.row) + ", " +
+                             std::to_string(c.column) + ")";
+    EXPECT_EQ(cell.Exists, c.exists) << name;
+    EXPECT_EQ(cell.StartSide, c.side) << name;
+    EXPECT_EQ(cell.ExitCell, c.exit) << name;
+  }
+}
+
 TEST_F(FieldLoadingTest, Kind20StartsOnlyOnRow90Columns74To81) {
   WriteScene("g1001", {BigPlace([](int32_t, int32_t) {
                return std::array<uint8_t, 4>{1, 1, 1, 1};
@@ -218,14 +256,14 @@ TEST_F(FieldLoadingTest, Kind20StartsOnlyOnRow90Columns74To81) {
 
 TEST_F(FieldLoadingTest, ThinningThatLeavesAtMostFourStartCellsRestoresThemAll) {
   // Row 5 holds ten side-1 start cells, row 6 ten side-2 cells that are no exit cells.
-  WriteScene("g1001", {Place(0, 0, 600, 400, 31, [](int32_t r, int32_t c) {
-               const bool start = (r == 5 || r == 6) && c < 10;
-               return std::array<uint8_t, 4>{1, uint8_t(start ? r - 4 : 0),
-                                             uint8_t(r == 5 && c < 10), 1};
-             })});
+  WriteScene(
+      "g1001", {Place(0, 0, 600, 400, 31, [](int32_t r, int32_t c) {
+        const bool start = (r == 5 || r == 6) && c < 10;
+        return std::array<uint8_t, 4>{1, uint8_t(start ? r - 4 : 0), uint8_t(r == 5 && c < 10), 1};
+      })});
   struct Case {
-    uint8_t draw;        // every entry of the random table
-    uint8_t exitRow5;    // what a start cell of row 5 ends with
+    uint8_t draw;      // every entry of the random table
+    uint8_t exitRow5;  // what a start cell of row 5 ends with
     uint8_t exitRow6;
   };
   // All drawn 0: no start cell is left and the area's start cells all become exit cells; all
@@ -262,11 +300,16 @@ TEST_F(FieldLoadingTest, TheOpeningReportsFollowTheThinkerTheJoinModeAndTheKind)
     bool placementLast;            // the own placement (227) is reported last
   };
   const Case cases[] = {
-      {1, 0, 1, {217, 210, 218, 219}, false}, {1, 6, 1, {238}, false},
-      {1, 5, 1, {238}, false},                {1, 8, 1, {238}, false},
-      {0, 0, 1, {}, false},                   {1, 14, 1, {}, false},
-      {1, 20, 1, {}, false},                  {1, 0, 11, {217, 210, 218, 219}, true},
-      {0, 5, 13, {238}, true},                {0, 0, 29, {}, true},
+      {1, 0, 1, {217, 210, 218, 219}, false},
+      {1, 6, 1, {238}, false},
+      {1, 5, 1, {238}, false},
+      {1, 8, 1, {238}, false},
+      {0, 0, 1, {}, false},
+      {1, 14, 1, {}, false},
+      {1, 20, 1, {}, false},
+      {1, 0, 11, {217, 210, 218, 219}, true},
+      {0, 5, 13, {238}, true},
+      {0, 0, 29, {}, true},
       {0, 0, 15, {}, true},
   };
   for (const Case& c : cases) {
@@ -313,6 +356,29 @@ TEST_F(FieldLoadingTest, TheKind9BattleOpensWithItsTwoLines) {
   EXPECT_EQ(state->TalkLines[0].TextId, 50475u);
   EXPECT_EQ(state->TalkLines[1].Speaker, 38520);
   EXPECT_EQ(state->TalkLines[1].TextId, 50476u);
+}
+
+// The duel's opponent: the first fighter in use of another kind and another camp than the own.
+TEST_F(FieldLoadingTest, TheDuelFindsTheOpponentInTheOtherCamp) {
+  wb_Role1.Create().SetRoleId(51);
+  Battle(6, 100100);
+  state->SlotCount = 50;
+  state->PlayerCount = 2;
+  state->NpcCount = 2;
+  Human& own = state->Players[0];
+  own.InUse = own.Camp = 1;
+  own.NpcKind = own.ManId = 51;
+  Human& friendly = state->Players[1];
+  friendly.InUse = friendly.Camp = 1;
+  friendly.NpcKind = friendly.ManId = 52;
+  state->Npcs[0].InUse = 1;
+  state->Npcs[0].Camp = 1;
+  state->Npcs[0].NpcKind = 40001;
+  state->Npcs[1].InUse = 1;
+  state->Npcs[1].Camp = 2;
+  state->Npcs[1].NpcKind = 40002;
+  screen->PrepareOpeningTalk();
+  EXPECT_EQ(state->DuelOpponent, 3) << "merged: two players, then the NPCs";
 }
 
 }  // namespace

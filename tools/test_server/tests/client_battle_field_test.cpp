@@ -29,8 +29,9 @@ const std::string kFieldWorld = kLoginSteps + "enter-world 51 1001 800 600\narri
 
 TEST_F(ClientBattleFieldTest, TheFieldLoadsOnceAndTheThinkingClientReportsIt) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(kFieldWorld + FieldEntry(0) + kPlacedFighters + "expect 219\nwait 500\n",
-                            {{300, "shot field.bmp"}, {320, "quit"}});
+  const int exitCode =
+      Play(kFieldWorld + FieldEntry(0) + kPlacedFighters + "expect 219\nwait 500\n",
+           {{300, "shot field.bmp"}, {320, "quit"}});
   const std::string logs = ClientLogs();
   EXPECT_EQ(exitCode, 0) << logs;
   for (const uint8_t code : {227, 217, 210, 218, 219})
@@ -58,8 +59,8 @@ TEST_F(ClientBattleFieldTest, TheFieldLoadsOnceAndTheThinkingClientReportsIt) {
 
 TEST_F(ClientBattleFieldTest, AWatchingClientReportsOnlyThatItWatches) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(kFieldWorld + FieldEntry(6) + kPlacedFighters + "expect 238\nwait 500\n",
-                            {{320, "quit"}});
+  const int exitCode = Play(
+      kFieldWorld + FieldEntry(6) + kPlacedFighters + "expect 238\nwait 500\n", {{320, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(Received(238).size(), 1u);
   for (const uint8_t code : {227, 217, 210, 218, 219})

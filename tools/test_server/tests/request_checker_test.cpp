@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/battle_wire.h"
 #include "net/check_bytes.h"
 #include "net/extension_requests.h"
 #include "net/msg_sender.h"
@@ -360,6 +361,50 @@ TEST_F(RequestCheckerTest, TheNpcRosterPassesWithItsSumAndCheckValuesOnly) {
   wrongSum[1] = char(wrongSum[1] ^ 1);
   EXPECT_TRUE(Fault(wrongSum));
   EXPECT_TRUE(Fault(roster.substr(0, roster.size() - 1))) << "cut short";
+}
+
+// The client's check byte of a battle message of the code.
+uint8_t BattleCheck(uint8_t code) {
+  return CheckByteByNumber(BattleCheckVariant(code));
+}
+
+TEST_F(RequestCheckerTest, BattleMessagesPassWithTheirCodesCheckByteAtItsPlace) {
+  const std::string hitReport =
+      Bytes().U8(216).I32(1).U8(2).I32(3).I32(4).U32(5).U8(BattleCheck(216)).str();
+  const std::string camp = Bytes().U8(214).I32(4000).U8(1).U8(BattleCheck(214)).str();
+  const std::string cells = Bytes().U8(217).U16(7).U8(BattleCheck(217)).U8(20).U8(5).str();
+  for (const std::string& m : {hitReport, camp, cells}) {
+    EXPECT_EQ(Fault(m), std::nullopt) << int(uint8_t(m[0]));
+    std::string wrong = m;
+    const size_t at = m[0] == char(216) ? m.size() - 1 : m[0] == char(214) ? 6 : 3;
+    wrong[at] = char(wrong[at] ^ 1);
+    ASSERT_TRUE(Fault(wrong)) << int(uint8_t(m[0]));
+    EXPECT_NE(Fault(wrong)->find("check byte"), std::string::npos) << *Fault(wrong);
+  }
+  EXPECT_TRUE(Fault(camp.substr(0, 5))) << "cut before its check byte";
+  EXPECT_EQ(Fault(Bytes().U8(237).U8(3).str()), std::nullopt) << "no check byte";
+  EXPECT_EQ(Fault(Bytes().U8(249).str()), std::nullopt);
+}
+
+TEST_F(RequestCheckerTest, ABattleMessagesStampMustHoldANewSequenceValueOfTheBattle) {
+  RequestChecker checker;
+  checker.EnterBattle(13);
+  const auto command = [](uint32_t sequence, int32_t base) {
+    return Bytes()
+        .U8(222)
+        .I32(4000)
+        .U8(9)
+        .U32(BattleStamp(sequence, base))
+        .U8(BattleCheck(222))
+        .str();
+  };
+  const auto fault = [&](const std::string& m) {
+    return checker.Fault(m, CurrentSessionKey(), kIdentity);
+  };
+  EXPECT_EQ(fault(command(7, 13)), std::nullopt);
+  EXPECT_EQ(fault(command(14, 13)), std::nullopt);
+  ASSERT_TRUE(fault(command(14, 13))) << "taken once";
+  EXPECT_NE(fault(command(14, 13))->find("sequence value 14"), std::string::npos);
 }
 
 }  // namespace

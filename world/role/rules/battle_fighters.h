@@ -196,8 +196,8 @@ struct Human {
   uint8_t TrailMark = 0;  // the kind of mark left where the fighter falls
 
   // ---- The battle command sender ----
-  // An NPC's cell under the battle's cell mask, as kept and reported; the engine derives CellX
-  // and CellY from it.
+  // An NPC's cell under the battle's cell mask (BattleMasks::cellY, cellX), kept beside CellY and
+  // CellX by whoever places the NPC; the reports mask the present cell themselves.
   uint8_t MaskedCellX = 0, MaskedCellY = 0;
   // The rest of the action-item block besides UseItemId: value, kind byte, class and count
   // bytes, the item's table index.

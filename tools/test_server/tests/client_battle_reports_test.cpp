@@ -1,0 +1,44 @@
+// End to end, the server's battle messages that the client answers in a solo battle of kind 1:
+// the movement-lag question (237) and a formation the server sets without room for it (236).
+#include <string>
+
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+class ClientBattleReportsTest : public ClientTest {};
+
+// The own role (10001) alone in a battle of kind 1, placed on cell (5, 5) of camp 1.
+const std::string kSoloBattle = kLoginSteps +
+                                "enter-world 51 1001 800 600\n"
+                                "arrive\n"
+                                "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+                                "send 220 w:1 l:10001 b:1 b:5 b:5 b:0 l:100 w:0 b:0 b:0 l:0\n"
+                                "wait 1000\n";
+
+TEST_F(ClientBattleReportsTest, TheMovementLagQuestionIsAnsweredWithOneByte) {
+  const int exitCode = Play(kSoloBattle +
+                                "send 237\n"
+                                "expect 237 = ..\n"
+                                "send 237 b:9\n"
+                                "expect 237 = ..\n",
+                            {{400, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(237).size(), 2u);
+}
+
+// The server sets the own formation (236) on a field without cells: there is no room for its
+// three members, so the client drops it and tells the server with its own 236 (the formation
+// skill, now 0, and the check byte); members bound to another art (238) then change nothing more.
+TEST_F(ClientBattleReportsTest, AFormationWithoutRoomIsDroppedAndReported) {
+  const int exitCode = Play(kSoloBattle +
+                                "send 236 l:10001 l:101901\n"
+                                "expect 236 = 00 00 00 00 ..\n"
+                                "send 238 l:10001 w:0 w:0 w:0 w:0 w:1113\n"
+                                "wait 1000\n",
+                            {{400, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(236).size(), 1u) << "the dropped formation is reported once";
+}
+
+}  // namespace
