@@ -149,7 +149,8 @@ bool TLUMEK_Fight::InTargetReach(GridPoint p, GridPoint t, int32_t kind, int32_t
   const int32_t d = Distance(p, t);
   bool result = false;
   if (IsPlainAimKind(v.reduced)) result = d <= v.reach;
-  if (v.reduced == 2 && !WithinSquare(p, t, v.half)) result = false;
+  // A normal attack reaches the eight cells around the fighter, never the fighter's own cell.
+  if (v.reduced == 2 && (d == 0 || !WithinSquare(p, t, v.half))) result = false;
   if (!IsSkillKind(v.reduced)) return result;
   if (NpcNeighbour(record, v, side, p, t)) result = true;
   if (const std::optional<bool> shared = SharedShape(v, p, t)) return result || *shared;

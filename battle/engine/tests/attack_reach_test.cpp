@@ -49,7 +49,7 @@ class AttackReachTest : public ::testing::Test {
 
 TEST_F(AttackReachTest, NormalAttackAimsAtTheSquareAroundAndCoversTheAimOnly) {
   SetSkill(Own(), 0, 9, 9);  // the record's bytes do not matter for kind 2
-  EXPECT_EQ(Aimable(2), Around(kT, true, true, true));
+  EXPECT_EQ(Aimable(2), Around(kT, true, true, false)) << "the eight cells around, not the own";
   EXPECT_FALSE(fight->InTargetReach({8, 10}, kT, 2, 1, 0));
   EXPECT_EQ(Covered({11, 11}, 2), (CellSet{{10, 10}}));
 }

@@ -162,8 +162,10 @@ TEST_F(RangeMarksTest, TheAttackReachesTheEightNeighbours) {
   fight->PendingCommand = 2;
   fight->Players[0].Reach = 4;
   fight->MarkRange(2, 0);
-  // The own cell and its eight neighbours, not the cells two steps straight out.
-  EXPECT_EQ(Marked(&CellRecord::RangeMark), Square(9, 11, 9, 11));
+  // The eight neighbours: neither the own cell nor the cells two steps straight out.
+  CellSet around = Square(9, 11, 9, 11);
+  around.erase({10, 10});
+  EXPECT_EQ(Marked(&CellRecord::RangeMark), around);
   EXPECT_EQ(fight->RangeMarked, 1);
   EXPECT_EQ(fight->RangeMarkedToo, 1);
 }
