@@ -155,30 +155,34 @@ TEST_F(FieldLoadingTest, AFieldThatCannotBeBuiltHasNoCells) {
   const auto open = [](int32_t, int32_t) { return std::array<uint8_t, 4>{1, 1, 1, 1}; };
   struct Case {
     const char* what;
+    uint8_t kind;
     int32_t map;
-    bool writeScene;
+    const char* scene;  // null: no scene written
     ScenePlaceSpec place;
   };
   const Case cases[] = {
-      {"an area of 252 cells", 100100, true, Place(0, 0, 100, 100, 252, open)},
-      {"4096 pixels high", 100100, true, Place(0, 0, 100, 3996, 10, open)},
-      {"no scene", 100100, false, Place(0, 0, 100, 100, 10, open)},
-      {"area 12", 100112, true, Place(0, 0, 100, 100, 10, open)},
-      {"area 1 of a scene with one", 100101, true, Place(0, 0, 100, 100, 10, open)},
+      {"an area of 252 cells", 1, 100100, "g1001", Place(0, 0, 100, 100, 252, open)},
+      {"4096 pixels high", 1, 100100, "g1001", Place(0, 0, 100, 3996, 10, open)},
+      {"no scene", 1, 100100, nullptr, Place(0, 0, 100, 100, 10, open)},
+      {"area 12", 1, 100112, "g1001", Place(0, 0, 100, 100, 10, open)},
+      {"area 1 of a scene with one", 1, 100101, "g1001", Place(0, 0, 100, 100, 10, open)},
+      {"4096 pixels high with map 819100's 30", 14, 819100, "g8191",
+       Place(0, 0, 100, 3966, 10, open)},
   };
   for (const Case& c : cases) {
+    BattleState.Free();
+    state = &BattleState.Create();
     dir.Write("dat/WSG.dat", MrgWriter().Build());
-    if (c.writeScene) WriteScene("g1001", {c.place});
-    if (!c.writeScene) {
+    if (c.scene) WriteScene(c.scene, {c.place});
+    if (!c.scene) {
       SceneHandle.Free();
       SceneHandle.Create();
     }
     state->CellFlagsAt(0, 0).Exists = 1;
-    state->GridSize = 20;
-    Battle(1, c.map);
-    screen->LoadFieldScene(c.map);
+    Battle(c.kind, c.map);
+    Load();
     EXPECT_EQ(state->CellFlagsAt(0, 0).Exists, 0) << c.what;
-    EXPECT_EQ(state->GridSize, 0) << c.what;
+    EXPECT_EQ(state->GridSize, 0) << c.what << ": the set-up keeps the grid one cell";
   }
 }
 
