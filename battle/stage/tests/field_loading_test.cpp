@@ -282,6 +282,22 @@ TEST_F(FieldLoadingTest, ThinningThatLeavesAtMostFourStartCellsRestoresThemAll) 
   }
 }
 
+// Kind 4 thins its start cells by a draw of three; a draw of 2 is no start cell either.
+TEST_F(FieldLoadingTest, Kind4KeepsTheStartCellsDrawn1) {
+  // Row 5 holds ten side-1 start cells; column c draws the table's entry 5 + 2c.
+  WriteScene("g2305", {Place(0, 0, 600, 400, 31, [](int32_t r, int32_t c) {
+               return std::array<uint8_t, 4>{1, uint8_t(r == 5 && c < 10), 0, 1};
+             })});
+  for (auto& row : screen->RandomTable) row.fill(0);
+  const uint8_t draws[10] = {1, 1, 1, 1, 1, 0, 2, 2, 4, 5};
+  for (int32_t c = 0; c < 10; ++c) screen->RandomTable[5 + 2 * c][5 + 2 * c] = draws[c];
+  Battle(4, 2305);
+  state->RosterMode = 2;
+  screen->LoadFieldScene(2305);
+  for (int32_t c = 0; c < 10; ++c)
+    EXPECT_EQ(state->CellFlagsAt(5, c).ExitCell, draws[c] % 3 == 1) << "column " << c;
+}
+
 TEST_F(FieldLoadingTest, TheFieldLoadsOnceWhenBothItsFlagsAreSet) {
   WriteScene("g1001", {Place(0, 0, 600, 400, 31, [](int32_t, int32_t) {
                return std::array<uint8_t, 4>{1, 0, 0, 1};
