@@ -9,9 +9,6 @@
 
 namespace {
 
-// The field picture's height stays within what the battle screen can draw.
-constexpr int32_t kMaxFieldHeight = 4096;
-
 const char* AreaFault(const SceneBattlePlace& area) {
   if (area.side == 0) return "has no cells";
   if (area.side > kGridSide) return "has more than 251 cells a side";
@@ -26,6 +23,8 @@ const char* AreaFault(const SceneBattlePlace& area) {
 void ClearBattleField(TLUMEK_Fight& state) {
   for (int32_t r = 0; r < kGridSide; ++r)
     for (int32_t c = 0; c < kGridSide; ++c) state.CellFlagsAt(r, c) = CellFlags{};
+  // No size either, so that the set-up's grid from the field's height stays one cell.
+  state.FieldWidth = state.FieldHeight = 0;
   state.GridSize = 0;
 }
 

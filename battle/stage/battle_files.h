@@ -26,5 +26,7 @@ void CopyAreaCells(TLUMEK_Fight& state, const SceneBattlePlace& area, int32_t la
 // Copies a scene's battle area into the state (a scripted battle's field): its edges, its grid
 // (GridSize from the area's side); false as TakeAreaEdges.
 bool TakeBattleArea(TLUMEK_Fight& state, const SceneBattlePlace& area);
-// No cells: every cell flag cleared, the grid one cell.
+// The field picture's height stays below this, within what the battle screen can draw.
+inline constexpr int32_t kMaxFieldHeight = 4096;
+// No cells: every cell flag cleared, no size, the grid one cell.
 void ClearBattleField(TLUMEK_Fight& state);

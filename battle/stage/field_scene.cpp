@@ -100,6 +100,8 @@ void TLUMEK::LoadFieldScene(int32_t map) {
   if (kind == 14 && map == 819100) {
     state.FieldWidth += 30;
     state.FieldHeight += 30;
+    if (state.FieldHeight >= kMaxFieldHeight)
+      return noField("of map 819100 is 4096 pixels high or more");
   }
   // The set-up that follows anchors the cells on this grid.
   state.GridSize = TLUMEK_Fight::GridSizeFor(state.FieldHeight);

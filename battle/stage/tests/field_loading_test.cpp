@@ -155,30 +155,34 @@ TEST_F(FieldLoadingTest, AFieldThatCannotBeBuiltHasNoCells) {
   const auto open = [](int32_t, int32_t) { return std::array<uint8_t, 4>{1, 1, 1, 1}; };
   struct Case {
     const char* what;
+    uint8_t kind;
     int32_t map;
-    bool writeScene;
+    const char* scene;  // null: no scene written
     ScenePlaceSpec place;
   };
   const Case cases[] = {
-      {"an area of 252 cells", 100100, true, Place(0, 0, 100, 100, 252, open)},
-      {"4096 pixels high", 100100, true, Place(0, 0, 100, 3996, 10, open)},
-      {"no scene", 100100, false, Place(0, 0, 100, 100, 10, open)},
-      {"area 12", 100112, true, Place(0, 0, 100, 100, 10, open)},
-      {"area 1 of a scene with one", 100101, true, Place(0, 0, 100, 100, 10, open)},
+      {"an area of 252 cells", 1, 100100, "g1001", Place(0, 0, 100, 100, 252, open)},
+      {"4096 pixels high", 1, 100100, "g1001", Place(0, 0, 100, 3996, 10, open)},
+      {"no scene", 1, 100100, nullptr, Place(0, 0, 100, 100, 10, open)},
+      {"area 12", 1, 100112, "g1001", Place(0, 0, 100, 100, 10, open)},
+      {"area 1 of a scene with one", 1, 100101, "g1001", Place(0, 0, 100, 100, 10, open)},
+      {"4096 pixels high with map 819100's 30", 14, 819100, "g8191",
+       Place(0, 0, 100, 3966, 10, open)},
   };
   for (const Case& c : cases) {
+    BattleState.Free();
+    state = &BattleState.Create();
     dir.Write("dat/WSG.dat", MrgWriter().Build());
-    if (c.writeScene) WriteScene("g1001", {c.place});
-    if (!c.writeScene) {
+    if (c.scene) WriteScene(c.scene, {c.place});
+    if (!c.scene) {
       SceneHandle.Free();
       SceneHandle.Create();
     }
     state->CellFlagsAt(0, 0).Exists = 1;
-    state->GridSize = 20;
-    Battle(1, c.map);
-    screen->LoadFieldScene(c.map);
+    Battle(c.kind, c.map);
+    Load();
     EXPECT_EQ(state->CellFlagsAt(0, 0).Exists, 0) << c.what;
-    EXPECT_EQ(state->GridSize, 0) << c.what;
+    EXPECT_EQ(state->GridSize, 0) << c.what << ": the set-up keeps the grid one cell";
   }
 }
 
@@ -276,6 +280,22 @@ TEST_F(FieldLoadingTest, ThinningThatLeavesAtMostFourStartCellsRestoresThemAll) 
     EXPECT_EQ(state->CellFlagsAt(5, 3).ExitCell, c.exitRow5) << int(c.draw);
     EXPECT_EQ(state->CellFlagsAt(6, 3).ExitCell, c.exitRow6) << int(c.draw);
   }
+}
+
+// Kind 4 thins its start cells by a draw of three; a draw of 2 is no start cell either.
+TEST_F(FieldLoadingTest, Kind4KeepsTheStartCellsDrawn1) {
+  // Row 5 holds ten side-1 start cells; column c draws the table's entry 5 + 2c.
+  WriteScene("g2305", {Place(0, 0, 600, 400, 31, [](int32_t r, int32_t c) {
+               return std::array<uint8_t, 4>{1, uint8_t(r == 5 && c < 10), 0, 1};
+             })});
+  for (auto& row : screen->RandomTable) row.fill(0);
+  const uint8_t draws[10] = {1, 1, 1, 1, 1, 0, 2, 2, 4, 5};
+  for (int32_t c = 0; c < 10; ++c) screen->RandomTable[5 + 2 * c][5 + 2 * c] = draws[c];
+  Battle(4, 2305);
+  state->RosterMode = 2;
+  screen->LoadFieldScene(2305);
+  for (int32_t c = 0; c < 10; ++c)
+    EXPECT_EQ(state->CellFlagsAt(5, c).ExitCell, draws[c] % 3 == 1) << "column " << c;
 }
 
 TEST_F(FieldLoadingTest, TheFieldLoadsOnceWhenBothItsFlagsAreSet) {
