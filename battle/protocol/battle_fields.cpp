@@ -80,8 +80,9 @@ void AppendBattleLog(const std::string& text) {
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);
   const std::string line = text + " " + time + "\r\n";
   platform::File file;
+  // The line sits in the stream's buffer until flushed: a full disk shows only then.
   if (!file.Open("ab198.txt", platform::File::Mode::Append) ||
-      !file.Write(line.data(), line.size())) {
+      !file.Write(line.data(), line.size()) || !file.Flush()) {
     WriteErrorLog("battle trace: ab198.txt could not be written");
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/file_log.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
@@ -20,44 +21,55 @@ uint16_t SingleMarkValue(int32_t x, int32_t y) {
   return (x == 35 && y == 32) || (x == 52 && y == 53) ? 41131 : 41132;
 }
 
-// A full list ends the message: one log line, however many marks the server sent beyond it.
-void AddMark(TLUMEK_Fight& state, const BattleMessage& m, int32_t x, int32_t y, uint16_t value,
-             int32_t list) {
-  if (state.Markers[size_t(list - 1)].Count >= kMarkersPerList) {
-    m.Fail("marker list " + std::to_string(list) + " full");
-  }
+// A full list refuses the mark (it never grows into the next list); the message goes on, so a
+// removal after it still applies. Answers whether the mark was added.
+bool AddMark(TLUMEK_Fight& state, int32_t x, int32_t y, uint16_t value, int32_t list) {
+  if (state.Markers[size_t(list - 1)].Count >= kMarkersPerList) return false;
   state.EditMapMarker(uint8_t(x), uint8_t(y), false, value, list);
+  return true;
+}
+
+// One log line for a message's refused marks, however many.
+void LogRefused(int32_t list, int32_t refused) {
+  if (refused == 0) return;
+  WriteErrorLog("battle message 210: marker list " + std::to_string(list) + " full, " +
+                std::to_string(refused) + " marks refused");
 }
 
 void MarkSingle(TLUMEK_Fight& state, const BattleMessage& m) {
   const uint8_t y = m.CellByte(1), x = m.CellByte(2);
-  AddMark(state, m, x, y, SingleMarkValue(x, y), kSingleList);
+  LogRefused(kSingleList, !AddMark(state, x, y, SingleMarkValue(x, y), kSingleList));
 }
 
 // 4 by 4 blocks from each (y, x): the cells of a block past the field's edge are not marked.
 void MarkBlocks(TLUMEK_Fight& state, const BattleMessage& m) {
   const size_t pairs = (m.Size() - 1) / 2;
+  int32_t refused = 0;
   for (size_t i = 0; i < pairs; ++i) {
     const int32_t y0 = m.CellByte(1 + 2 * i), x0 = m.CellByte(2 + 2 * i);
     for (int32_t y = y0; y < y0 + kBlockSide && y < TLUMEK_Fight::kGridSide; ++y) {
       for (int32_t x = x0; x < x0 + kBlockSide && x < TLUMEK_Fight::kGridSide; ++x) {
-        AddMark(state, m, x, y, kBlockValue, kBlockList);
+        refused += !AddMark(state, x, y, kBlockValue, kBlockList);
       }
     }
   }
+  LogRefused(kBlockList, refused);
 }
 
-// (y, x, flag): flag 1 adds a mark of value 0, anything else removes the cell's mark.
+// (y, x, flag): flag 1 adds a mark of value 0, anything else removes the cell's mark. A removal
+// addresses no cell: one off the field finds no mark and changes nothing.
 void EditSingles(TLUMEK_Fight& state, const BattleMessage& m) {
   const size_t triples = (m.Size() - 1) / 3;
+  int32_t refused = 0;
   for (size_t i = 0; i < triples; ++i) {
-    const uint8_t y = m.CellByte(1 + 3 * i), x = m.CellByte(2 + 3 * i);
-    if (m.Flag(3 + 3 * i)) {
-      AddMark(state, m, x, y, 0, kSingleList);
+    const size_t at = 1 + 3 * i;
+    if (m.Flag(at + 2)) {
+      refused += !AddMark(state, m.CellByte(at + 1), m.CellByte(at), 0, kSingleList);
     } else {
-      state.EditMapMarker(x, y, true, 0, kSingleList);
+      state.EditMapMarker(m.Byte(at + 1), m.Byte(at), true, 0, kSingleList);
     }
   }
+  LogRefused(kSingleList, refused);
 }
 
 // The first four entries' values of the third list; their flags, cells and the count stay.

@@ -124,20 +124,29 @@ TEST(BattleLogTest, EachCallAppendsOneLineWithItsTime) {
 }
 
 // A trace that cannot be written is logged and dropped; the battle goes on.
+// The file cannot be opened (a folder of its name), or it opens and the bytes find no room
+// (the full device, noticed only when the buffered line goes out).
 TEST(BattleLogTest, AFailedWriteIsLoggedAndTheCallerGoesOn) {
-  TempDir dir;
-  dir.MakeDir("ab198.txt");
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());
-  TempDir logs;
-  OpenClientLogs(logs.Path());
-  EXPECT_NO_THROW(AppendBattleLog("lost"));
-  const std::string logFile = ErrorLogFile->FileName();
-  CloseClientLogs();
-  std::filesystem::current_path(before);
-  std::string log;
-  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
-  EXPECT_NE(log.find("battle trace: ab198.txt could not be written"), std::string::npos) << log;
+  for (const bool fullDevice : {false, true}) {
+    TempDir dir;
+    if (fullDevice) {
+      std::filesystem::create_symlink("/dev/full", dir.Path() + "/ab198.txt");
+    } else {
+      dir.MakeDir("ab198.txt");
+    }
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    TempDir logs;
+    OpenClientLogs(logs.Path());
+    EXPECT_NO_THROW(AppendBattleLog("lost"));
+    const std::string logFile = ErrorLogFile->FileName();
+    CloseClientLogs();
+    std::filesystem::current_path(before);
+    std::string log;
+    ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+    EXPECT_NE(log.find("battle trace: ab198.txt could not be written"), std::string::npos)
+        << (fullDevice ? "full device: " : "folder: ") << log;
+  }
 }
 
 TEST_F(PickUpTest, TheTraceWantsTheSwitchAndATestRole) {

@@ -204,8 +204,8 @@ TEST_F(BattleReceiverTest, BlocksMarkFourByFourCellsRowByRow) {
   EXPECT_EQ(List(2).Count, 18);
   EXPECT_GE(fight->FindMapMarker(2, 250, 249), 0);
   EXPECT_GE(fight->FindMapMarker(2, 250, 250), 0);
-  // Six more blocks would make 114 marks: the list keeps 100 and the message ends at the
-  // first mark beyond, with one log line however many follow.
+  // Six more blocks would make 114 marks: the list keeps 100 and refuses the other 14, with
+  // one log line for them all.
   TempDir logs;
   OpenClientLogs(logs.Path());
   HandleBattleMessage(210, Bytes{2, 30, 30, 40, 40, 50, 50, 60, 60, 70, 70, 80, 80});
@@ -216,7 +216,7 @@ TEST_F(BattleReceiverTest, BlocksMarkFourByFourCellsRowByRow) {
   std::string log;
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-  EXPECT_NE(log.find("marker list 2 full"), std::string::npos) << log;
+  EXPECT_NE(log.find("marker list 2 full, 14 marks refused"), std::string::npos) << log;
 }
 
 TEST_F(BattleReceiverTest, TriplesAddOrRemoveSingleMarks) {
@@ -227,6 +227,29 @@ TEST_F(BattleReceiverTest, TriplesAddOrRemoveSingleMarks) {
   ASSERT_EQ(List(1).Count, 2);
   EXPECT_EQ(fight->FindMapMarker(1, 6, 5), -1);
   EXPECT_EQ(fight->FindMapMarker(1, 9, 9), 0) << "the last entry took the removed one's place";
+}
+
+// A full list refuses the added marks and the message goes on: a removal after them applies,
+// a removal off the field changes nothing, and an add after the removal finds room.
+TEST_F(BattleReceiverTest, AFullListRefusesAddsAndTheRestOfTheMessageApplies) {
+  for (int32_t i = 0; i < kMarkersPerList; ++i) {
+    fight->EditMapMarker(uint8_t(i), 0, false, 0, 1);
+  }
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  HandleBattleMessage(210, Bytes{3, 9, 9, 1, 7, 7, 1, 0, 5, 0, 251, 251, 0, 9, 8, 1});
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  EXPECT_EQ(List(1).Count, 100);
+  EXPECT_EQ(fight->FindMapMarker(1, 5, 0), -1) << "removed after the refused adds";
+  EXPECT_GE(fight->FindMapMarker(1, 8, 9), 0) << "added into the freed room";
+  EXPECT_EQ(fight->FindMapMarker(1, 9, 9), -1);
+  EXPECT_EQ(fight->FindMapMarker(1, 7, 7), -1);
+  EXPECT_EQ(List(2).Count, 0) << "never into the next list";
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("marker list 1 full, 2 marks refused"), std::string::npos) << log;
 }
 
 TEST_F(BattleReceiverTest, TheThirdListsValuesComeInFourBytesEach) {
