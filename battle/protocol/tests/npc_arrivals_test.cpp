@@ -156,6 +156,35 @@ TEST_F(NpcArrivalsTest, AMountFacingTwoFiftyFiveFacesLikeTheOwnFighter) {
   EXPECT_EQ(fight->Npcs[3].Direction, 255) << "other kinds keep the byte";
 }
 
+// Mounts and riding beasts take the life the message carries and, while their owner rides, his
+// horse's name; other kinds keep the table's life whatever the message carries.
+TEST_F(NpcArrivalsTest, AMountTakesTheCarriedLifeAndTheRiddenHorsesName) {
+  Twb_Man* ownMan = ManManager->GetManById(kOwnId);
+  ownMan->MountHorse(0);
+  ownMan->horse->SetName("Blaze");
+  const auto arrive = [&](int32_t kind, int32_t owner) -> const Human& {
+    Bytes message = Bytes().I32(NpcId(6, kind)).U8(1).U8(4).U8(4).U8(0);
+    HandleBattleMessage(233, message.U8(40).U8(3).I32(owner).I32(777));
+    return fight->Npcs[6];
+  };
+  struct Case {
+    int32_t kind, owner;
+    bool riding;
+    const char* name;
+    int32_t life;
+  };
+  const Case cases[] = {{kMountKind, kOwnId, false, "Steed", 777},
+                        {kMountKind, kOwnId, true, "Blaze", 777},
+                        {kMountKind, 20002, true, "Steed", 777},
+                        {kPlainKind, kOwnId, true, "Wolf", 300}};
+  for (const Case& c : cases) {
+    if (c.riding) ownMan->StartRiding();
+    const Human& npc = arrive(c.kind, c.owner);
+    EXPECT_EQ(npc.Name, c.name) << c.kind << " owned by " << c.owner << " riding " << c.riding;
+    EXPECT_EQ(npc.Life, c.life) << c.kind;
+  }
+}
+
 TEST_F(NpcArrivalsTest, SiegeNpcsOfKindThirteenHaveFixedStrength) {
   fight->BattleKind = 13;
   struct Case {
