@@ -276,6 +276,7 @@ TEST_F(NpcArrivalsTest, TheOwnCarriageIsLinkedPlacedInItsZoneAndReported) {
   own.Camp = 4;  // searches the zone of camp 2
   own.CellY = 3;
   own.CellX = 3;
+  own.Direction = 5;
   StartCell(1, 1, 4);
   StartCell(2, 2, 2);
   HandleBattleMessage(234, Carriage(NpcId(8, kCarriageKind), kOwnId, 10));
@@ -289,6 +290,7 @@ TEST_F(NpcArrivalsTest, TheOwnCarriageIsLinkedPlacedInItsZoneAndReported) {
   EXPECT_EQ(cart.MaxLife, 600);
   EXPECT_EQ(cart.Life, 123);
   EXPECT_EQ(cart.AiBehaviour, 4);
+  EXPECT_EQ(cart.Direction, 0) << "faces as its owner turned toward it (its cell is above his)";
   EXPECT_EQ(SentCodes(), std::vector<int>{227});
   EXPECT_EQ(profiles->slots, std::vector<int32_t>{8});
 }
@@ -296,11 +298,14 @@ TEST_F(NpcArrivalsTest, TheOwnCarriageIsLinkedPlacedInItsZoneAndReported) {
 TEST_F(NpcArrivalsTest, AnothersCarriageIsPlacedWithoutAReport) {
   Human& owner = Player(1, 20002);
   owner.Camp = 1;
+  owner.CellY = owner.CellX = 4;
+  owner.Direction = 6;
   StartCell(4, 4, 1);
   HandleBattleMessage(234, Carriage(NpcId(8, kCarriageKind), 20002, 1));
   const Human& cart = fight->Npcs[8];
   EXPECT_EQ(cart.Name, "Cart") << "the owner's man is not here: the table's name";
   EXPECT_EQ(cart.CellY, 4);
+  EXPECT_EQ(cart.Direction, 6) << "on its owner's own cell it keeps his facing";
   EXPECT_EQ(fight->Players[0].LinkedNpc2, -1);
   EXPECT_TRUE(SentCodes().empty());
 }
