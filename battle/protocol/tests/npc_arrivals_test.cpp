@@ -156,6 +156,35 @@ TEST_F(NpcArrivalsTest, AMountFacingTwoFiftyFiveFacesLikeTheOwnFighter) {
   EXPECT_EQ(fight->Npcs[3].Direction, 255) << "other kinds keep the byte";
 }
 
+// Mounts and riding beasts take the life the message carries and, while their owner rides, his
+// horse's name; other kinds keep the table's life whatever the message carries.
+TEST_F(NpcArrivalsTest, AMountTakesTheCarriedLifeAndTheRiddenHorsesName) {
+  Twb_Man* ownMan = ManManager->GetManById(kOwnId);
+  ownMan->MountHorse(0);
+  ownMan->horse->SetName("Blaze");
+  const auto arrive = [&](int32_t kind, int32_t owner) -> const Human& {
+    Bytes message = Bytes().I32(NpcId(6, kind)).U8(1).U8(4).U8(4).U8(0);
+    HandleBattleMessage(233, message.U8(40).U8(3).I32(owner).I32(777));
+    return fight->Npcs[6];
+  };
+  struct Case {
+    int32_t kind, owner;
+    bool riding;
+    const char* name;
+    int32_t life;
+  };
+  const Case cases[] = {{kMountKind, kOwnId, false, "Steed", 777},
+                        {kMountKind, kOwnId, true, "Blaze", 777},
+                        {kMountKind, 20002, true, "Steed", 777},
+                        {kPlainKind, kOwnId, true, "Wolf", 300}};
+  for (const Case& c : cases) {
+    if (c.riding) ownMan->StartRiding();
+    const Human& npc = arrive(c.kind, c.owner);
+    EXPECT_EQ(npc.Name, c.name) << c.kind << " owned by " << c.owner << " riding " << c.riding;
+    EXPECT_EQ(npc.Life, c.life) << c.kind;
+  }
+}
+
 TEST_F(NpcArrivalsTest, SiegeNpcsOfKindThirteenHaveFixedStrength) {
   fight->BattleKind = 13;
   struct Case {
@@ -247,6 +276,7 @@ TEST_F(NpcArrivalsTest, TheOwnCarriageIsLinkedPlacedInItsZoneAndReported) {
   own.Camp = 4;  // searches the zone of camp 2
   own.CellY = 3;
   own.CellX = 3;
+  own.Direction = 5;
   StartCell(1, 1, 4);
   StartCell(2, 2, 2);
   HandleBattleMessage(234, Carriage(NpcId(8, kCarriageKind), kOwnId, 10));
@@ -260,6 +290,7 @@ TEST_F(NpcArrivalsTest, TheOwnCarriageIsLinkedPlacedInItsZoneAndReported) {
   EXPECT_EQ(cart.MaxLife, 600);
   EXPECT_EQ(cart.Life, 123);
   EXPECT_EQ(cart.AiBehaviour, 4);
+  EXPECT_EQ(cart.Direction, 0) << "faces as its owner turned toward it (its cell is above his)";
   EXPECT_EQ(SentCodes(), std::vector<int>{227});
   EXPECT_EQ(profiles->slots, std::vector<int32_t>{8});
 }
@@ -267,11 +298,14 @@ TEST_F(NpcArrivalsTest, TheOwnCarriageIsLinkedPlacedInItsZoneAndReported) {
 TEST_F(NpcArrivalsTest, AnothersCarriageIsPlacedWithoutAReport) {
   Human& owner = Player(1, 20002);
   owner.Camp = 1;
+  owner.CellY = owner.CellX = 4;
+  owner.Direction = 6;
   StartCell(4, 4, 1);
   HandleBattleMessage(234, Carriage(NpcId(8, kCarriageKind), 20002, 1));
   const Human& cart = fight->Npcs[8];
   EXPECT_EQ(cart.Name, "Cart") << "the owner's man is not here: the table's name";
   EXPECT_EQ(cart.CellY, 4);
+  EXPECT_EQ(cart.Direction, 6) << "on its owner's own cell it keeps his facing";
   EXPECT_EQ(fight->Players[0].LinkedNpc2, -1);
   EXPECT_TRUE(SentCodes().empty());
 }
