@@ -146,7 +146,8 @@ void CheckPlacement(const TLUMEK_Fight& state, const Placement& p, int32_t id, b
   p.CellX();
   if (own) return;
   if (IsNpcFighterId(id)) {
-    NpcSlotOf(p.message, id);
+    // A record for a used NPC slot is skipped unread, so nothing in it can fail the message.
+    if (state.Npcs[size_t(NpcSlotOf(p.message, id))].InUse != 0) return;
     CheckEventObject(p.message, p.MapObject());
     if (id % BattleFighters::kNpcSlotSpan == kLinkedLifeKind && OwnerSlotOf(state, p.Owner()) < 0) {
       p.message.Fail("NPC " + std::to_string(id) + " without its owner");
