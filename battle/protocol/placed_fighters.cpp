@@ -152,7 +152,7 @@ void CheckPlacement(const TLUMEK_Fight& state, const Placement& p, int32_t id, b
     if (id % BattleFighters::kNpcSlotSpan == kLinkedLifeKind && OwnerSlotOf(state, p.Owner()) < 0) {
       p.message.Fail("NPC " + std::to_string(id) + " without its owner");
     }
-  } else if (state.BattleKind == 13 && SceneCtrl) {
+  } else if (state.BattleKind == 13 && SceneCtrl && FreePlayerSlot(state, 1) >= 0) {
     if (const BattleTeamEntry* e = TeamEntryOf(SceneCtrl->kind13Teams, id)) {
       HeroLife(p.message, e->team);
     }

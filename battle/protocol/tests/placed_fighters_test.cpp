@@ -147,6 +147,13 @@ TEST_F(PlacedFightersTest, AHeroTeamOffTheTableEndsTheMessage) {
   EXPECT_EQ(fight->Players[1].ManId, 20002) << "the record before stays";
   EXPECT_EQ(fight->Players[0].Life, 0) << "the records after are not read";
   EXPECT_EQ(Lines(log), 1u) << log;
+  // With every player slot taken the hero's record is skipped unread; the own record still lands.
+  for (size_t i = 1; i < fight->Players.size(); ++i) fight->Players[i].InUse = 1;
+  EXPECT_EQ(ErrorLogOf([&] {
+              HandleBattleMessage(220, Placement({{.id = 20003}, {.id = kOwnId, .life = 70}}));
+            }),
+            "");
+  EXPECT_EQ(fight->Players[0].Life, 70);
 }
 
 // While a mercenary fights for the own player, the own fighter stands aside; another player
