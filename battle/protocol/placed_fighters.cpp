@@ -2,7 +2,6 @@
 // camp, cell, facing, life, statuses and owner. Records of 20 bytes carry a one-byte status word
 // and no maximum life; longer records a two-byte word and, from 26 bytes, the maximum life.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "base/port.h"
@@ -105,13 +104,6 @@ int32_t HeroLife(const BattleMessage& message, int32_t team) {
   const HeroTeam* hero = Kind13HeroTeam(team);
   if (!hero) message.Fail("hero team " + std::to_string(team) + " off the table");
   return hero->Life;
-}
-
-template <size_t N>
-const BattleTeamEntry* TeamEntryOf(const std::array<BattleTeamEntry, N>& roster, int32_t id) {
-  for (const BattleTeamEntry& e : roster)
-    if (e.id == id) return &e;
-  return nullptr;
 }
 
 // Battle kinds 13 and 11 take the team from the scene's roster and the life from the team.
