@@ -695,6 +695,8 @@ class TLUMEK_Fight : public BattleFighters {
   void ReleaseFormation(int32_t player);
   void ResetResultWait(uint8_t camp);
   void LinkMercenary(int32_t npc);
+  // The mercenary in NPC slot `npc` leaves the field: its master takes the field back.
+  void ControlOwnMercenary(int32_t npc);
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -47,10 +47,11 @@ void ListNpc(TLUMEK_Fight& state, const RosterRecord& r, int32_t id, uint8_t cam
   h.StartDraw = uint8_t(r.index);
   h.ManId = id;
   h.NpcKind = id % BattleFighters::kNpcSlotSpan;
-  const NpcTableValues table = TakeNpcTableValues(state, slot);
+  TakeNpcTableValues(state, slot);
   h.Life = r.Life();
   h.MapObjectIndex = r.MapObject();
-  TakeNpcName(r.message, h, table.Name);
+  // A listed NPC is always named by its event object, object 0 included.
+  h.Name = EventObjectName(r.message, h.MapObjectIndex);
   TakeStatusWord(h, r.StatusMask());
   TakeMountMaxLife(h);
   JoinCamp(state, h, camp);

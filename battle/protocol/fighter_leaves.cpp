@@ -2,7 +2,6 @@
 // client, unless the message's long form keeps it as a watcher of camp 0.
 #include <cstdint>
 
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
@@ -29,7 +28,7 @@ void NpcLeaves(TLUMEK_Fight& state, const BattleMessage& message, int32_t id) {
   state.AddTrailMark(kNpcRecords, slot);
   h.InUse = 0;
   state.RemoveOccupancy(1, h.CellY, h.CellX, h.Camp, h.SizeKind);
-  if (h.NpcKind == kMercenaryKind) NotBuilt("ControlOwnMercenary");
+  if (h.NpcKind == kMercenaryKind) state.ControlOwnMercenary(slot);
   TakeOffField(h);
 }
 

@@ -33,13 +33,6 @@ uint8_t RosterTeamNumber(const BattleMessage& message, int32_t team) {
   return uint8_t(team);
 }
 
-template <size_t N>
-const BattleTeamEntry* FindTeamEntry(const std::array<BattleTeamEntry, N>& roster, int32_t id) {
-  for (const BattleTeamEntry& entry : roster)
-    if (entry.id == id) return &entry;
-  return nullptr;
-}
-
 // The countdown picture is made once; the two timers anew with every message, the old ones
 // released with their last holder.
 void RenewSpeedTimers(Human& h) {
@@ -75,7 +68,7 @@ bool ApplyKindSpeeds(TLUMEK_Fight& state, const BattleMessage& message, Human& h
       break;
     case 13: {
       const BattleTeamEntry* entry =
-          SceneCtrl ? FindTeamEntry(SceneCtrl->kind13Teams, h.ManId) : nullptr;
+          SceneCtrl ? TeamEntryOf(SceneCtrl->kind13Teams, h.ManId) : nullptr;
       if (!entry) return true;  // an unlisted hero keeps his values
       const HeroTeam* hero = Kind13HeroTeam(entry->team);
       if (!hero) message.Fail("kind 13 team " + std::to_string(entry->team));
@@ -96,7 +89,7 @@ bool ApplyKindSpeeds(TLUMEK_Fight& state, const BattleMessage& message, Human& h
 void SetPlayerSpeed(TLUMEK_Fight& state, const BattleMessage& message, size_t at, int32_t slot) {
   Human& h = state.Players[size_t(slot)];
   if (SceneCtrl) {
-    if (const BattleTeamEntry* entry = FindTeamEntry(SceneCtrl->kind11Teams, h.ManId))
+    if (const BattleTeamEntry* entry = TeamEntryOf(SceneCtrl->kind11Teams, h.ManId))
       h.ClassId = RosterTeamNumber(message, entry->team);
   }
   h.GaugeStepMs = message.Byte(at + kSpeedStepAt);

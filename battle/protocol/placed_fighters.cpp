@@ -2,7 +2,6 @@
 // camp, cell, facing, life, statuses and owner. Records of 20 bytes carry a one-byte status word
 // and no maximum life; longer records a two-byte word and, from 26 bytes, the maximum life.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "base/port.h"
@@ -107,13 +106,6 @@ int32_t HeroLife(const BattleMessage& message, int32_t team) {
   return hero->Life;
 }
 
-template <size_t N>
-const BattleTeamEntry* TeamEntryOf(const std::array<BattleTeamEntry, N>& roster, int32_t id) {
-  for (const BattleTeamEntry& e : roster)
-    if (e.id == id) return &e;
-  return nullptr;
-}
-
 // Battle kinds 13 and 11 take the team from the scene's roster and the life from the team.
 void TakeTeam(const TLUMEK_Fight& state, Human& h, const BattleMessage& message) {
   if (!SceneCtrl) return;
@@ -146,12 +138,13 @@ void CheckPlacement(const TLUMEK_Fight& state, const Placement& p, int32_t id, b
   p.CellX();
   if (own) return;
   if (IsNpcFighterId(id)) {
-    NpcSlotOf(p.message, id);
+    // A record for a used NPC slot is skipped unread, so nothing in it can fail the message.
+    if (state.Npcs[size_t(NpcSlotOf(p.message, id))].InUse != 0) return;
     CheckEventObject(p.message, p.MapObject());
     if (id % BattleFighters::kNpcSlotSpan == kLinkedLifeKind && OwnerSlotOf(state, p.Owner()) < 0) {
       p.message.Fail("NPC " + std::to_string(id) + " without its owner");
     }
-  } else if (state.BattleKind == 13 && SceneCtrl) {
+  } else if (state.BattleKind == 13 && SceneCtrl && FreePlayerSlot(state, 1) >= 0) {
     if (const BattleTeamEntry* e = TeamEntryOf(SceneCtrl->kind13Teams, id)) {
       HeroLife(p.message, e->team);
     }

@@ -88,13 +88,13 @@ void CheckEventObject(const BattleMessage& message, uint16_t index) {
   }
 }
 
+std::string EventObjectName(const BattleMessage& message, uint16_t index) {
+  CheckEventObject(message, index);
+  return Rusk_Objects ? Rusk_Objects->Items[index].Name.Text() : std::string();
+}
+
 void TakeNpcName(const BattleMessage& message, Human& h, const std::string& tableName) {
-  if (h.MapObjectIndex == 0) {
-    h.Name = tableName;
-    return;
-  }
-  CheckEventObject(message, h.MapObjectIndex);
-  h.Name = Rusk_Objects ? Rusk_Objects->Items[h.MapObjectIndex].Name.Text() : std::string();
+  h.Name = h.MapObjectIndex == 0 ? tableName : EventObjectName(message, h.MapObjectIndex);
 }
 
 void TakeMountMaxLife(Human& h) {

@@ -44,8 +44,9 @@ uint16_t ManPlayerWord(const Twb_Man* man);
 NpcTableValues TakeNpcTableValues(TLUMEK_Fight& state, int32_t slot);
 // An event object index past the map's objects fails the message.
 void CheckEventObject(const BattleMessage& message, uint16_t index);
-// The table's name while MapObjectIndex is 0, else the name of that event object of the map
-// (checked by CheckEventObject).
+// The name of the map's event object `index` (checked by CheckEventObject).
+std::string EventObjectName(const BattleMessage& message, uint16_t index);
+// The table's name while MapObjectIndex is 0, else the name of that event object of the map.
 void TakeNpcName(const BattleMessage& message, Human& h, const std::string& tableName);
 // A mount takes the maximum life the control bar keeps for its owner (LinkId).
 void TakeMountMaxLife(Human& h);

@@ -14,3 +14,11 @@ struct HeroTeam {
 uint8_t Kind11TeamMoveRange(int32_t team);
 // Teams 1..23; nullptr outside the table.
 const HeroTeam* Kind13HeroTeam(int32_t team);
+
+// The entry of a scene's team roster (kind 11 or 13) that holds the fighter id; nullptr none.
+template <class Roster>
+const typename Roster::value_type* TeamEntryOf(const Roster& roster, int32_t id) {
+  for (const auto& entry : roster)
+    if (entry.id == id) return &entry;
+  return nullptr;
+}

@@ -9,6 +9,7 @@
 #include "tests/support/port_layers.h"
 #include "battle/protocol/tests/roster_fixture.h"
 #include "ui/ports/battle_stage_port.h"
+#include "world/scene/events/event_objects.h"
 
 namespace camp_roster_test {
 
@@ -18,6 +19,7 @@ struct Listed {
   int32_t id;
   int32_t life = 500;
   uint16_t mask = 0;
+  uint16_t object = 0;
 };
 
 // A list of message 221 with records of the size (11: one-byte masks).
@@ -25,7 +27,7 @@ std::string CampList(uint8_t camp, size_t size, const std::vector<Listed>& recor
   Bytes b;
   b.U8(uint8_t(records.size())).U8(camp);
   for (const Listed& r : records) {
-    b.I32(r.id).I32(r.life).U16(0);
+    b.I32(r.id).I32(r.life).U16(r.object);
     if (size == 11) {
       b.U8(uint8_t(r.mask));
     } else {
@@ -83,9 +85,13 @@ TEST_F(CampRosterTest, TheListFillsAndUpdatesSlots) {
   fight->Npcs[5].InUse = 1;
   fight->Npcs[5].ManId = NpcId(5, kWolf);
   fight->Npcs[5].Life = 11;
+  Rusk_Objects.Create();
+  Rusk_Objects->Items[0].Name.Assign("Gate");
+  Rusk_Objects->Items[7].Name.Assign("Tower");
   HandleBattleMessage(221, CampList(1, 12,
                                     {{.id = NpcId(5, kWolf), .life = 900},
                                      {.id = NpcId(6, kBoar), .life = 800, .mask = 0x0400},
+                                     {.id = NpcId(7, kWolf), .object = 7},
                                      {.id = 20002, .life = 700},
                                      {.id = kOwnId, .life = 600, .mask = 0x0400},
                                      {.id = 30003, .life = 650}}));
@@ -93,13 +99,14 @@ TEST_F(CampRosterTest, TheListFillsAndUpdatesSlots) {
   const Human& boar = fight->Npcs[6];
   EXPECT_EQ(std::make_tuple(boar.NpcKind, boar.Life, boar.MaxLife, boar.StartDraw),
             std::make_tuple(kBoar, 800, kBoarMaxLife, uint8_t(1)));
-  EXPECT_EQ(boar.Name, "Boar");
+  EXPECT_EQ(boar.Name, "Gate") << "a listed NPC is named by its event object, 0 included";
+  EXPECT_EQ(fight->Npcs[7].Name, "Tower");
   EXPECT_EQ(boar.Statuses[10], 1);
   EXPECT_EQ(boar.Camp, 1);
   EXPECT_EQ(fight->Players[1].ManId, 20002) << "a free slot before his own wins";
   EXPECT_EQ(fight->Players[1].Life, 700);
   const Human& own = fight->Players[0];
-  EXPECT_EQ(std::make_tuple(own.Life, own.StartDraw, own.MaxLife), std::make_tuple(600, uint8_t(3), 777));
+  EXPECT_EQ(std::make_tuple(own.Life, own.StartDraw, own.MaxLife), std::make_tuple(600, uint8_t(4), 777));
   EXPECT_EQ(own.Statuses[3], 1) << "the own statuses are not the list's";
   EXPECT_EQ(own.Statuses[10], 0);
   EXPECT_EQ(fight->Players[3].ManId, 30003) << "updated in its slot";

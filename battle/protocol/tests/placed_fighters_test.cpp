@@ -147,6 +147,13 @@ TEST_F(PlacedFightersTest, AHeroTeamOffTheTableEndsTheMessage) {
   EXPECT_EQ(fight->Players[1].ManId, 20002) << "the record before stays";
   EXPECT_EQ(fight->Players[0].Life, 0) << "the records after are not read";
   EXPECT_EQ(Lines(log), 1u) << log;
+  // With every player slot taken the hero's record is skipped unread; the own record still lands.
+  for (size_t i = 1; i < fight->Players.size(); ++i) fight->Players[i].InUse = 1;
+  EXPECT_EQ(ErrorLogOf([&] {
+              HandleBattleMessage(220, Placement({{.id = 20003}, {.id = kOwnId, .life = 70}}));
+            }),
+            "");
+  EXPECT_EQ(fight->Players[0].Life, 70);
 }
 
 // While a mercenary fights for the own player, the own fighter stands aside; another player
@@ -180,13 +187,16 @@ TEST_F(PlacedFightersTest, UsedSlotsAndRepeatedPlayers) {
   fight->Npcs[4].InUse = 1;
   fight->Npcs[4].ManId = NpcId(4, kWolf);
   fight->Npcs[4].Life = 55;
-  HandleBattleMessage(220, Placement({{.id = NpcId(4, kWolf), .life = 900},
+  // Skipped unread: an event object past the map's or a guard without its owner ends nothing.
+  HandleBattleMessage(220, Placement({{.id = NpcId(4, kWolf), .life = 900, .object = 4000},
+                                      {.id = NpcId(4, kGuard), .owner = 777},
                                       {.id = 20002},
                                       {.id = 20002, .cellY = 8}}));
   EXPECT_EQ(fight->Npcs[4].Life, 55) << "an NPC on a used slot is ignored, even the same NPC";
+  EXPECT_EQ(fight->Npcs[4].ManId, NpcId(4, kWolf));
   EXPECT_EQ(fight->Players[1].ManId, 20002);
   EXPECT_EQ(fight->Players[2].ManId, 20002) << "a second record takes a second slot";
-  EXPECT_EQ(fight->Players[2].StartDraw, 2);
+  EXPECT_EQ(fight->Players[2].StartDraw, 3);
 }
 
 // The maximum life a record carries counts only in a long record with its flag set; a missing
