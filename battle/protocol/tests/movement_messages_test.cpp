@@ -185,6 +185,36 @@ TEST_F(MovementMessagesTest, AnNpcWalksWithItsSizeAndADeadOneLeavesNoTrace) {
   }
 }
 
+// A move whose target cell is cut off or off the field ends before the mover leaves its cell:
+// a fighter standing on a cell it no longer occupies could be walked through.
+TEST_F(MovementMessagesTest, AMoveWithoutAValidTargetLeavesTheMoverWhereItStands) {
+  struct Case {
+    uint8_t code;
+    std::string payload;
+  };
+  Human& player = Player(1, 20002, 2);
+  Human& npc = Npc(3, 41000);
+  const Case cases[] = {{211, Move(20002, 12, 13).str().substr(0, 5)},
+                        {211, Move(20002, 12, 251)},
+                        {211, Move(20002, 255, 13)},
+                        {212, Move(npc.ManId, 12, 13).str().substr(0, 5)},
+                        {212, Move(npc.ManId, 12, 251)}};
+  for (const Case& c : cases) {
+    Human& h = c.code == 211 ? player : npc;
+    Place(h, 10, 10);
+    h.Gauge = 50;
+    h.CurrentAction = 0;
+    fight->CellRecordAt(10, 10).CampOccupancy[2] = 0;
+    fight->AddOccupancy(1, 10, 10, 2, 0);
+    HandleBattleMessage(c.code, c.payload);
+    const std::string label = std::to_string(c.code) + " of " + std::to_string(c.payload.size());
+    EXPECT_EQ(Occupancy(10, 10, 2), 99) << label;
+    EXPECT_EQ(h.CellY * 1000 + h.CellX, 10010) << label;
+    EXPECT_EQ(h.Gauge, 50) << label;
+    EXPECT_EQ(h.CurrentAction, 0) << label;
+  }
+}
+
 Bytes Action(int32_t id, uint8_t kind) {
   return Bytes().I32(id).U8(kind).U8(2).I32(412801).U8(7).U8(11).U8(12).U8(13).U8(14).U8(5);
 }
