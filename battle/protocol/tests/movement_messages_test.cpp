@@ -157,6 +157,19 @@ TEST_F(MovementMessagesTest, AMovedSectArrayOfTheOwnCampReleasesItsCellsAndIsLai
   }
 }
 
+TEST_F(MovementMessagesTest, TheOwnFightersMoveMessageLaysItsSectArrayAnewWithoutMovingIt) {
+  Human& own = fight->Players[0];
+  Place(own, 10, 10);
+  own.SectMarkSkill = 412801;
+  own.SectMarkCells[1] = {uint8_t(30), uint8_t(30), 0};
+  fight->CellRecordAt(30, 30).SectMarks[2] = 2;
+  HandleBattleMessage(211, Move(kOwnId, 11, 11));
+  EXPECT_EQ(own.CellY * 1000 + own.CellX, 10010);
+  EXPECT_EQ(fight->CellRecordAt(30, 30).SectMarks[2], 1);
+  EXPECT_EQ(fight->CellRecordAt(10, 10).SectMarks[2], 1) << "laid around its own cell";
+  EXPECT_EQ(fight->PlayersMoved, 0);
+}
+
 TEST_F(MovementMessagesTest, AnNpcWalksWithItsSizeAndADeadOneLeavesNoTrace) {
   struct Case {
     int32_t id;  // 0: the NPC's own id
