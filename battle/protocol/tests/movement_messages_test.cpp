@@ -301,4 +301,29 @@ TEST_F(MovementMessagesTest, ACutActionKeepsTheFieldsBeforeTheCut) {
   EXPECT_EQ(other.ReachShape, 0);
 }
 
+// A cell off the field or a facing past 7 ends the action before the fighter changes, so no
+// new action is shown with the cells of the old one.
+TEST_F(MovementMessagesTest, AnActionWithACellOrFacingThatFitsNoTableChangesNothing) {
+  Human& other = Player(1, 20002, 2);
+  Human& npc = Npc(4, 41000);
+  struct Case {
+    Human* h;
+    size_t at;
+    uint8_t value;
+  };
+  const Case cases[] = {
+      {&other, 11, 251}, {&other, 14, 255}, {&other, 15, 8}, {&npc, 13, 251}, {&npc, 15, 9}};
+  for (const Case& c : cases) {
+    c.h->CurrentAction = 9;
+    c.h->ActionPhase = 9;
+    c.h->Gauge = 40;
+    std::string message = Action(c.h->ManId, 4);
+    message[c.at] = char(c.value);
+    HandleBattleMessage(215, message);
+    EXPECT_EQ(c.h->CurrentAction, 9) << c.at;
+    EXPECT_EQ(c.h->ActionPhase, 9) << c.at;
+    EXPECT_EQ(c.h->Gauge, 40) << c.at;
+  }
+}
+
 }  // namespace movement_messages_test
