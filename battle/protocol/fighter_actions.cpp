@@ -22,25 +22,34 @@ bool CountsActions(const TLUMEK_Fight& state) {
   return state.BattleKind == 14 && (group == 3802 || group == 3803 || group == 3809);
 }
 
+// Cells and the facing index tables, so a value that fits none ends the message before the
+// fighter changes (a cut message keeps the fields before the cut; those are checked here too).
+void RefuseBadActionValues(const BattleMessage& message) {
+  for (size_t at = kActionAimYAt; at <= kActionTargetXAt && at < message.Size(); ++at)
+    message.CellByte(at);
+  if (kActionDirectionAt < message.Size() &&
+      message.Byte(kActionDirectionAt) > kActionLastDirection)
+    message.Fail("facing " + std::to_string(message.Byte(kActionDirectionAt)));
+}
+
 // The fields after the action kind, in the message's order; a missing byte ends the message
-// with the fields before it set. Cells and the facing index tables, so they must fit them.
+// with the fields before it set.
 void ReadActionFields(Human& h, const BattleMessage& message) {
   h.ActionPhase = message.Byte(kActionPhaseAt);
   h.AttackSkill = message.Long(kActionSkillAt);
   h.ReachShape = message.Byte(kActionValueAt);
-  h.AimCellY = message.CellByte(kActionAimYAt);
-  h.AimCellX = message.CellByte(kActionAimXAt);
-  h.TargetCellY = message.CellByte(kActionTargetYAt);
-  h.TargetCellX = message.CellByte(kActionTargetXAt);
-  const uint8_t direction = message.Byte(kActionDirectionAt);
-  if (direction > kActionLastDirection) message.Fail("facing " + std::to_string(direction));
-  h.Direction = direction;
+  h.AimCellY = message.Byte(kActionAimYAt);
+  h.AimCellX = message.Byte(kActionAimXAt);
+  h.TargetCellY = message.Byte(kActionTargetYAt);
+  h.TargetCellX = message.Byte(kActionTargetXAt);
+  h.Direction = message.Byte(kActionDirectionAt);
 }
 
 }  // namespace
 
 void Receive215(TLUMEK_Fight& state, const BattleMessage& message) {
   const int32_t id = message.Long(kActionIdAt);
+  RefuseBadActionValues(message);
   if (IsNpcFighterId(id)) {
     Human* npc = FindNpcFighter(state, message, id);
     if (!npc) return;

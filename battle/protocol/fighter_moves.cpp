@@ -69,9 +69,11 @@ void WalkFighterTo(TLUMEK_Fight& state, const BattleMessage& message, int32_t in
                    uint8_t size) {
   Human& h = *state.FighterRecord(kind, index);
   if (!TLUMEK_Fight::InGrid(h.CellY, h.CellX)) message.Fail("the mover stands off the field");
+  // The target is read before the mover leaves its cell, so a message without a valid one
+  // leaves it occupying the cell it stands on.
+  const uint8_t y = message.CellByte(kMoveCellYAt), x = message.CellByte(kMoveCellXAt);
   state.FloodMoveCost(h.CellY, h.CellX, h.Camp, 0, h.MoveRange);
   state.RemoveOccupancy(kMoveAllCells, h.CellY, h.CellX, h.Camp, size);
-  const uint8_t y = message.CellByte(kMoveCellYAt), x = message.CellByte(kMoveCellXAt);
   if (y != h.CellY || x != h.CellX) h.Gauge = 0;
   state.TracePath(y, x, index, kind, h.CellX, h.CellY);
   const CellRecord& from = state.CellRecordAt(h.CellY, h.CellX);

@@ -157,6 +157,19 @@ TEST_F(MovementMessagesTest, AMovedSectArrayOfTheOwnCampReleasesItsCellsAndIsLai
   }
 }
 
+TEST_F(MovementMessagesTest, TheOwnFightersMoveMessageLaysItsSectArrayAnewWithoutMovingIt) {
+  Human& own = fight->Players[0];
+  Place(own, 10, 10);
+  own.SectMarkSkill = 412801;
+  own.SectMarkCells[1] = {uint8_t(30), uint8_t(30), 0};
+  fight->CellRecordAt(30, 30).SectMarks[2] = 2;
+  HandleBattleMessage(211, Move(kOwnId, 11, 11));
+  EXPECT_EQ(own.CellY * 1000 + own.CellX, 10010);
+  EXPECT_EQ(fight->CellRecordAt(30, 30).SectMarks[2], 1);
+  EXPECT_EQ(fight->CellRecordAt(10, 10).SectMarks[2], 1) << "laid around its own cell";
+  EXPECT_EQ(fight->PlayersMoved, 0);
+}
+
 TEST_F(MovementMessagesTest, AnNpcWalksWithItsSizeAndADeadOneLeavesNoTrace) {
   struct Case {
     int32_t id;  // 0: the NPC's own id
@@ -182,6 +195,36 @@ TEST_F(MovementMessagesTest, AnNpcWalksWithItsSizeAndADeadOneLeavesNoTrace) {
     EXPECT_EQ(Occupancy(6, 7, 2), c.newCell) << c.id;
     EXPECT_EQ(Occupancy(5, 5, 2), c.moves ? 0 : 99) << c.id;
     if (c.moves) EXPECT_EQ(npc.CurrentAction, 1);
+  }
+}
+
+// A move whose target cell is cut off or off the field ends before the mover leaves its cell:
+// a fighter standing on a cell it no longer occupies could be walked through.
+TEST_F(MovementMessagesTest, AMoveWithoutAValidTargetLeavesTheMoverWhereItStands) {
+  struct Case {
+    uint8_t code;
+    std::string payload;
+  };
+  Human& player = Player(1, 20002, 2);
+  Human& npc = Npc(3, 41000);
+  const Case cases[] = {{211, Move(20002, 12, 13).str().substr(0, 5)},
+                        {211, Move(20002, 12, 251)},
+                        {211, Move(20002, 255, 13)},
+                        {212, Move(npc.ManId, 12, 13).str().substr(0, 5)},
+                        {212, Move(npc.ManId, 12, 251)}};
+  for (const Case& c : cases) {
+    Human& h = c.code == 211 ? player : npc;
+    Place(h, 10, 10);
+    h.Gauge = 50;
+    h.CurrentAction = 0;
+    fight->CellRecordAt(10, 10).CampOccupancy[2] = 0;
+    fight->AddOccupancy(1, 10, 10, 2, 0);
+    HandleBattleMessage(c.code, c.payload);
+    const std::string label = std::to_string(c.code) + " of " + std::to_string(c.payload.size());
+    EXPECT_EQ(Occupancy(10, 10, 2), 99) << label;
+    EXPECT_EQ(h.CellY * 1000 + h.CellX, 10010) << label;
+    EXPECT_EQ(h.Gauge, 50) << label;
+    EXPECT_EQ(h.CurrentAction, 0) << label;
   }
 }
 
@@ -256,6 +299,31 @@ TEST_F(MovementMessagesTest, ACutActionKeepsTheFieldsBeforeTheCut) {
   EXPECT_EQ(other.ActionPhase, 2);
   EXPECT_EQ(other.AttackSkill, 0);
   EXPECT_EQ(other.ReachShape, 0);
+}
+
+// A cell off the field or a facing past 7 ends the action before the fighter changes, so no
+// new action is shown with the cells of the old one.
+TEST_F(MovementMessagesTest, AnActionWithACellOrFacingThatFitsNoTableChangesNothing) {
+  Human& other = Player(1, 20002, 2);
+  Human& npc = Npc(4, 41000);
+  struct Case {
+    Human* h;
+    size_t at;
+    uint8_t value;
+  };
+  const Case cases[] = {
+      {&other, 11, 251}, {&other, 14, 255}, {&other, 15, 8}, {&npc, 13, 251}, {&npc, 15, 9}};
+  for (const Case& c : cases) {
+    c.h->CurrentAction = 9;
+    c.h->ActionPhase = 9;
+    c.h->Gauge = 40;
+    std::string message = Action(c.h->ManId, 4);
+    message[c.at] = char(c.value);
+    HandleBattleMessage(215, message);
+    EXPECT_EQ(c.h->CurrentAction, 9) << c.at;
+    EXPECT_EQ(c.h->ActionPhase, 9) << c.at;
+    EXPECT_EQ(c.h->Gauge, 40) << c.at;
+  }
 }
 
 }  // namespace movement_messages_test
