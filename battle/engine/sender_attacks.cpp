@@ -149,20 +149,29 @@ bool MustWait(TLUMEK_Fight& fight, uint32_t& dueMs) {
   const int32_t wait = fight.ActionWaitMs();
   const uint32_t now = Now();
   s.attackStartMs = now;
+  // A held attack that this one replaces never went: the wait counts from the one before it.
+  if (!s.held.empty()) s.lastAttackMs = s.heldAfterMs;
   if (!s.attacked || int32_t(now - s.lastAttackMs) >= wait) {
     s.attacked = true;
     s.lastAttackMs = now;
     return false;
   }
+  s.heldAfterMs = s.lastAttackMs;
   dueMs = s.lastAttackMs + uint32_t(wait);
   s.lastAttackMs = dueMs;
   return true;
 }
 
-void HoldAction(const std::string& record, uint32_t dueMs) {
+void DropHeldAction() {
   BattleSenderState& s = SenderState();
-  if (!s.held.empty())
-    WriteClientLog("an own attack waiting to be sent was replaced by a later one");
+  if (s.held.empty()) return;
+  WriteClientLog("an own attack waiting to be sent was replaced by a later one");
+  s.held.clear();
+}
+
+void HoldAction(const std::string& record, uint32_t dueMs) {
+  DropHeldAction();
+  BattleSenderState& s = SenderState();
   s.held = {{215, record, kRecordStampAt}};
   s.heldDueMs = dueMs;
 }
@@ -221,10 +230,12 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
     }
     const std::string record =
         ActionRecord(fight, own, own.ManId, own.TargetCellY2, own.TargetCellX2);
-    if (wait)
+    if (wait) {
       HoldAction(record, dueMs);
-    else
+    } else {
+      DropHeldAction();
       QueueBattleMessage(215, record);
+    }
     fight.CommandInProgress = 0;
   }
   own.TurnGranted = 0;

@@ -191,6 +191,42 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
   EXPECT_GT(sequence(sent[1], 6), sequence(sent[0], 22)) << "the hit report's stamp is later";
 }
 
+// A held attack that a later one replaces never goes, nor do its hit reports; the wait still
+// counts from the attack that went before it.
+TEST_F(AttacksTest, AHeldAttackReplacedByALaterOne) {
+  Human& own = fight->Players[0];
+  fight->LastShownSkill = own.AttackSkill;
+  const int32_t wait = fight->ActionWaitMs();
+  ASSERT_GT(wait, 2);
+  SendBattleCommand(215, 0, 0);
+  ASSERT_EQ(Sent().size(), 1u);
+  clock.Advance(1);
+  SendBattleCommand(215, 0, 0);
+  SendBattleCommand(223, 0, 0);  // the replaced attack's hit report
+  clock.Advance(1);
+  own.AimCellX = 36;
+  SendBattleCommand(215, 0, 0);
+  clock.Advance(wait - 3);
+  SendHeldBattleAction();
+  EXPECT_TRUE(Sent().empty());
+  clock.Advance(1);
+  const std::string third = OwnRecord(own);
+  SendHeldBattleAction();
+  EXPECT_EQ(Sent(), std::vector<std::string>{third}) << "at the first attack's wait, alone";
+
+  // While one is held, an attack of a skill that needs no wait goes at once, alone.
+  clock.Advance(1);
+  SendBattleCommand(215, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "held";
+  own.AttackSkill = 120203;
+  const std::string other = OwnRecord(own);
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{other});
+  clock.Advance(2 * wait);
+  SendHeldBattleAction();
+  EXPECT_TRUE(Sent().empty()) << "the replaced attack never goes";
+}
+
 TEST_F(AttacksTest, AHitReportWithoutTargets) {
   Human& npc = Npc(4, 60001, 2);
   npc.CurrentAction = 2;
