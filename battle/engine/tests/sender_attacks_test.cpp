@@ -227,6 +227,30 @@ TEST_F(AttacksTest, AHeldAttackReplacedByALaterOne) {
   EXPECT_TRUE(Sent().empty()) << "the replaced attack never goes";
 }
 
+// The own hit report goes no earlier than three quarters into its own skill's show, also when
+// the skill follows another whose show was longer.
+TEST_F(AttacksTest, AnOwnHitReportIsTimedByItsOwnSkillsShow) {
+  Human& own = fight->Players[0];
+  own.AttackSkill = 100702;  // a long show
+  fight->LastShownSkill = own.AttackSkill;
+  SendBattleCommand(215, 0, 0);
+  ASSERT_EQ(Sent().size(), 1u);
+  ASSERT_GT(fight->ShowTimeMs, 1000);
+  SendBattleCommand(216, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "too early for the long show";
+  clock.Advance(fight->ShowTimeMs * 3 / 4);
+  SendBattleCommand(216, 0, 0);
+  EXPECT_EQ(Sent().size(), 1u);
+
+  clock.Advance(fight->ShowTimeMs + 1000);
+  own.AttackSkill = 120103;  // a 300 ms show, not shown before: no wait
+  SendBattleCommand(215, 0, 0);
+  SendBattleCommand(216, 0, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(uint8_t(sent[1][0]), 216);
+}
+
 TEST_F(AttacksTest, AHitReportWithoutTargets) {
   Human& npc = Npc(4, 60001, 2);
   npc.CurrentAction = 2;
