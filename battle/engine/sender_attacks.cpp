@@ -228,8 +228,10 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
           (" ID: " + std::to_string(own.AttackSkill) + " Style: " + std::to_string(own.ReachShape))
               .c_str());
     }
-    const std::string record =
-        ActionRecord(fight, own, own.ManId, own.TargetCellY2, own.TargetCellX2);
+    // The engine keeps the chosen cell plain; it leaves under the second-cell mask.
+    const BattleMasks masks = fight.ReportMasks();
+    const std::string record = ActionRecord(fight, own, own.ManId, own.TargetCellY2 ^ masks.secondY,
+                                            own.TargetCellX2 ^ masks.secondX);
     if (wait) {
       HoldAction(record, dueMs);
     } else {

@@ -43,8 +43,8 @@ class AttacksTest : public SenderTest {
         .U8(uint8_t(own.ReachShape))
         .U8(own.AimCellY)
         .U8(own.AimCellX)
-        .U8(own.TargetCellY2)
-        .U8(own.TargetCellX2)
+        .U8(own.TargetCellY2 ^ masks.secondY)
+        .U8(own.TargetCellX2 ^ masks.secondX)
         .U8(own.Direction)
         .U16(own.UseItemId)
         .U16(own.UseItemValue)
@@ -62,6 +62,10 @@ TEST_F(AttacksTest, TheActionRecordHasItsTwentyEightBytes) {
   const std::string sent = SentOne();
   EXPECT_EQ(sent.size(), 1u + 28u);
   EXPECT_EQ(sent, expected);
+  // The chosen cell, kept plain by the engine, leaves under the battle's second-cell mask.
+  ASSERT_NE(masks.secondY | masks.secondX, 0);
+  EXPECT_EQ(uint8_t(sent[14]), 0xA1 ^ masks.secondY);
+  EXPECT_EQ(uint8_t(sent[15]), 0xB2 ^ masks.secondX);
   EXPECT_EQ(fight->Players[0].CurrentAction, 2) << "the remembered action is back";
 }
 
