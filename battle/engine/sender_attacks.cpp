@@ -307,7 +307,6 @@ struct Attacker {
 };
 
 bool OfAnotherCamp(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
-  if (fight.BattleKind == 26) return true;
   const Human& own = fight.Players[0];
   if (fight.BattleKind == 5 && (own.HoldsTally != 0 || c.HoldsTally != 0))
     return c.PlayerWord != own.PlayerWord;
@@ -326,9 +325,9 @@ bool IsTarget(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
   const bool npc = c.ManId >= BattleFighters::kNpcIdBase;
   const int32_t kind = c.NpcKind;
   const bool otherKind = TakesOtherCamps(a.f.CurrentAction);
-  const bool other = OfAnotherCamp(fight, a, c);
+  // Battle kind 26 takes every candidate, whatever its camp, for either side of action.
+  if (fight.BattleKind != 26 && OfAnotherCamp(fight, a, c) != otherKind) return false;
   if (otherKind) {
-    if (!other) return false;
     if (npc && ((kind >= 44003 && kind <= 44007) || (kind >= 41391 && kind <= 41399) ||
                 (kind >= (a.own ? 44014 : 44009) && kind <= 44999) ||
                 ((kind == 44001 || kind == 44002) && a.f.CurrentAction == 5)))
@@ -336,7 +335,6 @@ bool IsTarget(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
     // The safe zone shields both sides: nothing in it is hit, nothing from it hits.
     return !fight.IsSafeZoneCell(c.CellY) && !fight.IsSafeZoneCell(a.f.CellY);
   }
-  if (other) return false;
   return !(npc && ((kind >= 44001 && kind <= 44999) || (kind >= 41391 && kind <= 41399)));
 }
 

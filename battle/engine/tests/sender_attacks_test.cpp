@@ -306,4 +306,39 @@ TEST_F(AttacksTest, AHitReportNamesTheEnemiesInTheMarkedArea) {
                            .str());
 }
 
+// An attack takes the other camps, a help action the own camp; battle kind 26 takes either
+// camp for both.
+TEST_F(AttacksTest, AHitReportTakesTheActionsSideOfCampsButEveryCampInKind26) {
+  Human& own = fight->Players[0];
+  fight->PlayerCount = 2;
+  Human& mate = fight->Players[1];
+  mate = own;
+  mate.ManId = 4001;
+  Human& enemy = Npc(4, 60001, 2);
+  for (Human* h : {&mate, &enemy}) {
+    h->CellY = own.AimCellY;
+    h->CellX = own.AimCellX;
+  }
+  fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
+  fight->RebuildFighterList();
+  struct Case {
+    uint8_t battleKind, action;
+    std::vector<int32_t> targets;
+  };
+  const Case cases[] = {{1, 2, {enemy.ManId}},
+                        {1, 6, {mate.ManId}},
+                        {26, 2, {mate.ManId, enemy.ManId}},
+                        {26, 6, {mate.ManId, enemy.ManId}}};
+  for (const Case& c : cases) {
+    fight->BattleKind = c.battleKind;
+    own.CurrentAction = c.action;
+    Bytes expected;
+    expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(c.targets.size()) ^ masks.count);
+    for (const int32_t id : c.targets) expected.U32(uint32_t(id) ^ masks.id);
+    expected.U32(NextStamp()).U8(Check(223));
+    SendBattleCommand(223, 0, 0);
+    EXPECT_EQ(SentOne(), expected.str()) << int(c.battleKind) << " " << int(c.action);
+  }
+}
+
 }  // namespace
