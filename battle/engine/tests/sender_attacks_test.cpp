@@ -195,6 +195,23 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
   EXPECT_GT(sequence(sent[1], 6), sequence(sent[0], 22)) << "the hit report's stamp is later";
 }
 
+// An attack held when its battle ends never goes, not even into the next battle.
+TEST_F(AttacksTest, AnAttackHeldWhenItsBattleEndsNeverGoes) {
+  fight->LastShownSkill = fight->Players[0].AttackSkill;
+  SendBattleCommand(215, 0, 0);
+  ASSERT_EQ(Sent().size(), 1u);
+  clock.Advance(1);
+  SendBattleCommand(215, 0, 0);
+  SendBattleCommand(216, 0, 0);
+  TLUMEK_Fight::Destroy();
+  fight = TLUMEK_Fight::Create(1);
+  ASSERT_NE(fight, nullptr);
+  clock.Advance(100000);
+  fight->Step();
+  SendBattleCommand(226, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string(1, char(226))});
+}
+
 // A held attack that a later one replaces never goes, nor do its hit reports; the wait still
 // counts from the attack that went before it.
 TEST_F(AttacksTest, AHeldAttackReplacedByALaterOne) {
