@@ -32,6 +32,16 @@ class AttacksTest : public SenderTest {
     own.UseItemKind = 4;
     own.AttackSkillLevel = 0x0506;
   }
+  // One own attack that goes and, a millisecond later, one held for the wait; answers the wait.
+  int32_t AttackTwiceWithinTheWait() {
+    fight->LastShownSkill = fight->Players[0].AttackSkill;
+    const int32_t wait = fight->ActionWaitMs();
+    SendBattleCommand(215, 0, 0);
+    EXPECT_EQ(Sent().size(), 1u);
+    clock.Advance(1);
+    SendBattleCommand(215, 0, 0);
+    return wait;
+  }
   // The own action record as sent with the next stamp.
   std::string OwnRecord(const Human& own) const {
     return Bytes()
@@ -167,13 +177,8 @@ TEST_F(AttacksTest, NpcActionsTheGatesAndTheMercenary) {
 
 TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfterIt) {
   Human& own = fight->Players[0];
-  fight->LastShownSkill = own.AttackSkill;
-  const int32_t wait = fight->ActionWaitMs();
+  const int32_t wait = AttackTwiceWithinTheWait();
   ASSERT_GT(wait, 0);
-  SendBattleCommand(215, 0, 0);
-  EXPECT_EQ(Sent().size(), 1u);
-  clock.Advance(1);
-  SendBattleCommand(215, 0, 0);
   const int32_t hitMoment = fight->ShowTimeMs * 3 / 4;  // the second attack's hit
   clock.Advance(hitMoment);
   SendBattleCommand(216, 0, 0);
@@ -197,11 +202,7 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
 
 // An attack held when its battle ends never goes, not even into the next battle.
 TEST_F(AttacksTest, AnAttackHeldWhenItsBattleEndsNeverGoes) {
-  fight->LastShownSkill = fight->Players[0].AttackSkill;
-  SendBattleCommand(215, 0, 0);
-  ASSERT_EQ(Sent().size(), 1u);
-  clock.Advance(1);
-  SendBattleCommand(215, 0, 0);
+  AttackTwiceWithinTheWait();
   SendBattleCommand(216, 0, 0);
   TLUMEK_Fight::Destroy();
   fight = TLUMEK_Fight::Create(1);
@@ -216,13 +217,8 @@ TEST_F(AttacksTest, AnAttackHeldWhenItsBattleEndsNeverGoes) {
 // counts from the attack that went before it.
 TEST_F(AttacksTest, AHeldAttackReplacedByALaterOne) {
   Human& own = fight->Players[0];
-  fight->LastShownSkill = own.AttackSkill;
-  const int32_t wait = fight->ActionWaitMs();
+  const int32_t wait = AttackTwiceWithinTheWait();
   ASSERT_GT(wait, 2);
-  SendBattleCommand(215, 0, 0);
-  ASSERT_EQ(Sent().size(), 1u);
-  clock.Advance(1);
-  SendBattleCommand(215, 0, 0);
   SendBattleCommand(223, 0, 0);  // the replaced attack's hit report
   clock.Advance(1);
   own.AimCellX = 36;
@@ -294,7 +290,9 @@ TEST_F(AttacksTest, AHitReportWithoutTargets) {
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(AttacksTest, AHitReportNamesTheEnemiesInTheMarkedArea) {
+// An attack names the other camps in the marked area, a help action the own camp; battle kind
+// 26 takes either camp for both. Gates are never named.
+TEST_F(AttacksTest, AHitReportNamesTheActionsSideInTheMarkedArea) {
   Human& own = fight->Players[0];
   fight->PlayerCount = 2;
   Human& friendOnAim = fight->Players[1];
@@ -311,41 +309,14 @@ TEST_F(AttacksTest, AHitReportNamesTheEnemiesInTheMarkedArea) {
   elsewhere.CellX = 100;
   fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
   fight->RebuildFighterList();
-  const uint32_t stamp = NextStamp();
-  SendBattleCommand(223, 0, 0);
-  EXPECT_EQ(SentOne(), Bytes()
-                           .U8(223)
-                           .U32(uint32_t(kOwnId) ^ masks.id)
-                           .U8(1 ^ masks.count)
-                           .U32(uint32_t(enemy.ManId) ^ masks.id)
-                           .U32(stamp)
-                           .U8(Check(223))
-                           .str());
-}
-
-// An attack takes the other camps, a help action the own camp; battle kind 26 takes either
-// camp for both.
-TEST_F(AttacksTest, AHitReportTakesTheActionsSideOfCampsButEveryCampInKind26) {
-  Human& own = fight->Players[0];
-  fight->PlayerCount = 2;
-  Human& mate = fight->Players[1];
-  mate = own;
-  mate.ManId = 4001;
-  Human& enemy = Npc(4, 60001, 2);
-  for (Human* h : {&mate, &enemy}) {
-    h->CellY = own.AimCellY;
-    h->CellX = own.AimCellX;
-  }
-  fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
-  fight->RebuildFighterList();
   struct Case {
     uint8_t battleKind, action;
     std::vector<int32_t> targets;
   };
   const Case cases[] = {{1, 2, {enemy.ManId}},
-                        {1, 6, {mate.ManId}},
-                        {26, 2, {mate.ManId, enemy.ManId}},
-                        {26, 6, {mate.ManId, enemy.ManId}}};
+                        {1, 6, {friendOnAim.ManId}},
+                        {26, 2, {friendOnAim.ManId, enemy.ManId}},
+                        {26, 6, {friendOnAim.ManId, enemy.ManId}}};
   for (const Case& c : cases) {
     fight->BattleKind = c.battleKind;
     own.CurrentAction = c.action;
