@@ -93,10 +93,11 @@ std::string ActionRecord(TLUMEK_Fight& fight, const Human& f, int32_t id, uint8_
   return p.str();
 }
 
-void ClearActionItem(Human& own, TLUMEK_Fight& fight) {
+// The throwing item's own aim mark is cleared by the aimed action before it asks; a running
+// clay figure is not the action's item and stays.
+void ClearActionItem(Human& own) {
   own.UseItemId = own.UseItemValue = own.UseItemIndex = 0;
   own.UseItemKind = own.UseItemClass = own.UseItemCount = 0;
-  fight.FigureItem = 0;
 }
 
 // The firearm's next shot: the action may come again at once.
@@ -202,7 +203,7 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
   RestoreGauge(own);
   if ((Listed(own.UseItemId, {58179, 58031}) && own.AttackSkill != kRaceBomb) ||
       (own.UseItemId == 16020 && !Listed(own.AttackSkill / 100, {3607, 3613, 3616})))
-    ClearActionItem(own, fight);
+    ClearActionItem(own);
   StartPill(own.UseItemId);
   if (fight.BattleKind == 14 && Listed(fight.MapId / 100, {3802, 3803, 3809})) ++own.ActionCount;
   if (TurnAllows(own)) {

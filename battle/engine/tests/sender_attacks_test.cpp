@@ -136,10 +136,12 @@ TEST_F(AttacksTest, ActionItemsThatChangeTheAction) {
   EXPECT_EQ(fight->PendingCommand, 12);
   own.UseItemId = 58179;
   own.AttackSkill = 120103;
+  fight->FigureItem = 58604;
   clock.Advance(60000);
   SendBattleCommand(215, 0, 0);
   EXPECT_EQ(own.UseItemId, 0) << "the block is cleared";
   EXPECT_EQ(own.UseItemValue, 0);
+  EXPECT_EQ(fight->FigureItem, 58604) << "a running clay figure stays";
 }
 
 TEST_F(AttacksTest, NpcActionsTheGatesAndTheMercenary) {
