@@ -6,6 +6,7 @@
 
 #include "base/file_log.h"
 #include "base/id_ranges.h"
+#include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/diamond_grid.h"
@@ -67,6 +68,8 @@ void TLUMEK_Fight::Destroy() {
   if (KFManager) KFManager->ResetShows();
   state.PlayBattleMusic(kLeavingMusic);
   BattleState.Free();
+  // An own attack still held for its wait belongs to this battle: it never goes.
+  SendHeldBattleAction();
 }
 
 void TLUMEK_Fight::PlayBattleMusic(uint8_t mode) {

@@ -145,6 +145,7 @@ void SendHeldBattleAction() {
     message.payload.replace(message.stampAt, stamp.size(), stamp.str());
     QueueBattleMessage(message.code, message.payload);
   }
+  BattleSender->lastAttackMs = BattleSender->heldDueMs;
 }
 
 void SendBattleCommand(uint8_t code, uint8_t subject, int32_t value) {

@@ -26,6 +26,7 @@ struct BattleSenderState {
   // reports asked after it: they go together, in order, at heldDueMs.
   std::vector<Message> held;
   uint32_t heldDueMs = 0;
+  uint32_t heldAfterMs = 0;  // when the attack before the held one went
 };
 
 inline Global<BattleSenderState> BattleSender;

@@ -79,13 +79,14 @@ void TLUMEK_Fight::StopContinuousAction() {
 int32_t TLUMEK_Fight::ActionWaitMs() {
   const Human& own = Players[0];
   const int32_t skill = own.AttackSkill;
-  if (LastShownSkill != skill) return 0;
   // A code past the 16-bit skill ids has no show to wait for.
-  if (skill < 0 || skill / 100 > 0xFFFF) return 0;
+  if (skill < 0 || skill / 100 > 0xFFFF) return ShowTimeMs = 0;
   const bool knows3004 = HasArt3004();
   int32_t grade = knows3004 ? LevelSlowness(own.AttackSkillLevel) : 10;
   if (IsListedSkillGroup(skill)) grade = 0;
+  // Kept also when there is no wait: the sender times this skill's hit report by its show.
   ShowTimeMs = MoveDuration(skill, grade);
+  if (LastShownSkill != skill) return 0;
   if (knows3004 || grade == 0) return ShowTimeMs + 500 / (11 - grade);
   return ShowTimeMs + 500;
 }

@@ -93,10 +93,11 @@ std::string ActionRecord(TLUMEK_Fight& fight, const Human& f, int32_t id, uint8_
   return p.str();
 }
 
-void ClearActionItem(Human& own, TLUMEK_Fight& fight) {
+// The throwing item's own aim mark is cleared by the aimed action before it asks; a running
+// clay figure is not the action's item and stays.
+void ClearActionItem(Human& own) {
   own.UseItemId = own.UseItemValue = own.UseItemIndex = 0;
   own.UseItemKind = own.UseItemClass = own.UseItemCount = 0;
-  fight.FigureItem = 0;
 }
 
 // The firearm's next shot: the action may come again at once.
@@ -149,20 +150,29 @@ bool MustWait(TLUMEK_Fight& fight, uint32_t& dueMs) {
   const int32_t wait = fight.ActionWaitMs();
   const uint32_t now = Now();
   s.attackStartMs = now;
+  // A held attack that this one replaces never went: the wait counts from the one before it.
+  if (!s.held.empty()) s.lastAttackMs = s.heldAfterMs;
   if (!s.attacked || int32_t(now - s.lastAttackMs) >= wait) {
     s.attacked = true;
     s.lastAttackMs = now;
     return false;
   }
+  s.heldAfterMs = s.lastAttackMs;
   dueMs = s.lastAttackMs + uint32_t(wait);
   s.lastAttackMs = dueMs;
   return true;
 }
 
-void HoldAction(const std::string& record, uint32_t dueMs) {
+void DropHeldAction() {
   BattleSenderState& s = SenderState();
-  if (!s.held.empty())
-    WriteClientLog("an own attack waiting to be sent was replaced by a later one");
+  if (s.held.empty()) return;
+  WriteClientLog("an own attack waiting to be sent was replaced by a later one");
+  s.held.clear();
+}
+
+void HoldAction(const std::string& record, uint32_t dueMs) {
+  DropHeldAction();
+  BattleSenderState& s = SenderState();
   s.held = {{215, record, kRecordStampAt}};
   s.heldDueMs = dueMs;
 }
@@ -193,7 +203,7 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
   RestoreGauge(own);
   if ((Listed(own.UseItemId, {58179, 58031}) && own.AttackSkill != kRaceBomb) ||
       (own.UseItemId == 16020 && !Listed(own.AttackSkill / 100, {3607, 3613, 3616})))
-    ClearActionItem(own, fight);
+    ClearActionItem(own);
   StartPill(own.UseItemId);
   if (fight.BattleKind == 14 && Listed(fight.MapId / 100, {3802, 3803, 3809})) ++own.ActionCount;
   if (TurnAllows(own)) {
@@ -219,12 +229,16 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
           (" ID: " + std::to_string(own.AttackSkill) + " Style: " + std::to_string(own.ReachShape))
               .c_str());
     }
-    const std::string record =
-        ActionRecord(fight, own, own.ManId, own.TargetCellY2, own.TargetCellX2);
-    if (wait)
+    // The engine keeps the chosen cell plain; it leaves under the second-cell mask.
+    const BattleMasks masks = fight.ReportMasks();
+    const std::string record = ActionRecord(fight, own, own.ManId, own.TargetCellY2 ^ masks.secondY,
+                                            own.TargetCellX2 ^ masks.secondX);
+    if (wait) {
       HoldAction(record, dueMs);
-    else
+    } else {
+      DropHeldAction();
       QueueBattleMessage(215, record);
+    }
     fight.CommandInProgress = 0;
   }
   own.TurnGranted = 0;
@@ -294,7 +308,6 @@ struct Attacker {
 };
 
 bool OfAnotherCamp(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
-  if (fight.BattleKind == 26) return true;
   const Human& own = fight.Players[0];
   if (fight.BattleKind == 5 && (own.HoldsTally != 0 || c.HoldsTally != 0))
     return c.PlayerWord != own.PlayerWord;
@@ -313,9 +326,9 @@ bool IsTarget(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
   const bool npc = c.ManId >= BattleFighters::kNpcIdBase;
   const int32_t kind = c.NpcKind;
   const bool otherKind = TakesOtherCamps(a.f.CurrentAction);
-  const bool other = OfAnotherCamp(fight, a, c);
+  // Battle kind 26 takes every candidate, whatever its camp, for either side of action.
+  if (fight.BattleKind != 26 && OfAnotherCamp(fight, a, c) != otherKind) return false;
   if (otherKind) {
-    if (!other) return false;
     if (npc && ((kind >= 44003 && kind <= 44007) || (kind >= 41391 && kind <= 41399) ||
                 (kind >= (a.own ? 44014 : 44009) && kind <= 44999) ||
                 ((kind == 44001 || kind == 44002) && a.f.CurrentAction == 5)))
@@ -323,7 +336,6 @@ bool IsTarget(const TLUMEK_Fight& fight, const Attacker& a, const Human& c) {
     // The safe zone shields both sides: nothing in it is hit, nothing from it hits.
     return !fight.IsSafeZoneCell(c.CellY) && !fight.IsSafeZoneCell(a.f.CellY);
   }
-  if (other) return false;
   return !(npc && ((kind >= 44001 && kind <= 44999) || (kind >= 41391 && kind <= 41399)));
 }
 

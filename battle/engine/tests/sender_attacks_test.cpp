@@ -32,6 +32,16 @@ class AttacksTest : public SenderTest {
     own.UseItemKind = 4;
     own.AttackSkillLevel = 0x0506;
   }
+  // One own attack that goes and, a millisecond later, one held for the wait; answers the wait.
+  int32_t AttackTwiceWithinTheWait() {
+    fight->LastShownSkill = fight->Players[0].AttackSkill;
+    const int32_t wait = fight->ActionWaitMs();
+    SendBattleCommand(215, 0, 0);
+    EXPECT_EQ(Sent().size(), 1u);
+    clock.Advance(1);
+    SendBattleCommand(215, 0, 0);
+    return wait;
+  }
   // The own action record as sent with the next stamp.
   std::string OwnRecord(const Human& own) const {
     return Bytes()
@@ -43,8 +53,8 @@ class AttacksTest : public SenderTest {
         .U8(uint8_t(own.ReachShape))
         .U8(own.AimCellY)
         .U8(own.AimCellX)
-        .U8(own.TargetCellY2)
-        .U8(own.TargetCellX2)
+        .U8(own.TargetCellY2 ^ masks.secondY)
+        .U8(own.TargetCellX2 ^ masks.secondX)
         .U8(own.Direction)
         .U16(own.UseItemId)
         .U16(own.UseItemValue)
@@ -62,6 +72,10 @@ TEST_F(AttacksTest, TheActionRecordHasItsTwentyEightBytes) {
   const std::string sent = SentOne();
   EXPECT_EQ(sent.size(), 1u + 28u);
   EXPECT_EQ(sent, expected);
+  // The chosen cell, kept plain by the engine, leaves under the battle's second-cell mask.
+  ASSERT_NE(masks.secondY | masks.secondX, 0);
+  EXPECT_EQ(uint8_t(sent[14]), 0xA1 ^ masks.secondY);
+  EXPECT_EQ(uint8_t(sent[15]), 0xB2 ^ masks.secondX);
   EXPECT_EQ(fight->Players[0].CurrentAction, 2) << "the remembered action is back";
 }
 
@@ -122,10 +136,12 @@ TEST_F(AttacksTest, ActionItemsThatChangeTheAction) {
   EXPECT_EQ(fight->PendingCommand, 12);
   own.UseItemId = 58179;
   own.AttackSkill = 120103;
+  fight->FigureItem = 58604;
   clock.Advance(60000);
   SendBattleCommand(215, 0, 0);
   EXPECT_EQ(own.UseItemId, 0) << "the block is cleared";
   EXPECT_EQ(own.UseItemValue, 0);
+  EXPECT_EQ(fight->FigureItem, 58604) << "a running clay figure stays";
 }
 
 TEST_F(AttacksTest, NpcActionsTheGatesAndTheMercenary) {
@@ -163,13 +179,8 @@ TEST_F(AttacksTest, NpcActionsTheGatesAndTheMercenary) {
 
 TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfterIt) {
   Human& own = fight->Players[0];
-  fight->LastShownSkill = own.AttackSkill;
-  const int32_t wait = fight->ActionWaitMs();
+  const int32_t wait = AttackTwiceWithinTheWait();
   ASSERT_GT(wait, 0);
-  SendBattleCommand(215, 0, 0);
-  EXPECT_EQ(Sent().size(), 1u);
-  clock.Advance(1);
-  SendBattleCommand(215, 0, 0);
   const int32_t hitMoment = fight->ShowTimeMs * 3 / 4;  // the second attack's hit
   clock.Advance(hitMoment);
   SendBattleCommand(216, 0, 0);
@@ -189,6 +200,74 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
     return StampSequence(uint32_t(ReadLong(m.substr(at, 4))), kBase);
   };
   EXPECT_GT(sequence(sent[1], 6), sequence(sent[0], 22)) << "the hit report's stamp is later";
+}
+
+// An attack held when its battle ends never goes, not even into the next battle.
+TEST_F(AttacksTest, AnAttackHeldWhenItsBattleEndsNeverGoes) {
+  AttackTwiceWithinTheWait();
+  SendBattleCommand(216, 0, 0);
+  TLUMEK_Fight::Destroy();
+  fight = TLUMEK_Fight::Create(1);
+  ASSERT_NE(fight, nullptr);
+  clock.Advance(100000);
+  fight->Step();
+  SendBattleCommand(226, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string(1, char(226))});
+}
+
+// A held attack that a later one replaces never goes, nor do its hit reports; the wait still
+// counts from the attack that went before it.
+TEST_F(AttacksTest, AHeldAttackReplacedByALaterOne) {
+  Human& own = fight->Players[0];
+  const int32_t wait = AttackTwiceWithinTheWait();
+  ASSERT_GT(wait, 2);
+  SendBattleCommand(223, 0, 0);  // the replaced attack's hit report
+  clock.Advance(1);
+  own.AimCellX = 36;
+  SendBattleCommand(215, 0, 0);
+  clock.Advance(wait - 3);
+  SendHeldBattleAction();
+  EXPECT_TRUE(Sent().empty());
+  clock.Advance(1);
+  const std::string third = OwnRecord(own);
+  SendHeldBattleAction();
+  EXPECT_EQ(Sent(), std::vector<std::string>{third}) << "at the first attack's wait, alone";
+
+  // While one is held, an attack of a skill that needs no wait goes at once, alone.
+  clock.Advance(1);
+  SendBattleCommand(215, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "held";
+  own.AttackSkill = 120203;
+  const std::string other = OwnRecord(own);
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{other});
+  clock.Advance(2 * wait);
+  SendHeldBattleAction();
+  EXPECT_TRUE(Sent().empty()) << "the replaced attack never goes";
+}
+
+// The own hit report goes no earlier than three quarters into its own skill's show, also when
+// the skill follows another whose show was longer.
+TEST_F(AttacksTest, AnOwnHitReportIsTimedByItsOwnSkillsShow) {
+  Human& own = fight->Players[0];
+  own.AttackSkill = 100702;  // a long show
+  fight->LastShownSkill = own.AttackSkill;
+  SendBattleCommand(215, 0, 0);
+  ASSERT_EQ(Sent().size(), 1u);
+  ASSERT_GT(fight->ShowTimeMs, 1000);
+  SendBattleCommand(216, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "too early for the long show";
+  clock.Advance(fight->ShowTimeMs * 3 / 4);
+  SendBattleCommand(216, 0, 0);
+  EXPECT_EQ(Sent().size(), 1u);
+
+  clock.Advance(fight->ShowTimeMs + 1000);
+  own.AttackSkill = 120103;  // a 300 ms show, not shown before: no wait
+  SendBattleCommand(215, 0, 0);
+  SendBattleCommand(216, 0, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(uint8_t(sent[1][0]), 216);
 }
 
 TEST_F(AttacksTest, AHitReportWithoutTargets) {
@@ -213,7 +292,9 @@ TEST_F(AttacksTest, AHitReportWithoutTargets) {
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(AttacksTest, AHitReportNamesTheEnemiesInTheMarkedArea) {
+// An attack names the other camps in the marked area, a help action the own camp; battle kind
+// 26 takes either camp for both. Gates are never named.
+TEST_F(AttacksTest, AHitReportNamesTheActionsSideInTheMarkedArea) {
   Human& own = fight->Players[0];
   fight->PlayerCount = 2;
   Human& friendOnAim = fight->Players[1];
@@ -230,16 +311,24 @@ TEST_F(AttacksTest, AHitReportNamesTheEnemiesInTheMarkedArea) {
   elsewhere.CellX = 100;
   fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
   fight->RebuildFighterList();
-  const uint32_t stamp = NextStamp();
-  SendBattleCommand(223, 0, 0);
-  EXPECT_EQ(SentOne(), Bytes()
-                           .U8(223)
-                           .U32(uint32_t(kOwnId) ^ masks.id)
-                           .U8(1 ^ masks.count)
-                           .U32(uint32_t(enemy.ManId) ^ masks.id)
-                           .U32(stamp)
-                           .U8(Check(223))
-                           .str());
+  struct Case {
+    uint8_t battleKind, action;
+    std::vector<int32_t> targets;
+  };
+  const Case cases[] = {{1, 2, {enemy.ManId}},
+                        {1, 6, {friendOnAim.ManId}},
+                        {26, 2, {friendOnAim.ManId, enemy.ManId}},
+                        {26, 6, {friendOnAim.ManId, enemy.ManId}}};
+  for (const Case& c : cases) {
+    fight->BattleKind = c.battleKind;
+    own.CurrentAction = c.action;
+    Bytes expected;
+    expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(c.targets.size()) ^ masks.count);
+    for (const int32_t id : c.targets) expected.U32(uint32_t(id) ^ masks.id);
+    expected.U32(NextStamp()).U8(Check(223));
+    SendBattleCommand(223, 0, 0);
+    EXPECT_EQ(SentOne(), expected.str()) << int(c.battleKind) << " " << int(c.action);
+  }
 }
 
 }  // namespace
