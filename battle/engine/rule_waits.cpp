@@ -13,3 +13,7 @@ void TLUMEK_Fight::ResetResultWait(uint8_t /*camp*/) {
 void TLUMEK_Fight::LinkMercenary(int32_t /*npc*/) {
   NotBuilt("LinkMercenary");
 }
+
+void TLUMEK_Fight::UpdateResult() {
+  NotBuilt("UpdateResult");
+}
