@@ -13,10 +13,6 @@
 #include "platform/files.h"
 #include "world/role/own_role.h"
 
-std::string PackBool(bool flag) {
-  return std::string(1, flag ? '\x01' : '\x00');
-}
-
 bool ReadBool(std::string_view field) {
   if (field.empty()) throw RangeError("flag field is empty");
   return field[0] == 1;

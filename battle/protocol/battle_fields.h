@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-std::string PackBool(bool flag);
 // True exactly when the first byte is 1; RangeError for an empty field.
 bool ReadBool(std::string_view field);
 std::string PackWord16(uint16_t value);

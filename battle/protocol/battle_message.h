@@ -27,19 +27,22 @@ class BattleMessage {
     return at < payload_.size() ? payload_.substr(at) : std::string_view{};
   }
 
-  uint8_t Byte(size_t at) const {
-    if (at >= payload_.size()) Fail("byte " + std::to_string(at) + " past the end");
-    return uint8_t(payload_[at]);
-  }
+  uint8_t Byte(size_t at) const { return uint8_t(payload_[Within(at)]); }
   uint16_t Word(size_t at) const { return ReadWord(From(at)); }
   int32_t Long(size_t at) const { return ReadLong(From(at)); }
-  bool Flag(size_t at) const { return Byte(at) == 1; }
+  bool Flag(size_t at) const { return ReadBool(payload_.substr(Within(at), 1)); }
   // A cell coordinate byte: 0..250.
   uint8_t CellByte(size_t at) const;
 
   [[noreturn]] void Fail(const std::string& why) const;
 
  private:
+  // The position, when the payload holds its byte.
+  size_t Within(size_t at) const {
+    if (at >= payload_.size()) Fail("byte " + std::to_string(at) + " past the end");
+    return at;
+  }
+
   uint8_t code_;
   std::string_view payload_;
 };

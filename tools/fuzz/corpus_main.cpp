@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = std::string(argv[1]) + "/";
-  std::printf("receive: %d inputs\n",
-              WriteReceiveCorpus(root + "receive", root + "receive-families"));
+  std::printf(
+      "receive: %d inputs\n",
+      WriteReceiveCorpus(root + "receive", root + "receive-families", root + "receive-battles"));
   std::printf("content: %d inputs\n", WriteContentCorpus(root + "content"));
   std::printf("widgets: %d inputs\n", WriteWidgetCorpus(root + "widgets"));
   std::printf("settings: %d inputs\n", WriteSettingsCorpus(root + "settings"));

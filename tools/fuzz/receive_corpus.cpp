@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "battle/protocol/battle_cases.h"
 #include "handlers/core/receive_dispatch.h"
 #include "platform/files.h"
 #include "tests/support/net_peer.h"
@@ -105,9 +106,29 @@ std::vector<NamedInput> Frames() {
   };
 }
 
+// A battle of kind 1 entered (the enter-battle head) and placed (the own fighter and one NPC),
+// then the boundary messages of one battle code, then the own fighter leaves, so that a kept
+// client is back in the world for the next input.
+constexpr int32_t kBattleOwnId = 10001;
+std::string BattleInput(uint8_t code) {
+  // Side flag, camp, roster mode, kind 1, rule mode, join mode.
+  const std::string enter = Le16(7) + Le32(0) + std::string("\x01\x01\x00\x01\x00\x00", 6) +
+                            Le32(100100) + Le32(0) + Le16(0) + Le16(0);
+  const auto fighter = [](int64_t id, char camp, char y, char x) {
+    return Le32(id) + camp + y + x + '\x02' + Le32(1000) + Le16(0) + Le16(0) + '\x00' + Le32(0) +
+           '\x00' + Le32(0);
+  };
+  const std::string placed =
+      Le16(2) + fighter(kBattleOwnId, 1, 10, 10) + fighter(100040001, 2, 12, 12);
+  return MessageRecord(209, enter) + MessageRecord(220, placed) + PauseRecord(5) +
+         BoundaryInput(code, "") + PauseRecord(5) + MessageRecord(230, Le32(kBattleOwnId)) +
+         PauseRecord(5);
+}
+
 }  // namespace
 
-int WriteReceiveCorpus(const std::string& codesFolder, const std::string& familiesFolder) {
+int WriteReceiveCorpus(const std::string& codesFolder, const std::string& familiesFolder,
+                       const std::string& battlesFolder) {
   int written = 0;
   char name[64];
   const auto put = [&](const std::string& folder, const std::string& file,
@@ -127,6 +148,11 @@ int WriteReceiveCorpus(const std::string& codesFolder, const std::string& famili
     if (!handled) continue;
     std::snprintf(name, sizeof name, "code-%03d", code);
     put(codesFolder, name, BoundaryInput(uint8_t(code), ""));
+  }
+  for (int code = 198; code <= 251; ++code) {
+    if (!BattleCaseFor(uint8_t(code))) continue;
+    std::snprintf(name, sizeof name, "battle-%03d", code);
+    put(battlesFolder, name, BattleInput(uint8_t(code)));
   }
   for (const NamedInput& r : Regressions()) {
     put(codesFolder, std::string("regression-") + r.name, r.input);

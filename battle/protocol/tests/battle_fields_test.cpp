@@ -25,7 +25,6 @@ TEST(BattleFieldsTest, PackedFieldsAreLittleEndian) {
   EXPECT_EQ(Hex(PackLong32(-1)), "FF FF FF FF");
   EXPECT_EQ(Hex(PackLong32(0x12345678)), "78 56 34 12");
   EXPECT_EQ(Hex(PackWord16(0x1234)), "34 12");
-  EXPECT_EQ(Hex(PackBool(true) + PackBool(false)), "01 00");
 }
 
 TEST(BattleFieldsTest, ReadFieldsTakeTheirFirstBytesAndCutNumbersReadZero) {
