@@ -133,9 +133,18 @@ bool IsGateKind(int32_t kind) {
 
 void SendHeldBattleAction() {
   if (!BattleSender || BattleSender->held.empty()) return;
+  if (!BattleState) {
+    WriteClientLog("an own attack waiting to be sent ended with its battle");
+    return BattleSender->held.clear();
+  }
   if (int32_t(platform::GetTickCount() - BattleSender->heldDueMs) < 0) return;
-  for (const auto& message : std::exchange(BattleSender->held, {}))
+  // Stamped now, so that no request sent while they waited carries a later stamp.
+  for (auto& message : std::exchange(BattleSender->held, {})) {
+    BattlePayload stamp;
+    stamp.Stamp(*BattleState);
+    message.payload.replace(message.stampAt, stamp.size(), stamp.str());
     QueueBattleMessage(message.code, message.payload);
+  }
 }
 
 void SendBattleCommand(uint8_t code, uint8_t subject, int32_t value) {

@@ -16,6 +16,7 @@ struct BattleSenderState {
   struct Message {
     uint8_t code = 0;
     std::string payload;
+    size_t stampAt = 0;  // the stamp is taken anew when the message leaves
   };
   bool attacked = false;       // an own attack went out (or waits to go)
   uint32_t lastAttackMs = 0;   // when it went (or goes)
@@ -33,6 +34,7 @@ inline Global<BattleSenderState> BattleSender;
 // value other meanings (a cell, an object index 0..1500). Nothing without a battle state, and
 // nothing for a code outside 210..249 or without a builder.
 void SendBattleCommand(uint8_t code, uint8_t subject, int32_t value);
-// Sends the held own attack and its hit reports once their time has come; the battle's step
-// calls it, and every later command first.
+// Sends the held own attack and its hit reports, stamped as they leave, once their time has
+// come; the battle's step calls it, and every later command first. Without a battle they are
+// dropped.
 void SendHeldBattleAction();

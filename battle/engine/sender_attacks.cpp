@@ -24,6 +24,7 @@ namespace {
 constexpr int32_t kNoAttack = 390201, kCancelMove = 801201, kItemMove = 801001, kRaceBomb = 800901,
                   kScattershot = 398001;
 constexpr int32_t kMercenary = Human::kMercenaryKind;
+constexpr size_t kRecordStampAt = 21;  // in the action record
 
 BattleSenderState& SenderState() {
   if (!BattleSender) BattleSender.Create();
@@ -162,7 +163,7 @@ void HoldAction(const std::string& record, uint32_t dueMs) {
   BattleSenderState& s = SenderState();
   if (!s.held.empty())
     WriteClientLog("an own attack waiting to be sent was replaced by a later one");
-  s.held = {{215, record}};
+  s.held = {{215, record, kRecordStampAt}};
   s.heldDueMs = dueMs;
 }
 
@@ -389,7 +390,7 @@ void SendHitReport(TLUMEK_Fight& fight, uint8_t code, uint8_t subject, int32_t v
   for (const int32_t id : targets) p.Long(int32_t(uint32_t(id) ^ masks.id));
   p.Stamp(fight).Check(code);
   if (own && !s.held.empty())
-    s.held.push_back({code, p.str()});
+    s.held.push_back({code, p.str(), p.size() - 5});
   else
     QueueBattleMessage(code, p.str());
 }

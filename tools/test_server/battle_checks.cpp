@@ -21,15 +21,37 @@ constexpr CheckPlace kPlaces[] = {
     {242, 8, false}, {246, 8, false},
 };
 
+// Where the stamp sits after the code, as the check byte's place is given.
+constexpr CheckPlace kStamps[] = {
+    {215, 21, false}, {216, 1, true},  {222, 5, false}, {223, 1, true},  {229, 1, false},
+    {230, 1, false},  {241, 4, false}, {242, 4, false}, {246, 4, false},
+};
+
+const CheckPlace* PlaceOf(const CheckPlace* first, const CheckPlace* last, uint8_t code) {
+  const CheckPlace* found =
+      std::find_if(first, last, [code](const CheckPlace& p) { return p.code == code; });
+  return found == last ? nullptr : found;
+}
+
 }  // namespace
+
+std::optional<uint32_t> BattleStampSequence(const std::string& message, int32_t randomBase) {
+  if (message.empty()) return std::nullopt;
+  const CheckPlace* place = PlaceOf(std::begin(kStamps), std::end(kStamps), uint8_t(message[0]));
+  const size_t payload = message.size() - 1;
+  if (!place || payload < place->at + 4) return std::nullopt;
+  const size_t at = 1 + (place->fromEnd ? payload - 4 - place->at : place->at);
+  uint32_t stamp = 0;
+  for (size_t i = 0; i < 4; ++i) stamp |= uint32_t(uint8_t(message[at + i])) << (8 * i);
+  return StampSequence(stamp, randomBase);
+}
 
 std::optional<std::string> BattleMessageFault(const std::string& message,
                                               const std::function<uint8_t(int)>& check) {
   if (message.empty()) return std::nullopt;
   const uint8_t code = uint8_t(message[0]);
-  const auto place = std::find_if(std::begin(kPlaces), std::end(kPlaces),
-                                  [code](const CheckPlace& p) { return p.code == code; });
-  if (place == std::end(kPlaces)) return std::nullopt;
+  const CheckPlace* place = PlaceOf(std::begin(kPlaces), std::end(kPlaces), code);
+  if (!place) return std::nullopt;
   const size_t payload = message.size() - 1;
   if (payload <= place->at) {
     return "battle message " + std::to_string(code) + " of " + std::to_string(payload) +

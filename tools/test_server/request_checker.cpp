@@ -327,8 +327,12 @@ std::optional<std::string> RequestChecker::Fault(const std::string& message,
   if (message.empty()) return std::nullopt;
   if (uint8_t(message[0]) == kNpcRosterCode) return RosterFault(message, key, identity);
   if (uint8_t(message[0]) >= kFirstBattleCode && uint8_t(message[0]) <= kLastBattleCode) {
-    return BattleMessageFault(
-        message, [&](int k) { return CheckValue(k, key, identity, protocol::kCheckConstants); });
+    if (auto fault = BattleMessageFault(message, [&](int k) {
+          return CheckValue(k, key, identity, protocol::kCheckConstants);
+        }))
+      return fault;
+    const std::optional<uint32_t> sequence = BattleStampSequence(message, randomBase_);
+    return sequence ? TakeSequence("battle message", *sequence) : std::nullopt;
   }
   const std::vector<RequestLayout>& rows = KnownRequests();
   const std::vector<std::vector<Field>>& parsed = ParsedLayouts();
@@ -344,14 +348,17 @@ std::optional<std::string> RequestChecker::Fault(const std::string& message,
       continue;
     }
     const std::optional<uint32_t> sequence = match.Sequence();
-    if (!sequence) return std::nullopt;
-    if (lastSequence_ && *sequence <= *lastSequence_) {
-      return std::string(row.name) + ": sequence value " + std::to_string(*sequence) + " after " +
-             std::to_string(*lastSequence_);
-    }
-    lastSequence_ = sequence;
-    return std::nullopt;
+    return sequence ? TakeSequence(row.name, *sequence) : std::nullopt;
   }
   if (faults.empty()) return std::nullopt;  // a request the server does not know
   return faults;
+}
+
+std::optional<std::string> RequestChecker::TakeSequence(const char* name, uint32_t sequence) {
+  if (lastSequence_ && sequence <= *lastSequence_) {
+    return std::string(name) + ": sequence value " + std::to_string(sequence) + " after " +
+           std::to_string(*lastSequence_);
+  }
+  lastSequence_ = sequence;
+  return std::nullopt;
 }

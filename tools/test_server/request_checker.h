@@ -15,6 +15,8 @@ class RequestChecker {
  public:
   // A new connection: its sequence values start afresh.
   void NewConnection() { lastSequence_.reset(); }
+  // A battle begins with this random base: its messages' stamps are read with it.
+  void EnterBattle(int32_t randomBase) { randomBase_ = randomBase; }
 
   // Why the server refuses the request (its code first, as the client built it); none when the
   // server accepts it or does not know its code. A sequence value must be above the last one
@@ -23,5 +25,9 @@ class RequestChecker {
                                    const std::array<uint8_t, 8>& identity);
 
  private:
+  // Why a sequence value that is not above the last one is refused; none when it is new.
+  std::optional<std::string> TakeSequence(const char* name, uint32_t sequence);
+
   std::optional<uint32_t> lastSequence_;
+  int32_t randomBase_ = 0;
 };

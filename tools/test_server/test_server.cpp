@@ -19,6 +19,9 @@ constexpr uint8_t kLookAttribute = 231;
 
 constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
 constexpr uint8_t kResourceCode = 189;
+// The enter-battle message and where its body holds the battle's random base.
+constexpr uint8_t kEnterBattleCode = 209;
+constexpr size_t kRandomBaseAt = 16;
 // The identity the role record gives the own role, in the place of its birthday (month 5, day
 // 17): the bytes the check functions read are all set, so that a check byte computed without
 // them differs.
@@ -272,6 +275,11 @@ bool TestServer::Expect(const ServerStep& step) {
 bool TestServer::SendMessage(uint8_t code, const std::string& body) {
   if (code == kResourceCode && body.size() >= 4 && body[0] == 64 && body[1] == 1) {
     askedCode_ = uint16_t(uint8_t(body[2]) | uint8_t(body[3]) << 8);
+  }
+  if (code == kEnterBattleCode && body.size() >= kRandomBaseAt + 4) {
+    int32_t base = 0;
+    for (size_t i = 0; i < 4; ++i) base |= int32_t(uint8_t(body[kRandomBaseAt + i])) << (8 * i);
+    checker_.EnterBattle(base);
   }
   Log("-> " + DescribeMessage(std::string(1, char(code)) + body));
   return connection_ && connection_->SendAll(NetPeer::ServerFrame(code, body));

@@ -169,7 +169,6 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
   SendBattleCommand(215, 0, 0);
   EXPECT_EQ(Sent().size(), 1u);
   clock.Advance(1);
-  const std::string second = OwnRecord(own);
   SendBattleCommand(215, 0, 0);
   const int32_t hitMoment = fight->ShowTimeMs * 3 / 4;  // the second attack's hit
   clock.Advance(hitMoment);
@@ -179,11 +178,17 @@ TEST_F(AttacksTest, AnOwnAttackWithinTheWaitLeavesWhenItEndsWithItsHitReportAfte
   SendHeldBattleAction();
   EXPECT_TRUE(Sent().empty());
   clock.Advance(1);
-  fight->Step();  // the battle's step sends what is due
+  const std::string second = OwnRecord(own);  // stamped as it leaves
+  fight->Step();                              // the battle's step sends what is due
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], second);
+  ASSERT_EQ(sent[1].size(), 1u + 10u);
   EXPECT_EQ(uint8_t(sent[1][0]), 216);
+  const auto sequence = [](const std::string& m, size_t at) {
+    return StampSequence(uint32_t(ReadLong(m.substr(at, 4))), kBase);
+  };
+  EXPECT_GT(sequence(sent[1], 6), sequence(sent[0], 22)) << "the hit report's stamp is later";
 }
 
 TEST_F(AttacksTest, AHitReportWithoutTargets) {

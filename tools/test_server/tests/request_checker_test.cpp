@@ -386,4 +386,25 @@ TEST_F(RequestCheckerTest, BattleMessagesPassWithTheirCodesCheckByteAtItsPlace) 
   EXPECT_EQ(Fault(Bytes().U8(249).str()), std::nullopt);
 }
 
+TEST_F(RequestCheckerTest, ABattleMessagesStampMustHoldANewSequenceValueOfTheBattle) {
+  RequestChecker checker;
+  checker.EnterBattle(13);
+  const auto command = [](uint32_t sequence, int32_t base) {
+    return Bytes()
+        .U8(222)
+        .I32(4000)
+        .U8(9)
+        .U32(BattleStamp(sequence, base))
+        .U8(BattleCheck(222))
+        .str();
+  };
+  const auto fault = [&](const std::string& m) {
+    return checker.Fault(m, CurrentSessionKey(), kIdentity);
+  };
+  EXPECT_EQ(fault(command(7, 13)), std::nullopt);
+  EXPECT_EQ(fault(command(14, 13)), std::nullopt);
+  ASSERT_TRUE(fault(command(14, 13))) << "taken once";
+  EXPECT_NE(fault(command(14, 13))->find("sequence value 14"), std::string::npos);
+}
+
 }  // namespace
