@@ -96,7 +96,7 @@ void TLUMEK_Fight::SetCellPixels() {
   ViewX = ViewY = 0;
   FieldOriginX = FieldWidth / 2 - 96;
   FieldOriginY = -(FieldHeight / 2);
-  GridSize = uint8_t(std::clamp(FieldHeight / 16, 0, kGridSide - 1));
+  GridSize = GridSizeFor(FieldHeight);
   for (int32_t row = 0; row <= GridSize; ++row) {
     for (int32_t column = 0; column <= GridSize; ++column) {
       CellRecord& r = CellRecordAt(row, column);

@@ -664,6 +664,11 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t SnapCounter = 0;
 
   // ---- Battle field loading: the calls of later rules ----
+  // The field's last row and column for its picture height: a row per 16 pixels, within the
+  // grid.
+  static uint8_t GridSizeFor(int32_t fieldHeight) {
+    return uint8_t(std::clamp(fieldHeight / 16, 0, kGridSide - 1));
+  }
   // The battle's step; StepHalted, non-zero when the battle is over for this client.
   uint8_t Step();
   // The zone battles' buildings and battle kind 8's large objects, set up with the field.

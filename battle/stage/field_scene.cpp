@@ -101,7 +101,8 @@ void TLUMEK::LoadFieldScene(int32_t map) {
     state.FieldWidth += 30;
     state.FieldHeight += 30;
   }
-  state.SetCellPixels();
+  // The set-up that follows anchors the cells on this grid.
+  state.GridSize = TLUMEK_Fight::GridSizeFor(state.FieldHeight);
   const int32_t last = state.GridSize;
   CopyAreaCells(state, area, last);
   AdjustStartCells(area);

@@ -10,6 +10,7 @@
 
 #include "battle/protocol/fighter_lookups.h"
 #include "battle/protocol/tests/roster_fixture.h"
+#include "net/commute.h"
 
 namespace placed_fighters_test {
 
@@ -235,6 +236,29 @@ TEST_F(PlacedFightersTest, NpcNamesFacingsAndOwners) {
   EXPECT_EQ(fight->Npcs[3].DirectionFromOwner, 1);
   EXPECT_EQ(fight->Npcs[5].Direction, 3);
   EXPECT_EQ(fight->Npcs[6].Name, "Named") << "the roster's name wins";
+}
+
+// On a cross-server connection a player's name carries his home server's (cut) in front, the
+// whole cut to 20 bytes without splitting a double-byte character.
+TEST_F(PlacedFightersTest, CrossServerNamesCarryTheHomeServer) {
+  struct Case {
+    const char* name;
+    bool crossServer;
+    const char* shown;
+  };
+  const Case cases[] = {{"Li", false, "Li"},
+                        {"Li", true, "Eastw Li"},
+                        {"ABCDEFGHIJKLMNOP", true, "Eastw ABCDEFGHIJKLMN"},
+                        {"ABCDEFGHIJKLM\xB0\xA1", true, "Eastw ABCDEFGHIJKLM"}};
+  Commute.Create();
+  for (const Case& c : cases) {
+    Twb_Man& li = Man(20002, c.name);
+    li.serverName = "Eastwind";
+    Commute->showServerNames = c.crossServer;
+    fight->Players[1].InUse = 0;
+    HandleBattleMessage(220, Placement({{.id = 20002}}));
+    EXPECT_EQ(fight->Players[1].Name, c.shown) << c.name;
+  }
 }
 
 // ---- Message 219 ----

@@ -134,7 +134,7 @@ TEST_F(FieldLoadingTest, TheAreaGivesTheFieldItsSizeGridAndAnchors) {
        {Case{14, 819100, "g8191", 1730, 1030, 64}, Case{1, 100100, "g1001", 1700, 1000, 62}}) {
     WriteScene(c.scene, {place});
     Battle(c.kind, c.map);
-    screen->LoadFieldScene(c.map);
+    Load();
     EXPECT_EQ(state->FieldWidth, c.width);
     EXPECT_EQ(state->FieldHeight, c.height);
     EXPECT_EQ(state->AreaShiftX, -200);

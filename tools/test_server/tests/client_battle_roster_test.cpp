@@ -71,6 +71,9 @@ TEST_F(ClientBattleRosterTest, TheOwnFightersLeaveGivesTheMapBack) {
   for (const char* wait : {"Receive220", "Receive230", "HandleBattleMessage"}) {
     EXPECT_EQ(logs.find(std::string("not built: ") + wait), std::string::npos) << wait;
   }
+  for (const char* dropped : {"battle message 220", "battle message 230"}) {
+    EXPECT_EQ(logs.find(dropped), std::string::npos) << "taken whole: " << dropped;
+  }
   EXPECT_NE(logs.find("battle set up: kind 1, map 100100"), std::string::npos) << logs;
   const size_t map = FirstShot(shots, 0, false);
   ASSERT_LT(map, shots.size()) << "the map shows the buttons";
