@@ -707,9 +707,10 @@ class TLUMEK_Fight : public BattleFighters {
   void OpenRectangle(int32_t row, int32_t column, int32_t rows, int32_t columns);
   uint8_t ShowCellItems = 0;      // items lying on cells are drawn
   int32_t LinkedObjectIndex = 0;  // the base number of the guards' object ids
-  int16_t LinkedNpcKind = 0;      // battle kind 5's objective: the guard linked last
-  int32_t TowerCount = 0;         // key buildings still standing
-  uint8_t EventEnding = 0;        // the end countdown of the event EventKind runs
+  // Battle kind 5's objective: the kind of the guard linked last (kinds pass 32,767).
+  int32_t LinkedNpcKind = 0;
+  int32_t TowerCount = 0;   // key buildings still standing
+  uint8_t EventEnding = 0;  // the end countdown of the event EventKind runs
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

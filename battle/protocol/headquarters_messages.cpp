@@ -61,7 +61,7 @@ void LinkGuard(TLUMEK_Fight& state, BattleObject& o) {
   }
   if (slot < 0) return;
   Human& npc = state.Npcs[size_t(slot)];
-  state.LinkedNpcKind = int16_t(npc.NpcKind);
+  state.LinkedNpcKind = npc.NpcKind;
   o.Id = kHqIdBase + state.LinkedObjectIndex * kHqIdSpan + o.Number;
   npc.LinkId = o.Id;
   npc.LinkIndex = state.LinkedObjectIndex;

@@ -128,6 +128,10 @@ TEST_F(HeadquartersTest, GuardsTakeTheirObjectsIdFromTheBase) {
   EXPECT_EQ(fight->BattleObjects[2].Id, ObjectId(2, 9)) << "44008 has no guard";
   EXPECT_EQ(fight->Npcs[1].LinkId, 0);
 
+  zone->buildings = {{44010, 4, 0}};
+  HandleBattleMessage(240, Bytes().U8(1));
+  EXPECT_EQ(fight->LinkedNpcKind, 44050) << "the objective keeps a kind above 32,767";
+
   HandleBattleMessage(241, Bytes().U8(9));
   EXPECT_EQ(fight->LinkedObjectIndex, 0) << "a cut base reads 0";
 }
