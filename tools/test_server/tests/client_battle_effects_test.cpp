@@ -27,25 +27,23 @@ TEST_F(ClientBattleEffectsTest, TheOwnFighterTurnedByAnEffectReportsItsTurn) {
   EXPECT_EQ(Received(231).size(), 1u);
 }
 
-TEST_F(ClientBattleEffectsTest, ARefusedUseOfInnerPowerIsTold) {
-  std::vector<std::string> strip;
-  EventSteps steps = ShotsAt("refusal", {200, 230, 260, 290, 320, 350, 380}, strip);
-  steps.push_back({400, "quit"});
-  const int exitCode = Play(kEffectsBattle + "send 246 b:4\nwait 4000\n", steps);
-  EXPECT_EQ(exitCode, 0) << ClientLogs();
-  EXPECT_TRUE(StripShows(strip, "内力不足,无法使用")) << ClientLogs();
-}
-
-// The own fighter stands on its start cell, a flight cell: the server's refusal says the flight
-// failed. (A granted flight ends the battle through the result rules, which report it once they
-// are built: no 229 yet.)
-TEST_F(ClientBattleEffectsTest, ARefusedFlightFromAFlightCellIsTold) {
-  std::vector<std::string> strip;
-  EventSteps steps = ShotsAt("flight", {200, 230, 260, 290, 320, 350, 380}, strip);
-  steps.push_back({400, "quit"});
-  const int exitCode = Play(kEffectsBattle + "send 249 b:0\nwait 4000\n", steps);
-  EXPECT_EQ(exitCode, 0) << ClientLogs();
-  EXPECT_TRUE(StripShows(strip, "逃离失败")) << ClientLogs();
+// The server's refusal of an inner-power use, and of a flight from the own start cell (a flight
+// cell), each told on the notice strip. (A granted flight ends the battle through the result
+// rules, which report it once they are built: no 229 yet.)
+TEST_F(ClientBattleEffectsTest, RefusalsAreToldOnTheNoticeStrip) {
+  struct Case {
+    const char* send;
+    const char* notice;
+  };
+  for (const Case& c :
+       {Case{"send 246 b:4", "内力不足,无法使用"}, Case{"send 249 b:0", "逃离失败"}}) {
+    std::vector<std::string> strip;
+    EventSteps steps = ShotsAt("refusal", {200, 230, 260, 290, 320, 350, 380}, strip);
+    steps.push_back({400, "quit"});
+    const int exitCode = Play(kEffectsBattle + c.send + "\nwait 4000\n", steps);
+    EXPECT_EQ(exitCode, 0) << ClientLogs();
+    EXPECT_TRUE(StripShows(strip, c.notice)) << c.send << "\n" << ClientLogs();
+  }
 }
 
 }  // namespace
