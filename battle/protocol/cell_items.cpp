@@ -18,7 +18,7 @@ constexpr size_t kItemRecord = 4, kStateRecord = 6, kElementLifeRecord = 5;
 constexpr size_t kNoticeBytes = 68;
 constexpr int32_t kGateType = 107;
 
-bool IsGuardianPiece(uint16_t item) {
+bool IsGuardianShard(uint16_t item) {
   return (item >= 40421 && item <= 40425) || (item >= 33731 && item <= 33733);
 }
 
@@ -69,7 +69,7 @@ void Receive232(TLUMEK_Fight& state, const BattleMessage& m) {
   CellRecord& cell = state.CellRecordAt(row, column);
   const uint16_t item = cell.ItemId;
   const bool everyone = state.BattleKind == 11 || state.BattleKind == 13;
-  if (everyone && IsGuardianPiece(item)) {
+  if (everyone && IsGuardianShard(item)) {
     Reach<ChatPort>().AddNotice(state.Players[size_t(slot)].Name + " 捡到 守护神", 0);
   } else if (everyone || slot == 0) {
     Reach<ChatPort>().AddNotice(CutText("捡到" + ItemName(item), kNoticeBytes), 0);

@@ -14,7 +14,7 @@ namespace cell_items_test {
 using message_fixture::kOwnId;
 
 constexpr int32_t kOther = 20002;
-constexpr uint16_t kDrug = 1201, kGuardianPiece = 40423, kBanner = 40421;
+constexpr uint16_t kDrug = 1201, kGuardianShard = 40423, kBanner = 40421;
 
 class CellItemsTest : public message_fixture::MessageTest {
  protected:
@@ -22,7 +22,7 @@ class CellItemsTest : public message_fixture::MessageTest {
     MessageTest::SetUp();
     TItemTable& items = ItemTable.Create();
     items.Add(ItemDef().SetId(kDrug).SetName("金疮药").SetMaxCount(9));
-    items.Add(ItemDef().SetId(kGuardianPiece).SetName("守护神碎片").SetMaxCount(1));
+    items.Add(ItemDef().SetId(kGuardianShard).SetName("守护神碎片").SetMaxCount(1));
     items.Add(ItemDef().SetId(kBanner).SetName("军旗").SetMaxCount(3));
     fight->Players[0].Name = "自己";
     Player(1, kOther).Name = "对手";
@@ -66,11 +66,11 @@ TEST_F(CellItemsTest, APickUpClearsTheCellAndTellsWhoSeesIt) {
   const Case cases[] = {
       {1, kOwnId, kDrug, "捡到金疮药"},
       {3, kOther, kDrug, nullptr},
-      {3, kOther, kGuardianPiece, nullptr},
-      {13, kOther, kGuardianPiece, "对手 捡到 守护神"},
+      {3, kOther, kGuardianShard, nullptr},
+      {13, kOther, kGuardianShard, "对手 捡到 守护神"},
       {11, kOwnId, 33731, "自己 捡到 守护神"},
       {11, kOther, kDrug, "捡到金疮药"},
-      {1, kOwnId, kGuardianPiece, "捡到守护神碎片"},
+      {1, kOwnId, kGuardianShard, "捡到守护神碎片"},
   };
   for (const Case& c : cases) {
     notices->lines.clear();
