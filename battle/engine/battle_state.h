@@ -95,6 +95,9 @@ struct CellRecord {
   uint8_t OnScreen;  // the cell's anchor lay on the screen at its last test
   // ---- Movement, action, speed and life messages ----
   std::array<int32_t, 5> SectMarks;  // the sect arrays 1..4 laid over the cell
+  // ---- Cell item messages ----
+  uint16_t ItemCamp;  // the ground item's variant; for items 58027..58030 the camp that sees it
+  uint8_t ItemTag;    // the item record's byte 173, sent back by the pick-up request
 };
 
 static_assert(std::is_trivial_v<CellRecord>);
@@ -697,6 +700,19 @@ class TLUMEK_Fight : public BattleFighters {
   void LinkMercenary(int32_t npc);
   // The mercenary in NPC slot `npc` leaves the field: its master takes the field back.
   void ControlOwnMercenary(int32_t npc);
+
+  // ---- Effect, refusal, cell item, element and headquarters messages ----
+  // Reports the result at once when one is set; waits for the battle's result rules.
+  void UpdateResult();
+  // A destroyed object's rectangle (anchor and extents) becomes walkable; cells off the grid
+  // are left alone.
+  void OpenRectangle(int32_t row, int32_t column, int32_t rows, int32_t columns);
+  uint8_t ShowCellItems = 0;      // items lying on cells are drawn
+  int32_t LinkedObjectIndex = 0;  // the base number of the guards' object ids
+  // Battle kind 5's objective: the kind of the guard linked last (kinds pass 32,767).
+  int32_t LinkedNpcKind = 0;
+  int32_t TowerCount = 0;   // key buildings still standing
+  uint8_t EventEnding = 0;  // the end countdown of the event EventKind runs
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

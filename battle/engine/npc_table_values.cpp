@@ -29,3 +29,11 @@ NpcTableValues NpcTableValuesOf(int32_t kind) {
           int32_t(LoadLe32(b + kMaxLifeAt)),
           b[kSizeAt]};
 }
+
+int32_t NpcRowMaxLife(int32_t row) {
+  if (!NpcTable || row <= 0 || row > kLastNumber || !NpcTable->Holds(uint16_t(row))) {
+    WriteErrorLog("battle: NPC table row " + std::to_string(row) + " is not in the table");
+    return 0;
+  }
+  return int32_t(LoadLe32(NpcTable->Record(uint16_t(row)).bytes.data() + kMaxLifeAt));
+}

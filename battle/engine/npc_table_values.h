@@ -14,3 +14,6 @@ struct NpcTableValues {
 
 // Blank values, logged, for a kind the table does not hold (or while it is not loaded).
 NpcTableValues NpcTableValuesOf(int32_t kind);
+// The maximum life of the NPC table's row (a scene element's full life); 0, logged, for a row
+// the table does not hold.
+int32_t NpcRowMaxLife(int32_t row);

@@ -17,3 +17,7 @@ void TLUMEK_Fight::LinkMercenary(int32_t /*npc*/) {
 void TLUMEK_Fight::ControlOwnMercenary(int32_t /*npc*/) {
   NotBuilt("ControlOwnMercenary");
 }
+
+void TLUMEK_Fight::UpdateResult() {
+  NotBuilt("UpdateResult");
+}

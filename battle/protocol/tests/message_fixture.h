@@ -27,8 +27,12 @@ namespace message_fixture {
 inline constexpr int32_t kOwnId = 10001;
 
 struct Notices final : ChatPort {
-  void AddNotice(const std::string& text, int32_t /*colour*/) override { lines.push_back(text); }
+  void AddNotice(const std::string& text, int32_t colour) override {
+    lines.push_back(text);
+    colours.push_back(colour);
+  }
   std::vector<std::string> lines;
+  std::vector<int32_t> colours;
 };
 
 struct Profiles final : BattlePort {

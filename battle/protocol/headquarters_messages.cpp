@@ -1,0 +1,148 @@
+// The headquarters battles: the buildings loaded onto the field as battle objects (240), the
+// base of the guards' object ids (241), building life (242), a building's fire (243) and the
+// event's end countdown (244).
+#include <algorithm>
+#include <string>
+
+#include "base/file_log.h"
+#include "base/id_ranges.h"
+#include "base/port.h"
+#include "battle/engine/battle_state.h"
+#include "battle/engine/npc_table_values.h"
+#include "battle/protocol/battle_cases.h"
+#include "battle/protocol/battle_message.h"
+#include "ui/ports/housing_port.h"
+
+namespace {
+
+constexpr int32_t kHqIdBase = 200000000, kHqIdSpan = 100000;
+constexpr int32_t kFullLife = 35;
+constexpr size_t kObjectLifeRecord = 5;
+constexpr uint8_t kDestroyed = 2;
+constexpr IdRange kZoneMaps[] = {{9601, 9613}, {9701, 9705}};
+constexpr IdRange kBurningKinds[] = {{46001, 46999}};
+constexpr IdRange kKeyKinds[] = {{45006, 45007}, {45023, 45027}};
+constexpr IdRange kPavilionKinds[] = {{41391, 41399}};
+
+bool IsGuardKind(int32_t kind) {
+  return kind >= 44003 && kind <= 45000 && kind != 44008;
+}
+
+// The object an id names; one past the table fails the message.
+int32_t ObjectIndexOf(const BattleMessage& m, int32_t id) {
+  const int32_t n = (id % kHqIdBase) / kHqIdSpan;
+  if (n < 0 || n > TLUMEK_Fight::kBuildings)
+    m.Fail("battle object " + std::to_string(n) + " out of the table");
+  return n;
+}
+
+// The damaged looks of the towers: states 4 and 3 by the life left; other life changes nothing.
+void ShowDamage(const BattleObject& o, int32_t n, int32_t life) {
+  uint8_t look = 0;
+  if (o.Kind >= 45023 && o.Kind <= 45028)
+    look = life >= 1 && life <= 12 ? 4 : life >= 13 && life <= 25 ? 3 : 0;
+  if (o.Kind == 45029 && life >= 1 && life <= 15) look = 3;
+  if (look) Reach<HousingPort>().SetObjectState(n, look, n);
+}
+
+// A destroyed building opens the cells it stood on.
+void DestroyObject(TLUMEK_Fight& state, BattleObject& o, int32_t n) {
+  o.State = kDestroyed;
+  state.OpenRectangle(o.Row, o.Col, o.Rows, o.Cols);
+  Reach<HousingPort>().SetObjectState(n, kDestroyed, n);
+}
+
+// The first NPC of a guard kind (a pavilion takes NPC 0) guards the object: both take the id
+// from the base the server set.
+void LinkGuard(TLUMEK_Fight& state, BattleObject& o) {
+  int32_t slot = InRanges(kPavilionKinds, o.Kind) ? 0 : -1;
+  for (int32_t k = 0; slot < 0 && k < state.NpcCount && k < TLUMEK_Fight::kSlots; ++k) {
+    if (IsGuardKind(state.Npcs[size_t(k)].NpcKind)) slot = k;
+  }
+  if (slot < 0) return;
+  Human& npc = state.Npcs[size_t(slot)];
+  state.LinkedNpcKind = npc.NpcKind;
+  o.Id = kHqIdBase + state.LinkedObjectIndex * kHqIdSpan + o.Number;
+  npc.LinkId = o.Id;
+  npc.LinkIndex = state.LinkedObjectIndex;
+}
+
+void LoadBuildings(TLUMEK_Fight& state, const BattleMessage& m) {
+  const uint8_t camp = m.Byte(0);
+  Reach<HousingPort>().LoadZoneSlot((state.MapId % 100) * 2);
+  const auto buildings = Reach<HousingPort>().ZoneObjects();
+  state.ObjectCount = int32_t(std::min<size_t>(buildings.size(), TLUMEK_Fight::kBuildings));
+  for (int32_t i = 0; i < state.ObjectCount; ++i) {
+    BattleObject& o = state.BattleObjects[size_t(i)];
+    o.InUse = 1;
+    o.Kind = buildings[size_t(i)].kind;
+    o.Number = buildings[size_t(i)].second;
+    o.Id = kHqIdBase + i * kHqIdSpan + o.Number;
+    o.NpcRow = NpcTableValuesOf(o.Kind).Row;
+    o.State = buildings[size_t(i)].state;
+    o.Health = kFullLife;
+    o.Camp = camp;
+    if (IsGuardKind(o.Kind) || InRanges(kPavilionKinds, o.Kind)) LinkGuard(state, o);
+  }
+  if (buildings.size() > size_t(TLUMEK_Fight::kBuildings))
+    m.Fail(std::to_string(buildings.size()) + " buildings, the field holds 1500");
+}
+
+}  // namespace
+
+void Receive240(TLUMEK_Fight& state, const BattleMessage& m) {
+  if (!InRanges(kZoneMaps, state.MapId)) return;
+  LoadBuildings(state, m);
+  for (size_t at = 1; at + kObjectLifeRecord <= m.Size(); at += kObjectLifeRecord) {
+    const int32_t id = m.Long(at);
+    const int32_t n = ObjectIndexOf(m, id);
+    BattleObject& o = state.BattleObjects[size_t(n)];
+    if (o.Id != id) continue;
+    o.Health = m.Byte(at + 4);
+    ShowDamage(o, n, o.Health);
+    if (o.Health < 1) DestroyObject(state, o, n);
+  }
+  state.RosterChanged = 1;
+}
+
+void Receive241(TLUMEK_Fight& state, const BattleMessage& m) {
+  state.LinkedObjectIndex = m.Word(0);
+}
+
+void Receive242(TLUMEK_Fight& state, const BattleMessage& m) {
+  for (size_t at = 0; at + kObjectLifeRecord <= m.Size(); at += kObjectLifeRecord) {
+    const int32_t id = m.Long(at);
+    const int32_t n = ObjectIndexOf(m, id);
+    BattleObject& o = state.BattleObjects[size_t(n)];
+    if (!o.InUse || o.Id != id) continue;
+    o.Health = m.Byte(at + 4);
+    const bool burns = InRanges(kBurningKinds, o.Kind);
+    if (burns) {
+      // A burning building is never destroyed here: its fire starts again.
+      o.AnimFrame = 0;
+      Reach<HousingPort>().ClearDrawBuildingFlag();
+      o.FireState = 2;
+    }
+    ShowDamage(o, n, o.Health);
+    if (o.Health >= 1 || burns) continue;
+    if (InRanges(kKeyKinds, o.Kind) && state.TowerCount >= 1) --state.TowerCount;
+    DestroyObject(state, o, n);
+    state.RosterChanged = 1;
+  }
+}
+
+void Receive243(TLUMEK_Fight& state, const BattleMessage& m) {
+  BattleObject& o = state.BattleObjects[size_t(ObjectIndexOf(m, m.Long(0)))];
+  const uint8_t burning = m.Byte(4), argA = m.Byte(5), argB = m.Byte(6);
+  if (!o.InUse) return;
+  o.FireState = burning;
+  o.TargetRow = argA;
+  o.TargetCol = argB;
+}
+
+void Receive244(TLUMEK_Fight& state, const BattleMessage& m) {
+  state.EventKind = m.Byte(0);
+  if (state.EventEnding) return;
+  state.EventEnding = 1;
+  if (state.ResultCode() == 0) state.ResultTimer.Reset();
+}

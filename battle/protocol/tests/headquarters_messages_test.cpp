@@ -1,0 +1,227 @@
+// The headquarters battles: buildings loaded as battle objects, their guards, life, fire and
+// the end countdown.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/protocol/tests/message_fixture.h"
+#include "ui/ports/housing_port.h"
+
+namespace headquarters_messages_test {
+
+struct Zone final : HousingPort {
+  void LoadZoneSlot(int32_t slot) override { slots.push_back(slot); }
+  std::vector<ZoneObject> ZoneObjects() const override { return buildings; }
+  void SetObjectState(int32_t building, uint8_t state, int32_t) override {
+    states.emplace_back(building, state);
+  }
+  void ClearDrawBuildingFlag() override { ++animationResets; }
+  std::vector<int32_t> slots;
+  std::vector<ZoneObject> buildings;
+  std::vector<std::pair<int32_t, uint8_t>> states;
+  int32_t animationResets = 0;
+};
+
+class HeadquartersTest : public message_fixture::MessageTest {
+ protected:
+  void SetUp() override {
+    MessageTest::SetUp();
+    zone = &LayerAnswer<HousingPort>(std::make_unique<Zone>());
+    fight->MapId = 9605;
+  }
+  static int32_t ObjectId(int32_t n, int32_t sub) { return 200000000 + n * 100000 + sub; }
+  // Object n of the kind standing on the 2 x 2 cells up and left of (8, 9), whole.
+  BattleObject& Object(int32_t n, uint16_t kind) {
+    BattleObject& o = fight->BattleObjects[size_t(n)];
+    o = {};
+    o.InUse = 1;
+    o.Kind = kind;
+    o.Number = 5;
+    o.Id = ObjectId(n, 5);
+    o.Row = 8;
+    o.Col = 9;
+    o.Rows = o.Cols = 2;
+    o.Health = 35;
+    for (int32_t r = 7; r <= 8; ++r)
+      for (int32_t c = 8; c <= 9; ++c) fight->CellFlagsAt(r, c).MoveCost = 30;
+    return o;
+  }
+  int32_t OpenCells() const {
+    int32_t open = 0;
+    for (int32_t r = 7; r <= 8; ++r)
+      for (int32_t c = 8; c <= 9; ++c) open += fight->CellFlagsAt(r, c).MoveCost == 1;
+    return open;
+  }
+  Zone* zone = nullptr;
+};
+
+TEST_F(HeadquartersTest, OnlyHeadquartersMapsLoadTheirZoneSlot) {
+  const std::pair<int32_t, int32_t> cases[] = {{9601, 2},  {9605, 10}, {9613, 26}, {9701, 2},
+                                               {9705, 10}, {9614, -1}, {9600, -1}, {9706, -1}};
+  zone->buildings = {{45025, 3, 0}};
+  for (const auto& [map, slot] : cases) {
+    zone->slots.clear();
+    fight->ObjectCount = 0;
+    fight->MapId = map;
+    HandleBattleMessage(240, Bytes().U8(1));
+    EXPECT_EQ(zone->slots, slot < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{slot}) << map;
+    EXPECT_EQ(fight->ObjectCount, slot < 0 ? 0 : 1) << map;
+  }
+}
+
+TEST_F(HeadquartersTest, BuildingsBecomeWholeObjectsOfTheCamp) {
+  zone->buildings = {{45025, 3, 0}, {46500, 8, 2}};
+  HandleBattleMessage(240, Bytes().U8(2));
+  ASSERT_EQ(fight->ObjectCount, 2);
+  const BattleObject& b = fight->BattleObjects[1];
+  EXPECT_EQ(b.InUse, 1);
+  EXPECT_EQ(b.Kind, 46500);
+  EXPECT_EQ(b.Number, 8);
+  EXPECT_EQ(b.Id, ObjectId(1, 8));
+  EXPECT_EQ(b.State, 2);
+  EXPECT_EQ(b.Health, 35);
+  EXPECT_EQ(b.Camp, 2);
+  EXPECT_EQ(fight->RosterChanged, 1);
+}
+
+TEST_F(HeadquartersTest, LifeOnLoadingShowsDamageAndDestroys) {
+  struct Case {
+    uint16_t kind;
+    uint8_t life;
+    int32_t look;  // the state the zone view is told, -1 none
+    uint8_t state;
+  };
+  const Case cases[] = {
+      {45025, 12, 4, 0}, {45025, 13, 3, 0},  {45025, 25, 3, 0}, {45025, 26, -1, 0},
+      {45029, 15, 3, 0}, {45029, 16, -1, 0}, {45022, 5, -1, 0}, {45025, 0, 2, 2},
+  };
+  for (const Case& c : cases) {
+    zone->states.clear();
+    zone->buildings = {{c.kind, 4, 0}};
+    HandleBattleMessage(240, Bytes().U8(1).I32(ObjectId(0, 4)).U8(c.life));
+    const std::string at = std::to_string(c.kind) + " life " + std::to_string(c.life);
+    const auto told = c.look < 0 ? std::vector<std::pair<int32_t, uint8_t>>{}
+                                 : std::vector<std::pair<int32_t, uint8_t>>{{0, uint8_t(c.look)}};
+    EXPECT_EQ(zone->states, told) << at;
+    EXPECT_EQ(fight->BattleObjects[0].Health, c.life) << at;
+    EXPECT_EQ(fight->BattleObjects[0].State, c.state) << at;
+  }
+}
+
+TEST_F(HeadquartersTest, GuardsTakeTheirObjectsIdFromTheBase) {
+  Npc(0, 3001);
+  Npc(1, 44008);
+  Npc(2, 44050);
+  HandleBattleMessage(241, Bytes().U16(7));
+  EXPECT_EQ(fight->LinkedObjectIndex, 7);
+  zone->buildings = {{44010, 4, 0}, {41395, 6, 0}, {44008, 9, 0}};
+  HandleBattleMessage(240, Bytes().U8(1));
+  EXPECT_EQ(fight->BattleObjects[0].Id, ObjectId(7, 4));
+  EXPECT_EQ(fight->Npcs[2].LinkId, ObjectId(7, 4)) << "the first NPC of a guard kind but 44008";
+  EXPECT_EQ(fight->Npcs[2].LinkIndex, 7);
+  EXPECT_EQ(fight->BattleObjects[1].Id, ObjectId(7, 6));
+  EXPECT_EQ(fight->Npcs[0].LinkId, ObjectId(7, 6)) << "a pavilion takes NPC 0 whatever its kind";
+  EXPECT_EQ(fight->LinkedNpcKind, 3001);
+  EXPECT_EQ(fight->BattleObjects[2].Id, ObjectId(2, 9)) << "44008 has no guard";
+  EXPECT_EQ(fight->Npcs[1].LinkId, 0);
+
+  zone->buildings = {{44010, 4, 0}};
+  HandleBattleMessage(240, Bytes().U8(1));
+  EXPECT_EQ(fight->LinkedNpcKind, 44050) << "the objective keeps a kind above 32,767";
+
+  HandleBattleMessage(241, Bytes().U8(9));
+  EXPECT_EQ(fight->LinkedObjectIndex, 0) << "a cut base reads 0";
+}
+
+TEST_F(HeadquartersTest, LifeUpdatesDestroyAndLowerTheKeyBuildings) {
+  struct Case {
+    uint16_t kind;
+    int32_t towersBefore, towersAfter;
+  };
+  for (const Case& c :
+       {Case{45006, 3, 2}, Case{45006, 0, 0}, Case{45026, 1, 0}, Case{45030, 3, 3}}) {
+    Object(4, c.kind);
+    zone->states.clear();
+    fight->RosterChanged = 0;
+    fight->TowerCount = c.towersBefore;
+    HandleBattleMessage(242, Bytes().I32(ObjectId(4, 5)).U8(0));
+    const std::string at = std::to_string(c.kind);
+    EXPECT_EQ(fight->TowerCount, c.towersAfter) << at;
+    EXPECT_EQ(fight->BattleObjects[4].State, 2) << at;
+    EXPECT_EQ(OpenCells(), 4) << at;
+    EXPECT_EQ(zone->states, (std::vector<std::pair<int32_t, uint8_t>>{{4, 2}})) << at;
+    EXPECT_EQ(fight->RosterChanged, 1) << at;
+  }
+}
+
+TEST_F(HeadquartersTest, ABurningBuildingBurnsAgainAndStands) {
+  BattleObject& o = Object(4, 46500);
+  o.AnimFrame = 6;
+  HandleBattleMessage(242, Bytes().I32(ObjectId(4, 5)).U8(0));
+  EXPECT_EQ(o.FireState, 2);
+  EXPECT_EQ(o.AnimFrame, 0);
+  EXPECT_EQ(zone->animationResets, 1);
+  EXPECT_EQ(o.State, 0);
+  EXPECT_EQ(OpenCells(), 0);
+  EXPECT_TRUE(zone->states.empty());
+}
+
+TEST_F(HeadquartersTest, LifeForAnotherIdOrAnUnusedObjectIsSkipped) {
+  Object(4, 45025).InUse = 0;
+  Object(5, 45025);
+  HandleBattleMessage(242, Bytes().I32(ObjectId(4, 5)).U8(0).I32(ObjectId(5, 6)).U8(0));
+  EXPECT_EQ(fight->BattleObjects[4].Health, 35);
+  EXPECT_EQ(fight->BattleObjects[5].Health, 35);
+  HandleBattleMessage(242, Bytes().I32(ObjectId(5, 5)).U8(9).I32(ObjectId(1501, 5)).U8(0));
+  EXPECT_EQ(fight->BattleObjects[5].Health, 9) << "the record before object 1501 kept";
+}
+
+TEST_F(HeadquartersTest, FireBytesGoOnlyToAnObjectInUse) {
+  BattleObject& o = Object(4, 46500);
+  HandleBattleMessage(243, Bytes().I32(ObjectId(4, 77)).U8(1).U8(2).U8(3));
+  EXPECT_EQ(o.FireState, 1) << "the id is not compared";
+  EXPECT_EQ(o.TargetRow, 2);
+  EXPECT_EQ(o.TargetCol, 3);
+  o.InUse = 0;
+  HandleBattleMessage(243, Bytes().I32(ObjectId(4, 5)).U8(9).U8(9).U8(9));
+  EXPECT_EQ(o.FireState, 1);
+  o.InUse = 1;
+  HandleBattleMessage(243, Bytes().I32(ObjectId(4, 5)).U8(9).U8(9));
+  EXPECT_EQ(o.FireState, 1) << "a cut message changes nothing";
+}
+
+TEST_F(HeadquartersTest, TheCountdownStartsOnceAndOnlyItsKindChanges) {
+  fight->ResultTimer.Increment = 0;
+  HandleBattleMessage(244, Bytes().U8(4));
+  EXPECT_EQ(fight->EventEnding, 1);
+  EXPECT_EQ(fight->EventKind, 4);
+  EXPECT_EQ(fight->ResultTimer.Increment, 1) << "the result timer counts the countdown";
+  fight->ResultTimer.Increment = 0;
+  HandleBattleMessage(244, Bytes().U8(2));
+  EXPECT_EQ(fight->EventKind, 2);
+  EXPECT_EQ(fight->ResultTimer.Increment, 0) << "the first countdown keeps running";
+  HandleBattleMessage(244, Bytes());
+  EXPECT_EQ(fight->EventKind, 2);
+}
+
+TEST_F(HeadquartersTest, ASetResultKeepsItsTimer) {
+  fight->SetResultCode(3);
+  fight->ResultTimer.Increment = 0;
+  HandleBattleMessage(244, Bytes().U8(1));
+  EXPECT_EQ(fight->EventEnding, 1);
+  EXPECT_EQ(fight->ResultTimer.Increment, 0);
+}
+
+TEST_F(HeadquartersTest, MoreBuildingsThanTheFieldHoldsStopTheMessage) {
+  zone->buildings.assign(1501, ZoneObject{45025, 1, 0});
+  HandleBattleMessage(240, Bytes().U8(1).I32(ObjectId(0, 1)).U8(0));
+  EXPECT_EQ(fight->ObjectCount, 1500);
+  EXPECT_EQ(fight->BattleObjects[1499].InUse, 1);
+  EXPECT_EQ(fight->BattleObjects[1500].InUse, 0);
+  EXPECT_EQ(fight->BattleObjects[0].Health, 35) << "the message stopped before its records";
+}
+
+}  // namespace headquarters_messages_test
