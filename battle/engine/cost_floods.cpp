@@ -1,6 +1,7 @@
 // The cost floods over a square around a cell: the move cost with the other camps' occupancy
 // (FloodCost) and the second layer for reach and ranged actions (ReachCost).
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "base/port.h"
@@ -72,34 +73,49 @@ void ClearSquare(TLUMEK_Fight& fight, const FloodSquare& s, uint16_t FloodCell::
                                                           const FloodSquare& s, int32_t i,
                                                           int32_t j, uint16_t FloodCell::*layer,
                                                           bool highHolds) {
-  int32_t running = fight.FloodCellAt(i, j).*layer, taken = -1;
-  for (const auto& d : kRowMajorNeighbours) {
-    const int32_t ni = i + d[0], nj = j + d[1];
-    if (!s.Holds(ni, nj) || !fight.CellFlagsAt(ni, nj).Exists) continue;
+  // The neighbours as steps from the cell in the flags and in the layer (one more per row).
+  struct Neighbour {
+    bool inSquare;
+    ptrdiff_t flagsStep, cellStep;
+  };
+  constexpr ptrdiff_t kFlagsRow = TLUMEK_Fight::kGridSide, kCellsRow = kFlagsRow + 1;
+  const Neighbour neighbours[4] = {{i > s.top, -kFlagsRow, -kCellsRow},
+                                   {j > s.left, -1, -1},
+                                   {j < s.right, 1, 1},
+                                   {i < s.bottom, kFlagsRow, kCellsRow}};
+  const CellFlags* flags = &fight.CellFlagsAt(i, j);
+  const FloodCell* cell = &fight.FloodCellAt(i, j);
+  int32_t running = cell->*layer, taken = -1;
+  for (const Neighbour& n : neighbours) {
+    if (!n.inSquare || !flags[n.flagsStep].Exists) continue;
     if (highHolds && running >= kZoneCost) continue;
-    const int32_t b = fight.FloodCellAt(ni, nj).*layer;
+    const int32_t b = cell[n.cellStep].*layer;
     if (b >= running && running != kUnreachable) continue;
     taken = running = b;
   }
   return taken;
 }
 
-}  // namespace
-
-void TLUMEK_Fight::SumCampOccupancy(int32_t row, int32_t column, uint8_t camp) {
-  FloodCell& f = FloodCellAt(row, column);
+// SumCampOccupancy on the cell's layer and record: the record is read only when some camp
+// occupies the cell, as all its counters are 0 otherwise.
+[[gnu::always_inline]] inline void SumOccupancy(FloodCell& f, const CellRecord& record,
+                                                int32_t highestCamp, uint8_t camp) {
   int32_t total = 0, own = 0;
-  // A cell no camp occupies has all counters 0: its record is not read.
   if (f.OccupyingCamps != 0) {
-    const CampCounters& counters = CellRecordAt(row, column).CampOccupancy;
-    for (int32_t c = 0; c <= HighestCamp && c < CellRecord::kCamps; ++c)
-      total += counters[size_t(c)];
-    own = camp < CellRecord::kCamps ? counters[camp] : 0;
+    for (int32_t c = 0; c <= highestCamp && c < CellRecord::kCamps; ++c)
+      total += record.CampOccupancy[size_t(c)];
+    own = camp < CellRecord::kCamps ? record.CampOccupancy[camp] : 0;
   }
   f.OccupancyTotal = CappedCost(total);
   if (camp == 255) return;
   f.OccupancyOthers = uint16_t(std::max(f.OccupancyTotal - own, 0));
   f.FloodCost = CappedCost(f.FloodCost + f.OccupancyOthers);
+}
+
+}  // namespace
+
+void TLUMEK_Fight::SumCampOccupancy(int32_t row, int32_t column, uint8_t camp) {
+  SumOccupancy(FloodCellAt(row, column), CellRecordAt(row, column), HighestCamp, camp);
 }
 
 void TLUMEK_Fight::FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint8_t mode,
@@ -121,7 +137,7 @@ void TLUMEK_Fight::FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint
     if (b < 0) return;
     // The occupancy is added once, to the cost of the last neighbour taken.
     cell.FloodCost = jump ? 1 : CappedCost(b + CellFlagsAt(i, j).MoveCost);
-    SumCampOccupancy(i, j, camp);
+    SumOccupancy(cell, CellRecordAt(i, j), HighestCamp, camp);
   };
   // The distances 2..radius outward from the start, row by row and in a row column by column:
   // each cell finds its neighbours nearer the start done and those farther still at 99, as a
