@@ -86,6 +86,7 @@ void ClearSquare(TLUMEK_Fight& fight, const FloodSquare& s, uint16_t FloodCell::
   const CellFlags* flags = &fight.CellFlagsAt(i, j);
   const FloodCell* cell = &fight.FloodCellAt(i, j);
   int32_t running = cell->*layer, taken = -1;
+#pragma GCC unroll 4
   for (const Neighbour& n : neighbours) {
     if (!n.inSquare || !flags[n.flagsStep].Exists) continue;
     if (highHolds && running >= kZoneCost) continue;
