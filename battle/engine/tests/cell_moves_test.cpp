@@ -61,6 +61,15 @@ TEST_F(CellMovesTest, TerrainAndTheOtherCampsRaiseTheCost) {
   // Its own camp does not pay for it.
   fight->FloodMoveCost(0, 10, 2, 0, 0);
   EXPECT_LT(Cost(6, 10), 99);
+  // Lowering a camp that is not there leaves the enemy counted; once it has left, the cell is
+  // plain ground again.
+  fight->RemoveOccupancy(1, 6, 10, 3, 0);
+  fight->FloodMoveCost(0, 10, 1, 0, 0);
+  EXPECT_GE(Cost(6, 10), 99);
+  fight->RemoveOccupancy(1, 6, 10, 2, 0);
+  fight->FloodMoveCost(0, 10, 1, 0, 0);
+  EXPECT_EQ(Cost(5, 10), 6);
+  EXPECT_EQ(Cost(6, 10), 7);
 }
 
 TEST_F(CellMovesTest, TheRadiusIs13ButTheGivenRangeInKind19AndTheJumpRangeInMode1) {
