@@ -70,6 +70,29 @@ struct CellFlags {
   uint8_t MoveCost = 0;   // 1 walkable, 2 slow, 30 a building, 99 impassable
 };
 
+class TLUMEK_Fight;
+
+// A cell's occupancy counter per camp 0..254. Only TLUMEK_Fight::SetCampOccupancy writes them:
+// it keeps the cell's count of occupying camps, which lets a flood skip the counters of an empty
+// cell.
+class CampCounters {
+ public:
+  uint16_t operator[](size_t camp) const { return counts_[camp]; }
+
+ private:
+  friend class TLUMEK_Fight;
+  std::array<uint16_t, 255> counts_;
+};
+
+// What the cost floods keep on a cell, in a dense grid of its own beside the cell records: a
+// flood then walks a few kilobytes instead of a 600-byte record per cell.
+struct FloodCell {
+  uint16_t FloodCost = 0;  // the move cost of the flood fill, 99 unreachable
+  uint16_t ReachCost = 0;  // the second cost layer
+  uint16_t OccupancyTotal = 0, OccupancyOthers = 0;  // as the last move flood summed them
+  uint8_t OccupyingCamps = 0;  // the camps whose counter on the cell is above 0
+};
+
 // What the battle rules keep on a cell. A plain record without initialisers: the state takes
 // the 37 MB grid as zeroed pages from the allocator instead of writing every byte.
 struct CellRecord {
@@ -79,10 +102,7 @@ struct CellRecord {
   int32_t FormationSkill;
   uint8_t FormationCamp;
   std::array<uint8_t, 5> FormationBytes;
-  std::array<uint16_t, kCamps> CampOccupancy;
-  uint16_t OccupancyTotal, OccupancyOthers;
-  uint16_t FloodCost;      // the move cost of the flood fill, 99 unreachable
-  uint16_t ReachCost;      // the second cost layer
+  CampCounters CampOccupancy;
   int32_t PixelX, PixelY;  // the anchor with the view origin at set-up
   uint8_t Spare;
   int32_t BaseX, BaseY;  // the anchor without the view origin
@@ -303,6 +323,15 @@ class TLUMEK_Fight : public BattleFighters {
   const CellRecord& CellRecordAt(int32_t cellY, int32_t cellX) const {
     return cellRecords_[size_t(cellY + 1) * (kGridSide + 1) + size_t(cellX + 1)];
   }
+  // The floods' layer of the cell, rows and columns -1..250 as the records.
+  FloodCell& FloodCellAt(int32_t cellY, int32_t cellX) {
+    return floodCells_[size_t(cellY + 1) * (kGridSide + 1) + size_t(cellX + 1)];
+  }
+  const FloodCell& FloodCellAt(int32_t cellY, int32_t cellX) const {
+    return floodCells_[size_t(cellY + 1) * (kGridSide + 1) + size_t(cellX + 1)];
+  }
+  // The camp's occupancy counter on the cell (rows and columns -1..250; camp below 255).
+  void SetCampOccupancy(int32_t cellY, int32_t cellX, uint8_t camp, uint16_t count);
   static bool InGrid(int32_t cellY, int32_t cellX) {
     return cellY >= 0 && cellX >= 0 && cellY < kGridSide && cellX < kGridSide;
   }
@@ -730,6 +759,8 @@ class TLUMEK_Fight : public BattleFighters {
   };
   static CellRecord* ZeroedRecords();
   std::unique_ptr<CellRecord[], FreeRecords> cellRecords_{ZeroedRecords()};
+  std::vector<FloodCell> floodCells_ =
+      std::vector<FloodCell>(size_t(kGridSide + 1) * (kGridSide + 1));
 };
 
 inline Global<TLUMEK_Fight> BattleState;

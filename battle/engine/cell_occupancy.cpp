@@ -31,10 +31,18 @@ bool TLUMEK_Fight::ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, in
   const CellFlags& flags = CellFlagsAt(row, column);
   if (!raise && !flags.Exists) return false;
   if (mode == 0 && flags.StartSide != 0) return false;
-  uint16_t& counter = CellRecordAt(row, column).CampOccupancy[camp];
-  counter = uint16_t(raise ? std::min(counter + amount, kCounterCap)
-                           : std::max(counter - amount, 0));
+  const int32_t counter = CellRecordAt(row, column).CampOccupancy[camp];
+  SetCampOccupancy(row, column, camp,
+                   uint16_t(raise ? std::min(counter + amount, kCounterCap)
+                                  : std::max(counter - amount, 0)));
   return true;
+}
+
+void TLUMEK_Fight::SetCampOccupancy(int32_t row, int32_t column, uint8_t camp, uint16_t count) {
+  uint16_t& counter = CellRecordAt(row, column).CampOccupancy.counts_[camp];
+  uint8_t& occupying = FloodCellAt(row, column).OccupyingCamps;
+  occupying = uint8_t(occupying + (count != 0) - (counter != 0));
+  counter = count;
 }
 
 void TLUMEK_Fight::ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column,

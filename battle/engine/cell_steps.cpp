@@ -33,13 +33,13 @@ BattleCell TLUMEK_Fight::FindFreeCellNear(int32_t npc) const {
   const int32_t left = std::max(n.CellX - range, 0), right = std::min(n.CellX + range, last);
   // Neighbours beyond the records count as unreachable.
   auto open = [this](int32_t i, int32_t j) {
-    return InRecords(i, j) && CellRecordAt(i, j).FloodCost < kUnreachable;
+    return InRecords(i, j) && FloodCellAt(i, j).FloodCost < kUnreachable;
   };
   BattleCell best{0, 0};
   int32_t bestCost = kUnreachable + 1;
   for (int32_t i = top; i <= bottom; ++i) {
     for (int32_t j = left; j <= right; ++j) {
-      const int32_t cost = CellRecordAt(i, j).FloodCost;
+      const int32_t cost = FloodCellAt(i, j).FloodCost;
       if (!CellFlagsAt(i, j).Exists || cost > kUnreachable || cost > bestCost) continue;
       bool free = true;
       for (int32_t di = -1; di <= 1 && free; ++di)

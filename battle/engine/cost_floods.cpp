@@ -1,6 +1,7 @@
 // The cost floods over a square around a cell: the move cost with the other camps' occupancy
 // (FloodCost) and the second layer for reach and ranged actions (ReachCost).
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "base/port.h"
@@ -56,44 +57,66 @@ void ForEachAtDistance(const TLUMEK_Fight& fight, const FloodSquare& s, int32_t 
 
 // Sets the cells of the square to 99 in the chosen layer: every cell, or only the existing ones
 // (the second layer leaves the others as they were).
-void ClearSquare(TLUMEK_Fight& fight, const FloodSquare& s, uint16_t CellRecord::*layer,
+void ClearSquare(TLUMEK_Fight& fight, const FloodSquare& s, uint16_t FloodCell::*layer,
                  bool existingOnly) {
   for (int32_t i = s.top; i <= s.bottom; ++i)
     for (int32_t j = s.left; j <= s.right; ++j)
       if (!existingOnly || fight.CellFlagsAt(i, j).Exists)
-        fight.CellRecordAt(i, j).*layer = kUnreachable;
+        fight.FloodCellAt(i, j).*layer = kUnreachable;
 }
 
-// The cell takes from each existing neighbour of the square, in row-major order, whose cost in
-// the layer is below the running one or while that is 99; the running cost becomes the
-// neighbour's. With `highHolds` a running cost of 100 or more takes nothing.
-template <typename Take>
-void TakeFromNeighbours(const TLUMEK_Fight& fight, const FloodSquare& s, int32_t i, int32_t j,
-                        uint16_t CellRecord::*layer, bool highHolds, Take&& take) {
-  int32_t running = fight.CellRecordAt(i, j).*layer;
-  for (const auto& d : kRowMajorNeighbours) {
-    const int32_t ni = i + d[0], nj = j + d[1];
-    if (!s.Holds(ni, nj) || !fight.CellFlagsAt(ni, nj).Exists) continue;
+// The cost the cell takes from its existing neighbours of the square, in row-major order: each
+// whose cost in the layer is below the running one is taken, or any while that is 99, and the
+// running cost becomes the one taken; the last taken, or -1 when none is. With `highHolds` a
+// running cost of 100 or more takes nothing. Inlined: the floods run it for every cell.
+[[gnu::always_inline]] inline int32_t TakenFromNeighbours(const TLUMEK_Fight& fight,
+                                                          const FloodSquare& s, int32_t i,
+                                                          int32_t j, uint16_t FloodCell::*layer,
+                                                          bool highHolds) {
+  // The neighbours as steps from the cell in the flags and in the layer (one more per row).
+  struct Neighbour {
+    bool inSquare;
+    ptrdiff_t flagsStep, cellStep;
+  };
+  constexpr ptrdiff_t kFlagsRow = TLUMEK_Fight::kGridSide, kCellsRow = kFlagsRow + 1;
+  const Neighbour neighbours[4] = {{i > s.top, -kFlagsRow, -kCellsRow},
+                                   {j > s.left, -1, -1},
+                                   {j < s.right, 1, 1},
+                                   {i < s.bottom, kFlagsRow, kCellsRow}};
+  const CellFlags* flags = &fight.CellFlagsAt(i, j);
+  const FloodCell* cell = &fight.FloodCellAt(i, j);
+  int32_t running = cell->*layer, taken = -1;
+#pragma GCC unroll 4
+  for (const Neighbour& n : neighbours) {
+    if (!n.inSquare || !flags[n.flagsStep].Exists) continue;
     if (highHolds && running >= kZoneCost) continue;
-    const int32_t b = fight.CellRecordAt(ni, nj).*layer;
+    const int32_t b = cell[n.cellStep].*layer;
     if (b >= running && running != kUnreachable) continue;
-    take(b);
-    running = b;
+    taken = running = b;
   }
+  return taken;
+}
+
+// SumCampOccupancy on the cell's layer and record: the record is read only when some camp
+// occupies the cell, as all its counters are 0 otherwise.
+[[gnu::always_inline]] inline void SumOccupancy(FloodCell& f, const CellRecord& record,
+                                                int32_t highestCamp, uint8_t camp) {
+  int32_t total = 0, own = 0;
+  if (f.OccupyingCamps != 0) {
+    for (int32_t c = 0; c <= highestCamp && c < CellRecord::kCamps; ++c)
+      total += record.CampOccupancy[size_t(c)];
+    own = camp < CellRecord::kCamps ? record.CampOccupancy[camp] : 0;
+  }
+  f.OccupancyTotal = CappedCost(total);
+  if (camp == 255) return;
+  f.OccupancyOthers = uint16_t(std::max(f.OccupancyTotal - own, 0));
+  f.FloodCost = CappedCost(f.FloodCost + f.OccupancyOthers);
 }
 
 }  // namespace
 
 void TLUMEK_Fight::SumCampOccupancy(int32_t row, int32_t column, uint8_t camp) {
-  CellRecord& r = CellRecordAt(row, column);
-  int32_t total = 0;
-  for (int32_t c = 0; c <= HighestCamp && c < CellRecord::kCamps; ++c)
-    total += r.CampOccupancy[size_t(c)];
-  r.OccupancyTotal = CappedCost(total);
-  if (camp == 255) return;
-  const int32_t own = camp < CellRecord::kCamps ? r.CampOccupancy[camp] : 0;
-  r.OccupancyOthers = uint16_t(std::max(r.OccupancyTotal - own, 0));
-  r.FloodCost = CappedCost(r.FloodCost + r.OccupancyOthers);
+  SumOccupancy(FloodCellAt(row, column), CellRecordAt(row, column), HighestCamp, camp);
 }
 
 void TLUMEK_Fight::FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint8_t mode,
@@ -102,38 +125,45 @@ void TLUMEK_Fight::FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint
   const bool jump = mode == 1;
   const int32_t radius = jump ? Players[0].JumpRange : BattleKind == 19 ? range : kMoveRadius;
   const FloodSquare s = SquareAround(*this, row, column, radius);
-  CellRecordAt(row, column).FloodCost = 1;
-  ClearSquare(*this, s, &CellRecord::FloodCost, false);
+  FloodCellAt(row, column).FloodCost = 1;
+  ClearSquare(*this, s, &FloodCell::FloodCost, false);
   ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) {
-    CellRecordAt(i, j).FloodCost = jump ? 1 : CellFlagsAt(i, j).MoveCost;
+    FloodCellAt(i, j).FloodCost = jump ? 1 : CellFlagsAt(i, j).MoveCost;
     SumCampOccupancy(i, j, camp);
   });
-  for (int32_t k = 2; k <= radius; ++k) {
-    ForEachAtDistance(*this, s, k, [&](int32_t i, int32_t j) {
-      CellRecord& cell = CellRecordAt(i, j);
-      const int32_t moveCost = jump ? 0 : CellFlagsAt(i, j).MoveCost;
-      bool took = false;
-      TakeFromNeighbours(*this, s, i, j, &CellRecord::FloodCost, false, [&](int32_t b) {
-        cell.FloodCost = jump ? 1 : CappedCost(b + moveCost);
-        took = true;
-      });
-      // Only the last neighbour taken counts: the occupancy is added once, to its cost.
-      if (took) SumCampOccupancy(i, j, camp);
-    });
-  }
+  auto flood = [&](int32_t i, int32_t j) {
+    if (std::abs(i - row) + std::abs(j - column) < 2 || !CellFlagsAt(i, j).Exists) return;
+    FloodCell& cell = FloodCellAt(i, j);
+    const int32_t b = TakenFromNeighbours(*this, s, i, j, &FloodCell::FloodCost, false);
+    if (b < 0) return;
+    // The occupancy is added once, to the cost of the last neighbour taken.
+    cell.FloodCost = jump ? 1 : CappedCost(b + CellFlagsAt(i, j).MoveCost);
+    SumOccupancy(cell, CellRecordAt(i, j), HighestCamp, camp);
+  };
+  // The distances 2..radius outward from the start, row by row and in a row column by column:
+  // each cell finds its neighbours nearer the start done and those farther still at 99, as a
+  // walk ring by ring would, while the layer is read in rows.
+  auto sweepRow = [&](int32_t i) {
+    const int32_t span = radius - std::abs(i - row);
+    const int32_t left = std::max(s.left, column - span), right = std::min(s.right, column + span);
+    for (int32_t j = std::max(column, left); j <= right; ++j) flood(i, j);
+    for (int32_t j = std::min(column - 1, right); j >= left; --j) flood(i, j);
+  };
+  for (int32_t i = std::max(row, s.top); i <= s.bottom; ++i) sweepRow(i);
+  for (int32_t i = std::min(row - 1, s.bottom); i >= s.top; --i) sweepRow(i);
 }
 
 void TLUMEK_Fight::FloodReach(int32_t row, int32_t column, int32_t range) {
   if (!InGrid(row, column)) return;
   const FloodSquare s = SquareAround(*this, row, column, range);
-  CellRecordAt(row, column).ReachCost = 1;
-  ClearSquare(*this, s, &CellRecord::ReachCost, true);
-  ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) { CellRecordAt(i, j).ReachCost = 1; });
+  FloodCellAt(row, column).ReachCost = 1;
+  ClearSquare(*this, s, &FloodCell::ReachCost, true);
+  ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) { FloodCellAt(i, j).ReachCost = 1; });
   for (int32_t k = 2; k <= range; ++k) {
     ForEachAtDistance(*this, s, k, [&](int32_t i, int32_t j) {
-      CellRecord& cell = CellRecordAt(i, j);
-      TakeFromNeighbours(*this, s, i, j, &CellRecord::ReachCost, false,
-                         [&](int32_t c) { cell.ReachCost = CappedCost(c + 1); });
+      FloodCell& cell = FloodCellAt(i, j);
+      const int32_t c = TakenFromNeighbours(*this, s, i, j, &FloodCell::ReachCost, false);
+      if (c >= 0) cell.ReachCost = CappedCost(c + 1);
     });
   }
 }
@@ -144,25 +174,26 @@ void TLUMEK_Fight::FloodAttackCost(int32_t row, int32_t column, int32_t zone, in
   const int32_t radius = shape == 3 ? 2 * range : range;
   const FloodSquare s = SquareAround(*this, row, column, radius);
   const bool siege = BattleKind == 5 || BattleKind == 11 || BattleKind == 13 || BattleKind == 15;
-  CellRecordAt(row, column).ReachCost = 1;
-  ClearSquare(*this, s, &CellRecord::ReachCost, true);
+  FloodCellAt(row, column).ReachCost = 1;
+  ClearSquare(*this, s, &FloodCell::ReachCost, true);
   ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) {
-    CellRecordAt(i, j).ReachCost =
+    FloodCellAt(i, j).ReachCost =
         siege && IsUnderOwnBuilding(i, j, zone) ? kZoneCost : CellFlagsAt(i, j).MoveCost;
   });
   for (int32_t k = 2; k <= radius; ++k) {
     ForEachAtDistance(*this, s, k, [&](int32_t i, int32_t j) {
-      CellRecord& cell = CellRecordAt(i, j);
+      FloodCell& cell = FloodCellAt(i, j);
       const int32_t moveCost = CellFlagsAt(i, j).MoveCost;
       const bool onStartDiagonal = i - row == j - column;
-      TakeFromNeighbours(*this, s, i, j, &CellRecord::ReachCost, onStartDiagonal,
-                         [&](int32_t c) { cell.ReachCost = CappedCost(c + moveCost); });
+      const int32_t c =
+          TakenFromNeighbours(*this, s, i, j, &FloodCell::ReachCost, onStartDiagonal);
+      if (c >= 0) cell.ReachCost = CappedCost(c + moveCost);
       // The diagonal cell one step nearer the start, off the start's row and column, passes
       // its cost on.
       const int32_t di = i - (i > row ? 1 : -1), dj = j - (j > column ? 1 : -1);
       if (i != row && j != column && di != row && dj != column && s.Holds(di, dj) &&
           CellFlagsAt(di, dj).Exists)
-        cell.ReachCost = CappedCost(CellRecordAt(di, dj).ReachCost + moveCost);
+        cell.ReachCost = CappedCost(FloodCellAt(di, dj).ReachCost + moveCost);
     });
   }
 }

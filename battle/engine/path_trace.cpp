@@ -43,7 +43,7 @@ bool TLUMEK_Fight::LineOfSight(int32_t targetRow, int32_t targetColumn, int32_t 
       if (!InGrid(probe.row, probe.column)) continue;
       if (probe == BattleCell{targetRow, targetColumn} || probe == BattleCell{startRow, startColumn})
         continue;
-      if (CellRecordAt(probe.row, probe.column).FloodCost >= kSightBlock) {
+      if (FloodCellAt(probe.row, probe.column).FloodCost >= kSightBlock) {
         blocking = probe;
         return false;
       }
@@ -81,7 +81,7 @@ uint8_t TLUMEK_Fight::TracePath(int32_t targetRow, int32_t targetColumn, int32_t
   for (const auto& d : kMoveSteps) {
     const int32_t r = targetRow + d[0], c = targetColumn + d[1];
     if ((d[0] != 0 || d[1] != 0) && InGrid(r, c) && CellFlagsAt(r, c).Exists &&
-        CellRecordAt(r, c).FloodCost < kUnreachable)
+        FloodCellAt(r, c).FloodCost < kUnreachable)
       reachable = true;
   }
   if (reachable) end = blocking;
@@ -101,12 +101,12 @@ uint8_t TLUMEK_Fight::TracePath(int32_t targetRow, int32_t targetColumn, int32_t
       mover->WaypointIndex = uint8_t(mover->WaypointCount - 1);
       return outcome;
     }
-    const uint16_t here = CellRecordAt(a, b).FloodCost;
+    const uint16_t here = FloodCellAt(a, b).FloodCost;
     uint8_t move = 0;
     for (uint8_t type : kMoveOrder[incoming]) {
       const int32_t r = a + kMoveSteps[type][0], c = b + kMoveSteps[type][1];
       if (!InGrid(r, c) || !CellFlagsAt(r, c).Exists) continue;
-      const uint16_t cost = CellRecordAt(r, c).FloodCost;
+      const uint16_t cost = FloodCellAt(r, c).FloodCost;
       if (cost < here && cost < kUnreachable) {
         move = type;
         break;

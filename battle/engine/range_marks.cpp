@@ -67,7 +67,7 @@ void SetWalkMark(TLUMEK_Fight& fight, int32_t row, int32_t column, uint8_t comma
   // A camp past the counters has no occupancy to weigh: such a cell is not offered.
   const bool counted = own.Camp < CellRecord::kCamps;
   cell.MoveMark = fight.PendingCommand == command && fight.CommandArmed == 0 && own.Arrived != 0 &&
-                  own.Dead == 0 && cell.FloodCost <= range &&
+                  own.Dead == 0 && fight.FloodCellAt(row, column).FloodCost <= range &&
                   ListHas(kStandableTerrain, cell.Terrain) && counted &&
                   cell.CampOccupancy[own.Camp] <= own.MoveRange &&
                   (!jump || fight.CellFlagsAt(row, column).MoveCost <= own.MoveRange);
@@ -151,7 +151,8 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
   CellRecord& cell = CellRecordAt(row, column);
   if (own.CurrentAction == 0 && own.Arrived != 0 && CellFlagsAt(row, column).Exists != 0 &&
       CommandArmed == 0) {
-    cell.RangeMark = ListHas(kAimedCommands, PendingCommand) && cell.FloodCost <= kUnreachable &&
+    cell.RangeMark = ListHas(kAimedCommands, PendingCommand) &&
+                     FloodCellAt(row, column).FloodCost <= kUnreachable &&
                      InTargetReach({row, column}, CellOf(own), PendingCommand, 1, 0);
     if (cell.RangeMark) RangeMarked = RangeMarkedToo = 1;
   } else if (own.CurrentAction == 0) {

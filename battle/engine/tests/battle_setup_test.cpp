@@ -478,7 +478,7 @@ TEST_F(BattleSetupTest, ANpcOfTheLastCampHasNoOccupancyToBlockItsStart) {
   // Camp 255 has no occupancy counter; the cell's total must not stand in for one.
   fight->BattleKind = 6;
   fight->CellFlagsAt(5, 5).StartSide = 255;
-  fight->CellRecordAt(5, 5).OccupancyTotal = 99;
+  fight->FloodCellAt(5, 5).OccupancyTotal = 99;
   Human& npc = fight->Npcs[0];
   npc.InUse = 1;
   npc.Camp = 255;

@@ -12,12 +12,12 @@ namespace {
 class CellMovesTest : public ::testing::Test {
  protected:
   uint16_t Cost(int32_t row, int32_t column) const {
-    return fight->CellRecordAt(row, column).FloodCost;
+    return fight->FloodCellAt(row, column).FloodCost;
   }
   void FillCosts(uint16_t cost) {
     for (int32_t row = -1; row <= 250; ++row)
       for (int32_t column = -1; column <= 250; ++column)
-        fight->CellRecordAt(row, column).FloodCost = cost;
+        fight->FloodCellAt(row, column).FloodCost = cost;
   }
   Human& Mover(int32_t row, int32_t column) {
     Human& h = fight->Players[0];
@@ -61,6 +61,15 @@ TEST_F(CellMovesTest, TerrainAndTheOtherCampsRaiseTheCost) {
   // Its own camp does not pay for it.
   fight->FloodMoveCost(0, 10, 2, 0, 0);
   EXPECT_LT(Cost(6, 10), 99);
+  // Lowering a camp that is not there leaves the enemy counted; once it has left, the cell is
+  // plain ground again.
+  fight->RemoveOccupancy(1, 6, 10, 3, 0);
+  fight->FloodMoveCost(0, 10, 1, 0, 0);
+  EXPECT_GE(Cost(6, 10), 99);
+  fight->RemoveOccupancy(1, 6, 10, 2, 0);
+  fight->FloodMoveCost(0, 10, 1, 0, 0);
+  EXPECT_EQ(Cost(5, 10), 6);
+  EXPECT_EQ(Cost(6, 10), 7);
 }
 
 TEST_F(CellMovesTest, TheRadiusIs13ButTheGivenRangeInKind19AndTheJumpRangeInMode1) {
@@ -81,12 +90,12 @@ TEST_F(CellMovesTest, TheRadiusIs13ButTheGivenRangeInKind19AndTheJumpRangeInMode
 
 TEST_F(CellMovesTest, TheSecondLayerCountsStepsOrAttackCosts) {
   auto reach = [this](int32_t row, int32_t column) {
-    return fight->CellRecordAt(row, column).ReachCost;
+    return fight->FloodCellAt(row, column).ReachCost;
   };
   auto fill = [this](uint16_t v) {
     for (int32_t row = 0; row <= 30; ++row)
       for (int32_t column = 0; column <= 30; ++column)
-        fight->CellRecordAt(row, column).ReachCost = v;
+        fight->FloodCellAt(row, column).ReachCost = v;
   };
   fight->CellFlagsAt(9, 10).MoveCost = 5;
   fill(77);
@@ -116,7 +125,7 @@ TEST_F(CellMovesTest, TheSecondLayerCountsStepsOrAttackCosts) {
   fight->FloodAttackCost(10, 10, 0, 0, 3);
   EXPECT_EQ(reach(11, 12), 77);
   fight->FloodMoveCost(10, 10, 1, 0, 0);
-  EXPECT_EQ(fight->CellRecordAt(11, 12).FloodCost, 99);
+  EXPECT_EQ(fight->FloodCellAt(11, 12).FloodCost, 99);
 }
 
 TEST_F(CellMovesTest, AClearLineGivesTheTargetAndTheMover) {
@@ -233,10 +242,10 @@ TEST_F(CellMovesTest, AFreeCellNearAnNpcHasNoUnreachableNeighbour) {
   npc.CellY = 10;
   npc.CellX = 10;
   npc.MoveRange = 2;
-  fight->CellRecordAt(9, 9).FloodCost = 5;
-  fight->CellRecordAt(8, 8).FloodCost = 99;  // a neighbour of (9, 9)
-  fight->CellRecordAt(11, 11).FloodCost = 20;
-  fight->CellRecordAt(12, 12).FloodCost = 20;  // the later of equal costs wins
+  fight->FloodCellAt(9, 9).FloodCost = 5;
+  fight->FloodCellAt(8, 8).FloodCost = 99;  // a neighbour of (9, 9)
+  fight->FloodCellAt(11, 11).FloodCost = 20;
+  fight->FloodCellAt(12, 12).FloodCost = 20;  // the later of equal costs wins
   EXPECT_EQ(fight->FindFreeCellNear(0), (BattleCell{12, 12}));
 
   // On the last row of a full field the neighbours beyond the records count as unreachable.

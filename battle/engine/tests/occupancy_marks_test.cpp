@@ -29,7 +29,7 @@ class OccupancyTest : public ::testing::Test {
 };
 
 TEST_F(OccupancyTest, APlayerWeighsOnItsCellAndItsFourNeighbours) {
-  fight->CellRecordAt(9, 10).CampOccupancy[1] = 5;
+  fight->SetCampOccupancy(9, 10, 1, 5);
   fight->AddOccupancy(1, 10, 10, 1, 0);
   EXPECT_EQ(CellsHolding(99), (CellSet{{10, 10}}));
   EXPECT_EQ(CellsHolding(1), (CellSet{{10, 9}, {10, 11}, {11, 10}}));
@@ -69,10 +69,10 @@ TEST_F(OccupancyTest, LargeFightersCoverTheirRectangles) {
 }
 
 TEST_F(OccupancyTest, CountersSaturate) {
-  fight->CellRecordAt(10, 10).CampOccupancy[1] = 65500;
+  fight->SetCampOccupancy(10, 10, 1, 65500);
   fight->AddOccupancy(1, 10, 10, 1, 0);
   EXPECT_EQ(Count(10, 10), 65535);
-  fight->CellRecordAt(10, 10).CampOccupancy[1] = 50;
+  fight->SetCampOccupancy(10, 10, 1, 50);
   fight->RemoveOccupancy(1, 10, 10, 1, 0);
   EXPECT_EQ(Count(10, 10), 0);
 }

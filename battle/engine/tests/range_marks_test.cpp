@@ -98,8 +98,8 @@ TEST_F(RangeMarksTest, AWalkMarkNeedsAReadyFighterAndACheapCell) {
       {"menu open", [](TLUMEK_Fight& f) { f.CommandArmed = 1; }},
       {"walking", [](TLUMEK_Fight& f) { f.Players[0].Arrived = 0; }},
       {"dead", [](TLUMEK_Fight& f) { f.Players[0].Dead = 1; }},
-      {"far by the flood", [](TLUMEK_Fight& f) { f.CellRecordAt(11, 11).FloodCost = 4; }},
-      {"crowded", [](TLUMEK_Fight& f) { f.CellRecordAt(11, 11).CampOccupancy[1] = 4; }},
+      {"far by the flood", [](TLUMEK_Fight& f) { f.FloodCellAt(11, 11).FloodCost = 4; }},
+      {"crowded", [](TLUMEK_Fight& f) { f.SetCampOccupancy(11, 11, 1, 4); }},
   };
   for (const Case& c : cases) {
     fight = MakeOpenField();

@@ -83,7 +83,7 @@ TEST_F(FormationMessagesTest, AFormationOfAnotherMarksItsCellsQuietly) {
   EXPECT_EQ(p.FormationSkill, 101901);
   EXPECT_TRUE(notices->lines.empty());
   EXPECT_EQ(fight->PlayersMoved, 1);
-  EXPECT_EQ(fight->CellRecordAt(6, 6).FloodCost, 99) << "the room flooded from the leader";
+  EXPECT_EQ(fight->FloodCellAt(6, 6).FloodCost, 99) << "the room flooded from the leader";
 }
 
 TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {

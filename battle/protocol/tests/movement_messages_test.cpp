@@ -184,9 +184,9 @@ TEST_F(MovementMessagesTest, AnNpcWalksWithItsSizeAndADeadOneLeavesNoTrace) {
     npc.MoveRange = 4;
     npc.Dead = c.dead;
     npc.Gauge = 60;
-    fight->CellRecordAt(5, 5).CampOccupancy[2] = 0;
+    fight->SetCampOccupancy(5, 5, 2, 0);
     fight->AddOccupancy(1, 5, 5, 2, 0);
-    fight->CellRecordAt(6, 7).CampOccupancy[2] = 0;
+    fight->SetCampOccupancy(6, 7, 2, 0);
     fight->NpcsMoved = 0;
     HandleBattleMessage(212, Move(c.id ? c.id : npc.ManId, 6, 7));
     EXPECT_EQ(npc.CellX == 7 && npc.CellY == 6, c.moves) << c.id;
