@@ -217,7 +217,7 @@ TEST_F(MovementMessagesTest, AMoveWithoutAValidTargetLeavesTheMoverWhereItStands
     Place(h, 10, 10);
     h.Gauge = 50;
     h.CurrentAction = 0;
-    fight->CellRecordAt(10, 10).CampOccupancy[2] = 0;
+    fight->SetCampOccupancy(10, 10, 2, 0);
     fight->AddOccupancy(1, 10, 10, 2, 0);
     HandleBattleMessage(c.code, c.payload);
     const std::string label = std::to_string(c.code) + " of " + std::to_string(c.payload.size());
