@@ -71,17 +71,17 @@ TEST_F(EffectMessagesTest, EffectKindsSetTheirLabelsAndBytes) {
   };
   for (const Case& c : cases) {
     Human& f = Fighter(c.npc);
-    f.ShoutOn = f.ShowKindA = f.EffectSecond = f.EffectThird = f.ShowKindB = f.EffectKind = 0;
+    f.JumpTextStep = f.ShowKindA = f.EffectSecond = f.EffectThird = f.ShowKindB = f.EffectKind = 0;
     f.EffectToggle = 1;
-    for (auto& t : f.FloatTexts) t = {};
+    for (auto& t : f.NoteTexts) t = {};
     HandleBattleMessage(239, Bytes().I32(IdOf(c.npc)).U8(c.kind));
     const std::string at =
         std::string(c.npc ? "npc" : "player") + " kind " + std::to_string(c.kind);
-    EXPECT_EQ(f.ShoutOn, c.shout) << at;
+    EXPECT_EQ(f.JumpTextStep, c.shout) << at;
     if (c.shout) {
-      EXPECT_EQ(f.Shout, "未命中") << at;
-      EXPECT_EQ(f.ShoutX, f.PosX + 110) << at;
-      EXPECT_EQ(f.ShoutY, f.PosY - 12) << at;
+      EXPECT_EQ(f.JumpText, "未命中") << at;
+      EXPECT_EQ(f.JumpTextX, f.PosX + 110) << at;
+      EXPECT_EQ(f.JumpTextY, f.PosY - 12) << at;
     }
     EXPECT_EQ(f.ShowKindA, c.showA) << at;
     EXPECT_EQ(f.EffectSecond, c.second) << at;
@@ -90,8 +90,8 @@ TEST_F(EffectMessagesTest, EffectKindsSetTheirLabelsAndBytes) {
     EXPECT_EQ(f.EffectKind, c.effect) << at;
     if (c.effect) EXPECT_EQ(f.EffectToggle, 0) << at;
     for (size_t n = 1; n <= 4; ++n) {
-      const Human::FloatText& t = f.FloatTexts[n - 1];
-      EXPECT_EQ(t.ColourCode, n == c.text ? 1 : 0) << at << " text " << n;
+      const Human::NoteText& t = f.NoteTexts[n - 1];
+      EXPECT_EQ(t.Step, n == c.text ? 1 : 0) << at << " text " << n;
       if (n != c.text) continue;
       EXPECT_EQ(t.Text, c.label) << at;
       EXPECT_EQ(t.X, f.PosX + c.dx) << at;
