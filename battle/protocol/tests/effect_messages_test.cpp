@@ -88,7 +88,9 @@ TEST_F(EffectMessagesTest, EffectKindsSetTheirLabelsAndBytes) {
     EXPECT_EQ(f.EffectThird, c.third) << at;
     EXPECT_EQ(f.ShowKindB, c.showB) << at;
     EXPECT_EQ(f.EffectKind, c.effect) << at;
-    if (c.effect) EXPECT_EQ(f.EffectToggle, 0) << at;
+    if (c.effect) {
+      EXPECT_EQ(f.EffectToggle, 0) << at;
+    }
     for (size_t n = 1; n <= 4; ++n) {
       const Human::NoteText& t = f.NoteTexts[n - 1];
       EXPECT_EQ(t.Step, n == c.text ? 1 : 0) << at << " text " << n;
@@ -201,25 +203,32 @@ TEST_F(EffectMessagesTest, AGrantedFlightEndsTheBattleFled) {
 }
 
 TEST_F(EffectMessagesTest, ARefusedFlightSaysWhyFromTheOwnCell) {
+  // Map 1739000 lists (15, 19) among its escape cells and not (15, 20).
   struct Case {
     bool fleeCell;
+    int32_t map, column;
     int16_t lightBody;
     uint8_t actionCode;
     const char* notice;
     bool reportsAction;
   };
   const Case cases[] = {
-      {true, 30, 0, "逃离失败", false},     {false, 20, 0, "使用轻功逃离失败", false},
-      {false, 19, 7, "此处非逃离点", true}, {false, 0, 8, "此处非逃离点", true},
-      {false, 0, 6, "此处非逃离点", false},
+      {true, 0, 19, 30, 0, "逃离失败", false},
+      {false, 1739000, 19, 30, 0, "逃离失败", false},
+      {false, 1739000, 20, 0, 0, "此处非逃离点", false},
+      {false, 0, 19, 20, 0, "使用轻功逃离失败", false},
+      {false, 0, 19, 19, 7, "此处非逃离点", true},
+      {false, 0, 19, 0, 8, "此处非逃离点", true},
+      {false, 0, 19, 0, 6, "此处非逃离点", false},
   };
   Human& own = fight->Players[0];
-  own.CellY = 5;
-  own.CellX = 6;
+  own.CellY = 15;
   fight->FleePending = 1;
   for (const Case& c : cases) {
     notices->lines.clear();
-    fight->CellFlagsAt(5, 6).ExitCell = c.fleeCell;
+    fight->MapId = c.map;
+    own.CellX = c.column;
+    fight->CellFlagsAt(15, c.column).ExitCell = c.fleeCell;
     wb_Role1->battleStatuses[38] = c.lightBody;
     own.ActionCode = c.actionCode;
     HandleBattleMessage(249, Bytes().U8(0));
