@@ -133,8 +133,8 @@ void Receive229(TLUMEK_Fight& state, const BattleMessage& m) {
   const uint8_t argA = m.Byte(6), argB = m.Byte(7);
   StartMessageLight();
   Human& player = state.Players[size_t(slot)];
-  player.JointArt = art;
-  player.JointArtName = SkillData().GetKFName(art);
+  player.EffectShowId = art;
+  player.EffectShowName = SkillData().GetKFName(art);
   player.JointArgA = argA;
   player.JointArgB = argB;
 }

@@ -153,11 +153,11 @@ TEST_F(EffectMessagesTest, JointAttackNamesTheArtOverAListedPlayer) {
   HandleBattleMessage(229, Bytes().I32(55555).U16(5500).U8(3).U8(4));
   EXPECT_FALSE(CooperateLight) << "no player of that id: no light";
   HandleBattleMessage(229, Bytes().I32(kOther).U16(5500).U8(3));
-  EXPECT_EQ(fight->Players[1].JointArt, 0) << "a cut message changes nothing";
+  EXPECT_EQ(fight->Players[1].EffectShowId, 0) << "a cut message changes nothing";
   HandleBattleMessage(229, Bytes().I32(kOther).U16(5500).U8(3).U8(4));
   const Human& p = fight->Players[1];
-  EXPECT_EQ(p.JointArt, 550001);
-  EXPECT_EQ(p.JointArtName, "降龙十八掌之亢龙有悔") << "the art with its move of level 1";
+  EXPECT_EQ(p.EffectShowId, 550001);
+  EXPECT_EQ(p.EffectShowName, "降龙十八掌之亢龙有悔") << "the art with its move of level 1";
   EXPECT_EQ(p.JointArgA, 3);
   EXPECT_EQ(p.JointArgB, 4);
   EXPECT_TRUE(CooperateLight) << "the light is made on first use";

@@ -257,9 +257,10 @@ struct Human {
   uint8_t JumpTextStep = 0;
   std::array<NoteText, 4> NoteTexts{};  // note texts 1..4 at 0..3
   uint8_t EffectThird = 0;                // an NPC's third effect code (19)
-  // A joint attack shown over a player: the art (skill id), its name and two arguments.
-  int32_t JointArt = 0;
-  std::string JointArtName;
+  // A skill show played over a player (a joint attack): skill id x 100 + 1 (0 none), its name
+  // shown as the label, and two arguments; the show clears them when it ends.
+  int32_t EffectShowId = 0;
+  std::string EffectShowName;
   uint8_t JointArgA = 0, JointArgB = 0;
 };
 
