@@ -36,34 +36,35 @@ constexpr std::array<const char*, 15> kPowerNames = {"九阳真气[回复]",   "
 constexpr std::array<const char*, 3> kPowerNotices = {"小无相功.回补精气神", "先天功.强化防御效果",
                                                       "龙象般若功.强化攻击力"};
 
-// The four floating texts: where each stands from the fighter's drawn position.
+// The four note texts: where each stands from the fighter's drawn position.
 struct TextPlace {
   int32_t dx, dy;
 };
-constexpr std::array<TextPlace, 4> kTextPlaces = {{{110, -12}, {100, 30}, {120, 30}, {120, 0}}};
+constexpr std::array<TextPlace, 4> kNotePlaces = {{{110, -12}, {100, 30}, {120, 30}, {120, 0}}};
 
 bool Within(uint8_t kind, uint8_t first, uint8_t last) {
   return kind >= first && kind <= last;
 }
 
-void SetShout(Human& f) {
-  f.ShoutOn = 1;
-  f.Shout = "未命中";
-  f.ShoutX = f.PosX + 110;
-  f.ShoutY = f.PosY - 12;
+// The miss text bounces over the fighter from its first step.
+void SetJumpText(Human& f) {
+  f.JumpTextStep = 1;
+  f.JumpText = "未命中";
+  f.JumpTextX = f.PosX + 110;
+  f.JumpTextY = f.PosY - 12;
 }
 
-// Floating text n (1..4) over the fighter.
-void SetFloatText(Human& f, size_t n, const std::string& text) {
-  Human::FloatText& t = f.FloatTexts[n - 1];
-  t.ColourCode = 1;
+// Note text n (1..4) over the fighter, shown from its first step.
+void SetNoteText(Human& f, size_t n, const std::string& text) {
+  Human::NoteText& t = f.NoteTexts[n - 1];
+  t.Step = 1;
   t.Text = text;
-  t.X = f.PosX + kTextPlaces[n - 1].dx;
-  t.Y = f.PosY + kTextPlaces[n - 1].dy;
+  t.X = f.PosX + kNotePlaces[n - 1].dx;
+  t.Y = f.PosY + kNotePlaces[n - 1].dy;
 }
 
 void NpcEffect(TLUMEK_Fight& state, const BattleMessage& m, Human& npc, uint8_t kind) {
-  if (Within(kind, 1, 19)) SetShout(npc);
+  if (Within(kind, 1, 19)) SetJumpText(npc);
   if (kind == 17) npc.ShowKindA = kind;
   if (kind == 18) npc.EffectSecond = kind;
   if (kind == 19) npc.EffectThird = kind;
@@ -77,11 +78,11 @@ void NpcEffect(TLUMEK_Fight& state, const BattleMessage& m, Human& npc, uint8_t 
 }
 
 void PlayerTexts(Human& player, uint8_t kind) {
-  if (Within(kind, 1, 19)) SetShout(player);
-  if (kind == 47) SetFloatText(player, 2, "双手互搏");
-  if (Within(kind, 48, 58)) SetFloatText(player, 3, kArtNames[kind - 48]);
-  if (kind == 70 || Within(kind, 74, 84)) SetFloatText(player, 1, kPowerNames[kind - 70]);
-  if (kind == 71 || kind == 72) SetFloatText(player, 4, kPowerNames[kind - 70]);
+  if (Within(kind, 1, 19)) SetJumpText(player);
+  if (kind == 47) SetNoteText(player, 2, "双手互搏");
+  if (Within(kind, 48, 58)) SetNoteText(player, 3, kArtNames[kind - 48]);
+  if (kind == 70 || Within(kind, 74, 84)) SetNoteText(player, 1, kPowerNames[kind - 70]);
+  if (kind == 71 || kind == 72) SetNoteText(player, 4, kPowerNames[kind - 70]);
   if (Within(kind, 44, 46)) Reach<ChatPort>().AddNotice(kPowerNotices[kind - 44], 2);
 }
 
@@ -132,8 +133,8 @@ void Receive229(TLUMEK_Fight& state, const BattleMessage& m) {
   const uint8_t argA = m.Byte(6), argB = m.Byte(7);
   StartMessageLight();
   Human& player = state.Players[size_t(slot)];
-  player.JointArt = art;
-  player.JointArtName = SkillData().GetKFName(art);
+  player.EffectShowId = art;
+  player.EffectShowName = SkillData().GetKFName(art);
   player.JointArgA = argA;
   player.JointArgB = argB;
 }

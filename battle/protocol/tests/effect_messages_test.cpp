@@ -71,27 +71,29 @@ TEST_F(EffectMessagesTest, EffectKindsSetTheirLabelsAndBytes) {
   };
   for (const Case& c : cases) {
     Human& f = Fighter(c.npc);
-    f.ShoutOn = f.ShowKindA = f.EffectSecond = f.EffectThird = f.ShowKindB = f.EffectKind = 0;
+    f.JumpTextStep = f.ShowKindA = f.EffectSecond = f.EffectThird = f.ShowKindB = f.EffectKind = 0;
     f.EffectToggle = 1;
-    for (auto& t : f.FloatTexts) t = {};
+    for (auto& t : f.NoteTexts) t = {};
     HandleBattleMessage(239, Bytes().I32(IdOf(c.npc)).U8(c.kind));
     const std::string at =
         std::string(c.npc ? "npc" : "player") + " kind " + std::to_string(c.kind);
-    EXPECT_EQ(f.ShoutOn, c.shout) << at;
+    EXPECT_EQ(f.JumpTextStep, c.shout) << at;
     if (c.shout) {
-      EXPECT_EQ(f.Shout, "未命中") << at;
-      EXPECT_EQ(f.ShoutX, f.PosX + 110) << at;
-      EXPECT_EQ(f.ShoutY, f.PosY - 12) << at;
+      EXPECT_EQ(f.JumpText, "未命中") << at;
+      EXPECT_EQ(f.JumpTextX, f.PosX + 110) << at;
+      EXPECT_EQ(f.JumpTextY, f.PosY - 12) << at;
     }
     EXPECT_EQ(f.ShowKindA, c.showA) << at;
     EXPECT_EQ(f.EffectSecond, c.second) << at;
     EXPECT_EQ(f.EffectThird, c.third) << at;
     EXPECT_EQ(f.ShowKindB, c.showB) << at;
     EXPECT_EQ(f.EffectKind, c.effect) << at;
-    if (c.effect) EXPECT_EQ(f.EffectToggle, 0) << at;
+    if (c.effect) {
+      EXPECT_EQ(f.EffectToggle, 0) << at;
+    }
     for (size_t n = 1; n <= 4; ++n) {
-      const Human::FloatText& t = f.FloatTexts[n - 1];
-      EXPECT_EQ(t.ColourCode, n == c.text ? 1 : 0) << at << " text " << n;
+      const Human::NoteText& t = f.NoteTexts[n - 1];
+      EXPECT_EQ(t.Step, n == c.text ? 1 : 0) << at << " text " << n;
       if (n != c.text) continue;
       EXPECT_EQ(t.Text, c.label) << at;
       EXPECT_EQ(t.X, f.PosX + c.dx) << at;
@@ -151,11 +153,11 @@ TEST_F(EffectMessagesTest, JointAttackNamesTheArtOverAListedPlayer) {
   HandleBattleMessage(229, Bytes().I32(55555).U16(5500).U8(3).U8(4));
   EXPECT_FALSE(CooperateLight) << "no player of that id: no light";
   HandleBattleMessage(229, Bytes().I32(kOther).U16(5500).U8(3));
-  EXPECT_EQ(fight->Players[1].JointArt, 0) << "a cut message changes nothing";
+  EXPECT_EQ(fight->Players[1].EffectShowId, 0) << "a cut message changes nothing";
   HandleBattleMessage(229, Bytes().I32(kOther).U16(5500).U8(3).U8(4));
   const Human& p = fight->Players[1];
-  EXPECT_EQ(p.JointArt, 550001);
-  EXPECT_EQ(p.JointArtName, "降龙十八掌之亢龙有悔") << "the art with its move of level 1";
+  EXPECT_EQ(p.EffectShowId, 550001);
+  EXPECT_EQ(p.EffectShowName, "降龙十八掌之亢龙有悔") << "the art with its move of level 1";
   EXPECT_EQ(p.JointArgA, 3);
   EXPECT_EQ(p.JointArgB, 4);
   EXPECT_TRUE(CooperateLight) << "the light is made on first use";
@@ -201,25 +203,32 @@ TEST_F(EffectMessagesTest, AGrantedFlightEndsTheBattleFled) {
 }
 
 TEST_F(EffectMessagesTest, ARefusedFlightSaysWhyFromTheOwnCell) {
+  // Map 1739000 lists (15, 19) among its escape cells and not (15, 20).
   struct Case {
     bool fleeCell;
+    int32_t map, column;
     int16_t lightBody;
     uint8_t actionCode;
     const char* notice;
     bool reportsAction;
   };
   const Case cases[] = {
-      {true, 30, 0, "逃离失败", false},     {false, 20, 0, "使用轻功逃离失败", false},
-      {false, 19, 7, "此处非逃离点", true}, {false, 0, 8, "此处非逃离点", true},
-      {false, 0, 6, "此处非逃离点", false},
+      {true, 0, 19, 30, 0, "逃离失败", false},
+      {false, 1739000, 19, 30, 0, "逃离失败", false},
+      {false, 1739000, 20, 0, 0, "此处非逃离点", false},
+      {false, 0, 19, 20, 0, "使用轻功逃离失败", false},
+      {false, 0, 19, 19, 7, "此处非逃离点", true},
+      {false, 0, 19, 0, 8, "此处非逃离点", true},
+      {false, 0, 19, 0, 6, "此处非逃离点", false},
   };
   Human& own = fight->Players[0];
-  own.CellY = 5;
-  own.CellX = 6;
+  own.CellY = 15;
   fight->FleePending = 1;
   for (const Case& c : cases) {
     notices->lines.clear();
-    fight->CellFlagsAt(5, 6).ExitCell = c.fleeCell;
+    fight->MapId = c.map;
+    own.CellX = c.column;
+    fight->CellFlagsAt(15, c.column).ExitCell = c.fleeCell;
     wb_Role1->battleStatuses[38] = c.lightBody;
     own.ActionCode = c.actionCode;
     HandleBattleMessage(249, Bytes().U8(0));

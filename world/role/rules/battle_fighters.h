@@ -244,21 +244,23 @@ struct Human {
   uint8_t TurnGranted = 0;  // a match battle lets the own fighter act at once
 
   // ---- Effect, label and refusal messages ----
-  // The shout over the fighter and the four floating texts; a text shows while its colour is
-  // not 0. The battle screen clears them when their show ends.
-  struct FloatText {
-    uint8_t ColourCode = 0;
-    std::string Text;  // at most 30 bytes
+  // The short text bouncing over the fighter and the four note texts (players only); a text
+  // shows while its step is not 0, the step being its animation step that the logic step
+  // advances and ends.
+  struct NoteText {
+    std::string Text;  // at most 34 bytes
     int32_t X = 0, Y = 0;
+    uint8_t Step = 0;
   };
-  uint8_t ShoutOn = 0;
-  std::string Shout;
-  int32_t ShoutX = 0, ShoutY = 0;
-  std::array<FloatText, 4> FloatTexts{};  // texts 1..4 at 0..3
+  std::string JumpText;  // at most 6 bytes
+  int32_t JumpTextX = 0, JumpTextY = 0;
+  uint8_t JumpTextStep = 0;
+  std::array<NoteText, 4> NoteTexts{};  // note texts 1..4 at 0..3
   uint8_t EffectThird = 0;                // an NPC's third effect code (19)
-  // A joint attack shown over a player: the art (skill id), its name and two arguments.
-  int32_t JointArt = 0;
-  std::string JointArtName;
+  // A skill show played over a player (a joint attack): skill id x 100 + 1 (0 none), its name
+  // shown as the label, and two arguments; the show clears them when it ends.
+  int32_t EffectShowId = 0;
+  std::string EffectShowName;
   uint8_t JointArgA = 0, JointArgB = 0;
 };
 
