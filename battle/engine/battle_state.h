@@ -743,6 +743,9 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t TowerCount = 0;   // key buildings still standing
   uint8_t EventEnding = 0;  // the end countdown of the event EventKind runs
 
+  // ---- Battle end and watch screens ----
+  uint8_t OutcomeDecided = 0;  // the sacred beast of a headquarters battle has fallen
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

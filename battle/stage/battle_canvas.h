@@ -1,0 +1,22 @@
+// What the battle field's overlay layers draw into the frame picture: a cell of a picture set,
+// colour-keyed with the plain blit, and a line of text in the normal font, line height 15.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class TMyImage;
+
+struct CellCut {
+  int32_t row = 0, column = 0, originX = 0, originY = 0, width = 0, height = 0;
+};
+
+class BattleCanvas {
+ public:
+  virtual ~BattleCanvas() = default;
+  virtual void Cell(TMyImage& set, const CellCut& cut, int32_t x, int32_t y) = 0;
+  virtual void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) = 0;
+};
+
+// The man id for whom the battle field shows its inspection texts (cell coordinates, counters).
+inline constexpr int32_t kFieldInspectorManId = 90000001;
