@@ -746,6 +746,11 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Battle end and watch screens ----
   uint8_t OutcomeDecided = 0;  // the sacred beast of a headquarters battle has fallen
 
+  // ---- Battle field cell markers ----
+  int32_t AimedItem = 0;    // the special throwing item being aimed, 0 none
+  uint8_t CursorBlink = 0;  // 1..3: the short cursor animation of a chosen command runs
+  uint8_t ButtonDragMode = 0;  // a command button is being dragged: no cursor cell
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

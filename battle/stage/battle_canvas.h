@@ -18,5 +18,9 @@ class BattleCanvas {
   virtual void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) = 0;
 };
 
+// The layers' text colours.
+inline constexpr uint16_t kWhiteText = 0xFFFF, kBlueText = 0x001F, kRedText = 0xF800,
+                          kYellowText = 0xFFE0;
+
 // The man id for whom the battle field shows its inspection texts (cell coordinates, counters).
 inline constexpr int32_t kFieldInspectorManId = 90000001;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kBlue = 0x001F, kRed = 0xF800, kYellow = 0xFFE0;
 constexpr int32_t kLineX = 300, kLineY = 5;
 
 std::string Num(int64_t n) {
@@ -69,14 +68,14 @@ void DrawGmOverlay(const TLUMEK_Fight& f, BattleCanvas& canvas) {
     uint16_t colour;
   };
   const std::array<Line, 8> lines{{
-      {30, "总人数:" + Num(f.SlotCount), kWhite},
-      {50, "(mx,my):" + Num(f.MouseX) + "," + Num(f.MouseY), kRed},
-      {70, "(j,i):" + Num(f.AimY) + "," + Num(f.AimX), kYellow},
-      {90, std::string("思考人:") + BoolText(f.NpcThinker), kWhite},
-      {110, "玩家数:" + Num(f.PlayerCount), kWhite},
-      {130, "Npc 计:" + Num(f.NpcCount), kWhite},
-      {150, "阵营数:" + Num(f.HighestCamp), kWhite},
-      {170, "(gx,gy):" + Num(f.ViewX) + "," + Num(f.ViewY), kWhite},
+      {30, "总人数:" + Num(f.SlotCount), kWhiteText},
+      {50, "(mx,my):" + Num(f.MouseX) + "," + Num(f.MouseY), kRedText},
+      {70, "(j,i):" + Num(f.AimY) + "," + Num(f.AimX), kYellowText},
+      {90, std::string("思考人:") + BoolText(f.NpcThinker), kWhiteText},
+      {110, "玩家数:" + Num(f.PlayerCount), kWhiteText},
+      {130, "Npc 计:" + Num(f.NpcCount), kWhiteText},
+      {150, "阵营数:" + Num(f.HighestCamp), kWhiteText},
+      {170, "(gx,gy):" + Num(f.ViewX) + "," + Num(f.ViewY), kWhiteText},
   }};
   for (const Line& line : lines) canvas.Text(20, line.y, line.text, line.colour);
 }
@@ -84,12 +83,12 @@ void DrawGmOverlay(const TLUMEK_Fight& f, BattleCanvas& canvas) {
 void DrawWatchLine(TLUMEK& stage, const TLUMEK_Fight& f, BattleCanvas& canvas,
                    const OverlayFacts& facts) {
   if (InRange(facts.ownScene, 17011, 17090)) {
-    canvas.Text(kLineX, kLineY, "观战", kWhite);
+    canvas.Text(kLineX, kLineY, "观战", kWhiteText);
   } else if (InRange(f.MouseX, 316, 452) && InRange(f.MouseY, 6, 21)) {
     DrawStripBox(stage, canvas);
-    canvas.Text(kLineX, kLineY, " 点选滑鼠左键离开战场", kBlue);
+    canvas.Text(kLineX, kLineY, " 点选滑鼠左键离开战场", kBlueText);
   } else {
-    canvas.Text(kLineX, kLineY, "  按<F11> 键结束观战 ", kWhite);
+    canvas.Text(kLineX, kLineY, "  按<F11> 键结束观战 ", kWhiteText);
   }
 }
 
@@ -121,18 +120,18 @@ void DrawEndScreen(TLUMEK& stage, TLUMEK_Fight& f, const TMyImage& chip2, Battle
     const int32_t studyGain = int32_t(facts.studyPoints) - int32_t(f.EntryStudyPoints);
     const int32_t expGain =
         int32_t(uint32_t(uint64_t(facts.combatExp)) - uint32_t(uint64_t(f.EntryCombatExp)));
-    canvas.Text(335, 230, "得到学点: " + Num(studyGain), kYellow);
-    canvas.Text(335, 250, "累积学点: " + Num(facts.studyPoints), kYellow);
-    canvas.Text(335, 270, "得到实战经验: " + Num(expGain), kYellow);
+    canvas.Text(335, 230, "得到学点: " + Num(studyGain), kYellowText);
+    canvas.Text(335, 250, "累积学点: " + Num(facts.studyPoints), kYellowText);
+    canvas.Text(335, 270, "得到实战经验: " + Num(expGain), kYellowText);
   }
   if (e <= 1000) return;
   const bool inStrip = PointerInStrip(f);
   if (inStrip) DrawStripBox(stage, canvas);
   if (!BlinkOn(chip2)) return;
   if (inStrip)
-    canvas.Text(kLineX, kLineY, prefix + "点选滑鼠左键离开战场 " + countdown, kBlue);
+    canvas.Text(kLineX, kLineY, prefix + "点选滑鼠左键离开战场 " + countdown, kBlueText);
   else
-    canvas.Text(kLineX, kLineY, prefix + "按键盘任何键离开战场 " + countdown, kWhite);
+    canvas.Text(kLineX, kLineY, prefix + "按键盘任何键离开战场 " + countdown, kWhiteText);
 }
 
 void DrawEventCountdown(const TLUMEK_Fight& f, const TMyImage& chip2, BattleCanvas& canvas) {
@@ -146,9 +145,9 @@ void DrawEventCountdown(const TLUMEK_Fight& f, const TMyImage& chip2, BattleCanv
   if (s < 0) s = 0;
   if (!BlinkOn(chip2)) return;
   if (f.OutcomeDecided)
-    canvas.Text(kLineX, kLineY, "圣兽毁灭,总坛攻防战结束 " + Num(s) + " 秒", kWhite);
+    canvas.Text(kLineX, kLineY, "圣兽毁灭,总坛攻防战结束 " + Num(s) + " 秒", kWhiteText);
   else if (f.EventKind < kPrefixes.size())
-    canvas.Text(kLineX, kLineY, kPrefixes[f.EventKind] + Num(s) + " 秒即将结束", kWhite);
+    canvas.Text(kLineX, kLineY, kPrefixes[f.EventKind] + Num(s) + " 秒即将结束", kWhiteText);
 }
 
 }  // namespace
@@ -173,7 +172,7 @@ void DrawBattleOverlay(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Batt
     const std::string text = fight.JumpTexts.Text();
     if (!text.empty()) {
       if (PointerInStrip(fight)) DrawStripBox(stage, canvas);
-      if (BlinkOn(chip2)) canvas.Text(kLineX, kLineY, text, kWhite);
+      if (BlinkOn(chip2)) canvas.Text(kLineX, kLineY, text, kWhiteText);
     }
   }
   const uint16_t result = fight.ResultCode();

@@ -8,41 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage/battle_canvas.h"
+#include "battle/stage/tests/recording_canvas.h"
 #include "battle/stage/battle_screen.h"
 #include "tests/support/fake_clock.h"
 
 namespace {
-
-// Writes each drawing as "set row,column origin size @x,y" or "text @x,y colour: text".
-class RecordingCanvas : public BattleCanvas {
- public:
-  explicit RecordingCanvas(const TLUMEK& stage) : stage_(stage) {}
-  void Cell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%s %d,%d %d,%d %dx%d @%d,%d", NameOf(set), c.row, c.column,
-                  c.originX, c.originY, c.width, c.height, x, y);
-    drawn.push_back(buf);
-  }
-  void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) override {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "text @%d,%d %04X: ", x, y, colour);
-    drawn.push_back(buf + std::string(text));
-  }
-  std::vector<std::string> Take() { return std::exchange(drawn, {}); }
-
-  std::vector<std::string> drawn;
-
- private:
-  const char* NameOf(const TMyImage& set) const {
-    for (size_t i = 0; i < kFightPictureCount; ++i)
-      if (stage_.FightPictures[i].get() == &set) return kFightPictureNames[i].name;
-    return "?";
-  }
-  const TLUMEK& stage_;
-};
-
-using Lines = std::vector<std::string>;
 
 class BattleOverlayTest : public ::testing::Test {
  protected:

@@ -1,0 +1,294 @@
+#include "battle/stage/cell_markers.h"
+
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "battle/engine/battle_state.h"
+#include "battle/stage/battle_canvas.h"
+#include "battle/stage/battle_screen.h"
+#include "world/men/man_manager.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/match_battle.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+enum class Mark : uint8_t { Grid, Range, Cursor, Target, Exit, Formation, Blink, Move };
+
+bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// One cell of the field being drawn: its place and what the frame knows of the own fighter.
+struct MarkCell {
+  int32_t row, column, x, y;
+  TMyImage& chip2;
+  BattleCanvas& canvas;
+};
+
+CellCut CutOf(Mark mark, const TMyImage& chip2, uint8_t blink) {
+  switch (mark) {
+    case Mark::Grid: return {0, 4, 0, 49, 96, 33};
+    case Mark::Range: return {0, 4, 0, 0, 96, 33};
+    case Mark::Cursor: return {0, 5, 0, 0, 96, 38};
+    case Mark::Target: return {0, 7, 0, 0, 96, 33};
+    case Mark::Exit: return {0, 9, 0, 0, 96, 33};
+    case Mark::Formation: return {0, 1 + chip2.Frame % 3, 0, 0, 96, 33};
+    case Mark::Blink: return {0, 4 + blink, 0, 49, 96, 33};
+    case Mark::Move: break;
+  }
+  return {0, 0, 0, 0, 96, 33};
+}
+
+void Put(const MarkCell& cell, Mark mark, int32_t shiftX = 0, uint8_t blink = 0) {
+  cell.canvas.Cell(cell.chip2, CutOf(mark, cell.chip2, blink), cell.x + shiftX, cell.y);
+}
+void PutShifted(const MarkCell& cell, Mark mark) { Put(cell, mark, -1); }
+
+void Label(const MarkCell& cell, const char* text, int32_t dx = 30) {
+  cell.canvas.Text(cell.x + dx, cell.y + 10, text, kWhiteText);
+}
+
+// A run of cells, rows and columns inclusive, that a scene marks and labels.
+struct SpecialRun {
+  int32_t scene;
+  uint8_t row0, row1, column0, column1;
+  Mark mark;
+  const char* label;
+  bool gated = false;  // shown only while the two tracked guards are both absent
+};
+
+constexpr SpecialRun kWarRuns[] = {
+    {17001, 19, 19, 43, 69, Mark::Range, "传送"},   {17001, 73, 74, 43, 45, Mark::Range, "商店"},
+    {17002, 16, 16, 47, 66, Mark::Range, "传送"},   {17002, 97, 97, 49, 84, Mark::Range, "传送"},
+    {17003, 102, 102, 54, 79, Mark::Range, "传送"}, {17128, 37, 41, 51, 51, Mark::Range, "商店"},
+    {17128, 37, 41, 75, 75, Mark::Range, "商店"},   {17128, 27, 27, 59, 63, Mark::Target, "休息"},
+    {17129, 71, 74, 72, 72, Mark::Range, "商店"},   {17129, 71, 75, 52, 52, Mark::Range, "商店"},
+    {17129, 88, 88, 54, 58, Mark::Target, "休息"},  {17339, 78, 82, 43, 44, Mark::Range, "商店"},
+    {17339, 28, 28, 53, 68, Mark::Range, "传送"},   {17340, 33, 33, 54, 62, Mark::Range, "传送", true},
+    {17340, 108, 108, 60, 72, Mark::Range, "传送"}, {17341, 80, 84, 42, 43, Mark::Range, "商店"},
+    {17341, 105, 105, 63, 71, Mark::Range, "传送"},
+};
+
+constexpr SpecialRun kRaidRuns[] = {
+    {17334, 79, 80, 36, 87, Mark::Range, "安全"},  {17334, 21, 21, 37, 70, Mark::Range, "传送"},
+    {17334, 20, 20, 38, 69, Mark::Range, "传送"},  {17334, 81, 81, 36, 86, Mark::Target, "逃跑"},
+    {17335, 21, 21, 37, 70, Mark::Range, "传送"},  {17335, 20, 20, 38, 69, Mark::Range, "传送"},
+    {17335, 81, 81, 36, 86, Mark::Range, "传送"},  {17335, 80, 80, 36, 87, Mark::Range, "传送"},
+    {17336, 81, 81, 36, 86, Mark::Range, "传送"},  {17336, 80, 80, 36, 87, Mark::Range, "传送"},
+    {17336, 22, 22, 36, 71, Mark::Range, "安全"},  {17336, 21, 21, 37, 70, Mark::Range, "安全"},
+    {17336, 20, 20, 38, 69, Mark::Target, "逃跑"},
+};
+
+void DrawSpecialRuns(const MarkCell& cell, std::span<const SpecialRun> runs, int32_t scene,
+                     bool guardsPresent) {
+  for (const SpecialRun& run : runs) {
+    if (run.scene != scene || !Within(cell.row, run.row0, run.row1) ||
+        !Within(cell.column, run.column0, run.column1) || (run.gated && guardsPresent))
+      continue;
+    PutShifted(cell, run.mark);
+    Label(cell, run.label);
+  }
+}
+
+// The tracked guards of kinds 60333 and 60334.
+bool GuardsPresent(const TLUMEK& stage) {
+  return stage.TrackedNpcs[5] != -1 || stage.TrackedNpcs[6] != -1;
+}
+
+constexpr uint8_t kTargetCommands[] = {2, 3, 4, 5, 6, 17, 19, 20, 27};
+bool IsTargetCommand(uint8_t command) {
+  for (uint8_t c : kTargetCommands)
+    if (c == command) return true;
+  return false;
+}
+
+bool InKinds(uint8_t kind, std::initializer_list<uint8_t> kinds) {
+  for (uint8_t k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+// What every cell of one frame shares.
+struct FrameFacts {
+  const Human& own;
+  uint8_t kind;
+  int32_t scene;       // the own man's scene
+  int32_t sceneCtrl;   // the scene controller's scene
+  bool hqClosedMaps;   // kind 5 on maps 9606..9613
+  bool guardsPresent;
+  bool matchHeld;      // a match battle that has not granted the own turn
+};
+
+void DrawSectMarks(TLUMEK& stage, const MarkCell& cell, const CellRecord& record) {
+  TMyImage* clock = stage.BattleArt(1);
+  const int32_t column = clock ? clock->Frame : 0;
+  for (int32_t k = 4; k >= 1; --k) {
+    const int32_t value = record.SectMarks[size_t(k)];
+    if (value < 1) continue;
+    TMyImage* art = stage.BattleArt(value > 1 ? 5 : k);
+    if (art) cell.canvas.Cell(*art, {0, column, 0, 0, 96, 33}, cell.x, cell.y);
+    if (value > 1) return;
+  }
+}
+
+// The used entry of marker list 1..3 on the cell; null when none.
+const MapMarker* MarkerOn(const TLUMEK_Fight& fight, int32_t list, int32_t row, int32_t column) {
+  const int32_t found = fight.FindMapMarker(list, column, row);
+  return found < 0 ? nullptr : &fight.Markers[size_t(list - 1)].Entries[size_t(found)];
+}
+
+void DrawKind14Markers(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell& cell) {
+  const CellCut cut{0, 1 + cell.chip2.Frame % 3, 0, 0, 96, 33};
+  int32_t art = 0;
+  if (fight.MapId == 1736603) {
+    if (MarkerOn(fight, 1, cell.row, cell.column)) art = 5;
+  } else if (fight.MapId == 1739700) {
+    const MapMarker* marker = MarkerOn(fight, 2, cell.row, cell.column);
+    // Only six mark pictures exist: other values are skipped.
+    if (marker && Within(marker->Value, 1, 6)) art = marker->Value;
+  }
+  if (TMyImage* set = art ? stage.BattleArt(art) : nullptr)
+    cell.canvas.Cell(*set, cut, cell.x, cell.y);
+}
+
+void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const MarkCell& cell) {
+  const CellRecord& record = fight.CellRecordAt(cell.row, cell.column);
+  const CellFlags& flags = fight.CellFlagsAt(cell.row, cell.column);
+  const Human& own = f.own;
+  const bool idle = own.CurrentAction == 0 && !own.Dead && own.FirearmArmed == 0;
+  const bool hqExcluded = f.hqClosedMaps && fight.InHqClosedArea(cell.row, cell.column);
+  if (fight.DebugView) Put(cell, Mark::Grid);
+
+  bool target = false;
+  if (idle && IsTargetCommand(fight.PendingCommand) && record.EffectMark) {
+    PutShifted(cell, Mark::Target);
+    target = true;
+  }
+  if (idle && !target && (record.RangeMark || record.EffectMark) && !fight.ContinuePending &&
+      !hqExcluded)
+    Put(cell, Mark::Range);
+
+  const uint8_t kind = f.kind;
+  if (kind == 11 && Within(cell.column, 65, 67) &&
+      (Within(cell.row, 25, 27) || Within(cell.row, 82, 84))) {
+    PutShifted(cell, Mark::Range);
+    if (cell.column == 66 && (cell.row == 26 || cell.row == 83)) {
+      PutShifted(cell, Mark::Target);
+      Label(cell, "终点");
+    }
+  }
+  if ((InKinds(kind, {23, 24, 31}) && fight.IsTeleportCellA(cell.row, cell.column)) ||
+      (kind == 25 && fight.IsTeleportCellB(cell.row, cell.column))) {
+    PutShifted(cell, Mark::Range);
+    Label(cell, "传送");
+  }
+  if (kind == 28 || kind == 29) {
+    if (IsMarkedCell(cell.row, cell.column, kind, 1)) {
+      PutShifted(cell, Mark::Range);
+      Label(cell, "传送");
+    } else if (IsMarkedCell(cell.row, cell.column, kind, 2)) {
+      PutShifted(cell, Mark::Target);
+      Label(cell, "逃跑");
+    }
+  }
+  if (kind == 19) {
+    DrawSpecialRuns(cell, kWarRuns, f.scene, f.guardsPresent);
+    if (fight.IsTeleportCellC(cell.row, cell.column)) {
+      PutShifted(cell, Mark::Range);
+      Label(cell, "传送");
+    }
+  }
+  if (kind == 26) DrawSpecialRuns(cell, kRaidRuns, f.scene, f.guardsPresent);
+  if (kind == 15 && cell.row >= 90) {
+    PutShifted(cell, Mark::Target);
+    if (cell.row == 93) PutShifted(cell, Mark::Exit);
+  }
+  if (InKinds(kind, {23, 24, 31}) && fight.IsEscapeCellA(cell.row, cell.column))
+    PutShifted(cell, Mark::Exit);
+  if (fight.DebugView && !InKinds(kind, {11, 13, 15, 19, 22, 23, 24, 25, 26, 28, 31}) &&
+      flags.ExitCell == 1 &&
+      fight.FloodCellAt(cell.row, cell.column).OccupancyTotal < own.MoveRange)
+    Put(cell, Mark::Exit);
+  if (record.MoveMark && !target && !own.Dead) {
+    if (!InKinds(kind, {11, 13, 15, 19, 23, 24, 25, 26, 28, 31}) && flags.ExitCell == 1)
+      Put(cell, Mark::Exit);
+    // The war HUD's aiming flag of kind 19 waits for the war mode's HUD: not tested yet.
+    if (!hqExcluded && !f.matchHeld) {
+      if (TMyImage* moveSet = stage.FightPicture("Chip2g"))
+        cell.canvas.Cell(*moveSet, {0, 0, 0, 0, 96, 33}, cell.x, cell.y + 1);
+    }
+  }
+  if (record.FormationMark) Put(cell, Mark::Formation);
+  if (flags.ExitCell == 1 && own.CurrentAction == 0 && cell.row == own.CellY &&
+      cell.column == own.CellX && kind != 13)
+    Put(cell, Mark::Exit);
+  if (own.ManId == kFieldInspectorManId) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d,%d", cell.row, cell.column);
+    cell.canvas.Text(cell.x + 20, cell.y + 10, text, kWhiteText);
+  }
+  if (kind == 13) {
+    const bool cityMap = Within(fight.MapId, 9601, 9605);
+    const bool exitCell =
+        cityMap ? (Within(cell.column, 61, 70) &&
+                   ((cell.row == 85 && own.Camp == 1) || (cell.row == 27 && own.Camp == 2)))
+                : ((cell.row == 26 && cell.column == 20) || (cell.row == 27 && cell.column == 32));
+    if (exitCell) Put(cell, Mark::Exit);
+  }
+  if ((f.sceneCtrl == 1750 || f.sceneCtrl == 1751) &&
+      ((cell.row == 38 && cell.column == 67) || (cell.row == 70 && cell.column == 54) ||
+       (cell.row == 117 && cell.column == 113))) {
+    PutShifted(cell, Mark::Target);
+    Label(cell, "补给点", 20);
+  }
+  DrawSectMarks(stage, cell, record);
+  if (kind == 14) DrawKind14Markers(stage, fight, cell);
+}
+
+void DrawItemName(const MarkCell& cell, uint16_t item) {
+  const std::string name = ItemName(item);
+  const int32_t length = int32_t(name.size());
+  cell.canvas.Text(cell.x + 48 - 4 * length, cell.y - 15, name, kYellowText);
+}
+
+}  // namespace
+
+void DrawCellMarkers(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, BattleCanvas& canvas) {
+  Human& own = fight.Players[0];
+  if (own.WeaponItem < 14902 || own.WeaponItem > 14910) own.FirearmArmed = 0;
+  const FrameFacts facts{own,
+                         fight.BattleKind,
+                         OwnManMap(),
+                         SceneCtrl ? SceneCtrl->mapNumber : 0,
+                         fight.BattleKind == 5 && Within(fight.MapId, 9606, 9613),
+                         GuardsPresent(stage),
+                         IsInMatchBattle() && own.TurnGranted == 0};
+  const int32_t last = fight.LastCell();
+  for (int32_t r = 0; r <= last; ++r)
+    for (int32_t c = 0; c <= last; ++c) {
+      if (!fight.CellFlagsAt(r, c).Exists) continue;
+      CellRecord& record = fight.CellRecordAt(r, c);
+      record.PixelX = record.BaseX + fight.ViewX;
+      record.PixelY = record.BaseY + fight.ViewY;
+      record.OnScreen = Within(record.PixelX, -96, 899) && Within(record.PixelY, -32, 699);
+      if (!record.OnScreen) continue;
+      DrawCell(stage, fight, facts, {r, c, record.PixelX, record.PixelY, chip2, canvas});
+    }
+}
+
+void DrawCursorCell(TLUMEK_Fight& fight, TMyImage& chip2, BattleCanvas& canvas) {
+  const int32_t row = fight.AimY, column = fight.AimX;
+  const CellRecord& record = fight.CellRecordAt(row, column);
+  const MarkCell cell{row, column, record.PixelX, record.PixelY, chip2, canvas};
+  const Human& own = fight.Players[0];
+  if (fight.CursorBlink > 0 && row == own.CellY && column == own.CellX)
+    Put(cell, Mark::Blink, 0, fight.CursorBlink);
+  if (fight.CursorBlink != 0 || !fight.CellFlagsAt(row, column).Exists || fight.ButtonDragMode)
+    return;
+  Put(cell, Mark::Cursor);
+  if (record.ItemId != 0 && record.OnScreen) DrawItemName(cell, record.ItemId);
+  if (fight.BattleKind == 14 && fight.MapId == 1736603 && record.OnScreen)
+    if (const MapMarker* marker = MarkerOn(fight, 2, row, column))
+      DrawItemName(cell, uint16_t(marker->Value));
+}
