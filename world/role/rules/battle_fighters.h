@@ -262,6 +262,13 @@ struct Human {
   int32_t EffectShowId = 0;
   std::string EffectShowName;
   uint8_t JointArgA = 0, JointArgB = 0;
+
+  // ---- Fighter drawing ----
+  uint8_t ShowStage = 0;                // the swing's phase 1, 2 or 3 that the pose follows
+  std::array<uint8_t, 6> WarEffects{};  // battle kind 19: the war mode's six marks, 1 active
+  int32_t JumpHeight = 0;               // pixels above the ground while jumping
+  uint8_t CloakToo = 0;                 // 1: cloaked by a second source
+  uint8_t SeesCloaked = 0;              // own fighter (player 0): 1 sees cloaked fighters
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
