@@ -27,8 +27,9 @@ struct SceneBattlePlace;
 class TLUMEK {
  public:
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
-  // The battle status panel's per-frame work and the battle screen's drawing.
-  void HudTick() {}
+  // Every main tick while a battle is shown: the command bar and the item menu.
+  void HudTick();
+  // The battle screen's drawing.
   void DrawScreen() {}
   // One battle step without drawing.
   void Step() {}
