@@ -262,6 +262,9 @@ struct Human {
   int32_t EffectShowId = 0;
   std::string EffectShowName;
   uint8_t JointArgA = 0, JointArgB = 0;
+
+  // ---- Action shows ----
+  int32_t AnimTick = 0;  // the action's animation counter, 0 again when its show ends
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
