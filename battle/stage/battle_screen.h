@@ -181,6 +181,23 @@ class TLUMEK {
   int32_t TokenFrame = 0, CrownFrame = 0;  // battle kind 14's arenas
   uint32_t SlowFrameTime = 0;              // every 200 ms
 
+  // ---- The battle frame's drawing ----
+  // Once per drawn battle frame, into the frame picture: the ground, the cell marks, the
+  // fighters from the top of the field down, the falling objects, the element layers, the
+  // cursor cell and the overlay; then the frame's action shows.
+  void DrawBattleFrame();
+  void DrawFieldGround();
+  // One fighter of the merged list at a screen point; class 0 a player, 1 an NPC, 2 a large
+  // sea monster.
+  void DrawFighter(uint8_t fighterClass, int32_t index, uint8_t direction, uint8_t frame,
+                   int32_t x, int32_t y);
+  // A mercenary (the own man's, or NPC kind 38520) drawn with its owner's look (owner: the
+  // owner's player slot).
+  void DrawMercenary(int32_t owner, int32_t index, uint8_t direction, uint8_t frame, int32_t x,
+                     int32_t y);
+  void DrawFallingObjects();
+  void DrawFieldElements();
+
   // ---- Pictures that arriving NPCs bring ----
   // The snake king's pictures, loaded and shown when it arrives.
   void LoadSnakePictures();

@@ -65,6 +65,9 @@ class BattleStageAnswers final : public BattleStagePort {
     BattleScreen->LoadBattleField();
     return BattleState->Step();
   }
+  void DrawBattleFrame() override {
+    if (BattleScreen && BattleState) BattleScreen->DrawBattleFrame();
+  }
   void TLUMEK_SetSetup(const BattleSetup& setup) override {
     if (!BattleScreen) return;
     BattleScreen->Setup = setup;

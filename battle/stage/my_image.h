@@ -29,6 +29,12 @@ class TMyImage {
   void SetCell(int32_t row, int32_t column, int32_t originX, int32_t originY, int32_t width,
                int32_t height);
 
+  // The battle frame's layers drawn from this set (the "Chip2" set): the cells' marks and
+  // labels before the fighters, the cursor cell and the overlay after them.
+  void DrawCellMarkers();
+  void DrawCursorCell();
+  void DrawBattleOverlay();
+
   Rect SourceRect;
   std::unique_ptr<Twb_Mem8bit> Picture;
   int32_t PictureIndex = -1;

@@ -382,6 +382,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->BattleTick();
     return BattleStagePort::BattleTick();
   }
+  void DrawBattleFrame() override {
+    if (auto* layer =
+            Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::DrawBattleFrame)))
+      return layer->DrawBattleFrame();
+    return BattleStagePort::DrawBattleFrame();
+  }
   void ClearObserveSlot(int32_t a0) override {
     if (auto* layer = Layer(
             static_cast<void (BattleStagePort::*)(int32_t)>(&BattleStagePort::ClearObserveSlot)))

@@ -79,6 +79,9 @@ class BattleStagePort {
     NotBuilt("BattleTick");
     return 0;
   }
+  // The battle's share of the scene drawing in battle mode: the field, its marks, the fighters
+  // and the overlay into the frame picture, then the frame's action shows.
+  virtual void DrawBattleFrame() { NotBuilt("DrawBattleFrame"); }
   // The battle stage's observe slot of a kind (0..10) is emptied before a watch request.
   virtual void ClearObserveSlot(int32_t /*kind*/) { NotBuilt("ClearObserveSlot"); }
   // The own role's two battle-result fields cleared before an event battle.

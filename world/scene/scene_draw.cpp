@@ -5,6 +5,7 @@
 #include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
 #include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
@@ -64,6 +65,7 @@ void Twb_SceneCtrl::Draw() {
   // 3. What the scene mode shows.
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   if (sceneMode == 2) {
+    Reach<BattleStagePort>().DrawBattleFrame();
     // A battle draws the scene weather only while it holds it (the snow of the kind-3 battles).
     if (battleWeatherState != 0 && SceneWeather) SceneWeather->Run();
     DrawCooperateLight();  // over the battle

@@ -265,6 +265,13 @@ struct Human {
 
   // ---- Action shows ----
   int32_t AnimTick = 0;  // the action's animation counter, 0 again when its show ends
+
+  // ---- Fighter drawing ----
+  uint8_t ShowStage = 0;                // the swing's phase 1, 2 or 3 that the pose follows
+  std::array<uint8_t, 6> WarEffects{};  // battle kind 19: the war mode's six marks, 1 active
+  int32_t JumpHeight = 0;               // pixels above the ground while jumping
+  uint8_t CloakToo = 0;                 // 1: cloaked by a second source
+  uint8_t SeesCloaked = 0;              // own fighter (player 0): 1 sees cloaked fighters
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the

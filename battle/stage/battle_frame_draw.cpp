@@ -1,0 +1,63 @@
+// The battle's frame into the frame picture, layer by layer, until the full battle drawing with
+// its fighter labels and fog takes its place.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "battle/stage/battle_screen.h"
+#include "world/role/own_role_id.h"
+
+namespace {
+
+bool IsSeaMonster(int32_t kind) { return kind >= 50001 && kind <= 50005; }
+
+// The own man's mercenaries and NPC kind 38520 wear their owner's look.
+bool DrawnAsMercenary(const Human& h) {
+  return h.NpcKind == 38520 || (h.NpcKind == 38179 && h.LinkId == OwnRoleId());
+}
+
+// Most fighters stand 100 pixels below their anchor; the 40000 family (but 40022) 120.
+int32_t ScreenDropFor(const Human& h, bool player) {
+  return !player && h.NpcKind >= 40000 && h.NpcKind <= 40999 && h.NpcKind != 40022 ? 120 : 100;
+}
+
+}  // namespace
+
+void TLUMEK::DrawBattleFrame() {
+  TLUMEK_Fight& state = *BattleState;
+  TMyImage* chip = FightPicture("Chip2");
+  DrawFieldGround();
+  if (chip) chip->DrawCellMarkers();
+
+  // Fighters further down the field cover those above them; equal rows keep the list's order.
+  static std::vector<int32_t> order;
+  order.clear();
+  const auto fighters = state.MergedFighters();
+  for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
+    if (fighters[size_t(i)].InUse) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    return fighters[size_t(a)].PosY < fighters[size_t(b)].PosY;
+  });
+  const int32_t players = std::min<int32_t>(state.PlayerCount, TLUMEK_Fight::kSlots);
+  for (const int32_t i : order) {
+    const Human& h = fighters[size_t(i)];
+    const bool player = i < players;
+    const int32_t x = h.PosX + state.ViewX + 130;
+    const int32_t y = h.PosY + state.ViewY + ScreenDropFor(h, player);
+    if (!player && DrawnAsMercenary(h)) {
+      DrawMercenary(h.LinkIndex, i, h.Direction, h.AnimFrame, x, y);
+    } else {
+      const uint8_t fighterClass = player ? 0 : IsSeaMonster(h.NpcKind) ? 2 : 1;
+      DrawFighter(fighterClass, i, h.Direction, h.AnimFrame, x, y);
+    }
+  }
+
+  DrawFallingObjects();
+  DrawFieldElements();
+  if (chip) {
+    chip->DrawCursorCell();
+    chip->DrawBattleOverlay();
+  }
+  AnimateActions();
+}

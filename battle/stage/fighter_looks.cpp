@@ -1,0 +1,115 @@
+#include "battle/stage/fighter_looks.h"
+
+#include <array>
+#include <utility>
+
+#include "battle/engine/battle_state.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role_id.h"
+
+namespace {
+
+constexpr uint8_t kDodgeCode = 8;  // the command "闪躲": a dodging fighter shows its step
+
+bool IsSkillAction(uint8_t a) {
+  return a == 3 || a == 17 || a == 19 || a == 20 || (a >= 171 && a <= 176);
+}
+
+// A skill's pose by the phase of its show; the swing runs on the animation tick.
+FighterPose SkillPose(uint8_t showStage, int32_t animTick, uint8_t frame) {
+  switch (showStage) {
+    case 1: return {2, frame};
+    case 2: return {4, uint8_t(((animTick % 12) + 12) % 12)};
+    case 3: return {3, frame};
+    default: return {7, frame};
+  }
+}
+
+// The marked own man stands out among the players: his strike has its own pose.
+bool IsMarkedOwnMan(const Human& h) {
+  return h.NpcKind == OwnRoleId() && PlayerManager && PlayerManager->figureSlot == OwnRoleId();
+}
+
+// Status counters by index, in the order the first one set decides the colour.
+constexpr std::array<std::pair<uint8_t, uint8_t>, 22> kStatusColours{{
+    {21, 28}, {22, 24}, {23, 7}, {24, 1}, {25, 26}, {26, 27}, {27, 25}, {5, 2},
+    {11, 4},  {12, 4},  {13, 4}, {16, 4}, {9, 7},   {6, 7},   {3, 7},   {7, 3},
+    {4, 5},   {2, 6},   {10, 9}, {8, 1},  {15, 21}, {19, 22},
+}};
+
+uint8_t StatusColour(const Human& h) {
+  for (const auto& [status, colour] : kStatusColours) {
+    if (h.Statuses[status] != 0) return colour;
+  }
+  return 0;
+}
+
+// The war mode's marks in the order they decide: mark 3, 2, 4, 1, 5, 6.
+constexpr std::array<std::pair<uint8_t, uint8_t>, 6> kWarColours{{
+    {2, 7}, {1, 2}, {3, 5}, {0, 21}, {4, 3}, {5, 7},
+}};
+
+bool IsSeaMonsterKind(int32_t kind) { return kind >= 50000 && kind <= 50005; }
+
+}  // namespace
+
+FighterPose PlainPose(uint8_t action, uint8_t frame) {
+  if (action == 0) return {2, uint8_t(frame % 4)};
+  if (action == 1) return {1, frame};
+  if ((action >= 2 && action <= 6)) return {3, frame};
+  return {2, frame};
+}
+
+FighterPose PlayerPose(uint8_t action, uint8_t showStage, int32_t animTick, uint8_t frame) {
+  if (action == 1) return {1, frame};
+  if (action == 2) return {5, frame};
+  if (action >= 4 && action <= 6) return {4, frame};
+  if (IsSkillAction(action)) return SkillPose(showStage, animTick, frame);
+  return {7, frame};
+}
+
+uint8_t AdjustAnimKind(const TLUMEK_Fight& state, uint8_t k, int32_t index) {
+  if (index < 0 || index >= int32_t(state.Fighters.size())) return k;
+  const Human& h = state.Fighters[size_t(index)];
+  const uint8_t kind = state.BattleKind;
+  if (h.ActionCode == kDodgeCode) return 1;
+  if (kind == 11 || kind == 13 || kind == 15) return k;
+  if (kind == 19) {
+    const uint8_t a = h.CurrentAction;
+    if (a == 1) return 1;
+    return (a >= 2 && a <= 6) || IsSkillAction(a) ? 3 : 2;
+  }
+  if (IsMarkedOwnMan(h)) return k == 3 ? 5 : k;
+  if (kind == 5 && (h.KindRole == 1 || h.KindRole == 2)) return k >= 2 && k <= 4 ? 3 : 1;
+  return k;
+}
+
+uint8_t StatusColourEffect(const TLUMEK_Fight& state, uint8_t mode, int32_t index) {
+  if (index < 0 || index >= int32_t(state.Fighters.size())) return 0;
+  const Human& h = state.Fighters[size_t(index)];
+  if (mode == 1) return h.MarkB || h.MarkA ? 8 : 0;
+  if (h.ActionCode == kDodgeCode) return 10;
+  if (h.MarkB) return 8;
+  if (h.MarkA && (mode == 2 || !IsSeaMonsterKind(h.NpcKind))) return 8;
+  if (mode == 2) {
+    const int32_t owner = h.LinkIndex;
+    if (owner < 0 || owner >= TLUMEK_Fight::kSlots) return 0;
+    return StatusColour(state.Players[size_t(owner)]);
+  }
+  uint8_t colour = StatusColour(h);
+  if (state.BattleKind == 19) {
+    for (const auto& [mark, war] : kWarColours) {
+      if (h.WarEffects[mark] == 1) {
+        colour = war;
+        break;
+      }
+    }
+  }
+  if (h.ManId > BattleFighters::kNpcIdBase && h.NpcKind == 60399 && h.Life <= 1000000) colour = 1;
+  return colour;
+}
+
+bool FighterShownWhole(const TLUMEK_Fight& state, const Human& h) {
+  if (h.NpcKind == OwnRoleId()) return true;
+  return (h.Cloak == 0 && h.CloakToo == 0) || state.Players[0].SeesCloaked == 1;
+}

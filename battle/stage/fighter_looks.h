@@ -1,0 +1,32 @@
+// What a fighter looks like this frame: the pose (animation kind) its action shows and the
+// colour its marks and statuses give it.
+#pragma once
+
+#include <cstdint>
+
+class TLUMEK_Fight;
+struct Human;
+
+// The pose an action shows and the frame it is drawn in.
+struct FighterPose {
+  uint8_t kind = 0;
+  uint8_t frame = 0;
+};
+
+// NPCs, mercenaries and the players of the plain-ground kinds (11, 13, 15): a resting fighter
+// cycles four frames.
+FighterPose PlainPose(uint8_t action, uint8_t frame);
+// The players of every other kind: skills show their wind-up, swing and finish; the swing
+// cycles twelve frames of the animation tick.
+FighterPose PlayerPose(uint8_t action, uint8_t showStage, int32_t animTick, uint8_t frame);
+
+// The pose the battle kind and the fighter's role finally give to kind k (merged index).
+uint8_t AdjustAnimKind(const TLUMEK_Fight& state, uint8_t k, int32_t index);
+
+// The colour effect of merged fighter `index`: mode 0 marks, statuses, war marks and the
+// weakened 60399; mode 1 marks only; mode 2 (mercenaries) its own marks, its owner's statuses.
+uint8_t StatusColourEffect(const TLUMEK_Fight& state, uint8_t mode, int32_t index);
+
+// Whether a player fighter is drawn whole: the own man always, others unless cloaked, or when
+// the own fighter sees cloaked fighters.
+bool FighterShownWhole(const TLUMEK_Fight& state, const Human& h);
