@@ -53,7 +53,7 @@ void TForm1::DXTimer1Timer() {
   if (Active && canDraw && StageCtrl && StageCtrl->Working) {
     DrawFrame(frameStart);
   } else if (BattleShown() && BattleScreen) {
-    BattleScreen->Step();
+    BattleScreen->AnimateActions();
   }
 }
 

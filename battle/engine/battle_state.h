@@ -764,6 +764,11 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t AimedItem = 0;    // the special throwing item being aimed, 0 none
   uint8_t CursorBlink = 0;  // 1..3: the short cursor animation of a chosen command runs
 
+  // ---- Action shows ----
+  uint8_t ThrowPending = 0;   // a throwing item went out: the own swing ends without a show
+  uint8_t HitSent = 0;        // battle kinds 11 and 15: the own swing already reported its hit
+  uint8_t SpecialHidden = 0;  // the special picture is hidden and its counters run
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

@@ -31,8 +31,6 @@ class TLUMEK {
   void HudTick();
   // The battle screen's drawing.
   void DrawScreen() {}
-  // One battle step without drawing.
-  void Step() {}
 
   std::string DataFolder;
   // Read by the battle state: the fourth request byte (6: no game-master overlay) and the flag
@@ -158,6 +156,32 @@ class TLUMEK {
   // The own fighter's record as it was when it left the battle.
   Human SavedOwnFighter;
 
+  // ---- Action shows and animation counters per frame ----
+  // Once per battle frame, drawn or not: plays each actor's show, advances the actor and reports
+  // the swing when it ends, then the looping pictures' counters. Actors need a battle state.
+  void AnimateActions();
+  // One frame of one actor's show from (fromX, fromY) to (toX, toY): side 1 player, 2 NPC, 5..8
+  // a battle object by its kind; other sides nothing.
+  void PlayActionShow(int32_t side, int32_t index, int32_t fromX, int32_t fromY, int32_t toX,
+                      int32_t toY);
+  // One frame of the show the server started on player i, over its own cell, with its label.
+  void PlayEffectShow(int32_t i);
+  // The looping pictures' counters by the frame clock.
+  void AdvanceFrameCounters();
+  int32_t ArtFrame = 0;  // 0..5, every 300 ms
+  uint32_t ArtFrameTime = 0;
+  int16_t LookOverlayFrame = 0, LookOverlayFrame2 = 0;  // 0..10 and 0..28, every 80 ms
+  uint32_t OverlayFrameTime = 0;
+  int32_t SpecialFrame = 0, SpecialStep = 0, SpecialFrame2 = 0;
+  // Battle kind 19's counters; HeroEffectFrames by effect slot.
+  int32_t WarFrame6 = 0, WarFrame24 = 0;
+  std::array<int32_t, 3> HeroEffectFrames{};
+  int32_t WarPulseA = 0, WarPulseB = 0, WarPulseC = 0;
+  uint32_t WarHoldTime = 0;  // WarHold runs out 20 s after it
+  uint8_t WarHold = 0;
+  int32_t TokenFrame = 0, CrownFrame = 0;  // battle kind 14's arenas
+  uint32_t SlowFrameTime = 0;              // every 200 ms
+
   // ---- The battle frame's drawing ----
   // Once per drawn battle frame, into the frame picture: the ground, the cell marks, the
   // fighters from the top of the field down, the falling objects, the element layers, the
@@ -174,8 +198,6 @@ class TLUMEK {
                      int32_t y);
   void DrawFallingObjects();
   void DrawFieldElements();
-  // The swings' shows and the animation counters of one frame, with the reports they end in.
-  void AnimateActions();
 
   // ---- Pictures that arriving NPCs bring ----
   // The snake king's pictures, loaded and shown when it arrives.

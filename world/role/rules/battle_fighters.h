@@ -263,6 +263,9 @@ struct Human {
   std::string EffectShowName;
   uint8_t JointArgA = 0, JointArgB = 0;
 
+  // ---- Action shows ----
+  int32_t AnimTick = 0;  // the action's animation counter, 0 again when its show ends
+
   // ---- Fighter drawing ----
   uint8_t ShowStage = 0;                // the swing's phase 1, 2 or 3 that the pose follows
   std::array<uint8_t, 6> WarEffects{};  // battle kind 19: the war mode's six marks, 1 active

@@ -1,0 +1,215 @@
+// The actors' shows per frame: which show a swing plays, what its end reports by battle kind and
+// fighter, thrown items, towers, the server's shows on players, the actors skipped for bad cells,
+// and the looping counters' paces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/engine/tests/sender_fixture.h"
+#include "platform/clock.h"
+#include "ui/kit_clock.h"
+#include "world/skills/kf_manager.h"
+#include "world/skills/skill_records.h"
+
+namespace {
+
+constexpr int32_t kArt = 1201, kSkill = kArt * 100 + 3;
+
+class ActionShowsTest : public SenderTest {
+ protected:
+  void SetUp() override {
+    SenderTest::SetUp();
+    // Shows without archives: each one asked is kept by its id and ends on its first frame.
+    KFManager.Create().OpenShows();
+    KFAtr.Create();
+    stage = &*BattleScreen;
+    MainLoopClock = 0;
+    // The own attack was asked just now: its swing's end is not too early to report.
+    BattleSender.Create().attackStartMs = platform::GetTickCount();
+  }
+  void Kind(uint8_t fightKind) {
+    KFAtrRec rec;
+    rec.id = kArt;
+    rec.fightKind = fightKind;
+    KFAtr->push_back(rec);
+  }
+  Human& Swinging(Human& f) {
+    f.CurrentAction = 2;
+    f.ActionPhase = 2;
+    f.AttackSkill = kSkill;
+    f.AnimTick = 5;
+    f.TargetCellY = 3;
+    f.TargetCellX = 4;
+    return f;
+  }
+  std::vector<int32_t> ShowsAsked() const {
+    std::vector<int32_t> ids;
+    for (int32_t k = 0; k < KFManager->FillPosition; ++k) ids.push_back(KFManager->Keys[size_t(k)].id);
+    return ids;
+  }
+  std::vector<int> Codes() {
+    std::vector<int> codes;
+    for (const std::string& m : Sent()) codes.push_back(uint8_t(m[0]));
+    return codes;
+  }
+  TLUMEK* stage = nullptr;
+};
+
+TEST_F(ActionShowsTest, TheSwingPlaysTheKindsCommonShowOrItsOwn) {
+  struct Case {
+    uint8_t kind;
+    uint8_t action;
+    int32_t show;
+  } cases[] = {{15, 2, 801401}, {10, 2, 801001}, {0, 172, 801001}, {0, 4, 801401}, {0, 2, kSkill}};
+  for (const Case& c : cases) {
+    KFAtr->clear();
+    Kind(c.kind);
+    KFManager->ResetShows();
+    Human& own = Swinging(fight->Players[0]);
+    own.CurrentAction = c.action;
+    stage->AnimateActions();
+    EXPECT_EQ(ShowsAsked(), std::vector<int32_t>{c.show}) << int(c.kind) << "/" << int(c.action);
+    EXPECT_EQ(own.ActionPhase, 3);
+    EXPECT_EQ(own.AnimTick, 0) << "the animation starts over with the next phase";
+    EXPECT_EQ(fight->LastShownSkill, kSkill);
+    Sent();
+  }
+}
+
+TEST_F(ActionShowsTest, TheOwnSwingsEndIsReportedByBattleKind) {
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    std::vector<int> codes;
+    uint8_t hitSent;
+  } cases[] = {{5, 0, {216, 242}, 0},    {15, 0, {242}, 1}, {11, 0, {242}, 1},
+               {12, 9602, {242}, 0},     {12, 0, {216}, 0}, {13, 0, {216}, 0},
+               {8, 0, {216, 246}, 0},    {1, 0, {216}, 0}};
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    fight->HitSent = 0;
+    fight->ZoneHit = 1;  // the zone battles' hit report goes out only for a struck zone
+    Swinging(fight->Players[0]);
+    stage->AnimateActions();
+    EXPECT_EQ(Codes(), c.codes) << int(c.kind) << " on " << c.map;
+    EXPECT_EQ(fight->HitSent, c.hitSent) << int(c.kind);
+  }
+}
+
+TEST_F(ActionShowsTest, AnNpcsSwingIsReportedByItsThinkerAndKind) {
+  struct Case {
+    int32_t npcKind;
+    uint8_t thinker;
+    bool ownMercenary;
+    uint8_t kind;
+    std::vector<int> codes;
+  } cases[] = {{44008, 1, false, 5, {216, 242}}, {44005, 1, false, 5, {}},
+               {41395, 1, false, 8, {246}},      {1234, 1, false, 8, {216, 246}},
+               {1234, 0, false, 1, {}},          {Human::kMercenaryKind, 0, true, 1, {216}},
+               {Human::kMercenaryKind, 0, false, 1, {}}};
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->NpcThinker = c.thinker;
+    Human& npc = Swinging(Npc(7, c.npcKind, 2));
+    npc.LinkId = c.ownMercenary ? kOwnId : kOwnId + 1;
+    npc.AimCellY = fight->Players[0].CellY;  // the own fighter is struck: the report has a target
+    npc.AimCellX = fight->Players[0].CellX;
+    fight->RebuildFighterList();
+    stage->AnimateActions();
+    EXPECT_EQ(Codes(), c.codes) << c.npcKind << " thinker " << int(c.thinker);
+    EXPECT_EQ(npc.ActionPhase, 3) << "the swing ends whoever reports it";
+  }
+}
+
+TEST_F(ActionShowsTest, AThrownItemEndsTheOwnSwingSilently) {
+  fight->ThrowPending = 1;
+  Human& own = Swinging(fight->Players[0]);
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 3);
+  EXPECT_EQ(own.CurrentAction, 0);
+  EXPECT_EQ(fight->ThrowPending, 0);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NE(fight->LastShownSkill, kSkill) << "no show ended";
+}
+
+TEST_F(ActionShowsTest, AStandingTowerReportsItsShotAndADestroyedOneFiresNoMore) {
+  fight->NpcThinker = 1;
+  fight->ObjectCount = 3;
+  const auto tower = [this](int32_t i, uint16_t kind, uint8_t state) -> BattleObject& {
+    BattleObject& o = fight->BattleObjects[size_t(i)];
+    o.InUse = 1;
+    o.Kind = kind;
+    o.State = state;
+    o.FireState = 2;
+    o.Row = 5;
+    o.Col = 6;
+    o.TargetRow = 7;
+    o.TargetCol = 8;
+    return o;
+  };
+  BattleObject& standing = tower(0, 45026, 0);
+  BattleObject& destroyed = tower(1, 45006, 2);
+  BattleObject& wall = tower(2, 45001, 0);
+  stage->AnimateActions();
+  EXPECT_EQ(Codes(), std::vector<int>{241});
+  EXPECT_EQ(ShowsAsked(), std::vector<int32_t>{407301});
+  EXPECT_EQ(standing.FireState, 0);
+  EXPECT_EQ(destroyed.FireState, 2);
+  EXPECT_EQ(wall.FireState, 2) << "only the firing kinds shoot";
+}
+
+TEST_F(ActionShowsTest, TheServersShowOnAPlayerIsClearedAtItsEnd) {
+  fight->PlayerCount = 2;
+  Human& p = fight->Players[1];
+  p.InUse = 1;
+  p.EffectShowId = 550001;
+  p.EffectShowName = "joint";
+  p.JointArgA = 3;
+  stage->AnimateActions();
+  EXPECT_EQ(ShowsAsked(), std::vector<int32_t>{550001});
+  EXPECT_EQ(p.EffectShowId, 0);
+  EXPECT_TRUE(p.EffectShowName.empty());
+  EXPECT_EQ(p.JointArgA, 0);
+}
+
+TEST_F(ActionShowsTest, AnActorWithACellOffTheRecordsIsSkippedAndTheOthersGoOn) {
+  fight->PlayerCount = 2;
+  Human& bad = Swinging(fight->Players[0]);
+  bad.TargetCellY = 255;
+  Human& good = Swinging(fight->Players[1]);
+  good.InUse = 1;
+  stage->AnimateActions();
+  EXPECT_EQ(bad.ActionPhase, 2);
+  EXPECT_EQ(good.ActionPhase, 3);
+}
+
+TEST_F(ActionShowsTest, TheCountersRunAtTheirPaces) {
+  fight->BattleKind = 14;
+  fight->MapId = 1713200;
+  std::vector<int32_t> tokens;
+  for (uint32_t t = 1; t <= 15; ++t) {
+    MainLoopClock = t * 201;
+    stage->AnimateActions();
+    tokens.push_back(stage->TokenFrame);
+  }
+  EXPECT_EQ(tokens, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 5, 6, 7}));
+  EXPECT_EQ(stage->ArtFrame, 1) << "seven steps of more than 300 ms, wrapped at 6";
+
+  stage->ArtFrame = 0;
+  stage->ArtFrameTime = MainLoopClock;
+  MainLoopClock += 300;
+  stage->AnimateActions();
+  EXPECT_EQ(stage->ArtFrame, 0) << "300 ms are not more than 300";
+
+  fight->BattleKind = 19;
+  stage->WarPulseA = 19;
+  stage->WarPulseC = 19;
+  MainLoopClock += 81;
+  stage->AnimateActions();
+  EXPECT_EQ(stage->WarPulseA, 0) << "a single pulse stops";
+  EXPECT_EQ(stage->WarPulseC, 1) << "the repeating pulse starts over";
+}
+
+}  // namespace
