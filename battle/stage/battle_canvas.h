@@ -22,5 +22,8 @@ class BattleCanvas {
 inline constexpr uint16_t kWhiteText = 0xFFFF, kBlueText = 0x001F, kRedText = 0xF800,
                           kYellowText = 0xFFE0;
 
+// lo <= v <= hi: the layers' screen boxes and cell runs are inclusive.
+inline bool LayerWithin(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
 // The man id for whom the battle field shows its inspection texts (cell coordinates, counters).
 inline constexpr int32_t kFieldInspectorManId = 90000001;

@@ -23,10 +23,8 @@ std::string Num(int64_t n) {
   return buf;
 }
 
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 bool PointerInStrip(const TLUMEK_Fight& f) {
-  return InRange(f.MouseX, 301, 499) && InRange(f.MouseY, 6, 21);
+  return LayerWithin(f.MouseX, 301, 499) && LayerWithin(f.MouseY, 6, 21);
 }
 
 // The prompts blink with the "Chip2" set's frame.
@@ -50,12 +48,12 @@ void DrawSectArray(TLUMEK& stage, const Human& own, BattleCanvas& canvas) {
   if (own.SectMarkSkill != 0 && own.SectMarkReady == 1) {
     const int32_t k = own.SectMarkSkill / 100 - 4124;
     TMyImage* clock = stage.Twelve(3);
-    if (InRange(k, 1, 16) && clock)
+    if (LayerWithin(k, 1, 16) && clock)
       Draw(canvas, stage.Twelve(k), {0, clock->Frame, 0, 0, 240, 120}, 560, 100);
   }
   const int32_t banner = own.SectMarkBanner;
   TMyImage* bannerClock = stage.Twelve(4);
-  if (InRange(banner, 1, 10) && bannerClock)
+  if (LayerWithin(banner, 1, 10) && bannerClock)
     Draw(canvas, stage.Twelve(banner + 6), {0, bannerClock->Frame, 0, 0, 240, 120}, 610, 100);
 }
 
@@ -82,9 +80,9 @@ void DrawGmOverlay(const TLUMEK_Fight& f, BattleCanvas& canvas) {
 
 void DrawWatchLine(TLUMEK& stage, const TLUMEK_Fight& f, BattleCanvas& canvas,
                    const OverlayFacts& facts) {
-  if (InRange(facts.ownScene, 17011, 17090)) {
+  if (LayerWithin(facts.ownScene, 17011, 17090)) {
     canvas.Text(kLineX, kLineY, "观战", kWhiteText);
-  } else if (InRange(f.MouseX, 316, 452) && InRange(f.MouseY, 6, 21)) {
+  } else if (LayerWithin(f.MouseX, 316, 452) && LayerWithin(f.MouseY, 6, 21)) {
     DrawStripBox(stage, canvas);
     canvas.Text(kLineX, kLineY, " 点选滑鼠左键离开战场", kBlueText);
   } else {
@@ -93,7 +91,7 @@ void DrawWatchLine(TLUMEK& stage, const TLUMEK_Fight& f, BattleCanvas& canvas,
 }
 
 bool IsShownResult(uint16_t r) {
-  return InRange(r, 1, 999) && r != 6 && r != 33;
+  return LayerWithin(r, 1, 999) && r != 6 && r != 33;
 }
 
 void DrawEndScreen(TLUMEK& stage, TLUMEK_Fight& f, const TMyImage& chip2, BattleCanvas& canvas,
@@ -165,7 +163,7 @@ void DrawBattleOverlay(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Batt
                        const OverlayFacts& facts) {
   const Human& own = fight.Players[0];
   DrawSectArray(stage, own, canvas);
-  if (InRange(fight.BattleKind, 13, 15) && facts.debugSwitch &&
+  if (LayerWithin(fight.BattleKind, 13, 15) && facts.debugSwitch &&
       own.ManId == kFieldInspectorManId)
     DrawGmOverlay(fight, canvas);
   if (fight.JumpTexts.IsShowing() && fight.JumpTexts.Kind == TJumpTimeText::kSparring) {

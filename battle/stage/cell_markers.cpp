@@ -17,8 +17,6 @@ namespace {
 
 enum class Mark : uint8_t { Grid, Range, Cursor, Target, Exit, Formation, Blink, Move };
 
-bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 // One cell of the field being drawn: its place and what the frame knows of the own fighter.
 struct MarkCell {
   int32_t row, column, x, y;
@@ -83,8 +81,8 @@ constexpr SpecialRun kRaidRuns[] = {
 void DrawSpecialRuns(const MarkCell& cell, std::span<const SpecialRun> runs, int32_t scene,
                      bool guardsPresent) {
   for (const SpecialRun& run : runs) {
-    if (run.scene != scene || !Within(cell.row, run.row0, run.row1) ||
-        !Within(cell.column, run.column0, run.column1) || (run.gated && guardsPresent))
+    if (run.scene != scene || !LayerWithin(cell.row, run.row0, run.row1) ||
+        !LayerWithin(cell.column, run.column0, run.column1) || (run.gated && guardsPresent))
       continue;
     PutShifted(cell, run.mark);
     Label(cell, run.label);
@@ -107,6 +105,24 @@ bool InKinds(uint8_t kind, std::initializer_list<uint8_t> kinds) {
   for (uint8_t k : kinds)
     if (k == kind) return true;
   return false;
+}
+
+// The raid scenes' arena, gates and the two cell lists the server sends.
+void DrawRaidArt(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell& cell) {
+  auto put = [&](int32_t art, int32_t column) {
+    if (TMyImage* set = stage.BattleArt(art))
+      cell.canvas.Cell(*set, {0, column, 0, 0, 96, 33}, cell.x, cell.y);
+  };
+  const int32_t r = cell.row, c = cell.column;
+  if (LayerWithin(r, 36, 64) && LayerWithin(c, 47, 70)) put(6, 3);
+  if ((LayerWithin(r, 36, 39) || LayerWithin(r, 61, 64)) && LayerWithin(c, 56, 61)) put(5, stage.ArtFrame);
+  auto listed = [&](const std::array<std::array<uint8_t, 2>, 8>& cells) {
+    for (const auto& entry : cells)
+      if (entry[0] != 0 && entry[1] != 0 && entry[0] == r && entry[1] == c) return true;
+    return false;
+  };
+  if (listed(fight.MarkedCellsA)) put(4, stage.ArtFrame);
+  if (listed(fight.MarkedCellsB)) put(3, stage.ArtFrame);
 }
 
 // What every cell of one frame shares.
@@ -146,7 +162,7 @@ void DrawKind14Markers(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell&
   } else if (fight.MapId == 1739700) {
     const MapMarker* marker = MarkerOn(fight, 2, cell.row, cell.column);
     // Only six mark pictures exist: other values are skipped.
-    if (marker && Within(marker->Value, 1, 6)) art = marker->Value;
+    if (marker && LayerWithin(marker->Value, 1, 6)) art = marker->Value;
   }
   if (TMyImage* set = art ? stage.BattleArt(art) : nullptr)
     cell.canvas.Cell(*set, cut, cell.x, cell.y);
@@ -170,8 +186,8 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
     Put(cell, Mark::Range);
 
   const uint8_t kind = f.kind;
-  if (kind == 11 && Within(cell.column, 65, 67) &&
-      (Within(cell.row, 25, 27) || Within(cell.row, 82, 84))) {
+  if (kind == 11 && LayerWithin(cell.column, 65, 67) &&
+      (LayerWithin(cell.row, 25, 27) || LayerWithin(cell.row, 82, 84))) {
     PutShifted(cell, Mark::Range);
     if (cell.column == 66 && (cell.row == 26 || cell.row == 83)) {
       PutShifted(cell, Mark::Target);
@@ -199,7 +215,10 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
       Label(cell, "传送");
     }
   }
-  if (kind == 26) DrawSpecialRuns(cell, kRaidRuns, f.scene, f.guardsPresent);
+  if (kind == 26) {
+    DrawSpecialRuns(cell, kRaidRuns, f.scene, f.guardsPresent);
+    if (LayerWithin(f.scene, 17334, 17336)) DrawRaidArt(stage, fight, cell);
+  }
   if (kind == 15 && cell.row >= 90) {
     PutShifted(cell, Mark::Target);
     if (cell.row == 93) PutShifted(cell, Mark::Exit);
@@ -229,9 +248,9 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
     cell.canvas.Text(cell.x + 20, cell.y + 10, text, kWhiteText);
   }
   if (kind == 13) {
-    const bool cityMap = Within(fight.MapId, 9601, 9605);
+    const bool cityMap = LayerWithin(fight.MapId, 9601, 9605);
     const bool exitCell =
-        cityMap ? (Within(cell.column, 61, 70) &&
+        cityMap ? (LayerWithin(cell.column, 61, 70) &&
                    ((cell.row == 85 && own.Camp == 1) || (cell.row == 27 && own.Camp == 2)))
                 : ((cell.row == 26 && cell.column == 20) || (cell.row == 27 && cell.column == 32));
     if (exitCell) Put(cell, Mark::Exit);
@@ -261,7 +280,7 @@ void DrawCellMarkers(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Battle
                          fight.BattleKind,
                          OwnManMap(),
                          SceneCtrl ? SceneCtrl->mapNumber : 0,
-                         fight.BattleKind == 5 && Within(fight.MapId, 9606, 9613),
+                         fight.BattleKind == 5 && LayerWithin(fight.MapId, 9606, 9613),
                          GuardsPresent(stage),
                          IsInMatchBattle() && own.TurnGranted == 0};
   const int32_t last = fight.LastCell();
@@ -271,7 +290,7 @@ void DrawCellMarkers(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Battle
       CellRecord& record = fight.CellRecordAt(r, c);
       record.PixelX = record.BaseX + fight.ViewX;
       record.PixelY = record.BaseY + fight.ViewY;
-      record.OnScreen = Within(record.PixelX, -96, 899) && Within(record.PixelY, -32, 699);
+      record.OnScreen = LayerWithin(record.PixelX, -96, 899) && LayerWithin(record.PixelY, -32, 699);
       if (!record.OnScreen) continue;
       DrawCell(stage, fight, facts, {r, c, record.PixelX, record.PixelY, chip2, canvas});
     }

@@ -155,6 +155,20 @@ TEST_F(CellMarkersTest, WarSceneTeleportLabelGoesOnceATrackedGuardStands) {
   EXPECT_EQ(Markers(), Lines{});
 }
 
+TEST_F(CellMarkersTest, RaidSceneArenaGatesAndTheServersListedCells) {
+  fight->BattleKind = 26;
+  fight->GridSize = 70;
+  GetOwnMan()->map = 17335;
+  stage.ArtFrame = 4;
+  Place(36, 56, 100, 50);
+  fight->MarkedCellsA[2] = {36, 56};
+  fight->MarkedCellsB[0] = {36, 0};  // an empty entry
+  EXPECT_EQ(Markers(), (Lines{"nBArt6 0,3 0,0 96x33 @110,55", "nBArt5 0,4 0,0 96x33 @110,55",
+                             "nBArt4 0,4 0,0 96x33 @110,55"}));
+  GetOwnMan()->map = 17337;
+  EXPECT_EQ(Markers(), Lines{});
+}
+
 TEST_F(CellMarkersTest, Kind14MarkerPicturesOnlyForValuesOneToSix) {
   fight->BattleKind = 14;
   fight->MapId = 1739700;
