@@ -1,10 +1,11 @@
-// The layers' cells go through the picture set's keyed plain blit; the battle text writer is not
-// built yet, so each text logs its wait once.
+// The layers' cells go through the picture set's keyed plain blit; their texts are the normal
+// font's glyphs alone (back colour 0 is transparent), wrapped at 468 pixels.
 #include "battle/stage/frame_canvas.h"
 
-#include "base/port.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/my_image.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_tpu_chin.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ class FramePictureCanvas final : public BattleCanvas {
   void Cell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
     set.DrawCell(c.row, c.column, c.originX, c.originY, c.width, c.height, x, y, 1, 0);
   }
-  void Text(int32_t, int32_t, std::string_view, uint16_t) override {
-    NotBuilt("DrawBattleText");
+  void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) override {
+    if (TextRenderer && FramePic)
+      TextRenderer->DrawTextToPic(x, y, 0, colour, 0, 468, 15, text, *FramePic, 1);
   }
 };
 
