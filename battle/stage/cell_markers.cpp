@@ -298,6 +298,8 @@ void DrawCellMarkers(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Battle
 
 void DrawCursorCell(TLUMEK_Fight& fight, TMyImage& chip2, BattleCanvas& canvas) {
   const int32_t row = fight.AimY, column = fight.AimX;
+  // The aim is a byte: cells past the grid's 251 have no record.
+  if (!TLUMEK_Fight::InGrid(row, column)) return;
   const CellRecord& record = fight.CellRecordAt(row, column);
   const MarkCell cell{row, column, record.PixelX, record.PixelY, chip2, canvas};
   const Human& own = fight.Players[0];

@@ -200,6 +200,9 @@ TEST_F(CellMarkersTest, CursorBlinkHidesTheCursorAndTheItemName) {
   fight->CursorBlink = 0;
   fight->ButtonDragMode = 1;
   EXPECT_EQ(Cursor(), Lines{});
+  fight->ButtonDragMode = 0;
+  fight->AimY = 255;  // past the grid: nothing, nothing read
+  EXPECT_EQ(Cursor(), Lines{});
 }
 
 }  // namespace
