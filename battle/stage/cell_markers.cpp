@@ -131,6 +131,7 @@ struct FrameFacts {
   uint8_t kind;
   int32_t scene;       // the own man's scene
   int32_t sceneCtrl;   // the scene controller's scene
+  int32_t ownManId;    // -1 without an own man
   bool hqClosedMaps;   // kind 5 on maps 9606..9613
   bool guardsPresent;
   bool matchHeld;      // a match battle that has not granted the own turn
@@ -180,6 +181,8 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
   if (idle && IsTargetCommand(fight.PendingCommand) && record.EffectMark) {
     PutShifted(cell, Mark::Target);
     target = true;
+    if (own.NpcKind == f.ownManId && fight.AimedItem != 0)
+      cell.canvas.ItemPicture(uint16_t(fight.AimedItem), cell.x + 29, cell.y);
   }
   if (idle && !target && (record.RangeMark || record.EffectMark) && !fight.ContinuePending &&
       !hqExcluded)
@@ -280,6 +283,7 @@ void DrawCellMarkers(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Battle
                          fight.BattleKind,
                          OwnManMap(),
                          SceneCtrl ? SceneCtrl->mapNumber : 0,
+                         GetOwnMan() ? GetOwnMan()->Id() : -1,
                          fight.BattleKind == 5 && LayerWithin(fight.MapId, 9606, 9613),
                          GuardsPresent(stage),
                          IsInMatchBattle() && own.TurnGranted == 0};

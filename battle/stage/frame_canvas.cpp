@@ -4,6 +4,7 @@
 
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/my_image.h"
+#include "gfx/item_pic_db.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_tpu_chin.h"
 
@@ -17,6 +18,10 @@ class FramePictureCanvas final : public BattleCanvas {
   void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) override {
     if (TextRenderer && FramePic)
       TextRenderer->DrawTextToPic(x, y, 0, colour, 0, 468, 15, text, *FramePic, 1);
+  }
+  void ItemPicture(uint16_t item, int32_t x, int32_t y) override {
+    // No pointer test: the pointer position passed lies on no picture.
+    if (DXSurItemDB) DXSurItemDB->DrawItemPictureTo(-1, -1, x, y, item);
   }
 };
 

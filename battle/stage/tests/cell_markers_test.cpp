@@ -101,6 +101,16 @@ TEST_F(CellMarkersTest, TargetMarkReplacesTheRangeMarkOnlyForTargetCommandsOfAnI
   }
 }
 
+TEST_F(CellMarkersTest, TheAimedItemShowsOnTargetCellsOnlyForTheOwnMansFighter) {
+  Cell().EffectMark = 1;
+  fight->PendingCommand = 4;
+  fight->AimedItem = 48007;
+  fight->Players[0].NpcKind = GetOwnMan()->Id();
+  EXPECT_EQ(Markers(), (Lines{kTargetShifted, "item 48007 @139,55"}));
+  fight->Players[0].NpcKind = GetOwnMan()->Id() + 1;
+  EXPECT_EQ(Markers(), Lines{kTargetShifted});
+}
+
 TEST_F(CellMarkersTest, AnArmedFirearmHidesTheMarksOnlyWhileAFirearmIsInHand) {
   Cell().RangeMark = 1;
   Human& own = fight->Players[0];

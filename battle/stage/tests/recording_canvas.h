@@ -27,6 +27,10 @@ class RecordingCanvas : public BattleCanvas {
     std::snprintf(buf, sizeof buf, "text @%d,%d %04X: ", x, y, colour);
     drawn.push_back(buf + std::string(text));
   }
+  void ItemPicture(uint16_t item, int32_t x, int32_t y) override {
+    drawn.push_back("item " + std::to_string(item) + " @" + std::to_string(x) + "," +
+                    std::to_string(y));
+  }
   std::vector<std::string> Take() { return std::exchange(drawn, {}); }
 
   std::vector<std::string> drawn;
