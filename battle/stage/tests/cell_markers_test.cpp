@@ -215,4 +215,19 @@ TEST_F(CellMarkersTest, CursorBlinkHidesTheCursorAndTheItemName) {
   EXPECT_EQ(Cursor(), Lines{});
 }
 
+TEST_F(CellMarkersTest, ArenaCursorNamesTheMarkersItemOnlyOnItsMap) {
+  fight->BattleKind = 14;
+  fight->EditMapMarker(kColumn, kRow, false, 40941, 2);
+  Markers();
+  fight->AimY = kRow;
+  fight->AimX = kColumn;
+  const std::string name = ItemName(40941);
+  char itemLine[48];
+  std::snprintf(itemLine, sizeof itemLine, "text @%d,40 FFE0: ", kX + 48 - 4 * int(name.size()));
+  fight->MapId = 1736603;
+  EXPECT_EQ(Cursor(), (Lines{"Chip2 0,5 0,0 96x38 @110,55", itemLine + name}));
+  fight->MapId = 1736604;
+  EXPECT_EQ(Cursor(), Lines{"Chip2 0,5 0,0 96x38 @110,55"});
+}
+
 }  // namespace
