@@ -5,9 +5,11 @@
 #include <span>
 #include <string>
 
+#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
+#include "ui/ports/war_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/match_battle.h"
@@ -135,6 +137,7 @@ struct FrameFacts {
   bool hqClosedMaps;   // kind 5 on maps 9606..9613
   bool guardsPresent;
   bool matchHeld;      // a match battle that has not granted the own turn
+  bool warAiming;      // kind 19's war HUD aims a hero skill
 };
 
 void DrawSectMarks(TLUMEK& stage, const MarkCell& cell, const CellRecord& record) {
@@ -235,8 +238,7 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
   if (record.MoveMark && !target && !own.Dead) {
     if (!InKinds(kind, {11, 13, 15, 19, 23, 24, 25, 26, 28, 31}) && flags.ExitCell == 1)
       Put(cell, Mark::Exit);
-    // The war HUD's aiming flag of kind 19 waits for the war mode's HUD: not tested yet.
-    if (!hqExcluded && !f.matchHeld) {
+    if (!hqExcluded && !f.matchHeld && !f.warAiming) {
       if (TMyImage* moveSet = stage.FightPicture("Chip2g"))
         cell.canvas.Cell(*moveSet, {0, 0, 0, 0, 96, 33}, cell.x, cell.y + 1);
     }
@@ -286,7 +288,8 @@ void DrawCellMarkers(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Battle
                          GetOwnMan() ? GetOwnMan()->Id() : -1,
                          fight.BattleKind == 5 && LayerWithin(fight.MapId, 9606, 9613),
                          GuardsPresent(stage),
-                         IsInMatchBattle() && own.TurnGranted == 0};
+                         IsInMatchBattle() && own.TurnGranted == 0,
+                         fight.BattleKind == 19 && Reach<WarPort>().WarHudAiming()};
   const int32_t last = fight.LastCell();
   for (int32_t r = 0; r <= last; ++r)
     for (int32_t c = 0; c <= last; ++c) {

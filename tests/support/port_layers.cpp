@@ -6552,6 +6552,11 @@ class WarPortLayers final : public PortLayers<WarPort> {
       return layer->ClearWarKind19Data();
     return WarPort::ClearWarKind19Data();
   }
+  bool WarHudAiming() const override {
+    if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::WarHudAiming)))
+      return layer->WarHudAiming();
+    return WarPort::WarHudAiming();
+  }
   bool ScheduleWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::ScheduleWindowOpen)))
       return layer->ScheduleWindowOpen();

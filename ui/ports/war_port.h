@@ -40,6 +40,8 @@ class WarPort {
   // The data block of the war mode of kind 19 (WarKind19Data, shared by its shop and its
   // battles) is emptied when the own role enters a map outside the wars.
   virtual void ClearWarKind19Data() { NotBuilt("ClearWarKind19Data"); }
+  // Kind 19's war HUD aims a hero skill: the battle field hides its move marks meanwhile.
+  virtual bool WarHudAiming() const { return false; }
   // TVorn_ViewOrgFightDay.ShowSchedule and TVorn_SetOrgFightDay.LoadSlots.
   virtual bool ScheduleWindowOpen() const { return false; }
   virtual void ShowSchedule(const std::string& /*data*/) { NotBuilt("ShowSchedule"); }

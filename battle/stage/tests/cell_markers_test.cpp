@@ -7,11 +7,17 @@
 #include <string>
 
 #include "battle/stage/tests/recording_canvas.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/war_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/rules/item_rules.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
+
+struct AimingWar final : WarPort {
+  bool WarHudAiming() const override { return true; }
+};
 
 constexpr int32_t kRow = 1, kColumn = 2, kX = 110, kY = 55;
 
@@ -131,6 +137,15 @@ TEST_F(CellMarkersTest, FormationMarkCyclesWithTheChipFrameAndMoveMarkSitsOnePix
   Cell().MoveMark = 1;
   EXPECT_EQ(Markers(), Lines{"Chip2g 0,0 0,0 96x33 @110,56"});
   fight->Players[0].Dead = 1;
+  EXPECT_EQ(Markers(), Lines{});
+}
+
+TEST_F(CellMarkersTest, WarHudAimingHidesMoveMarksInKind19Only) {
+  Cell().MoveMark = 1;
+  LayerAnswer<WarPort>(std::make_unique<AimingWar>());
+  const Lines move = {"Chip2g 0,0 0,0 96x33 @110,56"};
+  EXPECT_EQ(Markers(), move);
+  fight->BattleKind = 19;
   EXPECT_EQ(Markers(), Lines{});
 }
 
