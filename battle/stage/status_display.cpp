@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_text.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/simplified_chinese.h"
@@ -73,13 +74,6 @@ int32_t PictureIndexOf(std::string_view name) {
 void DrawPictureCell(std::string_view name, int32_t x, int32_t y, const Rect& source) {
   const int32_t index = PictureIndexOf(name);
   if (index >= 0) CachePicDB->DrawPictureRect(index, *BackSurface, x, y, source, true);
-}
-
-// Mode 2 draws the glyphs alone; mode 3 on a red box.
-void DrawScreenText(int32_t x, int32_t y, std::string_view text, uint16_t colour, bool redBox) {
-  if (!TextRenderer || !BackSurface) return;
-  TextRenderer->DrawText(x, y, 0, colour, redBox ? 0xF800 : 0, 800, 15, text, *BackSurface,
-                         redBox ? 0 : 1);
 }
 
 // The action mask of the inner-power menu: a skill the attribute table lacks has none.
@@ -207,9 +201,9 @@ void DrawItemMenu(TLUMEK_Fight& fight) {
     const int32_t x = mx + 85 - 4 * int32_t(item.text.size());
     const int32_t y = my + 15 + 20 * int32_t(i);
     if (under && item.usable)
-      DrawScreenText(x, y, item.text, item.pointerColour, true);
+      DrawBattleText(x, y, item.text, item.pointerColour, 3, 15);
     else
-      DrawScreenText(x, y, item.text, item.colour, false);
+      DrawBattleText(x, y, item.text, item.colour, 2, 15);
   }
 }
 
