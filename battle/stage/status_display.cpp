@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/globals.h"
+#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_text.h"
@@ -13,6 +14,7 @@
 #include "gfx/cache_pic_db.h"
 #include "gfx/simplified_chinese.h"
 #include "gfx/wb_tpu_chin.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/rules/match_battle.h"
 #include "world/skills/kf_manager.h"
 #include "world/skills/skill_records.h"
@@ -160,6 +162,7 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
   if (fight.BattleKind == 19 || !Shown(fight) || fight.CommandStage != 1) return;
   if (fight.Players[0].Statuses[10] != 0) return;  // confused
   const bool simplified = IsSimplifiedChinese(0);
+  const uint8_t attackMode = Reach<ChatPort>().AttackMode();
   for (uint8_t n = 1; n < kCommandEntries; ++n) {
     TableStructure& c = fight.Commands[n];
     if (c.Enabled == 0) continue;
@@ -170,8 +173,7 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
     } else if (!pointer) {
       c.HoverStarted = 0;
     }
-    // The command panel's attack mode is not reachable yet: the peace button shows mode 0.
-    if (const auto look = CommandButtonLook(fight, n, pointer, simplified, 0))
+    if (const auto look = CommandButtonLook(fight, n, pointer, simplified, attackMode))
       DrawPictureCell(look->picture, c.ButtonX, c.ButtonY, look->source);
     if (TooltipDue(fight, n)) DrawTooltip(c, n);
   }
