@@ -479,6 +479,7 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ButtonDragMode = 0;  // command buttons are being dragged: no tooltip
   uint8_t RepeatPending = 0;   // the last command repeats by itself: no bar, no menu
   int32_t AnimFrameCount = 0;  // 75 ms animation frames since the battle began
+  uint8_t TalkIndex = 0;       // the talk line of a dialogue battle being shown
 
   // ---- Entering and leaving a battle ----
   // What the scene controller writes from the enter-battle message.

@@ -29,8 +29,8 @@ class TLUMEK {
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
   // Every main tick while a battle is shown: the command bar and the item menu.
   void HudTick();
-  // The battle screen's drawing.
-  void DrawScreen() {}
+  // Every main tick after HudTick: the talk window of a dialogue battle while a line is shown.
+  void DrawTalkWindowStep();
 
   std::string DataFolder;
   // Read by the battle state: the fourth request byte (6: no game-master overlay) and the flag

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "base/globals.h"
+#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_text.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/simplified_chinese.h"
 #include "gfx/wb_tpu_chin.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/rules/match_battle.h"
 #include "world/skills/kf_manager.h"
 #include "world/skills/skill_records.h"
@@ -73,13 +76,6 @@ int32_t PictureIndexOf(std::string_view name) {
 void DrawPictureCell(std::string_view name, int32_t x, int32_t y, const Rect& source) {
   const int32_t index = PictureIndexOf(name);
   if (index >= 0) CachePicDB->DrawPictureRect(index, *BackSurface, x, y, source, true);
-}
-
-// Mode 2 draws the glyphs alone; mode 3 on a red box.
-void DrawScreenText(int32_t x, int32_t y, std::string_view text, uint16_t colour, bool redBox) {
-  if (!TextRenderer || !BackSurface) return;
-  TextRenderer->DrawText(x, y, 0, colour, redBox ? 0xF800 : 0, 800, 15, text, *BackSurface,
-                         redBox ? 0 : 1);
 }
 
 // The action mask of the inner-power menu: a skill the attribute table lacks has none.
@@ -166,6 +162,7 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
   if (fight.BattleKind == 19 || !Shown(fight) || fight.CommandStage != 1) return;
   if (fight.Players[0].Statuses[10] != 0) return;  // confused
   const bool simplified = IsSimplifiedChinese(0);
+  const uint8_t attackMode = Reach<ChatPort>().AttackMode();
   for (uint8_t n = 1; n < kCommandEntries; ++n) {
     TableStructure& c = fight.Commands[n];
     if (c.Enabled == 0) continue;
@@ -176,8 +173,7 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
     } else if (!pointer) {
       c.HoverStarted = 0;
     }
-    // The command panel's attack mode is not reachable yet: the peace button shows mode 0.
-    if (const auto look = CommandButtonLook(fight, n, pointer, simplified, 0))
+    if (const auto look = CommandButtonLook(fight, n, pointer, simplified, attackMode))
       DrawPictureCell(look->picture, c.ButtonX, c.ButtonY, look->source);
     if (TooltipDue(fight, n)) DrawTooltip(c, n);
   }
@@ -207,9 +203,9 @@ void DrawItemMenu(TLUMEK_Fight& fight) {
     const int32_t x = mx + 85 - 4 * int32_t(item.text.size());
     const int32_t y = my + 15 + 20 * int32_t(i);
     if (under && item.usable)
-      DrawScreenText(x, y, item.text, item.pointerColour, true);
+      DrawBattleText(x, y, item.text, item.pointerColour, 3, 15);
     else
-      DrawScreenText(x, y, item.text, item.colour, false);
+      DrawBattleText(x, y, item.text, item.colour, 2, 15);
   }
 }
 

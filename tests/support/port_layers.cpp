@@ -650,6 +650,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SetAttackMode(std::forward<uint8_t>(a0));
     return ChatPort::SetAttackMode(std::forward<uint8_t>(a0));
   }
+  uint8_t AttackMode() const override {
+    if (auto* layer = Layer(static_cast<uint8_t (ChatPort::*)() const>(&ChatPort::AttackMode)))
+      return layer->AttackMode();
+    return ChatPort::AttackMode();
+  }
   void AddLogLine(const std::string& a0, int32_t a1, int32_t a2, int32_t a3) override {
     if (auto* layer =
             Layer(static_cast<void (ChatPort::*)(const std::string&, int32_t, int32_t, int32_t)>(

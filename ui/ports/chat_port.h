@@ -146,6 +146,7 @@ class ChatPort {
   virtual void SetRemainingDisplay(bool /*shown*/, uint8_t /*kind*/, uint16_t /*count*/) {}
   // The command panel's attack mode (0 peace, 1 service, 2 all).
   virtual void SetAttackMode(uint8_t /*mode*/) {}
+  virtual uint8_t AttackMode() const { return 0; }
 
   virtual void AddLogLine(const std::string& /*text*/, int32_t /*channel*/, int32_t /*flag*/,
                           int32_t /*speaker*/) {}

@@ -428,6 +428,7 @@ class ChatAnswers final : public ChatPort {
   void LoveTargetPicked(int32_t, uint32_t) override { PickLoveMessageTarget(); }
 
   void SetAttackMode(uint8_t mode) override { Panel().attackMode = mode; }
+  uint8_t AttackMode() const override { return Panel().attackMode; }
   void SetRemainingDisplay(bool shown, uint8_t kind, uint16_t count) override {
     if (!ControlForm) return;
     ControlForm->RemainingShown = shown;
