@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "ui/kit_clock.h"
 #include "world/skills/kf_manager.h"
+#include "world/skills/show_state.h"
 #include "world/skills/skill_records.h"
 
 namespace {
@@ -122,6 +123,17 @@ TEST_F(ActionShowsTest, AnNpcsSwingIsReportedByItsThinkerAndKind) {
     EXPECT_EQ(Codes(), c.codes) << c.npcKind << " thinker " << int(c.thinker);
     EXPECT_EQ(npc.ActionPhase, 3) << "the swing ends whoever reports it";
   }
+}
+
+TEST_F(ActionShowsTest, AShowThatCannotStartKeepsTheSwingWaitingUnreported) {
+  ShowState.Free();  // the show archives are not open
+  Human& own = Swinging(fight->Players[0]);
+  Human& npc = Swinging(Npc(2, 1234, 2));
+  fight->NpcThinker = 1;
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 2);
+  EXPECT_EQ(npc.ActionPhase, 2);
+  EXPECT_TRUE(Codes().empty());
 }
 
 TEST_F(ActionShowsTest, AThrownItemEndsTheOwnSwingSilently) {
