@@ -208,7 +208,7 @@ void TLUMEK::AnimateActions() {
 void TLUMEK::PlayEffectShow(int32_t i) {
   TLUMEK_Fight& s = *BattleState;
   Human& p = s.Players[size_t(i)];
-  if (!TLUMEK_Fight::InRecords(p.CellY, p.CellX) || size_t(i) >= s.Fighters.size()) return;
+  if (!TLUMEK_Fight::InRecords(p.CellY, p.CellX)) return;
   const CellRecord& c = s.CellRecordAt(p.CellY, p.CellX);
   const int32_t x = c.PixelX + 45, y = c.PixelY - 50;
   const int32_t slot = StartShow(p.EffectShowId, i);
