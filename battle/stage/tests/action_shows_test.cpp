@@ -125,7 +125,7 @@ TEST_F(ActionShowsTest, AnNpcsSwingIsReportedByItsThinkerAndKind) {
   }
 }
 
-TEST_F(ActionShowsTest, AShowThatCannotStartKeepsTheSwingWaitingUnreported) {
+TEST_F(ActionShowsTest, AShowThatCannotStartKeepsTheSwingWaitingTillTheNextTurnIsGranted) {
   ShowState.Free();  // the show archives are not open
   Human& own = Swinging(fight->Players[0]);
   Human& npc = Swinging(Npc(2, 1234, 2));
@@ -134,6 +134,14 @@ TEST_F(ActionShowsTest, AShowThatCannotStartKeepsTheSwingWaitingUnreported) {
   EXPECT_EQ(own.ActionPhase, 2);
   EXPECT_EQ(npc.ActionPhase, 2);
   EXPECT_TRUE(Codes().empty());
+
+  // A match battle that granted the own fighter's next turn cuts the own show short.
+  InMatchBattle();
+  own.TurnGranted = 1;
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 3);
+  EXPECT_EQ(npc.ActionPhase, 2);
+  EXPECT_EQ(Codes(), std::vector<int>{216});
 }
 
 TEST_F(ActionShowsTest, AThrownItemEndsTheOwnSwingSilently) {
