@@ -36,6 +36,11 @@ int32_t StartShow(int32_t show, int32_t key) {
   return SkillData().StartKFShow(show, kind, key, key);
 }
 
+// One frame of the slot's show; a show that could not be started never ends, so its actor waits.
+bool ShowEnded(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t slot) {
+  return slot >= 0 && SkillData().DrawShow(fromX, fromY, toX, toY, slot);
+}
+
 // The manager paces the show by the fighter's own speed entries.
 void PaceFor(const Human& f) {
   if (f.ManId == 0) return;
@@ -89,7 +94,7 @@ void PlayPlayerShow(TLUMEK_Fight& s, int32_t i, int32_t fromX, int32_t fromY, in
     p.CurrentAction = 0;
     return;
   }
-  bool done = SkillData().DrawShow(fromX, fromY, toX, toY, slot);
+  bool done = ShowEnded(fromX, fromY, toX, toY, slot);
   // A match battle that already granted the next turn cuts the own show short.
   if (own && IsInMatchBattle() && p.TurnGranted != 0 && !done) {
     done = true;
@@ -118,7 +123,7 @@ void PlayNpcShow(TLUMEK_Fight& s, int32_t i, int32_t fromX, int32_t fromY, int32
   const int32_t common = CommonShow(kind);
   const int32_t slot = StartShow(common != 0 ? common : n.AttackSkill, i + kNpcKeyBase);
   if (n.ManId != 0) SkillData().SetSpeedFromFighter(n.ManId);
-  if (!SkillData().DrawShow(fromX, fromY, toX, toY, slot)) return;
+  if (!ShowEnded(fromX, fromY, toX, toY, slot)) return;
   ++n.ActionPhase;
   const bool ownMercenary =
       n.NpcKind == Human::kMercenaryKind && n.LinkId == s.Players[0].ManId;
@@ -137,7 +142,7 @@ void PlayTowerShow(TLUMEK_Fight& s, int32_t side, int32_t i, int32_t fromX, int3
                    int32_t toX, int32_t toY) {
   BattleObject& o = s.BattleObjects[size_t(i)];
   const int32_t slot = StartShow(kSideShows[side - 5], i + kObjectKeyBase);
-  if (!SkillData().DrawShow(fromX, fromY, toX, toY, slot)) return;
+  if (!ShowEnded(fromX, fromY, toX, toY, slot)) return;
   if (o.FireState != 0 && s.NpcThinker != 0) SendBattleCommand(kShot, 5, i);
   o.FireState = 0;
 }
@@ -203,13 +208,13 @@ void TLUMEK::AnimateActions() {
 void TLUMEK::PlayEffectShow(int32_t i) {
   TLUMEK_Fight& s = *BattleState;
   Human& p = s.Players[size_t(i)];
-  if (!TLUMEK_Fight::InRecords(p.CellY, p.CellX) || size_t(i) >= s.Fighters.size()) return;
+  if (!TLUMEK_Fight::InRecords(p.CellY, p.CellX)) return;
   const CellRecord& c = s.CellRecordAt(p.CellY, p.CellX);
   const int32_t x = c.PixelX + 45, y = c.PixelY - 50;
   const int32_t slot = StartShow(p.EffectShowId, i);
   // The label waits for the battle's text drawing.
   if (!p.EffectShowName.empty()) NotBuilt("DrawBattleText");
-  if (!SkillData().DrawShow(x, y, x, y, slot)) return;
+  if (!ShowEnded(x, y, x, y, slot)) return;
   p.EffectShowId = 0;
   p.EffectShowName.clear();
   p.JointArgA = p.JointArgB = 0;

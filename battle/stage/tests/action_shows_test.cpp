@@ -3,6 +3,7 @@
 // and the looping counters' paces.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/clock.h"
 #include "ui/kit_clock.h"
 #include "world/skills/kf_manager.h"
+#include "world/skills/show_state.h"
 #include "world/skills/skill_records.h"
 
 namespace {
@@ -123,6 +125,25 @@ TEST_F(ActionShowsTest, AnNpcsSwingIsReportedByItsThinkerAndKind) {
   }
 }
 
+TEST_F(ActionShowsTest, AShowThatCannotStartKeepsTheSwingWaitingTillTheNextTurnIsGranted) {
+  ShowState.Free();  // the show archives are not open
+  Human& own = Swinging(fight->Players[0]);
+  Human& npc = Swinging(Npc(2, 1234, 2));
+  fight->NpcThinker = 1;
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 2);
+  EXPECT_EQ(npc.ActionPhase, 2);
+  EXPECT_TRUE(Codes().empty());
+
+  // A match battle that granted the own fighter's next turn cuts the own show short.
+  InMatchBattle();
+  own.TurnGranted = 1;
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 3);
+  EXPECT_EQ(npc.ActionPhase, 2);
+  EXPECT_EQ(Codes(), std::vector<int>{216});
+}
+
 TEST_F(ActionShowsTest, AThrownItemEndsTheOwnSwingSilently) {
   fight->ThrowPending = 1;
   Human& own = Swinging(fight->Players[0]);
@@ -210,6 +231,27 @@ TEST_F(ActionShowsTest, TheCountersRunAtTheirPaces) {
   stage->AnimateActions();
   EXPECT_EQ(stage->WarPulseA, 0) << "a single pulse stops";
   EXPECT_EQ(stage->WarPulseC, 1) << "the repeating pulse starts over";
+}
+
+TEST_F(ActionShowsTest, TheSectArraysPicturesPlayOnceAndTheBannerEnds) {
+  for (size_t i = 0; i < kFightPictureNames.size(); ++i)
+    stage->FightPictures[i] = std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
+  Human& own = fight->Players[0];
+  own.SectMarkReady = 1;
+  own.SectMarkBanner = 2;
+  std::vector<int> standing, banner;
+  for (uint32_t t = 1; t <= 7; ++t) {
+    MainLoopClock = t * 81;
+    stage->AnimateActions();
+    standing.push_back(stage->Twelve(3)->Frame);
+    banner.push_back(stage->Twelve(4)->Frame);
+  }
+  EXPECT_EQ(standing, (std::vector<int>{1, 2, 3, 4, 5, 5, 5}));
+  EXPECT_EQ(banner, (std::vector<int>{1, 2, 3, 4, 5, 5, 5}));
+  EXPECT_EQ(own.SectMarkBanner, 0) << "the closing banner has played";
+  EXPECT_EQ(stage->FightPicture("Status9")->Frame, 7);
+  EXPECT_EQ(stage->BattleArt(1)->Frame, 1) << "wrapped at 6";
+  EXPECT_EQ(stage->Twelve(1)->Frame, 7);
 }
 
 }  // namespace
