@@ -743,6 +743,25 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t TowerCount = 0;   // key buildings still standing
   uint8_t EventEnding = 0;  // the end countdown of the event EventKind runs
 
+  // ---- Command button layout: the per-role file, the hit test and the right drag ----
+  uint8_t ButtonDragMode = 0;  // 1 while a command button is dragged
+  uint8_t DraggedCommand = 0;  // the dragged command; 0 when the pointer was on no button
+  uint8_t MouseDown = 0;       // a mouse button is held on the battle screen
+  // Personal file, else the shared one; the default fills what they leave; a missing personal
+  // file is then written.
+  void LoadButtonLayout();
+  // The 35 records of the personal file, record 0's x the own fighter's man id; a failure logged.
+  void SaveButtonLayout() const;
+  bool PointerOnButton(int32_t command) const;
+  // The first enabled command 1..34 whose button holds the pointer; 0 when none.
+  uint8_t CommandButtonAt() const;
+  // A right click while the menu's first stage is open over a command starts its drag.
+  void StartButtonDrag(int32_t x, int32_t y);
+  // Above y 500 the dragged button's centre follows the pointer.
+  void MoveDraggedButton(int32_t x, int32_t y);
+  // Any release ends a drag (saving the layout) and asks a result check in most kinds.
+  void PointerReleased();
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
