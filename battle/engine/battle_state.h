@@ -750,7 +750,7 @@ class TLUMEK_Fight : public BattleFighters {
   // Personal file, else the shared one; the default fills what they leave; a missing personal
   // file is then written.
   void LoadButtonLayout();
-  // The 35 records of the personal file, record 0's x the own fighter's man id; a failure logged.
+  // The 35 records of the personal file, record 0's x the own man's id; a failure logged.
   void SaveButtonLayout() const;
   bool PointerOnButton(int32_t command) const;
   // The first enabled command 1..34 whose button holds the pointer; 0 when none.

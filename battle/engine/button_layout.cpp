@@ -8,6 +8,7 @@
 #include "battle/stage/battle_screen.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
+#include "world/men/man_manager.h"
 #include "world/role/own_role_id.h"
 
 namespace {
@@ -24,6 +25,12 @@ std::string DataFolder() {
 }
 std::string LayoutFolder() {
   return DataFolder() + "prlfile";
+}
+// The layout's owner tag. The own man's id: the own fighter's record is not filled yet when the
+// set-up builds the command table.
+int32_t OwnerTag() {
+  const Twb_Man* own = GetOwnMan();
+  return own ? own->Id() : 0;
 }
 std::string PersonalLayoutFile() {
   return LayoutFolder() + "\\Btn" + std::to_string(OwnRoleId()) + ".prl";
@@ -79,7 +86,7 @@ void PutRecordValue(std::string& out, int32_t v) {
 }  // namespace
 
 void TLUMEK_Fight::LoadButtonLayout() {
-  const int32_t owner = Players[0].ManId;
+  const int32_t owner = OwnerTag();
   const std::string personal = PersonalLayoutFile();
   const bool hasPersonal = platform::FileExists(personal);
   const std::string first = hasPersonal ? personal : DataFolder() + "FightDat\\Button.dat";
@@ -103,7 +110,7 @@ void TLUMEK_Fight::SaveButtonLayout() const {
   std::string out;
   out.reserve(size_t(kCommandEntries) * kLayoutRecordBytes);
   for (size_t i = 0; i < size_t(kCommandEntries); ++i) {
-    PutRecordValue(out, i == 0 ? Players[0].ManId : Commands[i].ButtonX);
+    PutRecordValue(out, i == 0 ? OwnerTag() : Commands[i].ButtonX);
     PutRecordValue(out, Commands[i].ButtonY);
   }
   if (!platform::DirectoryExists(LayoutFolder())) platform::CreateDirectory(LayoutFolder());

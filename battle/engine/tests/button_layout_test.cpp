@@ -12,6 +12,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/shown_boxes.h"
 #include "tests/support/temp_dir.h"
+#include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -24,8 +25,8 @@ class ButtonLayoutTest : public ::testing::Test {
   void SetUp() override {
     BattleScreen.Create().SetDataFolder(dir.Path());
     wb_Role1.Create().SetRoleId(kRoleId);
+    ManManager.Create(kOwnMan).AddOwnMan();
     fight = &BattleState.Create();
-    fight->Players[0].ManId = kOwnMan;
   }
   void TearDown() override { FreeAllGlobals(); }
   // A layout file of the given records (x, y).
@@ -98,7 +99,6 @@ TEST_F(ButtonLayoutTest, OwnFilesRestoreTheBoostButtonsAndSkipTheDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fight = &BattleState.Create();
-    fight->Players[0].ManId = kOwnMan;
     platform::DeleteFile(dir / "prlfile/Btn10001.prl");
     dir.Write(c.file.empty() ? "prlfile/Btn10001.prl" : c.file, Layout(c.records));
     fight->LoadButtonLayout();
@@ -138,7 +138,6 @@ TEST_F(ButtonLayoutTest, ABrokenDefaultShowsItsErrorAndKeepsWhatWasRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fight = &BattleState.Create();
-    fight->Players[0].ManId = kOwnMan;
     dir.Write("FightDat/BtDefine.dat", c.file);
     platform::DeleteFile(dir / "prlfile/Btn10001.prl");
     ShownBoxes boxes;
