@@ -1,6 +1,8 @@
 // The command buttons' places: read from the role's own layout file (or the shared one), filled
 // from the default layout, saved after every drag; the hit test and the right-button drag.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "base/file_log.h"
@@ -18,6 +20,8 @@ constexpr int32_t kButtonRadius = 24;
 constexpr int32_t kBarCommand = 26, kBarWidth = 302, kBarHeight = 26;
 constexpr int32_t kDragFloorY = 500;  // from this y down a dragged button stays put
 constexpr uint8_t kPeaceCommand = 34;
+// Battle kinds whose releases ask no result check.
+constexpr uint8_t kQuietKinds[] = {5, 7, 11, 13, 15};
 
 // The stage's data folder, ending in a separator.
 std::string DataFolder() {
@@ -115,8 +119,7 @@ void TLUMEK_Fight::SaveButtonLayout() const {
   }
   if (!platform::DirectoryExists(LayoutFolder())) platform::CreateDirectory(LayoutFolder());
   const std::string name = PersonalLayoutFile();
-  if (!platform::WriteWholeFile(name, out))
-    WriteErrorLog("SaveButtonLayout: cannot write " + name);
+  if (!platform::WriteWholeFile(name, out)) WriteErrorLog("SaveButtonLayout: cannot write " + name);
 }
 
 bool TLUMEK_Fight::PointerOnButton(int32_t command) const {
@@ -158,10 +161,7 @@ void TLUMEK_Fight::PointerReleased() {
     ButtonDragMode = 0;
     SaveButtonLayout();
   }
-  switch (BattleKind) {
-    case 5: case 7: case 11: case 13: case 15:
-      return;
-    default:
-      ResultCheckRequest = 1;
-  }
+  if (std::find(std::begin(kQuietKinds), std::end(kQuietKinds), BattleKind) ==
+      std::end(kQuietKinds))
+    ResultCheckRequest = 1;
 }

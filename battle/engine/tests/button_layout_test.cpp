@@ -56,8 +56,8 @@ TEST_F(ButtonLayoutTest, AMissingPersonalFileTakesTheDefaultAndItsGapsAndIsWritt
   dir.Write("FightDat/BtDefine.dat", Layout(def));
   fight->LoadButtonLayout();
   const std::vector<std::pair<int32_t, Place>> expected = {
-      {0, {5, 0}},      {1, {10, 1}},     {21, {210, 21}},  {22, {30, 400}},  {23, {70, 400}},
-      {24, {110, 400}}, {25, {150, 400}}, {26, {15, 440}},  {30, {50, 15}},   {31, {94, 15}},
+      {0, {5, 0}},      {1, {10, 1}},     {21, {210, 21}},  {22, {30, 400}}, {23, {70, 400}},
+      {24, {110, 400}}, {25, {150, 400}}, {26, {15, 440}},  {30, {50, 15}},  {31, {94, 15}},
       {32, {138, 15}},  {33, {182, 15}},  {34, {700, 370}},
   };
   for (const auto& [command, place] : expected) EXPECT_EQ(At(command), place) << command;
@@ -89,7 +89,8 @@ TEST_F(ButtonLayoutTest, OwnFilesRestoreTheBoostButtonsAndSkipTheDefault) {
     std::string file;  // "" the personal file, else the shared one
   };
   std::vector<Place> zeroBoost = Numbered(kOwnMan), tagBoost = Numbered(kOwnMan);
-  for (int32_t i = 22; i <= 25; ++i) zeroBoost[size_t(i)] = {0, 1}, tagBoost[size_t(i)] = {kOwnMan, 1};
+  for (int32_t i = 22; i <= 25; ++i)
+    zeroBoost[size_t(i)] = {0, 1}, tagBoost[size_t(i)] = {kOwnMan, 1};
   const Case cases[] = {
       {"boost x all 0", zeroBoost, ""},
       {"boost x all the tag", tagBoost, ""},
@@ -166,8 +167,8 @@ TEST_F(ButtonLayoutTest, TheHitTestExcludesTheEdges) {
     bool on;
   };
   const Case cases[] = {
-      {3, 124, 224, true},  {3, 147, 224, true},  {3, 148, 224, false}, {3, 124, 200, false},
-      {3, 140, 240, true},  {3, 142, 242, false}, {26, 16, 441, true},  {26, 316, 465, true},
+      {3, 124, 224, true},  {3, 147, 224, true},   {3, 148, 224, false},  {3, 124, 200, false},
+      {3, 140, 240, true},  {3, 142, 242, false},  {26, 16, 441, true},   {26, 316, 465, true},
       {26, 15, 450, false}, {26, 317, 450, false}, {26, 100, 440, false}, {26, 100, 466, false},
   };
   for (const Case& c : cases) {
@@ -238,7 +239,8 @@ TEST_F(ButtonDragTest, NoDragStartsOffAButtonOrOutsideTheMenusFirstStage) {
       {"no request", 1, 1, 0, 324, 324},
   };
   for (const Case& c : cases) {
-    fight->CommandArmed = c.armed, fight->CommandStage = c.stage, fight->RequestedCommand = c.requested;
+    fight->CommandArmed = c.armed, fight->CommandStage = c.stage,
+    fight->RequestedCommand = c.requested;
     Press(c.x, c.y);
     EXPECT_EQ(fight->ButtonDragMode, 0) << c.what;
     EXPECT_EQ(At(1), Place(300, 300)) << c.what;

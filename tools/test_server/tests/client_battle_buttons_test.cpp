@@ -20,13 +20,12 @@ class ClientBattleButtonsTest : public ClientTest {
 
 // Battle 7 of kind 1 on map 100100 (scene 1001), this client thinking, two fighters placed: the
 // field loads and the command table is built.
-const std::string kKindOneBattle =
-    kLoginSteps +
-    "enter-world 51 1001 800 600\narrive\n"
-    "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
-    "send 220 w:2 l:51 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
-    " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0\n"
-    "expect 219\nwait 500\n";
+const std::string kKindOneBattle = kLoginSteps +
+                                   "enter-world 51 1001 800 600\narrive\n"
+                                   "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+                                   "send 220 w:2 l:51 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
+                                   " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0\n"
+                                   "expect 219\nwait 500\n";
 
 TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
   boxClicksUntil_ = 0;

@@ -25,8 +25,11 @@ const EventSteps kRightClickOnBook = {{312, "rclick 249 211"}};
 // The inventory opened at its bag page and the book in its first cell used (a right click), then
 // the steps given.
 EventSteps WithBookOpened(EventSteps steps, const EventSteps& use = kRightClickOnBook) {
-  EventSteps open = {{300, "click 778 150"}, {302, "click 778 150"}, {304, "move 356 179"},
-                     {306, "click 356 179"}, {310, "move 249 211"}};
+  EventSteps open = {{300, "click 778 150"},
+                     {302, "click 778 150"},
+                     {304, "move 356 179"},
+                     {306, "click 356 179"},
+                     {310, "move 249 211"}};
   open.insert(open.end(), use.begin(), use.end());
   steps.insert(steps.begin(), open.begin(), open.end());
   return steps;
