@@ -89,11 +89,12 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       break;
     case Action::kPress:
       form.MouseMove(0, step.a, step.b);
-      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft, step.a, step.b);
+      form.MouseDown(step.right ? platform::kButtonRight : platform::kButtonLeft,
+                     step.right ? platform::kShiftRight : platform::kShiftLeft, step.a, step.b);
       break;
     case Action::kRelease:
       form.MouseMove(0, step.a, step.b);
-      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+      form.MouseUp(step.right ? platform::kButtonRight : platform::kButtonLeft, 0, step.a, step.b);
       break;
     case Action::kShot:
       if (!form.ShownSurface() || !platform::WriteSurfaceBmp(*form.ShownSurface(), step.file)) {

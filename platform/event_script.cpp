@@ -27,14 +27,16 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
         ok = bool(fields >> step.a);
       } else if (action == "click" || action == "ctrl-click" || action == "rclick" ||
                  action == "move" || action == "press" || action == "release" ||
-                 action == "dclick") {
-        step.action = action == "move"      ? ScriptStep::Action::kMove
-                      : action == "press"   ? ScriptStep::Action::kPress
-                      : action == "release" ? ScriptStep::Action::kRelease
-                      : action == "dclick"  ? ScriptStep::Action::kDblClick
-                                            : ScriptStep::Action::kClick;
+                 action == "rpress" || action == "rrelease" || action == "dclick") {
+        const bool right = action == "rclick" || action == "rpress" || action == "rrelease";
+        const std::string_view base = std::string_view(action).substr(right ? 1 : 0);
+        step.action = base == "move"      ? ScriptStep::Action::kMove
+                      : base == "press"   ? ScriptStep::Action::kPress
+                      : base == "release" ? ScriptStep::Action::kRelease
+                      : base == "dclick"  ? ScriptStep::Action::kDblClick
+                                          : ScriptStep::Action::kClick;
         step.ctrl = action == "ctrl-click";
-        step.right = action == "rclick";
+        step.right = right;
         ok = bool(fields >> step.a >> step.b);
       } else if (action == "leap") {
         step.action = ScriptStep::Action::kLeap;

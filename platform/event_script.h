@@ -11,6 +11,8 @@
 //   move <x> <y>             the mouse moved to the screen point
 //   press <x> <y>            the left button pressed at the screen point (a drag begins)
 //   release <x> <y>          the left button let go at the screen point
+//   rpress <x> <y>           the right button pressed at the screen point (a right drag)
+//   rrelease <x> <y>         the right button let go at the screen point
 //   shot <file>              the shown frame saved as a 24-bit bitmap
 //   type <text>              the text (UTF-8, to the end of the line) typed character by
 //                            character in the system code page
@@ -45,7 +47,7 @@ struct ScriptStep {
   int32_t a = 0, b = 0;  // kLeap: a the milliseconds; the keys: a the code
   bool ctrl = false;     // kKey or kClick with the Ctrl key held
   bool alt = false;      // kKey with the Alt key held
-  bool right = false;    // kClick with the right button
+  bool right = false;    // kClick, kPress or kRelease with the right button
   std::string file;
   std::string text;  // what kType types
 };

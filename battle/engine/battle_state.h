@@ -770,6 +770,24 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t HitSent = 0;        // battle kinds 11 and 15: the own swing already reported its hit
   uint8_t SpecialHidden = 0;  // the special picture is hidden and its counters run
 
+  // ---- Command button layout: the per-role file, the hit test and the right drag ----
+  uint8_t DraggedCommand = 0;  // the dragged command; 0 when the pointer was on no button
+  uint8_t MouseDown = 0;       // a mouse button is held on the battle screen
+  // Personal file, else the shared one; the default fills what they leave; a missing personal
+  // file is then written.
+  void LoadButtonLayout();
+  // The 35 records of the personal file, record 0's x the own man's id; a failure logged.
+  void SaveButtonLayout() const;
+  bool PointerOnButton(int32_t command) const;
+  // The first enabled command 1..34 whose button holds the pointer; 0 when none.
+  uint8_t CommandButtonAt() const;
+  // A right click while the menu's first stage is open over a command starts its drag.
+  void StartButtonDrag(int32_t x, int32_t y);
+  // Above y 500 the dragged button's centre follows the pointer.
+  void MoveDraggedButton(int32_t x, int32_t y);
+  // Any release ends a drag (saving the layout) and asks a result check in most kinds.
+  void PointerReleased();
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

@@ -150,7 +150,7 @@ void TLUMEK_Fight::InitCommandTable() {
     NotBuilt("ControlBarEventFlag");
     off(kEventMapOff);
   }
-  NotBuilt("LoadButtonLayout");
+  LoadButtonLayout();
 }
 
 bool TLUMEK_Fight::SkillBlockedForSchool(int32_t skillId, int32_t school) const {

@@ -13,10 +13,10 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
       "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
       "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n11 ctrl-click 5 6\n"
       "12 ctrl-key 77\n13 rclick 778 150\n14 press 10 20\n15 release 30 40\n16 alt-key 49\n"
-      "17 leap 1000001\n18 key-down 17\n19 key-up 17\n",
+      "17 leap 1000001\n18 key-down 17\n19 key-up 17\n20 rpress 176 276\n21 rrelease 200 300\n",
       steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 15u);
+  ASSERT_EQ(steps.size(), 17u);
   EXPECT_EQ(steps[0].tick, 3u);
   EXPECT_EQ(steps[0].action, Action::kShot);
   EXPECT_EQ(steps[0].file, "intro.bmp");
@@ -62,6 +62,14 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_EQ(steps[13].a, 17);
   EXPECT_EQ(steps[14].action, Action::kKeyUp);
   EXPECT_EQ(steps[14].a, 17);
+  EXPECT_FALSE(steps[9].right);
+  EXPECT_FALSE(steps[10].right);
+  EXPECT_EQ(steps[15].action, Action::kPress);
+  EXPECT_TRUE(steps[15].right);
+  EXPECT_EQ(steps[15].a, 176);
+  EXPECT_EQ(steps[16].action, Action::kRelease);
+  EXPECT_TRUE(steps[16].right);
+  EXPECT_EQ(steps[16].b, 300);
 }
 
 TEST(EventScriptTest, ABadLineIsNamed) {
@@ -85,6 +93,7 @@ TEST(EventScriptTest, ABadLineIsNamed) {
       {"1 rclick 5\n", "line 1: 1 rclick 5"},
       {"1 press 5\n", "line 1: 1 press 5"},
       {"1 release 5 6 7\n", "line 1: 1 release 5 6 7"},
+      {"1 rrelease 5\n", "line 1: 1 rrelease 5"},
       {"1 leap\n", "line 1: 1 leap"},
       {"1 leap 0\n", "line 1: 1 leap 0"},
   };

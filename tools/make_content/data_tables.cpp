@@ -117,6 +117,23 @@ std::string RandomTableFile() {
   return table;
 }
 
+// The default battle command layout: 35 records (x, y) of the buttons' top-left corners. The
+// commands players use sit in two rows of twelve along the bottom; the rest stay at 0, where
+// the battle puts them in their own places.
+std::string ButtonLayoutFile() {
+  constexpr size_t kRecords = 35;
+  constexpr int32_t kShown[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                13, 14, 15, 16, 17, 18, 19, 20, 21, 27, 28, 29};
+  constexpr int32_t kLeft = 200, kTop = 500, kStep = 50, kPerRow = 12;
+  std::string file(kRecords * 8, '\0');
+  for (int32_t n = 0; n < int32_t(std::size(kShown)); ++n) {
+    char* record = file.data() + size_t(kShown[n]) * 8;
+    StoreLe32(record, uint32_t(kLeft + kStep * (n % kPerRow)));
+    StoreLe32(record + 4, uint32_t(kTop + kStep * (n / kPerRow)));
+  }
+  return file;
+}
+
 }  // namespace
 
 void WriteDataTables(const OutputFolder& data) {
@@ -129,4 +146,5 @@ void WriteDataTables(const OutputFolder& data) {
   data.Write("dat\\FontAr.dat", "");
   data.Write("dat\\FontAr_BIG5.dat", "");
   data.Write("FightDat\\RandomTab.Dat", RandomTableFile());
+  data.Write("FightDat\\BtDefine.dat", ButtonLayoutFile());
 }

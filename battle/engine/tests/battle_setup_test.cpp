@@ -18,6 +18,7 @@
 #include "net/msg_sender.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -43,7 +44,7 @@ class BattleSetupTest : public ::testing::Test {
     fight = &BattleState.Create();
     Commute.Create();
     MsgSender.Create();
-    BattleScreen.Create();
+    BattleScreen.Create().SetDataFolder(dir_.Path());  // the set-up writes the button layout
     fight->FieldWidth = 1000;
     fight->FieldHeight = 30 * 16;
     for (int32_t row = 0; row <= 30; ++row)
@@ -81,6 +82,9 @@ class BattleSetupTest : public ::testing::Test {
   }
 
   TLUMEK_Fight* fight = nullptr;
+
+ private:
+  TempDir dir_;
 };
 
 // ---- Counts ----

@@ -44,6 +44,7 @@ class BattleEntryTest : public ::testing::Test {
     SoundForm.Create(none, nullptr).ToggleMusic();
     CurrentMusicName.clear();
     screen = &BattleScreen.Create();
+    screen->SetDataFolder(folder_.Path());  // the set-up writes the button layout
     wb_Role1.Create();
     SceneCtrl.Create().mapNumber = 9001;
     windows = &LayerAnswer<ChatPort>(std::make_unique<WindowLog>());
@@ -63,6 +64,7 @@ class BattleEntryTest : public ::testing::Test {
 
   TLUMEK* screen = nullptr;
   WindowLog* windows = nullptr;
+  TempDir folder_;
 };
 
 TEST_F(BattleEntryTest, TheKindAndTheStagesMapChooseTheSlotsAndTheMusic) {

@@ -780,6 +780,7 @@ TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
       {"role\\npc31.mrg", kNpc31MinSize, true},
       {"role\\npc32.mrg", kNpc32MinSize, true},
       {"FightDat\\RandomTab.Dat", 65536, false},
+      {"FightDat\\BtDefine.dat", 280, false},
   };
   for (const FileSize& f : kSizes) {
     platform::File file;

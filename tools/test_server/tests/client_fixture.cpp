@@ -40,8 +40,6 @@ std::string StacksOf(pid_t pid) {
   return stacks.empty() ? "(no stacks: no debugger)" : "client stacks:\n" + stacks;
 }
 
-constexpr int kShotWidth = 800, kShotHeight = 600;
-
 // Every pixel drawn is the shot's pixel there, and something was drawn.
 bool DrawnMatches(const Image& shot, platform::Surface& drawn) {
   const platform::LockedPixels pixels = drawn.Lock();

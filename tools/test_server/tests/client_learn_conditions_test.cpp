@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kShotWidth = 800, kShotHeight = 600;
 // Both windows stand at (25, 52).
 constexpr int kWindowLeft = 25, kWindowTop = 52;
 constexpr uint16_t kRowBack = 0xFFFF, kNameBack = 2113, kTextBack = 21;

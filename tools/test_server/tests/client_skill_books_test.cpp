@@ -20,11 +20,17 @@ const std::string kBookOfPointsWorld =
     "arrive\n"
     "expect 49 = 10\n";
 
-// The inventory opened at its bag page and a right click on the book in its first cell, then the
-// steps given.
-EventSteps WithBookOpened(EventSteps steps) {
-  const EventSteps open = {{300, "click 778 150"}, {302, "click 778 150"}, {304, "move 356 179"},
-                           {306, "click 356 179"}, {310, "move 249 211"},  {312, "rclick 249 211"}};
+const EventSteps kRightClickOnBook = {{312, "rclick 249 211"}};
+
+// The inventory opened at its bag page and the book in its first cell used (a right click), then
+// the steps given.
+EventSteps WithBookOpened(EventSteps steps, const EventSteps& use = kRightClickOnBook) {
+  EventSteps open = {{300, "click 778 150"},
+                     {302, "click 778 150"},
+                     {304, "move 356 179"},
+                     {306, "click 356 179"},
+                     {310, "move 249 211"}};
+  open.insert(open.end(), use.begin(), use.end());
   steps.insert(steps.begin(), open.begin(), open.end());
   return steps;
 }
@@ -121,6 +127,17 @@ TEST_F(ClientSkillBooksTest, TheBookOfPointsAsksForTheCapsAndRefusesArtsWithoutT
   EXPECT_EQ(Received(49).size(), 1u);
   const Image points = Shot("points.bmp");
   EXPECT_EQ(Rgb565Of(points.At(300, 370)), 0x0540) << "the hint's dark green box";
+}
+
+// The script's right press and release played apart reach the client as the right button: the
+// book is used as by a right click (a left press would pick the book up instead).
+TEST_F(ClientSkillBooksTest, ARightPressAndReleasePlayedApartUseTheBook) {
+  boxClicksUntil_ = 0;
+  const int exitCode =
+      Play(kLoginSteps + kBookOfPointsWorld,
+           WithBookOpened({{330, "quit"}}, {{312, "rpress 249 211"}, {318, "rrelease 249 211"}}));
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 1u);
 }
 
 // Once the caps arrive (message 50 sub-code 23: the art may rise to level 50 with 100,000

@@ -1,0 +1,52 @@
+// End to end, the battle command buttons' layout: a role without a layout file of its own takes
+// the installation's default at the battle's set-up and has it written for it.
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+class ClientBattleButtonsTest : public ClientTest {
+ protected:
+  static std::string LayoutFile() { return Data() + "prlfile\\Btn10001.prl"; }
+  static int32_t Field(const std::string& file, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v |= uint32_t(uint8_t(file[at + i])) << (8 * i);
+    return int32_t(v);
+  }
+};
+
+// Battle 7 of kind 1 on map 100100 (scene 1001), this client thinking, two fighters placed: the
+// field loads and the command table is built.
+const std::string kKindOneBattle = kLoginSteps +
+                                   "enter-world 51 1001 800 600\narrive\n"
+                                   "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+                                   "send 220 w:2 l:51 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
+                                   " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0\n"
+                                   "expect 219\nwait 500\n";
+
+TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
+  boxClicksUntil_ = 0;
+  platform::DeleteFile(LayoutFile());
+  const int exitCode = Play(kKindOneBattle, {{320, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  std::string file;
+  ASSERT_TRUE(platform::ReadWholeFile(LayoutFile(), file)) << ClientLogs();
+  ASSERT_EQ(file.size(), 280u);
+  EXPECT_EQ(Field(file, 0), 10001) << "record 0: the own man's id";
+  // The generated default: 移动(W) first in the bottom rows; the boost buttons and the peace
+  // button, which it leaves out, at the battle's own places.
+  const struct {
+    size_t command;
+    int32_t x, y;
+  } places[] = {{1, 200, 500}, {2, 250, 500}, {13, 200, 550}, {22, 30, 400},
+                {26, 15, 440}, {30, 50, 15},  {34, 700, 370}};
+  for (const auto& p : places) {
+    EXPECT_EQ(Field(file, 8 * p.command), p.x) << p.command;
+    EXPECT_EQ(Field(file, 8 * p.command + 4), p.y) << p.command;
+  }
+}
+
+}  // namespace
