@@ -269,6 +269,7 @@ struct Human {
   int32_t JumpHeight = 0;               // pixels above the ground while jumping
   uint8_t CloakToo = 0;                 // 1: cloaked by a second source
   uint8_t SeesCloaked = 0;              // own fighter (player 0): 1 sees cloaked fighters
+  uint8_t LookChanged = 0;              // the drawing saw another weapon in the man's hand
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
