@@ -15,8 +15,11 @@ namespace {
 
 constexpr uint16_t kNoLookPart = 65534;  // a look record part that draws nothing
 constexpr int32_t kJumpShadowDrop = 10;
+constexpr uint8_t kTintedMercenary = 7;
 
-bool Jumping(const Human& h) { return h.JumpKind != 0; }
+bool Jumping(const Human& h) {
+  return h.JumpKind != 0;
+}
 
 // A single sprite; a jumping fighter's stands on its shadow ten pixels lower.
 void DrawSprite(const Human& h, int32_t model, uint8_t pose, uint8_t direction, uint8_t frame,
@@ -27,9 +30,15 @@ void DrawSprite(const Human& h, int32_t model, uint8_t pose, uint8_t direction, 
                            frame, *FramePic, effect, 0, 1, 1, jump ? 1 : 0, 0);
 }
 
+// How a jumping figure leaves the ground: the body's rise and the shadow kind left below.
+struct Rise {
+  int32_t lift = 0;
+  uint8_t shadowKind = 4;
+};
+
 // A man's figure; jumping, its shadow stays on the ground while the body rises.
 void DrawFigure(const Human& h, int32_t model, std::array<uint16_t, 3> look, uint8_t pose,
-                uint8_t direction, uint8_t frame, uint8_t effect, int32_t x, int32_t y) {
+                uint8_t direction, uint8_t frame, uint8_t effect, int32_t x, int32_t y, Rise rise) {
   if (!MainRole || !FramePic || model == 0) return;
   if (!Jumping(h)) {
     MainRole->DrawManFrame(x, y, nullptr, model, pose, direction, frame, look, *FramePic, effect,
@@ -37,10 +46,10 @@ void DrawFigure(const Human& h, int32_t model, std::array<uint16_t, 3> look, uin
     return;
   }
   std::array<uint16_t, 3> shadowLook = look;
-  MainRole->DrawManFrame(x, y + kJumpShadowDrop, nullptr, model, pose, direction, frame,
-                         shadowLook, *FramePic, effect, true, 1, false, 4, 0);
-  MainRole->DrawManFrame(x, y - h.JumpHeight, nullptr, model, pose, direction, frame, look,
-                         *FramePic, effect, false, 0, true, 0, 0);
+  MainRole->DrawManFrame(x, y + kJumpShadowDrop, nullptr, model, pose, direction, frame, shadowLook,
+                         *FramePic, effect, true, 1, false, rise.shadowKind, 0);
+  MainRole->DrawManFrame(x, y - rise.lift, nullptr, model, pose, direction, frame, look, *FramePic,
+                         effect, false, 0, true, 0, 0);
 }
 
 // The fighter's own record behind its merged copy, which the next list rebuild copies again.
@@ -51,8 +60,8 @@ Human* SourceRecord(TLUMEK_Fight& state, const Human& merged) {
   return nullptr;
 }
 
-void DrawNpcFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, uint8_t frame,
-                    int32_t x, int32_t y) {
+void DrawNpcFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, uint8_t frame, int32_t x,
+                    int32_t y) {
   Human& h = state.Fighters[size_t(index)];
   // This guardian stands ready instead of idling.
   if (h.NpcKind == 40022 && h.CurrentAction == 0) {
@@ -100,7 +109,8 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
   if (!FighterShownWhole(state, h)) {
     // A half-cloaked player leaves only his shadow on the ground.
     if (h.Cloak == 2)
-      DrawFigure(h, h.Look, {kNoLookPart, 0, 0}, anim, direction, pose.frame, 0, x, y);
+      DrawFigure(h, h.Look, {kNoLookPart, 0, 0}, anim, direction, pose.frame, 0, x, y,
+                 {h.JumpHeight});
     return;
   }
   if (!Jumping(h) && kind == 5 && (h.KindRole == 1 || h.KindRole == 2)) {
@@ -108,7 +118,7 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
     return;
   }
   DrawFigure(h, h.Look, look, anim, direction, pose.frame, StatusColourEffect(state, 0, index), x,
-             y);
+             y, {h.JumpHeight});
 }
 
 }  // namespace
@@ -127,6 +137,29 @@ void TLUMEK::DrawFighter(uint8_t fighterClass, int32_t index, uint8_t direction,
   }
 }
 
-void TLUMEK::DrawMercenary(int32_t, int32_t, uint8_t, uint8_t, int32_t, int32_t) {
-  NotBuilt("DrawMercenary");
+// A mercenary wears its owner's look and rises with its owner's jump; the own man's shows the
+// colour of its owner's statuses, another man's (and NPC 38520) is drawn tinted.
+void TLUMEK::DrawMercenary(int32_t owner, int32_t index, uint8_t direction, uint8_t frame,
+                           int32_t x, int32_t y) {
+  if (!BattleState || index < 0 || index >= BattleState->MergedCount()) return;
+  if (owner < 0 || owner >= TLUMEK_Fight::kSlots) return;
+  TLUMEK_Fight& state = *BattleState;
+  const Human& h = state.Fighters[size_t(index)];
+  if (h.Hidden) return;
+  const FighterPose pose = PlayerPose(h.CurrentAction, h.ShowStage, h.AnimFrame, frame);
+  const uint8_t anim = AdjustAnimKind(state, pose.kind, index);
+  const Human& master = state.Players[size_t(owner)];
+  const bool ownMercenary = h.LinkId == OwnRoleId();
+  const Twb_Man* man = ownMercenary ? GetOwnMan()
+                       : ManManager ? ManManager->GetManById(h.LinkId)
+                                    : nullptr;
+  if (!man || master.Look == 0) return;
+  uint8_t effect = kTintedMercenary;
+  if (Jumping(h)) {
+    effect = StatusColourEffect(state, ownMercenary ? 2 : 0, index);
+  } else if (ownMercenary && h.NpcKind != 38520) {
+    effect = StatusColourEffect(state, 2, index);
+  }
+  DrawFigure(h, master.Look, man->WornEffectItems(), anim, direction, pose.frame, effect, x, y,
+             {master.JumpHeight, 1});
 }

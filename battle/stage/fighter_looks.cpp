@@ -18,10 +18,14 @@ bool IsSkillAction(uint8_t a) {
 // A skill's pose by the phase of its show; the swing runs on the animation tick.
 FighterPose SkillPose(uint8_t showStage, int32_t animTick, uint8_t frame) {
   switch (showStage) {
-    case 1: return {2, frame};
-    case 2: return {4, uint8_t(((animTick % 12) + 12) % 12)};
-    case 3: return {3, frame};
-    default: return {7, frame};
+    case 1:
+      return {2, frame};
+    case 2:
+      return {4, uint8_t(((animTick % 12) + 12) % 12)};
+    case 3:
+      return {3, frame};
+    default:
+      return {7, frame};
   }
 }
 
@@ -46,10 +50,17 @@ uint8_t StatusColour(const Human& h) {
 
 // The war mode's marks in the order they decide: mark 3, 2, 4, 1, 5, 6.
 constexpr std::array<std::pair<uint8_t, uint8_t>, 6> kWarColours{{
-    {2, 7}, {1, 2}, {3, 5}, {0, 21}, {4, 3}, {5, 7},
+    {2, 7},
+    {1, 2},
+    {3, 5},
+    {0, 21},
+    {4, 3},
+    {5, 7},
 }};
 
-bool IsSeaMonsterKind(int32_t kind) { return kind >= 50000 && kind <= 50005; }
+bool IsSeaMonsterKind(int32_t kind) {
+  return kind >= 50000 && kind <= 50005;
+}
 
 }  // namespace
 

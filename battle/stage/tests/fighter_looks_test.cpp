@@ -1,13 +1,14 @@
 // A fighter's pose and colour: the dodge overrides everything, statuses decide by a fixed
 // order, the war mode's marks and the weakened 60399 override the statuses, and cloaked players
 // are seen only by whom the rules allow.
+#include "battle/stage/fighter_looks.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
-#include "battle/stage/fighter_looks.h"
 #include "world/role/own_role.h"
 
 namespace {
