@@ -68,7 +68,7 @@ void TForm1::DrawFrame(uint32_t frameStart) {
   if (CachePicDB) CachePicDB->Upkeep();
   if (StageCtrl->CurrentStage == 3 && BattleShown() && BattleScreen) {
     BattleScreen->HudTick();
-    BattleScreen->DrawScreen();
+    BattleScreen->DrawTalkWindowStep();
   }
   if (BattleMenu) BattleMenu->Draw();
   if (Reach<ShellPort>().GameMaster()) DrawGmOverlay();

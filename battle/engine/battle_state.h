@@ -56,6 +56,7 @@ struct TableStructure {
   uint8_t Cleared = 0;  // cleared when the table is built
   uint8_t SkillCount = 0;
   std::array<CommandSkill, 16> Skills{};
+  uint8_t HoverStarted = 0;  // the pointer rests on the button; Timer counts from its arrival
 };
 
 // The AI profile of one NPC slot: bytes 0..12 used (sight range, default 20; pursuit range;
@@ -465,6 +466,20 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t LastShownSkill = 0;  // the AttackSkill whose effect show ended last
   int32_t ShowTimeMs = 0;
   uint8_t ContinuePending = 0, ContinueRequested = 0;
+
+  // ---- Battle status display: command bar, item menu ----
+  // The item of the open item menu under the pointer: items of PendingCommand placed at its
+  // button shifted by the previous tick's shifts; the highest qualifying item, 0 none.
+  uint8_t ItemAtPointer() const;
+  bool OwnFighterReady() const { return Players[0].Gauge >= 43; }  // the action gauge
+  uint8_t ReadyPrompt = 0;     // the own fighter may be offered the command bar
+  uint8_t RequestedItem = 0;   // the open menu's item under the pointer
+  int32_t ItemMenuShiftX = 0, ItemMenuShiftY = 0;  // the open menu's shift from its button
+  uint8_t KillPanelOpen = 0;
+  uint8_t ButtonDragMode = 0;  // command buttons are being dragged: no tooltip
+  uint8_t RepeatPending = 0;   // the last command repeats by itself: no bar, no menu
+  int32_t AnimFrameCount = 0;  // 75 ms animation frames since the battle began
+  uint8_t TalkIndex = 0;       // the talk line of a dialogue battle being shown
 
   // ---- Entering and leaving a battle ----
   // What the scene controller writes from the enter-battle message.

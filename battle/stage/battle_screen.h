@@ -27,9 +27,10 @@ struct SceneBattlePlace;
 class TLUMEK {
  public:
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
-  // The battle status panel's per-frame work and the battle screen's drawing.
-  void HudTick() {}
-  void DrawScreen() {}
+  // Every main tick while a battle is shown: the command bar and the item menu.
+  void HudTick();
+  // Every main tick after HudTick: the talk window of a dialogue battle while a line is shown.
+  void DrawTalkWindowStep();
   // One battle step without drawing.
   void Step() {}
 

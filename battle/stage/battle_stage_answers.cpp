@@ -48,7 +48,10 @@ class BattleStageAnswers final : public BattleStagePort {
   void OpenBattleTalkPanel(uint16_t npcNo) override {
     if (BattleMenu) BattleMenu->Talk->Open(npcNo);
   }
-  bool BattleMenuActive() const override { return BattleMenu && BattleMenu->Open; }
+  // The battle's widget menu or the command bar and item menu of the own turn.
+  bool BattleMenuActive() const override {
+    return (BattleMenu && BattleMenu->Open) || (BattleState && BattleState->CommandArmed != 0);
+  }
 
   void EnterBattle() override {
     if (BattleScreen) BattleScreen->EnterBattle();

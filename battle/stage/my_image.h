@@ -29,6 +29,18 @@ class TMyImage {
   void SetCell(int32_t row, int32_t column, int32_t originX, int32_t originY, int32_t width,
                int32_t height);
 
+  // One cell drawn into the frame picture with its top-left corner at (x, y), clipped. The
+  // effect picks the blit: 0 a copy (keyed skips colour 0), 1..9 but 10 a copy brightened by a
+  // fixed colour per channel, 11 additive; 10 and above 11 draw nothing, as does column 9 in
+  // battle kind 28.
+  void DrawCell(int32_t row, int32_t column, int32_t originX, int32_t originY, int32_t width,
+                int32_t height, int32_t x, int32_t y, uint8_t keyed, uint8_t effect);
+  // Blended with weight min(alpha, 256) / 256, and added per channel; both keyed.
+  void DrawCellAlpha(int32_t row, int32_t column, int32_t originX, int32_t originY, int32_t width,
+                     int32_t height, int32_t x, int32_t y, uint16_t alpha);
+  void DrawCellAdditive(int32_t row, int32_t column, int32_t originX, int32_t originY,
+                        int32_t width, int32_t height, int32_t x, int32_t y);
+
   // The battle frame's layers drawn from this set (the "Chip2" set): the cells' marks and
   // labels before the fighters, the cursor cell and the overlay after them.
   void DrawCellMarkers();
