@@ -5,8 +5,10 @@
 #include "base/port.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/fighter_looks.h"
+#include "battle/stage/status_display.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
+#include "gfx/wb_tpu_chin.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role_id.h"
@@ -50,6 +52,13 @@ void DrawFigure(const Human& h, int32_t model, std::array<uint16_t, 3> look, uin
                          *FramePic, effect, true, 1, false, rise.shadowKind, 0);
   MainRole->DrawManFrame(x, y - rise.lift, nullptr, model, pose, direction, frame, look, *FramePic,
                          effect, false, 0, true, 0, 0);
+}
+
+// The label over a jumping player, blinking, centred over his rising body.
+void DrawJumpLabel(const TLUMEK_Fight& state, const Human& h, bool own, int32_t x, int32_t y) {
+  if (!TextRenderer || !FramePic) return;
+  TextRenderer->DrawTextToPic(x - 30, y - h.JumpHeight - 60, 0, BlinkColour(state), 0, 468, 15,
+                              JumpLabel(own), *FramePic, 1);
 }
 
 // The fighter's own record behind its merged copy, which the next list rebuild copies again.
@@ -102,6 +111,7 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
     const uint8_t effect = kind == 15 ? 0 : StatusColourEffect(state, 0, index);
     DrawSprite(h, model, AdjustAnimKind(state, pose.kind, index), direction, pose.frame, effect, x,
                y);
+    if (kind != 15 && Jumping(h)) DrawJumpLabel(state, h, h.ManId == OwnRoleId(), x, y);
     return;
   }
   const FighterPose pose = PlayerPose(h.CurrentAction, h.ShowStage, h.AnimFrame, frame);
@@ -119,6 +129,7 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
   }
   DrawFigure(h, h.Look, look, anim, direction, pose.frame, StatusColourEffect(state, 0, index), x,
              y, {h.JumpHeight});
+  if (Jumping(h)) DrawJumpLabel(state, h, h.ManId == OwnRoleId(), x, y);
 }
 
 }  // namespace
@@ -162,4 +173,5 @@ void TLUMEK::DrawMercenary(int32_t owner, int32_t index, uint8_t direction, uint
   }
   DrawFigure(h, master.Look, man->WornEffectItems(), anim, direction, pose.frame, effect, x, y,
              {master.JumpHeight, 1});
+  if (Jumping(h)) DrawJumpLabel(state, h, ownMercenary, x, y);
 }

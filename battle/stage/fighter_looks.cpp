@@ -5,7 +5,9 @@
 
 #include "battle/engine/battle_state.h"
 #include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -123,4 +125,9 @@ uint8_t StatusColourEffect(const TLUMEK_Fight& state, uint8_t mode, int32_t inde
 bool FighterShownWhole(const TLUMEK_Fight& state, const Human& h) {
   if (h.NpcKind == OwnRoleId()) return true;
   return (h.Cloak == 0 && h.CloakToo == 0) || state.Players[0].SeesCloaked == 1;
+}
+
+std::string JumpLabel(bool own) {
+  if (!own || !wb_Role1 || !KFManager) return "轻功跳跃";
+  return KFManager->GetKFName(wb_Role1->martialSlots[Twb_Role::kLightBodySlot]);
 }

@@ -1,6 +1,6 @@
 // A fighter's pose and colour: the dodge overrides everything, statuses decide by a fixed
 // order, the war mode's marks and the weakened 60399 override the statuses, and cloaked players
-// are seen only by whom the rules allow.
+// are seen only by whom the rules allow; a jumping player's label.
 #include "battle/stage/fighter_looks.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +131,12 @@ TEST_F(FighterLooksTest, CloakedPlayersAreSeenOnlyByTheRules) {
   own.NpcKind = 10001;
   own.Cloak = 1;
   EXPECT_TRUE(FighterShownWhole(*state, own)) << "the own man always";
+}
+
+TEST_F(FighterLooksTest, OthersJumpUnderTheJumpLabel) {
+  wb_Role1.Create().SetRoleId(10001);
+  EXPECT_EQ(JumpLabel(false), "轻功跳跃");
+  EXPECT_EQ(JumpLabel(true), "轻功跳跃") << "without skill data the own fighter's too";
 }
 
 }  // namespace
