@@ -11,6 +11,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/man_overlays.h"
 #include "world/role/own_role_id.h"
 
 namespace {
@@ -132,6 +133,16 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
   if (Jumping(h)) DrawJumpLabel(state, h, h.ManId == OwnRoleId(), x, y);
 }
 
+// A visible player's man runs his timed effects and shows them over the fighter.
+void RunManEffects(const TLUMEK_Fight& state, int32_t index, int32_t x, int32_t y) {
+  if (!state.FighterVisible(index) || !ManManager) return;
+  const Human& h = state.Fighters[size_t(index)];
+  Twb_Man* man = ManManager->GetManById(h.ManId);
+  if (!man) return;
+  AdvanceTimedEffects(*man);
+  DrawManEffects(*man, x, Jumping(h) ? y - h.JumpHeight : y);
+}
+
 }  // namespace
 
 void TLUMEK::DrawFighter(uint8_t fighterClass, int32_t index, uint8_t direction, uint8_t frame,
@@ -140,7 +151,9 @@ void TLUMEK::DrawFighter(uint8_t fighterClass, int32_t index, uint8_t direction,
   TLUMEK_Fight& state = *BattleState;
   if (state.Fighters[size_t(index)].Hidden) return;
   if (fighterClass == 0) {
-    if (index < TLUMEK_Fight::kSlots) DrawPlayerFighter(state, index, direction, frame, x, y);
+    if (index >= TLUMEK_Fight::kSlots) return;
+    DrawPlayerFighter(state, index, direction, frame, x, y);
+    RunManEffects(state, index, x, y);
   } else if (fighterClass == 1) {
     DrawNpcFighter(state, index, direction, frame, x, y);
   } else {

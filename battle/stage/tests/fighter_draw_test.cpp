@@ -1,5 +1,6 @@
 // What drawing a fighter changes in the battle: the weapon in the man's hand is noted once, the
-// guardian 40022 stands ready, hidden fighters and players without a man are left alone.
+// guardian 40022 stands ready, hidden fighters and players without a man are left alone, and
+// only a visible player's man runs his timed effects.
 #include <gtest/gtest.h>
 
 #include "base/globals.h"
@@ -67,6 +68,31 @@ TEST_F(FighterDrawTest, TheGuardian40022StandsReadyInItsOwnRecord) {
   screen->DrawFighter(1, 1, 0, 0, 400, 300);
   EXPECT_EQ(state->Npcs[0].CurrentAction, 1);
   EXPECT_EQ(state->Fighters[1].CurrentAction, 1);
+}
+
+TEST_F(FighterDrawTest, OnlyVisiblePlayersRunTheirMansTimedEffects) {
+  ManManager->effectSheets[2].frames = 5;
+  ManManager->effectSheets[2].frameMs = -1;  // a frame every step
+  const int32_t otherId = 10002;
+  Twb_Man* other = ManManager->GetMan(ManManager->AddMan(otherId));
+  other->timedEffects[2].active = 1;
+  Human& h = state->Players[1];
+  h.InUse = 1;
+  h.ManId = h.NpcKind = otherId;
+  h.Look = 3;
+  state->PlayerCount = 2;
+  struct Case {
+    uint8_t dead, cloak;
+    int16_t frame;
+  };
+  for (const Case c : {Case{0, 0, 1}, Case{1, 0, 0}, Case{0, 1, 0}, Case{0, 2, 1}}) {
+    other->timedEffects[2].frame = 0;
+    h.Dead = c.dead;
+    h.Cloak = c.cloak;
+    state->RebuildFighterList();
+    screen->DrawFighter(0, 1, 0, 0, 400, 300);
+    EXPECT_EQ(other->timedEffects[2].frame, c.frame) << int(c.dead) << " " << int(c.cloak);
+  }
 }
 
 }  // namespace
