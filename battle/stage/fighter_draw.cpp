@@ -19,6 +19,8 @@ namespace {
 constexpr uint16_t kNoLookPart = 65534;  // a look record part that draws nothing
 constexpr int32_t kJumpShadowDrop = 10;
 constexpr uint8_t kTintedMercenary = 7;
+constexpr uint8_t kFlashEffect = 10;
+constexpr uint16_t kCloakLabelColour = 31;  // blue
 
 bool Jumping(const Human& h) {
   return h.JumpKind != 0;
@@ -81,7 +83,17 @@ void DrawNpcFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, uint8
   const FighterPose pose = PlainPose(h.CurrentAction, frame);
   const uint8_t kind = AdjustAnimKind(state, pose.kind, index);
   const bool flashes = h.NpcKind == 56471 || h.NpcKind == 56472;
-  const uint8_t effect = flashes ? 10 : StatusColourEffect(state, 0, index);
+  uint8_t effect = flashes ? kFlashEffect : StatusColourEffect(state, 0, index);
+  if (!flashes && !Jumping(h) && state.BattleKind == 19) {
+    const WarSight sight = NpcWarSight(state, h);
+    if (sight == WarSight::Unseen) return;
+    if (sight == WarSight::Cloaked) {
+      effect = kFlashEffect;
+      if (TextRenderer && FramePic)
+        TextRenderer->DrawTextToPic(x - 20, y - 35, 0, kCloakLabelColour, 0, 468, 16, "隐身中",
+                                    *FramePic, 1);
+    }
+  }
   DrawSprite(h, h.Look, kind, direction, pose.frame, effect, x, y);
 }
 

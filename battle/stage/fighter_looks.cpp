@@ -131,3 +131,12 @@ std::string JumpLabel(bool own) {
   if (!own || !wb_Role1 || !KFManager) return "轻功跳跃";
   return KFManager->GetKFName(wb_Role1->martialSlots[Twb_Role::kLightBodySlot]);
 }
+
+WarSight NpcWarSight(const TLUMEK_Fight& state, const Human& h) {
+  if (h.WarCloak == 1) {
+    return state.Players[0].WarSeesCloaked == 1 ? WarSight::Cloaked : WarSight::Unseen;
+  }
+  if (h.WarCloak != 0) return WarSight::Unseen;
+  // The war mode's hidden markers are never shown.
+  return h.NpcKind >= 63029 && h.NpcKind <= 63032 ? WarSight::Unseen : WarSight::Plain;
+}

@@ -35,3 +35,8 @@ bool FighterShownWhole(const TLUMEK_Fight& state, const Human& h);
 // The label over a jumping player: the own fighter (and his mercenary) names the own light-body
 // art, others the jump.
 std::string JumpLabel(bool own);
+
+// How the war mode (battle kind 19) shows an NPC that is not jumping: not at all, plainly, or
+// cloaked (flashing, labelled) to an own fighter that sees cloaked fighters.
+enum class WarSight : uint8_t { Unseen, Plain, Cloaked };
+WarSight NpcWarSight(const TLUMEK_Fight& state, const Human& h);

@@ -133,6 +133,26 @@ TEST_F(FighterLooksTest, CloakedPlayersAreSeenOnlyByTheRules) {
   EXPECT_TRUE(FighterShownWhole(*state, own)) << "the own man always";
 }
 
+TEST_F(FighterLooksTest, TheWarModeShowsCloakedNpcsOnlyToWhomSeesThem) {
+  struct Case {
+    int32_t kind;
+    uint8_t cloak, ownSees;
+    WarSight sight;
+  };
+  const Case cases[] = {
+      {40100, 0, 0, WarSight::Plain},  {63030, 0, 1, WarSight::Unseen},
+      {40100, 1, 0, WarSight::Unseen}, {40100, 1, 1, WarSight::Cloaked},
+      {40100, 2, 1, WarSight::Unseen},
+  };
+  for (const Case& c : cases) {
+    Human npc;
+    npc.NpcKind = c.kind;
+    npc.WarCloak = c.cloak;
+    state->Players[0].WarSeesCloaked = c.ownSees;
+    EXPECT_EQ(NpcWarSight(*state, npc), c.sight) << c.kind << " " << int(c.cloak);
+  }
+}
+
 TEST_F(FighterLooksTest, OthersJumpUnderTheJumpLabel) {
   wb_Role1.Create().SetRoleId(10001);
   EXPECT_EQ(JumpLabel(false), "轻功跳跃");
