@@ -1,7 +1,5 @@
-// Waiting for the battle field's ground, falling objects and element layers.
+// Waiting for the headquarters' falling objects.
 #include "base/port.h"
 #include "battle/stage/battle_screen.h"
 
-void TLUMEK::DrawFieldGround() { NotBuilt("DrawFieldGround"); }
 void TLUMEK::DrawFallingObjects() { NotBuilt("DrawFallingObjects"); }
-void TLUMEK::DrawFieldElements() { NotBuilt("DrawFieldElements"); }
