@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -165,8 +164,6 @@ class TLUMEK {
   // cursor cell and the overlay; then the frame's action shows.
   void DrawBattleFrame();
   void DrawFieldGround();
-  // The layer-3 scene elements near the view the ground drawing found, as (slot, depth key).
-  std::vector<std::pair<int32_t, int32_t>> FieldDepthElements;
   // One fighter of the merged list at a screen point; class 0 a player, 1 an NPC, 2 a large
   // sea monster.
   void DrawFighter(uint8_t fighterClass, int32_t index, uint8_t direction, uint8_t frame,
