@@ -26,11 +26,10 @@ bool Jumping(const Human& h) {
   return h.JumpKind != 0;
 }
 
-// A single sprite; a jumping fighter's stands on its shadow ten pixels lower.
-void DrawSprite(const Human& h, int32_t model, uint8_t pose, uint8_t direction, uint8_t frame,
+// A single sprite; a jumping one stands on its shadow ten pixels lower.
+void DrawSprite(bool jump, int32_t model, uint8_t pose, uint8_t direction, uint8_t frame,
                 uint8_t effect, int32_t x, int32_t y) {
   if (!MainRole || !FramePic || model == 0) return;
-  const bool jump = Jumping(h);
   MainRole->DrawSpritePart(x, jump ? y + kJumpShadowDrop : y, nullptr, model, pose, direction,
                            frame, *FramePic, effect, 0, 1, 1, jump ? 1 : 0, 0);
 }
@@ -94,7 +93,8 @@ void DrawNpcFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, uint8
                                     *FramePic, 1);
     }
   }
-  DrawSprite(h, h.Look, kind, direction, pose.frame, effect, x, y);
+  // The flashing kinds are drawn standing even in a jump.
+  DrawSprite(Jumping(h) && !flashes, h.Look, kind, direction, pose.frame, effect, x, y);
 }
 
 // The man a player fighter shows: the own man for the own fighter, else by id.
@@ -122,8 +122,8 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
     const FighterPose pose = PlainPose(h.CurrentAction, frame);
     const int32_t model = kind == 15 ? 42103 : h.Look;
     const uint8_t effect = kind == 15 ? 0 : StatusColourEffect(state, 0, index);
-    DrawSprite(h, model, AdjustAnimKind(state, pose.kind, index), direction, pose.frame, effect, x,
-               y);
+    DrawSprite(kind != 15 && Jumping(h), model, AdjustAnimKind(state, pose.kind, index), direction,
+               pose.frame, effect, x, y);
     if (kind != 15 && Jumping(h)) DrawJumpLabel(state, h, h.ManId == OwnRoleId(), x, y);
     return;
   }
@@ -137,7 +137,7 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
     return;
   }
   if (!Jumping(h) && kind == 5 && (h.KindRole == 1 || h.KindRole == 2)) {
-    DrawSprite(h, 42014 + h.KindRole, anim, direction, pose.frame, 0, x, y);
+    DrawSprite(false, 42014 + h.KindRole, anim, direction, pose.frame, 0, x, y);
     return;
   }
   DrawFigure(h, h.Look, look, anim, direction, pose.frame, StatusColourEffect(state, 0, index), x,
