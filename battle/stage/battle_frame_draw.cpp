@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsSeaMonster(int32_t kind) { return kind >= 50001 && kind <= 50005; }
+bool IsSeaMonster(int32_t kind) {
+  return kind >= 50001 && kind <= 50005;
+}
 
 // The own man's mercenaries and NPC kind 38520 wear their owner's look.
 bool DrawnAsMercenary(const Human& h) {

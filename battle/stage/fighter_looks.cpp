@@ -5,7 +5,9 @@
 
 #include "battle/engine/battle_state.h"
 #include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -18,10 +20,14 @@ bool IsSkillAction(uint8_t a) {
 // A skill's pose by the phase of its show; the swing runs on the animation tick.
 FighterPose SkillPose(uint8_t showStage, int32_t animTick, uint8_t frame) {
   switch (showStage) {
-    case 1: return {2, frame};
-    case 2: return {4, uint8_t(((animTick % 12) + 12) % 12)};
-    case 3: return {3, frame};
-    default: return {7, frame};
+    case 1:
+      return {2, frame};
+    case 2:
+      return {4, uint8_t(((animTick % 12) + 12) % 12)};
+    case 3:
+      return {3, frame};
+    default:
+      return {7, frame};
   }
 }
 
@@ -46,10 +52,17 @@ uint8_t StatusColour(const Human& h) {
 
 // The war mode's marks in the order they decide: mark 3, 2, 4, 1, 5, 6.
 constexpr std::array<std::pair<uint8_t, uint8_t>, 6> kWarColours{{
-    {2, 7}, {1, 2}, {3, 5}, {0, 21}, {4, 3}, {5, 7},
+    {2, 7},
+    {1, 2},
+    {3, 5},
+    {0, 21},
+    {4, 3},
+    {5, 7},
 }};
 
-bool IsSeaMonsterKind(int32_t kind) { return kind >= 50000 && kind <= 50005; }
+bool IsSeaMonsterKind(int32_t kind) {
+  return kind >= 50000 && kind <= 50005;
+}
 
 }  // namespace
 
@@ -112,4 +125,18 @@ uint8_t StatusColourEffect(const TLUMEK_Fight& state, uint8_t mode, int32_t inde
 bool FighterShownWhole(const TLUMEK_Fight& state, const Human& h) {
   if (h.NpcKind == OwnRoleId()) return true;
   return (h.Cloak == 0 && h.CloakToo == 0) || state.Players[0].SeesCloaked == 1;
+}
+
+std::string JumpLabel(bool own) {
+  if (!own || !wb_Role1 || !KFManager) return "轻功跳跃";
+  return KFManager->GetKFName(wb_Role1->martialSlots[Twb_Role::kLightBodySlot]);
+}
+
+WarSight NpcWarSight(const TLUMEK_Fight& state, const Human& h) {
+  if (h.WarCloak == 1) {
+    return state.Players[0].WarSeesCloaked == 1 ? WarSight::Cloaked : WarSight::Unseen;
+  }
+  if (h.WarCloak != 0) return WarSight::Unseen;
+  // The war mode's hidden markers are never shown.
+  return h.NpcKind >= 63029 && h.NpcKind <= 63032 ? WarSight::Unseen : WarSight::Plain;
 }

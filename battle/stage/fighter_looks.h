@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class TLUMEK_Fight;
 struct Human;
@@ -30,3 +31,12 @@ uint8_t StatusColourEffect(const TLUMEK_Fight& state, uint8_t mode, int32_t inde
 // Whether a player fighter is drawn whole: the own man always, others unless cloaked, or when
 // the own fighter sees cloaked fighters.
 bool FighterShownWhole(const TLUMEK_Fight& state, const Human& h);
+
+// The label over a jumping player: the own fighter (and his mercenary) names the own light-body
+// art, others the jump.
+std::string JumpLabel(bool own);
+
+// How the war mode (battle kind 19) shows an NPC that is not jumping: not at all, plainly, or
+// cloaked (flashing, labelled) to an own fighter that sees cloaked fighters.
+enum class WarSight : uint8_t { Unseen, Plain, Cloaked };
+WarSight NpcWarSight(const TLUMEK_Fight& state, const Human& h);

@@ -1,13 +1,14 @@
 // A fighter's pose and colour: the dodge overrides everything, statuses decide by a fixed
 // order, the war mode's marks and the weakened 60399 override the statuses, and cloaked players
-// are seen only by whom the rules allow.
+// are seen only by whom the rules allow; a jumping player's label.
+#include "battle/stage/fighter_looks.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
-#include "battle/stage/fighter_looks.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -130,6 +131,32 @@ TEST_F(FighterLooksTest, CloakedPlayersAreSeenOnlyByTheRules) {
   own.NpcKind = 10001;
   own.Cloak = 1;
   EXPECT_TRUE(FighterShownWhole(*state, own)) << "the own man always";
+}
+
+TEST_F(FighterLooksTest, TheWarModeShowsCloakedNpcsOnlyToWhomSeesThem) {
+  struct Case {
+    int32_t kind;
+    uint8_t cloak, ownSees;
+    WarSight sight;
+  };
+  const Case cases[] = {
+      {40100, 0, 0, WarSight::Plain},  {63030, 0, 1, WarSight::Unseen},
+      {40100, 1, 0, WarSight::Unseen}, {40100, 1, 1, WarSight::Cloaked},
+      {40100, 2, 1, WarSight::Unseen},
+  };
+  for (const Case& c : cases) {
+    Human npc;
+    npc.NpcKind = c.kind;
+    npc.WarCloak = c.cloak;
+    state->Players[0].WarSeesCloaked = c.ownSees;
+    EXPECT_EQ(NpcWarSight(*state, npc), c.sight) << c.kind << " " << int(c.cloak);
+  }
+}
+
+TEST_F(FighterLooksTest, OthersJumpUnderTheJumpLabel) {
+  wb_Role1.Create().SetRoleId(10001);
+  EXPECT_EQ(JumpLabel(false), "轻功跳跃");
+  EXPECT_EQ(JumpLabel(true), "轻功跳跃") << "without skill data the own fighter's too";
 }
 
 }  // namespace
