@@ -9,7 +9,8 @@ class TLUMEK_Fight;
 
 using BattleCase = void (*)(TLUMEK_Fight&, const BattleMessage&);
 
-// The case of a code 198..251; nullptr for the codes without one (199..209, 218) and any other.
+// The case of a code 198..251; nullptr for the codes without one (199..209, 217, 218: the entry's
+// flag is all they bring) and any other.
 BattleCase BattleCaseFor(uint8_t code);
 
 void Receive198(TLUMEK_Fight&, const BattleMessage&);  // the own fighter may act at once
@@ -20,7 +21,6 @@ void Receive213(TLUMEK_Fight&, const BattleMessage&);  // gauge speeds and move 
 void Receive214(TLUMEK_Fight&, const BattleMessage&);  // camp changes
 void Receive215(TLUMEK_Fight&, const BattleMessage&);  // fighter actions
 void Receive216(TLUMEK_Fight&, const BattleMessage&);  // life changes and deaths
-void Receive217(TLUMEK_Fight&, const BattleMessage&);  // read and dropped
 void Receive219(TLUMEK_Fight&, const BattleMessage&);  // players listed off the field
 void Receive220(TLUMEK_Fight&, const BattleMessage&);  // fighters placed on the field
 void Receive221(TLUMEK_Fight&, const BattleMessage&);  // player list: camps, life, statuses

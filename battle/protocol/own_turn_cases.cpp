@@ -1,4 +1,4 @@
-// Message 198 (the own fighter may act at once) and 217 (read and dropped).
+// Message 198: the own fighter may act at once.
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
@@ -17,6 +17,3 @@ void Receive198(TLUMEK_Fight& state, const BattleMessage&) {
   own.GaugeStepMs = 1;  // the gauge fills at the next steps
   if (state.BattleKind == kStandOffKind) own.CurrentAction = 0;
 }
-
-// The server's per-fighter values of 217 are for its own bookkeeping: nothing here keeps them.
-void Receive217(TLUMEK_Fight&, const BattleMessage&) {}

@@ -65,7 +65,8 @@ TEST_F(BattleReceiverTest, WithoutABattleNothingHappens) {
 // without a case change nothing else.
 TEST_F(BattleReceiverTest, EveryCodeOnlyMarksTheListStale) {
   const std::string untouched = DescribeBattleState(*fight);
-  std::vector<uint8_t> codes = {218, 253};
+  // 217's per-fighter values are the server's own bookkeeping: the client keeps none of them.
+  std::vector<uint8_t> codes = {217, 218, 253};
   for (uint8_t code = 199; code <= 209; ++code) codes.push_back(code);
   for (uint8_t code : codes) {
     fight->ListStale = 0;
@@ -78,7 +79,7 @@ TEST_F(BattleReceiverTest, EveryCodeOnlyMarksTheListStale) {
     fight->ListStale = 0;
     EXPECT_EQ(DescribeBattleState(*fight), untouched) << int(code);
   }
-  EXPECT_EQ(BattleCaseFor(217) != nullptr, true) << "217 is read and dropped by its case";
+  EXPECT_EQ(BattleCaseFor(217), nullptr) << "nothing of 217 is kept";
   EXPECT_EQ(BattleCaseFor(252), nullptr) << "the war mode's";
 }
 
