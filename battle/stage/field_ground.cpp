@@ -2,7 +2,6 @@
 // after them, both at the field's view moved to the battle area.
 #include <utility>
 
-#include "base/port.h"
 #include "battle/stage/battle_screen.h"
 #include "world/scene/scene_handle.h"
 
@@ -36,5 +35,3 @@ void TLUMEK::DrawFieldElements() {
   const auto [x, y] = FieldScenePosition(*BattleState);
   SceneHandle->DrawUpperLayers(x, y);
 }
-
-void TLUMEK::DrawFallingObjects() { NotBuilt("DrawFallingObjects"); }
