@@ -531,18 +531,6 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Battlefield cells and movement ----
   // The last row and column a walk over the grid reaches: GridSize, within the cell arrays.
   int32_t LastCell() const { return GridSize < kGridSide ? GridSize : kGridSide - 1; }
-  // The rows and columns within `radius` of a cell, clipped to 0 .. LastCell().
-  struct CellSquare {
-    int32_t top, bottom, left, right;
-    bool Holds(int32_t i, int32_t j) const {
-      return i >= top && i <= bottom && j >= left && j <= right;
-    }
-  };
-  CellSquare ClippedSquare(int32_t row, int32_t column, int32_t radius) const {
-    const int32_t last = LastCell();
-    return {std::max(0, row - radius), std::min(last, row + radius), std::max(0, column - radius),
-            std::min(last, column + radius)};
-  }
   // Terrain kind 1 slows (cost 2), 2..7 and 9 block; nothing on start cells or for kind 0.
   void PlaceTerrain(uint8_t kind, uint8_t variant, int32_t row, int32_t column);
   // The generated field's terrain along its middle band, the same on every client.
@@ -801,8 +789,21 @@ class TLUMEK_Fight : public BattleFighters {
   // Any release ends a drag (saving the layout) and asks a result check in most kinds.
   void PointerReleased();
 
-  // ---- Battle field ground: the layer-3 scene elements near the view, as (slot, depth key) ----
+  // ---- Battle stage drawing: the ground's element list and the square around an object ----
+  // The layer-3 scene elements near the view the ground drawing found, as (slot, depth key).
   std::vector<std::pair<int32_t, int32_t>> FieldElements;
+  // The rows and columns within `radius` of a cell, clipped to 0 .. LastCell().
+  struct CellSquare {
+    int32_t top, bottom, left, right;
+    bool Holds(int32_t i, int32_t j) const {
+      return i >= top && i <= bottom && j >= left && j <= right;
+    }
+  };
+  CellSquare ClippedSquare(int32_t row, int32_t column, int32_t radius) const {
+    const int32_t last = LastCell();
+    return {std::max(0, row - radius), std::min(last, row + radius), std::max(0, column - radius),
+            std::min(last, column + radius)};
+  }
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
