@@ -204,6 +204,10 @@ class TLUMEK {
   void MouseDown(int32_t x, int32_t y, uint8_t button);
   void MouseUp();
   void MouseMove(int32_t x, int32_t y);
+  // ---- Headquarters objects on the field ----
+  // The picture of battle object `object` (0..1500) on the cell of the 7 x 7 square around its
+  // anchor that holds it: the anchor itself, when it exists and is passable (move cost below 99).
+  void DrawObjectCells(int32_t object);
 
   // ---- Pictures that arriving NPCs bring ----
   // The snake king's pictures, loaded and shown when it arrives.
