@@ -12,6 +12,7 @@
 #include "world/skills/kf_manager.h"
 #include "world/skills/skill_records.h"
 #include "world/skills/show_state.h"
+#include "world/skills/skill_ids.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ constexpr int32_t kSwingShow = 801001, kBurstShow = 801401;
 constexpr int32_t kNpcKeyBase = 1000, kObjectKeyBase = 2000;
 constexpr uint8_t kEnded = 216, kHit = 242, kSeaHit = 246, kShot = 241;
 
-// The kind byte of the skill's attribute record; a skill without one has kind 0.
+// The kind byte of the skill's attribute record; a skill without one has kind 0. A self-created
+// art has none: the manager's index for it is its category code, which is no row.
 uint8_t AttributeKind(int32_t skill) {
+  if (FamilyOf(skill) != SkillFamily::kArt) return 0;
   const int32_t row = SkillData().IndexOfKF(skill);
   if (row < 0 || !KFAtr || size_t(row) >= KFAtr->size()) return 0;
   return (*KFAtr)[size_t(row)].fightKind;
@@ -173,17 +176,18 @@ void TLUMEK::AnimateActions() {
       y = c.PixelY - 50;
       return true;
     };
+    // False when the actor is skipped.
     const auto swing = [&](int32_t side, int32_t i, Human& f) {
       int32_t toX = 0, toY = 0;
-      if (!cellPoint(f.TargetCellY, f.TargetCellX, toX, toY)) return;
+      if (!cellPoint(f.TargetCellY, f.TargetCellX, toX, toY)) return false;
       const uint8_t phase = f.ActionPhase;
       PlayActionShow(side, i, f.PosX + s.ViewX + 120, f.PosY + s.ViewY + 50, toX, toY);
       if (f.ActionPhase != phase) f.AnimTick = 0;
+      return true;
     };
     for (int32_t i = 0; i < std::min<int32_t>(s.PlayerCount, BattleFighters::kSlots); ++i) {
       Human& p = s.Players[size_t(i)];
-      if (p.InUse == 0) continue;
-      if (p.ActionPhase == 2) swing(1, i, p);
+      if (p.InUse == 0 || (p.ActionPhase == 2 && !swing(1, i, p))) continue;
       if (p.EffectShowId != 0) PlayEffectShow(i);
     }
     for (int32_t i = 0; i < std::min<int32_t>(s.NpcCount, BattleFighters::kSlots); ++i) {

@@ -10,7 +10,9 @@
 #include "battle/engine/tests/sender_fixture.h"
 #include "platform/clock.h"
 #include "ui/kit_clock.h"
+#include "world/skills/kf_handle.h"
 #include "world/skills/kf_manager.h"
+#include "world/skills/self_made_art.h"
 #include "world/skills/show_state.h"
 #include "world/skills/skill_records.h"
 
@@ -50,6 +52,17 @@ class ActionShowsTest : public SenderTest {
     for (int32_t k = 0; k < KFManager->FillPosition; ++k) ids.push_back(KFManager->Keys[size_t(k)].id);
     return ids;
   }
+  // The show of that skill and key, started and made endless until the test ends it.
+  NQV_KFHandle& Running(int32_t show, int32_t key) {
+    int32_t kind = 0;
+    const int32_t slot = KFManager->StartKFShow(show, kind, key, key);
+    NQV_KFHandle& handle = *KFManager->Handles[size_t(slot)];
+    handle.script.pages.resize(80);
+    handle.script.lastPage = 200;  // never reached: the page stops at 79
+    handle.script.kind = 7;        // a motion of no known kind goes on until stopped
+    return handle;
+  }
+  static void End(NQV_KFHandle& handle) { handle.script.pages.clear(); }
   std::vector<int> Codes() {
     std::vector<int> codes;
     for (const std::string& m : Sent()) codes.push_back(uint8_t(m[0]));
@@ -77,6 +90,38 @@ TEST_F(ActionShowsTest, TheSwingPlaysTheKindsCommonShowOrItsOwn) {
     EXPECT_EQ(fight->LastShownSkill, kSkill);
     Sent();
   }
+}
+
+TEST_F(ActionShowsTest, ASelfCreatedArtPlaysItsOwnShowWhateverTheRowAtItsCategory) {
+  Kind(15);  // row 0
+  SelfMadeArtRec art;
+  art.id = 23456;
+  art.category = 0;
+  KFManager->UpdateSelfMadeArt(art);
+  constexpr int32_t kMove = 2345601;
+  ASSERT_EQ(KFManager->IndexOfKF(kMove), 0) << "the manager's index of the art is its category";
+  Human& own = Swinging(fight->Players[0]);
+  own.AttackSkill = kMove;
+  stage->AnimateActions();
+  EXPECT_EQ(ShowsAsked(), std::vector<int32_t>{kMove});
+}
+
+TEST_F(ActionShowsTest, ASwingHoldsItsPhaseAndReportUntilItsShowEnds) {
+  Human& own = Swinging(fight->Players[0]);
+  NQV_KFHandle& show = Running(kSkill, 0);
+  for (int frame = 0; frame < 3; ++frame) {
+    stage->AnimateActions();
+    EXPECT_EQ(own.ActionPhase, 2);
+    EXPECT_EQ(own.AnimTick, 5) << "the animation goes on within the phase";
+  }
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_NE(fight->LastShownSkill, kSkill);
+  End(show);
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 3);
+  EXPECT_EQ(own.AnimTick, 0);
+  EXPECT_EQ(fight->LastShownSkill, kSkill);
+  EXPECT_EQ(Codes(), std::vector<int>{216});
 }
 
 TEST_F(ActionShowsTest, TheOwnSwingsEndIsReportedByBattleKind) {
@@ -199,10 +244,13 @@ TEST_F(ActionShowsTest, AnActorWithACellOffTheRecordsIsSkippedAndTheOthersGoOn) 
   fight->PlayerCount = 2;
   Human& bad = Swinging(fight->Players[0]);
   bad.TargetCellY = 255;
+  bad.EffectShowId = 550001;
   Human& good = Swinging(fight->Players[1]);
   good.InUse = 1;
   stage->AnimateActions();
   EXPECT_EQ(bad.ActionPhase, 2);
+  EXPECT_EQ(bad.EffectShowId, 550001) << "the skipped player's server show waits too";
+  EXPECT_EQ(ShowsAsked(), std::vector<int32_t>{kSkill});
   EXPECT_EQ(good.ActionPhase, 3);
 }
 
