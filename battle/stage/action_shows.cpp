@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/port.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_text.h"
+#include "battle/stage/status_display.h"
 #include "world/role/rules/match_battle.h"
 #include "world/role/rules/move_timing.h"
 #include "world/skills/kf_manager.h"
-#include "world/skills/skill_records.h"
 #include "world/skills/show_state.h"
 #include "world/skills/skill_ids.h"
+#include "world/skills/skill_records.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ void PaceFor(const Human& f) {
   SkillData().CurrentFighterId = f.ManId;
 }
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool InRange(int32_t v, int32_t low, int32_t high) {
+  return v >= low && v <= high;
+}
 
 // Summoned NPC kinds whose swing is not reported as a swing of its own.
 bool Unreported(int32_t kind) {
@@ -128,8 +131,7 @@ void PlayNpcShow(TLUMEK_Fight& s, int32_t i, int32_t fromX, int32_t fromY, int32
   if (n.ManId != 0) SkillData().SetSpeedFromFighter(n.ManId);
   if (!ShowEnded(fromX, fromY, toX, toY, slot)) return;
   ++n.ActionPhase;
-  const bool ownMercenary =
-      n.NpcKind == Human::kMercenaryKind && n.LinkId == s.Players[0].ManId;
+  const bool ownMercenary = n.NpcKind == Human::kMercenaryKind && n.LinkId == s.Players[0].ManId;
   if (s.NpcThinker == 0 && !ownMercenary) return;
   if (!Unreported(n.NpcKind)) SendBattleCommand(kEnded, 1, i);
   if (s.BattleKind == 5) {
@@ -216,8 +218,10 @@ void TLUMEK::PlayEffectShow(int32_t i) {
   const CellRecord& c = s.CellRecordAt(p.CellY, p.CellX);
   const int32_t x = c.PixelX + 45, y = c.PixelY - 50;
   const int32_t slot = StartShow(p.EffectShowId, i);
-  // The label waits for the battle's text drawing.
-  if (!p.EffectShowName.empty()) NotBuilt("DrawBattleText");
+  // The skill's name blinks centred over the fighter while its show plays, on its last frame too.
+  const Human& shown = s.Fighters[size_t(i)];
+  DrawBattleText(shown.PosX + s.ViewX + 130 - 4 * int32_t(p.EffectShowName.size()),
+                 shown.PosY + s.ViewY + 10, p.EffectShowName, BlinkColour(s), 1, 15);
   if (!ShowEnded(x, y, x, y, slot)) return;
   p.EffectShowId = 0;
   p.EffectShowName.clear();

@@ -3,12 +3,19 @@
 // and the looping counters' paces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/engine/tests/sender_fixture.h"
+#include "battle/stage/battle_text.h"
+#include "gfx/glyph_cache_setup.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_tpu_chin.h"
 #include "platform/clock.h"
+#include "tests/support/fake_font.h"
+#include "tests/support/temp_dir.h"
 #include "ui/kit_clock.h"
 #include "world/skills/kf_handle.h"
 #include "world/skills/kf_manager.h"
@@ -49,7 +56,8 @@ class ActionShowsTest : public SenderTest {
   }
   std::vector<int32_t> ShowsAsked() const {
     std::vector<int32_t> ids;
-    for (int32_t k = 0; k < KFManager->FillPosition; ++k) ids.push_back(KFManager->Keys[size_t(k)].id);
+    for (int32_t k = 0; k < KFManager->FillPosition; ++k)
+      ids.push_back(KFManager->Keys[size_t(k)].id);
     return ids;
   }
   // The show of that skill and key, started and made endless until the test ends it.
@@ -130,9 +138,9 @@ TEST_F(ActionShowsTest, TheOwnSwingsEndIsReportedByBattleKind) {
     int32_t map;
     std::vector<int> codes;
     uint8_t hitSent;
-  } cases[] = {{5, 0, {216, 242}, 0},    {15, 0, {242}, 1}, {11, 0, {242}, 1},
-               {12, 9602, {242}, 0},     {12, 0, {216}, 0}, {13, 0, {216}, 0},
-               {8, 0, {216, 246}, 0},    {1, 0, {216}, 0}};
+  } cases[] = {{5, 0, {216, 242}, 0}, {15, 0, {242}, 1}, {11, 0, {242}, 1},
+               {12, 9602, {242}, 0},  {12, 0, {216}, 0}, {13, 0, {216}, 0},
+               {8, 0, {216, 246}, 0}, {1, 0, {216}, 0}};
   for (const Case& c : cases) {
     fight->BattleKind = c.kind;
     fight->MapId = c.map;
@@ -152,9 +160,12 @@ TEST_F(ActionShowsTest, AnNpcsSwingIsReportedByItsThinkerAndKind) {
     bool ownMercenary;
     uint8_t kind;
     std::vector<int> codes;
-  } cases[] = {{44008, 1, false, 5, {216, 242}}, {44005, 1, false, 5, {}},
-               {41395, 1, false, 8, {246}},      {1234, 1, false, 8, {216, 246}},
-               {1234, 0, false, 1, {}},          {Human::kMercenaryKind, 0, true, 1, {216}},
+  } cases[] = {{44008, 1, false, 5, {216, 242}},
+               {44005, 1, false, 5, {}},
+               {41395, 1, false, 8, {246}},
+               {1234, 1, false, 8, {216, 246}},
+               {1234, 0, false, 1, {}},
+               {Human::kMercenaryKind, 0, true, 1, {216}},
                {Human::kMercenaryKind, 0, false, 1, {}}};
   for (const Case& c : cases) {
     fight->BattleKind = c.kind;
@@ -240,6 +251,81 @@ TEST_F(ActionShowsTest, TheServersShowOnAPlayerIsClearedAtItsEnd) {
   EXPECT_EQ(p.JointArgA, 0);
 }
 
+// The skill's name in the frame picture, as the battle's first text mode draws it.
+class ShowLabelTest : public ActionShowsTest {
+ protected:
+  static constexpr uint16_t kGround = 0x0841;
+  struct Lit {
+    int32_t x, y;
+    uint16_t colour;
+    bool operator==(const Lit&) const = default;
+  };
+  void SetUp() override {
+    ActionShowsTest::SetUp();
+    CreateGlyphCacheSurfaces(0);
+    TextRenderer.Create();
+    FramePic.Create().SetSize(800, 600);
+  }
+  static std::vector<Lit> Drawn() {
+    std::vector<Lit> lit;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x)
+        if (const uint16_t c = FramePic->Pixels[y * 800 + x]; c != kGround)
+          lit.push_back({x, y, c});
+    return lit;
+  }
+  static void Clear() { std::fill_n(FramePic->Pixels, 800 * 600, kGround); }
+  static std::vector<Lit> TextAt(int32_t x, int32_t y, const std::string& text, uint16_t colour) {
+    Clear();
+    DrawBattleText(x, y, text, colour, 1, 15);
+    return Drawn();
+  }
+  // One frame on a clear picture: what it left there.
+  std::vector<Lit> Frame() {
+    Clear();
+    stage->AnimateActions();
+    return Drawn();
+  }
+
+  TempDir dir_;
+  FakeFontRoot fonts_{dir_};
+};
+
+TEST_F(ShowLabelTest, TheServersShowIsLabelledOverThePlayerInTheBlinkColourUntilItEnds) {
+  const std::string name = "金刚掌";
+  fight->PlayerCount = 2;
+  fight->ViewX = 10;
+  fight->ViewY = 20;
+  Human& p = fight->Players[1];
+  p.InUse = 1;
+  p.PosX = 200;
+  p.PosY = 150;
+  p.EffectShowId = 550001;
+  p.EffectShowName = name;
+  fight->RebuildFighterList();
+  // Centred on the fighter: 4 pixels to the left per byte of the name.
+  constexpr int32_t kX = 200 + 10 + 130 - 4 * 6, kY = 150 + 20 + 10;
+  NQV_KFHandle& show = Running(550001, 1);
+  const struct {
+    uint8_t kind;
+    int32_t blink;
+    uint16_t colour;
+  } frames[] = {{1, 0, 0xF800}, {5, 1, 0xFFFF}, {11, 2, 0xFFE0}, {14, 3, 0xFFFF}, {19, 0, 0xF800}};
+  for (const auto& f : frames) {
+    fight->BattleKind = f.kind;
+    fight->AnimFrameCount = f.blink;
+    const std::vector<Lit> drawn = Frame();
+    EXPECT_FALSE(drawn.empty()) << int(f.kind);
+    EXPECT_EQ(drawn, TextAt(kX, kY, name, f.colour)) << "battle kind " << int(f.kind);
+    EXPECT_EQ(p.EffectShowId, 550001);
+  }
+  End(show);
+  fight->AnimFrameCount = 0;
+  EXPECT_EQ(Frame(), TextAt(kX, kY, name, 0xF800)) << "the show's last frame is labelled too";
+  EXPECT_EQ(p.EffectShowId, 0);
+  EXPECT_TRUE(Frame().empty()) << "the label is gone with the show";
+}
+
 TEST_F(ActionShowsTest, AnActorWithACellOffTheRecordsIsSkippedAndTheOthersGoOn) {
   fight->PlayerCount = 2;
   Human& bad = Swinging(fight->Players[0]);
@@ -283,7 +369,8 @@ TEST_F(ActionShowsTest, TheCountersRunAtTheirPaces) {
 
 TEST_F(ActionShowsTest, TheSectArraysPicturesPlayOnceAndTheBannerEnds) {
   for (size_t i = 0; i < kFightPictureNames.size(); ++i)
-    stage->FightPictures[i] = std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
+    stage->FightPictures[i] =
+        std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
   Human& own = fight->Players[0];
   own.SectMarkReady = 1;
   own.SectMarkBanner = 2;
