@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,6 +366,67 @@ TEST_F(ActionShowsTest, TheCountersRunAtTheirPaces) {
   stage->AnimateActions();
   EXPECT_EQ(stage->WarPulseA, 0) << "a single pulse stops";
   EXPECT_EQ(stage->WarPulseC, 1) << "the repeating pulse starts over";
+}
+
+// Steps of 201 ms: each one advances the 80 ms and the 200 ms counters once.
+TEST_F(ActionShowsTest, EachBattlesCountersWrapAtTheirEnds) {
+  // WarFrame6, HeroEffectFrames[0] and [2], WarFrame24, SpecialStep, SpecialFrame2,
+  // SpecialFrame, CrownFrame, TokenFrame.
+  using Counters = std::array<int32_t, 9>;
+  const struct {
+    const char* what;
+    uint8_t kind;
+    int32_t map;
+    uint8_t hidden;
+    int32_t specialFrame;  // at the start
+    int32_t steps;
+    Counters after;
+  } cases[] = {
+      {"war counters", 19, 0, 0, 0, 45, {3, 3, 3, 21, 0, 0, 0, 0, 0}},
+      {"no war counters outside kind 19", 1, 0, 0, 0, 45, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a hidden special look steps 0..3, its frame at both paces",
+       1,
+       0,
+       1,
+       0,
+       5,
+       {0, 0, 0, 0, 1, 10, 0, 0, 0}},
+      {"kind 21's special frame runs once started", 21, 0, 0, 1, 10, {0, 0, 0, 0, 0, 0, 11, 0, 0}},
+      {"and ends at 40", 21, 0, 0, 1, 45, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"unstarted it stays", 21, 0, 0, 0, 10, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"the crown arena", 14, 1713300, 0, 0, 8, {0, 0, 0, 0, 0, 0, 0, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    BattleScreen.Create();
+    stage = &*BattleScreen;
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    fight->SpecialHidden = c.hidden;
+    stage->SpecialFrame = c.specialFrame;
+    for (int32_t step = 1; step <= c.steps; ++step) {
+      MainLoopClock = uint32_t(step * 201);
+      stage->AnimateActions();
+    }
+    const Counters got{stage->WarFrame6,    stage->HeroEffectFrames[0], stage->HeroEffectFrames[2],
+                       stage->WarFrame24,   stage->SpecialStep,         stage->SpecialFrame2,
+                       stage->SpecialFrame, stage->CrownFrame,          stage->TokenFrame};
+    EXPECT_EQ(got, c.after) << c.what;
+  }
+}
+
+TEST_F(ActionShowsTest, TheWarHoldEndsMoreThan20SecondsAfterItBegan) {
+  fight->BattleKind = 19;
+  stage->WarHold = 1;
+  stage->WarHoldTime = 1000;
+  stage->WarPulseC = 7;
+  MainLoopClock = 21000;
+  stage->AnimateActions();
+  EXPECT_EQ(stage->WarHold, 1) << "20,000 ms are not more than 20,000";
+  EXPECT_EQ(stage->WarPulseC, 8);
+  MainLoopClock = 21100;
+  stage->AnimateActions();
+  EXPECT_EQ(stage->WarHold, 0);
+  EXPECT_EQ(stage->WarPulseC, 0);
 }
 
 TEST_F(ActionShowsTest, TheSectArraysPicturesPlayOnceAndTheBannerEnds) {
