@@ -201,6 +201,23 @@ TEST_F(ActionShowsTest, AShowThatCannotStartKeepsTheSwingWaitingTillTheNextTurnI
   EXPECT_EQ(Codes(), std::vector<int>{216});
 }
 
+// The cut show starts over at its first page next time, as a show that ended.
+TEST_F(ActionShowsTest, TheNextTurnGrantedInAMatchBattleCutsARunningShowAndRewindsIt) {
+  InMatchBattle();
+  Human& own = Swinging(fight->Players[0]);
+  NQV_KFHandle& show = Running(kSkill, 0);
+  show.page = 5;
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 2) << "no turn granted yet";
+  EXPECT_GE(show.page, 5);
+  own.TurnGranted = 1;
+  stage->AnimateActions();
+  EXPECT_EQ(own.ActionPhase, 3);
+  EXPECT_EQ(Codes(), std::vector<int>{216});
+  EXPECT_EQ(show.page, 0);
+  EXPECT_TRUE(show.needsPath);
+}
+
 TEST_F(ActionShowsTest, AThrownItemEndsTheOwnSwingSilently) {
   fight->ThrowPending = 1;
   Human& own = Swinging(fight->Players[0]);
