@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/port.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_text.h"
+#include "battle/stage/status_display.h"
 #include "world/role/rules/match_battle.h"
 #include "world/role/rules/move_timing.h"
 #include "world/skills/kf_manager.h"
-#include "world/skills/skill_records.h"
 #include "world/skills/show_state.h"
+#include "world/skills/skill_ids.h"
+#include "world/skills/skill_records.h"
 
 namespace {
 
@@ -19,8 +21,10 @@ constexpr int32_t kSwingShow = 801001, kBurstShow = 801401;
 constexpr int32_t kNpcKeyBase = 1000, kObjectKeyBase = 2000;
 constexpr uint8_t kEnded = 216, kHit = 242, kSeaHit = 246, kShot = 241;
 
-// The kind byte of the skill's attribute record; a skill without one has kind 0.
+// The kind byte of the skill's attribute record; a skill without one has kind 0. A self-created
+// art has none: the manager's index for it is its category code, which is no row.
 uint8_t AttributeKind(int32_t skill) {
+  if (FamilyOf(skill) != SkillFamily::kArt) return 0;
   const int32_t row = SkillData().IndexOfKF(skill);
   if (row < 0 || !KFAtr || size_t(row) >= KFAtr->size()) return 0;
   return (*KFAtr)[size_t(row)].fightKind;
@@ -47,7 +51,9 @@ void PaceFor(const Human& f) {
   SkillData().CurrentFighterId = f.ManId;
 }
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool InRange(int32_t v, int32_t low, int32_t high) {
+  return v >= low && v <= high;
+}
 
 // Summoned NPC kinds whose swing is not reported as a swing of its own.
 bool Unreported(int32_t kind) {
@@ -125,8 +131,7 @@ void PlayNpcShow(TLUMEK_Fight& s, int32_t i, int32_t fromX, int32_t fromY, int32
   if (n.ManId != 0) SkillData().SetSpeedFromFighter(n.ManId);
   if (!ShowEnded(fromX, fromY, toX, toY, slot)) return;
   ++n.ActionPhase;
-  const bool ownMercenary =
-      n.NpcKind == Human::kMercenaryKind && n.LinkId == s.Players[0].ManId;
+  const bool ownMercenary = n.NpcKind == Human::kMercenaryKind && n.LinkId == s.Players[0].ManId;
   if (s.NpcThinker == 0 && !ownMercenary) return;
   if (!Unreported(n.NpcKind)) SendBattleCommand(kEnded, 1, i);
   if (s.BattleKind == 5) {
@@ -173,17 +178,18 @@ void TLUMEK::AnimateActions() {
       y = c.PixelY - 50;
       return true;
     };
+    // False when the actor is skipped.
     const auto swing = [&](int32_t side, int32_t i, Human& f) {
       int32_t toX = 0, toY = 0;
-      if (!cellPoint(f.TargetCellY, f.TargetCellX, toX, toY)) return;
+      if (!cellPoint(f.TargetCellY, f.TargetCellX, toX, toY)) return false;
       const uint8_t phase = f.ActionPhase;
       PlayActionShow(side, i, f.PosX + s.ViewX + 120, f.PosY + s.ViewY + 50, toX, toY);
       if (f.ActionPhase != phase) f.AnimTick = 0;
+      return true;
     };
     for (int32_t i = 0; i < std::min<int32_t>(s.PlayerCount, BattleFighters::kSlots); ++i) {
       Human& p = s.Players[size_t(i)];
-      if (p.InUse == 0) continue;
-      if (p.ActionPhase == 2) swing(1, i, p);
+      if (p.InUse == 0 || (p.ActionPhase == 2 && !swing(1, i, p))) continue;
       if (p.EffectShowId != 0) PlayEffectShow(i);
     }
     for (int32_t i = 0; i < std::min<int32_t>(s.NpcCount, BattleFighters::kSlots); ++i) {
@@ -212,8 +218,10 @@ void TLUMEK::PlayEffectShow(int32_t i) {
   const CellRecord& c = s.CellRecordAt(p.CellY, p.CellX);
   const int32_t x = c.PixelX + 45, y = c.PixelY - 50;
   const int32_t slot = StartShow(p.EffectShowId, i);
-  // The label waits for the battle's text drawing.
-  if (!p.EffectShowName.empty()) NotBuilt("DrawBattleText");
+  // The skill's name blinks centred over the fighter while its show plays, on its last frame too.
+  const Human& shown = s.Fighters[size_t(i)];
+  DrawBattleText(shown.PosX + s.ViewX + 130 - 4 * int32_t(p.EffectShowName.size()),
+                 shown.PosY + s.ViewY + 10, p.EffectShowName, BlinkColour(s), 1, 15);
   if (!ShowEnded(x, y, x, y, slot)) return;
   p.EffectShowId = 0;
   p.EffectShowName.clear();
