@@ -187,9 +187,12 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
     }
     if (const auto look = CommandButtonLook(fight, n, pointer, simplified, attackMode))
       DrawSetCell(look->picture, c.ButtonX, c.ButtonY, look->source);
-    if (TooltipDue(fight, n)) DrawTooltip(c, n);
   }
   DrawKillPanelText(fight);
+  // Last, so that no later button covers it: a top-row tooltip lies under the next row's
+  // buttons (48 pixels below its own button, which is 50 apart from the next row).
+  const uint8_t r = fight.RequestedCommand;
+  if (TooltipDue(fight, r) && fight.Commands[r].Enabled != 0) DrawTooltip(fight.Commands[r], r);
 }
 
 bool TooltipDue(const TLUMEK_Fight& fight, uint8_t command) {

@@ -138,7 +138,7 @@ TEST_F(StatusDrawingTest, EachEnabledButtonShowsItsCellAtItsPlace) {
   EXPECT_EQ(overlay_fixture::Drawn(), 0);
 }
 
-TEST_F(StatusDrawingTest, TheTooltipBoxAppearsUnderTheButtonAfter500Ms) {
+TEST_F(StatusDrawingTest, TheTooltipBoxAppearsUnderTheButtonAfter500MsAboveTheOtherButtons) {
   FakeClock clock;
   TLUMEK_Fight& f = Bar();
   TableStructure& move = f.Commands[1];
@@ -147,6 +147,10 @@ TEST_F(StatusDrawingTest, TheTooltipBoxAppearsUnderTheButtonAfter500Ms) {
   move.ButtonY = 300;
   move.Name = "移动(W)";  // 7 bytes: the box starts at 200 + 15 - 14, 48 below the button
   f.RequestedCommand = 1;
+  // The next row's button, drawn after it, does not cover it.
+  f.Commands[13].Enabled = 1;
+  f.Commands[13].ButtonX = 200;
+  f.Commands[13].ButtonY = 350;
   StatusDisplayTick(f);
   clock.Advance(500);
   StatusDisplayTick(f);
@@ -155,6 +159,7 @@ TEST_F(StatusDrawingTest, TheTooltipBoxAppearsUnderTheButtonAfter500Ms) {
   StatusDisplayTick(f);
   const int32_t box = Count(0xFFE0, 201, 348, 201 + 56, 364);
   EXPECT_GT(box, 56 * 16 / 2) << "yellow box behind the name";
+  EXPECT_GT(Count(0xFFE0, 201, 356, 201 + 56, 364), 0) << "its rows over the next button";
   EXPECT_GT(Count(0x0000, 201, 348, 201 + 56, 364), 0) << "black glyphs on it";
   EXPECT_EQ(Count(0xFFE0, 0, 340, 800, 600), box) << "nowhere else";
 }

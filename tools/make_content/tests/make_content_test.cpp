@@ -306,6 +306,10 @@ constexpr NamedPicture kStorePictures[] = {
     {"market02", 640, 414}, {"seaf75", 16, 16},       {"Beatify", 376, 251},
 };
 
+// The battle status display's item menu box, talk window and kill panel tab.
+constexpr NamedPicture kBattleStatusPictures[] = {
+    {"TalkWin2", 178, 227}, {"TalkWin1", 800, 140}, {"KBut28", 56, 20}};
+
 // Each picture loads, within one database's budget, with its size.
 void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
   Twb_CachePicDB& db = CreateCachePicDB(3, 2);
@@ -322,6 +326,7 @@ void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kWindowPictures);
   ExpectPicturesLoad(kStorePictures);
+  ExpectPicturesLoad(kBattleStatusPictures);
 }
 
 // The pixels of a loaded picture's part.
