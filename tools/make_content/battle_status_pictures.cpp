@@ -1,6 +1,7 @@
 #include "tools/make_content/battle_status_pictures.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
+#include "tools/make_content/window_pictures.h"
 
 namespace {
 
@@ -109,4 +111,19 @@ void AddBattleStatusPictures(MrgWriter& menu, FontFace& face) {
   // bottom of the screen.
   menu.Add("TalkWin2", CountedEntry(PanelPicture(178, 227)));
   menu.Add("TalkWin1", CountedEntry(PanelPicture(800, 140)));
+  // The talk window's faces: the own role's, group 3 of the preset faces of both sexes (numbers
+  // 1-5 named each, 6-16 sharing one), and the portraits "f" + n of the generated NPCs.
+  char name[16];
+  for (const bool female : {false, true}) {
+    const char* prefix = female ? "hgd30" : "hbd30";
+    for (int n = 1; n <= 5; ++n) {
+      std::snprintf(name, sizeof name, "%s%d", prefix, n);
+      menu.Add(name, CountedEntry(FacePortrait(female, n + 5)));
+    }
+    menu.Add(prefix, CountedEntry(FacePortrait(female, 11)));
+  }
+  for (int n = 1; n <= 4; ++n) {
+    std::snprintf(name, sizeof name, "f%d", n);
+    menu.Add(name, CountedEntry(FacePortrait(n == 3, n + 11)));
+  }
 }

@@ -1,5 +1,5 @@
 // The pictures of the battle status display: the command buttons in their normal and pointer
-// looks, the kill panel's tab, the item menu box and the talk window.
+// looks, the kill panel's tab, the item menu box and the talk window with its faces.
 #pragma once
 
 class FontFace;
