@@ -174,10 +174,15 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
   if (fight.Players[0].Statuses[10] != 0) return;  // confused
   const bool simplified = IsSimplifiedChinese(0);
   const uint8_t attackMode = Reach<ChatPort>().AttackMode();
+  // The kill panel belongs ahead of every enabled command's button; drawn once, ahead of the last
+  // one, it leaves the same pixels: each earlier button ends under it, the last over it.
+  uint8_t last = 0;
+  for (uint8_t n = 1; n < kCommandEntries; ++n)
+    if (fight.Commands[n].Enabled != 0) last = n;
   for (uint8_t n = 1; n < kCommandEntries; ++n) {
     TableStructure& c = fight.Commands[n];
     if (c.Enabled == 0) continue;
-    DrawKillPanelPictures(fight);
+    if (n == last) DrawKillPanelPictures(fight);
     const bool pointer = n == fight.RequestedCommand;
     if (pointer && c.HoverStarted == 0) {
       c.Timer.Reset();

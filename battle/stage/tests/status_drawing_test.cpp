@@ -70,7 +70,8 @@ class StatusDrawingTest : public PictureFolderTest {
                                   {"TalkWin1", FlatPicture(800, 140, kTalkBox)},
                                   {"KBut28", FlatPicture(30, 20, kKillButton)},
                                   {"cwugon29", FlatPicture(190, 240, kKillBoard)},
-                                  {"f12", FlatPicture(100, 50, kPortrait)}});
+                                  {"f12", FlatPicture(100, 50, kPortrait)},
+                                  {"m9_004", CodedPicture(164, 99)}});
     CachePicDB.Create(DataRoot + "pic\\menu.mrg");
     overlay_fixture::Create(dir_);
     BattleScreen.Create().LoadFightPictures();
@@ -233,6 +234,12 @@ TEST_F(StatusDrawingTest, TheKillPanelListsTheKillsWithoutGapsAndTheLootGold) {
   f.Commands[1].ButtonY = 500;
   f.Commands[28].ButtonX = 500;
   f.Commands[28].ButtonY = 50;
+  // A button on the board's place ahead of command 28 lies under the board, one after it over.
+  f.Commands[2].Enabled = f.Commands[34].Enabled = 1;
+  f.Commands[2].ButtonX = 520;
+  f.Commands[2].ButtonY = 180;
+  f.Commands[34].ButtonX = 600;
+  f.Commands[34].ButtonY = 190;
 
   StatusDisplayTick(f);
   EXPECT_EQ(At(500, 50), kKillButton) << "the panel's button, even closed";
@@ -243,11 +250,13 @@ TEST_F(StatusDrawingTest, TheKillPanelListsTheKillsWithoutGapsAndTheLootGold) {
   StatusDisplayTick(f);
   EXPECT_EQ(At(500, 50), kKillButton);
   EXPECT_EQ(At(689, 259), kKillBoard) << "the board under the button";
+  EXPECT_EQ(At(525, 200), kKillBoard) << "over the earlier button";
+  EXPECT_EQ(At(605, 195), Coded(5, 5)) << "under the later one";
   EXPECT_GT(Count(0xFC00, 550, 80, 550 + 72, 96), 0) << "玩家名称:";
   EXPECT_GT(Count(0xFC00, 640, 80, 640 + 40, 96), 0) << "人斩:";
   EXPECT_GT(Count(0x0015, 510, 110, 526, 126), 0) << "first row";
   EXPECT_GT(Count(0x0015, 510, 130, 542, 146), 0) << "second row right under it";
-  EXPECT_EQ(Count(0x0015, 500, 146, 800, 600), 0) << "no third row";
+  EXPECT_EQ(Count(0x0015, 500, 146, 800, 186), 0) << "no third row";
   EXPECT_GT(Count(0xF800, 653, 110, 661, 126), 0) << "3";
   EXPECT_GT(Count(0xF800, 653, 130, 669, 146), 0) << "12";
   EXPECT_GT(Count(0xF800, 540, 286, 540 + 8 * 12, 302), 0) << "战利金:250金";
