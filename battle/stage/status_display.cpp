@@ -60,8 +60,8 @@ constexpr std::array<std::string_view, 10> kTacticTexts{
     "   主动攻击   ", "   弱点攻击   ", "   台柱攻击   ", "   回避攻击   ", "   完全防御   ",
     "   保护雇主   ", "   退后防御   ", "   走为上策   ", "   玩家控制   ", "     取消     "};
 // Sealed acupoints grey these inner-power items (the execution refuses them).
-constexpr std::array<bool, 9> kSealedGreys{true, false, true,  true, true,
-                                           true, false, false, false};
+constexpr std::array<bool, 9> kSealedGreys{true, false, true, true, true, true, false, false,
+                                           false};
 
 bool Shown(const TLUMEK_Fight& f) {
   return f.CommandArmed != 0 && f.ContinuePending == 0 && f.RepeatPending == 0;

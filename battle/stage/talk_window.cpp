@@ -88,8 +88,8 @@ std::optional<TalkView> CurrentTalkView(const TLUMEK_Fight& fight, bool lineShow
     view = TalkView{TalkPortrait::kNpcPicture, record->Portrait(), {}, line.TextId};
   else
     view = TalkView{TalkPortrait::kNpcFigure, record->Picture(), {}, line.TextId};
-  view.name =
-      !record || record->Number() == kPlayerSpeaker ? fight.Players[0].Name : record->Name();
+  view.name = !record || record->Number() == kPlayerSpeaker ? fight.Players[0].Name
+                                                             : record->Name();
   return view;
 }
 
