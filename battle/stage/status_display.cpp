@@ -10,6 +10,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_text.h"
+#include "battle/stage/kill_panel.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/simplified_chinese.h"
@@ -73,11 +74,6 @@ int32_t PictureIndexOf(std::string_view name) {
   return set ? set->PictureIndex : -1;
 }
 
-void DrawPictureCell(std::string_view name, int32_t x, int32_t y, const Rect& source) {
-  const int32_t index = PictureIndexOf(name);
-  if (index >= 0) CachePicDB->DrawPictureRect(index, *BackSurface, x, y, source, true);
-}
-
 // The action mask of the inner-power menu: a skill the attribute table lacks has none.
 int32_t InnerPowerMask(int32_t skill) {
   if (skill >= 9999 || !KFAtr) return 0;
@@ -100,6 +96,16 @@ void DrawTooltip(const TableStructure& c, uint8_t command) {
 }
 
 }  // namespace
+
+void DrawSetCell(std::string_view set, int32_t x, int32_t y, const Rect& source) {
+  const int32_t index = PictureIndexOf(set);
+  if (index >= 0) CachePicDB->DrawPictureRect(index, *BackSurface, x, y, source, true);
+}
+
+void DrawWholeSet(std::string_view set, int32_t x, int32_t y) {
+  const int32_t index = PictureIndexOf(set);
+  if (index >= 0) CachePicDB->DrawPicture(index, *BackSurface, x, y, true);
+}
 
 std::optional<ButtonLook> CommandButtonLook(const TLUMEK_Fight& fight, uint8_t command,
                                             bool pointer, bool simplified, uint8_t attackMode) {
@@ -127,9 +133,14 @@ std::vector<MenuItem> ItemMenuEntries(const TLUMEK_Fight& fight, uint8_t command
   for (size_t i = 0; i < count; ++i) {
     MenuItem item;
     if (command == kInnerPowerCommand) {
-      // The last item always cancels, whatever the count.
-      item.text = i + 1 == count ? std::string(kCancelText)
-                                 : std::string(kInnerPowerTexts[std::min<size_t>(i, 8)]);
+      // The last item always cancels, whatever the count; items past the table keep their
+      // skill's name.
+      if (i + 1 == count)
+        item.text = kCancelText;
+      else if (i + 1 < kInnerPowerTexts.size())
+        item.text = kInnerPowerTexts[i];
+      else
+        item.text = SkillName(c.Skills[i].SkillId);
       if (i + 1 < count && (i >= 8 || (mask & (1 << i)) == 0)) {
         item.usable = false;
         item.colour = item.pointerColour = kGreyed;
@@ -163,9 +174,15 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
   if (fight.Players[0].Statuses[10] != 0) return;  // confused
   const bool simplified = IsSimplifiedChinese(0);
   const uint8_t attackMode = Reach<ChatPort>().AttackMode();
+  // The kill panel belongs ahead of every enabled command's button; drawn once, ahead of the last
+  // one, it leaves the same pixels: each earlier button ends under it, the last over it.
+  uint8_t last = 0;
+  for (uint8_t n = 1; n < kCommandEntries; ++n)
+    if (fight.Commands[n].Enabled != 0) last = n;
   for (uint8_t n = 1; n < kCommandEntries; ++n) {
     TableStructure& c = fight.Commands[n];
     if (c.Enabled == 0) continue;
+    if (n == last) DrawKillPanelPictures(fight);
     const bool pointer = n == fight.RequestedCommand;
     if (pointer && c.HoverStarted == 0) {
       c.Timer.Reset();
@@ -174,9 +191,13 @@ void DrawCommandBar(TLUMEK_Fight& fight) {
       c.HoverStarted = 0;
     }
     if (const auto look = CommandButtonLook(fight, n, pointer, simplified, attackMode))
-      DrawPictureCell(look->picture, c.ButtonX, c.ButtonY, look->source);
-    if (TooltipDue(fight, n)) DrawTooltip(c, n);
+      DrawSetCell(look->picture, c.ButtonX, c.ButtonY, look->source);
   }
+  DrawKillPanelText(fight);
+  // Last, so that no later button covers it: a top-row tooltip lies under the next row's
+  // buttons (48 pixels below its own button, which is 50 apart from the next row).
+  const uint8_t r = fight.RequestedCommand;
+  if (TooltipDue(fight, r) && fight.Commands[r].Enabled != 0) DrawTooltip(fight.Commands[r], r);
 }
 
 bool TooltipDue(const TLUMEK_Fight& fight, uint8_t command) {
@@ -195,7 +216,7 @@ void DrawItemMenu(TLUMEK_Fight& fight) {
   fight.ItemMenuShiftY = 480 - c.ButtonY < 220 ? -200 : 0;
   const int32_t mx = c.ButtonX + fight.ItemMenuShiftX;
   const int32_t my = c.ButtonY + fight.ItemMenuShiftY;
-  DrawPictureCell("TalkWin2", mx, my, Rect{0, 0, 178, 227});
+  DrawSetCell("TalkWin2", mx, my, Rect{0, 0, 178, 227});
   const std::vector<MenuItem> items = ItemMenuEntries(fight, command);
   for (size_t i = 0; i < items.size(); ++i) {
     const MenuItem& item = items[i];

@@ -41,6 +41,12 @@ void DrawItemMenu(TLUMEK_Fight& fight);
 // than 500 ms, never while buttons are dragged.
 bool TooltipDue(const TLUMEK_Fight& fight, uint8_t command);
 
+// A stage picture set drawn onto the screen surface through its index in the named picture
+// database, colour-keyed: one cell of it, or the whole picture. A set not loaded or not in the
+// database draws nothing.
+void DrawSetCell(std::string_view set, int32_t x, int32_t y, const Rect& source);
+void DrawWholeSet(std::string_view set, int32_t x, int32_t y);
+
 // The blinking label colour and a camp's label colour.
 uint16_t BlinkColour(const TLUMEK_Fight& fight);
 uint16_t CampColour(const TLUMEK_Fight& fight, uint8_t camp);

@@ -44,17 +44,15 @@ void DrawOwnFace() {
   DrawWholePicture(CachePicDB->GetPresetPicture(set, 3, number), 0, 400);
 }
 
+// The figures need the role painter; the pictures do not.
 void DrawPortrait(const TalkView& view) {
-  if (!MainRole || !BackSurface) {
-    if (view.portrait == TalkPortrait::kOwnFace) DrawOwnFace();
-    return;
-  }
+  const bool figures = MainRole && BackSurface;
   switch (view.portrait) {
     case TalkPortrait::kOwnFace:
       DrawOwnFace();
       break;
     case TalkPortrait::kOwnFigure:
-      if (const Twb_Man* own = GetOwnMan()) {
+      if (const Twb_Man* own = GetOwnMan(); own && figures) {
         std::array<uint16_t, 3> items = own->WornEffectItems();
         MainRole->DrawRoleInRect(kFigureX, kFigureY, own->GetRoleKind(), 0, 0, 0, items,
                                  *BackSurface, kFigureClip, 0, false);
@@ -64,8 +62,9 @@ void DrawPortrait(const TalkView& view) {
       DrawWholePicture(PictureByName("f" + std::to_string(view.number)), 0, 400);
       break;
     case TalkPortrait::kNpcFigure:
-      MainRole->DrawRoleOnCanvas(kFigureX, kFigureY, view.number, 0, 0, 0, *BackSurface,
-                                 kFigureClip, 0);
+      if (figures)
+        MainRole->DrawRoleOnCanvas(kFigureX, kFigureY, view.number, 0, 0, 0, *BackSurface,
+                                   kFigureClip, 0);
       break;
   }
 }

@@ -24,7 +24,7 @@ EventObjectRecord PlacedNpc(uint16_t slot, const EventContentNpc& npc, int32_t x
 // Map 9001, 48-pixel cells: the two townsfolk by the valley's first screen, the road's trigger
 // to scene 1001, a wolf roaming the stone square, 孙七 by the entry who lets skills be forgotten
 // and 周八 on its other side who exchanges special-skill points.
-std::string ValleyObjects() {
+std::string ValleyEventObjects() {
   const EventObjectRecord trigger = {
       .slot = 2, .x = 19, .y = 13, .kind = kTriggerArea, .width = 96, .height = 48, .events = {2}};
   const EventObjectRecord wolf = {.slot = 3,
@@ -85,7 +85,7 @@ std::string SceneObjects() {
 
 void WriteEventContent(const OutputFolder& data) {
   MrgWriter objects, packs;
-  objects.Add("9001", LzssEncode(ValleyObjects(), true));
+  objects.Add("9001", LzssEncode(ValleyEventObjects(), true));
   objects.Add("1001", LzssEncode(SceneObjects(), true));
   packs.Add("9001", LzssEncode(ValleyPack(), true));
   objects.Add(std::to_string(kDemoWorldMap), LzssEncode(DemoWorldObjects(), true));

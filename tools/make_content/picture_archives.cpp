@@ -6,6 +6,7 @@
 #include "tools/make_content/account_pictures.h"
 #include "tools/make_content/advanced_skill_pictures.h"
 #include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/battle_status_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/cart_pictures.h"
 #include "tools/make_content/chat_pictures.h"
@@ -103,6 +104,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddSheetPictures(menu, face);
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);
+  AddBattleStatusPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

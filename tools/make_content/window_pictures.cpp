@@ -137,8 +137,9 @@ Canvas Picker(int w, int h) {
   return c;
 }
 
-// A face portrait: background, hair, face, brows, eyes and mouth, varied by number.
-Canvas Portrait(bool female, int number) {
+}  // namespace
+
+Canvas FacePortrait(bool female, int number) {
   Canvas c(116, 136);
   const Rgb back = Mix(Rgb{60, 80, 110}, Rgb{110, 60, 70}, female ? 200 : 40 + number * 30);
   c.VerticalGradient(0, 0, 116, 136, back, Mix(back, kInk, 160));
@@ -165,8 +166,6 @@ Canvas Portrait(bool female, int number) {
   c.FrameRect(0, 0, 116, 136, 2, kGold);
   return c;
 }
-
-}  // namespace
 
 void AddLoginPictures(MrgWriter& menu, FontFace& face) {
   AddBothSettings(menu, "log010", "log010s",
@@ -260,10 +259,10 @@ void AddRoleCreationPictures(MrgWriter& menu, FontFace& face) {
   char name[16];
   for (int n = 1; n <= 4; ++n) {
     std::snprintf(name, sizeof name, "hbd00%d", n);
-    menu.Add(name, CountedEntry(Portrait(false, n)));
+    menu.Add(name, CountedEntry(FacePortrait(false, n)));
   }
   for (int n = 1; n <= 5; ++n) {
     std::snprintf(name, sizeof name, "hgd00%d", n);
-    menu.Add(name, CountedEntry(Portrait(true, n)));
+    menu.Add(name, CountedEntry(FacePortrait(true, n)));
   }
 }

@@ -12,6 +12,7 @@
 #include "tests/support/fake_clock.h"
 #include "ui/ports/battle_stage_port.h"
 #include "world/role/own_role.h"
+#include "world/skills/kf_manager.h"
 #include "world/skills/skill_records.h"
 
 namespace {
@@ -183,6 +184,15 @@ TEST_F(StatusDisplayTest, InnerPowerItemsFollowTheMaskAndTheSealKeepingCancelUsa
   EXPECT_FALSE(items[7].usable);
   EXPECT_TRUE(items[8].usable);
   EXPECT_EQ(items[8].text, "     取消     ");
+
+  // A damaged count: only the last item cancels; those past the table keep their skill's name.
+  SkillData().Names.push_back(KFNameRec{.id = 4321, .name = "Palm"});
+  c.SkillCount = 10;
+  c.Skills[8].SkillId = 4321;
+  items = ItemMenuEntries(fight, 17);
+  EXPECT_EQ(items[8].text, "Palm");
+  EXPECT_FALSE(items[8].usable);
+  EXPECT_EQ(items[9].text, "     取消     ");
 }
 
 TEST_F(StatusDisplayTest, TacticsShowTheirFixedTexts) {

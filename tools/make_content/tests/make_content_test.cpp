@@ -306,6 +306,12 @@ constexpr NamedPicture kStorePictures[] = {
     {"market02", 640, 414}, {"seaf75", 16, 16},       {"Beatify", 376, 251},
 };
 
+// The battle status display's item menu box, talk window, kill panel tab and the talk window's
+// faces (the own role's preset group 3 and an NPC portrait).
+constexpr NamedPicture kBattleStatusPictures[] = {{"TalkWin2", 178, 227}, {"TalkWin1", 800, 140},
+                                                  {"KBut28", 56, 20},     {"hbd301", 116, 136},
+                                                  {"hgd30", 116, 136},    {"f4", 116, 136}};
+
 // Each picture loads, within one database's budget, with its size.
 void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
   Twb_CachePicDB& db = CreateCachePicDB(3, 2);
@@ -322,6 +328,7 @@ void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kWindowPictures);
   ExpectPicturesLoad(kStorePictures);
+  ExpectPicturesLoad(kBattleStatusPictures);
 }
 
 // The pixels of a loaded picture's part.
