@@ -124,7 +124,9 @@ std::string ButtonLayoutFile() {
   constexpr size_t kRecords = 35;
   constexpr int32_t kShown[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                 13, 14, 15, 16, 17, 18, 19, 20, 21, 27, 28, 29};
-  constexpr int32_t kLeft = 200, kTop = 500, kStep = 50, kPerRow = 12;
+  // Three rows of eight above y 425, where the control bar's windows, which stay in a battle,
+  // would take the press.
+  constexpr int32_t kLeft = 200, kTop = 275, kStep = 50, kPerRow = 8;
   std::string file(kRecords * 8, '\0');
   for (int32_t n = 0; n < int32_t(std::size(kShown)); ++n) {
     char* record = file.data() + size_t(kShown[n]) * 8;

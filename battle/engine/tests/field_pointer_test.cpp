@@ -28,7 +28,7 @@ class FieldPointerTest : public ::testing::Test {
     fight->FieldWidth = fight->FieldHeight = 1000;
     fight->BattleKind = 1;
     for (TableStructure& c : fight->Commands) c.ButtonX = c.ButtonY = -1000;
-    // Command 1 at (200, 500) as the generated layout has it, command 5 above it.
+    // Command 1 at (200, 500), on the drag's floor; command 5 above it.
     Button(1, 200, 500);
     Button(5, 400, 200);
     fight->CommandArmed = fight->CommandStage = 1;

@@ -36,12 +36,12 @@ TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
   ASSERT_TRUE(platform::ReadWholeFile(LayoutFile(), file)) << ClientLogs();
   ASSERT_EQ(file.size(), 280u);
   EXPECT_EQ(Field(file, 0), 10001) << "record 0: the own man's id";
-  // The generated default: 移动(W) first in the bottom rows; the boost buttons and the peace
+  // The generated default: 移动(W) first in rows above the control bar; the boost buttons and the peace
   // button, which it leaves out, at the battle's own places.
   const struct {
     size_t command;
     int32_t x, y;
-  } places[] = {{1, 200, 500}, {2, 250, 500}, {13, 200, 550}, {22, 30, 400},
+  } places[] = {{1, 200, 275}, {2, 250, 275}, {13, 400, 325}, {22, 30, 400},
                 {26, 15, 440}, {30, 50, 15},  {34, 700, 370}};
   for (const auto& p : places) {
     EXPECT_EQ(Field(file, 8 * p.command), p.x) << p.command;
