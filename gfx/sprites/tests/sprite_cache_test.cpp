@@ -302,6 +302,29 @@ TEST(SpriteCacheTest, MalformedEntriesAreRefusedWithALogLine) {
   }
 }
 
+// A loaded set holds its frames packed; drawing one frame unpacks that frame only, once, and
+// its bytes count in the cache.
+TEST(SpriteCacheTest, OnlyTheFramesDrawnAreUnpacked) {
+  SpriteWorld world;
+  world.Add(kBoy01, "role\\m10000.cp1", SolidSet(0x100, 3));
+  Tmainrole& role = world.Build();
+  role.BodyBudget = 0;  // no 16-bit frame kept: the bytes are the set's and its unpacked frames'
+  const int slot = role.LoadBodyFrames(1, 1, 2, 0);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(role.BodyBytes, 3 * kSetBytes);
+  std::array<uint16_t, 3> items{65534, 0, 0};
+  auto pic = Scene();
+  for (int round = 0; round < 2; ++round)
+    role.DrawManFrame(400, 300, nullptr, 1, 1, 2, 1, items, *pic, 0, false, 0, false, 0, 0);
+  EXPECT_EQ(CountColour(*pic, SolidColour(0x100, 3, 2, 1)), 16) << "frame 1 drawn";
+  const TBodySlot& set = role.BodySlots[size_t(slot)];
+  EXPECT_FALSE(set.Unpacked[0]);
+  EXPECT_TRUE(set.Unpacked[1]);
+  EXPECT_FALSE(set.Unpacked[2]);
+  EXPECT_EQ(role.BodyBytes, 3 * kSetBytes + 16);
+  EXPECT_EQ(role.BodyBytes, set.Size);
+}
+
 // A frame is unpacked when first drawn: one that unpacks to fewer or more bytes than its size is
 // logged once with its set's name and draws nothing, and its set stays.
 TEST(SpriteCacheTest, AFrameThatDoesNotUnpackToItsSizeIsLoggedOnceAndNotDrawn) {
