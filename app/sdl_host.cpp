@@ -15,6 +15,7 @@
 #include "platform/display_loss.h"
 #include "platform/event_script.h"
 #include "platform/files.h"
+#include "platform/frame_checksum.h"
 #include "platform/scripted_clock.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_input.h"
@@ -109,6 +110,17 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
   }
 }
 
+// The frame shown when step n is played, as its checksum: a replay of the script that shows the
+// same frames logs the same lines.
+void LogStepFrame(TForm1& form, size_t n, uint32_t tick) {
+  platform::Surface* shown = form.ShownSurface();
+  const std::optional<uint32_t> sum = shown ? platform::FrameChecksum(*shown) : std::nullopt;
+  if (sum)
+    std::fprintf(stderr, "event script step %zu, tick %u: frame %08x\n", n, tick, *sum);
+  else
+    std::fprintf(stderr, "event script step %zu, tick %u: no frame\n", n, tick);
+}
+
 }  // namespace
 
 bool LoadEventScript(std::vector<platform::ScriptStep>& steps) {
@@ -166,6 +178,7 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
     ++ticks;
     while (nextStep < script.size() && script[nextStep].tick <= ticks) {
       const platform::ScriptStep& step = script[nextStep];
+      LogStepFrame(form, nextStep, ticks);
       if (step.action == platform::ScriptStep::Action::kLeap && clock)
         clock->Leap(uint32_t(step.a));
       IgnoringExceptions([&] { PlayStep(step, form); });

@@ -1,10 +1,13 @@
 // A full battle's fighters drawn on the generated sprites against the 20 ms frame
-// (share_of_20ms): 250 players in the creation figures and 250 townsman NPCs, each drawn through
-// DrawFighter at its place on the screen.
+// (share_of_20ms): 250 players in the creation figures and the default robe, some 220 sets of
+// figure, facing and action among them, and 250 townsman NPCs, each drawn through DrawFighter
+// at its place on the screen. The sprite caches have the byte budgets of the machine's memory
+// class (the argument): 3 is every machine above 150 MB, 0 the smallest.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "app/surface_life.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "bench/kept_state.h"
@@ -25,10 +28,13 @@ constexpr int32_t kBattleOwnId = 4000;
 void BM_DrawFiveHundredFighters(benchmark::State& state) {
   KeptState kept(state);
   TempDir dir;
-  WriteRoleFolder(OutputFolder(dir.Path()));
+  const OutputFolder data(dir.Path());
+  WriteRoleFolder(data);
+  data.Write("dat\\item3.dat", "");  // present, it gives every figure the default robe
   DataRoot = dir.Path();
   CreateFramePictures();
   MainRole.Create();
+  SetMemoryBudgets(int32_t(state.range(0)));
   wb_Role1.Create().SetRoleId(kBattleOwnId);
   PlayerManager.Create();
   ManManager.Create(kBattleOwnId).AddOwnMan();
@@ -41,7 +47,7 @@ void BM_DrawFiveHundredFighters(benchmark::State& state) {
     player.ManId = player.NpcKind = kBattleOwnId + i;
     if (i > 0) ManManager->AddMan(player.ManId);
     player.Look = uint16_t(kCreationLooks[i % std::size(kCreationLooks)]);
-    player.CurrentAction = uint8_t(i % 4);
+    player.CurrentAction = uint8_t(i / 8 % 4);
     Human& npc = battle.Npcs[size_t(i)];
     npc.InUse = 1;
     npc.NpcKind = 40100;
@@ -63,6 +69,6 @@ void BM_DrawFiveHundredFighters(benchmark::State& state) {
   state.counters["share_of_20ms"] = benchmark::Counter(
       0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DrawFiveHundredFighters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFiveHundredFighters)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -266,13 +266,14 @@ BENCHMARK(BM_MemcpyFigureRows)
     ->Args({500, 0})
     ->Unit(benchmark::kMicrosecond);
 
-// One direction of an NPC set, read and unpacked, as on its first appearance.
+// One direction of an NPC set read, and each of its frames unpacked as its first draw does.
 void BM_DecodeSpriteSet(benchmark::State& state) {
   SpriteData data;
   Tmainrole& role = data.Role();
   for (auto _ : state) {
     const int slot = role.LoadNpcFrames(10010, 1, 3);
-    benchmark::DoNotOptimize(slot);
+    for (int k = 0; k < kFrames; ++k)
+      benchmark::DoNotOptimize(role.NpcSlots[size_t(slot)].Pixels(k, role.NpcBytes));
     role.FreeNpcSlot(slot);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * kFrames * 80 * 90);

@@ -18,6 +18,8 @@
 //                            character in the system code page
 //   leap <ms>                both of the client's clocks jump on by ms at once
 //   quit                     the window asked to close
+// As it plays a step the host logs the checksum of the frame shown then, so that two runs of one
+// script can be compared frame by frame.
 #pragma once
 
 #include <cstdint>

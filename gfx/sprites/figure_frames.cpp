@@ -1,6 +1,6 @@
 // Figure frames kept in 16-bit colours with their set, at full size and at three quarters, so
 // that a figure drawn again in the same palette and colour effect is one keyed copy instead of a
-// decode per frame.
+// render per frame; frames not kept are rendered from their palette indices.
 #include <cstring>
 
 #include "gfx/sprites/mainrole.h"
@@ -53,8 +53,9 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t*
     return true;
   }
   if (int64_t(*room.bytes) + TKeptFrames::MostBytes(w, h) > room.budget) return false;
+  const uint8_t* in = set.Pixels(k, *room.bytes);
+  if (!in) return false;
   const auto made = std::make_unique_for_overwrite<uint16_t[]>(size_t(w) * h);
-  const uint8_t* in = set.FramePtr[k];
   if (small) {
     Tquilmem8bit::Shrink(in, f->Width, f->Height, last.colours.data(), made.get());
   } else {
@@ -69,5 +70,17 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t*
   *room.bytes += int32_t(bytes);
   known = &set.Kept.Add(k, small, phase, last.hash, last.colours, runs);
   Canvas.Show(known->Runs);
+  return true;
+}
+
+bool Tmainrole::PutOnCanvas(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
+                            int32_t y, int32_t checker, int32_t effect, FrameRoom room,
+                            bool small) {
+  if (ShowColouredFrame(set, k, palette, x, y, checker, effect, room, small)) return true;
+  const TRoleFrameInfo* f = set.Frame(k);
+  const uint8_t* in = set.Pixels(k, *room.bytes);
+  if (!f || !in) return false;
+  const auto render = small ? &Tquilmem8bit::RenderSmall : &Tquilmem8bit::Render;
+  (Canvas.*render)(x, y, checker, f->Width, f->Height, in, palette, effect);
   return true;
 }

@@ -167,10 +167,6 @@ class Tmainrole {
   // The frame of an NPC set found by the fallback of the NPC drawers, or nullptr.
   const TRoleFrameInfo* FindNpcFrame(int32_t sprite, int32_t action, int32_t direction,
                                      int32_t& frame, int32_t& slot);
-  // Renders frame k of a set and draws it onto the display surface with its top-left corner at
-  // (rx, ry) + its offsets.
-  void DrawOnDisplay(const TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t rx,
-                     int32_t ry, int32_t effect, platform::Surface& display, const Rect& clipRect);
 
   // A character layer: the body (0) or the costume of item (1 to 3) with its palette.
   bool LoadLayer(int32_t layer, int32_t model, int32_t action, int32_t direction, uint16_t item,
@@ -183,10 +179,19 @@ class Tmainrole {
   FrameRoom BodyRoom() { return {&BodyBytes, BodyBudget}; }
   FrameRoom CostumeRoom() { return {&CostumeBytes, CostumeBudget}; }
   FrameRoom NpcRoom() { return {&NpcBytes, NpcBudget}; }
+  // Renders frame k of a set and draws it onto the display surface with its top-left corner at
+  // (rx, ry) + its offsets.
+  void DrawOnDisplay(TSpriteFrames& set, FrameRoom room, int32_t k, const uint16_t* palette,
+                     int32_t rx, int32_t ry, int32_t effect, platform::Surface& display,
+                     const Rect& clipRect);
+  // Puts frame k of a set into the canvas, from its kept 16-bit form or rendered from its palette
+  // indices; false when the frame cannot be unpacked, which leaves nothing to draw.
+  bool PutOnCanvas(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x, int32_t y,
+                   int32_t checker, int32_t effect, FrameRoom room, bool small);
   // Puts frame k of a set, at full size or three quarters (small) and drawn at (x, y), into the
   // canvas from its 16-bit form kept with the set (made now when the cache's budget has room);
-  // false when the frame must be decoded instead: a frame the canvas cannot hold, one with
-  // nothing to draw, or no room.
+  // false when the frame must be rendered instead (a frame the canvas cannot hold, one with
+  // nothing to draw, or no room) or cannot be unpacked.
   bool ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
                          int32_t y, int32_t checker, int32_t effect, FrameRoom room, bool small);
   // Frame k of a set with its top-left corner at (rx, ry) + its offsets (three quarters of them

@@ -76,10 +76,8 @@ void Tmainrole::DrawNpcFrame(int32_t x, int32_t y, void* hitObject, int32_t spri
   TNpcSlot& set = NpcSlots[slot];
   const Correction c = FullSizeCorrection(sprite);
   const int32_t px = x + f->OffsetX + c.dx, py = y + f->OffsetY + c.dy;
-  if (!ShowColouredFrame(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), false))
-    Canvas.Render(px, py, checker, f->Width, f->Height, set.FramePtr[frame], set.Palette.data(),
-                  effect);
-  Canvas.Draw(px, py, hitObject, 1, target);
+  if (PutOnCanvas(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), false))
+    Canvas.Draw(px, py, hitObject, 1, target);
 }
 
 void Tmainrole::DrawNpcFrame2(int32_t x, int32_t y, void* hitObject, int32_t sprite, int32_t action,
@@ -95,10 +93,8 @@ void Tmainrole::DrawNpcFrame2(int32_t x, int32_t y, void* hitObject, int32_t spr
   TNpcSlot& set = NpcSlots[slot];
   const Correction c = SmallCorrection(sprite);
   const int32_t px = x + 3 * f->OffsetX / 4 + c.dx, py = y + 3 * f->OffsetY / 4 + c.dy;
-  if (!ShowColouredFrame(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), true))
-    Canvas.RenderSmall(px, py, checker, f->Width, f->Height, set.FramePtr[frame],
-                       set.Palette.data(), effect);
-  Canvas.Draw(px, py, hitObject, 1, target);
+  if (PutOnCanvas(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), true))
+    Canvas.Draw(px, py, hitObject, 1, target);
 }
 
 void Tmainrole::DrawCartSprite(int32_t x, int32_t y, void* hitObject, int32_t sprite,

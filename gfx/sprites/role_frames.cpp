@@ -80,11 +80,8 @@ void Tmainrole::DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k, cons
   if (!f) return;
   const int32_t px = rx + (small ? 3 * f->OffsetX / 4 : f->OffsetX);
   const int32_t py = ry + (small ? 3 * f->OffsetY / 4 : f->OffsetY) + dy;
-  if (!ShowColouredFrame(set, k, palette, px, py, checker, effect, room, small)) {
-    const auto decode = small ? &Tquilmem8bit::RenderSmall : &Tquilmem8bit::Render;
-    (Canvas.*decode)(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
-  }
-  Canvas.Draw(px, py, hitObject, 1, target);
+  if (PutOnCanvas(set, k, palette, px, py, checker, effect, room, small))
+    Canvas.Draw(px, py, hitObject, 1, target);
 }
 
 // The under-layer set, checkered, or a foot mark placed by the figure's own body frame.
@@ -190,6 +187,7 @@ void Tmainrole::DrawRoleInRect(int32_t x, int32_t y, int32_t model, int32_t acti
     const uint16_t* palette;
     if (!LoadLayer(layer, model, action, direction, layer ? items[layer - 1] : 0, set, palette))
       continue;
-    DrawOnDisplay(*set, frame, palette, x, ry, effect, display, clipRect);
+    DrawOnDisplay(*set, layer == 0 ? BodyRoom() : CostumeRoom(), frame, palette, x, ry, effect,
+                  display, clipRect);
   }
 }

@@ -59,7 +59,7 @@ bool ReadSpriteSet(Twb_MrgFile& archive, int32_t index, std::string_view name, i
     if (start < 0 || start > packedSize) return Refuse(archive, name, "data offset out of range");
     TSpriteFrames frames;
     frames.FrameCount = perDirection;
-    int64_t total = 0;
+    int64_t total = 0;  // unpacked
     int32_t end = start;
     for (int32_t k = 0; k < perDirection; ++k) {
       const TRoleFrameInfo f = ParseFrameRecord(&table[size_t(first + k) * kFrameRecordSize]);
@@ -74,25 +74,13 @@ bool ReadSpriteSet(Twb_MrgFile& archive, int32_t index, std::string_view name, i
     }
     if (total > INT32_MAX) return Refuse(archive, name, "frames too large");
 
-    std::vector<uint8_t> packed(size_t(end - start));
-    if (archive.ReadAt(index, packed.data(), end - start, packedAt + start) != end - start)
+    frames.Packed = std::make_unique_for_overwrite<uint8_t[]>(size_t(end - start));
+    if (archive.ReadAt(index, frames.Packed.get(), end - start, packedAt + start) != end - start)
       return Refuse(archive, name, "packed data unreadable");
-    // One spare byte lets the decoder show a frame that would unpack to more than its size.
-    frames.Pixels = std::make_unique_for_overwrite<uint8_t[]>(size_t(total) + 1);
-    frames.Size = int32_t(total);
-    size_t in = 0, at = 0;
-    int32_t previous = start;
-    for (int32_t k = 0; k < perDirection; ++k) {
-      const TRoleFrameInfo& f = frames.Frames[k];
-      const int32_t length = f.DataEnd - previous;
-      const int32_t pixels = int32_t(int64_t(f.Width) * f.Height);
-      if (LzssDecode(length, packed.data() + in, frames.Pixels.get() + at, pixels + 1) != pixels)
-        return Refuse(archive, name, "frame does not unpack to width x height");
-      frames.FramePtr[k] = frames.Pixels.get() + at;
-      in += size_t(length);
-      at += size_t(pixels);
-      previous = f.DataEnd;
-    }
+    for (int32_t k = 0; k <= perDirection; ++k)
+      frames.PackedAt[size_t(k)] = (k == 0 ? start : frames.Frames[size_t(k - 1)].DataEnd) - start;
+    frames.Size = end - start;
+    frames.Name = name;
 
     if (palette) {
       for (int i = 0; i < 256; ++i) (*palette)[i] = LoadLe16(head + kPaletteAt + 2 * i);
@@ -102,4 +90,28 @@ bool ReadSpriteSet(Twb_MrgFile& archive, int32_t index, std::string_view name, i
   } catch (const StreamError& e) {
     return Refuse(archive, name, e.what());
   }
+}
+
+const uint8_t* TSpriteFrames::Pixels(int32_t k, int32_t& cacheBytes) {
+  const TRoleFrameInfo* f = Frame(k);
+  if (!f || Refused[size_t(k)]) return nullptr;
+  std::unique_ptr<uint8_t[]>& unpacked = Unpacked[size_t(k)];
+  if (unpacked) return unpacked.get();
+  const int32_t pixels = int32_t(int64_t(f->Width) * f->Height);
+  const int32_t from = PackedAt[size_t(k)], length = PackedAt[size_t(k) + 1] - from;
+  // One spare byte lets the decoder show a frame that would unpack to more than its size.
+  auto out = std::make_unique_for_overwrite<uint8_t[]>(size_t(pixels) + 1);
+  if (LzssDecode(length, Packed.get() + from, out.get(), pixels + 1) != pixels) {
+    Refused[size_t(k)] = true;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "sprite set %s: frame %d refused, it does not unpack to %d x %d", Name.c_str(), k,
+                  f->Width, f->Height);
+    WriteErrorLog(text);
+    return nullptr;
+  }
+  Size += pixels;
+  cacheBytes += pixels;
+  unpacked = std::move(out);
+  return unpacked.get();
 }

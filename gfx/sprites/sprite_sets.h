@@ -1,11 +1,12 @@
 // Sprite-set entries: the frames of one figure in one action for the eight directions, each an
 // LZSS-packed block of 8-bit palette indices, with a 256-colour palette. One direction is read
-// and unpacked at a time.
+// at a time, its frames kept packed; a frame is unpacked when first drawn.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "gfx/sprites/kept_frames.h"
@@ -39,27 +40,35 @@ struct TLastColouring {
   std::array<std::array<const TKeptFrame*, 3>, kMaxNpcFrames> kept{};
 };
 
-// The unpacked frames of one direction of a set, in one pixel block, with the 16-bit forms of
-// the frames drawn so far.
+// The frames of one direction of a set: packed as read, each unpacked on first use, with the
+// 16-bit forms of the frames drawn so far. A figure draws one frame of its set at a time, so a
+// set costs its packed bytes and the frames drawn, not every frame unpacked.
 struct TSpriteFrames {
   int32_t FrameCount = 0;
   std::array<TRoleFrameInfo, kMaxNpcFrames> Frames{};
-  std::array<const uint8_t*, kMaxNpcFrames> FramePtr{};
-  std::unique_ptr<uint8_t[]> Pixels;
-  TKeptFrames Kept;  // only ever added to
+  std::string Name;                                   // the entry's, for the log of a frame refused
+  std::unique_ptr<uint8_t[]> Packed;                  // the frames' packed bytes, one after another
+  std::array<int32_t, kMaxNpcFrames + 1> PackedAt{};  // frame k's are [PackedAt[k], PackedAt[k+1])
+  std::array<std::unique_ptr<uint8_t[]>, kMaxNpcFrames> Unpacked;
+  std::array<bool, kMaxNpcFrames> Refused{};  // does not unpack to width x height
+  TKeptFrames Kept;                           // only ever added to
   // The last colourings at full size and at three quarters.
   std::array<std::unique_ptr<TLastColouring>, 2> LastColouring;
-  int32_t Size = 0;  // bytes of Pixels and of the coloured frames
+  int32_t Size = 0;  // bytes of Packed, of the frames unpacked and of the coloured frames
 
   // Frame k, or nullptr when the set has no such frame.
   const TRoleFrameInfo* Frame(int32_t k) const {
     return k >= 0 && k < FrameCount ? &Frames[k] : nullptr;
   }
+  // Frame k's width x height palette indices, unpacked now on first use: its bytes are added to
+  // Size and to cacheBytes, the count of the cache holding the set. nullptr for no such frame,
+  // and for one that does not unpack to exactly width x height (logged when first found).
+  const uint8_t* Pixels(int32_t k, int32_t& cacheBytes);
 };
 
 // Reads direction `direction` (0 to 7) of the set in entry `index` of `archive` into `out`, and
 // its palette into `palette` unless that is nullptr. The entry is checked first (frame count,
-// frames per direction up to maxFrames, data offsets rising within the entry, every frame
-// unpacking to exactly width x height bytes); a bad entry is logged under `name` and refused.
+// frames per direction up to maxFrames, data offsets rising within the entry, no frame larger
+// than its packed bytes can unpack to); a bad entry is logged under `name` and refused.
 bool ReadSpriteSet(Twb_MrgFile& archive, int32_t index, std::string_view name, int32_t direction,
                    int32_t maxFrames, TSpriteFrames& out, TSpritePalette* palette);

@@ -260,10 +260,14 @@ TEST(FigureFramesTest, KeptFramesStayWithinTheBudget) {
   ASSERT_GT(decodedBytes, 0);
   using Draw = void (Tmainrole::*)(int32_t, int32_t, void*, int32_t, int32_t, int32_t, int32_t,
                                    Twb_PlainPic&, int32_t, int32_t);
-  // Frame 1 at full size, then at three quarters beside it.
+  // Frame 1 at full size, then at three quarters beside it. Its palette indices are unpacked at
+  // its first draw, room or none.
+  const TRoleFrameInfo& second = role.NpcSlots[0].Frames[1];
+  int32_t unpacked = second.Width * second.Height;
   for (Draw draw : {&Tmainrole::DrawNpcFrame, &Tmainrole::DrawNpcFrame2}) {
-    const int32_t before = role.NpcBytes;
-    role.NpcBudget = before;  // no room left
+    const int32_t before = role.NpcBytes + unpacked;
+    unpacked = 0;
+    role.NpcBudget = role.NpcBytes;  // no room left
     (role.*draw)(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
     EXPECT_EQ(role.NpcBytes, before);
     // Kept, the frame counts its row index (8 bytes a row), its runs (4 bytes each), its packed

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using sprite_test::CountColour;
 using sprite_test::FindColour;
 using sprite_test::Item;
 using sprite_test::PaletteColour;
@@ -23,7 +25,8 @@ using sprite_test::SpriteWorld;
 
 constexpr char kBoy01[] = "role\\boy01.mrg";
 constexpr char kNpc[] = "role\\NPC.mrg";
-constexpr int kSetBytes = 16;  // one 4 x 4 frame per direction
+// A set holds its frames packed until one is drawn: one 4 x 4 frame of one colour per direction.
+const int kSetBytes = int(LzssEncode(std::string(16, '\1'), false).size());
 
 std::string NpcName(int sprite) {
   return "role\\" + std::to_string(10000 + sprite) + ".cp";
@@ -66,7 +69,7 @@ TEST(SpriteCacheTest, ACachedSetIsReturnedWithoutReadingTheArchive) {
 
   EXPECT_EQ(role.LoadBodyFrames(1, 1, 4, 0), 1);  // another direction is another set
   EXPECT_GT(archive.Tell(entry), 0);
-  EXPECT_EQ(role.BodyBytes, 2 * 2 * kSetBytes);
+  EXPECT_EQ(role.BodyBytes, 2 * 2 * kSetBytes);  // two sets of two frames
 }
 
 TEST(SpriteCacheTest, AMissingEntryMovesTheCursorOnlyAndChangesNoSlot) {
@@ -283,8 +286,6 @@ TEST(SpriteCacheTest, MalformedEntriesAreRefusedWithALogLine) {
       {"falling data offsets", RawEntry(8, falling, good)},
       {"data offset past the end",
        EightFrames(4, 4, good).substr(0, 516 + 96 + 8 * good.size() - 1)},
-      {"unpacks short", EightFrames(4, 5, good)},
-      {"unpacks long", EightFrames(4, 3, good)},
       {"huge frame", EightFrames(60000, 60000, good)},
       {"negative offset", RawEntry(8, std::vector<std::array<int, 5>>(8, {0, 0, 0, 0, -1}), "")},
   };
@@ -298,6 +299,56 @@ TEST(SpriteCacheTest, MalformedEntriesAreRefusedWithALogLine) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("role\\m10000.cp1"), std::string::npos);
     EXPECT_EQ(role.BodyBytes, 0);
     EXPECT_FALSE(role.BodySlots[0].Filled());
+  }
+}
+
+// A loaded set holds its frames packed; drawing one frame unpacks that frame only, once, and
+// its bytes count in the cache.
+TEST(SpriteCacheTest, OnlyTheFramesDrawnAreUnpacked) {
+  SpriteWorld world;
+  world.Add(kBoy01, "role\\m10000.cp1", SolidSet(0x100, 3));
+  Tmainrole& role = world.Build();
+  role.BodyBudget = 0;  // no 16-bit frame kept: the bytes are the set's and its unpacked frames'
+  const int slot = role.LoadBodyFrames(1, 1, 2, 0);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(role.BodyBytes, 3 * kSetBytes);
+  std::array<uint16_t, 3> items{65534, 0, 0};
+  auto pic = Scene();
+  for (int round = 0; round < 2; ++round)
+    role.DrawManFrame(400, 300, nullptr, 1, 1, 2, 1, items, *pic, 0, false, 0, false, 0, 0);
+  EXPECT_EQ(CountColour(*pic, SolidColour(0x100, 3, 2, 1)), 16) << "frame 1 drawn";
+  const TBodySlot& set = role.BodySlots[size_t(slot)];
+  EXPECT_FALSE(set.Unpacked[0]);
+  EXPECT_TRUE(set.Unpacked[1]);
+  EXPECT_FALSE(set.Unpacked[2]);
+  EXPECT_EQ(role.BodyBytes, 3 * kSetBytes + 16);
+  EXPECT_EQ(role.BodyBytes, set.Size);
+}
+
+// A frame is unpacked when first drawn: one that unpacks to fewer or more bytes than its size is
+// logged once with its set's name and draws nothing, and its set stays.
+TEST(SpriteCacheTest, AFrameThatDoesNotUnpackToItsSizeIsLoggedOnceAndNotDrawn) {
+  const std::string good = LzssEncode(std::string(16, '\1'), false);
+  for (const int height : {5, 3}) {
+    SCOPED_TRACE(height);
+    SpriteWorld world;
+    world.Add(kBoy01, "role\\m10000.cp1", EightFrames(4, height, good));
+    Tmainrole& role = world.Build();
+    const int slot = role.LoadBodyFrames(1, 1, 7, 0);
+    ASSERT_GE(slot, 0);
+    const int32_t packed = role.BodyBytes;
+    std::array<uint16_t, 3> items{65534, 0, 0};
+    auto pic = Scene(0x0841);
+    testing::internal::CaptureStderr();
+    role.DrawManFrame(400, 300, nullptr, 1, 1, 7, 0, items, *pic, 0, false, 0, false, 0, 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("role\\m10000.cp1: frame 0 refused"), std::string::npos) << log;
+    EXPECT_EQ(CountColour(*pic, 0x0841), 800 * 600) << "nothing drawn";
+    testing::internal::CaptureStderr();
+    role.DrawManFrame(400, 300, nullptr, 1, 1, 7, 0, items, *pic, 0, false, 0, false, 0, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "logged once";
+    EXPECT_EQ(role.BodyBytes, packed);
+    EXPECT_TRUE(role.BodySlots[size_t(slot)].Filled());
   }
 }
 
