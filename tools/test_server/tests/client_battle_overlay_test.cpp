@@ -1,0 +1,184 @@
+// End to end, what the battle field's marker layer and overlay show a player in a battle of
+// kind 1: the watcher's line on the top of the screen, the closing countdown of an event battle,
+// the own sect array being laid (its progress pictures and the marked cells), and the cell
+// coordinates the inspecting man sees on every cell.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gfx/wb_file.h"
+#include "gfx/wb_pic.h"
+#include "gfx/wb_tpu_chin.h"
+#include "platform/surface.h"
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+constexpr int32_t kOwnRole = 10001, kInspector = 90000001;
+constexpr int kLineX = 300, kLineY = 5, kLineWidth = 468, kBandHeight = 24;
+constexpr uint16_t kWhite = 0xFFFF;
+
+class ClientBattleOverlayTest : public ClientTest {
+ protected:
+  // The colour the generated installation gives the column of a battle picture set.
+  static uint16_t SetColour(const char* set, int32_t column, int32_t cellWidth) {
+    Twb_MrgFile archive(Data() + "FightPic\\FightP2.mrg");
+    const int entry = archive.IndexOf(set);
+    Twb_Mem8bit picture;
+    if (entry >= 0) {
+      archive.Seek(entry, 0);
+      picture.LoadFromMrg(archive, entry);
+    }
+    if (!picture.Pixels || picture.Width <= column * cellWidth) return 0;
+    return picture.Pixels[size_t(column * cellWidth)];
+  }
+  // Whether the top line shows exactly the text in the colour: its pixels, and no more of the
+  // colour in the line's band (a text whose glyphs cover another's would pass the first test).
+  static bool TopLineShows(const ClientDrawing& drawing, const Image& shot, const std::string& text,
+                           uint16_t colour) {
+    if (!drawing.ShowsText(shot, text, colour, kLineX, kLineY, kLineWidth)) return false;
+    platform::Surface drawn(kShotWidth, kShotHeight);
+    drawn.Fill(0);
+    TextRenderer->DrawText(kLineX, kLineY, 0, colour, 0, kLineWidth, 15, text, drawn, 1);
+    int textPixels = 0, linePixels = 0;
+    const platform::LockedPixels pixels = drawn.Lock();
+    for (int y = 0; y < kBandHeight; ++y) {
+      const auto* row = reinterpret_cast<const uint16_t*>(
+          reinterpret_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch);
+      for (int x = kLineX - 10; x < kShotWidth; ++x) {
+        textPixels += row[x] != 0;
+        linePixels += Rgb565Of(shot.At(x, y)) == colour;
+      }
+    }
+    drawn.Unlock();
+    return textPixels == linePixels;
+  }
+  // Whether every pixel of the box shows the colour.
+  static bool Filled(const Image& shot, int x, int y, int w, int h, uint16_t colour) {
+    for (int py = y; py < y + h; ++py)
+      for (int px = x; px < x + w; ++px)
+        if (Rgb565Of(shot.At(px, py)) != colour) return false;
+    return true;
+  }
+};
+
+// Role `man` alone in battle 7 of kind 1 on map 100100 (scene 1001), camp 1, on cell
+// (row, column).
+std::string KindOneBattle(int32_t man, int row, int column) {
+  const std::string id = std::to_string(man);
+  return "expect 1\nlogin normal " + id +
+         "\nexpect 25\n"
+         "enter-world 51 1001 800 600\n"
+         "arrive\n"
+         "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+         "send 220 w:1 l:" +
+         id + " b:1 b:" + std::to_string(row) + " b:" + std::to_string(column) +
+         " b:0 l:100 w:0 b:0 b:0 l:0\n"
+         "wait 1000\n";
+}
+
+
+// The own man turned watcher (the long form of 230 for him): the top line tells him how to stop
+// watching, and nothing else.
+TEST_F(ClientBattleOverlayTest, AWatcherIsToldHowToStopWatching) {
+  const int exitCode = Play(KindOneBattle(kOwnRole, 5, 5) + "send 230 l:10001 b:0\nwait 2000\n",
+                            {{250, "shot watch.bmp"}, {300, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const Image shot = Shot("watch.bmp");
+  const ClientDrawing drawing = Drawing();
+  EXPECT_TRUE(TopLineShows(drawing, shot, "  按<F11> 键结束观战 ", kWhite)) << ClientLogs();
+}
+
+// The server announces the end of the martial contest's ring battle (244, event 2): the top line
+// counts the twelve seconds down and stays at 0 once they are over.
+TEST_F(ClientBattleOverlayTest, AnEventBattlesEndCountsDownOnTheTopLine) {
+  std::vector<std::string> early;
+  EventSteps steps = ShotsAt("early", {120, 160, 200, 240}, early);
+  steps.insert(steps.end(), {{250, "leap 4000"},
+                             {252, "shot later.bmp"},
+                             {260, "leap 20000"},
+                             {262, "shot over.bmp"},
+                             {300, "quit"}});
+  const int exitCode = Play(KindOneBattle(kOwnRole, 5, 5) + "send 244 b:2\nwait 3000\n", steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  // The seconds the shot shows; -1 when it shows no countdown.
+  auto seconds = [&](const Image& shot) {
+    for (int s = 0; s <= 12; ++s) {
+      const std::string text = "武林大会擂台战再过 " + std::to_string(s) + " 秒即将结束";
+      if (TopLineShows(drawing, shot, text, kWhite)) return s;
+    }
+    return -1;
+  };
+  // The shots before the leap that show the countdown count down.
+  int first = -1;
+  for (const std::string& name : early) {
+    const int s = seconds(Shot(name));
+    if (s < 0) continue;
+    if (first >= 0) EXPECT_LE(s, first);
+    first = s;
+  }
+  ASSERT_GE(first, 0) << "the countdown shows after the announcement\n" << ClientLogs();
+  EXPECT_LE(first, 11);
+  const int later = seconds(Shot("later.bmp"));
+  EXPECT_GE(later, 0);
+  EXPECT_LE(later, std::max(0, first - 4)) << "four seconds later";
+  EXPECT_EQ(seconds(Shot("over.bmp")), 0);
+}
+
+// The own sect array (226, array 1): while it is being laid the progress pictures show at the
+// right (Twelve12, and the progress 3's Twelve22 beside it); once it stands (progress 9) its
+// picture (Twelve13) has played to its last column.
+TEST_F(ClientBattleOverlayTest, TheOwnSectArrayShowsWhileLaidAndOnceItStands) {
+  std::vector<std::string> shots;
+  EventSteps steps = ShotsAt("array", {160, 200, 240, 280, 320, 360, 400, 440}, shots);
+  steps.push_back({460, "quit"});
+  const int exitCode = Play(KindOneBattle(kOwnRole, 5, 5) +
+                                "send 226 l:10001 b:1 b:3 b:0\nwait 2500\n"
+                                "send 226 l:10001 b:1 b:9 b:0\nwait 4000\n",
+                            steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const uint16_t laid = SetColour("Twelve12", 0, 96), progress = SetColour("Twelve22", 0, 20),
+                 standing = SetColour("Twelve13", 5, 240);
+  ASSERT_NE(laid, 0);
+  ASSERT_NE(standing, 0);
+  int laidAt = -1, standingAt = -1;
+  for (size_t i = 0; i < shots.size(); ++i) {
+    const Image shot = Shot(shots[i]);
+    const bool showsLaid =
+        Filled(shot, 670, 140, 96, 30, laid) && Filled(shot, 770, 140, 20, 30, progress);
+    if (showsLaid && laidAt < 0) laidAt = int(i);
+    if (Filled(shot, 560, 100, 240, 120, standing)) {
+      standingAt = int(i);
+      EXPECT_FALSE(showsLaid);
+    }
+  }
+  ASSERT_GE(laidAt, 0) << "the array being laid shows\n" << ClientLogs();
+  EXPECT_GT(standingAt, laidAt) << "then the standing array";
+}
+
+// The inspecting man sees each cell's row and column on the cell, 20 pixels right of and 10
+// below its corner; the field's cells step 48 pixels across and 16 down from one column to the
+// next. Another man sees none of it.
+TEST_F(ClientBattleOverlayTest, TheInspectorSeesTheCellsCoordinates) {
+  const Rect field{0, 0, 800, 420};
+  for (const int32_t man : {kInspector, kOwnRole}) {
+    const int exitCode = Play(KindOneBattle(man, 5, 5), {{200, "shot cells.bmp"}, {240, "quit"}});
+    EXPECT_EQ(exitCode, 0) << ClientLogs();
+    const Image shot = Shot("cells.bmp");
+    const ClientDrawing drawing = Drawing();
+    const auto at = drawing.FindText(shot, "25,20", kWhite, field);
+    if (man == kOwnRole) {
+      EXPECT_EQ(at.first, -1) << "only the inspector";
+      continue;
+    }
+    ASSERT_GE(at.first, 0) << ClientLogs();
+    EXPECT_TRUE(drawing.ShowsText(shot, "25,21", kWhite, at.first + 48, at.second + 16, 468));
+    EXPECT_TRUE(drawing.ShowsText(shot, "26,20", kWhite, at.first - 48, at.second + 16, 468));
+  }
+}
+
+}  // namespace
