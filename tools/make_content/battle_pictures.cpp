@@ -25,10 +25,10 @@ struct CellGrid {
   int cellWidth, height, columns;
 };
 constexpr CellGrid kCellGrids[] = {
-    {"Chip2", 96, 82, 10},    {"nBArt1", 96, 33, 6},    {"nBArt2", 96, 33, 6},
-    {"nBArt3", 96, 33, 6},    {"nBArt4", 96, 33, 6},    {"nBArt5", 96, 33, 6},
-    {"nBArt6", 96, 33, 6},    {"Table5a", 226, 22, 1},  {"Table6a", 188, 108, 1},
-    {"Twelve12", 96, 30, 1},  {"Twelve13", 240, 120, 6}, {"Twelve14", 240, 120, 6},
+    {"Chip2", 96, 82, 10},     {"nBArt1", 96, 33, 6},     {"nBArt2", 96, 33, 6},
+    {"nBArt3", 96, 33, 6},     {"nBArt4", 96, 33, 6},     {"nBArt5", 96, 33, 6},
+    {"nBArt6", 96, 33, 6},     {"Table5a", 226, 22, 1},   {"Table6a", 188, 108, 1},
+    {"Twelve12", 96, 30, 1},   {"Twelve13", 240, 120, 6}, {"Twelve14", 240, 120, 6},
     {"Twelve15", 240, 120, 6}, {"Twelve16", 240, 120, 6}, {"Twelve17", 240, 120, 6},
     {"Twelve18", 240, 120, 6}, {"Twelve19", 240, 120, 6}, {"Twelve20", 240, 120, 6},
 };
@@ -52,7 +52,8 @@ std::string SetPicture(const char* name, uint32_t n) {
 void WriteBattlePictures(const OutputFolder& data) {
   MrgWriter sets;
   uint32_t n = 0;
-  for (const FightPictureName& set : kFightPictureNames) sets.Add(set.name, SetPicture(set.name, n++));
+  for (const FightPictureName& set : kFightPictureNames)
+    sets.Add(set.name, SetPicture(set.name, n++));
   data.Write("FightPic\\FightP2.mrg", sets.Build());
   MrgWriter monsters;
   for (const char* name : kMonsterPictureNames) monsters.Add(name, SetPicture(name, n++));

@@ -28,12 +28,12 @@ TEST_F(ControlBarCellsTest, EachEventMapShowsItsListWhileTheEntryIsShown) {
     bool want;
   };
   const Case cases[] = {
-      {211200, 0, 0, 0, 0, true},        {211200, 1, 0, 0, 0, false},
-      {1713300, 3, 0, 0, 0, true},       {1713300, 0, 0, 0, 0, false},
-      {211400, 1, 0, 0, 0, true},        {211400, 2, 0, 0, 0, false},
-      {211400, 2, 1, 1, 60000, true},    {211400, 2, 1, 0, 11999, true},
-      {211400, 2, 1, 0, 12000, false},   {211400, 1, 1, 0, 0, false},
-      {211400, 2, 2, 1, 0, false},       {211300, 0, 0, 0, 0, false},
+      {211200, 0, 0, 0, 0, true},      {211200, 1, 0, 0, 0, false},
+      {1713300, 3, 0, 0, 0, true},     {1713300, 0, 0, 0, 0, false},
+      {211400, 1, 0, 0, 0, true},      {211400, 2, 0, 0, 0, false},
+      {211400, 2, 1, 1, 60000, true},  {211400, 2, 1, 0, 11999, true},
+      {211400, 2, 1, 0, 12000, false}, {211400, 1, 1, 0, 0, false},
+      {211400, 2, 2, 1, 0, false},     {211300, 0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     ControlBarEventsHolder.Free();

@@ -53,4 +53,3 @@ class RecordingCanvas : public BattleCanvas {
   }
   const TLUMEK& stage_;
 };
-

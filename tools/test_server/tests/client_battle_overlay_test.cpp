@@ -80,7 +80,6 @@ std::string KindOneBattle(int32_t man, int row, int column) {
          "wait 1000\n";
 }
 
-
 // The own man turned watcher (the long form of 230 for him): the top line tells him how to stop
 // watching, and nothing else.
 TEST_F(ClientBattleOverlayTest, AWatcherIsToldHowToStopWatching) {
