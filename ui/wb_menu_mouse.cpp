@@ -599,15 +599,16 @@ void Twb_MenuHandler::MouseUp(int32_t button, TShiftState shift, int32_t x, int3
     if (button == kRight) ButtonState &= uint8_t(~kRightDown);
     return;
   }
+  // A drop or a dragged widget takes the release; the focus only hears of it, so a release over
+  // the bare battle screen still ends the battle's press (and its button drag).
   bool taken = false;
   if (button == kRight) {
     const bool leftDown = ButtonState & kLeftDown;
     ButtonState &= uint8_t(~kRightDown);
     if (leftDown) return;
-    if (Twb_GrBasic* target = RightDragSource ? RightDragSource : Focus) {
+    taken = RightDragSource != nullptr;
+    if (Twb_GrBasic* target = RightDragSource ? RightDragSource : Focus)
       target->RightMouseUp(shift, x, y);
-      taken = true;
-    }
   } else if (button == kLeft) {
     const bool rightDown = ButtonState & kRightDown;
     ButtonState &= uint8_t(~(kHeldOnWidget | kLeftDown));
@@ -616,8 +617,8 @@ void Twb_MenuHandler::MouseUp(int32_t button, TShiftState shift, int32_t x, int3
       Reach<MenPort>().Drop(cursor->CarriedObject, shift, x, y);
       taken = true;
     } else if (Twb_GrBasic* target = RightDragSource ? RightDragSource : Focus) {
+      taken = RightDragSource != nullptr;
       target->MouseUp(shift, x, y);
-      taken = true;
     }
   }
   if (!taken && !MouseOverObject() && Reach<BattlePort>().BattleRunning()) {

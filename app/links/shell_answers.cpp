@@ -45,6 +45,7 @@
 #include "base/port.h"
 #include "base/shared_random.h"
 #include "battle/stage/battle_input.h"
+#include "battle/stage/battle_mouse.h"
 #include "battle/stage/battle_screen.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
@@ -882,6 +883,10 @@ class ShellAnswers final : public ShellPort {
   bool Forward(InputTarget target, const KitInput& input) override {
     if (target == InputTarget::kBattleWidgets) {
       FeedBattleHandle(input);
+      return false;
+    }
+    if (target == InputTarget::kBattleScreen) {
+      FeedBattleScreen(input);
       return false;
     }
     if (!SceneCtrl) return false;

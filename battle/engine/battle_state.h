@@ -788,6 +788,18 @@ class TLUMEK_Fight : public BattleFighters {
   // Any release ends a drag (saving the layout) and asks a result check in most kinds.
   void PointerReleased();
 
+  // ---- Field pointer and clicks: the battle screen's presses and pointer moves ----
+  uint8_t MouseButton = 0;  // the last press: 0 left, 1 right
+  // Set after a martial-art hot key: field clicks are ignored while either is set.
+  uint8_t InputLockA = 0, InputLockB = 0;
+  uint8_t ItemAimMode = 0;  // an item from the shortcut bar is being aimed
+  // A press on the field at screen (x, y): button 0 left, 1 right.
+  void ClickField(int32_t x, int32_t y, uint8_t button);
+  // The pointer at screen (x, y): the command under it, the aim and the dragged button.
+  void PointerMoved(int32_t x, int32_t y);
+  // After the marks of a walk or jump: the siege buildings' see-through in the zone kinds.
+  void ZonePostPass();
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

@@ -126,6 +126,10 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
       }
     }
   }
+  ZonePostPass();
+}
+
+void TLUMEK_Fight::ZonePostPass() {
   const bool walking = PendingCommand == kMoveCommand || PendingCommand == kJumpCommand;
   if (ListHas(kSeeThroughKinds, BattleKind) && walking) UpdateObjectSeeThrough();
 }

@@ -199,6 +199,12 @@ class TLUMEK {
   void DrawFallingObjects();
   void DrawFieldElements();
 
+  // ---- Mouse input on the battle screen (what no window took) ----
+  // A press goes to the field's click unless a martial-art hot key locked the input.
+  void MouseDown(int32_t x, int32_t y, uint8_t button);
+  void MouseUp();
+  void MouseMove(int32_t x, int32_t y);
+
   // ---- Pictures that arriving NPCs bring ----
   // The snake king's pictures, loaded and shown when it arrives.
   void LoadSnakePictures();

@@ -160,6 +160,28 @@ TEST_F(RoutingTest, WhileTheBattleTalkPanelIsOpenPressesStopAtTheBattleWidgets) 
   EXPECT_EQ(game_->Take(), Calls{"walk 0 to 1400,2300"});
 }
 
+// In battle the bare screen gets presses and moves, and every release over it, also when the
+// focus (a widget pressed earlier) hears of the release: a right drag on the field ends there.
+TEST_F(RoutingTest, InBattleEveryReleaseOverTheBareScreenReachesTheBattle) {
+  game_->battle = true;
+  game_->scene.mode = 2;
+  MainLoopClock += 1000;
+  Press(kLeft, 120, 120);
+  Release(kLeft, 120, 120);
+  ASSERT_EQ(Handler().Focus, widget_);
+  EXPECT_EQ(game_->Take(), Calls{"battle move"}) << "a release over a widget stays the widget's";
+  TakeLog();
+  Press(kRight, 400, 300);
+  input_.MouseMove(0, 200, 300);
+  Release(kRight, 200, 300);
+  EXPECT_EQ(game_->Take(),
+            (Calls{"battle move", "battle press", "battle move", "battle release"}));
+  EXPECT_EQ(TakeLog(), Calls{"widget right release"});
+  Press(kLeft, 400, 300);
+  Release(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), (Calls{"battle move", "battle press", "battle release"}));
+}
+
 TEST_F(RoutingTest, SceneObjectsGetTheirClicks) {
   MainLoopClock += 1000;
   struct Case {

@@ -49,4 +49,22 @@ TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
   }
 }
 
+// The battle screen's own pointer: what no window takes reaches the field. A move updates the
+// aim (its hover marks log their wait), a right press runs the field's right click (its item
+// return logs its wait), and the release that follows ends it. The command bar itself waits for
+// the battle's step to offer it, so the drag of a button is not played here.
+TEST_F(ClientBattleButtonsTest, TheBattleScreensPointerReachesTheField) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kKindOneBattle + "send 223\nwait 1500\n",
+                            {{300, "move 400 300"},
+                             {303, "rpress 400 300"},
+                             {305, "move 200 300"},
+                             {307, "rrelease 200 300"},
+                             {320, "quit"}});
+  const std::string logs = ClientLogs();
+  EXPECT_EQ(exitCode, 0) << logs;
+  EXPECT_NE(logs.find("not built: MarkObjectsUnderAim"), std::string::npos) << logs;
+  EXPECT_NE(logs.find("not built: ReturnChosenItem"), std::string::npos) << logs;
+}
+
 }  // namespace
