@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "gfx/wb_tpu_chin.h"
+#include "platform/rect.h"
 #include "platform/surface.h"
 #include "tools/test_server/tests/client_fixture.h"
 
@@ -81,14 +83,24 @@ std::string KindOneBattle(int32_t man, int row, int column) {
 }
 
 // The own man turned watcher (the long form of 230 for him): the top line tells him how to stop
-// watching, and nothing else.
+// watching, and nothing else; with the pointer in the watch box (from x 316) the strip's box
+// lights and the line asks for a click, in blue.
 TEST_F(ClientBattleOverlayTest, AWatcherIsToldHowToStopWatching) {
   const int exitCode = Play(KindOneBattle(kOwnRole, 5, 5) + "send 230 l:10001 b:0\nwait 2000\n",
-                            {{250, "shot watch.bmp"}, {300, "quit"}});
+                            {{250, "shot watch.bmp"},
+                             {255, "move 315 6"},
+                             {260, "shot edge.bmp"},
+                             {265, "move 316 6"},
+                             {270, "shot box.bmp"},
+                             {300, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
-  const Image shot = Shot("watch.bmp");
   const ClientDrawing drawing = Drawing();
-  EXPECT_TRUE(TopLineShows(drawing, shot, "  按<F11> 键结束观战 ", kWhite)) << ClientLogs();
+  const std::string f11 = "  按<F11> 键结束观战 ";
+  EXPECT_TRUE(TopLineShows(drawing, Shot("watch.bmp"), f11, kWhite)) << ClientLogs();
+  EXPECT_TRUE(TopLineShows(drawing, Shot("edge.bmp"), f11, kWhite)) << "x 315 is outside the box";
+  const Image box = Shot("box.bmp");
+  EXPECT_TRUE(TopLineShows(drawing, box, " 点选滑鼠左键离开战场", 0x001F));
+  EXPECT_TRUE(Filled(box, 290, 1, 8, 4, SetColour("Table5a", 0, 226))) << "the strip's box";
 }
 
 // The server announces the end of the martial contest's ring battle (244, event 2): the top line
@@ -178,6 +190,47 @@ TEST_F(ClientBattleOverlayTest, TheInspectorSeesTheCellsCoordinates) {
     EXPECT_TRUE(drawing.ShowsText(shot, "25,21", kWhite, at.first + 48, at.second + 16, 468));
     EXPECT_TRUE(drawing.ShowsText(shot, "26,20", kWhite, at.first - 48, at.second + 16, 468));
   }
+}
+
+// The cell under the pointer gets the cursor mark ("Chip2" column 5, 96 x 38) at its corner: the
+// inspector's shot before the move names the cell whose label the mark then covers, and the
+// pointer lies in that cell's diamond.
+TEST_F(ClientBattleOverlayTest, TheCursorMarksTheCellUnderThePointer) {
+  constexpr int kPointerX = 400, kPointerY = 200;
+  const int exitCode =
+      Play(KindOneBattle(kInspector, 5, 5),
+           {{200, "shot labels.bmp"},
+            {205, "move " + std::to_string(kPointerX) + " " + std::to_string(kPointerY)},
+            {215, "shot cursor.bmp"},
+            {240, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image labels = Shot("labels.bmp"), cursor = Shot("cursor.bmp");
+  const auto known = drawing.FindText(labels, "25,20", kWhite, {0, 0, 800, 420});
+  ASSERT_GE(known.first, 0) << ClientLogs();
+  // The cursor mark's box: the pixels of its colour near the pointer.
+  const uint16_t mark = SetColour("Chip2", 5, 96);
+  Rect box{800, 600, -1, -1};
+  for (int y = kPointerY - 60; y < kPointerY + 60; ++y)
+    for (int x = kPointerX - 120; x < kPointerX + 120; ++x)
+      if (Rgb565Of(cursor.At(x, y)) == mark)
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+  ASSERT_EQ(box.Width(), 96) << ClientLogs();
+  ASSERT_EQ(box.Height(), 38);
+  EXPECT_TRUE(Filled(cursor, box.left, box.top, 96, 38, mark));
+  EXPECT_LE(std::abs(kPointerX - (box.left + 48)) * 16 + std::abs(kPointerY - (box.top + 16)) * 48,
+            48 * 16)
+      << "the pointer lies in the marked cell's diamond";
+  // The marked cell from its corner's offset to cell (25, 20)'s: 48 across and 16 down a column,
+  // 48 back and 16 down a row.
+  const int dx = box.left - (known.first - 20), dy = box.top - (known.second - 10);
+  ASSERT_EQ(dx % 48, 0);
+  ASSERT_EQ(dy % 16, 0);
+  const int columns = (dx / 48 + dy / 16) / 2, rows = (dy / 16 - dx / 48) / 2;
+  const std::string label = std::to_string(25 + rows) + "," + std::to_string(20 + columns);
+  EXPECT_TRUE(drawing.ShowsText(labels, label, kWhite, box.left + 20, box.top + 10, 468))
+      << label << " under the mark";
 }
 
 }  // namespace
