@@ -58,6 +58,16 @@ class ClientBattleOverlayTest : public ClientTest {
     drawn.Unlock();
     return textPixels == linePixels;
   }
+  // The box of the colour's pixels within 120 pixels across and 60 down of the point.
+  static Rect BoxOf(const Image& shot, uint16_t colour, int x0, int y0) {
+    Rect box{kShotWidth, kShotHeight, -1, -1};
+    for (int y = std::max(0, y0 - 60); y < std::min(kShotHeight, y0 + 60); ++y)
+      for (int x = std::max(0, x0 - 120); x < std::min(kShotWidth, x0 + 120); ++x)
+        if (Rgb565Of(shot.At(x, y)) == colour)
+          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                 std::max(box.bottom, y + 1)};
+    return box;
+  }
   // Whether every pixel of the box shows the colour.
   static bool Filled(const Image& shot, int x, int y, int w, int h, uint16_t colour) {
     for (int py = y; py < y + h; ++py)
@@ -208,14 +218,8 @@ TEST_F(ClientBattleOverlayTest, TheCursorMarksTheCellUnderThePointer) {
   const Image labels = Shot("labels.bmp"), cursor = Shot("cursor.bmp");
   const auto known = drawing.FindText(labels, "25,20", kWhite, {0, 0, 800, 420});
   ASSERT_GE(known.first, 0) << ClientLogs();
-  // The cursor mark's box: the pixels of its colour near the pointer.
   const uint16_t mark = SetColour("Chip2", 5, 96);
-  Rect box{800, 600, -1, -1};
-  for (int y = kPointerY - 60; y < kPointerY + 60; ++y)
-    for (int x = kPointerX - 120; x < kPointerX + 120; ++x)
-      if (Rgb565Of(cursor.At(x, y)) == mark)
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-               std::max(box.bottom, y + 1)};
+  const Rect box = BoxOf(cursor, mark, kPointerX, kPointerY);
   ASSERT_EQ(box.Width(), 96) << ClientLogs();
   ASSERT_EQ(box.Height(), 38);
   EXPECT_TRUE(Filled(cursor, box.left, box.top, 96, 38, mark));
@@ -231,6 +235,28 @@ TEST_F(ClientBattleOverlayTest, TheCursorMarksTheCellUnderThePointer) {
   const std::string label = std::to_string(25 + rows) + "," + std::to_string(20 + columns);
   EXPECT_TRUE(drawing.ShowsText(labels, label, kWhite, box.left + 20, box.top + 10, 468))
       << label << " under the mark";
+}
+
+// Items lying on the cells around the pointer (228): the one under the cursor is named in
+// yellow, centred over its cell 15 pixels above the corner.
+TEST_F(ClientBattleOverlayTest, TheItemUnderThePointerIsNamedOverItsCell) {
+  constexpr int kPointerX = 400, kPointerY = 200;
+  std::string items = "send 228";
+  for (int row = 15; row <= 35; ++row)
+    for (int column = 10; column <= 30; ++column)
+      items += " b:" + std::to_string(row) + " b:" + std::to_string(column) + " w:28001";
+  const int exitCode =
+      Play(KindOneBattle(kOwnRole, 5, 5) + items + "\nwait 2000\n",
+           {{200, "move " + std::to_string(kPointerX) + " " + std::to_string(kPointerY)},
+            {210, "shot item.bmp"},
+            {240, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const Image shot = Shot("item.bmp");
+  const Rect box = BoxOf(shot, SetColour("Chip2", 5, 96), kPointerX, kPointerY);
+  ASSERT_EQ(box.Width(), 96) << ClientLogs();
+  // "金创药" is six bytes: 48 - 4 x 6 from the corner.
+  EXPECT_TRUE(Drawing().ShowsText(shot, "金创药", 0xFFE0, box.left + 24, box.top - 15, 468))
+      << ClientLogs();
 }
 
 }  // namespace
