@@ -82,6 +82,34 @@ TEST_F(FrameLayersTest, MarksAndCursorLandOnTheCellsAnchorInTheirColumnsColour) 
   EXPECT_EQ(Pixel(200, 138), kGround);
 }
 
+// A war hero's area effect over the cell: the effect frame's 194 x 410 cut of the hero picture,
+// 50 pixels left of and 380 above the cell's corner, its black pixels left out.
+TEST_F(FrameLayersTest, AHerosAreaEffectFrameLandsOverTheCellColourKeyed) {
+  static constexpr uint16_t kFrame0 = 0x3186, kFrame1 = 0x528A;
+  fight->BattleKind = 19;
+  TLUMEK& stage = *BattleScreen;
+  // Two frames side by side, their last ten rows the key colour.
+  struct TwoFrames : Twb_Mem8bit {
+    TwoFrames() {
+      AllocatePixels(388, 410);
+      for (int32_t y = 0; y < 410; ++y)
+        for (int32_t x = 0; x < 388; ++x)
+          Pixels[size_t(y) * 388 + size_t(x)] = y >= 400 ? 0 : x < 194 ? kFrame0 : kFrame1;
+      SetKeyFlag(1);
+    }
+  };
+  stage.HeroPictures[0] = std::make_unique<TwoFrames>();
+  stage.HeroEffects[0] = {60267, {}, 2, 1, 1};
+  stage.HeroEffectFrames[0] = 1;
+  chip->DrawCellMarkers();
+  // The cell's corner is (200, 100): the frame's top-left at (150, -280).
+  EXPECT_EQ(Pixel(150, 0), kFrame1);
+  EXPECT_EQ(Pixel(343, 119), kFrame1);
+  EXPECT_EQ(Pixel(344, 0), kGround);
+  EXPECT_EQ(Pixel(149, 0), kGround);
+  EXPECT_EQ(Pixel(150, 120), kGround) << "the key colour";
+}
+
 // A picture of one colour per band of rows: rows from bands[n] on take colours[n].
 struct BandPicture : Twb_Mem8bit {
   BandPicture(int32_t w, int32_t h, std::vector<std::pair<int32_t, uint16_t>> bands) {
