@@ -1,6 +1,7 @@
 #include "tools/make_content/battle_pictures.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "battle/stage/fight_picture_names.h"
@@ -58,4 +59,15 @@ void WriteBattlePictures(const OutputFolder& data) {
   MrgWriter monsters;
   for (const char* name : kMonsterPictureNames) monsters.Add(name, SetPicture(name, n++));
   data.Write("FightPic\\FightM.mrg", monsters.Build());
+  // The war heroes' effect animation: frames of 194 x 410 side by side, 12, 10 and 20 of them,
+  // each of its own colour.
+  MrgWriter war;
+  const int frames[] = {12, 10, 20};
+  for (int p = 0; p < 3; ++p) {
+    Canvas canvas(194 * frames[p], 410);
+    for (int f = 0; f < frames[p]; ++f)
+      canvas.FillRect(194 * f, 0, 194, 410, SetColour(n * 64 + uint32_t(p * 32 + f)));
+    war.Add("twelve_" + std::to_string(5 + p), EightBitEntryOf(canvas));
+  }
+  data.Write("pic\\twelve2.mrg", war.Build());
 }
