@@ -77,24 +77,20 @@ class ClientBattleOverlayTest : public ClientTest {
   }
 };
 
-// Role `man` alone in battle 7 of kind 1 on map 100100 (scene 1001), camp 1, on cell
-// (row, column).
-std::string KindOneBattle(int32_t man, int row, int column) {
+// Role `man` alone in battle 7 of the kind on map 100100 (scene 1001), camp 1, on cell
+// (row, column); the role record takes the extra parts.
+std::string BattleOfKind(int kind, int32_t man, int row, int column,
+                         const std::string& parts = "") {
   const std::string id = std::to_string(man);
-  return "expect 1\nlogin normal " + id +
-         "\nexpect 25\n"
-         "enter-world 51 1001 800 600\n"
-         "arrive\n"
-         "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
-         "send 220 w:1 l:" +
-         id + " b:1 b:" + std::to_string(row) + " b:" + std::to_string(column) +
-         " b:0 l:100 w:0 b:0 b:0 l:0\n"
-         "wait 1000\n";
+  return "expect 1\nlogin normal " + id + "\nexpect 25\nenter-world 51 1001 800 600" + parts +
+         "\narrive\nsend 209 w:7 l:0 b:1 b:1 b:0 b:" + std::to_string(kind) +
+         " b:0 b:0 l:100100 l:0 w:0 w:0\nsend 220 w:1 l:" + id + " b:1 b:" + std::to_string(row) +
+         " b:" + std::to_string(column) + " b:0 l:100 w:0 b:0 b:0 l:0\nwait 1000\n";
+}
+std::string KindOneBattle(int32_t man, int row, int column) {
+  return BattleOfKind(1, man, row, column);
 }
 
-// The own man turned watcher (the long form of 230 for him): the top line tells him how to stop
-// watching, and nothing else; with the pointer in the watch box (from x 316) the strip's box
-// lights and the line asks for a click, in blue.
 TEST_F(ClientBattleOverlayTest, AWatcherIsToldHowToStopWatching) {
   const int exitCode = Play(KindOneBattle(kOwnRole, 5, 5) + "send 230 l:10001 b:0\nwait 2000\n",
                             {{250, "shot watch.bmp"},
@@ -199,6 +195,8 @@ TEST_F(ClientBattleOverlayTest, TheInspectorSeesTheCellsCoordinates) {
       EXPECT_EQ(at.first, -1) << "only the inspector";
       continue;
     }
+    EXPECT_EQ(drawing.FindText(shot, "(mx,my):", 0xF800, {0, 0, 300, 100}).first, -1)
+        << "no game master's counters in kind 1 nor without the switch";
     ASSERT_GE(at.first, 0) << ClientLogs();
     EXPECT_TRUE(drawing.ShowsText(shot, "25,21", kWhite, at.first + 48, at.second + 16, 468));
     EXPECT_TRUE(drawing.ShowsText(shot, "26,20", kWhite, at.first - 48, at.second + 16, 468));
@@ -260,6 +258,30 @@ TEST_F(ClientBattleOverlayTest, TheItemUnderThePointerIsNamedOverItsCell) {
   // "金创药" is six bytes: 48 - 4 x 6 from the corner.
   EXPECT_TRUE(Drawing().ShowsText(shot, "金创药", 0xFFE0, box.left + 24, box.top - 15, 468))
       << ClientLogs();
+}
+
+// A battle of kind 13 for the inspecting man with the game master's switch on: the counters
+// at the left (the pointer's place in red, whether this client thinks for the NPCs, the view),
+// and the kind's exit cell (26, 20) marked over its coordinates.
+TEST_F(ClientBattleOverlayTest, TheGameMasterSeesCountersAndTheKind13ExitCell) {
+  const int exitCode =
+      Play(BattleOfKind(13, kInspector, 5, 5, " gm") + "wait 2000\n",
+           {{200, "shot exit.bmp"}, {205, "move 400 200"}, {215, "shot gm.bmp"}, {240, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image gm = Shot("gm.bmp");
+  EXPECT_TRUE(drawing.ShowsText(gm, "(mx,my):400,200", 0xF800, 20, 50, 468)) << ClientLogs();
+  EXPECT_TRUE(drawing.ShowsText(gm, "思考人:True", kWhite, 20, 90, 468));
+  EXPECT_TRUE(drawing.ShowsText(gm, "(gx,gy):", kWhite, 20, 170, 468));
+  const Image exit = Shot("exit.bmp");
+  const auto known = drawing.FindText(exit, "25,22", kWhite, {100, 0, 800, 420});
+  ASSERT_GE(known.first, 0) << ClientLogs();
+  // Cell (26, 20) from (25, 22)'s corner: two columns back and a row on, 48 x (-2 - 1) across
+  // and 16 x (-2 + 1) down. (Later cells' coordinates are written over the mark.)
+  const int x = known.first - 20 - 144, y = known.second - 10 - 16;
+  const Rect mark = BoxOf(exit, SetColour("Chip2", 9, 96), x + 48, y + 16);
+  EXPECT_EQ(std::vector<int>({mark.left, mark.top, mark.right, mark.bottom}),
+            std::vector<int>({x, y, x + 96, y + 33}));
 }
 
 }  // namespace
