@@ -1,7 +1,8 @@
-// End to end, what the battle field's marker layer and overlay show a player in a battle of
-// kind 1: the watcher's line on the top of the screen, the closing countdown of an event battle,
-// the own sect array being laid (its progress pictures and the marked cells), and the cell
-// coordinates the inspecting man sees on every cell.
+// End to end, what the battle field's marker layer, cursor cell and overlay show a player: the
+// watcher's line on the top of the screen, the closing countdown of an event battle, the own
+// sect array laid and standing, the cell coordinates the inspecting man sees on every cell, the
+// cursor and the name of the item under the pointer, and in kind 13 the game master's counters
+// and the kind's exit cell.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
