@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/battle_watches.h"
@@ -799,6 +800,22 @@ class TLUMEK_Fight : public BattleFighters {
   void PointerMoved(int32_t x, int32_t y);
   // After the marks of a walk or jump: the siege buildings' see-through in the zone kinds.
   void ZonePostPass();
+
+  // ---- Battle stage drawing: the ground's element list and the square around an object ----
+  // The layer-3 scene elements near the view the ground drawing found, as (slot, depth key).
+  std::vector<std::pair<int32_t, int32_t>> FieldElements;
+  // The rows and columns within `radius` of a cell, clipped to 0 .. LastCell().
+  struct CellSquare {
+    int32_t top, bottom, left, right;
+    bool Holds(int32_t i, int32_t j) const {
+      return i >= top && i <= bottom && j >= left && j <= right;
+    }
+  };
+  CellSquare ClippedSquare(int32_t row, int32_t column, int32_t radius) const {
+    const int32_t last = LastCell();
+    return {std::max(0, row - radius), std::min(last, row + radius), std::max(0, column - radius),
+            std::min(last, column + radius)};
+  }
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -28,18 +28,13 @@ bool IsUnderOwnBuilding(int32_t /*row*/, int32_t /*column*/, int32_t /*zone*/) {
 }
 
 // The square of a fill clipped to the grid, with its centre.
-struct FloodSquare {
-  int32_t row, column, top, bottom, left, right;
-  bool Holds(int32_t i, int32_t j) const {
-    return i >= top && i <= bottom && j >= left && j <= right;
-  }
+struct FloodSquare : TLUMEK_Fight::CellSquare {
+  int32_t row, column;
 };
 
 FloodSquare SquareAround(const TLUMEK_Fight& fight, int32_t row, int32_t column,
                          int32_t radius) {
-  const int32_t last = fight.LastCell();
-  return {row, column, std::max(row - radius, 0), std::min(row + radius, last),
-          std::max(column - radius, 0), std::min(column + radius, last)};
+  return {fight.ClippedSquare(row, column, radius), row, column};
 }
 
 // The existing cells of the square at Manhattan distance k from its centre, in row-major order.

@@ -96,13 +96,9 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
   if (ListHas(kBuildingEffectKinds, BattleKind) && aiming) NotBuilt("ClearObjectEffectMarks");
   if (BattleKind == kLargeObjectKind && aiming) NotBuilt("ClearLargeObjectEffectMarks");
   const Human& centre = Players[fighterIndex];
-  const int32_t last = LastCell();
-  const int32_t top = std::max(0, centre.CellY - radius);
-  const int32_t bottom = std::min(last, centre.CellY + radius);
-  const int32_t left = std::max(0, centre.CellX - radius);
-  const int32_t right = std::min(last, centre.CellX + radius);
-  for (int32_t row = top; row <= bottom; ++row) {
-    for (int32_t column = left; column <= right; ++column) {
+  const CellSquare square = ClippedSquare(centre.CellY, centre.CellX, radius);
+  for (int32_t row = square.top; row <= square.bottom; ++row) {
+    for (int32_t column = square.left; column <= square.right; ++column) {
       if (!CellFlagsAt(row, column).Exists) continue;
       CellRecord& cell = CellRecordAt(row, column);
       if (mode != kJump) {

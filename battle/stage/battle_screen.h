@@ -205,6 +205,11 @@ class TLUMEK {
   void MouseUp();
   void MouseMove(int32_t x, int32_t y);
 
+  // ---- Headquarters objects on the field ----
+  // The picture of battle object `object` (0..1500) on the cell of the 7 x 7 square around its
+  // anchor that holds it: the anchor itself, when it exists and is passable (move cost below 99).
+  void DrawObjectCells(int32_t object);
+
   // ---- Pictures that arriving NPCs bring ----
   // The snake king's pictures, loaded and shown when it arrives.
   void LoadSnakePictures();

@@ -1464,6 +1464,29 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ClearDrawBuildingFlag();
     return HousingPort::ClearDrawBuildingFlag();
   }
+  std::vector<HeadquartersListEntry> HeadquartersObjectList() const override {
+    if (auto* layer =
+            Layer(static_cast<std::vector<HeadquartersListEntry> (HousingPort::*)() const>(
+                &HousingPort::HeadquartersObjectList)))
+      return layer->HeadquartersObjectList();
+    return HousingPort::HeadquartersObjectList();
+  }
+  void SetHeadquartersObjectFrame(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, int32_t)>(
+            &HousingPort::SetHeadquartersObjectFrame)))
+      return layer->SetHeadquartersObjectFrame(std::forward<int32_t>(a0),
+                                               std::forward<int32_t>(a1));
+    return HousingPort::SetHeadquartersObjectFrame(std::forward<int32_t>(a0),
+                                                   std::forward<int32_t>(a1));
+  }
+  void DrawHeadquartersObject(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, int32_t)>(
+            &HousingPort::DrawHeadquartersObject)))
+      return layer->DrawHeadquartersObject(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                           std::forward<int32_t>(a2));
+    return HousingPort::DrawHeadquartersObject(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                               std::forward<int32_t>(a2));
+  }
   void UpdateWorkAreas(const std::string& a0) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(const std::string&)>(&HousingPort::UpdateWorkAreas)))

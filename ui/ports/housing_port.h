@@ -70,6 +70,13 @@ struct LayoutPiece {
   int32_t x = 0, y = 0;
 };
 
+// An entry of the headquarters layout drawing's object list: the battle object it shows and
+// the frame its animation is at.
+struct HeadquartersListEntry {
+  int32_t object = 0;
+  int32_t frame = 0;
+};
+
 class HousingPort {
  public:
   virtual ~HousingPort() = default;
@@ -227,6 +234,18 @@ class HousingPort {
     NotBuilt("SetObjectState");
   }
   virtual void ClearDrawBuildingFlag() { NotBuilt("ClearDrawBuildingFlag"); }
+  // The headquarters layout drawing's object list (at most 2,500 entries), an entry's animation
+  // frame set, and one battle object's picture drawn at a screen offset.
+  virtual std::vector<HeadquartersListEntry> HeadquartersObjectList() const {
+    NotBuilt("HeadquartersObjectList");
+    return {};
+  }
+  virtual void SetHeadquartersObjectFrame(int32_t /*entry*/, int32_t /*frame*/) {
+    NotBuilt("SetHeadquartersObjectFrame");
+  }
+  virtual void DrawHeadquartersObject(int32_t /*object*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("DrawHeadquartersObject");
+  }
 
   // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
   virtual void UpdateWorkAreas(const std::string& /*body*/) { NotBuilt("UpdateWorkAreas"); }
