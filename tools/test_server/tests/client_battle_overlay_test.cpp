@@ -1,12 +1,13 @@
 // End to end, what the battle field's marker layer, cursor cell and overlay show a player: the
 // watcher's line on the top of the screen, the closing countdown of an event battle, the own
-// sect array laid and standing, the cell coordinates the inspecting man sees on every cell, the
-// cursor and the name of the item under the pointer, and in kind 13 the game master's counters
-// and the kind's exit cell.
+// sect array laid and standing, another player's array marked on its cells, the cell coordinates
+// the inspecting man sees on every cell, the cursor and the name of the item under the pointer, and
+// in kind 13 the game master's counters and the kind's exit cell.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -283,6 +284,39 @@ TEST_F(ClientBattleOverlayTest, TheGameMasterSeesCountersAndTheKind13ExitCell) {
   const Rect mark = BoxOf(exit, SetColour("Chip2", 9, 96), x + 48, y + 16);
   EXPECT_EQ(std::vector<int>({mark.left, mark.top, mark.right, mark.bottom}),
             std::vector<int>({x, y, x + 96, y + 33}));
+}
+
+// Another player of the own camp (20002, on cell (25, 20)) lays sect array 2 (226): its five
+// cells show nBArt2 in the column the art clock stands at, the cells beside them do not. The
+// inspector's coordinates of a cell outside the array place the field.
+TEST_F(ClientBattleOverlayTest, ASectArraysCellsAreMarkedOnTheField) {
+  const std::string script =
+      "expect 1\nlogin normal 90000001\nexpect 25\nenter-world 51 1001 800 600\narrive\n"
+      "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+      "send 220 w:2 l:90000001 b:1 b:5 b:5 b:0 l:100 w:0 b:0 b:0 l:0"
+      " l:20002 b:1 b:25 b:20 b:0 l:100 w:0 b:0 b:0 l:0\n"
+      "wait 1000\nsend 226 l:20002 b:2 b:3 b:0\nwait 2000\n";
+  const int exitCode = Play(script, {{200, "shot sect.bmp"}, {240, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const Image shot = Shot("sect.bmp");
+  const auto known = Drawing().FindText(shot, "26,22", kWhite, {100, 0, 800, 420});
+  ASSERT_GE(known.first, 0) << ClientLogs();
+  // Cell (25, 20)'s corner: (26, 22)'s less 48 x (2 - 1) across and 16 x (2 + 1) down.
+  const int x0 = known.first - 20 - 48, y0 = known.second - 10 - 48;
+  std::set<uint16_t> columns;
+  for (int32_t column = 0; column < 6; ++column) columns.insert(SetColour("nBArt2", column, 96));
+  // A cell's corner pixel, which no later cell's mark or coordinates cover.
+  auto corner = [&](int rows, int cols) {
+    return Rgb565Of(shot.At(x0 + 48 * (cols - rows) + 2, y0 + 16 * (cols + rows) + 2));
+  };
+  const uint16_t mark = corner(0, 0);
+  EXPECT_TRUE(columns.contains(mark)) << ClientLogs();
+  // The array's cells from the layer's cell (column, row offsets (-2, 0), (-1, -1), (1, -1),
+  // (2, 0)); then cells beside them whose corners no marked cell's picture reaches.
+  for (const auto [rows, cols] : {std::pair{0, -2}, {-1, -1}, {-1, 1}, {0, 2}})
+    EXPECT_EQ(corner(rows, cols), mark) << rows << "," << cols;
+  for (const auto [rows, cols] : {std::pair{1, 0}, {1, 1}, {1, 2}, {-2, 0}})
+    EXPECT_FALSE(columns.contains(corner(rows, cols))) << rows << "," << cols;
 }
 
 }  // namespace
