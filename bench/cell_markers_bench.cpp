@@ -20,6 +20,8 @@ class CountingCanvas final : public BattleCanvas {
   void Cell(TMyImage&, const CellCut&, int32_t, int32_t) override { ++drawn; }
   void Text(int32_t, int32_t, std::string_view, uint16_t) override { ++drawn; }
   void ItemPicture(uint16_t, int32_t, int32_t) override { ++drawn; }
+  void Picture(const Twb_MemSur&, const Rect&, int32_t, int32_t) override { ++drawn; }
+  void Figure(int32_t, int32_t, int32_t) override { ++drawn; }
   int64_t drawn = 0;
 };
 

@@ -800,6 +800,7 @@ class TLUMEK_Fight : public BattleFighters {
   void PointerMoved(int32_t x, int32_t y);
   // After the marks of a walk or jump: the siege buildings' see-through in the zone kinds.
   void ZonePostPass();
+
   // ---- Battle stage drawing: the ground's element list and the square around an object ----
   // The layer-3 scene elements near the view the ground drawing found, as (slot, depth key).
   std::vector<std::pair<int32_t, int32_t>> FieldElements;

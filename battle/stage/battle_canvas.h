@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/rect.h"
+
 class TMyImage;
+class Twb_MemSur;
 
 struct CellCut {
   int32_t row = 0, column = 0, originX = 0, originY = 0, width = 0, height = 0;
@@ -18,6 +21,10 @@ class BattleCanvas {
   virtual void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) = 0;
   // The item's ground picture from the item picture cache, keyed, top-left at (x, y).
   virtual void ItemPicture(uint16_t item, int32_t x, int32_t y) = 0;
+  // A part of a picture, colour-keyed, top-left at (x, y).
+  virtual void Picture(const Twb_MemSur& picture, const Rect& part, int32_t x, int32_t y) = 0;
+  // One layer of a figure's first standing frame, facing the viewer, foot point at (x, y).
+  virtual void Figure(int32_t model, int32_t x, int32_t y) = 0;
 };
 
 // The layers' text colours.

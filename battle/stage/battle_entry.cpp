@@ -1,13 +1,13 @@
 // Entering and leaving a battle: what cannot stay open is closed, the battle state is made with
 // its entry values and the battle music, and leaving gives back the music, the weather and the
 // main screen's windows.
+#include <array>
 #include <cstdint>
-#include <exception>
 #include <string>
 
 #include "base/file_log.h"
+#include "battle/stage/archive_pictures.h"
 #include "battle/stage/battle_screen.h"
-#include "gfx/wb_file.h"
 #include "net/requests_family_misc.h"
 #include "platform/clock.h"
 #include "ui/ports/chat_port.h"
@@ -35,19 +35,10 @@ constexpr uint8_t kExtendedMessageMode = 2;
 constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
 
 void LoadThirteenPictures(TLUMEK& stage) {
-  try {
-    Twb_MrgFile archive(stage.DataFolder + "pic\\Thirteen.mrg");
-    for (size_t n = 0; n < stage.ThirteenPictures.size(); ++n) {
-      const int entry = archive.IndexOf("Thirteen" + std::to_string(n + 1) + "s");
-      if (entry < 0) continue;
-      auto picture = std::make_unique<Twb_Mem8bit>();
-      archive.Seek(entry, 0);
-      picture->LoadFromMrg(archive, entry);
-      if (picture->Pixels) stage.ThirteenPictures[n] = std::move(picture);
-    }
-  } catch (const std::exception& error) {
-    WriteClientLog(std::string("LoadThirteenPictures: ") + error.what());
-  }
+  std::array<std::string, 7> names;
+  for (size_t n = 0; n < names.size(); ++n) names[n] = "Thirteen" + std::to_string(n + 1) + "s";
+  LoadArchivePictures(stage.DataFolder + "pic\\Thirteen.mrg", names, stage.ThirteenPictures,
+                      "LoadThirteenPictures");
 }
 
 }  // namespace
@@ -93,6 +84,8 @@ void TLUMEK::LeaveBattle() {
   FogActive = 0;
   MovingFog.Free();
   for (auto& picture : ThirteenPictures) picture.reset();
+  for (auto& picture : HeroPictures) picture.reset();
+  HeroEffects = {};
   // The state's end stops the skill shows and gives back the music and the weather.
   TLUMEK_Fight::Destroy();
   for (auto& panel : StatusPanels) panel.fill(0);

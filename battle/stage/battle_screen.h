@@ -204,6 +204,7 @@ class TLUMEK {
   void MouseDown(int32_t x, int32_t y, uint8_t button);
   void MouseUp();
   void MouseMove(int32_t x, int32_t y);
+
   // ---- Headquarters objects on the field ----
   // The picture of battle object `object` (0..1500) on the cell of the 7 x 7 square around its
   // anchor that holds it: the anchor itself, when it exists and is passable (move cost below 99).
@@ -214,6 +215,22 @@ class TLUMEK {
   void LoadSnakePictures();
   // The picture "twelve_9", loaded and shown when NPC 60443 arrives.
   void LoadTwelveNine();
+
+  // ---- Cell markers: the control bar's event cells and the war heroes' area effects ----
+  // One of the control bar's shown event cells of the running battle's map (211200, 211400,
+  // 1713300); false without a battle or on another map.
+  bool IsControlBarCell(int32_t row, int32_t column) const;
+  // The war heroes' effect animation ("twelve_5".."twelve_7" of "pic\twelve2.mrg"), loaded once
+  // a kind-14 torch marker shows; HeroPictures[0..2] hold the pictures 1..3.
+  void LoadWarPictures();
+  std::array<std::unique_ptr<Twb_Mem8bit>, 3> HeroPictures;
+  // The war mode's effect slots 0..4 (kind, centre cell, radius), cleared when a battle is left.
+  struct HeroEffect {
+    int32_t Kind = 0;
+    std::array<uint8_t, 8> Extra{};
+    int32_t CentreColumn = 0, CentreRow = 0, Radius = 0;
+  };
+  std::array<HeroEffect, 5> HeroEffects{};
 };
 
 inline Global<TLUMEK> BattleScreen;

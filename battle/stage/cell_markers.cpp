@@ -1,6 +1,7 @@
 #include "battle/stage/cell_markers.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "world/men/man_manager.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/match_battle.h"
+#include "world/scene/events/event_display.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -127,6 +129,45 @@ void DrawRaidArt(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell& cell)
   if (listed(fight.MarkedCellsB)) put(3, stage.ArtFrame);
 }
 
+// One frame of a hero's area effect over the cell: frames of 194 x 410 side by side, 0..11 in
+// the first picture, 12..21 in the second, 22..41 in the third.
+void DrawEffectFrame(const TLUMEK& stage, const MarkCell& cell, int32_t frame) {
+  constexpr int32_t kFirstFrames[] = {0, 12, 22, 42};
+  constexpr int32_t kWidth = 194, kHeight = 410;
+  for (size_t n = 0; n < stage.HeroPictures.size(); ++n) {
+    if (frame < kFirstFrames[n] || frame >= kFirstFrames[n + 1]) continue;
+    if (const Twb_Mem8bit* picture = stage.HeroPictures[n].get()) {
+      const int32_t left = (frame - kFirstFrames[n]) * kWidth;
+      cell.canvas.Picture(*picture, {left, 0, left + kWidth, kHeight}, cell.x - 50, cell.y - 380);
+    }
+  }
+}
+
+// The war heroes' skills: two area effects that cover the cells within their radius, and
+// figures standing on the centre cells of the others.
+void DrawHeroEffects(const TLUMEK& stage, const MarkCell& cell) {
+  struct Figure {
+    size_t slot;
+    int32_t kind, model, dx;
+    bool area;
+  };
+  static constexpr Figure kFigures[] = {{0, 60267, 41132, 46, true},  {2, 60270, 41182, 46, true},
+                                        {1, 60269, 41057, 46, false}, {4, 60269, 41057, 46, false},
+                                        {3, 60271, 44070, 56, false}};
+  for (const Figure& f : kFigures) {
+    const TLUMEK::HeroEffect& e = stage.HeroEffects[f.slot];
+    if (e.Kind != f.kind) continue;
+    if (f.area) {
+      if (e.CentreRow <= 0 || e.CentreColumn <= 0) continue;
+      if (std::abs(cell.row - e.CentreRow) <= e.Radius &&
+          std::abs(cell.column - e.CentreColumn) <= e.Radius)
+        DrawEffectFrame(stage, cell, stage.HeroEffectFrames[f.slot]);
+    }
+    if (cell.row == e.CentreRow && cell.column == e.CentreColumn)
+      cell.canvas.Figure(f.model, cell.x + f.dx, cell.y + 10);
+  }
+}
+
 // What every cell of one frame shares.
 struct FrameFacts {
   const Human& own;
@@ -138,11 +179,17 @@ struct FrameFacts {
   bool guardsPresent;
   bool matchHeld;      // a match battle that has not granted the own turn
   bool warAiming;      // kind 19's war HUD aims a hero skill
+  uint8_t barMode;     // the control bar's event countdown mode
 };
 
+// The animation column of the sect and event cell pictures.
+int32_t ArtClock(const TLUMEK& stage) {
+  const TMyImage* clock = stage.BattleArt(1);
+  return clock ? clock->Frame : 0;
+}
+
 void DrawSectMarks(TLUMEK& stage, const MarkCell& cell, const CellRecord& record) {
-  TMyImage* clock = stage.BattleArt(1);
-  const int32_t column = clock ? clock->Frame : 0;
+  const int32_t column = ArtClock(stage);
   for (int32_t k = 4; k >= 1; --k) {
     const int32_t value = record.SectMarks[size_t(k)];
     if (value < 1) continue;
@@ -158,18 +205,26 @@ const MapMarker* MarkerOn(const TLUMEK_Fight& fight, int32_t list, int32_t row, 
   return found < 0 ? nullptr : &fight.Markers[size_t(list - 1)].Entries[size_t(found)];
 }
 
-void DrawKind14Markers(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell& cell) {
+void DrawKind14Markers(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell& cell,
+                       uint8_t barMode) {
+  // The control bar's event cells: a running countdown (mode 2) shows the other picture.
+  if (barMode <= 2 && stage.IsControlBarCell(cell.row, cell.column))
+    if (TMyImage* set = stage.BattleArt(barMode < 2 ? 1 : 5))
+      cell.canvas.Cell(*set, {0, ArtClock(stage), 0, 0, 96, 33}, cell.x, cell.y);
+  // The map markers' pictures cycle with the "Chip2" set.
   const CellCut cut{0, 1 + cell.chip2.Frame % 3, 0, 0, 96, 33};
-  int32_t art = 0;
-  if (fight.MapId == 1736603) {
-    if (MarkerOn(fight, 1, cell.row, cell.column)) art = 5;
-  } else if (fight.MapId == 1739700) {
+  auto put = [&](int32_t art) {
+    if (TMyImage* set = stage.BattleArt(art)) cell.canvas.Cell(*set, cut, cell.x, cell.y);
+  };
+  if (fight.MapId == 1736603 && MarkerOn(fight, 1, cell.row, cell.column)) {
+    put(5);
+    if (!stage.HeroPictures[0]) stage.LoadWarPictures();
+  }
+  if (fight.MapId == 1739700) {
     const MapMarker* marker = MarkerOn(fight, 2, cell.row, cell.column);
     // Only six mark pictures exist: other values are skipped.
-    if (marker && LayerWithin(marker->Value, 1, 6)) art = marker->Value;
+    if (marker && LayerWithin(marker->Value, 1, 6)) put(marker->Value);
   }
-  if (TMyImage* set = art ? stage.BattleArt(art) : nullptr)
-    cell.canvas.Cell(*set, cut, cell.x, cell.y);
 }
 
 void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const MarkCell& cell) {
@@ -220,6 +275,7 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
       PutShifted(cell, Mark::Range);
       Label(cell, "传送");
     }
+    DrawHeroEffects(stage, cell);
   }
   if (kind == 26) {
     DrawSpecialRuns(cell, kRaidRuns, f.scene, f.guardsPresent);
@@ -267,7 +323,7 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
     Label(cell, "补给点", 20);
   }
   DrawSectMarks(stage, cell, record);
-  if (kind == 14) DrawKind14Markers(stage, fight, cell);
+  if (kind == 14) DrawKind14Markers(stage, fight, cell, f.barMode);
 }
 
 void DrawItemName(const MarkCell& cell, uint16_t item) {
@@ -289,7 +345,8 @@ void DrawCellMarkers(TLUMEK& stage, TLUMEK_Fight& fight, TMyImage& chip2, Battle
                          fight.BattleKind == 5 && LayerWithin(fight.MapId, 9606, 9613),
                          GuardsPresent(stage),
                          IsInMatchBattle() && own.TurnGranted == 0,
-                         fight.BattleKind == 19 && Reach<WarPort>().WarHudAiming()};
+                         fight.BattleKind == 19 && Reach<WarPort>().WarHudAiming(),
+                         BarEvents().countdownMode};
   const int32_t last = fight.LastCell();
   for (int32_t r = 0; r <= last; ++r)
     for (int32_t c = 0; c <= last; ++c) {

@@ -6,6 +6,8 @@
 #include "battle/stage/battle_text.h"
 #include "battle/stage/my_image.h"
 #include "gfx/item_pic_db.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/sprites/mainrole.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ class FramePictureCanvas final : public BattleCanvas {
   void ItemPicture(uint16_t item, int32_t x, int32_t y) override {
     // No pointer test: the pointer position passed lies on no picture.
     if (DXSurItemDB) DXSurItemDB->DrawItemPictureTo(-1, -1, x, y, item);
+  }
+  void Picture(const Twb_MemSur& picture, const Rect& part, int32_t x, int32_t y) override {
+    if (FramePic && picture.Pixels) FramePic->DrawRectTo(x, y, picture, part, 1);
+  }
+  void Figure(int32_t model, int32_t x, int32_t y) override {
+    if (MainRole && FramePic)
+      MainRole->DrawSpritePart(x, y, nullptr, model, 1, 5, 1, *FramePic, 0, 0, 1, 0, 0, 0);
   }
 };
 

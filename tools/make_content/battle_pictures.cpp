@@ -1,6 +1,8 @@
 #include "tools/make_content/battle_pictures.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "battle/stage/fight_picture_names.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -12,11 +14,38 @@ namespace {
 
 constexpr int kWidth = 96, kHeight = 64;
 
-// A distinct, never black colour per set, so a set drawn in the wrong place shows.
-std::string FlatPicture(uint32_t n) {
-  const Rgb colour{uint8_t(64 + Hash(n, 1, 87) % 192), uint8_t(64 + Hash(n, 2, 87) % 192),
-                   uint8_t(64 + Hash(n, 3, 87) % 192)};
-  return EightBitEntryOf(Canvas(kWidth, kHeight, colour));
+Rgb SetColour(uint32_t n) {
+  return {uint8_t(64 + Hash(n, 1, 87) % 192), uint8_t(64 + Hash(n, 2, 87) % 192),
+          uint8_t(64 + Hash(n, 3, 87) % 192)};
+}
+
+// The sets whose cells the battle field's layers cut by column: wide enough for every column
+// they cut, each column of its own colour, so a cell drawn from the wrong column shows.
+struct CellGrid {
+  const char* name;
+  int cellWidth, height, columns;
+};
+constexpr CellGrid kCellGrids[] = {
+    {"Chip2", 96, 82, 10},     {"nBArt1", 96, 33, 6},     {"nBArt2", 96, 33, 6},
+    {"nBArt3", 96, 33, 6},     {"nBArt4", 96, 33, 6},     {"nBArt5", 96, 33, 6},
+    {"nBArt6", 96, 33, 6},     {"Table5a", 226, 22, 1},   {"Table6a", 188, 108, 1},
+    {"Twelve12", 96, 30, 1},   {"Twelve13", 240, 120, 6}, {"Twelve14", 240, 120, 6},
+    {"Twelve15", 240, 120, 6}, {"Twelve16", 240, 120, 6}, {"Twelve17", 240, 120, 6},
+    {"Twelve18", 240, 120, 6}, {"Twelve19", 240, 120, 6}, {"Twelve20", 240, 120, 6},
+};
+
+// A distinct, never black colour per set (and per column of the cell grids), so a set drawn in
+// the wrong place shows.
+std::string SetPicture(const char* name, uint32_t n) {
+  for (const CellGrid& grid : kCellGrids) {
+    if (std::string_view(grid.name) != name) continue;
+    Canvas canvas(grid.cellWidth * grid.columns, grid.height);
+    for (int column = 0; column < grid.columns; ++column)
+      canvas.FillRect(column * grid.cellWidth, 0, grid.cellWidth, grid.height,
+                      SetColour(n * 16 + uint32_t(column)));
+    return EightBitEntryOf(canvas);
+  }
+  return EightBitEntryOf(Canvas(kWidth, kHeight, SetColour(n)));
 }
 
 }  // namespace
@@ -24,9 +53,21 @@ std::string FlatPicture(uint32_t n) {
 void WriteBattlePictures(const OutputFolder& data) {
   MrgWriter sets;
   uint32_t n = 0;
-  for (const FightPictureName& set : kFightPictureNames) sets.Add(set.name, FlatPicture(n++));
+  for (const FightPictureName& set : kFightPictureNames)
+    sets.Add(set.name, SetPicture(set.name, n++));
   data.Write("FightPic\\FightP2.mrg", sets.Build());
   MrgWriter monsters;
-  for (const char* name : kMonsterPictureNames) monsters.Add(name, FlatPicture(n++));
+  for (const char* name : kMonsterPictureNames) monsters.Add(name, SetPicture(name, n++));
   data.Write("FightPic\\FightM.mrg", monsters.Build());
+  // The war heroes' effect animation: frames of 194 x 410 side by side, 12, 10 and 20 of them,
+  // each of its own colour.
+  MrgWriter war;
+  const int frames[] = {12, 10, 20};
+  for (int p = 0; p < 3; ++p) {
+    Canvas canvas(194 * frames[p], 410);
+    for (int f = 0; f < frames[p]; ++f)
+      canvas.FillRect(194 * f, 0, 194, 410, SetColour(n * 64 + uint32_t(p * 32 + f)));
+    war.Add("twelve_" + std::to_string(5 + p), EightBitEntryOf(canvas));
+  }
+  data.Write("pic\\twelve2.mrg", war.Build());
 }

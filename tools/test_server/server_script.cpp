@@ -119,6 +119,10 @@ constexpr IndexedWordPart kIndexedWordParts[] = {
 
 // One part of an enter-world step into its record.
 bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
+  if (part == "gm") {
+    record.Trailer(RoleRecordBytes::kGmSwitchAt, 1, 1);
+    return true;
+  }
   const size_t colon = part.find(':');
   if (colon == std::string_view::npos) return false;
   const std::string_view kind = part.substr(0, colon), rest = part.substr(colon + 1);

@@ -34,6 +34,7 @@
 //                                                     count grows to cover it
 //                                slot:<n>:<art>       the art in use of category 0..14
 //                                basic:<n>:<level>    the level of basic skill 0..14
+//                                gm                   the game master's debug switch on
 //                              a piece being <id>[/<value>[/<variant>]]
 //   man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]
 //                              message 2: another man's record; the parts give him followers:

@@ -117,11 +117,15 @@ TEST_F(BattleEntryTest, TheMainWindowsHideForTheBattleAndComeBackWithoutAState) 
   EXPECT_EQ(windows->calls, (std::vector<std::string>{"contests", "hide"}));
   screen->StageFlags.fill(1);
   screen->ThirteenPictures[2] = std::make_unique<Twb_Mem8bit>();
+  screen->HeroPictures[1] = std::make_unique<Twb_Mem8bit>();
+  screen->HeroEffects[2].Kind = 60270;
   Reach<BattleStagePort>().LeaveBattle();
   Reach<BattleStagePort>().LeaveBattle();
   EXPECT_EQ(windows->calls, (std::vector<std::string>{"contests", "hide", "show", "show"}));
   EXPECT_EQ(screen->StageFlags, (std::array<uint8_t, 6>{}));
   EXPECT_FALSE(screen->ThirteenPictures[2]);
+  EXPECT_FALSE(screen->HeroPictures[1]);
+  EXPECT_EQ(screen->HeroEffects[2].Kind, 0);
 }
 
 TEST_F(BattleEntryTest, APreparedRequestNamesTheMapOfTheNextEntry) {

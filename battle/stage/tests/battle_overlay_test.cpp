@@ -181,6 +181,36 @@ TEST_F(BattleOverlayTest, EventCountdownByKindAndTheFallenBeast) {
   }
 }
 
+TEST_F(BattleOverlayTest, FledOrSurrenderedResultsLeaveTheLineToTheEventCountdown) {
+  fight->EventEnding = 1;
+  fight->EventKind = 2;
+  for (const uint16_t result : {6, 33, 1006}) {
+    Result(result, 3500);
+    EXPECT_EQ(Draw(), Lines{Prompt("武林大会擂台战再过 8 秒即将结束", 0xFFFF)}) << result;
+  }
+  Result(11, 3500);
+  EXPECT_EQ(Draw(), Lines{Prompt("按键盘任何键离开战场 11 秒", 0xFFFF)}) << "a shown result wins";
+}
+
+// The sparring countdown shows for a second after each start, blinking with the "Chip2" set,
+// the strip's box under the pointer.
+TEST_F(BattleOverlayTest, SparringCountdownShowsForASecondAfterEachStart) {
+  fight->JumpTexts.Start(TJumpTimeText::kSparring, 30);
+  const std::string text = fight->JumpTexts.Text();
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(Draw(), Lines{Prompt(text.c_str(), 0xFFFF)});
+  fight->MouseX = 301;
+  fight->MouseY = 21;
+  EXPECT_EQ(Draw(), (Lines{"Table5a 0,0 0,0 226x22 @290,1", Prompt(text.c_str(), 0xFFFF)}));
+  chip2.Frame = 6;
+  EXPECT_EQ(Draw(), Lines{"Table5a 0,0 0,0 226x22 @290,1"}) << "blinked off";
+  chip2.Frame = 9;
+  clock.Advance(1001);
+  EXPECT_EQ(Draw(), Lines{}) << "a second on";
+  fight->JumpTexts.Start(2, 30);
+  EXPECT_EQ(Draw(), Lines{}) << "another kind of notice";
+}
+
 TEST_F(BattleOverlayTest, SectArrayPicturesFollowTheOwnArraysProgress) {
   Human& own = fight->Players[0];
   own.SectMarkSkill = 412801;

@@ -7,10 +7,15 @@
 #include <string>
 
 #include "battle/stage/tests/recording_canvas.h"
+#include "platform/files.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/war_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/rules/item_rules.h"
+#include "world/scene/events/event_display.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -41,6 +46,7 @@ class CellMarkersTest : public RoleTest {
   }
   void TearDown() override {
     BattleState.Free();
+    ControlBarEventsHolder.Free();
     RoleTest::TearDown();
   }
   CellRecord& Place(int32_t row, int32_t column, int32_t baseX, int32_t baseY) {
@@ -243,6 +249,124 @@ TEST_F(CellMarkersTest, ArenaCursorNamesTheMarkersItemOnlyOnItsMap) {
   EXPECT_EQ(Cursor(), (Lines{"Chip2 0,5 0,0 96x38 @110,55", itemLine + name}));
   fight->MapId = 1736604;
   EXPECT_EQ(Cursor(), Lines{"Chip2 0,5 0,0 96x38 @110,55"});
+}
+
+TEST_F(CellMarkersTest, ControlBarEventCellsShowTheCountdownPictureOnlyWhileItRuns) {
+  fight->BattleKind = 14;
+  fight->MapId = 1713300;
+  stage.BattleArt(1)->Frame = 3;
+  BarEvents().flagTables[3][0] = {kColumn, kRow, 1};
+  struct Case {
+    uint8_t kind, mode;
+    Lines want;
+  };
+  const Case cases[] = {
+      {14, 0, {"nBArt1 0,3 0,0 96x33 @110,55"}},
+      {14, 1, {"nBArt1 0,3 0,0 96x33 @110,55"}},
+      {14, 2, {"nBArt5 0,3 0,0 96x33 @110,55"}},
+      {14, 3, {}},
+      {1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    BarEvents().countdownMode = c.mode;
+    EXPECT_EQ(Markers(), c.want) << int(c.kind) << " mode " << int(c.mode);
+  }
+}
+
+TEST_F(CellMarkersTest, TheTorchMarkerLoadsTheWarPicturesOnceAndOnlyOnItsMap) {
+  TempDir dir;
+  stage.SetDataFolder(dir.Path());
+  fight->BattleKind = 14;
+  fight->MapId = 1736604;
+  fight->EditMapMarker(kColumn, kRow, false, 1, 1);
+  EXPECT_EQ(Markers(), Lines{});
+  EXPECT_FALSE(stage.HeroPictures[0]);
+  fight->MapId = 1736603;
+  // No archive: the pictures stay empty, and are not asked for again in the next frames.
+  EXPECT_EQ(Markers(), Lines{"nBArt5 0,1 0,0 96x33 @110,55"});
+  ASSERT_TRUE(stage.HeroPictures[0]);
+  EXPECT_EQ(stage.HeroPictures[0]->Pixels, nullptr);
+  const std::vector<uint16_t> palette = {0x0000, 0xF800};
+  MrgWriter archive;
+  for (const char* name : {"twelve_5", "twelve_6", "twelve_7"})
+    archive.Add(name, EightBitEntry(388, 2, palette, std::vector<uint8_t>(388 * 2, 1)));
+  dir.Write("pic/twelve2.mrg", archive.Build());
+  Markers();
+  EXPECT_EQ(stage.HeroPictures[0]->Pixels, nullptr);
+  // A new battle's first torch loads them.
+  for (auto& picture : stage.HeroPictures) picture.reset();
+  Markers();
+  for (const auto& picture : stage.HeroPictures) {
+    ASSERT_TRUE(picture && picture->Pixels);
+    EXPECT_EQ(picture->Width, 388);
+    EXPECT_EQ(picture->KeyFlag, 1) << "drawn colour-keyed";
+  }
+}
+
+class HeroEffectsTest : public CellMarkersTest {
+ protected:
+  void SetUp() override {
+    CellMarkersTest::SetUp();
+    fight->BattleKind = 19;
+    for (auto& picture : stage.HeroPictures) picture = std::make_unique<Twb_Mem8bit>();
+  }
+  std::string Frame(size_t picture, int32_t frame) const {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "picture %p %d,0..%d,410 @60,-325",
+                  static_cast<const void*>(stage.HeroPictures[picture].get()), frame * 194,
+                  frame * 194 + 194);
+    return buf;
+  }
+};
+
+TEST_F(HeroEffectsTest, AreaEffectsCoverTheCellsWithinTheRadiusFrameByFrame) {
+  TLUMEK::HeroEffect& slot0 = stage.HeroEffects[0];
+  slot0 = {60267, {}, kColumn + 2, kRow + 2, 2};
+  struct Case {
+    int32_t frame;
+    Lines want;
+  };
+  const Case cases[] = {{0, {Frame(0, 0)}},  {11, {Frame(0, 11)}}, {12, {Frame(1, 0)}},
+                        {21, {Frame(1, 9)}}, {22, {Frame(2, 0)}},  {41, {Frame(2, 19)}},
+                        {42, {}},            {-1, {}}};
+  for (const Case& c : cases) {
+    stage.HeroEffectFrames[0] = c.frame;
+    EXPECT_EQ(Markers(), c.want) << c.frame;
+  }
+  stage.HeroEffectFrames[0] = 3;
+  slot0.Radius = 1;
+  EXPECT_EQ(Markers(), Lines{}) << "outside the radius";
+  slot0 = {60267, {}, kColumn, kRow, 0};
+  EXPECT_EQ(Markers(), (Lines{Frame(0, 3), "figure 41132 @156,65"})) << "the centre cell";
+  slot0.CentreColumn = 0;
+  EXPECT_EQ(Markers(), Lines{}) << "a centre on column 0 is no effect";
+  slot0 = {};
+  stage.HeroEffects[2] = {60270, {}, kColumn, kRow, 4};
+  stage.HeroEffectFrames[2] = 13;
+  EXPECT_EQ(Markers(), (Lines{Frame(1, 1), "figure 41182 @156,65"}));
+  fight->BattleKind = 26;
+  EXPECT_EQ(Markers(), Lines{}) << "war kind 19 only";
+}
+
+TEST_F(HeroEffectsTest, OtherHeroSkillsStandAFigureOnTheirCentreCell) {
+  struct Case {
+    size_t slot;
+    int32_t kind;
+    Lines want;
+  };
+  const Case cases[] = {
+      {1, 60269, {"figure 41057 @156,65"}}, {4, 60269, {"figure 41057 @156,65"}},
+      {3, 60271, {"figure 44070 @166,65"}}, {3, 60269, {}},
+      {1, 60267, {}},                       {0, 60269, {}},
+  };
+  for (const Case& c : cases) {
+    stage.HeroEffects = {};
+    stage.HeroEffects[c.slot] = {c.kind, {}, kColumn, kRow, 5};
+    EXPECT_EQ(Markers(), c.want) << c.slot << " " << c.kind;
+    stage.HeroEffects[c.slot].CentreRow = kRow + 1;
+    EXPECT_EQ(Markers(), Lines{}) << "not the centre cell";
+  }
 }
 
 }  // namespace

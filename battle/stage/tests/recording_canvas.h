@@ -31,6 +31,16 @@ class RecordingCanvas : public BattleCanvas {
     drawn.push_back("item " + std::to_string(item) + " @" + std::to_string(x) + "," +
                     std::to_string(y));
   }
+  void Picture(const Twb_MemSur& picture, const Rect& p, int32_t x, int32_t y) override {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "picture %p %d,%d..%d,%d @%d,%d",
+                  static_cast<const void*>(&picture), p.left, p.top, p.right, p.bottom, x, y);
+    drawn.push_back(buf);
+  }
+  void Figure(int32_t model, int32_t x, int32_t y) override {
+    drawn.push_back("figure " + std::to_string(model) + " @" + std::to_string(x) + "," +
+                    std::to_string(y));
+  }
   std::vector<std::string> Take() { return std::exchange(drawn, {}); }
 
   std::vector<std::string> drawn;
@@ -43,4 +53,3 @@ class RecordingCanvas : public BattleCanvas {
   }
   const TLUMEK& stage_;
 };
-

@@ -494,6 +494,10 @@ TEST_F(GeneratedContent, EveryBattlePictureSetHasItsPicture) {
     const TMyImage* image = screen.MonsterPicture(name);
     EXPECT_TRUE(image && image->Picture && image->Picture->Width > 0) << name;
   }
+  screen.LoadWarPictures();
+  constexpr std::array<int32_t, 3> kFrames = {12, 10, 20};
+  for (size_t n = 0; n < screen.HeroPictures.size(); ++n)
+    EXPECT_EQ(screen.HeroPictures[n]->Width, 194 * kFrames[n]) << n;
   BattleScreen.Free();
 }
 
