@@ -6,6 +6,7 @@
 #include "platform/rect.h"
 #include "tests/support/bmp_image.h"
 #include "tools/test_server/tests/client_fixture.h"
+#include "tools/test_server/tests/creator_world.h"
 
 namespace {
 
@@ -15,16 +16,7 @@ constexpr int kLeft = 280, kTop = 130;
 const std::string kDropButton = std::to_string(kLeft + 221) + " " + std::to_string(kTop + 96);
 const std::string kFirstRow = std::to_string(kLeft + 60) + " " + std::to_string(kTop + 134);
 const std::string kOk = std::to_string(kLeft + 91) + " " + std::to_string(kTop + 145);
-constexpr const char* kQuestionYes = "362 307";
 constexpr uint16_t kTitleBlue = 0x001F, kChosenYellow = 0xFFE0, kBoxText = 0x0841;
-
-// A role that meets the first set (combat experience, fame, world experience, insight, study
-// points and basic inner force), holds 玄铁剑法 (1042) at 60 as its sword art in use, basic sword
-// at 60 and the sword in hand.
-const std::string kCreatorWorld =
-    "enter-world 51 9001 300 400 attr:43:5000000 attr:61:2000 attr:68:2000 attr:32:45 "
-    "attr:40:65200 basic:5:60 basic:2:60 skill:0:1042:60 slot:2:1042 worn:6:11001/0/200\n"
-    "arrive\n";
 
 class ClientCreationTest : public ClientTest {};
 
@@ -56,8 +48,8 @@ TEST_F(ClientCreationTest, TheWizardLeadsFromTheKindToTheSwordsSelfChallenge) {
                              {378, "click " + kOk},
                              {382, "move 600 500"},
                              {386, "shot question.bmp"},
-                             {388, "move " + std::string(kQuestionYes)},
-                             {390, "click " + std::string(kQuestionYes)},
+                             {388, "move " + kQuestionYes},
+                             {390, "click " + kQuestionYes},
                              {420, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();

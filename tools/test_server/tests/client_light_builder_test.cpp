@@ -7,6 +7,7 @@
 #include "platform/rect.h"
 #include "tests/support/bmp_image.h"
 #include "tools/test_server/tests/client_fixture.h"
+#include "tools/test_server/tests/creator_world.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ std::string At(int x, int y) {
 
 // The kind and category windows at (280, 130): drop-down button, its first row and OK.
 const std::string kKindDrop = At(501, 226), kKindRow = At(340, 264), kKindOk = At(371, 275);
-const std::string kQuestionYes = At(362, 307);
 // The settings window at (280, 110): drop-down button, its first row (the list at (335, 255))
 // and the create button.
 const std::string kArtDrop = At(511, 247), kArtRow = At(395, 283), kCreate = At(427, 381);
@@ -32,11 +32,6 @@ std::string Cell(int i) {
 std::string Slot(int j) {
   return At(160 * j - 40 + 40, 138);
 }
-
-const std::string kCreatorWorld =
-    "enter-world 51 9001 300 400 attr:43:5000000 attr:61:2000 attr:68:2000 attr:32:45 "
-    "attr:40:65200 basic:5:60 basic:2:60 skill:0:1042:60 slot:2:1042 worn:6:11001/0/200\n"
-    "arrive\n";
 
 constexpr uint16_t kRowNumber = 0x0841, kCaptionBlue = 0x001F;
 
