@@ -199,6 +199,13 @@ class TLUMEK {
   void DrawFallingObjects();
   void DrawFieldElements();
 
+  // ---- Fighter drawing: the pictures over fighters ----
+  static constexpr size_t kFighterSheetFiles = 8;
+  std::array<Twb_Mem8bit, kFighterSheetFiles> FighterSheets;  // loaded at their first use
+  uint8_t FighterSheetsLoaded = 0;
+  std::unique_ptr<Twb_Mem8bit> SpecialPicture;  // NPC 60443's picture
+  uint32_t PillFrameTime = 0;                   // the pill effects step every 100 ms
+
   // ---- Pictures that arriving NPCs bring ----
   // The snake king's pictures, loaded and shown when it arrives.
   void LoadSnakePictures();

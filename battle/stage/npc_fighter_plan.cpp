@@ -1,0 +1,134 @@
+// An NPC fighter by its kind: the arena tokens and crown over it, the triple figure, the sleep
+// mark, the kinds hidden or redrawn by the battle, the war mode's sight, the special frame.
+#include <array>
+#include <cstdint>
+
+#include "base/port.h"
+#include "battle/stage/battle_screen.h"
+#include "battle/stage/fighter_looks.h"
+#include "battle/stage/fighter_plan.h"
+
+namespace {
+
+constexpr uint8_t kNpcFlash = 10;
+constexpr uint16_t kSleepGreen = 2016, kCloakBlue = 31;
+constexpr int32_t kCrownArena = 1713300, kDuelArena = 1739900;
+
+bool KindIn(int32_t kind, int32_t first, int32_t last) {
+  return kind >= first && kind <= last;
+}
+
+// The token overlay of an arena NPC by its state 2..4: sheet and offset.
+struct TokenPlace {
+  FighterSheet sheet;
+  int32_t dx, dy;
+};
+constexpr std::array<TokenPlace, 3> kTokenPlaces{{
+    {FighterSheet::Token1, -70, -50},
+    {FighterSheet::Token2, -90, -150},
+    {FighterSheet::Token3, -100, -150},
+}};
+
+// The kinds the stage controller may give another model (outside battle kind 15).
+bool HasModelOverride(int32_t kind) {
+  return KindIn(kind, 44003, 44007) || KindIn(kind, 44016, 44018) || KindIn(kind, 41391, 41399);
+}
+
+bool Sleeps(int32_t kind) {
+  return KindIn(kind, 44009, 44013) || KindIn(kind, 44019, 44021);
+}
+
+// The rows that draw the NPC itself, after the pictures over it; the first that applies.
+void PlanNpcBody(const TLUMEK_Fight& state, const TLUMEK& stage, const Human& h,
+                 const FighterAt& at, const Stroke& plain, Strokes& out) {
+  const int32_t kind = h.NpcKind;
+  if (h.JumpKind != 0) {
+    out.push_back(JumpingSpriteStroke(plain.model, plain.anim, at, plain.effect));
+    return;
+  }
+  if (KindIn(kind, 40238, 44242) && state.SpecialHidden == 1) return;
+  if (HasModelOverride(kind)) {
+    // The stage controller's override table is not kept yet: the NPC table's model stands.
+    if (state.BattleKind != 15) NotBuilt("ModelOverrides");
+    out.push_back(plain);
+    return;
+  }
+  if (state.BattleKind == 19) {
+    const WarSight sight = NpcWarSight(state, h);
+    if (sight == WarSight::Unseen) return;
+    if (sight == WarSight::Plain) {
+      out.push_back(plain);
+      return;
+    }
+    Stroke flashing = plain;
+    flashing.effect = kNpcFlash;
+    out.push_back(flashing);
+    out.push_back(LabelStroke(at.x - 20, at.y - 35, "隐身中", kCloakBlue));
+    return;
+  }
+  if (kind == 60443 && stage.SpecialFrame >= 1) {
+    Stroke body = plain;
+    body.model = 10694;
+    out.push_back(body);
+    out.push_back(
+        SheetStroke(FighterSheet::Special, stage.SpecialFrame % 20 - 1, at.x - 130, at.y - 330));
+    return;
+  }
+  Stroke body = plain;
+  if (kind == 38779 && state.BattleKind == 14 && state.MapId == kDuelArena) body.frame = 0;
+  out.push_back(body);
+}
+
+}  // namespace
+
+void PlanNpcFighter(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, FighterAt at,
+                    Strokes& out) {
+  Human& h = state.Fighters[size_t(index)];
+  const int32_t kind = h.NpcKind;
+  // This guardian stands ready instead of idling, in its own record too.
+  if (kind == 40022 && h.CurrentAction == 0) {
+    h.CurrentAction = 1;
+    if (h.ListKind == 2 && h.ListIndex < TLUMEK_Fight::kSlots)
+      state.Npcs[h.ListIndex].CurrentAction = 1;
+  }
+  if (h.Look == 0) return;
+  const FighterPose pose = PlainPose(h.CurrentAction, at.frame);
+  at.frame = pose.frame;
+  const uint8_t anim = AdjustAnimKind(state, pose.kind, index);
+  const Stroke plain = SpriteStroke(h.Look, anim, at, StatusColourEffect(state, 0, index));
+
+  if (KindIn(kind, 60720, 60723)) {
+    const uint8_t token = state.TokenStates[size_t(kind - 60720)];
+    if (token >= 2 && token <= 4) {
+      const TokenPlace& p = kTokenPlaces[token - 2];
+      out.push_back(SheetStroke(p.sheet, stage.TokenFrame, at.x + p.dx, at.y + p.dy));
+    }
+  }
+  if ((kind == 60718 || kind == 60719) && state.MapId == kCrownArena) {
+    // The control bar keeps no crown marker yet: no crown is shown.
+    NotBuilt("CrownMarker");
+  }
+  if (KindIn(kind, 40035, 40037)) {
+    for (const auto [dx, dy] : {std::array{0, 50}, std::array{-2, 52}, std::array{2, 52}})
+      out.push_back(SpriteStroke(20452, 1, {at.direction, at.frame, at.x + dx, at.y + dy}, 7));
+  }
+  if (kind == 42102) {
+    Stroke second = SpriteStroke(h.Look, pose.kind, {at.direction, at.frame, at.x, at.y + 25},
+                                 StatusColourEffect(state, 1, index));
+    second.kind = Stroke::kSprite2;
+    out.push_back(second);
+    return;
+  }
+  if (kind == 56471 || kind == 56472) {
+    Stroke flashing = plain;
+    flashing.effect = kNpcFlash;
+    out.push_back(flashing);
+    return;
+  }
+  if (Sleeps(kind) && state.SleepShown == 1) {
+    Stroke mark = LabelStroke(at.x - 80, at.y - 250, "『ZZZzzz…』", kSleepGreen);
+    mark.kind = Stroke::kLargeLabel;
+    out.push_back(mark);
+  }
+  PlanNpcBody(state, stage, h, at, plain, out);
+}
