@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/battle_watches.h"
@@ -794,6 +795,9 @@ class TLUMEK_Fight : public BattleFighters {
   void MoveDraggedButton(int32_t x, int32_t y);
   // Any release ends a drag (saving the layout) and asks a result check in most kinds.
   void PointerReleased();
+
+  // ---- Battle field ground: the layer-3 scene elements near the view, as (slot, depth key) ----
+  std::vector<std::pair<int32_t, int32_t>> FieldElements;
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -1,12 +1,11 @@
-// The layers' cells go through the picture set's keyed plain blit; their texts are the normal
-// font's glyphs alone (back colour 0 is transparent), wrapped at 468 pixels.
+// The layers' cells go through the picture set's keyed plain blit; their texts are the battle
+// text's frame-picture mode in the normal font.
 #include "battle/stage/frame_canvas.h"
 
 #include "battle/stage/battle_canvas.h"
+#include "battle/stage/battle_text.h"
 #include "battle/stage/my_image.h"
 #include "gfx/item_pic_db.h"
-#include "gfx/sprites/frame_pics.h"
-#include "gfx/wb_tpu_chin.h"
 
 namespace {
 
@@ -16,8 +15,7 @@ class FramePictureCanvas final : public BattleCanvas {
     set.DrawCell(c.row, c.column, c.originX, c.originY, c.width, c.height, x, y, 1, 0);
   }
   void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) override {
-    if (TextRenderer && FramePic)
-      TextRenderer->DrawTextToPic(x, y, 0, colour, 0, 468, 15, text, *FramePic, 1);
+    DrawBattleText(x, y, text, colour, 1, 15);
   }
   void ItemPicture(uint16_t item, int32_t x, int32_t y) override {
     // No pointer test: the pointer position passed lies on no picture.

@@ -1,10 +1,11 @@
 // End to end, a battle's field loading: once the entry (209) and the fighters placed (220) are
 // in, the client builds the field of scene 1001's battle area and reports it once: the own
 // placement (227), the field's cells (217), the battle and its grid (210), the NPC roster (218)
-// and the set-up value (219); a watching client reports only that it watches (238).
-#include <set>
+// and the set-up value (219), and shows the ground of the battle map; a watching client reports
+// only that it watches (238).
 #include <string>
 
+#include "tools/test_server/tests/battle_ground_colours.h"
 #include "tools/test_server/tests/client_fixture.h"
 
 namespace {
@@ -48,13 +49,16 @@ TEST_F(ClientBattleFieldTest, TheFieldLoadsOnceAndTheThinkingClientReportsIt) {
   ASSERT_EQ(grid.size(), 1u);
   EXPECT_EQ(grid[0], std::string("\xD2\x07\x00\x00\x00\x3F", 6));
   EXPECT_EQ(logs.find("The battle field"), std::string::npos) << "the field has its cells";
-  // The field is not drawn yet (the battle's drawing comes later): the map's ground is gone and
-  // the battle shows one plain colour above the control bar.
+  // The battle shows its map's ground over the whole field above the control bar, the checks
+  // of scene 1001 in both their colours, even where the map's buttons stood (756..799, 0..308).
   const Image shot = Shot("field.bmp");
-  std::set<uint32_t> colours;
-  for (int y = 100; y < 400; y += 4)
-    for (int x = 100; x < 700; x += 4) colours.insert(shot.At(x, y));
-  EXPECT_EQ(colours.size(), 1u);
+  const auto colours = battle_ground::Colours(Data());
+  const auto field = battle_ground::Shares(shot, colours, 100, 100, 700, 400);
+  EXPECT_GT(field[0], 0.3);
+  EXPECT_GT(field[1], 0.3);
+  EXPECT_GT(field[0] + field[1], 0.8);  // the rest: the checks' blurred edges
+  const auto buttons = battle_ground::Shares(shot, colours, 756, 0, 800, 309);
+  EXPECT_GT(buttons[0] + buttons[1], 0.6);
 }
 
 TEST_F(ClientBattleFieldTest, AWatchingClientReportsOnlyThatItWatches) {

@@ -1,11 +1,12 @@
 // End to end, the battle's roster: message 220 places the own fighter and an NPC once the
 // battle is entered; message 230 for the own fighter ends the battle for this client and gives
 // the map and its windows back, unless its long form keeps the client watching.
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tools/test_server/tests/battle_ground_colours.h"
 #include "tools/test_server/tests/client_fixture.h"
 
 namespace {
@@ -21,13 +22,11 @@ const std::string kEnterAndPlace =
 
 class ClientBattleRosterTest : public ClientTest {
  protected:
-  // The column of the system buttons at the right edge (x 756..799, y 0..308).
-  std::vector<uint32_t> ButtonColumn(const std::string& shot) const {
-    const Image image = Shot(shot);
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < 309; ++y)
-      for (int x = 756; x < 800; ++x) pixels.push_back(image.At(x, y));
-    return pixels;
+  // The share of the battle map's ground in the column of the system buttons at the right edge
+  // (x 756..799, y 0..308): the map's buttons cover it, the battle's field shows there.
+  double GroundInButtonColumn(const std::string& shot) const {
+    const auto shares = battle_ground::Shares(Shot(shot), ground_, 756, 0, 800, 309);
+    return shares[0] + shares[1];
   }
   // Plays the battle with the leave message given; the shots every 0.3 seconds.
   std::vector<std::string> PlayBattle(const std::string& leave) {
@@ -51,16 +50,17 @@ class ClientBattleRosterTest : public ClientTest {
     EXPECT_EQ(exitCode, 0) << ClientLogs();
     return shots;
   }
-  // The first shot at or after `from` that shows the buttons' faces (or, for `plain`, one colour
-  // where they stand, as the battle's field does); shots.size() when none.
-  size_t FirstShot(const std::vector<std::string>& shots, size_t from, bool plain) const {
+  // The first shot at or after `from` that shows the buttons (the ground hardly seen there) or,
+  // for `field`, the battle's ground where they stood; shots.size() when none.
+  size_t FirstShot(const std::vector<std::string>& shots, size_t from, bool field) const {
     for (; from < shots.size(); ++from) {
-      const std::vector<uint32_t> column = ButtonColumn(shots[from]);
-      const size_t first = size_t(std::count(column.begin(), column.end(), column[0]));
-      if (plain ? first == column.size() : first < column.size() / 2) return from;
+      const double ground = GroundInButtonColumn(shots[from]);
+      if (field ? ground > 0.6 : ground < 0.1) return from;
     }
     return from;
   }
+
+  const std::array<uint16_t, 2> ground_ = battle_ground::Colours(Data());
 };
 
 // The own fighter's leave ends the battle through the scene's battle step: the map's windows
