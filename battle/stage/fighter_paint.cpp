@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_text.h"
 #include "battle/stage/fighter_looks.h"
 #include "battle/stage/fighter_plan.h"
 #include "battle/stage/status_display.h"
@@ -92,9 +93,7 @@ void Paint(const Stroke& stroke) {
       PaintFigure(stroke);
       break;
     case Stroke::kLabel:
-      if (TextRenderer && FramePic)
-        TextRenderer->DrawTextToPic(stroke.x, stroke.y, 0, stroke.colour, 0, 468, 15, stroke.text,
-                                    *FramePic, 1);
+      DrawBattleText(stroke.x, stroke.y, stroke.text, stroke.colour, 1, 15);
       break;
     case Stroke::kLargeLabel:
       if (TextRenderer && FramePic)
