@@ -11,6 +11,7 @@
 
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
+#include "battle/protocol/tests/npc_table_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/fighter_strokes_text.h"
 #include "world/men/man.h"
@@ -18,6 +19,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/skills/cooperate_light.h"
+#include "world/tests/map_fixture.h"
 
 namespace {
 
@@ -205,6 +207,36 @@ TEST_F(FighterPlanTest, AJumpingPlayerDrawsHisCloneFirstOnlyWhenHeIsTheOwnMan) {
   other.insert(other.end(), rest.begin(), rest.end());
   other.insert(other.end(), clone.begin(), clone.end());
   EXPECT_EQ(Player(), other);
+}
+
+TEST_F(FighterPlanTest, ACompanionWalksBesideThePlayerWhileItLives) {
+  map_fixtures::MapDataRoot data;
+  LoadNpcTableOf(data.Dir(), {{50200, 100, 0, "Dog"}});  // drawn with model 7
+  struct Case {
+    uint16_t kind;
+    uint8_t shown;
+    int32_t life;
+    uint8_t jump;
+    PlanLines companion;
+  };
+  const Case cases[] = {
+      {50200, 1, 5, 0, {"sprite 7 k1 f5 d3 e8 @410,325"}},
+      {50200, 1, 5, 1, {"sprite 7 k2 f5 d3 e8 @410,335 shadow1"}},
+      {50200, 1, 0, 0, {}},
+      {50200, 0, 5, 0, {}},
+      {50201, 1, 5, 0, {}},  // not in the NPC table: no model
+  };
+  Human& p = state->Players[0];
+  for (const Case& c : cases) {
+    p.CompanionKind = c.kind;
+    p.CompanionShown = c.shown;
+    p.CompanionLife = c.life;
+    p.JumpKind = c.jump;
+    PlanLines lines = Player();
+    lines.erase(lines.begin(), lines.begin() + (c.jump ? 2 : 1));  // the figure
+    if (c.jump) lines.pop_back();                                  // the jump label
+    EXPECT_EQ(lines, c.companion) << c.kind << " " << int(c.shown) << " " << c.life << " " << int(c.jump);
+  }
 }
 
 TEST_F(FighterPlanTest, ClassKindsDrawTheClassFigure) {
