@@ -1,5 +1,7 @@
 #include "battle/stage/fighter_paint.h"
 
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "battle/stage/battle_screen.h"
@@ -41,8 +43,14 @@ const Twb_Mem8bit* SheetPicture(FighterSheet sheet) {
   if (sheet == FighterSheet::Special) return stage.SpecialPicture.get();
   if (!stage.FighterSheetsLoaded) {
     stage.FighterSheetsLoaded = 1;
+    // The sources are grouped by archive: each is opened once.
+    std::unique_ptr<Twb_MrgFile> archive;
+    std::string_view opened;
     for (size_t i = 0; i < kSheetSources.size(); ++i) {
-      const auto archive = OpenOptionalArchive(kSheetSources[i].archive);
+      if (opened != kSheetSources[i].archive) {
+        opened = kSheetSources[i].archive;
+        archive = OpenOptionalArchive(kSheetSources[i].archive);
+      }
       LoadKeyedPicture(archive.get(), kSheetSources[i].entry, stage.FighterSheets[i]);
     }
   }
