@@ -7,12 +7,15 @@
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/fighter_looks.h"
 #include "battle/stage/fighter_plan.h"
+#include "ui/kit_clock.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
 constexpr uint8_t kNpcFlash = 10;
 constexpr uint16_t kSleepGreen = 2016, kCloakBlue = 31;
 constexpr int32_t kCrownArena = 1713300, kDuelArena = 1739900;
+constexpr uint32_t kCrownMs = 6000;  // a crown marker shows this long after it was set
 
 bool KindIn(int32_t kind, int32_t first, int32_t last) {
   return kind >= first && kind <= last;
@@ -36,6 +39,19 @@ bool HasModelOverride(int32_t kind) {
 
 bool Sleeps(int32_t kind) {
   return KindIn(kind, 44009, 44013) || KindIn(kind, 44019, 44021);
+}
+
+// The crown over the NPC the control bar's fresh marker names (1: 60718, 2: 60719); a stale or
+// unknown marker is cleared.
+void AddCrown(const TLUMEK& stage, int32_t kind, const FighterAt& at, Strokes& out) {
+  const ControlBarCrown crown = Reach<ChatPort>().Crown();
+  const bool known = crown.marker == 1 || crown.marker == 2;
+  if (!known || MainLoopClock - crown.setMs >= kCrownMs) {
+    if (crown.marker != 0 || crown.setMs != 0) Reach<ChatPort>().ClearCrown();
+    return;
+  }
+  if (kind == (crown.marker == 1 ? 60718 : 60719))
+    out.push_back(SheetStroke(FighterSheet::Crown, stage.CrownFrame, at.x - 80, at.y - 150));
 }
 
 // The rows that draw the NPC itself, after the pictures over it; the first that applies.
@@ -104,10 +120,7 @@ void PlanNpcFighter(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, Fig
       out.push_back(SheetStroke(p.sheet, stage.TokenFrame, at.x + p.dx, at.y + p.dy));
     }
   }
-  if ((kind == 60718 || kind == 60719) && state.MapId == kCrownArena) {
-    // The control bar keeps no crown marker yet: no crown is shown.
-    NotBuilt("CrownMarker");
-  }
+  if ((kind == 60718 || kind == 60719) && state.MapId == kCrownArena) AddCrown(stage, kind, at, out);
   if (KindIn(kind, 40035, 40037)) {
     for (const auto [dx, dy] : {std::array{0, 50}, std::array{-2, 52}, std::array{2, 52}})
       out.push_back(SpriteStroke(20452, 1, {at.direction, at.frame, at.x + dx, at.y + dy}, 7));

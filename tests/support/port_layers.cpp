@@ -870,6 +870,16 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->MountMaxLife(std::forward<int32_t>(a0));
     return ChatPort::MountMaxLife(std::forward<int32_t>(a0));
   }
+  ControlBarCrown Crown() const override {
+    if (auto* layer = Layer(static_cast<ControlBarCrown (ChatPort::*)() const>(&ChatPort::Crown)))
+      return layer->Crown();
+    return ChatPort::Crown();
+  }
+  void ClearCrown() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ClearCrown)))
+      return layer->ClearCrown();
+    return ChatPort::ClearCrown();
+  }
   bool InventoryAllowed() const override {
     if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::InventoryAllowed)))
       return layer->InventoryAllowed();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "battle/protocol/tests/npc_table_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/fighter_strokes_text.h"
+#include "ui/kit_clock.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -134,6 +137,50 @@ TEST_F(FighterPlanTest, NpcKindsTakeTheirRowsInOrder) {
     stage->SpecialFrame = c.specialFrame;
     EXPECT_EQ(Npc(), c.lines) << c.kind << " in kind " << int(c.battleKind);
   }
+}
+
+// The control bar's crown marker as a test sets it; clearing it is counted.
+struct CrownChat : ChatPort {
+  ControlBarCrown Crown() const override { return crown; }
+  void ClearCrown() override {
+    crown = {};
+    ++cleared;
+  }
+  ControlBarCrown crown;
+  int cleared = 0;
+};
+
+TEST_F(FighterPlanTest, TheCrownArenaCrownsTheNpcTheFreshMarkerNames) {
+  CrownChat& chat = AdoptAnswer<ChatPort>(std::make_unique<CrownChat>());
+  state->MapId = 1713300;
+  stage->CrownFrame = 4;
+  const std::string plain = "sprite 7 k3 f5 d3 e0 @400,300";
+  const std::string crown = "sheet king f4 @320,150";
+  struct Case {
+    int32_t kind, map;
+    uint8_t marker;
+    uint32_t now;
+    PlanLines lines;
+    int cleared;
+  };
+  const Case cases[] = {
+      {60718, 1713300, 1, 6999, {crown, plain}, 0},
+      {60719, 1713300, 1, 6999, {plain}, 0},
+      {60719, 1713300, 2, 1000, {crown, plain}, 0},
+      {60718, 1713300, 1, 7000, {plain}, 1},  // six seconds old: cleared
+      {60718, 1713300, 3, 1000, {plain}, 1},  // no such marker: cleared
+      {60718, 1713200, 1, 1000, {plain}, 0},  // another arena: the marker is not read
+  };
+  for (const Case& c : cases) {
+    chat.crown = {c.marker, 1000};
+    chat.cleared = 0;
+    MainLoopClock = c.now;
+    state->MapId = c.map;
+    state->Npcs[0].NpcKind = c.kind;
+    EXPECT_EQ(Npc(), c.lines) << c.kind << " marker " << int(c.marker) << " at " << c.now;
+    EXPECT_EQ(chat.cleared, c.cleared) << c.kind << " marker " << int(c.marker) << " at " << c.now;
+  }
+  MainLoopClock = 0;
 }
 
 TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
