@@ -9,6 +9,9 @@
 #include "battle/stage/fighter_plan.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
 
 namespace {
 
@@ -54,6 +57,20 @@ void AddCrown(const TLUMEK& stage, int32_t kind, const FighterAt& at, Strokes& o
     out.push_back(SheetStroke(FighterSheet::Crown, stage.CrownFrame, at.x - 80, at.y - 150));
 }
 
+// The stage controller's override entry for the own map (its number mod 9600, less 5 above 5)
+// gives the model while active; the point would move for the kind, which waits for its table.
+void OverrideModel(Stroke& body) {
+  const Twb_Man* own = GetOwnMan();
+  if (!own) return;
+  int32_t n = own->map % 9600;
+  if (n > 5) n -= 5;
+  if (n < 1 || n > 8) return;
+  const StageModelOverride entry = Reach<ShellPort>().ModelOverride(n);
+  if (entry.active == 0) return;
+  body.model = entry.model;
+  NotBuilt("AdjustModelPosition");
+}
+
 // The rows that draw the NPC itself, after the pictures over it; the first that applies.
 void PlanNpcBody(const TLUMEK_Fight& state, const TLUMEK& stage, const Human& h,
                  const FighterAt& at, const Stroke& plain, Strokes& out) {
@@ -64,9 +81,9 @@ void PlanNpcBody(const TLUMEK_Fight& state, const TLUMEK& stage, const Human& h,
   }
   if (KindIn(kind, 40238, 44242) && state.SpecialHidden == 1) return;
   if (HasModelOverride(kind)) {
-    // The stage controller's override table is not kept yet: the NPC table's model stands.
-    if (state.BattleKind != 15) NotBuilt("ModelOverrides");
-    out.push_back(plain);
+    Stroke body = plain;
+    if (state.BattleKind != 15) OverrideModel(body);
+    out.push_back(body);
     return;
   }
   if (state.BattleKind == 19) {

@@ -4382,6 +4382,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->PetShark();
     return ShellPort::PetShark();
   }
+  StageModelOverride ModelOverride(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<StageModelOverride (ShellPort::*)(int32_t) const>(
+            &ShellPort::ModelOverride)))
+      return layer->ModelOverride(std::forward<int32_t>(a0));
+    return ShellPort::ModelOverride(std::forward<int32_t>(a0));
+  }
   PanelWorld World() const override {
     if (auto* layer = Layer(static_cast<PanelWorld (ShellPort::*)() const>(&ShellPort::World)))
       return layer->World();

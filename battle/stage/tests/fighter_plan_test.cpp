@@ -17,10 +17,12 @@
 #include "battle/stage/tests/fighter_strokes_text.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/client_switches.h"
 #include "world/skills/cooperate_light.h"
 #include "world/tests/map_fixture.h"
 
@@ -181,6 +183,67 @@ TEST_F(FighterPlanTest, TheCrownArenaCrownsTheNpcTheFreshMarkerNames) {
     EXPECT_EQ(chat.cleared, c.cleared) << c.kind << " marker " << int(c.marker) << " at " << c.now;
   }
   MainLoopClock = 0;
+}
+
+// The stage controller's model overrides: entry 2 active with model 30002.
+struct OverrideShell : ShellPort {
+  StageModelOverride ModelOverride(int32_t n) const override {
+    return n == 2 ? StageModelOverride{1, 30002} : StageModelOverride{0, 30000 + n};
+  }
+};
+
+TEST_F(FighterPlanTest, TheOwnMapsOverrideEntryRedrawsTheListedKinds) {
+  AdoptAnswer<ShellPort>(std::make_unique<OverrideShell>());
+  const std::string plain = "sprite 7 k3 f5 d3 e0 @400,300";
+  const std::string redrawn = "sprite 30002 k3 f5 d3 e0 @400,300";
+  struct Case {
+    int32_t kind;
+    uint16_t map;
+    uint8_t battleKind;
+    std::string line;
+  };
+  const Case cases[] = {
+      {44003, 9602, 1, redrawn},  {41399, 9607, 1, redrawn},  // 9607: 7 less 5
+      {44016, 9602, 15, plain},   {44008, 9602, 1, plain},    // kind 15; a kind not listed
+      {44005, 9603, 1, plain},                                // entry 3 inactive
+      {44005, 9614, 1, plain},    {44005, 9600, 1, plain},    // entries 9 and 0 do not exist
+  };
+  for (const Case& c : cases) {
+    GetOwnMan()->map = c.map;
+    state->BattleKind = c.battleKind;
+    state->Npcs[0].NpcKind = c.kind;
+    EXPECT_EQ(Npc(), PlanLines{c.line}) << c.kind << " on " << c.map << " kind " << int(c.battleKind);
+  }
+}
+
+struct GmShell : ShellPort {
+  bool IsGmRole() const override { return gm; }
+  bool gm = false;
+};
+
+TEST_F(FighterPlanTest, AGameMasterSeesCampAndCellOverEachPlayer) {
+  GmShell& shell = AdoptAnswer<ShellPort>(std::make_unique<GmShell>());
+  Human& p = state->Players[0];
+  p.Camp = 2;
+  p.CellX = 14;
+  p.CellY = 9;
+  const std::string figure = "figure 3 k7 f5 d3 e0 @400,300 look 11,22,612";
+  struct Case {
+    uint8_t gmSwitch;
+    bool gm;
+    PlanLines lines;
+  };
+  const Case cases[] = {
+      {1, true, {figure, "label @370,140 FFFF: 阵营:2", "label @370,120 FFFF: 14,9"}},
+      {0, true, {figure}},
+      {1, false, {figure}},
+  };
+  for (const Case& c : cases) {
+    GmSwitch = c.gmSwitch;
+    shell.gm = c.gm;
+    EXPECT_EQ(Player(), c.lines) << int(c.gmSwitch) << " " << c.gm;
+  }
+  GmSwitch = 0;
 }
 
 TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
