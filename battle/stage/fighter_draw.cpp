@@ -40,8 +40,7 @@ void PaintAll(const Strokes& strokes) {
 
 // A mercenary wears its owner's look and rises with its owner's jump; the own man's shows the
 // colour of its owner's statuses, another man's (and NPC 38520) is drawn tinted.
-void PlanMercenary(TLUMEK_Fight& state, int32_t owner, int32_t index, FighterAt at,
-                   Strokes& out) {
+void PlanMercenary(TLUMEK_Fight& state, int32_t owner, int32_t index, FighterAt at, Strokes& out) {
   const Human& h = state.Fighters[size_t(index)];
   if (h.Hidden) return;
   const FighterPose pose = PlayerPose(h.CurrentAction, h.ShowStage, h.AnimTick, at.frame);

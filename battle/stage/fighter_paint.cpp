@@ -134,8 +134,7 @@ Stroke JumpingSpriteStroke(int32_t model, uint8_t anim, const FighterAt& at, uin
   return s;
 }
 
-void AddFigureStrokes(Strokes& out, Stroke figure, bool jumping, int32_t lift,
-                      uint8_t shadowKind) {
+void AddFigureStrokes(Strokes& out, Stroke figure, bool jumping, int32_t lift, uint8_t shadowKind) {
   figure.kind = Stroke::kFigure;
   if (!jumping) {
     out.push_back(figure);

@@ -9,8 +9,17 @@
 #include <vector>
 
 // The pictures drawn over fighters, frame by frame.
-enum class FighterSheet : uint8_t { Crown, Token1, Token2, Token3, Glow076, Ring217, Ring218,
-                                    Pill238, Special };
+enum class FighterSheet : uint8_t {
+  Crown,
+  Token1,
+  Token2,
+  Token3,
+  Glow076,
+  Ring217,
+  Ring218,
+  Pill238,
+  Special
+};
 
 struct Stroke {
   enum Kind : uint8_t { kSprite, kSprite2, kFigure, kLabel, kLargeLabel, kSheet };

@@ -22,8 +22,7 @@ Stroke SpriteStroke(int32_t model, uint8_t anim, const FighterAt& at, uint8_t ef
 Stroke JumpingSpriteStroke(int32_t model, uint8_t anim, const FighterAt& at, uint8_t effect);
 // A man's figure; jumping, a shadow of the given kind stays ten pixels lower while the body
 // rises by `lift`.
-void AddFigureStrokes(Strokes& out, Stroke figure, bool jumping, int32_t lift,
-                      uint8_t shadowKind);
+void AddFigureStrokes(Strokes& out, Stroke figure, bool jumping, int32_t lift, uint8_t shadowKind);
 Stroke LabelStroke(int32_t x, int32_t y, std::string text, uint16_t colour);
 Stroke SheetStroke(FighterSheet sheet, int32_t frame, int32_t x, int32_t y);
 // The blinking label over a jumping player or mercenary, risen with its jump; `own` names the
@@ -36,5 +35,4 @@ void PlanNpcFighter(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, Fig
                     Strokes& out);
 void PlanPlayerFighter(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, FighterAt at,
                        Strokes& out);
-void PlanMercenary(TLUMEK_Fight& state, int32_t owner, int32_t index, FighterAt at,
-                   Strokes& out);
+void PlanMercenary(TLUMEK_Fight& state, int32_t owner, int32_t index, FighterAt at, Strokes& out);

@@ -137,7 +137,8 @@ void PlanNpcFighter(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, Fig
       out.push_back(SheetStroke(p.sheet, stage.TokenFrame, at.x + p.dx, at.y + p.dy));
     }
   }
-  if ((kind == 60718 || kind == 60719) && state.MapId == kCrownArena) AddCrown(stage, kind, at, out);
+  if ((kind == 60718 || kind == 60719) && state.MapId == kCrownArena)
+    AddCrown(stage, kind, at, out);
   if (KindIn(kind, 40035, 40037)) {
     for (const auto [dx, dy] : {std::array{0, 50}, std::array{-2, 52}, std::array{2, 52}})
       out.push_back(SpriteStroke(20452, 1, {at.direction, at.frame, at.x + dx, at.y + dy}, 7));

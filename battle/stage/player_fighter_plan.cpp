@@ -74,10 +74,10 @@ void AddLookOverlay(const TLUMEK& stage, const Human& h, const FighterAt& at, St
   const Twb_Man* own = GetOwnMan();
   if (own && own->map >= 17001 && own->map <= 17090) return;
   const int32_t lift = h.JumpKind != 0 ? h.JumpHeight : 0;
-  out.push_back(SheetStroke(FighterSheet::Glow076, stage.LookOverlayFrame, at.x - 75,
-                            at.y - lift - 120));
-  out.push_back(SheetStroke(FighterSheet::Ring217, stage.LookOverlayFrame2, at.x - 100,
-                            at.y - lift - 150));
+  out.push_back(
+      SheetStroke(FighterSheet::Glow076, stage.LookOverlayFrame, at.x - 75, at.y - lift - 120));
+  out.push_back(
+      SheetStroke(FighterSheet::Ring217, stage.LookOverlayFrame2, at.x - 100, at.y - lift - 150));
 }
 
 int32_t NpcModelOfKind(int32_t kind) {
@@ -127,7 +127,8 @@ void PlanClassPlayer(TLUMEK_Fight& state, int32_t index, FighterAt at, Strokes& 
   Human& h = state.Fighters[size_t(index)];
   if (h.ClassId != 0) {
     if (state.BattleKind == 11 || h.ManId < BattleFighters::kNpcIdBase)
-      if (const int32_t model = ClassLookModel(state.BattleKind, h.ClassId)) h.Look = uint16_t(model);
+      if (const int32_t model = ClassLookModel(state.BattleKind, h.ClassId))
+        h.Look = uint16_t(model);
     AddPillEffects(state, index, at, out);
   }
   uint8_t anim = 0;

@@ -103,12 +103,17 @@ TEST_F(FighterPlanTest, NpcKindsTakeTheirRowsInOrder) {
       {.kind = 41000, .look = 0, .lines = {}},
       {.kind = 40240, .specialHidden = 1, .lines = {}},
       {.kind = 40240, .battleKind = 19, .specialHidden = 1, .lines = {}},
-      {.kind = 40240, .jump = 1, .specialHidden = 1,
+      {.kind = 40240,
+       .jump = 1,
+       .specialHidden = 1,
        .lines = {"sprite 7 k3 f5 d3 e0 @400,310 shadow1"}},
       // The kinds the stage may redraw come before the war mode's sight.
       {.kind = 44005, .battleKind = 19, .warCloak = 1, .lines = {plain}},
       {.kind = 44005, .battleKind = 15, .lines = {plain}},
-      {.kind = 50100, .battleKind = 19, .warCloak = 1, .seesCloaked = 1,
+      {.kind = 50100,
+       .battleKind = 19,
+       .warCloak = 1,
+       .seesCloaked = 1,
        .lines = {"sprite 7 k3 f5 d3 e10 @400,300", "label @380,265 001F: 隐身中"}},
       {.kind = 50100, .battleKind = 19, .warCloak = 1, .lines = {}},
       {.kind = 60721, .token = 3, .lines = {"sheet 2 f7 @310,150", plain}},
@@ -116,7 +121,8 @@ TEST_F(FighterPlanTest, NpcKindsTakeTheirRowsInOrder) {
       {.kind = 60723, .token = 4, .lines = {"sheet 3 f7 @300,150", plain}},
       {.kind = 60722, .token = 1, .lines = {plain}},
       {.kind = 60443, .specialFrame = 0, .lines = {plain}},
-      {.kind = 60443, .specialFrame = 23,
+      {.kind = 60443,
+       .specialFrame = 23,
        .lines = {"sprite 10694 k3 f5 d3 e0 @400,300", "sheet special f2 @270,-30"}},
       {.kind = 38779, .battleKind = 14, .map = 1739900, .lines = {"sprite 7 k3 f0 d3 e0 @400,300"}},
       {.kind = 38779, .battleKind = 14, .map = 1739700, .lines = {plain}},
@@ -203,16 +209,17 @@ TEST_F(FighterPlanTest, TheOwnMapsOverrideEntryRedrawsTheListedKinds) {
     std::string line;
   };
   const Case cases[] = {
-      {44003, 9602, 1, redrawn},  {41399, 9607, 1, redrawn},  // 9607: 7 less 5
-      {44016, 9602, 15, plain},   {44008, 9602, 1, plain},    // kind 15; a kind not listed
-      {44005, 9603, 1, plain},                                // entry 3 inactive
-      {44005, 9614, 1, plain},    {44005, 9600, 1, plain},    // entries 9 and 0 do not exist
+      {44003, 9602, 1, redrawn}, {41399, 9607, 1, redrawn},  // 9607: 7 less 5
+      {44016, 9602, 15, plain},  {44008, 9602, 1, plain},    // kind 15; a kind not listed
+      {44005, 9603, 1, plain},                               // entry 3 inactive
+      {44005, 9614, 1, plain},   {44005, 9600, 1, plain},    // entries 9 and 0 do not exist
   };
   for (const Case& c : cases) {
     GetOwnMan()->map = c.map;
     state->BattleKind = c.battleKind;
     state->Npcs[0].NpcKind = c.kind;
-    EXPECT_EQ(Npc(), PlanLines{c.line}) << c.kind << " on " << c.map << " kind " << int(c.battleKind);
+    EXPECT_EQ(Npc(), PlanLines{c.line})
+        << c.kind << " on " << c.map << " kind " << int(c.battleKind);
   }
 }
 
@@ -260,16 +267,26 @@ TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
   };
   const Case cases[] = {
       {.name = "plain", .lines = {figure}},
-      {.name = "marked, saved look 130", .marked = kPlanOwnId, .savedLook = 130,
+      {.name = "marked, saved look 130",
+       .marked = kPlanOwnId,
+       .savedLook = 130,
        .lines = {"figure 131 k7 f5 d3 e0 @400,300" + look}},
-      {.name = "marked, saved look 9", .marked = kPlanOwnId, .savedLook = 9,
+      {.name = "marked, saved look 9",
+       .marked = kPlanOwnId,
+       .savedLook = 9,
        .lines = {"figure 5 k7 f5 d3 e0 @400,300" + look}},
       {.name = "marked, none saved", .marked = kPlanOwnId, .lines = {figure}},
       {.name = "war mode waits", .battleKind = 19, .lines = {}},
-      {.name = "disguise 2", .battleKind = 5, .kindRole = 2, .action = 17, .showStage = 1,
+      {.name = "disguise 2",
+       .battleKind = 5,
+       .kindRole = 2,
+       .action = 17,
+       .showStage = 1,
        .lines = {"sprite 42016 k3 f5 d3 e0 @400,300"}},
       {.name = "clone", .clone = 1, .lines = {figure, clone}},
-      {.name = "cloaked, shadow and clone", .cloak = 2, .clone = 1,
+      {.name = "cloaked, shadow and clone",
+       .cloak = 2,
+       .clone = 1,
        .lines = {"figure 3 k7 f5 d3 e0 @400,300 look 65534,0,0 shadow-only", clone}},
       {.name = "cloaked", .cloak = 1, .clone = 1, .lines = {}},
   };
@@ -303,11 +320,11 @@ TEST_F(FighterPlanTest, AJumpingPlayerDrawsHisCloneFirstOnlyWhenHeIsTheOwnMan) {
   stage->LookOverlayFrame2 = 9;
   const std::string look = " look 11,22,612";
   const PlanLines body = {"figure 3 k7 f5 d3 e0 @400,310" + look + " shadow4 shadow-only",
-                      "figure 3 k7 f5 d3 e0 @400,260" + look + " body-only"};
+                          "figure 3 k7 f5 d3 e0 @400,260" + look + " body-only"};
   const PlanLines clone = {"figure 3 k7 f5 d3 e8 @410,335" + look + " shadow4 shadow-only",
-                       "figure 3 k7 f5 d3 e8 @410,285" + look + " body-only"};
+                           "figure 3 k7 f5 d3 e8 @410,285" + look + " body-only"};
   const PlanLines rest = {"label @370,200 F800: 轻功跳跃", "sheet 076 f6 @325,140",
-                      "sheet 217 f9 @300,110", "sheet 238 f4 @250,100"};
+                          "sheet 217 f9 @300,110", "sheet 238 f4 @250,100"};
   PlanLines himself = body;
   himself.insert(himself.end(), clone.begin(), clone.end());
   himself.insert(himself.end(), rest.begin(), rest.end());
@@ -345,7 +362,8 @@ TEST_F(FighterPlanTest, ACompanionWalksBesideThePlayerWhileItLives) {
     PlanLines lines = Player();
     lines.erase(lines.begin(), lines.begin() + (c.jump ? 2 : 1));  // the figure
     if (c.jump) lines.pop_back();                                  // the jump label
-    EXPECT_EQ(lines, c.companion) << c.kind << " " << int(c.shown) << " " << c.life << " " << int(c.jump);
+    EXPECT_EQ(lines, c.companion) << c.kind << " " << int(c.shown) << " " << c.life << " "
+                                  << int(c.jump);
   }
 }
 
@@ -371,11 +389,17 @@ TEST_F(FighterPlanTest, KindFifteensShowRunsOverTheOwnFighterAndEnds) {
     PlanLines lines;
   };
   const Case cases[] = {
-      {1, 0, 12, 1,
+      {1,
+       0,
+       12,
+       1,
        {figure, "sprite 42007 k2 f1 d3 e0 @378,360", "sprite 42007 k2 f1 d3 e0 @396,360",
         "sprite 42007 k2 f1 d3 e0 @414,360"}},
       {2, 20, 28, 1, {figure, "sprite 41163 k2 f1 d3 e0 @400,228"}},
-      {3, 0, 12, 1,
+      {3,
+       0,
+       12,
+       1,
        {figure, "sprite 42008 k2 f1 d3 e0 @390,350", "sprite 42008 k2 f1 d3 e0 @410,350"}},
       {1, 121, 0, 0, {figure}},
   };
@@ -401,7 +425,12 @@ TEST_F(FighterPlanTest, PillEffectsEndAfterTheirLastFrames) {
     PlanLines sheets;
   };
   const Case cases[] = {
-      {29, 27, 20, 1, 1, {"sheet 238 f29 @250,100", "sheet 217 f27 @300,150", "sheet 218 f20 @300,150"}},
+      {29,
+       27,
+       20,
+       1,
+       1,
+       {"sheet 238 f29 @250,100", "sheet 217 f27 @300,150", "sheet 218 f20 @300,150"}},
       {30, 28, 0, 0, 0, {}},
       {0, 0, 21, 1, 0, {"sheet 238 f0 @250,100"}},
   };
@@ -462,8 +491,8 @@ TEST_F(FighterPlanTest, TheOwnMercenaryRisesWithItsMastersJump) {
   PlanMercenary(*state, 0, 1, kPlanAt, out);
   EXPECT_EQ(StrokeLines(out),
             (PlanLines{"figure 3 k1 f5 d3 e0 @400,310 look 11,22,612 shadow1 shadow-only",
-                   "figure 3 k1 f5 d3 e0 @400,250 look 11,22,612 body-only",
-                   "label @370,210 F800: 轻功跳跃"}));
+                       "figure 3 k1 f5 d3 e0 @400,250 look 11,22,612 body-only",
+                       "label @370,210 F800: 轻功跳跃"}));
 }
 
 TEST_F(FighterPlanTest, HiddenFightersAndMissingMenChangeNothing) {

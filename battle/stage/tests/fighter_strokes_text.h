@@ -25,8 +25,9 @@ inline std::string StrokeText(const Stroke& s) {
     default:
       break;
   }
-  const char* name = s.kind == Stroke::kSprite ? "sprite" : s.kind == Stroke::kSprite2 ? "sprite2"
-                                                                                         : "figure";
+  const char* name = s.kind == Stroke::kSprite    ? "sprite"
+                     : s.kind == Stroke::kSprite2 ? "sprite2"
+                                                  : "figure";
   std::snprintf(buf, sizeof buf, "%s %d k%d f%d d%d e%d @%d,%d", name, s.model, s.anim, s.frame,
                 s.direction, s.effect, s.x, s.y);
   std::string text = buf;
