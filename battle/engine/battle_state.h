@@ -771,6 +771,13 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t HitSent = 0;        // battle kinds 11 and 15: the own swing already reported its hit
   uint8_t SpecialHidden = 0;  // the special picture is hidden and its counters run
 
+  // ---- Fighter drawing ----
+  uint8_t LookChanged = 0;  // a player's weapon changed while drawn; the logic step clears it
+  uint8_t SleepShown = 0;   // the sleeping NPCs show their sleep mark
+  // Battle kind 15's show over the own fighter: which (1..3), running, and how far.
+  uint8_t ShowKind = 0, ShowActive = 0, ShowProgress = 0;
+  std::array<uint8_t, 4> TokenStates{};  // NPC kinds 60720..60723: their token overlay, 2..4
+
   // ---- Command button layout: the per-role file, the hit test and the right drag ----
   uint8_t DraggedCommand = 0;  // the dragged command; 0 when the pointer was on no button
   uint8_t MouseDown = 0;       // a mouse button is held on the battle screen

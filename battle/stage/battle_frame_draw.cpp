@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/stage/battle_screen.h"
+#include "ui/kit_clock.h"
 #include "world/role/own_role_id.h"
 
 namespace {
@@ -23,10 +24,27 @@ int32_t ScreenDropFor(const Human& h, bool player) {
   return !player && h.NpcKind >= 40000 && h.NpcKind <= 40999 && h.NpcKind != 40022 ? 120 : 100;
 }
 
+// The pill effects running over the players step a frame every 100 ms.
+void AdvancePillFrames(TLUMEK_Fight& state, uint32_t& stamp) {
+  const uint32_t now = MainLoopClock;
+  if (int32_t(now - stamp) < 100) return;
+  stamp = now;
+  const int32_t players = std::min<int32_t>(state.PlayerCount, TLUMEK_Fight::kSlots);
+  for (int32_t i = 0; i < players; ++i) {
+    Human& p = state.Players[size_t(i)];
+    if (p.PillEffectA != 0) ++p.PillFrameA;
+    if (p.PillEffectB != 0) {
+      ++p.PillFrameB;
+      ++p.PillFrameC;
+    }
+  }
+}
+
 }  // namespace
 
 void TLUMEK::DrawBattleFrame() {
   TLUMEK_Fight& state = *BattleState;
+  AdvancePillFrames(state, PillFrameTime);
   TMyImage* chip = FightPicture("Chip2");
   DrawFieldGround();
   if (chip) chip->DrawCellMarkers();

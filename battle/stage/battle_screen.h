@@ -209,6 +209,12 @@ class TLUMEK {
   // The picture of battle object `object` (0..1500) on the cell of the 7 x 7 square around its
   // anchor that holds it: the anchor itself, when it exists and is passable (move cost below 99).
   void DrawObjectCells(int32_t object);
+  // ---- Fighter drawing: the pictures over fighters ----
+  static constexpr size_t kFighterSheetFiles = 8;
+  std::array<Twb_Mem8bit, kFighterSheetFiles> FighterSheets;  // loaded at their first use
+  uint8_t FighterSheetsLoaded = 0;
+  std::unique_ptr<Twb_Mem8bit> SpecialPicture;  // NPC 60443's picture
+  uint32_t PillFrameTime = 0;                   // the pill effects step every 100 ms
 
   // ---- Pictures that arriving NPCs bring ----
   // The snake king's pictures, loaded and shown when it arrives.

@@ -31,11 +31,6 @@ FighterPose SkillPose(uint8_t showStage, int32_t animTick, uint8_t frame) {
   }
 }
 
-// The marked own man stands out among the players: his strike has its own pose.
-bool IsMarkedOwnMan(const Human& h) {
-  return h.NpcKind == OwnRoleId() && PlayerManager && PlayerManager->figureSlot == OwnRoleId();
-}
-
 // Status counters by index, in the order the first one set decides the colour.
 constexpr std::array<std::pair<uint8_t, uint8_t>, 22> kStatusColours{{
     {21, 28}, {22, 24}, {23, 7}, {24, 1}, {25, 26}, {26, 27}, {27, 25}, {5, 2},
@@ -64,7 +59,37 @@ bool IsSeaMonsterKind(int32_t kind) {
   return kind >= 50000 && kind <= 50005;
 }
 
+// The figures of the race classes (battle kind 11) and of the eminent duellists (kind 13).
+constexpr std::array<uint16_t, 36> kRaceClassModels{
+    10178, 10369, 10534, 10177, 10071, 10101, 10328, 10515, 10114, 10330, 10366, 10021,
+    10390, 10533, 10102, 10009, 10086, 10532, 10233, 10506, 10241, 10066, 10398, 10066,
+    10140, 10416, 10240, 10216, 10217, 10171, 10359, 10155, 10411, 10134, 10157, 10358};
+constexpr std::array<uint16_t, 23> kDuellistModels{
+    10023, 10051, 10534, 10114, 10015, 10390, 10102, 10086, 10532, 10416, 10134, 10254,
+    10558, 10049, 10178, 10300, 10162, 10271, 10166, 10216, 10217, 10369, 10368};
+
+template <size_t N>
+int32_t ModelOfClass(const std::array<uint16_t, N>& models, uint8_t classId) {
+  return classId >= 1 && classId <= N ? models[classId - 1] : 0;
+}
+
 }  // namespace
+
+bool IsMarkedOwnMan(const Human& h) {
+  return h.NpcKind == OwnRoleId() && PlayerManager && PlayerManager->figureSlot == OwnRoleId();
+}
+
+int32_t MarkedModel(const Human& h) {
+  const uint8_t saved = PlayerManager ? PlayerManager->savedLook : 0;
+  if (saved == 0) return h.Look;
+  return saved >= 128 ? 131 : 5;
+}
+
+int32_t ClassLookModel(uint8_t battleKind, uint8_t classId) {
+  if (battleKind == 11) return ModelOfClass(kRaceClassModels, classId);
+  if (battleKind == 13) return ModelOfClass(kDuellistModels, classId);
+  return 0;
+}
 
 FighterPose PlainPose(uint8_t action, uint8_t frame) {
   if (action == 0) return {2, uint8_t(frame % 4)};

@@ -21,6 +21,15 @@ FighterPose PlainPose(uint8_t action, uint8_t frame);
 // cycles twelve frames of the animation tick.
 FighterPose PlayerPose(uint8_t action, uint8_t showStage, int32_t animTick, uint8_t frame);
 
+// The own man while the player manager marks him: his figure takes the marked model.
+bool IsMarkedOwnMan(const Human& h);
+// The marked model: by the saved look byte (131 from 128 on, else 5), the fighter's own model
+// while none is saved.
+int32_t MarkedModel(const Human& h);
+// The look model a class gives a player in battle kinds 11 and 13 (class 1..36 and 1..23); 0
+// for no class, another kind or a class past the table.
+int32_t ClassLookModel(uint8_t battleKind, uint8_t classId);
+
 // The pose the battle kind and the fighter's role finally give to kind k (merged index).
 uint8_t AdjustAnimKind(const TLUMEK_Fight& state, uint8_t k, int32_t index);
 

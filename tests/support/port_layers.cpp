@@ -870,6 +870,16 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->MountMaxLife(std::forward<int32_t>(a0));
     return ChatPort::MountMaxLife(std::forward<int32_t>(a0));
   }
+  ControlBarCrown Crown() const override {
+    if (auto* layer = Layer(static_cast<ControlBarCrown (ChatPort::*)() const>(&ChatPort::Crown)))
+      return layer->Crown();
+    return ChatPort::Crown();
+  }
+  void ClearCrown() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ClearCrown)))
+      return layer->ClearCrown();
+    return ChatPort::ClearCrown();
+  }
   bool InventoryAllowed() const override {
     if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::InventoryAllowed)))
       return layer->InventoryAllowed();
@@ -4394,6 +4404,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
             Layer(static_cast<PetSharkState (ShellPort::*)() const>(&ShellPort::PetShark)))
       return layer->PetShark();
     return ShellPort::PetShark();
+  }
+  StageModelOverride ModelOverride(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<StageModelOverride (ShellPort::*)(int32_t) const>(
+            &ShellPort::ModelOverride)))
+      return layer->ModelOverride(std::forward<int32_t>(a0));
+    return ShellPort::ModelOverride(std::forward<int32_t>(a0));
   }
   PanelWorld World() const override {
     if (auto* layer = Layer(static_cast<PanelWorld (ShellPort::*)() const>(&ShellPort::World)))

@@ -31,6 +31,13 @@ struct ControlBarPet {
   uint8_t state = 0;  // 0..6
 };
 
+// The control bar's crown marker of the crown arena: 1 or 2 (0 none) and the main loop's time
+// it was set.
+struct ControlBarCrown {
+  uint8_t marker = 0;
+  uint32_t setMs = 0;
+};
+
 // One of the control bar's two training-room ticket timers.
 struct TicketTimer {
   uint32_t startMs = 0;       // the millisecond clock at its start
@@ -221,6 +228,13 @@ class ChatPort {
     NotBuilt("MountMaxLife");
     return std::nullopt;
   }
+
+  // The crown marker, and clearing it (marker and time) once the battle finds it stale.
+  virtual ControlBarCrown Crown() const {
+    NotBuilt("Crown");
+    return {};
+  }
+  virtual void ClearCrown() { NotBuilt("ClearCrown"); }
 
   // The command panel's inventory flag.
   virtual bool InventoryAllowed() const { return true; }

@@ -170,6 +170,13 @@ struct PetSharkState {
   uint8_t fullness = 0;
 };
 
+// One of the stage controller's eight model overrides: while active, some battle NPCs are drawn
+// with its sprite model.
+struct StageModelOverride {
+  uint8_t active = 0;
+  int32_t model = 0;
+};
+
 // The default chat colour of each slot.
 inline constexpr std::array<uint16_t, 8> kDefaultChannelColours = {0x07FE, 0x07D2, 0x07E0, 0x9FE0,
                                                                    0xFE04, 0xF01F, 0xFFE0, 0xF816};
@@ -364,6 +371,11 @@ class ShellPort {
   virtual void SetSparWaiting() {}
   // The pet shark's record that the horse messages keep.
   virtual PetSharkState PetShark() const { return {}; }
+  // Model override entry n (1..8).
+  virtual StageModelOverride ModelOverride(int32_t /*n*/) const {
+    NotBuilt("ModelOverride");
+    return {};
+  }
 
   virtual PanelWorld World() const { return {}; }
   virtual MasterOfferState MasterOffer() const { return {}; }

@@ -272,9 +272,18 @@ struct Human {
   int32_t JumpHeight = 0;               // pixels above the ground while jumping
   uint8_t CloakToo = 0;                 // 1: cloaked by a second source
   uint8_t SeesCloaked = 0;              // own fighter (player 0): 1 sees cloaked fighters
-  uint8_t LookChanged = 0;              // the drawing saw another weapon in the man's hand
   uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
   uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
+
+  // ---- Fighter drawing: what is drawn beside and over a player ----
+  uint8_t SpecialLook = 0;  // the man wears a look of the special-look table
+  uint8_t CloneShown = 0, CompanionShown = 0;
+  uint16_t CompanionKind = 0;     // the companion's NPC kind; 65535 a clone of the fighter; 0 none
+  int32_t CompanionLife = 0;      // the companion is drawn while above 0
+  uint8_t JointLightPending = 0;  // a joint-attack light is due over the player
+  // The two pill effects running over the player and their frames (B shows two sheets).
+  uint8_t PillEffectA = 0, PillEffectB = 0;
+  int16_t PillFrameA = 0, PillFrameB = 0, PillFrameC = 0;
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
