@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "base/list_has.h"
 #include "base/port.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
@@ -91,7 +92,7 @@ void Send226(TLUMEK_Fight&, uint8_t, int32_t) {
 }
 
 void Send227(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
-  if (fight.JoinMode == 6 || KindIn(fight.BattleKind, {19, 23, 24, 25, 26, 28, 31})) return;
+  if (fight.JoinMode == 6 || ListHas({19, 23, 24, 25, 26, 28, 31}, fight.BattleKind)) return;
   const Human* f = Subject(fight, subject, value, 227);
   if (!f) return;
   BattlePayload p;

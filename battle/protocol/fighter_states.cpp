@@ -2,8 +2,8 @@
 // the own turn (223), scores (224), a position jump (227), facings (231), which client thinks
 // for the NPCs (235) and a tiger tally's holder (245).
 #include <algorithm>
-#include <initializer_list>
 
+#include "base/list_has.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
@@ -16,16 +16,9 @@ constexpr uint8_t kFullGauge = 43;
 constexpr uint8_t kViewJumpKind = 20;
 constexpr size_t kScoreRecord = 8, kFacingRecord = 5;
 
-bool KindIn(uint8_t kind, std::initializer_list<uint8_t> kinds) {
-  for (uint8_t k : kinds) {
-    if (k == kind) return true;
-  }
-  return false;
-}
-
 // The kinds whose battle objects can burn: their fires go out when the thinker changes.
 bool ObjectsBurnIn(const TLUMEK_Fight& state) {
-  if (KindIn(state.BattleKind, {5, 11, 13, 15})) return true;
+  if (ListHas({5, 11, 13, 15}, state.BattleKind)) return true;
   return state.BattleKind == 12 && state.MapId >= 9601 && state.MapId <= 9603;
 }
 

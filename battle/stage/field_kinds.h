@@ -1,13 +1,9 @@
 // The sets of battle kinds and maps the field loading tells apart.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 
-inline bool FieldKindIn(int32_t kind, std::initializer_list<int32_t> kinds) {
-  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
+#include "base/list_has.h"
 
 // The siege maps, whose zone battles of kind 12 and 13 take the headquarters rules.
 inline bool IsSiegeMap(int32_t map) {
@@ -17,5 +13,5 @@ inline bool IsSiegeMap(int32_t map) {
 // The headquarters battles: buildings and zones are set up with the field and their start rows
 // keep only the gates.
 inline bool IsZoneBattle(int32_t kind, int32_t map) {
-  return FieldKindIn(kind, {5, 11, 13, 15}) || (kind == 12 && IsSiegeMap(map));
+  return ListHas({5, 11, 13, 15}, kind) || (kind == 12 && IsSiegeMap(map));
 }
