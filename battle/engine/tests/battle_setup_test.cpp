@@ -451,8 +451,8 @@ TEST_F(BattleSetupTest, AScriptedBattlePlacesItsNpcsOnTheirMarkedCellsInSlotOrde
     // else the other way.
     const CellRecord *own = &fight->CellRecordAt(10, 10), *other = &fight->CellRecordAt(12, 3);
     if (npcs[0].Camp != c.ownCamp) std::swap(own, other);
-    EXPECT_EQ(npcs[0].Direction, DirectionTo(own->PixelX, own->PixelY, other->PixelX,
-                                             other->PixelY, 0))
+    EXPECT_EQ(npcs[0].Direction,
+              DirectionTo(own->PixelX, own->PixelY, other->PixelX, other->PixelY, 0))
         << c.map << " camp " << int(c.ownCamp);
     EXPECT_EQ(npcs[1].Placed, 0);
     EXPECT_EQ(fight->CellRecordAt(3, 4).CampOccupancy[2], 99);

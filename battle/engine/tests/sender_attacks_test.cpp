@@ -331,4 +331,84 @@ TEST_F(AttacksTest, AHitReportNamesTheActionsSideInTheMarkedArea) {
   }
 }
 
+// Own attacks and the own special actions name the other camps, help actions the own camp (its
+// gates and guards never); a large NPC marked as a target counts outside the marked area too;
+// inner power and the like report nobody.
+TEST_F(AttacksTest, WhichOwnActionsReportWhomTheyHit) {
+  Human& own = fight->Players[0];
+  fight->PlayerCount = 2;
+  Human& friendOnAim = fight->Players[1];
+  friendOnAim = own;
+  friendOnAim.ManId = 4001;
+  Human& enemy = Npc(4, 60001, 2);
+  Human& guard = Npc(5, 44001, 1);
+  Human& large = Npc(6, 60002, 2);
+  for (Human* h : {&friendOnAim, &enemy, &guard}) {
+    h->CellY = own.AimCellY;
+    h->CellX = own.AimCellX;
+  }
+  large.CellY = large.CellX = 100;
+  large.SizeKind = 1;
+  large.MarkB = 1;
+  fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
+  fight->RebuildFighterList();
+  struct Case {
+    uint8_t action;
+    std::vector<int32_t> targets;
+  };
+  const Case cases[] = {{2, {enemy.ManId, large.ManId}},
+                        {19, {enemy.ManId, large.ManId}},
+                        {6, {friendOnAim.ManId}},
+                        {17, {}}};
+  for (const Case& c : cases) {
+    own.CurrentAction = c.action;
+    Bytes expected;
+    expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(c.targets.size()) ^ masks.count);
+    for (const int32_t id : c.targets) expected.U32(uint32_t(id) ^ masks.id);
+    expected.U32(NextStamp()).U8(Check(223));
+    SendBattleCommand(223, 0, 0);
+    EXPECT_EQ(SentOne(), expected.str()) << int(c.action);
+  }
+  // A help item for one fighter names one, and is used up.
+  own.CurrentAction = 6;
+  own.UseItemId = 28055;
+  Bytes one;
+  one.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(1 ^ masks.count);
+  one.U32(uint32_t(friendOnAim.ManId) ^ masks.id).U32(NextStamp()).U8(Check(223));
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), one.str());
+  EXPECT_EQ(own.UseItemId, 0);
+  // A dead fighter's report names nobody.
+  own.CurrentAction = 2;
+  own.Dead = 1;
+  const uint32_t stamp = NextStamp();
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), Bytes()
+                           .U8(223)
+                           .U32(uint32_t(kOwnId) ^ masks.id)
+                           .U8(0 ^ masks.count)
+                           .U32(stamp)
+                           .U8(Check(223))
+                           .str());
+}
+
+// The arena maps of battle kind 14 count the own fighter's actions.
+TEST_F(AttacksTest, OwnAttacksAreCountedOnTheArenaMaps) {
+  struct Case {
+    uint8_t kind;
+    int32_t map, counted;
+  };
+  const Case cases[] = {{14, 380201, 1}, {14, 380999, 1}, {14, 380401, 0}, {13, 380201, 0}};
+  Human& own = fight->Players[0];
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    own.ActionCount = 0;
+    clock.Advance(60000);
+    SendBattleCommand(215, 0, 0);
+    Sent();
+    EXPECT_EQ(own.ActionCount, c.counted) << int(c.kind) << " " << c.map;
+  }
+}
+
 }  // namespace
