@@ -25,6 +25,8 @@ constexpr int32_t kNoAttack = 390201, kCancelMove = 801201, kItemMove = 801001, 
                   kScattershot = 398001;
 constexpr int32_t kMercenary = Human::kMercenaryKind;
 constexpr size_t kRecordStampAt = 21;  // in the action record
+// The hit report counts its targets in one byte: it names the first this many.
+constexpr size_t kMostTargets = 255;
 
 BattleSenderState& SenderState() {
   if (!BattleSender) BattleSender.Create();
@@ -371,6 +373,11 @@ void SendHitReport(TLUMEK_Fight& fight, uint8_t code, uint8_t subject, int32_t v
       const Human& c = fighters[i];
       if (!IsTarget(fight, a, c)) continue;
       if (single) targets.clear();
+      if (targets.size() == kMostTargets) {
+        WriteClientLog("battle message " + std::to_string(code) + ": more than " +
+                       std::to_string(kMostTargets) + " targets, the rest not named");
+        break;
+      }
       targets.push_back(ReportedId(c));
       if (single && c.ManId == fight.Players[0].ManId) break;
     }

@@ -411,4 +411,32 @@ TEST_F(AttacksTest, OwnAttacksAreCountedOnTheArenaMaps) {
   }
 }
 
+// The count is one byte: a report names at most 255 targets, the first found, and its count
+// says so.
+TEST_F(AttacksTest, AHitReportNamesAtMost255Targets) {
+  Human& own = fight->Players[0];
+  fight->BattleKind = 26;  // every camp is a target
+  for (size_t k = 0; k < fight->Npcs.size(); ++k) {
+    Human& npc = Npc(k, 60001, 2);
+    npc.CellY = own.AimCellY;
+    npc.CellX = own.AimCellX;
+  }
+  fight->PlayerCount = 20;
+  for (size_t k = 1; k < 20; ++k) {
+    fight->Players[k] = own;
+    fight->Players[k].ManId = int32_t(4000 + k);
+    fight->Players[k].CellY = own.AimCellY;
+    fight->Players[k].CellX = own.AimCellX;
+  }
+  fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
+  fight->RebuildFighterList();
+  Bytes expected;
+  expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(255 ^ masks.count);
+  for (size_t k = 1; k < 20; ++k) expected.U32(uint32_t(4000 + k) ^ masks.id);
+  for (size_t k = 0; k < 255 - 19; ++k) expected.U32(uint32_t(fight->Npcs[k].ManId) ^ masks.id);
+  expected.U32(NextStamp()).U8(Check(223));
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), expected.str());
+}
+
 }  // namespace
