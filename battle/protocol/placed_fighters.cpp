@@ -24,7 +24,6 @@ constexpr size_t kShortPlacement = 20, kLongPlacement = 26;
 constexpr int32_t kStartDraws = 250;
 constexpr int32_t kObjectIdBase = 200000000;
 constexpr int32_t kLinkedLifeKind = 38520;
-constexpr uint8_t kOwnerFacing = 255;
 constexpr int32_t kInnerForceOfRunners = 1000;
 
 // One record of the message at its offset.
@@ -182,10 +181,7 @@ void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   h.ManId = id;
   h.NpcKind = id % BattleFighters::kNpcSlotSpan;
   PlaceOnCell(state, h, p);
-  if (IsMountKind(h.NpcKind) && h.Direction == kOwnerFacing) {
-    h.DirectionFromOwner = 1;
-    h.Direction = state.Players[0].Direction;
-  }
+  TakeMountFacing(state, h);
   if (state.BattleKind == 7 && h.NpcKind >= 22074 && h.NpcKind <= 22108 && h.Direction == 0) {
     h.Direction = 3;
   }
