@@ -7,6 +7,7 @@
 #include "base/file_log.h"
 #include "base/list_has.h"
 #include "base/shared_random.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
 
@@ -84,7 +85,7 @@ void Send241(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 void Send242(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
   const uint8_t k = fight.BattleKind;
   const bool zoneKind =
-      ListHas({11, 13, 15}, k) || (k == 12 && fight.MapId >= 9601 && fight.MapId <= 9603);
+      ListHas({11, 13, 15}, k) || (k == 12 && IsSiegeMap(fight.MapId));
   Human* f = subject == 0 ? &fight.Players[0] : SenderNpc(fight, value, 242);
   if (!f) return;
   if (subject == 0 && zoneKind) {

@@ -8,6 +8,7 @@
 #include "base/list_has.h"
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
 #include "battle/protocol/battle_fields.h"
@@ -106,7 +107,7 @@ void Send227(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 }
 
 void Send228(TLUMEK_Fight& fight, uint8_t, int32_t) {
-  if (fight.BattleKind == 12 && fight.MapId >= 9601 && fight.MapId <= 9603) return;
+  if (fight.BattleKind == 12 && IsSiegeMap(fight.MapId)) return;
   if (!MayPickUpInBattle()) return;
   BattlePayload p;
   p.Byte(fight.Players[0].CellY).Byte(fight.Players[0].CellX);

@@ -3,7 +3,7 @@
 // for the NPCs (235) and a tiger tally's holder (245).
 #include <algorithm>
 
-#include "base/list_has.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
@@ -16,11 +16,6 @@ constexpr uint8_t kFullGauge = 43;
 constexpr uint8_t kViewJumpKind = 20;
 constexpr size_t kScoreRecord = 8, kFacingRecord = 5;
 
-// The kinds whose battle objects can burn: their fires go out when the thinker changes.
-bool ObjectsBurnIn(const TLUMEK_Fight& state) {
-  if (ListHas({5, 11, 13, 15}, state.BattleKind)) return true;
-  return state.BattleKind == 12 && state.MapId >= 9601 && state.MapId <= 9603;
-}
 
 }  // namespace
 
@@ -69,7 +64,8 @@ void Receive231(TLUMEK_Fight& state, const BattleMessage& m) {
 void Receive235(TLUMEK_Fight& state, const BattleMessage& m) {
   if (m.Size() == 0) return;
   state.NpcThinker = m.Byte(0) == 1;
-  if (ObjectsBurnIn(state)) {
+  // The headquarters battles' objects can burn: their fires go out when the thinker changes.
+  if (IsZoneBattle(state.BattleKind, state.MapId)) {
     const int32_t count = std::clamp<int32_t>(state.ObjectCount, 0, kBattleObjects);
     for (int32_t i = 0; i < count; ++i) state.BattleObjects[size_t(i)].FireState = 0;
   }

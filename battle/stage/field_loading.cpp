@@ -3,8 +3,8 @@
 #include <string>
 
 #include "battle/engine/battle_sender.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_screen.h"
-#include "battle/stage/field_kinds.h"
 #include "ui/wb_cursor.h"
 
 namespace {

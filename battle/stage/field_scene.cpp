@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
-#include "battle/stage/field_kinds.h"
 #include "world/scene/scene_handle.h"
 
 namespace {

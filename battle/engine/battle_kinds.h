@@ -1,11 +1,11 @@
-// The sets of battle kinds and maps the field loading tells apart.
+// The sets of battle kinds and maps that many battle rules tell apart.
 #pragma once
 
 #include <cstdint>
 
 #include "base/list_has.h"
 
-// The siege maps, whose zone battles of kind 12 and 13 take the headquarters rules.
+// The siege maps, where battles of kind 12 and 13 take the headquarters rules.
 inline bool IsSiegeMap(int32_t map) {
   return map >= 9601 && map <= 9603;
 }
