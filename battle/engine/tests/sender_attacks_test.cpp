@@ -292,8 +292,10 @@ TEST_F(AttacksTest, AHitReportWithoutTargets) {
   EXPECT_TRUE(Sent().empty());
 }
 
-// An attack names the other camps in the marked area, a help action the own camp; battle kind
-// 26 takes either camp for both. Gates are never named.
+// An attack (and the own special actions) names the other camps in the marked area, a help
+// action the own camp (never its gates and guards); battle kind 26 takes either camp for both.
+// Gates are never named; a large NPC marked as a target counts outside the area too; inner power
+// and the like report nobody.
 TEST_F(AttacksTest, AHitReportNamesTheActionsSideInTheMarkedArea) {
   Human& own = fight->Players[0];
   fight->PlayerCount = 2;
@@ -303,93 +305,54 @@ TEST_F(AttacksTest, AHitReportNamesTheActionsSideInTheMarkedArea) {
   Human& enemy = Npc(4, 60001, 2);
   Human& gate = Npc(5, 44005, 2);
   Human& elsewhere = Npc(6, 60002, 2);
-  for (Human* h : {&friendOnAim, &enemy, &gate}) {
+  Human& guard = Npc(7, 44001, 1);
+  Human& large = Npc(8, 60003, 2);
+  for (Human* h : {&friendOnAim, &enemy, &gate, &guard}) {
     h->CellY = own.AimCellY;
     h->CellX = own.AimCellX;
   }
-  elsewhere.CellY = 100;
-  elsewhere.CellX = 100;
-  fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
-  fight->RebuildFighterList();
-  struct Case {
-    uint8_t battleKind, action;
-    std::vector<int32_t> targets;
-  };
-  const Case cases[] = {{1, 2, {enemy.ManId}},
-                        {1, 6, {friendOnAim.ManId}},
-                        {26, 2, {friendOnAim.ManId, enemy.ManId}},
-                        {26, 6, {friendOnAim.ManId, enemy.ManId}}};
-  for (const Case& c : cases) {
-    fight->BattleKind = c.battleKind;
-    own.CurrentAction = c.action;
-    Bytes expected;
-    expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(c.targets.size()) ^ masks.count);
-    for (const int32_t id : c.targets) expected.U32(uint32_t(id) ^ masks.id);
-    expected.U32(NextStamp()).U8(Check(223));
-    SendBattleCommand(223, 0, 0);
-    EXPECT_EQ(SentOne(), expected.str()) << int(c.battleKind) << " " << int(c.action);
-  }
-}
-
-// Own attacks and the own special actions name the other camps, help actions the own camp (its
-// gates and guards never); a large NPC marked as a target counts outside the marked area too;
-// inner power and the like report nobody.
-TEST_F(AttacksTest, WhichOwnActionsReportWhomTheyHit) {
-  Human& own = fight->Players[0];
-  fight->PlayerCount = 2;
-  Human& friendOnAim = fight->Players[1];
-  friendOnAim = own;
-  friendOnAim.ManId = 4001;
-  Human& enemy = Npc(4, 60001, 2);
-  Human& guard = Npc(5, 44001, 1);
-  Human& large = Npc(6, 60002, 2);
-  for (Human* h : {&friendOnAim, &enemy, &guard}) {
-    h->CellY = own.AimCellY;
-    h->CellX = own.AimCellX;
-  }
-  large.CellY = large.CellX = 100;
+  elsewhere.CellY = elsewhere.CellX = large.CellY = large.CellX = 100;
   large.SizeKind = 1;
   large.MarkB = 1;
   fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
   fight->RebuildFighterList();
+  const auto report = [&](std::vector<int32_t> targets) {
+    Bytes b;
+    b.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(targets.size()) ^ masks.count);
+    for (const int32_t id : targets) b.U32(uint32_t(id) ^ masks.id);
+    return b.U32(NextStamp()).U8(Check(223)).str();
+  };
   struct Case {
-    uint8_t action;
+    uint8_t battleKind, action;
     std::vector<int32_t> targets;
   };
-  const Case cases[] = {{2, {enemy.ManId, large.ManId}},
-                        {19, {enemy.ManId, large.ManId}},
-                        {6, {friendOnAim.ManId}},
-                        {17, {}}};
+  const Case cases[] = {{1, 2, {enemy.ManId, large.ManId}},
+                        {1, 19, {enemy.ManId, large.ManId}},
+                        {1, 6, {friendOnAim.ManId}},
+                        {1, 17, {}},
+                        {26, 2, {friendOnAim.ManId, enemy.ManId, guard.ManId, large.ManId}},
+                        {26, 6, {friendOnAim.ManId, enemy.ManId, large.ManId}}};
   for (const Case& c : cases) {
+    fight->BattleKind = c.battleKind;
     own.CurrentAction = c.action;
-    Bytes expected;
-    expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(c.targets.size()) ^ masks.count);
-    for (const int32_t id : c.targets) expected.U32(uint32_t(id) ^ masks.id);
-    expected.U32(NextStamp()).U8(Check(223));
+    const std::string expected = report(c.targets);
     SendBattleCommand(223, 0, 0);
-    EXPECT_EQ(SentOne(), expected.str()) << int(c.action);
+    EXPECT_EQ(SentOne(), expected) << int(c.battleKind) << " " << int(c.action);
   }
   // A help item for one fighter names one, and is used up.
+  fight->BattleKind = 1;
   own.CurrentAction = 6;
   own.UseItemId = 28055;
-  Bytes one;
-  one.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(1 ^ masks.count);
-  one.U32(uint32_t(friendOnAim.ManId) ^ masks.id).U32(NextStamp()).U8(Check(223));
+  std::string expected = report({friendOnAim.ManId});
   SendBattleCommand(223, 0, 0);
-  EXPECT_EQ(SentOne(), one.str());
+  EXPECT_EQ(SentOne(), expected);
   EXPECT_EQ(own.UseItemId, 0);
   // A dead fighter's report names nobody.
   own.CurrentAction = 2;
   own.Dead = 1;
-  const uint32_t stamp = NextStamp();
+  expected = report({});
   SendBattleCommand(223, 0, 0);
-  EXPECT_EQ(SentOne(), Bytes()
-                           .U8(223)
-                           .U32(uint32_t(kOwnId) ^ masks.id)
-                           .U8(0 ^ masks.count)
-                           .U32(stamp)
-                           .U8(Check(223))
-                           .str());
+  EXPECT_EQ(SentOne(), expected);
 }
 
 // The arena maps of battle kind 14 count the own fighter's actions.
