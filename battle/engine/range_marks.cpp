@@ -192,9 +192,9 @@ void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
   if (IsSpecialItemInEffect(row, column)) ZoneHit = 1;
 }
 
-void TLUMEK_Fight::MarkFormationCell(int32_t /*row*/, int32_t /*column*/, int32_t /*x*/,
-                                     int32_t /*y*/, int32_t /*fighterIndex*/) {
-  NotBuilt("SetFormationCell");
+void TLUMEK_Fight::MarkFormationCell(int32_t row, int32_t column, int32_t /*x*/, int32_t /*y*/,
+                                     int32_t fighterIndex) {
+  SetFormationCell(row, column, fighterIndex);
 }
 
 int32_t TLUMEK_Fight::CountFormationCells() {

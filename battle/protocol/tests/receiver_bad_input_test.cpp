@@ -139,8 +139,8 @@ TEST(ReceiverBadInputTest, RandomMessagesToFightersInUse) {
       if (!BattleState) continue;  // a leaving message ended the battle
       for (const auto* side : {&BattleState->Players, &BattleState->Npcs}) {
         for (const Human& h : *side) {
-          if (h.InUse)
-            ASSERT_TRUE(TLUMEK_Fight::InGrid(h.CellY, h.CellX)) << code << " " << h.ManId;
+          if (!h.InUse) continue;
+          ASSERT_TRUE(TLUMEK_Fight::InGrid(h.CellY, h.CellX)) << code << " " << h.ManId;
         }
       }
     }
