@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/list_has.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "world/men/man_manager.h"
@@ -43,11 +44,6 @@ constexpr uint16_t kNpcLevelBounds[] = {0, 69, 99, 129, 159, 169, 179};
 constexpr uint8_t kCommandHiddenWeapon = 4, kCommandSpecial = 3, kCommandInnerPower = 17,
                   kCommandSeal = 19, kCommandTame = 20, kCommandUnique = 27;
 
-template <typename T, size_t N>
-bool Listed(const T (&table)[N], int32_t value) {
-  return std::find(std::begin(table), std::end(table), value) != std::end(table);
-}
-
 const Firearm* HeldFirearm(const Human& own, uint8_t requestedCommand) {
   const Twb_Man* man = GetOwnMan();
   if (!man || man->Id() != own.ManId || requestedCommand != kCommandSpecial) return nullptr;
@@ -59,10 +55,6 @@ const Firearm* HeldFirearm(const Human& own, uint8_t requestedCommand) {
 int32_t StartShowShape(int32_t skill, int32_t key, int32_t shape) {
   SkillData().StartKFShow(skill, shape, key, key);
   return shape;
-}
-
-bool ReachShapeIn(int32_t shape, std::initializer_list<int32_t> shapes) {
-  return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
 }
 
 // Single families whose area grows with the level for the school that owns them.
@@ -82,7 +74,7 @@ void SetFamilyArea(Human& own, int32_t family) {
 
 // The first rule that applies sets the area (and for some the reach) of an action without item.
 void SetOwnArea(const TLUMEK_Fight& fight, Human& own, int32_t family, uint8_t r) {
-  if (Listed(kFormationSkills, own.AttackSkill)) {
+  if (ListHas(kFormationSkills, own.AttackSkill)) {
     own.ReachShape = 5;
     own.Reach = uint8_t(std::min(2 * own.Reach, 10));
     own.Reach2 = 4;
@@ -92,11 +84,11 @@ void SetOwnArea(const TLUMEK_Fight& fight, Human& own, int32_t family, uint8_t r
     own.Reach = uint8_t(r / 2 + 1);
     own.Reach2 = 0;
     if (fight.PendingCommand == kCommandInnerPower &&
-        ((fight.PendingSubCommand == 1 && Listed(kInnerPowerBlockedMode1, family)) ||
-         (fight.PendingSubCommand == 2 && Listed(kInnerPowerBlockedMode2, family))))
+        ((fight.PendingSubCommand == 1 && ListHas(kInnerPowerBlockedMode1, family)) ||
+         (fight.PendingSubCommand == 2 && ListHas(kInnerPowerBlockedMode2, family))))
       own.Reach = 0;
   } else if ((fight.PendingCommand == kCommandSpecial || fight.PendingCommand == kCommandUnique) &&
-             ReachShapeIn(own.ReachShape, {0, 1, 2, 3, 6, 7, 8})) {
+             ListHas({0, 1, 2, 3, 6, 7, 8}, own.ReachShape)) {
     own.Reach2 = own.Reach;
   } else if (fight.PendingCommand == kCommandTame) {
     own.Reach2 = 0;
@@ -126,8 +118,7 @@ void ExecuteNpcSkill(TLUMEK_Fight& fight, int32_t slot) {
   if (npc.UseItemId != 0) return;
   if (npc.CurrentAction == kCommandHiddenWeapon) {
     npc.Reach2 = 1;
-  } else if (npc.CurrentAction == kCommandSpecial &&
-             ReachShapeIn(npc.ReachShape, {0, 1, 2, 3, 6, 7})) {
+  } else if (npc.CurrentAction == kCommandSpecial && ListHas({0, 1, 2, 3, 6, 7}, npc.ReachShape)) {
     npc.Reach2 = npc.Reach;
   } else if (npc.AttackSkillLevel >= 60 || (npc.NpcKind == 38179 && npc.LinkIndex != -1)) {
     npc.Reach2 = 1;
@@ -203,7 +194,7 @@ void TLUMEK_Fight::ExecuteSkill(int32_t side, int32_t slot) {
     own.Reach = uint8_t(std::min(2 * own.Reach, 8));
   }
   if (firearm) own.Reach = firearm->reach;
-  if ((BattleKind == 11 || BattleKind == 13) && Listed(kDuelAreaFamilies, family)) {
+  if ((BattleKind == 11 || BattleKind == 13) && ListHas(kDuelAreaFamilies, family)) {
     own.Reach2 = 1;
     own.Reach = std::min<uint8_t>(own.Reach, 8);
   }

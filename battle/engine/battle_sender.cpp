@@ -122,10 +122,6 @@ void SenderNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
-bool KindIn(uint8_t kind, std::initializer_list<uint8_t> kinds) {
-  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 bool IsGateKind(int32_t kind) {
   return (kind >= 44003 && kind <= 44007) || (kind >= 44016 && kind <= 44018) ||
          (kind >= 41391 && kind <= 41399);

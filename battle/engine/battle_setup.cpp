@@ -4,13 +4,13 @@
 
 #include "base/id_ranges.h"
 #include "base/port.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 
 namespace {
 
 constexpr IdRange kAllSlotKinds[] = {{5, 5}, {11, 11}, {13, 13}, {15, 15}, {28, 28}};
-constexpr IdRange kAllSlotMaps[] = {{9601, 9603}};
 constexpr IdRange kNoCampCountKinds[] = {{5, 5}, {11, 11}, {13, 13}, {15, 15}};
 constexpr IdRange kNoLivingCountKinds[] = {{5, 5}, {7, 7}, {11, 11}, {13, 13}, {15, 15}};
 constexpr uint8_t kTorchBattle = 29;
@@ -46,7 +46,7 @@ void TLUMEK_Fight::CountFighters() {
     SlotCount = uint8_t(std::min(players + npcs, int32_t(kSlots)));
   } else {
     const bool wide =
-        InRanges(kAllSlotKinds, BattleKind) || (BattleKind == 12 && InRanges(kAllSlotMaps, MapId));
+        InRanges(kAllSlotKinds, BattleKind) || (BattleKind == 12 && IsSiegeMap(MapId));
     SlotCount = wide ? 250 : 50;
     PlayerCount = NpcCount = SlotCount;
   }

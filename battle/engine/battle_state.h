@@ -103,7 +103,9 @@ struct CellRecord {
   uint8_t MoveMark, RangeMark, EffectMark, FormationMark;
   int32_t FormationSkill;
   uint8_t FormationCamp;
-  std::array<uint8_t, 5> FormationBytes;
+  // The marked formation's columns: members needed, weapon slots (10 when cleared), family.
+  uint8_t FormationNeed, FormationSlotA, FormationSlotB;
+  uint16_t FormationFamily;
   CampCounters CampOccupancy;
   int32_t PixelX, PixelY;  // the anchor with the view origin at set-up
   uint8_t Spare;
@@ -614,6 +616,13 @@ class TLUMEK_Fight : public BattleFighters {
   void MarkFormationCell(int32_t row, int32_t column, int32_t x, int32_t y, int32_t fighterIndex);
   // The own camp's formation cells; FormationShort when the own formation needs more.
   int32_t CountFormationCells();
+  // ---- Formation cells (w-rt) ----
+  // Whether the cell is one of player p's formation cells: its layout turned to his facing.
+  bool FormationCellKind(int32_t row, int32_t column, int32_t player) const;
+  // Marks the cell for player p's formation (FormationShort when it cannot join), or clears a
+  // mark of his camp that his formation no longer covers.
+  void SetFormationCell(int32_t row, int32_t column, int32_t player);
+  uint8_t FormationMarked = 0;  // a formation cell was marked
   // Records where a dead player (side 1) or NPC (side 2) fell in the ring of the last 31 falls.
   void AddTrailMark(uint8_t side, int32_t index);
   // Set when a pass marked at least one cell; cleared when the command is cancelled.

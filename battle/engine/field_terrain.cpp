@@ -1,15 +1,10 @@
 // The terrain scattered on a generated field and the cells a side may start on.
+#include "base/list_has.h"
 #include "battle/engine/battle_state.h"
 
 namespace {
 
 constexpr uint8_t kSlowCost = 2;
-
-bool OneOf(int32_t v, std::initializer_list<int32_t> values) {
-  for (int32_t x : values)
-    if (v == x) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -38,7 +33,7 @@ void TLUMEK_Fight::ScatterTerrain() {
       if (!CellFlagsAt(i, j).Exists) continue;
       const int32_t band = rowBand ? i : j, cross = rowBand ? j : i;
       if (band < 19 || band > 29 || i < 2 || j < 2) continue;
-      if (draw(3 * i + j, 6) != 0 || !OneOf(cross, {19, 20, 21, 28})) continue;
+      if (draw(3 * i + j, 6) != 0 || !ListHas({19, 20, 21, 28}, cross)) continue;
       if ((i == 28 || j == 28) && (i + j) % 4 != 3) continue;
       const uint8_t r = draw(2 * i + j, 20);
       if (r <= 7) {
@@ -46,8 +41,8 @@ void TLUMEK_Fight::ScatterTerrain() {
       } else if (r <= 10) {
         PlaceTerrain(3, draw(3 * i + j, 4), i, j);
       } else if (r <= 12) {
-        if (OneOf(cross, {20, 21, 27})) PlaceTerrain(9, draw(4 * i + j, 4), i, j);
-      } else if (OneOf(cross, {19, 20})) {
+        if (ListHas({20, 21, 27}, cross)) PlaceTerrain(9, draw(4 * i + j, 4), i, j);
+      } else if (ListHas({19, 20}, cross)) {
         if (FieldType == 2 && (cross != 20 || band % 2 != 0)) continue;
         PlaceTerrain(2, draw(5 * i + j, 4), i, j);
       }
@@ -57,13 +52,13 @@ void TLUMEK_Fight::ScatterTerrain() {
 
 bool TLUMEK_Fight::IsStartCellAllowed(int32_t row, int32_t column) const {
   const int32_t k = BattleKind;
-  if (OneOf(k, {1, 3, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || (k >= 17 && k <= 27)) return true;
+  if (ListHas({1, 3, 6, 7, 8, 10, 12, 14, 29, 31, 32}, k) || (k >= 17 && k <= 27)) return true;
   if (k == 4 && FieldType == 3) return true;
   if (k == 4 || k == 9) {
     if (FieldLayout == 0) return column == 17 || column == 31;
     if (FieldLayout == 1) return row == 17 || row == 31;
     return false;
   }
-  if (OneOf(k, {5, 11, 13, 15})) return row == 20 || row == 93;
+  if (ListHas({5, 11, 13, 15}, k)) return row == 20 || row == 93;
   return false;
 }

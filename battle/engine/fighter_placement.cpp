@@ -7,6 +7,7 @@
 #include "base/file_log.h"
 #include "base/id_ranges.h"
 #include "base/port.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/direction_to.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr uint8_t kOwnPlacement = 227;
 constexpr IdRange kStartAreaKinds[] = {{1, 1}, {4, 10}, {12, 12}, {17, 18}, {22, 22}, {32, 32}};
 constexpr IdRange kRowBattleKinds[] = {{5, 5}, {11, 11}, {13, 13}, {15, 15}};
-constexpr IdRange kCityMaps[] = {{9601, 9603}};
 constexpr IdRange kFixedCellKinds[] = {{5, 5},   {7, 7},   {11, 11}, {13, 13},
                                        {15, 15}, {19, 19}, {22, 22}};
 constexpr IdRange kDropUnplacedKinds[] = {{1, 1}, {6, 7}, {12, 12}, {17, 26}, {31, 32}};
@@ -47,10 +47,6 @@ struct StartAreas {
   }
 };
 
-bool CityMap(int32_t mapId) {
-  return InRanges(kCityMaps, mapId);
-}
-
 void Anchor(const TLUMEK_Fight& s, Human& f) {
   const CellRecord& cell = s.CellRecordAt(f.CellY, f.CellX);
   f.PosX = f.DestX = cell.PixelX - TLUMEK_Fight::kAnchorDX;
@@ -79,7 +75,7 @@ StartAreas FindStartAreas(const TLUMEK_Fight& s) {
   }
   const int32_t shared = std::min(count[1], count[2]);
   areas.modulus = {1, shared, shared};
-  if (InRanges(kRowBattleKinds, s.BattleKind) || (s.BattleKind == 12 && CityMap(s.MapId)))
+  if (InRanges(kRowBattleKinds, s.BattleKind) || (s.BattleKind == 12 && IsSiegeMap(s.MapId)))
     areas.modulus = {1, 10, 20};
   for (int32_t& m : areas.modulus) m = m == 0 ? 1 : m;
   return areas;
@@ -222,9 +218,9 @@ void PlaceOnStartAreas(TLUMEK_Fight& s, StartAreas& areas) {
 std::optional<Point> FixedOwnCell(const TLUMEK_Fight& s, bool campOne) {
   const uint8_t kind = s.BattleKind;
   if (kind == 7) return campOne ? Point{47, 45} : Point{48, 62};
-  if (!InRanges(kRowBattleKinds, kind) && !(kind == 12 && CityMap(s.MapId))) return std::nullopt;
+  if (!InRanges(kRowBattleKinds, kind) && !(kind == 12 && IsSiegeMap(s.MapId))) return std::nullopt;
   Point cell = campOne ? Point{60, 20} : Point{60, 93};
-  if (kind == 13 && !CityMap(s.MapId)) cell = campOne ? Point{20, 26} : Point{32, 27};
+  if (kind == 13 && !IsSiegeMap(s.MapId)) cell = campOne ? Point{20, 26} : Point{32, 27};
   if (kind == 5 && s.MapId >= 9606 && s.MapId <= 9613) {
     // (column, row) of camp 1 on maps 9606 .. 9613.
     static constexpr Point kCampOne[] = {{101, 74}, {104, 75}, {101, 77}, {101, 77},
@@ -242,7 +238,7 @@ void TLUMEK_Fight::PlaceFighters() {
   if (InRanges(kStartAreaKinds, BattleKind)) PlaceOnStartAreas(*this, areas);
   Human& own = Players[0];
   const bool fixedKind =
-      InRanges(kFixedCellKinds, BattleKind) || (BattleKind == 12 && CityMap(MapId));
+      InRanges(kFixedCellKinds, BattleKind) || (BattleKind == 12 && IsSiegeMap(MapId));
   if (fixedKind && JoinMode != 6 && !own.Hidden && own.CellY == 0 && own.CellX == 0)
     PlaceFightersFixed(areas.a2.x, areas.a2.y, areas.a1.x, areas.a1.y);
   for (int32_t k = 0; k < PlayerCount; ++k)
@@ -257,7 +253,7 @@ void TLUMEK_Fight::PlaceFighters() {
     OpponentTotal = uint8_t(std::min<int32_t>(OpponentTotal, placed));
   }
   if (BattleKind == 15) own.Direction = 7;
-  if (BattleKind == 13 && !CityMap(MapId)) {
+  if (BattleKind == 13 && !IsSiegeMap(MapId)) {
     own.Direction = 5;
     own.AnimFrame = 0;
     for (int32_t k = 0; k < NpcCount; ++k) {

@@ -1,6 +1,8 @@
 // Small fighter, cell and screen tests the drawing and the command rules share.
 #include <cstdlib>
 
+#include "base/list_has.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -14,8 +16,7 @@ bool PointOnScreen(int32_t x, int32_t y) {
 }
 
 bool TLUMEK_Fight::IsRaceBattle() const {
-  return BattleKind == 5 || BattleKind == 11 || BattleKind == 13 || BattleKind == 15 ||
-         (MapId >= 9601 && MapId <= 9603);
+  return ListHas({5, 11, 13, 15}, BattleKind) || IsSiegeMap(MapId);
 }
 
 int32_t TLUMEK_Fight::FindPlayerById(int32_t id) const {

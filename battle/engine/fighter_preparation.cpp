@@ -30,16 +30,6 @@ constexpr IdRange kLinkedLifeKinds[] = {{60236, 60237}};
 constexpr IdRange kSeaMonsters[] = {{50001, 50005}};
 constexpr int32_t kStartCellLast = 149;
 
-// Kind 11's life by class: 1-12, 13-24, 25-27, 28 ... 36.
-int32_t RaceClassLife(uint8_t classId) {
-  static constexpr int32_t kLives[] = {20000, 20000, 20000, 12000, 15000, 20000,
-                                       18000, 21000, 20000, 50000, 50000, 50000};
-  if (classId >= 1 && classId <= 12) return 40000;
-  if (classId >= 13 && classId <= 24) return 30000;
-  if (classId >= 25 && classId <= 36) return kLives[classId - 25];
-  return 0;
-}
-
 }  // namespace
 
 void TLUMEK_Fight::PrepareOwnFighter() {
@@ -72,7 +62,7 @@ void TLUMEK_Fight::PrepareOwnFighter() {
   }
   if (BattleKind == 11) {
     own.InnerPower = kWallBattlePower;
-    if (const int32_t life = RaceClassLife(own.ClassId)) own.Life = own.MaxLife = life;
+    if (const int32_t life = Kind11TeamLife(own.ClassId)) own.Life = own.MaxLife = life;
   }
   if (JoinMode == 6) own.Hidden = 1;
   if (wb_Role1)

@@ -1,21 +1,44 @@
 #include "battle/engine/formation_table.h"
 
+#include <array>
+
 namespace {
 
-struct FormationNeed {
+struct FormationRow {
   int32_t skill;
-  int32_t members;
+  FormationColumns columns;
 };
 // Layouts 1..9; the number of cells of each layout's pattern equals its members.
-constexpr FormationNeed kFormationNeeds[] = {{101901, 3}, {111301, 7}, {230601, 7},
-                                             {261501, 7}, {190701, 5}, {121201, 4},
-                                             {361101, 3}, {212301, 3}, {223301, 5}};
+constexpr FormationRow kFormations[] = {
+    {101901, {1, 3, 3, 3, 10}},   {111301, {2, 7, 2, 11, 11}}, {230601, {3, 7, 2, 11, 23}},
+    {261501, {4, 7, 4, 11, 26}},  {190701, {5, 5, 2, 2, 19}},  {121201, {6, 4, 2, 11, 12}},
+    {361101, {7, 3, 11, 11, 36}}, {212301, {8, 3, 2, 2, 21}},  {223301, {9, 5, 11, 11, 22}}};
+
+// Each layout's rows i = 0..4, each row's cells j = 0..4 from the left.
+constexpr std::array<std::array<const char*, 5>, 10> kPatterns = {{
+    {"00000", "00000", "00000", "00000", "00000"},
+    {"00000", "01010", "00100", "00000", "00000"},
+    {"00000", "00000", "10101", "01010", "10001"},
+    {"00100", "10001", "00100", "10001", "00100"},
+    {"00000", "01010", "10101", "01010", "00000"},
+    {"00000", "00000", "00100", "01010", "10001"},
+    {"00000", "00000", "00100", "01010", "00100"},
+    {"00000", "00000", "00100", "01010", "00000"},
+    {"00000", "00000", "00100", "01010", "00000"},
+    {"00000", "01010", "00100", "01010", "00000"},
+}};
 
 }  // namespace
 
-int32_t FormationMembersNeeded(int32_t formationSkill) {
-  for (const FormationNeed& n : kFormationNeeds) {
-    if (n.skill == formationSkill) return n.members;
+FormationColumns FormationColumnsOf(int32_t formationSkill) {
+  for (const FormationRow& row : kFormations) {
+    if (row.skill == formationSkill) return row.columns;
   }
-  return 0;
+  return {};
+}
+
+bool FormationPatternCell(int32_t layout, int32_t i, int32_t j) {
+  if (layout < 0 || layout >= int32_t(kPatterns.size()) || i < 0 || i > 4 || j < 0 || j > 4)
+    return false;
+  return kPatterns[size_t(layout)][size_t(i)][j] == '1';
 }

@@ -5,6 +5,7 @@
 
 #include "base/file_log.h"
 #include "base/list_has.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 
 namespace {
@@ -72,7 +73,7 @@ void TLUMEK_Fight::NoteGroundItemRemoved(int32_t row, int32_t column) {
 
 bool TLUMEK_Fight::IsSpecialItemInEffect(int32_t row, int32_t column) const {
   const bool objectiveBattle = ListHas(kObjectiveKinds, BattleKind) ||
-                               (BattleKind == kObjectiveMapKind && MapId >= 9601 && MapId <= 9603);
+                               (BattleKind == kObjectiveMapKind && IsSiegeMap(MapId));
   if (!objectiveBattle || !InGrid(row, column)) return false;
   const CellRecord& cell = CellRecordAt(row, column);
   return cell.EffectMark != 0 && cell.ItemId == kObjectiveItem;

@@ -6,6 +6,7 @@
 #include "base/list_has.h"
 #include "base/port.h"
 #include "battle/engine/attack_reach.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/formation_table.h"
 #include "battle/stage/diamond_grid.h"
@@ -41,8 +42,6 @@ enum MarkMode : int32_t {
   kEffect = 5,
   kJump = 8,
 };
-
-bool ObjectiveMap(int32_t mapId) { return mapId >= 9601 && mapId <= 9603; }
 
 int32_t RadiusOf(const Human& own, int32_t mode) {
   switch (mode) {
@@ -165,7 +164,7 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
   }
   // The siege buildings also stand on the objective maps of battle kind 12.
   if (ListHas(kSafeZoneKinds, BattleKind) ||
-      (BattleKind == kObjectiveMapKind && ObjectiveMap(MapId)))
+      (BattleKind == kObjectiveMapKind && IsSiegeMap(MapId)))
     NotBuilt("MarkObjectsInAttackRange");
   if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInRange");
 }
@@ -193,16 +192,16 @@ void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
   if (IsSpecialItemInEffect(row, column)) ZoneHit = 1;
 }
 
-void TLUMEK_Fight::MarkFormationCell(int32_t /*row*/, int32_t /*column*/, int32_t /*x*/,
-                                     int32_t /*y*/, int32_t /*fighterIndex*/) {
-  NotBuilt("SetFormationCell");
+void TLUMEK_Fight::MarkFormationCell(int32_t row, int32_t column, int32_t /*x*/, int32_t /*y*/,
+                                     int32_t fighterIndex) {
+  SetFormationCell(row, column, fighterIndex);
 }
 
 int32_t TLUMEK_Fight::CountFormationCells() {
   const Human& own = Players[0];
   const bool zoned = ListHas(kSafeZoneKinds, BattleKind);
   int32_t count = 0;
-  if (zoned || !ObjectiveMap(MapId)) {
+  if (zoned || !IsSiegeMap(MapId)) {
     const int32_t last = LastCell();
     for (int32_t row = 0; row <= last; ++row) {
       if (IsSafeZoneCell(row)) continue;

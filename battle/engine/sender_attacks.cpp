@@ -1,11 +1,11 @@
 // The battle command sender's attacks: the action record (215) with the own rules before it,
 // and the hit reports (216, 223).
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/file_log.h"
+#include "base/list_has.h"
 #include "base/port.h"
 #include "base/stopwatch.h"
 #include "battle/engine/battle_sender.h"
@@ -25,16 +25,12 @@ constexpr int32_t kNoAttack = 390201, kCancelMove = 801201, kItemMove = 801001, 
                   kScattershot = 398001;
 constexpr int32_t kMercenary = Human::kMercenaryKind;
 constexpr size_t kRecordStampAt = 21;  // in the action record
+// The hit report counts its targets in one byte: it names the first this many.
+constexpr size_t kMostTargets = 255;
 
 BattleSenderState& SenderState() {
   if (!BattleSender) BattleSender.Create();
   return *BattleSender;
-}
-
-bool Listed(int32_t v, std::initializer_list<int32_t> list) {
-  for (const int32_t x : list)
-    if (x == v) return true;
-  return false;
 }
 
 // The own fighter is the own role holding a multi-shot firearm whose timer exists.
@@ -191,8 +187,8 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
   }
   if (fight.BattleKind == kWarBattleKind) return SendOwnWarAttack(fight, own);
   const uint8_t remembered = own.CurrentAction;
-  if (Listed(own.AttackSkill,
-             {101901, 111301, 230601, 261501, 190701, 121201, 361101, 212301, 223301}))
+  if (ListHas({101901, 111301, 230601, 261501, 190701, 121201, 361101, 212301, 223301},
+              own.AttackSkill))
     own.CurrentAction = 16;
   if (remembered == 27) own.CurrentAction = 3;
   if (own.AttackSkill % 100 == 0) own.AttackSkill = BasicAttackCode(false, own.WeaponItem);
@@ -201,11 +197,11 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
   uint32_t dueMs = 0;
   const bool wait = MustWait(fight, dueMs);
   RestoreGauge(own);
-  if ((Listed(own.UseItemId, {58179, 58031}) && own.AttackSkill != kRaceBomb) ||
-      (own.UseItemId == 16020 && !Listed(own.AttackSkill / 100, {3607, 3613, 3616})))
+  if ((ListHas({58179, 58031}, own.UseItemId) && own.AttackSkill != kRaceBomb) ||
+      (own.UseItemId == 16020 && !ListHas({3607, 3613, 3616}, own.AttackSkill / 100)))
     ClearActionItem(own);
   StartPill(own.UseItemId);
-  if (fight.BattleKind == 14 && Listed(fight.MapId / 100, {3802, 3803, 3809})) ++own.ActionCount;
+  if (fight.BattleKind == 14 && ListHas({3802, 3803, 3809}, fight.MapId / 100)) ++own.ActionCount;
   if (TurnAllows(own)) {
     if (own.UseItemId == 28172 && own.AimCellY == own.CellY && own.AimCellX == own.CellX &&
         wb_Role1) {
@@ -219,7 +215,7 @@ void SendOwnAttack(TLUMEK_Fight& fight) {
       own.ReachShape = 0;
       own.AttackSkillLevel = 0;
     }
-    if (Listed(own.UseItemId, {28267, 28268, 28271, 28272, 28331, 30004})) {
+    if (ListHas({28267, 28268, 28271, 28272, 28331, 30004}, own.UseItemId)) {
       own.AttackSkill = kItemMove;
       own.CurrentAction = 6;
       fight.PendingCommand = 12;
@@ -377,6 +373,11 @@ void SendHitReport(TLUMEK_Fight& fight, uint8_t code, uint8_t subject, int32_t v
       const Human& c = fighters[i];
       if (!IsTarget(fight, a, c)) continue;
       if (single) targets.clear();
+      if (targets.size() == kMostTargets) {
+        WriteClientLog("battle message " + std::to_string(code) + ": more than " +
+                       std::to_string(kMostTargets) + " targets, the rest not named");
+        break;
+      }
       targets.push_back(ReportedId(c));
       if (single && c.ManId == fight.Players[0].ManId) break;
     }

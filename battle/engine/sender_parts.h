@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "battle/engine/battle_state.h"
@@ -27,9 +26,6 @@ class BattlePayload {
 
 // The war mode and the race battle send some commands as requests of their own families.
 inline constexpr uint8_t kWarBattleKind = 19, kRaceBattleKind = 15;
-
-// The battle kind is one of the listed.
-bool KindIn(uint8_t kind, std::initializer_list<uint8_t> kinds);
 
 // Queues [code][payload] on the connection through the request builder.
 void QueueBattleMessage(uint8_t code, const std::string& payload);

@@ -2,11 +2,12 @@
 // an attack strikes (242), a zone object's action (243), scene elements struck at sea (246).
 #include <cstdint>
 #include <deque>
-#include <initializer_list>
 #include <string>
 
 #include "base/file_log.h"
+#include "base/list_has.h"
 #include "base/shared_random.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
 
@@ -84,7 +85,7 @@ void Send241(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 void Send242(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
   const uint8_t k = fight.BattleKind;
   const bool zoneKind =
-      KindIn(k, {11, 13, 15}) || (k == 12 && fight.MapId >= 9601 && fight.MapId <= 9603);
+      ListHas({11, 13, 15}, k) || (k == 12 && IsSiegeMap(fight.MapId));
   Human* f = subject == 0 ? &fight.Players[0] : SenderNpc(fight, value, 242);
   if (!f) return;
   if (subject == 0 && zoneKind) {
@@ -116,7 +117,7 @@ void Send242(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 // Subject 3, value: the index of the object that acts.
 void Send243(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
   BattlePayload p;
-  if (subject == kTrap && !KindIn(fight.BattleKind, {11, 12, 13, 15, 23, 24, 25, 26, 28, 31})) {
+  if (subject == kTrap && !ListHas({11, 12, 13, 15, 23, 24, 25, 26, 28, 31}, fight.BattleKind)) {
     const BattleObject* o = ObjectAt(fight, value, 243);
     if (!o) return;
     p.Long(o->Id).Byte(o->FireState).Byte(o->TargetRow).Byte(o->TargetCol);

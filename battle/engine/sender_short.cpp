@@ -5,8 +5,10 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "base/list_has.h"
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
 #include "battle/protocol/battle_fields.h"
@@ -91,7 +93,7 @@ void Send226(TLUMEK_Fight&, uint8_t, int32_t) {
 }
 
 void Send227(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
-  if (fight.JoinMode == 6 || KindIn(fight.BattleKind, {19, 23, 24, 25, 26, 28, 31})) return;
+  if (fight.JoinMode == 6 || ListHas({19, 23, 24, 25, 26, 28, 31}, fight.BattleKind)) return;
   const Human* f = Subject(fight, subject, value, 227);
   if (!f) return;
   BattlePayload p;
@@ -105,7 +107,7 @@ void Send227(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 }
 
 void Send228(TLUMEK_Fight& fight, uint8_t, int32_t) {
-  if (fight.BattleKind == 12 && fight.MapId >= 9601 && fight.MapId <= 9603) return;
+  if (fight.BattleKind == 12 && IsSiegeMap(fight.MapId)) return;
   if (!MayPickUpInBattle()) return;
   BattlePayload p;
   p.Byte(fight.Players[0].CellY).Byte(fight.Players[0].CellX);

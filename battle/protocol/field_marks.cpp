@@ -81,7 +81,7 @@ void SetListValues(TLUMEK_Fight& state, const BattleMessage& m) {
 void SetPlayerMaxLife(TLUMEK_Fight& state, const BattleMessage& m) {
   const int32_t id = m.Long(1), value = m.Long(5);
   if (IsNpcFighterId(id)) return;
-  for (int32_t i = 0; i < state.SlotCount; ++i) {
+  for (int32_t i = 0; i < state.SlotCount && i < TLUMEK_Fight::kPlayerSlots; ++i) {
     Human& h = state.Players[size_t(i)];
     if (h.InUse == 1 && h.ManId == id) h.MaxLife = value;
   }

@@ -2,8 +2,8 @@
 // the own turn (223), scores (224), a position jump (227), facings (231), which client thinks
 // for the NPCs (235) and a tiger tally's holder (245).
 #include <algorithm>
-#include <initializer_list>
 
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
@@ -16,18 +16,6 @@ constexpr uint8_t kFullGauge = 43;
 constexpr uint8_t kViewJumpKind = 20;
 constexpr size_t kScoreRecord = 8, kFacingRecord = 5;
 
-bool KindIn(uint8_t kind, std::initializer_list<uint8_t> kinds) {
-  for (uint8_t k : kinds) {
-    if (k == kind) return true;
-  }
-  return false;
-}
-
-// The kinds whose battle objects can burn: their fires go out when the thinker changes.
-bool ObjectsBurnIn(const TLUMEK_Fight& state) {
-  if (KindIn(state.BattleKind, {5, 11, 13, 15})) return true;
-  return state.BattleKind == 12 && state.MapId >= 9601 && state.MapId <= 9603;
-}
 
 }  // namespace
 
@@ -76,7 +64,8 @@ void Receive231(TLUMEK_Fight& state, const BattleMessage& m) {
 void Receive235(TLUMEK_Fight& state, const BattleMessage& m) {
   if (m.Size() == 0) return;
   state.NpcThinker = m.Byte(0) == 1;
-  if (ObjectsBurnIn(state)) {
+  // The headquarters battles' objects can burn: their fires go out when the thinker changes.
+  if (IsZoneBattle(state.BattleKind, state.MapId)) {
     const int32_t count = std::clamp<int32_t>(state.ObjectCount, 0, kBattleObjects);
     for (int32_t i = 0; i < count; ++i) state.BattleObjects[size_t(i)].FireState = 0;
   }

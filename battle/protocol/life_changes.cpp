@@ -105,11 +105,6 @@ void TellMoneyGained(Human& own) {
   own.MoneySeen = money;
 }
 
-bool ResultRulesSkipLife(const TLUMEK_Fight& state) {
-  const uint8_t kind = state.BattleKind;
-  return kind == 5 || kind == 11 || kind == 13 || kind == 15 ||
-         (state.MapId >= 9601 && state.MapId <= 9603);
-}
 
 }  // namespace
 
@@ -126,5 +121,6 @@ void Receive216(TLUMEK_Fight& state, const BattleMessage& message) {
     }
   }
   TellMoneyGained(state.Players[0]);
-  if (!ResultRulesSkipLife(state)) state.ResultCheckRequest = 1;
+  // The race-like battles' results are the result rules' own.
+  if (!state.IsRaceBattle()) state.ResultCheckRequest = 1;
 }

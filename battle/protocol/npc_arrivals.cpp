@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint8_t kPositionReport = 227;
 constexpr size_t kArrivalNameBytes = 20;
-constexpr uint8_t kFaceLikeOwnFighter = 255;
 constexpr int32_t kLastOwnerId = 199999999;
 constexpr int32_t kGuardianKind = 38520;  // takes its owner's maximum life
 constexpr int32_t kSnakeKing = 40243, kBossSpeaker = 60360, kTwelveNineKind = 60443;
@@ -188,10 +187,7 @@ void Receive233(TLUMEK_Fight& state, const BattleMessage& m) {
   state.RaiseCampCount(npc.Camp);
   SetNpcCell(state, npc, m.CellByte(5), m.CellByte(6));
   npc.Direction = m.Byte(7);
-  if (IsMountKind(npc.NpcKind) && npc.Direction == kFaceLikeOwnFighter) {
-    npc.DirectionFromOwner = 1;
-    npc.Direction = state.Players[0].Direction;
-  }
+  TakeMountFacing(state, npc);
   npc.Statuses.fill(0);
   if (state.BattleKind == kFacingRuleKind && kFacingUpKinds.Holds(npc.NpcKind)) {
     npc.Direction = kFacingUp;

@@ -24,7 +24,6 @@ constexpr size_t kShortPlacement = 20, kLongPlacement = 26;
 constexpr int32_t kStartDraws = 250;
 constexpr int32_t kObjectIdBase = 200000000;
 constexpr int32_t kLinkedLifeKind = 38520;
-constexpr uint8_t kOwnerFacing = 255;
 constexpr int32_t kInnerForceOfRunners = 1000;
 
 // One record of the message at its offset.
@@ -85,20 +84,6 @@ void PlaceOwn(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   Reach<BattlePort>().CheckDeath(kPlayerRecords, 0);
 }
 
-// The life of a kind-11 runner by his team.
-int32_t RunnerLife(int32_t team) {
-  struct Teams {
-    int32_t first, last, life;
-  };
-  static constexpr Teams kTeams[] = {{1, 12, 40000},  {13, 24, 30000}, {25, 27, 20000},
-                                     {28, 28, 12000}, {29, 29, 15000}, {30, 30, 20000},
-                                     {31, 31, 18000}, {32, 32, 21000}, {33, 33, 20000},
-                                     {34, 36, 50000}};
-  for (const Teams& t : kTeams)
-    if (team >= t.first && team <= t.last) return t.life;
-  return 0;
-}
-
 // The life of a kind-13 hero by his team 1..23; another team fails the message.
 int32_t HeroLife(const BattleMessage& message, int32_t team) {
   const HeroTeam* hero = Kind13HeroTeam(team);
@@ -120,7 +105,7 @@ void TakeTeam(const TLUMEK_Fight& state, Human& h, const BattleMessage& message)
       h.ClassId = uint8_t(e->team);
     }
     h.InnerPower = kInnerForceOfRunners;
-    if (const int32_t life = RunnerLife(h.ClassId)) h.Life = h.MaxLife = life;
+    if (const int32_t life = Kind11TeamLife(h.ClassId)) h.Life = h.MaxLife = life;
   }
 }
 
@@ -182,10 +167,7 @@ void PlaceNpc(TLUMEK_Fight& state, const Placement& p, int32_t id) {
   h.ManId = id;
   h.NpcKind = id % BattleFighters::kNpcSlotSpan;
   PlaceOnCell(state, h, p);
-  if (IsMountKind(h.NpcKind) && h.Direction == kOwnerFacing) {
-    h.DirectionFromOwner = 1;
-    h.Direction = state.Players[0].Direction;
-  }
+  TakeMountFacing(state, h);
   if (state.BattleKind == 7 && h.NpcKind >= 22074 && h.NpcKind <= 22108 && h.Direction == 0) {
     h.Direction = 3;
   }

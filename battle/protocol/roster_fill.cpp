@@ -21,6 +21,7 @@ namespace {
 
 constexpr size_t kFighterNameBytes = 20;
 constexpr uint32_t kLastStatusKind = 27;
+constexpr uint8_t kFaceLikeOwnFighter = 255;
 
 std::string FighterName(const Twb_Man& man) {
   std::string name = man.GetPlayerName();
@@ -102,6 +103,12 @@ void TakeMountMaxLife(Human& h) {
   if (const std::optional<int32_t> life = Reach<ChatPort>().MountMaxLife(h.LinkId)) {
     h.MaxLife = *life;
   }
+}
+
+void TakeMountFacing(const TLUMEK_Fight& state, Human& h) {
+  if (!IsMountKind(h.NpcKind) || h.Direction != kFaceLikeOwnFighter) return;
+  h.DirectionFromOwner = 1;
+  h.Direction = state.Players[0].Direction;
 }
 
 void TakeStatusWord(Human& h, uint32_t word) {

@@ -50,6 +50,8 @@ std::string EventObjectName(const BattleMessage& message, uint16_t index);
 void TakeNpcName(const BattleMessage& message, Human& h, const std::string& tableName);
 // A mount takes the maximum life the control bar keeps for its owner (LinkId).
 void TakeMountMaxLife(Human& h);
+// A mount sent with facing 255 faces as the own fighter, and keeps doing so (DirectionFromOwner).
+void TakeMountFacing(const TLUMEK_Fight& state, Human& h);
 
 // Statuses 1..27 from the status word: 1 where the word has the kind's bit, else 0; entry 0 stays.
 void TakeStatusWord(Human& h, uint32_t word);

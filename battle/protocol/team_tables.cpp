@@ -19,7 +19,20 @@ constexpr std::array<HeroTeam, kKind13Teams> kKind13Heroes = {
     kFoot, kFoot, kFoot, kFoot, kFoot, kFoot,  kFoot, kSwift, kSwift, kRider, kSlow, kSlow,
     kFoot, kFoot, kFoot, kFoot, kFoot, kSwift, kFoot, kRider, kRider, kGiant, kGiant};
 
+struct TeamLife {
+  int32_t first, last, life;
+};
+constexpr TeamLife kKind11Lives[] = {
+    {1, 12, 40000},  {13, 24, 30000}, {25, 27, 20000}, {28, 28, 12000}, {29, 29, 15000},
+    {30, 30, 20000}, {31, 31, 18000}, {32, 32, 21000}, {33, 33, 20000}, {34, 36, 50000}};
+
 }  // namespace
+
+int32_t Kind11TeamLife(int32_t team) {
+  for (const TeamLife& t : kKind11Lives)
+    if (team >= t.first && team <= t.last) return t.life;
+  return 0;
+}
 
 uint8_t Kind11TeamMoveRange(int32_t team) {
   return team >= 1 && team <= kKind11Teams ? kKind11MoveRanges[size_t(team - 1)] : 0;

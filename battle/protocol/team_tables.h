@@ -1,5 +1,6 @@
-// The per-team values of battle kinds 11 and 13 that the battle messages read: the move range of
-// a kind-11 team and the move range, life and second value of a kind-13 hero team.
+// The per-team values of battle kinds 11 and 13 that the battle messages and the set-up read: the
+// move range and life of a kind-11 team and the move range, life and second value of a kind-13
+// hero team.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ struct HeroTeam {
 
 // Teams 1..36; 0 outside the table.
 uint8_t Kind11TeamMoveRange(int32_t team);
+int32_t Kind11TeamLife(int32_t team);
 // Teams 1..23; nullptr outside the table.
 const HeroTeam* Kind13HeroTeam(int32_t team);
 

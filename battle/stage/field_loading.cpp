@@ -3,8 +3,8 @@
 #include <string>
 
 #include "battle/engine/battle_sender.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_screen.h"
-#include "battle/stage/field_kinds.h"
 #include "ui/wb_cursor.h"
 
 namespace {
@@ -25,23 +25,23 @@ void TLUMEK::LoadBattleField() {
   const int32_t kind = state.BattleKind, map = state.MapId;
   if (kind == kScriptedBattle) {
     LoadMapTables("rol\\" + std::to_string(map) + ".xxx");
-  } else if (!FieldKindIn(kind, {0, 2, 16})) {
+  } else if (!ListHas({0, 2, 16}, kind)) {
     LoadFieldScene(map);
   }
   if (kind == 4) state.ScatterTerrain();
   if (IsZoneBattle(kind, map)) state.SetupBattleObjects();
   if (kind == 8) state.SetupLargeObjects();
   state.SetupBattle();
-  if (FieldKindIn(kind, {13, 14, 20})) state.BlockFixedCells();
+  if (ListHas({13, 14, 20}, kind)) state.BlockFixedCells();
   if (kind == 5 && (map == 9608 || map == 9612)) {
     state.CellFlagsAt(88, 93).MoveCost = kUnreachable;
     state.CellFlagsAt(119, 93).MoveCost = kUnreachable;
   }
-  const bool watching = FieldKindIn(state.JoinMode, {5, 6, 8});
-  if (state.NpcThinker && !watching && !FieldKindIn(state.JoinMode, {14, 20})) {
+  const bool watching = ListHas({5, 6, 8}, state.JoinMode);
+  if (state.NpcThinker && !watching && !ListHas({14, 20}, state.JoinMode)) {
     for (uint8_t code : kOpeningReports) SendBattleCommand(code, 0, 0);
   }
   if (watching) SendBattleCommand(kWatchReport, 0, 0);
   if (Cursor) Cursor->CancelCarry();
-  if (FieldKindIn(kind, {11, 13, 15, 29})) SendBattleCommand(kPlacementReport, 0, 0);
+  if (ListHas({11, 13, 15, 29}, kind)) SendBattleCommand(kPlacementReport, 0, 0);
 }

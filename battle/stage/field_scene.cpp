@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
-#include "battle/stage/field_kinds.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool Between(int32_t v, int32_t low, int32_t high) {
 // The kinds that take a battle area of the scene "g" + (map div 100), the area the last two
 // digits of the map name.
 bool NumberedAreaKind(int32_t kind) {
-  return FieldKindIn(kind, {1, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || Between(kind, 17, 27);
+  return ListHas({1, 6, 7, 8, 10, 12, 14, 29, 31, 32}, kind) || Between(kind, 17, 27);
 }
 
 // The headquarters battles' start rows 20 and 93: the two sides swap, and only the gates stay
@@ -64,7 +64,7 @@ std::string TLUMEK::FieldSceneName(int32_t map) {
     AreaIndex = uint8_t(std::clamp(map % 100, 0, 255));
     return "g" + std::to_string(map / 100);
   }
-  if (FieldKindIn(kind, {5, 11, 12, 15}) || (kind == 13 && IsSiegeMap(map))) {
+  if (ListHas({5, 11, 12, 15}, kind) || (kind == 13 && IsSiegeMap(map))) {
     state.SceneMapNumber = map / 100;
     // The headquarters scenes hold their field in area 0.
     AreaIndex = 0;
@@ -117,9 +117,9 @@ void TLUMEK::AdjustStartCells(const SceneBattlePlace& area) {
   const int32_t kind = state.BattleKind, map = state.MapId, last = state.GridSize;
   const bool zoneKind = IsZoneBattle(kind, map);
   const bool fieldKind =
-      (FieldKindIn(kind, {1, 4, 9, 12, 13, 14, 17, 29, 31}) || Between(kind, 20, 27)) &&
+      (ListHas({1, 4, 9, 12, 13, 14, 17, 29, 31}, kind) || Between(kind, 20, 27)) &&
       !IsSiegeMap(map);
-  const bool thinnedKind = FieldKindIn(kind, {1, 14, 17, 29, 31}) || Between(kind, 20, 27);
+  const bool thinnedKind = ListHas({1, 14, 17, 29, 31}, kind) || Between(kind, 20, 27);
   for (int32_t y = 0; y <= last; ++y) {
     for (int32_t x = 0; x <= last; ++x) {
       CellFlags& cell = state.CellFlagsAt(y, x);
@@ -152,7 +152,7 @@ void TLUMEK::AdjustStartCells(const SceneBattlePlace& area) {
     }
   }
   const bool restoredKind =
-      FieldKindIn(kind, {1, 4, 12, 14, 17, 19}) || (kind == 13 && !IsSiegeMap(map));
+      ListHas({1, 4, 12, 14, 17, 19}, kind) || (kind == 13 && !IsSiegeMap(map));
   if (!restoredKind) return;
   int32_t startCells = 0;
   for (int32_t y = 0; y <= last; ++y)

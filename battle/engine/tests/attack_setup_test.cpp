@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "battle/engine/battle_state.h"
 #include "world/men/man_manager.h"
@@ -92,6 +93,11 @@ TEST_F(AttackSetupTest, ClayFigureReplacesAndSavesTheOwnSkill) {
   fight->ExecuteSkill(0, 0);
   EXPECT_EQ(Own().AttackSkill, 550901);
   EXPECT_EQ(Own().AttackSkillLevel, 300);
+  fight->FigureItem = 58603;  // the first figure
+  Own(100101, 9);
+  fight->ExecuteSkill(0, 0);
+  EXPECT_EQ(Own().AttackSkill, 550001);
+  EXPECT_EQ(Own().AttackSkillLevel, 200);
 }
 
 TEST_F(AttackSetupTest, BattleKindsOverrideTheAction) {
@@ -111,6 +117,17 @@ TEST_F(AttackSetupTest, BattleKindsOverrideTheAction) {
   EXPECT_EQ(Own().Reach, 8);
   EXPECT_EQ(Own().Reach2, 8);
   EXPECT_EQ(Own().AttackSkillLevel, 300);
+
+  // Battle kind 13: the hero classes 1-9, 13-19, 22 and 23 take area shape 10, the others 4.
+  fight->BattleKind = 13;
+  for (const auto [classId, shape] :
+       {std::pair{1, 10}, std::pair{9, 10}, std::pair{10, 4}, std::pair{12, 4}, std::pair{13, 10},
+        std::pair{19, 10}, std::pair{20, 4}, std::pair{22, 10}, std::pair{23, 10},
+        std::pair{24, 4}}) {
+    Own(100101, 120).ClassId = uint8_t(classId);
+    fight->ExecuteSkill(0, 0);
+    EXPECT_EQ(Own().ReachShape, shape) << classId;
+  }
 
   fight->BattleKind = 11;
   Own(392601, 5).ClassId = 34;
@@ -208,7 +225,7 @@ TEST_F(OwnManSetupTest, SchoolFamilyAreaGrowsWithTheLevel) {
   struct Case {
     uint16_t level;
     uint8_t reach2;
-  } cases[] = {{9, 0}, {10, 1}, {79, 2}, {119, 3}, {600, 4}};
+  } cases[] = {{9, 0}, {10, 1}, {39, 1}, {40, 2}, {79, 2}, {80, 3}, {119, 3}, {120, 4}, {600, 4}};
   for (const Case& c : cases) {
     Own(190501, c.level);
     fight->ExecuteSkill(0, 0);

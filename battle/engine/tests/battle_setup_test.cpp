@@ -13,6 +13,7 @@
 
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/direction_to.h"
 #include "battle/stage/battle_screen.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -446,11 +447,31 @@ TEST_F(BattleSetupTest, AScriptedBattlePlacesItsNpcsOnTheirMarkedCellsInSlotOrde
     EXPECT_EQ(std::make_tuple(npcs[0].CellY, npcs[0].CellX, npcs[0].Camp),
               std::make_tuple(uint8_t(3), uint8_t(4), uint8_t(2)));
     EXPECT_EQ(std::make_pair(npcs[2].CellY, npcs[2].CellX), std::make_pair(uint8_t(7), uint8_t(8)));
+    // An NPC faces the other side: of the own camp from side 1's start cell toward side 2's,
+    // else the other way.
+    const CellRecord *own = &fight->CellRecordAt(10, 10), *other = &fight->CellRecordAt(12, 3);
+    if (npcs[0].Camp != c.ownCamp) std::swap(own, other);
+    EXPECT_EQ(npcs[0].Direction,
+              DirectionTo(own->PixelX, own->PixelY, other->PixelX, other->PixelY, 0))
+        << c.map << " camp " << int(c.ownCamp);
     EXPECT_EQ(npcs[1].Placed, 0);
     EXPECT_EQ(fight->CellRecordAt(3, 4).CampOccupancy[2], 99);
     EXPECT_EQ(OwnCell(), c.ownCell) << c.map << " camp " << int(c.ownCamp);
     EXPECT_EQ(SentCodes(), (std::vector<uint8_t>{227}));
   }
+}
+
+TEST_F(BattleSetupTest, AScriptedNpcMarkedOnTheLastColumnIsPlacedThere) {
+  fight->BattleKind = 3;
+  const int32_t last = fight->LastCell();
+  fight->CellRecordAt(2, last).PlacedKind = 100;
+  fight->CellRecordAt(2, last).PlacedCamp = 2;
+  fight->CellFlagsAt(10, 10).StartSide = 1;
+  fight->Players[0].Camp = 1;
+  fight->SetupBattle();
+  const Human& npc = fight->Npcs[0];
+  EXPECT_EQ(npc.Placed, 1);
+  EXPECT_EQ(std::make_pair(int32_t(npc.CellY), int32_t(npc.CellX)), std::make_pair(2, last));
 }
 
 TEST_F(BattleSetupTest, UnplacedNpcsAreDroppedInTheKindsThatDropThem) {
@@ -476,6 +497,30 @@ TEST_F(BattleSetupTest, UnplacedNpcsAreDroppedInTheKindsThatDropThem) {
     EXPECT_EQ(used, c.inUse) << int(c.kind);
     EXPECT_EQ(fight->OpponentTotal, std::min(12, c.inUse)) << int(c.kind);
   }
+}
+
+// Start cells reach to the field's last column; an NPC never starts on the first row or column.
+TEST_F(BattleSetupTest, StartCellsAtTheFieldsEdges) {
+  fight->BattleKind = 6;
+  const int32_t last = fight->LastCell();
+  fight->CellFlagsAt(5, last).StartSide = 1;
+  StartCells(2, 25, 26, 3);
+  fight->CellFlagsAt(0, 10).StartSide = 3;
+  fight->CellFlagsAt(10, 0).StartSide = 3;
+  Player(0, 1, 0);
+  Human& npc = fight->Npcs[0];
+  npc.InUse = 1;
+  npc.Camp = 3;
+  npc.Life = 10;
+  fight->CountFighters();
+  fight->PlaceFighters();
+  EXPECT_EQ(OwnCell(), std::make_pair(5, last));
+  // Side 1's anchor is that last-column cell: the own fighter faces from it toward side 2's.
+  const CellRecord &from = fight->CellRecordAt(5, last), &to = fight->CellRecordAt(25, 28);
+  EXPECT_EQ(fight->Players[0].Direction,
+            DirectionTo(from.PixelX, from.PixelY, to.PixelX, to.PixelY, 0));
+  EXPECT_EQ(npc.Placed, 0) << "its camp's start cells lie on the edge rows";
+  EXPECT_EQ(npc.InUse, 0) << "dropped unplaced in kind 6";
 }
 
 TEST_F(BattleSetupTest, ANpcOfTheLastCampHasNoOccupancyToBlockItsStart) {
@@ -524,7 +569,8 @@ TEST_F(BattleSetupTest, CampBattlesPutTheOwnFighterOnItsFixedCell) {
   } cases[] = {{11, 1, 0, {20, 60}},    {11, 2, 0, {93, 60}},     {13, 1, 9601, {20, 60}},
                {13, 1, 9700, {26, 20}}, {13, 2, 9700, {27, 32}},  {5, 1, 9607, {75, 104}},
                {5, 1, 9611, {74, 102}}, {5, 2, 9611, {162, 105}}, {7, 1, 0, {45, 47}},
-               {7, 2, 0, {62, 48}},     {22, 1, 0, {0, 0}}};
+               {7, 2, 0, {62, 48}},     {22, 1, 0, {0, 0}},       {5, 1, 9605, {20, 60}},
+               {12, 1, 9602, {20, 60}}};
   for (const Case& c : cases) {
     Fresh();
     fight->FieldHeight = 200 * 16;

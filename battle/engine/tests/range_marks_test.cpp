@@ -196,7 +196,8 @@ TEST_F(RangeMarksTest, AnAimOutOfRangePaintsNoArea) {
   fight->Players[0].Reach2 = 2;
   for (const auto& [row, column] : Square(8, 12, 8, 12))
     fight->CellRecordAt(row, column).RangeMark = 1;
-  for (auto [row, column] : {std::pair{14, 14}, std::pair{250, 255}}) {
+  // Beside the range, past the range, past the grid.
+  for (auto [row, column] : {std::pair{13, 12}, std::pair{14, 14}, std::pair{250, 255}}) {
     fight->AimY = uint8_t(row);
     fight->AimX = uint8_t(column);
     fight->MarkRange(5, 0);
@@ -249,7 +250,8 @@ TEST_F(RangeMarksTest, FormationCellsOfTheOwnCampCount) {
   formation(5, 5, 2);
   formation(6, 6, 1);
   fight->CellFlagsAt(6, 6).Exists = 0;
-  EXPECT_EQ(fight->CountFormationCells(), 2);
+  formation(fight->LastCell(), fight->LastCell(), 1);  // the field's last cell counts too
+  EXPECT_EQ(fight->CountFormationCells(), 3);
   fight->MapId = 9602;
   EXPECT_EQ(fight->CountFormationCells(), 0);
 }

@@ -292,8 +292,10 @@ TEST_F(AttacksTest, AHitReportWithoutTargets) {
   EXPECT_TRUE(Sent().empty());
 }
 
-// An attack names the other camps in the marked area, a help action the own camp; battle kind
-// 26 takes either camp for both. Gates are never named.
+// An attack (and the own special actions) names the other camps in the marked area, a help
+// action the own camp (never its gates and guards); battle kind 26 takes either camp for both.
+// Gates are never named; a large NPC marked as a target counts outside the area too; inner power
+// and the like report nobody.
 TEST_F(AttacksTest, AHitReportNamesTheActionsSideInTheMarkedArea) {
   Human& own = fight->Players[0];
   fight->PlayerCount = 2;
@@ -303,32 +305,101 @@ TEST_F(AttacksTest, AHitReportNamesTheActionsSideInTheMarkedArea) {
   Human& enemy = Npc(4, 60001, 2);
   Human& gate = Npc(5, 44005, 2);
   Human& elsewhere = Npc(6, 60002, 2);
-  for (Human* h : {&friendOnAim, &enemy, &gate}) {
+  Human& guard = Npc(7, 44001, 1);
+  Human& large = Npc(8, 60003, 2);
+  for (Human* h : {&friendOnAim, &enemy, &gate, &guard}) {
     h->CellY = own.AimCellY;
     h->CellX = own.AimCellX;
   }
-  elsewhere.CellY = 100;
-  elsewhere.CellX = 100;
+  elsewhere.CellY = elsewhere.CellX = large.CellY = large.CellX = 100;
+  large.SizeKind = 1;
+  large.MarkB = 1;
   fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
   fight->RebuildFighterList();
+  const auto report = [&](std::vector<int32_t> targets) {
+    Bytes b;
+    b.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(targets.size()) ^ masks.count);
+    for (const int32_t id : targets) b.U32(uint32_t(id) ^ masks.id);
+    return b.U32(NextStamp()).U8(Check(223)).str();
+  };
   struct Case {
     uint8_t battleKind, action;
     std::vector<int32_t> targets;
   };
-  const Case cases[] = {{1, 2, {enemy.ManId}},
+  const Case cases[] = {{1, 2, {enemy.ManId, large.ManId}},
+                        {1, 19, {enemy.ManId, large.ManId}},
                         {1, 6, {friendOnAim.ManId}},
-                        {26, 2, {friendOnAim.ManId, enemy.ManId}},
-                        {26, 6, {friendOnAim.ManId, enemy.ManId}}};
+                        {1, 17, {}},
+                        {26, 2, {friendOnAim.ManId, enemy.ManId, guard.ManId, large.ManId}},
+                        {26, 6, {friendOnAim.ManId, enemy.ManId, large.ManId}}};
   for (const Case& c : cases) {
     fight->BattleKind = c.battleKind;
     own.CurrentAction = c.action;
-    Bytes expected;
-    expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(uint8_t(c.targets.size()) ^ masks.count);
-    for (const int32_t id : c.targets) expected.U32(uint32_t(id) ^ masks.id);
-    expected.U32(NextStamp()).U8(Check(223));
+    const std::string expected = report(c.targets);
     SendBattleCommand(223, 0, 0);
-    EXPECT_EQ(SentOne(), expected.str()) << int(c.battleKind) << " " << int(c.action);
+    EXPECT_EQ(SentOne(), expected) << int(c.battleKind) << " " << int(c.action);
   }
+  // A help item for one fighter names one, and is used up.
+  fight->BattleKind = 1;
+  own.CurrentAction = 6;
+  own.UseItemId = 28055;
+  std::string expected = report({friendOnAim.ManId});
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), expected);
+  EXPECT_EQ(own.UseItemId, 0);
+  // A dead fighter's report names nobody.
+  own.CurrentAction = 2;
+  own.Dead = 1;
+  expected = report({});
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), expected);
+}
+
+// The arena maps of battle kind 14 count the own fighter's actions.
+TEST_F(AttacksTest, OwnAttacksAreCountedOnTheArenaMaps) {
+  struct Case {
+    uint8_t kind;
+    int32_t map, counted;
+  };
+  const Case cases[] = {{14, 380201, 1}, {14, 380999, 1}, {14, 380401, 0}, {13, 380201, 0}};
+  Human& own = fight->Players[0];
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    own.ActionCount = 0;
+    clock.Advance(60000);
+    SendBattleCommand(215, 0, 0);
+    Sent();
+    EXPECT_EQ(own.ActionCount, c.counted) << int(c.kind) << " " << c.map;
+  }
+}
+
+// The count is one byte: a report names at most 255 targets, the first found, and its count
+// says so.
+TEST_F(AttacksTest, AHitReportNamesAtMost255Targets) {
+  Human& own = fight->Players[0];
+  fight->BattleKind = 26;  // every camp is a target
+  for (size_t k = 0; k < fight->Npcs.size(); ++k) {
+    Human& npc = Npc(k, 60001, 2);
+    npc.CellY = own.AimCellY;
+    npc.CellX = own.AimCellX;
+  }
+  fight->PlayerCount = 20;
+  for (size_t k = 1; k < 20; ++k) {
+    fight->Players[k] = own;
+    fight->Players[k].ManId = int32_t(4000 + k);
+    fight->Players[k].CellY = own.AimCellY;
+    fight->Players[k].CellX = own.AimCellX;
+  }
+  fight->CellRecordAt(own.AimCellY, own.AimCellX).EffectMark = 1;
+  fight->RebuildFighterList();
+  Bytes expected;
+  expected.U8(223).U32(uint32_t(kOwnId) ^ masks.id).U8(255 ^ masks.count);
+  for (size_t k = 1; k < 20; ++k) expected.U32(uint32_t(4000 + k) ^ masks.id);
+  for (size_t k = 0; k < 255 - 19; ++k) expected.U32(uint32_t(fight->Npcs[k].ManId) ^ masks.id);
+  expected.U32(NextStamp()).U8(Check(223));
+  SendBattleCommand(223, 0, 0);
+  EXPECT_EQ(SentOne(), expected.str());
 }
 
 }  // namespace

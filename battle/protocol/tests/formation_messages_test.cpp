@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/protocol/tests/message_fixture.h"
@@ -86,8 +87,11 @@ TEST_F(FormationMessagesTest, AFormationOfAnotherMarksItsCellsQuietly) {
   EXPECT_EQ(fight->FloodCellAt(6, 6).FloodCost, 99) << "the room flooded from the leader";
 }
 
+// The formation's cells are its layout around the leader, turned to his facing: 101901 needs
+// three, in front of him (facing 6) his cell and the two diagonal ones.
 TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
   Human& own = fight->Players[0];
+  // In the field's corner two of its cells lie off the field.
   HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901));
   EXPECT_EQ(notices->lines, Strings{"空间不足,布阵失败"});
   EXPECT_EQ(own.FormationSkill, 0);
@@ -95,16 +99,37 @@ TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Hex(sent[0].substr(0, 5)), "EC 00 00 00 00") << "236 with the skill dropped";
 
-  // Three cells of the own camp's formation: room for its three members.
-  notices->lines.clear();
-  for (int32_t column : {4, 5, 6}) {
-    fight->CellRecordAt(5, column).FormationMark = 1;
-    fight->CellRecordAt(5, column).FormationCamp = own.Camp;
+  struct Case {
+    uint8_t row, column, direction;
+    bool blocked;  // the first pattern cell is a wall
+    std::vector<std::pair<int32_t, int32_t>> cells;
+    const char* notice;
+  };
+  const Case cases[] = {{10, 10, 6, false, {{9, 9}, {9, 11}, {10, 10}}, "布阵成功"},
+                        {20, 10, 0, false, {{19, 9}, {20, 10}, {21, 9}}, "布阵成功"},
+                        {20, 20, 6, true, {{20, 20}}, "空间不足,布阵失败"}};
+  for (const Case& c : cases) {
+    notices->lines.clear();
+    own.CellY = c.row;
+    own.CellX = c.column;
+    own.Direction = c.direction;
+    if (c.blocked) {
+      fight->CellFlagsAt(c.row - 1, c.column - 1).MoveCost = kUnreachable;
+      fight->CellRecordAt(c.row - 1, c.column - 1).Terrain = 3;
+    }
+    HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901).U8(1));
+    EXPECT_EQ(notices->lines, Strings{c.notice}) << int(c.row);
+    EXPECT_EQ(own.FormationSkill, c.blocked ? 0 : 101901) << int(c.row);
+    for (const auto& [row, column] : c.cells) {
+      const CellRecord& cell = fight->CellRecordAt(row, column);
+      EXPECT_EQ(cell.FormationMark, 1) << row << "," << column;
+      EXPECT_EQ(cell.FormationCamp, own.Camp);
+      EXPECT_EQ(cell.FormationSkill, 101901);
+      EXPECT_EQ(cell.FormationNeed, 3);
+    }
+    EXPECT_EQ(fight->CellRecordAt(c.row + 1, c.column + 1).FormationMark, 0) << int(c.row);
+    EXPECT_EQ(Sent().size(), c.blocked ? 1u : 0u) << int(c.row);
   }
-  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901).U8(1));
-  EXPECT_EQ(own.FormationSkill, 101901);
-  EXPECT_EQ(notices->lines, Strings{"布阵成功"});
-  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(FormationMessagesTest, TheMovementLagQuestionIsAnsweredOnce) {

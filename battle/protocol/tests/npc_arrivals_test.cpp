@@ -96,8 +96,11 @@ TEST_F(NpcArrivalsTest, FourBytesFillOnlyTheIdentityAndTheTableValues) {
 TEST_F(NpcArrivalsTest, AnNpcArrivesOnItsCellWithItsValues) {
   fight->LastKillKind = kPlainKind;
   fight->LastKillName = "Old Wolf";
+  Human& npc = fight->Npcs[4];
+  npc.Hidden = 1;  // what the slot's last holder left
+  npc.TargetIndex = 7;
+  npc.TargetKind = 2;
   HandleBattleMessage(233, Arrival(NpcId(4, kPlainKind), 2, 6, 9, 5));
-  const Human& npc = fight->Npcs[4];
   EXPECT_EQ(npc.Name, "Old Wolf") << "the kind of the last one killed keeps its name";
   EXPECT_EQ(npc.Camp, 2);
   EXPECT_EQ(npc.CellY, 6);
@@ -106,6 +109,9 @@ TEST_F(NpcArrivalsTest, AnNpcArrivesOnItsCellWithItsValues) {
   EXPECT_EQ(npc.GaugeStepMs, 40);
   EXPECT_EQ(npc.MoveRange, 3);
   EXPECT_EQ(npc.LinkIndex, -1);
+  EXPECT_EQ(npc.Hidden, 0) << "an arriving NPC stands on the field";
+  EXPECT_EQ(npc.TargetIndex, -1) << "and chases nobody yet";
+  EXPECT_EQ(npc.TargetKind, 0);
   EXPECT_EQ(npc.PosX, fight->CellRecordAt(6, 9).PixelX - 81);
   EXPECT_EQ(profiles->slots, std::vector<int32_t>{4});
   EXPECT_EQ(npc.AiProfileCopy[0], 77);
@@ -139,6 +145,13 @@ TEST_F(NpcArrivalsTest, NoCellTakesTheFirstStartCellOfItsCampAndReportsIt) {
   EXPECT_EQ(LoadLe32(sent[0].data() + 1), uint32_t(NpcId(6, kPlainKind)));
   EXPECT_EQ(uint8_t(sent[0][5]), npc.MaskedCellY) << "the masked cell is reported";
   EXPECT_EQ(uint8_t(sent[0][6]), npc.MaskedCellX);
+
+  // The search runs over the whole field: a camp's only start cell may be its first row's last.
+  StartCell(0, fight->LastCell(), 3);
+  HandleBattleMessage(233, Arrival(NpcId(8, kPlainKind), 3, 0, 0));
+  EXPECT_EQ(fight->Npcs[8].CellY, 0);
+  EXPECT_EQ(fight->Npcs[8].CellX, fight->LastCell());
+  EXPECT_EQ(SentCodes(), std::vector<int>{227});
 
   // Camp 1 has no start cell the kind allows here: the cell stays, nothing is reported.
   fight->BattleKind = 5;
@@ -254,6 +267,14 @@ TEST_F(NpcArrivalsTest, AGuardianTakesItsOwnersMaximumLife) {
   EXPECT_EQ(fight->Npcs[5].LinkIndex, 1);
   EXPECT_EQ(fight->Npcs[5].Life, 900);
   EXPECT_EQ(fight->Npcs[5].MaxLife, 900);
+  // The own fighter's guardian: its owner is player slot 0.
+  fight->Players[0].MaxLife = 650;
+  HandleBattleMessage(
+      233,
+      Bytes().I32(NpcId(6, kGuardianKind)).U8(1).U8(4).U8(4).U8(0).U8(1).U8(1).I32(kOwnId).I32(0));
+  EXPECT_EQ(fight->Npcs[6].LinkIndex, 0);
+  EXPECT_EQ(fight->Npcs[6].Life, 650);
+  EXPECT_EQ(fight->Npcs[6].MaxLife, 650);
 }
 
 TEST_F(NpcArrivalsTest, ASlotPastTheNpcsWritesNothing) {

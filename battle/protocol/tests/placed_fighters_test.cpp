@@ -234,18 +234,26 @@ TEST_F(PlacedFightersTest, NpcNamesFacingsAndOwners) {
   fight->Roster[6].Name = "Named";
   fight->AiProfiles[2][0] = 33;
   fight->BattleKind = 7;
-  HandleBattleMessage(220, Placement({{.id = 20002},
+  HandleBattleMessage(220, Placement({{.id = 20002, .object = 7},
                                       {.id = NpcId(2, kBoar), .owner = 20002},
                                       {.id = NpcId(3, 60236), .facing = 255},
                                       {.id = NpcId(5, 22080), .facing = 0},
-                                      {.id = NpcId(6, kBoar)}}));
+                                      {.id = NpcId(6, kBoar), .status = 0x0400},
+                                      {.id = NpcId(7, 60236), .facing = 4},
+                                      {.id = NpcId(8, kBoar), .facing = 255}}));
+  EXPECT_EQ(fight->Players[1].MapObjectIndex, 7);
   EXPECT_EQ(fight->Npcs[2].Name, "Boar");
   EXPECT_EQ(fight->Npcs[2].LinkIndex, 1) << "the owner's player slot";
   EXPECT_EQ(fight->Npcs[2].AiProfileCopy[0], 33);
   EXPECT_EQ(fight->Npcs[3].Direction, 5) << "a mount faces as the own fighter";
   EXPECT_EQ(fight->Npcs[3].DirectionFromOwner, 1);
   EXPECT_EQ(fight->Npcs[5].Direction, 3);
+  EXPECT_EQ(fight->Npcs[7].Direction, 4) << "a mount given a facing keeps it";
+  EXPECT_EQ(fight->Npcs[7].DirectionFromOwner, 0);
+  EXPECT_EQ(fight->Npcs[8].Direction, 255) << "only mounts face as the own fighter";
   EXPECT_EQ(fight->Npcs[6].Name, "Named") << "the roster's name wins";
+  EXPECT_EQ(fight->Npcs[6].Statuses[10], 1) << "an NPC takes its status word too";
+  EXPECT_EQ(fight->Npcs[2].Statuses[10], 0);
 }
 
 // On a cross-server connection a player's name carries his home server's (cut) in front, the

@@ -3,6 +3,8 @@
 // goes on (sanitized builds also catch any read out of bounds).
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,36 @@ void StartBattle() {
   own.MaxLife = own.Life = 100;
 }
 
+// An open field of 31 x 31 cells with the own fighter, player 20002 and the NPCs of slots 0 and
+// 3 in use.
+void PopulateBattle(TLUMEK_Fight& fight) {
+  fight.GridSize = 30;
+  fight.BattleKind = 1;
+  for (int32_t row = 0; row <= 30; ++row) {
+    for (int32_t column = 0; column <= 30; ++column) {
+      fight.CellFlagsAt(row, column).Exists = 1;
+      fight.CellFlagsAt(row, column).MoveCost = 1;
+      fight.CellRecordAt(row, column).PixelX = 400 + 48 * (column - row);
+      fight.CellRecordAt(row, column).PixelY = 16 * (column + row);
+    }
+  }
+  const auto place = [](Human& h, int32_t id, int32_t kind, uint8_t camp, uint8_t cell) {
+    h.InUse = 1;
+    h.ManId = id;
+    h.NpcKind = kind;
+    h.Camp = camp;
+    h.CellY = h.CellX = cell;
+    h.Life = h.MaxLife = 100;
+    h.Dead = h.Hidden = 0;
+  };
+  place(fight.Players[0], kOwnId, kOwnId, 1, 5);
+  place(fight.Players[1], 20002, 20002, 2, 9);
+  place(fight.Npcs[0], 100000001, 1, 2, 12);
+  place(fight.Npcs[3], 100340001, 40001, 2, 15);
+  fight.PlayerCount = 2;
+  fight.NpcCount = 4;
+}
+
 TEST(ReceiverBadInputTest, NoPayloadCutAnywhereStopsTheReceiver) {
   InstallBattleAnswers();
   wb_Role1.Create().roleId = kOwnId;
@@ -65,6 +97,53 @@ TEST(ReceiverBadInputTest, NoPayloadCutAnywhereStopsTheReceiver) {
       }
     }
     StartBattle();
+  }
+  FreeAllGlobals();
+}
+
+// Random messages to a battle whose fighters the messages name: the own fighter, another player
+// and NPCs in use, so the cases go on to change found fighters with whatever values the bytes
+// carry. Every message returns and every fighter in use stays on a cell of the grid.
+TEST(ReceiverBadInputTest, RandomMessagesToFightersInUse) {
+  InstallBattleAnswers();
+  wb_Role1.Create().roleId = kOwnId;
+  ManManager.Create(kOwnId).AddOwnMan();
+  constexpr int32_t kIds[] = {kOwnId,    20002,     100000001, 100340001, 100000000 + 249 * 100000,
+                              125000000, 200000005, 0,         -1};
+  std::mt19937 random(90);
+  const auto any = [&random](uint32_t below) { return uint32_t(random() % below); };
+  for (int round = 0; round < 400; ++round) {
+    for (int code = 198; code <= 251; ++code) {
+      if (!BattleState) StartBattle();
+      TLUMEK_Fight& fight = *BattleState;
+      if (round % 50 == 0 || fight.GridSize == 0) PopulateBattle(fight);
+      Bytes body;
+      if (any(2) == 0) body.U8(uint8_t(any(6)));  // a sub-code or a count first
+      for (uint32_t field = any(10); field > 0; --field) {
+        switch (any(4)) {
+          case 0:
+            body.I32(kIds[any(std::size(kIds))]);
+            break;
+          case 1:
+            body.U8(uint8_t(any(32)));
+            break;  // a cell of this field
+          case 2:
+            body.U8(uint8_t(any(256)));
+            break;
+          default:
+            body.U16(uint16_t(any(65536)));
+            break;
+        }
+      }
+      HandleBattleMessage(uint8_t(code), body.str());
+      if (!BattleState) continue;  // a leaving message ended the battle
+      for (const auto* side : {&BattleState->Players, &BattleState->Npcs}) {
+        for (const Human& h : *side) {
+          if (!h.InUse) continue;
+          ASSERT_TRUE(TLUMEK_Fight::InGrid(h.CellY, h.CellX)) << code << " " << h.ManId;
+        }
+      }
+    }
   }
   FreeAllGlobals();
 }
