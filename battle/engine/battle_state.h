@@ -788,7 +788,51 @@ class TLUMEK_Fight : public BattleFighters {
   // Any release ends a drag (saving the layout) and asks a result check in most kinds.
   void PointerReleased();
 
+  // ---- Pickups and tiger tallies: the per-step upkeep of the player fighters ----
+  // Every logic step: walks and lands the player fighters; while the own fighter stands, the
+  // opening view, the synchronisation with the own role, the ready prompt, the mercenary's idle
+  // report and the repeated command; the ends of the timed item effects.
+  void CheckPickups();
+  // The own fighter takes the own role's life and inner power; a rise waits out a heal flash.
+  void SyncOwnVitals();
+  // The own fighter takes the own role's statuses; confusion hands it to the automatic control
+  // once it is ready, else the synchronisation is tried again.
+  void SyncOwnStatuses();
+  // The own fighter landed on the cell with an item: the server is asked for it, or a notice
+  // says why not.
+  void RequestPickup(int32_t row, int32_t column);
+  // The own role's timed item effect of kind 8 ends after 90 s in battle kind 15; the berserk,
+  // iron and shoes timers end in kinds 11 and 13.
+  void EndTimedEffects();
+  // Started, with the name of the man who used the item as its text, when the item's use is
+  // announced; empty while no such effect runs.
+  std::optional<TGTime> BerserkTimer, IronTimer, ShoesTimer;
+  // What the automatic repetition and the continuous action replay at the next ready step.
+  uint8_t RepeatStage = 0, RepeatCommand = 0, RepeatItem = 0;
+  uint8_t ContinueStage = 0, ContinueAimY = 0, ContinueAimX = 0;
+  std::array<uint8_t, 6> ContinueValues{};  // the command bytes of stages 1..5 at 1..5
+  // Operations of later rules the upkeep calls; each logs its wait until built.
+  // One walking step of the drawn position toward the waypoint; a jumper's arc (side 1
+  // players, 2 NPCs).
+  void StepTowardWaypoint(uint8_t side, int32_t index);
+  void UpdateJumpHeight(uint8_t side, int32_t index);
+  // The traps on the cell spring for a fighter of another camp.
+  void TriggerTrapsAt(int32_t row, int32_t column, uint8_t camp);
+  // Carries the continuous action on after its command was replayed.
+  void ContinueAction();
+  // The own commands: the pressed command, the sub-menu choice, cancelling, the action's end.
+  void ExecuteCommand(bool fromClick);
+  void ExecuteInnerPowerCommand();
+  void CancelCommand();
+  void FinishOwnAction(bool resetGauge);
+
  private:
+  // ---- Pickups and tiger tallies: the steps of CheckPickups ----
+  void LandOwnFighter();
+  void OwnStandingUpkeep();
+  // The automatic repetition, then the continuous action, of the last own command.
+  void ReplayOwnCommand();
+
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
   bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

@@ -6819,6 +6819,18 @@ class WarPortLayers final : public PortLayers<WarPort> {
       return layer->HeroTargeting();
     return WarPort::HeroTargeting();
   }
+  bool HeroItemSlotFree(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (WarPort::*)(int32_t) const>(&WarPort::HeroItemSlotFree)))
+      return layer->HeroItemSlotFree(std::forward<int32_t>(a0));
+    return WarPort::HeroItemSlotFree(std::forward<int32_t>(a0));
+  }
+  std::optional<uint8_t> DuelMoveRange(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<std::optional<uint8_t> (WarPort::*)(int32_t) const>(
+            &WarPort::DuelMoveRange)))
+      return layer->DuelMoveRange(std::forward<int32_t>(a0));
+    return WarPort::DuelMoveRange(std::forward<int32_t>(a0));
+  }
 };
 
 class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
