@@ -3,12 +3,6 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
-void TLUMEK_Fight::TickDamageColumns() { NotBuilt("TickDamageColumns"); }
-void TLUMEK_Fight::TickRiseSlots() { NotBuilt("TickRiseSlots"); }
-void TLUMEK_Fight::TickActivityLabels() { NotBuilt("TickActivityLabels"); }
-void TLUMEK_Fight::TickSkillLabels() { NotBuilt("TickSkillLabels"); }
-void TLUMEK_Fight::TickJumpTexts() { NotBuilt("TickJumpTexts"); }
-void TLUMEK_Fight::TickNoteTexts() { NotBuilt("TickNoteTexts"); }
 void TLUMEK_Fight::RunNpcAi() { NotBuilt("RunNpcAi"); }
 void TLUMEK_Fight::FaceNearestEnemy(int32_t /*slot*/) { NotBuilt("FaceNearestEnemy"); }
 void TLUMEK_Fight::CheckDeath(int32_t /*index*/, uint8_t /*side*/) { NotBuilt("CheckDeath"); }
