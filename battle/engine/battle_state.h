@@ -829,10 +829,6 @@ class TLUMEK_Fight : public BattleFighters {
   void PointerReleased();
 
   // ---- Pickups and tiger tallies: the per-step upkeep of the player fighters ----
-  // Every logic step: walks and lands the player fighters; while the own fighter stands, the
-  // opening view, the synchronisation with the own role, the ready prompt, the mercenary's idle
-  // report and the repeated command; the ends of the timed item effects.
-  void CheckPickups();
   // The own fighter takes the own role's life and inner power; a rise waits out a heal flash.
   void SyncOwnVitals();
   // The own fighter takes the own role's statuses; confusion hands it to the automatic control
@@ -852,12 +848,6 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ContinueStage = 0, ContinueAimY = 0, ContinueAimX = 0;
   std::array<uint8_t, 6> ContinueValues{};  // the command bytes of stages 1..5 at 1..5
   // Operations of later rules the upkeep calls; each logs its wait until built.
-  // One walking step of the drawn position toward the waypoint; a jumper's arc (side 1
-  // players, 2 NPCs).
-  void StepTowardWaypoint(uint8_t side, int32_t index);
-  void UpdateJumpHeight(uint8_t side, int32_t index);
-  // The traps on the cell spring for a fighter of another camp.
-  void TriggerTrapsAt(int32_t row, int32_t column, uint8_t camp);
   // Carries the continuous action on after its command was replayed.
   void ContinueAction();
   // The own commands: the pressed command, the sub-menu choice, cancelling, the action's end.

@@ -9,7 +9,6 @@ void TLUMEK_Fight::CheckDeath(int32_t /*index*/, uint8_t /*side*/) { NotBuilt("C
 void TLUMEK_Fight::PlayTalk() { NotBuilt("PlayTalk"); }
 void TLUMEK_Fight::AdvanceGauges() { NotBuilt("AdvanceGauges"); }
 void TLUMEK_Fight::AdvanceAnimation(bool /*forced*/) { NotBuilt("AdvanceAnimation"); }
-void TLUMEK_Fight::CheckPickups() { NotBuilt("CheckPickups"); }
 void TLUMEK_Fight::CheckForcedResult() { NotBuilt("CheckForcedResult"); }
 void TLUMEK_Fight::CheckFormation() { NotBuilt("CheckFormation"); }
 void TLUMEK_Fight::RunTowerFire() { NotBuilt("RunTowerFire"); }
