@@ -48,11 +48,16 @@ void TLUMEK_Fight::RequestPickup(int32_t row, int32_t column) {
   if (!InGrid(row, column)) return;
   const CellRecord& cell = CellRecordAt(row, column);
   const uint16_t id = cell.ItemId;
-  if (ListHas(kAnyItemKinds, BattleKind) || (ListHas(kTallyOnlyKinds, BattleKind) && IsTigerTally(id)))
+  if (ListHas(kAnyItemKinds, BattleKind) ||
+      (ListHas(kTallyOnlyKinds, BattleKind) && IsTigerTally(id)))
     SendBattleCommand(kPickUp, 0, 0);
   if (BattleKind == kPickupWarKind && Reach<WarPort>().HeroItemSlotFree(Players[0].ManId)) {
     RequestBytes request(kPickupWarRequest);
-    request.Byte(kHeroPickUp).Word(id).Word(uint16_t(row)).Word(uint16_t(column)).Byte(cell.ItemTag);
+    request.Byte(kHeroPickUp)
+        .Word(id)
+        .Word(uint16_t(row))
+        .Word(uint16_t(column))
+        .Byte(cell.ItemTag);
     if (Commute) Commute->Send(request.str());
   }
   if (BattleKind == kTallyKind && IsTigerTally(id)) {

@@ -112,7 +112,8 @@ void TLUMEK_Fight::OwnStandingUpkeep() {
   const bool watching = JoinMode == kWatchJoin;
   if (OpeningStage == kOpeningFlood) {
     MarkRange(kMarkAim, 0);
-    if (InGrid(own.CellY, own.CellX)) FloodMoveCost(own.CellY, own.CellX, own.Camp, 0, own.MoveRange);
+    if (InGrid(own.CellY, own.CellX))
+      FloodMoveCost(own.CellY, own.CellX, own.Camp, 0, own.MoveRange);
     OpeningStage = kOpeningDone;
   }
   if (OpeningStage == kOpeningCentre) {
@@ -123,8 +124,9 @@ void TLUMEK_Fight::OwnStandingUpkeep() {
     CenterView(own.PosX, own.PosY);
     OpeningStage = kOpeningFlood;
   }
-  const bool holdKind = ListHas(kWatchHoldKinds, BattleKind) ||
-                        (BattleKind == 12 && MapId >= kWatchHoldMapFirst && MapId <= kWatchHoldMapLast);
+  const bool holdKind =
+      ListHas(kWatchHoldKinds, BattleKind) ||
+      (BattleKind == 12 && MapId >= kWatchHoldMapFirst && MapId <= kWatchHoldMapLast);
   if (holdKind && watching) {
     if (WatchHold == 0 && BattleTimer.ElapsedMs() < kWatchHoldMs)
       CenterView(own.PosX, own.PosY);

@@ -40,8 +40,8 @@ void TLUMEK_Fight::EndTimedEffects() {
     }
   }
   if (BattleKind != kRaceKind && BattleKind != kDuelKind) return;
-  const bool shortLimits = BattleKind == kRaceKind ||
-                           (MapId >= kShortLimitMapFirst && MapId <= kShortLimitMapLast);
+  const bool shortLimits =
+      BattleKind == kRaceKind || (MapId >= kShortLimitMapFirst && MapId <= kShortLimitMapLast);
   const uint32_t pillMs = shortLimits ? kShortLimitMs : kPillLimitMs;
   const uint32_t shoesMs = shortLimits ? kShortLimitMs : kShoesLimitMs;
   EndWhenDue(BerserkTimer, pillMs, "狂暴丹");

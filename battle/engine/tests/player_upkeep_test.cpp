@@ -103,8 +103,8 @@ TEST_F(PlayerUpkeepTest, ALandingOnAnItemAsksForItOrSaysWhyNot) {
     notices->lines.clear();
     LandOn(c.item);
     EXPECT_EQ(SentCodes(), c.codes) << int(c.kind) << " item " << c.item;
-    EXPECT_EQ(notices->lines, c.notice.empty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{c.notice})
+    EXPECT_EQ(notices->lines,
+              c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << int(c.kind) << " item " << c.item;
   }
 }
@@ -120,8 +120,9 @@ TEST_F(PlayerUpkeepTest, TheWarHeroReportsItsArrivalAndTakesAnItemIntoAFreeSlot)
   EXPECT_EQ(Sent(), std::vector<std::string>{arrived}) << "every hero slot full";
   war->slotFree = true;
   LandOn(kPlainItem);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{
-                        arrived, Bytes().U8(209).U8(4).U16(kPlainItem).U16(12).U16(34).U8(7).str()}));
+  EXPECT_EQ(Sent(),
+            (std::vector<std::string>{
+                arrived, Bytes().U8(209).U8(4).U16(kPlainItem).U16(12).U16(34).U8(7).str()}));
 }
 
 TEST_F(PlayerUpkeepTest, AWalkerLandsWithinTenPixelsAndStandsOnTheCellAnchor) {
@@ -224,8 +225,8 @@ TEST_F(PlayerUpkeepTest, TheReadyPromptWaitsForAReadyUnbusyPlayer) {
     BattleScreen->GaugesHeld = c.gaugesHeld;
     fight->ReadyPrompt = 0;
     fight->CheckPickups();
-    EXPECT_EQ(fight->ReadyPrompt, c.prompt) << int(c.gauge) << " " << int(c.armed) << " "
-                                            << int(c.pending) << " " << int(c.joinMode);
+    EXPECT_EQ(fight->ReadyPrompt, c.prompt)
+        << int(c.gauge) << " " << int(c.armed) << " " << int(c.pending) << " " << int(c.joinMode);
   }
 }
 
@@ -286,8 +287,8 @@ TEST_F(PlayerUpkeepTest, TheOwnVitalsFollowTheRoleAndARiseWaitsOutTheHealFlash) 
     int32_t life;
   };
   const Case cases[] = {
-      {1, 30, 50, 0, 30, 0, 700},  {1, 80, 50, 0, 80, 1, 700}, {1, 80, 50, 4, 50, 4, 700},
-      {1, 30, 50, 4, 30, 4, 700},  {11, 80, 50, 0, 50, 0, 9},   {19, 30, 50, 0, 50, 0, 9},
+      {1, 30, 50, 0, 30, 0, 700}, {1, 80, 50, 0, 80, 1, 700}, {1, 80, 50, 4, 50, 4, 700},
+      {1, 30, 50, 4, 30, 4, 700}, {11, 80, 50, 0, 50, 0, 9},  {19, 30, 50, 0, 50, 0, 9},
   };
   for (const Case& c : cases) {
     fight->BattleKind = c.kind;
@@ -333,12 +334,14 @@ TEST_F(PlayerUpkeepTest, ThePillAndShoeEffectsEndAfterTheirKindsLimits) {
     int32_t map;
     int64_t pillMs, shoesMs;
   };
-  const Case cases[] = {{13, 9601, 30000, 30000}, {13, 700, 60000, 120000}, {11, 700, 30000, 30000}};
+  const Case cases[] = {
+      {13, 9601, 30000, 30000}, {13, 700, 60000, 120000}, {11, 700, 30000, 30000}};
   for (const Case& c : cases) {
     fight->BattleKind = c.kind;
     fight->MapId = c.map;
     fight->Players[0].MoveRange = 2;
-    for (std::optional<TGTime>* timer : {&fight->BerserkTimer, &fight->IronTimer, &fight->ShoesTimer}) {
+    for (std::optional<TGTime>* timer :
+         {&fight->BerserkTimer, &fight->IronTimer, &fight->ShoesTimer}) {
       timer->emplace();
       (*timer)->Reset();
       (*timer)->Text = "甲";
