@@ -10,6 +10,7 @@
 
 #include "base/now_time.h"
 #include "battle/engine/tests/sender_fixture.h"
+#include "battle/stage/status_display.h"
 #include "tests/support/item_defs.h"
 #include "ui/ports/war_port.h"
 
@@ -228,6 +229,16 @@ TEST_F(PlayerUpkeepTest, TheReadyPromptWaitsForAReadyUnbusyPlayer) {
     EXPECT_EQ(fight->ReadyPrompt, c.prompt)
         << int(c.gauge) << " " << int(c.armed) << " " << int(c.pending) << " " << int(c.joinMode);
   }
+}
+
+TEST_F(PlayerUpkeepTest, TheReadyPromptOpensTheCommandBarOnce) {
+  fight->Players[0].Gauge = 43;
+  fight->CheckPickups();
+  StatusDisplayTick(*fight);
+  EXPECT_EQ(fight->CommandArmed, 1);
+  EXPECT_EQ(fight->CommandStage, 1);
+  fight->CheckPickups();
+  EXPECT_EQ(fight->ReadyPrompt, 0) << "the bar is open: no new prompt";
 }
 
 TEST_F(PlayerUpkeepTest, AnIdleMercenaryIsReportedEveryStepAndTakesThePrompt) {
