@@ -205,8 +205,12 @@ struct NamedTimer {
   uint32_t Start = 0;
 };
 
-// Carries no behaviour; made and freed with the state.
-struct TNpcCtrl {};
+// Made and freed with the state.
+struct TNpcCtrl {
+  // ---- Battle command execution ----
+  uint8_t Controlling = 0;    // the player steers the own mercenary directly
+  uint8_t ControlledNpc = 0;  // that mercenary's NPC index
+};
 
 // ---- The stand-in fields the message families write until their Parts are built ----
 
@@ -788,7 +792,48 @@ class TLUMEK_Fight : public BattleFighters {
   // Any release ends a drag (saving the layout) and asks a result check in most kinds.
   void PointerReleased();
 
+  // ---- Battle command checks and execution ----
+  // Whether PendingCommand may be carried out now; a refusal has told its reason at most once.
+  bool CanUseCommand();
+  // The hidden weapons of a throw of the skill into the own use-item fields; false when none fit.
+  bool PrepareHiddenWeapon(int32_t skill);
+  // Carries out RequestedCommand: refused, done at once, prepared with its marks for the field
+  // click, or its sub-menu opened. fromClick only changes the rest command's message.
+  void ExecuteCommand(bool fromClick);
+  // Carries out the sub-menu choice RequestedItem of the chosen command.
+  void ExecuteInnerPowerCommand();
+  // Ends the own action (resetGauge: the gauge empties and the command may repeat).
+  void FinishOwnAction(bool resetGauge);
+  // Drops the pending command and its marks and asks for the command bar again.
+  void CancelCommand();
+  void ComputeJumpRange();
+  // Undoes an item choice that was not carried out: a medicine or poison goes back to the bag.
+  void ReturnChosenItem();
+  // Prepares the aimed use of an item from the bag or the shortcut bar (own fighter ready).
+  void UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind);
+  void NoteSummonItem(uint16_t item);
+  // The escape item's countdown has run out: the battle ends with result 6.
+  void CheckForcedResult();
+  uint8_t FormationMarked = 0;  // the formation marking marked formation cells
+  // The action flags besides MoveMarked, RangeMarked, RangeMarkedToo and CommandInProgress.
+  uint8_t SkillActed = 0, SkillActedToo = 0, MoveOrdered = 0, MoveOrderedToo = 0, ItemActed = 0;
+  uint8_t RepeatBlocked = 0;  // the equipment command keeps the last command from repeating
+  uint8_t RepeatStage = 0, RepeatCommand = 0, RepeatItem = 0;
+  uint8_t ItemAimMode = 0;   // an item from the bag or shortcut bar is being aimed
+  int32_t ActionTime = 0;    // the result timer's milliseconds when the own action ended
+  uint8_t EscapeCountdown = 0, GuardSummoned = 0;
+
  private:
+  // ---- Battle command execution ----
+  void MarkOwnAttack();
+  void UniqueSkillVariant();
+  void SetupSkillCommand(uint8_t command);
+  void SetupHiddenWeapon();
+  void Rest(bool fromClick);
+  void Flee();
+  void SchoolEffect(uint8_t command);
+  void ReportOwnAction(uint8_t code);
+  void TakeMercenaryOrder(uint8_t order);
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
   bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

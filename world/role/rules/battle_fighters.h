@@ -275,6 +275,10 @@ struct Human {
   uint8_t LookChanged = 0;              // the drawing saw another weapon in the man's hand
   uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
   uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
+
+  // ---- Battle command execution ----
+  uint8_t SectCharging = 0;      // a school skill gathers qi: the own commands wait for it
+  uint8_t PlayerControlled = 0;  // a mercenary its master steers directly
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
