@@ -492,8 +492,6 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Stand-in fields of the message families and the shell ----
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
-  // Set by the own role's attribute setters: the display shows the role's values again.
-  uint8_t RoleValuesChanged = 0;
   // The own school-skill qi (the commands that need it test it against 50) and the automatic
   // qi gathering.
   uint8_t SchoolQi = 0;
@@ -773,7 +771,7 @@ class TLUMEK_Fight : public BattleFighters {
   // The NPC of the slot turns toward its target or the nearest enemy within 10 cells.
   void FaceNearestEnemy(int32_t slot);
   // Marks a fighter (side 1 player, 2 NPC) dead once its life fell below 1; else nothing.
-  void CheckDeath(int32_t index, uint8_t side);
+  void CheckDeath(int32_t index, int32_t side);
   // The scripted dialogue of the dialogue battles, a line at a time.
   void PlayTalk();
   TGTime TalkTimer;          // paces the dialogue lines; its Counter counts the lines shown
