@@ -23,13 +23,13 @@ bool IsOneOf(int32_t v, std::initializer_list<int32_t> list) {
   return false;
 }
 
-int32_t CurrentScene() {
+int32_t ShownScene() {
   return SceneCtrl ? SceneCtrl->mapNumber : 0;
 }
 
 // The arena scenes of battle kind 10 where hidden weapons are never thrown.
 bool ArenaScene() {
-  const int32_t s = CurrentScene();
+  const int32_t s = ShownScene();
   return InSpan(s, 1706, 1715) || s == 1717 || s == 1718;
 }
 
@@ -127,7 +127,7 @@ const CommandSkill* SelectedSkill(const TLUMEK_Fight& fight, uint8_t c) {
 }
 
 // The rules of single commands (step 8); the chosen text waits for step 11.
-Verdict CommandRule(TLUMEK_Fight& fight, uint8_t c, std::string& text) {
+Verdict SingleCommandRule(TLUMEK_Fight& fight, uint8_t c, std::string& text) {
   const Human& own = fight.Players[0];
   const Twb_Role* role = wb_Role1.get();
   const int32_t jing = role ? role->jing : 0, jingMax = role ? role->jingMax : 0;
@@ -288,7 +288,7 @@ bool TLUMEK_Fight::CanUseCommand() {
   if (const Verdict v = KindRule(*this, c); v != Verdict::kGoOn) return v == Verdict::kAllow;
   if (const Verdict v = ZoneRule(*this, c); v != Verdict::kGoOn) return v == Verdict::kAllow;
   std::string text;
-  if (const Verdict v = CommandRule(*this, c, text); v != Verdict::kGoOn)
+  if (const Verdict v = SingleCommandRule(*this, c, text); v != Verdict::kGoOn)
     return v == Verdict::kAllow;
   SkillRule(*this, c, text);
   Exempt(*this, c, text);
