@@ -205,8 +205,12 @@ struct NamedTimer {
   uint32_t Start = 0;
 };
 
-// Carries no behaviour; made and freed with the state.
-struct TNpcCtrl {};
+// Made and freed with the state.
+struct TNpcCtrl {
+  // ---- Battle command execution ----
+  uint8_t Controlling = 0;    // the player steers the own mercenary directly
+  uint8_t ControlledNpc = 0;  // that mercenary's NPC index
+};
 
 // ---- The stand-in fields the message families write until their Parts are built ----
 
@@ -492,8 +496,6 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Stand-in fields of the message families and the shell ----
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
-  // Set by the own role's attribute setters: the display shows the role's values again.
-  uint8_t RoleValuesChanged = 0;
   // The own school-skill qi (the commands that need it test it against 50) and the automatic
   // qi gathering.
   uint8_t SchoolQi = 0;
@@ -773,7 +775,7 @@ class TLUMEK_Fight : public BattleFighters {
   // The NPC of the slot turns toward its target or the nearest enemy within 10 cells.
   void FaceNearestEnemy(int32_t slot);
   // Marks a fighter (side 1 player, 2 NPC) dead once its life fell below 1; else nothing.
-  void CheckDeath(int32_t index, uint8_t side);
+  void CheckDeath(int32_t index, int32_t side);
   // The scripted dialogue of the dialogue battles, a line at a time.
   void PlayTalk();
   TGTime TalkTimer;          // paces the dialogue lines; its Counter counts the lines shown
@@ -787,7 +789,6 @@ class TLUMEK_Fight : public BattleFighters {
   void AdvanceGauges();
   void AdvanceAnimation(bool forced);
   void CheckPickups();
-  void CheckForcedResult();
   void CheckFormation();
   void RunTowerFire();
   void MarkObjectsNearHall();
@@ -843,18 +844,43 @@ class TLUMEK_Fight : public BattleFighters {
   // Started, with the name of the man who used the item as its text, when the item's use is
   // announced; empty while no such effect runs.
   std::optional<TGTime> BerserkTimer, IronTimer, ShoesTimer;
-  // What the automatic repetition and the continuous action replay at the next ready step.
-  uint8_t RepeatStage = 0, RepeatCommand = 0, RepeatItem = 0;
+  // What the continuous action replays at the next ready step.
   uint8_t ContinueStage = 0, ContinueAimY = 0, ContinueAimX = 0;
   std::array<uint8_t, 6> ContinueValues{};  // the command bytes of stages 1..5 at 1..5
-  // Operations of later rules the upkeep calls; each logs its wait until built.
-  // Carries the continuous action on after its command was replayed.
+  // Carries the continuous action on after its command was replayed (the field clicks' rule;
+  // logs its wait until built).
   void ContinueAction();
-  // The own commands: the pressed command, the sub-menu choice, cancelling, the action's end.
+
+  // ---- Battle command checks and execution ----
+  // Whether PendingCommand may be carried out now; a refusal has told its reason at most once.
+  bool CanUseCommand();
+  // The hidden weapons of a throw of the skill into the own use-item fields; false when none fit.
+  bool PrepareHiddenWeapon(int32_t skill);
+  // Carries out RequestedCommand: refused, done at once, prepared with its marks for the field
+  // click, or its sub-menu opened. fromClick only changes the rest command's message.
   void ExecuteCommand(bool fromClick);
+  // Carries out the sub-menu choice RequestedItem of the chosen command.
   void ExecuteInnerPowerCommand();
-  void CancelCommand();
+  // Ends the own action (resetGauge: the gauge empties and the command may repeat).
   void FinishOwnAction(bool resetGauge);
+  // Drops the pending command and its marks and asks for the command bar again.
+  void CancelCommand();
+  void ComputeJumpRange();
+  // Undoes an item choice that was not carried out: a medicine or poison goes back to the bag.
+  void ReturnChosenItem();
+  // Prepares the aimed use of an item from the bag or the shortcut bar (own fighter ready).
+  void UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind);
+  void NoteSummonItem(uint16_t item);
+  // The escape item's countdown has run out: the battle ends with result 6.
+  void CheckForcedResult();
+  uint8_t FormationMarked = 0;  // the formation marking marked formation cells
+  // The action flags besides MoveMarked, RangeMarked, RangeMarkedToo and CommandInProgress.
+  uint8_t SkillActed = 0, SkillActedToo = 0, MoveOrdered = 0, MoveOrderedToo = 0, ItemActed = 0;
+  uint8_t RepeatBlocked = 0;  // the equipment command keeps the last command from repeating
+  uint8_t RepeatStage = 0, RepeatCommand = 0, RepeatItem = 0;
+  uint8_t ItemAimMode = 0;   // an item from the bag or shortcut bar is being aimed
+  int32_t ActionTime = 0;    // the result timer's milliseconds when the own action ended
+  uint8_t EscapeCountdown = 0, GuardSummoned = 0;
 
  private:
   // ---- Pickups and tiger tallies: the steps of CheckPickups ----
@@ -863,6 +889,16 @@ class TLUMEK_Fight : public BattleFighters {
   // The automatic repetition, then the continuous action, of the last own command.
   void ReplayOwnCommand();
 
+  // ---- Battle command execution ----
+  void MarkOwnAttack();
+  void UniqueSkillVariant();
+  void SetupSkillCommand(uint8_t command);
+  void SetupHiddenWeapon();
+  void Rest(bool fromClick);
+  void Flee();
+  void SchoolEffect(uint8_t command);
+  void ReportOwnAction(uint8_t code);
+  void TakeMercenaryOrder(uint8_t order);
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
   bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

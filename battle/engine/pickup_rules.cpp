@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint8_t kPickUp = 228;
-constexpr uint8_t kTallyKind = 5, kPickupWarKind = 19, kSpecialNoticeKind = 12;
+constexpr uint8_t kTallyBattleKind = 5, kPickupWarKind = 19, kSpecialNoticeKind = 12;
 constexpr int32_t kSpecialNoticeMapFirst = 9601, kSpecialNoticeMapLast = 9603;
 constexpr int32_t kHeldItemLimit = 300;
 constexpr uint8_t kPickupWarRequest = 209, kHeroPickUp = 4;
@@ -60,7 +60,7 @@ void TLUMEK_Fight::RequestPickup(int32_t row, int32_t column) {
         .Byte(cell.ItemTag);
     if (Commute) Commute->Send(request.str());
   }
-  if (BattleKind == kTallyKind && IsTigerTally(id)) {
+  if (BattleKind == kTallyBattleKind && IsTigerTally(id)) {
     if (OutcomeDecided)
       Notice("胜败已定,无法捡拾虎符");
     else if (wb_Role1 && wb_Role1->CountCarriedPieces(false) < kHeldItemLimit)

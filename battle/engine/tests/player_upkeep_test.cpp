@@ -260,31 +260,36 @@ TEST_F(PlayerUpkeepTest, AnIdleMercenaryIsReportedEveryStepAndTakesThePrompt) {
 }
 
 TEST_F(PlayerUpkeepTest, AReadyArmedFighterReplaysTheRepeatedAndContinuedCommand) {
-  fight->Players[0].Gauge = 43;
-  fight->CommandArmed = 1;
+  Human& own = fight->Players[0];
+  fight->Commands[7].Enabled = fight->Commands[8].Enabled = 1;
+  const auto readyAndArmed = [&] {
+    own.Gauge = 43;
+    fight->CommandArmed = 1;
+  };
+  readyAndArmed();
   fight->RepeatPending = 1;
   fight->RepeatStage = 1;
-  fight->RepeatCommand = 4;
+  fight->RepeatCommand = 7;
   fight->CheckPickups();
-  EXPECT_EQ(fight->RequestedCommand, 4);
-  EXPECT_EQ(fight->CommandStage, 1);
-  EXPECT_EQ(fight->RepeatPending, 1) << "the repetition stays set";
+  EXPECT_EQ(fight->RequestedCommand, 7);
+  EXPECT_EQ(own.ActionCode, 7);
+  EXPECT_EQ(SentCodes(), std::vector<int>{222}) << "the repeated command acted";
   fight->RepeatPending = 0;
+  readyAndArmed();
   fight->ContinuePending = 1;
-  fight->ContinueStage = 2;
-  fight->ContinueValues = {0, 17, 3, 0, 0, 0};
+  fight->ContinueStage = 1;
+  fight->ContinueValues[1] = 8;
   fight->ContinueAimY = 40;
   fight->ContinueAimX = 41;
   fight->CheckPickups();
-  EXPECT_EQ(fight->CommandStage, 2);
-  EXPECT_EQ(fight->PendingCommand, 17);
-  EXPECT_EQ(fight->RequestedItem, 3);
+  EXPECT_EQ(own.ActionCode, 8);
+  EXPECT_EQ(SentCodes(), std::vector<int>{222}) << "the continued command acted";
   EXPECT_EQ(fight->AimY, 40);
   EXPECT_EQ(fight->AimX, 41);
-  fight->Players[0].Gauge = 42;
-  fight->ContinueValues[2] = 9;
+  readyAndArmed();
+  own.Gauge = 42;
   fight->CheckPickups();
-  EXPECT_EQ(fight->RequestedItem, 3) << "not ready: nothing replayed";
+  EXPECT_TRUE(Sent().empty()) << "not ready: nothing replayed";
 }
 
 TEST_F(PlayerUpkeepTest, TheOwnVitalsFollowTheRoleAndARiseWaitsOutTheHealFlash) {

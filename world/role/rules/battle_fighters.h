@@ -290,6 +290,10 @@ struct Human {
   uint8_t RaceMode = 0;  // 6 holds the race label
   int32_t RaceStep = 0;
   uint8_t TallyFlag = 0;
+
+  // ---- Battle command execution ----
+  uint8_t SectCharging = 0;      // a school skill gathers qi: the own commands wait for it
+  uint8_t PlayerControlled = 0;  // a mercenary its master steers directly
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
