@@ -151,6 +151,18 @@ TEST_F(PlayerUpkeepTest, AWalkerLandsWithinTenPixelsAndStandsOnTheCellAnchor) {
   EXPECT_EQ(fight->ResultCheckRequest, 0) << "kind 5 decides its result otherwise";
 }
 
+TEST_F(PlayerUpkeepTest, ALandingOnACellPastTheGridStopsTheWalkAndTouchesNoCell) {
+  Human& own = fight->Players[0];
+  own.CellY = 255;
+  own.Arrived = 0;
+  own.PosX = own.DestX = 37;
+  own.PosY = own.DestY = 38;
+  fight->CheckPickups();
+  EXPECT_EQ(own.Arrived, 1);
+  EXPECT_EQ(own.PosX, 37) << "no cell anchor to snap to";
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(PlayerUpkeepTest, AnotherPlayerLandsSilentlyEvenOnAnItem) {
   fight->PlayerCount = 2;
   Human& other = fight->Players[1];
