@@ -151,6 +151,18 @@ TEST_F(PlayerUpkeepTest, AWalkerLandsWithinTenPixelsAndStandsOnTheCellAnchor) {
   EXPECT_EQ(fight->ResultCheckRequest, 0) << "kind 5 decides its result otherwise";
 }
 
+TEST_F(PlayerUpkeepTest, TheBattleStepLandsTheOwnFighterAndClearsTheFlagsItRaised) {
+  fight->PlayerCount = 1;
+  LandOn(0, 30, 0);  // still walking
+  fight->CellRecordAt(12, 34).ItemId = 2002;
+  fight->Players[0].PosX = 419;
+  EXPECT_EQ(fight->Step(), 0);
+  EXPECT_EQ(fight->Players[0].Arrived, 1);
+  EXPECT_EQ(SentCodes(), std::vector<int>{228});
+  EXPECT_EQ(fight->PlayersMoved, 0) << "cleared at the end of the logic step";
+  EXPECT_EQ(fight->ResultCheckRequest, 0);
+}
+
 TEST_F(PlayerUpkeepTest, ALandingOnACellPastTheGridStopsTheWalkAndTouchesNoCell) {
   Human& own = fight->Players[0];
   own.CellY = 255;
