@@ -33,7 +33,7 @@ void TLUMEK_Fight::SetupBattle() {
   CountCamps();
   RebuildFighterList();
   if (!WatchingJoin()) CountFighters();
-  NotBuilt("FinishOwnAction");
+  FinishOwnAction(true);
   SetupDone = 1;
   ViewScroll = 0;
 }

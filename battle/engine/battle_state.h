@@ -208,8 +208,12 @@ struct NamedTimer {
   uint32_t Start = 0;
 };
 
-// Carries no behaviour; made and freed with the state.
-struct TNpcCtrl {};
+// Made and freed with the state.
+struct TNpcCtrl {
+  // ---- Battle command execution ----
+  uint8_t Controlling = 0;    // the player steers the own mercenary directly
+  uint8_t ControlledNpc = 0;  // that mercenary's NPC index
+};
 
 // ---- The stand-in fields the message families write until their Parts are built ----
 
@@ -495,8 +499,6 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Stand-in fields of the message families and the shell ----
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
-  // Set by the own role's attribute setters: the display shows the role's values again.
-  uint8_t RoleValuesChanged = 0;
   // The own school-skill qi (the commands that need it test it against 50) and the automatic
   // qi gathering.
   uint8_t SchoolQi = 0;
@@ -723,8 +725,6 @@ class TLUMEK_Fight : public BattleFighters {
   static uint8_t GridSizeFor(int32_t fieldHeight) {
     return uint8_t(std::clamp(fieldHeight / 16, 0, kGridSide - 1));
   }
-  // The battle's step; StepHalted, non-zero when the battle is over for this client.
-  uint8_t Step();
   // The zone battles' buildings and battle kind 8's large objects, set up with the field.
   void SetupBattleObjects();
   void SetupLargeObjects();
@@ -767,6 +767,47 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t LinkedNpcKind = 0;
   int32_t TowerCount = 0;   // key buildings still standing
   uint8_t EventEnding = 0;  // the end countdown of the event EventKind runs
+
+  // ---- Battle step and timing ----
+  // Once per drawn frame: the logic step, the gauges, the animation clock, the dialogue and the
+  // view. Answers StepHalted, non-zero when the battle is over for this client (nothing runs).
+  uint8_t Step();
+  // The display timers, walking and pickups, the NPC AI, the re-marking, the result check and
+  // the merged list; the change flags are cleared at its end.
+  void LogicStep();
+  void TickDamageColumns();
+  void TickRiseSlots();
+  void TickActivityLabels();
+  void TickSkillLabels();
+  void TickJumpTexts();
+  void TickNoteTexts();
+  void RunNpcAi();
+  // The NPC of the slot turns toward its target or the nearest enemy within 10 cells.
+  void FaceNearestEnemy(int32_t slot);
+  // Marks a fighter (side 1 player, 2 NPC) dead once its life fell below 1; else nothing.
+  void CheckDeath(int32_t index, int32_t side);
+  // The scripted dialogue of the dialogue battles, a line at a time.
+  void PlayTalk();
+  TGTime TalkTimer;          // paces the dialogue lines; its Counter counts the lines shown
+  uint8_t TalkBase = 0;      // the first dialogue line of this battle
+  int32_t TalkDelayMs = 0;   // how long the current line stays
+  uint8_t LookChanged = 0;   // a fighter's drawing or command skills changed
+  uint8_t FrameChanged = 0;  // a large monster's frame changed: re-mark like a moved NPC
+  uint8_t FormationOn = 0;   // the own camp has a formation up
+  uint8_t EndNoticed = 0;    // the receiver has the battle's end notice
+  // Operations of the step's later rules, declared here until their owners build them.
+  void AdvanceGauges();
+  void AdvanceAnimation(bool forced);
+  void CheckPickups();
+  void CheckFormation();
+  void RunTowerFire();
+  void MarkObjectsNearHall();
+  void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
+  void AiDecide(int32_t slot);
+  bool AiShouldAct(int32_t slot);
+  void CheckHorseFled(int32_t slot);
+  void StepTowardWaypoint(uint8_t side, int32_t index);
+  void UpdateJumpHeight(uint8_t side, int32_t index);
 
   // ---- Battle end and watch screens ----
   uint8_t OutcomeDecided = 0;  // the sacred beast of a headquarters battle has fallen
@@ -832,8 +873,76 @@ class TLUMEK_Fight : public BattleFighters {
     return {std::max(0, row - radius), std::min(last, row + radius), std::max(0, column - radius),
             std::min(last, column + radius)};
   }
+  // ---- Pickups and tiger tallies: the per-step upkeep of the player fighters ----
+  // The own fighter takes the own role's life and inner power; a rise waits out a heal flash.
+  void SyncOwnVitals();
+  // The own fighter takes the own role's statuses; confusion hands it to the automatic control
+  // once it is ready, else the synchronisation is tried again.
+  void SyncOwnStatuses();
+  // The own fighter landed on the cell with an item: the server is asked for it, or a notice
+  // says why not.
+  void RequestPickup(int32_t row, int32_t column);
+  // The own role's timed item effect of kind 8 ends after 90 s in battle kind 15; the berserk,
+  // iron and shoes timers end in kinds 11 and 13.
+  void EndTimedEffects();
+  // Started, with the name of the man who used the item as its text, when the item's use is
+  // announced; empty while no such effect runs.
+  std::optional<TGTime> BerserkTimer, IronTimer, ShoesTimer;
+  // What the continuous action replays at the next ready step.
+  uint8_t ContinueStage = 0, ContinueAimY = 0, ContinueAimX = 0;
+  std::array<uint8_t, 6> ContinueValues{};  // the command bytes of stages 1..5 at 1..5
+  // Carries the continuous action on after its command was replayed (the field clicks' rule;
+  // logs its wait until built).
+  void ContinueAction();
+
+  // ---- Battle command checks and execution ----
+  // Whether PendingCommand may be carried out now; a refusal has told its reason at most once.
+  bool CanUseCommand();
+  // The hidden weapons of a throw of the skill into the own use-item fields; false when none fit.
+  bool PrepareHiddenWeapon(int32_t skill);
+  // Carries out RequestedCommand: refused, done at once, prepared with its marks for the field
+  // click, or its sub-menu opened. fromClick only changes the rest command's message.
+  void ExecuteCommand(bool fromClick);
+  // Carries out the sub-menu choice RequestedItem of the chosen command.
+  void ExecuteInnerPowerCommand();
+  // Ends the own action (resetGauge: the gauge empties and the command may repeat).
+  void FinishOwnAction(bool resetGauge);
+  // Drops the pending command and its marks and asks for the command bar again.
+  void CancelCommand();
+  void ComputeJumpRange();
+  // Undoes an item choice that was not carried out: a medicine or poison goes back to the bag.
+  void ReturnChosenItem();
+  // Prepares the aimed use of an item from the bag or the shortcut bar (own fighter ready).
+  void UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind);
+  void NoteSummonItem(uint16_t item);
+  // The escape item's countdown has run out: the battle ends with result 6.
+  void CheckForcedResult();
+  uint8_t FormationMarked = 0;  // the formation marking marked formation cells
+  // The action flags besides MoveMarked, RangeMarked, RangeMarkedToo and CommandInProgress.
+  uint8_t SkillActed = 0, SkillActedToo = 0, MoveOrdered = 0, MoveOrderedToo = 0, ItemActed = 0;
+  uint8_t RepeatBlocked = 0;  // the equipment command keeps the last command from repeating
+  uint8_t RepeatStage = 0, RepeatCommand = 0, RepeatItem = 0;
+  uint8_t ItemAimMode = 0;   // an item from the bag or shortcut bar is being aimed
+  int32_t ActionTime = 0;    // the result timer's milliseconds when the own action ended
+  uint8_t EscapeCountdown = 0, GuardSummoned = 0;
 
  private:
+  // ---- Pickups and tiger tallies: the steps of CheckPickups ----
+  void LandOwnFighter();
+  void OwnStandingUpkeep();
+  // The automatic repetition, then the continuous action, of the last own command.
+  void ReplayOwnCommand();
+
+  // ---- Battle command execution ----
+  void MarkOwnAttack();
+  void UniqueSkillVariant();
+  void SetupSkillCommand(uint8_t command);
+  void SetupHiddenWeapon();
+  void Rest(bool fromClick);
+  void Flee();
+  void SchoolEffect(uint8_t command);
+  void ReportOwnAction(uint8_t code);
+  void TakeMercenaryOrder(uint8_t order);
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);
   bool ChangeOccupancyCell(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

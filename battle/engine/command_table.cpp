@@ -214,6 +214,6 @@ void TLUMEK_Fight::UseHotkeySkill(uint8_t hotKey) {
   MarkRange(3, 0);
   // The command runs what was requested, as a button would request it.
   RequestedCommand = PendingCommand = hotKey == 1 ? 3 : kUniqueCommand;
-  NotBuilt("ExecuteCommand");
+  ExecuteCommand(true);
   HotKeyBytes[hotKey - 1] = 0;
 }

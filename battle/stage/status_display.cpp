@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/command_checks.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_text.h"
 #include "battle/stage/kill_panel.h"
@@ -76,10 +77,8 @@ int32_t PictureIndexOf(std::string_view name) {
 
 // The action mask of the inner-power menu: a skill the attribute table lacks has none.
 int32_t InnerPowerMask(int32_t skill) {
-  if (skill >= 9999 || !KFAtr) return 0;
-  const int32_t index = SkillData().IndexOfKF(skill);
-  if (index < 0 || size_t(index) >= KFAtr->size()) return 0;
-  return (*KFAtr)[size_t(index)].battleValue;
+  const KFAtrRec* record = SkillAttributeRecord(skill);
+  return record ? record->battleValue : 0;
 }
 
 std::string SkillName(int32_t skill) {
@@ -141,7 +140,7 @@ std::vector<MenuItem> ItemMenuEntries(const TLUMEK_Fight& fight, uint8_t command
         item.text = kInnerPowerTexts[i];
       else
         item.text = SkillName(c.Skills[i].SkillId);
-      if (i + 1 < count && (i >= 8 || (mask & (1 << i)) == 0)) {
+      if (i + 1 < count && !InnerPowerAllows(int32_t(i + 1), mask)) {
         item.usable = false;
         item.colour = item.pointerColour = kGreyed;
       }

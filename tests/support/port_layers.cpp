@@ -448,6 +448,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->ShowWarLayout(std::forward<bool>(a0));
     return ChatPort::ShowWarLayout(std::forward<bool>(a0));
   }
+  void ShowControlBarLater(bool a0) override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)(bool)>(&ChatPort::ShowControlBarLater)))
+      return layer->ShowControlBarLater(std::forward<bool>(a0));
+    return ChatPort::ShowControlBarLater(std::forward<bool>(a0));
+  }
   void EndManCommand() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::EndManCommand)))
       return layer->EndManCommand();
@@ -6857,6 +6862,18 @@ class WarPortLayers final : public PortLayers<WarPort> {
             &WarPort::HeroTargeting)))
       return layer->HeroTargeting();
     return WarPort::HeroTargeting();
+  }
+  bool HeroItemSlotFree(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (WarPort::*)(int32_t) const>(&WarPort::HeroItemSlotFree)))
+      return layer->HeroItemSlotFree(std::forward<int32_t>(a0));
+    return WarPort::HeroItemSlotFree(std::forward<int32_t>(a0));
+  }
+  std::optional<uint8_t> DuelMoveRange(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<std::optional<uint8_t> (WarPort::*)(int32_t) const>(
+            &WarPort::DuelMoveRange)))
+      return layer->DuelMoveRange(std::forward<int32_t>(a0));
+    return WarPort::DuelMoveRange(std::forward<int32_t>(a0));
   }
 };
 

@@ -156,4 +156,15 @@ class WarPort {
     NotBuilt("HeroTargeting");
     return std::nullopt;
   }
+  // The war window's hero table: the first hero of the man has an item slot without an item.
+  virtual bool HeroItemSlotFree(int32_t /*manId*/) const {
+    NotBuilt("HeroItemSlotFree");
+    return false;
+  }
+  // Battle kind 13: the move range of the duel role the player picked for the fighter value
+  // (the scene's duel list, then that role's duel template); none while unknown.
+  virtual std::optional<uint8_t> DuelMoveRange(int32_t /*fighterValue*/) const {
+    NotBuilt("DuelMoveRange");
+    return std::nullopt;
+  }
 };

@@ -711,6 +711,14 @@ class Twb_Role {
   // The stall's places; a place without a value has never been used.
   std::array<std::optional<StallEntry>, kStallPlaces> stallEntries{};
 
+  // The timed item effect a battle ends (kind 8: the running shoes of battle kind 15): its kind
+  // and its start on the frame clock (wb_NowTime); the announcement of the item's use sets it.
+  struct TimedItemEffect {
+    uint8_t kind = 0;
+    uint32_t start = 0;
+  };
+  TimedItemEffect timedItemEffect;
+
   // Conditions, martial slots and names.
   std::array<int16_t, 28> conditions{};
   std::array<uint8_t, 6> uniquePoints{};  // 1..5

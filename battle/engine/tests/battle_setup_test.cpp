@@ -242,8 +242,9 @@ TEST_F(CommandSkillsTest, EquippedSlotsFeedTheirCommandsByTheWeaponInHand) {
   fight->HotKeyBytes = {0, 1};  // the unique-skill hot key re-selects command 27
   fight->PendingCommand = 1;
   fight->BuildCommandSkills();
-  EXPECT_EQ(fight->PendingCommand, 27);
+  // The command runs and is refused: no unique skill fits the new weapon.
   EXPECT_EQ(fight->RequestedCommand, 27);
+  EXPECT_EQ(fight->PendingCommand, 0);
   EXPECT_EQ(fight->HotKeyBytes, (std::array<uint8_t, 2>{0, 0}));
   EXPECT_EQ(SkillsOf(19), (std::vector<int32_t>{1300}));
   EXPECT_EQ(SkillsOf(3), (std::vector<int32_t>{}));  // slot 2 needs 15904

@@ -284,6 +284,24 @@ struct Human {
   // The two pill effects running over the player and their frames (B shows two sheets).
   uint8_t PillEffectA = 0, PillEffectB = 0;
   int16_t PillFrameA = 0, PillFrameB = 0, PillFrameC = 0;
+  // ---- Battle step and timing: the displays the logic step counts down ----
+  static constexpr size_t kColumnEntries = 31;
+  std::array<int32_t, kColumnEntries> DamageColumn{};  // newest first
+  uint8_t ColumnStyle = 0;     // how the column is drawn; cleared when it ends
+  uint8_t SkillLabelStep = 0;  // 0 no skill name shown, else its step
+  std::string SkillLabel;      // at most 30 bytes
+  int32_t SkillLabelId = 0, SkillLabelX = 0, SkillLabelY = 0;
+  int16_t ActivityMark = 0;  // the activity status; its label cycles while it has an amount
+  int32_t ActivityAmount = 0;
+  uint8_t ActivityStep = 0, CounterStep = 0;
+  int32_t ActivityValue = 0, CounterValue = 0;
+  uint8_t RaceMode = 0;  // 6 holds the race label
+  int32_t RaceStep = 0;
+  uint8_t TallyFlag = 0;
+
+  // ---- Battle command execution ----
+  uint8_t SectCharging = 0;      // a school skill gathers qi: the own commands wait for it
+  uint8_t PlayerControlled = 0;  // a mercenary its master steers directly
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the

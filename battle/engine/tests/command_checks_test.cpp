@@ -1,0 +1,283 @@
+// The own battle commands: the checks before one is carried out, its execution, the jump range,
+// the hidden weapons of a throw and the items used from the bags.
+#include "battle/engine/command_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/item_table.h"
+#include "battle/engine/battle_state.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "world/role/own_role.h"
+#include "world/skills/skill_records.h"
+
+namespace {
+
+struct CommandNotices final : ChatPort {
+  void AddNotice(const std::string& text, int32_t colour) override {
+    lines.push_back(text + "/" + std::to_string(colour));
+  }
+  std::vector<std::string> lines;
+};
+
+class CommandChecksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fight = &BattleState.Create();
+    fight->BattleKind = 3;
+    fight->GridSize = 40;
+    role = &wb_Role1.Create();
+    role->jing = role->jingMax = role->shen = role->shenMax = 100;
+    role->innerForce = 100;
+    notices = &LayerAnswer<ChatPort>(std::make_unique<CommandNotices>());
+    Own().InUse = Own().Arrived = 1;
+    Own().CellY = Own().CellX = 20;
+    Own().Gauge = 43;
+  }
+  void TearDown() override { FreeAllGlobals(); }
+  Human& Own() { return fight->Players[0]; }
+  void Know(uint16_t id, uint16_t level) { role->skills[role->skillCount++] = {0, level, 0, id}; }
+  // The command offers the skills (id, level) in its list.
+  void Offer(uint8_t command, std::initializer_list<std::pair<int32_t, uint16_t>> skills) {
+    TableStructure& c = fight->Commands[command];
+    c.SkillCount = 0;
+    for (const auto& [id, level] : skills) c.Skills[c.SkillCount++] = {id, level, {}};
+  }
+  bool Check(uint8_t command) {
+    notices->lines.clear();
+    fight->PendingCommand = command;
+    return fight->CanUseCommand();
+  }
+  std::string Told() const { return notices->lines.empty() ? "" : notices->lines.back(); }
+
+  TLUMEK_Fight* fight = nullptr;
+  Twb_Role* role = nullptr;
+  CommandNotices* notices = nullptr;
+};
+
+TEST_F(CommandChecksTest, AWatcherIsRefusedEveryCommand) {
+  fight->JoinMode = 6;
+  for (uint8_t c = 1; c <= 34; ++c) {
+    EXPECT_FALSE(Check(c)) << int(c);
+    EXPECT_EQ(notices->lines, std::vector<std::string>{"观战中无法使用/0"}) << int(c);
+  }
+}
+
+TEST_F(CommandChecksTest, TheRefusalsInTheirOrder) {
+  struct Case {
+    const char* what;
+    uint8_t kind, command;
+    int32_t innerForce;
+    size_t status;  // 0: none
+    bool allowed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"paralysis refuses the move at the end", 3, 1, 100, 3, false, "麻痹状态下无法使用/0"},
+      {"paralysis refuses an attack at once", 3, 2, 100, 3, false, "麻痹状态下无法使用/0"},
+      {"the plain move passes", 3, 1, 100, 0, true, ""},
+      {"kind 11: the unique skill never", 11, 27, 100, 0, false, "无法使用绝学/0"},
+      {"kind 11: no inner power for a skill", 11, 3, 0, 0, false, "内力不足,无法使用/0"},
+      {"jump at inner power 3", 3, 18, 3, 0, false, "内力不足,无法使用/0"},
+      {"jump at inner power 5", 3, 18, 5, 0, true, ""},
+      {"no ticked inner art", 3, 17, 100, 0, false, "尚未学会或未勾选内功/0"},
+      {"kind 10 adds the contest's rule", 10, 5, 100, 0, false,
+       "尚未学会或未勾选毒术,门派比武须用限用武功/0"},
+      {"bleeding refuses rest", 3, 9, 100, 8, false, "流血状态无法使用/0"},
+      {"internal injury refuses a skill", 3, 3, 100, 2, false, "内伤状态无法使用/0"},
+      {"sealed acupoints leave the move", 3, 1, 100, 6, true, ""},
+      {"sealed acupoints refuse an attack", 3, 2, 100, 6, false, "封穴状态下无法使用/0"},
+      {"kind 11: automatic mode", 11, 11, 100, 0, false, "无法于NPC比武大会中使用自动功能/0"},
+      {"kind 23: no formation, silently", 23, 16, 100, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    role->innerForce = c.innerForce;
+    Own().InnerPower = c.innerForce;
+    Own().Statuses = {};
+    if (c.status != 0) Own().Statuses[c.status] = 1;
+    Offer(3, {{1600, 10}});
+    Offer(18, {{1700, 10}});
+    Offer(5, {});
+    Offer(17, {});
+    EXPECT_EQ(Check(c.command), c.allowed) << c.what;
+    EXPECT_EQ(Told(), c.told) << c.what;
+  }
+}
+
+TEST_F(CommandChecksTest, TheSkillItemSkipsEveryLaterCheck) {
+  Own().UseItemId = 30004;
+  Own().Statuses[3] = 1;  // paralysed
+  fight->BattleKind = 11;
+  EXPECT_TRUE(Check(27));
+  EXPECT_TRUE(Check(5));  // nothing ticked
+  EXPECT_EQ(notices->lines, std::vector<std::string>{});
+}
+
+TEST_F(CommandChecksTest, AFirearmNeedsNoTickedSkillAndUnknownUniqueSkillsAreNoRefusal) {
+  Offer(3, {});
+  Offer(27, {});
+  EXPECT_FALSE(Check(3));
+  EXPECT_EQ(Told(), "尚未勾选武功或手上武器不符/0");
+  Own().WeaponItem = 14905;
+  EXPECT_TRUE(Check(3));
+  EXPECT_TRUE(Check(27));  // no unique skill known: its message is dropped
+  Know(5501, 10);
+  EXPECT_FALSE(Check(27));
+}
+
+TEST_F(CommandChecksTest, InnerPowerEffectsByMask) {
+  EXPECT_FALSE(InnerPowerAllows(0, 255));
+  EXPECT_TRUE(InnerPowerAllows(8, 128));
+  EXPECT_FALSE(InnerPowerAllows(7, 128));
+  EXPECT_FALSE(InnerPowerAllows(9, 511));
+}
+
+TEST_F(CommandChecksTest, AThrowWithoutItsWeaponIsToldOnlyForOrdinarySkills) {
+  EXPECT_FALSE(fight->PrepareHiddenWeapon(2509));
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"暗器数量不足/0"});
+  notices->lines.clear();
+  EXPECT_FALSE(fight->PrepareHiddenWeapon(3941));
+  EXPECT_EQ(notices->lines, std::vector<std::string>{});
+}
+
+TEST_F(CommandChecksTest, AThrowTakesItsWeaponFromTheBag) {
+  ItemTable.Create();
+  role->bags[1][0] = {16050, 7, 3, 1, 0, 0};
+  role->bagLen[1] = 1;
+  EXPECT_TRUE(fight->PrepareHiddenWeapon(3941));
+  EXPECT_EQ(Own().UseItemId, 16050);
+  EXPECT_EQ(Own().UseItemValue, 7);
+  EXPECT_EQ(Own().UseItemKind, 3);
+  EXPECT_EQ(Own().UseItemCount, 1);
+  role->basicSkills[13].level = 25;  // the hidden-weapon attribute
+  Know(1400, 6);
+  role->bags[1][1] = {16003, 9, 0, 1, 0, 0};
+  role->bagLen[1] = 2;
+  EXPECT_TRUE(fight->PrepareHiddenWeapon(1400));
+  EXPECT_EQ(Own().UseItemId, 16003);
+  EXPECT_EQ(Own().UseItemCount, (25 + 6) / 10 + 1);
+}
+
+class CommandExecutionTest : public CommandChecksTest {};
+
+TEST_F(CommandExecutionTest, TwoSkillsOpenTheSubMenuOneActs) {
+  Offer(5, {{1400, 10}, {1401, 20}});
+  fight->RequestedCommand = 5;
+  fight->CommandStage = 1;
+  fight->CommandArmed = 1;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->CommandStage, 2);
+  EXPECT_EQ(fight->CommandArmed, 1);
+  Offer(5, {{1400, 10}});
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->CommandArmed, 0);
+  EXPECT_EQ(fight->PendingCommand, 5);
+  EXPECT_EQ(Own().AttackSkill / 100, 1400);
+  EXPECT_EQ(Own().AttackSkillLevel, 10);
+}
+
+TEST_F(CommandExecutionTest, TheNeverOfferedSchoolCommandsDoNothing) {
+  for (uint8_t c = 22; c <= 25; ++c) {
+    fight->RequestedCommand = c;
+    fight->CommandArmed = 1;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Own().Gauge, 43) << int(c);
+    EXPECT_EQ(notices->lines, std::vector<std::string>{}) << int(c);
+  }
+}
+
+TEST_F(CommandExecutionTest, RestNeedsAFifthOfEssenceAndSpirit) {
+  struct Case {
+    uint16_t jing, jingMax;
+    bool rests;
+  } cases[] = {{19, 100, false}, {20, 100, true}, {100, 0, false}};
+  for (const Case& c : cases) {
+    notices->lines.clear();
+    Own().Gauge = 43;
+    Own().ActionCode = 0;
+    role->jing = c.jing;
+    role->jingMax = c.jingMax;
+    fight->RequestedCommand = 9;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Own().Gauge == 0, c.rests) << c.jing << "/" << c.jingMax;
+    EXPECT_EQ(Own().ActionCode == 9, c.rests) << c.jing << "/" << c.jingMax;
+    EXPECT_EQ(notices->lines.empty(), c.rests) << c.jing << "/" << c.jingMax;
+    if (!c.rests) EXPECT_EQ(Told(), "精或神不足无法休息/0");
+    EXPECT_EQ(fight->PendingCommand, 0);
+  }
+}
+
+TEST_F(CommandExecutionTest, JumpRangeByTierAndLevelHalvedByTheHeavyCharm) {
+  std::vector<KFAtrRec>& table = KFAtr.Create();
+  KFAtrRec tier5;
+  tier5.id = 1800;
+  tier5.growthA = 4.6f;
+  table.push_back(tier5);
+  role->martialSlots[Twb_Role::kLightBodySlot] = 1800;
+  Know(1800, 100);
+  fight->ComputeJumpRange();
+  EXPECT_EQ(Own().JumpRange, 8);
+  role->equip[3] = {27173, 0, 0, 0};
+  fight->ComputeJumpRange();
+  EXPECT_EQ(Own().JumpRange, 4);
+}
+
+TEST_F(CommandExecutionTest, AUniqueSkillTakesAVariantByLevel) {
+  Know(5501, 185);
+  Offer(27, {{5501, 185}});
+  for (int run = 0; run < 20; ++run) {
+    fight->RequestedCommand = 27;
+    fight->ExecuteCommand(true);
+    EXPECT_GE(Own().AttackSkill, 550111);
+    EXPECT_LE(Own().AttackSkill, 550115);
+  }
+}
+
+TEST_F(CommandExecutionTest, AFirearmCannotMakeThePlainAttack) {
+  Own().ManId = role->roleId = 7;
+  Own().WeaponItem = 14903;
+  fight->RequestedCommand = 2;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(Told(), "火枪,无法用于(一般攻击)/0");
+  EXPECT_EQ(fight->PendingCommand, 0);
+}
+
+TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
+  ItemTable.Create().Add(ItemDef().SetId(20001).SetItemClass(18));
+  fight->UseItemInBattle(20001, 4, 2);
+  EXPECT_EQ(fight->PendingCommand, 6);
+  EXPECT_EQ(Own().UseItemId, 20001);
+  EXPECT_EQ(Own().AttackSkill, 801001);
+  EXPECT_EQ(fight->ItemAimMode, 1);
+  EXPECT_EQ(fight->CommandInProgress, 1);
+  fight->CancelCommand();
+  EXPECT_EQ(fight->PendingCommand, 0);
+  EXPECT_EQ(fight->CommandInProgress, 0);
+  EXPECT_EQ(fight->ReadyPrompt, 1);
+  Own().Gauge = 10;
+  fight->UseItemInBattle(20001, 4, 2);  // not ready: nothing
+  EXPECT_EQ(fight->PendingCommand, 0);
+}
+
+TEST_F(CommandExecutionTest, SummonItemsAndTheEscapeCountdown) {
+  fight->NoteSummonItem(48005);
+  EXPECT_EQ(fight->GuardSummoned, 1);
+  EXPECT_EQ(notices->lines, std::vector<std::string>{});
+  fight->NoteSummonItem(48005);
+  EXPECT_EQ(Told(), "贴身护卫己经被召唤/0");
+  fight->NoteSummonItem(48007);
+  EXPECT_EQ(fight->EscapeCountdown, 1);
+  fight->CheckForcedResult();
+  EXPECT_EQ(fight->ResultCode(), 0);
+  fight->EscapeCountdown = 8;
+  fight->CheckForcedResult();
+  EXPECT_EQ(fight->ResultCode(), 6);
+  EXPECT_EQ(fight->EscapeCountdown, 0);
+}
+
+}  // namespace
