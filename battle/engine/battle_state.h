@@ -788,6 +788,15 @@ class TLUMEK_Fight : public BattleFighters {
   // Any release ends a drag (saving the layout) and asks a result check in most kinds.
   void PointerReleased();
 
+  // ---- Action gauges and animation clock ----
+  // Once per logic step: the own fighter's and the NPCs' gauges grow by the time passed, one
+  // point per GaugeStepMs and the delay their statuses add.
+  void AdvanceGauges();
+  // Every frame (forced: at once, to start a new action on the same frame): the whole 75 ms
+  // frames since the last tick advance the fighters' cycles; a cycle's end moves the action
+  // shows on and reports the hits.
+  void AdvanceAnimation(bool forced);
+
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,
                        uint8_t size);

@@ -163,7 +163,8 @@ struct Human {
   int32_t LastChange = 0;
   uint8_t HurtEffect = 0, HealEffect = 0, Changed = 0;
   int32_t EventCounter = 0;
-  int32_t PoisonValue = 0;
+  // Battle kinds 11, 13 and 15: the race poison's slow-down of the own gauge, 200 while slowed.
+  int32_t RaceSlow = 0;
   uint16_t PoisonTurns = 0;
   uint8_t SpecialA = 0, SpecialB = 0;
   uint16_t StateA = 0, StateB = 0, StateC = 0;
@@ -275,6 +276,13 @@ struct Human {
   uint8_t LookChanged = 0;              // the drawing saw another weapon in the man's hand
   uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
   uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
+
+  // ---- Action gauges and animation clock ----
+  // The name of the skill an action uses, put up when its show starts: 0 none, else the step
+  // the logic step advances; its skill and anchor.
+  uint8_t SkillLabelStep = 0;
+  std::string SkillLabel;  // at most 30 bytes
+  int32_t SkillLabelId = 0, SkillLabelX = 0, SkillLabelY = 0;
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
