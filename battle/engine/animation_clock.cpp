@@ -23,14 +23,6 @@ constexpr uint8_t kFlashEnd = 13;
 
 enum class Side { Own, Player, Npc };
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-// The race battles, and the escort battle's three maps, report every own strike.
-bool ReportsEveryStrike(const TLUMEK_Fight& s) {
-  const uint8_t k = s.BattleKind;
-  return k == 11 || k == 13 || k == 15 || (k == 12 && InRange(s.MapId, 9601, 9603));
-}
-
 std::string LabelText(const TLUMEK_Fight& s, const Human& h, Side side) {
   if (s.BattleKind == 15) return "丢置炸弹";
   const int32_t art = h.AttackSkill / 100;
@@ -53,7 +45,7 @@ void StartLabel(const TLUMEK_Fight& s, Human& h, Side side) {
 void ReportHit(const TLUMEK_Fight& s, const Human& h, Side side, int32_t slot) {
   const bool special = h.CurrentAction == kSpecialAttack && h.ActionPhase == kWaitingForShow;
   if (side == Side::Own) {
-    const bool report = ReportsEveryStrike(s)
+    const bool report = s.IsObjectiveBattle()
                             ? h.CurrentAction >= 2 && h.CurrentAction <= 6 && s.HitSent == 0
                             : special;
     if (report) SendBattleCommand(kHitReport, 0, 0);

@@ -71,7 +71,11 @@ class BattleAnswers final : public BattlePort {
   BattleFighters* Fighters() override { return BattleState.get(); }
   int32_t BattleMap() const override { return BattleState ? BattleState->MapId : 0; }
   void SetRoleValuesChanged() override {
-    if (BattleState) BattleState->RoleValuesChanged = 1;
+    // The own fighter takes the role's changed values at the next pickups pass.
+    if (BattleState) BattleState->SyncPending = 1;
+  }
+  void CheckDeath(int32_t side, int32_t index) override {
+    if (BattleState) BattleState->CheckDeath(index, side);
   }
 
   void StartCountdown(uint8_t kind, int32_t seconds) override {

@@ -492,8 +492,6 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Stand-in fields of the message families and the shell ----
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
-  // Set by the own role's attribute setters: the display shows the role's values again.
-  uint8_t RoleValuesChanged = 0;
   // The own school-skill qi (the commands that need it test it against 50) and the automatic
   // qi gathering.
   uint8_t SchoolQi = 0;
@@ -713,8 +711,6 @@ class TLUMEK_Fight : public BattleFighters {
   static uint8_t GridSizeFor(int32_t fieldHeight) {
     return uint8_t(std::clamp(fieldHeight / 16, 0, kGridSide - 1));
   }
-  // The battle's step; StepHalted, non-zero when the battle is over for this client.
-  uint8_t Step();
   // The zone battles' buildings and battle kind 8's large objects, set up with the field.
   void SetupBattleObjects();
   void SetupLargeObjects();
@@ -758,6 +754,46 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t TowerCount = 0;   // key buildings still standing
   uint8_t EventEnding = 0;  // the end countdown of the event EventKind runs
 
+  // ---- Battle step and timing ----
+  // Once per drawn frame: the logic step, the gauges, the animation clock, the dialogue and the
+  // view. Answers StepHalted, non-zero when the battle is over for this client (nothing runs).
+  uint8_t Step();
+  // The display timers, walking and pickups, the NPC AI, the re-marking, the result check and
+  // the merged list; the change flags are cleared at its end.
+  void LogicStep();
+  void TickDamageColumns();
+  void TickRiseSlots();
+  void TickActivityLabels();
+  void TickSkillLabels();
+  void TickJumpTexts();
+  void TickNoteTexts();
+  void RunNpcAi();
+  // The NPC of the slot turns toward its target or the nearest enemy within 10 cells.
+  void FaceNearestEnemy(int32_t slot);
+  // Marks a fighter (side 1 player, 2 NPC) dead once its life fell below 1; else nothing.
+  void CheckDeath(int32_t index, int32_t side);
+  // The scripted dialogue of the dialogue battles, a line at a time.
+  void PlayTalk();
+  TGTime TalkTimer;          // paces the dialogue lines; its Counter counts the lines shown
+  uint8_t TalkBase = 0;      // the first dialogue line of this battle
+  int32_t TalkDelayMs = 0;   // how long the current line stays
+  uint8_t LookChanged = 0;   // a fighter's drawing or command skills changed
+  uint8_t FrameChanged = 0;  // a large monster's frame changed: re-mark like a moved NPC
+  uint8_t FormationOn = 0;   // the own camp has a formation up
+  uint8_t EndNoticed = 0;    // the receiver has the battle's end notice
+  // Operations of the step's later rules, declared here until their owners build them.
+  void CheckPickups();
+  void CheckForcedResult();
+  void CheckFormation();
+  void RunTowerFire();
+  void MarkObjectsNearHall();
+  void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
+  void AiDecide(int32_t slot);
+  bool AiShouldAct(int32_t slot);
+  void CheckHorseFled(int32_t slot);
+  void StepTowardWaypoint(uint8_t side, int32_t index);
+  void UpdateJumpHeight(uint8_t side, int32_t index);
+
   // ---- Battle end and watch screens ----
   uint8_t OutcomeDecided = 0;  // the sacred beast of a headquarters battle has fallen
 
@@ -796,6 +832,9 @@ class TLUMEK_Fight : public BattleFighters {
   // frames since the last tick advance the fighters' cycles; a cycle's end moves the action
   // shows on and reports the hits.
   void AdvanceAnimation(bool forced);
+  // Battle kinds 11, 13 and 15, and kind 12 on the siege maps: the battles of the objective
+  // items, whose own strikes are all reported.
+  bool IsObjectiveBattle() const;
 
  private:
   void ChangeOccupancy(bool raise, uint8_t mode, int32_t row, int32_t column, uint8_t camp,

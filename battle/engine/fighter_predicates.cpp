@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "battle/engine/battle_state.h"
+#include "battle/stage/field_kinds.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 
@@ -16,6 +17,11 @@ bool PointOnScreen(int32_t x, int32_t y) {
 bool TLUMEK_Fight::IsRaceBattle() const {
   return BattleKind == 5 || BattleKind == 11 || BattleKind == 13 || BattleKind == 15 ||
          (MapId >= 9601 && MapId <= 9603);
+}
+
+bool TLUMEK_Fight::IsObjectiveBattle() const {
+  return BattleKind == 11 || BattleKind == 13 || BattleKind == 15 ||
+         (BattleKind == 12 && IsSiegeMap(MapId));
 }
 
 int32_t TLUMEK_Fight::FindPlayerById(int32_t id) const {

@@ -37,6 +37,9 @@ class TLUMEK {
   // that holds the gauges and the view's scrolling while a dialogue line is shown.
   uint8_t RequestByteD = 0;
   uint8_t GaugesHeld = 0;
+  // ---- Battle step and timing ----
+  uint8_t ObjectsPlaced = 0;  // the hall was found: the step stops looking for it
+  int32_t LivingNpcs = 0;     // battle kind 29: NPCs in use with life left
   // The battle's shared random table; every client of a battle reads it on the diagonal.
   std::array<std::array<uint8_t, 256>, 256> RandomTable{};
   // The battle being entered: its number and kind from the enter-battle message, the running

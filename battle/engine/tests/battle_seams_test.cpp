@@ -100,6 +100,12 @@ TEST_F(BattleSeamsTest, TheItemRulesReadTheOwnFighter) {
   EXPECT_EQ(Reach<BattleStagePort>().BattleOffsetY(), 12);
 }
 
+TEST_F(BattleSeamsTest, TheRolesChangedValuesReachTheOwnFighterAtTheNextPass) {
+  fight->SyncPending = 0;
+  Reach<BattlePort>().SetRoleValuesChanged();
+  EXPECT_EQ(fight->SyncPending, 1);
+}
+
 TEST_F(BattleSeamsTest, AChangedSkillOrWeaponRebuildsTheCommandsSkills) {
   Twb_Role& role = wb_Role1.Create();
   role.martialSlots[8] = 1400;  // the poison slot

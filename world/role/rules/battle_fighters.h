@@ -277,12 +277,20 @@ struct Human {
   uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
   uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
 
-  // ---- Action gauges and animation clock ----
-  // The name of the skill an action uses, put up when its show starts: 0 none, else the step
-  // the logic step advances; its skill and anchor.
-  uint8_t SkillLabelStep = 0;
-  std::string SkillLabel;  // at most 30 bytes
+  // ---- Battle step and timing: the displays the logic step counts down ----
+  static constexpr size_t kColumnEntries = 31;
+  std::array<int32_t, kColumnEntries> DamageColumn{};  // newest first
+  uint8_t ColumnStyle = 0;     // how the column is drawn; cleared when it ends
+  uint8_t SkillLabelStep = 0;  // 0 no skill name shown, else its step
+  std::string SkillLabel;      // at most 30 bytes
   int32_t SkillLabelId = 0, SkillLabelX = 0, SkillLabelY = 0;
+  int16_t ActivityMark = 0;  // the activity status; its label cycles while it has an amount
+  int32_t ActivityAmount = 0;
+  uint8_t ActivityStep = 0, CounterStep = 0;
+  int32_t ActivityValue = 0, CounterValue = 0;
+  uint8_t RaceMode = 0;  // 6 holds the race label
+  int32_t RaceStep = 0;
+  uint8_t TallyFlag = 0;
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the

@@ -1,0 +1,28 @@
+// What the battle step calls before its rules are built: each logs its wait once and does
+// nothing; the owner of a rule removes its line here when building it.
+#include "base/port.h"
+#include "battle/engine/battle_state.h"
+
+void TLUMEK_Fight::RunNpcAi() { NotBuilt("RunNpcAi"); }
+void TLUMEK_Fight::FaceNearestEnemy(int32_t /*slot*/) { NotBuilt("FaceNearestEnemy"); }
+void TLUMEK_Fight::PlayTalk() { NotBuilt("PlayTalk"); }
+void TLUMEK_Fight::CheckPickups() { NotBuilt("CheckPickups"); }
+void TLUMEK_Fight::CheckForcedResult() { NotBuilt("CheckForcedResult"); }
+void TLUMEK_Fight::CheckFormation() { NotBuilt("CheckFormation"); }
+void TLUMEK_Fight::RunTowerFire() { NotBuilt("RunTowerFire"); }
+void TLUMEK_Fight::MarkObjectsNearHall() { NotBuilt("MarkObjectsNearHall"); }
+void TLUMEK_Fight::TriggerTrapsAt(uint8_t /*row*/, uint8_t /*column*/, uint8_t /*camp*/) {
+  NotBuilt("TriggerTrapsAt");
+}
+void TLUMEK_Fight::AiDecide(int32_t /*slot*/) { NotBuilt("AiDecide"); }
+bool TLUMEK_Fight::AiShouldAct(int32_t /*slot*/) {
+  NotBuilt("AiShouldAct");
+  return false;
+}
+void TLUMEK_Fight::CheckHorseFled(int32_t /*slot*/) { NotBuilt("CheckHorseFled"); }
+void TLUMEK_Fight::StepTowardWaypoint(uint8_t /*side*/, int32_t /*index*/) {
+  NotBuilt("StepTowardWaypoint");
+}
+void TLUMEK_Fight::UpdateJumpHeight(uint8_t /*side*/, int32_t /*index*/) {
+  NotBuilt("UpdateJumpHeight");
+}
