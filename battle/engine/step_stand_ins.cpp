@@ -5,7 +5,6 @@
 
 void TLUMEK_Fight::RunNpcAi() { NotBuilt("RunNpcAi"); }
 void TLUMEK_Fight::FaceNearestEnemy(int32_t /*slot*/) { NotBuilt("FaceNearestEnemy"); }
-void TLUMEK_Fight::PlayTalk() { NotBuilt("PlayTalk"); }
 void TLUMEK_Fight::CheckPickups() { NotBuilt("CheckPickups"); }
 void TLUMEK_Fight::CheckForcedResult() { NotBuilt("CheckForcedResult"); }
 void TLUMEK_Fight::CheckFormation() { NotBuilt("CheckFormation"); }
