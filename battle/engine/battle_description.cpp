@@ -17,9 +17,10 @@ void Line(std::string& out, const char* format, Args... args) {
 void DescribeFighter(std::string& out, char array, int32_t index, const Human& h) {
   Line(out,
        "%c%d id=%d kind=%d camp=%d cell=%d,%d pos=%d,%d life=%d/%d dead=%d hidden=%d "
-       "gauge=%d action=%d dir=%d",
+       "gauge=%d action=%d phase=%d tick=%d dir=%d",
        array, index, h.ManId, h.NpcKind, h.Camp, h.CellY, h.CellX, h.PosX, h.PosY, h.Life,
-       h.MaxLife, h.Dead, h.Hidden, h.Gauge, h.CurrentAction, h.Direction);
+       h.MaxLife, h.Dead, h.Hidden, h.Gauge, h.CurrentAction, h.ActionPhase, h.AnimTick,
+       h.Direction);
 }
 
 }  // namespace

@@ -796,8 +796,6 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t FormationOn = 0;   // the own camp has a formation up
   uint8_t EndNoticed = 0;    // the receiver has the battle's end notice
   // Operations of the step's later rules, declared here until their owners build them.
-  void AdvanceGauges();
-  void AdvanceAnimation(bool forced);
   void CheckPickups();
   void CheckFormation();
   void RunTowerFire();
@@ -922,9 +920,19 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t SkillActed = 0, SkillActedToo = 0, MoveOrdered = 0, MoveOrderedToo = 0, ItemActed = 0;
   uint8_t RepeatBlocked = 0;  // the equipment command keeps the last command from repeating
   uint8_t RepeatStage = 0, RepeatCommand = 0, RepeatItem = 0;
-  uint8_t ItemAimMode = 0;   // an item from the bag or shortcut bar is being aimed
   int32_t ActionTime = 0;    // the result timer's milliseconds when the own action ended
   uint8_t EscapeCountdown = 0, GuardSummoned = 0;
+  // ---- Action gauges and animation clock ----
+  // Once per logic step: the own fighter's and the NPCs' gauges grow by the time passed, one
+  // point per GaugeStepMs and the delay their statuses add.
+  void AdvanceGauges();
+  // Every frame (forced: at once, to start a new action on the same frame): the whole 75 ms
+  // frames since the last tick advance the fighters' cycles; a cycle's end moves the action
+  // shows on and reports the hits.
+  void AdvanceAnimation(bool forced);
+  // Battle kinds 11, 13 and 15, and kind 12 on the siege maps: the battles of the objective
+  // items, whose own strikes are all reported.
+  bool IsObjectiveBattle() const;
 
  private:
   // ---- Pickups and tiger tallies: the steps of CheckPickups ----

@@ -4,6 +4,7 @@
 #include "base/list_has.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
+#include "battle/stage/field_kinds.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 
@@ -17,6 +18,11 @@ bool PointOnScreen(int32_t x, int32_t y) {
 
 bool TLUMEK_Fight::IsRaceBattle() const {
   return ListHas({5, 11, 13, 15}, BattleKind) || IsSiegeMap(MapId);
+}
+
+bool TLUMEK_Fight::IsObjectiveBattle() const {
+  return BattleKind == 11 || BattleKind == 13 || BattleKind == 15 ||
+         (BattleKind == 12 && IsSiegeMap(MapId));
 }
 
 int32_t TLUMEK_Fight::FindPlayerById(int32_t id) const {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr uint8_t kTallyKind = 5, kEscortKind = 7;
 constexpr uint8_t kBannerKinds[] = {11, 13};
-constexpr uint8_t kObjectiveKinds[] = {11, 13, 15};
-constexpr uint8_t kGoalMapKind = 12;
 constexpr uint16_t kEscortGoods = 24025;
 constexpr uint16_t kBannerA = 40421, kBannerB = 40422;
 constexpr uint16_t kObjectiveItem = 40941;
@@ -72,9 +70,7 @@ void TLUMEK_Fight::NoteGroundItemRemoved(int32_t row, int32_t column) {
 }
 
 bool TLUMEK_Fight::IsSpecialItemInEffect(int32_t row, int32_t column) const {
-  const bool objectiveBattle = ListHas(kObjectiveKinds, BattleKind) ||
-                               (BattleKind == kGoalMapKind && IsSiegeMap(MapId));
-  if (!objectiveBattle || !InGrid(row, column)) return false;
+  if (!IsObjectiveBattle() || !InGrid(row, column)) return false;
   const CellRecord& cell = CellRecordAt(row, column);
   return cell.EffectMark != 0 && cell.ItemId == kObjectiveItem;
 }

@@ -83,9 +83,7 @@ void Send241(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
 }
 
 void Send242(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
-  const uint8_t k = fight.BattleKind;
-  const bool zoneKind =
-      ListHas({11, 13, 15}, k) || (k == 12 && IsSiegeMap(fight.MapId));
+  const bool zoneKind = fight.IsObjectiveBattle();
   Human* f = subject == 0 ? &fight.Players[0] : SenderNpc(fight, value, 242);
   if (!f) return;
   if (subject == 0 && zoneKind) {

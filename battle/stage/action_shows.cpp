@@ -5,6 +5,7 @@
 
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/unreported_strikes.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_text.h"
 #include "battle/stage/status_display.h"
@@ -53,11 +54,6 @@ void PaceFor(const Human& f) {
 
 bool InRange(int32_t v, int32_t low, int32_t high) {
   return v >= low && v <= high;
-}
-
-// Summoned NPC kinds whose swing is not reported as a swing of its own.
-bool Unreported(int32_t kind) {
-  return InRange(kind, 44003, 44007) || InRange(kind, 44009, 44999) || InRange(kind, 41391, 41399);
 }
 
 // The zone battles report the own hit instead of the swing's end.
@@ -133,7 +129,7 @@ void PlayNpcShow(TLUMEK_Fight& s, int32_t i, int32_t fromX, int32_t fromY, int32
   ++n.ActionPhase;
   const bool ownMercenary = n.NpcKind == Human::kMercenaryKind && n.LinkId == s.Players[0].ManId;
   if (s.NpcThinker == 0 && !ownMercenary) return;
-  if (!Unreported(n.NpcKind)) SendBattleCommand(kEnded, 1, i);
+  if (!StrikeUnreported(n.NpcKind)) SendBattleCommand(kEnded, 1, i);
   if (s.BattleKind == 5) {
     const bool noHit = (InRange(n.NpcKind, 44003, 44999) && n.NpcKind != 44008) ||
                        InRange(n.NpcKind, 41391, 41399);

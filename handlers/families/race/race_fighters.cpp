@@ -176,7 +176,7 @@ void RaceFighterPoison(uint8_t sub, FamilyBody& body) {
     NamedTimer& timer = fight->Timers[3];
     if (kind == 0) {
       h->PoisonTurns = 0;
-      h->PoisonValue = 0;
+      h->RaceSlow = 0;
       timer = {};
       RaceLine(h->Name + "中毒状态已解除");
       continue;
@@ -184,7 +184,7 @@ void RaceFighterPoison(uint8_t sub, FamilyBody& body) {
     const char* name = PoisonTimerName(sub, kind);
     if (!name) continue;
     h->PoisonTurns = kPoisonTurns;
-    h->PoisonValue = kPoisonTurns;
+    h->RaceSlow = kPoisonTurns;
     timer = {true, name, platform::GetTickCount()};
     const std::string skill =
         sub == 31 ? Reach<WarPort>().HeroSkillName(kind) : Reach<WarPort>().MasterSkillName(kind);

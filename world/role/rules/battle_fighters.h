@@ -163,7 +163,8 @@ struct Human {
   int32_t LastChange = 0;
   uint8_t HurtEffect = 0, HealEffect = 0, Changed = 0;
   int32_t EventCounter = 0;
-  int32_t PoisonValue = 0;
+  // Battle kinds 11, 13 and 15: the race poison's slow-down of the own gauge, 200 while slowed.
+  int32_t RaceSlow = 0;
   uint16_t PoisonTurns = 0;
   uint8_t SpecialA = 0, SpecialB = 0;
   uint16_t StateA = 0, StateB = 0, StateC = 0;
