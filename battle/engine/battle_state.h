@@ -820,7 +820,6 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t SpecialHidden = 0;  // the special picture is hidden and its counters run
 
   // ---- Fighter drawing ----
-  uint8_t LookChanged = 0;  // a player's weapon changed while drawn; the logic step clears it
   uint8_t SleepShown = 0;   // the sleeping NPCs show their sleep mark
   // Battle kind 15's show over the own fighter: which (1..3), running, and how far.
   uint8_t ShowKind = 0, ShowActive = 0, ShowProgress = 0;
@@ -915,7 +914,6 @@ class TLUMEK_Fight : public BattleFighters {
   void NoteSummonItem(uint16_t item);
   // The escape item's countdown has run out: the battle ends with result 6.
   void CheckForcedResult();
-  uint8_t FormationMarked = 0;  // the formation marking marked formation cells
   // The action flags besides MoveMarked, RangeMarked, RangeMarkedToo and CommandInProgress.
   uint8_t SkillActed = 0, SkillActedToo = 0, MoveOrdered = 0, MoveOrderedToo = 0, ItemActed = 0;
   uint8_t RepeatBlocked = 0;  // the equipment command keeps the last command from repeating

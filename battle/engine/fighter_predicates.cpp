@@ -4,7 +4,6 @@
 #include "base/list_has.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
-#include "battle/stage/field_kinds.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 

@@ -26,7 +26,7 @@ constexpr int32_t kScreenCentreX = 400, kScreenCentreY = 300;
 constexpr uint32_t kWatchHoldMs = 3000;
 constexpr int32_t kWatchHoldMapFirst = 9601, kWatchHoldMapLast = 9603;
 constexpr uint8_t kOpeningCentre = 0, kOpeningFlood = 1, kOpeningDone = 2;
-constexpr int32_t kMarkAim = 0, kMarkClear = 3;
+constexpr int32_t kMarkFollowPointer = 0, kMarkClearAround = 3;
 // Kinds whose results are decided otherwise: a landing asks no result check.
 constexpr uint8_t kNoLandingResultKinds[] = {5, 11, 13, 15, 19};
 // Kinds where a watcher's view is held on the own record during the first seconds.
@@ -111,7 +111,7 @@ void TLUMEK_Fight::OwnStandingUpkeep() {
   Human& own = Players[0];
   const bool watching = JoinMode == kWatchJoin;
   if (OpeningStage == kOpeningFlood) {
-    MarkRange(kMarkAim, 0);
+    MarkRange(kMarkFollowPointer, 0);
     if (InGrid(own.CellY, own.CellX))
       FloodMoveCost(own.CellY, own.CellX, own.Camp, 0, own.MoveRange);
     OpeningStage = kOpeningDone;
@@ -161,7 +161,7 @@ void TLUMEK_Fight::ReplayOwnCommand() {
       RequestedItem = RepeatItem;
       ExecuteInnerPowerCommand();
     }
-    MarkRange(kMarkAim, 0);
+    MarkRange(kMarkFollowPointer, 0);
   }
   if (!ContinuePending) return;
   // The command bar and the item menu are the two stages a command is chosen in; a
@@ -184,6 +184,6 @@ void TLUMEK_Fight::ReplayOwnCommand() {
     ExecuteCommand(true);
   else
     ExecuteInnerPowerCommand();
-  MarkRange(kMarkClear, 0);
+  MarkRange(kMarkClearAround, 0);
   ContinueAction();
 }
