@@ -50,11 +50,11 @@ void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
     NotBuilt("ClickResultButton");
     if (OwnFighterReady()) {
       if (CommandArmed == 0)
-        NotBuilt("ContinueAction");
+        ContinueAction();
       else if (CommandStage == 2 && ItemAtPointer() != 0)
-        NotBuilt("ExecuteInnerPowerCommand");
+        ExecuteInnerPowerCommand();
       else if (CommandStage == 1 && RequestedCommand != 0)
-        NotBuilt("ExecuteCommand");
+        ExecuteCommand(true);
     }
     if (BattleKind == kWarKind) NotBuilt("WarFieldClick");
     return;
@@ -64,7 +64,7 @@ void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
   NotBuilt("CancelAutoModeForMercenary");
   StopContinuousAction();
   StartButtonDrag(x, y);
-  NotBuilt("ReturnChosenItem");
+  ReturnChosenItem();
   UpdateFighterMarks();
   ZonePostPass();
   ItemAimMode = 0;

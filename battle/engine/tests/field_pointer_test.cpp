@@ -133,7 +133,7 @@ TEST_F(FieldPointerTest, ARightPressRecordsTheButtonAndEndsWhatRunsOnTheField) {
   }
 }
 
-TEST_F(FieldPointerTest, ALeftPressStartsNoDragAndLogsTheClickStepsItWaitsFor) {
+TEST_F(FieldPointerTest, ALeftPressOnAButtonOfTheOpenMenuCarriesOutItsCommandAndStartsNoDrag) {
   fight->RequestedCommand = 5;
   fight->MouseX = 424, fight->MouseY = 224;
   fight->Players[0].Gauge = 43;
@@ -147,7 +147,7 @@ TEST_F(FieldPointerTest, ALeftPressStartsNoDragAndLogsTheClickStepsItWaitsFor) {
   EXPECT_EQ(fight->ButtonDragMode, 0);
   std::string log;
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
-  EXPECT_NE(log.find("not built: ExecuteCommand"), std::string::npos) << log;
+  EXPECT_EQ(fight->CommandInProgress, 1) << "the command under the pointer is carried out";
   EXPECT_EQ(log.find("not built: ContinueAction"), std::string::npos) << "the menu is open";
 }
 
