@@ -1,5 +1,5 @@
-// End to end, the server's battle messages that the client answers in a solo battle of kind 1:
-// the movement-lag question (237) and a formation the server sets without room for it (236).
+// End to end, the server's battle messages that the client answers in a battle of kind 1: the
+// movement-lag question (237) and a formation the server sets without room for it (236).
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
@@ -8,11 +8,14 @@ namespace {
 
 class ClientBattleReportsTest : public ClientTest {};
 
-// The own role (10001) alone in a battle of kind 1, placed on cell (5, 5) of camp 1.
-const std::string kSoloBattle = kLoginSteps +
-                                "enter-world 51 1001 800 600\n"
-                                "arrive\n"
-                                "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+// A battle of kind 1 begins; its fighters follow.
+const std::string kBattleStart = kLoginSteps +
+                                 "enter-world 51 1001 800 600\n"
+                                 "arrive\n"
+                                 "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n";
+
+// The own role (10001) alone in it, on camp 1 (the start placement picks his cell).
+const std::string kSoloBattle = kBattleStart +
                                 "send 220 w:1 l:10001 b:1 b:5 b:5 b:0 l:100 w:0 b:0 b:0 l:0\n"
                                 "wait 1000\n";
 
@@ -27,12 +30,20 @@ TEST_F(ClientBattleReportsTest, TheMovementLagQuestionIsAnsweredWithOneByte) {
   EXPECT_EQ(Received(237).size(), 2u);
 }
 
-// The server sets the own formation (236) on a field without cells: there is no room for its
-// three members, so the client drops it and tells the server with its own 236 (the formation
-// skill, now 0, and the check byte); members bound to another art (238) then change nothing more.
+// Two leaders of camp 1 face each other, the own one on cell (2, 16) facing 3, the ally (10002)
+// on (4, 16) facing 7: both formations need cells (3, 15) and (3, 17). The server sets the ally's
+// formation (236) first, then the own one, which finds those cells taken. With no room left the
+// client drops it and tells the server with its own 236 (the formation skill, now 0, and the check
+// byte); members bound to another art (238) then change nothing more.
 TEST_F(ClientBattleReportsTest, AFormationWithoutRoomIsDroppedAndReported) {
-  const int exitCode = Play(kSoloBattle +
-                                "send 236 l:10001 l:101901\n"
+  const int exitCode = Play(kBattleStart +
+                                "send 220 w:2 l:10001 b:1 b:2 b:16 b:3 l:100 w:0 b:0 b:0 l:0"
+                                " l:10002 b:1 b:4 b:16 b:7 l:100 w:0 b:0 b:0 l:0\n"
+                                "wait 1000\n"
+                                // The start placement moves both; the server sets their cells.
+                                "send 227 l:10001 b:2 b:16 b:3\n"
+                                "send 227 l:10002 b:4 b:16 b:7\n"
+                                "send 236 l:10002 l:101901 l:10001 l:101901\n"
                                 "expect 236 = 00 00 00 00 ..\n"
                                 "send 238 l:10001 w:0 w:0 w:0 w:0 w:1113\n"
                                 "wait 1000\n",
