@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/engine/battle_sender.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/unreported_strikes.h"
 #include "battle/stage/battle_screen.h"
@@ -59,7 +60,7 @@ bool InRange(int32_t v, int32_t low, int32_t high) {
 // The zone battles report the own hit instead of the swing's end.
 bool ZoneReports(const TLUMEK_Fight& s) {
   const uint8_t k = s.BattleKind;
-  return k == 11 || k == 15 || (k == 12 && InRange(s.MapId, 9601, 9603));
+  return k == 11 || k == 15 || (k == 12 && IsSiegeMap(s.MapId));
 }
 
 // The towers that fire, the side each plays on and the show of each side 5..8.
