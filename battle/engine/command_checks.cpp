@@ -8,6 +8,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
 #include "battle/engine/command_tests.h"
+#include "net/commute.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/ultimate_arts.h"
@@ -91,7 +92,9 @@ Verdict KindRule(TLUMEK_Fight& fight, uint8_t c) {
       return c == 4 || c == 16 ? Verdict::kRefuse : Verdict::kGoOn;
     case 26:
       if (c == 34) {
-        NotBuilt("CommandPanelPeaceMode");
+        // The peace command only asks the server for the next attack mode.
+        const uint8_t next = uint8_t(Reach<ChatPort>().AttackMode() + 1);
+        if (Commute) Commute->Send(std::string{'\x31', '\x97', char(next >= 3 ? 0 : next)});
         return Verdict::kRefuse;
       }
       return fight.IsWallLineCell(own.CellY, own.CellX) && c != 1 ? Verdict::kRefuse
