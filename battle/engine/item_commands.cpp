@@ -55,13 +55,13 @@ void TLUMEK_Fight::UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind) 
   own.UseItemValue = value;
   own.UseItemKind = kind;
   own.UseItemIndex = index;
-  own.UseItemClass = def.ItemClass();
+  own.UseItemClass = def.Kind();
   own.UseItemCount = 1;
   if (ThrowingItem(item)) {
     AimedItem = item;
     PendingCommand = 5;
   }
-  PendingCommand = CommandForClass(def.ItemClass(), PendingCommand);
+  PendingCommand = CommandForClass(def.Kind(), PendingCommand);
   CommandArmed = 0;
   switch (PendingCommand) {
     case 4: own.AttackSkill = 801401, own.AttackSkillLevel = uint16_t(HiddenWeaponAttribute()); break;

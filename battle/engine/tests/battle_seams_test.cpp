@@ -229,7 +229,7 @@ namespace {
 // The item pictures ask whether the own fighter is ready, arm a medicine and drop it again by
 // the windows' close buttons.
 TEST_F(BattleSeamsTest, AnItemUsedInBattleIsArmedAndTheCloseButtonDropsIt) {
-  ItemTable.Create().Add(ItemDef().SetId(20001).SetItemClass(18));
+  ItemTable.Create().Add(ItemDef().SetId(20001).SetKind(18));
   fight->GridSize = 30;
   Human& own = fight->Players[0];
   own.Arrived = 1;

@@ -248,7 +248,7 @@ TEST_F(CommandExecutionTest, AFirearmCannotMakeThePlainAttack) {
 }
 
 TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
-  ItemTable.Create().Add(ItemDef().SetId(20001).SetItemClass(18));
+  ItemTable.Create().Add(ItemDef().SetId(20001).SetKind(18));
   fight->UseItemInBattle(20001, 4, 2);
   EXPECT_EQ(fight->PendingCommand, 6);
   EXPECT_EQ(Own().UseItemId, 20001);
@@ -262,6 +262,24 @@ TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
   Own().Gauge = 10;
   fight->UseItemInBattle(20001, 4, 2);  // not ready: nothing
   EXPECT_EQ(fight->PendingCommand, 0);
+}
+
+TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForgotten) {
+  TItemTable& items = ItemTable.Create();
+  items.Add(ItemDef().SetId(20001).SetKind(18));
+  items.Add(ItemDef().SetId(16003).SetKind(6));
+  const int32_t before = role->CountBagItems();
+  fight->UseItemInBattle(20001, 4, 2);
+  fight->ReturnChosenItem();
+  EXPECT_EQ(role->CountBagItems(), before + 1);
+  EXPECT_EQ(Own().UseItemId, 0);
+  EXPECT_EQ(fight->PendingCommand, 0);
+  fight->UseItemInBattle(16003, 4, 2);
+  EXPECT_EQ(fight->PendingCommand, 4);
+  EXPECT_EQ(Own().AttackSkill, 801401);
+  fight->ReturnChosenItem();
+  EXPECT_EQ(role->CountBagItems(), before + 1);
+  EXPECT_EQ(Own().UseItemId, 0);
 }
 
 TEST_F(CommandExecutionTest, SummonItemsAndTheEscapeCountdown) {
