@@ -33,8 +33,8 @@ uint16_t FixedAmmo(int32_t skill) {
 }
 
 bool GenericHiddenWeapon(uint16_t id) {
-  return (id >= 16001 && id <= 16012) || id == 16014 || id == 16015 || id == 16018 ||
-         id == 16019 || (id >= 16021 && id <= 16032);
+  return (id >= 16001 && id <= 16012) || id == 16014 || id == 16015 || id == 16018 || id == 16019 ||
+         (id >= 16021 && id <= 16032);
 }
 
 // The level of the skill in the role's list: the last entry with the id.

@@ -64,10 +64,17 @@ void TLUMEK_Fight::UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind) 
   PendingCommand = CommandForClass(def.Kind(), PendingCommand);
   CommandArmed = 0;
   switch (PendingCommand) {
-    case 4: own.AttackSkill = 801401, own.AttackSkillLevel = uint16_t(HiddenWeaponAttribute()); break;
-    case 5: own.AttackSkill = 800901, own.AttackSkillLevel = uint16_t(PoisonAttribute()); break;
-    case 6: own.AttackSkill = 801001, own.AttackSkillLevel = uint16_t(MedicalAttribute()); break;
-    default: break;
+    case 4:
+      own.AttackSkill = 801401, own.AttackSkillLevel = uint16_t(HiddenWeaponAttribute());
+      break;
+    case 5:
+      own.AttackSkill = 800901, own.AttackSkillLevel = uint16_t(PoisonAttribute());
+      break;
+    case 6:
+      own.AttackSkill = 801001, own.AttackSkillLevel = uint16_t(MedicalAttribute());
+      break;
+    default:
+      break;
   }
   if (IsSkillItem(item) || item == 30004) {
     RequestedCommand = 3;
@@ -76,7 +83,9 @@ void TLUMEK_Fight::UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind) 
     return;
   }
   ExecuteSkill(0, 0);
-  const uint8_t least = PendingCommand == 4 ? 3 : PendingCommand == 5 || PendingCommand == 6 ? 2 : 0;
+  const uint8_t least = PendingCommand == 4                          ? 3
+                        : PendingCommand == 5 || PendingCommand == 6 ? 2
+                                                                     : 0;
   if (own.Reach < least) own.Reach = least;
   NotBuilt("ItemAreaByte");
   MarkOwnAttack();

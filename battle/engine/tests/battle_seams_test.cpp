@@ -255,8 +255,8 @@ TEST_F(BattleSeamsTest, TheSummonsAndTheClayFiguresWeapon) {
   battle.NoteSummonItem(48007);
   EXPECT_EQ(fight->EscapeCountdown, 1);
   wb_Role1.Create();
-  EXPECT_TRUE(battle.BattleItemFitsWeapon(58603));    // bare hands
-  EXPECT_FALSE(battle.BattleItemFitsWeapon(58612));   // needs weapon kind 12
+  EXPECT_TRUE(battle.BattleItemFitsWeapon(58603));   // bare hands
+  EXPECT_FALSE(battle.BattleItemFitsWeapon(58612));  // needs weapon kind 12
   fight->Players[0].CurrentAction = 2;
   EXPECT_TRUE(battle.BattleBusy());
   fight->CommandArmed = 1;

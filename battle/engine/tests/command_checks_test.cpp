@@ -282,6 +282,62 @@ TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForg
   EXPECT_EQ(Own().UseItemId, 0);
 }
 
+TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) {
+  std::vector<KFAtrRec>& table = KFAtr.Create();
+  KFAtrRec art;
+  art.id = 1200;
+  art.battleValue = 0b1001;  // effects 1 and 4
+  table.push_back(art);
+  Offer(17, {{1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}});
+  struct Case {
+    uint8_t effect;
+    int32_t innerMax;
+    int16_t sealed;
+    bool aimed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {1, 300, 0, true, ""},
+      {2, 300, 0, false, ""},
+      {4, 249, 0, false, "最大内力须大于250/0"},
+      {4, 250, 0, true, ""},
+      {1, 300, 1, false, "封穴状态下无法使用/0"},
+  };
+  for (const Case& c : cases) {
+    notices->lines.clear();
+    role->innerForceMax = c.innerMax;
+    Own().Statuses[6] = c.sealed;
+    fight->PendingCommand = 17;
+    fight->CommandArmed = 1;
+    fight->RequestedItem = c.effect;
+    fight->ExecuteInnerPowerCommand();
+    EXPECT_EQ(fight->CommandArmed == 0, c.aimed) << int(c.effect) << " " << c.innerMax;
+    EXPECT_EQ(Told(), c.told) << int(c.effect) << " " << c.innerMax;
+  }
+  fight->PendingCommand = 17;
+  fight->RequestedItem = 7;  // past the effects: the menu's cancel
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->PendingCommand, 0);
+  EXPECT_EQ(fight->ReadyPrompt, 1);
+}
+
+TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
+  role->mercenaries[1].id = 55;
+  Own().ManId = 4000;
+  fight->NpcCount = 3;
+  fight->Npcs[2].InUse = 1;
+  fight->Npcs[2].LinkId = 4000;
+  fight->Commands[21].SkillCount = 10;
+  fight->PendingCommand = 21;
+  fight->RequestedItem = 9;
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->NpcCtrl->Controlling, 1);
+  EXPECT_EQ(fight->NpcCtrl->ControlledNpc, 2);
+  EXPECT_EQ(fight->Npcs[2].PlayerControlled, 1);
+  EXPECT_EQ(Own().Gauge, 0);
+  EXPECT_EQ(fight->PendingCommand, 0);
+}
+
 TEST_F(CommandExecutionTest, SummonItemsAndTheEscapeCountdown) {
   fight->NoteSummonItem(48005);
   EXPECT_EQ(fight->GuardSummoned, 1);
