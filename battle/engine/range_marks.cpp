@@ -26,7 +26,7 @@ constexpr uint8_t kSafeZoneKinds[] = {5, 11, 13, 15};
 // see-through follows the walk marks in these kinds.
 constexpr uint8_t kBuildingEffectKinds[] = {5, 15};
 constexpr uint8_t kSeeThroughKinds[] = {5, 11, 12, 13, 15};
-constexpr uint8_t kObjectiveMapKind = 12;
+constexpr uint8_t kObjectiveMapsKind = 12;
 constexpr uint8_t kNoWalkMarkKinds[] = {6, 10};
 constexpr uint8_t kLargeObjectKind = 8;
 constexpr int32_t kFormationRadius = 2, kOtherModeRadius = 10;
@@ -165,7 +165,7 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
   }
   // The siege buildings also stand on the objective maps of battle kind 12.
   if (ListHas(kSafeZoneKinds, BattleKind) ||
-      (BattleKind == kObjectiveMapKind && ObjectiveMap(MapId)))
+      (BattleKind == kObjectiveMapsKind && ObjectiveMap(MapId)))
     NotBuilt("MarkObjectsInAttackRange");
   if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInRange");
 }

@@ -448,6 +448,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->ShowWarLayout(std::forward<bool>(a0));
     return ChatPort::ShowWarLayout(std::forward<bool>(a0));
   }
+  void ShowControlBarLater(bool a0) override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)(bool)>(&ChatPort::ShowControlBarLater)))
+      return layer->ShowControlBarLater(std::forward<bool>(a0));
+    return ChatPort::ShowControlBarLater(std::forward<bool>(a0));
+  }
   void EndManCommand() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::EndManCommand)))
       return layer->EndManCommand();

@@ -81,6 +81,9 @@ class ChatPort {
   // the right; another map shows the bar (and the second log unless it was made smaller) with
   // the pop-up back at the left.
   virtual void ShowWarLayout(bool /*war*/) {}
+  // The control bar hides, or shows again, at the menu handler's next pass: a dialogue battle
+  // hides it while its lines are shown.
+  virtual void ShowControlBarLater(bool /*shown*/) { NotBuilt("ShowControlBarLater"); }
   virtual void EndManCommand() {}
 
   // The variant byte of the item removed by message 190 sub-code 19.

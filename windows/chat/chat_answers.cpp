@@ -333,6 +333,14 @@ class ChatAnswers final : public ChatPort {
     const bool secondLog = !war && (!ControlForm || ControlForm->NoteForm2State == 0);
     ShowWindow(NoteForm2.get(), secondLog);
   }
+  void ShowControlBarLater(bool shown) override {
+    if (!MenuHandler || !ControlForm) return;
+    if (shown) {
+      MenuHandler->ShowLater(ControlForm.get());
+    } else {
+      MenuHandler->HideLater(ControlForm.get());
+    }
+  }
   void EndManCommand() override { EndHeartCircleCommand(); }
 
   void RememberPiece(uint16_t id, uint16_t value, uint8_t count) override {
