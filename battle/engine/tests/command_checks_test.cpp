@@ -109,6 +109,50 @@ TEST_F(CommandChecksTest, TheRefusalsInTheirOrder) {
   }
 }
 
+TEST_F(CommandChecksTest, TheZoneBattlesSafeRowsAndDecidedOutcome) {
+  fight->BattleKind = 15;
+  Offer(2, {});
+  struct Case {
+    uint8_t row, command, subCommand, outcome;
+    bool allowed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {50, 2, 0, 1, false, "总坛攻防结束,胜败已定,无法使用此功能/0"},
+      {95, 3, 0, 0, false, "安全区域中无法攻击/0"},
+      {95, 16, 0, 0, false, "安全区域内无法布阵/0"},
+      {95, 17, 5, 0, false, "安全区域中无法攻击/0"},
+      {95, 1, 0, 0, true, ""},
+      {50, 2, 0, 0, true, ""},
+  };
+  for (const Case& c : cases) {
+    Own().CellY = c.row;
+    fight->OutcomeDecided = c.outcome;
+    fight->PendingSubCommand = c.subCommand;
+    EXPECT_EQ(Check(c.command), c.allowed) << int(c.row) << " " << int(c.command);
+    EXPECT_EQ(Told(), c.told) << int(c.row) << " " << int(c.command);
+  }
+  EXPECT_EQ(fight->PendingSubCommand, 0);  // the refused attacking effect is forgotten
+}
+
+TEST_F(CommandChecksTest, AFormationOnlyOncePerCamp) {
+  Offer(16, {{1019, 10}});
+  Own().Camp = 1;
+  Own().FormationSkill = 101901;
+  EXPECT_FALSE(Check(16));
+  EXPECT_EQ(Told(), "布阵己经完成/0");
+  Own().FormationSkill = 0;
+  fight->PlayerCount = 3;
+  fight->Players[2].Camp = 1;
+  fight->Players[2].FormationSkill = 230601;
+  EXPECT_TRUE(Check(16));  // no formation marked yet
+  fight->FormationMarked = 1;
+  EXPECT_FALSE(Check(16));
+  EXPECT_EQ(Told(), "此阵营己经有人布阵/0");
+  fight->Players[2].Camp = 2;
+  EXPECT_TRUE(Check(16));
+}
+
 TEST_F(CommandChecksTest, TheSkillItemSkipsEveryLaterCheck) {
   Own().UseItemId = 30004;
   Own().Statuses[3] = 1;  // paralysed
