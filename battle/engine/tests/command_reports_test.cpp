@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/stopwatch.h"
 #include "battle/engine/tests/sender_fixture.h"
 #include "ui/ports/chat_port.h"
 
@@ -71,6 +72,38 @@ TEST_F(CommandReportsTest, ThePeaceCommandAsksForTheNextAttackMode) {
   LayerAnswer<ChatPort>(std::make_unique<AttackModeTwo>());
   EXPECT_EQ(Run(34, 3), std::vector<std::string>{std::string("\x31\x97\x00", 3)});
   EXPECT_EQ(fight->PendingCommand, 0);
+}
+
+TEST_F(CommandReportsTest, TheBombBattlesSkillAndHiddenWeaponGoAsRequests) {
+  fight->BattleKind = 15;
+  fight->Commands[3].SkillCount = 1;
+  fight->Commands[3].Skills[0] = {1600, 10, {}};
+  fight->Players[0].CellY = 95;  // the safe rows: the checks refuse first
+  EXPECT_EQ(Run(3, 4), std::vector<std::string>{});
+  EXPECT_EQ(notices->lines.back(), "安全区域中无法攻击/0");
+  fight->Players[0].CellY = 12;
+  EXPECT_EQ(Run(3, 4), std::vector<std::string>{"\x9b\x23\x0c\x22"});
+  fight->Commands[4].SkillCount = 1;
+  EXPECT_EQ(Run(4, 2), std::vector<std::string>{"\x9b\x25"});
+}
+
+TEST_F(CommandReportsTest, AFirearmWaitsForItsReload) {
+  Human& own = fight->Players[0];
+  own.WeaponItem = 14910;
+  own.EffectObjectA = std::make_shared<KTime>();
+  own.EffectObjectA->RunStart = LocalTimeMs();
+  own.EffectObjectA->RunSeconds = 3;
+  fight->Commands[3].SkillCount = 1;
+  fight->Commands[3].Skills[0] = {1600, 10, {}};
+  Run(3, 1);
+  EXPECT_EQ(notices->lines.back(), "火枪准备中/0");
+  EXPECT_EQ(own.EffectObjectA->Running, 0);
+  clock.Advance(3001);
+  notices->lines.clear();
+  Run(3, 1);
+  EXPECT_TRUE(notices->lines.empty());
+  EXPECT_EQ(own.EffectObjectA->Running, 1);  // ready: the shot may go
+  EXPECT_EQ(fight->PendingCommand, 3);
 }
 
 }  // namespace
