@@ -13,7 +13,7 @@
 #include "battle/protocol/battle_receiver.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_talk_panel.h"
-#include "battle/stage/mercenary_stance.h"
+#include "battle/engine/mercenary_stance.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"

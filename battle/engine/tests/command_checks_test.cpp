@@ -373,6 +373,12 @@ TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
   fight->Npcs[2].LinkId = 4000;
   fight->Commands[21].SkillCount = 10;
   fight->PendingCommand = 21;
+  fight->RequestedItem = 3;  // the third stance
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->Npcs[2].AiBehaviour, 2);
+  EXPECT_EQ(fight->NpcCtrl->Controlling, 0);
+  Own().Gauge = 43;
+  fight->PendingCommand = 21;
   fight->RequestedItem = 9;
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->NpcCtrl->Controlling, 1);
