@@ -297,6 +297,7 @@ TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
   EXPECT_EQ(fight->PendingCommand, 6);
   EXPECT_EQ(Own().UseItemId, 20001);
   EXPECT_EQ(Own().AttackSkill, 801001);
+  EXPECT_GE(Own().Reach, 2);  // a medicine reaches at least two cells
   EXPECT_EQ(fight->ItemAimMode, 1);
   EXPECT_EQ(fight->CommandInProgress, 1);
   fight->CancelCommand();
@@ -321,6 +322,7 @@ TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForg
   fight->UseItemInBattle(16003, 4, 2);
   EXPECT_EQ(fight->PendingCommand, 4);
   EXPECT_EQ(Own().AttackSkill, 801401);
+  EXPECT_GE(Own().Reach, 3);
   fight->ReturnChosenItem();
   EXPECT_EQ(role->CountBagItems(), before + 1);
   EXPECT_EQ(Own().UseItemId, 0);
