@@ -784,7 +784,7 @@ class TLUMEK_Fight : public BattleFighters {
   TGTime TalkTimer;          // paces the dialogue lines; its Counter counts the lines shown
   uint8_t TalkBase = 0;      // the first dialogue line of this battle
   int32_t TalkDelayMs = 0;   // how long the current line stays
-  uint8_t LookChanged = 0;   // a fighter's drawing or command skills changed
+  uint8_t LookChanged = 0;   // the drawing saw another weapon in a man's hand
   uint8_t FrameChanged = 0;  // a large monster's frame changed: re-mark like a moved NPC
   uint8_t FormationOn = 0;   // the own camp has a formation up
   uint8_t EndNoticed = 0;    // the receiver has the battle's end notice
