@@ -3,8 +3,6 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
-void TLUMEK_Fight::RunNpcAi() { NotBuilt("RunNpcAi"); }
-void TLUMEK_Fight::FaceNearestEnemy(int32_t /*slot*/) { NotBuilt("FaceNearestEnemy"); }
 void TLUMEK_Fight::AdvanceGauges() { NotBuilt("AdvanceGauges"); }
 void TLUMEK_Fight::AdvanceAnimation(bool /*forced*/) { NotBuilt("AdvanceAnimation"); }
 void TLUMEK_Fight::CheckPickups() { NotBuilt("CheckPickups"); }

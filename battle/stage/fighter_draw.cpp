@@ -111,10 +111,9 @@ void DrawPlayerFighter(TLUMEK_Fight& state, int32_t index, uint8_t direction, ui
   const std::array<uint16_t, 3> look = man->WornEffectItems();
   // The weapon in the man's hand decides the look the battle shows; a change is noted once.
   if (Human* source = SourceRecord(state, h)) {
-    if (source->WeaponItem != look[2]) source->LookChanged = 1;
+    if (source->WeaponItem != look[2]) state.LookChanged = 1;
     source->WeaponItem = look[2];
     h.WeaponItem = look[2];
-    h.LookChanged = source->LookChanged;
   }
   if (h.Look == 0) return;
   const uint8_t kind = state.BattleKind;

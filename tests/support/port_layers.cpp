@@ -4366,6 +4366,11 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->IsGmRole();
     return ShellPort::IsGmRole();
   }
+  bool ServerSaving() const override {
+    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ServerSaving)))
+      return layer->ServerSaving();
+    return ShellPort::ServerSaving();
+  }
   void SetSparWaiting() override {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::SetSparWaiting)))
       return layer->SetSparWaiting();

@@ -44,11 +44,11 @@ TEST_F(FighterDrawTest, TheWeaponInHandIsNotedOnceAndKeptInTheRecord) {
   GetOwnMan()->equipEffects[2].item = 612;
   screen->DrawFighter(0, 0, 0, 0, 400, 300);
   EXPECT_EQ(state->Players[0].WeaponItem, 612);
-  EXPECT_EQ(state->Players[0].LookChanged, 1);
-  state->Players[0].LookChanged = 0;
+  EXPECT_EQ(state->LookChanged, 1);
+  state->LookChanged = 0;
   state->RebuildFighterList();
   screen->DrawFighter(0, 0, 0, 0, 400, 300);
-  EXPECT_EQ(state->Players[0].LookChanged, 0) << "the same weapon again";
+  EXPECT_EQ(state->LookChanged, 0) << "the same weapon again";
 }
 
 TEST_F(FighterDrawTest, HiddenFightersAndMissingMenChangeNothing) {

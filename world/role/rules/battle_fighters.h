@@ -272,7 +272,6 @@ struct Human {
   int32_t JumpHeight = 0;               // pixels above the ground while jumping
   uint8_t CloakToo = 0;                 // 1: cloaked by a second source
   uint8_t SeesCloaked = 0;              // own fighter (player 0): 1 sees cloaked fighters
-  uint8_t LookChanged = 0;              // the drawing saw another weapon in the man's hand
   uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
   uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
 
