@@ -56,6 +56,7 @@
 #include "handlers/core/login_state.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/pending_action.h"
+#include "handlers/core/state_notice.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/activity_messages.h"
 #include "handlers/families/family_state.h"
@@ -310,6 +311,7 @@ class ShellAnswers final : public ShellPort {
     if (MenuHandler) ::GmWatchBattle(MenuHandler->GmLastTarget);
   }
   bool IsGmRole() const override { return GmSwitch != 0 && protocol::InGmRoleSet(OwnRoleId()); }
+  bool ServerSaving() const override { return ServerNotices && ServerNotices->saving; }
 
   // ---- The stage controller's flags and the main window ----
   void SetQuitFlag() override {

@@ -10,6 +10,7 @@
 #include "base/item_classes.h"
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "battle/engine/weapon_kinds.h"
 #include "battle/stage/battle_screen.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
@@ -122,6 +123,17 @@ class BattleAnswers final : public BattlePort {
   int32_t ClayFigureCounter() const override { return BattleState ? BattleState->FigureItem : 0; }
   void SetClayFigure(int32_t item) override {
     if (BattleState) BattleState->FigureItem = item;
+  }
+  bool OwnFighterReady() const override { return BattleState && BattleState->OwnFighterReady(); }
+  // The own fighter's swing is still playing: no item from the shortcut bar then.
+  bool BattleBusy() const override {
+    return BattleState && BattleState->Players[0].CurrentAction != 0;
+  }
+  // The command bar is open: the own turn waits for its choice, an item may be it.
+  bool ItemTurnOpen() const override { return !BattleState || BattleState->CommandArmed != 0; }
+  bool BattleItemFitsWeapon(uint16_t item) const override { return FigureFitsWeapon(item); }
+  void NoteSummonItem(uint16_t id) override {
+    if (BattleState) BattleState->NoteSummonItem(id);
   }
   void TLUMEK_Fight_SetUp(const BattleStateSetup& setup) override {
     if (BattleState) BattleState->TakeSetup(setup);

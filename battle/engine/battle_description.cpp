@@ -8,7 +8,7 @@ namespace {
 
 template <class... Args>
 void Line(std::string& out, const char* format, Args... args) {
-  char line[256];
+  char line[512];
   std::snprintf(line, sizeof line, format, args...);
   out += line;
   out += '\n';
@@ -17,10 +17,11 @@ void Line(std::string& out, const char* format, Args... args) {
 void DescribeFighter(std::string& out, char array, int32_t index, const Human& h) {
   Line(out,
        "%c%d id=%d kind=%d camp=%d cell=%d,%d pos=%d,%d life=%d/%d dead=%d hidden=%d "
-       "gauge=%d action=%d phase=%d tick=%d dir=%d",
+       "gauge=%d action=%d phase=%d tick=%d dir=%d arrived=%d jump=%d@%d column=%d:%d label=%d",
        array, index, h.ManId, h.NpcKind, h.Camp, h.CellY, h.CellX, h.PosX, h.PosY, h.Life,
        h.MaxLife, h.Dead, h.Hidden, h.Gauge, h.CurrentAction, h.ActionPhase, h.AnimTick,
-       h.Direction);
+       h.Direction, h.Arrived, h.JumpTextStep, h.JumpTextY, h.DamageColumnStep, h.DamageColumn[0],
+       h.SkillLabelStep);
 }
 
 }  // namespace
@@ -35,6 +36,10 @@ std::string DescribeBattleState(const TLUMEK_Fight& s) {
        s.FieldWidth, s.FieldHeight);
   Line(out, "halted=%d result=%d proof=%d last=%d", s.StepHalted, s.ResultCode(), s.ResultProof(),
        s.LastResult);
+  Line(out, "flags=%d%d%d%d%d%d%d force=%d command=%d armed=%d stage=%d talk=%d", s.ListStale,
+       s.RosterChanged, s.ResultCheckRequest, s.LookChanged, s.PlayersMoved, s.NpcsMoved,
+       s.FrameChanged, s.ForceResult, s.PendingCommand, s.CommandArmed, s.CommandStage,
+       s.TalkIndex);
   for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
     if (s.Players[size_t(i)].InUse) DescribeFighter(out, 'P', i, s.Players[size_t(i)]);
   for (int32_t i = 0; i < BattleFighters::kSlots; ++i)

@@ -782,8 +782,15 @@ class TLUMEK_Fight : public BattleFighters {
   void TickJumpTexts();
   void TickNoteTexts();
   void RunNpcAi();
-  // The NPC of the slot turns toward its target or the nearest enemy within 10 cells.
+  // A walking NPC within 10 pixels of its goal stands on its cell.
+  void LandNpc(int32_t slot);
+  // The standing NPC may think in this step: connection, overlay, statuses, kind and the draw
+  // that keeps the turns near 40 a step.
+  bool AiTurnOffered(int32_t slot) const;
+  // The NPC of the slot turns toward FacingTarget: its fighter target, or a nearer enemy within
+  // 10 cells (merged index, -1 none).
   void FaceNearestEnemy(int32_t slot);
+  int32_t FacingTarget(int32_t slot) const;
   // Marks a fighter (side 1 player, 2 NPC) dead once its life fell below 1; else nothing.
   void CheckDeath(int32_t index, int32_t side);
   // The scripted dialogue of the dialogue battles, a line at a time.
@@ -791,7 +798,7 @@ class TLUMEK_Fight : public BattleFighters {
   TGTime TalkTimer;          // paces the dialogue lines; its Counter counts the lines shown
   uint8_t TalkBase = 0;      // the first dialogue line of this battle
   int32_t TalkDelayMs = 0;   // how long the current line stays
-  uint8_t LookChanged = 0;   // a fighter's drawing or command skills changed
+  uint8_t LookChanged = 0;   // the drawing saw another weapon in a man's hand
   uint8_t FrameChanged = 0;  // a large monster's frame changed: re-mark like a moved NPC
   uint8_t FormationOn = 0;   // the own camp has a formation up
   uint8_t EndNoticed = 0;    // the receiver has the battle's end notice

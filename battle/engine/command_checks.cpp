@@ -1,13 +1,15 @@
 // Whether the own fighter may carry out the pending battle command now: the ordered list of
 // refusals, each told once on the notice line; nothing reaches the server when one refuses.
+#include "battle/engine/command_checks.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
-#include "battle/engine/command_checks.h"
 #include "battle/engine/command_tests.h"
+#include "net/commute.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/ultimate_arts.h"
@@ -91,11 +93,13 @@ Verdict KindRule(TLUMEK_Fight& fight, uint8_t c) {
       return c == 4 || c == 16 ? Verdict::kRefuse : Verdict::kGoOn;
     case 26:
       if (c == 34) {
-        NotBuilt("CommandPanelPeaceMode");
+        // The peace command only asks the server for the next attack mode.
+        const uint8_t next = uint8_t(Reach<ChatPort>().AttackMode() + 1);
+        if (Commute) Commute->Send(std::string{'\x31', '\x97', char(next >= 3 ? 0 : next)});
         return Verdict::kRefuse;
       }
       return fight.IsWallLineCell(own.CellY, own.CellX) && c != 1 ? Verdict::kRefuse
-                                                                   : Verdict::kGoOn;
+                                                                  : Verdict::kGoOn;
     default:
       return Verdict::kGoOn;
   }
@@ -184,23 +188,27 @@ Verdict SingleCommandRule(TLUMEK_Fight& fight, uint8_t c, std::string& text) {
   }
 }
 
+// What a skill command without a ticked skill is told.
+const char* UntickedText(uint8_t c) {
+  struct Row {
+    uint8_t command;
+    const char* text;
+  };
+  static constexpr Row kRows[] = {{4, "尚未勾选暗器武功"},      {5, "尚未学会或未勾选毒术"},
+                                  {6, "尚未学会或未勾选医术"},  {16, "尚未学会或未勾选阵法"},
+                                  {17, "尚未学会或未勾选内功"}, {18, "尚未学会或未勾选轻功"}};
+  for (const Row& r : kRows)
+    if (r.command == c) return r.text;
+  return "尚未勾选武功或手上武器不符";
+}
+
 // The skill commands' inner power and ticked skill (step 9).
 void SkillRule(const TLUMEK_Fight& fight, uint8_t c, std::string& text) {
   if (!(InSpan(c, 3, 6) || InSpan(c, 16, 19) || c == 27)) return;
   const int32_t inner = wb_Role1 ? wb_Role1->innerForce : 0;
   if (IsOneOf(c, {3, 4, 17, 18, 19}) && (inner <= 0 || (c == 18 && inner < 5)))
     text = "内力不足,无法使用";
-  if (fight.Commands[c].SkillCount == 0) {
-    switch (c) {
-      case 4: text = "尚未勾选暗器武功"; break;
-      case 5: text = "尚未学会或未勾选毒术"; break;
-      case 6: text = "尚未学会或未勾选医术"; break;
-      case 16: text = "尚未学会或未勾选阵法"; break;
-      case 17: text = "尚未学会或未勾选内功"; break;
-      case 18: text = "尚未学会或未勾选轻功"; break;
-      default: text = "尚未勾选武功或手上武器不符"; break;
-    }
-  }
+  if (fight.Commands[c].SkillCount == 0) text = UntickedText(c);
   if (fight.BattleKind == 10 && c != 16 && !text.empty()) text += ",门派比武须用限用武功";
 }
 
@@ -278,7 +286,8 @@ bool TLUMEK_Fight::CanUseCommand() {
   if (JoinMode == 6) return Refuse("观战中无法使用") == Verdict::kAllow;
   if (FigureItem != 0 && IsOneOf(c, {4, 5, 6, 16, 17, 19, 20}))
     return Refuse("绝学泥偶效用仍在,不得使用此指令") == Verdict::kAllow;
-  if (CampRules[0].RuleMode == 1 && ResultCode() != 0 && own.Life <= 1 && (InSpan(c, 2, 9) || c == 27))
+  if (CampRules[0].RuleMode == 1 && ResultCode() != 0 && own.Life <= 1 &&
+      (InSpan(c, 2, 9) || c == 27))
     return Refuse("胜败已定,无法使用此功能") == Verdict::kAllow;
   if (IsKillRaceScene() && (c == 28 || c == 29)) {
     if (c == 28) KillCountShown ^= 1;

@@ -19,11 +19,10 @@
 
 namespace {
 
-constexpr int32_t kMergedNoticeColour = 0;
-
+constexpr int32_t kNoticeColour = 0;
 
 void Notice(const char* text) {
-  Reach<ChatPort>().AddNotice(text, kMergedNoticeColour);
+  Reach<ChatPort>().AddNotice(text, kNoticeColour);
 }
 
 void SendRaw(std::string body) {
@@ -192,7 +191,8 @@ void TLUMEK_Fight::Flee() {
       SendRaw(std::string{'\x9b', '\x1b'});
     else
       Notice("此处非逃离点");
-  } else if (InSpan(BattleKind, 23, 25) || BattleKind == 28 || BattleKind == 29 || BattleKind == 31) {
+  } else if (InSpan(BattleKind, 23, 25) || BattleKind == 28 || BattleKind == 29 ||
+             BattleKind == 31) {
     // Which cells let a fighter out of these battles waits for the zone exit rule.
     NotBuilt("ZoneExitRule");
     return;
@@ -252,7 +252,9 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
   RepeatBlocked = 0;
   const uint8_t c = PendingCommand;
   switch (c) {
-    case 1: MarkCommandRange(); break;
+    case 1:
+      MarkCommandRange();
+      break;
     case 2:
       own.AttackSkill = BasicAttackCode(false, own.WeaponItem);
       FloodAttackCost(own.CellY, own.CellX, own.Camp, 7, 2);
@@ -262,8 +264,12 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       MarkRange(kMarkEffect, 0);
       break;
     case 3:
-    case 27: SetupSkillCommand(c); break;
-    case 4: SetupHiddenWeapon(); break;
+    case 27:
+      SetupSkillCommand(c);
+      break;
+    case 4:
+      SetupHiddenWeapon();
+      break;
     case 5:
     case 6:
       TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
@@ -271,9 +277,15 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       MarkOwnAttack();
       break;
     case 7:
-    case 8: ReportOwnAction(c); break;
-    case 9: Rest(fromClick); break;
-    case 10: Flee(); break;
+    case 8:
+      ReportOwnAction(c);
+      break;
+    case 9:
+      Rest(fromClick);
+      break;
+    case 10:
+      Flee();
+      break;
     case 11:
       AutoMode = 1;
       ReportOwnAction(11);
@@ -286,8 +298,12 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       break;
     case 13:
     case 14:
-    case 15: NotBuilt("MainWindowPress"); break;
-    case 16: NotBuilt("FormationCommand"); break;
+    case 15:
+      NotBuilt("MainWindowPress");
+      break;
+    case 16:
+      NotBuilt("FormationCommand");
+      break;
     case 18:
       ComputeJumpRange();
       FloodMoveCost(own.CellY, own.CellX, own.Camp, 1, own.MoveRange);
@@ -308,12 +324,16 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
     case 22:
     case 23:
     case 24:
-    case 25: return;
+    case 25:
+      return;
     case 30:
     case 31:
     case 32:
-    case 33: SchoolEffect(c); break;
-    default: break;
+    case 33:
+      SchoolEffect(c);
+      break;
+    default:
+      break;
   }
   if (InSpan(c, 2, 6) || c == 17 || c == 19 || c == 20 || c == 27) UpdateFighterMarks();
   if (RepeatPending == 0) CenterView(own.PosX, own.PosY);

@@ -33,8 +33,8 @@ uint16_t FixedAmmo(int32_t skill) {
 }
 
 bool GenericHiddenWeapon(uint16_t id) {
-  return (id >= 16001 && id <= 16012) || id == 16014 || id == 16015 || id == 16018 ||
-         id == 16019 || (id >= 16021 && id <= 16032);
+  return (id >= 16001 && id <= 16012) || id == 16014 || id == 16015 || id == 16018 || id == 16019 ||
+         (id >= 16021 && id <= 16032);
 }
 
 // The level of the skill in the role's list: the last entry with the id.
@@ -56,6 +56,8 @@ bool MeetsSkillNeed(const Twb_Role& role, const ItemDef& def) {
          (r == 3607 && KnowsAtLeast(role, 3616, v));
 }
 
+// The record's kind byte (133) is what the battle calls an item's class (6 hidden weapon,
+// 18..20 medicine and food, 32 poison); its byte 173 is the kind a new piece takes.
 const ItemDef& Def(uint16_t id) {
   uint16_t index = 0;
   return GetItemDef(id, index);
@@ -95,7 +97,7 @@ HiddenWeaponAmmo FindHiddenWeaponAmmo(int32_t skill) {
     for (int32_t i = 0; i < used; ++i) {
       const uint16_t id = bag[size_t(i)].id;
       if (!GenericHiddenWeapon(id) || Def(id).NeedValue() > attribute) continue;
-      return {Result::kFound, id, bag[size_t(i)].value, Def(id).Kind(), count};
+      return {Result::kFound, id, bag[size_t(i)].value, Def(id).MaxCount(), count};
     }
     return found;
   }
@@ -104,7 +106,7 @@ HiddenWeaponAmmo FindHiddenWeaponAmmo(int32_t skill) {
     if (bag[size_t(i)].id != fixed) continue;
     const ItemDef& def = Def(fixed);
     if (def.NeedValue() > attribute || !MeetsSkillNeed(role, def)) continue;
-    return {Result::kFound, fixed, bag[size_t(i)].value, def.Kind(), 1};
+    return {Result::kFound, fixed, bag[size_t(i)].value, def.MaxCount(), 1};
   }
   return found;
 }
@@ -121,6 +123,6 @@ bool TLUMEK_Fight::PrepareHiddenWeapon(int32_t skill) {
   own.UseItemKind = ammo.kind;
   own.UseItemCount = ammo.count;
   own.UseItemIndex = ItemIndexOf(ammo.item);
-  own.UseItemClass = Def(ammo.item).ItemClass();
+  own.UseItemClass = Def(ammo.item).Kind();
   return true;
 }

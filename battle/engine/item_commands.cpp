@@ -26,6 +26,18 @@ uint8_t CommandForClass(uint8_t itemClass, uint8_t current) {
   return current;
 }
 
+// The swing of an item aimed as a command: its action code, the attribute that is its level,
+// and the least reach of the throw.
+struct ItemSwing {
+  uint8_t command;
+  int32_t code;
+  int32_t (*attribute)();
+  uint8_t leastReach;
+};
+constexpr ItemSwing kItemSwings[] = {{4, 801401, HiddenWeaponAttribute, 3},
+                                     {5, 800901, PoisonAttribute, 2},
+                                     {6, 801001, MedicalAttribute, 2}};
+
 bool GivenBack(uint8_t itemClass) {
   return itemClass == kPoisonClass || (itemClass >= 18 && itemClass <= 20);
 }
@@ -55,19 +67,20 @@ void TLUMEK_Fight::UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind) 
   own.UseItemValue = value;
   own.UseItemKind = kind;
   own.UseItemIndex = index;
-  own.UseItemClass = def.ItemClass();
+  own.UseItemClass = def.Kind();
   own.UseItemCount = 1;
   if (ThrowingItem(item)) {
     AimedItem = item;
     PendingCommand = 5;
   }
-  PendingCommand = CommandForClass(def.ItemClass(), PendingCommand);
+  PendingCommand = CommandForClass(def.Kind(), PendingCommand);
   CommandArmed = 0;
-  switch (PendingCommand) {
-    case 4: own.AttackSkill = 801401, own.AttackSkillLevel = uint16_t(HiddenWeaponAttribute()); break;
-    case 5: own.AttackSkill = 800901, own.AttackSkillLevel = uint16_t(PoisonAttribute()); break;
-    case 6: own.AttackSkill = 801001, own.AttackSkillLevel = uint16_t(MedicalAttribute()); break;
-    default: break;
+  const ItemSwing* swing = nullptr;
+  for (const ItemSwing& sw : kItemSwings)
+    if (sw.command == PendingCommand) swing = &sw;
+  if (swing) {
+    own.AttackSkill = swing->code;
+    own.AttackSkillLevel = uint16_t(swing->attribute());
   }
   if (IsSkillItem(item) || item == 30004) {
     RequestedCommand = 3;
@@ -76,8 +89,7 @@ void TLUMEK_Fight::UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind) 
     return;
   }
   ExecuteSkill(0, 0);
-  const uint8_t least = PendingCommand == 4 ? 3 : PendingCommand == 5 || PendingCommand == 6 ? 2 : 0;
-  if (own.Reach < least) own.Reach = least;
+  if (swing && own.Reach < swing->leastReach) own.Reach = swing->leastReach;
   NotBuilt("ItemAreaByte");
   MarkOwnAttack();
   UpdateFighterMarks();

@@ -5,15 +5,14 @@
 
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/command_checks.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "battle/engine/command_checks.h"
 #include "world/skills/skill_records.h"
 
 namespace {
 
 constexpr uint8_t kEscapeResult = 6, kEscapeSteps = 8;
-
 
 // The commands that repeat by themselves when the game setting asks for it.
 bool Repeatable(uint8_t c) {

@@ -2,8 +2,10 @@
 // skills, aimed like the command itself.
 #include <cstdint>
 
+#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
+#include "battle/engine/mercenary_stance.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/skills/skill_records.h"
@@ -25,28 +27,14 @@ bool SealedEffect(uint8_t n) {
 }  // namespace
 
 void TLUMEK_Fight::TakeMercenaryOrder(uint8_t n) {
-  Twb_Role* role = wb_Role1.get();
-  const int32_t ownId = Players[0].ManId;
-  Human* mercenary = nullptr;
-  int32_t index = 0;
-  for (int32_t i = 0; i < NpcCount && i < kSlots; ++i) {
-    if (Npcs[size_t(i)].InUse != 0 && Npcs[size_t(i)].LinkId == ownId) {
-      mercenary = &Npcs[size_t(i)];
-      index = i;
-      break;
-    }
-  }
   if (n >= 1 && n <= 8) {
-    if (role && role->selectedMercenary != 0) NotBuilt("MercenaryOrderByte");
-    if (mercenary) {
-      mercenary->AiBehaviour = uint8_t(n - 1);
-      NotBuilt("SetupAiProfile");
-    }
+    if (wb_Role1 && wb_Role1->selectedMercenary != 0) NotBuilt("MercenaryOrderByte");
+    SetOwnMercenaryBehaviour(uint8_t(n - 1));
   } else if (n == kPlayerControl) {
     NpcCtrl->Controlling = 1;
-    if (mercenary) {
-      mercenary->PlayerControlled = 1;
-      NpcCtrl->ControlledNpc = uint8_t(index);
+    if (const int32_t slot = OwnMercenarySlot(*this); slot >= 0) {
+      Npcs[size_t(slot)].PlayerControlled = 1;
+      NpcCtrl->ControlledNpc = uint8_t(slot);
     }
   }
   FinishOwnAction(true);

@@ -13,7 +13,7 @@
 #include "battle/protocol/battle_receiver.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_talk_panel.h"
-#include "battle/stage/mercenary_stance.h"
+#include "battle/engine/mercenary_stance.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"
@@ -94,6 +94,16 @@ class BattleStageAnswers final : public BattleStagePort {
     if (BattleState) BattleState->StartRisingNumber(fighterId, amount);
   }
   void SetOwnMercenaryBehaviour(uint8_t stance) override { ::SetOwnMercenaryBehaviour(stance); }
+  // The pending command and the items aimed in battle.
+  void CancelCommand() override {
+    if (BattleState) BattleState->CancelCommand();
+  }
+  // The close buttons of the item and system windows drop the pending command the same way.
+  void CancelBattleCommand() override { CancelCommand(); }
+  bool CommandPending() const override { return BattleState && BattleState->PendingCommand != 0; }
+  void UseItemInBattle(uint16_t id, uint16_t value, uint8_t kind) override {
+    if (BattleState) BattleState->UseItemInBattle(id, value, kind);
+  }
 };
 
 }  // namespace

@@ -344,13 +344,13 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->CommandPending();
     return BattleStagePort::CommandPending();
   }
-  void UseItemCommand(uint16_t a0, uint16_t a1, uint8_t a2) override {
+  void UseItemInBattle(uint16_t a0, uint16_t a1, uint8_t a2) override {
     if (auto* layer = Layer(static_cast<void (BattleStagePort::*)(uint16_t, uint16_t, uint8_t)>(
-            &BattleStagePort::UseItemCommand)))
-      return layer->UseItemCommand(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                   std::forward<uint8_t>(a2));
-    return BattleStagePort::UseItemCommand(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                           std::forward<uint8_t>(a2));
+            &BattleStagePort::UseItemInBattle)))
+      return layer->UseItemInBattle(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                    std::forward<uint8_t>(a2));
+    return BattleStagePort::UseItemInBattle(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                            std::forward<uint8_t>(a2));
   }
   void SetOwnMercenaryBehaviour(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (BattleStagePort::*)(uint8_t)>(
@@ -4398,6 +4398,11 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::IsGmRole)))
       return layer->IsGmRole();
     return ShellPort::IsGmRole();
+  }
+  bool ServerSaving() const override {
+    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ServerSaving)))
+      return layer->ServerSaving();
+    return ShellPort::ServerSaving();
   }
   void SetSparWaiting() override {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::SetSparWaiting)))

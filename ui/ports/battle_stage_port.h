@@ -57,9 +57,10 @@ class BattleStagePort {
   // Drops the pending battle command and its marks.
   virtual void CancelCommand() { NotBuilt("CancelCommand"); }
   virtual bool CommandPending() const { return false; }
-  // The own fighter's battle use of an item, and the guard note after a summons item.
-  virtual void UseItemCommand(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {
-    NotBuilt("UseItemCommand");
+  // The aimed battle use of an item from the bags or the shortcut bar (the own fighter ready):
+  // its id, value and kind byte.
+  virtual void UseItemInBattle(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*kind*/) {
+    NotBuilt("UseItemInBattle");
   }
   // TLUMEK.SetOwnMercenaryBehaviour: the own mercenary's fighter takes the action mode and its
   // AI profile is rebuilt, so the running battle follows the new mode.

@@ -367,6 +367,8 @@ class ShellPort {
   virtual void SendTalkToIds(const std::vector<int32_t>& /*ids*/, const std::string& /*text*/) {}
   // A game master whose own id is one of the configured game-master role ids.
   virtual bool IsGmRole() const { return false; }
+  // The server announced that it is saving and has not yet announced the end.
+  virtual bool ServerSaving() const { return false; }
   // The stage controller's spar-waiting flag.
   virtual void SetSparWaiting() {}
   // The pet shark's record that the horse messages keep.

@@ -231,7 +231,7 @@ bool BarBattleMedicine(const UseContext& use) {
   if (use.battleKind == 6 || !Reach<BattlePort>().OwnFighterReady()) return true;
   const UsePiece& piece = use.piece;
   if (InRanges(kArenaMaps, SceneNumber())) {
-    Reach<BattleStagePort>().UseItemCommand(piece.id, piece.value, piece.count);
+    Reach<BattleStagePort>().UseItemInBattle(piece.id, piece.value, piece.count);
     RemoveFromShortcutPages(piece.id);
     return true;
   }
@@ -275,7 +275,7 @@ void UseBarHiddenWeapon(const UseContext& use) {
     return;
   }
   wb_Role1->ClearQuickSlot(use.piece.quickSlot);
-  Reach<BattleStagePort>().UseItemCommand(id, use.piece.value, use.piece.count);
+  Reach<BattleStagePort>().UseItemInBattle(id, use.piece.value, use.piece.count);
 }
 
 // Items 58372-58383: the slot lets go of the piece; while the skill object's effect of the

@@ -40,7 +40,7 @@ struct UseBattle final : public BattlePort, public BattleStagePort {
   int32_t OwnInnerForce() const override { return innerForce; }
   bool OwnFighterReady() const override { return ready; }
   void CancelCommand() override { calls.push_back("cancel"); }
-  void UseItemCommand(uint16_t id, uint16_t, uint8_t) override {
+  void UseItemInBattle(uint16_t id, uint16_t, uint8_t) override {
     calls.push_back("item " + std::to_string(id));
   }
   void NoteSummonItem(uint16_t id) override { calls.push_back("summons " + std::to_string(id)); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/item_table.h"
 #include "battle/engine/battle_answers.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_stage_answers.h"
@@ -219,6 +220,47 @@ TEST_F(BattleSeamsTest, TheLimitsRecordsDecodeIntoTheCampRules) {
   EXPECT_EQ(rule.WeakenLife, 10000);
   EXPECT_EQ(rule.RuleMode, 1);
   EXPECT_EQ(fight->CampRules[1], CampRule{}) << "one record read";
+}
+
+}  // namespace
+
+namespace {
+
+// The item pictures ask whether the own fighter is ready, arm a medicine and drop it again by
+// the windows' close buttons.
+TEST_F(BattleSeamsTest, AnItemUsedInBattleIsArmedAndTheCloseButtonDropsIt) {
+  ItemTable.Create().Add(ItemDef().SetId(20001).SetKind(18));
+  fight->GridSize = 30;
+  Human& own = fight->Players[0];
+  own.Arrived = 1;
+  own.CellY = own.CellX = 10;
+  BattlePort& battle = Reach<BattlePort>();
+  BattleStagePort& stage = Reach<BattleStagePort>();
+  own.Gauge = 42;
+  EXPECT_FALSE(battle.OwnFighterReady());
+  stage.UseItemInBattle(20001, 3, 1);
+  EXPECT_FALSE(stage.CommandPending());
+  own.Gauge = 43;
+  ASSERT_TRUE(battle.OwnFighterReady());
+  stage.UseItemInBattle(20001, 3, 1);
+  EXPECT_TRUE(stage.CommandPending());
+  EXPECT_EQ(own.UseItemId, 20001);
+  stage.CancelBattleCommand();
+  EXPECT_FALSE(stage.CommandPending());
+  EXPECT_EQ(fight->ReadyPrompt, 1);
+}
+
+TEST_F(BattleSeamsTest, TheSummonsAndTheClayFiguresWeapon) {
+  BattlePort& battle = Reach<BattlePort>();
+  battle.NoteSummonItem(48007);
+  EXPECT_EQ(fight->EscapeCountdown, 1);
+  wb_Role1.Create();
+  EXPECT_TRUE(battle.BattleItemFitsWeapon(58603));   // bare hands
+  EXPECT_FALSE(battle.BattleItemFitsWeapon(58612));  // needs weapon kind 12
+  fight->Players[0].CurrentAction = 2;
+  EXPECT_TRUE(battle.BattleBusy());
+  fight->CommandArmed = 1;
+  EXPECT_TRUE(battle.ItemTurnOpen());
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST_F(BattleStateTest, TheDescriptionIsTheHeaderAndTheFightersInUse) {
   EXPECT_NE(text.find("result=3"), std::string::npos) << text;
   EXPECT_NE(text.find("\nP0 id=4000 kind=0 camp=1"), std::string::npos) << text;
   EXPECT_NE(text.find("\nN2 id=100200041 kind=41"), std::string::npos) << text;
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << "four header lines, two fighters";
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7) << "five header lines, two fighters";
   second->Npcs[2].Life = 29;
   EXPECT_NE(DescribeBattleState(*second), text);
 }

@@ -109,6 +109,50 @@ TEST_F(CommandChecksTest, TheRefusalsInTheirOrder) {
   }
 }
 
+TEST_F(CommandChecksTest, TheZoneBattlesSafeRowsAndDecidedOutcome) {
+  fight->BattleKind = 15;
+  Offer(2, {});
+  struct Case {
+    uint8_t row, command, subCommand, outcome;
+    bool allowed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {50, 2, 0, 1, false, "总坛攻防结束,胜败已定,无法使用此功能/0"},
+      {95, 3, 0, 0, false, "安全区域中无法攻击/0"},
+      {95, 16, 0, 0, false, "安全区域内无法布阵/0"},
+      {95, 17, 5, 0, false, "安全区域中无法攻击/0"},
+      {95, 1, 0, 0, true, ""},
+      {50, 2, 0, 0, true, ""},
+  };
+  for (const Case& c : cases) {
+    Own().CellY = c.row;
+    fight->OutcomeDecided = c.outcome;
+    fight->PendingSubCommand = c.subCommand;
+    EXPECT_EQ(Check(c.command), c.allowed) << int(c.row) << " " << int(c.command);
+    EXPECT_EQ(Told(), c.told) << int(c.row) << " " << int(c.command);
+  }
+  EXPECT_EQ(fight->PendingSubCommand, 0);  // the refused attacking effect is forgotten
+}
+
+TEST_F(CommandChecksTest, AFormationOnlyOncePerCamp) {
+  Offer(16, {{1019, 10}});
+  Own().Camp = 1;
+  Own().FormationSkill = 101901;
+  EXPECT_FALSE(Check(16));
+  EXPECT_EQ(Told(), "布阵己经完成/0");
+  Own().FormationSkill = 0;
+  fight->PlayerCount = 3;
+  fight->Players[2].Camp = 1;
+  fight->Players[2].FormationSkill = 230601;
+  EXPECT_TRUE(Check(16));  // no formation marked yet
+  fight->FormationMarked = 1;
+  EXPECT_FALSE(Check(16));
+  EXPECT_EQ(Told(), "此阵营己经有人布阵/0");
+  fight->Players[2].Camp = 2;
+  EXPECT_TRUE(Check(16));
+}
+
 TEST_F(CommandChecksTest, TheSkillItemSkipsEveryLaterCheck) {
   Own().UseItemId = 30004;
   Own().Statuses[3] = 1;  // paralysed
@@ -248,11 +292,12 @@ TEST_F(CommandExecutionTest, AFirearmCannotMakeThePlainAttack) {
 }
 
 TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
-  ItemTable.Create().Add(ItemDef().SetId(20001).SetItemClass(18));
+  ItemTable.Create().Add(ItemDef().SetId(20001).SetKind(18));
   fight->UseItemInBattle(20001, 4, 2);
   EXPECT_EQ(fight->PendingCommand, 6);
   EXPECT_EQ(Own().UseItemId, 20001);
   EXPECT_EQ(Own().AttackSkill, 801001);
+  EXPECT_GE(Own().Reach, 2);  // a medicine reaches at least two cells
   EXPECT_EQ(fight->ItemAimMode, 1);
   EXPECT_EQ(fight->CommandInProgress, 1);
   fight->CancelCommand();
@@ -261,6 +306,87 @@ TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
   EXPECT_EQ(fight->ReadyPrompt, 1);
   Own().Gauge = 10;
   fight->UseItemInBattle(20001, 4, 2);  // not ready: nothing
+  EXPECT_EQ(fight->PendingCommand, 0);
+}
+
+TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForgotten) {
+  TItemTable& items = ItemTable.Create();
+  items.Add(ItemDef().SetId(20001).SetKind(18));
+  items.Add(ItemDef().SetId(16003).SetKind(6));
+  const int32_t before = role->CountBagItems();
+  fight->UseItemInBattle(20001, 4, 2);
+  fight->ReturnChosenItem();
+  EXPECT_EQ(role->CountBagItems(), before + 1);
+  EXPECT_EQ(Own().UseItemId, 0);
+  EXPECT_EQ(fight->PendingCommand, 0);
+  fight->UseItemInBattle(16003, 4, 2);
+  EXPECT_EQ(fight->PendingCommand, 4);
+  EXPECT_EQ(Own().AttackSkill, 801401);
+  EXPECT_GE(Own().Reach, 3);
+  fight->ReturnChosenItem();
+  EXPECT_EQ(role->CountBagItems(), before + 1);
+  EXPECT_EQ(Own().UseItemId, 0);
+}
+
+TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) {
+  std::vector<KFAtrRec>& table = KFAtr.Create();
+  KFAtrRec art;
+  art.id = 1200;
+  art.battleValue = 0b1001;  // effects 1 and 4
+  table.push_back(art);
+  Offer(17, {{1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}});
+  struct Case {
+    uint8_t effect;
+    int32_t innerMax;
+    int16_t sealed;
+    bool aimed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {1, 300, 0, true, ""},
+      {2, 300, 0, false, ""},
+      {4, 249, 0, false, "最大内力须大于250/0"},
+      {4, 250, 0, true, ""},
+      {1, 300, 1, false, "封穴状态下无法使用/0"},
+  };
+  for (const Case& c : cases) {
+    notices->lines.clear();
+    role->innerForceMax = c.innerMax;
+    Own().Statuses[6] = c.sealed;
+    fight->PendingCommand = 17;
+    fight->CommandArmed = 1;
+    fight->RequestedItem = c.effect;
+    fight->ExecuteInnerPowerCommand();
+    EXPECT_EQ(fight->CommandArmed == 0, c.aimed) << int(c.effect) << " " << c.innerMax;
+    EXPECT_EQ(Told(), c.told) << int(c.effect) << " " << c.innerMax;
+  }
+  fight->PendingCommand = 17;
+  fight->RequestedItem = 7;  // past the effects: the menu's cancel
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->PendingCommand, 0);
+  EXPECT_EQ(fight->ReadyPrompt, 1);
+}
+
+TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
+  role->mercenaries[1].id = 55;
+  Own().ManId = 4000;
+  fight->NpcCount = 3;
+  fight->Npcs[2].InUse = 1;
+  fight->Npcs[2].LinkId = 4000;
+  fight->Commands[21].SkillCount = 10;
+  fight->PendingCommand = 21;
+  fight->RequestedItem = 3;  // the third stance
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->Npcs[2].AiBehaviour, 2);
+  EXPECT_EQ(fight->NpcCtrl->Controlling, 0);
+  Own().Gauge = 43;
+  fight->PendingCommand = 21;
+  fight->RequestedItem = 9;
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->NpcCtrl->Controlling, 1);
+  EXPECT_EQ(fight->NpcCtrl->ControlledNpc, 2);
+  EXPECT_EQ(fight->Npcs[2].PlayerControlled, 1);
+  EXPECT_EQ(Own().Gauge, 0);
   EXPECT_EQ(fight->PendingCommand, 0);
 }
 

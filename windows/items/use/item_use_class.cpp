@@ -147,7 +147,7 @@ void BattleMedicine(const UseContext& use) {
   if (id == 28253 && role.innerForce < role.innerForceMax / 2) {
     return void(Refuse("你的内力太少了, 先补充一下吧!"));
   }
-  Reach<BattleStagePort>().UseItemCommand(id, piece.value, piece.count);
+  Reach<BattleStagePort>().UseItemInBattle(id, piece.value, piece.count);
   Reach<RolePort>().ReleaseBagSlot(piece.bag, piece.slot);
   HideInventory();
 }
@@ -237,7 +237,7 @@ bool UseHiddenWeapon(const UseContext& use) {
     return Refuse("安全区内无法使用暗器"), false;
   const uint16_t id = use.piece.id;
   if (id != 16013 && id != 16016 && id != 16017 && id != 16020 && id != 16050 && id != 16051) {
-    Reach<BattleStagePort>().UseItemCommand(id, use.piece.value, use.piece.count);
+    Reach<BattleStagePort>().UseItemInBattle(id, use.piece.value, use.piece.count);
     HideInventory();
   }
   return true;
@@ -262,7 +262,7 @@ void UseConditionItem(const UseContext& use) {
     if (use.battleKind == 5 && IsInBattleSafeArea()) {
       return void(Refuse(id == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷"));
     }
-    Reach<BattleStagePort>().UseItemCommand(id, piece.value, piece.count);
+    Reach<BattleStagePort>().UseItemInBattle(id, piece.value, piece.count);
     HideInventory();
   }
   if (id == 58424) {

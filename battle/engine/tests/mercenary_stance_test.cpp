@@ -1,4 +1,4 @@
-#include "battle/stage/mercenary_stance.h"
+#include "battle/engine/mercenary_stance.h"
 
 #include <gtest/gtest.h>
 

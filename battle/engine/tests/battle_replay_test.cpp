@@ -1,0 +1,122 @@
+// A short battle replayed twice gives the same states step by step; the displays, the death
+// and the dialogue line up with the steps the inputs came in.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/shared_random.h"
+#include "battle/engine/battle_answers.h"
+#include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/battle_replay.h"
+#include "battle/stage/battle_screen.h"
+#include "net/commute.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "world/ports/events_port.h"
+
+namespace {
+
+struct Texts final : EventsPort {
+  std::string GetText(int32_t textId) override { return std::string(size_t(textId), 'x'); }
+};
+
+constexpr int32_t kSteps = 120;
+
+// Battle kind 3 with two NPCs of camp 2 against the own fighter; NPC 0 says one line.
+void SetUpBattle(TLUMEK_Fight& fight) {
+  OpenField(fight);
+  fight.ResetView();
+  fight.TalkTimer.Reset();
+  fight.NpcThinker = 1;
+  fight.PlayerCount = 1;
+  fight.NpcCount = 2;
+  Human& own = fight.Players[0];
+  own.InUse = own.Arrived = own.Camp = 1;
+  own.Life = 100;
+  own.CellY = own.CellX = 10;
+  for (int32_t i = 0; i < 2; ++i) {
+    Human& n = fight.Npcs[size_t(i)];
+    n.InUse = n.Arrived = 1;
+    n.Camp = 2;
+    n.Life = 50;
+    n.NpcKind = 38100 + i;
+    n.CellY = 12;
+    n.CellX = uint8_t(12 + i);
+    fight.AddOccupancy(1, n.CellY, n.CellX, n.Camp, 0);
+  }
+  fight.TalkLines[0] = {38100, 10, {}};
+  fight.RebuildFighterList();
+}
+
+const std::vector<ReplayInput>& Inputs() {
+  static const std::vector<ReplayInput> inputs = {
+      {2,
+       [](TLUMEK_Fight& f) {
+         Human& n = f.Npcs[0];
+         n.JumpText = "未命中";
+         n.JumpTextStep = 1;
+         n.JumpTextY = 100;
+       }},
+      {5,
+       [](TLUMEK_Fight& f) {
+         Human& n = f.Npcs[1];
+         n.DamagePending = 40;
+         n.DamageColumnStep = 1;
+         n.Life = 10;
+       }},
+      {8,
+       [](TLUMEK_Fight& f) {
+         Human& n = f.Npcs[1];
+         n.DamagePending = 10;
+         n.Life = 0;
+         Reach<BattlePort>().CheckDeath(2, 1);
+       }},
+  };
+  return inputs;
+}
+class BattleReplayTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Run() {
+    InstallBattleAnswers();
+    LayerAnswer<EventsPort>(std::make_unique<Texts>());
+    Commute.Create().connected = true;
+    BattleScreen.Create().ObjectsPlaced = 1;
+    TLUMEK_Fight& fight = BattleState.Create();
+    SetUpBattle(fight);
+    SeedSharedRandom(91);
+    std::vector<std::string> texts = RunReplay(clock, fight, Inputs(), kSteps);
+    FreeAllGlobals();
+    return texts;
+  }
+  static bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+
+  FakeClock clock;
+};
+
+TEST_F(BattleReplayTest, TwoRunsAgreeStepByStep) {
+  const std::vector<std::string> first = Run();
+  const std::vector<std::string> second = Run();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "step " << i;
+}
+
+TEST_F(BattleReplayTest, TheInputsShowAtTheirSteps) {
+  const std::vector<std::string> texts = Run();
+  EXPECT_TRUE(Has(texts[0], "talk=0")) << texts[0];
+  EXPECT_TRUE(Has(texts[2], "N0 ") && Has(texts[2], "jump=2@96")) << texts[2];
+  EXPECT_TRUE(Has(texts[35], "jump=35@")) << "still shown after 34 steps";
+  EXPECT_TRUE(Has(texts[36], "jump=0@95")) << texts[36];
+  EXPECT_TRUE(Has(texts[5], "column=2:40")) << texts[5];
+  // The death: marked at once, the flags it raised ended by the same step; the column goes on
+  // with zeros: even the last blow's 10 shows as 0.
+  EXPECT_TRUE(Has(texts[8], "life=0/0 dead=1")) << texts[8];
+  EXPECT_TRUE(Has(texts[8], "flags=0000000 force=1")) << texts[8];
+  EXPECT_TRUE(Has(texts[8], "column=5:0")) << texts[8];
+  EXPECT_TRUE(Has(texts[33], "column=0:0")) << texts[33];
+}
+
+}  // namespace

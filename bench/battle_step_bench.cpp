@@ -1,0 +1,76 @@
+// One battle step of a full battle: 250 players and 250 NPCs in use on a 251 x 251 field, every
+// display timer over them running, the NPCs walking and offered their turns, against a tenth of
+// the 20 ms frame. The rules the step calls that are not built yet cost nothing here.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "base/globals.h"
+#include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/stage/battle_screen.h"
+#include "net/commute.h"
+
+namespace {
+
+constexpr uint8_t kWideGrid = 250;
+constexpr int32_t kSlots = TLUMEK_Fight::kSlots;
+
+// Every display of the fighter starts again once it ended.
+void KeepDisplaysRunning(Human& h, bool player) {
+  if (h.DamageColumnStep == 0) h.DamageColumnStep = 1;
+  if (h.SkillLabelStep == 0) h.SkillLabelStep = 1;
+  if (h.JumpTextStep == 0) h.JumpTextStep = 1;
+  if (!player) return;
+  for (uint8_t& step : h.RiseStep)
+    if (step == 0) step = 1;
+  for (Human::NoteText& note : h.NoteTexts)
+    if (note.Step == 0) note.Step = 1;
+  if (h.CounterStep == 0) h.CounterStep = 1;
+  if (h.RaceStep == 0) h.RaceStep = 1;
+}
+
+void BM_BattleStepFullBattle(benchmark::State& state) {
+  Commute.Create().connected = true;
+  BattleScreen.Create().ObjectsPlaced = 1;
+  TLUMEK_Fight& fight = BattleState.Create();
+  OpenField(fight, kWideGrid);
+  fight.ResetView();
+  fight.NpcThinker = 1;
+  fight.PlayerCount = fight.NpcCount = kSlots;
+  for (int32_t i = 0; i < kSlots; ++i) {
+    Human& p = fight.Players[size_t(i)];
+    p.InUse = p.Arrived = 1;
+    p.Camp = 1;
+    p.Life = 100;
+    p.CellY = uint8_t(i % 200);
+    p.CellX = uint8_t(i / 2);
+    p.ActivityMark = 1;
+    p.ActivityAmount = 5;
+    Human& n = fight.Npcs[size_t(i)];
+    n.InUse = 1;
+    n.Camp = 2;
+    n.Life = 100;
+    n.CellY = uint8_t(i % 200);
+    n.CellX = uint8_t(200 - i / 2);
+    n.TargetKind = 1;
+    n.TargetIndex = -1;
+    // Half the NPCs walk toward a far goal, half stand.
+    n.Arrived = i % 2 ? 1 : 0;
+    n.DestX = n.DestY = 100000;
+  }
+  fight.RebuildFighterList();
+  for (auto _ : state) {
+    for (int32_t i = 0; i < kSlots; ++i) {
+      KeepDisplaysRunning(fight.Players[size_t(i)], true);
+      KeepDisplaysRunning(fight.Npcs[size_t(i)], false);
+    }
+    fight.NpcsMoved = 1;
+    benchmark::DoNotOptimize(fight.Step());
+  }
+  state.counters["share_of_20ms"] = benchmark::Counter(
+      0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  FreeAllGlobals();
+}
+BENCHMARK(BM_BattleStepFullBattle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
