@@ -245,6 +245,8 @@ class TLUMEK_Fight : public BattleFighters {
  public:
   static constexpr int32_t kPlayerSlots = kSlots;
   static constexpr int32_t kGridSide = ::kGridSide;
+  // A walker within this many pixels of its next point on both axes has reached it.
+  static constexpr int32_t kLandingPx = 10;
   static constexpr int32_t kBuildings = kBattleObjects - 1;
 
   TLUMEK_Fight();

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr uint8_t kNpcArray = 2;
-constexpr int32_t kLandingPx = 10;
 constexpr uint8_t kWalking = 1;
 constexpr int32_t kTurnsPerStep = 40;
 constexpr size_t kParalysed = 3, kSealed = 6, kUnconscious = 9;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint8_t kPlayerSide = 1;
 constexpr uint8_t kMoveAction = 1;
-constexpr int32_t kLandingPx = 10;
 constexpr uint8_t kHeroWarKind = 19;
 constexpr uint8_t kHeroRequest = 209, kHeroArrived = 12;
 constexpr uint8_t kMercenaryIdle = 226;
@@ -33,7 +32,7 @@ constexpr uint8_t kNoLandingResultKinds[] = {5, 11, 13, 15, 19};
 constexpr uint8_t kWatchHoldKinds[] = {5, 11, 13, 15};
 
 bool NearDestination(const Human& h) {
-  return std::abs(h.PosX - h.DestX) <= kLandingPx && std::abs(h.PosY - h.DestY) <= kLandingPx;
+  return std::abs(h.PosX - h.DestX) <= TLUMEK_Fight::kLandingPx && std::abs(h.PosY - h.DestY) <= TLUMEK_Fight::kLandingPx;
 }
 
 // A landed walker stands on its cell: drawn at the cell's anchor, resting there, the traps of

@@ -3,8 +3,6 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
-void TLUMEK_Fight::RunNpcAi() { NotBuilt("RunNpcAi"); }
-void TLUMEK_Fight::FaceNearestEnemy(int32_t /*slot*/) { NotBuilt("FaceNearestEnemy"); }
 void TLUMEK_Fight::CheckFormation() { NotBuilt("CheckFormation"); }
 void TLUMEK_Fight::RunTowerFire() { NotBuilt("RunTowerFire"); }
 void TLUMEK_Fight::MarkObjectsNearHall() { NotBuilt("MarkObjectsNearHall"); }
