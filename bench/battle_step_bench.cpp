@@ -1,14 +1,17 @@
 // One battle step of a full battle: 250 players and 250 NPCs in use on a 251 x 251 field, every
 // display timer over them running, the NPCs walking and offered their turns, against a tenth of
-// the 20 ms frame. The rules the step calls that are not built yet cost nothing here.
+// the 20 ms frame; and a replay of 3,000 such steps keeping the state's text after each. The
+// rules the step calls that are not built yet cost nothing here.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "base/globals.h"
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/battle_replay.h"
 #include "battle/stage/battle_screen.h"
 #include "net/commute.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ void KeepDisplaysRunning(Human& h, bool player) {
   if (h.RaceStep == 0) h.RaceStep = 1;
 }
 
-void BM_BattleStepFullBattle(benchmark::State& state) {
+TLUMEK_Fight& FullBattle() {
   Commute.Create().connected = true;
   BattleScreen.Create().ObjectsPlaced = 1;
   TLUMEK_Fight& fight = BattleState.Create();
@@ -59,12 +62,21 @@ void BM_BattleStepFullBattle(benchmark::State& state) {
     n.DestX = n.DestY = 100000;
   }
   fight.RebuildFighterList();
+  return fight;
+}
+
+void KeepEveryDisplayRunning(TLUMEK_Fight& fight) {
+  for (int32_t i = 0; i < kSlots; ++i) {
+    KeepDisplaysRunning(fight.Players[size_t(i)], true);
+    KeepDisplaysRunning(fight.Npcs[size_t(i)], false);
+  }
+  fight.NpcsMoved = 1;
+}
+
+void BM_BattleStepFullBattle(benchmark::State& state) {
+  TLUMEK_Fight& fight = FullBattle();
   for (auto _ : state) {
-    for (int32_t i = 0; i < kSlots; ++i) {
-      KeepDisplaysRunning(fight.Players[size_t(i)], true);
-      KeepDisplaysRunning(fight.Npcs[size_t(i)], false);
-    }
-    fight.NpcsMoved = 1;
+    KeepEveryDisplayRunning(fight);
     benchmark::DoNotOptimize(fight.Step());
   }
   state.counters["share_of_20ms"] = benchmark::Counter(
@@ -72,5 +84,18 @@ void BM_BattleStepFullBattle(benchmark::State& state) {
   FreeAllGlobals();
 }
 BENCHMARK(BM_BattleStepFullBattle)->Unit(benchmark::kMicrosecond);
+
+constexpr int32_t kReplaySteps = 3000;
+
+void BM_BattleReplay3000Steps(benchmark::State& state) {
+  FakeClock clock;
+  const std::vector<ReplayInput> inputs = {{0, KeepEveryDisplayRunning}};
+  for (auto _ : state) {
+    TLUMEK_Fight& fight = FullBattle();
+    benchmark::DoNotOptimize(RunReplay(clock, fight, inputs, kReplaySteps).size());
+    FreeAllGlobals();
+  }
+}
+BENCHMARK(BM_BattleReplay3000Steps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,8 +54,9 @@ void TLUMEK_Fight::RunNpcAi() {
           std::abs(n.PosY - n.DestY) <= kLandingPx) {
         LandNpc(i);
       }
-      continue;
     }
+    // An NPC that just landed stands already: its turn may come in the same step.
+    if (n.Arrived != 1) continue;
     CheckHorseFled(i);
     if (turnsOver || !AiTurnOffered(i)) continue;
     // A war battle's held NPC holds every later one's turn in this step too.
