@@ -472,7 +472,7 @@ class TLUMEK_Fight : public BattleFighters {
   // The NPC roster message with the battle's check values.
   void SendNpcRoster(uint8_t code);
   std::array<uint8_t, 4> SchoolEffectActive{};  // school effects 1..4 at 0..3
-  int32_t LastShownSkill = 0;  // the AttackSkill whose effect show ended last
+  int32_t LastShownSkill = 0;                   // the AttackSkill whose effect show ended last
   int32_t ShowTimeMs = 0;
   uint8_t ContinuePending = 0, ContinueRequested = 0;
 
@@ -481,8 +481,8 @@ class TLUMEK_Fight : public BattleFighters {
   // button shifted by the previous tick's shifts; the highest qualifying item, 0 none.
   uint8_t ItemAtPointer() const;
   bool OwnFighterReady() const { return Players[0].Gauge >= 43; }  // the action gauge
-  uint8_t ReadyPrompt = 0;     // the own fighter may be offered the command bar
-  uint8_t RequestedItem = 0;   // the open menu's item under the pointer
+  uint8_t ReadyPrompt = 0;                         // the own fighter may be offered the command bar
+  uint8_t RequestedItem = 0;                       // the open menu's item under the pointer
   int32_t ItemMenuShiftX = 0, ItemMenuShiftY = 0;  // the open menu's shift from its button
   uint8_t KillPanelOpen = 0;
   uint8_t ButtonDragMode = 0;  // command buttons are being dragged: no tooltip
@@ -829,7 +829,7 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t SpecialHidden = 0;  // the special picture is hidden and its counters run
 
   // ---- Fighter drawing ----
-  uint8_t SleepShown = 0;   // the sleeping NPCs show their sleep mark
+  uint8_t SleepShown = 0;  // the sleeping NPCs show their sleep mark
   // Battle kind 15's show over the own fighter: which (1..3), running, and how far.
   uint8_t ShowKind = 0, ShowActive = 0, ShowProgress = 0;
   std::array<uint8_t, 4> TokenStates{};  // NPC kinds 60720..60723: their token overlay, 2..4
@@ -927,7 +927,7 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t SkillActed = 0, SkillActedToo = 0, MoveOrdered = 0, MoveOrderedToo = 0, ItemActed = 0;
   uint8_t RepeatBlocked = 0;  // the equipment command keeps the last command from repeating
   uint8_t RepeatStage = 0, RepeatCommand = 0, RepeatItem = 0;
-  int32_t ActionTime = 0;    // the result timer's milliseconds when the own action ended
+  int32_t ActionTime = 0;  // the result timer's milliseconds when the own action ended
   uint8_t EscapeCountdown = 0, GuardSummoned = 0;
   // ---- Action gauges and animation clock ----
   // Once per logic step: the own fighter's and the NPCs' gauges grow by the time passed, one

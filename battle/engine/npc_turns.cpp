@@ -31,7 +31,9 @@ constexpr uint32_t kFacingPauseMs = 1500;
 constexpr int32_t kFacingReach = 10;
 constexpr uint8_t kPlayerTarget = 1, kNpcTarget = 2;
 
-bool HasGoalCell(const CampRule& rule) { return rule.RuleBytes[0] != 0 && rule.RuleBytes[1] != 0; }
+bool HasGoalCell(const CampRule& rule) {
+  return rule.RuleBytes[0] != 0 && rule.RuleBytes[1] != 0;
+}
 
 int32_t Distance(const Human& a, const Human& b) {
   return std::abs(int32_t(a.CellY) - int32_t(b.CellY)) +

@@ -32,7 +32,8 @@ constexpr uint8_t kNoLandingResultKinds[] = {5, 11, 13, 15, 19};
 constexpr uint8_t kWatchHoldKinds[] = {5, 11, 13, 15};
 
 bool NearDestination(const Human& h) {
-  return std::abs(h.PosX - h.DestX) <= TLUMEK_Fight::kLandingPx && std::abs(h.PosY - h.DestY) <= TLUMEK_Fight::kLandingPx;
+  return std::abs(h.PosX - h.DestX) <= TLUMEK_Fight::kLandingPx &&
+         std::abs(h.PosY - h.DestY) <= TLUMEK_Fight::kLandingPx;
 }
 
 // A landed walker stands on its cell: drawn at the cell's anchor, resting there, the traps of

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_kinds.h"
+#include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/unreported_strikes.h"
 #include "battle/stage/battle_screen.h"

@@ -51,8 +51,8 @@ TEST_F(FieldPointerTest, TheCommandUnderThePointerIsRequestedInTheMenusFirstStag
     uint8_t requested;  // before the move: 9
   };
   const Case cases[] = {
-      {1, 224, 524, 1}, {1, 424, 224, 5}, {1, 600, 100, 0}, {1, 248, 524, 0},
-      {2, 224, 524, 9}, {0, 424, 224, 9},
+      {1, 224, 524, 1}, {1, 424, 224, 5}, {1, 600, 100, 0},
+      {1, 248, 524, 0}, {2, 224, 524, 9}, {0, 424, 224, 9},
   };
   for (const Case& c : cases) {
     fight->CommandStage = c.stage;

@@ -1,9 +1,12 @@
 // End to end, the battle command buttons' layout: a role without a layout file of its own takes
-// the installation's default at the battle's set-up and has it written for it.
+// the installation's default at the battle's set-up and has it written for it; the bar shows it
+// and a right drag moves a button and saves it.
 #include <cstdint>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/rect.h"
+#include "tests/support/bmp_image.h"
 #include "tools/test_server/tests/client_fixture.h"
 
 namespace {
@@ -36,8 +39,8 @@ TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
   ASSERT_TRUE(platform::ReadWholeFile(LayoutFile(), file)) << ClientLogs();
   ASSERT_EQ(file.size(), 280u);
   EXPECT_EQ(Field(file, 0), 10001) << "record 0: the own man's id";
-  // The generated default: 移动(W) first in rows above the control bar; the boost buttons and the peace
-  // button, which it leaves out, at the battle's own places.
+  // The generated default: 移动(W) first in rows above the control bar; the boost buttons and the
+  // peace button, which it leaves out, at the battle's own places.
   const struct {
     size_t command;
     int32_t x, y;
@@ -50,21 +53,52 @@ TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
 }
 
 // The battle screen's own pointer: what no window takes reaches the field. A move updates the
-// aim (its hover marks log their wait), a right press runs the field's right click (its item
-// return logs its wait), and the release that follows ends it. The command bar itself waits for
-// the battle's step to offer it, so the drag of a button is not played here.
+// aim (its hover marks log their wait), a right press runs the field's right click (its end of
+// the mercenary's automatic mode logs its wait), and the release that follows ends it.
 TEST_F(ClientBattleButtonsTest, TheBattleScreensPointerReachesTheField) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(kKindOneBattle + "send 223\nwait 1500\n",
-                            {{300, "move 400 300"},
-                             {303, "rpress 400 300"},
-                             {305, "move 200 300"},
-                             {307, "rrelease 200 300"},
-                             {320, "quit"}});
+  const int exitCode = Play(kKindOneBattle + "send 223\nwait 1500\n", {{300, "move 400 300"},
+                                                                       {303, "rpress 400 300"},
+                                                                       {305, "move 200 300"},
+                                                                       {307, "rrelease 200 300"},
+                                                                       {320, "quit"}});
   const std::string logs = ClientLogs();
   EXPECT_EQ(exitCode, 0) << logs;
   EXPECT_NE(logs.find("not built: MarkObjectsUnderAim"), std::string::npos) << logs;
-  EXPECT_NE(logs.find("not built: ReturnChosenItem"), std::string::npos) << logs;
+  EXPECT_NE(logs.find("not built: CancelAutoModeForMercenary"), std::string::npos) << logs;
+}
+
+// A player's drag of a command button: once the own fighter is ready the command bar shows
+// the generated layout; resting on 移动(W) shows its name; a right drag moves the button and
+// the layout is saved with it.
+TEST_F(ClientBattleButtonsTest, ARightDragMovesTheWalkButtonAndSavesTheLayout) {
+  boxClicksUntil_ = 0;
+  platform::DeleteFile(LayoutFile());
+  const int exitCode = Play(kKindOneBattle + "send 223\nwait 3000\n", {{300, "shot bar.bmp"},
+                                                                       {302, "move 224 299"},
+                                                                       {332, "shot tip.bmp"},
+                                                                       {334, "rpress 224 299"},
+                                                                       {336, "move 200 300"},
+                                                                       {338, "rrelease 200 300"},
+                                                                       {340, "shot moved.bmp"},
+                                                                       {360, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  std::string file;
+  ASSERT_TRUE(platform::ReadWholeFile(LayoutFile(), file)) << ClientLogs();
+  ASSERT_EQ(file.size(), 280u);
+  EXPECT_EQ(Field(file, 8), 176) << ClientLogs();
+  EXPECT_EQ(Field(file, 12), 276);
+  // 移动(W)'s cell of "Table2": plain while the pointer is elsewhere, lit under it.
+  const Rect plain{0, 48, 50, 96}, lit{0, 96, 50, 144};
+  const ClientDrawing drawing = Drawing();
+  EXPECT_TRUE(drawing.Shows(Shot("bar.bmp"), "Table2", 200, 275, plain)) << "the bar is open";
+  const Image tip = Shot("tip.bmp");
+  EXPECT_TRUE(drawing.Shows(tip, "Table2", 200, 275, lit));
+  EXPECT_TRUE(drawing.ShowsOutlinedText(tip, "移动(W)", 0x0000, 0xFFE0, 201, 323, 100, false, 0))
+      << "the button's name under it";
+  const Image moved = Shot("moved.bmp");
+  EXPECT_TRUE(drawing.Shows(moved, "Table2", 176, 276, plain)) << "the button moved";
+  EXPECT_FALSE(drawing.Shows(moved, "Table2", 200, 275, plain));
 }
 
 }  // namespace
