@@ -47,10 +47,11 @@ struct StartAreas {
   }
 };
 
+// The anchor is in field pixels: the cell's screen point with the view taken out again.
 void Anchor(const TLUMEK_Fight& s, Human& f) {
   const CellRecord& cell = s.CellRecordAt(f.CellY, f.CellX);
-  f.PosX = f.DestX = cell.PixelX - TLUMEK_Fight::kAnchorDX;
-  f.PosY = f.DestY = cell.PixelY - TLUMEK_Fight::kAnchorDY;
+  f.PosX = f.DestX = cell.PixelX - TLUMEK_Fight::kAnchorDX - s.ViewX;
+  f.PosY = f.DestY = cell.PixelY - TLUMEK_Fight::kAnchorDY - s.ViewY;
 }
 
 void MoveTo(Human& f, int32_t row, int32_t column) {

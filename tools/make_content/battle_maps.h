@@ -11,7 +11,7 @@ struct SampleBattleNpc {
   uint8_t row, column;
   uint16_t kind;
 };
-inline constexpr SampleBattleNpc kSampleBattleNpcs[] = {{28, 14, 40001}, {28, 16, 40002}};
+inline constexpr SampleBattleNpc kSampleBattleNpcs[] = {{27, 28, 40001}, {28, 27, 40002}};
 inline constexpr uint8_t kSampleBattleSight = 20;
 
 // Writes "rol\Rol.mrg", "rol\Sce.mrg", "rol\Beh.mrg" and an empty "rol\Tlk.mrg".

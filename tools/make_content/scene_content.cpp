@@ -1,5 +1,6 @@
 #include "tools/make_content/scene_content.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
@@ -23,7 +24,8 @@ Canvas SceneGround() {
   const Rgb a{kScene1001GroundA[0], kScene1001GroundA[1], kScene1001GroundA[2]};
   const Rgb b{kScene1001GroundB[0], kScene1001GroundB[1], kScene1001GroundB[2]};
   for (int y = 0; y < c.Height(); y += 100)
-    for (int x = 0; x < c.Width(); x += 100) c.FillRect(x, y, 100, 100, (x / 100 + y / 100) % 2 ? b : a);
+    for (int x = 0; x < c.Width(); x += 100)
+      c.FillRect(x, y, 100, 100, (x / 100 + y / 100) % 2 ? b : a);
   return c;
 }
 
@@ -38,17 +40,22 @@ SceneElementSpec Element(const char* picture, int w, int h, int x, int y, int de
   return e;
 }
 
-// Battle area 0: 31 x 31 walkable cells, side 1's start cells on the first three rows and side
-// 2's on the last three, the middle seven columns of each.
+// Battle area 0: every cell walkable, each side's start cells in a band across the middle of the
+// field's picture, where the fighters placed on them are seen.
 ScenePlaceSpec BattleArea() {
   ScenePlaceSpec area;
   area.secondX = 1300;
   area.secondY = 900;
   area.side = kScene1001BattleSide;
+  auto near = [](int value, int centre, int span) { return std::abs(value - centre) <= span; };
   for (int column = 0; column < area.side; ++column) {
     for (int row = 0; row < area.side; ++row) {
-      const bool middle = column >= 12 && column <= 18;
-      const uint8_t side = !middle ? 0 : row <= 2 ? 1 : row >= area.side - 3 ? 2 : 0;
+      const int sum = column + row;
+      const bool middle = near(column - row, 0, 3);
+      const uint8_t side = !middle                             ? 0
+                           : near(sum, kScene1001StartSum1, 1) ? 1
+                           : near(sum, kScene1001StartSum2, 1) ? 2
+                                                               : 0;
       area.cells.push_back({1, side, uint8_t(side != 0), 1});
     }
   }
@@ -81,7 +88,8 @@ void WriteSceneContent(const OutputFolder& data) {
              MrgWriter().Add("1001", JpegData(SceneGround(), kJpegQuality)).Build());
 
   MrgWriter pictures;
-  pictures.Add("Pond", EightBitEntryOf(Block(kScene1001PondWidth, kScene1001PondHeight, {40, 90, 200})));
+  pictures.Add("Pond",
+               EightBitEntryOf(Block(kScene1001PondWidth, kScene1001PondHeight, {40, 90, 200})));
   pictures.Add("Stone", EightBitEntryOf(Block(20, 80, {120, 110, 100})));
   pictures.Add("Roof", EightBitEntryOf(Block(60, 20, {150, 40, 30})));
   pictures.Add("Sign", EightBitEntryOf(Block(40, 20, {220, 200, 60})));

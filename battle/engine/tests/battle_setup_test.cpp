@@ -389,6 +389,34 @@ TEST_F(BattleSetupTest, ASideWithoutStartCellsMakesBothModuliOne) {
   EXPECT_EQ(fight->Players[0].Direction, 2);
 }
 
+// A cell's pixels follow the view; a fighter's anchor does not, so the drawing (anchor + view
+// + 130, + 100) puts it on its cell wherever the view stood when it was placed.
+TEST_F(BattleSetupTest, APlacedFighterIsAnchoredInFieldPixelsWhateverTheView) {
+  fight->BattleKind = 1;
+  StartCells(1, 5, 5, 1);
+  for (const auto& [viewX, viewY] : {std::pair{0, 0}, std::pair{-300, -40}}) {
+    fight->Players[0] = {};
+    Player(0, 1, 0);
+    fight->SetCellPixels();
+    fight->ViewX = viewX;
+    fight->ViewY = viewY;
+    for (int32_t row = 0; row <= fight->GridSize; ++row) {
+      for (int32_t column = 0; column <= fight->GridSize; ++column) {
+        CellRecord& r = fight->CellRecordAt(row, column);
+        r.PixelX = r.BaseX + viewX;
+        r.PixelY = r.BaseY + viewY;
+      }
+    }
+    fight->CountFighters();
+    fight->PlaceFighters();
+    const CellRecord& cell = fight->CellRecordAt(5, 5);
+    const Human& own = fight->Players[0];
+    EXPECT_EQ(own.PosX + fight->ViewX + 130, cell.PixelX + 49) << viewX;
+    EXPECT_EQ(own.PosY + fight->ViewY + 100, cell.PixelY + 9) << viewY;
+    EXPECT_EQ(own.DestX, own.PosX);
+  }
+}
+
 TEST_F(BattleSetupTest, AWatchingClientHidesItsFighterOnCellZero) {
   fight->BattleKind = 1;
   fight->JoinMode = 6;

@@ -501,7 +501,7 @@ TEST_F(GeneratedContent, EveryBattlePictureSetHasItsPicture) {
   BattleScreen.Free();
 }
 
-// Scene 1001's battle area 0 becomes a 31 x 31 field with both sides' start cells.
+// Scene 1001's battle area 0 becomes a 63 x 63 field with both sides' start cells.
 // The map scene and the battle scene "g1001" that battles on map 1001 load their field from.
 TEST_F(GeneratedContent, Scene1001HasABattleAreaWithBothStartSides) {
   NQV_SceneHandle& scene = SceneHandle.Create();
@@ -511,10 +511,11 @@ TEST_F(GeneratedContent, Scene1001HasABattleAreaWithBothStartSides) {
     TLUMEK_Fight& field = BattleState.Create();
     ASSERT_TRUE(TakeBattleArea(field, scene.Place(0)));
     EXPECT_EQ(field.GridSize, kScene1001BattleSide - 1);
-    EXPECT_EQ(field.CellFlagsAt(0, 15).StartSide, 1) << name;
-    EXPECT_EQ(field.CellFlagsAt(30, 15).StartSide, 2) << name;
-    EXPECT_EQ(field.CellFlagsAt(15, 15).StartSide, 0) << name;
-    EXPECT_EQ(field.CellFlagsAt(15, 0).Exists, 1) << name;
+    EXPECT_EQ(field.CellFlagsAt(20, 20).StartSide, 1) << name;
+    EXPECT_EQ(field.CellFlagsAt(26, 26).StartSide, 2) << name;
+    EXPECT_EQ(field.CellFlagsAt(23, 23).StartSide, 0) << name;
+    EXPECT_EQ(field.CellFlagsAt(20, 24).StartSide, 0) << name;  // off the middle
+    EXPECT_EQ(field.CellFlagsAt(62, 0).Exists, 1) << name;
     BattleState.Free();
   }
   SceneHandle.Free();

@@ -1,8 +1,9 @@
 // End to end, a battle's field loading: once the entry (209) and the fighters placed (220) are
 // in, the client builds the field of scene 1001's battle area and reports it once: the own
 // placement (227), the field's cells (217), the battle and its grid (210), the NPC roster (218)
-// and the set-up value (219), and shows the ground of the battle map; a watching client reports
-// only that it watches (238).
+// and the set-up value (219), and shows the ground of the battle map with the fighters on their
+// start cells; a watching client reports only that it watches (238).
+#include <cstdint>
 #include <string>
 
 #include "tools/test_server/tests/battle_ground_colours.h"
@@ -12,6 +13,27 @@ namespace {
 
 class ClientBattleFieldTest : public ClientTest {};
 
+// The pixels of the box [x0, x1) x [y0, y1) that pass the colour test.
+template <class Test>
+int CountPixels(const Image& shot, int x0, int y0, int x1, int y1, Test test) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint32_t c = shot.At(x, y);
+      count += test(int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)) ? 1 : 0;
+    }
+  return count;
+}
+
+// The own man's red coat and the NPC's dark blue one; neither the ground's checks, the blue mark
+// under the own fighter nor the pond are near either.
+bool RedCoat(int r, int g, int b) {
+  return r > g + 80 && r > b + 80;
+}
+bool DarkBlueCoat(int r, int g, int b) {
+  return r < 100 && b > r + 60 && b > g + 40;
+}
+
 // Battle 7 of kind 1 on map 100100 (scene 1001, battle area 0), this client thinking for the
 // NPCs, own camp 1, the join mode given.
 std::string FieldEntry(int joinMode) {
@@ -19,12 +41,12 @@ std::string FieldEntry(int joinMode) {
          " l:100100 l:0 w:0 w:0\n";
 }
 
-// The own fighter (id 51) on the side-1 rows and NPC 100,040,001 (slot 0, kind 40001) on the
-// side-2 rows: [count:2] then per fighter [id:4][camp][row][column][facing][life:4]
+// The own fighter (the own role, id 10001) on a side-1 start cell and NPC 100,040,001 (slot 0,
+// kind 40001) on a side-2 one: [count:2] then per fighter [id:4][camp][row][column][facing][life:4]
 // [map object:2][statuses][hidden][owner:4].
 const std::string kPlacedFighters =
-    "send 220 w:2 l:51 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
-    " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0\n";
+    "send 220 w:2 l:10001 b:1 b:20 b:20 b:0 l:500 w:0 b:0 b:0 l:0"
+    " l:100040001 b:2 b:26 b:26 b:4 l:300 w:0 b:0 b:0 l:0\n";
 
 const std::string kFieldWorld = kLoginSteps + "enter-world 51 1001 800 600\narrive\n";
 
@@ -59,6 +81,12 @@ TEST_F(ClientBattleFieldTest, TheFieldLoadsOnceAndTheThinkingClientReportsIt) {
   EXPECT_GT(field[0] + field[1], 0.8);  // the rest: the checks' blurred edges
   const auto buttons = battle_ground::Shares(shot, colours, 756, 0, 800, 309);
   EXPECT_GT(buttons[0] + buttons[1], 0.6);
+  // The view centres the own cell (the side-1 cells stand 124..156 pixels down the field, the
+  // view at its top): the own man stands on it, 449 across, his figure rising 90 pixels over
+  // it. The NPC's side-2 cell lies further down, still above the control bar.
+  EXPECT_GT(CountPixels(shot, 419, 40, 480, 170, RedCoat), 500) << "the own man";
+  EXPECT_EQ(CountPixels(shot, 0, 170, 800, 420, RedCoat), 0);
+  EXPECT_GT(CountPixels(shot, 0, 170, 800, 420, DarkBlueCoat), 500) << "the NPC";
 }
 
 TEST_F(ClientBattleFieldTest, AWatchingClientReportsOnlyThatItWatches) {

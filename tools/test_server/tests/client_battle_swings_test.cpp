@@ -58,14 +58,14 @@ TEST_F(ClientBattleSwingsTest, TheOwnSwingsEndIsReportedByBattleKind) {
   }
 }
 
-// The own fighter placed on (1, 15) of camp 1 (the field moves him to (2, 16)) and NPC
-// 100,040,001 (kind 40001) on (29, 15) of camp 2.
+// The own fighter placed on (20, 20) of camp 1 (the field's start draw moves him to (21, 19))
+// and NPC 100,040,001 (kind 40001) on (26, 26) of camp 2.
 const std::string kOwnAndNpc =
-    "w:2 l:10001 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
-    " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0";
+    "w:2 l:10001 b:1 b:20 b:20 b:0 l:500 w:0 b:0 b:0 l:0"
+    " l:100040001 b:2 b:26 b:26 b:4 l:300 w:0 b:0 b:0 l:0";
 
-// The NPC strikes the own fighter on (2, 16) with a plain attack, its show playing.
-const std::string kNpcSwing = "send 215 l:100040001 b:2 b:2 l:104101 b:0 b:2 b:16 b:2 b:16 b:0\n";
+// The NPC strikes the own fighter on (21, 19) with a plain attack, its show playing.
+const std::string kNpcSwing = "send 215 l:100040001 b:2 b:2 l:104101 b:0 b:21 b:19 b:21 b:19 b:0\n";
 
 // In a battle of kind 1 the NPC's swing is reported by the client that computes the NPCs.
 TEST_F(ClientBattleSwingsTest, AnNpcsSwingIsReportedOnlyByTheThinkingClient) {
