@@ -234,6 +234,11 @@ std::optional<Point> FixedOwnCell(const TLUMEK_Fight& s, bool campOne) {
 }  // namespace
 
 void TLUMEK_Fight::PlaceFighters() {
+  // The rosters may have anchored fighters before the cells had their pixels: stand each
+  // on its cell now, so that its first landing is no jump across the field for the view to follow.
+  for (auto* fighters : {&Players, &Npcs})
+    for (Human& h : *fighters)
+      if (h.InUse && InGrid(h.CellY, h.CellX)) Anchor(*this, h);
   StartAreas areas = FindStartAreas(*this);
   if (BattleKind == 3) PlaceScripted(*this, areas);
   if (InRanges(kStartAreaKinds, BattleKind)) PlaceOnStartAreas(*this, areas);

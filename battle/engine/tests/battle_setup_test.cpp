@@ -616,6 +616,20 @@ TEST_F(BattleSetupTest, CampBattlesPutTheOwnFighterOnItsFixedCell) {
 
 // ---- Preparing the NPCs ----
 
+// The roster anchors its fighters before the field's cells have their pixels; the set-up stands
+// them on their cells, so that the first step's landing does not drag the view after a jump.
+TEST_F(BattleSetupTest, FightersTheRosterPlacedStandOnTheirCellsOnceTheFieldIsSetUp) {
+  fight->BattleKind = 1;
+  Human& own = Player(0, 1, 0);
+  own.CellY = own.CellX = 5;
+  own.PosX = own.DestX = -81;
+  fight->SetupBattle();
+  EXPECT_EQ(OwnCell(), std::make_pair(5, 5));
+  const CellRecord& cell = fight->CellRecordAt(5, 5);
+  EXPECT_EQ(own.PosX, cell.PixelX - 81);
+  EXPECT_EQ(own.DestY, cell.PixelY - 91);
+}
+
 TEST_F(BattleSetupTest, TheRosterFillsSlotsUpToTheStartCellCap) {
   struct Case {
     uint8_t kind, rosterMode;
