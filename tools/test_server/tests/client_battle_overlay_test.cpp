@@ -24,10 +24,6 @@ namespace {
 constexpr int32_t kOwnRole = 10001, kInspector = 90000001;
 constexpr int kLineX = 300, kLineY = 5, kLineWidth = 468, kBandHeight = 24;
 constexpr uint16_t kWhite = 0xFFFF;
-// Kind 1 on this map stands the own fighter on a start cell at the field's right: the view
-// centred on it stops at the right edge, where cell (20, 25) lies mid-field.
-constexpr int kSeenRow = 20, kSeenColumn = 25;
-const std::string kSeenCell = "20,25";
 
 class ClientBattleOverlayTest : public ClientTest {
  protected:
@@ -186,8 +182,8 @@ TEST_F(ClientBattleOverlayTest, TheOwnSectArrayShowsWhileLaidAndOnceItStands) {
   EXPECT_GT(standingAt, laidAt) << "then the standing array";
 }
 
-// The inspecting man sees each cell's row and column on the cell in view, 20 pixels right of and
-// 10 below its corner; the field's cells step 48 pixels across and 16 down from one column to the
+// The inspecting man sees each cell's row and column on the cell, 20 pixels right of and 10
+// below its corner; the field's cells step 48 pixels across and 16 down from one column to the
 // next. Another man sees none of it.
 TEST_F(ClientBattleOverlayTest, TheInspectorSeesTheCellsCoordinates) {
   const Rect field{0, 0, 800, 420};
@@ -196,7 +192,7 @@ TEST_F(ClientBattleOverlayTest, TheInspectorSeesTheCellsCoordinates) {
     EXPECT_EQ(exitCode, 0) << ClientLogs();
     const Image shot = Shot("cells.bmp");
     const ClientDrawing drawing = Drawing();
-    const auto at = drawing.FindText(shot, kSeenCell, kWhite, field);
+    const auto at = drawing.FindText(shot, "25,20", kWhite, field);
     if (man == kOwnRole) {
       EXPECT_EQ(at.first, -1) << "only the inspector";
       continue;
@@ -204,8 +200,8 @@ TEST_F(ClientBattleOverlayTest, TheInspectorSeesTheCellsCoordinates) {
     EXPECT_EQ(drawing.FindText(shot, "(mx,my):", 0xF800, {0, 0, 300, 100}).first, -1)
         << "no game master's counters in kind 1 nor without the switch";
     ASSERT_GE(at.first, 0) << ClientLogs();
-    EXPECT_TRUE(drawing.ShowsText(shot, "20,26", kWhite, at.first + 48, at.second + 16, 468));
-    EXPECT_TRUE(drawing.ShowsText(shot, "21,25", kWhite, at.first - 48, at.second + 16, 468));
+    EXPECT_TRUE(drawing.ShowsText(shot, "25,21", kWhite, at.first + 48, at.second + 16, 468));
+    EXPECT_TRUE(drawing.ShowsText(shot, "26,20", kWhite, at.first - 48, at.second + 16, 468));
   }
 }
 
@@ -223,7 +219,7 @@ TEST_F(ClientBattleOverlayTest, TheCursorMarksTheCellUnderThePointer) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image labels = Shot("labels.bmp"), cursor = Shot("cursor.bmp");
-  const auto known = drawing.FindText(labels, kSeenCell, kWhite, {0, 0, 800, 420});
+  const auto known = drawing.FindText(labels, "25,20", kWhite, {0, 0, 800, 420});
   ASSERT_GE(known.first, 0) << ClientLogs();
   const uint16_t mark = SetColour("Chip2", 5, 96);
   const Rect box = BoxOf(cursor, mark, kPointerX, kPointerY);
@@ -233,14 +229,13 @@ TEST_F(ClientBattleOverlayTest, TheCursorMarksTheCellUnderThePointer) {
   EXPECT_LE(std::abs(kPointerX - (box.left + 48)) * 16 + std::abs(kPointerY - (box.top + 16)) * 48,
             48 * 16)
       << "the pointer lies in the marked cell's diamond";
-  // The marked cell from its corner's offset to the known cell's: 48 across and 16 down a column,
+  // The marked cell from its corner's offset to cell (25, 20)'s: 48 across and 16 down a column,
   // 48 back and 16 down a row.
   const int dx = box.left - (known.first - 20), dy = box.top - (known.second - 10);
   ASSERT_EQ(dx % 48, 0);
   ASSERT_EQ(dy % 16, 0);
   const int columns = (dx / 48 + dy / 16) / 2, rows = (dy / 16 - dx / 48) / 2;
-  const std::string label =
-      std::to_string(kSeenRow + rows) + "," + std::to_string(kSeenColumn + columns);
+  const std::string label = std::to_string(25 + rows) + "," + std::to_string(20 + columns);
   EXPECT_TRUE(drawing.ShowsText(labels, label, kWhite, box.left + 20, box.top + 10, 468))
       << label << " under the mark";
 }
@@ -291,22 +286,22 @@ TEST_F(ClientBattleOverlayTest, TheGameMasterSeesCountersAndTheKind13ExitCell) {
             std::vector<int>({x, y, x + 96, y + 33}));
 }
 
-// Another player of the own camp (20002, on cell (20, 25), in view) lays sect array 2 (226): its
-// five cells show nBArt2 in the column the art clock stands at, the cells beside them do not. The
+// Another player of the own camp (20002, on cell (25, 20)) lays sect array 2 (226): its five
+// cells show nBArt2 in the column the art clock stands at, the cells beside them do not. The
 // inspector's coordinates of a cell outside the array place the field.
 TEST_F(ClientBattleOverlayTest, ASectArraysCellsAreMarkedOnTheField) {
   const std::string script =
       "expect 1\nlogin normal 90000001\nexpect 25\nenter-world 51 1001 800 600\narrive\n"
       "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
       "send 220 w:2 l:90000001 b:1 b:5 b:5 b:0 l:100 w:0 b:0 b:0 l:0"
-      " l:20002 b:1 b:20 b:25 b:0 l:100 w:0 b:0 b:0 l:0\n"
+      " l:20002 b:1 b:25 b:20 b:0 l:100 w:0 b:0 b:0 l:0\n"
       "wait 1000\nsend 226 l:20002 b:2 b:3 b:0\nwait 2000\n";
   const int exitCode = Play(script, {{200, "shot sect.bmp"}, {240, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const Image shot = Shot("sect.bmp");
-  const auto known = Drawing().FindText(shot, "21,27", kWhite, {100, 0, 800, 420});
+  const auto known = Drawing().FindText(shot, "26,22", kWhite, {100, 0, 800, 420});
   ASSERT_GE(known.first, 0) << ClientLogs();
-  // Cell (20, 25)'s corner: (21, 27)'s less 48 x (2 - 1) across and 16 x (2 + 1) down.
+  // Cell (25, 20)'s corner: (26, 22)'s less 48 x (2 - 1) across and 16 x (2 + 1) down.
   const int x0 = known.first - 20 - 48, y0 = known.second - 10 - 48;
   std::set<uint16_t> columns;
   for (int32_t column = 0; column < 6; ++column) columns.insert(SetColour("nBArt2", column, 96));
