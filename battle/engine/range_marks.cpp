@@ -27,7 +27,6 @@ constexpr uint8_t kSafeZoneKinds[] = {5, 11, 13, 15};
 // see-through follows the walk marks in these kinds.
 constexpr uint8_t kBuildingEffectKinds[] = {5, 15};
 constexpr uint8_t kSeeThroughKinds[] = {5, 11, 12, 13, 15};
-constexpr uint8_t kObjectiveMapsKind = 12;
 constexpr uint8_t kNoWalkMarkKinds[] = {6, 10};
 constexpr uint8_t kLargeObjectKind = 8;
 constexpr int32_t kFormationRadius = 2, kOtherModeRadius = 10;
@@ -163,8 +162,7 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
     SafeZoneRefused = 1;
   }
   // The siege buildings also stand on the objective maps of battle kind 12.
-  if (ListHas(kSafeZoneKinds, BattleKind) ||
-      (BattleKind == kObjectiveMapsKind && IsSiegeMap(MapId)))
+  if (IsZoneBattle(BattleKind, MapId))
     NotBuilt("MarkObjectsInAttackRange");
   if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInRange");
 }
