@@ -863,6 +863,20 @@ class TLUMEK_Fight : public BattleFighters {
   void PointerMoved(int32_t x, int32_t y);
   // After the marks of a walk or jump: the siege buildings' see-through in the zone kinds.
   void ZonePostPass();
+  // ---- Field clicks and own actions: the result strip, the aimed action and the own move ----
+  // A click at the pointer's place on a watcher's leave button, or on the result strip once a
+  // result is set, runs the result rules.
+  void ClickResultButton();
+  // Orders the own walk or jump to the cell and reports it to the server.
+  void OrderOwnMove(uint8_t row, uint8_t column);
+  // Prepares the own walk or jump to the cell locally (jumpKind 0 walks).
+  void StartOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind);
+  // Sets the own fighter walking along its traced path (the NPC action's rule).
+  void BeginOwnMove(uint8_t row, uint8_t column);
+  // The own man holds a firearm with its reload timer (the timer's Running flag: ready to shoot).
+  bool OwnFirearmTimed() const;
+  // Every cell's RangeMark and EffectMark cleared.
+  void ClearAimMarks();
 
   // ---- Battle stage drawing: the ground's element list and the square around an object ----
   // The layer-3 scene elements near the view the ground drawing found, as (slot, depth key).
@@ -897,8 +911,8 @@ class TLUMEK_Fight : public BattleFighters {
   // What the continuous action replays at the next ready step.
   uint8_t ContinueStage = 0, ContinueAimY = 0, ContinueAimX = 0;
   std::array<uint8_t, 6> ContinueValues{};  // the command bytes of stages 1..5 at 1..5
-  // Carries the continuous action on after its command was replayed (the field clicks' rule;
-  // logs its wait until built).
+  // Acts on the aimed cell (AimY, AimX) for a left click or the continuous action's replay: the
+  // prepared action when the cell is in range, else the move when it is marked for moving.
   void ContinueAction();
 
   // ---- Battle command checks and execution ----
@@ -942,6 +956,10 @@ class TLUMEK_Fight : public BattleFighters {
   bool IsObjectiveBattle() const;
 
  private:
+  // ---- Field clicks and own actions: the steps of ContinueAction ----
+  void CarryOutAimedAction(uint8_t row, uint8_t column);
+  void MoveToAimedCell(uint8_t row, uint8_t column);
+
   // ---- Pickups and tiger tallies: the steps of CheckPickups ----
   void LandOwnFighter();
   void OwnStandingUpkeep();

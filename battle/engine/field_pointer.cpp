@@ -5,6 +5,7 @@
 #include "base/list_has.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/command_checks.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ constexpr int32_t kAimMarkDX = 48, kAimMarkDY = 16;
 constexpr int32_t kEffectMarks = 5;
 // The pending commands whose covered cells follow the aim.
 constexpr uint8_t kAimFollowingCommands[] = {2, 3, 4, 5, 6, 17, 19, 20, 27};
+// A watcher's leave button and the result strip at the top of the screen.
+struct Strip {
+  int32_t left, right, top, bottom;
+};
+constexpr Strip kLeaveButton{316, 452, 6, 21}, kResultStrip{301, 499, 6, 21};
+constexpr uint8_t kWatcherJoin = 6;
+constexpr uint16_t kLeaveResult = 33;
 
 }  // namespace
 
@@ -42,12 +50,28 @@ void TLUMEK_Fight::PointerMoved(int32_t x, int32_t y) {
   MoveDraggedButton(x, y);
 }
 
+void TLUMEK_Fight::ClickResultButton() {
+  const auto pointerIn = [this](const Strip& s) {
+    return MouseX >= s.left && MouseX <= s.right && MouseY >= s.top && MouseY <= s.bottom;
+  };
+  if (JoinMode == kWatcherJoin && pointerIn(kLeaveButton)) {
+    SetResultCode(kLeaveResult);
+    ForceResult = 1;
+    UpdateResult();
+  }
+  if (ResultCode() != 0 && pointerIn(kResultStrip) &&
+      (RequestedCommand == 0 || Players[0].Dead != 0)) {
+    LeaveEarly = 1;
+    UpdateResult();
+  }
+}
+
 void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
   MouseDown = 1;
   MouseButton = button;
   if (button == kLeftPress) {
     MarkRange(0, 0);
-    NotBuilt("ClickResultButton");
+    ClickResultButton();
     if (OwnFighterReady()) {
       if (CommandArmed == 0)
         ContinueAction();
@@ -69,6 +93,13 @@ void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
   ZonePostPass();
   ItemAimMode = 0;
   RepeatPending = 0;
-  NotBuilt("FirearmReloadCancel");
+  Human& own = Players[0];
+  if (OwnFirearmTimed() && own.EffectObjectA->Running == 0) {
+    ClearAimMarks();
+    ExecuteSkill(0, 0);
+    MarkRange(kMarkAim, 0);
+    MarkRange(kMarkEffect, 0);
+    own.FirearmArmed = 0;
+  }
   if (BattleKind == kWarKind) NotBuilt("WarFieldRightClick");
 }

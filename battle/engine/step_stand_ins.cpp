@@ -21,4 +21,6 @@ void TLUMEK_Fight::StepTowardWaypoint(uint8_t /*side*/, int32_t /*index*/) {
 void TLUMEK_Fight::UpdateJumpHeight(uint8_t /*side*/, int32_t /*index*/) {
   NotBuilt("UpdateJumpHeight");
 }
-void TLUMEK_Fight::ContinueAction() { NotBuilt("ContinueAction"); }
+void TLUMEK_Fight::BeginOwnMove(uint8_t /*row*/, uint8_t /*column*/) {
+  NotBuilt("BeginOwnMove");
+}
