@@ -1,0 +1,234 @@
+// A left click on the field: the prepared action on a cell in range, the own move on a cell
+// marked for moving, the cells it never acts on, a firearm's diagonals and the result strip.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/engine/direction_to.h"
+#include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/sender_fixture.h"
+#include "platform/clock.h"
+
+namespace {
+
+class OwnActionClickTest : public SenderTest {
+ protected:
+  void SetUp() override {
+    SenderTest::SetUp();
+    OpenField(*fight, 60);
+    fight->BattleKind = 1;
+    Human& own = fight->Players[0];
+    own.Gauge = 43;
+    own.Life = own.MaxLife = 100;
+  }
+  // A left press on the middle of the cell, with the command armed on the field.
+  void ClickCell(uint8_t row, uint8_t column) {
+    const CellRecord& cell = fight->CellRecordAt(row, column);
+    const int32_t x = cell.BaseX + fight->ViewX + 48, y = cell.BaseY + fight->ViewY + 16;
+    fight->PointerMoved(x, y);
+    fight->ClickField(x, y, 0);
+    ASSERT_EQ(fight->AimY, row);
+    ASSERT_EQ(fight->AimX, column);
+  }
+  // The codes of the messages queued since the last call.
+  std::vector<int> SentCodes() {
+    std::vector<int> codes;
+    for (const std::string& m : Sent()) codes.push_back(m.empty() ? -1 : uint8_t(m[0]));
+    return codes;
+  }
+  void Mark(uint8_t row, uint8_t column, uint8_t range, uint8_t move) {
+    CellRecord& cell = fight->CellRecordAt(row, column);
+    cell.RangeMark = range;
+    cell.MoveMark = move;
+  }
+};
+
+TEST_F(OwnActionClickTest, AClickActsOnACellInRangeMovesToAMarkedOneAndLeavesTheRestAlone) {
+  struct Case {
+    const char* what;
+    uint8_t armed, requested, pending, row, column, range, move;
+    int16_t confusion;
+    std::vector<int> sent;
+    uint8_t action;  // the own CurrentAction after the click
+  };
+  const Case cases[] = {
+      {"menu open, no button under the pointer", 1, 0, 2, 14, 35, 1, 1, 0, {}, 0},
+      {"in range and marked for moving: the action", 0, 0, 2, 14, 35, 1, 1, 0, {215}, 2},
+      {"marked for moving only: the move", 0, 0, 1, 14, 36, 0, 1, 0, {211}, 1},
+      {"the own cell marked for moving: no move", 0, 0, 1, 12, 34, 0, 1, 0, {}, 0},
+      {"neither mark", 0, 0, 2, 14, 35, 0, 0, 0, {}, 0},
+      {"confused", 0, 0, 2, 14, 35, 1, 1, 1, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Human& own = fight->Players[0];
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    own.Statuses[10] = c.confusion;
+    fight->CommandArmed = c.armed;
+    fight->CommandStage = 1;
+    fight->RequestedCommand = c.requested;
+    fight->PendingCommand = c.pending;
+    Mark(c.row, c.column, c.range, c.move);
+    ClickCell(c.row, c.column);
+    EXPECT_EQ(SentCodes(), c.sent);
+    EXPECT_EQ(own.CurrentAction, c.action);
+    EXPECT_EQ(own.CellY, 12);
+    EXPECT_EQ(own.CellX, 34);
+    Mark(c.row, c.column, 0, 0);
+  }
+}
+
+TEST_F(OwnActionClickTest, TheActionAimsAtTheCellAndEndsTheOwnTurn) {
+  struct Case {
+    uint8_t pending, subCommand;
+    uint8_t action, phase, aimY, aimX;
+  };
+  // A normal attack is centred on the aimed cell, a skill on the own cell; inner power acts as
+  // 170 + its effect.
+  const Case cases[] = {{2, 0, 2, 2, 15, 36}, {3, 0, 3, 1, 12, 34}, {27, 0, 3, 1, 12, 34},
+                        {17, 4, 174, 1, 15, 36}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.pending));
+    Human& own = fight->Players[0];
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    fight->CommandArmed = 0;
+    fight->PendingCommand = c.pending;
+    fight->PendingSubCommand = c.subCommand;
+    Mark(15, 36, 1, 0);
+    ClickCell(15, 36);
+    EXPECT_EQ(own.CurrentAction, c.action);
+    EXPECT_EQ(own.ActionPhase, c.phase);
+    EXPECT_EQ(own.AimCellY, c.aimY);
+    EXPECT_EQ(own.AimCellX, c.aimX);
+    EXPECT_EQ(own.TargetCellY2, 15);
+    EXPECT_EQ(own.TargetCellX2, 36);
+    EXPECT_EQ(own.Gauge, 0);
+    EXPECT_EQ(fight->PendingCommand, 0);
+    EXPECT_EQ(own.Direction, DirectionTo(fight->CellRecordAt(12, 34).BaseX,
+                                         fight->CellRecordAt(12, 34).BaseY,
+                                         fight->CellRecordAt(15, 36).BaseX,
+                                         fight->CellRecordAt(15, 36).BaseY, 0));
+    Sent();
+  }
+}
+
+TEST_F(OwnActionClickTest, TheMoveIsReportedWithItsCellAndPreparedLocally) {
+  platform::SetTickSource([] { return 0x01020304u; });
+  Human& own = fight->Players[0];
+  fight->PendingCommand = 1;
+  Mark(14, 36, 0, 1);
+  ClickCell(14, 36);
+  EXPECT_EQ(SentOne(), Bytes().U8(211).U8(14).U8(36).U8(Check(211)).U32(0x01020304).str());
+  const CellRecord& target = fight->CellRecordAt(14, 36);
+  EXPECT_EQ(own.DestX, target.PixelX - 81 - fight->ViewX);
+  EXPECT_EQ(own.DestY, target.PixelY - 91 - fight->ViewY);
+  EXPECT_EQ(own.JumpKind, 0);
+  EXPECT_EQ(own.Waypoints[0].Row, 14);
+  EXPECT_EQ(own.Waypoints[0].Column, 36);
+  EXPECT_EQ(fight->MoveOrdered, 1);
+  EXPECT_EQ(own.Gauge, 0);
+  platform::SetTickSource({});
+}
+
+TEST_F(OwnActionClickTest, AJumpMeasuresItsStraightLength) {
+  Human& own = fight->Players[0];
+  own.RestX = 0, own.RestY = 0;
+  own.Arrived = 1;
+  fight->StartOwnMove(14, 36, 1);
+  const CellRecord& target = fight->CellRecordAt(14, 36);
+  const double dx = target.PixelX - 81 - fight->ViewX, dy = target.PixelY - 91 - fight->ViewY;
+  EXPECT_EQ(own.JumpLength, int32_t(std::lround(std::sqrt(dx * dx + dy * dy))));
+  EXPECT_EQ(own.Arrived, 0);
+  EXPECT_EQ(own.CurrentAction, 1);
+}
+
+TEST_F(OwnActionClickTest, AFirearmShootsEachDiagonalNeighbourOnlyWhenItsReloadIsReady) {
+  Human& own = fight->Players[0];
+  own.WeaponItem = 14902;
+  own.EffectObjectA = std::make_shared<KTime>();
+  struct Case {
+    uint8_t ready, row, column;
+    uint8_t action;
+  };
+  const Case cases[] = {{1, 11, 33, 3}, {1, 11, 35, 3}, {1, 13, 33, 3}, {1, 13, 35, 3},
+                        {0, 13, 35, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    own.EffectObjectA->Running = c.ready;
+    fight->CommandArmed = 0;
+    fight->PendingCommand = 3;
+    ClickCell(c.row, c.column);
+    EXPECT_EQ(own.CurrentAction, c.action);
+    EXPECT_EQ(own.FirearmArmed, c.ready);
+    EXPECT_EQ(fight->CellRecordAt(c.row, c.column).RangeMark, c.ready);
+    Sent();
+  }
+}
+
+TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
+  struct Case {
+    const char* what;
+    uint8_t join;
+    uint16_t result;
+    uint8_t requested, dead;
+    int32_t x;
+    uint16_t resultAfter;
+    uint8_t leaveEarly;
+  };
+  const Case cases[] = {
+      {"a watcher on the leave button", 6, 0, 0, 0, 320, 33, 1},
+      {"a watcher left of it", 6, 0, 0, 0, 315, 0, 0},
+      {"a fighter there", 1, 0, 0, 0, 320, 0, 0},
+      {"the strip with a result", 1, 22, 0, 0, 400, 22, 1},
+      {"the strip while a command is chosen", 1, 22, 5, 0, 400, 22, 0},
+      {"the strip, dead with a command chosen", 1, 22, 5, 1, 400, 22, 1},
+      {"left of the strip", 1, 22, 0, 0, 300, 22, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fight->JoinMode = c.join;
+    fight->SetResultCode(c.result);
+    fight->LeaveEarly = 0;
+    fight->CommandArmed = 1;
+    fight->RequestedCommand = c.requested;
+    fight->Players[0].Dead = c.dead;
+    fight->PointerMoved(c.x, 10);
+    fight->ClickField(c.x, 10, 0);
+    EXPECT_EQ(fight->ResultCode() % 1000, c.resultAfter);
+    EXPECT_EQ(fight->LeaveEarly, c.leaveEarly);
+  }
+}
+
+TEST_F(OwnActionClickTest, TheWallOfTheSiegeBattleIsToldToTheServerAndItsFrontRefused) {
+  fight->BattleKind = 26;
+  fight->MapId = 1733400;
+  fight->GridSize = 100;
+  OpenField(*fight, 100);
+  fight->BattleKind = 26;
+  struct Case {
+    uint8_t row, column;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {{81, 40, {std::string("\x31\x98")}}, {80, 87, {}}, {79, 36, {}}};
+  for (const Case& c : cases) {
+    Human& own = fight->Players[0];
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    fight->CommandArmed = 0;
+    fight->PendingCommand = 1;
+    Mark(c.row, c.column, 0, 1);
+    ClickCell(c.row, c.column);
+    EXPECT_EQ(Sent(), c.sent) << int(c.row);
+    EXPECT_EQ(fight->MoveOrdered, 0);
+  }
+}
+
+}  // namespace
