@@ -45,10 +45,10 @@ struct ClosedBand {
   bool tellsServer;
 };
 constexpr ClosedBand kClosedBands[] = {
-    {kWarBattle, 17128, 27, 59, 63, false},  {kWarBattle, 17129, 88, 54, 58, false},
-    {kWallKind, 17334, 81, 36, 86, true},  {kWallKind, 17334, 80, 36, 87, false},
-    {kWallKind, 17334, 79, 36, 87, false}, {kWallKind, 17336, 20, 38, 69, true},
-    {kWallKind, 17336, 22, 36, 71, false}, {kWallKind, 17336, 21, 37, 70, false},
+    {kWarBattle, 17128, 27, 59, 63, false}, {kWarBattle, 17129, 88, 54, 58, false},
+    {kWallKind, 17334, 81, 36, 86, true},   {kWallKind, 17334, 80, 36, 87, false},
+    {kWallKind, 17334, 79, 36, 87, false},  {kWallKind, 17336, 20, 38, 69, true},
+    {kWallKind, 17336, 22, 36, 71, false},  {kWallKind, 17336, 21, 37, 70, false},
 };
 const std::string kWallTouched{'\x31', '\x98'};
 

@@ -32,8 +32,8 @@ void TLUMEK_Fight::StartOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind) {
   own.JumpKind = jumpKind;
   if (jumpKind != 0) {
     own.Arrived = 0;
-    own.JumpLength =
-        int32_t(std::lround(std::hypot(double(own.DestX - own.RestX), double(own.DestY - own.RestY))));
+    own.JumpLength = int32_t(
+        std::lround(std::hypot(double(own.DestX - own.RestX), double(own.DestY - own.RestY))));
   }
   ReleaseFormation(0);
   own.ActionCode = 0;

@@ -90,8 +90,8 @@ TEST_F(OwnActionClickTest, TheActionAimsAtTheCellAndEndsTheOwnTurn) {
   };
   // A normal attack is centred on the aimed cell, a skill on the own cell; inner power acts as
   // 170 + its effect.
-  const Case cases[] = {{2, 0, 2, 2, 15, 36}, {3, 0, 3, 1, 12, 34}, {27, 0, 3, 1, 12, 34},
-                        {17, 4, 174, 1, 15, 36}};
+  const Case cases[] = {
+      {2, 0, 2, 2, 15, 36}, {3, 0, 3, 1, 12, 34}, {27, 0, 3, 1, 12, 34}, {17, 4, 174, 1, 15, 36}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.pending));
     Human& own = fight->Players[0];
@@ -110,10 +110,9 @@ TEST_F(OwnActionClickTest, TheActionAimsAtTheCellAndEndsTheOwnTurn) {
     EXPECT_EQ(own.TargetCellX2, 36);
     EXPECT_EQ(own.Gauge, 0);
     EXPECT_EQ(fight->PendingCommand, 0);
-    EXPECT_EQ(own.Direction, DirectionTo(fight->CellRecordAt(12, 34).BaseX,
-                                         fight->CellRecordAt(12, 34).BaseY,
-                                         fight->CellRecordAt(15, 36).BaseX,
-                                         fight->CellRecordAt(15, 36).BaseY, 0));
+    EXPECT_EQ(own.Direction,
+              DirectionTo(fight->CellRecordAt(12, 34).BaseX, fight->CellRecordAt(12, 34).BaseY,
+                          fight->CellRecordAt(15, 36).BaseX, fight->CellRecordAt(15, 36).BaseY, 0));
     Sent();
   }
 }
@@ -156,8 +155,8 @@ TEST_F(OwnActionClickTest, AFirearmShootsEachDiagonalNeighbourOnlyWhenItsReloadI
     uint8_t ready, row, column;
     uint8_t action;
   };
-  const Case cases[] = {{1, 11, 33, 3}, {1, 11, 35, 3}, {1, 13, 33, 3}, {1, 13, 35, 3},
-                        {0, 13, 35, 0}};
+  const Case cases[] = {
+      {1, 11, 33, 3}, {1, 11, 35, 3}, {1, 13, 33, 3}, {1, 13, 35, 3}, {0, 13, 35, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
     own.CurrentAction = 0;
