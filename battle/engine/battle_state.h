@@ -303,6 +303,12 @@ class TLUMEK_Fight : public BattleFighters {
   // The proof of a result code for this battle and the own fighter.
   int16_t ProofFor(uint16_t code) const;
 
+  // ---- Battle result: the end rules, the wait and the one report ----
+  // The own fighter alone in its camp, nobody in the other camps: the report is 229, not 230.
+  bool IsSoloBattle() const;
+  // The runner of battle kind 11 (a man id); the race finish is his alone.
+  int32_t RaceRunnerId = 0;
+
   // ---- The view and the merged list ----
   // Once per drawn frame: keys or screen edges, following, centring, the clamp, the shake.
   void ScrollView();
@@ -758,7 +764,8 @@ class TLUMEK_Fight : public BattleFighters {
   void ControlOwnMercenary(int32_t npc);
 
   // ---- Effect, refusal, cell item, element and headquarters messages ----
-  // Reports the result at once when one is set; waits for the battle's result rules.
+  // Evaluates the end rules (not in the battle's first 5 s unless ForceResult) and, once the
+  // result's wait is over, reports it once (229 solo, else 230).
   void UpdateResult();
   // A destroyed object's rectangle (anchor and extents) becomes walkable; cells off the grid
   // are left alone.

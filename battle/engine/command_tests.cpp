@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kPeaceCommand = 34;
+constexpr int32_t kPeaceEntry = 34;
 constexpr uint16_t kFirstUniqueSkill = 5500, kLastUniqueSkill = 5532;
 constexpr uint8_t kHeadquartersBattle = 5;
 
@@ -66,7 +66,7 @@ bool TLUMEK_Fight::SchoolEffectAllowed(int32_t n) const {
 
 void TLUMEK_Fight::SetPeaceLabel(uint8_t mode) {
   static constexpr std::array<const char*, 3> kLabels = {"和平(L)", "服务(L)", "全体(L)"};
-  if (mode < kLabels.size()) Commands[kPeaceCommand].Name = kLabels[mode];
+  if (mode < kLabels.size()) Commands[kPeaceEntry].Name = kLabels[mode];
 }
 
 void TLUMEK_Fight::StopContinuousAction() {

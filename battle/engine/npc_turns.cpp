@@ -32,7 +32,7 @@ constexpr int32_t kFacingReach = 10;
 constexpr uint8_t kPlayerTarget = 1, kNpcTarget = 2;
 
 bool HasGoalCell(const CampRule& rule) {
-  return rule.RuleBytes[0] != 0 && rule.RuleBytes[1] != 0;
+  return rule.RuleGoalX != 0 && rule.RuleGoalY != 0;
 }
 
 int32_t Distance(const Human& a, const Human& b) {

@@ -6,18 +6,10 @@ void TLUMEK_Fight::ReleaseFormation(int32_t /*player*/) {
   NotBuilt("ReleaseFormation");
 }
 
-void TLUMEK_Fight::ResetResultWait(uint8_t /*camp*/) {
-  NotBuilt("ResetResultWait");
-}
-
 void TLUMEK_Fight::LinkMercenary(int32_t /*npc*/) {
   NotBuilt("LinkMercenary");
 }
 
 void TLUMEK_Fight::ControlOwnMercenary(int32_t /*npc*/) {
   NotBuilt("ControlOwnMercenary");
-}
-
-void TLUMEK_Fight::UpdateResult() {
-  NotBuilt("UpdateResult");
 }

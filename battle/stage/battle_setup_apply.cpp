@@ -14,19 +14,21 @@ uint16_t Word(const std::array<uint8_t, TLUMEK::kLimitRecordSize>& r, size_t at)
   return uint16_t(r[at] | r[at + 1] << 8);
 }
 
-// The 26-byte record: a byte, the own-death rule, the NPC kind that decides, a byte, the time
-// limit, two bytes, the NPC kind and life of the weakening rule, the rule mode.
+// The 26-byte record: the elimination rule, the own-death rule, the NPC kind that decides, a
+// byte, the time limit, the goal cell, a byte, the NPC kind and life of the weakening rule, the
+// rule mode; the rest is not read.
 CampRule RuleOf(const std::array<uint8_t, TLUMEK::kLimitRecordSize>& r) {
   CampRule rule;
-  rule.Active = r[0];
+  rule.EliminationRule = r[0];
   rule.LoseOnOwnDeath = r[1];
   rule.KillNpcKind = Word(r, 2);
   rule.RuleByte = r[4];
   rule.TimeLimitSec = Word(r, 5);
-  rule.RuleBytes = {r[7], r[8]};
-  rule.WeakenNpcKind = Word(r, 9);
-  rule.WeakenLife = int32_t(uint32_t(Word(r, 11)) | uint32_t(Word(r, 13)) << 16);
-  rule.RuleMode = r[15];
+  rule.RuleGoalX = r[7];
+  rule.RuleGoalY = r[8];
+  rule.WeakenNpcKind = Word(r, 10);
+  rule.WeakenLife = int32_t(uint32_t(Word(r, 12)) | uint32_t(Word(r, 14)) << 16);
+  rule.RuleMode = r[16];
   return rule;
 }
 

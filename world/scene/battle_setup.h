@@ -21,12 +21,12 @@ struct BattleSetup {
 // The result rules of one camp of a battle (record 0 camp 1, record 1 camp 2), from the event's
 // battle entry or the limits file; the battle state keeps them.
 struct CampRule {
-  uint8_t Active = 0;
-  uint8_t LoseOnOwnDeath = 0;
+  uint8_t EliminationRule = 0;  // record 1: the other side's fall gives its result
+  uint8_t LoseOnOwnDeath = 0;   // record 0: the own fighter's death loses
   uint16_t KillNpcKind = 0;  // killing an NPC of this kind decides for the camp
   uint8_t RuleByte = 0;
   uint16_t TimeLimitSec = 0;  // the camp wins when the battle timer passes it
-  std::array<uint8_t, 2> RuleBytes{};
+  uint8_t RuleGoalX = 0, RuleGoalY = 0;  // the goal cell (column, row); 0 and 0 none
   uint16_t WeakenNpcKind = 0;  // the camp wins when an NPC of this kind has at most WeakenLife
   int32_t WeakenLife = 0;
   uint8_t RuleMode = 0;  // record 0 only: 1 targets need more than 1 life

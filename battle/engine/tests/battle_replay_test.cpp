@@ -114,7 +114,7 @@ TEST_F(BattleReplayTest, TheInputsShowAtTheirSteps) {
   // The death: marked at once, the flags it raised ended by the same step; the column goes on
   // with zeros: even the last blow's 10 shows as 0.
   EXPECT_TRUE(Has(texts[8], "life=0/0 dead=1")) << texts[8];
-  EXPECT_TRUE(Has(texts[8], "flags=0000000 force=1")) << texts[8];
+  EXPECT_TRUE(Has(texts[8], "flags=0000000 force=0")) << texts[8];
   EXPECT_TRUE(Has(texts[8], "column=5:0")) << texts[8];
   EXPECT_TRUE(Has(texts[33], "column=0:0")) << texts[33];
 }

@@ -209,15 +209,17 @@ TEST_F(BattleSeamsTest, TheScenesSetUpIsWrittenIntoTheState) {
 
 TEST_F(BattleSeamsTest, TheLimitsRecordsDecodeIntoTheCampRules) {
   LimitRecordPair records{};
-  records[0] = {1, 1, 0x61, 0xEA, 4, 0x2C, 0x01, 8, 9, 0x62, 0xEA, 0x10, 0x27, 0, 0, 1};
+  records[0] = {1, 1, 0x61, 0xEA, 4, 0x2C, 0x01, 8, 9, 7, 0x62, 0xEA, 0xF0, 0xD8, 0xFF, 0xFF, 1};
   fight->TakeCampRules(records, 1);
   const CampRule& rule = fight->CampRules[0];
   EXPECT_EQ(rule.LoseOnOwnDeath, 1);
   EXPECT_EQ(rule.KillNpcKind, 60001);
   EXPECT_EQ(rule.TimeLimitSec, 300);
-  EXPECT_EQ(rule.RuleBytes, (std::array<uint8_t, 2>{8, 9}));
+  EXPECT_EQ(rule.EliminationRule, 1);
+  EXPECT_EQ(rule.RuleGoalX, 8);
+  EXPECT_EQ(rule.RuleGoalY, 9);
   EXPECT_EQ(rule.WeakenNpcKind, 60002);
-  EXPECT_EQ(rule.WeakenLife, 10000);
+  EXPECT_EQ(rule.WeakenLife, -10000) << "signed, bytes 12..15";
   EXPECT_EQ(rule.RuleMode, 1);
   EXPECT_EQ(fight->CampRules[1], CampRule{}) << "one record read";
 }

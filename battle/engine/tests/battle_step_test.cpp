@@ -65,7 +65,7 @@ TEST_F(BattleStepTest, AStepAdvancesTheDisplaysAndEndsTheChangeFlags) {
   EXPECT_EQ(fight->LogicTimer.Counter, laps + 1);
   EXPECT_NE(fight->ViewX, -400) << "the view scrolls each step";
   EXPECT_EQ(Flags(), 0);
-  EXPECT_EQ(fight->ForceResult, 1) << "only the result check ends a forced result";
+  EXPECT_EQ(fight->ForceResult, 0) << "the result check ran and ended the forced result";
   for (int32_t i = 0; i < 34; ++i) fight->Step();
   EXPECT_EQ(fight->Players[0].JumpText, "") << "35 steps end the jump text";
 }

@@ -402,7 +402,7 @@ TEST_F(CommandExecutionTest, SummonItemsAndTheEscapeCountdown) {
   EXPECT_EQ(fight->ResultCode(), 0);
   fight->EscapeCountdown = 8;
   fight->CheckForcedResult();
-  EXPECT_EQ(fight->ResultCode(), 6);
+  EXPECT_EQ(fight->ResultCode(), 1006) << "the forced end is reported at once";
   EXPECT_EQ(fight->EscapeCountdown, 0);
 }
 

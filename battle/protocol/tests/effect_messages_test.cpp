@@ -188,18 +188,18 @@ TEST_F(EffectMessagesTest, RefusalsNameWhatWasMissing) {
 }
 
 TEST_F(EffectMessagesTest, AGrantedFlightEndsTheBattleFled) {
+  fight->RebuildFighterList();  // the own fighter stands: the fled result is the one reported
   HandleBattleMessage(249, Bytes().U8(1));
   EXPECT_EQ(fight->FleePending, 1);
-  EXPECT_EQ(fight->ResultCode(), 6);
-  EXPECT_EQ(fight->ResultProof(), fight->ProofFor(6));
-  EXPECT_EQ(fight->ForceResult, 1);
+  EXPECT_EQ(fight->ResultCode(), 1006) << "reported at once";
+  EXPECT_EQ(fight->ResultProof(), fight->ProofFor(1006));
+  EXPECT_EQ(SentCodes(), std::vector<int>{230});
   EXPECT_TRUE(notices->lines.empty());
 
-  fight->ForceResult = 0;
   fight->SetResultCode(0);
   HandleBattleMessage(249, Bytes().U8(2));
-  EXPECT_EQ(fight->ResultCode(), 6) << "another value keeps the earlier grant";
-  EXPECT_EQ(fight->ForceResult, 1);
+  EXPECT_EQ(fight->ResultCode(), 1006) << "another value keeps the earlier grant";
+  EXPECT_EQ(SentCodes(), std::vector<int>{230});
 }
 
 TEST_F(EffectMessagesTest, ARefusedFlightSaysWhyFromTheOwnCell) {

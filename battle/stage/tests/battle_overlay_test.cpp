@@ -79,22 +79,21 @@ TEST_F(BattleOverlayTest, ResultCountdownReachesZeroThenForcesTheResult) {
   struct Case {
     int64_t ms;
     const char* prompt;  // empty: nothing drawn
-    uint8_t forced;
+    bool reported;  // the countdown ran out: the result is evaluated and reported
   };
   const Case cases[] = {
-      {1000, "", 0},
-      {1001, "按键盘任何键离开战场 13 秒", 0},
-      {14000, "按键盘任何键离开战场 1 秒", 0},
-      {14001, "按键盘任何键离开战场 0 秒", 0},
-      {15999, "按键盘任何键离开战场 0 秒", 0},
-      {16000, "按键盘任何键离开战场 0 秒", 1},
+      {1000, "", false},
+      {1001, "按键盘任何键离开战场 13 秒", false},
+      {14000, "按键盘任何键离开战场 1 秒", false},
+      {14001, "按键盘任何键离开战场 0 秒", false},
+      {15999, "按键盘任何键离开战场 0 秒", false},
+      {16000, "按键盘任何键离开战场 0 秒", true},
   };
   for (const Case& c : cases) {
-    fight->ForceResult = 0;
     Result(111, c.ms);  // ends in 11: countdown, no gains box
     const Lines want = *c.prompt ? Lines{Prompt(c.prompt, 0xFFFF)} : Lines{};
     EXPECT_EQ(Draw(), want) << c.ms;
-    EXPECT_EQ(fight->ForceResult, c.forced) << c.ms;
+    EXPECT_EQ(fight->ResultCode(), c.reported ? 1111 : 111) << c.ms;
   }
 }
 

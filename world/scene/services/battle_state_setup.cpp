@@ -78,8 +78,8 @@ void ReadCampRules(const TRusk_War& war, std::array<CampRule, 2>& camps) {
         other.TimeLimitSec = uint16_t(t.number);
         break;
       case 4:
-        if (t.value2 >= 0 && t.value2 < 256) other.RuleBytes[0] = uint8_t(t.value2);
-        if (t.value3 >= 0 && t.value3 < 256) other.RuleBytes[1] = uint8_t(t.value3);
+        if (t.value2 >= 0 && t.value2 < 256) other.RuleGoalX = uint8_t(t.value2);
+        if (t.value3 >= 0 && t.value3 < 256) other.RuleGoalY = uint8_t(t.value3);
         break;
       case 5:
         other.WeakenNpcKind = uint16_t(t.number);
@@ -172,7 +172,7 @@ std::string RosterEntryName(int32_t objectIndex, uint16_t npcNumber) {
 void Twb_SceneCtrl::PrepareEventBattle(const EnterBattleValues& v) {
   BattleStateSetup s = Header(v);
   const uint8_t ownCamp = v.ownSide == 2 ? 1 : 0;
-  s.CampRules[ownCamp].Active = 1;
+  s.CampRules[ownCamp].EliminationRule = 1;
   const TRusk_War blank;
   const TRusk_War* entry = BattleEntryOf(v.objectIndex);
   const TRusk_War& war = entry ? *entry : blank;
@@ -209,7 +209,7 @@ void Twb_SceneCtrl::PrepareRaceBattle(const EnterBattleValues& v) {
     PlaceRaceParticipants(s);
   }
   s.MapId = map;
-  s.CampRules[0].Active = 1;
+  s.CampRules[0].EliminationRule = 1;
   s.SingleSide = true;
   if (!WatchOrSpecial(v.subKind) && FillsRoster(v.sideByte)) {
     const uint16_t npcNumber = uint16_t(v.battleValue % 100000);

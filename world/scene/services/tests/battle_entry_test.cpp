@@ -106,11 +106,11 @@ TEST_F(EventBattleTest, TheEntrysTermsRuleTheCampsAndItsFightersMakeTheRoster) {
   const BattleStateSetup s = Prepare();
   EXPECT_EQ(s.OpponentNumber, 5);
   EXPECT_EQ(s.RandomBase, 77);
-  EXPECT_EQ(s.CampRules[0].Active, 1);
-  EXPECT_EQ(s.CampRules[1].Active, 0);
+  EXPECT_EQ(s.CampRules[0].EliminationRule, 1);
+  EXPECT_EQ(s.CampRules[1].EliminationRule, 0);
   EXPECT_EQ(s.CampRules[0].KillNpcKind, 21001);
   EXPECT_EQ(s.CampRules[0].TimeLimitSec, 300) << "a time of 65536 or more is not taken";
-  const CampRule other{0, 0, 22001, 9, 120, {1, 2}, 23001, 500};
+  const CampRule other{0, 0, 22001, 9, 120, 1, 2, 23001, 500};
   EXPECT_EQ(s.CampRules[1], other);
   EXPECT_EQ(s.FighterCount, 3);
   EXPECT_EQ(s.FighterFlagByte, 9);
