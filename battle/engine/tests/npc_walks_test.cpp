@@ -225,6 +225,24 @@ TEST_F(NpcWalksTest, AMoveTakesTheCellAtOnceAndIsReportedWith212) {
                            .str());
 }
 
+TEST_F(NpcWalksTest, ASentOffNpcWalksItsPathAndLandsOnTheNewCell) {
+  // A fighter that never walked before: its last waypoint is nowhere near.
+  Human& n = Standing(kPlainKind, kNpcCamp, 50, 50, 4);
+  n.WaypointX = n.WaypointY = 0;
+  for (int32_t t = 0; t < 20 && n.CellX == 50; ++t) {
+    PutBack(n, 50, 50);
+    fight->NpcPerformAction(3, 53, 56);
+  }
+  ASSERT_FALSE(n.CellY == 50 && n.CellX == 50);
+  const int32_t pixels = std::abs(n.DestX - n.PosX) + std::abs(n.DestY - n.PosY);
+  int32_t steps = 0;
+  for (; n.Arrived == 0 && steps < 100; ++steps) fight->RunNpcAi();
+  EXPECT_EQ(n.Arrived, 1);
+  EXPECT_LE(steps, pixels / 9 + 2) << "straight there, 9 pixels a step";
+  EXPECT_EQ(n.PosX, AnchorX(n.CellY, n.CellX));
+  EXPECT_EQ(n.PosY, AnchorY(n.CellY, n.CellX));
+}
+
 TEST_F(NpcWalksTest, AnNpcThatStaysStandsAgainAtOnceAndSendsNothing) {
   // Its target is its own cell: the step is the cell itself.
   Human& n = Standing(kPlainKind, kNpcCamp, 50, 50, 4);
