@@ -1,7 +1,8 @@
 // One battle step of a full battle: 250 players and 250 NPCs in use on a 251 x 251 field, every
-// display timer over them running, the NPCs walking and offered their turns, against a tenth of
-// the 20 ms frame; and a replay of 3,000 such steps keeping the state's text after each. The
-// rules the step calls that are not built yet cost nothing here.
+// display timer over them running, half the NPCs walking (each landed one sent off again, as the
+// AI's turns would send it) and all offered their turns, against a tenth of the 20 ms frame; and
+// a replay of 3,000 such steps keeping the state's text after each. The rules the step calls
+// that are not built yet cost nothing here.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -57,12 +58,25 @@ TLUMEK_Fight& FullBattle() {
     n.CellX = uint8_t(200 - i / 2);
     n.TargetKind = 1;
     n.TargetIndex = -1;
-    // Half the NPCs walk toward a far goal, half stand.
-    n.Arrived = i % 2 ? 1 : 0;
-    n.DestX = n.DestY = 100000;
+    n.MoveRange = 4;
+    n.Arrived = 1;
+    const CellRecord& cell = fight.CellRecordAt(n.CellY, n.CellX);
+    n.PosX = n.RestX = cell.PixelX - TLUMEK_Fight::kAnchorDX - fight.ViewX;
+    n.PosY = n.RestY = cell.PixelY - TLUMEK_Fight::kAnchorDY - fight.ViewY;
+    fight.AddOccupancy(1, n.CellY, n.CellX, n.Camp, 0);
   }
   fight.RebuildFighterList();
   return fight;
+}
+
+// Half the NPCs pace to and fro beside their start column.
+void KeepNpcsWalking(TLUMEK_Fight& fight) {
+  for (int32_t i = 1; i < kSlots; i += 2) {
+    const Human& n = fight.Npcs[size_t(i)];
+    if (n.Arrived == 0) continue;
+    const int32_t home = 200 - i / 2;
+    fight.NpcPerformAction(i, n.CellY, uint8_t(n.CellX < home ? home : home - 8));
+  }
 }
 
 void KeepEveryDisplayRunning(TLUMEK_Fight& fight) {
@@ -70,6 +84,7 @@ void KeepEveryDisplayRunning(TLUMEK_Fight& fight) {
     KeepDisplaysRunning(fight.Players[size_t(i)], true);
     KeepDisplaysRunning(fight.Npcs[size_t(i)], false);
   }
+  KeepNpcsWalking(fight);
   fight.NpcsMoved = 1;
 }
 

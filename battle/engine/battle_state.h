@@ -962,6 +962,19 @@ class TLUMEK_Fight : public BattleFighters {
   // items, whose own strikes are all reported.
   bool IsObjectiveBattle() const;
 
+  // ---- NPC action execution: the walks of NPCs and of the own fighter ----
+  // One walk of the NPC toward the cell: the step drawn, tested and perhaps refused, the
+  // facing, the path, the occupancy, the gauge and the report.
+  void NpcPerformAction(int32_t npc, uint8_t targetY, uint8_t targetX);
+  // The own fighter starts its walk to the cell, already traced; nothing while it walks.
+  void BeginOwnMove(uint8_t row, uint8_t column);
+  // The own fighter stands where its mercenary in the NPC slot walks to.
+  void PlaceOwnFighterAtNpc(int32_t npc);
+  // A fleeing horse's step becomes its escape cell (found set); else nothing.
+  void TakeHorseFleeCell(int32_t npc, uint8_t& found, uint8_t& targetY, uint8_t& targetX);
+  // Battle kind 8: a large sea monster's step may change.
+  void AdjustMonsterStep(int32_t npc, uint8_t& row, uint8_t& column);
+
  private:
   // ---- Field clicks and own actions: the steps of ContinueAction ----
   void CarryOutAimedAction(uint8_t row, uint8_t column);

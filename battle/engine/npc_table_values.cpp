@@ -7,6 +7,7 @@
 namespace {
 
 constexpr size_t kLifeAt = 29, kMaxLifeAt = 37, kSizeAt = 54;
+constexpr size_t kRatingAt = 73, kFirstSkillAt = 123, kFirstSkillLevelAt = 125;
 constexpr int32_t kLastNumber = 0xFFFF;
 
 }  // namespace
@@ -36,4 +37,12 @@ int32_t NpcRowMaxLife(int32_t row) {
     return 0;
   }
   return int32_t(LoadLe32(NpcTable->Record(uint16_t(row)).bytes.data() + kMaxLifeAt));
+}
+
+std::optional<NpcStrength> NpcRowStrength(int32_t row) {
+  if (!NpcTable || row <= 0 || row > kLastNumber || !NpcTable->Holds(uint16_t(row))) return {};
+  const uint8_t* b = NpcTable->Record(uint16_t(row)).bytes.data();
+  const bool hasSkill = LoadLe16(b + kFirstSkillAt) != 0;
+  return NpcStrength{LoadLeI32(b + kRatingAt),
+                     hasSkill ? LoadLe16(b + kFirstSkillLevelAt) : uint16_t(0)};
 }

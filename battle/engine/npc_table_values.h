@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct NpcTableValues {
@@ -17,3 +18,11 @@ NpcTableValues NpcTableValuesOf(int32_t kind);
 // The maximum life of the NPC table's row (a scene element's full life); 0, logged, for a row
 // the table does not hold.
 int32_t NpcRowMaxLife(int32_t row);
+
+// What the walk of an NPC reads to tell a weak one: the row's rating and the level of its first
+// skill (0 when it has none); nullopt for a row the table does not hold.
+struct NpcStrength {
+  int32_t Rating = 0;
+  uint16_t FirstSkillLevel = 0;
+};
+std::optional<NpcStrength> NpcRowStrength(int32_t row);

@@ -15,11 +15,12 @@ bool TLUMEK_Fight::AiShouldAct(int32_t /*slot*/) {
   return false;
 }
 void TLUMEK_Fight::CheckHorseFled(int32_t /*slot*/) { NotBuilt("CheckHorseFled"); }
-void TLUMEK_Fight::StepTowardWaypoint(uint8_t /*side*/, int32_t /*index*/) {
-  NotBuilt("StepTowardWaypoint");
+void TLUMEK_Fight::TakeHorseFleeCell(int32_t /*npc*/, uint8_t& /*found*/, uint8_t& /*targetY*/,
+                                     uint8_t& /*targetX*/) {
+  NotBuilt("TakeHorseFleeCell");
 }
-void TLUMEK_Fight::UpdateJumpHeight(uint8_t /*side*/, int32_t /*index*/) {
-  NotBuilt("UpdateJumpHeight");
+void TLUMEK_Fight::AdjustMonsterStep(int32_t /*npc*/, uint8_t& /*row*/, uint8_t& /*column*/) {
+  NotBuilt("AdjustMonsterStep");
 }
 void TLUMEK_Fight::BeginOwnMove(uint8_t /*row*/, uint8_t /*column*/) {
   NotBuilt("BeginOwnMove");

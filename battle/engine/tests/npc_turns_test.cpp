@@ -64,7 +64,8 @@ TEST_F(NpcTurnsTest, AWalkerLandsWithinTenPixelsOfItsGoal) {
     n.DestY = 300;
     n.PosX = 400 + off;
     n.PosY = 300 - off;
-    n.WaypointX = n.WaypointY = -1000;  // far from its next waypoint
+    n.WaypointX = n.PosX;  // on its last waypoint: the step keeps it
+    n.WaypointY = n.PosY;
     fight->NpcsMoved = 0;
     fight->RunNpcAi();
     const bool landed = off <= 10;

@@ -50,8 +50,8 @@ class PlayerUpkeepTest : public SenderTest {
     own.Arrived = 0;
     own.DestX = 419;
     own.DestY = 209;
-    own.PosX = own.DestX + offX;
-    own.PosY = own.DestY + offY;
+    own.PosX = own.WaypointX = own.DestX + offX;
+    own.PosY = own.WaypointY = own.DestY + offY;  // on its last waypoint: the step keeps it
     fight->CheckPickups();
   }
   std::vector<int> SentCodes() {
@@ -167,8 +167,8 @@ TEST_F(PlayerUpkeepTest, ALandingOnACellPastTheGridStopsTheWalkAndTouchesNoCell)
   Human& own = fight->Players[0];
   own.CellY = 255;
   own.Arrived = 0;
-  own.PosX = own.DestX = 37;
-  own.PosY = own.DestY = 38;
+  own.PosX = own.DestX = own.WaypointX = 37;
+  own.PosY = own.DestY = own.WaypointY = 38;
   fight->CheckPickups();
   EXPECT_EQ(own.Arrived, 1);
   EXPECT_EQ(own.PosX, 37) << "no cell anchor to snap to";

@@ -303,6 +303,10 @@ struct Human {
   // ---- Battle command execution ----
   uint8_t SectCharging = 0;      // a school skill gathers qi: the own commands wait for it
   uint8_t PlayerControlled = 0;  // a mercenary its master steers directly
+
+  // ---- NPC action execution: walks and jumps ----
+  uint8_t NewDirection = 0;  // the facing of the move being started
+  int32_t JumpLeft = 0;      // the straight pixel distance still to go of a jump
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
