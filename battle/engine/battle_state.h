@@ -878,8 +878,6 @@ class TLUMEK_Fight : public BattleFighters {
   void OrderOwnMove(uint8_t row, uint8_t column);
   // Prepares the own walk or jump to the cell locally (jumpKind 0 walks).
   void StartOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind);
-  // Sets the own fighter walking along its traced path (the NPC action's rule).
-  void BeginOwnMove(uint8_t row, uint8_t column);
   // The own man holds a firearm with its reload timer (the timer's Running flag: ready to shoot).
   bool OwnFirearmTimed() const;
   // Every cell's RangeMark and EffectMark cleared.

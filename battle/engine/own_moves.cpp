@@ -30,8 +30,9 @@ void TLUMEK_Fight::StartOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind) {
   own.DestX = target.PixelX - kAnchorDX - ViewX;
   own.DestY = target.PixelY - kAnchorDY - ViewY;
   own.JumpKind = jumpKind;
+  // A jump keeps the fighter standing until its walk begins: the walk starts only from a
+  // standing fighter, and sets it walking itself.
   if (jumpKind != 0) {
-    own.Arrived = 0;
     own.JumpLength = int32_t(
         std::lround(std::hypot(double(own.DestX - own.RestX), double(own.DestY - own.RestY))));
   }

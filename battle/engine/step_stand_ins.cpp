@@ -22,6 +22,3 @@ void TLUMEK_Fight::TakeHorseFleeCell(int32_t /*npc*/, uint8_t& /*found*/, uint8_
 void TLUMEK_Fight::AdjustMonsterStep(int32_t /*npc*/, uint8_t& /*row*/, uint8_t& /*column*/) {
   NotBuilt("AdjustMonsterStep");
 }
-void TLUMEK_Fight::BeginOwnMove(uint8_t /*row*/, uint8_t /*column*/) {
-  NotBuilt("BeginOwnMove");
-}

@@ -135,7 +135,7 @@ TEST_F(OwnActionClickTest, TheMoveIsReportedWithItsCellAndPreparedLocally) {
   platform::SetTickSource({});
 }
 
-TEST_F(OwnActionClickTest, AJumpMeasuresItsStraightLength) {
+TEST_F(OwnActionClickTest, AJumpMeasuresItsStraightLengthAndSetsOut) {
   Human& own = fight->Players[0];
   own.RestX = 0, own.RestY = 0;
   own.Arrived = 1;
@@ -143,8 +143,10 @@ TEST_F(OwnActionClickTest, AJumpMeasuresItsStraightLength) {
   const CellRecord& target = fight->CellRecordAt(14, 36);
   const double dx = target.PixelX - 81 - fight->ViewX, dy = target.PixelY - 91 - fight->ViewY;
   EXPECT_EQ(own.JumpLength, int32_t(std::lround(std::sqrt(dx * dx + dy * dy))));
-  EXPECT_EQ(own.Arrived, 0);
   EXPECT_EQ(own.CurrentAction, 1);
+  EXPECT_EQ(own.Arrived, 0) << "the jump set out";
+  EXPECT_EQ(own.CellY, 14);
+  EXPECT_EQ(own.CellX, 36);
 }
 
 TEST_F(OwnActionClickTest, AFirearmShootsEachDiagonalNeighbourOnlyWhenItsReloadIsReady) {
@@ -172,6 +174,8 @@ TEST_F(OwnActionClickTest, AFirearmShootsEachDiagonalNeighbourOnlyWhenItsReloadI
   }
 }
 
+// The watcher's leave button forces result 33; a click on the strip of a set result leaves
+// early, which the result rules turn into 222.
 TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
   struct Case {
     const char* what;
@@ -180,17 +184,21 @@ TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
     uint8_t requested, dead;
     int32_t x;
     uint16_t resultAfter;
-    uint8_t leaveEarly;
   };
   const Case cases[] = {
-      {"a watcher on the leave button", 6, 0, 0, 0, 320, 33, 1},
-      {"a watcher left of it", 6, 0, 0, 0, 315, 0, 0},
-      {"a fighter there", 1, 0, 0, 0, 320, 0, 0},
-      {"the strip with a result", 1, 22, 0, 0, 400, 22, 1},
-      {"the strip while a command is chosen", 1, 22, 5, 0, 400, 22, 0},
-      {"the strip, dead with a command chosen", 1, 22, 5, 1, 400, 22, 1},
-      {"left of the strip", 1, 22, 0, 0, 300, 22, 0},
+      {"a watcher on the leave button", 6, 0, 0, 0, 320, 33},
+      {"a watcher left of it", 6, 0, 0, 0, 315, 0},
+      {"a fighter there", 1, 0, 0, 0, 320, 0},
+      {"the strip with a result", 1, 22, 0, 0, 400, 222},
+      {"the strip while a command is chosen", 1, 22, 5, 0, 400, 22},
+      {"the strip, dead with a command chosen", 1, 22, 5, 1, 400, 222},
+      {"left of the strip", 1, 22, 0, 0, 300, 22},
   };
+  // An enemy still stands: no end rule decides another result.
+  Human& enemy = Npc(0, 40001, 2);
+  enemy.Life = enemy.MaxLife = 300;
+  fight->Players[0].InUse = 1;
+  fight->RebuildFighterList();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fight->JoinMode = c.join;
@@ -202,7 +210,6 @@ TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
     fight->PointerMoved(c.x, 10);
     fight->ClickField(c.x, 10, 0);
     EXPECT_EQ(fight->ResultCode() % 1000, c.resultAfter);
-    EXPECT_EQ(fight->LeaveEarly, c.leaveEarly);
   }
 }
 
