@@ -1,6 +1,6 @@
 // End to end, the own fighter's field clicks: with the gauge full and the move range given, a
 // click on 移动(W) and one on a cell two columns away walk the own man there and report the move
-// (211); after the own death the click on the result strip reports the result (229).
+// (211).
 #include <cstdint>
 #include <string>
 
@@ -25,6 +25,9 @@ std::string KindOne(int32_t man) {
 // The own man (the own role, 10001) stands on his side-1 start cell (21, 19), the view centred on
 // it; the cell two columns on, (21, 21), has its middle at (544, 188).
 constexpr int kTargetX = 544, kTargetY = 188;
+std::string AtTarget(const char* action) {
+  return std::string(action) + " " + std::to_string(kTargetX) + " " + std::to_string(kTargetY);
+}
 
 // The move report as a server reads it: [row 21][column 21][check byte][tick:4], no jump byte;
 // the scripted server checks the check byte against the connection's key.
@@ -36,8 +39,8 @@ TEST_F(ClientBattleClicksTest, AClickOnTheWalkButtonThenOnACellTwoAwayWalksThere
       KindOne(10001) + "send 213 w:1 l:10001 b:30 b:5\nsend 223\n" + kExpectedWalk + "wait 1000\n",
       {{280, "move 224 299"},
        {283, "click 224 299"},
-       {288, "move " + std::to_string(kTargetX) + " " + std::to_string(kTargetY)},
-       {294, "click " + std::to_string(kTargetX) + " " + std::to_string(kTargetY)},
+       {288, AtTarget("move")},
+       {294, AtTarget("click")},
        {360, "quit"}});
   const std::string logs = ClientLogs();
   EXPECT_EQ(exitCode, 0) << logs;
