@@ -174,6 +174,44 @@ TEST_F(OwnActionClickTest, AFirearmShootsEachDiagonalNeighbourOnlyWhenItsReloadI
   }
 }
 
+// A thrown item goes to the server as its own request and ends the swing at once; the other
+// items go with the action record (215).
+TEST_F(OwnActionClickTest, AThrownItemIsSentWithItsCellAndTheOthersWithTheAction) {
+  struct Case {
+    uint16_t item;
+    std::vector<int> sent;
+    uint8_t throwPending;
+    uint16_t aimedAfter;  // the throwing items let go of the aim
+  };
+  const Case cases[] = {{58028, {151}, 1, 0}, {58031, {215}, 0, 0}, {28001, {215}, 0, 28001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Human& own = fight->Players[0];
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    own.UseItemId = c.item;
+    own.UseItemValue = 0x0102;
+    own.UseItemKind = 3;
+    fight->ThrowPending = 0;
+    fight->AimedItem = c.item;
+    fight->CommandArmed = 0;
+    fight->PendingCommand = 5;
+    Mark(14, 35, 1, 0);
+    ClickCell(14, 35);
+    const std::vector<std::string> sent = Sent();
+    std::vector<int> codes;
+    for (const std::string& m : sent) codes.push_back(uint8_t(m[0]));
+    EXPECT_EQ(codes, c.sent);
+    if (c.throwPending && !sent.empty()) {
+      EXPECT_EQ(sent[0], Bytes().U8(151).U8(45).U16(c.item).U16(0x0102).U8(3).U8(14).U8(35).str());
+    }
+    EXPECT_EQ(fight->ThrowPending, c.throwPending);
+    EXPECT_EQ(fight->AimedItem, c.aimedAfter);
+    EXPECT_EQ(own.UseItemId, 0) << "the item fields are cleared";
+    EXPECT_EQ(fight->ItemActed, 1);
+  }
+}
+
 // The watcher's leave button forces result 33; a click on the strip of a set result leaves
 // early, which the result rules turn into 222.
 TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
