@@ -1,9 +1,10 @@
 // End to end, the own fighter's field clicks: with the gauge full and the move range given, a
 // click on 移动(W) and one on a cell two columns away walk the own man there and report the move
-// (211).
+// (211); after the own death the click on the result strip reports the result (229).
 #include <cstdint>
 #include <string>
 
+#include "net/battle_wire.h"
 #include "tools/test_server/tests/client_fixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ class ClientBattleClicksTest : public ClientTest {};
 std::string KindOne(int32_t man) {
   const std::string id = std::to_string(man);
   return "expect 1\nlogin normal " + id +
-         "\nexpect 25\nenter-world 51 1001 800 600\narrive\n"
+         "\nexpect 25\nenter-world 51 1001 800 600 attr:23:500 attr:24:500\narrive\n"
          "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
          "send 220 w:2 l:" +
          id +
@@ -46,6 +47,35 @@ TEST_F(ClientBattleClicksTest, AClickOnTheWalkButtonThenOnACellTwoAwayWalksThere
   EXPECT_EQ(exitCode, 0) << logs;
   const auto walks = Received(211);
   ASSERT_EQ(walks.size(), 1u) << logs;
+}
+
+// The own death (216, life 0, once the battle's first 5 s are over) ends the battle for the lone
+// fighter: the result strip shows, and a click on it at (400, 10) reports the lost fight (229):
+// [outcome, masked][stamp:4][check byte], the stamp and check byte as the server checks them.
+TEST_F(ClientBattleClicksTest, AfterTheOwnDeathAClickOnTheResultStripReportsTheResult) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(KindOne(10001) + "send 213 w:1 l:10001 b:30 b:5\nsend 223\n" +
+                                kExpectedWalk + "wait 6000\nsend 216 b:0 l:10001 l:0\nwait 2000\n" +
+                                "expect 229 = .. .. .. .. .. ..\n",
+                            {{280, "move 224 299"},
+                             {283, "click 224 299"},
+                             {288, AtTarget("move")},
+                             {294, AtTarget("click")},
+                             {716, "shot strip.bmp"},
+                             {720, "move 400 10"},
+                             {724, "click 400 10"},
+                             {820, "quit"}});
+  const std::string logs = ClientLogs();
+  EXPECT_EQ(exitCode, 0) << logs;
+  const ClientDrawing drawing = Drawing();
+  EXPECT_GE(
+      drawing.FindText(Shot("strip.bmp"), "按键盘任何键离开战场", 0xFFFF, {0, 0, 800, 30}).first, 0)
+      << "the result strip asks to leave";
+  const auto results = Received(229);
+  ASSERT_EQ(results.size(), 1u) << logs;
+  ASSERT_EQ(results[0].size(), 7u);
+  // Battle 7's random base is 0: the outcome comes under the own man's mask of it.
+  EXPECT_EQ(uint8_t(results[0][1]) ^ BattleMasksFor(10001, 0).outcome, battle_outcome::kSoloLost);
 }
 
 }  // namespace
