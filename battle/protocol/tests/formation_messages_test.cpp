@@ -107,7 +107,7 @@ TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
   };
   const Case cases[] = {{10, 10, 6, false, {{9, 9}, {9, 11}, {10, 10}}, "布阵成功"},
                         {20, 10, 0, false, {{19, 9}, {20, 10}, {21, 9}}, "布阵成功"},
-                        {20, 20, 6, true, {{20, 20}}, "空间不足,布阵失败"}};
+                        {20, 20, 6, true, {}, "空间不足,布阵失败"}};
   for (const Case& c : cases) {
     notices->lines.clear();
     own.CellY = c.row;
@@ -128,6 +128,10 @@ TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
       EXPECT_EQ(cell.FormationNeed, 3);
     }
     EXPECT_EQ(fight->CellRecordAt(c.row + 1, c.column + 1).FormationMark, 0) << int(c.row);
+    if (c.blocked) {
+      EXPECT_EQ(fight->CellRecordAt(c.row, c.column).FormationMark, 0)
+          << "a formation without room leaves none of its cells marked";
+    }
     EXPECT_EQ(Sent().size(), c.blocked ? 1u : 0u) << int(c.row);
   }
 }
