@@ -28,7 +28,8 @@ void RefreshOwnSlots(Human& own) {
   own.FormationSlotSkills[0] = 0;
   if (!wb_Role1) return;
   const Twb_Role& role = *wb_Role1;
-  for (const size_t slot : kWeaponSkillSlots) own.FormationSlotSkills[slot] = role.martialSlots[slot];
+  for (const size_t slot : kWeaponSkillSlots)
+    own.FormationSlotSkills[slot] = role.martialSlots[slot];
   own.FormationSlotSkills[kBareHandSlot] =
       FormationBareHandSkill(own.FormationSlotSkills[kBareHandSlot]);
   own.FormationId = int32_t(role.martialSlots[kRoleFormationSlot]) * 100 + 1;

@@ -20,8 +20,8 @@ namespace {
 // Weapons of the kinds 11..15 (item kinds 1..5).
 constexpr uint16_t kSword = 20001, kKind12 = 20002, kKind13 = 20003, kKind14 = 20004,
                    kKind15 = 20005;
-constexpr int32_t kTrio = 101901;     // layout 1: three members, weapon kind 15, family 10
-constexpr int32_t kSeven = 230601;    // layout 3: seven members, kind 12 or bare hand, family 23
+constexpr int32_t kTrio = 101901;   // layout 1: three members, weapon kind 15, family 10
+constexpr int32_t kSeven = 230601;  // layout 3: seven members, kind 12 or bare hand, family 23
 constexpr uint8_t kStandsReport = 232, kFormationReport = 236, kFacingReport = 231;
 
 class FormationsTest : public SenderTest {
@@ -108,9 +108,8 @@ TEST_F(FormationsTest, TheTrioStandsWhenEveryMemberFitsItsCell) {
   };
   const Case cases[] = {
       {"all fit", [](TLUMEK_Fight&) {}, 3},
-      {"a sword in hand", [](TLUMEK_Fight&) {
-         ManManager->GetManById(20002)->equipEffects[2].item = kSword;
-       }, 2},
+      {"a sword in hand",
+       [](TLUMEK_Fight&) { ManManager->GetManById(20002)->equipEffects[2].item = kSword; }, 2},
       {"two on one cell: neither counts",
        [](TLUMEK_Fight& f) { f.Players[2].CellY = 9, f.Players[2].CellX = 9; }, 1},
       {"another formation", [](TLUMEK_Fight& f) { f.Players[2].FormationId = kSeven; }, 2},
@@ -118,6 +117,7 @@ TEST_F(FormationsTest, TheTrioStandsWhenEveryMemberFitsItsCell) {
        [](TLUMEK_Fight& f) { f.Players[2].FormationSlotSkills[3] = 1102; }, 2},
       {"no slot skill", [](TLUMEK_Fight& f) { f.Players[2].FormationSlotSkills[3] = 0; }, 2},
       {"dead", [](TLUMEK_Fight& f) { f.Players[2].Dead = 1; }, 2},
+      {"of another camp", [](TLUMEK_Fight& f) { f.Players[2].Camp = 2; }, 2},
       {"without a man", [](TLUMEK_Fight& f) { f.Players[2].ManId = 77; }, 2},
       {"the own role holds another weapon",
        [](TLUMEK_Fight&) { wb_Role1->equip[size_t(Twb_Role::kWeaponSlot)].id = kKind12; }, 2},
@@ -130,7 +130,9 @@ TEST_F(FormationsTest, TheTrioStandsWhenEveryMemberFitsItsCell) {
     fight->CheckFormation();
     const bool stands = c.members == 3;
     for (int32_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(fight->Players[size_t(i)].FormationMembers, c.members) << c.change << " " << i;
+      const bool campOne = fight->Players[size_t(i)].Camp == 1;
+      EXPECT_EQ(fight->Players[size_t(i)].FormationMembers, campOne ? c.members : 0)
+          << c.change << " " << i;
       EXPECT_EQ(fight->Players[size_t(i)].InFormation, stands ? 1 : 0) << c.change << " " << i;
     }
     EXPECT_EQ(Sent(), stands ? std::vector<std::string>{Stands(1, {20001, 20002})}
@@ -156,7 +158,7 @@ TEST_F(FormationsTest, TheSevenTakeOnlyTheirWeaponKinds) {
     uint16_t weapon;
     bool counts;
   };
-  const Case cases[] = {{kKind12, true}, {0, true},        {kSword, false},
+  const Case cases[] = {{kKind12, true},  {0, true},        {kSword, false},
                         {kKind14, false}, {kKind13, false}, {kKind15, false}};
   for (const Case& c : cases) {
     TearDown();
@@ -181,7 +183,8 @@ TEST_F(FormationsTest, TheSevenTakeOnlyTheirWeaponKinds) {
 TEST_F(FormationsTest, CampTwoHundredFiftyFiveCountsNoMembers) {
   Trio();
   for (int32_t i = 0; i < 3; ++i) fight->Players[size_t(i)].Camp = 255;
-  for (const auto& [row, column] : MarkedCells()) fight->CellRecordAt(row, column).FormationCamp = 255;
+  for (const auto& [row, column] : MarkedCells())
+    fight->CellRecordAt(row, column).FormationCamp = 255;
   fight->CheckFormation();
   for (int32_t i = 0; i < 3; ++i) {
     EXPECT_EQ(fight->Players[size_t(i)].FormationMembers, 0) << i;
@@ -245,6 +248,18 @@ TEST_F(FormationsTest, TheLeadersDeathReleasesTheFormationOfHisCamp) {
   EXPECT_EQ(fight->FormationMarked, 0);
 }
 
+TEST_F(FormationsTest, AnotherCampsReleaseReportsNothing) {
+  Human& leader = Member(1, 12, 12, kKind15, kTrio, 1002);
+  leader.Camp = 2;
+  leader.FormationSkill = kTrio;
+  fight->MarkRange(kFormationMarkPass, 1);
+  ASSERT_FALSE(MarkedCells().empty());
+  fight->ReleaseFormation(1);
+  EXPECT_TRUE(MarkedCells().empty());
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(fight->Players[0].FormationSlotSkills, (std::array<uint16_t, 12>{}));
+}
+
 TEST_F(FormationsTest, AnAttackInFormationTakesTheFormationsSkill) {
   OwnKnows(kSeven, kKind12, 2301);
   role->SetSkill(2306, 150, 0);
@@ -256,8 +271,8 @@ TEST_F(FormationsTest, AnAttackInFormationTakesTheFormationsSkill) {
     int32_t skill, attack;
     uint16_t level;
   };
-  const Case cases[] = {{1, 3800, 230601, 150}, {1, 2303, 230601, 150}, {1, 1001, 100101, 40},
-                        {0, 3800, 380099, 7}};
+  const Case cases[] = {
+      {1, 3800, 230601, 150}, {1, 2303, 230601, 150}, {1, 1001, 100101, 40}, {0, 3800, 380099, 7}};
   for (const Case& c : cases) {
     own.InFormation = c.inFormation;
     own.AttackSkill = 380099;
@@ -279,16 +294,25 @@ TEST_F(FormationsTest, TheFormationCommandLaysAFormationOrAsksForASectArray) {
   const std::string facing = Bytes().U8(kFacingReport).I32(kOwnId).U8(6).str();
   const Case cases[] = {
       {"a formation", 1019, 0, 0, {facing, Formation(kTrio)}, kTrio, 0},
-      {"another formation instead", 1019, kSeven, 0,
-       {facing, Formation(0), Formation(kTrio)}, kTrio, 0},
+      {"another formation instead",
+       1019,
+       kSeven,
+       0,
+       {facing, Formation(0), Formation(kTrio)},
+       kTrio,
+       0},
       {"the same again: no release", 1019, kTrio, 0, {facing, Formation(kTrio)}, kTrio, 0},
-      {"a formation ends the sect array", 1019, 0, 412701,
-       {SectArray(0), facing, Formation(kTrio)}, kTrio, 0},
+      {"a formation ends the sect array",
+       1019,
+       0,
+       412701,
+       {SectArray(0), facing, Formation(kTrio)},
+       kTrio,
+       0},
       {"a sect array", 4128, 0, 0, {SectArray(412801)}, 0, 0},
       {"the standing sect array is given up", 4128, 0, 412801, {SectArray(0)}, 0, 16},
       {"another sect array", 4128, 0, 412701, {SectArray(0), SectArray(412801)}, 0, 0},
-      {"a sect array ends the formation", 4130, kTrio, 0, {Formation(0), SectArray(413001)}, 0,
-       0},
+      {"a sect array ends the formation", 4130, kTrio, 0, {Formation(0), SectArray(413001)}, 0, 0},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -306,6 +330,8 @@ TEST_F(FormationsTest, TheFormationCommandLaysAFormationOrAsksForASectArray) {
     EXPECT_EQ(Sent(), c.sent) << c.what;
     EXPECT_EQ(own.FormationSkill, c.formationAfter) << c.what;
     EXPECT_EQ(fight->PendingCommand, c.pendingAfter) << c.what;
+    EXPECT_EQ(own.Gauge, c.pendingAfter == 0 ? 0 : 43)
+        << c.what << ": an ended action empties the gauge";
     if (c.standing != 0 && c.standing != c.formationAfter) {
       EXPECT_TRUE(MarkedCells().empty()) << c.what << ": the old formation's cells go";
     }
