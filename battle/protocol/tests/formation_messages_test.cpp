@@ -136,6 +136,26 @@ TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
   }
 }
 
+// The server ends the own formation: its cells are cleared and the camp's members leave it.
+TEST_F(FormationMessagesTest, AnEndedFormationLeavesNoCellMarked) {
+  Human& own = fight->Players[0];
+  own.CellY = own.CellX = 10;
+  own.Direction = 6;
+  Human& member = Player(1, 20002);
+  member.Camp = own.Camp;
+  member.FormationId = 101901;
+  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901));
+  ASSERT_EQ(fight->CellRecordAt(9, 9).FormationMark, 1);
+  SentCodes();
+  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(0));
+  for (const auto& [row, column] : {std::pair{9, 9}, {9, 11}, {10, 10}}) {
+    EXPECT_EQ(fight->CellRecordAt(row, column).FormationMark, 0) << row << "," << column;
+  }
+  EXPECT_EQ(own.FormationSkill, 0);
+  EXPECT_EQ(member.FormationId, 0);
+  EXPECT_EQ(SentCodes(), std::vector<int>{232}) << "the own fighter's camp reports the fall";
+}
+
 TEST_F(FormationMessagesTest, TheMovementLagQuestionIsAnsweredOnce) {
   HandleBattleMessage(237, "");
   HandleBattleMessage(237, Bytes{1, 2, 3});
