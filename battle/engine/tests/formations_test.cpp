@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,22 @@ class FormationsTest : public SenderTest {
     own.Gauge = 43;
   }
 
+  // The slot a weapon's skill is kept in: kinds 12, 15, 13 in slots 2, 3, 4, the bare hand in
+  // 11; kinds 11 and 14 in none (slot 0).
+  static size_t SlotOf(uint16_t weapon) {
+    switch (weapon) {
+      case kKind12:
+        return 2;
+      case kKind15:
+        return 3;
+      case kKind13:
+        return 4;
+      case 0:
+        return 11;
+      default:
+        return 0;
+    }
+  }
   // Player slot with a man holding the weapon, of camp 1 and the formation's values.
   Human& Member(int32_t slot, int32_t row, int32_t column, uint16_t weapon, int32_t formation,
                 uint16_t skill) {
@@ -49,7 +66,7 @@ class FormationsTest : public SenderTest {
     h.CellY = row;
     h.CellX = column;
     h.FormationId = formation;
-    h.FormationSlotSkills[size_t(FormationSlotOfWeapon(WeaponKindOf(weapon)))] = skill;
+    h.FormationSlotSkills[SlotOf(weapon)] = skill;
     ManManager->GetMan(ManManager->AddMan(h.ManId))->equipEffects[2].item = weapon;
     fight->PlayerCount = uint8_t(std::max<int32_t>(fight->PlayerCount, slot + 1));
     return h;
@@ -57,7 +74,7 @@ class FormationsTest : public SenderTest {
   // The own role knows the formation, holds the weapon and has the skill for it.
   void OwnKnows(int32_t formation, uint16_t weapon, uint16_t skill) {
     role->martialSlots[10] = uint16_t(formation / 100);
-    role->martialSlots[size_t(FormationSlotOfWeapon(WeaponKindOf(weapon)))] = skill;
+    role->martialSlots[SlotOf(weapon)] = skill;
     role->equip[size_t(Twb_Role::kWeaponSlot)].id = weapon;
     ManManager->ownMan->equipEffects[2].item = weapon;
   }
@@ -141,6 +158,14 @@ TEST_F(FormationsTest, TheTrioStandsWhenEveryMemberFitsItsCell) {
   }
 }
 
+TEST_F(FormationsTest, PatternCellsOutsideTheTablesAreNone) {
+  EXPECT_TRUE(FormationPatternCell(1, 2, 2)) << "the leader's cell";
+  for (const auto& [layout, i, j] :
+       {std::tuple{10, 2, 2}, {-1, 2, 2}, {1, 5, 2}, {1, -1, 2}, {1, 2, 5}, {1, 2, -1}}) {
+    EXPECT_FALSE(FormationPatternCell(layout, i, j)) << layout << " " << i << " " << j;
+  }
+}
+
 TEST_F(FormationsTest, TheOwnFormationIsTakenFromTheRole) {
   Trio();
   role->martialSlots[11] = 3800;
@@ -152,29 +177,37 @@ TEST_F(FormationsTest, TheOwnFormationIsTakenFromTheRole) {
   EXPECT_EQ(own.InFormation, 1);
 }
 
-// Layout 3 takes weapon kind 12 or none; kinds 11 and 14 have no slot, 13 and 15 are not taken.
-TEST_F(FormationsTest, TheSevenTakeOnlyTheirWeaponKinds) {
+// Each layout takes the weapon kinds of its two slots: layout 3 kind 12 or none, layout 4 kind
+// 13 or none; kinds 11 and 14 have no slot at all.
+TEST_F(FormationsTest, EachLayoutTakesOnlyItsWeaponKinds) {
+  constexpr int32_t kSquare = 261501;  // layout 4: seven members, kind 13 or bare hand, family 26
   struct Case {
-    uint16_t weapon;
+    int32_t formation;
+    uint16_t usual, weapon;  // the others' weapon, the last member's
     bool counts;
   };
-  const Case cases[] = {{kKind12, true},  {0, true},        {kSword, false},
-                        {kKind14, false}, {kKind13, false}, {kKind15, false}};
+  const Case cases[] = {{kSeven, kKind12, kKind12, true},   {kSeven, kKind12, 0, true},
+                        {kSeven, kKind12, kSword, false},   {kSeven, kKind12, kKind14, false},
+                        {kSeven, kKind12, kKind13, false},  {kSeven, kKind12, kKind15, false},
+                        {kSquare, kKind13, kKind13, true},  {kSquare, kKind13, 0, true},
+                        {kSquare, kKind13, kKind12, false}, {kSquare, kKind13, kKind15, false}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    OwnKnows(kSeven, kKind12, 2301);
-    Lay(kSeven);
+    const uint16_t family = uint16_t(c.formation / 10000);
+    OwnKnows(c.formation, c.usual, uint16_t(family * 100 + 1));
+    Lay(c.formation);
     int32_t slot = 1;
     for (const auto& [row, column] : MarkedCells()) {
       if (row == 10 && column == 10) continue;
-      const uint16_t weapon = slot == 6 ? c.weapon : kKind12;
-      Member(slot++, row, column, weapon, kSeven, weapon == 0 ? 2302 : 2303);
+      const uint16_t weapon = slot == 6 ? c.weapon : c.usual;
+      Member(slot++, row, column, weapon, c.formation, uint16_t(family * 100 + 2));
     }
     ASSERT_EQ(slot, 7);
     fight->CheckFormation();
-    EXPECT_EQ(fight->Players[0].FormationMembers, c.counts ? 7 : 6) << c.weapon;
-    EXPECT_EQ(fight->Players[0].InFormation, c.counts ? 1 : 0) << c.weapon;
+    EXPECT_EQ(fight->Players[0].FormationMembers, c.counts ? 7 : 6)
+        << c.formation << " " << c.weapon;
+    EXPECT_EQ(fight->Players[0].InFormation, c.counts ? 1 : 0) << c.formation << " " << c.weapon;
   }
 }
 
