@@ -633,6 +633,15 @@ class TLUMEK_Fight : public BattleFighters {
   // mark of his camp that his formation no longer covers.
   void SetFormationCell(int32_t row, int32_t column, int32_t player);
   uint8_t FormationMarked = 0;  // a formation cell was marked
+  // ---- Formations standing and falling, the formation command (w-fm) ----
+  // The formation command with its chosen skill: a sect array (4127..4130) asked of the server,
+  // or the own formation laid.
+  void ExecuteFormationCommand();
+  // The own leader walks away or lays another: his formation and its cells are given up.
+  void BreakOwnFormation();
+  // While the own fighter stands in formation, a skill of its family (or 3800 in family 23)
+  // becomes the formation's own skill; the attack takes that skill and the role's level in it.
+  void ApplyFormationSkill(int32_t skill);
   // Records where a dead player (side 1) or NPC (side 2) fell in the ring of the last 31 falls.
   void AddTrailMark(uint8_t side, int32_t index);
   // Set when a pass marked at least one cell; cleared when the command is cancelled.
@@ -809,7 +818,7 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t TalkDelayMs = 0;   // how long the current line stays
   uint8_t LookChanged = 0;   // the drawing saw another weapon in a man's hand
   uint8_t FrameChanged = 0;  // a large monster's frame changed: re-mark like a moved NPC
-  uint8_t FormationOn = 0;   // the own camp has a formation up
+  uint8_t FormationOn = 0;   // a formation was laid: the step counts its members from now on
   uint8_t EndNoticed = 0;    // the receiver has the battle's end notice
   // Operations of the step's later rules, declared here until their owners build them.
   void CheckPickups();

@@ -113,7 +113,7 @@ void TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
     TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
     if (c == 27) UniqueSkillVariant();
   }
-  NotBuilt("FormationSkillSubstitution");
+  ApplyFormationSkill(own.AttackSkill / 100);
   // The skill's set-up also gives the two special roles of battle kind 5 their fixed swing.
   ExecuteSkill(0, 0);
   if (own.UseItemId == 30004) {
@@ -302,7 +302,7 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       NotBuilt("MainWindowPress");
       break;
     case 16:
-      NotBuilt("FormationCommand");
+      ExecuteFormationCommand();
       break;
     case 18:
       ComputeJumpRange();

@@ -61,7 +61,7 @@ void TLUMEK_Fight::SetFormationCell(int32_t row, int32_t column, int32_t player)
     cell.FormationFamily = columns.family;
     cell.FormationSlotA = columns.slotA;
     cell.FormationSlotB = columns.slotB;
-    FormationMarked = 1;
+    FormationMarked = FormationOn = 1;
     return;
   }
   // A cell of the same formation skill, or of another camp, keeps its mark.

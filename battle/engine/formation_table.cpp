@@ -28,6 +28,23 @@ constexpr std::array<std::array<const char*, 5>, 10> kPatterns = {{
     {"00000", "01010", "00100", "01010", "00000"},
 }};
 
+constexpr int32_t kNoWeaponKind = 20;
+
+int32_t SlotWeaponKind(int32_t slot, int32_t bareHandKind) {
+  switch (slot) {
+    case 2:
+      return 12;
+    case 3:
+      return 15;
+    case 4:
+      return 13;
+    case 11:
+      return bareHandKind;
+    default:
+      return kNoWeaponKind;
+  }
+}
+
 }  // namespace
 
 FormationColumns FormationColumnsOf(int32_t formationSkill) {
@@ -41,4 +58,28 @@ bool FormationPatternCell(int32_t layout, int32_t i, int32_t j) {
   if (layout < 0 || layout >= int32_t(kPatterns.size()) || i < 0 || i > 4 || j < 0 || j > 4)
     return false;
   return kPatterns[size_t(layout)][size_t(i)][j] == '1';
+}
+
+int32_t SlotWeaponKindA(int32_t slot) {
+  return SlotWeaponKind(slot, 0);
+}
+
+int32_t SlotWeaponKindB(int32_t slot) {
+  return SlotWeaponKind(slot, 18);
+}
+
+int32_t FormationSlotOfWeapon(int32_t weaponKind) {
+  switch (weaponKind) {
+    case 0:
+    case 18:
+      return 11;
+    case 12:
+      return 2;
+    case 13:
+      return 4;
+    case 15:
+      return 3;
+    default:
+      return 0;
+  }
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The marking pass (MarkRange mode) over the formation cells around a leader.
+inline constexpr int32_t kFormationMarkPass = 4;
+
 // A formation skill's columns; layout 0 and empty columns (slots 10) for any other id.
 struct FormationColumns {
   int32_t layout = 0, members = 0;
@@ -19,3 +22,15 @@ inline int32_t FormationMembersNeeded(int32_t formationSkill) {
 
 // Whether cell (i, j) of the 5 x 5 square of the layout (centre (2, 2)) is a formation cell.
 bool FormationPatternCell(int32_t layout, int32_t i, int32_t j);
+
+// The weapon kinds a member's slot accepts, by the first and the second rule: slots 2, 3, 4 take
+// kinds 12, 15, 13; slot 11 takes no weapon (0) or kind 18; any other slot 20, which no weapon is.
+int32_t SlotWeaponKindA(int32_t slot);
+int32_t SlotWeaponKindB(int32_t slot);
+// The slot of a fighter's own weapon kind: 0 and 18 → 11, 12 → 2, 13 → 4, 15 → 3, else 0 (slot 0
+// never holds a skill, so weapon kinds 11 and 14 never qualify).
+int32_t FormationSlotOfWeapon(int32_t weaponKind);
+// A bare-hand skill 3800 stands in a formation as 2307.
+inline uint16_t FormationBareHandSkill(uint16_t skill) {
+  return skill == 3800 ? uint16_t(2307) : skill;
+}

@@ -2,10 +2,6 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
-void TLUMEK_Fight::ReleaseFormation(int32_t /*player*/) {
-  NotBuilt("ReleaseFormation");
-}
-
 void TLUMEK_Fight::LinkMercenary(int32_t /*npc*/) {
   NotBuilt("LinkMercenary");
 }

@@ -3,7 +3,6 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
-void TLUMEK_Fight::CheckFormation() { NotBuilt("CheckFormation"); }
 void TLUMEK_Fight::RunTowerFire() { NotBuilt("RunTowerFire"); }
 void TLUMEK_Fight::MarkObjectsNearHall() { NotBuilt("MarkObjectsNearHall"); }
 void TLUMEK_Fight::TriggerTrapsAt(uint8_t /*row*/, uint8_t /*column*/, uint8_t /*camp*/) {

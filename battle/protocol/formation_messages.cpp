@@ -3,6 +3,7 @@
 #include "base/port.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/formation_table.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
 #include "battle/protocol/fighter_lookups.h"
@@ -11,19 +12,11 @@
 namespace {
 
 constexpr size_t kFormationRecord = 8, kMemberRecord = 14;
-constexpr uint8_t kFormationCommand = 236, kMoveLag = 237;
+constexpr uint8_t kMoveLag = 237;
 constexpr int32_t kFormationMarks = 4;  // the range-marking mode of a formation's cells
-// A bare-hand skill 3800 stands in the formation as 2307.
-constexpr uint16_t kBareHand = 3800, kBareHandInFormation = 2307;
 
 int32_t ListedPlayer(const TLUMEK_Fight& state, int32_t id) {
   return FindPlayerSlot(state, id, 0, int32_t(state.PlayerCount) - 1);
-}
-
-// The own formation is dropped here and the server told so.
-void DropOwnFormation(TLUMEK_Fight& state) {
-  state.Players[0].FormationSkill = 0;
-  SendBattleCommand(kFormationCommand, 0, 0);
 }
 
 }  // namespace
@@ -46,7 +39,8 @@ void Receive236(TLUMEK_Fight& state, const BattleMessage& m) {
     state.CountFormationCells();
     if (state.FormationShort) {
       Reach<ChatPort>().AddNotice("空间不足,布阵失败", 0);
-      DropOwnFormation(state);
+      // The cells it marked go with it.
+      state.BreakOwnFormation();
     } else {
       Reach<ChatPort>().AddNotice("布阵成功", 0);
     }
@@ -67,12 +61,9 @@ void Receive238(TLUMEK_Fight& state, const BattleMessage& m) {
     p.FormationSlotSkills[2] = m.Word(at + 4);
     p.FormationSlotSkills[3] = m.Word(at + 6);
     p.FormationSlotSkills[4] = m.Word(at + 8);
-    const uint16_t bare = m.Word(at + 10);
-    p.FormationSlotSkills[11] = bare == kBareHand ? kBareHandInFormation : bare;
+    p.FormationSlotSkills[11] = FormationBareHandSkill(m.Word(at + 10));
     p.FormationId = int32_t(m.Word(at + 12)) * 100 + 1;
-    if (slot == 0 && p.FormationSkill != 0 && p.FormationSkill != p.FormationId) {
-      DropOwnFormation(state);
-    }
+    if (slot == 0 && p.FormationSkill != p.FormationId) state.BreakOwnFormation();
   }
   state.PlayersMoved = 1;
 }

@@ -107,7 +107,7 @@ TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
   };
   const Case cases[] = {{10, 10, 6, false, {{9, 9}, {9, 11}, {10, 10}}, "布阵成功"},
                         {20, 10, 0, false, {{19, 9}, {20, 10}, {21, 9}}, "布阵成功"},
-                        {20, 20, 6, true, {{20, 20}}, "空间不足,布阵失败"}};
+                        {20, 20, 6, true, {}, "空间不足,布阵失败"}};
   for (const Case& c : cases) {
     notices->lines.clear();
     own.CellY = c.row;
@@ -128,8 +128,32 @@ TEST_F(FormationMessagesTest, TheOwnFormationStandsOnlyWithRoomForItsMembers) {
       EXPECT_EQ(cell.FormationNeed, 3);
     }
     EXPECT_EQ(fight->CellRecordAt(c.row + 1, c.column + 1).FormationMark, 0) << int(c.row);
+    if (c.blocked) {
+      EXPECT_EQ(fight->CellRecordAt(c.row, c.column).FormationMark, 0)
+          << "a formation without room leaves none of its cells marked";
+    }
     EXPECT_EQ(Sent().size(), c.blocked ? 1u : 0u) << int(c.row);
   }
+}
+
+// The server ends the own formation: its cells are cleared and the camp's members leave it.
+TEST_F(FormationMessagesTest, AnEndedFormationLeavesNoCellMarked) {
+  Human& own = fight->Players[0];
+  own.CellY = own.CellX = 10;
+  own.Direction = 6;
+  Human& member = Player(1, 20002);
+  member.Camp = own.Camp;
+  member.FormationId = 101901;
+  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901));
+  ASSERT_EQ(fight->CellRecordAt(9, 9).FormationMark, 1);
+  SentCodes();
+  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(0));
+  for (const auto& [row, column] : {std::pair{9, 9}, {9, 11}, {10, 10}}) {
+    EXPECT_EQ(fight->CellRecordAt(row, column).FormationMark, 0) << row << "," << column;
+  }
+  EXPECT_EQ(own.FormationSkill, 0);
+  EXPECT_EQ(member.FormationId, 0);
+  EXPECT_EQ(SentCodes(), std::vector<int>{232}) << "the own fighter's camp reports the fall";
 }
 
 TEST_F(FormationMessagesTest, TheMovementLagQuestionIsAnsweredOnce) {
