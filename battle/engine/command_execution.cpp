@@ -92,17 +92,23 @@ void TLUMEK_Fight::UniqueSkillVariant() {
   }
 }
 
-void TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
+bool TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
   Human& own = Players[0];
   if (BattleKind == 15) {
-    if (IsSafeZoneCell(own.CellY)) return Notice("安全区域范围攻击无效");
+    if (IsSafeZoneCell(own.CellY)) {
+      Notice("安全区域范围攻击无效");
+      return false;
+    }
     SendRaw(std::string{'\x9b', '\x23', char(own.CellY), char(own.CellX)});
-    return ReturnChosenItem();
+    ReturnChosenItem();
+    return false;
   }
   if (OwnManWithFirearm(own) && own.EffectObjectA) {
     KTime& reload = *own.EffectObjectA;
-    if (LocalTimeMs() - reload.RunStart <= int64_t(reload.RunSeconds) * 1000)
-      return Notice("火枪准备中");
+    if (LocalTimeMs() - reload.RunStart <= int64_t(reload.RunSeconds) * 1000) {
+      Notice("火枪准备中");
+      return false;
+    }
     reload.Running = 1;
     if (own.WeaponItem <= 14908) NotBuilt("AmmunitionWord");
     own.FirearmArmed = 0;
@@ -133,13 +139,15 @@ void TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
     own.AttackSkillLevel = 200;
   }
   MarkOwnAttack();
+  return true;
 }
 
-void TLUMEK_Fight::SetupHiddenWeapon() {
+bool TLUMEK_Fight::SetupHiddenWeapon() {
   Human& own = Players[0];
   if (BattleKind == 15) {
     SendRaw(std::string{'\x9b', '\x25'});
-    return ReturnChosenItem();
+    ReturnChosenItem();
+    return false;
   }
   own.UseItemCount = 1;
   const CommandSkill* s = CommandSkillAt(*this, 4, Commands[4].SkillCount);
@@ -148,7 +156,7 @@ void TLUMEK_Fight::SetupHiddenWeapon() {
     StopContinuousAction();
     PendingCommand = 0;
     RepeatPending = 0;
-    return;
+    return false;
   }
   TakeSkill(own, s);
   ExecuteSkill(0, 0);
@@ -160,6 +168,7 @@ void TLUMEK_Fight::SetupHiddenWeapon() {
   } else {
     MarkOwnAttack();
   }
+  return true;
 }
 
 void TLUMEK_Fight::Rest(bool fromClick) {
@@ -193,9 +202,11 @@ void TLUMEK_Fight::Flee() {
       Notice("此处非逃离点");
   } else if (InSpan(BattleKind, 23, 25) || BattleKind == 28 || BattleKind == 29 ||
              BattleKind == 31) {
-    // Which cells let a fighter out of these battles waits for the zone exit rule.
-    NotBuilt("ZoneExitRule");
-    return;
+    // These maps list their own exits: the escape cells, then the marked escape cells.
+    if (IsEscapeCellA(own.CellY, own.CellX) || IsMarkedCell(own.CellY, own.CellX, BattleKind, 2))
+      SendBattleCommand(249, 0, 0);
+    else
+      Notice("此处非逃离点");
   } else if (CellFlagsAt(own.CellY, own.CellX).ExitCell == 1 || MayFleeAnywhere()) {
     SendBattleCommand(249, 0, 0);
   } else {
@@ -265,10 +276,10 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       break;
     case 3:
     case 27:
-      SetupSkillCommand(c);
+      if (!SetupSkillCommand(c)) return;
       break;
     case 4:
-      SetupHiddenWeapon();
+      if (!SetupHiddenWeapon()) return;
       break;
     case 5:
     case 6:

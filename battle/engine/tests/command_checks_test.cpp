@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "base/stopwatch.h"
 #include "battle/engine/battle_state.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
@@ -291,6 +292,39 @@ TEST_F(CommandExecutionTest, AFirearmCannotMakeThePlainAttack) {
   EXPECT_EQ(fight->PendingCommand, 0);
 }
 
+// A set-up that stops short (no weapon to throw, a firearm still loading) leaves the view where
+// the player had it; a prepared one centres it on the own fighter.
+TEST_F(CommandExecutionTest, ARefusedSetUpLeavesTheView) {
+  Own().ManId = role->roleId = 7;
+  Own().PosX = 900;
+  Own().PosY = 700;
+  Offer(3, {{1600, 10}});
+  Offer(4, {{2509, 10}});
+  struct Case {
+    uint8_t command;
+    uint16_t weapon;
+    const char* told;
+  };
+  const Case cases[] = {{4, 0, "暗器数量不足/0"}, {3, 14910, "火枪准备中/0"}};
+  for (const Case& c : cases) {
+    Own().WeaponItem = c.weapon;
+    Own().EffectObjectA = std::make_shared<KTime>();
+    Own().EffectObjectA->RunStart = LocalTimeMs();
+    Own().EffectObjectA->RunSeconds = 60;
+    fight->CentreDX = fight->CentreDY = 0;
+    notices->lines.clear();
+    fight->RequestedCommand = c.command;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Told(), c.told);
+    EXPECT_EQ(fight->CentreDX, 0) << int(c.command);
+    EXPECT_EQ(fight->CentreDY, 0) << int(c.command);
+  }
+  Own().WeaponItem = 0;
+  fight->RequestedCommand = 3;
+  fight->ExecuteCommand(true);
+  EXPECT_NE(fight->CentreDX, 0) << "prepared: the view follows the own fighter";
+}
+
 TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
   ItemTable.Create().Add(ItemDef().SetId(20001).SetKind(18));
   fight->UseItemInBattle(20001, 4, 2);
@@ -315,6 +349,11 @@ TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForg
   items.Add(ItemDef().SetId(16003).SetKind(6));
   const int32_t before = role->CountBagItems();
   fight->UseItemInBattle(20001, 4, 2);
+  fight->InputLockB = 1;  // a hot key holds the stage's input: the item stays chosen
+  fight->ReturnChosenItem();
+  EXPECT_EQ(role->CountBagItems(), before);
+  EXPECT_EQ(Own().UseItemId, 20001);
+  fight->InputLockB = 0;
   fight->ReturnChosenItem();
   EXPECT_EQ(role->CountBagItems(), before + 1);
   EXPECT_EQ(Own().UseItemId, 0);

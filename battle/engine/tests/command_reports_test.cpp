@@ -67,6 +67,33 @@ TEST_F(CommandReportsTest, FlightFromAnExitCellAndTheRefusalElsewhere) {
   EXPECT_EQ(Run(10, 2), std::vector<std::string>{"\x9b\x1b"});
 }
 
+// The scripted maps flee only from the exits they list; a refusal still ends the own action.
+TEST_F(CommandReportsTest, TheScriptedMapsFleeFromTheirListedExits) {
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    uint8_t row, column;
+    bool flees;
+  };
+  const Case cases[] = {
+      {23, 1711100, 50, 38, true},  {23, 1711100, 50, 37, false}, {31, 1711700, 38, 62, true},
+      {28, 1739000, 15, 16, true},  {29, 1739400, 30, 19, true},  {24, 1739000, 15, 16, false},
+      {25, 1711400, 44, 33, true},  {28, 1739000, 15, 20, false},
+  };
+  fight->GridSize = 100;
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    fight->Players[0].CellY = c.row;
+    fight->Players[0].CellX = c.column;
+    notices->lines.clear();
+    const std::vector<std::string> sent = Run(10, 1);
+    EXPECT_EQ(sent == std::vector<std::string>{"\xF9"}, c.flees) << int(c.kind) << " " << c.map;
+    EXPECT_EQ(notices->lines.empty(), c.flees) << int(c.kind) << " " << c.map;
+    EXPECT_EQ(fight->Players[0].Gauge, 0) << int(c.kind) << " " << c.map;
+  }
+}
+
 TEST_F(CommandReportsTest, ThePeaceCommandAsksForTheNextAttackMode) {
   fight->BattleKind = 26;
   LayerAnswer<ChatPort>(std::make_unique<AttackModeTwo>());
