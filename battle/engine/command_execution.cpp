@@ -9,6 +9,7 @@
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
+#include "battle/engine/school_weapons.h"
 #include "battle/engine/weapon_kinds.h"
 #include "net/commute.h"
 #include "ui/ports/chat_port.h"
@@ -55,13 +56,6 @@ bool MayFleeAnywhere() {
     if (worn.id == 26029) return true;
   const uint16_t lightness = role.martialSlots[Twb_Role::kLightBodySlot];
   return lightness != 0 && role.GetSkillLevel(lightness) >= 20;
-}
-
-// The school weapons whose effects go out as requests [0x31][0x73][n] (table B) or
-// [0x31][0x37][n] (table A).
-bool TableBWeapon(uint16_t w) {
-  return InSpan(w, 11180, 11184) || InSpan(w, 12181, 12185) || InSpan(w, 13105, 13109) ||
-         InSpan(w, 14095, 14099) || InSpan(w, 15119, 15123) || InSpan(w, 18120, 18124);
 }
 
 // The unique skills whose action code carries a variant by level.
@@ -220,8 +214,9 @@ void TLUMEK_Fight::SchoolEffect(uint8_t c) {
   Players[0].ActionCode = c;
   const uint16_t weapon = wb_Role1 ? wb_Role1->equip[size_t(Twb_Role::kWeaponSlot)].id : 0;
   const char n = char(c - 29);
-  if (TableBWeapon(weapon)) SendRaw(std::string{'\x31', '\x73', n});
-  if (InSpan(weapon, 15901, 15906)) SendRaw(std::string{'\x31', '\x37', n});
+  // The two school tables' weapons ask the server in requests of their own.
+  if (IsTableBWeapon(weapon)) SendRaw(std::string{'\x31', '\x73', n});
+  if (IsTableAWeapon(weapon)) SendRaw(std::string{'\x31', '\x37', n});
   FinishOwnAction(true);
 }
 

@@ -11,6 +11,7 @@
 #include "base/item_table.h"
 #include "base/stopwatch.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/tests/battle_field_fixture.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
@@ -105,6 +106,44 @@ TEST_F(CommandChecksTest, TheRefusalsInTheirOrder) {
     Offer(18, {{1700, 10}});
     Offer(5, {});
     Offer(17, {});
+    EXPECT_EQ(Check(c.command), c.allowed) << c.what;
+    EXPECT_EQ(Told(), c.told) << c.what;
+  }
+}
+
+// The kind rules that refuse without a word, the tally holder who may not dodge, and the
+// statuses told only while the automatic qi gathering is off.
+TEST_F(CommandChecksTest, SilentRefusalsTheTallyAndTheQuietStatuses) {
+  struct Case {
+    const char* what;
+    uint8_t kind;
+    int32_t map;
+    uint8_t command, tally, autoQi;
+    size_t status;
+    bool allowed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"map 211400: attacks never", 14, 211400, 2, 0, 0, 0, false, ""},
+      {"map 211400: formations never", 14, 211400, 16, 0, 0, 0, false, ""},
+      {"map 211400: the system window stays", 14, 211400, 14, 0, 0, 0, true, ""},
+      {"map 211400: the move stays", 14, 211400, 1, 0, 0, 0, true, ""},
+      {"a tally holder may not dodge", 15, 0, 8, 1, 0, 0, false, "持有虎符无法闪躲/0"},
+      {"without the tally he dodges", 15, 0, 8, 0, 0, 0, true, ""},
+      {"outside the zone battles the tally is nothing", 3, 0, 8, 1, 0, 0, true, ""},
+      {"paralysed, gathering qi: the attack quietly", 3, 0, 2, 0, 1, 3, false, ""},
+      {"paralysed, gathering qi: the move still told", 3, 0, 1, 0, 1, 3, false,
+       "麻痹状态下无法使用/0"},
+      {"stunned: the attack told", 3, 0, 2, 0, 0, 9, false, "昏迷状态下无法使用/0"},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    Own().CellY = 50;  // outside every safe row
+    Own().HoldsTally = c.tally;
+    fight->AutoQiGathering = c.autoQi;
+    Own().Statuses = {};
+    if (c.status != 0) Own().Statuses[c.status] = 1;
     EXPECT_EQ(Check(c.command), c.allowed) << c.what;
     EXPECT_EQ(Told(), c.told) << c.what;
   }
@@ -255,6 +294,22 @@ TEST_F(CommandExecutionTest, RestNeedsAFifthOfEssenceAndSpirit) {
     if (!c.rests) EXPECT_EQ(Told(), "精或神不足无法休息/0");
     EXPECT_EQ(fight->PendingCommand, 0);
   }
+  // The life-and-death ring (kind 12, joined as 3, map 100) has no rest; other kind-12 fights do.
+  role->jing = role->jingMax = 100;
+  fight->BattleKind = 12;
+  struct Ring {
+    uint8_t joinMode;
+    int32_t map;
+    bool rests;
+  } rings[] = {{3, 100, false}, {0, 100, true}, {3, 101, true}};
+  for (const Ring& r : rings) {
+    Own().Gauge = 43;
+    fight->JoinMode = r.joinMode;
+    fight->MapId = r.map;
+    fight->RequestedCommand = 9;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Own().Gauge == 0, r.rests) << int(r.joinMode) << " " << r.map;
+  }
 }
 
 TEST_F(CommandExecutionTest, JumpRangeByTierAndLevelHalvedByTheHeavyCharm) {
@@ -323,6 +378,59 @@ TEST_F(CommandExecutionTest, ARefusedSetUpLeavesTheView) {
   fight->RequestedCommand = 3;
   fight->ExecuteCommand(true);
   EXPECT_NE(fight->CentreDX, 0) << "prepared: the view follows the own fighter";
+}
+
+// A prepared aimed command shows the cells it reaches: the attack, a poison, a throw with its
+// weapon in the bag (the headquarters' own throwing stars by their second flood) and the jump.
+TEST_F(CommandExecutionTest, AnAimedCommandMarksWhereItReaches) {
+  OpenField(*fight, 40);
+  TItemTable& items = ItemTable.Create();
+  items.Add(ItemDef().SetId(16003).SetKind(6));
+  items.Add(ItemDef().SetId(16050).SetKind(6));
+  role->bags[1][0] = {16003, 1, 0, 1, 0, 0};
+  role->bags[1][1] = {16050, 1, 0, 1, 0, 0};
+  role->bagLen[1] = 2;
+  Own().Reach = 3;
+  Own().MoveRange = 3;
+  role->martialSlots[Twb_Role::kLightBodySlot] = 1800;
+  Know(1800, 50);
+  struct Case {
+    const char* what;
+    uint8_t kind, command;
+    int32_t skill;
+    uint8_t CellRecord::*mark;
+  };
+  const Case cases[] = {
+      {"attack", 3, 2, 0, &CellRecord::RangeMark},
+      {"poison", 3, 5, 1400, &CellRecord::RangeMark},
+      {"a generic throw", 3, 4, 1400, &CellRecord::RangeMark},
+      {"the headquarters' stars", 5, 4, 3941, &CellRecord::RangeMark},
+      {"jump", 3, 18, 1800, &CellRecord::MoveMark},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    Offer(c.command, {{c.skill, 10}});
+    fight->CancelCommand();
+    Own().Gauge = 43;
+    fight->RequestedCommand = c.command;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(fight->PendingCommand, c.command) << c.what;
+    int32_t marked = 0;
+    for (int32_t row = 0; row <= 40; ++row)
+      for (int32_t column = 0; column <= 40; ++column)
+        marked += fight->CellRecordAt(row, column).*c.mark != 0;
+    EXPECT_GT(marked, 0) << c.what;
+  }
+}
+
+// The equipment window's press keeps the last command from repeating until another is chosen.
+TEST_F(CommandExecutionTest, TheEquipmentWindowBlocksTheRepeatUntilTheNextCommand) {
+  fight->RequestedCommand = 12;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->RepeatBlocked, 1);
+  fight->RequestedCommand = 2;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->RepeatBlocked, 0);
 }
 
 TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {

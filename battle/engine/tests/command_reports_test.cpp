@@ -42,6 +42,12 @@ TEST_F(CommandReportsTest, ImmediateCommandsReportAndEndTheOwnAction) {
       {1, 11, 0, {"\xDE"}, 11},
       {1, 30, 11181, {"\x31\x73\x01"}, 30},
       {1, 33, 15903, {"\x31\x37\x04"}, 33},
+      {1, 31, 12185, {"\x31\x73\x02"}, 31},
+      {1, 32, 13105, {"\x31\x73\x03"}, 32},
+      {1, 30, 14099, {"\x31\x73\x01"}, 30},
+      {1, 30, 15119, {"\x31\x73\x01"}, 30},
+      {1, 30, 18124, {"\x31\x73\x01"}, 30},
+      {1, 30, 18125, {}, 30},  // just past the last school weapon
       {1, 31, 0, {}, 31},  // no school weapon: the effect only ends the action
   };
   for (const Case& c : cases) {
