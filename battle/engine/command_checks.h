@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class TLUMEK_Fight;
+struct CommandSkill;
 struct KFAtrRec;
 
 // The marking passes the commands ask for (mode of MarkRange).
@@ -33,6 +35,11 @@ HiddenWeaponAmmo FindHiddenWeaponAmmo(int32_t skill);
 int32_t HiddenWeaponAttribute();
 int32_t PoisonAttribute();
 int32_t MedicalAttribute();
+
+// The command's selected skill: the last one added to its list; nullptr for an empty list.
+const CommandSkill* SelectedCommandSkill(const TLUMEK_Fight& fight, uint8_t command);
+// The own role wears the item in any slot.
+bool OwnRoleWears(uint16_t item);
 
 // The action code of an own skill: id x 100 + the show grade of the own role's level in it.
 int32_t OwnSkillCode(int32_t skill);

@@ -34,13 +34,6 @@ bool OwnManWithFirearm(const Human& own) {
   return own.ManId == OwnRoleId() && IsFirearmItem(own.WeaponItem);
 }
 
-// The skill chosen for a command: the last one of its list, or sub-menu entry n (1-based).
-const CommandSkill* CommandSkillAt(const TLUMEK_Fight& fight, uint8_t command, int32_t n) {
-  const TableStructure& entry = fight.Commands[command];
-  if (n < 1 || n > entry.SkillCount || size_t(n) > entry.Skills.size()) return nullptr;
-  return &entry.Skills[size_t(n - 1)];
-}
-
 void TakeSkill(Human& own, const CommandSkill* skill) {
   if (!skill) return;
   own.AttackSkill = OwnSkillCode(skill->SkillId);
@@ -51,9 +44,8 @@ void TakeSkill(Human& own, const CommandSkill* skill) {
 // any cell.
 bool MayFleeAnywhere() {
   if (!wb_Role1) return false;
+  if (OwnRoleWears(26029)) return true;
   const Twb_Role& role = *wb_Role1;
-  for (const EquipSlot& worn : role.equip)
-    if (worn.id == 26029) return true;
   const uint16_t lightness = role.martialSlots[Twb_Role::kLightBodySlot];
   return lightness != 0 && role.GetSkillLevel(lightness) >= 20;
 }
@@ -110,7 +102,7 @@ bool TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
   if (BattleKind == 19) {
     own.AttackSkillLevel = 200;
   } else {
-    TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
+    TakeSkill(own, SelectedCommandSkill(*this, c));
     if (c == 27) UniqueSkillVariant();
   }
   NotBuilt("FormationSkillSubstitution");
@@ -144,7 +136,7 @@ bool TLUMEK_Fight::SetupHiddenWeapon() {
     return false;
   }
   own.UseItemCount = 1;
-  const CommandSkill* s = CommandSkillAt(*this, 4, Commands[4].SkillCount);
+  const CommandSkill* s = SelectedCommandSkill(*this, 4);
   const bool zoneKind = BattleKind == 11 || BattleKind == 13 || BattleKind == 15;
   if (!zoneKind && !(s && PrepareHiddenWeapon(s->SkillId))) {
     StopContinuousAction();
@@ -278,7 +270,7 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       break;
     case 5:
     case 6:
-      TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
+      TakeSkill(own, SelectedCommandSkill(*this, c));
       ExecuteSkill(0, 0);
       MarkOwnAttack();
       break;
@@ -317,7 +309,7 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       break;
     case 19:
       if (own.ManId == OwnRoleId() && InSpan(own.WeaponItem, 14901, 14908)) return;
-      TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
+      TakeSkill(own, SelectedCommandSkill(*this, c));
       ExecuteSkill(0, 0);
       MarkOwnAttack();
       break;
