@@ -149,6 +149,35 @@ TEST_F(CommandChecksTest, SilentRefusalsTheTallyAndTheQuietStatuses) {
   }
 }
 
+// In the walking band of kind 26 only the move goes; poison and healing need essence and
+// spirit, each on its own.
+TEST_F(CommandChecksTest, TheWalkingBandAndTheEssenceOfPoisonAndHealing) {
+  fight->BattleKind = 26;
+  fight->MapId = 1733400;
+  fight->GridSize = 100;
+  Own().CellY = 79;
+  Own().CellX = 40;
+  EXPECT_TRUE(Check(1));
+  EXPECT_FALSE(Check(2));
+  EXPECT_EQ(Told(), "");
+  fight->BattleKind = 3;
+  Offer(5, {{1400, 10}});
+  Offer(6, {{1500, 10}});
+  struct Case {
+    uint8_t command;
+    uint16_t jing, shen;
+    bool allowed;
+  };
+  const Case cases[] = {{5, 100, 100, true}, {5, 19, 100, false}, {5, 100, 19, false},
+                        {6, 100, 15, false}, {6, 15, 100, false}, {6, 16, 16, true}};
+  for (const Case& c : cases) {
+    role->jing = c.jing;
+    role->shen = c.shen;
+    EXPECT_EQ(Check(c.command), c.allowed) << int(c.command) << " " << c.jing << "/" << c.shen;
+    EXPECT_EQ(Told(), c.allowed ? "" : "精或神不足,无法使用/0") << int(c.command);
+  }
+}
+
 TEST_F(CommandChecksTest, TheZoneBattlesSafeRowsAndDecidedOutcome) {
   fight->BattleKind = 15;
   Offer(2, {});
@@ -207,6 +236,10 @@ TEST_F(CommandChecksTest, AFirearmNeedsNoTickedSkillAndUnknownUniqueSkillsAreNoR
   Offer(27, {});
   EXPECT_FALSE(Check(3));
   EXPECT_EQ(Told(), "尚未勾选武功或手上武器不符/0");
+  Own().WeaponItem = 14911;  // the last firearm
+  EXPECT_TRUE(Check(3));
+  Own().WeaponItem = 14912;
+  EXPECT_FALSE(Check(3));
   Own().WeaponItem = 14905;
   EXPECT_TRUE(Check(3));
   EXPECT_TRUE(Check(27));  // no unique skill known: its message is dropped
@@ -328,14 +361,96 @@ TEST_F(CommandExecutionTest, JumpRangeByTierAndLevelHalvedByTheHeavyCharm) {
 }
 
 TEST_F(CommandExecutionTest, AUniqueSkillTakesAVariantByLevel) {
-  Know(5501, 185);
-  Offer(27, {{5501, 185}});
-  for (int run = 0; run < 20; ++run) {
-    fight->RequestedCommand = 27;
-    fight->ExecuteCommand(true);
-    EXPECT_GE(Own().AttackSkill, 550111);
-    EXPECT_LE(Own().AttackSkill, 550115);
+  struct Case {
+    int32_t skill;
+    uint16_t level;
+    int32_t first, last;  // the action code's last two digits
+  };
+  const Case cases[] = {
+      {5501, 185, 11, 15}, {5501, 179, 1, 5},  {5501, 180, 11, 15}, {5501, 199, 11, 15},
+      {5501, 200, 6, 10},  {5508, 179, 1, 3},  {5508, 180, 7, 9},   {5508, 200, 4, 6},
+      {5506, 185, -1, -1},  // no variants: the code of its show grade
+  };
+  for (const Case& c : cases) {
+    role->skillCount = 0;
+    Know(uint16_t(c.skill), c.level);
+    Offer(27, {{c.skill, c.level}});
+    for (int run = 0; run < 12; ++run) {
+      fight->RequestedCommand = 27;
+      fight->ExecuteCommand(true);
+      if (c.first < 0) {
+        EXPECT_EQ(Own().AttackSkill, OwnSkillCode(c.skill));
+        continue;
+      }
+      EXPECT_EQ(Own().AttackSkill / 100, c.skill);
+      EXPECT_GE(Own().AttackSkill % 100, c.first) << c.skill << " at " << c.level;
+      EXPECT_LE(Own().AttackSkill % 100, c.last) << c.skill << " at " << c.level;
+    }
   }
+}
+
+// The skill items swing their own strike whatever skill is ticked; the war kind's stand-in
+// strike takes its fixed level.
+TEST_F(CommandExecutionTest, SkillItemsAndTheWarStrikeSetTheirOwnReach) {
+  Offer(3, {{1600, 10}});
+  struct Case {
+    uint16_t item;
+    int32_t shape;
+    uint8_t reach, reach2;
+  };
+  const Case cases[] = {{28267, 8, 2, 1}, {28331, 8, 2, 1}, {30004, 5, 8, 4}};
+  for (const Case& c : cases) {
+    Own().UseItemId = c.item;
+    fight->RequestedCommand = 3;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Own().AttackSkill, 801001) << c.item;
+    EXPECT_EQ(Own().ReachShape, c.shape) << c.item;
+    EXPECT_EQ(Own().Reach, c.reach) << c.item;
+    EXPECT_EQ(Own().Reach2, c.reach2) << c.item;
+  }
+}
+
+// The class battles throw without weapons from the bag.
+// The war kind swings the strike it was given at level 200; its bolt strikes one cell deep.
+TEST_F(CommandExecutionTest, TheWarKindsStrikeKeepsItsCodeAtLevel200) {
+  fight->BattleKind = 19;
+  Offer(3, {{1600, 10}});
+  Own().AttackSkill = 801201;
+  fight->RequestedCommand = 3;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(Own().AttackSkill, 801201);
+  EXPECT_EQ(Own().AttackSkillLevel, 200);
+  EXPECT_EQ(Own().ReachShape, 8);
+  EXPECT_EQ(Own().Reach2, 1);
+}
+
+// A refused command forgets the pending one and the repeat of the last.
+TEST_F(CommandExecutionTest, ARefusalDropsThePendingCommandAndTheRepeat) {
+  fight->JoinMode = 6;
+  fight->RepeatPending = 1;
+  fight->RequestedCommand = 2;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(Told(), "观战中无法使用/0");
+  EXPECT_EQ(fight->PendingCommand, 0);
+  EXPECT_EQ(fight->RepeatPending, 0);
+}
+
+TEST_F(CommandExecutionTest, TheClassBattlesThrowWithoutTheBagsWeapons) {
+  Offer(4, {{1400, 10}});
+  Own().InnerPower = 50;
+  for (const uint8_t kind : {11, 13, 15}) {
+    fight->BattleKind = kind;
+    Own().CellY = 50;  // outside the safe rows
+    notices->lines.clear();
+    fight->RequestedCommand = 4;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(fight->PendingCommand, kind == 15 ? 0 : 4) << int(kind);
+    EXPECT_EQ(notices->lines, std::vector<std::string>{}) << int(kind);
+  }
+  fight->BattleKind = 3;
+  fight->RequestedCommand = 4;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(Told(), "暗器数量不足/0");
 }
 
 TEST_F(CommandExecutionTest, AFirearmCannotMakeThePlainAttack) {
@@ -402,6 +517,7 @@ TEST_F(CommandExecutionTest, AnAimedCommandMarksWhereItReaches) {
   };
   const Case cases[] = {
       {"attack", 3, 2, 0, &CellRecord::RangeMark},
+      {"skill", 3, 3, 1600, &CellRecord::RangeMark},
       {"poison", 3, 5, 1400, &CellRecord::RangeMark},
       {"a generic throw", 3, 4, 1400, &CellRecord::RangeMark},
       {"the headquarters' stars", 5, 4, 3941, &CellRecord::RangeMark},

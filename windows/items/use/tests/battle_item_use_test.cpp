@@ -1,5 +1,5 @@
-// A medicine pressed in the inventory during a battle reaches the battle itself: the ready own
-// fighter is armed with it, and the inventory's close button drops it again.
+// A medicine pressed in the inventory or on the shortcut bar during a battle reaches the battle
+// itself: the ready own fighter is armed with it, and the inventory's close button drops it.
 #include <gtest/gtest.h>
 
 #include "battle/engine/battle_answers.h"
@@ -7,6 +7,8 @@
 #include "battle/stage/battle_stage_answers.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/items/item_form.h"
+#include "windows/items/shortcut_use.h"
+#include "world/men/man_manager.h"
 #include "windows/tests/item_use_fixture.h"
 
 namespace {
@@ -53,6 +55,21 @@ TEST_F(BattleItemUseTest, AReadyFighterIsArmedWithTheMedicineAndTheCloseButtonDr
   form_->CloseButton->OnClick();
   EXPECT_EQ(fight_->PendingCommand, 0);
   EXPECT_EQ(fight_->ReadyPrompt, 1) << "the menu is asked for again";
+}
+
+// The bar offers the medicine only while the command menu waits for the own turn's choice.
+TEST_F(BattleItemUseTest, TheShortcutBarArmsTheMedicineOnTheOwnTurn) {
+  GetOwnMan()->map = 100;
+  Human& own = fight_->Players[0];
+  own.Gauge = 43;
+  for (const uint8_t menuOpen : {0, 1}) {
+    const int32_t slot = Give(kMedicine, 7, 2, kShownState);
+    role_->quickSlots[0] = {kMedicine, 7, 2, 1, uint16_t(slot), 0, 1};
+    fight_->CommandArmed = menuOpen;
+    UseQuickSlot(0);
+    EXPECT_EQ(fight_->PendingCommand, menuOpen ? kMedicineCommand : 0) << int(menuOpen);
+    EXPECT_EQ(own.UseItemId, menuOpen ? kMedicine : 0) << int(menuOpen);
+  }
 }
 
 }  // namespace
