@@ -160,6 +160,8 @@ bool TLUMEK_Fight::SetupHiddenWeapon() {
 void TLUMEK_Fight::Rest(bool fromClick) {
   if (BattleKind == 12 && JoinMode == 3 && MapId == 100) {
     if (fromClick && SceneCtrl && SceneCtrl->mapNumber == 2807) Notice("生死擂台无法休息");
+    // The menu is already closed: a command left pending would keep it from coming back.
+    PendingCommand = 0;
     return;
   }
   const bool zoneKind = BattleKind == 11 || BattleKind == 13 || BattleKind == 15;
@@ -180,7 +182,10 @@ void TLUMEK_Fight::Rest(bool fromClick) {
 
 void TLUMEK_Fight::Flee() {
   Human& own = Players[0];
-  if (IsEscortRobber()) return Notice("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!");
+  if (IsEscortRobber()) {
+    PendingCommand = 0;
+    return Notice("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!");
+  }
   if (BattleKind == 13 && MapId != 9601) {
     if ((own.CellY == 27 && own.CellX == 32) || (own.CellY == 26 && own.CellX == 20))
       SendRaw(std::string{'\x9b', '\x1b'});
@@ -308,7 +313,10 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       MarkRange(kMarkJump, 0);
       break;
     case 19:
-      if (own.ManId == OwnRoleId() && InSpan(own.WeaponItem, 14901, 14908)) return;
+      if (own.ManId == OwnRoleId() && InSpan(own.WeaponItem, 14901, 14908)) {
+        PendingCommand = 0;  // a musket cannot seal: nothing waits for a click
+        return;
+      }
       TakeSkill(own, SelectedCommandSkill(*this, c));
       ExecuteSkill(0, 0);
       MarkOwnAttack();

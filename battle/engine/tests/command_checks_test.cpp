@@ -342,6 +342,7 @@ TEST_F(CommandExecutionTest, RestNeedsAFifthOfEssenceAndSpirit) {
     fight->RequestedCommand = 9;
     fight->ExecuteCommand(true);
     EXPECT_EQ(Own().Gauge == 0, r.rests) << int(r.joinMode) << " " << r.map;
+    EXPECT_EQ(fight->PendingCommand, 0) << "the menu may come back";
   }
 }
 
@@ -433,6 +434,14 @@ TEST_F(CommandExecutionTest, ARefusalDropsThePendingCommandAndTheRepeat) {
   EXPECT_EQ(Told(), "观战中无法使用/0");
   EXPECT_EQ(fight->PendingCommand, 0);
   EXPECT_EQ(fight->RepeatPending, 0);
+  // A musket cannot seal acupoints: nothing is left waiting for a click.
+  fight->JoinMode = 0;
+  Own().ManId = role->roleId = 7;
+  Own().WeaponItem = 14903;
+  Offer(19, {{1600, 10}});
+  fight->RequestedCommand = 19;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->PendingCommand, 0);
 }
 
 TEST_F(CommandExecutionTest, TheClassBattlesThrowWithoutTheBagsWeapons) {
