@@ -12,6 +12,7 @@
 #include "net/commute.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/skills/kf_manager.h"
@@ -282,6 +283,10 @@ bool IsSkillItem(uint16_t item) {
 
 bool IsFirearmItem(uint16_t item) {
   return item >= 14901 && item <= 14911;
+}
+
+bool OwnManWithFirearm(const Human& fighter) {
+  return fighter.ManId == OwnRoleId() && IsFirearmItem(fighter.WeaponItem);
 }
 
 bool InnerPowerAllows(int32_t effect, int32_t mask) {

@@ -5,6 +5,7 @@
 
 class TLUMEK_Fight;
 struct CommandSkill;
+struct Human;
 struct KFAtrRec;
 
 // The marking passes the commands ask for (mode of MarkRange).
@@ -19,6 +20,8 @@ inline bool InSpan(int32_t v, int32_t first, int32_t last) {
 bool IsSkillItem(uint16_t item);
 // Items 14901..14911 are firearms.
 bool IsFirearmItem(uint16_t item);
+// The fighter is the own man and carries a firearm.
+bool OwnManWithFirearm(const Human& fighter);
 // Inner-power effect 1..8 is offered when its bit (effect - 1) of the skill's mask is set.
 bool InnerPowerAllows(int32_t effect, int32_t mask);
 

@@ -30,10 +30,6 @@ void SendRaw(std::string body) {
   if (Commute) Commute->Send(body);
 }
 
-bool OwnManWithFirearm(const Human& own) {
-  return own.ManId == OwnRoleId() && IsFirearmItem(own.WeaponItem);
-}
-
 void TakeSkill(Human& own, const CommandSkill* skill) {
   if (!skill) return;
   own.AttackSkill = OwnSkillCode(skill->SkillId);

@@ -7,7 +7,6 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
 #include "world/role/own_role.h"
-#include "world/role/own_role_id.h"
 #include "world/skills/skill_records.h"
 
 namespace {
@@ -50,9 +49,8 @@ int32_t LightnessTier(int32_t skill) {
 
 void TLUMEK_Fight::FinishOwnAction(bool resetGauge) {
   Human& own = Players[0];
-  const bool firearmReady = own.ManId == OwnRoleId() && own.WeaponItem >= 14901 &&
-                            own.WeaponItem <= 14911 && own.EffectObjectA &&
-                            own.EffectObjectA->Running != 0;
+  const bool firearmReady =
+      OwnManWithFirearm(own) && own.EffectObjectA && own.EffectObjectA->Running != 0;
   if (firearmReady && PendingCommand == 3) return;
   if (resetGauge) {
     if (Repeatable(PendingCommand)) NotBuilt("AutoRepeatOption");
