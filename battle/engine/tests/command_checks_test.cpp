@@ -576,6 +576,37 @@ TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
   EXPECT_EQ(fight->PendingCommand, 0);
 }
 
+// An item used in battle aims as the command of its class, at the role's attribute for it; the
+// throwing items aim as a poison and are named for the status display.
+TEST_F(CommandExecutionTest, AnItemAimsAsTheCommandOfItsClass) {
+  role->basicSkills[8014 - 8001].level = 31;  // hidden weapons
+  role->basicSkills[8009 - 8001].level = 32;  // poison
+  role->basicSkills[8010 - 8001].level = 33;  // medicine
+  struct Case {
+    uint16_t item;
+    uint8_t itemClass, command;
+    int32_t code;
+    uint16_t level;
+    int32_t aimed;
+  };
+  const Case cases[] = {
+      {16003, 6, 4, 801401, 31, 0},     {20001, 18, 6, 801001, 33, 0},
+      {20002, 20, 6, 801001, 33, 0},    {20003, 32, 5, 800901, 32, 0},
+      {58027, 30, 5, 800901, 32, 58027}, {58179, 6, 4, 801401, 31, 58179},
+  };
+  TItemTable& items = ItemTable.Create();
+  for (const Case& c : cases) items.Add(ItemDef().SetId(c.item).SetKind(c.itemClass));
+  for (const Case& c : cases) {
+    fight->CancelCommand();
+    fight->UseItemInBattle(c.item, 4, 2);
+    EXPECT_EQ(fight->PendingCommand, c.command) << c.item;
+    EXPECT_EQ(Own().AttackSkill, c.code) << c.item;
+    EXPECT_EQ(Own().AttackSkillLevel, c.level) << c.item;
+    EXPECT_EQ(fight->AimedItem, c.aimed) << c.item;
+    EXPECT_EQ(Own().UseItemClass, c.itemClass) << c.item;
+  }
+}
+
 TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForgotten) {
   TItemTable& items = ItemTable.Create();
   items.Add(ItemDef().SetId(20001).SetKind(18));
