@@ -605,6 +605,15 @@ TEST_F(CommandExecutionTest, AnItemAimsAsTheCommandOfItsClass) {
     EXPECT_EQ(fight->AimedItem, c.aimed) << c.item;
     EXPECT_EQ(Own().UseItemClass, c.itemClass) << c.item;
   }
+  // The earlier aim's marks go, to the grid's last column; a skill item swings as command 3.
+  items.Add(ItemDef().SetId(30004).SetKind(0));
+  fight->CancelCommand();
+  fight->CellRecordAt(0, fight->LastCell()).RangeMark = 1;
+  fight->UseItemInBattle(30004, 0, 0);
+  EXPECT_EQ(fight->CellRecordAt(0, fight->LastCell()).RangeMark, 0);
+  EXPECT_EQ(fight->PendingCommand, 3);
+  EXPECT_EQ(Own().AttackSkill, 801001);
+  EXPECT_EQ(Own().ReachShape, 5);
 }
 
 TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForgotten) {
@@ -635,7 +644,7 @@ TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) 
   std::vector<KFAtrRec>& table = KFAtr.Create();
   KFAtrRec art;
   art.id = 1200;
-  art.battleValue = 0b1001;  // effects 1 and 4
+  art.battleValue = 0b1101;  // effects 1, 3 and 4
   table.push_back(art);
   Offer(17, {{1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}});
   struct Case {
@@ -651,6 +660,8 @@ TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) 
       {4, 249, 0, false, "最大内力须大于250/0"},
       {4, 250, 0, true, ""},
       {1, 300, 1, false, "封穴状态下无法使用/0"},
+      {3, 300, 1, false, "封穴状态下无法使用/0"},
+      {3, 300, 0, true, ""},
   };
   for (const Case& c : cases) {
     notices->lines.clear();
@@ -668,6 +679,13 @@ TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) 
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->PendingCommand, 0);
   EXPECT_EQ(fight->ReadyPrompt, 1);
+  fight->JoinMode = 6;  // refused: nothing stays pending, no menu asked for a watcher
+  fight->ReadyPrompt = 0;
+  fight->PendingCommand = 17;
+  fight->RequestedItem = 1;
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->PendingCommand, 0);
+  EXPECT_EQ(fight->ReadyPrompt, 0);
 }
 
 TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
@@ -681,14 +699,22 @@ TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
   fight->RequestedItem = 3;  // the third stance
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->Npcs[2].AiBehaviour, 2);
+  fight->Npcs[2].LinkId = 0;  // the mercenary in the first NPC slot takes the first stance
+  fight->Npcs[0].InUse = 1;
+  fight->Npcs[0].LinkId = 4000;
+  fight->Npcs[0].AiBehaviour = 5;
+  fight->PendingCommand = 21;
+  fight->RequestedItem = 1;
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->Npcs[0].AiBehaviour, 0);
   EXPECT_EQ(fight->NpcCtrl->Controlling, 0);
   Own().Gauge = 43;
   fight->PendingCommand = 21;
   fight->RequestedItem = 9;
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->NpcCtrl->Controlling, 1);
-  EXPECT_EQ(fight->NpcCtrl->ControlledNpc, 2);
-  EXPECT_EQ(fight->Npcs[2].PlayerControlled, 1);
+  EXPECT_EQ(fight->NpcCtrl->ControlledNpc, 0);
+  EXPECT_EQ(fight->Npcs[0].PlayerControlled, 1);
   EXPECT_EQ(Own().Gauge, 0);
   EXPECT_EQ(fight->PendingCommand, 0);
 }
