@@ -996,8 +996,9 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Battle command execution ----
   void MarkOwnAttack();
   void UniqueSkillVariant();
-  void SetupSkillCommand(uint8_t command);
-  void SetupHiddenWeapon();
+  // False when the set-up stopped short (refused, or handed to the server): no marks to show.
+  bool SetupSkillCommand(uint8_t command);
+  bool SetupHiddenWeapon();
   void Rest(bool fromClick);
   void Flee();
   void SchoolEffect(uint8_t command);

@@ -12,6 +12,7 @@
 #include "net/commute.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/skills/kf_manager.h"
@@ -124,11 +125,6 @@ Verdict ZoneRule(TLUMEK_Fight& fight, uint8_t c) {
   return Verdict::kGoOn;
 }
 
-const CommandSkill* SelectedSkill(const TLUMEK_Fight& fight, uint8_t c) {
-  const TableStructure& entry = fight.Commands[c];
-  if (entry.SkillCount == 0 || entry.SkillCount > entry.Skills.size()) return nullptr;
-  return &entry.Skills[entry.SkillCount - 1];
-}
 
 // The rules of single commands (step 8); the chosen text waits for step 11.
 Verdict SingleCommandRule(TLUMEK_Fight& fight, uint8_t c, std::string& text) {
@@ -158,7 +154,7 @@ Verdict SingleCommandRule(TLUMEK_Fight& fight, uint8_t c, std::string& text) {
       if (fight.BattleKind == 13) text = "无法于此战役中使用自动功能";
       return Verdict::kGoOn;
     case 16: {
-      const CommandSkill* s = SelectedSkill(fight, c);
+      const CommandSkill* s = SelectedCommandSkill(fight, c);
       if (s && s->SkillId * 100 + 1 == own.FormationSkill) {
         text = "布阵己经完成";
       } else if (fight.FormationMarked != 0 && own.FormationSkill == 0) {
@@ -174,7 +170,7 @@ Verdict SingleCommandRule(TLUMEK_Fight& fight, uint8_t c, std::string& text) {
     case 26:
       return Verdict::kRefuse;
     case 27:
-      if (const CommandSkill* s = SelectedSkill(fight, c))
+      if (const CommandSkill* s = SelectedCommandSkill(fight, c))
         text = CheckUltimateArtCost(s->SkillId, s->Level);
       return Verdict::kGoOn;
     case 30:
@@ -257,6 +253,19 @@ bool StatusRule(const TLUMEK_Fight& fight, uint8_t c, std::string& text) {
 
 }  // namespace
 
+const CommandSkill* SelectedCommandSkill(const TLUMEK_Fight& fight, uint8_t command) {
+  const TableStructure& entry = fight.Commands[command];
+  if (entry.SkillCount == 0 || entry.SkillCount > entry.Skills.size()) return nullptr;
+  return &entry.Skills[entry.SkillCount - 1];
+}
+
+bool OwnRoleWears(uint16_t item) {
+  if (!wb_Role1) return false;
+  for (const EquipSlot& worn : wb_Role1->equip)
+    if (worn.id == item) return true;
+  return false;
+}
+
 int32_t OwnSkillCode(int32_t skill) {
   return skill * 100 + SkillData().OwnShowGrade(skill);
 }
@@ -274,6 +283,10 @@ bool IsSkillItem(uint16_t item) {
 
 bool IsFirearmItem(uint16_t item) {
   return item >= 14901 && item <= 14911;
+}
+
+bool OwnManWithFirearm(const Human& fighter) {
+  return fighter.ManId == OwnRoleId() && IsFirearmItem(fighter.WeaponItem);
 }
 
 bool InnerPowerAllows(int32_t effect, int32_t mask) {

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+class TLUMEK_Fight;
+struct CommandSkill;
+struct Human;
 struct KFAtrRec;
 
 // The marking passes the commands ask for (mode of MarkRange).
@@ -17,6 +20,8 @@ inline bool InSpan(int32_t v, int32_t first, int32_t last) {
 bool IsSkillItem(uint16_t item);
 // Items 14901..14911 are firearms.
 bool IsFirearmItem(uint16_t item);
+// The fighter is the own man and carries a firearm.
+bool OwnManWithFirearm(const Human& fighter);
 // Inner-power effect 1..8 is offered when its bit (effect - 1) of the skill's mask is set.
 bool InnerPowerAllows(int32_t effect, int32_t mask);
 
@@ -33,6 +38,11 @@ HiddenWeaponAmmo FindHiddenWeaponAmmo(int32_t skill);
 int32_t HiddenWeaponAttribute();
 int32_t PoisonAttribute();
 int32_t MedicalAttribute();
+
+// The command's selected skill: the last one added to its list; nullptr for an empty list.
+const CommandSkill* SelectedCommandSkill(const TLUMEK_Fight& fight, uint8_t command);
+// The own role wears the item in any slot.
+bool OwnRoleWears(uint16_t item);
 
 // The action code of an own skill: id x 100 + the show grade of the own role's level in it.
 int32_t OwnSkillCode(int32_t skill);

@@ -9,6 +9,7 @@
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
+#include "battle/engine/school_weapons.h"
 #include "battle/engine/weapon_kinds.h"
 #include "net/commute.h"
 #include "ui/ports/chat_port.h"
@@ -29,17 +30,6 @@ void SendRaw(std::string body) {
   if (Commute) Commute->Send(body);
 }
 
-bool OwnManWithFirearm(const Human& own) {
-  return own.ManId == OwnRoleId() && IsFirearmItem(own.WeaponItem);
-}
-
-// The skill chosen for a command: the last one of its list, or sub-menu entry n (1-based).
-const CommandSkill* CommandSkillAt(const TLUMEK_Fight& fight, uint8_t command, int32_t n) {
-  const TableStructure& entry = fight.Commands[command];
-  if (n < 1 || n > entry.SkillCount || size_t(n) > entry.Skills.size()) return nullptr;
-  return &entry.Skills[size_t(n - 1)];
-}
-
 void TakeSkill(Human& own, const CommandSkill* skill) {
   if (!skill) return;
   own.AttackSkill = OwnSkillCode(skill->SkillId);
@@ -50,18 +40,10 @@ void TakeSkill(Human& own, const CommandSkill* skill) {
 // any cell.
 bool MayFleeAnywhere() {
   if (!wb_Role1) return false;
+  if (OwnRoleWears(26029)) return true;
   const Twb_Role& role = *wb_Role1;
-  for (const EquipSlot& worn : role.equip)
-    if (worn.id == 26029) return true;
   const uint16_t lightness = role.martialSlots[Twb_Role::kLightBodySlot];
   return lightness != 0 && role.GetSkillLevel(lightness) >= 20;
-}
-
-// The school weapons whose effects go out as requests [0x31][0x73][n] (table B) or
-// [0x31][0x37][n] (table A).
-bool TableBWeapon(uint16_t w) {
-  return InSpan(w, 11180, 11184) || InSpan(w, 12181, 12185) || InSpan(w, 13105, 13109) ||
-         InSpan(w, 14095, 14099) || InSpan(w, 15119, 15123) || InSpan(w, 18120, 18124);
 }
 
 // The unique skills whose action code carries a variant by level.
@@ -92,17 +74,23 @@ void TLUMEK_Fight::UniqueSkillVariant() {
   }
 }
 
-void TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
+bool TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
   Human& own = Players[0];
   if (BattleKind == 15) {
-    if (IsSafeZoneCell(own.CellY)) return Notice("安全区域范围攻击无效");
+    if (IsSafeZoneCell(own.CellY)) {
+      Notice("安全区域范围攻击无效");
+      return false;
+    }
     SendRaw(std::string{'\x9b', '\x23', char(own.CellY), char(own.CellX)});
-    return ReturnChosenItem();
+    ReturnChosenItem();
+    return false;
   }
   if (OwnManWithFirearm(own) && own.EffectObjectA) {
     KTime& reload = *own.EffectObjectA;
-    if (LocalTimeMs() - reload.RunStart <= int64_t(reload.RunSeconds) * 1000)
-      return Notice("火枪准备中");
+    if (LocalTimeMs() - reload.RunStart <= int64_t(reload.RunSeconds) * 1000) {
+      Notice("火枪准备中");
+      return false;
+    }
     reload.Running = 1;
     if (own.WeaponItem <= 14908) NotBuilt("AmmunitionWord");
     own.FirearmArmed = 0;
@@ -110,7 +98,7 @@ void TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
   if (BattleKind == 19) {
     own.AttackSkillLevel = 200;
   } else {
-    TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
+    TakeSkill(own, SelectedCommandSkill(*this, c));
     if (c == 27) UniqueSkillVariant();
   }
   ApplyFormationSkill(own.AttackSkill / 100);
@@ -133,22 +121,24 @@ void TLUMEK_Fight::SetupSkillCommand(uint8_t c) {
     own.AttackSkillLevel = 200;
   }
   MarkOwnAttack();
+  return true;
 }
 
-void TLUMEK_Fight::SetupHiddenWeapon() {
+bool TLUMEK_Fight::SetupHiddenWeapon() {
   Human& own = Players[0];
   if (BattleKind == 15) {
     SendRaw(std::string{'\x9b', '\x25'});
-    return ReturnChosenItem();
+    ReturnChosenItem();
+    return false;
   }
   own.UseItemCount = 1;
-  const CommandSkill* s = CommandSkillAt(*this, 4, Commands[4].SkillCount);
+  const CommandSkill* s = SelectedCommandSkill(*this, 4);
   const bool zoneKind = BattleKind == 11 || BattleKind == 13 || BattleKind == 15;
   if (!zoneKind && !(s && PrepareHiddenWeapon(s->SkillId))) {
     StopContinuousAction();
     PendingCommand = 0;
     RepeatPending = 0;
-    return;
+    return false;
   }
   TakeSkill(own, s);
   ExecuteSkill(0, 0);
@@ -160,11 +150,14 @@ void TLUMEK_Fight::SetupHiddenWeapon() {
   } else {
     MarkOwnAttack();
   }
+  return true;
 }
 
 void TLUMEK_Fight::Rest(bool fromClick) {
   if (BattleKind == 12 && JoinMode == 3 && MapId == 100) {
     if (fromClick && SceneCtrl && SceneCtrl->mapNumber == 2807) Notice("生死擂台无法休息");
+    // The menu is already closed: a command left pending would keep it from coming back.
+    PendingCommand = 0;
     return;
   }
   const bool zoneKind = BattleKind == 11 || BattleKind == 13 || BattleKind == 15;
@@ -185,7 +178,10 @@ void TLUMEK_Fight::Rest(bool fromClick) {
 
 void TLUMEK_Fight::Flee() {
   Human& own = Players[0];
-  if (IsEscortRobber()) return Notice("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!");
+  if (IsEscortRobber()) {
+    PendingCommand = 0;
+    return Notice("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!");
+  }
   if (BattleKind == 13 && MapId != 9601) {
     if ((own.CellY == 27 && own.CellX == 32) || (own.CellY == 26 && own.CellX == 20))
       SendRaw(std::string{'\x9b', '\x1b'});
@@ -193,9 +189,11 @@ void TLUMEK_Fight::Flee() {
       Notice("此处非逃离点");
   } else if (InSpan(BattleKind, 23, 25) || BattleKind == 28 || BattleKind == 29 ||
              BattleKind == 31) {
-    // Which cells let a fighter out of these battles waits for the zone exit rule.
-    NotBuilt("ZoneExitRule");
-    return;
+    // These maps list their own exits: the escape cells, then the marked escape cells.
+    if (IsEscapeCellA(own.CellY, own.CellX) || IsMarkedCell(own.CellY, own.CellX, BattleKind, 2))
+      SendBattleCommand(249, 0, 0);
+    else
+      Notice("此处非逃离点");
   } else if (CellFlagsAt(own.CellY, own.CellX).ExitCell == 1 || MayFleeAnywhere()) {
     SendBattleCommand(249, 0, 0);
   } else {
@@ -209,8 +207,9 @@ void TLUMEK_Fight::SchoolEffect(uint8_t c) {
   Players[0].ActionCode = c;
   const uint16_t weapon = wb_Role1 ? wb_Role1->equip[size_t(Twb_Role::kWeaponSlot)].id : 0;
   const char n = char(c - 29);
-  if (TableBWeapon(weapon)) SendRaw(std::string{'\x31', '\x73', n});
-  if (InSpan(weapon, 15901, 15906)) SendRaw(std::string{'\x31', '\x37', n});
+  // The two school tables' weapons ask the server in requests of their own.
+  if (IsTableBWeapon(weapon)) SendRaw(std::string{'\x31', '\x73', n});
+  if (IsTableAWeapon(weapon)) SendRaw(std::string{'\x31', '\x37', n});
   FinishOwnAction(true);
 }
 
@@ -265,14 +264,14 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       break;
     case 3:
     case 27:
-      SetupSkillCommand(c);
+      if (!SetupSkillCommand(c)) return;
       break;
     case 4:
-      SetupHiddenWeapon();
+      if (!SetupHiddenWeapon()) return;
       break;
     case 5:
     case 6:
-      TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
+      TakeSkill(own, SelectedCommandSkill(*this, c));
       ExecuteSkill(0, 0);
       MarkOwnAttack();
       break;
@@ -310,8 +309,11 @@ void TLUMEK_Fight::ExecuteCommand(bool fromClick) {
       MarkRange(kMarkJump, 0);
       break;
     case 19:
-      if (own.ManId == OwnRoleId() && InSpan(own.WeaponItem, 14901, 14908)) return;
-      TakeSkill(own, CommandSkillAt(*this, c, Commands[c].SkillCount));
+      if (own.ManId == OwnRoleId() && InSpan(own.WeaponItem, 14901, 14908)) {
+        PendingCommand = 0;  // a musket cannot seal: nothing waits for a click
+        return;
+      }
+      TakeSkill(own, SelectedCommandSkill(*this, c));
       ExecuteSkill(0, 0);
       MarkOwnAttack();
       break;

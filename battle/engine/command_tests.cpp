@@ -22,21 +22,6 @@ bool RestrictedRole(uint8_t kindRole) {
   return kindRole == 1 || kindRole == 2;
 }
 
-// The school weapons of table A and the ranges of table B, by the own role's weapon item.
-bool IsTableAWeapon(uint16_t w) {
-  return w >= 15901 && w <= 15906;
-}
-bool IsTableBWeapon(uint16_t w) {
-  struct Range {
-    uint16_t first, last;
-  };
-  static constexpr Range kRanges[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
-                                      {14095, 14099}, {15119, 15123}, {18120, 18124}};
-  for (const Range& r : kRanges)
-    if (w >= r.first && w <= r.last) return true;
-  return false;
-}
-
 }  // namespace
 
 bool TLUMEK_Fight::SectSkillCommandAllowed() const {

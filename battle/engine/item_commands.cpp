@@ -97,7 +97,7 @@ void TLUMEK_Fight::UseItemInBattle(uint16_t item, uint16_t value, uint8_t kind) 
 
 void TLUMEK_Fight::ReturnChosenItem() {
   Human& own = Players[0];
-  if (own.CurrentAction == 0 && OwnFighterReady()) {
+  if (own.CurrentAction == 0 && OwnFighterReady() && !InputLockA && !InputLockB) {
     const bool keep = own.UseItemId == 16050 || own.UseItemId == 16051;
     if (GivenBack(own.UseItemClass) && !keep) {
       const bool shortcutScenes =

@@ -7,7 +7,6 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
 #include "world/role/own_role.h"
-#include "world/role/own_role_id.h"
 #include "world/skills/skill_records.h"
 
 namespace {
@@ -46,21 +45,12 @@ int32_t LightnessTier(int32_t skill) {
   return record ? int32_t(std::lround(record->growthA)) : 0;
 }
 
-// The heavy charm 27173 worn halves the jump once.
-bool HeavyCharmWorn() {
-  if (!wb_Role1) return false;
-  for (const EquipSlot& worn : wb_Role1->equip)
-    if (worn.id == 27173) return true;
-  return false;
-}
-
 }  // namespace
 
 void TLUMEK_Fight::FinishOwnAction(bool resetGauge) {
   Human& own = Players[0];
-  const bool firearmReady = own.ManId == OwnRoleId() && own.WeaponItem >= 14901 &&
-                            own.WeaponItem <= 14911 && own.EffectObjectA &&
-                            own.EffectObjectA->Running != 0;
+  const bool firearmReady =
+      OwnManWithFirearm(own) && own.EffectObjectA && own.EffectObjectA->Running != 0;
   if (firearmReady && PendingCommand == 3) return;
   if (resetGauge) {
     if (Repeatable(PendingCommand)) NotBuilt("AutoRepeatOption");
@@ -86,7 +76,8 @@ void TLUMEK_Fight::ComputeJumpRange() {
   const uint16_t skill = wb_Role1 ? wb_Role1->martialSlots[Twb_Role::kLightBodySlot] : 0;
   const int32_t level = wb_Role1 && skill != 0 ? wb_Role1->GetSkillLevel(skill) : 0;
   own.JumpRange = JumpRangeFor(LightnessTier(skill), level);
-  if (HeavyCharmWorn() && own.JumpRange > 1) own.JumpRange /= 2;
+  // The heavy charm 27173 worn halves the jump once.
+  if (OwnRoleWears(27173) && own.JumpRange > 1) own.JumpRange /= 2;
 }
 
 void TLUMEK_Fight::CheckForcedResult() {

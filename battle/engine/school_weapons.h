@@ -8,6 +8,21 @@
 
 #include "base/globals.h"
 
+// The own weapons whose school effects table A offers, and those of table B's six ranges.
+inline bool IsTableAWeapon(uint16_t w) {
+  return w >= 15901 && w <= 15906;
+}
+inline bool IsTableBWeapon(uint16_t w) {
+  struct Range {
+    uint16_t first, last;
+  };
+  static constexpr Range kRanges[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
+                                      {14095, 14099}, {15119, 15123}, {18120, 18124}};
+  for (const Range& r : kRanges)
+    if (w >= r.first && w <= r.last) return true;
+  return false;
+}
+
 struct SchoolWeaponEntry {
   uint16_t Weapon = 0;
   std::array<uint8_t, 2> Effects{};

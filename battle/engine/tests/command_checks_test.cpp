@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "base/stopwatch.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/tests/battle_field_fixture.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
@@ -109,6 +111,73 @@ TEST_F(CommandChecksTest, TheRefusalsInTheirOrder) {
   }
 }
 
+// The kind rules that refuse without a word, the tally holder who may not dodge, and the
+// statuses told only while the automatic qi gathering is off.
+TEST_F(CommandChecksTest, SilentRefusalsTheTallyAndTheQuietStatuses) {
+  struct Case {
+    const char* what;
+    uint8_t kind;
+    int32_t map;
+    uint8_t command, tally, autoQi;
+    size_t status;
+    bool allowed;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"map 211400: attacks never", 14, 211400, 2, 0, 0, 0, false, ""},
+      {"map 211400: formations never", 14, 211400, 16, 0, 0, 0, false, ""},
+      {"map 211400: the system window stays", 14, 211400, 14, 0, 0, 0, true, ""},
+      {"map 211400: the move stays", 14, 211400, 1, 0, 0, 0, true, ""},
+      {"a tally holder may not dodge", 15, 0, 8, 1, 0, 0, false, "持有虎符无法闪躲/0"},
+      {"without the tally he dodges", 15, 0, 8, 0, 0, 0, true, ""},
+      {"outside the zone battles the tally is nothing", 3, 0, 8, 1, 0, 0, true, ""},
+      {"paralysed, gathering qi: the attack quietly", 3, 0, 2, 0, 1, 3, false, ""},
+      {"paralysed, gathering qi: the move still told", 3, 0, 1, 0, 1, 3, false,
+       "麻痹状态下无法使用/0"},
+      {"stunned: the attack told", 3, 0, 2, 0, 0, 9, false, "昏迷状态下无法使用/0"},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    Own().CellY = 50;  // outside every safe row
+    Own().HoldsTally = c.tally;
+    fight->AutoQiGathering = c.autoQi;
+    Own().Statuses = {};
+    if (c.status != 0) Own().Statuses[c.status] = 1;
+    EXPECT_EQ(Check(c.command), c.allowed) << c.what;
+    EXPECT_EQ(Told(), c.told) << c.what;
+  }
+}
+
+// In the walking band of kind 26 only the move goes; poison and healing need essence and
+// spirit, each on its own.
+TEST_F(CommandChecksTest, TheWalkingBandAndTheEssenceOfPoisonAndHealing) {
+  fight->BattleKind = 26;
+  fight->MapId = 1733400;
+  fight->GridSize = 100;
+  Own().CellY = 79;
+  Own().CellX = 40;
+  EXPECT_TRUE(Check(1));
+  EXPECT_FALSE(Check(2));
+  EXPECT_EQ(Told(), "");
+  fight->BattleKind = 3;
+  Offer(5, {{1400, 10}});
+  Offer(6, {{1500, 10}});
+  struct Case {
+    uint8_t command;
+    uint16_t jing, shen;
+    bool allowed;
+  };
+  const Case cases[] = {{5, 100, 100, true}, {5, 19, 100, false}, {5, 100, 19, false},
+                        {6, 100, 15, false}, {6, 15, 100, false}, {6, 16, 16, true}};
+  for (const Case& c : cases) {
+    role->jing = c.jing;
+    role->shen = c.shen;
+    EXPECT_EQ(Check(c.command), c.allowed) << int(c.command) << " " << c.jing << "/" << c.shen;
+    EXPECT_EQ(Told(), c.allowed ? "" : "精或神不足,无法使用/0") << int(c.command);
+  }
+}
+
 TEST_F(CommandChecksTest, TheZoneBattlesSafeRowsAndDecidedOutcome) {
   fight->BattleKind = 15;
   Offer(2, {});
@@ -167,6 +236,10 @@ TEST_F(CommandChecksTest, AFirearmNeedsNoTickedSkillAndUnknownUniqueSkillsAreNoR
   Offer(27, {});
   EXPECT_FALSE(Check(3));
   EXPECT_EQ(Told(), "尚未勾选武功或手上武器不符/0");
+  Own().WeaponItem = 14911;  // the last firearm
+  EXPECT_TRUE(Check(3));
+  Own().WeaponItem = 14912;
+  EXPECT_FALSE(Check(3));
   Own().WeaponItem = 14905;
   EXPECT_TRUE(Check(3));
   EXPECT_TRUE(Check(27));  // no unique skill known: its message is dropped
@@ -254,6 +327,23 @@ TEST_F(CommandExecutionTest, RestNeedsAFifthOfEssenceAndSpirit) {
     if (!c.rests) EXPECT_EQ(Told(), "精或神不足无法休息/0");
     EXPECT_EQ(fight->PendingCommand, 0);
   }
+  // The life-and-death ring (kind 12, joined as 3, map 100) has no rest; other kind-12 fights do.
+  role->jing = role->jingMax = 100;
+  fight->BattleKind = 12;
+  struct Ring {
+    uint8_t joinMode;
+    int32_t map;
+    bool rests;
+  } rings[] = {{3, 100, false}, {0, 100, true}, {3, 101, true}};
+  for (const Ring& r : rings) {
+    Own().Gauge = 43;
+    fight->JoinMode = r.joinMode;
+    fight->MapId = r.map;
+    fight->RequestedCommand = 9;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Own().Gauge == 0, r.rests) << int(r.joinMode) << " " << r.map;
+    EXPECT_EQ(fight->PendingCommand, 0) << "the menu may come back";
+  }
 }
 
 TEST_F(CommandExecutionTest, JumpRangeByTierAndLevelHalvedByTheHeavyCharm) {
@@ -272,14 +362,104 @@ TEST_F(CommandExecutionTest, JumpRangeByTierAndLevelHalvedByTheHeavyCharm) {
 }
 
 TEST_F(CommandExecutionTest, AUniqueSkillTakesAVariantByLevel) {
-  Know(5501, 185);
-  Offer(27, {{5501, 185}});
-  for (int run = 0; run < 20; ++run) {
-    fight->RequestedCommand = 27;
-    fight->ExecuteCommand(true);
-    EXPECT_GE(Own().AttackSkill, 550111);
-    EXPECT_LE(Own().AttackSkill, 550115);
+  struct Case {
+    int32_t skill;
+    uint16_t level;
+    int32_t first, last;  // the action code's last two digits
+  };
+  const Case cases[] = {
+      {5501, 185, 11, 15}, {5501, 179, 1, 5},  {5501, 180, 11, 15}, {5501, 199, 11, 15},
+      {5501, 200, 6, 10},  {5508, 179, 1, 3},  {5508, 180, 7, 9},   {5508, 200, 4, 6},
+      {5506, 185, -1, -1},  // no variants: the code of its show grade
+  };
+  for (const Case& c : cases) {
+    role->skillCount = 0;
+    Know(uint16_t(c.skill), c.level);
+    Offer(27, {{c.skill, c.level}});
+    for (int run = 0; run < 12; ++run) {
+      fight->RequestedCommand = 27;
+      fight->ExecuteCommand(true);
+      if (c.first < 0) {
+        EXPECT_EQ(Own().AttackSkill, OwnSkillCode(c.skill));
+        continue;
+      }
+      EXPECT_EQ(Own().AttackSkill / 100, c.skill);
+      EXPECT_GE(Own().AttackSkill % 100, c.first) << c.skill << " at " << c.level;
+      EXPECT_LE(Own().AttackSkill % 100, c.last) << c.skill << " at " << c.level;
+    }
   }
+}
+
+// The skill items swing their own strike whatever skill is ticked; the war kind's stand-in
+// strike takes its fixed level.
+TEST_F(CommandExecutionTest, SkillItemsAndTheWarStrikeSetTheirOwnReach) {
+  Offer(3, {{1600, 10}});
+  struct Case {
+    uint16_t item;
+    int32_t shape;
+    uint8_t reach, reach2;
+  };
+  const Case cases[] = {{28267, 8, 2, 1}, {28331, 8, 2, 1}, {30004, 5, 8, 4}};
+  for (const Case& c : cases) {
+    Own().UseItemId = c.item;
+    fight->RequestedCommand = 3;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Own().AttackSkill, 801001) << c.item;
+    EXPECT_EQ(Own().ReachShape, c.shape) << c.item;
+    EXPECT_EQ(Own().Reach, c.reach) << c.item;
+    EXPECT_EQ(Own().Reach2, c.reach2) << c.item;
+  }
+}
+
+// The class battles throw without weapons from the bag.
+// The war kind swings the strike it was given at level 200; its bolt strikes one cell deep.
+TEST_F(CommandExecutionTest, TheWarKindsStrikeKeepsItsCodeAtLevel200) {
+  fight->BattleKind = 19;
+  Offer(3, {{1600, 10}});
+  Own().AttackSkill = 801201;
+  fight->RequestedCommand = 3;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(Own().AttackSkill, 801201);
+  EXPECT_EQ(Own().AttackSkillLevel, 200);
+  EXPECT_EQ(Own().ReachShape, 8);
+  EXPECT_EQ(Own().Reach2, 1);
+}
+
+// A refused command forgets the pending one and the repeat of the last.
+TEST_F(CommandExecutionTest, ARefusalDropsThePendingCommandAndTheRepeat) {
+  fight->JoinMode = 6;
+  fight->RepeatPending = 1;
+  fight->RequestedCommand = 2;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(Told(), "观战中无法使用/0");
+  EXPECT_EQ(fight->PendingCommand, 0);
+  EXPECT_EQ(fight->RepeatPending, 0);
+  // A musket cannot seal acupoints: nothing is left waiting for a click.
+  fight->JoinMode = 0;
+  Own().ManId = role->roleId = 7;
+  Own().WeaponItem = 14903;
+  Offer(19, {{1600, 10}});
+  fight->RequestedCommand = 19;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->PendingCommand, 0);
+}
+
+TEST_F(CommandExecutionTest, TheClassBattlesThrowWithoutTheBagsWeapons) {
+  Offer(4, {{1400, 10}});
+  Own().InnerPower = 50;
+  for (const uint8_t kind : {11, 13, 15}) {
+    fight->BattleKind = kind;
+    Own().CellY = 50;  // outside the safe rows
+    notices->lines.clear();
+    fight->RequestedCommand = 4;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(fight->PendingCommand, kind == 15 ? 0 : 4) << int(kind);
+    EXPECT_EQ(notices->lines, std::vector<std::string>{}) << int(kind);
+  }
+  fight->BattleKind = 3;
+  fight->RequestedCommand = 4;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(Told(), "暗器数量不足/0");
 }
 
 TEST_F(CommandExecutionTest, AFirearmCannotMakeThePlainAttack) {
@@ -289,6 +469,93 @@ TEST_F(CommandExecutionTest, AFirearmCannotMakeThePlainAttack) {
   fight->ExecuteCommand(true);
   EXPECT_EQ(Told(), "火枪,无法用于(一般攻击)/0");
   EXPECT_EQ(fight->PendingCommand, 0);
+}
+
+// A set-up that stops short (no weapon to throw, a firearm still loading) leaves the view where
+// the player had it; a prepared one centres it on the own fighter.
+TEST_F(CommandExecutionTest, ARefusedSetUpLeavesTheView) {
+  Own().ManId = role->roleId = 7;
+  Own().PosX = 900;
+  Own().PosY = 700;
+  Offer(3, {{1600, 10}});
+  Offer(4, {{2509, 10}});
+  struct Case {
+    uint8_t command;
+    uint16_t weapon;
+    const char* told;
+  };
+  const Case cases[] = {{4, 0, "暗器数量不足/0"}, {3, 14910, "火枪准备中/0"}};
+  for (const Case& c : cases) {
+    Own().WeaponItem = c.weapon;
+    Own().EffectObjectA = std::make_shared<KTime>();
+    Own().EffectObjectA->RunStart = LocalTimeMs();
+    Own().EffectObjectA->RunSeconds = 60;
+    fight->CentreDX = fight->CentreDY = 0;
+    notices->lines.clear();
+    fight->RequestedCommand = c.command;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(Told(), c.told);
+    EXPECT_EQ(fight->CentreDX, 0) << int(c.command);
+    EXPECT_EQ(fight->CentreDY, 0) << int(c.command);
+  }
+  Own().WeaponItem = 0;
+  fight->RequestedCommand = 3;
+  fight->ExecuteCommand(true);
+  EXPECT_NE(fight->CentreDX, 0) << "prepared: the view follows the own fighter";
+}
+
+// A prepared aimed command shows the cells it reaches: the attack, a poison, a throw with its
+// weapon in the bag (the headquarters' own throwing stars by their second flood) and the jump.
+TEST_F(CommandExecutionTest, AnAimedCommandMarksWhereItReaches) {
+  OpenField(*fight, 40);
+  TItemTable& items = ItemTable.Create();
+  items.Add(ItemDef().SetId(16003).SetKind(6));
+  items.Add(ItemDef().SetId(16050).SetKind(6));
+  role->bags[1][0] = {16003, 1, 0, 1, 0, 0};
+  role->bags[1][1] = {16050, 1, 0, 1, 0, 0};
+  role->bagLen[1] = 2;
+  Own().Reach = 3;
+  Own().MoveRange = 3;
+  role->martialSlots[Twb_Role::kLightBodySlot] = 1800;
+  Know(1800, 50);
+  struct Case {
+    const char* what;
+    uint8_t kind, command;
+    int32_t skill;
+    uint8_t CellRecord::*mark;
+  };
+  const Case cases[] = {
+      {"attack", 3, 2, 0, &CellRecord::RangeMark},
+      {"skill", 3, 3, 1600, &CellRecord::RangeMark},
+      {"poison", 3, 5, 1400, &CellRecord::RangeMark},
+      {"a generic throw", 3, 4, 1400, &CellRecord::RangeMark},
+      {"the headquarters' stars", 5, 4, 3941, &CellRecord::RangeMark},
+      {"jump", 3, 18, 1800, &CellRecord::MoveMark},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    Offer(c.command, {{c.skill, 10}});
+    fight->CancelCommand();
+    Own().Gauge = 43;
+    fight->RequestedCommand = c.command;
+    fight->ExecuteCommand(true);
+    EXPECT_EQ(fight->PendingCommand, c.command) << c.what;
+    int32_t marked = 0;
+    for (int32_t row = 0; row <= 40; ++row)
+      for (int32_t column = 0; column <= 40; ++column)
+        marked += fight->CellRecordAt(row, column).*c.mark != 0;
+    EXPECT_GT(marked, 0) << c.what;
+  }
+}
+
+// The equipment window's press keeps the last command from repeating until another is chosen.
+TEST_F(CommandExecutionTest, TheEquipmentWindowBlocksTheRepeatUntilTheNextCommand) {
+  fight->RequestedCommand = 12;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->RepeatBlocked, 1);
+  fight->RequestedCommand = 2;
+  fight->ExecuteCommand(true);
+  EXPECT_EQ(fight->RepeatBlocked, 0);
 }
 
 TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
@@ -309,12 +576,57 @@ TEST_F(CommandExecutionTest, AMedicineFromTheBagIsAimedAndTheCancelDropsIt) {
   EXPECT_EQ(fight->PendingCommand, 0);
 }
 
+// An item used in battle aims as the command of its class, at the role's attribute for it; the
+// throwing items aim as a poison and are named for the status display.
+TEST_F(CommandExecutionTest, AnItemAimsAsTheCommandOfItsClass) {
+  role->basicSkills[8014 - 8001].level = 31;  // hidden weapons
+  role->basicSkills[8009 - 8001].level = 32;  // poison
+  role->basicSkills[8010 - 8001].level = 33;  // medicine
+  struct Case {
+    uint16_t item;
+    uint8_t itemClass, command;
+    int32_t code;
+    uint16_t level;
+    int32_t aimed;
+  };
+  const Case cases[] = {
+      {16003, 6, 4, 801401, 31, 0},     {20001, 18, 6, 801001, 33, 0},
+      {20002, 20, 6, 801001, 33, 0},    {20003, 32, 5, 800901, 32, 0},
+      {58027, 30, 5, 800901, 32, 58027}, {58179, 6, 4, 801401, 31, 58179},
+  };
+  TItemTable& items = ItemTable.Create();
+  for (const Case& c : cases) items.Add(ItemDef().SetId(c.item).SetKind(c.itemClass));
+  for (const Case& c : cases) {
+    fight->CancelCommand();
+    fight->UseItemInBattle(c.item, 4, 2);
+    EXPECT_EQ(fight->PendingCommand, c.command) << c.item;
+    EXPECT_EQ(Own().AttackSkill, c.code) << c.item;
+    EXPECT_EQ(Own().AttackSkillLevel, c.level) << c.item;
+    EXPECT_EQ(fight->AimedItem, c.aimed) << c.item;
+    EXPECT_EQ(Own().UseItemClass, c.itemClass) << c.item;
+  }
+  // The earlier aim's marks go, to the grid's last column; a skill item swings as command 3.
+  items.Add(ItemDef().SetId(30004).SetKind(0));
+  fight->CancelCommand();
+  fight->CellRecordAt(0, fight->LastCell()).RangeMark = 1;
+  fight->UseItemInBattle(30004, 0, 0);
+  EXPECT_EQ(fight->CellRecordAt(0, fight->LastCell()).RangeMark, 0);
+  EXPECT_EQ(fight->PendingCommand, 3);
+  EXPECT_EQ(Own().AttackSkill, 801001);
+  EXPECT_EQ(Own().ReachShape, 5);
+}
+
 TEST_F(CommandExecutionTest, ADroppedMedicineGoesBackToTheBagAHiddenWeaponIsForgotten) {
   TItemTable& items = ItemTable.Create();
   items.Add(ItemDef().SetId(20001).SetKind(18));
   items.Add(ItemDef().SetId(16003).SetKind(6));
   const int32_t before = role->CountBagItems();
   fight->UseItemInBattle(20001, 4, 2);
+  fight->InputLockB = 1;  // a hot key holds the stage's input: the item stays chosen
+  fight->ReturnChosenItem();
+  EXPECT_EQ(role->CountBagItems(), before);
+  EXPECT_EQ(Own().UseItemId, 20001);
+  fight->InputLockB = 0;
   fight->ReturnChosenItem();
   EXPECT_EQ(role->CountBagItems(), before + 1);
   EXPECT_EQ(Own().UseItemId, 0);
@@ -332,7 +644,7 @@ TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) 
   std::vector<KFAtrRec>& table = KFAtr.Create();
   KFAtrRec art;
   art.id = 1200;
-  art.battleValue = 0b1001;  // effects 1 and 4
+  art.battleValue = 0b1101;  // effects 1, 3 and 4
   table.push_back(art);
   Offer(17, {{1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}, {1200, 30}});
   struct Case {
@@ -348,6 +660,8 @@ TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) 
       {4, 249, 0, false, "最大内力须大于250/0"},
       {4, 250, 0, true, ""},
       {1, 300, 1, false, "封穴状态下无法使用/0"},
+      {3, 300, 1, false, "封穴状态下无法使用/0"},
+      {3, 300, 0, true, ""},
   };
   for (const Case& c : cases) {
     notices->lines.clear();
@@ -365,6 +679,13 @@ TEST_F(CommandExecutionTest, TheInnerPowerSubMenuByTheSkillsMaskAndTheStatuses) 
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->PendingCommand, 0);
   EXPECT_EQ(fight->ReadyPrompt, 1);
+  fight->JoinMode = 6;  // refused: nothing stays pending, no menu asked for a watcher
+  fight->ReadyPrompt = 0;
+  fight->PendingCommand = 17;
+  fight->RequestedItem = 1;
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->PendingCommand, 0);
+  EXPECT_EQ(fight->ReadyPrompt, 0);
 }
 
 TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
@@ -378,14 +699,22 @@ TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
   fight->RequestedItem = 3;  // the third stance
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->Npcs[2].AiBehaviour, 2);
+  fight->Npcs[2].LinkId = 0;  // the mercenary in the first NPC slot takes the first stance
+  fight->Npcs[0].InUse = 1;
+  fight->Npcs[0].LinkId = 4000;
+  fight->Npcs[0].AiBehaviour = 5;
+  fight->PendingCommand = 21;
+  fight->RequestedItem = 1;
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(fight->Npcs[0].AiBehaviour, 0);
   EXPECT_EQ(fight->NpcCtrl->Controlling, 0);
   Own().Gauge = 43;
   fight->PendingCommand = 21;
   fight->RequestedItem = 9;
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->NpcCtrl->Controlling, 1);
-  EXPECT_EQ(fight->NpcCtrl->ControlledNpc, 2);
-  EXPECT_EQ(fight->Npcs[2].PlayerControlled, 1);
+  EXPECT_EQ(fight->NpcCtrl->ControlledNpc, 0);
+  EXPECT_EQ(fight->Npcs[0].PlayerControlled, 1);
   EXPECT_EQ(Own().Gauge, 0);
   EXPECT_EQ(fight->PendingCommand, 0);
 }

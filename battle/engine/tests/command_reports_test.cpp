@@ -42,6 +42,12 @@ TEST_F(CommandReportsTest, ImmediateCommandsReportAndEndTheOwnAction) {
       {1, 11, 0, {"\xDE"}, 11},
       {1, 30, 11181, {"\x31\x73\x01"}, 30},
       {1, 33, 15903, {"\x31\x37\x04"}, 33},
+      {1, 31, 12185, {"\x31\x73\x02"}, 31},
+      {1, 32, 13105, {"\x31\x73\x03"}, 32},
+      {1, 30, 14099, {"\x31\x73\x01"}, 30},
+      {1, 30, 15119, {"\x31\x73\x01"}, 30},
+      {1, 30, 18124, {"\x31\x73\x01"}, 30},
+      {1, 30, 18125, {}, 30},  // just past the last school weapon
       {1, 31, 0, {}, 31},  // no school weapon: the effect only ends the action
   };
   for (const Case& c : cases) {
@@ -65,6 +71,33 @@ TEST_F(CommandReportsTest, FlightFromAnExitCellAndTheRefusalElsewhere) {
   fight->Players[0].CellY = 27;
   fight->Players[0].CellX = 32;
   EXPECT_EQ(Run(10, 2), std::vector<std::string>{"\x9b\x1b"});
+}
+
+// The scripted maps flee only from the exits they list; a refusal still ends the own action.
+TEST_F(CommandReportsTest, TheScriptedMapsFleeFromTheirListedExits) {
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    uint8_t row, column;
+    bool flees;
+  };
+  const Case cases[] = {
+      {23, 1711100, 50, 38, true},  {23, 1711100, 50, 37, false}, {31, 1711700, 38, 62, true},
+      {28, 1739000, 15, 16, true},  {29, 1739400, 30, 19, true},  {24, 1739000, 15, 16, false},
+      {25, 1711400, 44, 33, true},  {28, 1739000, 15, 20, false},
+  };
+  fight->GridSize = 100;
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    fight->Players[0].CellY = c.row;
+    fight->Players[0].CellX = c.column;
+    notices->lines.clear();
+    const std::vector<std::string> sent = Run(10, 1);
+    EXPECT_EQ(sent == std::vector<std::string>{"\xF9"}, c.flees) << int(c.kind) << " " << c.map;
+    EXPECT_EQ(notices->lines.empty(), c.flees) << int(c.kind) << " " << c.map;
+    EXPECT_EQ(fight->Players[0].Gauge, 0) << int(c.kind) << " " << c.map;
+  }
 }
 
 TEST_F(CommandReportsTest, ThePeaceCommandAsksForTheNextAttackMode) {
