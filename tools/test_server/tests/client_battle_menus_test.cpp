@@ -2,6 +2,7 @@
 // over the bar, and a dialogue battle shows who speaks while the gauges wait.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/rect.h"
 #include "tests/support/bmp_image.h"
@@ -11,24 +12,17 @@ namespace {
 
 class ClientBattleMenusTest : public ClientTest {};
 
-// Battle 7 of the kind on map 100100 (scene 1001), this client thinking, two fighters placed;
-// the role's record takes the extra parts.
-std::string BattleOfKind(int kind, const std::string& parts) {
-  return kLoginSteps + "enter-world 51 1001 800 600" + parts +
-         "\narrive\n"
-         "send 209 w:7 l:0 b:1 b:1 b:0 b:" +
-         std::to_string(kind) +
-         " b:0 b:0 l:100100 l:0 w:0 w:0\n"
-         "send 220 w:2 l:51 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
-         " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0\n"
-         "expect 219\nwait 500\n";
-}
-
-// Inner force to spend and 紫霞神功 ticked as the inner art (the generated tables let it do the
-// first two inner-power actions); 铁布衫 learnt beside it.
-const std::string kInnerArts =
-    " attr:27:200 attr:28:600 skill:0:2101:20 skill:1:1043:20 slot:5:2101";
-const std::string kReadyWithInnerArts = BattleOfKind(1, kInnerArts) + "send 223\nwait 3000\n";
+// Battle 7 of kind 1 on map 100100 (scene 1001), this client thinking, two fighters placed, the
+// own turn come. The role has inner force to spend and 紫霞神功 ticked as its inner art (the
+// generated tables let it do the first two inner-power actions); 铁布衫 learnt beside it.
+const std::string kReadyWithInnerArts =
+    kLoginSteps +
+    "enter-world 51 1001 800 600 attr:27:200 attr:28:600 skill:0:2101:20 skill:1:1043:20 "
+    "slot:5:2101\narrive\n"
+    "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+    "send 220 w:2 l:51 b:1 b:1 b:15 b:0 l:500 w:0 b:0 b:0 l:0"
+    " l:100040001 b:2 b:29 b:15 b:4 l:300 w:0 b:0 b:0 l:0\n"
+    "expect 219\nwait 500\nsend 223\nwait 3000\n";
 
 // The 内功 button of the generated layout is at (200, 375): its menu would reach below the
 // field, so it opens 200 pixels up, at (200, 175). Item i's row: y 190 + 20 (i - 1) to 20 below.
@@ -52,12 +46,13 @@ bool ShowsBar(const ClientDrawing& drawing, const Image& shot) {
 // those the art's mask leaves out are greyed, and the one under the pointer is lit on red.
 TEST_F(ClientBattleMenusTest, TheInnerPowerButtonOpensItsMenu) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(kReadyWithInnerArts, {{302, "move 224 399"},
-                                                  {304, "click 224 399"},
-                                                  {308, "move " + std::to_string(kItemX) + " " +
-                                                            std::to_string(ItemY(2))},
-                                                  {312, "shot menu.bmp"},
-                                                  {340, "quit"}});
+  const int exitCode =
+      Play(kReadyWithInnerArts,
+           {{302, "move 224 399"},
+            {304, "click 224 399"},
+            {308, "move " + std::to_string(kItemX) + " " + std::to_string(ItemY(2))},
+            {312, "shot menu.bmp"},
+            {340, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image menu = Shot("menu.bmp");
@@ -101,6 +96,59 @@ TEST_F(ClientBattleMenusTest, AClickOnAnItemGoesOnByTheItem) {
     EXPECT_EQ(ShowsMenuBox(drawing, after), c.menuStays) << c.item << ClientLogs();
     EXPECT_EQ(ShowsBar(drawing, after), c.barBack) << c.item;
   }
+}
+
+// The scripted battle on the generated map 19001 (kind 3), whose dialogue 店小二 opens and the
+// player answers; the role is a man of face 3. The own turn comes while the first line plays.
+const std::string kDialogueBattle = kLoginSteps +
+                                    "enter-world 51 1001 800 600 attr:64:1 attr:230:3\narrive\n"
+                                    "send 209 w:7 l:0 b:1 b:1 b:0 b:3 b:0 b:0 l:19001 l:0 w:0 w:0\n"
+                                    "send 220 w:1 l:51 b:1 b:25 b:25 b:0 l:500 w:0 b:0 b:0 l:0\n"
+                                    "expect 219\nsend 223\nwait 5000\n";
+
+// Each line shows the talk window along the bottom, the speaker's portrait above its left end
+// and the speaker's name; the controls wait until the dialogue ends.
+TEST_F(ClientBattleMenusTest, ADialogueBattleShowsWhoSpeaksAndHoldsTheControls) {
+  boxClicksUntil_ = 0;
+  std::vector<std::string> names;
+  std::vector<int> ticks;
+  for (int t = 30; t <= 290; t += 10) ticks.push_back(t);
+  EventSteps steps = ShotsAt("talk", ticks, names);
+  steps.push_back({300, "quit"});
+  const int exitCode = Play(kDialogueBattle, steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Rect face{0, 0, 116, 136};
+  const struct {
+    const char* portrait;
+    const char* label;
+  } lines[] = {{"f1", "店小二:"}, {"hbd303", "Tester:"}};
+  int shown[2] = {0, 0}, lastLine = -1;
+  for (const std::string& name : names) {
+    const Image shot = Shot(name);
+    const bool window = drawing.Shows(shot, "TalkWin1", 600, 460, Rect{600, 0, 800, 140});
+    int line = -1;
+    for (int i = 0; i < 2; ++i) {
+      if (drawing.Shows(shot, lines[i].portrait, 0, 400, face) &&
+          drawing.ShowsText(shot, lines[i].label, 0xFFE0, 220, 500, 468)) {
+        line = i;
+      }
+    }
+    if (window) {
+      EXPECT_NE(line, -1) << name << ": a speaker with the window";
+      EXPECT_FALSE(ShowsBar(drawing, shot)) << name << ": the controls wait";
+    }
+    if (line == -1) continue;
+    EXPECT_TRUE(window) << name;
+    EXPECT_GE(line, lastLine) << name << ": the lines in order";
+    lastLine = line;
+    ++shown[line];
+  }
+  EXPECT_GT(shown[0], 0) << ClientLogs();
+  EXPECT_GT(shown[1], 0);
+  const Image last = Shot(names.back());
+  EXPECT_FALSE(drawing.Shows(last, "TalkWin1", 600, 460, Rect{600, 0, 800, 140}));
+  EXPECT_TRUE(ShowsBar(drawing, last)) << "the own turn once the dialogue ended";
 }
 
 }  // namespace
