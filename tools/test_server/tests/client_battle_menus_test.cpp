@@ -84,15 +84,16 @@ TEST_F(ClientBattleMenusTest, AClickOnAnItemGoesOnByTheItem) {
   for (const auto& c : cases) {
     boxClicksUntil_ = 0;
     const std::string at = std::to_string(kItemX) + " " + std::to_string(ItemY(c.item));
+    const std::string shot = "after" + std::to_string(c.item) + ".bmp";
     const int exitCode = Play(kReadyWithInnerArts, {{302, "move 224 399"},
                                                     {304, "click 224 399"},
                                                     {308, "move " + at},
                                                     {312, "click " + at},
-                                                    {318, "shot after.bmp"},
+                                                    {318, "shot " + shot},
                                                     {330, "quit"}});
     EXPECT_EQ(exitCode, 0) << ClientLogs();
     const ClientDrawing drawing = Drawing();
-    const Image after = Shot("after.bmp");
+    const Image after = Shot(shot);
     EXPECT_EQ(ShowsMenuBox(drawing, after), c.menuStays) << c.item << ClientLogs();
     EXPECT_EQ(ShowsBar(drawing, after), c.barBack) << c.item;
   }
