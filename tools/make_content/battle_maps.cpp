@@ -33,13 +33,13 @@ std::string SceneEntry() {
   return bytes;
 }
 
-// The dialogue of a scripted battle there: 店小二 (NPC 1, portrait 1), then the player, whom
-// the NPC table does not hold; speaker 0 ends it.
+// The dialogue of a scripted battle there: 店小二 (NPC 1, portrait 1), then the player (NPC
+// 38520) twice, the second time with the text that asks for the own face; speaker 0 ends it.
 std::string TalkLines() {
   constexpr struct {
     uint16_t speaker;
     uint32_t text;
-  } kLines[] = {{1, 101}, {38520, 102}, {0, 0}};
+  } kLines[] = {{1, 101}, {38520, 102}, {38520, 50475}, {0, 0}};
   std::string bytes;
   for (const auto& line : kLines) {
     AppendLe16(bytes, line.speaker);

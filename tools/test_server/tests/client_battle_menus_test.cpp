@@ -100,7 +100,8 @@ TEST_F(ClientBattleMenusTest, AClickOnAnItemGoesOnByTheItem) {
 }
 
 // The scripted battle on the generated map 19001 (kind 3), whose dialogue 店小二 opens and the
-// player answers; the role is a man of face 3. The own turn comes while the first line plays.
+// player (NPC 38520) answers twice, the second time with the line that shows the own face; the
+// role is a man of face 3. The own turn comes while the first line plays.
 const std::string kDialogueBattle = kLoginSteps +
                                     "enter-world 51 1001 800 600 attr:64:1 attr:230:3\narrive\n"
                                     "send 209 w:7 l:0 b:1 b:1 b:0 b:3 b:0 b:0 l:19001 l:0 w:0 w:0\n"
@@ -108,7 +109,8 @@ const std::string kDialogueBattle = kLoginSteps +
                                     "expect 219\nsend 223\nwait 5000\n";
 
 // Each line shows the talk window along the bottom, the speaker's portrait above its left end
-// and the speaker's name; the controls wait until the dialogue ends.
+// and the speaker's name: 店小二's picture; the own figure drawn into the window's left end
+// under the own name; the own face. The controls wait until the dialogue ends.
 TEST_F(ClientBattleMenusTest, ADialogueBattleShowsWhoSpeaksAndHoldsTheControls) {
   boxClicksUntil_ = 0;
   std::vector<std::string> names;
@@ -120,33 +122,34 @@ TEST_F(ClientBattleMenusTest, ADialogueBattleShowsWhoSpeaksAndHoldsTheControls) 
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Rect face{0, 0, 116, 136};
-  const struct {
-    const char* portrait;
-    const char* label;
-  } lines[] = {{"f1", "店小二:"}, {"hbd303", "Tester:"}};
-  int shown[2] = {0, 0}, lastLine = -1;
+  // The window's left end where the figure stands, (0, 470)-(120, 590).
+  const auto plainFigureBox = [&](const Image& shot) {
+    return drawing.Shows(shot, "TalkWin1", 0, 470, Rect{0, 10, 120, 130});
+  };
+  const auto line = [&](const Image& shot) {
+    const bool npcFace = drawing.Shows(shot, "f1", 0, 400, face);
+    const bool ownFace = drawing.Shows(shot, "hbd303", 0, 400, face);
+    if (npcFace && drawing.ShowsText(shot, "店小二:", 0xFFE0, 220, 500, 468)) return 0;
+    if (!drawing.ShowsText(shot, "Tester:", 0xFFE0, 220, 500, 468) || npcFace) return -1;
+    if (ownFace) return 2;
+    return plainFigureBox(shot) ? -1 : 1;
+  };
+  int shown[3] = {0, 0, 0}, lastLine = -1;
   for (const std::string& name : names) {
     const Image shot = Shot(name);
     const bool window = drawing.Shows(shot, "TalkWin1", 600, 460, Rect{600, 0, 800, 140});
-    int line = -1;
-    for (int i = 0; i < 2; ++i) {
-      if (drawing.Shows(shot, lines[i].portrait, 0, 400, face) &&
-          drawing.ShowsText(shot, lines[i].label, 0xFFE0, 220, 500, 468)) {
-        line = i;
-      }
-    }
+    const int at = line(shot);
     if (window) {
-      EXPECT_NE(line, -1) << name << ": a speaker with the window";
+      EXPECT_NE(at, -1) << name << ": a speaker with the window";
       EXPECT_FALSE(ShowsBar(drawing, shot)) << name << ": the controls wait";
     }
-    if (line == -1) continue;
+    if (at == -1) continue;
     EXPECT_TRUE(window) << name;
-    EXPECT_GE(line, lastLine) << name << ": the lines in order";
-    lastLine = line;
-    ++shown[line];
+    EXPECT_GE(at, lastLine) << name << ": the lines in order";
+    lastLine = at;
+    ++shown[at];
   }
-  EXPECT_GT(shown[0], 0) << ClientLogs();
-  EXPECT_GT(shown[1], 0);
+  for (int i = 0; i < 3; ++i) EXPECT_GT(shown[i], 0) << "line " << i << ClientLogs();
   const Image last = Shot(names.back());
   EXPECT_FALSE(drawing.Shows(last, "TalkWin1", 600, 460, Rect{600, 0, 800, 140}));
   EXPECT_TRUE(ShowsBar(drawing, last)) << "the own turn once the dialogue ended";
