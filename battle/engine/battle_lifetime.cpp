@@ -94,8 +94,9 @@ uint8_t TLUMEK_Fight::SlotCountFor(uint8_t battleKind, int32_t mapId) {
 void TLUMEK_Fight::ResetView() {
   ViewScroll = 0;
   HeaderValue = kViewHeaderStart;
-  for (TGTime* timer :
-       {&BattleTimer, &MoveTimer, &ResultTimer, &SpareTimer1, &LogicTimer, &SpareTimer2})
+  // The dialogue's timer too: only a reset one counts its laps, and its laps are the lines shown.
+  for (TGTime* timer : {&BattleTimer, &MoveTimer, &ResultTimer, &SpareTimer1, &LogicTimer,
+                        &SpareTimer2, &TalkTimer})
     timer->Reset();
   ViewX = 0;
   ViewY = 0;

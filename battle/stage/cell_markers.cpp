@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "base/list_has.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_canvas.h"
@@ -99,17 +100,6 @@ bool GuardsPresent(const TLUMEK& stage) {
 }
 
 constexpr uint8_t kTargetCommands[] = {2, 3, 4, 5, 6, 17, 19, 20, 27};
-bool IsTargetCommand(uint8_t command) {
-  for (uint8_t c : kTargetCommands)
-    if (c == command) return true;
-  return false;
-}
-
-bool InKinds(uint8_t kind, std::initializer_list<uint8_t> kinds) {
-  for (uint8_t k : kinds)
-    if (k == kind) return true;
-  return false;
-}
 
 // The raid scenes' arena, gates and the two cell lists the server sends.
 void DrawRaidArt(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell& cell) {
@@ -236,7 +226,7 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
   if (fight.DebugView) Put(cell, Mark::Grid);
 
   bool target = false;
-  if (idle && IsTargetCommand(fight.PendingCommand) && record.EffectMark) {
+  if (idle && ListHas(kTargetCommands, fight.PendingCommand) && record.EffectMark) {
     PutShifted(cell, Mark::Target);
     target = true;
     if (own.NpcKind == f.ownManId && fight.AimedItem != 0)
@@ -255,7 +245,7 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
       Label(cell, "终点");
     }
   }
-  if ((InKinds(kind, {23, 24, 31}) && fight.IsTeleportCellA(cell.row, cell.column)) ||
+  if ((ListHas({23, 24, 31}, kind) && fight.IsTeleportCellA(cell.row, cell.column)) ||
       (kind == 25 && fight.IsTeleportCellB(cell.row, cell.column))) {
     PutShifted(cell, Mark::Range);
     Label(cell, "传送");
@@ -285,14 +275,14 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
     PutShifted(cell, Mark::Target);
     if (cell.row == 93) PutShifted(cell, Mark::Exit);
   }
-  if (InKinds(kind, {23, 24, 31}) && fight.IsEscapeCellA(cell.row, cell.column))
+  if (ListHas({23, 24, 31}, kind) && fight.IsEscapeCellA(cell.row, cell.column))
     PutShifted(cell, Mark::Exit);
-  if (fight.DebugView && !InKinds(kind, {11, 13, 15, 19, 22, 23, 24, 25, 26, 28, 31}) &&
+  if (fight.DebugView && !ListHas({11, 13, 15, 19, 22, 23, 24, 25, 26, 28, 31}, kind) &&
       flags.ExitCell == 1 &&
       fight.FloodCellAt(cell.row, cell.column).OccupancyTotal < own.MoveRange)
     Put(cell, Mark::Exit);
   if (record.MoveMark && !target && !own.Dead) {
-    if (!InKinds(kind, {11, 13, 15, 19, 23, 24, 25, 26, 28, 31}) && flags.ExitCell == 1)
+    if (!ListHas({11, 13, 15, 19, 23, 24, 25, 26, 28, 31}, kind) && flags.ExitCell == 1)
       Put(cell, Mark::Exit);
     if (!hqExcluded && !f.matchHeld && !f.warAiming) {
       if (TMyImage* moveSet = stage.FightPicture("Chip2g"))

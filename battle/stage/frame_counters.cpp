@@ -2,6 +2,7 @@
 // at their own paces (300, 80 and 200 ms) whether or not the frame is drawn.
 #include <cstdint>
 
+#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "ui/kit_clock.h"
@@ -67,6 +68,8 @@ void TLUMEK::AdvanceFrameCounters() {
     }
     if (kind == 21 && SpecialFrame > 0) Cycle(SpecialFrame, 40);
     OverlayFrameTime = now;
+    // The war mode's notice flag of the scene, cleared 3 s after the war mode raised it.
+    if (kind == 19) NotBuilt("ClearWarNotice");
     if (WarHold != 0 && Due(now, WarHoldTime, kWarHoldMs)) {
       WarHold = 0;
       WarPulseC = 0;

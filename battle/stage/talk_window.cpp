@@ -24,6 +24,8 @@ constexpr uint16_t kPlayerSpeaker = 38520;  // the NPC number that stands for th
 constexpr uint32_t kOwnFaceText = 50475;
 constexpr Rect kFigureClip{0, 470, 120, 590};
 constexpr int32_t kFigureX = 60, kFigureY = 570;
+// A speaker's figure stands facing the viewer, the pose every figure's sprites hold.
+constexpr int32_t kStanding = 2, kFacingViewer = 4;
 constexpr size_t kNameWithColonMax = 21;
 
 int32_t PictureByName(const std::string& name) {
@@ -54,8 +56,8 @@ void DrawPortrait(const TalkView& view) {
     case TalkPortrait::kOwnFigure:
       if (const Twb_Man* own = GetOwnMan(); own && figures) {
         std::array<uint16_t, 3> items = own->WornEffectItems();
-        MainRole->DrawRoleInRect(kFigureX, kFigureY, own->GetRoleKind(), 0, 0, 0, items,
-                                 *BackSurface, kFigureClip, 0, false);
+        MainRole->DrawRoleInRect(kFigureX, kFigureY, own->GetRoleKind(), kStanding, kFacingViewer,
+                                 0, items, *BackSurface, kFigureClip, 0, false);
       }
       break;
     case TalkPortrait::kNpcPicture:
@@ -63,8 +65,8 @@ void DrawPortrait(const TalkView& view) {
       break;
     case TalkPortrait::kNpcFigure:
       if (figures)
-        MainRole->DrawRoleOnCanvas(kFigureX, kFigureY, view.number, 0, 0, 0, *BackSurface,
-                                   kFigureClip, 0);
+        MainRole->DrawRoleOnCanvas(kFigureX, kFigureY, view.number, kStanding, kFacingViewer, 0,
+                                   *BackSurface, kFigureClip, 0);
       break;
   }
 }
@@ -88,8 +90,8 @@ std::optional<TalkView> CurrentTalkView(const TLUMEK_Fight& fight, bool lineShow
     view = TalkView{TalkPortrait::kNpcPicture, record->Portrait(), {}, line.TextId};
   else
     view = TalkView{TalkPortrait::kNpcFigure, record->Picture(), {}, line.TextId};
-  view.name = !record || record->Number() == kPlayerSpeaker ? fight.Players[0].Name
-                                                             : record->Name();
+  view.name =
+      !record || record->Number() == kPlayerSpeaker ? fight.Players[0].Name : record->Name();
   return view;
 }
 

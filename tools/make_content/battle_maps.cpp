@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/byte_order.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/output_folder.h"
 
@@ -32,6 +33,22 @@ std::string SceneEntry() {
   return bytes;
 }
 
+// The dialogue of a scripted battle there: 店小二 (NPC 1, portrait 1), then the player (NPC
+// 38520) twice, the second time with the text that asks for the own face; speaker 0 ends it.
+std::string TalkLines() {
+  constexpr struct {
+    uint16_t speaker;
+    uint32_t text;
+  } kLines[] = {{1, 101}, {38520, 102}, {38520, 50475}, {0, 0}};
+  std::string bytes;
+  for (const auto& line : kLines) {
+    AppendLe16(bytes, line.speaker);
+    AppendLe32(bytes, line.text);
+    AppendLe16(bytes, 0);
+  }
+  return bytes;
+}
+
 std::string Profiles() {
   std::string bytes;
   for (size_t i = 0; i < std::size(kSampleBattleNpcs); ++i) {
@@ -49,5 +66,5 @@ void WriteBattleMaps(const OutputFolder& data) {
   data.Write("rol\\Rol.mrg", MrgWriter().Add(name, Placements()).Build());
   data.Write("rol\\Sce.mrg", MrgWriter().Add(name, SceneEntry()).Build());
   data.Write("rol\\Beh.mrg", MrgWriter().Add(name, Profiles()).Build());
-  data.Write("rol\\Tlk.mrg", MrgWriter().Build());
+  data.Write("rol\\Tlk.mrg", MrgWriter().Add(name, TalkLines()).Build());
 }

@@ -1,4 +1,5 @@
-// The scripted battle map 19001 in the "rol" archives: its placements, scene and AI profiles.
+// The scripted battle map 19001 in the "rol" archives: its placements, scene, AI profiles and
+// dialogue.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +15,5 @@ struct SampleBattleNpc {
 inline constexpr SampleBattleNpc kSampleBattleNpcs[] = {{27, 28, 40001}, {28, 27, 40002}};
 inline constexpr uint8_t kSampleBattleSight = 20;
 
-// Writes "rol\Rol.mrg", "rol\Sce.mrg", "rol\Beh.mrg" and an empty "rol\Tlk.mrg".
+// Writes "rol\Rol.mrg", "rol\Sce.mrg", "rol\Beh.mrg" and "rol\Tlk.mrg" (its dialogue).
 void WriteBattleMaps(const OutputFolder& data);

@@ -27,9 +27,11 @@ constexpr Npc kFirstFile[] = {
     {3, "药铺掌柜", 3, 15},
     {101, "城门守卫", 0, 40},
 };
+// 38520 stands for the player in battle dialogues: the talk window shows the own figure for it.
 constexpr Npc kSecondFile[] = {
     {2, "*铁匠王", 2, 30},
     {50, "*说书人", 4, 5},
+    {38520, "*玩家", 0, 1},
 };
 
 std::string NpcFile(const std::vector<Npc>& npcs) {

@@ -23,16 +23,17 @@ struct Art {
   uint8_t category;  // weapon category 1-15
   float growthA, growthB, growthC;
   uint8_t artKind = 0;
+  int16_t innerPowerMask = 0;  // the inner-power actions the art allows in battle, bit n - 1
 };
 
 // Two sword arts, one of three show grades, an unarmed art of up to eighteen, an inner-force art
-// and a light-body art of class 3 (its growth coefficient) with two. Then three arts of a flat
-// strength, one in each band of the combat experience a master's apprentice needs: 35, 28 and 20.
-// Last an inner art of the kind with special requirements that asks for none, and an inner art
-// the third-rebirth set-up offers.
+// that allows the first two inner-power actions in battle, and a light-body art of class 3 (its
+// growth coefficient) with two. Then three arts of a flat strength, one in each band of the
+// combat experience a master's apprentice needs: 35, 28 and 20. Last an inner art of the kind
+// with special requirements that asks for none, and an inner art the third-rebirth set-up offers.
 constexpr Art kArts[] = {
     {1022, "罗汉拳", 12, 1.5f, 1.0f, 10.0f},  {1027, "太极剑法", 3, 2.0f, 1.1f, 20.0f, 1},
-    {1028, "两仪剑法", 3, 2.0f, 1.0f, 10.0f}, {2101, "紫霞神功", 6, 2.0f, 1.0f, 10.0f},
+    {1028, "两仪剑法", 3, 2.0f, 1.0f, 10.0f}, {2101, "紫霞神功", 6, 2.0f, 1.0f, 10.0f, 0, 0x0003},
     {2618, "凌波微步", 8, 3.0f, 1.0f, 0.0f},  {1041, "金刚掌", 12, 0.0f, 1.0f, 35.0f},
     {1042, "玄铁剑法", 3, 0.0f, 1.0f, 28.0f}, {1043, "铁布衫", 6, 0.0f, 1.0f, 20.0f},
     {3862, "静心诀", 6, 1.0f, 1.0f, 0.0f, 2}, {2202, "纯阳内功", 6, 1.0f, 1.0f, 0.0f},
@@ -79,6 +80,7 @@ std::string AttributeRecord(const Art& art) {
   StoreLe32(record.data() + 28, std::bit_cast<uint32_t>(art.growthA));
   StoreLe32(record.data() + 32, std::bit_cast<uint32_t>(art.growthB));
   StoreLe32(record.data() + 36, std::bit_cast<uint32_t>(art.growthC));
+  StoreLe16(record.data() + 64, uint16_t(art.innerPowerMask));
   record[73] = char(art.artKind);
   return record;
 }

@@ -90,6 +90,7 @@ TEST_F(BattleStateTest, EntryValuesCentreTheMouseClearTheLinksAndStartTheView) {
   EXPECT_EQ(state.GridSize, 251);
   EXPECT_EQ(state.HeaderValue, -1000);
   EXPECT_EQ(state.BattleTimer.Increment, 1);
+  EXPECT_EQ(state.TalkTimer.Increment, 1) << "else the dialogue never leaves its first line";
   for (const Human* h : {&state.Players[0], &state.Players[249], &state.Npcs[0], &state.Npcs[9]}) {
     EXPECT_EQ(h->LinkedNpc, -1);
     EXPECT_EQ(h->LinkedNpc2, -1);

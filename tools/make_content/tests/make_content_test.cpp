@@ -808,14 +808,14 @@ TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
 TEST_F(GeneratedContent, TheNpcTableMergesBothFilesInNumberOrder) {
   TNpcTable& table = NpcTable.Create();
   table.LoadNpcTable(0);
-  ASSERT_EQ(table.Count(), 11);
+  ASSERT_EQ(table.Count(), 12);
   const struct {
     uint16_t number;
     const char* name;
   } npcs[] = {{1, "店小二"},     {2, "铁匠王"},   {3, "药铺掌柜"}, {50, "说书人"},
-              {101, "城门守卫"}, {500, "野狼"},   {40001, "张三"}, {40002, "王五"},
-              {40003, "赵六"},   {40004, "孙七"}, {40005, "周八"}};
-  for (uint16_t i = 0; i < 11; ++i) {
+              {101, "城门守卫"}, {500, "野狼"},   {38520, "玩家"}, {40001, "张三"},
+              {40002, "王五"},   {40003, "赵六"}, {40004, "孙七"}, {40005, "周八"}};
+  for (uint16_t i = 0; i < 12; ++i) {
     EXPECT_EQ(table.FindNpcRecord(npcs[i].number), i + 1) << npcs[i].number;
     EXPECT_EQ(table.Record(i + 1).Name(), npcs[i].name);
   }
