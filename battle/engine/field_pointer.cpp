@@ -75,8 +75,11 @@ void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
     if (OwnFighterReady()) {
       if (CommandArmed == 0)
         ContinueAction();
-      else if (CommandStage == 2 && ItemAtPointer() != 0)
+      else if (CommandStage == 2 && ItemAtPointer() != 0) {
+        // The entry under the pointer now, not the one the last tick saw.
+        RequestedItem = ItemAtPointer();
         ExecuteInnerPowerCommand();
+      }
       else if (CommandStage == 1 && RequestedCommand != 0)
         ExecuteCommand(true);
     }

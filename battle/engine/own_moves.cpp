@@ -36,7 +36,7 @@ void TLUMEK_Fight::StartOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind) {
     own.JumpLength = int32_t(
         std::lround(std::hypot(double(own.DestX - own.RestX), double(own.DestY - own.RestY))));
   }
-  ReleaseFormation(0);
+  BreakOwnFormation();
   own.ActionCode = 0;
   FinishOwnAction(true);
   own.CurrentAction = kMoving;
