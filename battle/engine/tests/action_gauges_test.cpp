@@ -235,4 +235,18 @@ TEST_F(ActionGaugesTest, DeadOrStoppedFightersGainNothingAndBuildNoTimeUp) {
   EXPECT_EQ(npc.Gauge, 3);
 }
 
+// A malformed step from the server: a negative one grows nothing, even where it cancels the delay
+// (a point of 0 ms) instead of dividing by it.
+TEST_F(ActionGaugesTest, ANegativeStepGrowsNothing) {
+  Human& npc = Npc(0, 60001, 2);
+  npc.Gauge = Own().Gauge = 20;
+  npc.GaugeStepMs = -5;
+  npc.GaugeTimer.Reset();
+  Own().GaugeStepMs = -10;  // idle delay 10
+  clock.Advance(1000);
+  fight->AdvanceGauges();
+  EXPECT_EQ(Own().Gauge, 20);
+  EXPECT_EQ(npc.Gauge, 20);
+}
+
 }  // namespace

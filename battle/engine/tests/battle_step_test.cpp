@@ -31,11 +31,12 @@ class BattleStepTest : public ::testing::Test {
     TLUMEK_Fight& f = *fight;
     f.ListStale = f.RosterChanged = f.ResultCheckRequest = f.LookChanged = 1;
     f.PlayersMoved = f.NpcsMoved = f.FrameChanged = 1;
+    f.InputLockA = f.InputLockB = 1;
   }
   int32_t Flags() const {
     const TLUMEK_Fight& f = *fight;
     return f.ListStale + f.RosterChanged + f.ResultCheckRequest + f.LookChanged + f.PlayersMoved +
-           f.NpcsMoved + f.FrameChanged;
+           f.NpcsMoved + f.FrameChanged + f.InputLockA + f.InputLockB;
   }
 
   FakeClock clock;
@@ -52,7 +53,7 @@ TEST_F(BattleStepTest, AHaltedBattleAnswersAtOnceAndNothingMoves) {
   EXPECT_EQ(fight->Players[0].JumpTextStep, 1);
   EXPECT_EQ(fight->ViewX, -400) << "the view does not scroll";
   EXPECT_EQ(fight->LogicTimer.Counter, laps);
-  EXPECT_EQ(Flags(), 7) << "the flags wait for the next step that runs";
+  EXPECT_EQ(Flags(), 9) << "the flags and the click locks wait for the next step that runs";
 }
 
 TEST_F(BattleStepTest, AStepAdvancesTheDisplaysAndEndsTheChangeFlags) {
@@ -64,7 +65,7 @@ TEST_F(BattleStepTest, AStepAdvancesTheDisplaysAndEndsTheChangeFlags) {
   EXPECT_EQ(fight->Players[0].JumpTextY, 96);
   EXPECT_EQ(fight->LogicTimer.Counter, laps + 1);
   EXPECT_NE(fight->ViewX, -400) << "the view scrolls each step";
-  EXPECT_EQ(Flags(), 0);
+  EXPECT_EQ(Flags(), 0) << "the step ends the change flags and lifts the click locks";
   EXPECT_EQ(fight->ForceResult, 1) << "only the result check ends a forced result";
   for (int32_t i = 0; i < 34; ++i) fight->Step();
   EXPECT_EQ(fight->Players[0].JumpText, "") << "35 steps end the jump text";
