@@ -72,7 +72,8 @@ TEST_F(BattleStepTest, AStepAdvancesTheDisplaysAndEndsTheChangeFlags) {
   EXPECT_EQ(fight->Players[0].JumpText, "") << "35 steps end the jump text";
 }
 
-// The logic step runs every display timer once and looks for a forced result; after it come the gauges, the animation clock
+// The logic step runs every display timer and the NPCs once and looks for a forced result; after
+// it come the gauges, the animation clock
 // (by elapsed time, never forced), the dialogue and the fighters' snap to their cells.
 TEST_F(BattleStepTest, AStepRunsTheTimersTheGaugesTheClockTheDialogueAndTheSnap) {
   Commute.Create().connected = true;
@@ -89,8 +90,15 @@ TEST_F(BattleStepTest, AStepRunsTheTimersTheGaugesTheClockTheDialogueAndTheSnap)
   fight->TalkLines[0] = {65535, 0, {}};
   fight->SnapCounter = 1;
   fight->EscapeCountdown = 8;  // the flight's last count
+  fight->NpcCount = 1;
+  Human& walker = fight->Npcs[0];
+  walker.InUse = 1;
+  walker.PosX = walker.DestX = 300;  // at its goal: it lands
+  walker.PosY = walker.DestY = 200;
   clock.Advance(400);
   fight->Step();
+  EXPECT_EQ(walker.Arrived, 1) << "the NPCs' walks run";
+  EXPECT_EQ(fight->Fighters[1].Arrived, 1) << "the merged list is rebuilt after the NPCs";
   EXPECT_EQ(fight->ResultCode(), 6) << "the step looks for a forced result";
   EXPECT_EQ(own.Gauge, 10) << "400 ms at 30 + 10 a point";
   EXPECT_EQ(own.AnimTick, 5) << "five whole 75 ms frames";
