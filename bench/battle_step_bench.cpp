@@ -1,5 +1,6 @@
 // One battle step of a full battle: 250 players and 250 NPCs in use on a 251 x 251 field, every
-// display timer over them running, half the NPCs walking (each landed one sent off again, as the
+// display timer over them running, the gauges growing and the animation clock turning on a
+// clock that moves 20 ms a step, half the NPCs walking (each landed one sent off again, as the
 // AI's turns would send it) and all offered their turns, against a tenth of the 20 ms frame; and
 // a replay of 3,000 such steps keeping the state's text after each. The rules the step calls
 // that are not built yet cost nothing here.
@@ -50,6 +51,7 @@ TLUMEK_Fight& FullBattle() {
     p.CellX = uint8_t(i / 2);
     p.ActivityMark = 1;
     p.ActivityAmount = 5;
+    p.GaugeStepMs = 30;
     Human& n = fight.Npcs[size_t(i)];
     n.InUse = 1;
     n.Camp = 2;
@@ -58,6 +60,8 @@ TLUMEK_Fight& FullBattle() {
     n.CellX = uint8_t(200 - i / 2);
     n.TargetKind = 1;
     n.TargetIndex = -1;
+    n.GaugeStepMs = 30;
+    n.Statuses[5] = int16_t(i);  // poisoned by slot: each its own delay
     n.MoveRange = 4;
     n.Arrived = 1;
     const CellRecord& cell = fight.CellRecordAt(n.CellY, n.CellX);
@@ -89,9 +93,11 @@ void KeepEveryDisplayRunning(TLUMEK_Fight& fight) {
 }
 
 void BM_BattleStepFullBattle(benchmark::State& state) {
+  FakeClock clock;
   TLUMEK_Fight& fight = FullBattle();
   for (auto _ : state) {
     KeepEveryDisplayRunning(fight);
+    clock.Advance(kReplayStepMs);
     benchmark::DoNotOptimize(fight.Step());
   }
   state.counters["share_of_20ms"] = benchmark::Counter(

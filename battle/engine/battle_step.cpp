@@ -47,4 +47,6 @@ void TLUMEK_Fight::LogicStep() {
   RebuildFighterList();
   ListStale = RosterChanged = ResultCheckRequest = LookChanged = PlayersMoved = NpcsMoved = 0;
   FrameChanged = 0;
+  // A hot key's lock on field clicks lasts one step; nothing else would ever lift it.
+  InputLockA = InputLockB = 0;
 }

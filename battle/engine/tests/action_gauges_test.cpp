@@ -71,13 +71,18 @@ TEST_F(ActionGaugesTest, OwnFighterStatusesDecideTheDelayFirstRuleFirst) {
   const Case cases[] = {
       {"idle", [](Human&) {}, 10},
       {"poisoned 35", status(5, 35), 103},
+      {"poisoned 109", status(5, 109), 110},
       {"poisoned 1,500", status(5, 1500), 200},
       {"poisoned -35", status(5, -35), 103},
       {"frostbite 51", status(21, 51), 210},
+      {"frostbite 100", status(21, 100), 210},
       {"frostbite 101", status(21, 101), 300},
+      {"frostbite 150", status(21, 150), 300},
       {"frostbite 151", status(21, 151), 450},
       {"frostbite 50", status(21, 50), 150},
+      {"frostbite 26", status(21, 26), 150},
       {"frostbite 25", status(21, 25), 90},
+      {"frostbite 1", status(21, 1), 90},
       {"sealed", status(6, 1), 1400},
       {"unconscious", status(9, 1), 800},
       {"paralysed", status(3, 1), 200},
@@ -215,6 +220,7 @@ TEST_F(ActionGaugesTest, NothingGrowsWhileOfflineHeldByATalkLineOrForOtherPlayer
   fight->AdvanceGauges();
   EXPECT_EQ(Own().Gauge, 25) << "the held time was not lost";
   EXPECT_EQ(npc.Gauge, 33);
+  EXPECT_EQ(npc.GaugeCarryMs, 0) << "NPCs carry nothing over";
   EXPECT_EQ(other.Gauge, 0);
 }
 
@@ -233,6 +239,20 @@ TEST_F(ActionGaugesTest, DeadOrStoppedFightersGainNothingAndBuildNoTimeUp) {
   fight->AdvanceGauges();
   EXPECT_EQ(Own().Gauge, 2) << "only the 100 ms since the last growth count";
   EXPECT_EQ(npc.Gauge, 3);
+}
+
+// A malformed step from the server: a negative one grows nothing, even where it cancels the delay
+// (a point of 0 ms) instead of dividing by it.
+TEST_F(ActionGaugesTest, ANegativeStepGrowsNothing) {
+  Human& npc = Npc(0, 60001, 2);
+  npc.Gauge = Own().Gauge = 20;
+  npc.GaugeStepMs = -5;
+  npc.GaugeTimer.Reset();
+  Own().GaugeStepMs = -10;  // idle delay 10
+  clock.Advance(1000);
+  fight->AdvanceGauges();
+  EXPECT_EQ(Own().Gauge, 20);
+  EXPECT_EQ(npc.Gauge, 20);
 }
 
 }  // namespace

@@ -226,4 +226,13 @@ TEST_F(AnimationClockTest, TheCursorBlinksForThreeTicks) {
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 0, 0}));
 }
 
+TEST_F(AnimationClockTest, OnlyPlayersWithinTheCountAnimate) {
+  Human& beyond = fight->Players[size_t(fight->PlayerCount)];
+  beyond.InUse = 1;
+  beyond.HurtEffect = 1;
+  Tick(400);
+  EXPECT_EQ(beyond.AnimTick, 0);
+  EXPECT_EQ(beyond.HurtEffect, 1);
+}
+
 }  // namespace

@@ -24,11 +24,20 @@ struct Texts final : EventsPort {
 
 constexpr int32_t kSteps = 120;
 
-// Battle kind 3 with two NPCs of camp 2 against the own fighter; NPC 0 says one line.
+// The line of the fighter ("P0 ", "N1 ") in a state's text.
+std::string FighterLine(const std::string& text, const std::string& fighter) {
+  const size_t at = text.find("\n" + fighter);
+  if (at == std::string::npos) return {};
+  return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// Battle kind 3 with two NPCs of camp 2 against the own fighter, whose gauge fills by 30 ms a
+// point; NPC 0 says one line.
 void SetUpBattle(TLUMEK_Fight& fight) {
   OpenField(fight);
   fight.ResetView();
   fight.TalkTimer.Reset();
+  fight.MoveTimer.Reset();
   fight.NpcThinker = 1;
   fight.PlayerCount = 1;
   fight.NpcCount = 2;
@@ -36,6 +45,8 @@ void SetUpBattle(TLUMEK_Fight& fight) {
   own.InUse = own.Arrived = own.Camp = 1;
   own.Life = 100;
   own.CellY = own.CellX = 10;
+  own.GaugeStepMs = 30;
+  own.GaugeTimer.Reset();
   for (int32_t i = 0; i < 2; ++i) {
     Human& n = fight.Npcs[size_t(i)];
     n.InUse = n.Arrived = 1;
@@ -72,6 +83,13 @@ const std::vector<ReplayInput>& Inputs() {
          n.DamagePending = 10;
          n.Life = 0;
          Reach<BattlePort>().CheckDeath(2, 1);
+       }},
+      {70,
+       [](TLUMEK_Fight& f) {
+         Human& own = f.Players[0];
+         own.CurrentAction = 3;  // a special attack whose show starts
+         own.ActionPhase = 1;
+         own.AttackSkill = 101901;
        }},
   };
   return inputs;
@@ -117,6 +135,15 @@ TEST_F(BattleReplayTest, TheInputsShowAtTheirSteps) {
   EXPECT_TRUE(Has(texts[8], "flags=0000000 force=0")) << texts[8];
   EXPECT_TRUE(Has(texts[8], "column=5:0")) << texts[8];
   EXPECT_TRUE(Has(texts[33], "column=0:0")) << texts[33];
+  // The line holds the gauge from the first step until it ends after 1,180 ms (step 60); the
+  // gauge then takes the whole time at once: 1,240 ms at 40 a point.
+  EXPECT_TRUE(Has(texts[59], "talk=0")) << texts[59];
+  EXPECT_TRUE(Has(FighterLine(texts[60], "P0 "), "gauge=0 ")) << texts[60];
+  EXPECT_TRUE(Has(FighterLine(texts[61], "P0 "), "gauge=31 ")) << texts[61];
+  // A 75 ms frame every fourth step: the attack started at step 70 reaches the cycle's end, its
+  // 24th frame, at step 95.
+  EXPECT_TRUE(Has(FighterLine(texts[94], "P0 "), "action=3 phase=1 tick=7 ")) << texts[94];
+  EXPECT_TRUE(Has(FighterLine(texts[95], "P0 "), "action=3 phase=2 tick=0 ")) << texts[95];
 }
 
 }  // namespace

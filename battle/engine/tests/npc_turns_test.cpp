@@ -81,6 +81,19 @@ TEST_F(NpcTurnsTest, AWalkerLandsWithinTenPixelsOfItsGoal) {
   }
 }
 
+TEST_F(NpcTurnsTest, ADeadOrFreeWalkerDoesNotLand) {
+  for (const bool dead : {true, false}) {
+    Human& n = Npc(0);
+    n.Arrived = 0;
+    n.Dead = dead ? 1 : 0;
+    n.InUse = dead ? 1 : 0;
+    n.PosX = n.DestX = 300;  // at its goal
+    n.PosY = n.DestY = 200;
+    fight->RunNpcAi();
+    EXPECT_EQ(n.Arrived, 0) << (dead ? "dead" : "free");
+  }
+}
+
 TEST_F(NpcTurnsTest, NothingMovesWhileTheDialogueHoldsTheGauges) {
   Human& n = Npc(0);
   n.Arrived = 0;
