@@ -99,7 +99,7 @@ TEST_F(BattleStepTest, AStepRunsTheTimersTheGaugesTheClockTheDialogueAndTheSnap)
   fight->Step();
   EXPECT_EQ(walker.Arrived, 1) << "the NPCs' walks run";
   EXPECT_EQ(fight->Fighters[1].Arrived, 1) << "the merged list is rebuilt after the NPCs";
-  EXPECT_EQ(fight->ResultCode(), 6) << "the step looks for a forced result";
+  EXPECT_EQ(fight->ResultCode(), 1006) << "the step finds the forced result (6) and reports it";
   EXPECT_EQ(own.Gauge, 10) << "400 ms at 30 + 10 a point";
   EXPECT_EQ(own.AnimTick, 5) << "five whole 75 ms frames";
   EXPECT_EQ(own.RiseStep, (std::array<uint8_t, 4>{2, 2, 2, 2}));
