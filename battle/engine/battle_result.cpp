@@ -3,7 +3,6 @@
 // then it is reported once and marked reported by adding 1,000.
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "base/id_ranges.h"
 #include "base/list_has.h"
@@ -45,16 +44,12 @@ constexpr RaceGoal kRaceGoals[] = {{1, 66, 26}, {2, 66, 83}};
 
 using Tally = TLUMEK_Fight::CampTally;
 
-bool InRanges(std::span<const IdRange> ranges, uint8_t kind) {
-  return ::InRanges(ranges, int32_t(kind));
-}
-
 // Mode 1 counts a fighter at 1 life or less as out.
 bool Alive(const Human& h, uint8_t mode) {
   return mode == 1 ? h.Life > 1 : h.Dead == 0;
 }
 
-// The other side has no fighter left (the own side still has).
+// The elimination rule's camp conditions (giving 22).
 bool OtherSideFell(const Tally& a, uint8_t ownCamp) {
   return (a.OwnCamp == 0 && a.Camp1 == 0 && ownCamp == 2) ||
          (a.OwnCamp == 0 && a.Camp2 == 0 && ownCamp == 1) ||
@@ -188,7 +183,7 @@ void LifeRules(TLUMEK_Fight& f, const std::optional<Tally>& alive) {
 bool WarHoldsReport(const TLUMEK_Fight& f) {
   if (f.BattleKind != 19) return false;
   const Twb_Man* own = GetOwnMan();
-  return own && ::InRanges(kWarHoldMaps, own->map);
+  return own && InRanges(kWarHoldMaps, own->map);
 }
 
 bool ReportDue(const TLUMEK_Fight& f) {

@@ -190,6 +190,23 @@ TEST_F(BattleResultTest, EachRuleGivesItsCode) {
          fight->RebuildFighterList();
        },
        0},
+      {"on map 16014 the standing own fighter holds camp 2",
+       [this] {
+         fight->MapId = 16014;
+         Own().Camp = fight->Players[1].Camp = 2;
+         fight->Npcs[0].Camp = 1;
+         Own().Hidden = fight->Players[1].Hidden = 1;
+         fight->RebuildFighterList();
+       },
+       0},
+      {"camp 2 not counted off those maps: the own side fell",
+       [this] {
+         Own().Camp = fight->Players[1].Camp = 2;
+         fight->Npcs[0].Camp = 1;
+         Own().Hidden = fight->Players[1].Hidden = 1;
+         fight->RebuildFighterList();
+       },
+       11},
       {"the other camp fell without the elimination rule",
        [this] { Kill(fight->Npcs[0]); }, 0},
       {"the other camp fell, elimination rule set",
@@ -234,6 +251,21 @@ TEST_F(BattleResultTest, EachRuleGivesItsCode) {
          fight->RebuildFighterList();
        },
        22},
+      {"mode 1: the own life at 1 after the leave click",
+       [this] {
+         fight->CampRules[0].RuleMode = 1;
+         Own().Life = 1;
+         fight->LeaveEarly = 1;
+       },
+       101},
+      {"mode 1: the other side out after the leave click",
+       [this] {
+         fight->CampRules[0].RuleMode = 1;
+         fight->Npcs[0].Life = 1;
+         fight->LeaveEarly = 1;
+         fight->RebuildFighterList();
+       },
+       222},
       {"mode 1 is off in battle kind 22",
        [this] {
          fight->BattleKind = 22;

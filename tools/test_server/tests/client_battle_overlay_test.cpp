@@ -93,8 +93,17 @@ std::string KindOneBattle(int32_t man, int row, int column) {
   return BattleOfKind(1, man, row, column);
 }
 
+// The own fighter leaves to watch a battle that goes on: an NPC of each camp stays.
 TEST_F(ClientBattleOverlayTest, AWatcherIsToldHowToStopWatching) {
-  const int exitCode = Play(KindOneBattle(kOwnRole, 5, 5) + "send 230 l:10001 b:0\nwait 2000\n",
+  const std::string id = std::to_string(kOwnRole);
+  const std::string script =
+      "expect 1\nlogin normal " + id + "\nexpect 25\nenter-world 51 1001 800 600\narrive\n"
+      "send 209 w:7 l:0 b:1 b:1 b:0 b:1 b:0 b:0 l:100100 l:0 w:0 w:0\n"
+      "send 220 w:3 l:" + id + " b:1 b:5 b:5 b:0 l:100 w:0 b:0 b:0 l:0"
+      " l:100240001 b:1 b:20 b:20 b:0 l:300 w:0 b:0 b:0 l:0"
+      " l:100140001 b:2 b:26 b:26 b:4 l:300 w:0 b:0 b:0 l:0\n"
+      "wait 1000\nsend 230 l:" + id + " b:0\nwait 2000\n";
+  const int exitCode = Play(script,
                             {{250, "shot watch.bmp"},
                              {255, "move 315 6"},
                              {260, "shot edge.bmp"},
