@@ -15,6 +15,8 @@
 #include "gfx/wb_file.h"
 #include "platform/clock.h"
 #include "tests/support/temp_dir.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
 #include "world/men/managers/npc_record.h"
 #include "world/scene/npc_table.h"
 
@@ -171,10 +173,19 @@ TEST_F(NpcWalksTest, TheGroundAndTheTargetKeepAnNpcOnItsCell) {
       {5, 9606, kPlainKind, 80, 100, 81, 100, false},    // a closed area of the headquarters
       {11, 1, kPlainKind, 89, 60, 90, 60, false},        // into the safe zone
       {11, 1, kPlainKind, 91, 60, 90, 60, true},         // back out of it
+      // Battle kind 19 on the own man's scene: two kinds keep to their rows.
+      {19, 1, 60850, 51, 60, 52, 60, true},
+      {19, 1, 60850, 52, 60, 53, 60, false},
+      {19, 1, 60851, 69, 60, 68, 60, true},
+      {19, 1, 60851, 68, 60, 67, 60, false},
+      {19, 1, 60852, 68, 60, 67, 60, true},
   };
+  ManManager.Create(4242).AddOwnMan();
+  GetOwnMan()->SetMap(17128);
   for (const Case& c : cases) {
     fight->BattleKind = c.battleKind;
     fight->MapId = c.map;
+    if (c.npcKind == 60851 || c.npcKind == 60852) GetOwnMan()->SetMap(17129);
     Human& n = Standing(c.npcKind, kNpcCamp, c.row, c.column, 2);
     const int32_t moved = Moved(Walks(n, c.row, c.column, c.targetY, c.targetX, 40),
                                 {c.row, c.column});
@@ -306,8 +317,11 @@ TEST_F(NpcWalksTest, TheOwnWalkTakesTheCellAtOnceAndWaitsForItsLanding) {
   Human& own = fight->Players[0];
   own.Arrived = 1;
   own.Direction = 0;
+  own.MoveRange = 3;
   fight->AddOccupancy(kAllCells, 12, 34, own.Camp, 0);
+  fight->CellRecordAt(13, 34).MoveMark = 1;  // a mark of the move order just carried out
   fight->BeginOwnMove(14, 36);
+  EXPECT_EQ(fight->CellRecordAt(13, 34).MoveMark, 0) << "the walk's marks are taken away";
   EXPECT_EQ(own.CellY, 14);
   EXPECT_EQ(own.CellX, 36);
   EXPECT_EQ(own.PrevCellY, 12);
@@ -336,7 +350,9 @@ TEST_F(NpcWalksTest, TheDrawnPositionStepsTowardItsWaypoint) {
   const Case cases[] = {
       {5, 0, 0, 0},          // a step would pass it: kept
       {100, 0, 9, 0},        // along one axis, 9 pixels
+      {9, 0, 9, 0},          // a step onto it is taken
       {100, 50, 9, 5},       // the other axis by the ratio
+      {100, 49, 9, 3},
       {-100, -100, -9, -9},  // diagonal
       {-30, 100, -3, 9},
   };
