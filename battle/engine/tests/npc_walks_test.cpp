@@ -11,14 +11,11 @@
 #include "base/shared_random.h"
 #include "battle/engine/direction_to.h"
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/npc_table_file.h"
 #include "battle/engine/tests/sender_fixture.h"
-#include "gfx/wb_file.h"
 #include "platform/clock.h"
-#include "tests/support/temp_dir.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
-#include "world/men/managers/npc_record.h"
-#include "world/scene/npc_table.h"
 
 namespace {
 
@@ -442,21 +439,15 @@ class WeakNpcWalksTest : public NpcWalksTest {
     };
     const Row rows[] = {
         {kWeakKind, 999999, 99}, {kStrongKind, 1000000, 1}, {kSkilledKind, 10, 100}};
-    std::string file(NpcRecord::kSize, '\0');  // the leading record
+    std::vector<NpcRecord> records;
     for (const Row& row : rows) {
-      NpcRecord r;
+      NpcRecord& r = records.emplace_back();
       StoreLe16(r.bytes.data(), uint16_t(row.kind));
       StoreLe32(r.bytes.data() + 73, uint32_t(row.rating));
       StoreLe16(r.bytes.data() + 123, 1001);
       StoreLe16(r.bytes.data() + 125, row.level);
-      ScrambleNpcRecord(r);
-      file.append(reinterpret_cast<const char*>(r.bytes.data()), NpcRecord::kSize);
     }
-    dir_.Write("dat/Npc3.Dat", file);
-    const std::string savedRoot = DataRoot;
-    DataRoot = dir_.Path();
-    NpcTable.Create().LoadNpcTable(1);
-    DataRoot = savedRoot;
+    LoadNpcTableFile(dir_, records);
   }
   TempDir dir_;
 };
