@@ -38,8 +38,9 @@ TLUMEK_Fight& FullBattle() {
   Commute.Create().connected = true;
   BattleScreen.Create().ObjectsPlaced = 1;
   TLUMEK_Fight& fight = BattleState.Create();
-  OpenField(fight, kWideGrid);
+  // The view first: it takes the grid's size from the picture, the open field then widens it.
   fight.ResetView();
+  OpenField(fight, kWideGrid);
   fight.NpcThinker = 1;
   fight.PlayerCount = fight.NpcCount = kSlots;
   for (int32_t i = 0; i < kSlots; ++i) {

@@ -76,6 +76,9 @@ void WalkFighterTo(TLUMEK_Fight& state, const BattleMessage& message, int32_t in
   state.RemoveOccupancy(kMoveAllCells, h.CellY, h.CellX, h.Camp, size);
   if (y != h.CellY || x != h.CellX) h.Gauge = 0;
   state.TracePath(y, x, index, kind, h.CellX, h.CellY);
+  // The walk sets out from the cell left, whatever an earlier path left as the next point.
+  h.WaypointX = CellPixelX(state, h.CellX, h.CellY);
+  h.WaypointY = CellPixelY(state, h.CellX, h.CellY);
   const CellRecord& from = state.CellRecordAt(h.CellY, h.CellX);
   const CellRecord& to = state.CellRecordAt(y, x);
   h.Direction = DirectionTo(from.PixelX, from.PixelY, to.PixelX, to.PixelY, h.Direction);
@@ -85,7 +88,10 @@ void WalkFighterTo(TLUMEK_Fight& state, const BattleMessage& message, int32_t in
   h.DestY = CellPixelY(state, x, y);
   if (message.Size() == kMoveJumpSize) {
     h.JumpKind = message.Byte(kMoveJumpAt);
+    // Without its path a jump flies straight at its cell.
     h.WaypointIndex = 0;
+    h.WaypointX = h.DestX;
+    h.WaypointY = h.DestY;
     h.JumpLength =
         int32_t(std::nearbyint(std::hypot(double(h.DestX) - h.RestX, double(h.DestY) - h.RestY)));
   }

@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/byte_order.h"
 #include "base/shared_random.h"
 #include "battle/engine/direction_to.h"
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/npc_table_file.h"
 #include "battle/engine/tests/sender_fixture.h"
 #include "platform/clock.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
 
 namespace {
 
@@ -166,10 +170,19 @@ TEST_F(NpcWalksTest, TheGroundAndTheTargetKeepAnNpcOnItsCell) {
       {5, 9606, kPlainKind, 80, 100, 81, 100, false},    // a closed area of the headquarters
       {11, 1, kPlainKind, 89, 60, 90, 60, false},        // into the safe zone
       {11, 1, kPlainKind, 91, 60, 90, 60, true},         // back out of it
+      // Battle kind 19 on the own man's scene: two kinds keep to their rows.
+      {19, 1, 60850, 51, 60, 52, 60, true},
+      {19, 1, 60850, 52, 60, 53, 60, false},
+      {19, 1, 60851, 69, 60, 68, 60, true},
+      {19, 1, 60851, 68, 60, 67, 60, false},
+      {19, 1, 60852, 68, 60, 67, 60, true},
   };
+  ManManager.Create(4242).AddOwnMan();
+  GetOwnMan()->SetMap(17128);
   for (const Case& c : cases) {
     fight->BattleKind = c.battleKind;
     fight->MapId = c.map;
+    if (c.npcKind == 60851 || c.npcKind == 60852) GetOwnMan()->SetMap(17129);
     Human& n = Standing(c.npcKind, kNpcCamp, c.row, c.column, 2);
     const int32_t moved = Moved(Walks(n, c.row, c.column, c.targetY, c.targetX, 40),
                                 {c.row, c.column});
@@ -301,8 +314,11 @@ TEST_F(NpcWalksTest, TheOwnWalkTakesTheCellAtOnceAndWaitsForItsLanding) {
   Human& own = fight->Players[0];
   own.Arrived = 1;
   own.Direction = 0;
+  own.MoveRange = 3;
   fight->AddOccupancy(kAllCells, 12, 34, own.Camp, 0);
+  fight->CellRecordAt(13, 34).MoveMark = 1;  // a mark of the move order just carried out
   fight->BeginOwnMove(14, 36);
+  EXPECT_EQ(fight->CellRecordAt(13, 34).MoveMark, 0) << "the walk's marks are taken away";
   EXPECT_EQ(own.CellY, 14);
   EXPECT_EQ(own.CellX, 36);
   EXPECT_EQ(own.PrevCellY, 12);
@@ -331,7 +347,9 @@ TEST_F(NpcWalksTest, TheDrawnPositionStepsTowardItsWaypoint) {
   const Case cases[] = {
       {5, 0, 0, 0},          // a step would pass it: kept
       {100, 0, 9, 0},        // along one axis, 9 pixels
+      {9, 0, 9, 0},          // a step onto it is taken
       {100, 50, 9, 5},       // the other axis by the ratio
+      {100, 49, 9, 3},
       {-100, -100, -9, -9},  // diagonal
       {-30, 100, -3, 9},
   };
@@ -381,6 +399,147 @@ TEST_F(NpcWalksTest, AJumperRisesAndFallsAlongItsArc) {
       EXPECT_EQ(n.JumpLeft, c.left);
     }
   }
+}
+
+TEST_F(NpcWalksTest, AnNpcWithAStraightActionTriesToStepOntoItsTargetsRowOrColumn) {
+  Human& target = fight->Players[0];
+  target.CellY = 42;
+  target.CellX = 43;
+  fight->RebuildFighterList();
+  for (const int32_t shape : {1, 5}) {
+    Human& n = Standing(kPlainKind, kNpcCamp, 40, 40, 4);
+    n.ReachShape = shape;
+    n.TargetKind = 1;
+    n.TargetIndex = 0;
+    int32_t moved = 0, lined = 0;
+    for (const BattleCell& cell : Walks(n, 40, 40, 42, 43)) {
+      if (cell == BattleCell{40, 40}) continue;
+      ++moved;
+      lined += cell.row == 42 || cell.column == 43;
+    }
+    // Drawn once, a step lines up 7 times in 16; drawn up to 11 times, nearly always.
+    const double share = double(lined) / moved;
+    if (shape == 5) {
+      EXPECT_NEAR(share, 7.0 / 16, 0.1);
+    } else {
+      EXPECT_GT(share, 0.97);
+    }
+  }
+}
+
+// The NPC table's rows of a weak and a strong kind.
+class WeakNpcWalksTest : public NpcWalksTest {
+ protected:
+  static constexpr int32_t kWeakKind = 40001, kStrongKind = 40002, kSkilledKind = 40003;
+  void SetUp() override {
+    NpcWalksTest::SetUp();
+    struct Row {
+      int32_t kind, rating;
+      uint16_t level;
+    };
+    const Row rows[] = {
+        {kWeakKind, 999999, 99}, {kStrongKind, 1000000, 1}, {kSkilledKind, 10, 100}};
+    std::vector<NpcRecord> records;
+    for (const Row& row : rows) {
+      NpcRecord& r = records.emplace_back();
+      StoreLe16(r.bytes.data(), uint16_t(row.kind));
+      StoreLe32(r.bytes.data() + 73, uint32_t(row.rating));
+      StoreLe16(r.bytes.data() + 123, 1001);
+      StoreLe16(r.bytes.data() + 125, row.level);
+    }
+    LoadNpcTableFile(dir_, records);
+  }
+  TempDir dir_;
+};
+
+TEST_F(WeakNpcWalksTest, AWeakNpcFarFromItsTargetThatStaysLosesItsTurn) {
+  struct Case {
+    int32_t kind;
+    int32_t linkId;
+    uint8_t targetX;
+    uint8_t gauge;
+  };
+  const Case cases[] = {
+      {kWeakKind, 0, 56, 0},      // 6 cells off: hesitates
+      {kWeakKind, 0, 55, 43},     // 5 cells off: not far
+      {kWeakKind, 4000, 56, 43},  // a linked NPC
+      {kStrongKind, 0, 56, 43},   // rated too high
+      {kSkilledKind, 0, 56, 43},  // its first skill too strong
+  };
+  for (const Case& c : cases) {
+    Human& n = Standing(c.kind, kNpcCamp, 50, 50, 4);
+    n.NpcRow = NpcTable->FindNpcRecord(uint16_t(c.kind));
+    n.LinkId = c.linkId;
+    // Every cell around crowded by its own camp: it stays.
+    for (int32_t row = 40; row <= 60; ++row)
+      for (int32_t column = 40; column <= 60; ++column)
+        if (row != 50 || column != 50) fight->SetCampOccupancy(row, column, kNpcCamp, 5);
+    fight->NpcPerformAction(3, 50, c.targetX);
+    EXPECT_EQ(n.CellX, 50);
+    EXPECT_EQ(n.Gauge, c.gauge) << c.kind << " " << c.linkId << " " << int(c.targetX);
+  }
+}
+
+TEST_F(NpcWalksTest, TheObjectiveSeekersOfTheHeadquartersBattleStepOntoTheGoalWithinReach) {
+  struct Case {
+    uint8_t battleKind;
+    int32_t npcKind;
+    uint8_t goalY, goalX;
+    bool onGoal;
+  };
+  const Case cases[] = {
+      {5, 47001, 52, 52, true},   // 4 cells off: within its step range
+      {5, 49001, 50, 54, true},
+      {5, 47001, 52, 53, false},  // 5 cells off
+      {5, 47002, 52, 52, false},  // not a seeker
+      {11, 47001, 52, 52, false},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.battleKind;
+    fight->GoalCellY = c.goalY;
+    fight->GoalCellX = c.goalX;
+    Human& n = Standing(c.npcKind, 1, 50, 50, 4);
+    const std::vector<BattleCell> reached = Walks(n, 50, 50, 70, 70, 40);
+    const auto onGoal = std::count(reached.begin(), reached.end(), BattleCell{c.goalY, c.goalX});
+    EXPECT_EQ(onGoal == 40, c.onGoal) << int(c.battleKind) << " " << c.npcKind;
+  }
+}
+
+TEST_F(NpcWalksTest, AMercenaryWithAMasterKeepsToHisSideOrToAnOpenCell) {
+  Human& master = fight->Players[0];
+  master.CellY = 50;
+  master.CellX = 52;
+  master.Direction = 1;  // the cell one step that way: (50, 53)
+  struct Case {
+    int32_t kind;
+    uint8_t stance;
+    int32_t linkId;
+    bool follows;
+  };
+  const Case cases[] = {{43002, 5, kOwnId, true},
+                        {43999, 5, kOwnId, true},
+                        {43002, 5, 0, false},  // no master
+                        {43001, 5, kOwnId, false},
+                        {43002, 0, kOwnId, false}};
+  for (const Case& c : cases) {
+    Human& n = Standing(c.kind, kNpcCamp, 52, 51, 4);
+    n.AiBehaviour = c.stance;
+    n.LinkId = c.linkId;
+    n.LinkIndex = 0;
+    const std::vector<BattleCell> reached = Walks(n, 52, 51, 70, 70, 40);
+    const auto beside = std::count(reached.begin(), reached.end(), BattleCell{50, 53});
+    EXPECT_EQ(beside == 40, c.follows) << c.kind << " " << int(c.stance) << " " << c.linkId;
+  }
+  // Stances 4, 6 and 7: the cheapest cell nearby whose neighbours are all open.
+  Human& n = Standing(43002, kNpcCamp, 52, 51, 4);
+  n.AiBehaviour = 6;
+  n.LinkId = kOwnId;
+  n.LinkIndex = 0;
+  fight->FloodMoveCost(52, 51, kNpcCamp, 0, 4);
+  const BattleCell open = fight->FindFreeCellNear(3);
+  ASSERT_LE(CellDistance(open.row, open.column, 52, 51), 4);
+  const std::vector<BattleCell> reached = Walks(n, 52, 51, 70, 70, 40);
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), open), 40);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST_F(MovementMessagesTest, APlayerWalksToTheCellAndLeavesHisOldOne) {
   EXPECT_EQ(h.CurrentAction, 1);
   EXPECT_EQ(h.ActionCode, 0);
   EXPECT_GE(h.WaypointCount, 2) << "the walk follows a traced path";
+  EXPECT_EQ(h.WaypointX, from.PixelX - 81 - fight->ViewX) << "from the cell left";
+  EXPECT_EQ(h.WaypointY, from.PixelY - 91 - fight->ViewY);
   EXPECT_EQ(Occupancy(10, 10, 2), 0);
   EXPECT_EQ(Occupancy(12, 13, 2), 99);
   EXPECT_EQ(fight->PlayersMoved, 1);
@@ -71,6 +73,8 @@ TEST_F(MovementMessagesTest, AMoveToTheOwnCellKeepsTheGaugeAndASevenByteMoveJump
     EXPECT_EQ(h.JumpKind, c.jumpKind) << label;
     if (c.jump >= 0) {
       EXPECT_EQ(h.WaypointIndex, 0) << label;
+      EXPECT_EQ(h.WaypointX, h.DestX) << label << ": straight at its cell";
+      EXPECT_EQ(h.WaypointY, h.DestY) << label;
       EXPECT_EQ(h.JumpLength,
                 int32_t(std::nearbyint(std::hypot(h.DestX - h.RestX, h.DestY - h.RestY))))
           << label;

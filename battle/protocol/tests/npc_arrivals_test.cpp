@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "battle/engine/tests/npc_table_file.h"
 #include "battle/protocol/tests/message_fixture.h"
 #include "gfx/wb_file.h"
 #include "net/battle_wire.h"
@@ -33,14 +34,14 @@ class NpcArrivalsTest : public message_fixture::MessageTest {
  protected:
   void SetUp() override {
     MessageTest::SetUp();
-    std::string file(NpcRecord::kSize, '\0');  // the leading record
     const TableRow rows[] = {{kGuardianKind, "Guard", 10, 20, 0},
                              {kPlainKind, "Wolf", 300, 400, 34},
                              {kSnakeKind, "Snake", 500, 600, 0},
                              {kCarriageKind, "Cart", 50, 60, 0},
                              {kMountKind, "Steed", 70, 80, 0}};
+    std::vector<NpcRecord> records;
     for (const TableRow& row : rows) {
-      NpcRecord r;
+      NpcRecord& r = records.emplace_back();
       StoreLe16(r.bytes.data(), uint16_t(row.kind));
       const std::string name = row.name;
       r.bytes[NpcRecord::kNameAt] = uint8_t(name.size());
@@ -50,14 +51,8 @@ class NpcArrivalsTest : public message_fixture::MessageTest {
       StoreLe32(r.bytes.data() + 29, uint32_t(row.life));
       StoreLe32(r.bytes.data() + 37, uint32_t(row.maxLife));
       r.bytes[54] = row.size;
-      ScrambleNpcRecord(r);
-      file.append(reinterpret_cast<const char*>(r.bytes.data()), NpcRecord::kSize);
     }
-    dir_.Write("dat/Npc3.Dat", file);
-    const std::string savedRoot = DataRoot;
-    DataRoot = dir_.Path();
-    NpcTable.Create().LoadNpcTable(1);
-    DataRoot = savedRoot;
+    LoadNpcTableFile(dir_, records);
     fight->RandomBase = 1234;
   }
 
