@@ -110,6 +110,33 @@ TEST_F(PlayerUpkeepTest, ALandingOnAnItemAsksForItOrSaysWhyNot) {
   }
 }
 
+// The tallies are 40421..40425 and 33731..33733, the special items 58027..58030: a tally is asked
+// for in kind 11, anything else not; a special item is never asked for in kind 1 and is refused
+// in kind 12 on a siege map (where no pickup is sent at all).
+TEST_F(PlayerUpkeepTest, TheTallyAndSpecialItemRangesEndWhereTheySay) {
+  struct Case {
+    uint8_t kind;
+    uint16_t item;
+    bool asked, refused;
+  };
+  const Case cases[] = {
+      {11, 40420, false, false}, {11, 40421, true, false},  {11, 40425, true, false},
+      {11, 40426, false, false}, {11, 33730, false, false}, {11, 33731, true, false},
+      {11, 33733, true, false},  {11, 33734, false, false}, {1, 58026, true, false},
+      {1, 58027, false, false},  {1, 58030, false, false},  {1, 58031, true, false},
+      {12, 58026, false, false}, {12, 58027, false, true},  {12, 58030, false, true},
+      {12, 58031, false, false}};
+  fight->MapId = 9601;
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    notices->lines.clear();
+    LandOn(c.item);
+    EXPECT_EQ(SentCodes(), c.asked ? std::vector<int>{228} : std::vector<int>{})
+        << int(c.kind) << " " << c.item;
+    EXPECT_EQ(notices->lines.size(), c.refused ? 1u : 0u) << int(c.kind) << " " << c.item;
+  }
+}
+
 TEST_F(PlayerUpkeepTest, TheWarHeroReportsItsArrivalAndTakesAnItemIntoAFreeSlot) {
   fight->BattleKind = 19;
   CellRecord& cell = fight->CellRecordAt(12, 34);
