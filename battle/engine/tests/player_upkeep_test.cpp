@@ -203,7 +203,11 @@ TEST_F(PlayerUpkeepTest, ALandingOnACellPastTheGridStopsTheWalkAndTouchesNoCell)
 }
 
 TEST_F(PlayerUpkeepTest, AnotherPlayerLandsSilentlyEvenOnAnItem) {
-  fight->PlayerCount = 2;
+  fight->PlayerCount = 4;
+  // A dead player and a free slot do not walk.
+  Human& dead = fight->Players[2];
+  dead.InUse = dead.Dead = 1;
+  for (Human* h : {&dead, &fight->Players[3]}) h->PosX = h->DestX = h->PosY = h->DestY = 5;
   Human& other = fight->Players[1];
   other.InUse = 1;
   other.CellY = 12;
@@ -224,6 +228,7 @@ TEST_F(PlayerUpkeepTest, AnotherPlayerLandsSilentlyEvenOnAnItem) {
   EXPECT_EQ(fight->PlayersMoved, 1);
   EXPECT_EQ(fight->ResultCheckRequest, 0);
   EXPECT_TRUE(Sent().empty());
+  for (const Human* h : {&dead, &fight->Players[3]}) EXPECT_EQ(h->Arrived + h->CurrentAction, 0);
 }
 
 TEST_F(PlayerUpkeepTest, TheFirstStandingStepsCentreTheViewThenFloodTheMoveCosts) {
@@ -260,6 +265,14 @@ TEST_F(PlayerUpkeepTest, AWatcherIsHeldOnTheOwnRecordForThreeSeconds) {
   clock.Advance(1);
   fight->CheckPickups();
   EXPECT_EQ(fight->WatchHold, 1);
+  // Only a watcher, and only in the headquarters battles.
+  for (const auto& [kind, joinMode] : {std::pair{5, 0}, std::pair{1, 6}}) {
+    fight->BattleKind = uint8_t(kind);
+    fight->JoinMode = uint8_t(joinMode);
+    fight->WatchHold = 0;
+    fight->CheckPickups();
+    EXPECT_EQ(fight->WatchHold, 0) << kind << " " << joinMode;
+  }
 }
 
 TEST_F(PlayerUpkeepTest, TheReadyPromptWaitsForAReadyUnbusyPlayer) {
