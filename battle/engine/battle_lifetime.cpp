@@ -125,7 +125,10 @@ void TLUMEK_Fight::EnterValues(int32_t stageMapId, uint16_t studyPoints, int64_t
   StepHalted = 0;
   ResetView();
   TowerAlarm = 0;
-  ObjectDestroyed = 0;
+  // A state kept from a battle not left: its objective, automatic control and opening start over.
+  OutcomeDecided = 0;
+  AutoMode = 0;
+  OpeningStage = 0;
   for (auto* fighters : {&Players, &Npcs})
     for (Human& h : *fighters) {
       h.Score = 0;

@@ -439,7 +439,7 @@ class TLUMEK_Fight : public BattleFighters {
   std::array<int32_t, 2> ForcedEndCounters{};
   uint8_t EntryByte = 0;
   uint8_t HighestCamp = 0;
-  uint8_t TowerAlarm = 0, ObjectDestroyed = 0;
+  uint8_t TowerAlarm = 0;
   int32_t TypedTargetId = 0;  // the fighter id the player typed in
   std::unique_ptr<TNpcCtrl> NpcCtrl;
   // The pending-command block.

@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint8_t kOwnPlacement = 227;
 constexpr IdRange kStartAreaKinds[] = {{1, 1}, {4, 10}, {12, 12}, {17, 18}, {22, 22}, {32, 32}};
-constexpr IdRange kRowBattleKinds[] = {{5, 5}, {11, 11}, {13, 13}, {15, 15}};
 constexpr IdRange kFixedCellKinds[] = {{5, 5},   {7, 7},   {11, 11}, {13, 13},
                                        {15, 15}, {19, 19}, {22, 22}};
 constexpr IdRange kDropUnplacedKinds[] = {{1, 1}, {6, 7}, {12, 12}, {17, 26}, {31, 32}};
@@ -76,8 +75,7 @@ StartAreas FindStartAreas(const TLUMEK_Fight& s) {
   }
   const int32_t shared = std::min(count[1], count[2]);
   areas.modulus = {1, shared, shared};
-  if (InRanges(kRowBattleKinds, s.BattleKind) || (s.BattleKind == 12 && IsSiegeMap(s.MapId)))
-    areas.modulus = {1, 10, 20};
+  if (IsZoneBattle(s.BattleKind, s.MapId)) areas.modulus = {1, 10, 20};
   for (int32_t& m : areas.modulus) m = m == 0 ? 1 : m;
   return areas;
 }
@@ -219,7 +217,7 @@ void PlaceOnStartAreas(TLUMEK_Fight& s, StartAreas& areas) {
 std::optional<Point> FixedOwnCell(const TLUMEK_Fight& s, bool campOne) {
   const uint8_t kind = s.BattleKind;
   if (kind == 7) return campOne ? Point{47, 45} : Point{48, 62};
-  if (!InRanges(kRowBattleKinds, kind) && !(kind == 12 && IsSiegeMap(s.MapId))) return std::nullopt;
+  if (!IsZoneBattle(kind, s.MapId)) return std::nullopt;
   Point cell = campOne ? Point{60, 20} : Point{60, 93};
   if (kind == 13 && !IsSiegeMap(s.MapId)) cell = campOne ? Point{20, 26} : Point{32, 27};
   if (kind == 5 && s.MapId >= 9606 && s.MapId <= 9613) {

@@ -4,6 +4,7 @@
 
 #include "base/list_has.h"
 #include "base/port.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "net/commute.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr uint8_t kPickUp = 228;
 constexpr uint8_t kTallyBattleKind = 5, kPickupWarKind = 19, kSpecialNoticeKind = 12;
-constexpr int32_t kSpecialNoticeMapFirst = 9601, kSpecialNoticeMapLast = 9603;
 constexpr int32_t kHeldItemLimit = 300;
 constexpr uint8_t kPickupWarRequest = 209, kHeroPickUp = 4;
 // Any item is asked for in these kinds; a tiger tally in the team kinds.
@@ -74,8 +74,7 @@ void TLUMEK_Fight::RequestPickup(int32_t row, int32_t column) {
       SendBattleCommand(kPickUp, 0, 0);
     else
       Notice("负重不足,无法捡拾");
-  } else if (IsSpecialItem(id) && BattleKind == kSpecialNoticeKind &&
-             MapId >= kSpecialNoticeMapFirst && MapId <= kSpecialNoticeMapLast) {
+  } else if (IsSpecialItem(id) && BattleKind == kSpecialNoticeKind && IsSiegeMap(MapId)) {
     Notice("负重不足,无法捡拾");
   }
 }

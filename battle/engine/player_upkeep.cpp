@@ -7,6 +7,7 @@
 
 #include "base/file_log.h"
 #include "base/list_has.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
@@ -23,13 +24,10 @@ constexpr uint8_t kMercenaryIdle = 226;
 constexpr uint8_t kWatchJoin = 6;
 constexpr int32_t kScreenCentreX = 400, kScreenCentreY = 300;
 constexpr uint32_t kWatchHoldMs = 3000;
-constexpr int32_t kWatchHoldMapFirst = 9601, kWatchHoldMapLast = 9603;
 constexpr uint8_t kOpeningCentre = 0, kOpeningFlood = 1, kOpeningDone = 2;
 constexpr int32_t kMarkFollowPointer = 0, kMarkClearAround = 3;
 // Kinds whose results are decided otherwise: a landing asks no result check.
 constexpr uint8_t kNoLandingResultKinds[] = {5, 11, 13, 15, 19};
-// Kinds where a watcher's view is held on the own record during the first seconds.
-constexpr uint8_t kWatchHoldKinds[] = {5, 11, 13, 15};
 
 bool NearDestination(const Human& h) {
   return std::abs(h.PosX - h.DestX) <= TLUMEK_Fight::kLandingPx &&
@@ -124,10 +122,8 @@ void TLUMEK_Fight::OwnStandingUpkeep() {
     CenterView(own.PosX, own.PosY);
     OpeningStage = kOpeningFlood;
   }
-  const bool holdKind =
-      ListHas(kWatchHoldKinds, BattleKind) ||
-      (BattleKind == 12 && MapId >= kWatchHoldMapFirst && MapId <= kWatchHoldMapLast);
-  if (holdKind && watching) {
+  // A watcher of the headquarters battles is held on the own record during the first seconds.
+  if (IsZoneBattle(BattleKind, MapId) && watching) {
     if (WatchHold == 0 && BattleTimer.ElapsedMs() < kWatchHoldMs)
       CenterView(own.PosX, own.PosY);
     else

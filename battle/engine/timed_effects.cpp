@@ -6,6 +6,7 @@
 
 #include "base/now_time.h"
 #include "base/port.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/war_port.h"
@@ -17,7 +18,6 @@ constexpr uint8_t kRunningShoesKind = 15, kShoesEffect = 8;
 constexpr uint32_t kRunningShoesSeconds = 90;
 constexpr uint8_t kPlainMoveRange = 4;
 constexpr uint8_t kRaceKind = 11, kDuelKind = 13;
-constexpr int32_t kShortLimitMapFirst = 9601, kShortLimitMapLast = 9603;
 constexpr uint32_t kShortLimitMs = 30000, kPillLimitMs = 60000, kShoesLimitMs = 120000;
 
 // Ends the effect once its limit has passed: the notice names who used which item.
@@ -40,8 +40,7 @@ void TLUMEK_Fight::EndTimedEffects() {
     }
   }
   if (BattleKind != kRaceKind && BattleKind != kDuelKind) return;
-  const bool shortLimits =
-      BattleKind == kRaceKind || (MapId >= kShortLimitMapFirst && MapId <= kShortLimitMapLast);
+  const bool shortLimits = BattleKind == kRaceKind || IsSiegeMap(MapId);
   const uint32_t pillMs = shortLimits ? kShortLimitMs : kPillLimitMs;
   const uint32_t shoesMs = shortLimits ? kShortLimitMs : kShoesLimitMs;
   EndWhenDue(BerserkTimer, pillMs, "狂暴丹");

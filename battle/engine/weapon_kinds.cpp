@@ -1,10 +1,10 @@
 #include "battle/engine/weapon_kinds.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "base/weapon_class.h"
 #include "world/role/own_role.h"
+#include "world/role/rules/ultimate_arts.h"
 
 namespace {
 
@@ -12,6 +12,7 @@ constexpr uint16_t kFirstSpecialWeapon = 15901;
 // 15901..15906: none, 11, 14, 12, 15, 13.
 constexpr int32_t kSpecialWeaponKinds[] = {0, 11, 14, 12, 15, 13};
 constexpr int32_t kNoWeaponSlot = 11;
+constexpr uint8_t kNoCategory = 255;
 
 const int32_t* SpecialWeaponKind(uint16_t item) {
   const int32_t offset = int32_t(item) - kFirstSpecialWeapon;
@@ -19,39 +20,20 @@ const int32_t* SpecialWeaponKind(uint16_t item) {
   return &kSpecialWeaponKinds[offset];
 }
 
+// The hot keys' weapon slot of a weapon kind (0 or 11..15) is the martial category it fights in.
 int32_t SlotOfKind(int32_t kind) {
-  switch (kind) {
-    case 11:
-      return 0;
-    case 12:
-      return 2;
-    case 13:
-      return 4;
-    case 14:
-      return 1;
-    case 15:
-      return 3;
-    case 16:
-      return 6;
-    default:
-      return kNoWeaponSlot;
-  }
+  const int32_t category = CategoryOfWeaponClass(kind);
+  return category < 0 ? kNoWeaponSlot : category;
 }
 
 bool Armed(int32_t kind) {
   return kind >= 11 && kind <= 15;
 }
 
-// A weapon art's need: a weapon kind, 0 for no weapon in hand, -1 never.
+// A clay figure's need: a weapon kind, 0 for no weapon in hand.
 struct ArtNeed {
   uint16_t first, last;
   int32_t kind;
-};
-constexpr ArtNeed kHotkeyNeeds[] = {
-    {5501, 5501, 12}, {5503, 5503, 12}, {5505, 5505, 12}, {5506, 5506, -1},
-    {5507, 5507, 11}, {5509, 5509, 15}, {5510, 5510, 13}, {5512, 5512, 12},
-    {5514, 5514, 12}, {5516, 5516, 12}, {5517, 5517, 11}, {5519, 5519, 15},
-    {5520, 5521, 13}, {5522, 5522, 14}, {5526, 5526, 12}, {5528, 5528, 15},
 };
 constexpr ArtNeed kFigureNeeds[] = {
     {58603, 58611, 0},  {58612, 58620, 12}, {58621, 58623, 11},
@@ -82,10 +64,10 @@ int32_t HeldWeaponKind() {
 
 bool HotkeySkillFits(uint16_t skillId) {
   if (skillId < 5500 || skillId > 5532) return true;
-  const auto need =
-      std::find_if(std::begin(kHotkeyNeeds), std::end(kHotkeyNeeds),
-                   [&](const ArtNeed& n) { return skillId >= n.first && skillId <= n.last; });
-  return Meets(need == std::end(kHotkeyNeeds) ? 0 : need->kind, HeldWeaponKind());
+  // The special attacks' weapon categories are the martial-arts window's; 5506 has none.
+  uint8_t need = kNoCategory;
+  UltimateArtCategory(need, skillId);
+  return need == CategoryOfWeaponClass(HeldWeaponKind());
 }
 
 bool FigureFitsWeapon(uint16_t item) {

@@ -148,6 +148,24 @@ void FinishArrival(TLUMEK_Fight& state, int32_t slot) {
   state.PlayersMoved = state.ResultCheckRequest = state.RosterChanged = 1;
 }
 
+using ArrivalFill = void (*)(TLUMEK_Fight&, const BattleMessage&, int32_t id, int32_t slot,
+                             Human& npc);
+
+// An arrival that fails part-way gives its slot back as it was: a half-filled NPC would stand in
+// use, uncounted and off its cell.
+void ArriveWhole(TLUMEK_Fight& state, const BattleMessage& m, ArrivalFill fill) {
+  const int32_t id = m.Long(0);
+  const int32_t slot = NpcSlotOf(m, id);
+  Human& npc = state.Npcs[size_t(slot)];
+  const Human before = npc;
+  try {
+    fill(state, m, id, slot, npc);
+  } catch (...) {
+    npc = before;
+    throw;
+  }
+}
+
 }  // namespace
 
 NpcTableValues FillArrivingNpc(TLUMEK_Fight& state, const BattleMessage& message, int32_t id) {
@@ -172,11 +190,10 @@ std::optional<std::string> OwnerCarriageName(int32_t ownerId) {
   return CutText(carriage->GetName(), kArrivalNameBytes);
 }
 
-void Receive233(TLUMEK_Fight& state, const BattleMessage& m) {
-  const int32_t id = m.Long(0);
+namespace {
+
+void Arrive233(TLUMEK_Fight& state, const BattleMessage& m, int32_t id, int32_t slot, Human& npc) {
   const NpcTableValues table = FillArrivingNpc(state, m, id);
-  const int32_t slot = NpcSlotOf(m, id);
-  Human& npc = state.Npcs[size_t(slot)];
   npc.Name = npc.NpcKind == state.LastKillKind ? state.LastKillName : table.Name;
   npc.Life = table.Life;
   Announce(npc.NpcKind);
@@ -228,10 +245,7 @@ void Receive233(TLUMEK_Fight& state, const BattleMessage& m) {
   FinishArrival(state, slot);
 }
 
-void Receive234(TLUMEK_Fight& state, const BattleMessage& m) {
-  const int32_t id = m.Long(0);
-  const int32_t slot = NpcSlotOf(m, id);
-  Human& npc = state.Npcs[size_t(slot)];
+void Arrive234(TLUMEK_Fight& state, const BattleMessage& m, int32_t id, int32_t slot, Human& npc) {
   // The carriage's life and maximum life are the message's, not the table's.
   const int32_t keptMaxLife = npc.MaxLife;
   const NpcTableValues table = FillArrivingNpc(state, m, id);
@@ -265,4 +279,14 @@ void Receive234(TLUMEK_Fight& state, const BattleMessage& m) {
   npc.Direction = DirectionTo(from.PixelX, from.PixelY, to.PixelX, to.PixelY, owner.Direction);
   AnchorAtCell(state, npc);
   FinishArrival(state, slot);
+}
+
+}  // namespace
+
+void Receive233(TLUMEK_Fight& state, const BattleMessage& m) {
+  ArriveWhole(state, m, Arrive233);
+}
+
+void Receive234(TLUMEK_Fight& state, const BattleMessage& m) {
+  ArriveWhole(state, m, Arrive234);
 }

@@ -30,25 +30,6 @@ std::string CategoryStripName(int32_t code) {
   return name;
 }
 
-int32_t CategoryOfWeaponClass(int32_t weaponClass) {
-  switch (weaponClass) {
-    case 0:
-      return 11;
-    case 11:
-      return 0;
-    case 12:
-      return 2;
-    case 13:
-      return 4;
-    case 14:
-      return 1;
-    case 15:
-      return 3;
-    default:
-      return -1;
-  }
-}
-
 uint8_t SpecialAttackCategory(uint16_t id) {
   uint8_t category = 255;
   UltimateArtCategory(category, id);

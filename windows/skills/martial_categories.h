@@ -1,6 +1,6 @@
 // The 17 martial-art categories of the martial-arts window (codes 0-16, "刀法" to "绝学"): their
-// names, page pictures and button strips; the category a weapon class fights in; and the weapon
-// category a special attack's choice is sent with.
+// names, page pictures and button strips; and the weapon category a special attack's choice is
+// sent with (the category of a weapon class is base/weapon_class.h's).
 #pragma once
 
 #include <array>
@@ -22,10 +22,6 @@ extern const std::array<MartialCategory, kMartialCategories> kMartialCategoryTab
 
 // The strip's picture name as the client's text setting picks it.
 std::string CategoryStripName(int32_t code);
-
-// The category of the arts a weapon class fights with: no class (0) unarmed combat (11), 11
-// blade (0), 12 sword (2), 13 staff (4), 14 spear (1), 15 whip (3); -1 for other classes.
-int32_t CategoryOfWeaponClass(int32_t weaponClass);
 
 // The weapon category of a special attack (5500-5532); 255 for any other id.
 uint8_t SpecialAttackCategory(uint16_t id);

@@ -81,6 +81,11 @@ class BattleSetupTest : public ::testing::Test {
       if (!m.empty()) codes.push_back(uint8_t(m[0]));
     return codes;
   }
+  // The fighter's anchor (field pixels) is that of the cell it stands on.
+  std::pair<int32_t, int32_t> AnchorOff(const Human& h) const {
+    const CellRecord& cell = fight->CellRecordAt(h.CellY, h.CellX);
+    return {h.PosX - (cell.PixelX - 81 - fight->ViewX), h.DestY - (cell.PixelY - 91 - fight->ViewY)};
+  }
 
   TLUMEK_Fight* fight = nullptr;
 
@@ -483,6 +488,8 @@ TEST_F(BattleSetupTest, AScriptedBattlePlacesItsNpcsOnTheirMarkedCellsInSlotOrde
     EXPECT_EQ(npcs[0].Direction,
               DirectionTo(own->PixelX, own->PixelY, other->PixelX, other->PixelY, 0))
         << c.map << " camp " << int(c.ownCamp);
+    EXPECT_EQ(AnchorOff(npcs[0]), std::make_pair(0, 0));
+    EXPECT_EQ(AnchorOff(npcs[2]), std::make_pair(0, 0));
     EXPECT_EQ(npcs[1].Placed, 0);
     EXPECT_EQ(fight->CellRecordAt(3, 4).CampOccupancy[2], 99);
     EXPECT_EQ(OwnCell(), c.ownCell) << c.map << " camp " << int(c.ownCamp);
@@ -564,6 +571,9 @@ TEST_F(BattleSetupTest, ANpcOfTheLastCampHasNoOccupancyToBlockItsStart) {
   fight->PlaceFighters();
   EXPECT_EQ(npc.Placed, 1);
   EXPECT_EQ(std::make_pair(int32_t(npc.CellY), int32_t(npc.CellX)), std::make_pair(5, 5));
+  // A cell of equal row and column lies on the field's middle line: x 404 - 81 here.
+  EXPECT_EQ(npc.PosX, 323);
+  EXPECT_EQ(AnchorOff(npc), std::make_pair(0, 0));
 }
 
 TEST_F(BattleSetupTest, FieldBattlesShiftEnemyNpcsUnlessTheShiftLeavesTheField) {
@@ -586,6 +596,7 @@ TEST_F(BattleSetupTest, FieldBattlesShiftEnemyNpcsUnlessTheShiftLeavesTheField) 
     fight->PlaceFighters();
     EXPECT_EQ(std::make_pair(int32_t(npc.CellY), int32_t(npc.CellX)), c.cell)
         << int(c.layout) << " " << int(c.total);
+    EXPECT_EQ(AnchorOff(npc), std::make_pair(0, 0)) << "anchored on the shifted cell";
     EXPECT_EQ(npc.Placed, 1);
   }
 }

@@ -76,7 +76,12 @@ TEST_F(BattleStateTest, EntryValuesCentreTheMouseClearTheLinksAndStartTheView) {
   state.StepHalted = 1;
   state.Npcs[9].LinkId = 77;
   state.Players[4].Score = 8;
+  state.OutcomeDecided = state.AutoMode = 1;
+  state.OpeningStage = 2;
   state.EnterValues(0, 321, 123456789012);
+  EXPECT_EQ(state.OutcomeDecided, 0) << "tallies may be picked up again";
+  EXPECT_EQ(state.AutoMode, 0);
+  EXPECT_EQ(state.OpeningStage, 0) << "the view is centred again at the first rest";
   EXPECT_EQ(state.MouseX, 400);
   EXPECT_EQ(state.MouseY, 300);
   EXPECT_EQ(state.StepHalted, 0);

@@ -110,6 +110,33 @@ TEST_F(PlayerUpkeepTest, ALandingOnAnItemAsksForItOrSaysWhyNot) {
   }
 }
 
+// The tallies are 40421..40425 and 33731..33733, the special items 58027..58030: a tally is asked
+// for in kind 11, anything else not; a special item is never asked for in kind 1 and is refused
+// in kind 12 on a siege map (where no pickup is sent at all).
+TEST_F(PlayerUpkeepTest, TheTallyAndSpecialItemRangesEndWhereTheySay) {
+  struct Case {
+    uint8_t kind;
+    uint16_t item;
+    bool asked, refused;
+  };
+  const Case cases[] = {
+      {11, 40420, false, false}, {11, 40421, true, false},  {11, 40425, true, false},
+      {11, 40426, false, false}, {11, 33730, false, false}, {11, 33731, true, false},
+      {11, 33733, true, false},  {11, 33734, false, false}, {1, 58026, true, false},
+      {1, 58027, false, false},  {1, 58030, false, false},  {1, 58031, true, false},
+      {12, 58026, false, false}, {12, 58027, false, true},  {12, 58030, false, true},
+      {12, 58031, false, false}};
+  fight->MapId = 9601;
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    notices->lines.clear();
+    LandOn(c.item);
+    EXPECT_EQ(SentCodes(), c.asked ? std::vector<int>{228} : std::vector<int>{})
+        << int(c.kind) << " " << c.item;
+    EXPECT_EQ(notices->lines.size(), c.refused ? 1u : 0u) << int(c.kind) << " " << c.item;
+  }
+}
+
 TEST_F(PlayerUpkeepTest, TheWarHeroReportsItsArrivalAndTakesAnItemIntoAFreeSlot) {
   fight->BattleKind = 19;
   CellRecord& cell = fight->CellRecordAt(12, 34);
@@ -176,7 +203,11 @@ TEST_F(PlayerUpkeepTest, ALandingOnACellPastTheGridStopsTheWalkAndTouchesNoCell)
 }
 
 TEST_F(PlayerUpkeepTest, AnotherPlayerLandsSilentlyEvenOnAnItem) {
-  fight->PlayerCount = 2;
+  fight->PlayerCount = 4;
+  // A dead player and a free slot do not walk.
+  Human& dead = fight->Players[2];
+  dead.InUse = dead.Dead = 1;
+  for (Human* h : {&dead, &fight->Players[3]}) h->PosX = h->DestX = h->PosY = h->DestY = 5;
   Human& other = fight->Players[1];
   other.InUse = 1;
   other.CellY = 12;
@@ -197,6 +228,7 @@ TEST_F(PlayerUpkeepTest, AnotherPlayerLandsSilentlyEvenOnAnItem) {
   EXPECT_EQ(fight->PlayersMoved, 1);
   EXPECT_EQ(fight->ResultCheckRequest, 0);
   EXPECT_TRUE(Sent().empty());
+  for (const Human* h : {&dead, &fight->Players[3]}) EXPECT_EQ(h->Arrived + h->CurrentAction, 0);
 }
 
 TEST_F(PlayerUpkeepTest, TheFirstStandingStepsCentreTheViewThenFloodTheMoveCosts) {
@@ -233,6 +265,14 @@ TEST_F(PlayerUpkeepTest, AWatcherIsHeldOnTheOwnRecordForThreeSeconds) {
   clock.Advance(1);
   fight->CheckPickups();
   EXPECT_EQ(fight->WatchHold, 1);
+  // Only a watcher, and only in the headquarters battles.
+  for (const auto& [kind, joinMode] : {std::pair{5, 0}, std::pair{1, 6}}) {
+    fight->BattleKind = uint8_t(kind);
+    fight->JoinMode = uint8_t(joinMode);
+    fight->WatchHold = 0;
+    fight->CheckPickups();
+    EXPECT_EQ(fight->WatchHold, 0) << kind << " " << joinMode;
+  }
 }
 
 TEST_F(PlayerUpkeepTest, TheReadyPromptWaitsForAReadyUnbusyPlayer) {
@@ -327,8 +367,9 @@ TEST_F(PlayerUpkeepTest, TheOwnVitalsFollowTheRoleAndARiseWaitsOutTheHealFlash) 
     int32_t life;
   };
   const Case cases[] = {
-      {1, 30, 50, 0, 30, 0, 700}, {1, 80, 50, 0, 80, 1, 700}, {1, 80, 50, 4, 50, 4, 700},
-      {1, 30, 50, 4, 30, 4, 700}, {11, 80, 50, 0, 50, 0, 9},  {19, 30, 50, 0, 50, 0, 9},
+      {1, 30, 50, 0, 30, 0, 700}, {1, 80, 50, 0, 80, 1, 700}, {1, 50, 50, 0, 50, 0, 700},
+      {1, 80, 50, 4, 50, 4, 700}, {1, 30, 50, 4, 30, 4, 700}, {11, 80, 50, 0, 50, 0, 9},
+      {19, 30, 50, 0, 50, 0, 9},
   };
   for (const Case& c : cases) {
     fight->BattleKind = c.kind;

@@ -255,7 +255,7 @@ TEST_F(NpcArrivalsTest, TheOwnMercenaryArrivingIsCentredInTheView) {
 TEST_F(NpcArrivalsTest, AGuardianTakesItsOwnersMaximumLife) {
   Player(1, 20002).MaxLife = 900;
   HandleBattleMessage(233, Arrival(NpcId(5, kGuardianKind), 1, 4, 4));
-  EXPECT_EQ(fight->Npcs[5].MaxLife, 20) << "no owner given: the case stops before its life";
+  EXPECT_EQ(fight->Npcs[5].InUse, 0) << "no owner given: the arrival is refused whole";
   HandleBattleMessage(
       233,
       Bytes().I32(NpcId(5, kGuardianKind)).U8(1).U8(4).U8(4).U8(0).U8(1).U8(1).I32(20002).I32(0));
@@ -279,6 +279,39 @@ TEST_F(NpcArrivalsTest, ASlotPastTheNpcsWritesNothing) {
   HandleBattleMessage(233, Arrival(kOwnId, 1, 4, 4));  // a player id
   fight->ListStale = 0;
   EXPECT_EQ(DescribeBattleState(*fight), before);
+}
+
+// An arrival cut short or refused part-way leaves its slot as it was: free, or the NPC that held
+// it untouched.
+TEST_F(NpcArrivalsTest, AnArrivalFailingPartWayLeavesItsSlotAsItWas) {
+  const std::string cut = Arrival(NpcId(2, kPlainKind), 2, 6, 9).str();
+  const struct {
+    int code;
+    std::string body;
+  } cases[] = {
+      {233, cut.substr(0, 7)},                                          // no facing
+      {233, Arrival(NpcId(2, kPlainKind), 2, 251, 9).str()},            // a row past the grid
+      {233, Arrival(NpcId(2, kGuardianKind), 1, 4, 4).str()},           // a guardian, no owner
+      {234, Bytes().I32(NpcId(2, kCarriageKind)).U8(30).U8(2).str()},  // cut before its owner
+  };
+  for (const auto& c : cases) {
+    for (const bool held : {false, true}) {
+      Human& npc = fight->Npcs[2];
+      npc = {};
+      if (held) {
+        npc.InUse = 1;
+        npc.ManId = NpcId(2, kPlainKind);
+        npc.NpcKind = kPlainKind;
+        npc.Life = 77;
+        npc.CellY = npc.CellX = 3;
+      }
+      const std::string before = DescribeBattleState(*fight);
+      HandleBattleMessage(uint8_t(c.code), c.body);
+      fight->ListStale = 0;
+      EXPECT_EQ(DescribeBattleState(*fight), before) << c.code << " of " << c.body.size();
+      EXPECT_EQ(npc.InUse, held ? 1 : 0);
+    }
+  }
 }
 
 Bytes Carriage(int32_t id, int32_t owner, uint16_t level) {
