@@ -106,13 +106,9 @@ Verdict KindRule(TLUMEK_Fight& fight, uint8_t c) {
   }
 }
 
-bool ZoneBattle(const TLUMEK_Fight& fight) {
-  return IsOneOf(fight.BattleKind, {5, 11, 13, 15}) || InSpan(fight.MapId, 9601, 9603);
-}
-
 // The zone battles' refusals (step 7).
 Verdict ZoneRule(TLUMEK_Fight& fight, uint8_t c) {
-  if (!ZoneBattle(fight)) return Verdict::kGoOn;
+  if (!fight.IsRaceBattle()) return Verdict::kGoOn;
   if (fight.OutcomeDecided != 0 && IsOneOf(c, {2, 3, 4, 5, 10, 12, 16, 17, 18, 19, 20, 27}))
     return Refuse("总坛攻防结束,胜败已定,无法使用此功能");
   if (!fight.IsSafeZoneCell(fight.Players[0].CellY)) return Verdict::kGoOn;
@@ -143,7 +139,7 @@ Verdict SingleCommandRule(TLUMEK_Fight& fight, uint8_t c, std::string& text) {
       if (jing < jingMax / 6 || shen < shenMax / 6) text = "精或神不足,无法使用";
       return Verdict::kGoOn;
     case 8:
-      if (ZoneBattle(fight) && own.HoldsTally != 0) text = "持有虎符无法闪躲";
+      if (fight.IsRaceBattle() && own.HoldsTally != 0) text = "持有虎符无法闪躲";
       return Verdict::kGoOn;
     case 9:
       if (own.Statuses[8] != 0) text = "流血状态无法使用";
