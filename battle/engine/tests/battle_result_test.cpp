@@ -466,6 +466,8 @@ TEST_F(BattleResultTest, AReturningFighterOfAnotherCampWithdrawsAWaitingResult) 
   fight->ResetResultWait(2);
   EXPECT_EQ(fight->ResultCode(), 0);
   EXPECT_EQ(fight->LastResult, 0);
+  EXPECT_EQ(fight->ResultTimer.ElapsedMs(), 0u)
+      << "the stopwatch restarts (the own action's time reads it)";
   EXPECT_EQ(Evaluate(), Nothing{});
   EXPECT_EQ(fight->ResultCode(), 22) << "the dead NPC still decides: a new wait";
   EXPECT_EQ(EvaluateAfter(15000), Nothing{}) << "the first wait would have ended";
