@@ -119,7 +119,17 @@ void WeakenedNpcs(TLUMEK_Fight& f) {
   }
 }
 
+// Both counting modes keep the elimination rule's kind gate; mode 0 also needs record 1's
+// `EliminationRule`.
+void Elimination(TLUMEK_Fight& f, const Tally& alive, bool needsRecord) {
+  if (InRanges(kNoEliminationKinds, f.BattleKind)) return;
+  if (needsRecord && f.CampRules[1].EliminationRule == 0) return;
+  if (OtherSideFell(alive, f.Players[0].Camp)) f.SetResultCode(kOtherSideFell);
+}
+
+// Both counting modes keep these rules' kind gate.
 void RecordRules(TLUMEK_Fight& f) {
+  if (InRanges(kNoRecordRuleKinds, f.BattleKind)) return;
   NpcDeaths(f);
   TimeLimits(f);
   GoalCells(f);
@@ -152,12 +162,9 @@ void MarkEarlyLoss(TLUMEK_Fight& f) {
 void PlainRules(TLUMEK_Fight& f, const std::optional<Tally>& alive) {
   const uint8_t kind = f.BattleKind;
   const Human& own = f.Players[0];
-  if (alive && !InRanges(kNoEliminationKinds, kind) && f.CampRules[1].EliminationRule != 0 &&
-      OtherSideFell(*alive, own.Camp)) {
-    f.SetResultCode(kOtherSideFell);
-  }
+  if (alive) Elimination(f, *alive, true);
   RaceFinish(f);
-  if (!InRanges(kNoRecordRuleKinds, kind)) RecordRules(f);
+  RecordRules(f);
   if (f.CampRules[0].LoseOnOwnDeath != 0 && own.Dead != 0) f.SetResultCode(kOwnDeath);
   const bool lost = f.ResultCode() == kOwnDeath || f.ResultCode() == kOwnSideFell;
   if (kind == 25 && lost) f.LeaveEarly = 1;
@@ -168,11 +175,12 @@ void PlainRules(TLUMEK_Fight& f, const std::optional<Tally>& alive) {
   MarkEarlyLoss(f);
 }
 
-// Mode 1: a fighter at 1 life or less is out.
+// Mode 1: a fighter at 1 life or less is out. Only the own side's fall runs in every kind of
+// this mode; the elimination and record rules keep their own kind gates.
 void LifeRules(TLUMEK_Fight& f, const std::optional<Tally>& alive) {
   if (!alive || InRanges(kNoLifeModeKinds, f.BattleKind)) return;
   const Human& own = f.Players[0];
-  if (OtherSideFell(*alive, own.Camp)) f.SetResultCode(kOtherSideFell);
+  Elimination(f, *alive, false);
   RecordRules(f);
   if (own.Life <= 1) f.SetResultCode(kOwnDeath);
   OwnSideFall(f, *alive, 1);
@@ -209,8 +217,12 @@ bool TLUMEK_Fight::IsSoloBattle() const {
 
 void TLUMEK_Fight::UpdateResult() {
   if (ResultCode() >= kReported) return;
-  if (ForceResult == 0 && BattleTimer.ElapsedMs() <= kOpeningGuardMs) return;
-  ForceResult = 0;
+  if (ForceResult == 0 && BattleTimer.ElapsedMs() <= kOpeningGuardMs) {
+    // The step clears its request flag; the check it asked for runs once the guard is over.
+    ResultCheckHeld = 1;
+    return;
+  }
+  ForceResult = ResultCheckHeld = 0;
   const std::optional<CampTally> alive = CountLivingByCamp();
   LastResult = ResultCode();
   if (alive && JoinMode == kWatchJoin && alive->OwnCamp == 0 &&

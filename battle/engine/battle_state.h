@@ -308,6 +308,8 @@ class TLUMEK_Fight : public BattleFighters {
   bool IsSoloBattle() const;
   // The runner of battle kind 11 (a man id); the race finish is his alone.
   int32_t RaceRunnerId = 0;
+  // A check asked for inside the battle's first 5 s: the step runs it once they are over.
+  uint8_t ResultCheckHeld = 0;
 
   // ---- The view and the merged list ----
   // Once per drawn frame: keys or screen edges, following, centring, the clamp, the shake.

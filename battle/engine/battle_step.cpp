@@ -40,7 +40,7 @@ void TLUMEK_Fight::LogicStep() {
   CheckForcedResult();
   if (FormationOn && (PlayersMoved || LookChanged)) CheckFormation();
   if (RosterChanged || PlayersMoved || NpcsMoved || FrameChanged) UpdateFighterMarks();
-  if (ResultCheckRequest || ForceResult ||
+  if (ResultCheckRequest || ForceResult || ResultCheckHeld ||
       (ResultCode() != 0 && ResultTimer.ElapsedMs() > kResultRecheckMs)) {
     UpdateResult();
   }

@@ -85,6 +85,24 @@ TEST_F(BattleResultTest, TheFirstFiveSecondsEvaluateNothingUnlessForced) {
   }
 }
 
+// A request of the battle's first 5 s is not lost when the step clears its flags.
+TEST_F(BattleResultTest, ACheckAskedForInTheFirstFiveSecondsRunsWhenTheyAreOver) {
+  fight->CampRules[1].KillNpcKind = kGuard;
+  fight->BattleTimer.Reset();
+  clock.Advance(1000);
+  Kill(fight->Npcs[0]);
+  fight->ResultCheckRequest = 1;
+  for (int step = 0; step < 200; ++step) {  // 4 s more: still inside the guard
+    fight->LogicStep();
+    clock.Advance(20);
+  }
+  EXPECT_EQ(fight->ResultCode(), 0) << "nothing is judged inside the guard";
+  clock.Advance(1);
+  fight->LogicStep();
+  EXPECT_EQ(fight->ResultCode(), 22) << "the held check runs at the first step after it";
+  EXPECT_EQ(fight->ResultCheckHeld, 0);
+}
+
 // One evaluation of a running battle (kind 1 unless the case changes it, two camp-1 players, so
 // no report yet): the code the rules give.
 TEST_F(BattleResultTest, EachRuleGivesItsCode) {
@@ -266,6 +284,29 @@ TEST_F(BattleResultTest, EachRuleGivesItsCode) {
          fight->RebuildFighterList();
        },
        222},
+      {"mode 1 keeps the elimination rule's kinds: none in battle kind 27",
+       [this] {
+         fight->BattleKind = 27;
+         fight->CampRules[0].RuleMode = 1;
+         fight->Npcs[0].Life = 1;
+         fight->RebuildFighterList();
+       },
+       0},
+      {"mode 1 keeps the record rules' kinds: none in battle kind 28",
+       [this] {
+         fight->BattleKind = 28;
+         fight->CampRules[0].RuleMode = 1;
+         fight->CampRules[1].TimeLimitSec = 1;
+       },
+       0},
+      {"mode 1's fall rule runs in battle kind 28 too",
+       [this] {
+         fight->BattleKind = 28;
+         fight->CampRules[0].RuleMode = 1;
+         Own().Life = fight->Players[1].Life = 1;
+         fight->RebuildFighterList();
+       },
+       11},
       {"mode 1 is off in battle kind 22",
        [this] {
          fight->BattleKind = 22;
@@ -425,6 +466,8 @@ TEST_F(BattleResultTest, AReturningFighterOfAnotherCampWithdrawsAWaitingResult) 
   fight->ResetResultWait(2);
   EXPECT_EQ(fight->ResultCode(), 0);
   EXPECT_EQ(fight->LastResult, 0);
+  EXPECT_EQ(fight->ResultTimer.ElapsedMs(), 0u)
+      << "the stopwatch restarts (the own action's time reads it)";
   EXPECT_EQ(Evaluate(), Nothing{});
   EXPECT_EQ(fight->ResultCode(), 22) << "the dead NPC still decides: a new wait";
   EXPECT_EQ(EvaluateAfter(15000), Nothing{}) << "the first wait would have ended";
