@@ -2,6 +2,7 @@
 // marked for moving, the cells it never acts on, a firearm's diagonals and the result strip.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/sender_fixture.h"
 #include "platform/clock.h"
+#include "ui/wb_cursor.h"
+#include "world/men/man_manager.h"
 
 namespace {
 
@@ -182,8 +185,11 @@ TEST_F(OwnActionClickTest, AThrownItemIsSentWithItsCellAndTheOthersWithTheAction
     std::vector<int> sent;
     uint8_t throwPending;
     uint16_t aimedAfter;  // the throwing items let go of the aim
+    uint16_t slotAfter;
   };
-  const Case cases[] = {{58028, {151}, 1, 0}, {58031, {215}, 0, 0}, {28001, {215}, 0, 28001}};
+  const Case cases[] = {
+      {58028, {151}, 1, 0, 0}, {58031, {215}, 0, 0, 0}, {28001, {215}, 0, 28001, 28001}};
+  Cursor.Create();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     Human& own = fight->Players[0];
@@ -196,6 +202,8 @@ TEST_F(OwnActionClickTest, AThrownItemIsSentWithItsCellAndTheOthersWithTheAction
     fight->AimedItem = c.item;
     fight->CommandArmed = 0;
     fight->PendingCommand = 5;
+    role->quickSlots[2] = {c.item, 0, 0, 1};
+    Cursor->QuickSlot = 2;
     Mark(14, 35, 1, 0);
     ClickCell(14, 35);
     const std::vector<std::string> sent = Sent();
@@ -209,6 +217,7 @@ TEST_F(OwnActionClickTest, AThrownItemIsSentWithItsCellAndTheOthersWithTheAction
     EXPECT_EQ(fight->AimedItem, c.aimedAfter);
     EXPECT_EQ(own.UseItemId, 0) << "the item fields are cleared";
     EXPECT_EQ(fight->ItemActed, 1);
+    EXPECT_EQ(role->quickSlots[2].id, c.slotAfter) << "the used piece leaves the cursor's slot";
   }
 }
 
@@ -272,6 +281,162 @@ TEST_F(OwnActionClickTest, TheWallOfTheSiegeBattleIsToldToTheServerAndItsFrontRe
     ClickCell(c.row, c.column);
     EXPECT_EQ(Sent(), c.sent) << int(c.row);
     EXPECT_EQ(fight->MoveOrdered, 0);
+  }
+}
+
+// Cells the own action never reaches, by battle kind and map: the click ends there, and the
+// siege wall's front row tells the server; the cells beside them still act.
+TEST_F(OwnActionClickTest, TheClosedCellsOfEachKindEndTheClick) {
+  struct Case {
+    const char* what;
+    uint8_t kind;
+    int32_t mapId;
+    uint16_t manMap;
+    uint8_t ownRow, row, column;
+    uint8_t action;  // CurrentAction after the click: 2 acted, 0 refused
+    bool toldServer;
+  };
+  const Case cases[] = {
+      {"far field from row 97", 19, 0, 17339, 97, 98, 41, 0, false},
+      {"far field, row 97 itself", 19, 0, 17339, 97, 97, 41, 2, false},
+      {"far field from inside it", 19, 0, 17339, 98, 99, 41, 2, false},
+      {"far field on another map", 19, 0, 17128, 97, 98, 41, 2, false},
+      {"war map 17128 row 27", 19, 0, 17128, 26, 27, 59, 0, false},
+      {"war map 17128 past the band", 19, 0, 17128, 26, 27, 64, 2, false},
+      {"war map 17129 row 88", 19, 0, 17129, 87, 88, 58, 0, false},
+      {"the headquarters' closed area", 5, 9606, 0, 80, 81, 100, 0, false},
+      {"beside the closed area", 5, 9606, 0, 80, 80, 100, 2, false},
+      {"the closed area's map only", 5, 9614, 0, 80, 81, 100, 2, false},
+      {"siege wall 17336 front", 26, 1733600, 0, 19, 20, 38, 0, true},
+      {"siege wall 17336 row 22", 26, 1733600, 0, 23, 22, 71, 0, false},
+      {"siege wall 17336 row 21 edge", 26, 1733600, 0, 22, 21, 36, 2, false},
+      {"siege wall 17336 front edge", 26, 1733600, 0, 19, 20, 70, 2, false},
+  };
+  OpenField(*fight, 120);
+  ManManager.Create(kOwnId).AddOwnMan();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fight->BattleKind = c.kind;
+    fight->MapId = c.mapId;
+    GetOwnMan()->map = c.manMap;
+    Human& own = fight->Players[0];
+    own.CellY = c.ownRow;
+    own.CellX = 40;
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    fight->CommandArmed = 0;
+    fight->PendingCommand = 2;
+    Mark(c.row, c.column, 1, 0);
+    ClickCell(c.row, c.column);
+    EXPECT_EQ(own.CurrentAction, c.action);
+    bool told = false;
+    for (const std::string& m : Sent()) told = told || m == std::string("\x31\x98");
+    EXPECT_EQ(told, c.toldServer);
+    Mark(c.row, c.column, 0, 0);
+  }
+}
+
+// A normal attack on the race battle's gate is aimed at the gate's last cell with the gate
+// charge, though the gate lies outside the attack's range.
+TEST_F(OwnActionClickTest, AnAttackOnTheRaceGateIsCentredOnItsLastCell) {
+  OpenField(*fight, 80);
+  fight->BattleKind = 15;
+  Human& own = fight->Players[0];
+  struct Case {
+    uint8_t row, column;
+    uint8_t action, aimY, aimX;
+  };
+  const Case cases[] = {{30, 63, 2, 32, 64}, {32, 64, 2, 32, 64}, {33, 64, 0, 0, 0}, {31, 65, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+    own.CurrentAction = own.AimCellY = own.AimCellX = 0;
+    own.AttackSkill = 0;
+    own.Gauge = 43;
+    fight->HitSent = 1;
+    fight->CommandArmed = 0;
+    fight->PendingCommand = 2;
+    ClickCell(c.row, c.column);
+    EXPECT_EQ(own.CurrentAction, c.action);
+    EXPECT_EQ(own.AimCellY, c.aimY);
+    EXPECT_EQ(own.AimCellX, c.aimX);
+    EXPECT_EQ(own.AttackSkill, c.action ? 800901 : 0);
+    EXPECT_EQ(fight->HitSent, c.action ? 0 : 1) << "the objective battle's hit is reported anew";
+    Sent();
+  }
+}
+
+// A right press drops a firearm whose reload is not ready: every aim mark of the field goes and
+// the gun is no longer armed; a ready gun keeps both.
+TEST_F(OwnActionClickTest, ARightPressDisarmsAFirearmWhoseReloadIsNotReady) {
+  Human& own = fight->Players[0];
+  own.WeaponItem = 14902;
+  own.EffectObjectA = std::make_shared<KTime>();
+  for (const uint8_t ready : {0, 1}) {
+    SCOPED_TRACE(int(ready));
+    own.EffectObjectA->Running = ready;
+    own.FirearmArmed = 1;
+    Mark(40, 40, 1, 0);
+    fight->CellRecordAt(40, 40).EffectMark = 1;
+    fight->ClickField(400, 300, 1);
+    EXPECT_EQ(own.FirearmArmed, ready);
+    EXPECT_EQ(fight->CellRecordAt(40, 40).RangeMark, ready);
+    EXPECT_EQ(fight->CellRecordAt(40, 40).EffectMark, ready);
+  }
+}
+
+// The continuous action's hot key makes the next click store the command and its aim; the
+// stored action then runs without a click, and nothing else does.
+TEST_F(OwnActionClickTest, TheContinuousActionStartsOnAClickAndRunsWithoutOne) {
+  struct Case {
+    const char* what;
+    bool click;
+    uint8_t requested, running, stage, pending, subCommand;
+    uint8_t action, runningAfter;
+    std::array<uint8_t, 3> stored;  // ContinueValues[0..2]
+    std::vector<std::string> notices;
+  };
+  const Case cases[] = {
+      {"a click after the hot key", true, 1, 0, 1, 2, 0, 2, 1, {0, 2, 0}, {"连续动作开启/0"}},
+      {"the sub-menu's stage keeps its choice", true, 1, 0, 2, 17, 4, 174, 1, {0, 17, 4}, {"连续动作开启/0"}},
+      {"a click without the hot key", true, 0, 0, 1, 2, 0, 2, 0, {0, 0, 0}, {}},
+      {"the replay without a click", false, 0, 1, 1, 2, 0, 2, 1, {0, 0, 0}, {}},
+      {"no click, nothing running", false, 0, 0, 1, 2, 0, 0, 0, {0, 0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Human& own = fight->Players[0];
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    fight->CommandArmed = 0;
+    fight->ContinueRequested = c.requested;
+    fight->ContinuePending = c.running;
+    fight->ContinueValues = {};
+    fight->ContinueAimY = fight->ContinueAimX = 0;
+    fight->CommandStage = c.stage;
+    fight->PendingCommand = c.pending;
+    fight->PendingSubCommand = c.subCommand;
+    notices->lines.clear();
+    Mark(15, 36, 1, 0);
+    if (c.click) {
+      ClickCell(15, 36);
+    } else {
+      const CellRecord& cell = fight->CellRecordAt(15, 36);
+      fight->PointerMoved(cell.BaseX + fight->ViewX + 48, cell.BaseY + fight->ViewY + 16);
+      fight->MouseDown = 0;
+      fight->ContinueAction();
+    }
+    EXPECT_EQ(own.CurrentAction, c.action);
+    EXPECT_EQ(fight->ContinuePending, c.runningAfter);
+    EXPECT_EQ(fight->ContinueValues[1], c.stored[1]);
+    EXPECT_EQ(fight->ContinueValues[2], c.stored[2]);
+    EXPECT_EQ(notices->lines, c.notices);
+    if (c.requested) {
+      EXPECT_EQ(fight->ContinueRequested, 0);
+      EXPECT_EQ(fight->ContinueStage, c.stage);
+      EXPECT_EQ(fight->ContinueAimY, 15);
+      EXPECT_EQ(fight->ContinueAimX, 36);
+    }
+    Sent();
   }
 }
 
