@@ -37,6 +37,14 @@ class OwnActionClickTest : public SenderTest {
     ASSERT_EQ(fight->AimY, row);
     ASSERT_EQ(fight->AimX, column);
   }
+  // The own fighter stands ready with the command prepared on the field.
+  void Prepare(uint8_t pending) {
+    Human& own = fight->Players[0];
+    own.CurrentAction = 0;
+    own.Gauge = 43;
+    fight->CommandArmed = 0;
+    fight->PendingCommand = pending;
+  }
   // The codes of the messages queued since the last call.
   std::vector<int> SentCodes() {
     std::vector<int> codes;
@@ -98,10 +106,7 @@ TEST_F(OwnActionClickTest, TheActionAimsAtTheCellAndEndsTheOwnTurn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.pending));
     Human& own = fight->Players[0];
-    own.CurrentAction = 0;
-    own.Gauge = 43;
-    fight->CommandArmed = 0;
-    fight->PendingCommand = c.pending;
+    Prepare(c.pending);
     fight->PendingSubCommand = c.subCommand;
     Mark(15, 36, 1, 0);
     ClickCell(15, 36);
@@ -164,11 +169,8 @@ TEST_F(OwnActionClickTest, AFirearmShootsEachDiagonalNeighbourOnlyWhenItsReloadI
       {1, 11, 33, 3}, {1, 11, 35, 3}, {1, 13, 33, 3}, {1, 13, 35, 3}, {0, 13, 35, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
-    own.CurrentAction = 0;
-    own.Gauge = 43;
     own.EffectObjectA->Running = c.ready;
-    fight->CommandArmed = 0;
-    fight->PendingCommand = 3;
+    Prepare(3);
     ClickCell(c.row, c.column);
     EXPECT_EQ(own.CurrentAction, c.action);
     EXPECT_EQ(own.FirearmArmed, c.ready);
@@ -193,15 +195,12 @@ TEST_F(OwnActionClickTest, AThrownItemIsSentWithItsCellAndTheOthersWithTheAction
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     Human& own = fight->Players[0];
-    own.CurrentAction = 0;
-    own.Gauge = 43;
+    Prepare(5);
     own.UseItemId = c.item;
     own.UseItemValue = 0x0102;
     own.UseItemKind = 3;
     fight->ThrowPending = 0;
     fight->AimedItem = c.item;
-    fight->CommandArmed = 0;
-    fight->PendingCommand = 5;
     role->quickSlots[2] = {c.item, 0, 0, 1};
     Cursor->QuickSlot = 2;
     Mark(14, 35, 1, 0);
@@ -260,30 +259,6 @@ TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
   }
 }
 
-TEST_F(OwnActionClickTest, TheWallOfTheSiegeBattleIsToldToTheServerAndItsFrontRefused) {
-  fight->BattleKind = 26;
-  fight->MapId = 1733400;
-  fight->GridSize = 100;
-  OpenField(*fight, 100);
-  fight->BattleKind = 26;
-  struct Case {
-    uint8_t row, column;
-    std::vector<std::string> sent;
-  };
-  const Case cases[] = {{81, 40, {std::string("\x31\x98")}}, {80, 87, {}}, {79, 36, {}}};
-  for (const Case& c : cases) {
-    Human& own = fight->Players[0];
-    own.CurrentAction = 0;
-    own.Gauge = 43;
-    fight->CommandArmed = 0;
-    fight->PendingCommand = 1;
-    Mark(c.row, c.column, 0, 1);
-    ClickCell(c.row, c.column);
-    EXPECT_EQ(Sent(), c.sent) << int(c.row);
-    EXPECT_EQ(fight->MoveOrdered, 0);
-  }
-}
-
 // Cells the own action never reaches, by battle kind and map: the click ends there, and the
 // siege wall's front row tells the server; the cells beside them still act.
 TEST_F(OwnActionClickTest, TheClosedCellsOfEachKindEndTheClick) {
@@ -307,6 +282,9 @@ TEST_F(OwnActionClickTest, TheClosedCellsOfEachKindEndTheClick) {
       {"the headquarters' closed area", 5, 9606, 0, 80, 81, 100, 0, false},
       {"beside the closed area", 5, 9606, 0, 80, 80, 100, 2, false},
       {"the closed area's map only", 5, 9614, 0, 80, 81, 100, 2, false},
+      {"siege wall 17334 front", 26, 1733400, 0, 82, 81, 40, 0, true},
+      {"siege wall 17334 row 80 end", 26, 1733400, 0, 82, 80, 87, 0, false},
+      {"siege wall 17334 row 79 start", 26, 1733400, 0, 82, 79, 36, 0, false},
       {"siege wall 17336 front", 26, 1733600, 0, 19, 20, 38, 0, true},
       {"siege wall 17336 row 22", 26, 1733600, 0, 23, 22, 71, 0, false},
       {"siege wall 17336 row 21 edge", 26, 1733600, 0, 22, 21, 36, 2, false},
@@ -322,10 +300,7 @@ TEST_F(OwnActionClickTest, TheClosedCellsOfEachKindEndTheClick) {
     Human& own = fight->Players[0];
     own.CellY = c.ownRow;
     own.CellX = 40;
-    own.CurrentAction = 0;
-    own.Gauge = 43;
-    fight->CommandArmed = 0;
-    fight->PendingCommand = 2;
+    Prepare(2);
     Mark(c.row, c.column, 1, 0);
     ClickCell(c.row, c.column);
     EXPECT_EQ(own.CurrentAction, c.action);
@@ -349,12 +324,10 @@ TEST_F(OwnActionClickTest, AnAttackOnTheRaceGateIsCentredOnItsLastCell) {
   const Case cases[] = {{30, 63, 2, 32, 64}, {32, 64, 2, 32, 64}, {33, 64, 0, 0, 0}, {31, 65, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
-    own.CurrentAction = own.AimCellY = own.AimCellX = 0;
+    Prepare(2);
+    own.AimCellY = own.AimCellX = 0;
     own.AttackSkill = 0;
-    own.Gauge = 43;
     fight->HitSent = 1;
-    fight->CommandArmed = 0;
-    fight->PendingCommand = 2;
     ClickCell(c.row, c.column);
     EXPECT_EQ(own.CurrentAction, c.action);
     EXPECT_EQ(own.AimCellY, c.aimY);
@@ -405,15 +378,12 @@ TEST_F(OwnActionClickTest, TheContinuousActionStartsOnAClickAndRunsWithoutOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Human& own = fight->Players[0];
-    own.CurrentAction = 0;
-    own.Gauge = 43;
-    fight->CommandArmed = 0;
+    Prepare(c.pending);
     fight->ContinueRequested = c.requested;
     fight->ContinuePending = c.running;
     fight->ContinueValues = {};
     fight->ContinueAimY = fight->ContinueAimX = 0;
     fight->CommandStage = c.stage;
-    fight->PendingCommand = c.pending;
     fight->PendingSubCommand = c.subCommand;
     notices->lines.clear();
     Mark(15, 36, 1, 0);
