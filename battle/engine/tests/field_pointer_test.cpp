@@ -78,6 +78,16 @@ TEST_F(FieldPointerTest, TheAimFollowsThePointerOnlyOnceItLeavesTheMarker) {
   EXPECT_EQ(fight->AimMarkX, aimed.BaseX - 30 + 48);
   EXPECT_EQ(fight->AimMarkY, aimed.BaseY - 40 + 16);
 
+  // A new aim highlights the fighter standing on the aimed cell.
+  Human& own = fight->Players[0];
+  own.InUse = own.Arrived = 1;
+  fight->PlayerCount = 1;
+  own.CellY = uint8_t(fight->AimY), own.CellX = uint8_t(fight->AimX);
+  fight->AimX = fight->AimY = 250;
+  fight->AimMarkX = fight->AimMarkY = -500;
+  fight->PointerMoved(301, 200);
+  EXPECT_EQ(own.MarkA, 1);
+
   // Within 15 pixels of the marker in both directions the aim stays; 16 off in one, it moves.
   fight->AimMarkX = 400, fight->AimMarkY = 300;
   fight->AimX = fight->AimY = 250;

@@ -228,17 +228,21 @@ TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
     uint8_t join;
     uint16_t result;
     uint8_t requested, dead;
-    int32_t x;
+    int32_t x, y;
     uint16_t resultAfter;
   };
   const Case cases[] = {
-      {"a watcher on the leave button", 6, 0, 0, 0, 320, 33},
-      {"a watcher left of it", 6, 0, 0, 0, 315, 0},
-      {"a fighter there", 1, 0, 0, 0, 320, 0},
-      {"the strip with a result", 1, 22, 0, 0, 400, 222},
-      {"the strip while a command is chosen", 1, 22, 5, 0, 400, 22},
-      {"the strip, dead with a command chosen", 1, 22, 5, 1, 400, 222},
-      {"left of the strip", 1, 22, 0, 0, 300, 22},
+      {"a watcher on the leave button", 6, 0, 0, 0, 320, 10, 33},
+      {"a watcher on its far corner", 6, 0, 0, 0, 452, 21, 33},
+      {"a watcher left of it", 6, 0, 0, 0, 315, 10, 0},
+      {"a watcher below it", 6, 0, 0, 0, 320, 22, 0},
+      {"a fighter there", 1, 0, 0, 0, 320, 10, 0},
+      {"the strip with a result", 1, 22, 0, 0, 400, 10, 222},
+      {"the strip's far corner", 1, 22, 0, 0, 499, 21, 222},
+      {"the strip while a command is chosen", 1, 22, 5, 0, 400, 10, 22},
+      {"the strip, dead with a command chosen", 1, 22, 5, 1, 400, 10, 222},
+      {"left of the strip", 1, 22, 0, 0, 300, 10, 22},
+      {"right of the strip", 1, 22, 0, 0, 500, 10, 22},
   };
   // An enemy still stands: no end rule decides another result.
   Human& enemy = Npc(0, 40001, 2);
@@ -253,8 +257,8 @@ TEST_F(OwnActionClickTest, TheResultStripAndTheWatchersLeaveButton) {
     fight->CommandArmed = 1;
     fight->RequestedCommand = c.requested;
     fight->Players[0].Dead = c.dead;
-    fight->PointerMoved(c.x, 10);
-    fight->ClickField(c.x, 10, 0);
+    fight->PointerMoved(c.x, c.y);
+    fight->ClickField(c.x, c.y, 0);
     EXPECT_EQ(fight->ResultCode() % 1000, c.resultAfter);
   }
 }
