@@ -161,4 +161,29 @@ TEST_F(FieldPointerTest, ALeftPressOnAButtonOfTheOpenMenuCarriesOutItsCommandAnd
   EXPECT_EQ(log.find("not built: ContinueAction"), std::string::npos) << "the menu is open";
 }
 
+// In the sub-menu's stage a press on one of its entries carries that entry out (here a
+// mercenary order past the list, which cancels the command); off the entries nothing runs.
+TEST_F(FieldPointerTest, ALeftPressOnASubMenuEntryCarriesItOut) {
+  struct Case {
+    const char* what;
+    int32_t x, y;
+    uint8_t requestedItem, stageAfter;
+  };
+  const Case cases[] = {{"on the second entry", 420, 245, 2, 0}, {"left of the entries", 410, 245, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Button(21, 400, 200);
+    fight->Commands[21].SkillCount = 2;
+    fight->PendingCommand = 21;
+    fight->CommandArmed = 1;
+    fight->CommandStage = 2;
+    fight->RequestedItem = 0;
+    fight->Players[0].Gauge = 43;
+    fight->MouseX = c.x, fight->MouseY = c.y;
+    fight->ClickField(c.x, c.y, 0);
+    EXPECT_EQ(fight->RequestedItem, c.requestedItem);
+    EXPECT_EQ(fight->CommandStage, c.stageAfter);
+  }
+}
+
 }  // namespace
