@@ -289,6 +289,11 @@ bool InnerPowerAllows(int32_t effect, int32_t mask) {
   return effect >= 1 && effect <= 8 && (mask >> (effect - 1) & 1) != 0;
 }
 
+int32_t InnerPowerMask(int32_t skill) {
+  const KFAtrRec* record = SkillAttributeRecord(skill);
+  return record ? record->battleValue : 0;
+}
+
 bool TLUMEK_Fight::CanUseCommand() {
   const uint8_t c = PendingCommand;
   Human& own = Players[0];

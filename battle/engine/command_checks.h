@@ -24,6 +24,8 @@ bool IsFirearmItem(uint16_t item);
 bool OwnManWithFirearm(const Human& fighter);
 // Inner-power effect 1..8 is offered when its bit (effect - 1) of the skill's mask is set.
 bool InnerPowerAllows(int32_t effect, int32_t mask);
+// The inner-power effect mask of the skill from the attribute table; none for ids past 9998.
+int32_t InnerPowerMask(int32_t skill);
 
 // The hidden weapons a throw of the skill uses: found (item, value, kind byte, count), none
 // fitting the skill's own weapon that it may miss silently, or none at all.

@@ -17,7 +17,6 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/own_role_id.h"
 
 namespace {
 
@@ -116,8 +115,7 @@ bool ClosedToOwnAction(const TLUMEK_Fight& fight, uint8_t row, uint8_t column) {
 }  // namespace
 
 bool TLUMEK_Fight::OwnFirearmTimed() const {
-  const Human& own = Players[0];
-  return own.ManId == OwnRoleId() && IsFirearmItem(own.WeaponItem) && own.EffectObjectA;
+  return OwnManWithFirearm(Players[0]) && Players[0].EffectObjectA;
 }
 
 void TLUMEK_Fight::ClearAimMarks() {

@@ -8,17 +8,10 @@
 #include "battle/engine/mercenary_stance.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
-#include "world/skills/skill_records.h"
 
 namespace {
 
 constexpr uint8_t kInnerPowerCommand = 17, kMercenaryCommand = 21, kPlayerControl = 9;
-
-// The inner-power effect mask of the skill from the attribute table; none for ids past 9998.
-int32_t EffectMask(int32_t skill) {
-  const KFAtrRec* record = SkillAttributeRecord(skill);
-  return record ? record->battleValue : 0;
-}
 
 bool SealedEffect(uint8_t n) {
   return n == 1 || (n >= 3 && n <= 6);
@@ -60,7 +53,7 @@ void TLUMEK_Fight::ExecuteInnerPowerCommand() {
   if (c == kMercenaryCommand) {
     TakeMercenaryOrder(n);
   } else if (c == kInnerPowerCommand) {
-    if (!InnerPowerAllows(n, EffectMask(entry.Skills[0].SkillId))) return;
+    if (!InnerPowerAllows(n, InnerPowerMask(entry.Skills[0].SkillId))) return;
     if (n == 4 && (!wb_Role1 || wb_Role1->innerForceMax < 250))
       return Reach<ChatPort>().AddNotice("最大内力须大于250", 0);
     if (own.Statuses[6] != 0 && SealedEffect(n))

@@ -19,7 +19,6 @@
 #include "ui/ports/chat_port.h"
 #include "world/role/rules/match_battle.h"
 #include "world/skills/kf_manager.h"
-#include "world/skills/skill_records.h"
 
 namespace {
 
@@ -73,12 +72,6 @@ int32_t PictureIndexOf(std::string_view name) {
   if (!BattleScreen || !CachePicDB || !BackSurface) return -1;
   const TMyImage* set = BattleScreen->FightPicture(name);
   return set ? set->PictureIndex : -1;
-}
-
-// The action mask of the inner-power menu: a skill the attribute table lacks has none.
-int32_t InnerPowerMask(int32_t skill) {
-  const KFAtrRec* record = SkillAttributeRecord(skill);
-  return record ? record->battleValue : 0;
 }
 
 std::string SkillName(int32_t skill) {

@@ -78,6 +78,16 @@ TEST_F(FieldPointerTest, TheAimFollowsThePointerOnlyOnceItLeavesTheMarker) {
   EXPECT_EQ(fight->AimMarkX, aimed.BaseX - 30 + 48);
   EXPECT_EQ(fight->AimMarkY, aimed.BaseY - 40 + 16);
 
+  // A new aim highlights the fighter standing on the aimed cell.
+  Human& own = fight->Players[0];
+  own.InUse = own.Arrived = 1;
+  fight->PlayerCount = 1;
+  own.CellY = uint8_t(fight->AimY), own.CellX = uint8_t(fight->AimX);
+  fight->AimX = fight->AimY = 250;
+  fight->AimMarkX = fight->AimMarkY = -500;
+  fight->PointerMoved(301, 200);
+  EXPECT_EQ(own.MarkA, 1);
+
   // Within 15 pixels of the marker in both directions the aim stays; 16 off in one, it moves.
   fight->AimMarkX = 400, fight->AimMarkY = 300;
   fight->AimX = fight->AimY = 250;
@@ -149,6 +159,31 @@ TEST_F(FieldPointerTest, ALeftPressOnAButtonOfTheOpenMenuCarriesOutItsCommandAnd
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
   EXPECT_EQ(fight->CommandInProgress, 1) << "the command under the pointer is carried out";
   EXPECT_EQ(log.find("not built: ContinueAction"), std::string::npos) << "the menu is open";
+}
+
+// In the sub-menu's stage a press on one of its entries carries that entry out (here a
+// mercenary order past the list, which cancels the command); off the entries nothing runs.
+TEST_F(FieldPointerTest, ALeftPressOnASubMenuEntryCarriesItOut) {
+  struct Case {
+    const char* what;
+    int32_t x, y;
+    uint8_t requestedItem, stageAfter;
+  };
+  const Case cases[] = {{"on the second entry", 420, 245, 2, 0}, {"left of the entries", 410, 245, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Button(21, 400, 200);
+    fight->Commands[21].SkillCount = 2;
+    fight->PendingCommand = 21;
+    fight->CommandArmed = 1;
+    fight->CommandStage = 2;
+    fight->RequestedItem = 0;
+    fight->Players[0].Gauge = 43;
+    fight->MouseX = c.x, fight->MouseY = c.y;
+    fight->ClickField(c.x, c.y, 0);
+    EXPECT_EQ(fight->RequestedItem, c.requestedItem);
+    EXPECT_EQ(fight->CommandStage, c.stageAfter);
+  }
 }
 
 }  // namespace
