@@ -417,34 +417,31 @@ TEST_F(FighterPlanTest, KindFifteensShowRunsOverTheOwnFighterAndEnds) {
   EXPECT_EQ(Player(), PlanLines{figure});
 }
 
-TEST_F(FighterPlanTest, PillEffectsEndAfterTheirLastFrames) {
+TEST_F(FighterPlanTest, PillEffectsShowTheirLastFramesThenEnd) {
   Human& p = state->Players[0];
+  const std::string figure = "figure 3 k7 f5 d3 e0 @400,300 look 11,22,612";
   struct Case {
     int16_t a, b, c;
     uint8_t runsA, runsB;
-    PlanLines sheets;
   };
   const Case cases[] = {
-      {29,
-       27,
-       20,
-       1,
-       1,
-       {"sheet 238 f29 @250,100", "sheet 217 f27 @300,150", "sheet 218 f20 @300,150"}},
-      {30, 28, 0, 0, 0, {}},
-      {0, 0, 21, 1, 0, {"sheet 238 f0 @250,100"}},
+      {29, 27, 20, 1, 1},
+      {0, 0, 21, 1, 0},
+      {30, 28, 0, 0, 0},  // each shows the frame it reached, then ends
   };
   for (const Case& c : cases) {
     p.PillEffectA = p.PillEffectB = 1;
     p.PillFrameA = c.a;
     p.PillFrameB = c.b;
     p.PillFrameC = c.c;
-    PlanLines expected = {"figure 3 k7 f5 d3 e0 @400,300 look 11,22,612"};
-    expected.insert(expected.end(), c.sheets.begin(), c.sheets.end());
+    const PlanLines expected = {figure, "sheet 238 f" + std::to_string(c.a) + " @250,100",
+                                "sheet 217 f" + std::to_string(c.b) + " @300,150",
+                                "sheet 218 f" + std::to_string(c.c) + " @300,150"};
     EXPECT_EQ(Player(), expected) << c.a << " " << c.b << " " << c.c;
-    EXPECT_EQ(p.PillEffectA, c.runsA);
-    EXPECT_EQ(p.PillEffectB, c.runsB);
+    EXPECT_EQ(p.PillEffectA, c.runsA) << c.a;
+    EXPECT_EQ(p.PillEffectB, c.runsB) << c.b << " " << c.c;
   }
+  EXPECT_EQ(Player(), PlanLines{figure}) << "ended effects are not drawn again";
 }
 
 TEST_F(FighterPlanTest, DrawingNotesAWeaponChangeOnceAndLightsAJointAttackOnce) {
