@@ -48,23 +48,17 @@ void AddJumpLabel(const TLUMEK_Fight& state, const Human& h, const FighterAt& at
   out.push_back(JumpLabelStroke(state, h, h.ManId == OwnRoleId(), at));
 }
 
-// The pill effects over the player, ended after their last frames.
+// The pill effects over the player; each shows the frame it reached, then ends past its last.
 void AddPillEffects(TLUMEK_Fight& state, int32_t index, const FighterAt& at, Strokes& out) {
   Human& record = PlayerRecord(state, index);
   if (record.PillEffectA != 0) {
-    if (record.PillFrameA > kPillAEnd) {
-      record.PillEffectA = 0;
-    } else {
-      out.push_back(SheetStroke(FighterSheet::Pill238, record.PillFrameA, at.x - 150, at.y - 200));
-    }
+    out.push_back(SheetStroke(FighterSheet::Pill238, record.PillFrameA, at.x - 150, at.y - 200));
+    if (record.PillFrameA > kPillAEnd) record.PillEffectA = 0;
   }
   if (record.PillEffectB != 0) {
-    if (record.PillFrameB >= kPillBEnd || record.PillFrameC >= kPillCEnd) {
-      record.PillEffectB = 0;
-    } else {
-      out.push_back(SheetStroke(FighterSheet::Ring217, record.PillFrameB, at.x - 100, at.y - 150));
-      out.push_back(SheetStroke(FighterSheet::Ring218, record.PillFrameC, at.x - 100, at.y - 150));
-    }
+    out.push_back(SheetStroke(FighterSheet::Ring217, record.PillFrameB, at.x - 100, at.y - 150));
+    out.push_back(SheetStroke(FighterSheet::Ring218, record.PillFrameC, at.x - 100, at.y - 150));
+    if (record.PillFrameB >= kPillBEnd || record.PillFrameC >= kPillCEnd) record.PillEffectB = 0;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "battle/protocol/tests/npc_table_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/fighter_strokes_text.h"
+#include "gfx/sprites/frame_pics.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -23,6 +25,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/client_switches.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/skills/cooperate_light.h"
 #include "world/tests/map_fixture.h"
 
@@ -262,7 +265,7 @@ TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
     const char* name;
     uint8_t battleKind = 1;
     int32_t marked = 0;
-    uint8_t savedLook = 0, kindRole = 0, action = 0, showStage = 0, cloak = 0, clone = 0;
+    uint8_t savedLook = 0, kindRole = 0, action = 0, showStage = 0, cloak = 0, clone = 0, jump = 0;
     PlanLines lines;
   };
   const Case cases[] = {
@@ -289,6 +292,11 @@ TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
        .clone = 1,
        .lines = {"figure 3 k7 f5 d3 e0 @400,300 look 65534,0,0 shadow-only", clone}},
       {.name = "cloaked", .cloak = 1, .clone = 1, .lines = {}},
+      {.name = "jumping, cloaked: the shadow stays on the ground",
+       .cloak = 2,
+       .jump = 1,
+       .lines = {"figure 3 k7 f5 d3 e0 @400,310 look 65534,0,0 shadow4 shadow-only"}},
+      {.name = "disguise outside kind 5", .kindRole = 2, .lines = {figure}},
   };
   for (const Case& c : cases) {
     PlayerManager->figureSlot = c.marked;
@@ -303,6 +311,8 @@ TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
     p.NpcKind = c.cloak != 0 ? 777 : kPlanOwnId;
     p.CompanionKind = c.clone ? 65535 : 0;
     p.CloneShown = c.clone;
+    p.JumpKind = c.jump;
+    p.JumpHeight = 40;
     EXPECT_EQ(Player(), c.lines) << c.name;
   }
 }
@@ -334,6 +344,43 @@ TEST_F(FighterPlanTest, AJumpingPlayerDrawsHisCloneFirstOnlyWhenHeIsTheOwnMan) {
   other.insert(other.end(), rest.begin(), rest.end());
   other.insert(other.end(), clone.begin(), clone.end());
   EXPECT_EQ(Player(), other);
+}
+
+TEST_F(FighterPlanTest, AClonesPoseFollowsTheFightersStepAndIsNeverTakenForACompanion) {
+  Human& p = state->Players[0];
+  p.CompanionKind = 65535;
+  p.CloneShown = 1;
+  p.CompanionShown = 1;  // the companion's flags are set too
+  p.CompanionLife = 5;
+  struct Case {
+    uint8_t action;
+    char fighter, clone;  // animation kinds
+  };
+  for (const Case c : {Case{1, '1', '1'}, Case{2, '5', '7'}, Case{0, '7', '7'}}) {
+    p.CurrentAction = c.action;
+    const std::string look = " look 11,22,612";
+    EXPECT_EQ(Player(),
+              (PlanLines{std::string("figure 3 k") + c.fighter + " f5 d3 e0 @400,300" + look,
+                         std::string("figure 3 k") + c.clone + " f5 d3 e8 @410,325" + look}))
+        << "action " << int(c.action);
+  }
+}
+
+TEST_F(FighterPlanTest, ASpecialLookGlowsExceptOnMaps17001To17090) {
+  state->Players[0].SpecialLook = 1;
+  stage->LookOverlayFrame = 6;
+  stage->LookOverlayFrame2 = 9;
+  const std::string figure = "figure 3 k7 f5 d3 e0 @400,300 look 11,22,612";
+  const PlanLines glowing = {figure, "sheet 076 f6 @325,180", "sheet 217 f9 @300,150"};
+  struct Case {
+    uint16_t map;
+    bool glows;
+  };
+  for (const Case c :
+       {Case{17000, true}, Case{17001, false}, Case{17090, false}, Case{17091, true}}) {
+    GetOwnMan()->map = c.map;
+    EXPECT_EQ(Player(), c.glows ? glowing : PlanLines{figure}) << c.map;
+  }
 }
 
 TEST_F(FighterPlanTest, ACompanionWalksBesideThePlayerWhileItLives) {
@@ -417,34 +464,31 @@ TEST_F(FighterPlanTest, KindFifteensShowRunsOverTheOwnFighterAndEnds) {
   EXPECT_EQ(Player(), PlanLines{figure});
 }
 
-TEST_F(FighterPlanTest, PillEffectsEndAfterTheirLastFrames) {
+TEST_F(FighterPlanTest, PillEffectsShowTheirLastFramesThenEnd) {
   Human& p = state->Players[0];
+  const std::string figure = "figure 3 k7 f5 d3 e0 @400,300 look 11,22,612";
   struct Case {
     int16_t a, b, c;
     uint8_t runsA, runsB;
-    PlanLines sheets;
   };
   const Case cases[] = {
-      {29,
-       27,
-       20,
-       1,
-       1,
-       {"sheet 238 f29 @250,100", "sheet 217 f27 @300,150", "sheet 218 f20 @300,150"}},
-      {30, 28, 0, 0, 0, {}},
-      {0, 0, 21, 1, 0, {"sheet 238 f0 @250,100"}},
+      {29, 27, 20, 1, 1},
+      {0, 0, 21, 1, 0},
+      {30, 28, 0, 0, 0},  // each shows the frame it reached, then ends
   };
   for (const Case& c : cases) {
     p.PillEffectA = p.PillEffectB = 1;
     p.PillFrameA = c.a;
     p.PillFrameB = c.b;
     p.PillFrameC = c.c;
-    PlanLines expected = {"figure 3 k7 f5 d3 e0 @400,300 look 11,22,612"};
-    expected.insert(expected.end(), c.sheets.begin(), c.sheets.end());
+    const PlanLines expected = {figure, "sheet 238 f" + std::to_string(c.a) + " @250,100",
+                                "sheet 217 f" + std::to_string(c.b) + " @300,150",
+                                "sheet 218 f" + std::to_string(c.c) + " @300,150"};
     EXPECT_EQ(Player(), expected) << c.a << " " << c.b << " " << c.c;
-    EXPECT_EQ(p.PillEffectA, c.runsA);
-    EXPECT_EQ(p.PillEffectB, c.runsB);
+    EXPECT_EQ(p.PillEffectA, c.runsA) << c.a;
+    EXPECT_EQ(p.PillEffectB, c.runsB) << c.b << " " << c.c;
   }
+  EXPECT_EQ(Player(), PlanLines{figure}) << "ended effects are not drawn again";
 }
 
 TEST_F(FighterPlanTest, DrawingNotesAWeaponChangeOnceAndLightsAJointAttackOnce) {
@@ -539,6 +583,37 @@ TEST_F(FighterPlanTest, OnlyVisiblePlayersRunTheirMansTimedEffects) {
     state->RebuildFighterList();
     stage->DrawFighter(0, 1, 0, 0, 400, 300);
     EXPECT_EQ(other->timedEffects[2].frame, c.frame) << int(c.dead) << " " << int(c.cloak);
+  }
+}
+
+TEST_F(FighterPlanTest, TimedEffectsAreDrawnOverThePlayerAndRiseWithHisJump) {
+  CreateFramePictures();
+  SceneCtrl.Create().sceneMode = 2;
+  Twb_PlainPic sheet;
+  sheet.SetSize(10, 10);
+  std::fill_n(sheet.Pixels, 100, uint16_t(0x0700));
+  ManManager->effectSheets[6] = {&sheet, 1, 0, 10, 10, 100};
+  const int32_t otherId = 10002;
+  ManManager->GetMan(ManManager->AddMan(otherId))->timedEffects[6].active = 1;
+  Human& h = state->Players[1];
+  h.InUse = 1;
+  h.ManId = h.NpcKind = otherId;  // no look: only his effects are drawn
+  h.JumpHeight = 40;
+  state->PlayerCount = 2;
+  const auto pixel = [](int32_t x, int32_t y) { return FramePic->Pixels[size_t(y) * 800 + x]; };
+  struct Case {
+    uint8_t jump;
+    int32_t
+        top;  // the sheet's top row: 54 and half its height above the point, 40 more in the jump
+  };
+  for (const Case c : {Case{0, 241}, Case{1, 201}}) {
+    std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0));
+    h.JumpKind = c.jump;
+    state->RebuildFighterList();
+    stage->DrawFighter(0, 1, 0, 0, 400, 300);
+    EXPECT_EQ(pixel(400, c.top), 0x0700) << int(c.jump);
+    EXPECT_EQ(pixel(400, c.top - 1), 0) << int(c.jump);
+    EXPECT_EQ(pixel(400, c.top + 10), 0) << int(c.jump);
   }
 }
 
