@@ -98,7 +98,9 @@ fi
 log="$root/test_server.log"
 "$build/tools/test_server/test_server" tools/test_server/demo/world.txt 0 >"$log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
+# Waited for, so that a run started right after this one never shares its log with a server
+# still going down.
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
 port=
 for _ in $(seq 500); do
   port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$log")
