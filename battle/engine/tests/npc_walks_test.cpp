@@ -201,6 +201,30 @@ TEST_F(NpcWalksTest, TheGroundAndTheTargetKeepAnNpcOnItsCell) {
   EXPECT_EQ(Moved(Walks(n, 50, 50, 50, 51, 40), {50, 50}), 0);
 }
 
+TEST_F(NpcWalksTest, AnNpcNeverStepsOntoACellItCannotWalkToThisTurn) {
+  // A band of hard ground across its way: every cell toward the target costs more than its
+  // range from where it stands.
+  for (int32_t row = 40; row <= 60; ++row) fight->CellFlagsAt(row, 51).MoveCost = 20;
+  Human& n = Standing(kPlainKind, kNpcCamp, 50, 50, 4);
+  EXPECT_EQ(Moved(Walks(n, 50, 50, 50, 56, 40), {50, 50}), 0);
+}
+
+TEST_F(NpcWalksTest, EveryNpcSlotWalksAndASlotOutsideTheArrayIsIgnored) {
+  for (const int32_t slot : {0, 249}) {
+    Human& n = Npc(size_t(slot), kPlainKind, kNpcCamp);
+    n.MoveRange = 4;
+    n.TargetIndex = n.LinkIndex = -1;
+    n.CellY = n.CellX = 50;
+    n.Arrived = 1;
+    for (int32_t t = 0; t < 20 && n.CellX == 50; ++t) fight->NpcPerformAction(slot, 50, 56);
+    EXPECT_NE(n.CellX, 50) << slot;
+  }
+  Sent();
+  fight->NpcPerformAction(-1, 50, 56);
+  fight->NpcPerformAction(250, 50, 56);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(NpcWalksTest, AMoveTakesTheCellAtOnceAndIsReportedWith212) {
   Human& n = Standing(kPlainKind, kNpcCamp, 50, 50, 4);
   n.Direction = 0;
@@ -294,18 +318,25 @@ TEST_F(NpcWalksTest, TheOwnMercenaryTakesTheOwnFighterAlongAndReportsTheOwnMove)
   Human& n = Standing(Human::kMercenaryKind, 1, 50, 50, 4);
   n.LinkId = kOwnId;
   n.LinkIndex = 0;
+  Human& own = fight->Players[0];
+  own.CellY = own.CellX = 50;
+  fight->AddOccupancy(kAllCells, 50, 50, own.Camp, 0);
   for (int32_t t = 0; t < 20 && n.CellX == 50; ++t) {
     PutBack(n, 50, 50);
     Sent();
+    fight->PlayersMoved = 0;
     fight->NpcPerformAction(3, 50, 56);
   }
   ASSERT_NE(n.CellX, 50);
-  const Human& own = fight->Players[0];
   EXPECT_EQ(own.CellY, 50);
   EXPECT_EQ(own.CellX, n.CellX);
   EXPECT_EQ(own.PosX, AnchorX(50, n.CellX));
   EXPECT_EQ(own.DestY, AnchorY(50, n.CellX));
   EXPECT_EQ(own.Direction, n.Direction);
+  EXPECT_EQ(fight->PlayersMoved, 1);
+  // Both leave the old cell free and hold the new one.
+  EXPECT_EQ(fight->CellRecordAt(50, 50).CampOccupancy[1], 0);
+  EXPECT_EQ(fight->CellRecordAt(50, n.CellX).CampOccupancy[1], 2 * 99);
   // The report names the cell the own fighter now stands on.
   EXPECT_EQ(SentOne(), Bytes().U8(211).U8(50).U8(n.CellX).U8(Check(211)).U32(77).str());
 }
