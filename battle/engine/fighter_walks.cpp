@@ -79,11 +79,11 @@ void TLUMEK_Fight::PlaceOwnFighterAtNpc(int32_t npc) {
   own.PosY = own.DestY = cell.PixelY - kAnchorDY - ViewY;
   // The own fighter's occupancy goes with it: left behind, the cell it left would stay
   // closed to its camp, and its next walk or death would lower the counters of a cell it
-  // never raised.
-  RemoveOccupancy(kOwnWalkCells, own.CellY, own.CellX, own.Camp, 0);
+  // never raised. A dead fighter holds no cell.
+  if (!own.Dead) RemoveOccupancy(kOwnWalkCells, own.CellY, own.CellX, own.Camp, 0);
   own.CellY = n.CellY;
   own.CellX = n.CellX;
-  AddOccupancy(kOwnWalkCells, own.CellY, own.CellX, own.Camp, 0);
+  if (!own.Dead) AddOccupancy(kOwnWalkCells, own.CellY, own.CellX, own.Camp, 0);
   own.Direction = n.Direction;
   PlayersMoved = 1;
 }

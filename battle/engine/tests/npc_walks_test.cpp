@@ -339,6 +339,18 @@ TEST_F(NpcWalksTest, TheOwnMercenaryTakesTheOwnFighterAlongAndReportsTheOwnMove)
   EXPECT_EQ(fight->CellRecordAt(50, n.CellX).CampOccupancy[1], 2 * 99);
   // The report names the cell the own fighter now stands on.
   EXPECT_EQ(SentOne(), Bytes().U8(211).U8(50).U8(n.CellX).U8(Check(211)).U32(77).str());
+  // A dead own fighter, its occupancy gone, is carried along without taking a cell again.
+  const uint8_t held = n.CellX;
+  fight->RemoveOccupancy(kAllCells, 50, held, own.Camp, 0);
+  own.Dead = 1;
+  n.Arrived = 1;
+  for (int32_t t = 0; t < 20 && n.CellX == held; ++t) {
+    PutBack(n, 50, held);
+    fight->NpcPerformAction(3, 50, 40);
+  }
+  ASSERT_NE(n.CellX, held);
+  EXPECT_EQ(own.CellX, n.CellX);
+  EXPECT_EQ(fight->CellRecordAt(50, n.CellX).CampOccupancy[1], 99);
 }
 
 TEST_F(NpcWalksTest, TheOwnWalkTakesTheCellAtOnceAndWaitsForItsLanding) {
