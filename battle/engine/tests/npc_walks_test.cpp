@@ -225,6 +225,53 @@ TEST_F(NpcWalksTest, EveryNpcSlotWalksAndASlotOutsideTheArrayIsIgnored) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(NpcWalksTest, MercenariesAndGuardsKeepOutOfTheZonesTheirRulesClose) {
+  OpenField(*fight, 160);
+  struct Case {
+    uint8_t battleKind;
+    int32_t map, npcKind;
+    uint8_t camp;
+    int32_t linkId, linkIndex;
+    uint8_t targetKind, row, targetRow;
+    bool walks;
+  };
+  constexpr int32_t kMerc = Human::kMercenaryKind;
+  const Case cases[] = {
+      // An NPC with a master in the attacking camp never steps into the buffer rows (88, 89),
+      // not even back toward the field.
+      {11, 1, kPlainKind, 1, 5, 0, 0, 87, 88, false},
+      {11, 1, kPlainKind, 1, 5, 0, 0, 90, 89, false},
+      {11, 1, kPlainKind, 1, 5, 0, 0, 86, 87, true},
+      {11, 1, kPlainKind, 2, 5, 0, 0, 87, 88, true},
+      {11, 1, kPlainKind, 1, 5, -1, 0, 87, 88, true},
+      // The own side's mercenary of camp 3 on a headquarters map: not forward into the buffer
+      // rows in front of row 149.
+      {5, 9606, kMerc, 3, 5, -1, 0, 146, 147, false},
+      {5, 9606, kMerc, 3, 5, -1, 0, 145, 146, true},
+      {5, 9606, kMerc, 3, 5, -1, 0, 148, 147, true},
+      {5, 9606, kMerc, 3, 0, -1, 0, 146, 147, true},
+      {5, 9606, kMerc, 3, 100000000, -1, 0, 146, 147, true},
+      {5, 9606, kMerc, 2, 5, -1, 0, 146, 147, true},
+      {5, 9606, kPlainKind, 3, 5, -1, 0, 146, 147, true},
+      {5, 9607, kMerc, 3, 5, -1, 0, 146, 147, true},  // rows 151.. there
+      // A guard after a battle object never takes a single step.
+      {11, 1, 44001, 2, 0, -1, 3, 30, 31, false},
+      {11, 1, 44001, 2, 0, -1, 1, 30, 31, true},
+      {11, 1, 47001, 2, 0, -1, 3, 30, 31, true},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.battleKind;
+    fight->MapId = c.map;
+    Human& n = Standing(c.npcKind, c.camp, c.row, 60, 2);
+    n.LinkId = c.linkId;
+    n.LinkIndex = c.linkIndex;
+    n.TargetKind = c.targetKind;
+    const int32_t moved = Moved(Walks(n, c.row, 60, c.targetRow, 60, 40), {c.row, 60});
+    EXPECT_EQ(moved > 0, c.walks) << int(c.battleKind) << " " << c.map << " " << c.npcKind
+                                  << " camp " << int(c.camp) << " row " << int(c.row);
+  }
+}
+
 TEST_F(NpcWalksTest, AMoveTakesTheCellAtOnceAndIsReportedWith212) {
   Human& n = Standing(kPlainKind, kNpcCamp, 50, 50, 4);
   n.Direction = 0;
