@@ -574,23 +574,24 @@ TEST_F(NpcWalksTest, TheObjectiveSeekersOfTheHeadquartersBattleStepOntoTheGoalWi
   struct Case {
     uint8_t battleKind;
     int32_t npcKind;
-    uint8_t column, goalY, goalX;
+    uint8_t camp, row, column, goalY, goalX;
     bool onGoal;
   };
   const Case cases[] = {
-      {5, 47001, 50, 52, 52, true},   // 4 cells off: within its step range
-      {5, 49001, 50, 50, 54, true},
-      {5, 47001, 50, 52, 53, false},  // 5 cells off
-      {5, 47002, 50, 52, 52, false},  // not a seeker
-      {11, 47001, 50, 52, 52, false},
-      {5, 48001, 2, 51, 0, true},  // a goal on the first column is a goal too
+      {5, 47001, 1, 50, 50, 52, 52, true},   // 4 cells off: within its step range
+      {5, 49001, 1, 50, 50, 50, 54, true},
+      {5, 47001, 1, 50, 50, 52, 53, false},  // 5 cells off
+      {5, 47002, 1, 50, 50, 52, 52, false},  // not a seeker
+      {11, 47001, 1, 50, 50, 52, 52, false},
+      {5, 48001, 1, 50, 2, 51, 0, true},  // a goal on the first column is a goal too
+      {5, 48001, 2, 2, 2, 0, 0, false},   // (0, 0) is no goal
   };
   for (const Case& c : cases) {
     fight->BattleKind = c.battleKind;
     fight->GoalCellY = c.goalY;
     fight->GoalCellX = c.goalX;
-    Human& n = Standing(c.npcKind, 1, 50, c.column, 4);
-    const std::vector<BattleCell> reached = Walks(n, 50, c.column, 70, 70, 40);
+    Human& n = Standing(c.npcKind, c.camp, c.row, c.column, 4);
+    const std::vector<BattleCell> reached = Walks(n, c.row, c.column, 70, 70, 40);
     const auto onGoal = std::count(reached.begin(), reached.end(), BattleCell{c.goalY, c.goalX});
     EXPECT_EQ(onGoal == 40, c.onGoal) << int(c.battleKind) << " " << c.npcKind;
   }
