@@ -140,6 +140,8 @@ TEST_F(NpcWalksTest, TheCampsOfTheZoneBattlesHoldTheirRowsFourTimesInFive) {
       {11, 48500, 1, 80, 70, true},   // the camp-ruled kinds alike
       {13, 44008, 2, 40, 50, true},   // the defenders hold beyond row 35
       {15, 44002, 2, 30, 40, false},  // but not before it
+      {13, 44008, 2, 35, 45, false},  // nor on row 35 itself
+      {5, 44001, 1, 85, 75, false},   // the attackers' guard on row 85 steps up
       {5, kPlainKind, 1, 80, 70, false},
       {3, 44001, 1, 80, 70, false},  // no zone battle
   };
@@ -170,6 +172,7 @@ TEST_F(NpcWalksTest, TheGroundAndTheTargetKeepAnNpcOnItsCell) {
       {5, 9606, kPlainKind, 80, 100, 81, 100, false},    // a closed area of the headquarters
       {11, 1, kPlainKind, 89, 60, 90, 60, false},        // into the safe zone
       {11, 1, kPlainKind, 91, 60, 90, 60, true},         // back out of it
+      {11, 1, kPlainKind, 91, 60, 91, 62, true},         // along a row inside it
       // Battle kind 19 on the own man's scene: two kinds keep to their rows.
       {19, 1, 60850, 51, 60, 52, 60, true},
       {19, 1, 60850, 52, 60, 53, 60, false},
@@ -234,6 +237,7 @@ TEST_F(NpcWalksTest, MercenariesAndGuardsKeepOutOfTheZonesTheirRulesClose) {
     int32_t linkId, linkIndex;
     uint8_t targetKind, row, targetRow;
     bool walks;
+    uint8_t targetColumn = 60;
   };
   constexpr int32_t kMerc = Human::kMercenaryKind;
   const Case cases[] = {
@@ -256,6 +260,7 @@ TEST_F(NpcWalksTest, MercenariesAndGuardsKeepOutOfTheZonesTheirRulesClose) {
       {5, 9607, kMerc, 3, 5, -1, 0, 146, 147, true},  // rows 151.. there
       // A guard after a battle object never takes a single step.
       {11, 1, 44001, 2, 0, -1, 3, 30, 31, false},
+      {11, 1, 44001, 2, 0, -1, 3, 30, 31, true, 61},  // a diagonal step is two cells
       {11, 1, 44001, 2, 0, -1, 1, 30, 31, true},
       {11, 1, 47001, 2, 0, -1, 3, 30, 31, true},
   };
@@ -266,7 +271,8 @@ TEST_F(NpcWalksTest, MercenariesAndGuardsKeepOutOfTheZonesTheirRulesClose) {
     n.LinkId = c.linkId;
     n.LinkIndex = c.linkIndex;
     n.TargetKind = c.targetKind;
-    const int32_t moved = Moved(Walks(n, c.row, 60, c.targetRow, 60, 40), {c.row, 60});
+    const int32_t moved =
+        Moved(Walks(n, c.row, 60, c.targetRow, c.targetColumn, 40), {c.row, 60});
     EXPECT_EQ(moved > 0, c.walks) << int(c.battleKind) << " " << c.map << " " << c.npcKind
                                   << " camp " << int(c.camp) << " row " << int(c.row);
   }
