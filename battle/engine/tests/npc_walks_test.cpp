@@ -406,6 +406,25 @@ TEST_F(NpcWalksTest, TheOwnMercenaryTakesTheOwnFighterAlongAndReportsTheOwnMove)
   EXPECT_EQ(fight->CellRecordAt(50, n.CellX).CampOccupancy[1], 99);
 }
 
+TEST_F(NpcWalksTest, TheOwnFighterTakesTheCellOfAMercenaryInAnyNpcSlot) {
+  struct Case {
+    int32_t slot;
+    bool placed;
+  };
+  const Case cases[] = {{0, true}, {249, true}, {-1, false}, {250, false}};
+  for (const Case& c : cases) {
+    Human& own = fight->Players[0];
+    own.CellY = own.CellX = 12;
+    if (c.placed) {
+      Human& n = fight->Npcs[size_t(c.slot)];
+      n.CellY = 20;
+      n.CellX = 21;
+    }
+    fight->PlaceOwnFighterAtNpc(c.slot);
+    EXPECT_EQ(own.CellY == 20 && own.CellX == 21, c.placed) << c.slot;
+  }
+}
+
 TEST_F(NpcWalksTest, TheOwnWalkTakesTheCellAtOnceAndWaitsForItsLanding) {
   Human& own = fight->Players[0];
   own.Arrived = 1;
