@@ -77,9 +77,15 @@ void TLUMEK_Fight::PlaceOwnFighterAtNpc(int32_t npc) {
   const CellRecord& cell = CellRecordAt(n.CellY, n.CellX);
   own.PosX = own.DestX = cell.PixelX - kAnchorDX - ViewX;
   own.PosY = own.DestY = cell.PixelY - kAnchorDY - ViewY;
+  // The own fighter's occupancy goes with it: left behind, the cell it left would stay
+  // closed to its camp, and its next walk or death would lower the counters of a cell it
+  // never raised. A dead fighter holds no cell.
+  if (!own.Dead) RemoveOccupancy(kOwnWalkCells, own.CellY, own.CellX, own.Camp, 0);
   own.CellY = n.CellY;
   own.CellX = n.CellX;
+  if (!own.Dead) AddOccupancy(kOwnWalkCells, own.CellY, own.CellX, own.Camp, 0);
   own.Direction = n.Direction;
+  PlayersMoved = 1;
 }
 
 void TLUMEK_Fight::StepTowardWaypoint(uint8_t side, int32_t index) {

@@ -140,6 +140,8 @@ TEST_F(NpcWalksTest, TheCampsOfTheZoneBattlesHoldTheirRowsFourTimesInFive) {
       {11, 48500, 1, 80, 70, true},   // the camp-ruled kinds alike
       {13, 44008, 2, 40, 50, true},   // the defenders hold beyond row 35
       {15, 44002, 2, 30, 40, false},  // but not before it
+      {13, 44008, 2, 35, 45, false},  // nor on row 35 itself
+      {5, 44001, 1, 85, 75, false},   // the attackers' guard on row 85 steps up
       {5, kPlainKind, 1, 80, 70, false},
       {3, 44001, 1, 80, 70, false},  // no zone battle
   };
@@ -170,6 +172,7 @@ TEST_F(NpcWalksTest, TheGroundAndTheTargetKeepAnNpcOnItsCell) {
       {5, 9606, kPlainKind, 80, 100, 81, 100, false},    // a closed area of the headquarters
       {11, 1, kPlainKind, 89, 60, 90, 60, false},        // into the safe zone
       {11, 1, kPlainKind, 91, 60, 90, 60, true},         // back out of it
+      {11, 1, kPlainKind, 91, 60, 91, 62, true},         // along a row inside it
       // Battle kind 19 on the own man's scene: two kinds keep to their rows.
       {19, 1, 60850, 51, 60, 52, 60, true},
       {19, 1, 60850, 52, 60, 53, 60, false},
@@ -199,6 +202,80 @@ TEST_F(NpcWalksTest, TheGroundAndTheTargetKeepAnNpcOnItsCell) {
   n.TargetKind = 1;
   n.TargetIndex = 0;
   EXPECT_EQ(Moved(Walks(n, 50, 50, 50, 51, 40), {50, 50}), 0);
+}
+
+TEST_F(NpcWalksTest, AnNpcNeverStepsOntoACellItCannotWalkToThisTurn) {
+  // A band of hard ground across its way: every cell toward the target costs more than its
+  // range from where it stands.
+  for (int32_t row = 40; row <= 60; ++row) fight->CellFlagsAt(row, 51).MoveCost = 20;
+  Human& n = Standing(kPlainKind, kNpcCamp, 50, 50, 4);
+  EXPECT_EQ(Moved(Walks(n, 50, 50, 50, 56, 40), {50, 50}), 0);
+}
+
+TEST_F(NpcWalksTest, EveryNpcSlotWalksAndASlotOutsideTheArrayIsIgnored) {
+  for (const int32_t slot : {0, 249}) {
+    Human& n = Npc(size_t(slot), kPlainKind, kNpcCamp);
+    n.MoveRange = 4;
+    n.TargetIndex = n.LinkIndex = -1;
+    n.CellY = n.CellX = 50;
+    n.Arrived = 1;
+    for (int32_t t = 0; t < 20 && n.CellX == 50; ++t) fight->NpcPerformAction(slot, 50, 56);
+    EXPECT_NE(n.CellX, 50) << slot;
+  }
+  Sent();
+  fight->NpcPerformAction(-1, 50, 56);
+  fight->NpcPerformAction(250, 50, 56);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(NpcWalksTest, MercenariesAndGuardsKeepOutOfTheZonesTheirRulesClose) {
+  OpenField(*fight, 160);
+  struct Case {
+    uint8_t battleKind;
+    int32_t map, npcKind;
+    uint8_t camp;
+    int32_t linkId, linkIndex;
+    uint8_t targetKind, row, targetRow;
+    bool walks;
+    uint8_t targetColumn = 60;
+  };
+  constexpr int32_t kMerc = Human::kMercenaryKind;
+  const Case cases[] = {
+      // An NPC with a master in the attacking camp never steps into the buffer rows (88, 89),
+      // not even back toward the field.
+      {11, 1, kPlainKind, 1, 5, 0, 0, 87, 88, false},
+      {11, 1, kPlainKind, 1, 5, 0, 0, 90, 89, false},
+      {11, 1, kPlainKind, 1, 5, 0, 0, 86, 87, true},
+      {11, 1, kPlainKind, 2, 5, 0, 0, 87, 88, true},
+      {11, 1, kPlainKind, 1, 5, -1, 0, 87, 88, true},
+      // The own side's mercenary of camp 3 on a headquarters map: not forward into the buffer
+      // rows in front of row 149.
+      {5, 9606, kMerc, 3, 5, -1, 0, 146, 147, false},
+      {5, 9606, kMerc, 3, 5, -1, 0, 145, 146, true},
+      {5, 9606, kMerc, 3, 5, -1, 0, 148, 147, true},
+      {5, 9606, kMerc, 3, 0, -1, 0, 146, 147, true},
+      {5, 9606, kMerc, 3, 100000000, -1, 0, 146, 147, true},
+      {5, 9606, kMerc, 2, 5, -1, 0, 146, 147, true},
+      {5, 9606, kPlainKind, 3, 5, -1, 0, 146, 147, true},
+      {5, 9607, kMerc, 3, 5, -1, 0, 146, 147, true},  // rows 151.. there
+      // A guard after a battle object never takes a single step.
+      {11, 1, 44001, 2, 0, -1, 3, 30, 31, false},
+      {11, 1, 44001, 2, 0, -1, 3, 30, 31, true, 61},  // a diagonal step is two cells
+      {11, 1, 44001, 2, 0, -1, 1, 30, 31, true},
+      {11, 1, 47001, 2, 0, -1, 3, 30, 31, true},
+  };
+  for (const Case& c : cases) {
+    fight->BattleKind = c.battleKind;
+    fight->MapId = c.map;
+    Human& n = Standing(c.npcKind, c.camp, c.row, 60, 2);
+    n.LinkId = c.linkId;
+    n.LinkIndex = c.linkIndex;
+    n.TargetKind = c.targetKind;
+    const int32_t moved =
+        Moved(Walks(n, c.row, 60, c.targetRow, c.targetColumn, 40), {c.row, 60});
+    EXPECT_EQ(moved > 0, c.walks) << int(c.battleKind) << " " << c.map << " " << c.npcKind
+                                  << " camp " << int(c.camp) << " row " << int(c.row);
+  }
 }
 
 TEST_F(NpcWalksTest, AMoveTakesTheCellAtOnceAndIsReportedWith212) {
@@ -294,20 +371,58 @@ TEST_F(NpcWalksTest, TheOwnMercenaryTakesTheOwnFighterAlongAndReportsTheOwnMove)
   Human& n = Standing(Human::kMercenaryKind, 1, 50, 50, 4);
   n.LinkId = kOwnId;
   n.LinkIndex = 0;
+  Human& own = fight->Players[0];
+  own.CellY = own.CellX = 50;
+  fight->AddOccupancy(kAllCells, 50, 50, own.Camp, 0);
   for (int32_t t = 0; t < 20 && n.CellX == 50; ++t) {
     PutBack(n, 50, 50);
     Sent();
+    fight->PlayersMoved = 0;
     fight->NpcPerformAction(3, 50, 56);
   }
   ASSERT_NE(n.CellX, 50);
-  const Human& own = fight->Players[0];
   EXPECT_EQ(own.CellY, 50);
   EXPECT_EQ(own.CellX, n.CellX);
   EXPECT_EQ(own.PosX, AnchorX(50, n.CellX));
   EXPECT_EQ(own.DestY, AnchorY(50, n.CellX));
   EXPECT_EQ(own.Direction, n.Direction);
+  EXPECT_EQ(fight->PlayersMoved, 1);
+  // Both leave the old cell free and hold the new one.
+  EXPECT_EQ(fight->CellRecordAt(50, 50).CampOccupancy[1], 0);
+  EXPECT_EQ(fight->CellRecordAt(50, n.CellX).CampOccupancy[1], 2 * 99);
   // The report names the cell the own fighter now stands on.
   EXPECT_EQ(SentOne(), Bytes().U8(211).U8(50).U8(n.CellX).U8(Check(211)).U32(77).str());
+  // A dead own fighter, its occupancy gone, is carried along without taking a cell again.
+  const uint8_t held = n.CellX;
+  fight->RemoveOccupancy(kAllCells, 50, held, own.Camp, 0);
+  own.Dead = 1;
+  n.Arrived = 1;
+  for (int32_t t = 0; t < 20 && n.CellX == held; ++t) {
+    PutBack(n, 50, held);
+    fight->NpcPerformAction(3, 50, 40);
+  }
+  ASSERT_NE(n.CellX, held);
+  EXPECT_EQ(own.CellX, n.CellX);
+  EXPECT_EQ(fight->CellRecordAt(50, n.CellX).CampOccupancy[1], 99);
+}
+
+TEST_F(NpcWalksTest, TheOwnFighterTakesTheCellOfAMercenaryInAnyNpcSlot) {
+  struct Case {
+    int32_t slot;
+    bool placed;
+  };
+  const Case cases[] = {{0, true}, {249, true}, {-1, false}, {250, false}};
+  for (const Case& c : cases) {
+    Human& own = fight->Players[0];
+    own.CellY = own.CellX = 12;
+    if (c.placed) {
+      Human& n = fight->Npcs[size_t(c.slot)];
+      n.CellY = 20;
+      n.CellX = 21;
+    }
+    fight->PlaceOwnFighterAtNpc(c.slot);
+    EXPECT_EQ(own.CellY == 20 && own.CellX == 21, c.placed) << c.slot;
+  }
 }
 
 TEST_F(NpcWalksTest, TheOwnWalkTakesTheCellAtOnceAndWaitsForItsLanding) {
@@ -484,22 +599,24 @@ TEST_F(NpcWalksTest, TheObjectiveSeekersOfTheHeadquartersBattleStepOntoTheGoalWi
   struct Case {
     uint8_t battleKind;
     int32_t npcKind;
-    uint8_t goalY, goalX;
+    uint8_t camp, row, column, goalY, goalX;
     bool onGoal;
   };
   const Case cases[] = {
-      {5, 47001, 52, 52, true},   // 4 cells off: within its step range
-      {5, 49001, 50, 54, true},
-      {5, 47001, 52, 53, false},  // 5 cells off
-      {5, 47002, 52, 52, false},  // not a seeker
-      {11, 47001, 52, 52, false},
+      {5, 47001, 1, 50, 50, 52, 52, true},   // 4 cells off: within its step range
+      {5, 49001, 1, 50, 50, 50, 54, true},
+      {5, 47001, 1, 50, 50, 52, 53, false},  // 5 cells off
+      {5, 47002, 1, 50, 50, 52, 52, false},  // not a seeker
+      {11, 47001, 1, 50, 50, 52, 52, false},
+      {5, 48001, 1, 50, 2, 51, 0, true},  // a goal on the first column is a goal too
+      {5, 48001, 2, 2, 2, 0, 0, false},   // (0, 0) is no goal
   };
   for (const Case& c : cases) {
     fight->BattleKind = c.battleKind;
     fight->GoalCellY = c.goalY;
     fight->GoalCellX = c.goalX;
-    Human& n = Standing(c.npcKind, 1, 50, 50, 4);
-    const std::vector<BattleCell> reached = Walks(n, 50, 50, 70, 70, 40);
+    Human& n = Standing(c.npcKind, c.camp, c.row, c.column, 4);
+    const std::vector<BattleCell> reached = Walks(n, c.row, c.column, 70, 70, 40);
     const auto onGoal = std::count(reached.begin(), reached.end(), BattleCell{c.goalY, c.goalX});
     EXPECT_EQ(onGoal == 40, c.onGoal) << int(c.battleKind) << " " << c.npcKind;
   }
