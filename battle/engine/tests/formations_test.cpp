@@ -225,6 +225,19 @@ TEST_F(FormationsTest, CampTwoHundredFiftyFiveCountsNoMembers) {
   }
 }
 
+// A slot past the players and a player listed off the field (bad server data) touch nothing.
+TEST_F(FormationsTest, SlotsAndCellsOutsideTheFieldAreLeftAlone) {
+  Trio();
+  fight->CheckFormation();
+  Human& stray = Member(3, 251, 251, kKind15, kTrio, 1004);
+  fight->ReleaseFormation(-1);
+  fight->ReleaseFormation(TLUMEK_Fight::kPlayerSlots);
+  fight->CheckFormation();
+  EXPECT_EQ(stray.InFormation, 0);
+  EXPECT_EQ(fight->Players[0].InFormation, 1) << "the trio still stands";
+  EXPECT_EQ(fight->Players[0].FormationSkill, kTrio);
+}
+
 TEST_F(FormationsTest, AWalkingLeaderSends236ThenOne232WithZero) {
   Trio();
   fight->CheckFormation();
