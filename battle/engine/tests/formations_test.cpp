@@ -474,6 +474,12 @@ TEST_F(FormationCellsTest, ACellTakenOrUnreachableLeavesTheFormationShort) {
          f.CellRecordAt(9, 9).Terrain = 2;
        },
        true, false},
+      {"unreachable, terrain 7",
+       [](TLUMEK_Fight& f) {
+         f.FloodCellAt(9, 9).FloodCost = 99;
+         f.CellRecordAt(9, 9).Terrain = 7;
+       },
+       true, false},
       {"unreachable, terrain 9",
        [](TLUMEK_Fight& f) {
          f.FloodCellAt(9, 9).FloodCost = 99;
@@ -526,6 +532,9 @@ TEST_F(FormationCellsTest, ClearingSparesOtherCampsAndTheSameFormation) {
   Human& walker = Leader(0, 10, 11, 1, kTrio, 4);
   fight->SetFormationCell(9, 9, 0);  // outside his pattern, of his formation: kept
   EXPECT_EQ(Marked(), both);
+  walker.FormationSkill = 230601;  // another formation: his camp's trio cell there goes
+  fight->SetFormationCell(9, 9, 0);
+  EXPECT_EQ(fight->CellRecordAt(9, 9).FormationMark, 0);
   walker.FormationSkill = 0;
   fight->MarkRange(kFormationMarkPass, 0);
   EXPECT_EQ(Marked(), (CellSet{{11, 11}, {10, 12}})) << "camp 2's cells stay";
