@@ -570,6 +570,18 @@ TEST_F(FormationCellsTest, SectArrayMarksCountAndGoOneByOne) {
     EXPECT_EQ(fight->CellRecordAt(row, column).SectMarks[4], 0) << row << " " << column;
 }
 
+// An array kind outside 1..4 (bad server data) marks nothing and stores no cell.
+TEST_F(FormationCellsTest, AnUnknownSectArrayMarksNothing) {
+  Human& p = Leader(0, 10, 10, 1, 0, 0);
+  for (const int32_t k : {0, 5, -1}) {
+    fight->PlaceSectMarks(0, k);
+    for (size_t i = 0; i < p.SectMarkCells.size(); ++i)
+      EXPECT_EQ(p.SectMarkCells[i].Column + p.SectMarkCells[i].Row, 0) << k << " " << i;
+    for (size_t kind = 0; kind < 5; ++kind)
+      EXPECT_EQ(fight->CellRecordAt(10, 10).SectMarks[kind], 0) << k << " " << kind;
+  }
+}
+
 // At the field's corner only the marks on the field count; the release touches no other cell.
 TEST_F(FormationCellsTest, SectMarksOffTheFieldAreNeitherCountedNorReleased) {
   Human& p = Leader(0, 0, 0, 1, 0, 0);
