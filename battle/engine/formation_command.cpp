@@ -3,6 +3,7 @@
 #include "base/file_log.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/command_checks.h"
 #include "battle/engine/formation_table.h"
 #include "battle/engine/sender_parts.h"
 #include "world/role/own_role.h"
@@ -25,11 +26,9 @@ void SendSectArray(int32_t value) {
 }  // namespace
 
 void TLUMEK_Fight::ExecuteFormationCommand() {
-  const TableStructure& entry = Commands[kFormationCommand];
-  if (entry.SkillCount == 0 || entry.SkillCount > entry.Skills.size()) {
-    return WriteClientLog("formation command without a chosen skill: nothing done");
-  }
-  const int32_t skill = entry.Skills[size_t(entry.SkillCount - 1)].SkillId;
+  const CommandSkill* chosen = SelectedCommandSkill(*this, kFormationCommand);
+  if (!chosen) return WriteClientLog("formation command without a chosen skill: nothing done");
+  const int32_t skill = chosen->SkillId;
   const int32_t id = skill * 100 + 1;
   Human& own = Players[0];
   if (skill >= kFirstSectArray && skill <= kLastSectArray) {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint8_t kStandsReport = 232;
-constexpr int32_t kManWeaponPlace = 6;
 // The role's martial slots 2, 3, 4 and 11 hold the skills for weapon kinds 12, 15, 13 and the
 // bare hand, the formation slots of the same numbers; slot 10 the formation skill.
 constexpr size_t kWeaponSkillSlots[] = {2, 3, 4, 11};
@@ -71,7 +70,7 @@ bool CountsAsMember(const TLUMEK_Fight& f, int32_t j) {
   if (cell.FormationMark == 0 || cell.FormationCamp != h.Camp || h.FormationId == 0 ||
       h.FormationId != cell.FormationSkill)
     return false;
-  const int32_t manWeapon = WeaponKindOf(man->WornItemAt(kManWeaponPlace));
+  const int32_t manWeapon = WeaponKindOf(man->WornItemAt(Twb_Role::kWeaponSlot));
   const int32_t skill = h.FormationSlotSkills[size_t(FormationSlotOfWeapon(manWeapon))];
   if (skill == 0 || skill / 100 != cell.FormationFamily) return false;
   const int32_t held = j == 0 ? OwnRoleWeaponKind() : manWeapon;

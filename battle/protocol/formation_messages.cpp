@@ -26,7 +26,14 @@ void Receive236(TLUMEK_Fight& state, const BattleMessage& m) {
     const int32_t slot = ListedPlayer(state, m.Long(at));
     if (slot < 0) continue;
     Human& p = state.Players[size_t(slot)];
-    p.FormationSkill = m.Long(at + 4);
+    const int32_t skill = m.Long(at + 4);
+    // A leader laying anew (turned, or the same formation chosen again) gives up his old cells
+    // first: they would otherwise stand in the new cells' way and the formation would fail.
+    if (p.FormationSkill != 0 && skill != 0) {
+      p.FormationSkill = 0;
+      state.MarkRange(kFormationMarks, slot);
+    }
+    p.FormationSkill = skill;
     if (p.FormationSkill == 0) {
       state.ReleaseFormation(slot);
       continue;

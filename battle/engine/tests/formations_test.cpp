@@ -225,6 +225,19 @@ TEST_F(FormationsTest, CampTwoHundredFiftyFiveCountsNoMembers) {
   }
 }
 
+// A slot past the players and a player listed off the field (bad server data) touch nothing.
+TEST_F(FormationsTest, SlotsAndCellsOutsideTheFieldAreLeftAlone) {
+  Trio();
+  fight->CheckFormation();
+  Human& stray = Member(3, 251, 251, kKind15, kTrio, 1004);
+  fight->ReleaseFormation(-1);
+  fight->ReleaseFormation(TLUMEK_Fight::kPlayerSlots);
+  fight->CheckFormation();
+  EXPECT_EQ(stray.InFormation, 0);
+  EXPECT_EQ(fight->Players[0].InFormation, 1) << "the trio still stands";
+  EXPECT_EQ(fight->Players[0].FormationSkill, kTrio);
+}
+
 TEST_F(FormationsTest, AWalkingLeaderSends236ThenOne232WithZero) {
   Trio();
   fight->CheckFormation();
@@ -369,6 +382,221 @@ TEST_F(FormationsTest, TheFormationCommandLaysAFormationOrAsksForASectArray) {
       EXPECT_TRUE(MarkedCells().empty()) << c.what << ": the old formation's cells go";
     }
   }
+}
+
+// The cells a formation takes around its leader (turned to his facing), the cells it cannot
+// take, and the sect arrays' counted marks.
+class FormationCellsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fight = MakeOpenField(); }
+
+  Human& Leader(int32_t slot, int32_t row, int32_t column, uint8_t camp, int32_t formation,
+                uint8_t direction) {
+    Human& h = fight->Players[size_t(slot)];
+    h.InUse = 1;
+    h.CellY = row;
+    h.CellX = column;
+    h.Camp = camp;
+    h.FormationSkill = formation;
+    h.Direction = direction;
+    return h;
+  }
+  CellSet Marked() const {
+    CellSet cells;
+    for (int32_t row = 0; row <= 30; ++row)
+      for (int32_t column = 0; column <= 30; ++column)
+        if (fight->CellRecordAt(row, column).FormationMark) cells.insert({row, column});
+    return cells;
+  }
+
+  std::unique_ptr<TLUMEK_Fight> fight;
+};
+
+TEST_F(FormationCellsTest, TheTriosCellsTurnWithTheLeader) {
+  struct Case {
+    uint8_t direction;
+    CellSet cells;
+  };
+  const Case cases[] = {
+      {0, {{10, 10}, {9, 9}, {11, 9}}},   {1, {{10, 10}, {9, 9}, {11, 9}}},
+      {2, {{10, 10}, {11, 9}, {11, 11}}}, {3, {{10, 10}, {11, 9}, {11, 11}}},
+      {4, {{10, 10}, {9, 11}, {11, 11}}}, {5, {{10, 10}, {9, 11}, {11, 11}}},
+      {6, {{10, 10}, {9, 9}, {9, 11}}},   {7, {{10, 10}, {9, 9}, {9, 11}}},
+      {8, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Leader(0, 10, 10, 1, kTrio, c.direction);
+    fight->MarkRange(kFormationMarkPass, 0);
+    EXPECT_EQ(Marked(), c.cells) << int(c.direction);
+    EXPECT_EQ(fight->FormationMarked, c.cells.empty() ? 0 : 1) << int(c.direction);
+    for (const auto& [row, column] : c.cells) {
+      const CellRecord& cell = fight->CellRecordAt(row, column);
+      EXPECT_EQ(cell.FormationCamp, 1);
+      EXPECT_EQ(cell.FormationSkill, kTrio);
+      EXPECT_EQ(cell.FormationNeed, 3);
+      EXPECT_EQ(cell.FormationFamily, 10);
+      EXPECT_EQ(cell.FormationSlotA, 3);
+      EXPECT_EQ(cell.FormationSlotB, 3);
+    }
+  }
+}
+
+// Every formation takes as many cells as it needs members; an unknown skill takes none.
+TEST_F(FormationCellsTest, EachFormationTakesAsManyCellsAsItNeedsMembers) {
+  for (const int32_t formation :
+       {101901, 111301, 230601, 261501, 190701, 121201, 361101, 212301, 223301, 101902}) {
+    SetUp();
+    Leader(0, 10, 10, 1, formation, 0);
+    fight->MarkRange(kFormationMarkPass, 0);
+    EXPECT_EQ(int32_t(Marked().size()), FormationMembersNeeded(formation)) << formation;
+    EXPECT_TRUE(formation == 101902 || Marked().count({10, 10})) << formation;
+  }
+}
+
+TEST_F(FormationCellsTest, ACellTakenOrUnreachableLeavesTheFormationShort) {
+  struct Case {
+    const char* what;
+    void (*apply)(TLUMEK_Fight&);  // on the cell (9, 9) of the trio facing 0
+    bool shortOfRoom, marked;
+  };
+  const Case cases[] = {
+      {"free", [](TLUMEK_Fight&) {}, false, true},
+      {"another camp's formation there",
+       [](TLUMEK_Fight& f) {
+         f.CellRecordAt(9, 9).FormationMark = 1;
+         f.CellRecordAt(9, 9).FormationCamp = 2;
+       },
+       true, true},
+      {"unreachable water",
+       [](TLUMEK_Fight& f) {
+         f.FloodCellAt(9, 9).FloodCost = 99;
+         f.CellRecordAt(9, 9).Terrain = 2;
+       },
+       true, false},
+      {"unreachable, terrain 7",
+       [](TLUMEK_Fight& f) {
+         f.FloodCellAt(9, 9).FloodCost = 99;
+         f.CellRecordAt(9, 9).Terrain = 7;
+       },
+       true, false},
+      {"unreachable, terrain 9",
+       [](TLUMEK_Fight& f) {
+         f.FloodCellAt(9, 9).FloodCost = 99;
+         f.CellRecordAt(9, 9).Terrain = 9;
+       },
+       true, false},
+      {"unreachable open ground",
+       [](TLUMEK_Fight& f) {
+         f.FloodCellAt(9, 9).FloodCost = 99;
+         f.CellRecordAt(9, 9).Terrain = 8;
+       },
+       false, true},
+      {"reachable water",
+       [](TLUMEK_Fight& f) {
+         f.FloodCellAt(9, 9).FloodCost = 98;
+         f.CellRecordAt(9, 9).Terrain = 7;
+       },
+       false, true},
+      {"no cell", [](TLUMEK_Fight& f) { f.CellFlagsAt(9, 9).Exists = 0; }, false, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Leader(0, 10, 10, 1, kTrio, 0);
+    c.apply(*fight);
+    fight->MarkRange(kFormationMarkPass, 0);
+    EXPECT_EQ(fight->FormationShort, c.shortOfRoom ? 1 : 0) << c.what;
+    EXPECT_EQ(fight->CellRecordAt(9, 9).FormationMark, c.marked ? 1 : 0) << c.what;
+    EXPECT_EQ(fight->CellRecordAt(11, 9).FormationMark, 1) << c.what << ": the others are taken";
+  }
+}
+
+TEST_F(FormationCellsTest, ADeadOrAbsentLeaderMarksNothing) {
+  for (const bool dead : {true, false}) {
+    SetUp();
+    Human& leader = Leader(0, 10, 10, 1, kTrio, 0);
+    (dead ? leader.Dead : leader.InUse) = uint8_t(dead ? 1 : 0);
+    fight->MarkRange(kFormationMarkPass, 0);
+    EXPECT_TRUE(Marked().empty()) << dead;
+  }
+}
+
+// A leader without a formation clears his camp's cells around him; another camp's cells, and
+// those of the formation a leader still lays, stay.
+TEST_F(FormationCellsTest, ClearingSparesOtherCampsAndTheSameFormation) {
+  Leader(1, 10, 10, 1, kTrio, 0);
+  fight->MarkRange(kFormationMarkPass, 1);
+  Leader(2, 11, 11, 2, kTrio, 6);
+  fight->MarkRange(kFormationMarkPass, 2);
+  const CellSet both = Marked();
+  Human& walker = Leader(0, 10, 11, 1, kTrio, 4);
+  fight->SetFormationCell(9, 9, 0);  // outside his pattern, of his formation: kept
+  EXPECT_EQ(Marked(), both);
+  walker.FormationSkill = 230601;  // another formation: his camp's trio cell there goes
+  fight->SetFormationCell(9, 9, 0);
+  EXPECT_EQ(fight->CellRecordAt(9, 9).FormationMark, 0);
+  walker.FormationSkill = 0;
+  fight->MarkRange(kFormationMarkPass, 0);
+  EXPECT_EQ(Marked(), (CellSet{{11, 11}, {10, 12}})) << "camp 2's cells stay";
+  const CellRecord& cleared = fight->CellRecordAt(9, 9);
+  EXPECT_EQ(cleared.FormationSkill, 0);
+  EXPECT_EQ(cleared.FormationNeed, 0);
+  EXPECT_EQ(cleared.FormationFamily, 0);
+  EXPECT_EQ(cleared.FormationSlotA, 10);
+  EXPECT_EQ(cleared.FormationSlotB, 10);
+}
+
+TEST_F(FormationCellsTest, SectArrayMarksCountAndGoOneByOne) {
+  Human& a = Leader(0, 10, 10, 1, 0, 0);
+  Human& b = Leader(1, 10, 10, 1, 0, 0);
+  fight->PlaceSectMarks(0, 4);
+  fight->PlaceSectMarks(1, 4);
+  a.SectMarkSkill = b.SectMarkSkill = 413001;
+  const CellSet cells = {{10, 10}, {11, 9}, {12, 9}, {9, 11}, {8, 11}};
+  for (const auto& [row, column] : cells)
+    EXPECT_EQ(fight->CellRecordAt(row, column).SectMarks[4], 2) << row << " " << column;
+  EXPECT_EQ(a.SectMarkCells[2].Column, 9);
+  EXPECT_EQ(a.SectMarkCells[2].Row, 11);
+  a.SectMarkCount = a.SectMarkReady = a.SectMarkValue = 3;
+  fight->ReleaseSectMarks(0);
+  for (const auto& [row, column] : cells)
+    EXPECT_EQ(fight->CellRecordAt(row, column).SectMarks[4], 1) << row << " " << column;
+  EXPECT_EQ(a.SectMarkSkill, 0);
+  EXPECT_EQ(a.SectMarkCount + a.SectMarkReady + a.SectMarkValue, 0);
+  EXPECT_EQ(a.SectMarkCells[2].Column + a.SectMarkCells[2].Row, 0);
+  fight->ReleaseSectMarks(0);  // released already: nothing more goes
+  fight->ReleaseSectMarks(1);
+  for (const auto& [row, column] : cells)
+    EXPECT_EQ(fight->CellRecordAt(row, column).SectMarks[4], 0) << row << " " << column;
+}
+
+// An array kind outside 1..4 (bad server data) marks nothing and stores no cell.
+TEST_F(FormationCellsTest, AnUnknownSectArrayMarksNothing) {
+  Human& p = Leader(0, 10, 10, 1, 0, 0);
+  for (const int32_t k : {0, 5, -1}) {
+    fight->PlaceSectMarks(0, k);
+    for (size_t i = 0; i < p.SectMarkCells.size(); ++i)
+      EXPECT_EQ(p.SectMarkCells[i].Column + p.SectMarkCells[i].Row, 0) << k << " " << i;
+    for (size_t kind = 0; kind < 5; ++kind)
+      EXPECT_EQ(fight->CellRecordAt(10, 10).SectMarks[kind], 0) << k << " " << kind;
+  }
+}
+
+// At the field's corner only the marks on the field count; the release touches no other cell.
+TEST_F(FormationCellsTest, SectMarksOffTheFieldAreNeitherCountedNorReleased) {
+  Human& p = Leader(0, 0, 0, 1, 0, 0);
+  fight->PlaceSectMarks(0, 1);  // (0,0) (-2,0) (-1,-1) (1,1) (2,2) as (column, row)
+  p.SectMarkSkill = 412701;
+  EXPECT_EQ(fight->CellRecordAt(0, 0).SectMarks[1], 1);
+  EXPECT_EQ(fight->CellRecordAt(1, 1).SectMarks[1], 1);
+  EXPECT_EQ(fight->CellRecordAt(2, 2).SectMarks[1], 1);
+  EXPECT_EQ(fight->CellRecordAt(0, 2).SectMarks[1], 0);
+  fight->CellRecordAt(0, 0).SectMarks[1] = 0;  // a count already at 0 stays there
+  fight->ReleaseSectMarks(0);
+  EXPECT_EQ(fight->CellRecordAt(0, 0).SectMarks[1], 0);
+  EXPECT_EQ(fight->CellRecordAt(1, 1).SectMarks[1], 0);
+  EXPECT_EQ(fight->CellRecordAt(2, 2).SectMarks[1], 0);
+  EXPECT_EQ(fight->CellRecordAt(-1, -1).SectMarks[1], 0);
 }
 
 }  // namespace

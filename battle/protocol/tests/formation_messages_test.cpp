@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,24 @@ TEST_F(FormationMessagesTest, AnEndedFormationLeavesNoCellMarked) {
   EXPECT_EQ(own.FormationSkill, 0);
   EXPECT_EQ(member.FormationId, 0);
   EXPECT_EQ(SentCodes(), std::vector<int>{232}) << "the own fighter's camp reports the fall";
+}
+
+// The same formation laid again (here after the leader turned) takes its new cells: its old
+// ones do not count as taken, and the old cells outside the new pattern go.
+TEST_F(FormationMessagesTest, TheSameFormationLaidAgainTurnsWithTheLeader) {
+  Human& own = fight->Players[0];
+  own.CellY = own.CellX = 10;
+  own.Direction = 6;
+  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901));
+  own.Direction = 0;
+  HandleBattleMessage(236, Bytes().I32(kOwnId).I32(101901));
+  EXPECT_EQ(notices->lines, (Strings{"布阵成功", "布阵成功"}));
+  EXPECT_EQ(own.FormationSkill, 101901);
+  EXPECT_TRUE(Sent().empty()) << "nothing dropped";
+  for (const auto& [row, column, marked] :
+       {std::tuple{10, 10, 1}, {9, 9, 1}, {11, 9, 1}, {9, 11, 0}}) {
+    EXPECT_EQ(fight->CellRecordAt(row, column).FormationMark, marked) << row << "," << column;
+  }
 }
 
 TEST_F(FormationMessagesTest, TheMovementLagQuestionIsAnsweredOnce) {
