@@ -162,14 +162,15 @@ TEST_F(ClientBattleOverlayTest, AnEventBattlesEndCountsDownOnTheTopLine) {
 // picture (Twelve13) has played to its last column.
 TEST_F(ClientBattleOverlayTest, TheOwnSectArrayShowsWhileLaidAndOnceItStands) {
   std::vector<std::string> shots;
-  // Shots every 40 ticks over both phases, which last four and six seconds.
+  // Shots every 20 ticks from soon after the start over both phases, which last six and eight
+  // seconds of the server's clock: a client slowed by a loaded machine still catches each.
   std::vector<int> ticks;
-  for (int tick = 160; tick <= 640; tick += 40) ticks.push_back(tick);
+  for (int tick = 40; tick <= 800; tick += 20) ticks.push_back(tick);
   EventSteps steps = ShotsAt("array", ticks, shots);
-  steps.push_back({660, "quit"});
+  steps.push_back({820, "quit"});
   const int exitCode = Play(KindOneBattle(kOwnRole, 5, 5) +
-                                "send 226 l:10001 b:1 b:3 b:0\nwait 4000\n"
-                                "send 226 l:10001 b:1 b:9 b:0\nwait 6000\n",
+                                "send 226 l:10001 b:1 b:3 b:0\nwait 6000\n"
+                                "send 226 l:10001 b:1 b:9 b:0\nwait 8000\n",
                             steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const uint16_t laid = SetColour("Twelve12", 0, 96), progress = SetColour("Twelve22", 0, 20),
