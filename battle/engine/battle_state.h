@@ -553,6 +553,9 @@ class TLUMEK_Fight : public BattleFighters {
   // FloodCost over the square of radius 13 (mode 1: the own jump range, all costs 1; battle
   // kind 19: the given range) around the cell; the start cell ends at 99.
   void FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint8_t mode, int32_t range);
+  // The radius of that square for a walk (mode 0) of the given range; cells outside it keep
+  // the costs of an earlier flood.
+  int32_t MoveFloodRadius(int32_t range) const;
   // The cell's total occupancy, and the other camps' share added to its FloodCost (camp 255:
   // the total only).
   void SumCampOccupancy(int32_t row, int32_t column, uint8_t camp);

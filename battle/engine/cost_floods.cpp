@@ -114,11 +114,15 @@ void TLUMEK_Fight::SumCampOccupancy(int32_t row, int32_t column, uint8_t camp) {
   SumOccupancy(FloodCellAt(row, column), CellRecordAt(row, column), HighestCamp, camp);
 }
 
+int32_t TLUMEK_Fight::MoveFloodRadius(int32_t range) const {
+  return BattleKind == 19 ? range : kMoveRadius;
+}
+
 void TLUMEK_Fight::FloodMoveCost(int32_t row, int32_t column, uint8_t camp, uint8_t mode,
                                  int32_t range) {
   if (!InGrid(row, column)) return;
   const bool jump = mode == 1;
-  const int32_t radius = jump ? Players[0].JumpRange : BattleKind == 19 ? range : kMoveRadius;
+  const int32_t radius = jump ? Players[0].JumpRange : MoveFloodRadius(range);
   const FloodSquare s = SquareAround(*this, row, column, radius);
   FloodCellAt(row, column).FloodCost = 1;
   ClearSquare(*this, s, &FloodCell::FloodCost, false);

@@ -2,6 +2,7 @@
 // rules that keep the NPC where it is, the facing, the path, the occupancy, the gauge and the
 // report. The cell changes at once; the drawn position follows over the next steps.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "base/file_log.h"
@@ -63,6 +64,7 @@ void TLUMEK_Fight::NpcPerformAction(int32_t npc, uint8_t targetY, uint8_t target
     return;
   }
   FloodMoveCost(n.CellY, n.CellX, n.Camp, 0, n.MoveRange);
+  const int32_t floodRadius = MoveFloodRadius(n.MoveRange);
   const int32_t distance = CellDistance(n.CellY, n.CellX, targetY, targetX);
   const int32_t range =
       distance > kNearTarget || n.MoveRange < kShortStepFrom ? n.MoveRange : kShortStepRange;
@@ -121,7 +123,10 @@ void TLUMEK_Fight::NpcPerformAction(int32_t npc, uint8_t targetY, uint8_t target
     }
     if (weak) tries += SharedRandom(kHesitation);
     ++tries;
+    // A cell outside the flooded square holds no cost of this turn.
     const bool accepted = InGrid(stepY, stepX) && CellFlagsAt(stepY, stepX).Exists &&
+                          std::abs(stepY - n.CellY) <= floodRadius &&
+                          std::abs(stepX - n.CellX) <= floodRadius &&
                           FloodCellAt(stepY, stepX).FloodCost <= n.MoveRange &&
                           (n.Camp >= CellRecord::kCamps ||
                            CellRecordAt(stepY, stepX).CampOccupancy[n.Camp] <= n.MoveRange);

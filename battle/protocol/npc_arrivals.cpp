@@ -200,23 +200,36 @@ void Arrive233(TLUMEK_Fight& state, const BattleMessage& m, int32_t id, int32_t 
   npc.Dead = 0;
   if (m.Size() <= 4) return;  // the identity alone
 
-  npc.Camp = m.Byte(4);
+  // Everything read and the guardian's owner found before anything outside the slot changes:
+  // a refused arrival reports no cell and counts no camp.
+  const uint8_t camp = m.Byte(4), row = m.CellByte(5), column = m.CellByte(6);
+  const uint8_t direction = m.Byte(7), gaugeStep = m.Byte(8), moveRange = m.Byte(9);
+  const int32_t linkId = m.Long(10);
+  const bool carriedLife = AnyHolds(kCarriedLifeKinds, npc.NpcKind);
+  const int32_t life = carriedLife ? m.Long(14) : npc.Life;
+  const int32_t owner = linkId >= 1 && linkId <= kLastOwnerId
+                            ? FindPlayerSlot(state, linkId, 0, int32_t(state.PlayerCount) - 1)
+                            : -1;
+  if (npc.NpcKind == kGuardianKind && owner < 0)
+    m.Fail("guardian without its owner " + std::to_string(linkId));
+
+  npc.Camp = camp;
   state.RaiseCampCount(npc.Camp);
-  SetNpcCell(state, npc, m.CellByte(5), m.CellByte(6));
-  npc.Direction = m.Byte(7);
+  SetNpcCell(state, npc, row, column);
+  npc.Direction = direction;
   TakeMountFacing(state, npc);
   npc.Statuses.fill(0);
   if (state.BattleKind == kFacingRuleKind && kFacingUpKinds.Holds(npc.NpcKind)) {
     npc.Direction = kFacingUp;
   }
-  npc.GaugeStepMs = m.Byte(8);
-  npc.MoveRange = m.Byte(9);
-  npc.LinkId = m.Long(10);
+  npc.GaugeStepMs = gaugeStep;
+  npc.MoveRange = moveRange;
+  npc.LinkId = linkId;
   ApplyInstantGauge(state, npc);
   ApplySiegeStrength(state, npc);
-  if (AnyHolds(kCarriedLifeKinds, npc.NpcKind)) {
+  if (carriedLife) {
     TakeRiderName(npc, table.Name);
-    npc.Life = m.Long(14);
+    npc.Life = life;
   }
   const bool noCell = npc.CellY == 0 && npc.CellX == 0;
   if ((noCell || AnyHolds(kStartCellKinds, npc.NpcKind)) &&
@@ -224,14 +237,9 @@ void Arrive233(TLUMEK_Fight& state, const BattleMessage& m, int32_t id, int32_t 
     SendBattleCommand(kPositionReport, 1, slot);
   }
   ClearAiLinks(npc);
-  if (npc.LinkId >= 1 && npc.LinkId <= kLastOwnerId) {
-    npc.LinkIndex = FindPlayerSlot(state, npc.LinkId, 0, int32_t(state.PlayerCount) - 1);
-  }
+  npc.LinkIndex = owner;
   state.LinkMercenary(slot);
-  if (npc.NpcKind == kGuardianKind) {
-    if (npc.LinkIndex < 0) m.Fail("guardian without its owner " + std::to_string(npc.LinkId));
-    npc.Life = npc.MaxLife = state.Players[size_t(npc.LinkIndex)].MaxLife;
-  }
+  if (npc.NpcKind == kGuardianKind) npc.Life = npc.MaxLife = state.Players[size_t(owner)].MaxLife;
   TakeMountMaxLife(npc);
   AnchorAtCell(state, npc);
   if (npc.NpcKind == kMercenaryKind && npc.LinkId == state.Players[0].ManId) {

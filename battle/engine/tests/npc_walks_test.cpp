@@ -212,6 +212,24 @@ TEST_F(NpcWalksTest, AnNpcNeverStepsOntoACellItCannotWalkToThisTurn) {
   EXPECT_EQ(Moved(Walks(n, 50, 50, 50, 56, 40), {50, 50}), 0);
 }
 
+// A range wider than the walk's flood: cells past the flooded square hold no cost of this turn
+// (here the 0 of a field never flooded) and are never taken for reachable.
+TEST_F(NpcWalksTest, AnNpcWithAWideRangeStepsOnlyWithinTheFloodedSquare) {
+  for (int32_t i = 40; i <= 90; ++i) {
+    fight->CellFlagsAt(i, 53).MoveCost = 200;
+    fight->CellFlagsAt(53, i).MoveCost = 200;
+  }
+  for (const uint8_t kind : {uint8_t(1), uint8_t(19)}) {
+    fight->BattleKind = kind;
+    Human& n = Standing(kPlainKind, kNpcCamp, 50, 50, 30);
+    const std::vector<BattleCell> reached = Walks(n, 50, 50, 100, 100, 100);
+    for (const BattleCell& cell : reached) {
+      EXPECT_LE(cell.row, 52) << int(kind);
+      EXPECT_LE(cell.column, 52) << int(kind);
+    }
+  }
+}
+
 TEST_F(NpcWalksTest, EveryNpcSlotWalksAndASlotOutsideTheArrayIsIgnored) {
   for (const int32_t slot : {0, 249}) {
     Human& n = Npc(size_t(slot), kPlainKind, kNpcCamp);

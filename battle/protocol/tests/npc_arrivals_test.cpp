@@ -292,8 +292,11 @@ TEST_F(NpcArrivalsTest, AnArrivalFailingPartWayLeavesItsSlotAsItWas) {
       {233, cut.substr(0, 7)},                                          // no facing
       {233, Arrival(NpcId(2, kPlainKind), 2, 251, 9).str()},            // a row past the grid
       {233, Arrival(NpcId(2, kGuardianKind), 1, 4, 4).str()},           // a guardian, no owner
+      // ... and refused before its start cell is taken and reported, or its camp counted
+      {233, Arrival(NpcId(2, kGuardianKind), 9, 0, 0).str()},
       {234, Bytes().I32(NpcId(2, kCarriageKind)).U8(30).U8(2).str()},  // cut before its owner
   };
+  StartCell(5, 6, 9);
   for (const auto& c : cases) {
     for (const bool held : {false, true}) {
       Human& npc = fight->Npcs[2];
@@ -306,10 +309,13 @@ TEST_F(NpcArrivalsTest, AnArrivalFailingPartWayLeavesItsSlotAsItWas) {
         npc.CellY = npc.CellX = 3;
       }
       const std::string before = DescribeBattleState(*fight);
+      const uint8_t highestCamp = fight->HighestCamp;
       HandleBattleMessage(uint8_t(c.code), c.body);
       fight->ListStale = 0;
       EXPECT_EQ(DescribeBattleState(*fight), before) << c.code << " of " << c.body.size();
       EXPECT_EQ(npc.InUse, held ? 1 : 0);
+      EXPECT_TRUE(Sent().empty()) << c.code << " of " << c.body.size();
+      EXPECT_EQ(fight->HighestCamp, highestCamp) << c.code << " of " << c.body.size();
     }
   }
 }
