@@ -254,12 +254,31 @@ TEST_F(CommandChecksTest, InnerPowerEffectsByMask) {
   EXPECT_FALSE(InnerPowerAllows(9, 511));
 }
 
+// A fixed-ammunition skill needs its own item: another hidden weapon in the bag does not do.
 TEST_F(CommandChecksTest, AThrowWithoutItsWeaponIsToldOnlyForOrdinarySkills) {
-  EXPECT_FALSE(fight->PrepareHiddenWeapon(2509));
-  EXPECT_EQ(notices->lines, std::vector<std::string>{"暗器数量不足/0"});
-  notices->lines.clear();
-  EXPECT_FALSE(fight->PrepareHiddenWeapon(3941));
-  EXPECT_EQ(notices->lines, std::vector<std::string>{});
+  ItemTable.Create();
+  struct Case {
+    int32_t skill;
+    uint16_t bagItem;  // 0: an empty bag
+    bool prepared;
+    const char* notice;
+  } cases[] = {
+      {2509, 0, false, "暗器数量不足/0"},
+      {2509, 16050, false, "暗器数量不足/0"},
+      {2509, 16016, true, ""},
+      {3941, 0, false, ""},
+      {3941, 16016, false, ""},
+  };
+  for (const Case& c : cases) {
+    notices->lines.clear();
+    role->bags[1][0] = {c.bagItem, 7, 3, 1, 0, 0};
+    role->bagLen[1] = c.bagItem == 0 ? 0 : 1;
+    EXPECT_EQ(fight->PrepareHiddenWeapon(c.skill), c.prepared) << c.skill << " " << c.bagItem;
+    EXPECT_EQ(notices->lines,
+              *c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
+        << c.skill << " " << c.bagItem;
+    if (c.prepared) EXPECT_EQ(Own().UseItemId, c.bagItem);
+  }
 }
 
 TEST_F(CommandChecksTest, AThrowTakesItsWeaponFromTheBag) {
