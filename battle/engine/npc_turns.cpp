@@ -29,7 +29,6 @@ constexpr int32_t kFixedFacingKinds[] = {42102, Human::kMercenaryKind, 44001, 44
 constexpr int32_t kFixedFacingFirst = 47001, kFixedFacingLast = 49999;
 constexpr uint32_t kFacingPauseMs = 1500;
 constexpr int32_t kFacingReach = 10;
-constexpr uint8_t kPlayerTarget = 1, kNpcTarget = 2;
 
 bool HasGoalCell(const CampRule& rule) {
   return rule.RuleGoalX != 0 && rule.RuleGoalY != 0;
