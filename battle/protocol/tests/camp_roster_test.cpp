@@ -205,9 +205,10 @@ TEST_F(CampRosterTest, OtherFightersLeave) {
   EXPECT_EQ(li.CellY, 0);
   EXPECT_EQ(fight->CellRecordAt(7, 7).CampOccupancy[2], 0);
   EXPECT_EQ(fight->StepHalted, 0);
-  const std::string log =
-      ErrorLogOf([] { HandleBattleMessage(230, Bytes{}.I32(NpcId(3, kMercenaryKind))); }, true);
-  EXPECT_NE(log.find("not built: ControlOwnMercenary"), std::string::npos) << log;
+  fight->Players[1].LinkedNpc = 3;
+  mercenary.LinkIndex = 1;
+  HandleBattleMessage(230, Bytes{}.I32(NpcId(3, kMercenaryKind)));
+  EXPECT_EQ(fight->Players[1].LinkedNpc, -1);
   EXPECT_EQ(mercenary.InUse, 0);
   EXPECT_EQ(mercenary.CellY, 0);
   EXPECT_EQ(fight->PlayerCount, 1);

@@ -247,6 +247,9 @@ TEST_F(NpcArrivalsTest, TheOwnMercenaryArrivingIsCentredInTheView) {
   arrive(2, kPlainKind, kOwnId);
   arrive(4, Human::kMercenaryKind, 20002);
   EXPECT_EQ(fight->CentreDX, 0) << "another's mercenary, or the own NPC of another kind";
+  // The mercenary takes its master's cell: one far from the view's centre.
+  fight->Players[0].CellY = 25;
+  fight->Players[0].CellX = 3;
   arrive(3, Human::kMercenaryKind, kOwnId);
   EXPECT_EQ(fight->Npcs[3].LinkIndex, 0) << "its master is the own fighter";
   EXPECT_NE(fight->CentreDX, 0) << "the view is asked to centre it";

@@ -53,8 +53,8 @@ TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
 }
 
 // The battle screen's own pointer: what no window takes reaches the field. A move updates the
-// aim (its hover marks log their wait), a right press runs the field's right click (its end of
-// the mercenary's automatic mode logs its wait), and the release that follows ends it.
+// aim (its hover marks log their wait), a right press runs the field's right click, and the
+// release that follows ends it.
 TEST_F(ClientBattleButtonsTest, TheBattleScreensPointerReachesTheField) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kKindOneBattle + "send 223\nwait 1500\n", {{300, "move 400 300"},
@@ -65,7 +65,6 @@ TEST_F(ClientBattleButtonsTest, TheBattleScreensPointerReachesTheField) {
   const std::string logs = ClientLogs();
   EXPECT_EQ(exitCode, 0) << logs;
   EXPECT_NE(logs.find("not built: MarkObjectsUnderAim"), std::string::npos) << logs;
-  EXPECT_NE(logs.find("not built: CancelAutoModeForMercenary"), std::string::npos) << logs;
 }
 
 // A player's drag of a command button: once the own fighter is ready the command bar shows
