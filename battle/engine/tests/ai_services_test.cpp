@@ -192,4 +192,22 @@ TEST_F(AiServicesTest, AnotherPlayersMercenaryStaysOffTheFieldOnThisClient) {
   EXPECT_EQ(fight->Players[0].Hidden, 0);
 }
 
+TEST_F(AiServicesTest, SomeBattlesFixWhoActs) {
+  struct Case {
+    uint8_t battleKind;
+    int32_t map, kind;
+    bool acts;
+  };
+  const Case cases[] = {
+      {29, 0, 60991, true}, {29, 0, 38100, false}, {14, 1739900, 38779, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fight->BattleKind = c.battleKind;
+    fight->MapId = c.map;
+    Npc(2, c.kind, 2);
+    // The same answer on every draw: these rows do not draw.
+    for (int trial = 0; trial < 20; ++trial) EXPECT_EQ(fight->AiShouldAct(2), c.acts);
+  }
+}
+
 }  // namespace
