@@ -422,6 +422,7 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t MapUnits = 0, FieldType = 0, SceneMapNumber = 0;
   uint8_t RosterMode = 0;
   uint8_t JoinMode = 0;  // 5 and 6 watching, 8 a special entry
+  static constexpr uint8_t kWatchingJoin = 6;  // a plain watcher
   uint16_t EventBattle = 0;
   uint8_t RosterCount = 0;
   uint8_t OpponentTotal = 0;
@@ -832,6 +833,10 @@ class TLUMEK_Fight : public BattleFighters {
   void MarkObjectsNearHall();
   void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
   void AiDecide(int32_t slot);
+  // Carries out AiDecide's choice for the NPC slot: target the index (merged entry for target
+  // kinds 1 and 2, object for 3 and 4) with the distance it measured, re-measured here; strikes
+  // (reported as 215), closes in, or turns toward the target.
+  void AiExecuteAction(int32_t slot, int32_t target, int32_t& distance);
   bool AiShouldAct(int32_t slot);
   void CheckHorseFled(int32_t slot);
   void StepTowardWaypoint(uint8_t side, int32_t index);

@@ -15,7 +15,6 @@ constexpr int32_t kFieldBottom = 565;
 constexpr int32_t kKeyStep = 60, kEdgeStep = 30;
 constexpr int32_t kShakeSpan = 20;
 constexpr int32_t kWatchedKindsFixedCentre[] = {5, 11, 13, 15};
-constexpr uint8_t kWatching = 6;
 // The commands whose effect area follows the aim.
 constexpr uint8_t kAreaCommands[] = {2, 3, 4, 5, 6, 17, 19, 20, 22, 23, 24, 25, 27};
 // A fighter is drawn 81 pixels left of and 91 above its cell's anchor; the screen centre.
@@ -73,7 +72,7 @@ void TLUMEK_Fight::ShakeAim() {
 }
 
 void TLUMEK_Fight::CenterView(int32_t x, int32_t y) {
-  const bool watching = JoinMode == kWatching;
+  const bool watching = JoinMode == kWatchingJoin;
   if (ListHas(kWatchedKindsFixedCentre, int32_t(BattleKind))) {
     if (watching) {
       // The watcher of these kinds sees the middle of the field.
