@@ -987,6 +987,8 @@ class TLUMEK_Fight : public BattleFighters {
   void BeginOwnMove(uint8_t row, uint8_t column);
   // The own fighter stands where its mercenary in the NPC slot walks to.
   void PlaceOwnFighterAtNpc(int32_t npc);
+  // The mercenary linked to the player (players-array index) walks to its master's new cell.
+  void PlaceMercenaryAtMaster(int32_t player);
   // A fleeing horse's step becomes its escape cell (found set); else nothing.
   void TakeHorseFleeCell(int32_t npc, uint8_t& found, uint8_t& targetY, uint8_t& targetX);
   // Battle kind 8: a large sea monster's step may change.
