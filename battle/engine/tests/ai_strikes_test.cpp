@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "base/shared_random.h"
 #include "battle/engine/ai_profile.h"
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/npc_table_file.h"
 #include "battle/engine/tests/sender_fixture.h"
 #include "platform/clock.h"
 
@@ -134,6 +136,46 @@ TEST_F(AiStrikesTest, AStationaryNpcOutOfReachStaysAndSendsNothing) {
     EXPECT_TRUE(Turn().empty());
     EXPECT_EQ(n.CurrentAction, 0);
     EXPECT_EQ(n.CellX, kColumn);
+  }
+}
+
+TEST_F(AiStrikesTest, WithoutTableSkillsProficienciesEightThirteenAndFourteenPickTheAction) {
+  struct Case {
+    int32_t kind;
+    uint16_t p8, p13, p14;
+    uint8_t action;
+    int32_t skill;
+  };
+  const Case cases[] = {
+      {38100, 50, 10, 10, 5, 800901},  // poison: proficiency 8 the largest
+      {38100, 10, 10, 50, 4, 801401},  // hidden weapon: 14 the largest
+      {38100, 10, 50, 10, 2, 800101},  // normal attack: 13 the largest, weapon kind 1
+      {38100, 30, 30, 30, 2, 800101},  // all equal: the last rule wins
+      {57000, 30, 30, 30, 4, 801401},  // above 56000 the normal-attack rule is skipped
+      {57000, 30, 20, 30, 4, 801401},  // 14 ties 8: hidden weapon over poison
+  };
+  TempDir dir;
+  std::vector<NpcRecord> records;
+  for (const Case& c : cases) {
+    NpcRecord& r = records.emplace_back();
+    StoreLe16(r.bytes.data(), uint16_t(records.size()));
+    r.bytes[81] = 1;
+    StoreLe16(r.bytes.data() + 93 + 2 * 8, c.p8);
+    StoreLe16(r.bytes.data() + 93 + 2 * 13, c.p13);
+    StoreLe16(r.bytes.data() + 93 + 2 * 14, c.p14);
+  }
+  LoadNpcTableFile(dir, records);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
+    Human& n = Facing(20, 21, 2, 0);
+    n.NpcKind = c.kind;
+    n.NpcRow = int32_t(i + 1);
+    n.AiProfileCopy[ai::kPreferredAction] = 3;  // asks for the special attack: no skills refuse it
+    EXPECT_EQ(Turn(), std::vector<int>{215});
+    EXPECT_EQ(n.CurrentAction, c.action);
+    EXPECT_EQ(n.AttackSkill, c.skill);
+    n.CurrentAction = 0;
   }
 }
 
