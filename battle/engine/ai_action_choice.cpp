@@ -7,7 +7,6 @@
 
 #include "base/file_log.h"
 #include "base/shared_random.h"
-#include "battle/engine/ai_profile.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_tests.h"
 #include "battle/engine/npc_table_values.h"
@@ -47,10 +46,10 @@ std::span<const CommandSkill> SpecialSkills(const TLUMEK_Fight& f) {
 
 int32_t FirstChoice(const Striker& s, int32_t distance) {
   const Human& n = s.n;
-  int32_t a = n.AiProfileCopy[ai::kPreferredAction];
+  int32_t a = n.AiProfileCopy[TLUMEK_Fight::kAiPreferredAction];
   if (a == 0) a = kAiNormalAttack + SharedRandom(2);
-  if (s.fight.AiProfiles[size_t(s.slot)][ai::kAttackReach] > 2 && distance > 2 &&
-      n.TargetKind != ai::kObjectTarget)
+  if (s.fight.AiProfiles[size_t(s.slot)][TLUMEK_Fight::kAiAttackReach] > 2 && distance > 2 &&
+      n.TargetKind != TLUMEK_Fight::kObjectTarget)
     a = kAiSpecialAttack;
   if (n.NpcKind == 44001 || n.NpcKind == 44002) a = kAiNormalAttack;
   if (s.ownMercenary) {

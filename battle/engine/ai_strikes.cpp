@@ -7,7 +7,6 @@
 #include "base/port.h"
 #include "base/shared_random.h"
 #include "battle/engine/ai_action_choice.h"
-#include "battle/engine/ai_profile.h"
 #include "battle/engine/attack_reach.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
@@ -15,7 +14,9 @@
 
 namespace {
 
-using ai::kLargeObjectTarget, ai::kNpcTarget, ai::kObjectTarget, ai::kPlayerTarget;
+constexpr uint8_t kPlayerTarget = TLUMEK_Fight::kPlayerTarget, kNpcTarget = TLUMEK_Fight::kNpcTarget,
+                  kObjectTarget = TLUMEK_Fight::kObjectTarget,
+                  kLargeObjectTarget = TLUMEK_Fight::kLargeObjectTarget;
 // Battles with safe zones: nobody strikes from or into a safe-zone row.
 constexpr int32_t kZonedKinds[] = {5, 11, 13, 15, 19, 22, 23, 24, 25, 26, 31};
 constexpr int32_t kLastCell = kGridSide - 1;
@@ -71,8 +72,8 @@ bool StrikesInLine(const TLUMEK_Fight& f, const Human& n, int32_t d, int32_t rea
 
 // The strike refused by the profile or by an action still running: the NPC only turns.
 bool StrikeGated(const AiProfile& p, const Human& n) {
-  return p[ai::kPassive] != 0 || (p[ai::kStrikeGate] == 1 && n.HurtEffect == 0) ||
-         p[ai::kStrikeGate] > 1 || n.CurrentAction != 0;
+  return p[TLUMEK_Fight::kAiPassive] != 0 || (p[TLUMEK_Fight::kAiStrikeGate] == 1 && n.HurtEffect == 0) ||
+         p[TLUMEK_Fight::kAiStrikeGate] > 1 || n.CurrentAction != 0;
 }
 
 void FaceTarget(const TLUMEK_Fight& f, Human& n, int32_t target) {
@@ -112,10 +113,10 @@ void TLUMEK_Fight::AiExecuteAction(int32_t slot, int32_t target, int32_t& distan
     const std::optional<GridPoint> stored = TargetCell(*this, n.TargetKind, n.TargetIndex);
     if (stored) distance = CellDistance(n.CellY, n.CellX, stored->row, stored->column);
   }
-  const int32_t reach = p[ai::kAttackReach];
+  const int32_t reach = p[TLUMEK_Fight::kAiAttackReach];
   if (!StrikesAnyDirection(*this, n, target, distance, reach) &&
       !StrikesInLine(*this, n, distance, reach)) {
-    if (p[ai::kStationary] != 0 || p[ai::kAnchored] != 0) return;
+    if (p[TLUMEK_Fight::kAiStationary] != 0 || p[TLUMEK_Fight::kAiAnchored] != 0) return;
     const std::optional<GridPoint> cell = TargetCell(*this, n.TargetKind, target);
     if (!cell) return;
     const uint8_t x = uint8_t(cell->column + SharedRandom(3) - 1);

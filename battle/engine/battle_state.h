@@ -422,7 +422,7 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t MapUnits = 0, FieldType = 0, SceneMapNumber = 0;
   uint8_t RosterMode = 0;
   uint8_t JoinMode = 0;  // 5 and 6 watching, 8 a special entry
-  static constexpr uint8_t kWatchingJoin = 6;  // a plain watcher
+  static constexpr uint8_t kWatcherJoinMode = 6;  // a watcher who joined an ongoing battle
   uint16_t EventBattle = 0;
   uint8_t RosterCount = 0;
   uint8_t OpponentTotal = 0;
@@ -612,6 +612,17 @@ class TLUMEK_Fight : public BattleFighters {
   void ExecuteSkill(int32_t side, int32_t slot);
   static uint8_t ReachForLevel(uint16_t level, bool npc);
   static constexpr size_t kAiAttackReach = 2;  // the AI profile's strike distance byte
+  // The AI profile's other bytes the AI turn reads.
+  static constexpr size_t kAiSightRange = 0, kAiRoams = 1, kAiPreferredAction = 3,
+                          kAiStationary = 4, kAiPassive = 5, kAiTargets = 8, kAiStrikeGate = 9,
+                          kAiPursuitRange = 10, kAiAnchored = 11;
+  // TargetKind of an AI target: an index into the merged list, the battle objects or the large
+  // objects.
+  static constexpr uint8_t kPlayerTarget = 1, kNpcTarget = 2, kObjectTarget = 3,
+                           kLargeObjectTarget = 4;
+  // An enemy the AI may choose: used, living, shown, of another camp (neither camp 0), off the
+  // safe rows and, under the life rule, above 1 life.
+  bool IsAiEnemy(const Human& n, const Human& e) const;
   // The fighter (side 1 players, 2 NPCs; side 4 reads the NPC for the reach only) and the
   // action kind: how far it aims and how wide it covers around the aim.
   int32_t ReachOf(int32_t side, int32_t kind, int32_t index) const;
@@ -832,13 +843,30 @@ class TLUMEK_Fight : public BattleFighters {
   void RunTowerFire();
   void MarkObjectsNearHall();
   void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
+  // One AI turn of the NPC: acts, rests, strikes or closes in, or wanders; keeps the target.
   void AiDecide(int32_t slot);
-  // Carries out AiDecide's choice for the NPC slot: target the index (merged entry for target
-  // kinds 1 and 2, object for 3 and 4) with the distance it measured, re-measured here; strikes
-  // (reported as 215), closes in, or turns toward the target.
-  void AiExecuteAction(int32_t slot, int32_t target, int32_t& distance);
+  // The per-kind chance that the NPC acts at all this turn.
   bool AiShouldAct(int32_t slot);
+  // A fleeing horse on an exit cell without a master leaves the battle.
   void CheckHorseFled(int32_t slot);
+  bool AiMercenaryWantsRest(int32_t slot);
+  bool AiWantsRest(int32_t slot);
+  void AiRest(int32_t slot);
+  // The merged index of the fighter the NPC goes after, or -1; `distance` gets the best
+  // distance found. Writes TargetKind (and drops a target that died).
+  int32_t AiChooseAction(int32_t slot, int32_t& distance);
+  // A random wander step.
+  void AiIdle(int32_t slot);
+  // Carries out AiDecide's choice: strikes (reported as 215) or closes in on `target` (merged
+  // index, or a battle object or large object by TargetKind), or only turns toward it;
+  // `distance`, measured by the choice, is re-measured to the stored target.
+  void AiExecuteAction(int32_t slot, int32_t target, int32_t& distance);
+  // Index into the battle objects (TargetKind 3) or the large objects (TargetKind 4), or -1;
+  // `distance` as AiChooseAction.
+  int32_t ChooseObjectTarget(int32_t slot, int32_t& distance);
+  int32_t ChooseLargeObjectTarget(int32_t slot, int32_t& distance);
+  // A click on the field ends the auto mode while the own mercenary fights for the player.
+  void CancelAutoModeForMercenary();
   void StepTowardWaypoint(uint8_t side, int32_t index);
   void UpdateJumpHeight(uint8_t side, int32_t index);
 

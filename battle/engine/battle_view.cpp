@@ -72,7 +72,7 @@ void TLUMEK_Fight::ShakeAim() {
 }
 
 void TLUMEK_Fight::CenterView(int32_t x, int32_t y) {
-  const bool watching = JoinMode == kWatchingJoin;
+  const bool watching = JoinMode == kWatcherJoinMode;
   if (ListHas(kWatchedKindsFixedCentre, int32_t(BattleKind))) {
     if (watching) {
       // The watcher of these kinds sees the middle of the field.

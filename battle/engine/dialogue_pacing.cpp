@@ -19,7 +19,7 @@ constexpr uint16_t kAnySpeaker = 65535;
 void TLUMEK_Fight::PlayTalk() {
   if (!ListHas(kDialogueKinds, BattleKind) || !BattleScreen) return;
   uint8_t& held = BattleScreen->GaugesHeld;
-  if (JoinMode == kWatchingJoin) {
+  if (JoinMode == kWatcherJoinMode) {
     held = 0;
     return;
   }

@@ -88,7 +88,7 @@ void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
   }
   if (button != kRightPress) return;
   CenterView(Players[0].PosX, Players[0].PosY);
-  NotBuilt("CancelAutoModeForMercenary");
+  CancelAutoModeForMercenary();
   StopContinuousAction();
   StartButtonDrag(x, y);
   ReturnChosenItem();

@@ -8,6 +8,7 @@
 #include "base/id_ranges.h"
 #include "base/port.h"
 #include "battle/engine/battle_sender.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/direction_to.h"
 #include "ui/ports/chat_port.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr uint8_t kTurnCode = 11, kTurnReport = 231;
 constexpr size_t kTurnIdAt = 5;  // bytes 6..9 of the field
 constexpr uint8_t kHorseFull = 14, kHorseFlees = 13;
-constexpr IdRange kHorseKinds[] = {{40116, 40122}};
 constexpr int32_t kBarTextMaps[] = {645500, 645600, 819100};
 constexpr uint8_t kSnapFirst = 3, kSnapLast = 6;
 
@@ -51,7 +51,7 @@ void TLUMEK_Fight::CaptureHorse(uint8_t code, int32_t npc) {
   if (code == kHorseFull) Reach<ChatPort>().AddNotice("拥有马的数量己达上限,无法再捕捉", 0);
   if (code != kHorseFlees) return;
   horse.HorseFleeing = 1;
-  horse.Spare12 = 0;
+  horse.HorseFled = 0;
   int32_t best = -1;
   for (int32_t row = 0; row <= LastCell(); ++row) {
     for (int32_t column = 0; column <= LastCell(); ++column) {

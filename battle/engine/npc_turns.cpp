@@ -4,7 +4,6 @@
 
 #include "base/list_has.h"
 #include "base/shared_random.h"
-#include "battle/engine/ai_profile.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/direction_to.h"
 #include "battle/stage/battle_screen.h"
@@ -30,7 +29,6 @@ constexpr int32_t kFixedFacingKinds[] = {42102, Human::kMercenaryKind, 44001, 44
 constexpr int32_t kFixedFacingFirst = 47001, kFixedFacingLast = 49999;
 constexpr uint32_t kFacingPauseMs = 1500;
 constexpr int32_t kFacingReach = 10;
-using ai::kNpcTarget, ai::kPlayerTarget;
 
 bool HasGoalCell(const CampRule& rule) {
   return rule.RuleGoalX != 0 && rule.RuleGoalY != 0;

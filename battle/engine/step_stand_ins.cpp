@@ -8,15 +8,13 @@ void TLUMEK_Fight::MarkObjectsNearHall() { NotBuilt("MarkObjectsNearHall"); }
 void TLUMEK_Fight::TriggerTrapsAt(uint8_t /*row*/, uint8_t /*column*/, uint8_t /*camp*/) {
   NotBuilt("TriggerTrapsAt");
 }
-void TLUMEK_Fight::AiDecide(int32_t /*slot*/) { NotBuilt("AiDecide"); }
-bool TLUMEK_Fight::AiShouldAct(int32_t /*slot*/) {
-  NotBuilt("AiShouldAct");
-  return false;
+int32_t TLUMEK_Fight::ChooseObjectTarget(int32_t /*slot*/, int32_t& /*distance*/) {
+  NotBuilt("ChooseObjectTarget");
+  return -1;
 }
-void TLUMEK_Fight::CheckHorseFled(int32_t /*slot*/) { NotBuilt("CheckHorseFled"); }
-void TLUMEK_Fight::TakeHorseFleeCell(int32_t /*npc*/, uint8_t& /*found*/, uint8_t& /*targetY*/,
-                                     uint8_t& /*targetX*/) {
-  NotBuilt("TakeHorseFleeCell");
+int32_t TLUMEK_Fight::ChooseLargeObjectTarget(int32_t /*slot*/, int32_t& /*distance*/) {
+  NotBuilt("ChooseLargeObjectTarget");
+  return -1;
 }
 void TLUMEK_Fight::AdjustMonsterStep(int32_t /*npc*/, uint8_t& /*row*/, uint8_t& /*column*/) {
   NotBuilt("AdjustMonsterStep");

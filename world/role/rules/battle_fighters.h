@@ -139,7 +139,7 @@ struct Human {
   uint8_t FootprintA = 0, FootprintB = 0;
   // A horse running away from its capture, toward its flight cell.
   uint8_t HorseFleeing = 0;
-  uint8_t Spare12 = 0;
+  uint8_t HorseFled = 0;  // the horse has left the battle
   int32_t FleeCellY = 0, FleeCellX = 0;
   // The walked path.
   std::array<Waypoint, 8> Waypoints{};
@@ -304,6 +304,7 @@ struct Human {
   // ---- Battle command execution ----
   uint8_t SectCharging = 0;      // a school skill gathers qi: the own commands wait for it
   uint8_t PlayerControlled = 0;  // a mercenary its master steers directly
+  uint8_t FollowOff = 0;  // kinds 60236, 60237: 0 while the NPC escorts its master
 
   // ---- NPC action execution: walks and jumps ----
   uint8_t NewDirection = 0;  // the facing of the move being started
