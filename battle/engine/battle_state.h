@@ -613,10 +613,13 @@ class TLUMEK_Fight : public BattleFighters {
   static uint8_t ReachForLevel(uint16_t level, bool npc);
   static constexpr size_t kAiAttackReach = 2;  // the AI profile's strike distance byte
   // The AI profile's other bytes the AI turn reads.
-  static constexpr size_t kAiSightRange = 0, kAiRoams = 1, kAiStationary = 4, kAiPassive = 5,
-                          kAiTargets = 8, kAiPursuitRange = 10, kAiAnchored = 11;
-  // TargetKind of an AI target: an index into the merged list.
-  static constexpr uint8_t kPlayerTarget = 1, kNpcTarget = 2;
+  static constexpr size_t kAiSightRange = 0, kAiRoams = 1, kAiPreferredAction = 3,
+                          kAiStationary = 4, kAiPassive = 5, kAiTargets = 8, kAiStrikeGate = 9,
+                          kAiPursuitRange = 10, kAiAnchored = 11;
+  // TargetKind of an AI target: an index into the merged list, the battle objects or the large
+  // objects.
+  static constexpr uint8_t kPlayerTarget = 1, kNpcTarget = 2, kObjectTarget = 3,
+                           kLargeObjectTarget = 4;
   // An enemy the AI may choose: used, living, shown, of another camp (neither camp 0), off the
   // safe rows and, under the life rule, above 1 life.
   bool IsAiEnemy(const Human& n, const Human& e) const;
@@ -854,8 +857,10 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t AiChooseAction(int32_t slot, int32_t& distance);
   // A random wander step.
   void AiIdle(int32_t slot);
-  // Strike or close in on merged index `target` (a battle object or large object by TargetKind).
-  void AiExecuteAction(int32_t slot, int32_t target, int32_t distance);
+  // Carries out AiDecide's choice: strikes (reported as 215) or closes in on `target` (merged
+  // index, or a battle object or large object by TargetKind), or only turns toward it;
+  // `distance`, measured by the choice, is re-measured to the stored target.
+  void AiExecuteAction(int32_t slot, int32_t target, int32_t& distance);
   // Index into the battle objects (TargetKind 3) or the large objects (TargetKind 4), or -1;
   // `distance` as AiChooseAction.
   int32_t ChooseObjectTarget(int32_t slot, int32_t& distance);
@@ -1010,6 +1015,8 @@ class TLUMEK_Fight : public BattleFighters {
   void BeginOwnMove(uint8_t row, uint8_t column);
   // The own fighter stands where its mercenary in the NPC slot walks to.
   void PlaceOwnFighterAtNpc(int32_t npc);
+  // The mercenary linked to the player (players-array index) walks to its master's new cell.
+  void PlaceMercenaryAtMaster(int32_t player);
   // A fleeing horse's step becomes its escape cell (found set); else nothing.
   void TakeHorseFleeCell(int32_t npc, uint8_t& found, uint8_t& targetY, uint8_t& targetX);
   // Battle kind 8: a large sea monster's step may change.

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr size_t kLifeAt = 29, kMaxLifeAt = 37, kSizeAt = 54;
-constexpr size_t kRatingAt = 73, kFirstSkillAt = 123, kFirstSkillLevelAt = 125;
+constexpr size_t kRatingAt = 73, kWeaponKindAt = 81, kProficiencyAt = 93;
+constexpr size_t kFirstSkillAt = 123, kFirstSkillLevelAt = 125;
 constexpr int32_t kLastNumber = 0xFFFF;
 
 }  // namespace
@@ -45,4 +46,15 @@ std::optional<NpcStrength> NpcRowStrength(int32_t row) {
   const bool hasSkill = LoadLe16(b + kFirstSkillAt) != 0;
   return NpcStrength{LoadLeI32(b + kRatingAt),
                      hasSkill ? LoadLe16(b + kFirstSkillLevelAt) : uint16_t(0)};
+}
+
+std::optional<NpcCombatValues> NpcRowCombat(int32_t row) {
+  if (!NpcTable || row <= 0 || row > kLastNumber || !NpcTable->Holds(uint16_t(row))) return {};
+  const uint8_t* b = NpcTable->Record(uint16_t(row)).bytes.data();
+  NpcCombatValues v;
+  v.WeaponKind = b[kWeaponKindAt];
+  for (size_t i = 0; i < v.Proficiency.size(); ++i) v.Proficiency[i] = LoadLe16(b + kProficiencyAt + 2 * i);
+  for (size_t i = 0; i < v.Skills.size(); ++i)
+    v.Skills[i] = {LoadLe16(b + kFirstSkillAt + 4 * i), LoadLe16(b + kFirstSkillLevelAt + 4 * i)};
+  return v;
 }

@@ -1,6 +1,7 @@
 // What a battle takes from the NPC table for an NPC kind it places.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,3 +27,16 @@ struct NpcStrength {
   uint16_t FirstSkillLevel = 0;
 };
 std::optional<NpcStrength> NpcRowStrength(int32_t row);
+
+// What an NPC's strike reads from its row: the weapon kind of its basic attack, the 15
+// proficiencies and the three table skills (an id of 0 ends the list).
+struct NpcTableSkill {
+  uint16_t Id = 0, Level = 0;
+};
+struct NpcCombatValues {
+  uint8_t WeaponKind = 0;
+  std::array<uint16_t, 15> Proficiency{};
+  std::array<NpcTableSkill, 3> Skills{};
+};
+// nullopt for a row the table does not hold.
+std::optional<NpcCombatValues> NpcRowCombat(int32_t row);

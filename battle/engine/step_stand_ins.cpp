@@ -8,9 +8,6 @@ void TLUMEK_Fight::MarkObjectsNearHall() { NotBuilt("MarkObjectsNearHall"); }
 void TLUMEK_Fight::TriggerTrapsAt(uint8_t /*row*/, uint8_t /*column*/, uint8_t /*camp*/) {
   NotBuilt("TriggerTrapsAt");
 }
-void TLUMEK_Fight::AiExecuteAction(int32_t /*slot*/, int32_t /*target*/, int32_t /*distance*/) {
-  NotBuilt("AiExecuteAction");
-}
 int32_t TLUMEK_Fight::ChooseObjectTarget(int32_t /*slot*/, int32_t& /*distance*/) {
   NotBuilt("ChooseObjectTarget");
   return -1;

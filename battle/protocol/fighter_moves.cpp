@@ -131,7 +131,7 @@ void Receive211(TLUMEK_Fight& state, const BattleMessage& message) {
   const int32_t slot = FindPlayerSlot(state, id, 1, int32_t(state.PlayerCount) - 1);
   if (slot >= 0) {
     WalkFighterTo(state, message, slot, kMovePlayers, 0);
-    NotBuilt("PlaceMercenaryAtMaster");
+    state.PlaceMercenaryAtMaster(slot);
     AddOccupancyUnlessDead(state, state.Players[size_t(slot)], 0);
     state.PlayersMoved = 1;
   }

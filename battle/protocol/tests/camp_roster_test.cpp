@@ -14,6 +14,7 @@
 namespace camp_roster_test {
 
 using namespace roster_fixture;
+using roster_fixture::kOwnId;  // a unity batch may hold another file's own kOwnId
 
 struct Listed {
   int32_t id;

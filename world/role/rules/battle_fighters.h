@@ -100,6 +100,7 @@ struct Human {
   uint8_t JumpRange = 0;
   int32_t AttackSkill = 0;  // skill id x 100 + level code
   uint16_t AttackSkillLevel = 0;
+  uint8_t SkillSlot = 0;  // which of an NPC's three table skills its strike tries
   uint8_t AiBehaviour = 0;
   std::array<uint8_t, 32> AiProfileCopy{};
   // The firearm's reload timer and the countdown timer, made by the battle message receiver;

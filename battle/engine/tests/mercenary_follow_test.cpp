@@ -1,0 +1,51 @@
+// A player's mercenary walks to its master's cell when the master moves; nothing else follows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/engine/tests/battle_field_fixture.h"
+
+namespace {
+
+TEST(MercenaryFollowTest, OnlyTheLinkedMercenaryWalksToItsMaster) {
+  struct Case {
+    int32_t linked, kind;
+    bool follows;
+  };
+  const Case cases[] = {
+      {5, Human::kMercenaryKind, true},
+      {-1, Human::kMercenaryKind, false},  // no mercenary linked
+      {5, 38100, false},                   // a linked NPC of another kind stays
+      {300, Human::kMercenaryKind, false}, // a link past the slots is ignored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.linked) + " " + std::to_string(c.kind));
+    auto fight = MakeOpenField();
+    Human& master = fight->Players[1];
+    master.CellY = 7;
+    master.CellX = 9;
+    master.Direction = 5;
+    master.LinkedNpc = c.linked;
+    Human& n = fight->Npcs[5];
+    n.NpcKind = c.kind;
+    n.CellY = 2;
+    n.CellX = 3;
+    n.Arrived = 1;
+    fight->PlaceMercenaryAtMaster(1);
+    const CellRecord& r = fight->CellRecordAt(7, 9);
+    if (c.follows) {
+      EXPECT_EQ(n.CellY, 7);
+      EXPECT_EQ(n.CellX, 9);
+      EXPECT_EQ(n.Direction, 5);
+      EXPECT_EQ(n.DestX, r.PixelX - 81 - fight->ViewX);
+      EXPECT_EQ(n.DestY, r.PixelY - 91 - fight->ViewY);
+      EXPECT_EQ(n.CurrentAction, 1);
+      EXPECT_EQ(n.Arrived, 0);
+    } else {
+      EXPECT_EQ(n.CellY, 2);
+      EXPECT_EQ(n.Arrived, 1);
+    }
+  }
+}
+
+}  // namespace
