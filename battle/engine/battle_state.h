@@ -63,6 +63,20 @@ struct TableStructure {
 // The AI profile of one NPC slot: bytes 0..12 used (sight range, default 20; pursuit range;
 // may-target flag ...), the rest zero.
 using AiProfile = std::array<uint8_t, 32>;
+// The AI profile's bytes the battle engine reads; 6, 7 and 12.. are carried only.
+enum AiByte : size_t {
+  kAiSight = 0,        // a new target at most this far
+  kAiRoams = 1,        // 0: never wanders
+  kAiReach = 2,        // strikes at most this far (and more than 0)
+  kAiAction = 3,       // the action code of a strike, 0 = at random
+  kAiStationary = 4,   // never moves on its own
+  kAiPassive = 5,      // never strikes
+  kAiTargets = 8,      // 0: never keeps a target
+  kAiStrikeGate = 9,   // 1: strikes only while hurt; above 1 never
+  kAiPursuit = 10,     // a target farther away is dropped
+  kAiAnchored = 11,    // as kAiStationary
+  kAiSpare = 12,
+};
 
 // The flags of a cell of the field, from the battle area of the scene.
 struct CellFlags {
@@ -610,7 +624,6 @@ class TLUMEK_Fight : public BattleFighters {
   // Side 0 the own fighter, 1 the NPC of the slot: the action's shape, reach and area.
   void ExecuteSkill(int32_t side, int32_t slot);
   static uint8_t ReachForLevel(uint16_t level, bool npc);
-  static constexpr size_t kAiAttackReach = 2;  // the AI profile's strike distance byte
   // The fighter (side 1 players, 2 NPCs; side 4 reads the NPC for the reach only) and the
   // action kind: how far it aims and how wide it covers around the aim.
   int32_t ReachOf(int32_t side, int32_t kind, int32_t index) const;
@@ -832,6 +845,9 @@ class TLUMEK_Fight : public BattleFighters {
   void MarkObjectsNearHall();
   void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
   void AiDecide(int32_t slot);
+  // Rebuilds AiProfiles[slot] from the NPC's kind, table row, stance, battle kind and map; may
+  // set the stance; the caller copies the profile into the fighter.
+  void SetupAiProfile(int32_t slot);
   bool AiShouldAct(int32_t slot);
   void CheckHorseFled(int32_t slot);
   void StepTowardWaypoint(uint8_t side, int32_t index);

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr uint8_t kDialogueKinds[] = {3, 6, 9, 18, 32};
-constexpr uint8_t kWatching = 6;
+constexpr uint8_t kWatchingJoin = 6;
 constexpr int32_t kFirstLineMs = 2000;
 constexpr int32_t kMsPerByte = 38, kLineBaseMs = 800;
 constexpr uint8_t kLastShownLine = 62;
@@ -20,7 +20,7 @@ constexpr uint16_t kAnySpeaker = 65535;
 void TLUMEK_Fight::PlayTalk() {
   if (!ListHas(kDialogueKinds, BattleKind) || !BattleScreen) return;
   uint8_t& held = BattleScreen->GaugesHeld;
-  if (JoinMode == kWatching) {
+  if (JoinMode == kWatchingJoin) {
     held = 0;
     return;
   }

@@ -7,8 +7,14 @@
 namespace {
 
 constexpr size_t kLifeAt = 29, kMaxLifeAt = 37, kSizeAt = 54;
-constexpr size_t kRatingAt = 73, kFirstSkillAt = 123, kFirstSkillLevelAt = 125;
+constexpr size_t kProficiencyAt = 93, kRatingAt = 73, kFirstSkillAt = 123, kFirstSkillLevelAt = 125;
 constexpr int32_t kLastNumber = 0xFFFF;
+
+// The record bytes of a row the table holds; null otherwise.
+const uint8_t* HeldRowBytes(int32_t row) {
+  if (!NpcTable || row <= 0 || row > kLastNumber || !NpcTable->Holds(uint16_t(row))) return nullptr;
+  return NpcTable->Record(uint16_t(row)).bytes.data();
+}
 
 }  // namespace
 
@@ -32,17 +38,27 @@ NpcTableValues NpcTableValuesOf(int32_t kind) {
 }
 
 int32_t NpcRowMaxLife(int32_t row) {
-  if (!NpcTable || row <= 0 || row > kLastNumber || !NpcTable->Holds(uint16_t(row))) {
+  const uint8_t* b = HeldRowBytes(row);
+  if (!b) {
     WriteErrorLog("battle: NPC table row " + std::to_string(row) + " is not in the table");
     return 0;
   }
-  return int32_t(LoadLe32(NpcTable->Record(uint16_t(row)).bytes.data() + kMaxLifeAt));
+  return int32_t(LoadLe32(b + kMaxLifeAt));
 }
 
 std::optional<NpcStrength> NpcRowStrength(int32_t row) {
-  if (!NpcTable || row <= 0 || row > kLastNumber || !NpcTable->Holds(uint16_t(row))) return {};
-  const uint8_t* b = NpcTable->Record(uint16_t(row)).bytes.data();
+  const uint8_t* b = HeldRowBytes(row);
+  if (!b) return {};
   const bool hasSkill = LoadLe16(b + kFirstSkillAt) != 0;
   return NpcStrength{LoadLeI32(b + kRatingAt),
                      hasSkill ? LoadLe16(b + kFirstSkillLevelAt) : uint16_t(0)};
+}
+
+std::optional<NpcSkillAverages> NpcRowSkillAverages(int32_t row) {
+  const uint8_t* b = HeldRowBytes(row);
+  if (!b) return {};
+  int32_t proficiency = 0, levels = 0;
+  for (size_t i = 0; i < 15; ++i) proficiency += LoadLe16(b + kProficiencyAt + 2 * i);
+  for (size_t i = 0; i < 3; ++i) levels += LoadLe16(b + kFirstSkillLevelAt + 4 * i);
+  return NpcSkillAverages{proficiency / 15, levels / 3};
 }

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 10001;
+constexpr int32_t kReplayOwnId = 10001;
 constexpr int32_t kNpcKinds[] = {38100, 38101};
 constexpr int32_t kStartMs = 5000;  // the replay starts as the opening guard ends
 constexpr int32_t kResultStep = 30, kReportStep = kResultStep + 751, kSteps = kReportStep + 5;
@@ -56,7 +56,7 @@ void SetUpBattle(TLUMEK_Fight& fight) {
   fight.CampRules[1].EliminationRule = 1;
   Human& own = fight.Players[0];
   own.InUse = own.Arrived = own.Camp = 1;
-  own.ManId = own.NpcKind = kOwnId;
+  own.ManId = own.NpcKind = kReplayOwnId;
   own.Life = own.MaxLife = 100;
   own.CellY = own.CellX = 10;
   own.GaugeStepMs = 30;
@@ -104,7 +104,7 @@ const std::vector<ReplayInput>& Inputs() {
                           .U8(10)
                           .U8(6));
        }},
-      {15, [](TLUMEK_Fight&) { Receive(216, Life(kOwnId, 80)); }},
+      {15, [](TLUMEK_Fight&) { Receive(216, Life(kReplayOwnId, 80)); }},
       {20, [](TLUMEK_Fight&) { Receive(216, Life(NpcId(0), 0)); }},
       {kResultStep, [](TLUMEK_Fight&) { Receive(216, Life(NpcId(1), 0)); }},
   };
@@ -149,8 +149,8 @@ class ResultReplayTest : public ::testing::Test {
  protected:
   std::vector<std::string> Run() {
     InstallBattleAnswers();
-    wb_Role1.Create().roleId = kOwnId;
-    ManManager.Create(kOwnId).AddOwnMan();
+    wb_Role1.Create().roleId = kReplayOwnId;
+    ManManager.Create(kReplayOwnId).AddOwnMan();
     Commute.Create().connected = true;
     MsgSender.Create();
     BattleScreen.Create().ObjectsPlaced = 1;
