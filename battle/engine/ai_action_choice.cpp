@@ -46,9 +46,9 @@ std::span<const CommandSkill> SpecialSkills(const TLUMEK_Fight& f) {
 
 int32_t FirstChoice(const Striker& s, int32_t distance) {
   const Human& n = s.n;
-  int32_t a = n.AiProfileCopy[TLUMEK_Fight::kAiPreferredAction];
+  int32_t a = n.AiProfileCopy[kAiPreferredAction];
   if (a == 0) a = kAiNormalAttack + SharedRandom(2);
-  if (s.fight.AiProfiles[size_t(s.slot)][TLUMEK_Fight::kAiAttackReach] > 2 && distance > 2 &&
+  if (s.fight.AiProfiles[size_t(s.slot)][kAiAttackReach] > 2 && distance > 2 &&
       n.TargetKind != TLUMEK_Fight::kObjectTarget)
     a = kAiSpecialAttack;
   if (n.NpcKind == 44001 || n.NpcKind == 44002) a = kAiNormalAttack;

@@ -72,8 +72,8 @@ bool StrikesInLine(const TLUMEK_Fight& f, const Human& n, int32_t d, int32_t rea
 
 // The strike refused by the profile or by an action still running: the NPC only turns.
 bool StrikeGated(const AiProfile& p, const Human& n) {
-  return p[TLUMEK_Fight::kAiPassive] != 0 || (p[TLUMEK_Fight::kAiStrikeGate] == 1 && n.HurtEffect == 0) ||
-         p[TLUMEK_Fight::kAiStrikeGate] > 1 || n.CurrentAction != 0;
+  return p[kAiPassive] != 0 || (p[kAiStrikeGate] == 1 && n.HurtEffect == 0) ||
+         p[kAiStrikeGate] > 1 || n.CurrentAction != 0;
 }
 
 void FaceTarget(const TLUMEK_Fight& f, Human& n, int32_t target) {
@@ -113,10 +113,10 @@ void TLUMEK_Fight::AiExecuteAction(int32_t slot, int32_t target, int32_t& distan
     const std::optional<GridPoint> stored = TargetCell(*this, n.TargetKind, n.TargetIndex);
     if (stored) distance = CellDistance(n.CellY, n.CellX, stored->row, stored->column);
   }
-  const int32_t reach = p[TLUMEK_Fight::kAiAttackReach];
+  const int32_t reach = p[kAiAttackReach];
   if (!StrikesAnyDirection(*this, n, target, distance, reach) &&
       !StrikesInLine(*this, n, distance, reach)) {
-    if (p[TLUMEK_Fight::kAiStationary] != 0 || p[TLUMEK_Fight::kAiAnchored] != 0) return;
+    if (p[kAiStationary] != 0 || p[kAiAnchored] != 0) return;
     const std::optional<GridPoint> cell = TargetCell(*this, n.TargetKind, target);
     if (!cell) return;
     const uint8_t x = uint8_t(cell->column + SharedRandom(3) - 1);

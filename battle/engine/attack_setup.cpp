@@ -111,7 +111,7 @@ void ExecuteNpcSkill(TLUMEK_Fight& fight, int32_t slot) {
     r = 17;
   if (npc.NpcKind == 38520) {
     r = TLUMEK_Fight::ReachForLevel(npc.AttackSkillLevel, false);
-    fight.AiProfiles[size_t(slot)][TLUMEK_Fight::kAiAttackReach] = r;
+    fight.AiProfiles[size_t(slot)][kAiAttackReach] = r;
   }
   npc.Reach = r;
   npc.Reach2 = 0;

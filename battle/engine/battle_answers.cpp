@@ -71,6 +71,9 @@ class BattleAnswers final : public BattlePort {
 
   BattleFighters* Fighters() override { return BattleState.get(); }
   int32_t BattleMap() const override { return BattleState ? BattleState->MapId : 0; }
+  void SetupAiProfile(int32_t npcIndex) override {
+    if (BattleState) BattleState->SetupAiProfile(npcIndex);
+  }
   void SetRoleValuesChanged() override {
     // The own fighter takes the role's changed values at the next pickups pass.
     if (BattleState) BattleState->SyncPending = 1;

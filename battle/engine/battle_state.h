@@ -63,6 +63,20 @@ struct TableStructure {
 // The AI profile of one NPC slot: bytes 0..12 used (sight range, default 20; pursuit range;
 // may-target flag ...), the rest zero.
 using AiProfile = std::array<uint8_t, 32>;
+// The AI profile's bytes the battle engine reads; 6, 7 and 12.. are carried only.
+enum AiByte : size_t {
+  kAiSightRange = 0,        // a new target at most this far
+  kAiRoams = 1,        // 0: never wanders
+  kAiAttackReach = 2,        // strikes at most this far (and more than 0)
+  kAiPreferredAction = 3,       // the action code of a strike, 0 = at random
+  kAiStationary = 4,   // never moves on its own
+  kAiPassive = 5,      // never strikes
+  kAiTargets = 8,      // 0: never keeps a target
+  kAiStrikeGate = 9,   // 1: strikes only while hurt; above 1 never
+  kAiPursuitRange = 10,     // a target farther away is dropped
+  kAiAnchored = 11,    // as kAiStationary
+  kAiSpare = 12,
+};
 
 // The flags of a cell of the field, from the battle area of the scene.
 struct CellFlags {
@@ -611,11 +625,6 @@ class TLUMEK_Fight : public BattleFighters {
   // Side 0 the own fighter, 1 the NPC of the slot: the action's shape, reach and area.
   void ExecuteSkill(int32_t side, int32_t slot);
   static uint8_t ReachForLevel(uint16_t level, bool npc);
-  static constexpr size_t kAiAttackReach = 2;  // the AI profile's strike distance byte
-  // The AI profile's other bytes the AI turn reads.
-  static constexpr size_t kAiSightRange = 0, kAiRoams = 1, kAiPreferredAction = 3,
-                          kAiStationary = 4, kAiPassive = 5, kAiTargets = 8, kAiStrikeGate = 9,
-                          kAiPursuitRange = 10, kAiAnchored = 11;
   // TargetKind of an AI target: an index into the merged list, the battle objects or the large
   // objects.
   static constexpr uint8_t kPlayerTarget = 1, kNpcTarget = 2, kObjectTarget = 3,
@@ -845,6 +854,9 @@ class TLUMEK_Fight : public BattleFighters {
   void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
   // One AI turn of the NPC: acts, rests, strikes or closes in, or wanders; keeps the target.
   void AiDecide(int32_t slot);
+  // Rebuilds AiProfiles[slot] from the NPC's kind, table row, stance, battle kind and map; may
+  // set the stance; the caller copies the profile into the fighter.
+  void SetupAiProfile(int32_t slot);
   // The per-kind chance that the NPC acts at all this turn.
   bool AiShouldAct(int32_t slot);
   // A fleeing horse on an exit cell without a master leaves the battle.

@@ -40,3 +40,9 @@ struct NpcCombatValues {
 };
 // nullopt for a row the table does not hold.
 std::optional<NpcCombatValues> NpcRowCombat(int32_t row);
+// The averages the AI profile reads from a row: the 15 proficiencies over 15 and the levels of
+// the 3 skills over 3; nullopt for a row the table does not hold.
+struct NpcSkillAverages {
+  int32_t Proficiency = 0, SkillLevel = 0;
+};
+std::optional<NpcSkillAverages> NpcRowSkillAverages(int32_t row);

@@ -51,7 +51,7 @@ class AiStrikesTest : public SenderTest {
     n.Gauge = 50;
     n.TargetIndex = 0;
     n.TargetKind = TLUMEK_Fight::kPlayerTarget;
-    fight->AiProfiles[kSlot][TLUMEK_Fight::kAiAttackReach] = reach;
+    fight->AiProfiles[kSlot][kAiAttackReach] = reach;
     n.AiProfileCopy = fight->AiProfiles[kSlot];
     fight->RebuildFighterList();
     return n;
@@ -109,10 +109,10 @@ TEST_F(AiStrikesTest, ProfileGatesTurnTheNpcWithoutAStrike) {
     bool strikes;
   };
   const Case cases[] = {
-      {TLUMEK_Fight::kAiPassive, 1, 0, false},
-      {TLUMEK_Fight::kAiStrikeGate, 1, 0, false},
-      {TLUMEK_Fight::kAiStrikeGate, 1, 1, true},  // gate 1 lets a hurt NPC strike
-      {TLUMEK_Fight::kAiStrikeGate, 2, 1, false},
+      {kAiPassive, 1, 0, false},
+      {kAiStrikeGate, 1, 0, false},
+      {kAiStrikeGate, 1, 1, true},  // gate 1 lets a hurt NPC strike
+      {kAiStrikeGate, 2, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.byte) + "=" + std::to_string(c.value));
@@ -129,7 +129,7 @@ TEST_F(AiStrikesTest, ProfileGatesTurnTheNpcWithoutAStrike) {
 }
 
 TEST_F(AiStrikesTest, AStationaryNpcOutOfReachStaysAndSendsNothing) {
-  for (const size_t byte : {TLUMEK_Fight::kAiStationary, TLUMEK_Fight::kAiAnchored}) {
+  for (const size_t byte : {kAiStationary, kAiAnchored}) {
     Human& n = Facing(20, 30, 2, 0);
     n.AiProfileCopy[byte] = 1;
     EXPECT_TRUE(Turn().empty());
@@ -170,7 +170,7 @@ TEST_F(AiStrikesTest, WithoutTableSkillsProficienciesEightThirteenAndFourteenPic
     Human& n = Facing(20, 21, 2, 0);
     n.NpcKind = c.kind;
     n.NpcRow = int32_t(i + 1);
-    n.AiProfileCopy[TLUMEK_Fight::kAiPreferredAction] = 3;  // asks for the special attack: no skills refuse it
+    n.AiProfileCopy[kAiPreferredAction] = 3;  // asks for the special attack: no skills refuse it
     EXPECT_EQ(Turn(), std::vector<int>{215});
     EXPECT_EQ(n.CurrentAction, c.action);
     EXPECT_EQ(n.AttackSkill, c.skill);

@@ -61,9 +61,9 @@ class AiTargetsTest : public SenderTest {
     n.CellX = kColumn;
     n.Life = n.MaxLife = 100;
     n.AiBehaviour = c.stance;
-    n.AiProfileCopy[TLUMEK_Fight::kAiSightRange] = 60;
-    n.AiProfileCopy[TLUMEK_Fight::kAiTargets] = 1;
-    n.AiProfileCopy[TLUMEK_Fight::kAiPursuitRange] = c.pursuit;
+    n.AiProfileCopy[kAiSightRange] = 60;
+    n.AiProfileCopy[kAiTargets] = 1;
+    n.AiProfileCopy[kAiPursuitRange] = c.pursuit;
     n.TargetIndex = c.oldTarget;
     n.TargetKind = c.oldTarget < 0 ? 0 : TLUMEK_Fight::kNpcTarget;
     fight->RebuildFighterList();

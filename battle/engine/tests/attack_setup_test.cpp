@@ -178,7 +178,7 @@ TEST_F(AttackSetupTest, NpcReachAndArea) {
     EXPECT_EQ(npc.Reach, c.reach) << c.kind << " " << c.level;
     EXPECT_EQ(npc.Reach2, c.reach2) << c.kind << " " << c.level;
   }
-  EXPECT_EQ(fight->AiProfiles[7][TLUMEK_Fight::kAiAttackReach], 4);
+  EXPECT_EQ(fight->AiProfiles[7][kAiAttackReach], 4);
   fight->Npcs[8].NpcKind = 44008;
   fight->Npcs[8].Name = "x";
   fight->ExecuteSkill(1, 8);

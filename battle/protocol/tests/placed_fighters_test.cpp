@@ -244,7 +244,8 @@ TEST_F(PlacedFightersTest, NpcNamesFacingsAndOwners) {
   EXPECT_EQ(fight->Players[1].MapObjectIndex, 7);
   EXPECT_EQ(fight->Npcs[2].Name, "Boar");
   EXPECT_EQ(fight->Npcs[2].LinkIndex, 1) << "the owner's player slot";
-  EXPECT_EQ(fight->Npcs[2].AiProfileCopy[0], 33);
+  EXPECT_EQ(fight->Npcs[2].AiProfileCopy[0], 20) << "the profile is rebuilt, then copied";
+  EXPECT_EQ(fight->Npcs[2].AiProfileCopy, fight->AiProfiles[2]);
   EXPECT_EQ(fight->Npcs[3].Direction, 5) << "a mount faces as the own fighter";
   EXPECT_EQ(fight->Npcs[3].DirectionFromOwner, 1);
   EXPECT_EQ(fight->Npcs[5].Direction, 3);

@@ -102,6 +102,7 @@ struct Human {
   uint16_t AttackSkillLevel = 0;
   uint8_t SkillSlot = 0;  // which of an NPC's three table skills its strike tries
   uint8_t AiBehaviour = 0;
+  uint8_t FollowOff = 0;  // kinds 60236, 60237: 0 escorts the master
   std::array<uint8_t, 32> AiProfileCopy{};
   // The firearm's reload timer and the countdown timer, made by the battle message receiver;
   // a merged copy shares them, the state's end frees them.
