@@ -603,6 +603,18 @@ class TLUMEK_Fight : public BattleFighters {
   // tentacle's forward extent.
   bool HullContainsCell(int32_t npc, int32_t row, int32_t column) const;
   bool InForwardExtent(int32_t npc, int32_t row, int32_t column) const;
+  // Battle kind 8's large objects: the highest in use whose rectangle holds the cell (-1 none,
+  // and outside kind 8), the marks the aim and the range marking leave on enemy objects.
+  int32_t FindLargeObjectAt(int32_t row, int32_t column) const;
+  void MarkLargeObjectsUnderAim();
+  void MarkLargeObjectInRange(int32_t row, int32_t column);
+  void MarkLargeObjectInEffect(int32_t row, int32_t column);
+  void ClearLargeObjectEffectMarks();
+  // The nearest enemy large object a monster NPC goes for (target kind 4), or -1; `distance`
+  // gets the search's bound.
+  int32_t ChooseLargeObjectTarget(int32_t npc, int32_t& distance);
+  // LargeObjectCount within the records.
+  int32_t LargeObjectsInPlay() const;
   // Race battles: a valid target other than the own fighter stands in the marked reach.
   uint8_t TargetInRange = 0;
 
@@ -984,8 +996,11 @@ class TLUMEK_Fight : public BattleFighters {
   void PlaceOwnFighterAtNpc(int32_t npc);
   // A fleeing horse's step becomes its escape cell (found set); else nothing.
   void TakeHorseFleeCell(int32_t npc, uint8_t& found, uint8_t& targetY, uint8_t& targetX);
-  // Battle kind 8: a large sea monster's step may change.
+  // Battle kind 8: a large sea monster keeps its row and walks toward a column set off from
+  // its target's.
   void AdjustMonsterStep(int32_t npc, uint8_t& row, uint8_t& column);
+  // The fixed start cell of a large sea monster on the monster maps; elsewhere nothing.
+  void PlaceMonster(int32_t npc);
 
  private:
   // ---- Field clicks and own actions: the steps of ContinueAction ----

@@ -18,6 +18,3 @@ void TLUMEK_Fight::TakeHorseFleeCell(int32_t /*npc*/, uint8_t& /*found*/, uint8_
                                      uint8_t& /*targetX*/) {
   NotBuilt("TakeHorseFleeCell");
 }
-void TLUMEK_Fight::AdjustMonsterStep(int32_t /*npc*/, uint8_t& /*row*/, uint8_t& /*column*/) {
-  NotBuilt("AdjustMonsterStep");
-}
