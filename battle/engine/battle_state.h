@@ -239,6 +239,13 @@ struct TallyEntry {
   int32_t Id = 0, Total = 0, Spare = 0;
 };
 
+// Pixels from a large object's scene point to its ground point.
+struct GroundOffset {
+  int32_t x = 0, y = 0;
+};
+// By type code, from the element's picture width and frame height.
+GroundOffset LargeObjectGroundOffset(int32_t type, uint16_t w, uint16_t h);
+
 // Player 0 is the own fighter. The counts in BattleFighters bound every walk: the arrays up to
 // PlayerCount and NpcCount, the merged list up to their sum.
 class TLUMEK_Fight : public BattleFighters {
@@ -762,6 +769,12 @@ class TLUMEK_Fight : public BattleFighters {
   // The zone battles' buildings and battle kind 8's large objects, set up with the field.
   void SetupBattleObjects();
   void SetupLargeObjects();
+  // Large object i from scene element i of type code 100..299 whose ground point lies on the
+  // own cell: its kind, id and blocked rectangle.
+  void SetupLargeObject(int32_t i, int32_t type, GroundOffset offset, int32_t row,
+                        int32_t column);
+  // The object's anchor and extents; its cells become impassable unless it is destroyed.
+  void BlockObjectCells(int32_t i, int32_t row, int32_t column, int32_t rows, int32_t columns);
 
   // ---- Movement, action, speed and life messages ----
   // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.

@@ -214,4 +214,55 @@ TEST_F(SeaBattleTest, MonsterStepsKeepTheRowAndAimOffTheTargetColumn) {
   }
 }
 
+// The cells a set-up object blocks, by map, type code and own cell.
+TEST_F(SeaBattleTest, LargeObjectsBlockTheirTableRectangles) {
+  struct Case {
+    int32_t map, type, ownRow, ownCol;
+    int32_t top, left, bottom, right;  // -1: no rectangle
+    uint16_t npcKind;
+  };
+  const Case cases[] = {
+      {990000, 107, 27, 5, 38, 31, 40, 32, 50021}, {990000, 107, 26, 5, 18, 31, 20, 32, 50021},
+      {990000, 101, 9, 9, 32, 29, 33, 31, 50024},  {990100, 107, 50, 60, 48, 59, 50, 60, 50021},
+      {990100, 101, 9, 9, -1, -1, -1, -1, 50024},  {990300, 104, 9, 9, -1, -1, -1, -1, 50024},
+      {990200, 205, 70, 71, 70, 71, 70, 71, 50022}, {990200, 250, 0, 1, 0, 1, 0, 1, 0},
+      {990100, 108, 9, 9, -1, -1, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string at = std::to_string(c.map) + " type " + std::to_string(c.type);
+    fight = MakeOpenField(120);
+    fight->MapId = c.map;
+    fight->SetupLargeObject(3, c.type, {}, c.ownRow, c.ownCol);
+    const LargeObject& e = fight->LargeObjects[3];
+    EXPECT_EQ(e.NpcKind, c.npcKind) << at;
+    EXPECT_EQ(e.Id, c.npcKind + 300'000 + 200'000'000) << at;
+    int32_t blocked = 0;
+    for (int32_t row = 0; row <= 120; ++row) {
+      for (int32_t column = 0; column <= 120; ++column) {
+        const bool inside =
+            row >= c.top && row <= c.bottom && column >= c.left && column <= c.right;
+        blocked += fight->CellFlagsAt(row, column).MoveCost == 99;
+        if (inside) EXPECT_EQ(fight->CellFlagsAt(row, column).MoveCost, 99) << at;
+      }
+    }
+    EXPECT_EQ(blocked, c.top < 0 ? 0 : (c.bottom - c.top + 1) * (c.right - c.left + 1)) << at;
+    if (c.top < 0) EXPECT_EQ(std::pair(e.Row, e.Col), std::pair(c.ownRow, c.ownCol)) << at;
+  }
+}
+
+TEST_F(SeaBattleTest, GroundOffsetsFollowTheTypeCode) {
+  struct Case {
+    int32_t type;
+    int32_t x, y;
+  };
+  // A picture 101 wide with frames 60 high; divisions truncate.
+  const Case cases[] = {{103, 44, 45}, {107, 40, 17}, {201, 50, 37},
+                        {203, 44, 45}, {205, 44, 25}, {150, 44, 45}};
+  for (const Case& c : cases) {
+    const GroundOffset o = LargeObjectGroundOffset(c.type, 101, 60);
+    EXPECT_EQ(o.x, c.x) << c.type;
+    EXPECT_EQ(o.y, c.y) << c.type;
+  }
+}
+
 }  // namespace
