@@ -159,6 +159,16 @@ TEST_F(SeaBattleTest, HullsFollowKindPartAndFrame) {
   EXPECT_TRUE(fight->HullContainsCell(1, 0, 0));
 }
 
+TEST_F(SeaBattleTest, AnAreaHitsAMonsterOnlyWhereItsFrameShowsIt) {
+  Human& n = Monster(0, 50001);
+  n.FootprintA = n.FootprintB = 21;
+  fight->CellRecordAt(20, 30).EffectMark = 1;  // row -20, column -10 of the anchor
+  for (uint8_t frame = 0; frame <= 6; ++frame) {
+    n.ShownFrame = frame;
+    EXPECT_EQ(fight->NpcInEffect(0), frame >= 2 && frame <= 4) << int(frame);
+  }
+}
+
 TEST_F(SeaBattleTest, MonstersStartOnTheFixedCellsOfTheMonsterMaps) {
   struct Case {
     int32_t map;
