@@ -253,6 +253,13 @@ struct TallyEntry {
   int32_t Id = 0, Total = 0, Spare = 0;
 };
 
+// Pixels from a large object's scene point to its ground point.
+struct GroundOffset {
+  int32_t x = 0, y = 0;
+};
+// By type code, from the element's picture width and frame height.
+GroundOffset LargeObjectGroundOffset(int32_t type, uint16_t w, uint16_t h);
+
 // Player 0 is the own fighter. The counts in BattleFighters bound every walk: the arrays up to
 // PlayerCount and NpcCount, the merged list up to their sum.
 class TLUMEK_Fight : public BattleFighters {
@@ -618,6 +625,18 @@ class TLUMEK_Fight : public BattleFighters {
   // tentacle's forward extent.
   bool HullContainsCell(int32_t npc, int32_t row, int32_t column) const;
   bool InForwardExtent(int32_t npc, int32_t row, int32_t column) const;
+  // Battle kind 8's large objects: the highest in use whose rectangle holds the cell (-1 none,
+  // and outside kind 8), the marks the aim and the range marking leave on enemy objects.
+  int32_t FindLargeObjectAt(int32_t row, int32_t column) const;
+  void MarkLargeObjectsUnderAim();
+  void MarkLargeObjectInRange(int32_t row, int32_t column);
+  void MarkLargeObjectInEffect(int32_t row, int32_t column);
+  void ClearLargeObjectEffectMarks();
+  // The nearest enemy large object a monster NPC goes for (target kind 4), or -1; `distance`
+  // gets the search's bound.
+  int32_t ChooseLargeObjectTarget(int32_t npc, int32_t& distance);
+  // LargeObjectCount within the records.
+  int32_t LargeObjectsInPlay() const;
   // Race battles: a valid target other than the own fighter stands in the marked reach.
   uint8_t TargetInRange = 0;
 
@@ -771,6 +790,12 @@ class TLUMEK_Fight : public BattleFighters {
   // The zone battles' buildings and battle kind 8's large objects, set up with the field.
   void SetupBattleObjects();
   void SetupLargeObjects();
+  // Large object i from scene element i of type code 100..299 whose ground point lies on the
+  // own cell: its kind, id and blocked rectangle.
+  void SetupLargeObject(int32_t i, int32_t type, GroundOffset offset, int32_t row,
+                        int32_t column);
+  // The object's anchor and extents; its cells become impassable unless it is destroyed.
+  void BlockObjectCells(int32_t i, int32_t row, int32_t column, int32_t rows, int32_t columns);
 
   // ---- Movement, action, speed and life messages ----
   // The own gauge step the automatic qi gathering keeps while it holds the gauge at 1.
@@ -1031,8 +1056,11 @@ class TLUMEK_Fight : public BattleFighters {
   void PlaceMercenaryAtMaster(int32_t player);
   // A fleeing horse's step becomes its escape cell (found set); else nothing.
   void TakeHorseFleeCell(int32_t npc, uint8_t& found, uint8_t& targetY, uint8_t& targetX);
-  // Battle kind 8: a large sea monster's step may change.
+  // Battle kind 8: a large sea monster keeps its row and walks toward a column set off from
+  // its target's.
   void AdjustMonsterStep(int32_t npc, uint8_t& row, uint8_t& column);
+  // The fixed start cell of a large sea monster on the monster maps; elsewhere nothing.
+  void PlaceMonster(int32_t npc);
 
  private:
   // ---- Field clicks and own actions: the steps of ContinueAction ----

@@ -187,7 +187,7 @@ void PlaceNpcOnStartCell(TLUMEK_Fight& s, const StartAreas& areas, int32_t row, 
     if (!s.WatchingJoin()) {
       n.CellY = uint8_t(row);
       n.CellX = uint8_t(column);
-      if (s.BattleKind == 8) NotBuilt("PlaceMonster");
+      if (s.BattleKind == 8) s.PlaceMonster(k);
     }
     ShiftEnemyStart(s, n, row, column);
     Anchor(s, n);

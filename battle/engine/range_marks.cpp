@@ -28,7 +28,6 @@ constexpr uint8_t kSafeZoneKinds[] = {5, 11, 13, 15};
 constexpr uint8_t kBuildingEffectKinds[] = {5, 15};
 constexpr uint8_t kSeeThroughKinds[] = {5, 11, 12, 13, 15};
 constexpr uint8_t kNoWalkMarkKinds[] = {6, 10};
-constexpr uint8_t kLargeObjectKind = 8;
 constexpr int32_t kFormationRadius = 2, kOtherModeRadius = 10;
 constexpr int32_t kMaxAimByte = 255;
 
@@ -92,7 +91,7 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
   const bool aiming = mode == kAim || mode == kAll || mode == kEffect;
   if (ListHas(kNoWalkMarkKinds, BattleKind) && (mode == kWalk || mode == kJump)) return;
   if (ListHas(kBuildingEffectKinds, BattleKind) && aiming) NotBuilt("ClearObjectEffectMarks");
-  if (BattleKind == kLargeObjectKind && aiming) NotBuilt("ClearLargeObjectEffectMarks");
+  if (aiming) ClearLargeObjectEffectMarks();
   const Human& centre = Players[fighterIndex];
   const CellSquare square = ClippedSquare(centre.CellY, centre.CellX, radius);
   for (int32_t row = square.top; row <= square.bottom; ++row) {
@@ -164,7 +163,7 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
   // The siege buildings also stand on the objective maps of battle kind 12.
   if (IsZoneBattle(BattleKind, MapId))
     NotBuilt("MarkObjectsInAttackRange");
-  if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInRange");
+  MarkLargeObjectInRange(row, column);
 }
 
 void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
@@ -186,7 +185,7 @@ void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
     }
   }
   if (ListHas(kBuildingEffectKinds, BattleKind)) NotBuilt("MarkObjectsInEffectArea");
-  if (BattleKind == kLargeObjectKind) NotBuilt("MarkLargeObjectInEffect");
+  MarkLargeObjectInEffect(row, column);
   if (IsSpecialItemInEffect(row, column)) ZoneHit = 1;
 }
 

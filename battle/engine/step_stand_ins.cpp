@@ -16,6 +16,3 @@ int32_t TLUMEK_Fight::ChooseLargeObjectTarget(int32_t /*slot*/, int32_t& /*dista
   NotBuilt("ChooseLargeObjectTarget");
   return -1;
 }
-void TLUMEK_Fight::AdjustMonsterStep(int32_t /*npc*/, uint8_t& /*row*/, uint8_t& /*column*/) {
-  NotBuilt("AdjustMonsterStep");
-}

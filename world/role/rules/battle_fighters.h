@@ -138,6 +138,8 @@ struct Human {
   uint8_t SizeKind = 0;
   uint8_t SizeA = 0, SizeB = 0;
   uint8_t FootprintA = 0, FootprintB = 0;
+  // A large sea monster's frame last drawn: its hull follows it.
+  uint8_t ShownFrame = 0;
   // A horse running away from its capture, toward its flight cell.
   uint8_t HorseFleeing = 0;
   uint8_t HorseFled = 0;  // the horse has left the battle

@@ -1,0 +1,43 @@
+// A large sea monster's choice among the enemy large objects: the nearest in sight, else the
+// one it already went for, most of the time.
+#include "base/shared_random.h"
+#include "battle/engine/battle_state.h"
+#include "battle/engine/sea_monsters.h"
+
+namespace {
+
+// Bytes of the AI profile copy.
+constexpr size_t kSightByte = 0, kTargetsByte = 8, kPursuitByte = 10;
+constexpr uint8_t kDestroyed = 2;
+
+}  // namespace
+
+int32_t TLUMEK_Fight::ChooseLargeObjectTarget(int32_t npc, int32_t& distance) {
+  if (npc < 0 || npc >= kSlots) return -1;
+  Human& n = Npcs[size_t(npc)];
+  int32_t best = n.AiProfileCopy[kSightByte], chosen = -1;
+  for (int32_t i = 0; i < LargeObjectsInPlay(); ++i) {
+    const LargeObject& e = LargeObjects[size_t(i)];
+    if (!e.InUse || e.State == kDestroyed || e.Camp == n.Camp) continue;
+    const int32_t d = CellDistance(n.CellY, n.CellX, e.Row, e.Col);
+    if (d <= best) {
+      best = d;
+      chosen = i;
+    }
+  }
+  distance = best;
+  const bool storedObject =
+      n.TargetIndex >= 0 && n.TargetIndex < kLargeObjects && n.TargetKind == kLargeObjectTarget;
+  if (storedObject) {
+    const LargeObject& stored = LargeObjects[size_t(n.TargetIndex)];
+    if (chosen == -1 && stored.InUse && stored.State != kDestroyed && SharedRandom(9) > 0)
+      chosen = n.TargetIndex;
+    if (stored.State == kDestroyed) {
+      n.TargetIndex = -1;
+      chosen = -1;
+    }
+  }
+  if (n.AiProfileCopy[kTargetsByte] == 0 || n.AiProfileCopy[kPursuitByte] < distance) chosen = -1;
+  if (chosen != -1) n.TargetKind = kLargeObjectTarget;
+  return chosen;
+}

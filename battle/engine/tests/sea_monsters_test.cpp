@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/shared_random.h"
+#include "battle/engine/tests/battle_field_fixture.h"
+
+namespace {
+
+class SeaBattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fight->BattleKind = 8;
+    fight->Players[0].Camp = 1;
+    fight->PlayerCount = 1;
+    fight->NpcCount = 20;
+  }
+  LargeObject& Object(int32_t i, int32_t row, int32_t col, int32_t rows, int32_t cols,
+                      uint8_t camp = 2) {
+    LargeObject& e = fight->LargeObjects[size_t(i)];
+    e = LargeObject{};
+    e.InUse = 1;
+    e.Row = row;
+    e.Col = col;
+    e.Rows = rows;
+    e.Cols = cols;
+    e.Camp = camp;
+    fight->LargeObjectCount = std::max(fight->LargeObjectCount, i + 1);
+    return e;
+  }
+  Human& Monster(int32_t slot, uint16_t kind, uint8_t frame = 0) {
+    Human& n = fight->Npcs[size_t(slot)];
+    n.NpcKind = kind;
+    n.CellY = 40;
+    n.CellX = 40;
+    n.ShownFrame = frame;
+    return n;
+  }
+  std::unique_ptr<TLUMEK_Fight> fight = MakeOpenField(120);
+};
+
+TEST_F(SeaBattleTest, OverlappingRectanglesAnswerTheHigherIndexAndOnlyItIsMarked) {
+  Object(1, 10, 10, 3, 3);
+  Object(4, 11, 11, 2, 2);
+  Object(6, 10, 10, 0, 0);  // no rectangle: never found
+  EXPECT_EQ(fight->FindLargeObjectAt(10, 10), 4);
+  EXPECT_EQ(fight->FindLargeObjectAt(8, 8), 1);
+  EXPECT_EQ(fight->FindLargeObjectAt(12, 12), -1);
+  fight->PendingCommand = 3;
+  fight->CellRecordAt(10, 10).RangeMark = 1;
+  fight->MarkLargeObjectInRange(10, 10);
+  EXPECT_EQ(fight->LargeObjects[4].InAttackRange, 1);
+  EXPECT_EQ(fight->LargeObjects[1].InAttackRange, 0);
+  // The aim marks every rectangle holding it.
+  fight->AimY = 9;
+  fight->AimX = 10;
+  fight->MarkLargeObjectsUnderAim();
+  EXPECT_EQ(fight->LargeObjects[1].UnderAim, 1);
+  EXPECT_EQ(fight->LargeObjects[4].UnderAim, 0);
+  EXPECT_EQ(fight->LargeObjects[6].UnderAim, 0);
+  fight->BattleKind = 3;
+  EXPECT_EQ(fight->FindLargeObjectAt(10, 10), -1);
+}
+
+TEST_F(SeaBattleTest, OnlyEnemyObjectsUnderAMarkedCellGetTheReachAndAreaMarks) {
+  Object(0, 10, 10, 1, 1, 2);
+  Object(1, 12, 12, 1, 1, 1);  // the own camp's
+  fight->PendingCommand = 2;
+  for (int32_t at : {10, 12}) {
+    fight->CellRecordAt(at, at).RangeMark = 1;
+    fight->CellRecordAt(at, at).EffectMark = 1;
+    fight->MarkLargeObjectInRange(at, at);
+    fight->MarkLargeObjectInEffect(at, at);
+  }
+  EXPECT_EQ(fight->LargeObjects[0].InAttackRange, 1);
+  EXPECT_EQ(fight->LargeObjects[0].InEffectMark, 1);
+  EXPECT_EQ(fight->LargeObjects[1].InAttackRange, 0);
+  EXPECT_EQ(fight->LargeObjects[1].InEffectMark, 0);
+  // Another command clears every reach mark at the next cell processed, marked or not.
+  fight->PendingCommand = 4;
+  fight->MarkLargeObjectInRange(3, 3);
+  EXPECT_EQ(fight->LargeObjects[0].InAttackRange, 0);
+  fight->ClearLargeObjectEffectMarks();
+  EXPECT_EQ(fight->LargeObjects[0].InEffectMark, 0);
+}
+
+TEST_F(SeaBattleTest, AMonsterTakesTheNearestEnemyObjectInSight) {
+  Human& n = Monster(0, 50001);
+  n.Camp = 2;
+  n.AiProfileCopy[0] = 20;   // sight
+  n.AiProfileCopy[8] = 1;    // keeps targets
+  n.AiProfileCopy[10] = 20;  // pursuit
+  n.TargetIndex = -1;
+  Object(2, 40, 45, 1, 1, 1);
+  Object(3, 45, 40, 1, 1, 1);  // as near: the higher index
+  Object(5, 40, 41, 1, 1, 2);  // its own camp's
+  int32_t distance = 0;
+  EXPECT_EQ(fight->ChooseLargeObjectTarget(0, distance), 3);
+  EXPECT_EQ(distance, 5);
+  EXPECT_EQ(n.TargetKind, 4);
+  n.AiProfileCopy[10] = 4;  // pursuit shorter than the distance
+  EXPECT_EQ(fight->ChooseLargeObjectTarget(0, distance), -1);
+}
+
+TEST_F(SeaBattleTest, WithNothingInSightAStoredObjectIsKeptEightTimesInNineUnlessDestroyed) {
+  Human& n = Monster(0, 50003);
+  n.Camp = 2;
+  n.AiProfileCopy[0] = 6;
+  n.AiProfileCopy[8] = 1;
+  n.AiProfileCopy[10] = 20;
+  LargeObject& far = Object(7, 90, 90, 1, 1, 1);
+  SeedSharedRandom(92);
+  int32_t kept = 0;
+  for (int32_t draw = 0; draw < 900; ++draw) {
+    n.TargetIndex = 7;
+    n.TargetKind = 4;
+    int32_t distance = 0;
+    kept += fight->ChooseLargeObjectTarget(0, distance) == 7;
+    ASSERT_EQ(distance, 6);
+  }
+  EXPECT_NEAR(kept, 800, 40);
+  far.State = 2;
+  int32_t distance = 0;
+  EXPECT_EQ(fight->ChooseLargeObjectTarget(0, distance), -1);
+  EXPECT_EQ(n.TargetIndex, -1);
+}
+
+// The hull's size by kind, part and frame, and whether its cells lie where the monster shows.
+TEST_F(SeaBattleTest, HullsFollowKindPartAndFrame) {
+  struct Case {
+    uint16_t kind;
+    int32_t slot;
+    uint8_t frame;
+    int32_t cells;
+  };
+  const Case cases[] = {
+      {50001, 0, 0, 0},  {50001, 0, 1, 0},  {50001, 4, 2, 37}, {50001, 0, 3, 38},
+      {50001, 0, 4, 28}, {50001, 0, 5, 0},  {50001, 0, 6, 0},  {50003, 0, 0, 33},
+      {50003, 0, 1, 33}, {50003, 0, 2, 16}, {50003, 0, 3, 23}, {50003, 0, 6, 28},
+      {50003, 0, 9, 16}, {50002, 0, 0, 5},  {50002, 0, 7, 5},  {50002, 1, 1, 0},
+      {50002, 1, 2, 3},  {50002, 2, 0, 17}, {50002, 7, 3, 20}, {50002, 4, 1, 0},
+      {50002, 3, 2, 0},  {50002, 8, 3, 13}, {50002, 5, 9, 13}, {50002, 9, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string at = std::to_string(c.kind) + " slot " + std::to_string(c.slot) +
+                           " frame " + std::to_string(c.frame);
+    Monster(c.slot, c.kind, c.frame);
+    int32_t cells = 0;
+    for (int32_t row = 10; row <= 70; ++row)
+      for (int32_t column = 10; column <= 70; ++column)
+        cells += fight->HullContainsCell(c.slot, row, column);
+    EXPECT_EQ(cells, c.cells) << at;
+  }
+  Monster(0, 50002, 4);
+  for (int32_t dc = 4; dc <= 10; ++dc)
+    EXPECT_EQ(fight->HullContainsCell(0, 48, 40 + dc), dc >= 5 && dc <= 9) << dc;
+  Monster(1, 50004);
+  EXPECT_TRUE(fight->HullContainsCell(1, 0, 0));
+}
+
+TEST_F(SeaBattleTest, AnAreaHitsAMonsterOnlyWhereItsFrameShowsIt) {
+  Human& n = Monster(0, 50001);
+  n.FootprintA = n.FootprintB = 21;
+  fight->CellRecordAt(20, 30).EffectMark = 1;  // row -20, column -10 of the anchor
+  for (uint8_t frame = 0; frame <= 6; ++frame) {
+    n.ShownFrame = frame;
+    EXPECT_EQ(fight->NpcInEffect(0), frame >= 2 && frame <= 4) << int(frame);
+  }
+}
+
+TEST_F(SeaBattleTest, MonstersStartOnTheFixedCellsOfTheMonsterMaps) {
+  struct Case {
+    int32_t map;
+    uint16_t kind;
+    int32_t slot;
+    int32_t row, column;
+  };
+  const Case cases[] = {
+      {990200, 50001, 3, 68, 52}, {990300, 50003, 5, 53, 55}, {990200, 50002, 0, 35, 37},
+      {990300, 50002, 0, 27, 34}, {990300, 50002, 1, 53, 48}, {990300, 50002, 2, 53, 48},
+      {990200, 50002, 6, 68, 55}, {990200, 50002, 8, 35, 48}, {990300, 50002, 3, 27, 37},
+      {990200, 50002, 9, 40, 40}, {990000, 50001, 1, 40, 40}, {990200, 50004, 1, 40, 40},
+  };
+  for (const Case& c : cases) {
+    fight->MapId = c.map;
+    Human& n = Monster(c.slot, c.kind);
+    fight->PlaceMonster(c.slot);
+    EXPECT_EQ(n.CellY, c.row) << c.map << " " << c.kind << " slot " << c.slot;
+    EXPECT_EQ(n.CellX, c.column) << c.map << " " << c.kind << " slot " << c.slot;
+  }
+}
+
+TEST_F(SeaBattleTest, MonsterStepsKeepTheRowAndAimOffTheTargetColumn) {
+  struct Case {
+    uint16_t kind;
+    int32_t cellY;
+    uint8_t targetKind;
+    int32_t target;
+    int32_t fighterColumn;
+    int32_t column;  // the step column after
+  };
+  // Fighter 5 of the merged list; object 2 stands at column 30; the step drawn is column 50.
+  const Case cases[] = {
+      {50001, 68, 2, 5, 20, 28}, {50001, 68, 4, 2, 20, 38}, {50001, 68, 3, 2, 20, 50},
+      {50003, 68, 1, 5, 20, 23}, {50003, 68, 4, 2, 20, 33}, {50002, 68, 2, 5, 20, 28},
+      {50002, 35, 2, 5, 20, 12}, {50002, 35, 2, 5, 7, 50},  {50002, 35, 4, 2, 20, 38},
+      {50002, 37, 2, 5, 20, 50}, {50001, 68, 2, -1, 20, 50}, {50004, 68, 2, 5, 20, 50},
+      {50001, 68, 2, 5, 118, 120},
+  };
+  Object(2, 10, 30, 1, 1, 1);
+  for (const Case& c : cases) {
+    Human& n = Monster(0, c.kind);
+    n.CellY = uint8_t(c.cellY);
+    n.TargetKind = c.targetKind;
+    n.TargetIndex = c.target;
+    fight->Fighters[5].CellX = uint8_t(c.fighterColumn);
+    uint8_t row = 60, column = 50;
+    fight->AdjustMonsterStep(0, row, column);
+    const std::string at = std::to_string(c.kind) + " row " + std::to_string(c.cellY) +
+                           " target kind " + std::to_string(c.targetKind);
+    EXPECT_EQ(column, c.column) << at;
+    EXPECT_EQ(row, c.kind == 50004 ? 60 : c.cellY) << at;
+  }
+}
+
+// The cells a set-up object blocks, by map, type code and own cell.
+TEST_F(SeaBattleTest, LargeObjectsBlockTheirTableRectangles) {
+  struct Case {
+    int32_t map, type, ownRow, ownCol;
+    int32_t top, left, bottom, right;  // -1: no rectangle
+    uint16_t npcKind;
+  };
+  const Case cases[] = {
+      {990000, 107, 27, 5, 38, 31, 40, 32, 50021}, {990000, 107, 26, 5, 18, 31, 20, 32, 50021},
+      {990000, 101, 9, 9, 32, 29, 33, 31, 50024},  {990100, 107, 50, 60, 48, 59, 50, 60, 50021},
+      {990100, 101, 9, 9, -1, -1, -1, -1, 50024},  {990300, 104, 9, 9, -1, -1, -1, -1, 50024},
+      {990200, 205, 70, 71, 70, 71, 70, 71, 50022}, {990200, 250, 0, 1, 0, 1, 0, 1, 0},
+      {990100, 108, 9, 9, -1, -1, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string at = std::to_string(c.map) + " type " + std::to_string(c.type);
+    fight = MakeOpenField(120);
+    fight->MapId = c.map;
+    fight->SetupLargeObject(3, c.type, {}, c.ownRow, c.ownCol);
+    const LargeObject& e = fight->LargeObjects[3];
+    EXPECT_EQ(e.NpcKind, c.npcKind) << at;
+    EXPECT_EQ(e.Id, c.npcKind + 300'000 + 200'000'000) << at;
+    int32_t blocked = 0;
+    for (int32_t row = 0; row <= 120; ++row) {
+      for (int32_t column = 0; column <= 120; ++column) {
+        const bool inside =
+            row >= c.top && row <= c.bottom && column >= c.left && column <= c.right;
+        blocked += fight->CellFlagsAt(row, column).MoveCost == 99;
+        if (inside) EXPECT_EQ(fight->CellFlagsAt(row, column).MoveCost, 99) << at;
+      }
+    }
+    EXPECT_EQ(blocked, c.top < 0 ? 0 : (c.bottom - c.top + 1) * (c.right - c.left + 1)) << at;
+    if (c.top < 0) EXPECT_EQ(std::pair(e.Row, e.Col), std::pair(c.ownRow, c.ownCol)) << at;
+  }
+}
+
+TEST_F(SeaBattleTest, GroundOffsetsFollowTheTypeCode) {
+  struct Case {
+    int32_t type;
+    int32_t x, y;
+  };
+  // A picture 101 wide with frames 60 high; divisions truncate.
+  const Case cases[] = {{103, 44, 45}, {107, 40, 17}, {201, 50, 37},
+                        {203, 44, 45}, {205, 44, 25}, {150, 44, 45}};
+  for (const Case& c : cases) {
+    const GroundOffset o = LargeObjectGroundOffset(c.type, 101, 60);
+    EXPECT_EQ(o.x, c.x) << c.type;
+    EXPECT_EQ(o.y, c.y) << c.type;
+  }
+}
+
+}  // namespace
