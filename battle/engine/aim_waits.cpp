@@ -1,11 +1,11 @@
-// The hover marks under the aim: the fighters' marks are built; the buildings' and large
+// The hover marks under the aim: the fighters' and buildings' marks are built; the large
 // objects' marks and the buildings' see-through log their wait once.
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
 void TLUMEK_Fight::RefreshAimHover() {
   UpdateFighterMarks();
-  NotBuilt("MarkObjectsUnderAim");
+  MarkObjectsUnderAim();
   NotBuilt("MarkLargeObjectsUnderAim");
 }
 

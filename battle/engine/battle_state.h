@@ -830,6 +830,10 @@ class TLUMEK_Fight : public BattleFighters {
   void CheckFormation();
   void RunTowerFire();
   void MarkObjectsNearHall();
+  void MarkObjectsUnderAim();
+  // The life of the NPC standing for a hall becomes the hall's health; at 0 the hall falls and
+  // the outcome is decided.
+  void UpdateObjectHealth(int32_t npcSlot, int32_t life);
   void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
   void AiDecide(int32_t slot);
   bool AiShouldAct(int32_t slot);

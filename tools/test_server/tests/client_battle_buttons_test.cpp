@@ -64,7 +64,7 @@ TEST_F(ClientBattleButtonsTest, TheBattleScreensPointerReachesTheField) {
                                                                        {320, "quit"}});
   const std::string logs = ClientLogs();
   EXPECT_EQ(exitCode, 0) << logs;
-  EXPECT_NE(logs.find("not built: MarkObjectsUnderAim"), std::string::npos) << logs;
+  EXPECT_NE(logs.find("not built: MarkLargeObjectsUnderAim"), std::string::npos) << logs;
   EXPECT_NE(logs.find("not built: CancelAutoModeForMercenary"), std::string::npos) << logs;
 }
 
