@@ -1,4 +1,5 @@
-// The buildings' marks that follow the aim and the hall's surroundings.
+// The buildings' marks that follow the aim and the hall's surroundings, and how far each
+// building's picture covers the cells behind it.
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
@@ -16,6 +17,21 @@ int32_t UsedObjects(int32_t count) {
 }
 
 }  // namespace
+
+uint8_t TLUMEK_Fight::ObjectCoverDepth(int32_t object) const {
+  static constexpr struct {
+    uint16_t kind;
+    uint8_t depth;
+  } kDepths[] = {{45001, 6},  {45006, 8},  {45007, 9},  {45010, 7},  {45019, 10},
+                 {45020, 14}, {45023, 14}, {45024, 13}, {45025, 19}, {45026, 19},
+                 {45027, 19}, {45028, 9},  {45029, 6}};
+  constexpr uint8_t kOtherDepth = 4;
+  if (object < 0 || object >= kBattleObjects) return kOtherDepth;
+  const uint16_t kind = BattleObjects[size_t(object)].Kind;
+  for (const auto& d : kDepths)
+    if (d.kind == kind) return d.depth;
+  return kOtherDepth;
+}
 
 void TLUMEK_Fight::MarkObjectsUnderAim() {
   if (!IsZoneBattle(BattleKind, MapId)) return;

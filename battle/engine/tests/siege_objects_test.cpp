@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/engine/battle_state.h"
+#include "battle/engine/siege_kinds.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "tests/support/port_layers.h"
@@ -165,6 +166,22 @@ TEST_F(SiegeObjectsTest, NoHallSearchOnceTheOutcomeIsDecidedOrOutsideKinds5And15
   fight->MarkObjectsNearHall();
   EXPECT_EQ(stage.HallSightings, 0);
   EXPECT_EQ(fight->BattleObjects[0].NearHall, 0);
+}
+
+TEST_F(SiegeObjectsTest, CoverDepthAndTowerRangeByKind) {
+  struct Case {
+    uint16_t kind;
+    uint8_t depth;
+    int32_t range;
+  } cases[] = {{45001, 6, 0},  {45006, 8, 10}, {45007, 9, 10}, {45010, 7, 0},
+               {45019, 10, 0}, {45020, 14, 0}, {45023, 14, 6}, {45024, 13, 6},
+               {45025, 19, 8}, {45026, 19, 7}, {45027, 19, 7}, {45028, 9, 0},
+               {45029, 6, 0},  {45002, 4, 0},  {46001, 4, 0},  {44003, 4, 0}};
+  for (const Case& c : cases) {
+    Place(7, c.kind, 10, 10);
+    EXPECT_EQ(fight->ObjectCoverDepth(7), c.depth) << c.kind;
+    EXPECT_EQ(TowerRange(c.kind), c.range) << c.kind;
+  }
 }
 
 }  // namespace siege_objects_test
