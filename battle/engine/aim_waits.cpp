@@ -1,11 +1,11 @@
-// The hover marks under the aim: the fighters' and large objects' marks are built; the
-// buildings' marks and see-through log their wait once.
+// The hover marks under the aim: the fighters', buildings' and large objects' marks; the
+// buildings' see-through logs its wait once.
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
 void TLUMEK_Fight::RefreshAimHover() {
   UpdateFighterMarks();
-  NotBuilt("MarkObjectsUnderAim");
+  MarkObjectsUnderAim();
   MarkLargeObjectsUnderAim();
 }
 

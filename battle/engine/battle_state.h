@@ -876,6 +876,12 @@ class TLUMEK_Fight : public BattleFighters {
   void CheckFormation();
   void RunTowerFire();
   void MarkObjectsNearHall();
+  void MarkObjectsUnderAim();
+  // How many cells behind its anchor the object's picture reaches, by its kind.
+  uint8_t ObjectCoverDepth(int32_t object) const;
+  // The life of the NPC standing for a hall becomes the hall's health; at 0 the hall falls and
+  // the outcome is decided.
+  void UpdateObjectHealth(int32_t npcSlot, int32_t life);
   void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
   // One AI turn of the NPC: acts, rests, strikes or closes in, or wanders; keeps the target.
   void AiDecide(int32_t slot);

@@ -4,7 +4,6 @@
 #include "battle/engine/battle_state.h"
 
 void TLUMEK_Fight::RunTowerFire() { NotBuilt("RunTowerFire"); }
-void TLUMEK_Fight::MarkObjectsNearHall() { NotBuilt("MarkObjectsNearHall"); }
 void TLUMEK_Fight::TriggerTrapsAt(uint8_t /*row*/, uint8_t /*column*/, uint8_t /*camp*/) {
   NotBuilt("TriggerTrapsAt");
 }

@@ -89,7 +89,7 @@ void SetNpcLife(TLUMEK_Fight& state, const BattleMessage& message, int32_t id, i
   Human* npc = FindNpcFighter(state, message, id);
   if (!npc || npc->Life <= 0) return;
   ShowLifeChange(state, message, *npc, life, false);
-  NotBuilt("UpdateObjectHealth");
+  state.UpdateObjectHealth(slot, life);
   NotBuilt("CheckNpcRetreat");
   Reach<BattlePort>().CheckDeath(kLifeNpcs, slot);
 }

@@ -63,6 +63,9 @@ void TLUMEK::EnterBattle() {
   LoadThirteenPictures(*this);
   ResetEventCounters();
   OwnScore = EnemyScore = 0;
+  // The hall is looked for again in every battle.
+  HallRow = HallCol = 0;
+  HallSightings = ObjectsPlaced = 0;
   ItemCounter = 0;
   HudScratch.fill(0);
   fight.EnterValues(MapId, wb_Role1 ? wb_Role1->studyPoints : 0,

@@ -39,6 +39,8 @@ class TLUMEK {
   uint8_t GaugesHeld = 0;
   // ---- Battle step and timing ----
   uint8_t ObjectsPlaced = 0;  // the hall was found: the step stops looking for it
+  uint16_t HallRow = 0, HallCol = 0;  // the hall's anchor; 0: not yet seen
+  uint8_t HallSightings = 0;          // 0..2; at 2 the objects are placed
   int32_t LivingNpcs = 0;     // battle kind 29: NPCs in use with life left
   // The battle's shared random table; every client of a battle reads it on the diagonal.
   std::array<std::array<uint8_t, 256>, 256> RandomTable{};

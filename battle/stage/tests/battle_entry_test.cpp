@@ -80,6 +80,9 @@ TEST_F(BattleEntryTest, TheKindAndTheStagesMapChooseTheSlotsAndTheMusic) {
       {40, 1, 50, "Fight"},     {29, 1, 250, "Fight3"},   {14, 1, 250, "Fight"}};
   for (const Case& c : cases) {
     CurrentMusicName = "SCENE1";
+    screen->HallRow = screen->HallCol = 7;
+    screen->HallSightings = 2;
+    screen->ObjectsPlaced = 1;
     Enter(c.kind, c.map);
     ASSERT_TRUE(BattleState) << int(c.kind);
     EXPECT_EQ(BattleState->SlotCount, c.slots) << int(c.kind) << " on " << c.map;
@@ -88,6 +91,8 @@ TEST_F(BattleEntryTest, TheKindAndTheStagesMapChooseTheSlotsAndTheMusic) {
     EXPECT_EQ(BattleState->Players[7].LinkIndex, -1);
     EXPECT_EQ(screen->StartPending, 1);
     EXPECT_EQ(screen->TrackedNpcs[6], -1);
+    EXPECT_EQ(screen->HallRow + screen->HallCol + screen->HallSightings + screen->ObjectsPlaced, 0)
+        << "the hall search starts again";
     Reach<BattleStagePort>().LeaveBattle();
     EXPECT_FALSE(BattleState);
     EXPECT_EQ(CurrentMusicName, "SCENE1") << "the music playing before comes back";

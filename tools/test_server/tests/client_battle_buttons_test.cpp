@@ -53,7 +53,7 @@ TEST_F(ClientBattleButtonsTest, TheSetUpWritesTheDefaultLayoutForTheRole) {
 }
 
 // The battle screen's own pointer: what no window takes reaches the field. A move updates the
-// aim (its hover marks log their wait), a right press runs the field's right click, and the
+// aim and its hover marks, a right press runs the field's right click, and the
 // release that follows ends it.
 TEST_F(ClientBattleButtonsTest, TheBattleScreensPointerReachesTheField) {
   boxClicksUntil_ = 0;
@@ -64,7 +64,6 @@ TEST_F(ClientBattleButtonsTest, TheBattleScreensPointerReachesTheField) {
                                                                        {320, "quit"}});
   const std::string logs = ClientLogs();
   EXPECT_EQ(exitCode, 0) << logs;
-  EXPECT_NE(logs.find("not built: MarkObjectsUnderAim"), std::string::npos) << logs;
 }
 
 // A player's drag of a command button: once the own fighter is ready the command bar shows

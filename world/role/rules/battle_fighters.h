@@ -307,7 +307,6 @@ struct Human {
   // ---- Battle command execution ----
   uint8_t SectCharging = 0;      // a school skill gathers qi: the own commands wait for it
   uint8_t PlayerControlled = 0;  // a mercenary its master steers directly
-  uint8_t FollowOff = 0;  // kinds 60236, 60237: 0 while the NPC escorts its master
 
   // ---- NPC action execution: walks and jumps ----
   uint8_t NewDirection = 0;  // the facing of the move being started
