@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/sea_monster_looks.h"
+#include "gfx/sprites/frame_pics.h"
 
 namespace {
 
@@ -77,6 +79,32 @@ TEST_F(SeaMonsterDrawTest, AChangedFrameIsReportedOnceAndTheOctopusHeadIsRemembe
   EXPECT_EQ(fight->OctopusX, 120);
   EXPECT_EQ(fight->OctopusY, 340);
   EXPECT_EQ(fight->Fighters[2].ShownFrame, 1);
+}
+
+// A 2 x 1 body frame: a coloured pixel and one of the key colour 0.
+struct BodyPicture : Twb_Mem8bit {
+  BodyPicture() {
+    AllocatePixels(2, 1);
+    Pixels[0] = 0xC841;
+    Pixels[1] = 0x0000;
+  }
+};
+
+TEST_F(SeaMonsterDrawTest, TheBodyIsDrawnKeyedAtItsPlaceUnlessItsColourHidesIt) {
+  Set("Dinosaur").Picture = std::make_unique<BodyPicture>();
+  struct Case {
+    uint8_t actionCode;  // 8: dodging, whose colour effect draws nothing
+    uint16_t shown;      // the frame's pixel 1 afterwards
+  };
+  for (const Case c : {Case{0, 0xC841}, Case{8, 0x0841}}) {
+    FramePic.Create().SetSize(4, 1);
+    for (int i = 0; i < 4; ++i) FramePic->Pixels[i] = 0x0841;
+    fight->Fighters[1].ActionCode = c.actionCode;
+    stage->DrawFighter(2, 1, 0, 0, 118, 900);  // the body stands at (x - 117, y - 900)
+    EXPECT_EQ(FramePic->Pixels[0], 0x0841) << int(c.actionCode);
+    EXPECT_EQ(FramePic->Pixels[1], c.shown) << int(c.actionCode);
+    EXPECT_EQ(FramePic->Pixels[2], 0x0841) << "the key colour leaves the frame";
+  }
 }
 
 TEST_F(SeaMonsterDrawTest, EffectsStartOnPhaseThreeAndSmokeWaitsForTheWreck) {
