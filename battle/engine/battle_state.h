@@ -433,6 +433,9 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t FollowDX = 0, FollowDY = 0;
   int32_t CentreDX = 0, CentreDY = 0;
   uint8_t WreckShaking = 0;  // a heavy effect shakes the field: set and cleared by its drawing
+  // The octopus's part 0 at its last drawing: its frame and screen point, for its effects.
+  uint8_t OctopusFrame = 0;
+  int32_t OctopusX = 0, OctopusY = 0;
   uint8_t AimX = 0, AimY = 0, PrevAimX = 0, PrevAimY = 0;  // the aimed cell
   int32_t AimMarkX = 0, AimMarkY = 0;                      // the aim marker on the screen
   int32_t OpponentNumber = 0;  // while watching: the man id the view follows

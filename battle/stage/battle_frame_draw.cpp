@@ -14,6 +14,17 @@ bool IsSeaMonster(int32_t kind) {
   return kind >= 50001 && kind <= 50005;
 }
 
+// A dead sea monster starts fading at 250 (its action ended) and is drawn until its fade falls
+// to 10; other fighters are unaffected.
+bool FadeDeadMonster(Human& h) {
+  if (!IsSeaMonster(h.NpcKind) || !h.Dead) return true;
+  if (h.FadeLevel == 0) {
+    h.FadeLevel = 250;
+    h.CurrentAction = 0;
+  }
+  return h.FadeLevel > 10;
+}
+
 // The own man's mercenaries and NPC kind 38520 wear their owner's look.
 bool DrawnAsMercenary(const Human& h) {
   return h.NpcKind == 38520 || (h.NpcKind == 38179 && h.LinkId == OwnRoleId());
@@ -54,7 +65,7 @@ void TLUMEK::DrawBattleFrame() {
   order.clear();
   const auto fighters = state.MergedFighters();
   for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
-    if (fighters[size_t(i)].InUse) order.push_back(i);
+    if (fighters[size_t(i)].InUse && FadeDeadMonster(fighters[size_t(i)])) order.push_back(i);
   }
   std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
     return fighters[size_t(a)].PosY < fighters[size_t(b)].PosY;
@@ -73,6 +84,7 @@ void TLUMEK::DrawBattleFrame() {
     }
   }
 
+  DrawSeaMonsterEffects();
   DrawFallingObjects();
   DrawFieldElements();
   if (chip) {

@@ -201,6 +201,14 @@ class TLUMEK {
   // owner's player slot).
   void DrawMercenary(int32_t owner, int32_t index, uint8_t direction, uint8_t frame, int32_t x,
                      int32_t y);
+  // A large sea monster (class 2): its frame noted in the battle, its body and its effects.
+  void DrawSeaMonster(int32_t index, int32_t x, int32_t y);
+  // Battle kind 8: the octopus's smoke and wreck around its part 0, once per frame.
+  void DrawSeaMonsterEffects();
+  // The effect animations, each running on its set's `Frame` counter; a phase of 3 starts one.
+  void DrawSmokeEffect(bool tinted, uint8_t phase, int32_t y, int32_t x);
+  void DrawFireEffect(uint8_t phase, int32_t x, int32_t y);
+  void DrawWreckEffect(uint8_t phase, int32_t x, int32_t y);
   void DrawFallingObjects();
   void DrawFieldElements();
 

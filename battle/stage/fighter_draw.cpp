@@ -2,7 +2,6 @@
 // effects; a mercenary in its owner's look.
 #include <cstdint>
 
-#include "base/port.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/fighter_looks.h"
 #include "battle/stage/fighter_plan.h"
@@ -81,7 +80,7 @@ void TLUMEK::DrawFighter(uint8_t fighterClass, int32_t index, uint8_t direction,
     PlanNpcFighter(state, *this, index, at, strokes);
     PaintAll(strokes);
   } else {
-    NotBuilt("DrawSeaMonster");
+    DrawSeaMonster(index, x, y);
   }
 }
 

@@ -277,6 +277,8 @@ struct Human {
   int32_t JumpHeight = 0;               // pixels above the ground while jumping
   uint8_t CloakToo = 0;                 // 1: cloaked by a second source
   uint8_t SeesCloaked = 0;              // own fighter (player 0): 1 sees cloaked fighters
+  // A large sea monster: the frame last drawn, and a dead one's fade (250 down to 10).
+  uint8_t ShownFrame = 0, FadeLevel = 0;
   uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
   uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
 

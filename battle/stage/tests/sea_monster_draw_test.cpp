@@ -1,0 +1,180 @@
+// The large sea monsters: the frame each kind and part shows, what drawing one tells the battle,
+// the smoke, fire and wreck animations and a dead monster's fade.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "base/globals.h"
+#include "battle/engine/battle_state.h"
+#include "battle/stage/battle_screen.h"
+#include "battle/stage/sea_monster_looks.h"
+#include "gfx/sprites/frame_pics.h"
+
+namespace {
+
+TEST(SeaMonsterLooksTest, FramesFollowTheKindPartActionAndTick) {
+  struct Case {
+    int32_t kind, part;
+    uint8_t action;
+    int32_t tick;
+    uint8_t frame;
+  };
+  const Case cases[] = {
+      {50001, 3, 0, 5, 1},   {50001, 0, 1, 3, 0},   {50001, 0, 2, 9, 6},  {50001, 0, 6, 10, 2},
+      {50001, 0, 7, 3, 1},   {50003, 0, 0, 8, 2},   {50003, 0, 4, 7, 6},  {50002, 0, 3, 4, 3},
+      {50002, 1, 2, 6, 1},   {50002, 5, 5, 5, 4},   {50002, 8, 0, 12, 1}, {50002, 4, 2, 7, 3},
+      {50002, 7, 2, 8, 0},   {50002, 6, 9, 4, 0},   {50001, 0, 2, -3, 2},
+  };
+  for (const Case& c : cases) {
+    const SeaMonsterLook* look = SeaMonsterLookOf(c.kind, c.part);
+    ASSERT_NE(look, nullptr) << c.kind << " part " << c.part;
+    EXPECT_EQ(SeaMonsterFrame(*look, c.action, c.tick), c.frame)
+        << c.kind << " part " << c.part << " action " << int(c.action) << " tick " << c.tick;
+  }
+  EXPECT_STREQ(SeaMonsterLookOf(50002, 3)->set, "Taco3");
+  EXPECT_STREQ(SeaMonsterLookOf(50002, 6)->set, "Taco2");
+  for (const auto& [kind, part] : {std::pair{50002, 9}, {50002, -1}, {50004, 0}, {50005, 0}})
+    EXPECT_EQ(SeaMonsterLookOf(kind, part), nullptr) << kind << " part " << part;
+}
+
+class SeaMonsterDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage = &BattleScreen.Create();
+    fight = &BattleState.Create();
+    stage->LoadMonsterPictures();
+    fight->BattleKind = 8;
+    fight->PlayerCount = 1;
+    fight->NpcCount = 2;
+    for (int32_t i = 1; i <= 2; ++i) {
+      fight->Fighters[size_t(i)].InUse = 1;
+      fight->Fighters[size_t(i)].NpcKind = 50001;
+    }
+  }
+  void TearDown() override { FreeAllGlobals(); }
+  TMyImage& Set(const char* name) { return *stage->MonsterPicture(name); }
+  TLUMEK* stage = nullptr;
+  TLUMEK_Fight* fight = nullptr;
+};
+
+TEST_F(SeaMonsterDrawTest, AChangedFrameIsReportedOnceAndTheOctopusHeadIsRemembered) {
+  Human& h = fight->Fighters[1];
+  h.AnimTick = 4;  // idle frame 1
+  stage->DrawFighter(2, 1, 0, 0, 300, 400);
+  EXPECT_EQ(fight->FrameChanged, 1);
+  EXPECT_EQ(h.ShownFrame, 1);
+  fight->FrameChanged = 0;
+  stage->DrawFighter(2, 1, 0, 0, 300, 400);
+  EXPECT_EQ(fight->FrameChanged, 0) << "the same frame again";
+
+  h.NpcKind = 50002;  // NPC slot 0: the octopus's head part
+  h.AnimTick = 0;
+  fight->Fighters[2].NpcKind = 50002;
+  fight->Fighters[2].AnimTick = 4;
+  stage->DrawFighter(2, 1, 0, 0, 120, 340);
+  stage->DrawFighter(2, 2, 0, 0, 700, 90);
+  EXPECT_EQ(fight->OctopusFrame, 0);
+  EXPECT_EQ(fight->OctopusX, 120);
+  EXPECT_EQ(fight->OctopusY, 340);
+  EXPECT_EQ(fight->Fighters[2].ShownFrame, 1);
+}
+
+// A 2 x 1 body frame: a coloured pixel and one of the key colour 0.
+struct BodyPicture : Twb_Mem8bit {
+  BodyPicture() {
+    AllocatePixels(2, 1);
+    Pixels[0] = 0xC841;
+    Pixels[1] = 0x0000;
+  }
+};
+
+TEST_F(SeaMonsterDrawTest, TheBodyIsDrawnKeyedAtItsPlaceUnlessItsColourHidesIt) {
+  Set("Dinosaur").Picture = std::make_unique<BodyPicture>();
+  struct Case {
+    uint8_t actionCode;  // 8: dodging, whose colour effect draws nothing
+    uint16_t shown;      // the frame's pixel 1 afterwards
+  };
+  for (const Case c : {Case{0, 0xC841}, Case{8, 0x0841}}) {
+    FramePic.Create().SetSize(4, 1);
+    for (int i = 0; i < 4; ++i) FramePic->Pixels[i] = 0x0841;
+    fight->Fighters[1].ActionCode = c.actionCode;
+    stage->DrawFighter(2, 1, 0, 0, 118, 900);  // the body stands at (x - 117, y - 900)
+    EXPECT_EQ(FramePic->Pixels[0], 0x0841) << int(c.actionCode);
+    EXPECT_EQ(FramePic->Pixels[1], c.shown) << int(c.actionCode);
+    EXPECT_EQ(FramePic->Pixels[2], 0x0841) << "the key colour leaves the frame";
+  }
+}
+
+TEST_F(SeaMonsterDrawTest, EffectsStartOnPhaseThreeAndSmokeWaitsForTheWreck) {
+  Human& h = fight->Fighters[1];
+  h.CurrentAction = 2;
+  h.AnimTick = 2;  // acting frame 3 on every draw
+  struct Step {
+    uint16_t smoke, fire, wreck;  // the counters after the draw
+    int32_t wreckRow;
+    uint8_t shaking;
+  };
+  const Step steps[] = {
+      {2, 2, 2, 0, 1},    {3, 3, 3, 1, 1},    {4, 4, 4, 1, 1},    {5, 5, 5, 2, 1},
+      {6, 6, 6, 2, 1},    {7, 7, 7, 3, 1},    {8, 8, 8, 3, 1},    {9, 9, 9, 4, 1},
+      {10, 10, 10, 4, 1}, {11, 11, 11, 5, 1}, {0, 12, 12, 5, 1},  {0, 13, 13, 6, 1},
+      {0, 14, 0, 6, 0},   {2, 15, 2, 0, 1},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    ++n;
+    stage->DrawFighter(2, 1, 0, 0, 300, 400);
+    EXPECT_EQ(Set("Smoke").Frame, s.smoke) << "draw " << n;
+    EXPECT_EQ(Set("Fire").Frame, s.fire) << "draw " << n;
+    EXPECT_EQ(Set("Wood").Frame, s.wreck) << "draw " << n;
+    EXPECT_EQ(Set("Wood").CellRow, s.wreckRow) << "draw " << n;
+    EXPECT_EQ(fight->WreckShaking, s.shaking) << "draw " << n;
+  }
+}
+
+TEST_F(SeaMonsterDrawTest, NoEffectStartsOffPhaseThree) {
+  fight->Fighters[1].AnimTick = 4;  // idle frame 1
+  for (int i = 0; i < 3; ++i) stage->DrawFighter(2, 1, 0, 0, 300, 400);
+  EXPECT_EQ(Set("Smoke").Frame + Set("Fire").Frame + Set("Wood").Frame, 0);
+  EXPECT_EQ(fight->WreckShaking, 0);
+}
+
+TEST_F(SeaMonsterDrawTest, ADeadMonsterFadesAndLeavesTheField) {
+  Human& h = fight->Fighters[1];
+  h.Dead = 1;
+  h.CurrentAction = 4;
+  fight->NpcCount = 1;
+  stage->DrawBattleFrame();
+  EXPECT_EQ(h.CurrentAction, 0);
+  EXPECT_EQ(h.FadeLevel, 245) << "drawn at 250";
+  for (int i = 0; i < 46; ++i) stage->DrawBattleFrame();
+  EXPECT_EQ(h.FadeLevel, 15);
+  stage->DrawBattleFrame();
+  EXPECT_EQ(h.FadeLevel, 10) << "the last drawing at 15";
+  for (int i = 0; i < 3; ++i) stage->DrawBattleFrame();
+  EXPECT_EQ(h.FadeLevel, 10) << "no longer drawn";
+}
+
+TEST_F(SeaMonsterDrawTest, TheOctopusEffectsRunOnlyInKindEightWhileItsHeadLives) {
+  Human& head = fight->Fighters[1];
+  head.NpcKind = 50002;
+  fight->OctopusFrame = 3;
+  fight->OctopusX = 600;
+  fight->OctopusY = 500;
+  struct Case {
+    uint8_t kind, dead;
+    uint16_t smoke;
+  };
+  for (const Case c : {Case{7, 0, 0}, Case{8, 1, 0}, Case{8, 0, 2}}) {
+    Set("Smoke").Frame = Set("Wood").Frame = 0;
+    fight->BattleKind = c.kind;
+    head.Dead = c.dead;
+    stage->DrawSeaMonsterEffects();
+    EXPECT_EQ(Set("Smoke").Frame, c.smoke) << int(c.kind) << " dead " << int(c.dead);
+  }
+  EXPECT_EQ(fight->WreckShaking, 1);
+}
+
+}  // namespace
