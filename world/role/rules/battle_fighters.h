@@ -138,8 +138,6 @@ struct Human {
   uint8_t SizeKind = 0;
   uint8_t SizeA = 0, SizeB = 0;
   uint8_t FootprintA = 0, FootprintB = 0;
-  // A large sea monster's frame last drawn: its hull follows it.
-  uint8_t ShownFrame = 0;
   // A horse running away from its capture, toward its flight cell.
   uint8_t HorseFleeing = 0;
   uint8_t HorseFled = 0;  // the horse has left the battle
@@ -277,7 +275,8 @@ struct Human {
   int32_t JumpHeight = 0;               // pixels above the ground while jumping
   uint8_t CloakToo = 0;                 // 1: cloaked by a second source
   uint8_t SeesCloaked = 0;              // own fighter (player 0): 1 sees cloaked fighters
-  // A large sea monster: the frame last drawn, and a dead one's fade (250 down to 10).
+  // A large sea monster: the frame last drawn (its hull follows it), and a dead one's fade
+  // (250 down to 10).
   uint8_t ShownFrame = 0, FadeLevel = 0;
   uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
   uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
