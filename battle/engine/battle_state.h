@@ -907,10 +907,8 @@ class TLUMEK_Fight : public BattleFighters {
   // index, or a battle object or large object by TargetKind), or only turns toward it;
   // `distance`, measured by the choice, is re-measured to the stored target.
   void AiExecuteAction(int32_t slot, int32_t target, int32_t& distance);
-  // Index into the battle objects (TargetKind 3) or the large objects (TargetKind 4), or -1;
-  // `distance` as AiChooseAction.
+  // Index into the battle objects (TargetKind 3), or -1; `distance` as AiChooseAction.
   int32_t ChooseObjectTarget(int32_t slot, int32_t& distance);
-  int32_t ChooseLargeObjectTarget(int32_t slot, int32_t& distance);
   // A click on the field ends the auto mode while the own mercenary fights for the player.
   void CancelAutoModeForMercenary();
   void StepTowardWaypoint(uint8_t side, int32_t index);

@@ -1,6 +1,7 @@
 #include "battle/engine/formation_table.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 

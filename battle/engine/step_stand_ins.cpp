@@ -11,7 +11,3 @@ int32_t TLUMEK_Fight::ChooseObjectTarget(int32_t /*slot*/, int32_t& /*distance*/
   NotBuilt("ChooseObjectTarget");
   return -1;
 }
-int32_t TLUMEK_Fight::ChooseLargeObjectTarget(int32_t /*slot*/, int32_t& /*distance*/) {
-  NotBuilt("ChooseLargeObjectTarget");
-  return -1;
-}

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr size_t kDecider = 5;
-constexpr uint8_t kRow = 12, kColumn = 20;
+constexpr uint8_t kDeciderRow = 12, kDeciderColumn = 20;
 
 struct Placed {
   bool player;
@@ -51,14 +51,14 @@ class AiTargetsTest : public SenderTest {
         h.ManId = int32_t(4000 + p.slot);
         fight->PlayerCount = uint8_t(std::max<size_t>(fight->PlayerCount, p.slot + 1));
       }
-      h.CellY = kRow;
-      h.CellX = uint8_t(kColumn + p.distance);
+      h.CellY = kDeciderRow;
+      h.CellX = uint8_t(kDeciderColumn + p.distance);
       h.Life = h.MaxLife = p.life;
       h.Dead = p.dead;
     }
     Human& n = Npc(kDecider, c.deciderKind, 2);
-    n.CellY = kRow;
-    n.CellX = kColumn;
+    n.CellY = kDeciderRow;
+    n.CellX = kDeciderColumn;
     n.Life = n.MaxLife = 100;
     n.AiBehaviour = c.stance;
     n.AiProfileCopy[kAiSightRange] = 60;
