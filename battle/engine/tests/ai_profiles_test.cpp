@@ -182,4 +182,25 @@ TEST_F(AiProfilesTest, TheOwnMercenarysNewStanceRebuildsTheCopyItFightsBy) {
   FreeAllGlobals();
 }
 
+// The set-up builds the profile where the NPCs are the opponents and copies the slot's profile in
+// every kind: elsewhere the fighter fights by what the slot holds (the map's profile file).
+TEST_F(AiProfilesTest, TheSetUpBuildsInTheOpponentKindsAndCopiesInEvery) {
+  InstallBattleAnswers();
+  struct Case {
+    uint8_t battleKind, sight, camp;
+  } cases[] = {{2, 7, 0}, {4, 20, 2}, {9, 20, 2}};
+  for (const Case& c : cases) {
+    TLUMEK_Fight& state = BattleState.Create();
+    state.BattleKind = c.battleKind;
+    state.CellFlagsAt(20, 20) = {1, 2, 0, 1};  // one start cell of the opponents' side
+    state.OpponentTotal = 1;
+    state.Npcs[0].NpcKind = 1;
+    state.AiProfiles[0].fill(7);
+    state.PrepareNpcs();
+    EXPECT_EQ(state.Npcs[0].AiProfileCopy[kAiSightRange], c.sight) << int(c.battleKind);
+    EXPECT_EQ(state.Npcs[0].Camp, c.camp) << int(c.battleKind);
+  }
+  FreeAllGlobals();
+}
+
 }  // namespace
