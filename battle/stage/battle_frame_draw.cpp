@@ -15,9 +15,14 @@ bool IsSeaMonster(int32_t kind) {
 }
 
 // A dead sea monster starts fading at 250 (its action ended) and is drawn until its fade falls
-// to 10; other fighters are unaffected.
+// to 10; other fighters are unaffected. A living one carries no fade, so a monster placed again
+// in the slot of a faded one fades in full when it dies.
 bool FadeDeadMonster(Human& h) {
-  if (!IsSeaMonster(h.NpcKind) || !h.Dead) return true;
+  if (!IsSeaMonster(h.NpcKind)) return true;
+  if (!h.Dead) {
+    h.FadeLevel = 0;
+    return true;
+  }
   if (h.FadeLevel == 0) {
     h.FadeLevel = 250;
     h.CurrentAction = 0;
@@ -84,9 +89,10 @@ void TLUMEK::DrawBattleFrame() {
     }
   }
 
-  DrawSeaMonsterEffects();
   DrawFallingObjects();
   DrawFieldElements();
+  // The octopus's own smoke and wreck rise over the scene's upper layers.
+  DrawSeaMonsterEffects();
   if (chip) {
     chip->DrawCursorCell();
     chip->DrawBattleOverlay();

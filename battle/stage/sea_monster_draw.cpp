@@ -27,6 +27,12 @@ uint16_t Counter(const TMyImage* set) {
   return set ? set->Frame : 0;
 }
 
+// The cell drawing has no blit for effects 10 and 12 up (dodging, frostbite, burns): a monster
+// under such a colour is drawn plain rather than vanishing from the field.
+uint8_t BodyEffect(uint8_t effect) {
+  return effect == 10 || effect >= 12 ? 0 : effect;
+}
+
 }  // namespace
 
 void TLUMEK::DrawSmokeEffect(bool tinted, uint8_t phase, int32_t y, int32_t x) {
@@ -93,7 +99,7 @@ void TLUMEK::DrawSeaMonster(int32_t index, int32_t x, int32_t y) {
       body->DrawCellAlpha(frame, 0, 0, 0, look->width, look->height, bx, by, h.FadeLevel);
     } else {
       body->DrawCell(frame, 0, 0, 0, look->width, look->height, bx, by, 1,
-                     StatusColourEffect(state, 0, index));
+                     BodyEffect(StatusColourEffect(state, 0, index)));
     }
   }
   // The fade runs even without the set, so a dead monster always leaves the field.

@@ -90,20 +90,52 @@ struct BodyPicture : Twb_Mem8bit {
   }
 };
 
-TEST_F(SeaMonsterDrawTest, TheBodyIsDrawnKeyedAtItsPlaceUnlessItsColourHidesIt) {
+// Colours the cell drawing has no blit for (10 while dodging, 28 while status 21 runs) leave a
+// living monster drawn plain; status 24's colour 1 brightens it by 0x5000.
+TEST_F(SeaMonsterDrawTest, ALivingBodyIsDrawnKeyedAtItsPlaceWhateverItsColour) {
   Set("Dinosaur").Picture = std::make_unique<BodyPicture>();
+  constexpr size_t kNoStatus = 0;
   struct Case {
-    uint8_t actionCode;  // 8: dodging, whose colour effect draws nothing
+    const char* what;
+    uint8_t actionCode;  // 8: dodging
+    size_t status;       // a status counter that runs
     uint16_t shown;      // the frame's pixel 1 afterwards
   };
-  for (const Case c : {Case{0, 0xC841}, Case{8, 0x0841}}) {
+  const Case cases[] = {
+      {"plain", 0, kNoStatus, 0xC841},
+      {"dodging", 8, kNoStatus, 0xC841},
+      {"colour 28", 0, 21, 0xC841},
+      {"colour 1", 0, 24, 0xF841},
+  };
+  for (const Case& c : cases) {
     FramePic.Create().SetSize(4, 1);
     for (int i = 0; i < 4; ++i) FramePic->Pixels[i] = 0x0841;
-    fight->Fighters[1].ActionCode = c.actionCode;
+    Human& h = fight->Fighters[1];
+    h.ActionCode = c.actionCode;
+    h.Statuses = {};
+    if (c.status != kNoStatus) h.Statuses[c.status] = 1;
     stage->DrawFighter(2, 1, 0, 0, 118, 900);  // the body stands at (x - 117, y - 900)
-    EXPECT_EQ(FramePic->Pixels[0], 0x0841) << int(c.actionCode);
-    EXPECT_EQ(FramePic->Pixels[1], c.shown) << int(c.actionCode);
-    EXPECT_EQ(FramePic->Pixels[2], 0x0841) << "the key colour leaves the frame";
+    EXPECT_EQ(FramePic->Pixels[0], 0x0841) << c.what;
+    EXPECT_EQ(FramePic->Pixels[1], c.shown) << c.what;
+    EXPECT_EQ(FramePic->Pixels[2], 0x0841) << c.what << ": the key colour leaves the frame";
+  }
+}
+
+TEST_F(SeaMonsterDrawTest, OctopusPartsPastTheNinthSlotAreNotDrawn) {
+  fight->NpcCount = 10;
+  struct Case {
+    int32_t slot;
+    uint8_t shownFrame, frameChanged;
+  };
+  for (const Case c : {Case{8, 1, 1}, Case{9, 0, 0}}) {
+    Human& part = fight->Fighters[size_t(1 + c.slot)];  // NPC slot p is merged index 1 + p
+    part.InUse = 1;
+    part.NpcKind = 50002;
+    part.AnimTick = 4;  // idle frame 1
+    fight->FrameChanged = 0;
+    stage->DrawFighter(2, 1 + c.slot, 0, 0, 300, 400);
+    EXPECT_EQ(part.ShownFrame, c.shownFrame) << "slot " << c.slot;
+    EXPECT_EQ(fight->FrameChanged, c.frameChanged) << "slot " << c.slot;
   }
 }
 
@@ -155,6 +187,16 @@ TEST_F(SeaMonsterDrawTest, ADeadMonsterFadesAndLeavesTheField) {
   EXPECT_EQ(h.FadeLevel, 10) << "the last drawing at 15";
   for (int i = 0; i < 3; ++i) stage->DrawBattleFrame();
   EXPECT_EQ(h.FadeLevel, 10) << "no longer drawn";
+}
+
+TEST_F(SeaMonsterDrawTest, AMonsterPlacedInAFadedSlotFadesInFullWhenItDies) {
+  Human& h = fight->Fighters[1];
+  fight->NpcCount = 1;
+  h.FadeLevel = 10;  // a monster that died here before and faded out
+  stage->DrawBattleFrame();
+  h.Dead = 1;
+  stage->DrawBattleFrame();
+  EXPECT_EQ(h.FadeLevel, 245) << "drawn at 250";
 }
 
 TEST_F(SeaMonsterDrawTest, TheOctopusEffectsRunOnlyInKindEightWhileItsHeadLives) {
