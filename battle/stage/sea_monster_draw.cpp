@@ -79,8 +79,11 @@ void TLUMEK::DrawWreckEffect(uint8_t phase, int32_t x, int32_t y) {
 
 void TLUMEK::DrawSeaMonster(int32_t index, int32_t x, int32_t y) {
   TLUMEK_Fight& state = *BattleState;
-  Human& h = state.Fighters[size_t(index)];
   const int32_t part = index - FirstNpcIndex(state);
+  if (part < 0 || part >= TLUMEK_Fight::kSlots) return;
+  // The merged entry is a copy rebuilt every step: the shown frame (read by the hull) and the
+  // fade live in the NPC's own record.
+  Human& h = state.Npcs[size_t(part)];
   const SeaMonsterLook* look = SeaMonsterLookOf(h.NpcKind, part);
   if (!look) return;
   const uint8_t frame = SeaMonsterFrame(*look, h.CurrentAction, h.AnimTick);
