@@ -81,6 +81,8 @@ TEST_F(AiTargetsTest, ChoosesByTheSearchOfItsKindAndStance) {
        {{true, 0, 4000, 1, 3, 100, false}, {false, 0, 38100, 1, 15, 100, false}}, -1, 60, 1},
       {"siege: an NPC in a later slot loses to the player met next", 44001, 0, 0,
        {{true, 0, 4000, 1, 3, 100, false}, {false, 3, 38100, 1, 15, 100, false}}, -1, 60, 0},
+      {"siege: a tie goes to the lower index", 44001, 0, 0,
+       {{false, 0, 38100, 1, 3, 100, false}, {false, 1, 38100, 1, -3, 100, false}}, -1, 60, 1},
       {"siege: a mercenary is never its target", 44001, 0, 0,
        {{false, 0, 38179, 1, 2, 100, false}}, -1, 60, -1},
       {"weakest: a nearer but stronger enemy does not displace", 38100, 1, 0,
