@@ -191,6 +191,26 @@ TEST_F(AiStrikesTest, AnActionStillRunningIsNeitherRepeatedNorReportedAgain) {
   EXPECT_NE(n.Direction, 0) << "it still turns toward the target";
 }
 
+TEST_F(AiStrikesTest, ATargetRuleSetsTheStoredTargetTheDistanceIsMeasuredTo) {
+  struct Case {
+    int32_t map;
+    bool strikes;
+  };
+  // Battle kind 13 on map 136 goes after the own fighter, one cell away; elsewhere the stored
+  // target stays none and the handed-in distance (99) holds.
+  for (const Case& c : {Case{136, true}, Case{137, false}}) {
+    SCOPED_TRACE(c.map);
+    Human& n = Facing(20, 21, 2, 0);
+    fight->BattleKind = 13;
+    fight->MapId = c.map;
+    n.TargetIndex = -1;
+    const std::vector<int> sent = Turn();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 215), c.strikes ? 1 : 0);
+    EXPECT_EQ(n.TargetIndex, c.strikes ? 0 : -1);
+    n.CurrentAction = 0;
+  }
+}
+
 TEST_F(AiStrikesTest, NeitherEndOfAStrikeMayStandOnASafeZoneRow) {
   struct Case {
     uint8_t battleKind;
