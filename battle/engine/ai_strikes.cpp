@@ -111,7 +111,7 @@ void TLUMEK_Fight::AiExecuteAction(int32_t slot, int32_t target, int32_t& distan
   if (slot < 0 || slot >= kSlots) return;
   Human& n = Npcs[size_t(slot)];
   const AiProfile& p = n.AiProfileCopy;
-  ApplyAiTargetRules(*this, slot);
+  ApplyAiTargetRules(*this, slot, target);
   if (n.TargetIndex != -1) {
     const std::optional<GridPoint> stored = TargetCell(*this, n.TargetKind, n.TargetIndex);
     if (stored) distance = CellDistance(n.CellY, n.CellX, stored->row, stored->column);

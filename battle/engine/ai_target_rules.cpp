@@ -57,7 +57,7 @@ void ChaseOnArena(const RuleScan& s) {
 
 }  // namespace
 
-void ApplyAiTargetRules(TLUMEK_Fight& fight, int32_t slot) {
+void ApplyAiTargetRules(TLUMEK_Fight& fight, int32_t slot, int32_t handed) {
   Human& n = fight.Npcs[size_t(slot)];
   const RuleScan s{fight, n};
   const uint8_t battle = fight.BattleKind;
@@ -82,11 +82,14 @@ void ApplyAiTargetRules(TLUMEK_Fight& fight, int32_t slot) {
   if (battle == 14 && n.Camp != 1 && ListHas(ai_rule_kinds::kArenaMaps, map)) ChaseOnArena(s);
   // Without a camp-1 wanderer to go after, the NPC keeps the target it was handed.
   if (battle == 14 && n.Camp != 1 && map == 1713400) {
-    s.Take(s.First([](const Human& e) {
+    const int32_t wanderer = s.First([](const Human& e) {
       return RuleStanding(e) && e.Camp == 1 && e.NpcKind >= kWanderersFirst &&
              e.NpcKind <= kWanderersLast;
-    }),
-           TLUMEK_Fight::kNpcTarget);
+    });
+    if (wanderer != -1)
+      s.Take(wanderer, TLUMEK_Fight::kNpcTarget);
+    else
+      n.TargetIndex = handed;
   }
   if (battle == 3 && (map == 19002 || map == 19003) && n.Camp != 1)
     s.Take(s.First([](const Human& e) { return RuleLiving(e) && e.HoldsTally; }),

@@ -7,4 +7,5 @@
 
 class TLUMEK_Fight;
 
-void ApplyAiTargetRules(TLUMEK_Fight& fight, int32_t slot);
+// `handed` is the target the turn chose (its kind is the NPC's TargetKind).
+void ApplyAiTargetRules(TLUMEK_Fight& fight, int32_t slot, int32_t handed);
