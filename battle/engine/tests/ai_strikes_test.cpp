@@ -339,27 +339,32 @@ TEST_F(AiActionChoiceTest, OnTheKillRaceScenesTableSkillsShowAtGradeOne) {
 }
 
 TEST_F(AiActionChoiceTest, TheOwnMercenarysSpecialNeedsTheListAndItsMastersInnerPower) {
+  constexpr int32_t kListedArt = 1203;  // the own special-attack list's art, not the table's
+  KFAtrRec listed;
+  listed.id = kListedArt;
+  listed.fightKind = 1;
+  KFAtr->push_back(listed);
   struct Case {
     const char* name;
+    int32_t kind;
     bool listed;
     int32_t innerPower;
-    int16_t confused;
     uint8_t action;
   };
   const Case cases[] = {
-      {"special list and inner power", true, 100, 0, 3},
-      {"no special list", false, 100, 0, 2},
-      {"the master has no inner power left", true, 0, 0, 2},
+      {"special list and inner power", Human::kMercenaryKind, true, 100, 3},
+      {"no special list", Human::kMercenaryKind, false, 100, 2},
+      {"the master has no inner power left", Human::kMercenaryKind, true, 0, 2},
+      {"the own double needs no inner power", 38520, true, 0, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Human& own = fight->Players[0];
     own.InnerPower = c.innerPower;
-    own.Statuses[10] = c.confused;
     fight->Commands[3].SkillCount = c.listed ? 1 : 0;
-    fight->Commands[3].Skills[0].SkillId = kArt;
+    fight->Commands[3].Skills[0].SkillId = kListedArt;
     Human& n = Facing(20, 21, 2, 0);
-    n.NpcKind = Human::kMercenaryKind;
+    n.NpcKind = c.kind;
     n.LinkId = own.ManId;
     n.LinkIndex = 0;
     n.NpcRow = 1;
@@ -367,9 +372,31 @@ TEST_F(AiActionChoiceTest, TheOwnMercenarysSpecialNeedsTheListAndItsMastersInner
     Turn();  // outside match battles the mercenary's strike is not reported
     EXPECT_EQ(n.Gauge, 0) << "it struck";
     EXPECT_EQ(n.CurrentAction, c.action);
-    if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, kArt);
+    if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, kListedArt);
     n.CurrentAction = 0;
   }
+}
+
+TEST_F(AiActionChoiceTest, AConfusedMasterLeavesItsMercenaryASpecialOnlyOneTimeInFour) {
+  fight->Commands[3].SkillCount = 1;
+  fight->Commands[3].Skills[0].SkillId = kArt;
+  Human& own = fight->Players[0];
+  own.InnerPower = 100;
+  own.Statuses[10] = 5;
+  int specials = 0;
+  constexpr int kTurns = 800;
+  for (int i = 0; i < kTurns; ++i) {
+    Human& n = Facing(20, 21, 2, 0);
+    n.NpcKind = Human::kMercenaryKind;
+    n.LinkId = own.ManId;
+    n.LinkIndex = 0;
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = 3;
+    n.CurrentAction = 0;
+    Turn();
+    specials += n.CurrentAction == 3 ? 1 : 0;
+  }
+  EXPECT_NEAR(double(specials) / kTurns, 0.25, 0.05);
 }
 
 }  // namespace
