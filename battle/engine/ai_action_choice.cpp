@@ -17,7 +17,7 @@
 namespace {
 
 constexpr size_t kSpecialCommand = 3;
-constexpr size_t kConfusedStatus = 10, kSealedStatus = 2;
+constexpr size_t kStrikerConfused = 10, kStrikerSealed = 2;
 constexpr int32_t kDoubleKind = 38520;
 constexpr int32_t kAlwaysAcceptedSkill = 301001, kLastTableSkill = 999999;
 constexpr int32_t kHiddenWeaponCode = 801401, kPoisonCode = 800901, kHealingCode = 801001;
@@ -56,10 +56,10 @@ int32_t FirstChoice(const Striker& s, int32_t distance) {
     const bool masterKnown = n.LinkIndex >= 0 && n.LinkIndex < BattleFighters::kSlots;
     if (s.specials.empty() || !masterKnown || s.fight.Players[size_t(n.LinkIndex)].InnerPower <= 0)
       a = kAiNormalAttack;
-    if (s.own.Statuses[kConfusedStatus] != 0 && SharedRandom(4) <= 2) a = kAiNormalAttack;
+    if (s.own.Statuses[kStrikerConfused] != 0 && SharedRandom(4) <= 2) a = kAiNormalAttack;
   }
   if (InRange(n.NpcKind, 44003, 44999) || InRange(n.NpcKind, 41391, 41399)) a = kAiSpecialAttack;
-  if (n.Statuses[kSealedStatus] != 0) a = kAiNormalAttack;
+  if (n.Statuses[kStrikerSealed] != 0) a = kAiNormalAttack;
   if (s.ownMercenary && s.specials.empty()) a = kAiNormalAttack;
   if (s.row.Skills[0].Id == 0) a = kAiNormalAttack;
   return a;

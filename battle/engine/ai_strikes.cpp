@@ -4,9 +4,9 @@
 #include <iterator>
 #include <optional>
 
-#include "base/port.h"
 #include "base/shared_random.h"
 #include "battle/engine/ai_action_choice.h"
+#include "battle/engine/ai_target_rules.h"
 #include "battle/engine/attack_reach.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr uint8_t kPlayerTarget = TLUMEK_Fight::kPlayerTarget, kNpcTarget = TLUMEK_Fight::kNpcTarget,
+constexpr uint8_t kPlayerTarget = TLUMEK_Fight::kPlayerTarget,
+                  kNpcTarget = TLUMEK_Fight::kNpcTarget,
                   kObjectTarget = TLUMEK_Fight::kObjectTarget,
                   kLargeObjectTarget = TLUMEK_Fight::kLargeObjectTarget;
 // Battles with safe zones: nobody strikes from or into a safe-zone row.
@@ -48,7 +49,9 @@ std::optional<GridPoint> TargetCell(const TLUMEK_Fight& f, uint8_t kind, int32_t
   return p;
 }
 
-bool AnyDirectionShape(int32_t shape) { return shape == 0 || shape == 5; }
+bool AnyDirectionShape(int32_t shape) {
+  return shape == 0 || shape == 5;
+}
 
 // Test A: in reach, not on the cell itself, not fleeing on a horse, neither end in a safe zone,
 // and a shape usable in any direction.
@@ -86,8 +89,8 @@ void FaceTarget(const TLUMEK_Fight& f, Human& n, int32_t target) {
   const std::optional<GridPoint> cell = TargetCell(f, n.TargetKind, target);
   if (!cell) return;
   const CellRecord& r = f.CellRecordAt(cell->row, cell->column);
-  n.Direction = DirectionTo(n.PosX + 81, n.PosY + 91, r.PixelX - f.ViewX, r.PixelY - f.ViewY,
-                            n.Direction);
+  n.Direction =
+      DirectionTo(n.PosX + 81, n.PosY + 91, r.PixelX - f.ViewX, r.PixelY - f.ViewY, n.Direction);
 }
 
 // The target's cell and the cell the action is centred on (a special attack on the NPC itself).
@@ -108,7 +111,7 @@ void TLUMEK_Fight::AiExecuteAction(int32_t slot, int32_t target, int32_t& distan
   if (slot < 0 || slot >= kSlots) return;
   Human& n = Npcs[size_t(slot)];
   const AiProfile& p = n.AiProfileCopy;
-  NotBuilt("AiTargetRules");
+  ApplyAiTargetRules(*this, slot, target);
   if (n.TargetIndex != -1) {
     const std::optional<GridPoint> stored = TargetCell(*this, n.TargetKind, n.TargetIndex);
     if (stored) distance = CellDistance(n.CellY, n.CellX, stored->row, stored->column);
@@ -123,7 +126,8 @@ void TLUMEK_Fight::AiExecuteAction(int32_t slot, int32_t target, int32_t& distan
     const uint8_t y = uint8_t(cell->row + SharedRandom(3) - 1);
     return NpcPerformAction(slot, y, x);
   }
-  if (!StrikeGated(p, n)) {
+  const bool strikes = !StrikeGated(p, n);
+  if (strikes) {
     ChooseAiAction(*this, slot, distance);
     ExecuteSkill(1, slot);
     n.Gauge = 0;
@@ -131,6 +135,7 @@ void TLUMEK_Fight::AiExecuteAction(int32_t slot, int32_t target, int32_t& distan
     SetActionCells(*this, n, target);
   }
   FaceTarget(*this, n, target);
-  if (n.CurrentAction >= kAiNormalAttack && n.CurrentAction <= kAiHealing)
+  // Only a strike begun now is reported: an action still running was reported when it began.
+  if (strikes && n.CurrentAction >= kAiNormalAttack && n.CurrentAction <= kAiHealing)
     SendBattleCommand(215, 1, slot);
 }

@@ -1,9 +1,11 @@
 // Which fighter an NPC goes after: the searches bounded by its profile's sight, then the fixed
 // rules of particular kinds, battle kinds and maps, then the checks on the kept target.
+#include <algorithm>
 #include <cstdint>
 
 #include "base/id_ranges.h"
 #include "base/list_has.h"
+#include "battle/engine/ai_rule_kinds.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 
@@ -17,22 +19,7 @@ constexpr IdRange kSiegeSpared[] = {{Human::kMercenaryKind, Human::kMercenaryKin
                                     {41391, 41399}};
 constexpr int32_t kFirstNpcId = 100000000;
 constexpr uint8_t kWeakestStance = 1, kStrongestStance = 2;
-constexpr int32_t kGuardKeeperKind = 60445, kGuardKinds[] = {60442, 60443};
 constexpr int32_t kGuardLeash = 8;
-constexpr int32_t kEscortingKinds[] = {60236, 60237};
-
-// Battle kind 14's pairings: on the map an NPC of `kind` goes after the first NPC of `quarry`.
-struct Pairing {
-  int32_t map;
-  int32_t first, last;
-  int32_t quarry;
-};
-constexpr Pairing kPairings[] = {
-    {127501, 58189, 58189, 58191}, {127501, 58191, 58191, 58192}, {127501, 58192, 58192, 58190},
-    {127502, 58189, 58189, 58197}, {127502, 58204, 58204, 58197}, {127502, 58203, 58203, 58198},
-    {127505, 58189, 58189, 58198}, {211600, 60703, 60703, 60696}, {211600, 60704, 60706, 60698},
-    {211600, 60712, 60716, 60701}, {1739900, 25038, 25038, 34024}, {1739900, 34024, 34024, 25038},
-};
 
 int32_t HullReach(int32_t kind) {
   if (kind == 50001 || kind == 50002) return 8;
@@ -54,7 +41,9 @@ int32_t TLUMEK_Fight::AiChooseAction(int32_t slot, int32_t& distance) {
   const int32_t count = MergedCount();
   int32_t best = profile[kAiSightRange];
   int32_t target = -1;
-  const auto dist = [&](const Human& e) { return CellDistance(e.CellY, e.CellX, n.CellY, n.CellX); };
+  const auto dist = [&](const Human& e) {
+    return CellDistance(e.CellY, e.CellX, n.CellY, n.CellX);
+  };
   if (ListHas(kSiegePieceKinds, n.NpcKind)) {
     for (int32_t i = count - 1; i >= 0; --i) {
       const Human& e = Fighters[size_t(i)];
@@ -107,15 +96,15 @@ int32_t TLUMEK_Fight::AiChooseAction(int32_t slot, int32_t& distance) {
   const Human& own = Players[0];
   if (BattleKind == 13 && MapId == 136 && n.Camp != 1 && n.NpcKind != 58130)
     take(firstWhere([&](const Human& e) { return standing(e) && e.NpcKind == own.NpcKind; }));
-  if (ListHas(kEscortingKinds, n.NpcKind) && n.FollowOff == 0)
+  if (ListHas(ai_rule_kinds::kEscorts, n.NpcKind) && n.FollowOff == 0)
     take(firstWhere([&](const Human& e) { return !e.Dead && e.ManId == n.LinkId; }));
   if (ListHas({23, 27, 28, 29, 31}, BattleKind)) {
     take(firstWhere([&](const Human& e) {
       return e.InUse && !e.Dead && e.Camp != n.Camp && e.ManId < kFirstNpcId;
     }));
   }
-  if (ListHas(kGuardKinds, n.NpcKind)) {
-    const int32_t keeper = FindFighterByKind(kGuardKeeperKind);
+  if (ListHas(ai_rule_kinds::kGuards, n.NpcKind)) {
+    const int32_t keeper = FindFighterByKind(ai_rule_kinds::kGuarded);
     if (keeper != -1) {
       // Too far from the one it guards, the guard walks back to it without striking.
       const bool far = dist(Fighters[size_t(keeper)]) > kGuardLeash;
@@ -126,15 +115,19 @@ int32_t TLUMEK_Fight::AiChooseAction(int32_t slot, int32_t& distance) {
   }
   if (n.NpcKind == 60444) take(FindFighterByKind(60442));
   if (BattleKind == 14) {
-    for (const Pairing& p : kPairings) {
-      if (p.map == MapId && n.NpcKind >= p.first && n.NpcKind <= p.last)
-        take(FindFighterByKind(p.quarry));
-    }
+    if (const int32_t quarry = ai_rule_kinds::PairedQuarryKind(MapId, n.NpcKind))
+      take(FindFighterByKind(quarry));
     if (ListHas({645500, 645600, 819100}, MapId) && n.Camp != 1 &&
         ListHas({58153, 58158, 58161}, n.NpcKind)) {
       take(firstWhere([&](const Human& e) { return standing(e) && e.NpcKind == 58143; }));
     }
-    if (ListHas({380200, 380300, 380900}, MapId) && n.Camp != 1) NotBuilt("ChaseValue");
+    // The arena maps chase the player who has struck most (ActionCount): the last one counted.
+    if (ListHas(ai_rule_kinds::kArenaMaps, MapId) && n.Camp != 1) {
+      for (int32_t i = 0; i < std::min<int32_t>(PlayerCount, kSlots); ++i) {
+        const Human& p = Players[size_t(i)];
+        if (standing(p) && p.ActionCount > 0) take(i);
+      }
+    }
     if (MapId == 1713400 && n.NpcKind >= 60725 && n.NpcKind <= 60734) target = -1;
   }
   if (BattleKind == 3 && (MapId == 19002 || MapId == 19003) && n.Camp != 1)

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr uint8_t kLeftClick = 0;
-constexpr size_t kConfusedStatus = 10;
+constexpr size_t kClickerConfused = 10;
 constexpr uint8_t kWarBattle = 19, kRaceBattle = 15, kWallKind = 26, kZoneKind = 5;
 constexpr uint8_t kAttack = 2, kSkill = 3, kInnerPower = 17, kUniqueSkill = 27;
 constexpr uint8_t kInnerPowerActions = 170;
@@ -130,7 +130,7 @@ void TLUMEK_Fight::ClearAimMarks() {
 void TLUMEK_Fight::ContinueAction() {
   Human& own = Players[0];
   const bool leftClick = MouseDown != 0 && MouseButton == kLeftClick;
-  if ((!leftClick && ContinuePending == 0) || own.Statuses[kConfusedStatus] != 0) return;
+  if ((!leftClick && ContinuePending == 0) || own.Statuses[kClickerConfused] != 0) return;
   const uint8_t row = AimY, column = AimX;
   if (!InGrid(row, column) || ClosedToOwnAction(*this, row, column)) return;
   if (own.CurrentAction == 0) {

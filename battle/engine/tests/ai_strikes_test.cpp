@@ -12,6 +12,8 @@
 #include "battle/engine/tests/npc_table_file.h"
 #include "battle/engine/tests/sender_fixture.h"
 #include "platform/clock.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -176,6 +178,225 @@ TEST_F(AiStrikesTest, WithoutTableSkillsProficienciesEightThirteenAndFourteenPic
     EXPECT_EQ(n.AttackSkill, c.skill);
     n.CurrentAction = 0;
   }
+}
+
+TEST_F(AiStrikesTest, AnActionStillRunningIsNeitherRepeatedNorReportedAgain) {
+  Human& n = Facing(20, 22, 2, 0);
+  n.CurrentAction = 2;
+  n.AttackSkill = 800101;
+  n.Direction = 0;
+  EXPECT_TRUE(Turn().empty());
+  EXPECT_EQ(n.AttackSkill, 800101);
+  EXPECT_EQ(n.Gauge, 50) << "the running action keeps its gauge";
+  EXPECT_NE(n.Direction, 0) << "it still turns toward the target";
+}
+
+TEST_F(AiStrikesTest, ATargetRuleSetsTheStoredTargetTheDistanceIsMeasuredTo) {
+  struct Case {
+    int32_t map;
+    bool strikes;
+  };
+  // Battle kind 13 on map 136 goes after the own fighter, one cell away; elsewhere the stored
+  // target stays none and the handed-in distance (99) holds.
+  for (const Case& c : {Case{136, true}, Case{137, false}}) {
+    SCOPED_TRACE(c.map);
+    Human& n = Facing(20, 21, 2, 0);
+    fight->BattleKind = 13;
+    fight->MapId = c.map;
+    n.TargetIndex = -1;
+    const std::vector<int> sent = Turn();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 215), c.strikes ? 1 : 0);
+    EXPECT_EQ(n.TargetIndex, c.strikes ? 0 : -1);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiStrikesTest, NeitherEndOfAStrikeMayStandOnASafeZoneRow) {
+  struct Case {
+    uint8_t battleKind;
+    uint8_t npcRow, targetRow;
+    bool strikes;
+  };
+  // Battle kind 13 keeps rows 90 and down safe; battle kind 1 has no safe rows.
+  const Case cases[] = {
+      {13, 88, 89, true}, {13, 89, 90, false}, {13, 95, 94, false}, {1, 95, 94, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.battleKind) + ": " + std::to_string(c.npcRow) + " to " +
+                 std::to_string(c.targetRow));
+    TearDown();
+    SetUp();
+    OpenField(*fight, 120);
+    Human& n = Facing(c.targetRow, 20, 2, 0);
+    fight->BattleKind = c.battleKind;
+    n.CellY = c.npcRow;
+    fight->RebuildFighterList();
+    const std::vector<int> sent = Turn();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 215), c.strikes ? 1 : 0);
+  }
+}
+
+// The first choice of the action, seen through NPCs whose one table skill (art 1202) the AI may
+// use and whose proficiency 13 makes any other choice a normal attack.
+class AiActionChoiceTest : public AiStrikesTest {
+ protected:
+  static constexpr int32_t kArt = 1202;
+  void SetUp() override {
+    AiStrikesTest::SetUp();
+    KFAtrRec art;
+    art.id = kArt;
+    art.fightKind = 1;
+    KFAtr.Create().push_back(art);
+    std::vector<NpcRecord> records(2);
+    for (size_t i = 0; i < records.size(); ++i) {
+      NpcRecord& r = records[i];
+      StoreLe16(r.bytes.data(), uint16_t(i + 1));
+      r.bytes[81] = 1;
+      StoreLe16(r.bytes.data() + 93 + 2 * 13, 50);
+      if (i == 0) {
+        StoreLe16(r.bytes.data() + 123, kArt);
+        StoreLe16(r.bytes.data() + 125, 90);
+      }
+    }
+    LoadNpcTableFile(dir, records);
+  }
+  TempDir dir;
+};
+
+TEST_F(AiActionChoiceTest, KindStateAndReachSettleNormalOrSpecial) {
+  struct Case {
+    const char* name;
+    int32_t kind;
+    uint8_t preferred, reach, targetColumn;
+    int16_t sealed;
+    int32_t row;  // NPC table row: 1 has the skill, 2 none
+    uint8_t action;
+  };
+  const Case cases[] = {
+      {"the preferred special attack", kPlainKind, 3, 2, 21, 0, 1, 3},
+      {"the preferred normal attack", kPlainKind, 2, 2, 21, 0, 1, 2},
+      {"a long reach and a far target: special", kPlainKind, 2, 5, 24, 0, 1, 3},
+      {"a long reach and a near target: as preferred", kPlainKind, 2, 5, 22, 0, 1, 2},
+      {"kind 44001 strikes normally", 44001, 3, 2, 21, 0, 1, 2},
+      {"kind 44005 always special", 44005, 2, 2, 21, 0, 1, 3},
+      {"kind 41395 always special", 41395, 2, 2, 21, 0, 1, 3},
+      {"a sealed NPC strikes normally", kPlainKind, 3, 2, 21, 1, 1, 2},
+      {"no table skill: normal", kPlainKind, 3, 2, 21, 0, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Human& n = Facing(20, c.targetColumn, c.reach, 0);
+    n.NpcKind = c.kind;
+    n.NpcRow = c.row;
+    n.Statuses[2] = c.sealed;
+    n.AiProfileCopy[kAiPreferredAction] = c.preferred;
+    Turn();  // the gate kinds' strikes are not reported
+    EXPECT_EQ(n.Gauge, 0) << "it struck";
+    EXPECT_EQ(n.CurrentAction, c.action);
+    if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, kArt);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiActionChoiceTest, ASkillTheAiMayNotUseFallsBackToTheBasicAction) {
+  (*KFAtr)[0].fightKind = 0;
+  struct Case {
+    int32_t kind;
+    uint8_t action;
+  };
+  // Proficiency 13 is strictly the largest: the normal attack for kinds up to 56000; above,
+  // none of the basic rules holds and the special attack keeps its last skill tried.
+  for (const Case& c : {Case{kPlainKind, 2}, Case{57000, 3}}) {
+    SCOPED_TRACE(c.kind);
+    Human& n = Facing(20, 21, 2, 0);
+    n.NpcKind = c.kind;
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = 3;
+    EXPECT_EQ(Turn(), std::vector<int>{215});
+    EXPECT_EQ(n.CurrentAction, c.action);
+    EXPECT_EQ(n.AttackSkill / 100, c.action == 3 ? kArt : 8001);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiActionChoiceTest, OnTheKillRaceScenesTableSkillsShowAtGradeOne) {
+  SceneCtrl.Create();
+  ASSERT_NE(SkillData().ShowGrade(kArt, 90), 1) << "elsewhere level 90 shows above grade 1";
+  for (const int32_t scene : {1750, 1751, 1752}) {
+    SCOPED_TRACE(scene);
+    SceneCtrl->mapNumber = scene;
+    Human& n = Facing(20, 21, 2, 0);
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = 3;
+    Turn();
+    ASSERT_EQ(n.CurrentAction, 3);
+    const int32_t gradeOne = kArt * 100 + 1;
+    if (scene == 1752)
+      EXPECT_EQ(n.AttackSkill, kArt * 100 + SkillData().ShowGrade(kArt, 90));
+    else
+      EXPECT_EQ(n.AttackSkill, gradeOne);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiActionChoiceTest, TheOwnMercenarysSpecialNeedsTheListAndItsMastersInnerPower) {
+  constexpr int32_t kListedArt = 1203;  // the own special-attack list's art, not the table's
+  KFAtrRec listed;
+  listed.id = kListedArt;
+  listed.fightKind = 1;
+  KFAtr->push_back(listed);
+  struct Case {
+    const char* name;
+    int32_t kind;
+    bool listed;
+    int32_t innerPower;
+    uint8_t action;
+  };
+  const Case cases[] = {
+      {"special list and inner power", Human::kMercenaryKind, true, 100, 3},
+      {"no special list", Human::kMercenaryKind, false, 100, 2},
+      {"the master has no inner power left", Human::kMercenaryKind, true, 0, 2},
+      {"the own double needs no inner power", 38520, true, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Human& own = fight->Players[0];
+    own.InnerPower = c.innerPower;
+    fight->Commands[3].SkillCount = c.listed ? 1 : 0;
+    fight->Commands[3].Skills[0].SkillId = kListedArt;
+    Human& n = Facing(20, 21, 2, 0);
+    n.NpcKind = c.kind;
+    n.LinkId = own.ManId;
+    n.LinkIndex = 0;
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = 3;
+    Turn();  // outside match battles the mercenary's strike is not reported
+    EXPECT_EQ(n.Gauge, 0) << "it struck";
+    EXPECT_EQ(n.CurrentAction, c.action);
+    if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, kListedArt);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiActionChoiceTest, AConfusedMasterLeavesItsMercenaryASpecialOnlyOneTimeInFour) {
+  fight->Commands[3].SkillCount = 1;
+  fight->Commands[3].Skills[0].SkillId = kArt;
+  Human& own = fight->Players[0];
+  own.InnerPower = 100;
+  own.Statuses[10] = 5;
+  int specials = 0;
+  constexpr int kTurns = 800;
+  for (int i = 0; i < kTurns; ++i) {
+    Human& n = Facing(20, 21, 2, 0);
+    n.NpcKind = Human::kMercenaryKind;
+    n.LinkId = own.ManId;
+    n.LinkIndex = 0;
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = 3;
+    n.CurrentAction = 0;
+    Turn();
+    specials += n.CurrentAction == 3 ? 1 : 0;
+  }
+  EXPECT_NEAR(double(specials) / kTurns, 0.25, 0.05);
 }
 
 }  // namespace
