@@ -704,16 +704,17 @@ TEST_F(RaceTest, AHallLinksTheFirstHallNpcAndNoOther) {
 // Ids of objects not in use or not carrying them are skipped; a slot past the table is refused.
 TEST_F(RaceTest, ATowerFallsOnceAndStrayIdsAreSkipped) {
   TLUMEK_Fight& fight = Battle();
-  windows->objects = {{45023, 3, 0}};
-  Send(72, Bytes{1});
   fight.TowerCount = 2;
-  TakeCalls();
-  Send(73, Bytes().I32(200000003).I32(0).I32(200000003).I32(-5).I32(200000004).I32(0)
-               .I32(200100001).I32(0));
+  windows->objects = {{45023, 3, 0}, {45001, 4, 0}};
+  Send(72, Bytes{1}.I32(200000003).I32(0).I32(200100004).I32(9));
+  EXPECT_EQ(fight.TowerCount, 1);
+  EXPECT_EQ(fight.BattleObjects[1].Health, 9);
+  EXPECT_EQ(TakeCalls(), Strings{"SetObjectState 0 2"});
+  Send(73, Bytes().I32(200000003).I32(-5).I32(200000004).I32(0).I32(200200001).I32(0));
   EXPECT_EQ(fight.TowerCount, 1);
   EXPECT_EQ(fight.BattleObjects[0].Health, -5);
   EXPECT_EQ(fight.BattleObjects[1].State, 0);
-  EXPECT_EQ(TakeCalls(), Strings{"SetObjectState 0 2"});
+  EXPECT_TRUE(TakeCalls().empty());
   EXPECT_THROW(Send(73, Bytes().I32(200000000 + 1500 * 100000).I32(0)), RangeError);
 }
 
