@@ -97,8 +97,12 @@ void Receive240(TLUMEK_Fight& state, const BattleMessage& m) {
   state.RosterChanged = 1;
 }
 
+// An index past the object table would name no hall (and overflow the guards' ids): refused.
 void Receive241(TLUMEK_Fight& state, const BattleMessage& m) {
-  state.LinkedObjectIndex = m.Word(0);
+  const int32_t index = m.Word(0);
+  if (index > TLUMEK_Fight::kBuildings)
+    m.Fail("hall object " + std::to_string(index) + " off the table");
+  state.LinkedObjectIndex = index;
 }
 
 void Receive242(TLUMEK_Fight& state, const BattleMessage& m) {
