@@ -73,9 +73,15 @@ TEST_F(BattleObjectsSetupTest, TheFootprintCostFollowsTheKindTheSafeZoneAndTheSt
     uint16_t row;
     uint8_t state, cost;
   } cases[] = {
-      {44003, 30, 0, 30}, {41395, 30, 0, 30}, {45001, 30, 0, 30}, {45028, 30, 0, 30},
-      {45010, 30, 0, 30}, {45010, 95, 0, 1},  // safe zone from row 90 in battle kind 5
-      {45028, 95, 0, 30}, {44003, 30, 2, 1},  {45023, 30, 2, 1},
+      {44003, 30, 0, 30},
+      {41395, 30, 0, 30},
+      {45001, 30, 0, 30},
+      {45028, 30, 0, 30},
+      {45010, 30, 0, 30},
+      {45010, 95, 0, 1},  // safe zone from row 90 in battle kind 5
+      {45028, 95, 0, 30},
+      {44003, 30, 2, 1},
+      {45023, 30, 2, 1},
       {46001, 30, 0, 7},  // a trap: the field's own cost, until the NPC table's cost is read
   };
   for (const Case& c : cases) {
@@ -156,8 +162,11 @@ TEST_F(BattleObjectsSetupTest, HallsGrowOnlyByTheirFlagInBattleKindsFiveAndFifte
     uint8_t battleKind;
     uint16_t kind, grows;
     bool grown;
-  } cases[] = {{5, 44005, 44005, true},   {15, 44007, 44007, true}, {11, 44005, 44005, false},
-               {5, 44005, 44007, false}, {5, 44006, 44006, false}};
+  } cases[] = {{5, 44005, 44005, true},
+               {15, 44007, 44007, true},
+               {11, 44005, 44005, false},
+               {5, 44005, 44007, false},
+               {5, 44006, 44006, false}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();

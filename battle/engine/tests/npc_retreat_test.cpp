@@ -14,9 +14,9 @@ TEST(NpcRetreatTest, OnlyKind60393FleesAtAFifthOfItsLife) {
     uint8_t stance;
     bool flees;
   } cases[] = {
-      {60393, 200, 1000, 0, true},   {60393, 0, 1000, 3, true},    {60393, 201, 1000, 0, false},
-      {60392, 10, 1000, 0, false},   {60393, 100, 1000, 7, false},  // already fleeing: no rebuild
-      {60393, 0, 4, 2, true},  // a fifth of 4 is 0
+      {60393, 200, 1000, 0, true}, {60393, 0, 1000, 3, true},    {60393, 201, 1000, 0, false},
+      {60392, 10, 1000, 0, false}, {60393, 100, 1000, 7, false},  // already fleeing: no rebuild
+      {60393, 0, 4, 2, true},                                     // a fifth of 4 is 0
   };
   for (const Case& c : cases) {
     auto fight = std::make_unique<TLUMEK_Fight>();

@@ -370,8 +370,8 @@ TEST_F(FieldLoadingTest, TheHeadquartersBattlesSetUpTheLayoutsBuildings) {
     std::vector<ZoneObject> ZoneObjects() const override { return {{45001, 3, 0, 20, 20, 1, 1}}; }
   };
   LayerAnswer<HousingPort>(std::make_unique<LayoutOfOne>());
-  const std::pair<uint8_t, int32_t> cases[] = {{5, 1001}, {11, 1001}, {13, 1001}, {15, 1001},
-                                               {12, 9601}, {12, 9604},  {3, 1001}};
+  const std::pair<uint8_t, int32_t> cases[] = {{5, 1001},  {11, 1001}, {13, 1001}, {15, 1001},
+                                               {12, 9601}, {12, 9604}, {3, 1001}};
   for (const auto& [kind, map] : cases) {
     BattleState.Free();
     state = &BattleState.Create();
