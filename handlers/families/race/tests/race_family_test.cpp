@@ -680,6 +680,25 @@ TEST_F(RaceTest, BuildingsLoadTheirZoneAndTheGuardianBuildingDoesNotFall) {
   EXPECT_EQ(TakeCalls(), (Strings{"ClearDrawBuildingFlag", "SetObjectState 1 2"}));
 }
 
+// The cells the field's set-up blocked under a building are the ones its fall opens.
+TEST_F(RaceTest, AFallOpensTheCellsTheSetUpBlocked) {
+  TLUMEK_Fight& fight = Battle();
+  fight.BattleKind = 5;
+  windows->objects = {{45001, 8, 0, 12, 20, 2, 3}};
+  fight.SetupBattleObjects();
+  Send(72, Bytes{1});
+  auto costs = [&] {
+    std::string rows;
+    for (int32_t row = 10; row <= 13; ++row, rows += '|')
+      for (int32_t column = 17; column <= 21; ++column)
+        rows += std::to_string(fight.CellFlagsAt(row, column).MoveCost) + " ";
+    return rows;
+  };
+  EXPECT_EQ(costs(), "0 0 0 0 0 |0 30 30 30 0 |0 30 30 30 0 |0 0 0 0 0 |");
+  Send(73, Bytes().I32(200000008).I32(0));
+  EXPECT_EQ(costs(), "0 0 0 0 0 |0 1 1 1 0 |0 1 1 1 0 |0 0 0 0 0 |");
+}
+
 // A hall is linked to the first NPC of a hall kind, under the object index the server named;
 // an NPC of another kind in slot 0 (here a mercenary) keeps its own link.
 TEST_F(RaceTest, AHallLinksTheFirstHallNpcAndNoOther) {
