@@ -238,17 +238,6 @@ struct FieldCell {
   uint8_t Cx = 0, Cy = 0;
 };
 
-// A headquarters building on the battle field.
-struct FieldBuilding {
-  uint8_t InUse = 0;
-  uint16_t Kind = 0;
-  int32_t Value = 0, Id = 0;
-  uint16_t SubKind = 0, X = 0, Y = 0;
-  uint8_t State = 0;
-  int32_t Life = 0, Width = 0, Height = 0;
-  std::array<uint8_t, 3> Flags{};
-};
-
 struct TallyEntry {
   int32_t Id = 0, Total = 0, Spare = 0;
 };
@@ -542,7 +531,7 @@ class TLUMEK_Fight : public BattleFighters {
   FieldCell& Cell(int32_t x, int32_t y) { return Cells[size_t(x) * kGridSide + size_t(y)]; }
 
   std::vector<FieldCell> Cells = std::vector<FieldCell>(size_t(kGridSide) * kGridSide);
-  uint8_t GridChanged = 0, BuildingChanged = 0, LifeChanged = 0;
+  uint8_t GridChanged = 0, LifeChanged = 0;
   std::array<int32_t, 2> EventIds{};
   uint8_t MoveRange = 4;
   struct Effect {
@@ -554,10 +543,6 @@ class TLUMEK_Fight : public BattleFighters {
   // The event kind and the two switches of the kinds 10 to 12.
   uint8_t EventKind = 0, KindAggro = 0, Chosen = 0;
   std::string PeaceLabel;  // the attack-mode caption
-  std::vector<FieldBuilding> Buildings;
-  int32_t LinkIndex = 0;
-  uint16_t LinkedNpc = 0;
-  int32_t FallCounter = 0;
   std::array<std::array<TallyEntry, 7>, 4> Tallies{};
   std::array<uint8_t, 4> TallyBytes{};
 
@@ -885,6 +870,17 @@ class TLUMEK_Fight : public BattleFighters {
   // The life of the NPC standing for a hall becomes the hall's health; at 0 the hall falls and
   // the outcome is decided.
   void UpdateObjectHealth(int32_t npcSlot, int32_t life);
+  // ---- Siege buildings set up from the headquarters layout ----
+  // Object i takes the layout record's kind, number and state, its id, full health and, for a
+  // hall, the link to the first NPC of a hall kind (id by LinkedObjectIndex).
+  void TakeLayoutObject(int32_t i, uint16_t kind, uint16_t number, uint8_t state);
+  void LinkHallToNpc(BattleObject& o);
+  // The move cost of the cells the object covers, by its kind, camp and state.
+  void BlockObjectFootprint(const BattleObject& o);
+  // Object i falls: destroyed, its cells walkable, the layout's record (and record number) told.
+  void DestroyBattleObject(int32_t i, int32_t record);
+  // NPC kind 60393 down to a fifth of its life takes the fleeing stance and its profile.
+  void CheckNpcRetreat(int32_t slot);
   void TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp);
   // One AI turn of the NPC: acts, rests, strikes or closes in, or wanders; keeps the target.
   void AiDecide(int32_t slot);

@@ -2,10 +2,6 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 
-void TLUMEK_Fight::SetupBattleObjects() {
-  NotBuilt("SetupBattleObjects");
-}
-
 void TLUMEK_Fight::SetupLargeObjects() {
   NotBuilt("SetupLargeObjects");
 }

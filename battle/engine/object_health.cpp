@@ -1,4 +1,4 @@
-// A hall's health follows the life of the NPC standing for it.
+// A hall's health follows the life of the NPC standing for it; a building's fall.
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
@@ -15,11 +15,16 @@ void TLUMEK_Fight::UpdateObjectHealth(int32_t npcSlot, int32_t life) {
   if (o.Health == 0 && life > 0) o.Health = 1;
   if (life == npc.MaxLife) o.Health = kFull;
   if (o.Health > 0) return;
-  constexpr uint8_t kDestroyed = 2;
-  o.State = kDestroyed;
   OutcomeDecided = 1;
-  OpenRectangle(o.Row, o.Col, o.Rows, o.Cols);
-  Reach<HousingPort>().SetObjectState(npc.LinkIndex, kDestroyed, npc.LinkIndex);
+  DestroyBattleObject(npc.LinkIndex, npc.LinkIndex);
   RosterChanged = 1;
   ResultCheckRequest = 1;
+}
+
+void TLUMEK_Fight::DestroyBattleObject(int32_t i, int32_t record) {
+  constexpr uint8_t kDestroyed = 2;
+  BattleObject& o = BattleObjects[size_t(i)];
+  o.State = kDestroyed;
+  OpenRectangle(o.Row, o.Col, o.Rows, o.Cols);
+  Reach<HousingPort>().SetObjectState(i, kDestroyed, record);
 }

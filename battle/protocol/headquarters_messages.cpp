@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t kHqIdBase = 200000000, kHqIdSpan = 100000;
 constexpr int32_t kFullLife = 35;
 constexpr size_t kObjectLifeRecord = 5;
-constexpr uint8_t kDestroyed = 2;
 constexpr IdRange kZoneMaps[] = {{9601, 9613}, {9701, 9705}};
 constexpr IdRange kBurningKinds[] = {{46001, 46999}};
 constexpr IdRange kKeyKinds[] = {{45006, 45007}, {45023, 45027}};
@@ -43,13 +42,6 @@ void ShowDamage(const BattleObject& o, int32_t n, int32_t life) {
     look = life >= 1 && life <= 12 ? 4 : life >= 13 && life <= 25 ? 3 : 0;
   if (o.Kind == 45029 && life >= 1 && life <= 15) look = 3;
   if (look) Reach<HousingPort>().SetObjectState(n, look, n);
-}
-
-// A destroyed building opens the cells it stood on.
-void DestroyObject(TLUMEK_Fight& state, BattleObject& o, int32_t n) {
-  o.State = kDestroyed;
-  state.OpenRectangle(o.Row, o.Col, o.Rows, o.Cols);
-  Reach<HousingPort>().SetObjectState(n, kDestroyed, n);
 }
 
 // The first NPC of a guard kind (a pavilion takes NPC 0) guards the object: both take the id
@@ -100,13 +92,17 @@ void Receive240(TLUMEK_Fight& state, const BattleMessage& m) {
     if (o.Id != id) continue;
     o.Health = m.Byte(at + 4);
     ShowDamage(o, n, o.Health);
-    if (o.Health < 1) DestroyObject(state, o, n);
+    if (o.Health < 1) state.DestroyBattleObject(n, n);
   }
   state.RosterChanged = 1;
 }
 
+// An index past the object table would name no hall (and overflow the guards' ids): refused.
 void Receive241(TLUMEK_Fight& state, const BattleMessage& m) {
-  state.LinkedObjectIndex = m.Word(0);
+  const int32_t index = m.Word(0);
+  if (index > TLUMEK_Fight::kBuildings)
+    m.Fail("hall object " + std::to_string(index) + " off the table");
+  state.LinkedObjectIndex = index;
 }
 
 void Receive242(TLUMEK_Fight& state, const BattleMessage& m) {
@@ -126,7 +122,7 @@ void Receive242(TLUMEK_Fight& state, const BattleMessage& m) {
     ShowDamage(o, n, o.Health);
     if (o.Health >= 1 || burns) continue;
     if (InRanges(kKeyKinds, o.Kind) && state.TowerCount >= 1) --state.TowerCount;
-    DestroyObject(state, o, n);
+    state.DestroyBattleObject(n, n);
     state.RosterChanged = 1;
   }
 }

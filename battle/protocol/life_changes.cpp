@@ -90,7 +90,7 @@ void SetNpcLife(TLUMEK_Fight& state, const BattleMessage& message, int32_t id, i
   if (!npc || npc->Life <= 0) return;
   ShowLifeChange(state, message, *npc, life, false);
   state.UpdateObjectHealth(slot, life);
-  NotBuilt("CheckNpcRetreat");
+  state.CheckNpcRetreat(slot);
   Reach<BattlePort>().CheckDeath(kLifeNpcs, slot);
 }
 

@@ -1479,6 +1479,18 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ClearDrawBuildingFlag();
     return HousingPort::ClearDrawBuildingFlag();
   }
+  LayoutHitList CollectObjectsAt(int32_t a0, int32_t a1) const override {
+    if (auto* layer = Layer(static_cast<LayoutHitList (HousingPort::*)(int32_t, int32_t) const>(
+            &HousingPort::CollectObjectsAt)))
+      return layer->CollectObjectsAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return HousingPort::CollectObjectsAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  bool HallGrows(uint16_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)(uint16_t) const>(&HousingPort::HallGrows)))
+      return layer->HallGrows(std::forward<uint16_t>(a0));
+    return HousingPort::HallGrows(std::forward<uint16_t>(a0));
+  }
   std::vector<HeadquartersListEntry> HeadquartersObjectList() const override {
     if (auto* layer =
             Layer(static_cast<std::vector<HeadquartersListEntry> (HousingPort::*)() const>(

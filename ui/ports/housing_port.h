@@ -49,9 +49,20 @@ struct WorkPlot {
 // (features/housing/home_stalls.h).
 enum class HomeStallWindow : uint8_t { kBuyUp, kSalesOwner, kSalesVisitor };
 
+// An object of the headquarters layout: its kind, its number (0: the slot is empty), its state
+// and its anchor cell; it covers rows row - rows + 1 .. row and columns col - cols + 1 .. col.
 struct ZoneObject {
   uint16_t kind = 0, second = 0;
   uint8_t state = 0;
+  uint16_t row = 0, col = 0;
+  int32_t rows = 0, cols = 0;
+};
+
+// The layout objects whose rectangle holds a cell, as the layout drawer lists them.
+struct LayoutHitList {
+  static constexpr size_t kMost = 163;
+  std::array<int16_t, kMost> objects{};
+  uint8_t count = 0;
 };
 
 // One line of the mercenary window's list: an entry of the server's mercenary lists, or the own
@@ -233,7 +244,16 @@ class HousingPort {
   virtual void SetObjectState(int32_t /*building*/, uint8_t /*state*/, int32_t /*record*/) {
     NotBuilt("SetObjectState");
   }
+  // The layout drawer's trap animation frame goes back to 0: a trap springs or burns again.
   virtual void ClearDrawBuildingFlag() { NotBuilt("ClearDrawBuildingFlag"); }
+  // The objects of the layout whose rectangle holds the cell.
+  virtual LayoutHitList CollectObjectsAt(int32_t /*row*/, int32_t /*column*/) const {
+    NotBuilt("CollectObjectsAt");
+    return {};
+  }
+  // The headquarters data's growth flag of hall kind 44005 (the first) or 44007 (the second):
+  // such a hall covers one more row and column in battle kinds 5 and 15.
+  virtual bool HallGrows(uint16_t /*kind*/) const { return false; }
   // The headquarters layout drawing's object list (at most 2,500 entries), an entry's animation
   // frame set, and one battle object's picture drawn at a screen offset.
   virtual std::vector<HeadquartersListEntry> HeadquartersObjectList() const {

@@ -132,6 +132,10 @@ TEST_F(HeadquartersTest, GuardsTakeTheirObjectsIdFromTheBase) {
   HandleBattleMessage(240, Bytes().U8(1));
   EXPECT_EQ(fight->LinkedNpcKind, 44050) << "the objective keeps a kind above 32,767";
 
+  HandleBattleMessage(241, Bytes().U16(1500));
+  EXPECT_EQ(fight->LinkedObjectIndex, 1500);
+  HandleBattleMessage(241, Bytes().U16(1501));
+  EXPECT_EQ(fight->LinkedObjectIndex, 1500) << "an index past the table is refused";
   HandleBattleMessage(241, Bytes().U8(9));
   EXPECT_EQ(fight->LinkedObjectIndex, 0) << "a cut base reads 0";
 }

@@ -189,6 +189,17 @@ TEST_F(SpeedLifeMessagesTest, APlayersMaximumRisesWithHisLifeAnNpcsStays) {
   EXPECT_EQ(fakes->deathChecks, (std::vector<int32_t>{1001, 2005}));
 }
 
+// Kind 60393 hurt down to a fifth of its life turns to flee before its death is checked.
+TEST_F(SpeedLifeMessagesTest, AnNpcOf60393FleesAtAFifthOfItsLife) {
+  Human& npc = Npc(5, 60393);
+  npc.MaxLife = 1000;
+  HandleBattleMessage(216, Lives({{npc.ManId, 201}}));
+  EXPECT_EQ(npc.AiBehaviour, 0);
+  HandleBattleMessage(216, Lives({{npc.ManId, 200}}));
+  EXPECT_EQ(npc.AiBehaviour, 7);
+  EXPECT_EQ(npc.AiProfileCopy, fight->AiProfiles[5]);
+}
+
 TEST_F(SpeedLifeMessagesTest, TheOwnRolesLifeFollowsEvenWhenTheFighterIsDead) {
   Human& own = fight->Players[0];
   struct Case {

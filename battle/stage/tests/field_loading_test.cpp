@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/engine/battle_state.h"
@@ -13,10 +15,12 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "ui/ports/housing_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_handle.h"
 
@@ -357,6 +361,25 @@ TEST_F(FieldLoadingTest, TwoHeadquartersMapsCloseTwoGateCells) {
     const uint8_t cost = map == 9609 ? 0 : kUnreachable;
     EXPECT_EQ(state->CellFlagsAt(88, 93).MoveCost, cost) << map;
     EXPECT_EQ(state->CellFlagsAt(119, 93).MoveCost, cost) << map;
+  }
+}
+
+// The headquarters battles take the layout's buildings as battle objects with the field.
+TEST_F(FieldLoadingTest, TheHeadquartersBattlesSetUpTheLayoutsBuildings) {
+  struct LayoutOfOne final : HousingPort {
+    std::vector<ZoneObject> ZoneObjects() const override { return {{45001, 3, 0, 20, 20, 1, 1}}; }
+  };
+  LayerAnswer<HousingPort>(std::make_unique<LayoutOfOne>());
+  const std::pair<uint8_t, int32_t> cases[] = {{5, 1001},  {11, 1001}, {13, 1001}, {15, 1001},
+                                               {12, 9601}, {12, 9604}, {3, 1001}};
+  for (const auto& [kind, map] : cases) {
+    BattleState.Free();
+    state = &BattleState.Create();
+    Battle(kind, map);
+    Load();
+    const bool zone = kind != 3 && map != 9604;
+    EXPECT_EQ(state->ObjectCount, zone ? 1 : 0) << int(kind) << " " << map;
+    EXPECT_EQ(state->BattleObjects[0].Id, zone ? 200000003 : 0) << int(kind) << " " << map;
   }
 }
 

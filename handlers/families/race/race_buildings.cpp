@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "battle/engine/siege_kinds.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int32_t kBuildingBase = 200000000, kSlotSpan = 100000;
-constexpr int32_t kBuildingLife = 35;
+constexpr int32_t kObjectIdBase = 200000000, kObjectIdSpan = 100000;
+constexpr uint8_t kDestroyed = 2, kSpringing = 2;
 constexpr int32_t kFirstTally = 60720, kLastTally = 60723;
 constexpr uint8_t kWarGodBattle = 28;
 constexpr int32_t kWarGodMarker = 58987;
@@ -32,99 +33,73 @@ bool IsZoneMap(int32_t map) {
          (map >= 9711 && map <= 9713);
 }
 
-bool FortKind(uint16_t kind) {
-  return kind >= 44003 && kind <= 44999 && kind != 44008;
+bool IsTrapKind(uint16_t kind) {
+  return kind >= 46001 && kind <= 46999;
 }
 
-// The rectangle of the building's width (rows) and height (columns), counted back from its
-// origin cell (X the row, Y the column), becomes walkable; cells past the field are left alone.
-void Fall(TLUMEK_Fight& fight, FieldBuilding& b, int32_t index, int32_t record) {
-  b.State = 2;
-  for (int32_t row = b.X - b.Width + 1; row <= b.X; ++row)
-    for (int32_t column = b.Y - b.Height + 1; column <= b.Y; ++column)
-      if (TLUMEK_Fight::InGrid(row, column)) fight.CellFlagsAt(row, column).MoveCost = 1;
-  Reach<HousingPort>().SetObjectState(index, b.State, record);
+// The battle object an id names when it is in use and carries that id; an index past the
+// table fails the message.
+BattleObject* ObjectOf(TLUMEK_Fight& fight, int32_t id, int32_t& index) {
+  index = (id % kObjectIdBase) / kObjectIdSpan;
+  if (index < 0 || index >= TLUMEK_Fight::kBuildings)
+    throw RangeError("building slot " + std::to_string(index));
+  BattleObject& o = fight.BattleObjects[size_t(index)];
+  return o.InUse && o.Id == id ? &o : nullptr;
 }
 
-FieldBuilding* BuildingOf(TLUMEK_Fight& fight, int32_t id, int32_t& slot) {
-  slot = (id % kBuildingBase) / kSlotSpan;
-  if (slot < 0 || slot >= TLUMEK_Fight::kBuildings)
-    throw RangeError("building slot " + std::to_string(slot));
-  if (size_t(slot) >= fight.Buildings.size()) return nullptr;
-  FieldBuilding& b = fight.Buildings[size_t(slot)];
-  return b.Id == id ? &b : nullptr;
-}
-
-void LinkToNpc(TLUMEK_Fight& fight, FieldBuilding& b) {
-  const bool fort = FortKind(b.Kind);
-  if (!fort && (b.Kind < 41391 || b.Kind > 41399)) return;
-  int32_t link = -1;
-  if (fort) {
-    for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
-      if (FortKind(uint16_t(fight.Npcs[size_t(i)].NpcKind))) {
-        link = i;
-        break;
-      }
-  } else {
-    link = 0;
-  }
-  if (link < 0) return;
-  Human& npc = fight.Npcs[size_t(link)];
-  fight.LinkIndex = link;
-  fight.LinkedNpc = uint16_t(npc.NpcKind);
-  b.Id = kBuildingBase + link * kSlotSpan + b.SubKind;
-  npc.BuildingId = b.Id;
-  npc.BuildingIndex = link;
+// A building falls once: a second report of no life changes nothing more.
+void Fall(TLUMEK_Fight& fight, BattleObject& o, int32_t index, int32_t record) {
+  if (o.State == kDestroyed) return;
+  fight.DestroyBattleObject(index, record);
+  if (TowerRange(o.Kind) > 0 && fight.TowerCount >= 1) --fight.TowerCount;
 }
 
 void PlaceBuildings(TLUMEK_Fight& fight, FamilyBody& body) {
-  const uint8_t first = body.Byte();
-  if (IsZoneMap(fight.MapId)) Reach<HousingPort>().LoadZoneSlot((fight.MapId % 100) * 2);
-  const auto objects = Reach<HousingPort>().ZoneObjects();
+  const uint8_t camp = body.Byte();
+  HousingPort& layout = Reach<HousingPort>();
+  if (IsZoneMap(fight.MapId)) layout.LoadZoneSlot((fight.MapId % 100) * 2);
+  const auto objects = layout.ZoneObjects();
   if (objects.size() > size_t(TLUMEK_Fight::kBuildings))
     throw RangeError("more buildings than the field holds");
-  fight.Buildings.assign(objects.size(), {});
-  for (size_t i = 0; i < objects.size(); ++i) {
-    FieldBuilding& b = fight.Buildings[i];
-    b.InUse = 1;
-    b.Kind = objects[i].kind;
-    b.SubKind = objects[i].second;
-    b.Id = kBuildingBase + int32_t(i) * kSlotSpan + b.SubKind;
-    b.Value = Reach<HousingPort>().KindValue(b.Kind);
-    b.State = objects[i].state;
-    b.Life = kBuildingLife;
-    b.Flags[0] = first;
-    LinkToNpc(fight, b);
+  fight.ObjectCount = int32_t(objects.size());
+  for (size_t i = 0; i < fight.BattleObjects.size(); ++i) {
+    BattleObject& o = fight.BattleObjects[i];
+    if (i >= objects.size()) {
+      o.InUse = 0;
+      continue;
+    }
+    fight.TakeLayoutObject(int32_t(i), objects[i].kind, objects[i].second, objects[i].state);
+    o.NpcRow = layout.KindValue(o.Kind);
+    o.Camp = camp;
   }
   for (int32_t d = 0; body.Remaining() >= 8; ++d) {
     const int32_t id = body.Int(), life = body.Int();
-    int32_t slot = 0;
-    FieldBuilding* b = BuildingOf(fight, id, slot);
-    if (!b) continue;
-    b->Life = life;
-    if (life < 1) Fall(fight, *b, slot, d);
+    int32_t index = 0;
+    BattleObject* o = ObjectOf(fight, id, index);
+    if (!o) continue;
+    o->Health = life;
+    if (life < 1) Fall(fight, *o, index, d);
   }
-  fight.BuildingChanged = 1;
+  fight.RosterChanged = 1;
 }
 
 void BuildingLife(TLUMEK_Fight& fight, FamilyBody& body) {
   for (int32_t d = 0; body.Remaining() >= 8; ++d) {
     const int32_t id = body.Int(), life = body.Int();
-    int32_t slot = 0;
-    FieldBuilding* b = BuildingOf(fight, id, slot);
-    if (!b || !b->InUse) continue;
-    b->Life = life;
-    if (b->Kind >= 46001 && b->Kind <= 46999) {
-      b->Flags[2] = 0;
+    int32_t index = 0;
+    BattleObject* o = ObjectOf(fight, id, index);
+    if (!o) continue;
+    o->Health = life;
+    if (IsTrapKind(o->Kind)) {
+      // A trap never falls here: its animation starts again.
+      o->AnimFrame = 0;
       Reach<HousingPort>().ClearDrawBuildingFlag();
-      b->Flags[1] = 2;
+      o->FireState = kSpringing;
       continue;
     }
-    if (life >= 1) continue;
-    Fall(fight, *b, slot, d);
-    if ((b->Kind == 45006 || b->Kind == 45007) && fight.FallCounter >= 1) --fight.FallCounter;
+    if (life < 1) Fall(fight, *o, index, d);
   }
-  fight.BuildingChanged = 1;
+  fight.RosterChanged = 1;
 }
 
 void Tally(TLUMEK_Fight& fight, FamilyBody& body) {

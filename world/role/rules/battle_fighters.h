@@ -178,7 +178,6 @@ struct Human {
   int32_t CaptionX = 0, CaptionY = 0;
   uint8_t AiSet = 0;
   uint8_t WarGodFlag = 0;
-  int32_t BuildingId = 0, BuildingIndex = 0;
   // A show the fighter plays: two action bytes, the flag, the show's number and turns, and three
   // pairs of position bytes.
   uint8_t Action = 0, Action2 = 0, ShowFlag = 0;

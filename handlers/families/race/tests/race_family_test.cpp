@@ -89,6 +89,7 @@ class RaceWindowsRecorder : public WarPort,
   }
   void LoadZoneSlot(int32_t slot) override { Call("LoadZoneSlot " + N(slot)); }
   std::vector<ZoneObject> ZoneObjects() const override { return objects; }
+  int32_t KindValue(uint16_t kind) const override { return kind - 39000; }
   void ClearDrawBuildingFlag() override { Call("ClearDrawBuildingFlag"); }
   void SetObjectState(int32_t building, uint8_t state, int32_t) override {
     Call("SetObjectState " + N(building) + " " + N(state));
@@ -650,24 +651,94 @@ TEST_F(RaceTest, TheOrganisationBoardShowsADashForNamelessRows) {
 TEST_F(RaceTest, BuildingsLoadTheirZoneAndTheGuardianBuildingDoesNotFall) {
   TLUMEK_Fight& fight = Battle();
   fight.MapId = 9605;
+  fight.BattleObjects[2].InUse = 1;  // left from an earlier, longer list
   windows->objects = {{46001, 7, 1}, {40000, 8, 1}};
-  Send(72, Bytes{0});
-  ASSERT_EQ(fight.Buildings.size(), 2u);
-  EXPECT_EQ(fight.Buildings[1].Id, 200100008);
+  Send(72, Bytes{2});
   EXPECT_EQ(TakeCalls(), Strings{"LoadZoneSlot 10"});
-  fight.Buildings[1].Width = fight.Buildings[1].Height = 2;
-  fight.Buildings[1].X = 1;
-  fight.Buildings[1].Y = 0;
+  ASSERT_EQ(fight.ObjectCount, 2);
+  const BattleObject& placed = fight.BattleObjects[1];
+  EXPECT_EQ(placed.Id, 200100008);
+  EXPECT_EQ(placed.Number, 8);
+  EXPECT_EQ(placed.NpcRow, 40000 - 39000) << "the kind's value";
+  EXPECT_EQ(placed.Camp, 2) << "the body's first byte";
+  EXPECT_EQ(placed.Health, 35);
+  EXPECT_EQ(fight.BattleObjects[2].InUse, 0);
+
+  // Object 1 covers rows 0..1 and columns -1..0: the cells on the field become walkable.
+  BattleObject& fallen = fight.BattleObjects[1];
+  fallen.Rows = fallen.Cols = 2;
+  fallen.Row = 1;
+  fallen.Col = 0;
   for (int32_t row = 0; row < 3; ++row)
     for (int32_t column = 0; column < 2; ++column) fight.CellFlagsAt(row, column).MoveCost = 30;
   Send(73, Bytes().I32(200000007).I32(0).I32(200100008).I32(0));
-  EXPECT_EQ(fight.Buildings[0].State, 1);
-  EXPECT_EQ(fight.Buildings[1].State, 2);
+  const BattleObject& trap = fight.BattleObjects[0];
+  EXPECT_EQ(trap.State, 1);
+  EXPECT_EQ(trap.FireState, 2) << "the trap springs again instead";
+  EXPECT_EQ(trap.AnimFrame, 0);
+  EXPECT_EQ(fallen.State, 2);
   EXPECT_EQ(fight.CellFlagsAt(0, 0).MoveCost, 1) << "the fallen building's rows 0 and 1";
   EXPECT_EQ(fight.CellFlagsAt(1, 0).MoveCost, 1);
   EXPECT_EQ(fight.CellFlagsAt(2, 0).MoveCost, 30);
   EXPECT_EQ(fight.CellFlagsAt(0, 1).MoveCost, 30);
   EXPECT_EQ(TakeCalls(), (Strings{"ClearDrawBuildingFlag", "SetObjectState 1 2"}));
+}
+
+// The cells the field's set-up blocked under a building are the ones its fall opens.
+TEST_F(RaceTest, AFallOpensTheCellsTheSetUpBlocked) {
+  TLUMEK_Fight& fight = Battle();
+  fight.BattleKind = 5;
+  windows->objects = {{45001, 8, 0, 12, 20, 2, 3}};
+  fight.SetupBattleObjects();
+  Send(72, Bytes{1});
+  auto costs = [&] {
+    std::string rows;
+    for (int32_t row = 10; row <= 13; ++row, rows += '|')
+      for (int32_t column = 17; column <= 21; ++column)
+        rows += std::to_string(fight.CellFlagsAt(row, column).MoveCost) + " ";
+    return rows;
+  };
+  EXPECT_EQ(costs(), "0 0 0 0 0 |0 30 30 30 0 |0 30 30 30 0 |0 0 0 0 0 |");
+  Send(73, Bytes().I32(200000008).I32(0));
+  EXPECT_EQ(costs(), "0 0 0 0 0 |0 1 1 1 0 |0 1 1 1 0 |0 0 0 0 0 |");
+}
+
+// A hall is linked to the first NPC of a hall kind, under the object index the server named;
+// an NPC of another kind in slot 0 (here a mercenary) keeps its own link.
+TEST_F(RaceTest, AHallLinksTheFirstHallNpcAndNoOther) {
+  TLUMEK_Fight& fight = Battle();
+  fight.NpcCount = 3;
+  fight.Npcs[0].NpcKind = 38179;
+  fight.Npcs[0].LinkIndex = 0;
+  fight.Npcs[2].NpcKind = 44005;
+  fight.LinkedObjectIndex = 1;
+  windows->objects = {{45001, 4, 0}, {41391, 5, 0}};
+  Send(72, Bytes{1});
+  const BattleObject& hall = fight.BattleObjects[1];
+  EXPECT_EQ(hall.Id, 200100005);
+  EXPECT_EQ(fight.Npcs[2].LinkId, hall.Id);
+  EXPECT_EQ(fight.Npcs[2].LinkIndex, 1);
+  EXPECT_EQ(fight.LinkedNpcKind, 44005);
+  EXPECT_EQ(fight.Npcs[0].LinkIndex, 0);
+  EXPECT_EQ(fight.Npcs[0].LinkId, 0);
+}
+
+// A tower falls once: a second report of no life neither counts it again nor tells the layout.
+// Ids of objects not in use or not carrying them are skipped; a slot past the table is refused.
+TEST_F(RaceTest, ATowerFallsOnceAndStrayIdsAreSkipped) {
+  TLUMEK_Fight& fight = Battle();
+  fight.TowerCount = 2;
+  windows->objects = {{45023, 3, 0}, {45001, 4, 0}};
+  Send(72, Bytes{1}.I32(200000003).I32(0).I32(200100004).I32(9));
+  EXPECT_EQ(fight.TowerCount, 1);
+  EXPECT_EQ(fight.BattleObjects[1].Health, 9);
+  EXPECT_EQ(TakeCalls(), Strings{"SetObjectState 0 2"});
+  Send(73, Bytes().I32(200000003).I32(-5).I32(200000004).I32(0).I32(200200001).I32(0));
+  EXPECT_EQ(fight.TowerCount, 1);
+  EXPECT_EQ(fight.BattleObjects[0].Health, -5);
+  EXPECT_EQ(fight.BattleObjects[1].State, 0);
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_THROW(Send(73, Bytes().I32(200000000 + 1500 * 100000).I32(0)), RangeError);
 }
 
 TEST_F(RaceTest, TalliesLeadWithTheLastGreaterEntry) {
