@@ -10,15 +10,12 @@
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
+#include "battle/engine/siege_kinds.h"
 
 namespace {
 
 constexpr size_t kMostElements = 6;
 constexpr uint8_t kTrap = 3, kBurning = 5;
-
-bool IsTrapKind(int32_t kind) {
-  return kind >= 46001 && kind <= 46999;
-}
 
 bool Attacking(const Human& f) {
   return f.InUse != 0 && f.Dead == 0 && f.CurrentAction >= 2 && f.CurrentAction <= 5;
