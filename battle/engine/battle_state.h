@@ -933,6 +933,8 @@ class TLUMEK_Fight : public BattleFighters {
   // ObjectCount within the records.
   int32_t ObjectsInPlay() const;
   ObjectsOnCell ObjectsAt(int32_t row, int32_t column) const;
+  // The cell exists, can be stood on (MoveCost below 99) and is the object's anchor.
+  bool IsObjectAnchorCell(int32_t object, int32_t row, int32_t column) const;
   // The merged index of the enemy the tower shoots at, or -1.
   int32_t ChooseTowerTarget(int32_t tower);
   // A standing building of the camp, not a trap, covers the cell.

@@ -1,5 +1,5 @@
 // Which siege buildings stand on a cell: the footprint test the traps, the marks and the cost
-// flood share.
+// flood share, and the anchor cell the drawing and the trap report stand a building on.
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
 
@@ -27,6 +27,13 @@ ObjectsOnCell TLUMEK_Fight::ObjectsAt(int32_t row, int32_t column) const {
       found.index[size_t(found.count++)] = int16_t(i);
   }
   return found;
+}
+
+bool TLUMEK_Fight::IsObjectAnchorCell(int32_t object, int32_t row, int32_t column) const {
+  if (object < 0 || object >= kBattleObjects || !InGrid(row, column)) return false;
+  const CellFlags& cell = CellFlagsAt(row, column);
+  const BattleObject& o = BattleObjects[size_t(object)];
+  return cell.Exists && cell.MoveCost < kUnreachable && o.Row == row && o.Col == column;
 }
 
 bool TLUMEK_Fight::IsUnderOwnBuilding(int32_t row, int32_t column, int32_t camp) const {

@@ -1,10 +1,10 @@
 // A fighter arriving on a cell springs the enemy traps lying there; the client that thinks for
 // the NPCs decides it and reports each sprung trap (241).
-#include "base/port.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
+#include "ui/ports/housing_port.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void TLUMEK_Fight::TriggerTrapsAt(uint8_t row, uint8_t column, uint8_t camp) {
     if (!IsTrapKind(trap.Kind) || trap.Camp == camp || trap.State != 0) continue;
     trap.AnimFrame = 0;
     // The layout drawer's trap animation starts again with the spring.
-    NotBuilt("ResetTrapFrame");
+    Reach<HousingPort>().ClearDrawBuildingFlag();
     trap.FireState = kTrapSprung;
     SendBattleCommand(kTrapReport, kTrapSubject, d);
   }

@@ -2,20 +2,29 @@
 // client that thinks for the NPCs sends for them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/shared_random.h"
+#include "ui/ports/housing_port.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/sender_fixture.h"
 #include "battle/engine/tests/siege_fixture.h"
 
 namespace {
 
+// The layout drawer: how often its trap animation went back to its first frame.
+struct TrapLayout final : HousingPort {
+  void ClearDrawBuildingFlag() override { ++trapFrameResets; }
+  int32_t trapFrameResets = 0;
+};
+
 class TowersTrapsTest : public SenderTest {
  protected:
   void SetUp() override {
     SenderTest::SetUp();
+    layout = &LayerAnswer<HousingPort>(std::make_unique<TrapLayout>());
     OpenField(*fight, 120);
     fight->BattleKind = 5;
     fight->MapId = 1001;
@@ -40,6 +49,7 @@ class TowersTrapsTest : public SenderTest {
     for (int32_t k = 0; k < tries; ++k) chosen += fight->ChooseTowerTarget(tower) == 1;
     return double(chosen) / tries;
   }
+  TrapLayout* layout = nullptr;
 };
 
 TEST_F(TowersTrapsTest, AShootingTowerAimsAtItsTargetsCellAndReportsOnce) {
@@ -178,7 +188,9 @@ TEST_F(TowersTrapsTest, AnEnemyArrivingSpringsTheTrapsOfOtherCamps) {
     trap.AnimFrame = 7;
     const Human& enemy = Enemy(50, 51);
     const uint32_t stamp = NextStamp();
+    layout->trapFrameResets = 0;
     fight->TriggerTrapsAt(50, 51, 2);
+    EXPECT_EQ(layout->trapFrameResets, c.sprung ? 1 : 0) << c.what;
     EXPECT_EQ(trap.FireState, c.sprung ? 2 : 0) << c.what;
     EXPECT_EQ(trap.AnimFrame, c.sprung ? 0 : 7) << c.what;
     const std::vector<std::string> sent = Sent();
