@@ -33,8 +33,7 @@ int32_t TLUMEK_Fight::ChooseTowerTarget(int32_t tower) {
     const Human& f = Fighters[size_t(j)];
     // Measured from the cell in front of the anchor; the nearer target is judged from the anchor.
     const int32_t d = CellDistance(o.Row - 1, o.Col - 1, f.CellY, f.CellX);
-    if (!f.InUse || f.Dead || IsBufferZoneCell(f.CellY) || f.Camp == o.Camp || d > range)
-      continue;
+    if (!f.InUse || f.Dead || IsBufferZoneCell(f.CellY) || f.Camp == o.Camp || d > range) continue;
     if (best != -1) {
       const Human& b = Fighters[size_t(best)];
       if (CellDistance(o.Row, o.Col, b.CellY, b.CellX) <= d) continue;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "battle/engine/battle_state.h"
 #include "battle/engine/tests/battle_field_fixture.h"
@@ -84,15 +85,16 @@ TEST_F(ObjectMarksTest, AnAreaMarksTheEnemyBuildingsItCoversInKinds5And15) {
   struct Case {
     uint8_t kind, effectMark;
     M after;
-  } cases[] = {{5, 1, {1, 0, 0, 0}}, {15, 1, {1, 0, 0, 0}}, {5, 0, {0, 0, 0, 0}},
-               {11, 1, {0, 0, 0, 0}}};
+  } cases[] = {
+      {5, 1, {1, 0, 0, 0}}, {15, 1, {1, 0, 0, 0}}, {5, 0, {0, 0, 0, 0}}, {11, 1, {0, 0, 0, 0}}};
   FourBuildings();
   for (const Case& c : cases) {
     fight->BattleKind = c.kind;
     fight->CellRecordAt(20, 20).EffectMark = c.effectMark;
     SetMarks(&BattleObject::InEffectMark, 0);
     fight->MarkObjectsInEffectArea(20, 20);
-    EXPECT_EQ(Marks(&BattleObject::InEffectMark), c.after) << int(c.kind) << " " << int(c.effectMark);
+    EXPECT_EQ(Marks(&BattleObject::InEffectMark), c.after)
+        << int(c.kind) << " " << int(c.effectMark);
   }
 }
 
@@ -189,7 +191,7 @@ TEST_F(ObjectMarksTest, OnlyAStandingOwnBuildingThatIsNoTrapCoversACell) {
   EXPECT_EQ(fight->FloodCellAt(19, 19).ReachCost, 1);
 }
 
-// NPC 0 of camp 2 at (20, 20) with sight 10, pursuit 10; buildings by index with their anchors.
+// NPC 0 of camp 2 at (row, 20) with sight 10; buildings by index with their anchors.
 TEST_F(ObjectMarksTest, AnNpcGoesForTheNearestEnemyBuildingOrKeepsItsStandingOne) {
   struct Placed {
     int32_t index;
@@ -198,52 +200,73 @@ TEST_F(ObjectMarksTest, AnNpcGoesForTheNearestEnemyBuildingOrKeepsItsStandingOne
     uint16_t row, column;
     uint8_t state;
   };
+  struct Npc {
+    uint8_t targetKind;
+    int32_t targetIndex;
+    uint8_t keeps, pursuit, row;
+  };
+  struct Want {
+    int32_t chosen, distance;
+    uint8_t targetKind;
+    int32_t targetIndex;
+  };
   struct Case {
     const char* what;
     std::vector<Placed> objects;
-    uint8_t targetKind;
-    int32_t targetIndex;
-    uint8_t keeps, pursuit, npcRow;
-    int32_t chosen, distance;
-    uint8_t kindAfter;
-    int32_t indexAfter;
+    Npc npc;
+    Want want;
   } cases[] = {
-      {"the nearest", {{1, 45001, 1, 23, 20, 0}, {2, 45001, 1, 20, 25, 0}}, 1, 7, 1, 10, 20,
-       1, 3, 3, 7},
-      {"a later one wins a tie", {{1, 45001, 1, 24, 20, 0}, {2, 45001, 1, 20, 24, 0}}, 1, 7, 1,
-       10, 20, 2, 4, 3, 7},
+      {"the nearest",
+       {{1, 45001, 1, 23, 20, 0}, {2, 45001, 1, 20, 25, 0}},
+       {1, 7, 1, 10, 20},
+       {1, 3, 3, 7}},
+      {"a later one wins a tie",
+       {{1, 45001, 1, 24, 20, 0}, {2, 45001, 1, 20, 24, 0}},
+       {1, 7, 1, 10, 20},
+       {2, 4, 3, 7}},
       {"own camp, traps and ruins are passed over",
-       {{1, 45001, 2, 21, 20, 0}, {2, 46001, 1, 20, 21, 0}, {3, 45001, 1, 20, 19, 2}}, 1, 7, 1,
-       10, 20, -1, 10, 1, 7},
-      {"a building in the safe rows", {{1, 45001, 1, 90, 20, 0}}, 1, 7, 1, 10, 86, -1, 10, 1, 7},
+       {{1, 45001, 2, 21, 20, 0}, {2, 46001, 1, 20, 21, 0}, {3, 45001, 1, 20, 19, 2}},
+       {1, 7, 1, 10, 20},
+       {-1, 10, 1, 7}},
+      {"a building in the safe rows",
+       {{1, 45001, 1, 90, 20, 0}},
+       {1, 7, 1, 10, 86},
+       {-1, 10, 1, 7}},
       {"nothing in sight: the standing one it went for",
-       {{4, 45001, 1, 40, 40, 0}}, 3, 4, 1, 10, 20, 4, 10, 3, 4},
-      {"the one it went for has fallen", {{4, 45001, 1, 40, 40, 2}}, 3, 4, 1, 10, 20, -1, 10, 3,
-       -1},
-      {"a fighter target is no building", {{4, 45001, 1, 40, 40, 0}}, 1, 4, 1, 10, 20, -1, 10,
-       1, 4},
-      {"the profile keeps no target", {{1, 45001, 1, 23, 20, 0}}, 1, 7, 0, 10, 20, -1, 3, 1, 7},
-      {"beyond the pursuit", {{1, 45001, 1, 23, 20, 0}}, 1, 7, 1, 2, 20, -1, 3, 1, 7},
+       {{4, 45001, 1, 40, 40, 0}},
+       {3, 4, 1, 10, 20},
+       {4, 10, 3, 4}},
+      {"the one it went for has fallen",
+       {{4, 45001, 1, 40, 40, 2}},
+       {3, 4, 1, 10, 20},
+       {-1, 10, 3, -1}},
+      {"a fighter target is no building",
+       {{4, 45001, 1, 40, 40, 0}},
+       {1, 4, 1, 10, 20},
+       {-1, 10, 1, 4}},
+      {"the profile keeps no target", {{1, 45001, 1, 23, 20, 0}}, {1, 7, 0, 10, 20}, {-1, 3, 1, 7}},
+      {"beyond the pursuit", {{1, 45001, 1, 23, 20, 0}}, {1, 7, 1, 2, 20}, {-1, 3, 1, 7}},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    for (const Placed& p : c.objects) Object(p.index, p.kind, p.camp, p.row, p.column).State = p.state;
+    for (const Placed& p : c.objects)
+      Object(p.index, p.kind, p.camp, p.row, p.column).State = p.state;
     Human& n = fight->Npcs[0];
     n.InUse = 1;
     n.Camp = 2;
-    n.CellY = c.npcRow;
+    n.CellY = c.npc.row;
     n.CellX = 20;
-    n.TargetKind = c.targetKind;
-    n.TargetIndex = c.targetIndex;
+    n.TargetKind = c.npc.targetKind;
+    n.TargetIndex = c.npc.targetIndex;
     n.AiProfileCopy[kAiSightRange] = 10;
-    n.AiProfileCopy[kAiTargets] = c.keeps;
-    n.AiProfileCopy[kAiPursuitRange] = c.pursuit;
+    n.AiProfileCopy[kAiTargets] = c.npc.keeps;
+    n.AiProfileCopy[kAiPursuitRange] = c.npc.pursuit;
     int32_t distance = -5;
-    EXPECT_EQ(fight->ChooseObjectTarget(0, distance), c.chosen) << c.what;
-    EXPECT_EQ(distance, c.distance) << c.what;
-    EXPECT_EQ(n.TargetKind, c.kindAfter) << c.what;
-    EXPECT_EQ(n.TargetIndex, c.indexAfter) << c.what;
+    EXPECT_EQ(fight->ChooseObjectTarget(0, distance), c.want.chosen) << c.what;
+    EXPECT_EQ(distance, c.want.distance) << c.what;
+    EXPECT_EQ(n.TargetKind, c.want.targetKind) << c.what;
+    EXPECT_EQ(n.TargetIndex, c.want.targetIndex) << c.what;
   }
 }
 

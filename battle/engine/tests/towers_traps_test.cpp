@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/shared_random.h"
-#include "ui/ports/housing_port.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/sender_fixture.h"
 #include "battle/engine/tests/siege_fixture.h"
+#include "ui/ports/housing_port.h"
 
 namespace {
 
