@@ -201,4 +201,17 @@ TEST_F(TowersTrapsTest, AnEnemyArrivingSpringsTheTrapsOfOtherCamps) {
   }
 }
 
+// An NPC whose step ends on an enemy trap springs it; on an own-camp trap nothing happens.
+TEST_F(TowersTrapsTest, AnNpcLandingOnAnEnemyTrapSpringsIt) {
+  for (const uint8_t camp : {2, 1}) {
+    BattleObject& trap = Object(9, 46001, 1, 50, 51);
+    Human& npc = Npc(3, 60001, camp);
+    npc.CellY = 50;
+    npc.CellX = 51;
+    fight->LandNpc(3);
+    EXPECT_EQ(trap.FireState, camp == 2 ? 2 : 0) << int(camp);
+    Sent();
+  }
+}
+
 }  // namespace
