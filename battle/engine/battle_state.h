@@ -160,6 +160,19 @@ struct BattleObject {
   uint8_t AnimFrame = 0;
 };
 
+// ---- Siege buildings on a cell ----
+// The battle objects whose footprint holds a cell, in index order; the layout's hit list holds
+// at most 163.
+struct ObjectsOnCell {
+  static constexpr int32_t kMost = 163;
+  std::array<int16_t, kMost> index{};
+  int32_t count = 0;
+  const int16_t* begin() const { return index.data(); }
+  const int16_t* end() const { return index.data() + count; }
+};
+// The object's footprint (Row - Rows + 1 .. Row, Col - Cols + 1 .. Col) holds the cell.
+bool ObjectCovers(const BattleObject& o, int32_t row, int32_t column);
+
 // A scene element of the battle map with a type code 100..299.
 struct LargeObject {
   uint8_t InUse = 0;
@@ -569,9 +582,10 @@ class TLUMEK_Fight : public BattleFighters {
   // The cell's total occupancy, and the other camps' share added to its FloodCost (camp 255:
   // the total only).
   void SumCampOccupancy(int32_t row, int32_t column, uint8_t camp);
-  // The second layer, ReachCost: steps only, or the attack costs of a shape.
+  // The second layer, ReachCost: steps only, or the attack costs of a shape (in the siege
+  // kinds a first step under a standing building of the camp costs 100).
   void FloodReach(int32_t row, int32_t column, int32_t range);
-  void FloodAttackCost(int32_t row, int32_t column, int32_t zone, int32_t shape, int32_t range);
+  void FloodAttackCost(int32_t row, int32_t column, int32_t camp, int32_t shape, int32_t range);
   // Whether the line between two cells' anchors passes no cell of FloodCost 11 or more; the
   // first such cell otherwise.
   bool LineOfSight(int32_t targetRow, int32_t targetColumn, int32_t startRow, int32_t startColumn,
@@ -909,6 +923,22 @@ class TLUMEK_Fight : public BattleFighters {
   void CancelAutoModeForMercenary();
   void StepTowardWaypoint(uint8_t side, int32_t index);
   void UpdateJumpHeight(uint8_t side, int32_t index);
+
+  // ---- Siege buildings: towers, traps, marks and object targets ----
+  int32_t LastTowerTarget = -1;  // the merged index a tower chose last, -1 none
+  // ObjectCount within the records.
+  int32_t ObjectsInPlay() const;
+  ObjectsOnCell ObjectsAt(int32_t row, int32_t column) const;
+  // The cell exists, can be stood on (MoveCost below 99) and is the object's anchor.
+  bool IsObjectAnchorCell(int32_t object, int32_t row, int32_t column) const;
+  // The merged index of the enemy the tower shoots at, or -1.
+  int32_t ChooseTowerTarget(int32_t tower);
+  // A standing building of the camp, not a trap, covers the cell.
+  bool IsUnderOwnBuilding(int32_t row, int32_t column, int32_t camp) const;
+  // The buildings of the cell that the pending attack would reach or its area would cover.
+  void MarkObjectsInAttackRange(int32_t row, int32_t column);
+  void MarkObjectsInEffectArea(int32_t row, int32_t column);
+  void ClearObjectEffectMarks();
 
   // ---- Battle end and watch screens ----
   uint8_t OutcomeDecided = 0;  // the sacred beast of a headquarters battle has fallen

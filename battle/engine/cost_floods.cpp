@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
 
 namespace {
@@ -18,13 +17,6 @@ constexpr int32_t kRowMajorNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}}
 
 uint16_t CappedCost(int32_t cost) {
   return uint16_t(std::min(cost, kCostCap));
-}
-
-// Whether the building of the siege battles that the zone argument names covers the cell; the
-// siege buildings are not built yet.
-bool IsUnderOwnBuilding(int32_t /*row*/, int32_t /*column*/, int32_t /*zone*/) {
-  NotBuilt("IsUnderOwnBuilding");
-  return false;
 }
 
 // The square of a fill clipped to the grid, with its centre.
@@ -167,7 +159,7 @@ void TLUMEK_Fight::FloodReach(int32_t row, int32_t column, int32_t range) {
   }
 }
 
-void TLUMEK_Fight::FloodAttackCost(int32_t row, int32_t column, int32_t zone, int32_t shape,
+void TLUMEK_Fight::FloodAttackCost(int32_t row, int32_t column, int32_t camp, int32_t shape,
                                    int32_t range) {
   if (!InGrid(row, column)) return;
   const int32_t radius = shape == 3 ? 2 * range : range;
@@ -177,7 +169,7 @@ void TLUMEK_Fight::FloodAttackCost(int32_t row, int32_t column, int32_t zone, in
   ClearSquare(*this, s, &FloodCell::ReachCost, true);
   ForEachAtDistance(*this, s, 1, [&](int32_t i, int32_t j) {
     FloodCellAt(i, j).ReachCost =
-        siege && IsUnderOwnBuilding(i, j, zone) ? kZoneCost : CellFlagsAt(i, j).MoveCost;
+        siege && IsUnderOwnBuilding(i, j, camp) ? kZoneCost : CellFlagsAt(i, j).MoveCost;
   });
   for (int32_t k = 2; k <= radius; ++k) {
     ForEachAtDistance(*this, s, k, [&](int32_t i, int32_t j) {

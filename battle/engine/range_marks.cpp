@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "base/list_has.h"
-#include "base/port.h"
 #include "battle/engine/attack_reach.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
@@ -23,9 +22,7 @@ constexpr int32_t kOwnCellAreaShapes[] = {0, 1, 2, 3, 4, 6, 7, 9};
 constexpr uint8_t kStandableTerrain[] = {0, 1, 5};
 // Battle kinds with a safe zone.
 constexpr uint8_t kSafeZoneKinds[] = {5, 11, 13, 15};
-// The siege buildings: their effect marks follow the aimed area in kinds 5 and 15, their
-// see-through follows the walk marks in these kinds.
-constexpr uint8_t kBuildingEffectKinds[] = {5, 15};
+// The siege buildings' see-through follows the walk marks in these kinds.
 constexpr uint8_t kSeeThroughKinds[] = {5, 11, 12, 13, 15};
 constexpr uint8_t kNoWalkMarkKinds[] = {6, 10};
 constexpr int32_t kFormationRadius = 2, kOtherModeRadius = 10;
@@ -90,8 +87,10 @@ void TLUMEK_Fight::MarkRange(int32_t mode, int32_t fighterIndex) {
   const int32_t radius = RadiusOf(own, mode);
   const bool aiming = mode == kAim || mode == kAll || mode == kEffect;
   if (ListHas(kNoWalkMarkKinds, BattleKind) && (mode == kWalk || mode == kJump)) return;
-  if (ListHas(kBuildingEffectKinds, BattleKind) && aiming) NotBuilt("ClearObjectEffectMarks");
-  if (aiming) ClearLargeObjectEffectMarks();
+  if (aiming) {
+    ClearObjectEffectMarks();
+    ClearLargeObjectEffectMarks();
+  }
   const Human& centre = Players[fighterIndex];
   const CellSquare square = ClippedSquare(centre.CellY, centre.CellX, radius);
   for (int32_t row = square.top; row <= square.bottom; ++row) {
@@ -160,9 +159,7 @@ void TLUMEK_Fight::MarkAttackCell(int32_t row, int32_t column) {
     cell.RangeMark = 0;
     SafeZoneRefused = 1;
   }
-  // The siege buildings also stand on the objective maps of battle kind 12.
-  if (IsZoneBattle(BattleKind, MapId))
-    NotBuilt("MarkObjectsInAttackRange");
+  MarkObjectsInAttackRange(row, column);
   MarkLargeObjectInRange(row, column);
 }
 
@@ -184,7 +181,7 @@ void TLUMEK_Fight::MarkEffectCell(int32_t row, int32_t column) {
       cell.EffectMark = 1;
     }
   }
-  if (ListHas(kBuildingEffectKinds, BattleKind)) NotBuilt("MarkObjectsInEffectArea");
+  MarkObjectsInEffectArea(row, column);
   MarkLargeObjectInEffect(row, column);
   if (IsSpecialItemInEffect(row, column)) ZoneHit = 1;
 }

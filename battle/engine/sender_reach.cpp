@@ -10,15 +10,12 @@
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
+#include "battle/engine/siege_kinds.h"
 
 namespace {
 
 constexpr size_t kMostElements = 6;
 constexpr uint8_t kTrap = 3, kBurning = 5;
-
-bool IsTrapKind(int32_t kind) {
-  return kind >= 46001 && kind <= 46999;
-}
 
 bool Attacking(const Human& f) {
   return f.InUse != 0 && f.Dead == 0 && f.CurrentAction >= 2 && f.CurrentAction <= 5;
@@ -72,9 +69,7 @@ void Send241(TLUMEK_Fight& fight, uint8_t subject, int32_t value) {
   std::deque<int32_t> ids;
   const bool acting = o->InUse != 0 && o->State != 2 && o->FireState >= 2 && o->FireState <= 5;
   // The trap's anchor must be a cell a fighter can stand on.
-  const bool anchorUsable = TLUMEK_Fight::InGrid(o->Row, o->Col) &&
-                            fight.CellFlagsAt(o->Row, o->Col).Exists != 0 &&
-                            fight.CellFlagsAt(o->Row, o->Col).MoveCost < kUnreachable;
+  const bool anchorUsable = fight.IsObjectAnchorCell(value, o->Row, o->Col);
   if (acting &&
       ((subject == kTrap && IsTrapKind(o->Kind) && anchorUsable) || subject == kBurning)) {
     if (const int32_t victim = VictimOf(fight, *o, subject)) ids.push_back(victim);

@@ -8,6 +8,11 @@ inline bool IsHallKind(int32_t kind) {
   return (kind >= 41391 && kind <= 41399) || (kind >= 44003 && kind <= 44999 && kind != 44008);
 }
 
+// A trap is never a target and springs under an enemy.
+inline bool IsTrapKind(int32_t kind) {
+  return kind >= 46001 && kind <= 46999;
+}
+
 // A tower's reach in cells (Manhattan distance); 0 for a building that does not shoot.
 inline int32_t TowerRange(int32_t kind) {
   switch (kind) {

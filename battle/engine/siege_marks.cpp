@@ -5,19 +5,6 @@
 #include "battle/engine/siege_kinds.h"
 #include "battle/stage/battle_screen.h"
 
-namespace {
-
-bool Covers(const BattleObject& o, int32_t row, int32_t column) {
-  return row > int32_t(o.Row) - o.Rows && row <= o.Row && column > int32_t(o.Col) - o.Cols &&
-         column <= o.Col;
-}
-
-int32_t UsedObjects(int32_t count) {
-  return count < 0 ? 0 : count > kBattleObjects ? kBattleObjects : count;
-}
-
-}  // namespace
-
 uint8_t TLUMEK_Fight::ObjectCoverDepth(int32_t object) const {
   static constexpr struct {
     uint16_t kind;
@@ -35,9 +22,9 @@ uint8_t TLUMEK_Fight::ObjectCoverDepth(int32_t object) const {
 
 void TLUMEK_Fight::MarkObjectsUnderAim() {
   if (!IsZoneBattle(BattleKind, MapId)) return;
-  for (int32_t i = 0; i < UsedObjects(ObjectCount); ++i) {
+  for (int32_t i = 0; i < ObjectsInPlay(); ++i) {
     BattleObject& o = BattleObjects[size_t(i)];
-    o.UnderAim = o.Number != 0 && Covers(o, AimY, AimX);
+    o.UnderAim = o.Number != 0 && ObjectCovers(o, AimY, AimX);
   }
 }
 
@@ -46,7 +33,7 @@ void TLUMEK_Fight::MarkObjectsUnderAim() {
 void TLUMEK_Fight::MarkObjectsNearHall() {
   if ((BattleKind != 5 && BattleKind != 15) || !BattleScreen) return;
   TLUMEK& stage = *BattleScreen;
-  for (int32_t i = 0; i < UsedObjects(ObjectCount) && OutcomeDecided == 0; ++i) {
+  for (int32_t i = 0; i < ObjectsInPlay() && OutcomeDecided == 0; ++i) {
     BattleObject& o = BattleObjects[size_t(i)];
     if (o.Number == 0) continue;
     if (IsHallKind(o.Kind) && o.Row > 0 && o.Col > 0) {

@@ -14,12 +14,6 @@ constexpr uint8_t kFalling = 2, kStanding = 0, kDestroyed = 2;
 constexpr uint8_t kFallFrames = 20;
 constexpr int32_t kObjectSquareReach = 3;  // the 7 x 7 square around the anchor
 
-bool IsObjectAnchorCell(const TLUMEK_Fight& fight, int32_t object, int32_t row, int32_t column) {
-  const CellFlags& cell = fight.CellFlagsAt(row, column);
-  const BattleObject& o = fight.BattleObjects[size_t(object)];
-  return cell.Exists && cell.MoveCost < 99 && o.Row == row && o.Col == column;
-}
-
 }  // namespace
 
 void TLUMEK::DrawObjectCells(int32_t object) {
@@ -29,7 +23,7 @@ void TLUMEK::DrawObjectCells(int32_t object) {
   const TLUMEK_Fight::CellSquare square = fight.ClippedSquare(o.Row, o.Col, kObjectSquareReach);
   for (int32_t row = square.top; row <= square.bottom; ++row) {
     for (int32_t column = square.left; column <= square.right; ++column) {
-      if (!IsObjectAnchorCell(fight, object, row, column)) continue;
+      if (!fight.IsObjectAnchorCell(object, row, column)) continue;
       const CellRecord& cell = fight.CellRecordAt(row, column);
       Reach<HousingPort>().DrawHeadquartersObject(object, cell.PixelX, cell.PixelY);
     }

@@ -9,12 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/file_log.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/tests/battle_field_fixture.h"
-#include "platform/files.h"
 #include "tests/support/port_layers.h"
-#include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 
 namespace {
@@ -316,44 +313,6 @@ TEST_F(BattleZonesTest, TheObjectiveItemCountsUnderAnAreaInTheObjectiveBattles) 
     EXPECT_EQ(fight->IsSpecialItemInEffect(20, 21), c.hit) << int(c.kind) << " " << c.map;
   }
   EXPECT_FALSE(fight->IsSpecialItemInEffect(255, 0));
-}
-
-TEST_F(BattleZonesTest, TheSiegeBuildingMarksWaitInTheSiegeBattlesOnly) {
-  struct Case {
-    uint8_t kind;
-    int32_t map;
-    uint8_t command, mode;
-    std::set<std::string> waits;
-  } cases[] = {
-      {5, 1001, 1, 1, {"UpdateObjectSeeThrough"}},
-      {12, 1001, 18, 1, {"UpdateObjectSeeThrough"}},
-      {3, 1001, 1, 1, {}},
-      {11, 1001, 4, 2, {"MarkObjectsInAttackRange"}},
-      {12, 9602, 4, 2, {"MarkObjectsInAttackRange"}},
-      {12, 9604, 4, 2, {}},
-      {15, 1001, 4, 5, {"ClearObjectEffectMarks", "MarkObjectsInEffectArea"}},
-      {13, 1001, 4, 5, {}},
-  };
-  const char* names[] = {"UpdateObjectSeeThrough", "MarkObjectsInAttackRange",
-                         "ClearObjectEffectMarks", "MarkObjectsInEffectArea"};
-  for (const Case& c : cases) {
-    TearDown();  // each case logs its waits afresh
-    SetUp();
-    TempDir logs;
-    OpenClientLogs(logs.Path());
-    Own(c.kind, 1, 40).Reach = 2;
-    fight->MapId = c.map;
-    fight->PendingCommand = c.command;
-    fight->MarkRange(c.mode, 0);
-    const std::string logFile = ClientLogFile->FileName();
-    CloseClientLogs();
-    std::string log;
-    ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
-    std::set<std::string> waits;
-    for (const char* name : names)
-      if (log.find(std::string("not built: ") + name) != std::string::npos) waits.insert(name);
-    EXPECT_EQ(waits, c.waits) << int(c.kind) << " " << c.map << " mode " << int(c.mode);
-  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
 #include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/siege_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/housing_port.h"
@@ -35,18 +36,7 @@ class SiegeObjectsTest : public ::testing::Test {
   // A standing building of the kind anchored at (row, column), covering rows x columns cells.
   BattleObject& Place(int32_t n, uint16_t kind, uint16_t row, uint16_t column, int32_t rows = 2,
                       int32_t columns = 2) {
-    BattleObject& o = fight->BattleObjects[size_t(n)];
-    o = {};
-    o.InUse = 1;
-    o.Kind = kind;
-    o.Number = uint16_t(n + 1);
-    o.Row = row;
-    o.Col = column;
-    o.Rows = rows;
-    o.Cols = columns;
-    o.Health = 35;
-    if (fight->ObjectCount <= n) fight->ObjectCount = n + 1;
-    return o;
+    return PlaceObject(*fight, n, kind, 0, row, column, rows, columns);
   }
   // NPC 3 stands for object 4, a hall of 3 x 2 cells anchored at (12, 20) on cells of cost 30.
   Human& HallNpc(int32_t maxLife) {
