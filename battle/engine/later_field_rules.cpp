@@ -5,7 +5,3 @@
 void TLUMEK_Fight::SetupBattleObjects() {
   NotBuilt("SetupBattleObjects");
 }
-
-void TLUMEK_Fight::SetupLargeObjects() {
-  NotBuilt("SetupLargeObjects");
-}

@@ -85,6 +85,34 @@ TEST_F(SeaBattleTest, OnlyEnemyObjectsUnderAMarkedCellGetTheReachAndAreaMarks) {
   EXPECT_EQ(fight->LargeObjects[0].InEffectMark, 0);
 }
 
+TEST_F(SeaBattleTest, TheAimingModesOfTheRangeMarkingRenewTheObjectMarks) {
+  // mode; the object's reach and area marks after marking around the own fighter, whose plain
+  // attack is aimed at the object on the next cell; the area mark starts stale at 1.
+  struct Case {
+    int32_t mode;
+    uint8_t inRange, inArea;
+  };
+  const Case cases[] = {{1, 0, 1}, {2, 1, 0}, {3, 1, 1}, {5, 0, 1}};
+  for (const Case& c : cases) {
+    fight = MakeOpenField(120);
+    SetUp();
+    Human& own = fight->Players[0];
+    own.InUse = own.Arrived = 1;
+    own.CellY = own.CellX = 40;
+    own.Reach = 2;
+    own.MoveRange = 3;
+    fight->PendingCommand = 2;
+    fight->AimY = 40;
+    fight->AimX = 41;
+    // The area marking alone finds the aim already in reach.
+    if (c.mode == 5) fight->CellRecordAt(40, 41).RangeMark = 1;
+    Object(0, 40, 41, 1, 1).InEffectMark = 1;
+    fight->MarkRange(c.mode, 0);
+    EXPECT_EQ(fight->LargeObjects[0].InAttackRange, c.inRange) << "mode " << c.mode;
+    EXPECT_EQ(fight->LargeObjects[0].InEffectMark, c.inArea) << "mode " << c.mode;
+  }
+}
+
 TEST_F(SeaBattleTest, AMonsterTakesTheNearestEnemyObjectInSight) {
   Human& n = Monster(0, 50001);
   n.Camp = 2;
