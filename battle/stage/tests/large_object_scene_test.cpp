@@ -8,6 +8,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/diamond_grid.h"
 #include "battle/stage/tests/field_loading_fixture.h"
+#include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
 #include "world/scene/scene_handle.h"
@@ -113,6 +114,19 @@ TEST_F(LargeObjectSceneTest, AViewMovedBeforeTheSetUpLeavesTheObjectsOnTheirCell
     EXPECT_EQ(state->LargeObjects[size_t(i)].Row, e.row) << e.name;
     EXPECT_EQ(state->LargeObjects[size_t(i)].Col, e.col) << e.name;
   }
+}
+
+TEST_F(LargeObjectSceneTest, TheFieldOfASeaBattleLoadsTheMissingMonsterSets) {
+  dir.Write("FightPic/FightM.mrg",
+            MrgWriter().Add("Dinosaur", EightBitEntry(3, 1, {0, 0x1234}, {1, 1, 1})).Build());
+  state->BattleKind = 1;
+  Load();
+  EXPECT_EQ(screen->MonsterPicture("Dinosaur"), nullptr) << "only sea battles need them";
+  LoadSeaBattle();
+  const TMyImage* dinosaur = screen->MonsterPicture("Dinosaur");
+  ASSERT_NE(dinosaur, nullptr);
+  ASSERT_NE(dinosaur->Picture, nullptr);
+  EXPECT_EQ(dinosaur->Picture->Width, 3);
 }
 
 }  // namespace
