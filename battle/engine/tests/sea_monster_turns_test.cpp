@@ -1,0 +1,57 @@
+// A large sea monster's AI turn goes for the enemy large objects first.
+#include <gtest/gtest.h>
+
+#include "base/shared_random.h"
+#include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/sender_fixture.h"
+
+namespace {
+
+class SeaMonsterTurnTest : public SenderTest {
+ protected:
+  void SetUp() override {
+    SenderTest::SetUp();
+    OpenField(*fight, 60);
+    fight->BattleKind = 8;
+    fight->NpcThinker = 1;
+  }
+  void Object(int32_t i, uint8_t camp, int32_t row, int32_t column) {
+    LargeObject& e = fight->LargeObjects[size_t(i)];
+    e.InUse = 1;
+    e.Camp = camp;
+    e.Row = row;
+    e.Col = column;
+    e.Rows = e.Cols = 1;
+    fight->LargeObjectCount = std::max(fight->LargeObjectCount, i + 1);
+  }
+};
+
+TEST_F(SeaMonsterTurnTest, AMonsterTurnTakesTheEnemyLargeObjectBeforeANearerPlayer) {
+  // The own side's ship part 10 cells away; one of the monster's own camp and the own fighter
+  // nearer still.
+  Object(0, 1, 40, 30);
+  Object(1, 2, 40, 38);
+  fight->Players[0].CellY = 40;
+  fight->Players[0].CellX = 44;
+  int32_t decided = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    Human& n = Npc(0, 50001, 2);
+    n.CellY = n.CellX = 40;
+    n.Gauge = 43;
+    n.Life = n.MaxLife = 100;
+    n.TargetIndex = -1;
+    n.TargetKind = 0;
+    n.AiProfileCopy[kAiSightRange] = 22;
+    n.AiProfileCopy[kAiTargets] = 1;
+    n.AiProfileCopy[kAiPursuitRange] = 22;
+    SeedSharedRandom(seed);
+    fight->AiDecide(0);
+    if (n.TargetIndex == -1) continue;
+    ++decided;
+    EXPECT_EQ(n.TargetIndex, 0) << seed;
+    EXPECT_EQ(n.TargetKind, 4) << seed;
+  }
+  EXPECT_GT(decided, 0);
+}
+
+}  // namespace
