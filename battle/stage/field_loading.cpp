@@ -2,8 +2,8 @@
 // field by battle kind, the kind's set-ups, the battle set-up and the opening reports.
 #include <string>
 
-#include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_kinds.h"
+#include "battle/engine/battle_sender.h"
 #include "battle/engine/sea_monsters.h"
 #include "battle/stage/battle_screen.h"
 #include "ui/wb_cursor.h"

@@ -37,9 +37,9 @@ constexpr CellSheet kCellGrids[] = {
 // The sea monsters' bodies and effects: cells of the size they are drawn in, one row per frame
 // they reach, each row an oval of its own colour on the key colour, so the wrong frame shows.
 constexpr CellSheet kMonsterCells[] = {
-    {"Dinosaur", 656, 946, 7}, {"Taco", 269, 384, 4},   {"Taco1", 288, 426, 4},
-    {"Taco2", 505, 709, 4},    {"Taco3", 639, 625, 5},  {"Lizard", 1570, 895, 7},
-    {"Wood", 980, 730, 8},     {"Smoke", 568, 516, 7},  {"Fire", 280, 210, 10},
+    {"Dinosaur", 656, 946, 7}, {"Taco", 269, 384, 4},  {"Taco1", 288, 426, 4},
+    {"Taco2", 505, 709, 4},    {"Taco3", 639, 625, 5}, {"Lizard", 1570, 895, 7},
+    {"Wood", 980, 730, 8},     {"Smoke", 568, 516, 7}, {"Fire", 280, 210, 10},
 };
 
 std::string MonsterPicture(const CellSheet& set, uint32_t n) {

@@ -57,8 +57,8 @@ class LargeObjectSceneTest : public FieldLoadingFixture {
     for (const SeaElement& e : kElements) {
       const MapPoint centre = CellToScreen(field, e.ownRow, e.ownCol);
       const int32_t x = centre.x - e.offsetX + kMapLeft, y = centre.y - e.offsetY + kMapTop;
-      scene.AddElement(3, SceneElementSpec{0, e.name, e.width, e.frameHeight, uint16_t(x),
-                                           uint16_t(y), 0});
+      scene.AddElement(
+          3, SceneElementSpec{0, e.name, e.width, e.frameHeight, uint16_t(x), uint16_t(y), 0});
     }
     dir.Write("dat/WSG.dat", MrgWriter().Add("g9902", scene.Build()).Build());
     SceneHandle.Free();

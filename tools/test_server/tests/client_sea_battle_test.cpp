@@ -34,8 +34,8 @@ class ClientSeaBattleTest : public ClientTest {
     return colours;
   }
   // The share (0..1) of the box [x0, x1) x [y0, y1) shown in one of the colours.
-  static double Share(const Image& shot, const std::set<uint16_t>& colours, int x0, int y0,
-                      int x1, int y1) {
+  static double Share(const Image& shot, const std::set<uint16_t>& colours, int x0, int y0, int x1,
+                      int y1) {
     int hits = 0, all = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x, ++all) hits += colours.count(Rgb565Of(shot.At(x, y))) != 0;
