@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/engine/battle_state.h"
+#include "battle/engine/command_checks.h"
 #include "battle/engine/npc_table_values.h"
 #include "world/role/own_role.h"
 
@@ -29,6 +30,7 @@ struct KindRow {
   Extra Also = Extra::None;
 };
 
+constexpr uint8_t kSpecialAttackCommand = 3;
 constexpr uint8_t kDefaults[13] = {20, 1, 2, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100};
 constexpr uint8_t kIslandGuards[13] = {35, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100};
 constexpr uint8_t kStandingDummies[13] = {1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 100};
@@ -127,9 +129,8 @@ void ApplyTableReach(AiProfile& p, int32_t row) {
 
 // The own role's level in the last skill of the special-attack command's list.
 uint16_t OwnSpecialSkillLevel(const TLUMEK_Fight& fight) {
-  const TableStructure& special = fight.Commands[3];
-  if (special.SkillCount == 0 || special.SkillCount > special.Skills.size() || !wb_Role1) return 0;
-  return wb_Role1->GetSkillLevel(uint16_t(special.Skills[special.SkillCount - 1u].SkillId));
+  const CommandSkill* last = SelectedCommandSkill(fight, kSpecialAttackCommand);
+  return last && wb_Role1 ? wb_Role1->GetSkillLevel(uint16_t(last->SkillId)) : 0;
 }
 
 void ApplyKindRow(TLUMEK_Fight& fight, Human& npc, AiProfile& p, const KindRow& row) {
@@ -150,9 +151,13 @@ void ApplyKindRow(TLUMEK_Fight& fight, Human& npc, AiProfile& p, const KindRow& 
         const uint8_t v = pair ? 25 : 23;
         Apply(p, {{kAiAttackReach, v}, {kAiSightRange, v}, {kAiRoams, 1}, {kAiPursuitRange, v}});
       }
+      // 50002 takes 20 in all four bytes, its wander switch too.
       if (fight.MapId == 990300) {
-        const uint8_t sight = pair ? 22 : 20;
-        Apply(p, {{kAiAttackReach, 20}, {kAiSightRange, sight}, {kAiRoams, 1}, {kAiPursuitRange, sight}});
+        const uint8_t sight = pair ? 22 : 20, roams = pair ? 1 : 20;
+        Apply(p, {{kAiAttackReach, 20},
+                  {kAiSightRange, sight},
+                  {kAiRoams, roams},
+                  {kAiPursuitRange, sight}});
       }
       break;
     }

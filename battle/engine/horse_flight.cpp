@@ -38,6 +38,8 @@ void TLUMEK_Fight::CheckHorseFled(int32_t slot) {
   n.HorseFleeing = 0;
   n.HorseFled = 1;
   n.InUse = 0;
+  // The cells it held open again: nothing else takes a departed NPC off them.
+  RemoveOccupancy(1, n.CellY, n.CellX, n.Camp, n.SizeKind);
   CountFighters();
   CountCamps();
   PlayersMoved = 1;

@@ -2,7 +2,9 @@
 // field), the link undone when it leaves (the own fighter takes the field back at its cell).
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
+#include "base/file_log.h"
 #include "battle/engine/battle_state.h"
 
 void TLUMEK_Fight::LinkMercenary(int32_t npc) {
@@ -33,19 +35,20 @@ void TLUMEK_Fight::ControlOwnMercenary(int32_t npc) {
   if (npc < 0 || npc >= kSlots) return;
   Human& n = Npcs[size_t(npc)];
   Human& own = Players[0];
-  if (n.LinkId == own.ManId && InGrid(n.CellY, n.CellX)) {
+  if (n.LinkId == own.ManId) {
     n.Hidden = 1;
     own.Hidden = 0;
     own.Gauge = n.Gauge;
-    own.CellY = n.CellY;
-    own.CellX = n.CellX;
-    own.Direction = n.Direction;
-    own.PosX = n.PosX;
-    own.PosY = n.PosY;
-    const CellRecord& cell = CellRecordAt(n.CellY, n.CellX);
-    own.DestX = cell.PixelX - kAnchorDX - ViewX;
-    own.DestY = cell.PixelY - kAnchorDY - ViewY;
-    AddOccupancy(1, own.CellY, own.CellX, own.Camp, 0);
+    // The own fighter's cell counters move with it rather than being raised a second time:
+    // they stood at its cell all along.
+    if (InGrid(n.CellY, n.CellX)) {
+      PlaceOwnFighterAtNpc(npc);
+      own.PosX = n.PosX;
+      own.PosY = n.PosY;
+    } else {
+      WriteErrorLog("battle: mercenary " + std::to_string(npc) +
+                    " leaves from off the field; the own fighter stays on its cell");
+    }
   }
   if (n.LinkIndex >= 0 && n.LinkIndex < kSlots) Players[size_t(n.LinkIndex)].LinkedNpc = -1;
   n.LinkIndex = -1;

@@ -59,6 +59,7 @@ void TLUMEK_Fight::RunNpcAi() {
     // An NPC that just landed stands already: its turn may come in the same step.
     if (n.Arrived != 1) continue;
     CheckHorseFled(i);
+    if (!n.InUse) continue;  // a horse that just left takes no turn
     if (turnsOver || !AiTurnOffered(i)) continue;
     // A war battle's held NPC holds every later one's turn in this step too.
     const uint8_t warHold = BattleScreen ? BattleScreen->WarHold : 0;

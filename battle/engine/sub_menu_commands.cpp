@@ -21,7 +21,7 @@ bool SealedEffect(uint8_t n) {
 
 void TLUMEK_Fight::TakeMercenaryOrder(uint8_t n) {
   if (n >= 1 && n <= 8) {
-    if (wb_Role1 && wb_Role1->selectedMercenary != 0) NotBuilt("MercenaryOrderByte");
+    if (wb_Role1) wb_Role1->SetMercenaryFlag(uint8_t(n - 1));  // the selected record's, if any
     SetOwnMercenaryBehaviour(uint8_t(n - 1));
   } else if (n == kPlayerControl) {
     NpcCtrl->Controlling = 1;

@@ -15,9 +15,15 @@ bool IsSeaMonster(int32_t kind) {
 }
 
 // A dead sea monster starts fading at 250 (its action ended) and is drawn until its fade falls
-// to 10; other fighters are unaffected.
+// to 10; other NPCs are unaffected. A living one carries no fade, so a monster placed again in
+// the slot of a faded one fades in full when it dies. `h` is the NPC's own record: the merged
+// entry is rebuilt every step.
 bool FadeDeadMonster(Human& h) {
-  if (!IsSeaMonster(h.NpcKind) || !h.Dead) return true;
+  if (!IsSeaMonster(h.NpcKind)) return true;
+  if (!h.Dead) {
+    h.FadeLevel = 0;
+    return true;
+  }
   if (h.FadeLevel == 0) {
     h.FadeLevel = 250;
     h.CurrentAction = 0;
@@ -64,13 +70,15 @@ void TLUMEK::DrawBattleFrame() {
   static std::vector<int32_t> order;
   order.clear();
   const auto fighters = state.MergedFighters();
+  const int32_t players = std::min<int32_t>(state.PlayerCount, TLUMEK_Fight::kSlots);
   for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
-    if (fighters[size_t(i)].InUse && FadeDeadMonster(fighters[size_t(i)])) order.push_back(i);
+    if (!fighters[size_t(i)].InUse) continue;
+    if (i >= players && !FadeDeadMonster(state.Npcs[size_t(i - players)])) continue;
+    order.push_back(i);
   }
   std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
     return fighters[size_t(a)].PosY < fighters[size_t(b)].PosY;
   });
-  const int32_t players = std::min<int32_t>(state.PlayerCount, TLUMEK_Fight::kSlots);
   for (const int32_t i : order) {
     const Human& h = fighters[size_t(i)];
     const bool player = i < players;
@@ -84,9 +92,10 @@ void TLUMEK::DrawBattleFrame() {
     }
   }
 
-  DrawSeaMonsterEffects();
   DrawFallingObjects();
   DrawFieldElements();
+  // The octopus's own smoke and wreck rise over the scene's upper layers.
+  DrawSeaMonsterEffects();
   if (chip) {
     chip->DrawCursorCell();
     chip->DrawBattleOverlay();

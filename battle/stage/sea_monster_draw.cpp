@@ -27,6 +27,12 @@ uint16_t Counter(const TMyImage* set) {
   return set ? set->Frame : 0;
 }
 
+// The cell drawing has no blit for effects 10 and 12 up (dodging, frostbite, burns): a monster
+// under such a colour is drawn plain rather than vanishing from the field.
+uint8_t BodyEffect(uint8_t effect) {
+  return effect == 10 || effect >= 12 ? 0 : effect;
+}
+
 }  // namespace
 
 void TLUMEK::DrawSmokeEffect(bool tinted, uint8_t phase, int32_t y, int32_t x) {
@@ -73,8 +79,11 @@ void TLUMEK::DrawWreckEffect(uint8_t phase, int32_t x, int32_t y) {
 
 void TLUMEK::DrawSeaMonster(int32_t index, int32_t x, int32_t y) {
   TLUMEK_Fight& state = *BattleState;
-  Human& h = state.Fighters[size_t(index)];
   const int32_t part = index - FirstNpcIndex(state);
+  if (part < 0 || part >= TLUMEK_Fight::kSlots) return;
+  // The merged entry is a copy rebuilt every step: the shown frame (read by the hull) and the
+  // fade live in the NPC's own record.
+  Human& h = state.Npcs[size_t(part)];
   const SeaMonsterLook* look = SeaMonsterLookOf(h.NpcKind, part);
   if (!look) return;
   const uint8_t frame = SeaMonsterFrame(*look, h.CurrentAction, h.AnimTick);
@@ -93,7 +102,7 @@ void TLUMEK::DrawSeaMonster(int32_t index, int32_t x, int32_t y) {
       body->DrawCellAlpha(frame, 0, 0, 0, look->width, look->height, bx, by, h.FadeLevel);
     } else {
       body->DrawCell(frame, 0, 0, 0, look->width, look->height, bx, by, 1,
-                     StatusColourEffect(state, 0, index));
+                     BodyEffect(StatusColourEffect(state, 0, index)));
     }
   }
   // The fade runs even without the set, so a dead monster always leaves the field.

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
+#include "battle/engine/battle_answers.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/tests/npc_table_file.h"
+#include "battle/stage/battle_stage_answers.h"
+#include "ui/ports/battle_stage_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -84,6 +89,7 @@ TEST_F(AiProfilesTest, TheProfileFollowsKindTableStanceBattleKindAndMap) {
       {"levels 129", 1, 1, 30008, 0, 0, 0, {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100}},
       {"50001 on 990300", 1, 990300, 50001, 0, 0, 0, {22, 1, 20, 0, 0, 0, 0, 0, 1, 0, 22, 0, 100}},
       {"50002 on 990200", 1, 990200, 50002, 0, 0, 0, {23, 1, 23, 0, 0, 0, 0, 0, 1, 0, 23, 0, 100}},
+      {"50002 on 990300", 1, 990300, 50002, 0, 0, 0, {20, 20, 20, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100}},
       {"50003 elsewhere", 1, 5, 50003, 0, 0, 0, kDefaults},
       {"mercenary, stance 5", 1, 1, 38179, 0, 0, 5, {4, 1, 1, 0, 0, 0, 0, 0, 1, 0, 4, 0, 100}},
       {"horse without master", 1, 1, 40117, 0, 0, 0, kDefaults},
@@ -101,7 +107,14 @@ TEST_F(AiProfilesTest, TheProfileFollowsKindTableStanceBattleKindAndMap) {
       {"dummy in kind 14", 14, 1, 57015, 0, 0, 0, kDefaults},
       {"58120 in kind 14", 14, 1, 58120, 0, 0, 0, {20, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 100}},
       {"58140 in kind 14", 14, 1, 58140, 0, 0, 3, {20, 1, 8, 0, 1, 0, 0, 0, 1, 0, 20, 0, 100}},
-      {"60735 on 1713400", 14, 1713400, 60735, 0, 0, 0, {40, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100}},
+      {"60735 on map", 14, 1713400, 60735, 0, 0, 0, {40, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100}},
+      {"60735 elsewhere", 14, 1713401, 60735, 0, 0, 0, kDefaults},
+      {"60725 passive", 14, 1713400, 60725, 0, 0, 0, {20, 1, 2, 0, 0, 1, 0, 0, 1, 0, 20, 0, 100}},
+      {"60701 on 211600", 14, 211600, 60701, 0, 0, 0, {20, 1, 2, 0, 1, 1, 0, 0, 1, 0, 20, 0, 100}},
+      {"60701 in kind 1", 1, 211600, 60701, 0, 0, 0, kDefaults},
+      {"60852 in kind 19", 19, 1, 60852, 0, 0, 0, {20, 1, 2, 0, 1, 1, 0, 0, 1, 0, 20, 0, 100}},
+      {"far caster 22074", 1, 1, 22074, 0, 0, 0, {13, 0, 12, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100}},
+      {"hall guard 41391", 1, 1, 41391, 0, 0, 0, {20, 1, 17, 0, 1, 0, 0, 0, 1, 0, 20, 0, 100}},
       {"60881 in kind 19", 19, 1, 60881, 0, 0, 0, {1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 100}},
       {"kind 29", 29, 1, 60328, 0, 0, 8, {40, 0, 0, 0, 1, 1, 0, 0, 0, 0, 40, 0, 100}},
   };
@@ -150,6 +163,44 @@ TEST_F(AiProfilesTest, TheOwnDoubleReachesByTheOwnLevelInTheLastSpecialSkill) {
   EXPECT_EQ(Built()[kAiAttackReach], 4) << "level 10 grades 4";
   fight->Commands[3].SkillCount = 0;
   EXPECT_EQ(Built()[kAiAttackReach], 1) << "no special skill: level 0";
+}
+
+// The stance the server confirms for the own mercenary reaches its profile through the ports.
+TEST_F(AiProfilesTest, TheOwnMercenarysNewStanceRebuildsTheCopyItFightsBy) {
+  InstallBattleAnswers();
+  InstallBattleStageAnswers();
+  TLUMEK_Fight& state = BattleState.Create();
+  state.Players[0].ManId = 4000;
+  state.NpcCount = 2;
+  Human& mercenary = state.Npcs[1];
+  mercenary.InUse = 1;
+  mercenary.NpcKind = 38179;
+  mercenary.LinkId = 4000;
+  Reach<BattleStagePort>().SetOwnMercenaryBehaviour(5);
+  const FirstBytes expected = {4, 1, 1, 0, 0, 0, 0, 0, 1, 0, 4, 0, 100};
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), mercenary.AiProfileCopy.begin()));
+  FreeAllGlobals();
+}
+
+// The set-up builds the profile where the NPCs are the opponents and copies the slot's profile in
+// every kind: elsewhere the fighter fights by what the slot holds (the map's profile file).
+TEST_F(AiProfilesTest, TheSetUpBuildsInTheOpponentKindsAndCopiesInEvery) {
+  InstallBattleAnswers();
+  struct Case {
+    uint8_t battleKind, sight, camp;
+  } cases[] = {{2, 7, 0}, {4, 20, 2}, {9, 20, 2}};
+  for (const Case& c : cases) {
+    TLUMEK_Fight& state = BattleState.Create();
+    state.BattleKind = c.battleKind;
+    state.CellFlagsAt(20, 20) = {1, 2, 0, 1};  // one start cell of the opponents' side
+    state.OpponentTotal = 1;
+    state.Npcs[0].NpcKind = 1;
+    state.AiProfiles[0].fill(7);
+    state.PrepareNpcs();
+    EXPECT_EQ(state.Npcs[0].AiProfileCopy[kAiSightRange], c.sight) << int(c.battleKind);
+    EXPECT_EQ(state.Npcs[0].Camp, c.camp) << int(c.battleKind);
+  }
+  FreeAllGlobals();
 }
 
 }  // namespace

@@ -718,6 +718,13 @@ TEST_F(CommandExecutionTest, TheMercenaryTakesThePlayersControl) {
   fight->RequestedItem = 3;  // the third stance
   fight->ExecuteInnerPowerCommand();
   EXPECT_EQ(fight->Npcs[2].AiBehaviour, 2);
+  EXPECT_EQ(role->mercenaries[1].attribute, 0) << "no mercenary record selected";
+  role->selectedMercenary = 1;
+  fight->PendingCommand = 21;
+  fight->RequestedItem = 4;
+  fight->ExecuteInnerPowerCommand();
+  EXPECT_EQ(role->mercenaries[1].attribute, 3) << "the selected record keeps the order";
+  EXPECT_EQ(fight->Npcs[2].AiBehaviour, 3);
   fight->Npcs[2].LinkId = 0;  // the mercenary in the first NPC slot takes the first stance
   fight->Npcs[0].InUse = 1;
   fight->Npcs[0].LinkId = 4000;

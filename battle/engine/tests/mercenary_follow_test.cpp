@@ -10,19 +10,22 @@ namespace {
 TEST(MercenaryFollowTest, OnlyTheLinkedMercenaryWalksToItsMaster) {
   struct Case {
     int32_t linked, kind;
+    uint8_t masterRow;
     bool follows;
   };
   const Case cases[] = {
-      {5, Human::kMercenaryKind, true},
-      {-1, Human::kMercenaryKind, false},  // no mercenary linked
-      {5, 38100, false},                   // a linked NPC of another kind stays
-      {300, Human::kMercenaryKind, false}, // a link past the slots is ignored
+      {5, Human::kMercenaryKind, 7, true},
+      {-1, Human::kMercenaryKind, 7, false},   // no mercenary linked
+      {5, 38100, 7, false},                    // a linked NPC of another kind stays
+      {300, Human::kMercenaryKind, 7, false},  // a link past the slots is ignored
+      {5, Human::kMercenaryKind, 251, false},  // a master off the field is not followed
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.linked) + " " + std::to_string(c.kind));
+    SCOPED_TRACE(std::to_string(c.linked) + " " + std::to_string(c.kind) + " row " +
+                 std::to_string(c.masterRow));
     auto fight = MakeOpenField();
     Human& master = fight->Players[1];
-    master.CellY = 7;
+    master.CellY = c.masterRow;
     master.CellX = 9;
     master.Direction = 5;
     master.LinkedNpc = c.linked;

@@ -48,37 +48,60 @@ class SeaMonsterDrawTest : public ::testing::Test {
     fight->BattleKind = 8;
     fight->PlayerCount = 1;
     fight->NpcCount = 2;
-    for (int32_t i = 1; i <= 2; ++i) {
-      fight->Fighters[size_t(i)].InUse = 1;
-      fight->Fighters[size_t(i)].NpcKind = 50001;
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      Npc(slot).InUse = 1;
+      Npc(slot).NpcKind = 50001;
     }
   }
   void TearDown() override { FreeAllGlobals(); }
   TMyImage& Set(const char* name) { return *stage->MonsterPicture(name); }
+  Human& Npc(int32_t slot) { return fight->Npcs[size_t(slot)]; }
+  // A frame as the battle runs it: the step rebuilds the merged list (NPC slot p at merged
+  // index 1 + p), then the drawing.
+  void Draw(int32_t slot, int32_t x, int32_t y) {
+    fight->RebuildFighterList();
+    stage->DrawFighter(2, 1 + slot, 0, 0, x, y);
+  }
+  void DrawFrame() {
+    fight->RebuildFighterList();
+    stage->DrawBattleFrame();
+  }
   TLUMEK* stage = nullptr;
   TLUMEK_Fight* fight = nullptr;
 };
 
 TEST_F(SeaMonsterDrawTest, AChangedFrameIsReportedOnceAndTheOctopusHeadIsRemembered) {
-  Human& h = fight->Fighters[1];
+  Human& h = Npc(0);
   h.AnimTick = 4;  // idle frame 1
-  stage->DrawFighter(2, 1, 0, 0, 300, 400);
+  Draw(0, 300, 400);
   EXPECT_EQ(fight->FrameChanged, 1);
   EXPECT_EQ(h.ShownFrame, 1);
   fight->FrameChanged = 0;
-  stage->DrawFighter(2, 1, 0, 0, 300, 400);
+  Draw(0, 300, 400);
   EXPECT_EQ(fight->FrameChanged, 0) << "the same frame again";
 
   h.NpcKind = 50002;  // NPC slot 0: the octopus's head part
   h.AnimTick = 0;
-  fight->Fighters[2].NpcKind = 50002;
-  fight->Fighters[2].AnimTick = 4;
-  stage->DrawFighter(2, 1, 0, 0, 120, 340);
-  stage->DrawFighter(2, 2, 0, 0, 700, 90);
+  Npc(1).NpcKind = 50002;
+  Npc(1).AnimTick = 4;
+  Draw(0, 120, 340);
+  Draw(1, 700, 90);
   EXPECT_EQ(fight->OctopusFrame, 0);
   EXPECT_EQ(fight->OctopusX, 120);
   EXPECT_EQ(fight->OctopusY, 340);
-  EXPECT_EQ(fight->Fighters[2].ShownFrame, 1);
+  EXPECT_EQ(Npc(1).ShownFrame, 1);
+}
+
+TEST_F(SeaMonsterDrawTest, TheHullFollowsTheFrameLastDrawn) {
+  Human& h = Npc(0);
+  h.CellY = 40;
+  h.CellX = 30;
+  h.CurrentAction = 2;  // acting frame 2 at tick 0: its hull's top row is -21, columns -12..-10
+  EXPECT_FALSE(fight->HullContainsCell(0, 19, 18)) << "frame 0 has no hull";
+  Draw(0, 300, 400);
+  fight->RebuildFighterList();
+  EXPECT_TRUE(fight->HullContainsCell(0, 19, 18));
+  EXPECT_EQ(fight->Fighters[1].ShownFrame, 2) << "the next merged list carries it";
 }
 
 // A 2 x 1 body frame: a coloured pixel and one of the key colour 0.
@@ -90,25 +113,57 @@ struct BodyPicture : Twb_Mem8bit {
   }
 };
 
-TEST_F(SeaMonsterDrawTest, TheBodyIsDrawnKeyedAtItsPlaceUnlessItsColourHidesIt) {
+// Colours the cell drawing has no blit for (10 while dodging, 28 while status 21 runs) leave a
+// living monster drawn plain; status 24's colour 1 brightens it by 0x5000.
+TEST_F(SeaMonsterDrawTest, ALivingBodyIsDrawnKeyedAtItsPlaceWhateverItsColour) {
   Set("Dinosaur").Picture = std::make_unique<BodyPicture>();
+  constexpr size_t kNoStatus = 0;
   struct Case {
-    uint8_t actionCode;  // 8: dodging, whose colour effect draws nothing
+    const char* what;
+    uint8_t actionCode;  // 8: dodging
+    size_t status;       // a status counter that runs
     uint16_t shown;      // the frame's pixel 1 afterwards
   };
-  for (const Case c : {Case{0, 0xC841}, Case{8, 0x0841}}) {
+  const Case cases[] = {
+      {"plain", 0, kNoStatus, 0xC841},
+      {"dodging", 8, kNoStatus, 0xC841},
+      {"colour 28", 0, 21, 0xC841},
+      {"colour 1", 0, 24, 0xF841},
+  };
+  for (const Case& c : cases) {
     FramePic.Create().SetSize(4, 1);
     for (int i = 0; i < 4; ++i) FramePic->Pixels[i] = 0x0841;
-    fight->Fighters[1].ActionCode = c.actionCode;
-    stage->DrawFighter(2, 1, 0, 0, 118, 900);  // the body stands at (x - 117, y - 900)
-    EXPECT_EQ(FramePic->Pixels[0], 0x0841) << int(c.actionCode);
-    EXPECT_EQ(FramePic->Pixels[1], c.shown) << int(c.actionCode);
-    EXPECT_EQ(FramePic->Pixels[2], 0x0841) << "the key colour leaves the frame";
+    Human& h = Npc(0);
+    h.ActionCode = c.actionCode;
+    h.Statuses = {};
+    if (c.status != kNoStatus) h.Statuses[c.status] = 1;
+    Draw(0, 118, 900);  // the body stands at (x - 117, y - 900)
+    EXPECT_EQ(FramePic->Pixels[0], 0x0841) << c.what;
+    EXPECT_EQ(FramePic->Pixels[1], c.shown) << c.what;
+    EXPECT_EQ(FramePic->Pixels[2], 0x0841) << c.what << ": the key colour leaves the frame";
+  }
+}
+
+TEST_F(SeaMonsterDrawTest, OctopusPartsPastTheNinthSlotAreNotDrawn) {
+  fight->NpcCount = 10;
+  struct Case {
+    int32_t slot;
+    uint8_t shownFrame, frameChanged;
+  };
+  for (const Case c : {Case{8, 1, 1}, Case{9, 0, 0}}) {
+    Human& part = Npc(c.slot);
+    part.InUse = 1;
+    part.NpcKind = 50002;
+    part.AnimTick = 4;  // idle frame 1
+    fight->FrameChanged = 0;
+    Draw(c.slot, 300, 400);
+    EXPECT_EQ(part.ShownFrame, c.shownFrame) << "slot " << c.slot;
+    EXPECT_EQ(fight->FrameChanged, c.frameChanged) << "slot " << c.slot;
   }
 }
 
 TEST_F(SeaMonsterDrawTest, EffectsStartOnPhaseThreeAndSmokeWaitsForTheWreck) {
-  Human& h = fight->Fighters[1];
+  Human& h = Npc(0);
   h.CurrentAction = 2;
   h.AnimTick = 2;  // acting frame 3 on every draw
   struct Step {
@@ -125,7 +180,7 @@ TEST_F(SeaMonsterDrawTest, EffectsStartOnPhaseThreeAndSmokeWaitsForTheWreck) {
   int n = 0;
   for (const Step& s : steps) {
     ++n;
-    stage->DrawFighter(2, 1, 0, 0, 300, 400);
+    Draw(0, 300, 400);
     EXPECT_EQ(Set("Smoke").Frame, s.smoke) << "draw " << n;
     EXPECT_EQ(Set("Fire").Frame, s.fire) << "draw " << n;
     EXPECT_EQ(Set("Wood").Frame, s.wreck) << "draw " << n;
@@ -135,30 +190,40 @@ TEST_F(SeaMonsterDrawTest, EffectsStartOnPhaseThreeAndSmokeWaitsForTheWreck) {
 }
 
 TEST_F(SeaMonsterDrawTest, NoEffectStartsOffPhaseThree) {
-  fight->Fighters[1].AnimTick = 4;  // idle frame 1
-  for (int i = 0; i < 3; ++i) stage->DrawFighter(2, 1, 0, 0, 300, 400);
+  Npc(0).AnimTick = 4;  // idle frame 1
+  for (int i = 0; i < 3; ++i) Draw(0, 300, 400);
   EXPECT_EQ(Set("Smoke").Frame + Set("Fire").Frame + Set("Wood").Frame, 0);
   EXPECT_EQ(fight->WreckShaking, 0);
 }
 
 TEST_F(SeaMonsterDrawTest, ADeadMonsterFadesAndLeavesTheField) {
-  Human& h = fight->Fighters[1];
+  Human& h = Npc(0);
   h.Dead = 1;
   h.CurrentAction = 4;
   fight->NpcCount = 1;
-  stage->DrawBattleFrame();
+  DrawFrame();
   EXPECT_EQ(h.CurrentAction, 0);
   EXPECT_EQ(h.FadeLevel, 245) << "drawn at 250";
-  for (int i = 0; i < 46; ++i) stage->DrawBattleFrame();
+  for (int i = 0; i < 46; ++i) DrawFrame();
   EXPECT_EQ(h.FadeLevel, 15);
-  stage->DrawBattleFrame();
+  DrawFrame();
   EXPECT_EQ(h.FadeLevel, 10) << "the last drawing at 15";
-  for (int i = 0; i < 3; ++i) stage->DrawBattleFrame();
+  for (int i = 0; i < 3; ++i) DrawFrame();
   EXPECT_EQ(h.FadeLevel, 10) << "no longer drawn";
 }
 
+TEST_F(SeaMonsterDrawTest, AMonsterPlacedInAFadedSlotFadesInFullWhenItDies) {
+  Human& h = Npc(0);
+  fight->NpcCount = 1;
+  h.FadeLevel = 10;  // a monster that died here before and faded out
+  DrawFrame();
+  h.Dead = 1;
+  DrawFrame();
+  EXPECT_EQ(h.FadeLevel, 245) << "drawn at 250";
+}
+
 TEST_F(SeaMonsterDrawTest, TheOctopusEffectsRunOnlyInKindEightWhileItsHeadLives) {
-  Human& head = fight->Fighters[1];
+  Human& head = Npc(0);
   head.NpcKind = 50002;
   fight->OctopusFrame = 3;
   fight->OctopusX = 600;
@@ -171,6 +236,7 @@ TEST_F(SeaMonsterDrawTest, TheOctopusEffectsRunOnlyInKindEightWhileItsHeadLives)
     Set("Smoke").Frame = Set("Wood").Frame = 0;
     fight->BattleKind = c.kind;
     head.Dead = c.dead;
+    fight->RebuildFighterList();
     stage->DrawSeaMonsterEffects();
     EXPECT_EQ(Set("Smoke").Frame, c.smoke) << int(c.kind) << " dead " << int(c.dead);
   }

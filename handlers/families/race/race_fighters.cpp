@@ -98,6 +98,8 @@ void NpcLife(TLUMEK_Fight& fight, int32_t id, int32_t v) {
   if (BossWithAi(npc.NpcKind)) {
     npc.AiSet = 1;
     Reach<BattlePort>().SetupAiProfile(slot);
+    // The decision code reads the fighter's copy, not the slot's profile.
+    npc.AiProfileCopy = fight.AiProfiles[size_t(slot)];
   }
   UpdateLife(fight, npc, Side::kNpcs, slot, v);
 }

@@ -83,7 +83,10 @@ class RaceWindowsRecorder : public WarPort,
   void CheckDeath(int32_t side, int32_t index) override {
     Call("CheckDeath " + N(side) + " " + N(index));
   }
-  void SetupAiProfile(int32_t index) override { Call("SetupAiProfile " + N(index)); }
+  void SetupAiProfile(int32_t index) override {
+    Call("SetupAiProfile " + N(index));
+    BattleState->AiProfiles[size_t(index)][0] = 33;  // the rebuilt profile
+  }
   void LoadZoneSlot(int32_t slot) override { Call("LoadZoneSlot " + N(slot)); }
   std::vector<ZoneObject> ZoneObjects() const override { return objects; }
   void ClearDrawBuildingFlag() override { Call("ClearDrawBuildingFlag"); }
@@ -346,6 +349,7 @@ TEST_F(RaceTest, AnNpcIdReachesItsSlotOnlyWithItsNumber) {
   Send(42, Bytes().I32(100358058).I32(40));
   EXPECT_EQ(npc.MaxLife, 600000);
   EXPECT_EQ(TakeCalls(), (Strings{"SetupAiProfile 3", "CheckDeath 2 3"}));
+  EXPECT_EQ(npc.AiProfileCopy[0], 33) << "the fighter fights by the rebuilt profile";
   EXPECT_THROW(Send(42, Bytes().I32(125000001).I32(1)), RangeError);
 }
 
