@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,35 @@ TEST_F(SeaBattleTest, TheAimingModesOfTheRangeMarkingRenewTheObjectMarks) {
     fight->MarkRange(c.mode, 0);
     EXPECT_EQ(fight->LargeObjects[0].InAttackRange, c.inRange) << "mode " << c.mode;
     EXPECT_EQ(fight->LargeObjects[0].InEffectMark, c.inArea) << "mode " << c.mode;
+  }
+}
+
+TEST_F(SeaBattleTest, TheStateTextOfASeaBattleFollowsMonstersOctopusAndObjects) {
+  Human& n = Monster(0, 50002);
+  n.InUse = 1;
+  Object(0, 10, 10, 1, 1);
+  std::string before = DescribeBattleState(*fight);
+  struct Case {
+    const char* name;
+    std::function<void(TLUMEK_Fight&)> change;
+  };
+  const Case cases[] = {
+      {"shown frame", [](TLUMEK_Fight& f) { f.Npcs[0].ShownFrame = 3; }},
+      {"fade", [](TLUMEK_Fight& f) { f.Npcs[0].FadeLevel = 245; }},
+      {"octopus place", [](TLUMEK_Fight& f) { f.OctopusX = 5; }},
+      {"wreck", [](TLUMEK_Fight& f) { f.WreckShaking = 1; }},
+      {"object state", [](TLUMEK_Fight& f) { f.LargeObjects[0].State = 2; }},
+      {"object mark", [](TLUMEK_Fight& f) { f.LargeObjects[0].InEffectMark = 1; }},
+  };
+  // Each change shows in the text; the sea battle's lines only in battle kind 8.
+  for (const Case& c : cases) {
+    c.change(*fight);
+    const std::string after = DescribeBattleState(*fight);
+    EXPECT_NE(after, before) << c.name;
+    fight->BattleKind = 1;
+    EXPECT_EQ(DescribeBattleState(*fight).find("octopus"), std::string::npos) << c.name;
+    fight->BattleKind = 8;
+    before = after;
   }
 }
 
