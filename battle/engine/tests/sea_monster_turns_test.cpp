@@ -1,6 +1,9 @@
 // A large sea monster's AI turn goes for the enemy large objects first.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/shared_random.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/sender_fixture.h"
@@ -52,6 +55,36 @@ TEST_F(SeaMonsterTurnTest, AMonsterTurnTakesTheEnemyLargeObjectBeforeANearerPlay
     EXPECT_EQ(n.TargetKind, 4) << seed;
   }
   EXPECT_GT(decided, 0);
+}
+
+TEST_F(SeaMonsterTurnTest, AMonsterClosesInAlongItsRowToEightColumnsPastItsObject) {
+  // The object it went for last turn (a turn's step reads the target stored before the turn).
+  Object(0, 1, 40, 22);
+  int32_t moved = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    Human& n = Npc(0, 50001, 2);
+    n.CellY = n.CellX = 40;
+    n.Arrived = 1;
+    n.MoveRange = 12;
+    n.Gauge = 43;
+    n.Life = n.MaxLife = 100;
+    n.TargetIndex = 0;
+    n.TargetKind = 4;
+    n.AiProfileCopy[kAiSightRange] = 22;
+    n.AiProfileCopy[kAiTargets] = 1;
+    n.AiProfileCopy[kAiPursuitRange] = 22;
+    SeedSharedRandom(seed);
+    fight->AiDecide(0);
+    const std::vector<std::string> sent = Sent();
+    if (n.CellX == 40) continue;
+    ++moved;
+    EXPECT_EQ(n.CellY, 40) << seed;
+    EXPECT_EQ(n.CellX, 30) << seed;
+    ASSERT_EQ(sent.size(), 1u) << seed;
+    EXPECT_EQ(uint8_t(sent[0][0]), 212) << seed;
+    fight->RemoveOccupancy(1, n.CellY, n.CellX, n.Camp, n.SizeKind);
+  }
+  EXPECT_GT(moved, 0);
 }
 
 }  // namespace
