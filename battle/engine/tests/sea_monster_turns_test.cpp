@@ -27,6 +27,21 @@ class SeaMonsterTurnTest : public SenderTest {
     e.Rows = e.Cols = 1;
     fight->LargeObjectCount = std::max(fight->LargeObjectCount, i + 1);
   }
+  // A dinosaur on (40, 40) at full life and gauge, seeing and chasing 22 cells, with the target
+  // of its last turn; the shared draws seeded.
+  Human& Dinosaur(uint32_t seed, int32_t target, uint8_t targetKind) {
+    Human& n = Npc(0, 50001, 2);
+    n.CellY = n.CellX = 40;
+    n.Gauge = 43;
+    n.Life = n.MaxLife = 100;
+    n.TargetIndex = target;
+    n.TargetKind = targetKind;
+    n.AiProfileCopy[kAiSightRange] = 22;
+    n.AiProfileCopy[kAiTargets] = 1;
+    n.AiProfileCopy[kAiPursuitRange] = 22;
+    SeedSharedRandom(seed);
+    return n;
+  }
 };
 
 TEST_F(SeaMonsterTurnTest, AMonsterTurnTakesTheEnemyLargeObjectBeforeANearerPlayer) {
@@ -38,16 +53,7 @@ TEST_F(SeaMonsterTurnTest, AMonsterTurnTakesTheEnemyLargeObjectBeforeANearerPlay
   fight->Players[0].CellX = 44;
   int32_t decided = 0;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
-    Human& n = Npc(0, 50001, 2);
-    n.CellY = n.CellX = 40;
-    n.Gauge = 43;
-    n.Life = n.MaxLife = 100;
-    n.TargetIndex = -1;
-    n.TargetKind = 0;
-    n.AiProfileCopy[kAiSightRange] = 22;
-    n.AiProfileCopy[kAiTargets] = 1;
-    n.AiProfileCopy[kAiPursuitRange] = 22;
-    SeedSharedRandom(seed);
+    Human& n = Dinosaur(seed, -1, 0);
     fight->AiDecide(0);
     if (n.TargetIndex == -1) continue;
     ++decided;
@@ -62,18 +68,9 @@ TEST_F(SeaMonsterTurnTest, AMonsterClosesInAlongItsRowToEightColumnsPastItsObjec
   Object(0, 1, 40, 22);
   int32_t moved = 0;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
-    Human& n = Npc(0, 50001, 2);
-    n.CellY = n.CellX = 40;
+    Human& n = Dinosaur(seed, 0, 4);
     n.Arrived = 1;
     n.MoveRange = 12;
-    n.Gauge = 43;
-    n.Life = n.MaxLife = 100;
-    n.TargetIndex = 0;
-    n.TargetKind = 4;
-    n.AiProfileCopy[kAiSightRange] = 22;
-    n.AiProfileCopy[kAiTargets] = 1;
-    n.AiProfileCopy[kAiPursuitRange] = 22;
-    SeedSharedRandom(seed);
     fight->AiDecide(0);
     const std::vector<std::string> sent = Sent();
     if (n.CellX == 40) continue;
