@@ -22,6 +22,22 @@ void DescribeFighter(std::string& out, char array, int32_t index, const Human& h
        h.MaxLife, h.Dead, h.Hidden, h.Gauge, h.CurrentAction, h.ActionPhase, h.AnimTick,
        h.Direction, h.Arrived, h.JumpTextStep, h.JumpTextY, h.DamageColumnStep, h.DamageColumn[0],
        h.SkillLabelStep);
+  // A large sea monster's hull and fade follow its shown frame.
+  if (h.NpcKind >= 50001 && h.NpcKind <= 50005)
+    Line(out, "  shown=%d fade=%d", h.ShownFrame, h.FadeLevel);
+}
+
+// Battle kind 8: the octopus's last drawing, the wreck, and the large objects in use.
+void DescribeSeaBattle(std::string& out, const TLUMEK_Fight& s) {
+  Line(out, "octopus=%d@%d,%d wreck=%d gate=%d large=%d", s.OctopusFrame, s.OctopusX, s.OctopusY,
+       s.WreckShaking, s.Type107Destroyed, s.LargeObjectCount);
+  for (int32_t i = 0; i < s.LargeObjectsInPlay(); ++i) {
+    const LargeObject& e = s.LargeObjects[size_t(i)];
+    if (!e.InUse) continue;
+    Line(out, "L%d type=%d cell=%d,%d size=%dx%d camp=%d state=%d health=%d marks=%d%d%d", i,
+         e.TypeCode, e.Row, e.Col, e.Rows, e.Cols, e.Camp, e.State, e.Health, e.UnderAim,
+         e.InAttackRange, e.InEffectMark);
+  }
 }
 
 }  // namespace
@@ -40,6 +56,7 @@ std::string DescribeBattleState(const TLUMEK_Fight& s) {
        s.RosterChanged, s.ResultCheckRequest, s.LookChanged, s.PlayersMoved, s.NpcsMoved,
        s.FrameChanged, s.ForceResult, s.PendingCommand, s.CommandArmed, s.CommandStage,
        s.TalkIndex);
+  if (s.BattleKind == 8) DescribeSeaBattle(out, s);
   for (int32_t i = 0; i < BattleFighters::kSlots; ++i)
     if (s.Players[size_t(i)].InUse) DescribeFighter(out, 'P', i, s.Players[size_t(i)]);
   for (int32_t i = 0; i < BattleFighters::kSlots; ++i)

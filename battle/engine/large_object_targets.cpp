@@ -6,8 +6,6 @@
 
 namespace {
 
-// Bytes of the AI profile copy.
-constexpr size_t kSightByte = 0, kTargetsByte = 8, kPursuitByte = 10;
 constexpr uint8_t kDestroyed = 2;
 
 }  // namespace
@@ -15,7 +13,7 @@ constexpr uint8_t kDestroyed = 2;
 int32_t TLUMEK_Fight::ChooseLargeObjectTarget(int32_t npc, int32_t& distance) {
   if (npc < 0 || npc >= kSlots) return -1;
   Human& n = Npcs[size_t(npc)];
-  int32_t best = n.AiProfileCopy[kSightByte], chosen = -1;
+  int32_t best = n.AiProfileCopy[kAiSightRange], chosen = -1;
   for (int32_t i = 0; i < LargeObjectsInPlay(); ++i) {
     const LargeObject& e = LargeObjects[size_t(i)];
     if (!e.InUse || e.State == kDestroyed || e.Camp == n.Camp) continue;
@@ -37,7 +35,7 @@ int32_t TLUMEK_Fight::ChooseLargeObjectTarget(int32_t npc, int32_t& distance) {
       chosen = -1;
     }
   }
-  if (n.AiProfileCopy[kTargetsByte] == 0 || n.AiProfileCopy[kPursuitByte] < distance) chosen = -1;
+  if (n.AiProfileCopy[kAiTargets] == 0 || n.AiProfileCopy[kAiPursuitRange] < distance) chosen = -1;
   if (chosen != -1) n.TargetKind = kLargeObjectTarget;
   return chosen;
 }

@@ -2,8 +2,9 @@
 // field by battle kind, the kind's set-ups, the battle set-up and the opening reports.
 #include <string>
 
-#include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_kinds.h"
+#include "battle/engine/battle_sender.h"
+#include "battle/engine/sea_monsters.h"
 #include "battle/stage/battle_screen.h"
 #include "ui/wb_cursor.h"
 
@@ -30,7 +31,11 @@ void TLUMEK::LoadBattleField() {
   }
   if (kind == 4) state.ScatterTerrain();
   if (IsZoneBattle(kind, map)) state.SetupBattleObjects();
-  if (kind == 8) state.SetupLargeObjects();
+  if (kind == kSeaBattle) {
+    // A surface made anew since the ship left port freed the monster sets; load what is missing.
+    LoadMonsterPictures();
+    state.SetupLargeObjects();
+  }
   state.SetupBattle();
   if (ListHas({13, 14, 20}, kind)) state.BlockFixedCells();
   if (kind == 5 && (map == 9608 || map == 9612)) {

@@ -15,5 +15,7 @@ SceneElementPlace SceneElementOnScreen(const TLUMEK_Fight& fight, int32_t index)
   place.y = info.dy + fight.ViewY + fight.AreaShiftY;
   // A name that is not a number counts as 0.
   place.typeCode = SceneNumber(info.name).value_or(0) % 1000;
+  place.width = info.width;
+  place.frameHeight = info.frameHeight;
   return place;
 }

@@ -21,11 +21,11 @@ Rgb SetColour(uint32_t n) {
 
 // The sets whose cells the battle field's layers cut by column: wide enough for every column
 // they cut, each column of its own colour, so a cell drawn from the wrong column shows.
-struct CellGrid {
+struct CellSheet {
   const char* name;
-  int cellWidth, height, columns;
+  int cellWidth, cellHeight, count;  // count: columns side by side, or rows one above another
 };
-constexpr CellGrid kCellGrids[] = {
+constexpr CellSheet kCellGrids[] = {
     {"Chip2", 96, 82, 10},     {"nBArt1", 96, 33, 6},     {"nBArt2", 96, 33, 6},
     {"nBArt3", 96, 33, 6},     {"nBArt4", 96, 33, 6},     {"nBArt5", 96, 33, 6},
     {"nBArt6", 96, 33, 6},     {"Table5a", 226, 22, 1},   {"Table6a", 188, 108, 1},
@@ -34,14 +34,30 @@ constexpr CellGrid kCellGrids[] = {
     {"Twelve18", 240, 120, 6}, {"Twelve19", 240, 120, 6}, {"Twelve20", 240, 120, 6},
 };
 
+// The sea monsters' bodies and effects: cells of the size they are drawn in, one row per frame
+// they reach, each row an oval of its own colour on the key colour, so the wrong frame shows.
+constexpr CellSheet kMonsterCells[] = {
+    {"Dinosaur", 656, 946, 7}, {"Taco", 269, 384, 4},  {"Taco1", 288, 426, 4},
+    {"Taco2", 505, 709, 4},    {"Taco3", 639, 625, 5}, {"Lizard", 1570, 895, 7},
+    {"Wood", 980, 730, 8},     {"Smoke", 568, 516, 7}, {"Fire", 280, 210, 10},
+};
+
+std::string MonsterPicture(const CellSheet& set, uint32_t n) {
+  Canvas canvas(set.cellWidth, set.cellHeight * set.count);
+  for (int row = 0; row < set.count; ++row)
+    canvas.Ellipse(set.cellWidth / 2.0, set.cellHeight * (row + 0.5), set.cellWidth / 2.0 - 2,
+                   set.cellHeight / 2.0 - 2, SetColour(n * 16 + uint32_t(row)));
+  return EightBitEntryOf(canvas);
+}
+
 // A distinct, never black colour per set (and per column of the cell grids), so a set drawn in
 // the wrong place shows.
 std::string SetPicture(const char* name, uint32_t n) {
-  for (const CellGrid& grid : kCellGrids) {
+  for (const CellSheet& grid : kCellGrids) {
     if (std::string_view(grid.name) != name) continue;
-    Canvas canvas(grid.cellWidth * grid.columns, grid.height);
-    for (int column = 0; column < grid.columns; ++column)
-      canvas.FillRect(column * grid.cellWidth, 0, grid.cellWidth, grid.height,
+    Canvas canvas(grid.cellWidth * grid.count, grid.cellHeight);
+    for (int column = 0; column < grid.count; ++column)
+      canvas.FillRect(column * grid.cellWidth, 0, grid.cellWidth, grid.cellHeight,
                       SetColour(n * 16 + uint32_t(column)));
     return EightBitEntryOf(canvas);
   }
@@ -57,7 +73,7 @@ void WriteBattlePictures(const OutputFolder& data) {
     sets.Add(set.name, SetPicture(set.name, n++));
   data.Write("FightPic\\FightP2.mrg", sets.Build());
   MrgWriter monsters;
-  for (const char* name : kMonsterPictureNames) monsters.Add(name, SetPicture(name, n++));
+  for (const CellSheet& set : kMonsterCells) monsters.Add(set.name, MonsterPicture(set, n++));
   data.Write("FightPic\\FightM.mrg", monsters.Build());
   // The war heroes' effect animation: frames of 194 x 410 side by side, 12, 10 and 20 of them,
   // each of its own colour.

@@ -8,6 +8,7 @@
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/sea_battle_scene.h"
 
 namespace {
 
@@ -82,8 +83,11 @@ void WriteSceneContent(const OutputFolder& data) {
   SceneEntryWriter battleScene(kColumns, kRows);
   battleScene.groundName = "1001";
   battleScene.AddPlace(BattleArea());
-  data.Write("dat\\WSG.dat",
-             MrgWriter().Add("1001", scene.Build()).Add("g1001", battleScene.Build()).Build());
+  data.Write("dat\\WSG.dat", MrgWriter()
+                                 .Add("1001", scene.Build())
+                                 .Add("g1001", battleScene.Build())
+                                 .Add("g9902", SeaBattleSceneEntry())
+                                 .Build());
   data.Write("Pic\\SceneBG14.mrg",
              MrgWriter().Add("1001", JpegData(SceneGround(), kJpegQuality)).Build());
 

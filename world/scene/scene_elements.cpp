@@ -293,6 +293,8 @@ NQV_SceneHandle::DepthElementInfo NQV_SceneHandle::GetDepthElementInfo(int32_t v
   info.dx = e.x - viewX;
   info.dy = e.y - viewY;
   info.name = e.pictureName.empty() ? "0" : e.pictureName;
+  info.width = e.frameWidth;
+  info.frameHeight = e.frameHeight;
   return info;
 }
 

@@ -83,10 +83,13 @@ class NQV_SceneHandle {
   void DrawDepthElement(int32_t viewX, int32_t viewY, int32_t index, uint8_t partMode,
                         uint8_t tintNumber);
   void DrawUpperLayers(int32_t viewX, int32_t viewY);
+  // A layer-3 element as seen from the view: its place, name, picture width and the height of
+  // one of its frames, and the layer's element count.
   struct DepthElementInfo {
     int32_t dx = 0, dy = 0;
     std::string name;
     int32_t count = 0;
+    uint16_t width = 0, frameHeight = 0;
   };
   DepthElementInfo GetDepthElementInfo(int32_t viewX, int32_t viewY, int32_t index) const;
   // The server's states of the layer-3 elements, values[0 .. last]; entries past slot 199 are

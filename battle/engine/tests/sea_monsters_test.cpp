@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,63 @@ TEST_F(SeaBattleTest, OnlyEnemyObjectsUnderAMarkedCellGetTheReachAndAreaMarks) {
   EXPECT_EQ(fight->LargeObjects[0].InAttackRange, 0);
   fight->ClearLargeObjectEffectMarks();
   EXPECT_EQ(fight->LargeObjects[0].InEffectMark, 0);
+}
+
+TEST_F(SeaBattleTest, TheAimingModesOfTheRangeMarkingRenewTheObjectMarks) {
+  // mode; the object's reach and area marks after marking around the own fighter, whose plain
+  // attack is aimed at the object on the next cell; the area mark starts stale at 1.
+  struct Case {
+    int32_t mode;
+    uint8_t inRange, inArea;
+  };
+  const Case cases[] = {{1, 0, 1}, {2, 1, 0}, {3, 1, 1}, {5, 0, 1}};
+  for (const Case& c : cases) {
+    fight = MakeOpenField(120);
+    SetUp();
+    Human& own = fight->Players[0];
+    own.InUse = own.Arrived = 1;
+    own.CellY = own.CellX = 40;
+    own.Reach = 2;
+    own.MoveRange = 3;
+    fight->PendingCommand = 2;
+    fight->AimY = 40;
+    fight->AimX = 41;
+    // The area marking alone finds the aim already in reach.
+    if (c.mode == 5) fight->CellRecordAt(40, 41).RangeMark = 1;
+    Object(0, 40, 41, 1, 1).InEffectMark = 1;
+    fight->MarkRange(c.mode, 0);
+    EXPECT_EQ(fight->LargeObjects[0].InAttackRange, c.inRange) << "mode " << c.mode;
+    EXPECT_EQ(fight->LargeObjects[0].InEffectMark, c.inArea) << "mode " << c.mode;
+  }
+}
+
+TEST_F(SeaBattleTest, TheStateTextOfASeaBattleFollowsMonstersOctopusAndObjects) {
+  Human& n = Monster(0, 50002);
+  n.InUse = 1;
+  Object(0, 10, 10, 1, 1);
+  std::string before = DescribeBattleState(*fight);
+  struct Case {
+    const char* name;
+    std::function<void(TLUMEK_Fight&)> change;
+  };
+  const Case cases[] = {
+      {"shown frame", [](TLUMEK_Fight& f) { f.Npcs[0].ShownFrame = 3; }},
+      {"fade", [](TLUMEK_Fight& f) { f.Npcs[0].FadeLevel = 245; }},
+      {"octopus place", [](TLUMEK_Fight& f) { f.OctopusX = 5; }},
+      {"wreck", [](TLUMEK_Fight& f) { f.WreckShaking = 1; }},
+      {"object state", [](TLUMEK_Fight& f) { f.LargeObjects[0].State = 2; }},
+      {"object mark", [](TLUMEK_Fight& f) { f.LargeObjects[0].InEffectMark = 1; }},
+  };
+  // Each change shows in the text; the sea battle's lines only in battle kind 8.
+  for (const Case& c : cases) {
+    c.change(*fight);
+    const std::string after = DescribeBattleState(*fight);
+    EXPECT_NE(after, before) << c.name;
+    fight->BattleKind = 1;
+    EXPECT_EQ(DescribeBattleState(*fight).find("octopus"), std::string::npos) << c.name;
+    fight->BattleKind = 8;
+    before = after;
+  }
 }
 
 TEST_F(SeaBattleTest, AMonsterTakesTheNearestEnemyObjectInSight) {

@@ -12,6 +12,7 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/tests/field_loading_fixture.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -48,21 +49,8 @@ ScenePlaceSpec BigPlace(Fill fill) {
   return Place(0, 0, 3000, 1500, 100, fill);
 }
 
-class FieldLoadingTest : public ::testing::Test {
+class FieldLoadingTest : public FieldLoadingFixture {
  protected:
-  void SetUp() override {
-    savedRoot = DataRoot;
-    DataRoot = dir.Path();
-    screen = &BattleScreen.Create();
-    screen->SetDataFolder(dir.Path());
-    state = &BattleState.Create();
-    Commute.Create();
-    MsgSender.Create();
-  }
-  void TearDown() override {
-    FreeAllGlobals();
-    DataRoot = savedRoot;
-  }
   // The scene archive with one scene of the places, then a fresh loader over it.
   void WriteScene(const std::string& name, std::initializer_list<ScenePlaceSpec> places) {
     SceneEntryWriter scene(40, 40);
@@ -76,10 +64,6 @@ class FieldLoadingTest : public ::testing::Test {
     state->BattleKind = kind;
     state->MapId = map;
   }
-  void Load() {
-    screen->EnterDone = screen->FieldDataArrived = 1;
-    screen->LoadBattleField();
-  }
   // The codes of the battle messages the loading queued.
   static std::vector<int32_t> Sent() {
     std::vector<int32_t> codes;
@@ -87,11 +71,6 @@ class FieldLoadingTest : public ::testing::Test {
       if (!request.empty()) codes.push_back(uint8_t(request[0]));
     return codes;
   }
-
-  TempDir dir;
-  std::string savedRoot;
-  TLUMEK* screen = nullptr;
-  TLUMEK_Fight* state = nullptr;
 };
 
 TEST_F(FieldLoadingTest, TheKindAndMapNameTheSceneTheAreaAndTheMapHeader) {

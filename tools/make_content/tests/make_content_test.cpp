@@ -28,6 +28,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/sea_monster_looks.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/jpeg_picture.h"
@@ -493,6 +494,21 @@ TEST_F(GeneratedContent, EveryBattlePictureSetHasItsPicture) {
   for (const char* name : kMonsterPictureNames) {
     const TMyImage* image = screen.MonsterPicture(name);
     EXPECT_TRUE(image && image->Picture && image->Picture->Width > 0) << name;
+  }
+  // Every frame a monster's body can show is a whole cell of its set.
+  for (int32_t kind : {50001, 50002, 50003}) {
+    for (int32_t part = 0; part < 9; ++part) {
+      const SeaMonsterLook* look = SeaMonsterLookOf(kind, part);
+      if (!look) continue;
+      int32_t frames = 0;
+      for (uint8_t action : {0, 2, 7})
+        for (int32_t tick = 0; tick < 72; ++tick)
+          frames = std::max(frames, SeaMonsterFrame(*look, action, tick) + 1);
+      const TMyImage* body = screen.MonsterPicture(look->set);
+      ASSERT_TRUE(body && body->Picture) << look->set;
+      EXPECT_GE(body->Picture->Width, look->width) << look->set;
+      EXPECT_GE(body->Picture->Height, look->height * frames) << look->set;
+    }
   }
   screen.LoadWarPictures();
   constexpr std::array<int32_t, 3> kFrames = {12, 10, 20};

@@ -232,7 +232,7 @@ TEST_F(SceneElementTest, TintsAndLayersAroundTheView) {
   w.groundName = "g0";
   w.AddElement(2, SceneElementSpec{0, "still", 10, 10, 5, 5});
   w.AddElement(3, SceneElementSpec{0, "still", 10, 10, 810, 0, 30});
-  w.AddElement(3, SceneElementSpec{0, "still", 10, 10, 811, 0, -1});
+  w.AddElement(3, SceneElementSpec{0, "still", 14, 12, 811, 0, -1});
   w.AddElement(3, SceneElementSpec{0, "", 10, 10, 0, 0, -1});
   w.AddElement(5, SceneElementSpec{0, "still", 10, 10, 100, 100});
   low.Add("0105", w.Build());
@@ -246,6 +246,8 @@ TEST_F(SceneElementTest, TintsAndLayersAroundTheView) {
   EXPECT_EQ(scene.GetDepthElementInfo(0, 0, 2).name, "0");
   EXPECT_EQ(scene.GetDepthElementInfo(10, 0, 0).dx, 800);
   EXPECT_EQ(scene.GetDepthElementInfo(0, 0, 0).count, 3);
+  EXPECT_EQ(scene.GetDepthElementInfo(0, 0, 1).width, 14);
+  EXPECT_EQ(scene.GetDepthElementInfo(0, 0, 1).frameHeight, 12);
   Clear();
   scene.DrawDepthElement(800, 0, 0, 0, 11);
   EXPECT_EQ(Pixel(10, 5), 0);  // tint 11 draws nothing
