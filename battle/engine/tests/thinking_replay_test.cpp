@@ -1,0 +1,148 @@
+// A battle of kind 1 on the thinking client replayed step by step: 200 NPCs, half of each camp,
+// all thinking (targets, closing in, strikes, wandering), with the own fighter among camp 1.
+// Each step's state text must match the stored digests, and two runs agree, the state and the
+// messages sent alike.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/port.h"
+#include "base/shared_random.h"
+#include "battle/engine/battle_answers.h"
+#include "battle/engine/tests/battle_field_fixture.h"
+#include "battle/engine/tests/battle_replay.h"
+#include "battle/engine/tests/stored_replay.h"
+#include "battle/stage/battle_screen.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "tests/support/port_layers.h"
+#include "tests/support/queued_requests.h"
+#include "ui/ports/battle_port.h"
+#include "world/men/man_manager.h"
+#include "world/role/own_role.h"
+
+namespace {
+
+constexpr int32_t kThinkingOwnId = 10001;
+constexpr int32_t kThinkingNpcs = 200, kBlockSide = 10;
+constexpr int32_t kThinkingStartMs = 5000;
+constexpr int32_t kThinkingSteps = 400;
+constexpr uint8_t kThinkingGrid = 60;
+
+// The fighter standing on its cell, as the set-up leaves it.
+void StandOnCell(TLUMEK_Fight& fight, Human& h) {
+  const CellRecord& cell = fight.CellRecordAt(h.CellY, h.CellX);
+  h.PosX = h.RestX = h.DestX = cell.PixelX - TLUMEK_Fight::kAnchorDX - fight.ViewX;
+  h.PosY = h.RestY = h.DestY = cell.PixelY - TLUMEK_Fight::kAnchorDY - fight.ViewY;
+  fight.AddOccupancy(1, h.CellY, h.CellX, h.Camp, 0);
+}
+
+// NPC slot i: camp 1 for the first half, a 10 x 10 block each, the blocks three columns apart
+// and facing each other; kinds 40001.. by slot so that each has its own id.
+void PlaceThinkingNpc(TLUMEK_Fight& fight, int32_t i) {
+  Human& n = fight.Npcs[size_t(i)];
+  const bool first = i < kThinkingNpcs / 2;
+  const int32_t k = i % (kThinkingNpcs / 2);
+  n.InUse = n.Arrived = 1;
+  n.NpcKind = 40001 + i;
+  n.ManId = BattleFighters::kNpcIdBase + i * BattleFighters::kNpcSlotSpan + n.NpcKind;
+  n.Camp = first ? 1 : 2;
+  n.Life = n.MaxLife = 100;
+  n.MoveRange = 4;
+  n.GaugeStepMs = 10;
+  n.Gauge = 0;
+  n.TargetIndex = -1;
+  n.CellY = uint8_t(20 + k / kBlockSide);
+  n.CellX = uint8_t((first ? 17 : 32) + k % kBlockSide);
+  StandOnCell(fight, n);
+}
+
+void SetUpThinkingBattle(TLUMEK_Fight& fight) {
+  OpenField(fight, kThinkingGrid);
+  fight.BattleKind = 1;
+  fight.ResetView();
+  fight.NpcThinker = 1;
+  fight.PlayerCount = 1;
+  fight.NpcCount = kThinkingNpcs;
+  Human& own = fight.Players[0];
+  own.InUse = own.Arrived = own.Camp = 1;
+  own.ManId = own.NpcKind = kThinkingOwnId;
+  own.Life = own.MaxLife = 500;
+  own.CellY = 25;
+  own.CellX = 14;
+  own.GaugeStepMs = 30;
+  StandOnCell(fight, own);
+  for (int32_t i = 0; i < kThinkingNpcs; ++i) PlaceThinkingNpc(fight, i);
+  fight.CountFighters();
+  fight.CountCamps();
+  fight.RebuildFighterList();
+  for (int32_t i = 0; i < kThinkingNpcs; ++i) {
+    Reach<BattlePort>().SetupAiProfile(i);
+    fight.Npcs[size_t(i)].AiProfileCopy = fight.AiProfiles[size_t(i)];
+  }
+}
+
+std::string ThinkingReplayPath() {
+  return std::string(WB_BATTLE_REPLAYS) + "/kind1_thinking_npcs.txt";
+}
+
+class ThinkingReplayTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Run() {
+    FakeClock clock;
+    InstallBattleAnswers();
+    wb_Role1.Create().roleId = kThinkingOwnId;
+    ManManager.Create(kThinkingOwnId).AddOwnMan();
+    Commute.Create().connected = true;
+    MsgSender.Create();
+    BattleScreen.Create().ObjectsPlaced = 1;
+    TLUMEK_Fight& fight = BattleState.Create();
+    SetUpThinkingBattle(fight);
+    clock.Advance(kThinkingStartMs);
+    SeedSharedRandom(92);
+    std::vector<std::string> texts = RunReplay(clock, fight, {}, kThinkingSteps);
+    sent = TakeRawQueuedRequests();
+    FreeAllGlobals();
+    return texts;
+  }
+
+  // The NPCs of camp 1 (slots below 100) or camp 2 that sent messages of the code
+  // ([code][id:4] ...).
+  std::set<int32_t> Senders(uint8_t code, bool campOne) const {
+    std::set<int32_t> slots;
+    for (const std::string& m : sent) {
+      if (m.size() < 5 || uint8_t(m[0]) != code) continue;
+      const int32_t id = int32_t(uint32_t(uint8_t(m[1])) | uint32_t(uint8_t(m[2])) << 8 |
+                                 uint32_t(uint8_t(m[3])) << 16 | uint32_t(uint8_t(m[4])) << 24);
+      const int32_t slot = (id - BattleFighters::kNpcIdBase) / BattleFighters::kNpcSlotSpan;
+      if (id >= BattleFighters::kNpcIdBase && (slot < kThinkingNpcs / 2) == campOne)
+        slots.insert(slot);
+    }
+    return slots;
+  }
+
+  std::vector<std::string> sent;
+};
+
+TEST_F(ThinkingReplayTest, EveryStepMatchesTheStoredDigests) {
+  ExpectStoredReplay(ThinkingReplayPath(), StoredReplayForm(Run(), {kThinkingSteps - 1}));
+}
+
+TEST_F(ThinkingReplayTest, TwoRunsAgreeAndTheNpcsCloseInAndStrike) {
+  const std::vector<std::string> first = Run();
+  const std::vector<std::string> firstSent = sent;
+  const std::vector<std::string> second = Run();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "step " << i;
+  EXPECT_EQ(firstSent, sent);
+  // Many NPCs of both camps walked (212) and struck (215) on their own.
+  for (const bool campOne : {true, false}) {
+    EXPECT_GE(Senders(212, campOne).size(), size_t(kThinkingNpcs / 10)) << campOne;
+    EXPECT_GE(Senders(215, campOne).size(), size_t(kThinkingNpcs / 20)) << campOne;
+  }
+}
+
+}  // namespace
