@@ -15,12 +15,12 @@
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/battle_replay.h"
 #include "battle/engine/tests/stored_replay.h"
+#include "battle/engine/tests/thinking_npcs.h"
 #include "battle/stage/battle_screen.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
-#include "ui/ports/battle_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 
@@ -32,34 +32,7 @@ constexpr int32_t kThinkingStartMs = 5000;
 constexpr int32_t kThinkingSteps = 400;
 constexpr uint8_t kThinkingGrid = 60;
 
-// The fighter standing on its cell, as the set-up leaves it.
-void StandOnCell(TLUMEK_Fight& fight, Human& h) {
-  const CellRecord& cell = fight.CellRecordAt(h.CellY, h.CellX);
-  h.PosX = h.RestX = h.DestX = cell.PixelX - TLUMEK_Fight::kAnchorDX - fight.ViewX;
-  h.PosY = h.RestY = h.DestY = cell.PixelY - TLUMEK_Fight::kAnchorDY - fight.ViewY;
-  fight.AddOccupancy(1, h.CellY, h.CellX, h.Camp, 0);
-}
-
-// NPC slot i: camp 1 for the first half, a 10 x 10 block each, the blocks three columns apart
-// and facing each other; kinds 40001.. by slot so that each has its own id.
-void PlaceThinkingNpc(TLUMEK_Fight& fight, int32_t i) {
-  Human& n = fight.Npcs[size_t(i)];
-  const bool first = i < kThinkingNpcs / 2;
-  const int32_t k = i % (kThinkingNpcs / 2);
-  n.InUse = n.Arrived = 1;
-  n.NpcKind = 40001 + i;
-  n.ManId = BattleFighters::kNpcIdBase + i * BattleFighters::kNpcSlotSpan + n.NpcKind;
-  n.Camp = first ? 1 : 2;
-  n.Life = n.MaxLife = 100;
-  n.MoveRange = 4;
-  n.GaugeStepMs = 10;
-  n.Gauge = 0;
-  n.TargetIndex = -1;
-  n.CellY = uint8_t(20 + k / kBlockSide);
-  n.CellX = uint8_t((first ? 17 : 32) + k % kBlockSide);
-  StandOnCell(fight, n);
-}
-
+// The own fighter beside camp 1; the camps' 10 x 10 blocks five columns apart.
 void SetUpThinkingBattle(TLUMEK_Fight& fight) {
   OpenField(fight, kThinkingGrid);
   fight.BattleKind = 1;
@@ -67,22 +40,9 @@ void SetUpThinkingBattle(TLUMEK_Fight& fight) {
   fight.NpcThinker = 1;
   fight.PlayerCount = 1;
   fight.NpcCount = kThinkingNpcs;
-  Human& own = fight.Players[0];
-  own.InUse = own.Arrived = own.Camp = 1;
-  own.ManId = own.NpcKind = kThinkingOwnId;
-  own.Life = own.MaxLife = 500;
-  own.CellY = 25;
-  own.CellX = 14;
-  own.GaugeStepMs = 30;
-  StandOnCell(fight, own);
-  for (int32_t i = 0; i < kThinkingNpcs; ++i) PlaceThinkingNpc(fight, i);
-  fight.CountFighters();
-  fight.CountCamps();
-  fight.RebuildFighterList();
-  for (int32_t i = 0; i < kThinkingNpcs; ++i) {
-    Reach<BattlePort>().SetupAiProfile(i);
-    fight.Npcs[size_t(i)].AiProfileCopy = fight.AiProfiles[size_t(i)];
-  }
+  PlaceOwnFighter(fight, 500, 25, 14);
+  PlaceFacingCamps(fight, 100, 20, kBlockSide, 17, 32);
+  FinishThinkingField(fight);
 }
 
 std::string ThinkingReplayPath() {
