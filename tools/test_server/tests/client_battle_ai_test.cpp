@@ -89,4 +89,36 @@ TEST_F(ClientBattleAiTest, TheThinkingClientsNpcClosesInThenStrikes) {
   EXPECT_EQ(Distance(aim, uint8_t(s[5]) == 3 ? stands : own), 0);
 }
 
+// With the NPC's gauge at 1 ms a point its turns come while its strike still shows: each
+// strike is still reported once (215), its hit (216: [striker ^ mask:4][count ^ mask][target ^
+// mask:4]... [stamp:4][check]) naming the own fighter before the next strike.
+TEST_F(ClientBattleAiTest, EachStrikeIsReportedOnceWithItsHitBeforeTheNext) {
+  std::string battle = kThinkingBattle;
+  battle.replace(battle.find("l:100040001 b:10 b:4"), 20, "l:100040001 b:1 b:4");
+  const int exitCode =
+      Play(battle + "expect 227\nexpect 212\nexpect 215\nexpect 216\nexpect 215\nwait 1000\n",
+           {{900, "quit"}});
+  ASSERT_EQ(exitCode, 0) << ClientLogs();
+  const BattleMasks masks = BattleMasksFor(kOwnId, 0);
+  std::string order;
+  int strikes = 0;
+  for (const ReceivedMessage& r : received_) {
+    const std::string& m = r.message;
+    const int code = m.empty() ? 0 : uint8_t(m[0]);
+    if (code != 215 && code != 216) continue;
+    order += std::to_string(code) + " ";
+    if (code == 215) {
+      ++strikes;
+      continue;
+    }
+    ASSERT_EQ(m.size(), 15u) << order;
+    EXPECT_EQ(uint32_t(Long(m, 1)) ^ masks.id, uint32_t(kNpcId));
+    EXPECT_EQ(uint8_t(m[5]) ^ masks.count, 1);
+    EXPECT_EQ(uint32_t(Long(m, 6)) ^ masks.id, uint32_t(kOwnId));
+  }
+  EXPECT_GE(strikes, 2) << order;
+  EXPECT_EQ(order.find("215 215"), std::string::npos)
+      << "a strike reported again before its hit: " << order;
+}
+
 }  // namespace
