@@ -6,8 +6,10 @@
 
 #include "battle/engine/battle_state.h"
 
-// The fighter standing on its cell: drawn there, its camp counted there.
+// The fighter standing on its cell: drawn there, its camp counted there and among the camps
+// whose occupancy the walks' floods read.
 inline void StandOnCell(TLUMEK_Fight& fight, Human& h) {
+  fight.RaiseCampCount(h.Camp);
   const CellRecord& cell = fight.CellRecordAt(h.CellY, h.CellX);
   h.PosX = h.RestX = h.DestX = cell.PixelX - TLUMEK_Fight::kAnchorDX - fight.ViewX;
   h.PosY = h.RestY = h.DestY = cell.PixelY - TLUMEK_Fight::kAnchorDY - fight.ViewY;
