@@ -7,12 +7,10 @@
 
 #include <cstdint>
 
-#include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/shared_random.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/battle_replay.h"
-#include "battle/engine/tests/npc_table_file.h"
 #include "battle/engine/tests/thinking_npcs.h"
 #include "battle/stage/battle_screen.h"
 #include "net/commute.h"
@@ -26,15 +24,6 @@ constexpr int32_t kTowersPerCamp = 25;
 constexpr uint16_t kTowerKind = 45006;
 constexpr int32_t kTurnsPerStep = 40;
 constexpr uint16_t kBuildingCost = 30;
-
-// One NPC-table row for every NPC: a fist fighter best at proficiency 13, the normal attack.
-void LoadFighterRow(TempDir& dir) {
-  NpcRecord r;
-  StoreLe16(r.bytes.data(), 1);
-  r.bytes[81] = 1;
-  StoreLe16(r.bytes.data() + 93 + 2 * 13, 50);
-  LoadNpcTableFile(dir, {r});
-}
 
 // A 2 x 2 tower of the camp anchored on the cell, its footprint costly to walk.
 void PlaceTower(TLUMEK_Fight& fight, int32_t index, uint8_t camp, uint16_t row, uint16_t column) {
@@ -53,7 +42,7 @@ void PlaceTower(TLUMEK_Fight& fight, int32_t index, uint8_t camp, uint16_t row, 
 }
 
 TLUMEK_Fight& ThinkingBattle(TempDir& dir) {
-  LoadFighterRow(dir);
+  LoadThinkingNpcRow(dir);
   Commute.Create().connected = true;
   BattleScreen.Create().ObjectsPlaced = 1;
   TLUMEK_Fight& fight = BattleState.Create();
@@ -67,7 +56,6 @@ TLUMEK_Fight& ThinkingBattle(TempDir& dir) {
   // The camps in blocks 25 rows tall across the middle of the field, each in reach of the
   // other camp's towers.
   PlaceFacingCamps(fight, 1000, 40, 25, 30, 60);
-  for (Human& n : fight.Npcs) n.NpcRow = 1;
   for (int32_t t = 0; t < kTowersPerCamp; ++t) {
     PlaceTower(fight, t, 1, uint16_t(30 + 2 * t), 56);
     PlaceTower(fight, kTowersPerCamp + t, 2, uint16_t(30 + 2 * t), 38);

@@ -4,7 +4,19 @@
 
 #include <cstdint>
 
+#include "base/byte_order.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/tests/npc_table_file.h"
+
+// The NPC-table row every thinking NPC reads (row 1): a fist fighter best at proficiency 13,
+// who strikes with the normal attack.
+inline void LoadThinkingNpcRow(TempDir& dir) {
+  NpcRecord r;
+  StoreLe16(r.bytes.data(), 1);
+  r.bytes[81] = 1;
+  StoreLe16(r.bytes.data() + 93 + 2 * 13, 50);
+  LoadNpcTableFile(dir, {r});
+}
 
 // The fighter standing on its cell: drawn there, its camp counted there and among the camps
 // whose occupancy the walks' floods read.
@@ -16,12 +28,14 @@ inline void StandOnCell(TLUMEK_Fight& fight, Human& h) {
   fight.AddOccupancy(1, h.CellY, h.CellX, h.Camp, 0);
 }
 
-// NPC slot i of kind 40001 + i, moving 4 cells, its gauge empty and filling at 10 ms a point.
+// NPC slot i of kind 40001 + i on NPC-table row 1, moving 4 cells, its gauge empty and filling
+// at 10 ms a point.
 inline Human& PlaceThinkingNpc(TLUMEK_Fight& fight, int32_t i, uint8_t camp, int32_t life,
                                uint8_t row, uint8_t column) {
   Human& n = fight.Npcs[size_t(i)];
   n.InUse = n.Arrived = 1;
   n.NpcKind = 40001 + i;
+  n.NpcRow = 1;
   n.ManId = BattleFighters::kNpcIdBase + i * BattleFighters::kNpcSlotSpan + n.NpcKind;
   n.Camp = camp;
   n.Life = n.MaxLife = life;

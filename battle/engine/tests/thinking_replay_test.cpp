@@ -53,6 +53,8 @@ class ThinkingReplayTest : public ::testing::Test {
  protected:
   std::vector<std::string> Run() {
     FakeClock clock;
+    TempDir dir;
+    LoadThinkingNpcRow(dir);
     InstallBattleAnswers();
     wb_Role1.Create().roleId = kThinkingOwnId;
     ManManager.Create(kThinkingOwnId).AddOwnMan();
