@@ -121,4 +121,15 @@ TEST_F(ClientBattleAiTest, EachStrikeIsReportedOnceWithItsHitBeforeTheNext) {
       << "a strike reported again before its hit: " << order;
 }
 
+// The same battle entered with the thinker byte 0: the server thinks for the NPC, so this client
+// reports its own placement and sends nothing for the NPC.
+TEST_F(ClientBattleAiTest, AClientThatDoesNotThinkSendsNothingForTheNpc) {
+  std::string battle = kThinkingBattle;
+  battle.replace(battle.find("l:0 b:1 b:1 b:0 b:1"), 19, "l:0 b:0 b:1 b:0 b:1");
+  const int exitCode = Play(battle + "expect 227\nwait 3000\n", {{600, "quit"}});
+  ASSERT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_TRUE(Received(212).empty()) << ClientLogs();
+  EXPECT_TRUE(Received(215).empty()) << ClientLogs();
+}
+
 }  // namespace
