@@ -71,19 +71,23 @@ class ThinkingReplayTest : public ::testing::Test {
     return texts;
   }
 
-  // The NPCs of camp 1 (slots below 100) or camp 2 that sent messages of the code
-  // ([code][id:4] ...).
-  std::set<int32_t> Senders(uint8_t code, bool campOne) const {
-    std::set<int32_t> slots;
-    for (const std::string& m : sent) {
-      if (m.size() < 5 || uint8_t(m[0]) != code) continue;
-      const int32_t id = int32_t(uint32_t(uint8_t(m[1])) | uint32_t(uint8_t(m[2])) << 8 |
-                                 uint32_t(uint8_t(m[3])) << 16 | uint32_t(uint8_t(m[4])) << 24);
-      const int32_t slot = (id - BattleFighters::kNpcIdBase) / BattleFighters::kNpcSlotSpan;
-      if (id >= BattleFighters::kNpcIdBase && (slot < kThinkingNpcs / 2) == campOne)
-        slots.insert(slot);
-    }
-    return slots;
+  static uint32_t Long(const std::string& m, size_t at) {
+    return uint32_t(uint8_t(m[at])) | uint32_t(uint8_t(m[at + 1])) << 8 |
+           uint32_t(uint8_t(m[at + 2])) << 16 | uint32_t(uint8_t(m[at + 3])) << 24;
+  }
+  // The camp of an NPC by its id's slot (camp 1 below 100); 0 for another id.
+  static int32_t CampOf(uint32_t id) {
+    const int64_t slot = (int64_t(id) - BattleFighters::kNpcIdBase) / BattleFighters::kNpcSlotSpan;
+    return slot < 0 || slot >= kThinkingNpcs ? 0 : slot < kThinkingNpcs / 2 ? 1 : 2;
+  }
+
+  // The NPCs of the camp that sent messages of the code ([code][id:4] ...).
+  std::set<uint32_t> Senders(uint8_t code, int32_t camp) const {
+    std::set<uint32_t> ids;
+    for (const std::string& m : sent)
+      if (m.size() >= 5 && uint8_t(m[0]) == code && CampOf(Long(m, 1)) == camp)
+        ids.insert(Long(m, 1));
+    return ids;
   }
 
   std::vector<std::string> sent;
@@ -101,9 +105,9 @@ TEST_F(ThinkingReplayTest, TwoRunsAgreeAndTheNpcsCloseInAndStrike) {
   for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "step " << i;
   EXPECT_EQ(firstSent, sent);
   // Many NPCs of both camps walked (212) and struck (215) on their own.
-  for (const bool campOne : {true, false}) {
-    EXPECT_GE(Senders(212, campOne).size(), size_t(kThinkingNpcs / 10)) << campOne;
-    EXPECT_GE(Senders(215, campOne).size(), size_t(kThinkingNpcs / 20)) << campOne;
+  for (const int32_t camp : {1, 2}) {
+    EXPECT_GE(Senders(212, camp).size(), size_t(kThinkingNpcs / 10)) << camp;
+    EXPECT_GE(Senders(215, camp).size(), size_t(kThinkingNpcs / 20)) << camp;
   }
 }
 
