@@ -2,18 +2,13 @@
 // rule, the own fighter alone against two NPCs; one walks, the other strikes, both die by the
 // server's life messages, the result 22 appears and the solo report 229 goes 15 s later.
 // Each step's state text must match the stored one (kept as a digest per step, in full at the
-// steps that matter); two runs agree. After a deliberate change of what a step does, rewrite the
-// stored text with WB_WRITE_REPLAYS=1 and read the difference before committing it.
+// steps that matter); two runs agree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +16,7 @@
 #include "battle/engine/battle_answers.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/battle_replay.h"
+#include "battle/engine/tests/stored_replay.h"
 #include "battle/protocol/battle_receiver.h"
 #include "battle/stage/battle_screen.h"
 #include "net/commute.h"
@@ -39,7 +35,8 @@ constexpr int32_t kNpcKinds[] = {38100, 38101};
 constexpr int32_t kStartMs = 5000;  // the replay starts as the opening guard ends
 constexpr int32_t kResultStep = 30, kReportStep = kResultStep + 751, kSteps = kReportStep + 5;
 // The steps kept in full: the inputs, the result and the report.
-constexpr int32_t kFullSteps[] = {0, 1, 10, 15, 20, 29, kResultStep, kReportStep - 1, kReportStep};
+const std::vector<int32_t> kFullSteps = {
+    0, 1, 10, 15, 20, 29, kResultStep, kReportStep - 1, kReportStep};
 
 int32_t NpcId(int32_t slot) {
   return BattleFighters::kNpcIdBase + slot * BattleFighters::kNpcSlotSpan + kNpcKinds[slot];
@@ -111,36 +108,6 @@ const std::vector<ReplayInput>& Inputs() {
   return inputs;
 }
 
-uint64_t Digest(const std::string& text) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
-std::string DigestText(uint64_t digest) {
-  char buf[20];
-  std::snprintf(buf, sizeof buf, "%016" PRIx64, digest);
-  return buf;
-}
-
-bool IsFullStep(int32_t step) {
-  for (int32_t s : kFullSteps)
-    if (s == step) return true;
-  return false;
-}
-
-// "@ step digest" per step; a full step's text follows its line, each line after "| ".
-std::string StoredForm(const std::vector<std::string>& texts) {
-  std::string out;
-  for (size_t step = 0; step < texts.size(); ++step) {
-    out += "@ " + std::to_string(step) + " " + DigestText(Digest(texts[step])) + "\n";
-    if (!IsFullStep(int32_t(step))) continue;
-    std::istringstream lines(texts[step]);
-    for (std::string line; std::getline(lines, line);) out += "| " + line + "\n";
-  }
-  return out;
-}
-
 std::string StoredPath() {
   return std::string(WB_BATTLE_REPLAYS) + "/kind1_elimination.txt";
 }
@@ -170,22 +137,7 @@ class ResultReplayTest : public ::testing::Test {
 };
 
 TEST_F(ResultReplayTest, EveryStepMatchesTheStoredText) {
-  const std::string now = StoredForm(Run());
-  if (std::getenv("WB_WRITE_REPLAYS")) {
-    ASSERT_TRUE(platform::WriteWholeFile(StoredPath(), now));
-    GTEST_SKIP() << "stored text rewritten: " << StoredPath();
-  }
-  std::string stored;
-  ASSERT_TRUE(platform::ReadWholeFile(StoredPath(), stored)) << StoredPath();
-  // Compare line by line so a difference names its step.
-  std::istringstream a(stored), b(now);
-  std::string lineA, lineB, step = "?";
-  while (true) {
-    const bool moreA = bool(std::getline(a, lineA)), moreB = bool(std::getline(b, lineB));
-    if (!moreA && !moreB) break;
-    if (moreB && lineB.rfind("@ ", 0) == 0) step = lineB.substr(2, lineB.find(' ', 2) - 2);
-    ASSERT_EQ(lineA, lineB) << "step " << step;
-  }
+  ExpectStoredReplay(StoredPath(), StoredReplayForm(Run(), kFullSteps));
 }
 
 TEST_F(ResultReplayTest, TwoRunsAgreeAndTheResultIsReportedOnceAsSolo) {
