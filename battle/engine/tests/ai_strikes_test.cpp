@@ -8,6 +8,7 @@
 
 #include "base/byte_order.h"
 #include "base/shared_random.h"
+#include "battle/engine/ai_action_choice.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/npc_table_file.h"
 #include "battle/engine/tests/sender_fixture.h"
@@ -137,6 +138,56 @@ TEST_F(AiStrikesTest, AStationaryNpcOutOfReachStaysAndSendsNothing) {
     EXPECT_TRUE(Turn().empty());
     EXPECT_EQ(n.CurrentAction, 0);
     EXPECT_EQ(n.CellX, kColumn);
+  }
+}
+
+TEST_F(AiStrikesTest, AnObjectTargetIsMeasuredAimedAndFacedByItsOwnCell) {
+  struct Case {
+    const char* name;
+    uint8_t kind;  // 3 a battle object, 4 a large object
+    uint16_t row, column;
+    int32_t shape;
+    bool strikes;
+  };
+  // The own fighter, merged entry 0 like the objects' index 0, stands far off: only the
+  // object's own cell may count.
+  const Case cases[] = {
+      {"an object on the NPC's row, a bound shape", TLUMEK_Fight::kObjectTarget, 20, 22, 3, true},
+      {"an object two away diagonally, a bound shape", TLUMEK_Fight::kObjectTarget, 22, 22, 3,
+       false},
+      {"a large object on the NPC's column", TLUMEK_Fight::kLargeObjectTarget, 22, 20, 3, true},
+      {"a large object one past the reach", TLUMEK_Fight::kLargeObjectTarget, 20, 23, 0, false},
+      {"an object anchored off the field", TLUMEK_Fight::kObjectTarget, 251, 22, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uint8_t towardFighter = 0;
+    if (c.strikes) {
+      Human& n = Facing(uint8_t(c.row), uint8_t(c.column), 2, c.shape);
+      n.Direction = 0;
+      Turn();
+      towardFighter = n.Direction;
+      n.CurrentAction = 0;
+    }
+    Human& n = Facing(30, 35, 2, c.shape);
+    n.Direction = 0;
+    n.TargetKind = c.kind;
+    fight->BattleObjects[0].Row = fight->LargeObjects[0].Row = c.row;
+    fight->BattleObjects[0].Col = fight->LargeObjects[0].Col = c.column;
+    const std::vector<int> sent = Turn();
+    if (c.strikes) {
+      EXPECT_EQ(sent, std::vector<int>{215});
+      EXPECT_EQ(n.TargetCellY, c.row);
+      EXPECT_EQ(n.TargetCellX, c.column);
+      EXPECT_EQ(n.AimCellY, c.row) << "a normal attack is centred on the object";
+      EXPECT_EQ(n.AimCellX, c.column);
+      EXPECT_EQ(n.Direction, towardFighter) << "as toward a fighter on the object's cell";
+    } else {
+      EXPECT_EQ(std::count(sent.begin(), sent.end(), 215), 0);
+      EXPECT_EQ(n.CurrentAction, c.row < kGridSide ? 1 : 0) << "it walks toward a cell it knows";
+    }
+    n.CurrentAction = 0;
+    n.ActionPhase = 0;
   }
 }
 
@@ -293,6 +344,23 @@ TEST_F(AiActionChoiceTest, KindStateAndReachSettleNormalOrSpecial) {
     EXPECT_EQ(n.Gauge, 0) << "it struck";
     EXPECT_EQ(n.CurrentAction, c.action);
     if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, kArt);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiActionChoiceTest, ASpecialAttackIsCentredOnTheNpcAnyOtherActionOnItsTarget) {
+  for (const uint8_t preferred : {kAiNormalAttack, kAiSpecialAttack}) {
+    SCOPED_TRACE(int(preferred));
+    Human& n = Facing(21, 21, 2, 0);
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = preferred;
+    EXPECT_EQ(Turn(), std::vector<int>{215});
+    ASSERT_EQ(n.CurrentAction, preferred);
+    EXPECT_EQ(std::vector<int>({n.TargetCellY, n.TargetCellX, n.TargetCellY2, n.TargetCellX2}),
+              std::vector<int>({21, 21, 21, 21}));
+    const uint8_t aim = preferred == kAiSpecialAttack ? kRow : 21;
+    EXPECT_EQ(n.AimCellY, aim);
+    EXPECT_EQ(n.AimCellX, aim);
     n.CurrentAction = 0;
   }
 }
