@@ -141,6 +141,24 @@ TEST_F(AiStrikesTest, AStationaryNpcOutOfReachStaysAndSendsNothing) {
   }
 }
 
+TEST_F(AiStrikesTest, AnNpcFleeingOnItsHorseStrikesOnlyAlongItsRowOrColumn) {
+  struct Case {
+    int32_t shape;
+    bool strikes;
+  };
+  // The any-direction test refuses a fleeing rider; the row-and-column test does not ask.
+  for (const Case& c : {Case{0, false}, Case{5, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.shape);
+    Human& n = Facing(20, 22, 2, c.shape);
+    n.HorseFleeing = 1;
+    const std::vector<int> sent = Turn();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 215), c.strikes ? 1 : 0);
+    n.HorseFleeing = 0;
+    n.CurrentAction = 0;
+    n.ActionPhase = 0;
+  }
+}
+
 TEST_F(AiStrikesTest, AnObjectTargetIsMeasuredAimedAndFacedByItsOwnCell) {
   struct Case {
     const char* name;
