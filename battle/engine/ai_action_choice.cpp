@@ -119,13 +119,11 @@ void ChooseAiAction(TLUMEK_Fight& fight, int32_t slot, int32_t distance) {
   Human& n = fight.Npcs[size_t(slot)];
   const Human& own = fight.Players[0];
   const bool ownLink = n.LinkId == own.ManId;
-  std::optional<NpcCombatValues> row = NpcRowCombat(n.NpcRow);
-  if (!row) {
+  const std::optional<NpcCombatValues> row = NpcRowCombat(n.NpcRow);
+  if (!row)
     WriteErrorLog("battle: NPC slot " + std::to_string(slot) + " has no NPC table row " +
                   std::to_string(n.NpcRow) + ": it strikes without table skills");
-    row.emplace();
-  }
-  Striker s{fight, slot, n, own, *row, n.NpcKind == Human::kMercenaryKind && ownLink,
+  Striker s{fight, slot, n, own, row.value_or(NpcCombatValues{}), n.NpcKind == Human::kMercenaryKind && ownLink,
             (n.NpcKind == Human::kMercenaryKind || n.NpcKind == kDoubleKind) && ownLink,
             SpecialSkills(fight)};
   n.AnimTick = 0;

@@ -8,6 +8,7 @@
 
 #include "base/byte_order.h"
 #include "base/shared_random.h"
+#include "battle/engine/ai_action_choice.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/npc_table_file.h"
 #include "battle/engine/tests/sender_fixture.h"
@@ -137,6 +138,79 @@ TEST_F(AiStrikesTest, AStationaryNpcOutOfReachStaysAndSendsNothing) {
     EXPECT_TRUE(Turn().empty());
     EXPECT_EQ(n.CurrentAction, 0);
     EXPECT_EQ(n.CellX, kColumn);
+  }
+}
+
+TEST_F(AiStrikesTest, AnNpcFleeingOnItsHorseStrikesOnlyAlongItsRowOrColumn) {
+  struct Case {
+    int32_t shape;
+    bool strikes;
+  };
+  // The any-direction test refuses a fleeing rider; the row-and-column test does not ask.
+  for (const Case& c : {Case{0, false}, Case{5, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.shape);
+    Human& n = Facing(20, 22, 2, c.shape);
+    n.HorseFleeing = 1;
+    const std::vector<int> sent = Turn();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 215), c.strikes ? 1 : 0);
+    n.HorseFleeing = 0;
+    n.CurrentAction = 0;
+    n.ActionPhase = 0;
+  }
+}
+
+TEST_F(AiStrikesTest, AnObjectTargetIsMeasuredAimedAndFacedByItsOwnCell) {
+  struct Case {
+    const char* name;
+    uint8_t kind;  // 3 a battle object, 4 a large object
+    uint16_t row, column;
+    int32_t shape;
+    bool strikes;
+  };
+  // The own fighter, merged entry 0 like the objects' index 0, stands far off: only the
+  // object's own cell may count.
+  const Case cases[] = {
+      {"an object on the NPC's row, a bound shape", TLUMEK_Fight::kObjectTarget, 20, 22, 3, true},
+      {"an object two away diagonally, a bound shape", TLUMEK_Fight::kObjectTarget, 22, 22, 3,
+       false},
+      {"a large object on the NPC's column", TLUMEK_Fight::kLargeObjectTarget, 22, 20, 3, true},
+      {"a large object one past the reach", TLUMEK_Fight::kLargeObjectTarget, 20, 23, 0, false},
+      {"an object on the top row", TLUMEK_Fight::kObjectTarget, 0, 20, 0, false},
+      {"a large object on the first column", TLUMEK_Fight::kLargeObjectTarget, 20, 0, 0, false},
+      {"an object on the last row and column", TLUMEK_Fight::kObjectTarget, 250, 250, 0, false},
+      {"an object anchored below the field", TLUMEK_Fight::kObjectTarget, 251, 22, 0, false},
+      {"an object anchored right of the field", TLUMEK_Fight::kObjectTarget, 22, 251, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uint8_t towardFighter = 0;
+    if (c.strikes) {
+      Human& n = Facing(uint8_t(c.row), uint8_t(c.column), 2, c.shape);
+      n.Direction = 0;
+      Turn();
+      towardFighter = n.Direction;
+      n.CurrentAction = 0;
+    }
+    Human& n = Facing(30, 35, 2, c.shape);
+    n.Direction = 0;
+    n.TargetKind = c.kind;
+    fight->BattleObjects[0].Row = fight->LargeObjects[0].Row = c.row;
+    fight->BattleObjects[0].Col = fight->LargeObjects[0].Col = c.column;
+    const std::vector<int> sent = Turn();
+    if (c.strikes) {
+      EXPECT_EQ(sent, std::vector<int>{215});
+      EXPECT_EQ(n.TargetCellY, c.row);
+      EXPECT_EQ(n.TargetCellX, c.column);
+      EXPECT_EQ(n.AimCellY, c.row) << "a normal attack is centred on the object";
+      EXPECT_EQ(n.AimCellX, c.column);
+      EXPECT_EQ(n.Direction, towardFighter) << "as toward a fighter on the object's cell";
+    } else {
+      EXPECT_EQ(std::count(sent.begin(), sent.end(), 215), 0);
+      const bool onField = c.row < kGridSide && c.column < kGridSide;
+      EXPECT_EQ(n.CurrentAction, onField ? 1 : 0) << "it walks toward a cell it knows";
+    }
+    n.CurrentAction = 0;
+    n.ActionPhase = 0;
   }
 }
 
@@ -277,8 +351,10 @@ TEST_F(AiActionChoiceTest, KindStateAndReachSettleNormalOrSpecial) {
       {"a long reach and a far target: special", kPlainKind, 2, 5, 24, 0, 1, 3},
       {"a long reach and a near target: as preferred", kPlainKind, 2, 5, 22, 0, 1, 2},
       {"kind 44001 strikes normally", 44001, 3, 2, 21, 0, 1, 2},
-      {"kind 44005 always special", 44005, 2, 2, 21, 0, 1, 3},
-      {"kind 41395 always special", 41395, 2, 2, 21, 0, 1, 3},
+      {"kind 44003 always special", 44003, 2, 2, 21, 0, 1, 3},
+      {"kind 44999 always special", 44999, 2, 2, 21, 0, 1, 3},
+      {"kind 41391 always special", 41391, 2, 2, 21, 0, 1, 3},
+      {"kind 41399 always special", 41399, 2, 2, 21, 0, 1, 3},
       {"a sealed NPC strikes normally", kPlainKind, 3, 2, 21, 1, 1, 2},
       {"no table skill: normal", kPlainKind, 3, 2, 21, 0, 2, 2},
   };
@@ -293,6 +369,58 @@ TEST_F(AiActionChoiceTest, KindStateAndReachSettleNormalOrSpecial) {
     EXPECT_EQ(n.Gauge, 0) << "it struck";
     EXPECT_EQ(n.CurrentAction, c.action);
     if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, kArt);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiActionChoiceTest, ASpecialAttackIsCentredOnTheNpcAnyOtherActionOnItsTarget) {
+  for (const uint8_t preferred : {kAiNormalAttack, kAiSpecialAttack}) {
+    SCOPED_TRACE(int(preferred));
+    Human& n = Facing(21, 21, 2, 0);
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = preferred;
+    EXPECT_EQ(Turn(), std::vector<int>{215});
+    ASSERT_EQ(n.CurrentAction, preferred);
+    EXPECT_EQ(std::vector<int>({n.TargetCellY, n.TargetCellX, n.TargetCellY2, n.TargetCellX2}),
+              std::vector<int>({21, 21, 21, 21}));
+    const uint8_t aim = preferred == kAiSpecialAttack ? kRow : 21;
+    EXPECT_EQ(n.AimCellY, aim);
+    EXPECT_EQ(n.AimCellX, aim);
+    n.CurrentAction = 0;
+  }
+}
+
+TEST_F(AiActionChoiceTest, ASiegeShooterTriesOnlyItsFirstTableSkill) {
+  constexpr int32_t kRefusedArt = 1204;  // an art the AI may not use, first in the table
+  KFAtrRec refused;
+  refused.id = kRefusedArt;
+  KFAtr->push_back(refused);
+  std::vector<NpcRecord> records(1);
+  NpcRecord& r = records[0];
+  StoreLe16(r.bytes.data(), 1);
+  r.bytes[81] = 1;
+  StoreLe16(r.bytes.data() + 93 + 2 * 13, 50);
+  StoreLe16(r.bytes.data() + 123, kRefusedArt);
+  StoreLe16(r.bytes.data() + 125, 90);
+  StoreLe16(r.bytes.data() + 127, kArt);
+  StoreLe16(r.bytes.data() + 129, 90);
+  LoadNpcTableFile(dir, records);
+  struct Case {
+    int32_t kind;
+    uint8_t action;
+  };
+  // 44008 is no shooter: like any NPC its second try takes the second table skill.
+  for (const Case& c : {Case{44003, 2}, Case{44999, 2}, Case{41391, 2}, Case{41399, 2},
+                        Case{44008, 3}, Case{kPlainKind, 3}}) {
+    SCOPED_TRACE(c.kind);
+    Human& n = Facing(20, 21, 2, 0);
+    n.NpcKind = c.kind;
+    n.NpcRow = 1;
+    n.AiProfileCopy[kAiPreferredAction] = 3;
+    Turn();
+    EXPECT_EQ(n.Gauge, 0) << "it struck";
+    EXPECT_EQ(n.CurrentAction, c.action);
+    if (c.action == 3) EXPECT_EQ(n.SkillSlot, 1);
     n.CurrentAction = 0;
   }
 }
@@ -350,12 +478,15 @@ TEST_F(AiActionChoiceTest, TheOwnMercenarysSpecialNeedsTheListAndItsMastersInner
     bool listed;
     int32_t innerPower;
     uint8_t action;
+    int32_t art = kListedArt;
+    bool ownLink = true;
   };
   const Case cases[] = {
       {"special list and inner power", Human::kMercenaryKind, true, 100, 3},
       {"no special list", Human::kMercenaryKind, false, 100, 2},
       {"the master has no inner power left", Human::kMercenaryKind, true, 0, 2},
       {"the own double needs no inner power", 38520, true, 0, 3},
+      {"another player's double takes its table skill", 38520, true, 0, 3, kArt, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,14 +496,14 @@ TEST_F(AiActionChoiceTest, TheOwnMercenarysSpecialNeedsTheListAndItsMastersInner
     fight->Commands[3].Skills[0].SkillId = kListedArt;
     Human& n = Facing(20, 21, 2, 0);
     n.NpcKind = c.kind;
-    n.LinkId = own.ManId;
+    n.LinkId = c.ownLink ? own.ManId : own.ManId + 1;
     n.LinkIndex = 0;
     n.NpcRow = 1;
     n.AiProfileCopy[kAiPreferredAction] = 3;
     Turn();  // outside match battles the mercenary's strike is not reported
     EXPECT_EQ(n.Gauge, 0) << "it struck";
     EXPECT_EQ(n.CurrentAction, c.action);
-    if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, kListedArt);
+    if (c.action == 3) EXPECT_EQ(n.AttackSkill / 100, c.art);
     n.CurrentAction = 0;
   }
 }

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int32_t kNpcSlots = BattleFighters::kSlots;
+
 TEST(MercenaryFollowTest, OnlyTheLinkedMercenaryWalksToItsMaster) {
   struct Case {
     int32_t linked, kind;
@@ -15,10 +17,12 @@ TEST(MercenaryFollowTest, OnlyTheLinkedMercenaryWalksToItsMaster) {
   };
   const Case cases[] = {
       {5, Human::kMercenaryKind, 7, true},
-      {-1, Human::kMercenaryKind, 7, false},   // no mercenary linked
-      {5, 38100, 7, false},                    // a linked NPC of another kind stays
-      {300, Human::kMercenaryKind, 7, false},  // a link past the slots is ignored
-      {5, Human::kMercenaryKind, 251, false},  // a master off the field is not followed
+      {0, Human::kMercenaryKind, 7, true},  // the first and the last NPC slots
+      {kNpcSlots - 1, Human::kMercenaryKind, 7, true},
+      {-1, Human::kMercenaryKind, 7, false},         // no mercenary linked
+      {5, 38100, 7, false},                          // a linked NPC of another kind stays
+      {kNpcSlots, Human::kMercenaryKind, 7, false},  // a link past the slots is ignored
+      {5, Human::kMercenaryKind, 251, false},        // a master off the field is not followed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.linked) + " " + std::to_string(c.kind) + " row " +
@@ -29,7 +33,7 @@ TEST(MercenaryFollowTest, OnlyTheLinkedMercenaryWalksToItsMaster) {
     master.CellX = 9;
     master.Direction = 5;
     master.LinkedNpc = c.linked;
-    Human& n = fight->Npcs[5];
+    Human& n = fight->Npcs[c.linked >= 0 && c.linked < kNpcSlots ? size_t(c.linked) : 5];
     n.NpcKind = c.kind;
     n.CellY = 2;
     n.CellX = 3;
