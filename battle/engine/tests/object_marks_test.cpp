@@ -25,10 +25,13 @@ class ObjectMarksTest : public ::testing::Test {
     own.InUse = own.Arrived = 1;
     own.Camp = 1;
     own.CellY = own.CellX = 5;
+    layout = &LayerAnswer<HousingPort>(std::make_unique<SiegeLayout>());
   }
   void TearDown() override { FreeAllGlobals(); }
+  // A building laid out alike in the layout and the battle objects.
   BattleObject& Object(int32_t n, uint16_t kind, uint8_t camp, uint16_t row, uint16_t column,
                        int32_t rows = 2, int32_t columns = 2) {
+    layout->Lay(n, row, column, rows, columns);
     return PlaceObject(*fight, n, kind, camp, row, column, rows, columns);
   }
   // Four buildings over the cell (20, 20) but the last: an enemy's, an own one, an enemy's
@@ -48,6 +51,7 @@ class ObjectMarksTest : public ::testing::Test {
     for (size_t i = 0; i < 4; ++i) fight->BattleObjects[i].*mark = value;
   }
   TLUMEK_Fight* fight = nullptr;
+  SiegeLayout* layout = nullptr;
 };
 
 TEST_F(ObjectMarksTest, AnAttacksReachMarksTheEnemyBuildingsOnItsCells) {
@@ -78,6 +82,26 @@ TEST_F(ObjectMarksTest, AnAttacksReachMarksTheEnemyBuildingsOnItsCells) {
     fight->MarkObjectsInAttackRange(20, 20);
     EXPECT_EQ(Marks(&BattleObject::InAttackRange), c.after) << c.what;
   }
+}
+
+// The layout's list of the buildings on a cell decides, not the battle records' footprints; an
+// index the battle objects do not hold is passed over.
+TEST_F(ObjectMarksTest, TheLayoutsListNamesTheBuildingsOnACell) {
+  Object(0, 45001, 2, 40, 40);
+  Object(1, 45001, 2, 60, 60);
+  Object(2, 45001, 2, 20, 20);
+  layout->Lay(0, 20, 20, 1, 1);
+  layout->Lay(2, 70, 70, 1, 1);
+  layout->Lay(-1, 20, 20, 1, 1);
+  layout->Lay(kBattleObjects, 20, 20, 1, 1);
+  fight->PendingCommand = 2;
+  fight->CellRecordAt(20, 20).RangeMark = 1;
+  fight->MarkObjectsInAttackRange(20, 20);
+  EXPECT_EQ(Marks(&BattleObject::InAttackRange), (std::array<uint8_t, 4>{1, 0, 0, 0}));
+  EXPECT_FALSE(fight->IsUnderOwnBuilding(20, 20, 1));
+  EXPECT_TRUE(fight->IsUnderOwnBuilding(20, 20, 2));
+  EXPECT_TRUE(fight->IsUnderOwnBuilding(70, 70, 2));
+  EXPECT_FALSE(fight->IsUnderOwnBuilding(40, 40, 2));
 }
 
 TEST_F(ObjectMarksTest, AnAreaMarksTheEnemyBuildingsItCoversInKinds5And15) {

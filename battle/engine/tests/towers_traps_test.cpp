@@ -15,7 +15,7 @@
 namespace {
 
 // The layout drawer: how often its trap animation went back to its first frame.
-struct TrapLayout final : HousingPort {
+struct TrapLayout final : SiegeLayout {
   void ClearDrawBuildingFlag() override { ++trapFrameResets; }
   int32_t trapFrameResets = 0;
 };
@@ -33,6 +33,7 @@ class TowersTrapsTest : public SenderTest {
     SeedSharedRandom(92);
   }
   BattleObject& Object(int32_t index, uint16_t kind, uint8_t camp, uint16_t row, uint16_t column) {
+    layout->Lay(index, row, column, 1, 1);
     return PlaceObject(*fight, index, kind, camp, row, column, 1, 1);
   }
   // An enemy NPC in slot 0 (merged index 1) at the cell.
