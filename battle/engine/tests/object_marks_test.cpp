@@ -104,6 +104,26 @@ TEST_F(ObjectMarksTest, TheLayoutsListNamesTheBuildingsOnACell) {
   EXPECT_FALSE(fight->IsUnderOwnBuilding(40, 40, 2));
 }
 
+// Only the records below ObjectCount are buildings of this battle; one past it keeps its bytes.
+TEST_F(ObjectMarksTest, TheMarksLeaveARecordPastTheObjectCountAlone) {
+  Object(0, 45001, 2, 30, 30).CoverDepth = 6;
+  BattleObject& past = Object(1, 45001, 2, 30, 30);
+  fight->ObjectCount = 1;
+  past.UnderAim = past.SeeThrough = past.InEffectMark = past.InAttackRange = 7;
+  fight->AimY = fight->AimX = 30;
+  fight->Players[0].CellY = fight->Players[0].CellX = 29;
+  fight->PendingCommand = 4;
+  fight->MarkObjectsUnderAim();
+  fight->UpdateObjectSeeThrough();
+  fight->ClearObjectEffectMarks();
+  fight->MarkObjectsInAttackRange(30, 30);
+  EXPECT_EQ(fight->BattleObjects[0].UnderAim, 1);
+  EXPECT_EQ(fight->BattleObjects[0].SeeThrough, 1);
+  EXPECT_EQ((std::array<uint8_t, 4>{past.UnderAim, past.SeeThrough, past.InEffectMark,
+                                    past.InAttackRange}),
+            (std::array<uint8_t, 4>{7, 7, 7, 7}));
+}
+
 TEST_F(ObjectMarksTest, AnAreaMarksTheEnemyBuildingsItCoversInKinds5And15) {
   using M = std::array<uint8_t, 4>;
   struct Case {
