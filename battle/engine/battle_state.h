@@ -161,8 +161,8 @@ struct BattleObject {
 };
 
 // ---- Siege buildings on a cell ----
-// The battle objects whose footprint holds a cell, in index order; the layout's hit list holds
-// at most 163.
+// The battle objects the headquarters layout lists on a cell (at most 163), by the indexes the
+// layout and the battle objects share.
 struct ObjectsOnCell {
   static constexpr int32_t kMost = 163;
   std::array<int16_t, kMost> index{};

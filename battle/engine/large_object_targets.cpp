@@ -2,6 +2,7 @@
 // one it already went for, most of the time.
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/nearest_in_sight.h"
 #include "battle/engine/sea_monsters.h"
 
 namespace {
@@ -13,17 +14,11 @@ constexpr uint8_t kDestroyed = 2;
 int32_t TLUMEK_Fight::ChooseLargeObjectTarget(int32_t npc, int32_t& distance) {
   if (npc < 0 || npc >= kSlots) return -1;
   Human& n = Npcs[size_t(npc)];
-  int32_t best = n.AiProfileCopy[kAiSightRange], chosen = -1;
-  for (int32_t i = 0; i < LargeObjectsInPlay(); ++i) {
+  int32_t chosen = NearestInSight(n, LargeObjectsInPlay(), distance, [&](int32_t i) {
     const LargeObject& e = LargeObjects[size_t(i)];
-    if (!e.InUse || e.State == kDestroyed || e.Camp == n.Camp) continue;
-    const int32_t d = CellDistance(n.CellY, n.CellX, e.Row, e.Col);
-    if (d <= best) {
-      best = d;
-      chosen = i;
-    }
-  }
-  distance = best;
+    const bool passed = !e.InUse || e.State == kDestroyed || e.Camp == n.Camp;
+    return passed ? std::nullopt : std::optional<GridPoint>({e.Row, e.Col});
+  });
   const bool storedObject =
       n.TargetIndex >= 0 && n.TargetIndex < kLargeObjects && n.TargetKind == kLargeObjectTarget;
   if (storedObject) {

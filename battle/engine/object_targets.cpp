@@ -1,6 +1,7 @@
 // An NPC that may attack buildings picks the nearest enemy building in sight, or keeps the one
 // it went for while that still stands.
 #include "battle/engine/battle_state.h"
+#include "battle/engine/nearest_in_sight.h"
 #include "battle/engine/siege_kinds.h"
 
 namespace {
@@ -16,18 +17,12 @@ bool Standing(const BattleObject& o) {
 int32_t TLUMEK_Fight::ChooseObjectTarget(int32_t slot, int32_t& distance) {
   if (slot < 0 || slot >= kSlots) return -1;
   Human& n = Npcs[size_t(slot)];
-  int32_t best = n.AiProfileCopy[kAiSightRange], chosen = -1;
-  for (int32_t i = 0; i < ObjectsInPlay(); ++i) {
+  int32_t chosen = NearestInSight(n, ObjectsInPlay(), distance, [&](int32_t i) {
     const BattleObject& o = BattleObjects[size_t(i)];
-    if (!Standing(o) || IsSafeZoneCell(o.Row) || o.Camp == n.Camp || IsTrapKind(o.Kind)) continue;
-    // A later building wins a tie.
-    const int32_t d = CellDistance(n.CellY, n.CellX, o.Row, o.Col);
-    if (d <= best) {
-      best = d;
-      chosen = i;
-    }
-  }
-  distance = best;
+    const bool passed = !Standing(o) || IsSafeZoneCell(o.Row) || o.Camp == n.Camp ||
+                        IsTrapKind(o.Kind);
+    return passed ? std::nullopt : std::optional<GridPoint>({o.Row, o.Col});
+  });
   const bool storedObject =
       n.TargetKind == kObjectTarget && n.TargetIndex >= 0 && n.TargetIndex < kBattleObjects;
   if (storedObject) {

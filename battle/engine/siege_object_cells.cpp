@@ -1,7 +1,13 @@
-// Which siege buildings stand on a cell: the footprint test the traps, the marks and the cost
+// Which siege buildings stand on a cell: the layout's list the traps, the marks and the cost
 // flood share, and the anchor cell the drawing and the trap report stand a building on.
+#include <algorithm>
+#include <string>
+
+#include "base/file_log.h"
+#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
+#include "ui/ports/housing_port.h"
 
 namespace {
 
@@ -18,13 +24,20 @@ int32_t TLUMEK_Fight::ObjectsInPlay() const {
   return std::clamp(ObjectCount, 0, kBattleObjects);
 }
 
-// The objects mirror the layout's records index for index, footprint included, so the battle's
-// own records answer what the layout's hit list would.
+// The headquarters layout knows which of its objects cover a cell; the battle objects share
+// its indexes. An index past the battle objects is the layout's fault: logged and passed over.
 ObjectsOnCell TLUMEK_Fight::ObjectsAt(int32_t row, int32_t column) const {
+  const LayoutHitList hits = Reach<HousingPort>().CollectObjectsAt(row, column);
   ObjectsOnCell found;
-  for (int32_t i = 0; i < ObjectsInPlay() && found.count < ObjectsOnCell::kMost; ++i) {
-    if (ObjectCovers(BattleObjects[size_t(i)], row, column))
-      found.index[size_t(found.count++)] = int16_t(i);
+  const size_t listed = std::min<size_t>(hits.count, hits.objects.size());
+  for (size_t k = 0; k < listed; ++k) {
+    const int16_t i = hits.objects[k];
+    if (i < 0 || i >= kBattleObjects) {
+      WriteErrorLog("battle: layout lists object " + std::to_string(i) + " at (" +
+                    std::to_string(row) + ", " + std::to_string(column) + "), passed over");
+      continue;
+    }
+    found.index[size_t(found.count++)] = i;
   }
   return found;
 }

@@ -25,10 +25,13 @@ class ObjectMarksTest : public ::testing::Test {
     own.InUse = own.Arrived = 1;
     own.Camp = 1;
     own.CellY = own.CellX = 5;
+    layout = &LayerAnswer<HousingPort>(std::make_unique<SiegeLayout>());
   }
   void TearDown() override { FreeAllGlobals(); }
+  // A building laid out alike in the layout and the battle objects.
   BattleObject& Object(int32_t n, uint16_t kind, uint8_t camp, uint16_t row, uint16_t column,
                        int32_t rows = 2, int32_t columns = 2) {
+    layout->Lay(n, row, column, rows, columns);
     return PlaceObject(*fight, n, kind, camp, row, column, rows, columns);
   }
   // Four buildings over the cell (20, 20) but the last: an enemy's, an own one, an enemy's
@@ -48,6 +51,7 @@ class ObjectMarksTest : public ::testing::Test {
     for (size_t i = 0; i < 4; ++i) fight->BattleObjects[i].*mark = value;
   }
   TLUMEK_Fight* fight = nullptr;
+  SiegeLayout* layout = nullptr;
 };
 
 TEST_F(ObjectMarksTest, AnAttacksReachMarksTheEnemyBuildingsOnItsCells) {
@@ -78,6 +82,46 @@ TEST_F(ObjectMarksTest, AnAttacksReachMarksTheEnemyBuildingsOnItsCells) {
     fight->MarkObjectsInAttackRange(20, 20);
     EXPECT_EQ(Marks(&BattleObject::InAttackRange), c.after) << c.what;
   }
+}
+
+// The layout's list of the buildings on a cell decides, not the battle records' footprints; an
+// index the battle objects do not hold is passed over.
+TEST_F(ObjectMarksTest, TheLayoutsListNamesTheBuildingsOnACell) {
+  Object(0, 45001, 2, 40, 40);
+  Object(1, 45001, 2, 60, 60);
+  Object(2, 45001, 2, 20, 20);
+  layout->Lay(0, 20, 20, 1, 1);
+  layout->Lay(2, 70, 70, 1, 1);
+  layout->Lay(-1, 20, 20, 1, 1);
+  layout->Lay(kBattleObjects, 20, 20, 1, 1);
+  fight->PendingCommand = 2;
+  fight->CellRecordAt(20, 20).RangeMark = 1;
+  fight->MarkObjectsInAttackRange(20, 20);
+  EXPECT_EQ(Marks(&BattleObject::InAttackRange), (std::array<uint8_t, 4>{1, 0, 0, 0}));
+  EXPECT_FALSE(fight->IsUnderOwnBuilding(20, 20, 1));
+  EXPECT_TRUE(fight->IsUnderOwnBuilding(20, 20, 2));
+  EXPECT_TRUE(fight->IsUnderOwnBuilding(70, 70, 2));
+  EXPECT_FALSE(fight->IsUnderOwnBuilding(40, 40, 2));
+}
+
+// Only the records below ObjectCount are buildings of this battle; one past it keeps its bytes.
+TEST_F(ObjectMarksTest, TheMarksLeaveARecordPastTheObjectCountAlone) {
+  Object(0, 45001, 2, 30, 30).CoverDepth = 6;
+  BattleObject& past = Object(1, 45001, 2, 30, 30);
+  fight->ObjectCount = 1;
+  past.UnderAim = past.SeeThrough = past.InEffectMark = past.InAttackRange = 7;
+  fight->AimY = fight->AimX = 30;
+  fight->Players[0].CellY = fight->Players[0].CellX = 29;
+  fight->PendingCommand = 4;
+  fight->MarkObjectsUnderAim();
+  fight->UpdateObjectSeeThrough();
+  fight->ClearObjectEffectMarks();
+  fight->MarkObjectsInAttackRange(30, 30);
+  EXPECT_EQ(fight->BattleObjects[0].UnderAim, 1);
+  EXPECT_EQ(fight->BattleObjects[0].SeeThrough, 1);
+  EXPECT_EQ((std::array<uint8_t, 4>{past.UnderAim, past.SeeThrough, past.InEffectMark,
+                                    past.InAttackRange}),
+            (std::array<uint8_t, 4>{7, 7, 7, 7}));
 }
 
 TEST_F(ObjectMarksTest, AnAreaMarksTheEnemyBuildingsItCoversInKinds5And15) {
@@ -220,6 +264,14 @@ TEST_F(ObjectMarksTest, AnNpcGoesForTheNearestEnemyBuildingOrKeepsItsStandingOne
        {{1, 45001, 1, 23, 20, 0}, {2, 45001, 1, 20, 25, 0}},
        {1, 7, 1, 10, 20},
        {1, 3, 3, 7}},
+      {"the first record nearest",
+       {{0, 45001, 1, 22, 20, 0}, {1, 45001, 1, 25, 20, 0}},
+       {1, 7, 1, 10, 20},
+       {0, 2, 3, 7}},
+      {"one in sight wins over the one it went for",
+       {{1, 45001, 1, 23, 20, 0}, {4, 45001, 1, 40, 40, 0}},
+       {3, 4, 1, 10, 20},
+       {1, 3, 3, 4}},
       {"a later one wins a tie",
        {{1, 45001, 1, 24, 20, 0}, {2, 45001, 1, 20, 24, 0}},
        {1, 7, 1, 10, 20},

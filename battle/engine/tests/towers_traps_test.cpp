@@ -15,7 +15,7 @@
 namespace {
 
 // The layout drawer: how often its trap animation went back to its first frame.
-struct TrapLayout final : HousingPort {
+struct TrapLayout final : SiegeLayout {
   void ClearDrawBuildingFlag() override { ++trapFrameResets; }
   int32_t trapFrameResets = 0;
 };
@@ -33,6 +33,7 @@ class TowersTrapsTest : public SenderTest {
     SeedSharedRandom(92);
   }
   BattleObject& Object(int32_t index, uint16_t kind, uint8_t camp, uint16_t row, uint16_t column) {
+    layout->Lay(index, row, column, 1, 1);
     return PlaceObject(*fight, index, kind, camp, row, column, 1, 1);
   }
   // An enemy NPC in slot 0 (merged index 1) at the cell.
@@ -71,7 +72,7 @@ TEST_F(TowersTrapsTest, TowersShootOnlyWhereAndWhenTheyMay) {
     bool shoots;
   } cases[] = {
       {"an enemy in reach", 45006, 15, 1, 0, 0, 84, true},
-      {"a wall", 45001, 5, 1, 0, 0, 84, false},
+      {"a wall, an enemy at its foot", 45001, 5, 1, 0, 0, 85, false},
       {"battle kind 11", 45006, 11, 1, 0, 0, 84, false},
       {"another client thinks", 45006, 5, 0, 0, 0, 84, false},
       {"a shot under way", 45006, 5, 1, 0, 3, 84, false},
@@ -211,6 +212,32 @@ TEST_F(TowersTrapsTest, AnNpcLandingOnAnEnemyTrapSpringsIt) {
     fight->LandNpc(3);
     EXPECT_EQ(trap.FireState, camp == 2 ? 2 : 0) << int(camp);
     Sent();
+  }
+}
+
+
+// The drawing and the trap report stand a building on its anchor cell, and only on a cell a
+// fighter can stand on.
+TEST_F(TowersTrapsTest, AnAnchorCellIsTheBuildingsOwnStandableCell) {
+  Object(4, 46001, 1, 50, 51);
+  struct Case {
+    const char* what;
+    int32_t object, row, column;
+    uint8_t exists, moveCost;
+    bool anchor;
+  } cases[] = {
+      {"the anchor", 4, 50, 51, 1, 1, true},     {"no cell there", 4, 50, 51, 0, 1, false},
+      {"a blocked cell", 4, 50, 51, 1, 99, false}, {"another row", 4, 49, 51, 1, 1, false},
+      {"another column", 4, 50, 50, 1, 1, false}, {"no such object", 1501, 50, 51, 1, 1, false},
+      {"a negative object", -1, 50, 51, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    CellFlags& cell = fight->CellFlagsAt(c.row, c.column);
+    cell.Exists = c.exists;
+    cell.MoveCost = c.moveCost;
+    EXPECT_EQ(fight->IsObjectAnchorCell(c.object, c.row, c.column), c.anchor) << c.what;
+    cell.Exists = 1;
+    cell.MoveCost = 1;
   }
 }
 
