@@ -101,33 +101,30 @@ void RemakeKeyRuns(KeyRuns& made, const uint16_t* src, int32_t w, int32_t h, int
   made.rows.push_back({uint32_t(made.runs.size()), uint32_t(made.pixels.size())});
 }
 
-// Compiled twice: on AVX2 processors a run of 16 to 64 pixels is two or four 256-bit moves.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
-                  int32_t dstPitch) {
-  if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  uint16_t* d = Row(dst, dstPitch, y, x - rect.left);
+namespace {
+
+// The rows of rect; kWhole when there is no cut at the sides and every run is copied whole, a
+// loop of its own that keeps its pointers in registers.
+template <bool kWhole>
+[[gnu::always_inline]] inline void BlitRows(const KeyRunsView& runs, uint16_t* d, const Rect& rect,
+                                            int32_t dstPitch) {
   const KeyRun* run = runs.runs + runs.rows[rect.top].run;
   const uint16_t* p = runs.pixels + runs.rows[rect.top].pixel;
-  // Without a cut at the sides every run is copied whole.
-  const bool whole = rect.left == 0 && rect.right >= runs.width;
   for (int32_t r = rect.top; r < rect.bottom; ++r) {
     const KeyRun* end = runs.runs + runs.rows[r + 1].run;
     const int32_t count = int32_t(end - run);
     if (IsSelectRow(run, count)) {
       // The row's whole span, key pixels included: one keyed select without a branch per run.
       const int32_t first = run->start, span = SpanOf(run, count);
-      const int32_t from = std::max(first, rect.left);
-      const int32_t to = std::min(first + span, rect.right);
+      const int32_t from = kWhole ? first : std::max(first, rect.left);
+      const int32_t to = kWhole ? first + span : std::min(first + span, rect.right);
       for (int32_t i = from; i < to; ++i) {
         const uint16_t s = p[i - first];
         d[i] = s != runs.key ? s : d[i];
       }
       p += span;
       run = end;
-    } else if (whole) {
+    } else if (kWhole) {
       for (; run != end; p += run->length, ++run) CopyRun(d + run->start, p, run->length);
     } else {
       // The runs lie left to right: those that end before the cut are passed over, and the
@@ -143,6 +140,22 @@ void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int3
     }
     d = Row(d, dstPitch, 1, 0);
   }
+}
+
+}  // namespace
+
+// Compiled twice: on AVX2 processors a run of 16 to 64 pixels is two or four 256-bit moves.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
+                  int32_t dstPitch) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  uint16_t* d = Row(dst, dstPitch, y, x - rect.left);
+  if (rect.left == 0 && rect.right >= runs.width)
+    BlitRows<true>(runs, d, rect, dstPitch);
+  else
+    BlitRows<false>(runs, d, rect, dstPitch);
 }
 
 bool RunsCover(const KeyRunsView& runs, int64_t x, int64_t y) {
