@@ -12,6 +12,13 @@ T* Row(T* base, int32_t pitch, int32_t row, int32_t column) {
   return reinterpret_cast<T*>(reinterpret_cast<Byte*>(base) + intptr_t(pitch) * row) + column;
 }
 
+// 32 bytes as one move: a single 256-bit load and store where the processor has them (the
+// AVX2 form of RunBlitKeyed), two 128-bit ones elsewhere. memcpy by pieces would split it.
+using Bytes32 = uint8_t __attribute__((vector_size(32), aligned(1), may_alias));
+inline void Move32(uint16_t* d, const uint16_t* s) {
+  *reinterpret_cast<Bytes32*>(d) = *reinterpret_cast<const Bytes32*>(s);
+}
+
 // n pixels as fixed-size moves that may overlap, which compile to plain loads and stores where a
 // call per run would cost more than the copy of a typical figure row. Up to 64 pixels the moves
 // are chosen by the length's size class alone, without a loop whose exit the processor would
@@ -20,11 +27,13 @@ inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
   if (n > 64) {
     std::memcpy(d, s, size_t(n) * 2);  // the library's copy, made for the processor at hand
   } else if (n >= 32) {
-    std::memcpy(d, s, 64);
-    std::memcpy(d + n - 32, s + n - 32, 64);
+    Move32(d, s);
+    Move32(d + 16, s + 16);
+    Move32(d + n - 32, s + n - 32);
+    Move32(d + n - 16, s + n - 16);
   } else if (n >= 16) {
-    std::memcpy(d, s, 32);
-    std::memcpy(d + n - 16, s + n - 16, 32);
+    Move32(d, s);
+    Move32(d + n - 16, s + n - 16);
   } else if (n >= 8) {
     std::memcpy(d, s, 16);
     std::memcpy(d + n - 8, s + n - 8, 16);
@@ -92,29 +101,30 @@ void RemakeKeyRuns(KeyRuns& made, const uint16_t* src, int32_t w, int32_t h, int
   made.rows.push_back({uint32_t(made.runs.size()), uint32_t(made.pixels.size())});
 }
 
-void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
-                  int32_t dstPitch) {
-  if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  uint16_t* d = Row(dst, dstPitch, y, x - rect.left);
+namespace {
+
+// The rows of rect; kWhole when there is no cut at the sides and every run is copied whole, a
+// loop of its own that keeps its pointers in registers.
+template <bool kWhole>
+[[gnu::always_inline]] inline void BlitRows(const KeyRunsView& runs, uint16_t* d, const Rect& rect,
+                                            int32_t dstPitch) {
   const KeyRun* run = runs.runs + runs.rows[rect.top].run;
   const uint16_t* p = runs.pixels + runs.rows[rect.top].pixel;
-  // Without a cut at the sides every run is copied whole.
-  const bool whole = rect.left == 0 && rect.right >= runs.width;
   for (int32_t r = rect.top; r < rect.bottom; ++r) {
     const KeyRun* end = runs.runs + runs.rows[r + 1].run;
     const int32_t count = int32_t(end - run);
     if (IsSelectRow(run, count)) {
       // The row's whole span, key pixels included: one keyed select without a branch per run.
       const int32_t first = run->start, span = SpanOf(run, count);
-      const int32_t from = std::max(first, rect.left);
-      const int32_t to = std::min(first + span, rect.right);
+      const int32_t from = kWhole ? first : std::max(first, rect.left);
+      const int32_t to = kWhole ? first + span : std::min(first + span, rect.right);
       for (int32_t i = from; i < to; ++i) {
         const uint16_t s = p[i - first];
         d[i] = s != runs.key ? s : d[i];
       }
       p += span;
       run = end;
-    } else if (whole) {
+    } else if (kWhole) {
       for (; run != end; p += run->length, ++run) CopyRun(d + run->start, p, run->length);
     } else {
       // The runs lie left to right: those that end before the cut are passed over, and the
@@ -130,6 +140,22 @@ void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int3
     }
     d = Row(d, dstPitch, 1, 0);
   }
+}
+
+}  // namespace
+
+// Compiled twice: on AVX2 processors a run of 16 to 64 pixels is two or four 256-bit moves.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
+                  int32_t dstPitch) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  uint16_t* d = Row(dst, dstPitch, y, x - rect.left);
+  if (rect.left == 0 && rect.right >= runs.width)
+    BlitRows<true>(runs, d, rect, dstPitch);
+  else
+    BlitRows<false>(runs, d, rect, dstPitch);
 }
 
 bool RunsCover(const KeyRunsView& runs, int64_t x, int64_t y) {
