@@ -95,6 +95,11 @@ TEST_F(SeaBattleTest, OnlyEnemyObjectsUnderAMarkedCellGetTheReachAndAreaMarks) {
   Object(0, 10, 10, 1, 1, 2);
   Object(1, 12, 12, 1, 1, 1);  // the own camp's
   fight->PendingCommand = 2;
+  // Unmarked cells mark nothing.
+  fight->MarkLargeObjectInRange(10, 10);
+  fight->MarkLargeObjectInEffect(10, 10);
+  EXPECT_EQ(fight->LargeObjects[0].InAttackRange, 0);
+  EXPECT_EQ(fight->LargeObjects[0].InEffectMark, 0);
   for (int32_t at : {10, 12}) {
     fight->CellRecordAt(at, at).RangeMark = 1;
     fight->CellRecordAt(at, at).EffectMark = 1;
@@ -186,8 +191,10 @@ TEST_F(SeaBattleTest, AMonsterTakesTheNearestEnemyObjectInSight) {
   EXPECT_EQ(n.TargetKind, 4);
   n.AiProfileCopy[10] = 5;  // pursuit as long as the distance
   EXPECT_EQ(fight->ChooseLargeObjectTarget(0, distance), 3);
-  n.AiProfileCopy[10] = 4;  // shorter
+  n.AiProfileCopy[10] = 4;  // shorter: nothing chosen, the target kind stays
+  n.TargetKind = 2;
   EXPECT_EQ(fight->ChooseLargeObjectTarget(0, distance), -1);
+  EXPECT_EQ(n.TargetKind, 2);
 }
 
 TEST_F(SeaBattleTest, WithNothingInSightAStoredObjectIsKeptEightTimesInNineUnlessDestroyed) {
@@ -339,6 +346,10 @@ TEST_F(SeaBattleTest, LargeObjectsBlockTheirTableRectangles) {
       {990000, 104, 9, 9, 23, 29, 23, 31, 50024},   {990100, 104, 9, 9, 25, 27, 25, 29, 50024},
       {990100, 105, 9, 9, 25, 32, 25, 34, 50024},   {990200, 103, 9, 9, 44, 52, 45, 54, 50024},
       {990200, 104, 9, 9, 54, 42, 54, 44, 50024},   {990300, 200, 7, 8, 7, 8, 7, 8, 0},
+      {990000, 102, 9, 9, 33, 34, 33, 36, 50024},   {990000, 105, 9, 9, 23, 34, 23, 36, 50024},
+      {990000, 106, 9, 9, 22, 38, 23, 39, 50024},   {990100, 106, 9, 9, 24, 36, 25, 37, 50024},
+      {990200, 101, 9, 9, 43, 42, 44, 44, 50024},   {990200, 102, 9, 9, 43, 47, 44, 49, 50024},
+      {990200, 105, 9, 9, 54, 46, 54, 48, 50024},   {990200, 106, 9, 9, 53, 51, 54, 52, 50024},
       {990100, 107, 50, 60, 48, 59, 50, 60, 50021}, {990100, 101, 9, 9, -1, -1, -1, -1, 50024},
       {990300, 104, 9, 9, -1, -1, -1, -1, 50024},   {990200, 205, 70, 71, 70, 71, 70, 71, 50022},
       {990200, 250, 0, 1, 0, 1, 0, 1, 0},           {990100, 108, 9, 9, -1, -1, -1, -1, 0},
