@@ -77,19 +77,23 @@ void TLUMEK_Fight::AiDecide(int32_t slot) {
   }
   int32_t distance = 0;
   int32_t target = -1;
+  const bool largeMonster = n.NpcKind >= 50001 && n.NpcKind <= 50005;
   if (ListHas(kSiegePieceKinds, n.NpcKind)) {
     target = ChooseObjectTarget(slot, distance);
     if (target == -1) target = AiChooseAction(slot, distance);
   } else if (n.NpcKind >= 47001 && n.NpcKind <= 49999) {
     target = AiChooseAction(slot, distance);
     if (target == -1) target = ChooseObjectTarget(slot, distance);
-  } else if (n.NpcKind >= 50001 && n.NpcKind <= 50005) {
+  } else if (largeMonster) {
     target = ChooseLargeObjectTarget(slot, distance);
     if (target == -1) target = AiChooseAction(slot, distance);
   } else {
     target = AiChooseAction(slot, distance);
   }
   if (InRanges(kWanderOnly, n.NpcKind)) target = -1;
+  // A large monster's step reads the stored target with the kind the choice just set: stored
+  // first, it walks by this turn's target, not by last turn's index read as another kind.
+  if (largeMonster) n.TargetIndex = target;
   if (target != -1)
     AiExecuteAction(slot, target, distance);
   else

@@ -63,25 +63,37 @@ TEST_F(SeaMonsterTurnTest, AMonsterTurnTakesTheEnemyLargeObjectBeforeANearerPlay
   EXPECT_GT(decided, 0);
 }
 
-TEST_F(SeaMonsterTurnTest, AMonsterClosesInAlongItsRowToEightColumnsPastItsObject) {
-  // The object it went for last turn (a turn's step reads the target stored before the turn).
+TEST_F(SeaMonsterTurnTest, AMonsterClosesInAlongItsRowToEightColumnsPastTheObjectItChoseNow) {
+  // The target stored by its last turn: none, this object, or a fighter's index, which read as
+  // an object index names the monster's own ship at column 10 (1) or an unused record (3).
+  // Every turn's step takes the column of the object chosen now, + 8.
+  struct Case {
+    int32_t stored;
+    uint8_t storedKind;
+  };
+  const Case cases[] = {{-1, 0}, {0, 4}, {1, 2}, {3, 1}};
   Object(0, 1, 40, 22);
-  int32_t moved = 0;
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
-    Human& n = Dinosaur(seed, 0, 4);
-    n.Arrived = 1;
-    n.MoveRange = 12;
-    fight->AiDecide(0);
-    const std::vector<std::string> sent = Sent();
-    if (n.CellX == 40) continue;
-    ++moved;
-    EXPECT_EQ(n.CellY, 40) << seed;
-    EXPECT_EQ(n.CellX, 30) << seed;
-    ASSERT_EQ(sent.size(), 1u) << seed;
-    EXPECT_EQ(uint8_t(sent[0][0]), 212) << seed;
-    fight->RemoveOccupancy(1, n.CellY, n.CellX, n.Camp, n.SizeKind);
+  Object(1, 2, 40, 10);
+  for (const Case& c : cases) {
+    int32_t moved = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      const std::string at = "stored " + std::to_string(c.stored) + " seed " + std::to_string(seed);
+      Human& n = Dinosaur(seed, c.stored, c.storedKind);
+      n.Arrived = 1;
+      n.MoveRange = 12;
+      fight->AiDecide(0);
+      const std::vector<std::string> sent = Sent();
+      if (n.CellX == 40) continue;
+      ++moved;
+      EXPECT_EQ(n.TargetIndex, 0) << at;
+      EXPECT_EQ(n.CellY, 40) << at;
+      EXPECT_EQ(n.CellX, 30) << at;
+      ASSERT_EQ(sent.size(), 1u) << at;
+      EXPECT_EQ(uint8_t(sent[0][0]), 212) << at;
+      fight->RemoveOccupancy(1, n.CellY, n.CellX, n.Camp, n.SizeKind);
+    }
+    EXPECT_GT(moved, 0) << "stored " << c.stored;
   }
-  EXPECT_GT(moved, 0);
 }
 
 }  // namespace
