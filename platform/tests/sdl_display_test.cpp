@@ -215,8 +215,8 @@ TEST_F(SdlDisplayTest, AWaitOnAnOffScreenDriverSleepsAndStillHandsOnEvents) {
   PumpSdlEvents(kWaitMs, input, window);
   const double cpu = MsOf(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
   EXPECT_GE(MsOf(CLOCK_MONOTONIC) - wallBefore, kWaitMs - 1.0);
-  // Looking for events every millisecond of the wait costs several milliseconds.
-  EXPECT_LT(cpu, 1.0);
+  // Looking for events every millisecond of the wait costs 3 ms and more (sanitized: far more).
+  EXPECT_LT(cpu, 2.5);
   EXPECT_EQ(window.closes, 0);
 
   SDL_Event quit{};
