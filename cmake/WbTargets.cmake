@@ -102,9 +102,16 @@ function(wb_library name)
   wb_target_settings(${name})
 endfunction()
 
+# Suites a CTest test runs in one process (0: one test per suite). A sanitized test program
+# spends about a second starting and checking for leaks at its end, more than most suites take:
+# the test script runs the short suites in batches; a developer's build keeps a test per suite,
+# which `ctest -R <suite>` finds.
+set(WB_SUITE_BATCH 0 CACHE STRING "GoogleTest suites per CTest test of the short test programs")
+
 # wb_tests(NAME [LONG] SOURCES... DEPS ...): one GoogleTest executable per folder, one CTest
-# test per GoogleTest suite (listed after each build). LONG: its suites run long (end-to-end
-# runs of the real program), so CTest starts them first.
+# test per GoogleTest suite, or per WB_SUITE_BATCH suites (listed after each build). LONG: its
+# suites run long (end-to-end runs of the real program), so CTest starts them first, one test
+# per suite.
 function(wb_tests name)
   if(NOT WB_TESTS)
     return()
@@ -120,7 +127,8 @@ function(wb_tests name)
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -D "PROGRAM=$<TARGET_FILE:${name}>" -D "NAME=${name}"
-            -D "OUT=${suites}" -D "LONG=${ARG_LONG}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "OUT=${suites}" -D "LONG=${ARG_LONG}" -D "BATCH=${WB_SUITE_BATCH}"
+            -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
             -P "${PROJECT_SOURCE_DIR}/cmake/WbSuiteTests.cmake"
     BYPRODUCTS "${suites}" VERBATIM)
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")

@@ -7,6 +7,7 @@
 
 #include "platform/display_loss.h"
 #include "platform/sdl_input.h"
+#include "platform/sleep.h"
 
 namespace platform {
 
@@ -196,9 +197,23 @@ void SdlDisplay::ShowScaled(SDL_Surface& frame, SDL_Surface& shown) {
   SDL_UpdateWindowSurface(window_);
 }
 
+namespace {
+
+// The next event, waiting up to timeoutMs for one. SDL's off-screen drivers have nothing to
+// wait on, so SDL would look for events every millisecond of the wait; nothing but this thread
+// puts events in their queue, so the wait is one sleep.
+bool NextEvent(uint32_t timeoutMs, SDL_Event& event) {
+  if (timeoutMs == 0 || !InvisibleVideo()) return SDL_WaitEventTimeout(&event, int(timeoutMs));
+  if (SDL_PollEvent(&event)) return true;
+  Sleep(timeoutMs);
+  return SDL_PollEvent(&event);
+}
+
+}  // namespace
+
 void PumpSdlEvents(uint32_t timeoutMs, SdlInputTranslator& input, WindowEvents& window) {
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, int(timeoutMs))) return;
+  if (!NextEvent(timeoutMs, event)) return;
   do {
     if (event.type == SDL_QUIT) {
       window.CloseRequested();

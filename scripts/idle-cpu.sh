@@ -5,16 +5,26 @@
 # scripted server without a window (with --display: in a window on the display), lets it
 # settle, and reads its user and system time from /proc over the given number of seconds
 # (default 10), and its peak memory when that time is over. A last run starts the client and
-# ends it at its first tick: the processor time it takes to start (and stop).
+# ends it at its first tick: the processor time it takes to start (and stop). With --xvfb it
+# starts a virtual X display of its own and runs the client in a window on it; the X server's
+# processor time over the same seconds is printed beside the client's, since what the client
+# sends to the display is drawn there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: bash scripts/idle-cpu.sh [--display] [seconds]"
+usage="usage: bash scripts/idle-cpu.sh [--display | --xvfb] [seconds]"
 video=(SDL_VIDEODRIVER=dummy)
-if [ "${1:-}" = --display ]; then
-  video=(-u SDL_VIDEODRIVER)
-  shift
-fi
+xvfb=false
+case "${1:-}" in
+  --display)
+    video=(-u SDL_VIDEODRIVER)
+    shift
+    ;;
+  --xvfb)
+    xvfb=true
+    shift
+    ;;
+esac
 seconds=${1:-10}
 if (($# > 1)) || ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   echo "$usage" >&2
@@ -31,11 +41,32 @@ fi
 work=$(mktemp -d)
 server=
 client=
+display_server=
 stop() {
-  for pid in $client $server; do kill "$pid" 2>/dev/null || true; done
+  for pid in $client $server $display_server; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap stop EXIT
+
+# The processor time of a process so far, in clock ticks: fields 14 and 15 of its stat, user and
+# system time (the name in field 2 holds no blanks here).
+cpu_ticks() {
+  awk '{print $14 + $15}' "/proc/$1/stat"
+}
+
+if $xvfb; then
+  command -v Xvfb >/dev/null || { echo "idle-cpu.sh: no Xvfb (Debian package xvfb)" >&2; exit 1; }
+  # The server picks a free display number and writes it to the descriptor once it accepts
+  # connections.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  display_server=$!
+  for _ in $(seq 500); do
+    [ -s "$work/display" ] && break
+    sleep 0.02
+  done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
+  video=(-u SDL_VIDEODRIVER DISPLAY=":$(head -1 "$work/display")")
+fi
 
 # Starts the scripted server and sets port to the one it listens on.
 port=
@@ -64,13 +95,13 @@ measure() {
     -password secret1 "$@" >/dev/null 2>&1) &
   client=$!
   sleep 5  # the steps played and the frames settled
-  local hz before after
+  local hz before after x_before=0 x_after=0
   hz=$(getconf CLK_TCK)
-  # Fields 14 and 15 of the process's stat: user and system time in clock ticks (the name
-  # in field 2 holds no blanks here).
-  before=$(awk '{print $14 + $15}' "/proc/$client/stat")
+  before=$(cpu_ticks "$client")
+  [ -z "$display_server" ] || x_before=$(cpu_ticks "$display_server")
   sleep "$seconds"
-  after=$(awk '{print $14 + $15}' "/proc/$client/stat")
+  after=$(cpu_ticks "$client")
+  [ -z "$display_server" ] || x_after=$(cpu_ticks "$display_server")
   local peak
   peak=$(awk '$1 == "VmHWM:" {print $2}' "/proc/$client/status")
   kill "$client" "$server" 2>/dev/null || true
@@ -87,8 +118,12 @@ measure() {
     cat "$work/server.log" >&2
     exit 1
   fi
-  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v kb="$peak" \
-    'BEGIN { printf "%.1f %% of a core, peak memory %.0f MB\n", 100 * t / hz / s, kb / 1024 }'
+  awk -v t=$((after - before)) -v x=$((x_after - x_before)) -v xvfb="$xvfb" -v hz="$hz" \
+    -v s="$seconds" -v kb="$peak" 'BEGIN {
+      printf "%.3f CPU s/s (%.1f %% of a core)", t / hz / s, 100 * t / hz / s
+      if (xvfb == "true") printf ", X server %.3f CPU s/s", x / hz / s
+      printf ", peak memory %.0f MB\n", kb / 1024
+    }'
 }
 
 # The intro left with Enter; the login window stays.

@@ -18,10 +18,13 @@ rm -f "$CCACHE_STATSLOG"
 
 # Unoptimised code with line tables: it compiles in half the time of -O1 under the sanitizers
 # and the tests, which mostly start programs, run as fast; the reports stay readable. Unity
-# batches compile each target in a few large units (see docs/architecture.md).
+# batches compile each target in a few large units (see docs/architecture.md). The short suites
+# of a test program run 40 to a process: a sanitized program takes about a second to start and
+# to check for leaks at its end, most suites a fraction of that.
 build_start=$SECONDS
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-  -DCMAKE_C_FLAGS_DEBUG="-O0 -g1" -DWB_SANITIZE=ON -DWB_BENCH=ON -DWB_UNITY=ON
+  -DCMAKE_C_FLAGS_DEBUG="-O0 -g1" -DWB_SANITIZE=ON -DWB_BENCH=ON -DWB_UNITY=ON \
+  -DWB_SUITE_BATCH=40
 cmake --build "$build"
 build_time=$((SECONDS - build_start))
 

@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
+
+#include "platform/sdl_input.h"
 
 namespace platform {
 namespace {
@@ -173,6 +176,54 @@ TEST_F(SdlDisplayTest, AResizedWindowShowsTheFrameStretchedAndBack) {
     display_.Present(frame);
     EXPECT_TRUE(ShowsAsRenderer(frame));
   }
+}
+
+// Input that goes nowhere; the window's close requests counted.
+class QuietSink : public InputSink {
+ public:
+  void KeyDown(uint16_t&, uint8_t) override {}
+  void KeyUp(uint16_t&, uint8_t) override {}
+  void Char(uint16_t) override {}
+  void MouseDown(int32_t, uint8_t, int32_t, int32_t) override {}
+  void MouseUp(int32_t, uint8_t, int32_t, int32_t) override {}
+  void MouseMove(uint8_t, int32_t, int32_t) override {}
+  void DblClick() override {}
+};
+class CloseCount : public WindowEvents {
+ public:
+  void Activated() override {}
+  void Deactivated() override {}
+  void CloseRequested() override { ++closes; }
+  int closes = 0;
+};
+
+double MsOf(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The main loop waits here between ticks: on an off-screen driver (every test run of the client)
+// the wait must cost no processor time, yet a queued event is still handed on.
+TEST_F(SdlDisplayTest, AWaitOnAnOffScreenDriverSleepsAndStillHandsOnEvents) {
+  QuietSink sink;
+  SdlInputTranslator input(sink);
+  CloseCount window;
+  constexpr uint32_t kWaitMs = 300;
+  const double wallBefore = MsOf(CLOCK_MONOTONIC);
+  const double cpuBefore = MsOf(CLOCK_THREAD_CPUTIME_ID);
+  PumpSdlEvents(kWaitMs, input, window);
+  const double cpu = MsOf(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+  EXPECT_GE(MsOf(CLOCK_MONOTONIC) - wallBefore, kWaitMs - 1.0);
+  // Looking for events every millisecond of the wait costs 3 ms and more (sanitized: far more).
+  EXPECT_LT(cpu, 2.5);
+  EXPECT_EQ(window.closes, 0);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  PumpSdlEvents(kWaitMs, input, window);
+  EXPECT_EQ(window.closes, 1);
 }
 
 }  // namespace
