@@ -78,10 +78,11 @@ void TLUMEK_Fight::AiDecide(int32_t slot) {
   int32_t distance = 0;
   int32_t target = -1;
   const bool largeMonster = n.NpcKind >= 50001 && n.NpcKind <= 50005;
+  const bool objectSeeker = n.NpcKind >= 47001 && n.NpcKind <= 49999;
   if (ListHas(kSiegePieceKinds, n.NpcKind)) {
     target = ChooseObjectTarget(slot, distance);
     if (target == -1) target = AiChooseAction(slot, distance);
-  } else if (n.NpcKind >= 47001 && n.NpcKind <= 49999) {
+  } else if (objectSeeker) {
     target = AiChooseAction(slot, distance);
     if (target == -1) target = ChooseObjectTarget(slot, distance);
   } else if (largeMonster) {
@@ -91,9 +92,10 @@ void TLUMEK_Fight::AiDecide(int32_t slot) {
     target = AiChooseAction(slot, distance);
   }
   if (InRanges(kWanderOnly, n.NpcKind)) target = -1;
-  // A large monster's step reads the stored target with the kind the choice just set: stored
-  // first, it walks by this turn's target, not by last turn's index read as another kind.
-  if (largeMonster) n.TargetIndex = target;
+  // The NPCs that choose between fighters and objects: the action reads the stored target with
+  // the kind the choice just set, so it is stored first, or last turn's index would be read as
+  // another kind's (another object's column, or a fighter's index as an object's).
+  if (largeMonster || objectSeeker || ListHas(kSiegePieceKinds, n.NpcKind)) n.TargetIndex = target;
   if (target != -1)
     AiExecuteAction(slot, target, distance);
   else

@@ -8,6 +8,7 @@
 
 #include "base/byte_order.h"
 #include "base/shared_random.h"
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/engine/tests/sender_fixture.h"
 
@@ -262,6 +263,32 @@ TEST_F(AiTurnsTest, KindsStartWithTheirOwnSearch) {
     if (c.target != -1) EXPECT_EQ(n.TargetKind, c.targetKind);
     if (c.target == -1) EXPECT_EQ(n.CurrentAction, 1) << "it wanders";
   }
+}
+
+// A siege piece that went for a fighter last turn and finds an enemy building now strikes the
+// building: the turn's choice is stored before the strike measures its distance, so the old
+// fighter index is never read as a building's.
+TEST_F(AiTurnsTest, ASiegePieceStrikesTheBuildingItChoseNowNotByLastTurnsIndex) {
+  fight->BattleKind = 1;
+  Human& n = Thinker(kSiegePieceKinds[0]);
+  fight->NpcCount = 1;
+  n.TargetIndex = 5;  // read as a building: an unused record at (0, 0)
+  n.TargetKind = TLUMEK_Fight::kPlayerTarget;
+  BattleObject& wall = fight->BattleObjects[0];
+  wall.InUse = 1;
+  wall.Kind = 44100;
+  wall.Camp = 1;
+  wall.Row = 12;
+  wall.Col = 34;
+  fight->ObjectCount = 1;
+  for (int i = 0; i < 60 && n.Gauge != 0 && n.CurrentAction == 0; ++i)
+    fight->AiDecide(int32_t(kSlot));
+  const std::vector<int> codes = Codes();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 215), 1);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 212), 0) << "no walk toward (0, 0)";
+  EXPECT_EQ(n.TargetIndex, 0);
+  EXPECT_EQ(n.TargetKind, TLUMEK_Fight::kObjectTarget);
+  EXPECT_EQ(n.CellX, 33);
 }
 
 }  // namespace ai_turns_cases
