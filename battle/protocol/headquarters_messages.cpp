@@ -64,7 +64,8 @@ void Receive240(TLUMEK_Fight& state, const BattleMessage& m) {
     const int32_t id = m.Long(at);
     const int32_t n = ObjectIndexOf(m, id);
     BattleObject& o = state.BattleObjects[size_t(n)];
-    if (o.Id != id) continue;
+    // An object past the layout's count holds no building (its id may still be 0).
+    if (!o.InUse || o.Id != id) continue;
     o.Health = m.Byte(at + 4);
     ShowDamage(o, n, o.Health);
     if (o.Health < 1) state.DestroyBattleObject(n, n);

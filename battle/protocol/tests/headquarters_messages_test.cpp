@@ -95,6 +95,7 @@ TEST_F(HeadquartersTest, LifeOnLoadingShowsDamageAndDestroys) {
     uint8_t state;
   };
   const Case cases[] = {
+      {45023, 12, 4, 0}, {45028, 25, 3, 0},
       {45025, 12, 4, 0}, {45025, 13, 3, 0},  {45025, 25, 3, 0}, {45025, 26, -1, 0},
       {45029, 15, 3, 0}, {45029, 16, -1, 0}, {45022, 5, -1, 0}, {45025, 0, 2, 2},
   };
@@ -109,6 +110,13 @@ TEST_F(HeadquartersTest, LifeOnLoadingShowsDamageAndDestroys) {
     EXPECT_EQ(fight->BattleObjects[0].Health, c.life) << at;
     EXPECT_EQ(fight->BattleObjects[0].State, c.state) << at;
   }
+}
+
+// A record naming an object the layout did not fill (id 0 of an empty table) destroys nothing.
+TEST_F(HeadquartersTest, LifeOnLoadingForAnObjectPastTheLayoutIsSkipped) {
+  HandleBattleMessage(240, Bytes().U8(1).I32(0).U8(0));
+  EXPECT_EQ(fight->BattleObjects[0].State, 0);
+  EXPECT_TRUE(zone->states.empty());
 }
 
 // Every hall, the pavilions 41391-41399 too, is guarded by the first NPC of a hall kind; an
@@ -208,6 +216,8 @@ TEST_F(HeadquartersTest, LifeForAnotherIdOrAnUnusedObjectIsSkipped) {
   EXPECT_EQ(fight->BattleObjects[5].Health, 35);
   HandleBattleMessage(242, Bytes().I32(ObjectId(5, 5)).U8(9).I32(ObjectId(1501, 5)).U8(0));
   EXPECT_EQ(fight->BattleObjects[5].Health, 9) << "the record before object 1501 kept";
+  HandleBattleMessage(242, Bytes().I32(ObjectId(1501, 5)).U8(0).I32(ObjectId(5, 5)).U8(4));
+  EXPECT_EQ(fight->BattleObjects[5].Health, 9) << "object 1501 stops the message";
 }
 
 TEST_F(HeadquartersTest, FireBytesGoOnlyToAnObjectInUse) {
