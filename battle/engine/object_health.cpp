@@ -1,4 +1,6 @@
 // A hall's health follows the life of the NPC standing for it; a building's fall.
+#include <algorithm>
+
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
@@ -24,7 +26,11 @@ void TLUMEK_Fight::UpdateObjectHealth(int32_t npcSlot, int32_t life) {
 void TLUMEK_Fight::DestroyBattleObject(int32_t i, int32_t record) {
   constexpr uint8_t kDestroyed = 2;
   BattleObject& o = BattleObjects[size_t(i)];
+  // A repeated report of the fall changes nothing more (the standing towers stay counted right).
+  if (o.State == kDestroyed) return;
   o.State = kDestroyed;
-  OpenRectangle(o.Row, o.Col, o.Rows, o.Cols);
+  if (TowerRange(o.Kind) > 0 && TowerCount >= 1) --TowerCount;
+  // Only the rows and columns down to 0 lie on the field: a layout extent past it costs nothing.
+  OpenRectangle(o.Row, o.Col, std::min(o.Rows, o.Row + 1), std::min(o.Cols, o.Col + 1));
   Reach<HousingPort>().SetObjectState(i, kDestroyed, record);
 }

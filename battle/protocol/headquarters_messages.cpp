@@ -9,6 +9,7 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
+#include "battle/engine/siege_kinds.h"
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
 #include "ui/ports/housing_port.h"
@@ -16,16 +17,8 @@
 namespace {
 
 constexpr int32_t kHqIdBase = 200000000, kHqIdSpan = 100000;
-constexpr int32_t kFullLife = 35;
 constexpr size_t kObjectLifeRecord = 5;
 constexpr IdRange kZoneMaps[] = {{9601, 9613}, {9701, 9705}};
-constexpr IdRange kBurningKinds[] = {{46001, 46999}};
-constexpr IdRange kKeyKinds[] = {{45006, 45007}, {45023, 45027}};
-constexpr IdRange kPavilionKinds[] = {{41391, 41399}};
-
-bool IsGuardKind(int32_t kind) {
-  return kind >= 44003 && kind <= 45000 && kind != 44008;
-}
 
 // The object an id names; one past the table fails the message.
 int32_t ObjectIndexOf(const BattleMessage& m, int32_t id) {
@@ -44,37 +37,19 @@ void ShowDamage(const BattleObject& o, int32_t n, int32_t life) {
   if (look) Reach<HousingPort>().SetObjectState(n, look, n);
 }
 
-// The first NPC of a guard kind (a pavilion takes NPC 0) guards the object: both take the id
-// from the base the server set.
-void LinkGuard(TLUMEK_Fight& state, BattleObject& o) {
-  int32_t slot = InRanges(kPavilionKinds, o.Kind) ? 0 : -1;
-  for (int32_t k = 0; slot < 0 && k < state.NpcCount && k < TLUMEK_Fight::kSlots; ++k) {
-    if (IsGuardKind(state.Npcs[size_t(k)].NpcKind)) slot = k;
-  }
-  if (slot < 0) return;
-  Human& npc = state.Npcs[size_t(slot)];
-  state.LinkedNpcKind = npc.NpcKind;
-  o.Id = kHqIdBase + state.LinkedObjectIndex * kHqIdSpan + o.Number;
-  npc.LinkId = o.Id;
-  npc.LinkIndex = state.LinkedObjectIndex;
-}
-
 void LoadBuildings(TLUMEK_Fight& state, const BattleMessage& m) {
   const uint8_t camp = m.Byte(0);
   Reach<HousingPort>().LoadZoneSlot((state.MapId % 100) * 2);
   const auto buildings = Reach<HousingPort>().ZoneObjects();
   state.ObjectCount = int32_t(std::min<size_t>(buildings.size(), TLUMEK_Fight::kBuildings));
   for (int32_t i = 0; i < state.ObjectCount; ++i) {
+    const ZoneObject& z = buildings[size_t(i)];
+    // A hall's guard is the first NPC of a hall kind, whatever kind of hall it is: linking
+    // another NPC would take over its own link (a mercenary's master, a mount's owner).
+    state.TakeLayoutObject(i, z.kind, z.second, z.state);
     BattleObject& o = state.BattleObjects[size_t(i)];
-    o.InUse = 1;
-    o.Kind = buildings[size_t(i)].kind;
-    o.Number = buildings[size_t(i)].second;
-    o.Id = kHqIdBase + i * kHqIdSpan + o.Number;
     o.NpcRow = NpcTableValuesOf(o.Kind).Row;
-    o.State = buildings[size_t(i)].state;
-    o.Health = kFullLife;
     o.Camp = camp;
-    if (IsGuardKind(o.Kind) || InRanges(kPavilionKinds, o.Kind)) LinkGuard(state, o);
   }
   if (buildings.size() > size_t(TLUMEK_Fight::kBuildings))
     m.Fail(std::to_string(buildings.size()) + " buildings, the field holds 1500");
@@ -89,7 +64,8 @@ void Receive240(TLUMEK_Fight& state, const BattleMessage& m) {
     const int32_t id = m.Long(at);
     const int32_t n = ObjectIndexOf(m, id);
     BattleObject& o = state.BattleObjects[size_t(n)];
-    if (o.Id != id) continue;
+    // An object past the layout's count holds no building (its id may still be 0).
+    if (!o.InUse || o.Id != id) continue;
     o.Health = m.Byte(at + 4);
     ShowDamage(o, n, o.Health);
     if (o.Health < 1) state.DestroyBattleObject(n, n);
@@ -112,7 +88,7 @@ void Receive242(TLUMEK_Fight& state, const BattleMessage& m) {
     BattleObject& o = state.BattleObjects[size_t(n)];
     if (!o.InUse || o.Id != id) continue;
     o.Health = m.Byte(at + 4);
-    const bool burns = InRanges(kBurningKinds, o.Kind);
+    const bool burns = IsTrapKind(o.Kind);
     if (burns) {
       // A burning building is never destroyed here: its fire starts again.
       o.AnimFrame = 0;
@@ -121,7 +97,6 @@ void Receive242(TLUMEK_Fight& state, const BattleMessage& m) {
     }
     ShowDamage(o, n, o.Health);
     if (o.Health >= 1 || burns) continue;
-    if (InRanges(kKeyKinds, o.Kind) && state.TowerCount >= 1) --state.TowerCount;
     state.DestroyBattleObject(n, n);
     state.RosterChanged = 1;
   }

@@ -122,28 +122,34 @@ TEST_F(BattleObjectsSetupTest, RecordsTakeTheLayoutAndTheStandingTowersAreCounte
 }
 
 // The hall takes the first NPC of a hall kind; both carry the id of the object index the server
-// named. Without such an NPC, or with that index off the table, nothing is linked.
+// named. Without such an NPC below NpcCount, or with that index off the table, nothing is linked.
 TEST_F(BattleObjectsSetupTest, AHallLinksTheFirstHallNpcUnderTheServersIndex) {
   struct Case {
     uint16_t npcKind;
     int32_t linkedIndex;
+    size_t slot;
     bool linked;
-  } cases[] = {{44009, 7, true}, {41391, 0, true}, {44008, 7, false}, {44009, 1501, false}};
+  } cases[] = {{44009, 7, 2, true},
+               {41391, 0, 2, true},
+               {44008, 7, 2, false},
+               {44009, 1501, 2, false},
+               {44009, 7, 3, false}};  // the first slot past NpcCount
   for (const Case& c : cases) {
     TearDown();
     SetUp();
     fight->NpcCount = 3;
     fight->Npcs[0].NpcKind = 38179;
     fight->Npcs[0].LinkIndex = -1;
-    fight->Npcs[2].NpcKind = c.npcKind;
-    fight->Npcs[2].LinkIndex = -1;
+    fight->Npcs[c.slot].NpcKind = c.npcKind;
+    fight->Npcs[c.slot].LinkIndex = -1;
     fight->LinkedObjectIndex = c.linkedIndex;
     Add(45001, 2, 10, 10, 1, 1);
     Add(44005, 4, 20, 20, 2, 2);
     fight->SetupBattleObjects();
     const BattleObject& hall = fight->BattleObjects[1];
-    const Human& npc = fight->Npcs[2];
-    const std::string label = std::to_string(c.npcKind) + " " + std::to_string(c.linkedIndex);
+    const Human& npc = fight->Npcs[c.slot];
+    const std::string label = std::to_string(c.npcKind) + " " + std::to_string(c.linkedIndex) +
+                              " slot " + std::to_string(c.slot);
     EXPECT_EQ(fight->Npcs[0].LinkIndex, -1) << label;
     if (c.linked) {
       EXPECT_EQ(hall.Id, 200000004 + c.linkedIndex * 100000) << label;

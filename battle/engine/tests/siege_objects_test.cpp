@@ -75,6 +75,18 @@ TEST_F(SiegeObjectsTest, HallHealthIsTheNpcLifeIn35ths) {
   EXPECT_TRUE(layout->states.empty());
 }
 
+// NPC slot 0 and object 0 are a hall and its guard like any other.
+TEST_F(SiegeObjectsTest, TheFirstNpcSlotMovesTheFirstObject) {
+  Place(0, 44005, 12, 20, 3, 2);
+  Human& npc = fight->Npcs[0];
+  npc.InUse = 1;
+  npc.NpcKind = 44005;
+  npc.MaxLife = 3500;
+  npc.LinkIndex = 0;
+  fight->UpdateObjectHealth(0, 1799);
+  EXPECT_EQ(fight->BattleObjects[0].Health, 17);
+}
+
 TEST_F(SiegeObjectsTest, HallFallsAtNoLifeAndOpensItsFootprint) {
   HallNpc(3500);
   fight->CellFlagsAt(9, 20).MoveCost = 30;  // the row above the footprint stays closed

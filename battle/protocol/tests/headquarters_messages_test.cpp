@@ -95,6 +95,7 @@ TEST_F(HeadquartersTest, LifeOnLoadingShowsDamageAndDestroys) {
     uint8_t state;
   };
   const Case cases[] = {
+      {45023, 12, 4, 0}, {45028, 25, 3, 0},
       {45025, 12, 4, 0}, {45025, 13, 3, 0},  {45025, 25, 3, 0}, {45025, 26, -1, 0},
       {45029, 15, 3, 0}, {45029, 16, -1, 0}, {45022, 5, -1, 0}, {45025, 0, 2, 2},
   };
@@ -111,26 +112,38 @@ TEST_F(HeadquartersTest, LifeOnLoadingShowsDamageAndDestroys) {
   }
 }
 
+// A record naming an object the layout did not fill (id 0 of an empty table) destroys nothing.
+TEST_F(HeadquartersTest, LifeOnLoadingForAnObjectPastTheLayoutIsSkipped) {
+  HandleBattleMessage(240, Bytes().U8(1).I32(0).U8(0));
+  EXPECT_EQ(fight->BattleObjects[0].State, 0);
+  EXPECT_TRUE(zone->states.empty());
+}
+
+// Every hall, the pavilions 41391-41399 too, is guarded by the first NPC of a hall kind; an
+// NPC of another kind keeps its own link (here a mercenary's master).
 TEST_F(HeadquartersTest, GuardsTakeTheirObjectsIdFromTheBase) {
-  Npc(0, 3001);
+  Human& mercenary = Npc(0, Human::kMercenaryKind);
+  mercenary.LinkId = 1234;
+  mercenary.LinkIndex = 0;
   Npc(1, 44008);
-  Npc(2, 44050);
+  Npc(2, 45000);
+  Npc(3, 44050);
   HandleBattleMessage(241, Bytes().U16(7));
   EXPECT_EQ(fight->LinkedObjectIndex, 7);
-  zone->buildings = {{44010, 4, 0}, {41395, 6, 0}, {44008, 9, 0}};
+  zone->buildings = {{44010, 4, 0}, {41395, 6, 0}, {44008, 9, 0}, {45000, 3, 0}};
   HandleBattleMessage(240, Bytes().U8(1));
-  EXPECT_EQ(fight->BattleObjects[0].Id, ObjectId(7, 4));
-  EXPECT_EQ(fight->Npcs[2].LinkId, ObjectId(7, 4)) << "the first NPC of a guard kind but 44008";
-  EXPECT_EQ(fight->Npcs[2].LinkIndex, 7);
-  EXPECT_EQ(fight->BattleObjects[1].Id, ObjectId(7, 6));
-  EXPECT_EQ(fight->Npcs[0].LinkId, ObjectId(7, 6)) << "a pavilion takes NPC 0 whatever its kind";
-  EXPECT_EQ(fight->LinkedNpcKind, 3001);
-  EXPECT_EQ(fight->BattleObjects[2].Id, ObjectId(2, 9)) << "44008 has no guard";
-  EXPECT_EQ(fight->Npcs[1].LinkId, 0);
-
-  zone->buildings = {{44010, 4, 0}};
-  HandleBattleMessage(240, Bytes().U8(1));
+  struct Case {
+    int32_t object, id;
+  } objects[] = {{0, ObjectId(7, 4)}, {1, ObjectId(7, 6)}, {2, ObjectId(2, 9)}, {3, ObjectId(3, 3)}};
+  for (const Case& c : objects)
+    EXPECT_EQ(fight->BattleObjects[size_t(c.object)].Id, c.id) << "object " << c.object;
+  EXPECT_EQ(fight->Npcs[3].LinkId, ObjectId(7, 6)) << "the last hall linked names the guard";
+  EXPECT_EQ(fight->Npcs[3].LinkIndex, 7);
   EXPECT_EQ(fight->LinkedNpcKind, 44050) << "the objective keeps a kind above 32,767";
+  EXPECT_EQ(mercenary.LinkId, 1234) << "a pavilion leaves a mercenary's master alone";
+  EXPECT_EQ(mercenary.LinkIndex, 0);
+  EXPECT_EQ(fight->Npcs[1].LinkId, 0) << "44008 guards nothing";
+  EXPECT_EQ(fight->Npcs[2].LinkId, 0) << "45000 is no hall";
 
   HandleBattleMessage(241, Bytes().U16(1500));
   EXPECT_EQ(fight->LinkedObjectIndex, 1500);
@@ -161,6 +174,28 @@ TEST_F(HeadquartersTest, LifeUpdatesDestroyAndLowerTheKeyBuildings) {
   }
 }
 
+// A second report of a fall neither counts a tower again nor tells the layout again.
+TEST_F(HeadquartersTest, ABuildingFallsOnce) {
+  Object(4, 45006);
+  fight->TowerCount = 3;
+  HandleBattleMessage(242, Bytes().I32(ObjectId(4, 5)).U8(0));
+  HandleBattleMessage(242, Bytes().I32(ObjectId(4, 5)).U8(0));
+  EXPECT_EQ(fight->TowerCount, 2);
+  EXPECT_EQ(zone->states, (std::vector<std::pair<int32_t, uint8_t>>{{4, 2}}));
+}
+
+// A layout extent far past the field opens the cells down to row and column 0 and no more.
+TEST_F(HeadquartersTest, AFallOfAHugeExtentOpensOnlyTheField) {
+  BattleObject& o = Object(4, 45001);
+  o.Rows = o.Cols = 1000000000;
+  fight->CellFlagsAt(0, 0).MoveCost = 30;
+  fight->CellFlagsAt(9, 10).MoveCost = 30;
+  HandleBattleMessage(242, Bytes().I32(ObjectId(4, 5)).U8(0));
+  EXPECT_EQ(OpenCells(), 4);
+  EXPECT_EQ(fight->CellFlagsAt(0, 0).MoveCost, 1);
+  EXPECT_EQ(fight->CellFlagsAt(9, 10).MoveCost, 30);
+}
+
 TEST_F(HeadquartersTest, ABurningBuildingBurnsAgainAndStands) {
   BattleObject& o = Object(4, 46500);
   o.AnimFrame = 6;
@@ -181,6 +216,8 @@ TEST_F(HeadquartersTest, LifeForAnotherIdOrAnUnusedObjectIsSkipped) {
   EXPECT_EQ(fight->BattleObjects[5].Health, 35);
   HandleBattleMessage(242, Bytes().I32(ObjectId(5, 5)).U8(9).I32(ObjectId(1501, 5)).U8(0));
   EXPECT_EQ(fight->BattleObjects[5].Health, 9) << "the record before object 1501 kept";
+  HandleBattleMessage(242, Bytes().I32(ObjectId(1501, 5)).U8(0).I32(ObjectId(5, 5)).U8(4));
+  EXPECT_EQ(fight->BattleObjects[5].Health, 9) << "object 1501 stops the message";
 }
 
 TEST_F(HeadquartersTest, FireBytesGoOnlyToAnObjectInUse) {

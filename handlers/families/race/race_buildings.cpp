@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int32_t kObjectIdBase = 200000000, kObjectIdSpan = 100000;
-constexpr uint8_t kDestroyed = 2, kSpringing = 2;
+constexpr uint8_t kSpringing = 2;
 constexpr int32_t kFirstTally = 60720, kLastTally = 60723;
 constexpr uint8_t kWarGodBattle = 28;
 constexpr int32_t kWarGodMarker = 58987;
@@ -33,10 +33,6 @@ bool IsZoneMap(int32_t map) {
          (map >= 9711 && map <= 9713);
 }
 
-bool IsTrapKind(uint16_t kind) {
-  return kind >= 46001 && kind <= 46999;
-}
-
 // The battle object an id names when it is in use and carries that id; an index past the
 // table fails the message.
 BattleObject* ObjectOf(TLUMEK_Fight& fight, int32_t id, int32_t& index) {
@@ -45,13 +41,6 @@ BattleObject* ObjectOf(TLUMEK_Fight& fight, int32_t id, int32_t& index) {
     throw RangeError("building slot " + std::to_string(index));
   BattleObject& o = fight.BattleObjects[size_t(index)];
   return o.InUse && o.Id == id ? &o : nullptr;
-}
-
-// A building falls once: a second report of no life changes nothing more.
-void Fall(TLUMEK_Fight& fight, BattleObject& o, int32_t index, int32_t record) {
-  if (o.State == kDestroyed) return;
-  fight.DestroyBattleObject(index, record);
-  if (TowerRange(o.Kind) > 0 && fight.TowerCount >= 1) --fight.TowerCount;
 }
 
 void PlaceBuildings(TLUMEK_Fight& fight, FamilyBody& body) {
@@ -78,7 +67,7 @@ void PlaceBuildings(TLUMEK_Fight& fight, FamilyBody& body) {
     BattleObject* o = ObjectOf(fight, id, index);
     if (!o) continue;
     o->Health = life;
-    if (life < 1) Fall(fight, *o, index, d);
+    if (life < 1) fight.DestroyBattleObject(index, d);
   }
   fight.RosterChanged = 1;
 }
@@ -97,7 +86,7 @@ void BuildingLife(TLUMEK_Fight& fight, FamilyBody& body) {
       o->FireState = kSpringing;
       continue;
     }
-    if (life < 1) Fall(fight, *o, index, d);
+    if (life < 1) fight.DestroyBattleObject(index, d);
   }
   fight.RosterChanged = 1;
 }

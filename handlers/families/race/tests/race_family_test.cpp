@@ -699,6 +699,8 @@ TEST_F(RaceTest, AFallOpensTheCellsTheSetUpBlocked) {
     return rows;
   };
   EXPECT_EQ(costs(), "0 0 0 0 0 |0 30 30 30 0 |0 30 30 30 0 |0 0 0 0 0 |");
+  Send(73, Bytes().I32(200000008).I32(1));
+  EXPECT_EQ(costs(), "0 0 0 0 0 |0 30 30 30 0 |0 30 30 30 0 |0 0 0 0 0 |") << "life 1 stands";
   Send(73, Bytes().I32(200000008).I32(0));
   EXPECT_EQ(costs(), "0 0 0 0 0 |0 1 1 1 0 |0 1 1 1 0 |0 0 0 0 0 |");
 }
