@@ -1,5 +1,4 @@
 // A hall's health follows the life of the NPC standing for it; a building's fall.
-#include <algorithm>
 
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
@@ -30,7 +29,6 @@ void TLUMEK_Fight::DestroyBattleObject(int32_t i, int32_t record) {
   if (o.State == kDestroyed) return;
   o.State = kDestroyed;
   if (TowerRange(o.Kind) > 0 && TowerCount >= 1) --TowerCount;
-  // Only the rows and columns down to 0 lie on the field: a layout extent past it costs nothing.
-  OpenRectangle(o.Row, o.Col, std::min(o.Rows, o.Row + 1), std::min(o.Cols, o.Col + 1));
+  OpenRectangle(o.Row, o.Col, o.Rows, o.Cols);
   Reach<HousingPort>().SetObjectState(i, kDestroyed, record);
 }
