@@ -891,6 +891,10 @@ class ShellAnswers final : public ShellPort {
       FeedBattleScreen(input);
       return false;
     }
+    if (target == InputTarget::kBattleHotKey) {
+      FeedBattleHotKey(input);
+      return true;
+    }
     if (!SceneCtrl) return false;
     if (target == InputTarget::kMiniGame) return ForwardToMiniGame(*SceneCtrl, input);
     if (target == InputTarget::kDice) return ForwardToDice(*SceneCtrl, input);

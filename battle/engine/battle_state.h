@@ -136,6 +136,8 @@ struct CellRecord {
   // ---- Cell item messages ----
   uint16_t ItemCamp;  // the ground item's variant; for items 58027..58030 the camp that sees it
   uint8_t ItemTag;    // the item record's byte 173, sent back by the pick-up request
+  // ---- Battle keyboard input ----
+  uint8_t CellMarkA, CellMarkB;  // the own firearm shots' marks; Ctrl shows them
 };
 
 static_assert(std::is_trivial_v<CellRecord>);
@@ -999,6 +1001,12 @@ class TLUMEK_Fight : public BattleFighters {
   bool OwnFirearmTimed() const;
   // Every cell's RangeMark and EffectMark cleared.
   void ClearAimMarks();
+
+  // ---- Battle keyboard input: held keys and the debug switch ----
+  uint8_t CtrlHeld = 0;       // Ctrl is down: item names show; game-master viewers hide scenery
+  uint8_t CtrlMarkShown = 0;  // Ctrl went down over a cell with a firearm mark
+  uint8_t AiPaused = 0;       // the debug Pause key: the computer-controlled fighters wait
+  uint8_t SnakeShown = 0;     // the snake king's pictures were loaded for the snake pass
 
   // ---- Battle stage drawing: the ground's element list and the square around an object ----
   // The layer-3 scene elements near the view the ground drawing found, as (slot, depth key).

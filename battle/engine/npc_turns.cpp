@@ -93,7 +93,7 @@ void TLUMEK_Fight::LandNpc(int32_t slot) {
 bool TLUMEK_Fight::AiTurnOffered(int32_t slot) const {
   const Human& n = Npcs[size_t(slot)];
   if (!Commute || !Commute->connected || Reach<ShellPort>().ServerSaving()) return false;
-  if (GmOverlay != 0 || EndNoticed != 0) return false;
+  if (GmOverlay != 0 || EndNoticed != 0 || AiPaused != 0) return false;
   // With more than 40 NPCs each is offered a turn with the chance 40 / NpcCount.
   if (SharedRandom(NpcCount) >= kTurnsPerStep) return false;
   if (n.Statuses[kParalysed] || n.Statuses[kSealed] || n.Statuses[kUnconscious]) return false;

@@ -4,6 +4,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "ui/kit_records.h"
+#include "ui/wb_menu.h"
 
 void TLUMEK::MouseDown(int32_t x, int32_t y, uint8_t button) {
   if (!BattleState) return;
@@ -20,6 +21,15 @@ void TLUMEK::MouseMove(int32_t x, int32_t y) {
   if (BattleState) BattleState->PointerMoved(x, y);
 }
 
+void FeedBattleHotKey(const KitInput& input) {
+  TLUMEK* screen = BattleScreen.get();
+  if (!screen || !BattleState) return;
+  if (input.shift & kCtrlKey)
+    screen->UseArtHotkey(input.key);
+  else if (input.shift & kAltKey)
+    screen->UseSkillHotkey(input.key, 0);
+}
+
 void FeedBattleScreen(const KitInput& input) {
   TLUMEK* screen = BattleScreen.get();
   if (!screen) return;
@@ -31,10 +41,10 @@ void FeedBattleScreen(const KitInput& input) {
     case InputKind::kMouseMove:
       return screen->MouseMove(input.x, input.y);
     case InputKind::kKeyDown:
-      return NotBuilt("BattleKeyDown");
+      return screen->KeyDown(input.key, input.shift);
     case InputKind::kKeyUp:
-      return NotBuilt("BattleKeyUp");
+      return screen->KeyUp(input.key);
     case InputKind::kDblClick:
-      return NotBuilt("BattleDoubleClick");
+      return screen->DoubleClick();
   }
 }

@@ -3,6 +3,7 @@
 
 struct KitInput;
 
-// Presses, releases and moves reach the stage's mouse entries while a battle state exists; the
-// keys and the double click wait for the battle's keyboard input.
+// Presses, releases, moves, double clicks and keys reach the stage's entries.
 void FeedBattleScreen(const KitInput& input);
+// Ctrl + function key: the martial-art hot key; Alt + function key: the special attack's.
+void FeedBattleHotKey(const KitInput& input);

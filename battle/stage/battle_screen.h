@@ -218,6 +218,22 @@ class TLUMEK {
   void MouseUp();
   void MouseMove(int32_t x, int32_t y);
 
+  // ---- Keyboard on the battle screen (what no window took) ----
+  // Every key down while a battle state exists: held keys, the command hot keys, the result
+  // keys and the debug keys. shift: the kit's Alt and Ctrl bits.
+  void KeyDown(uint16_t key, uint8_t shift);
+  void KeyUp(uint16_t key);
+  // Ctrl + letter chooses a command while the command bar is open.
+  void CommandHotkey(uint16_t key);
+  // A game-master viewer's label filter: Ctrl+Z asks for a fighter id.
+  void AskTargetId(uint16_t key);
+  // Ctrl + F1..: the martial art bound to the key for the weapon in hand.
+  void UseArtHotkey(uint16_t key);
+  // Alt + F1.. (kind 0), or the play assistant's kinds 1..3: a special attack's slot.
+  void UseSkillHotkey(uint16_t key, uint8_t kind);
+  // On the own mercenary's cell: its window's list.
+  void DoubleClick();
+
   // ---- Headquarters objects on the field ----
   // The picture of battle object `object` (0..1500) on the cell of the 7 x 7 square around its
   // anchor that holds it: the anchor itself, when it exists and is passable (move cost below 99).
@@ -229,11 +245,27 @@ class TLUMEK {
   std::unique_ptr<Twb_Mem8bit> SpecialPicture;  // NPC 60443's picture
   uint32_t PillFrameTime = 0;                   // the pill effects step every 100 ms
 
-  // ---- Pictures that arriving NPCs bring ----
-  // The snake king's pictures, loaded and shown when it arrives.
+  // ---- Picture slots of the special battles ----
+  // The snake king's pictures "Snake1".."Snake4" of "pic\twelve2.mrg", loaded anew (what the
+  // slots held is freed; a missing entry leaves its slot empty) when it arrives; the snake pass
+  // starts from step 0.
   void LoadSnakePictures();
-  // The picture "twelve_9", loaded and shown when NPC 60443 arrives.
+  // The picture "twelve_9" of "pic\twelve2.mrg" into its own slot while that is empty, when NPC
+  // 60443 arrives.
   void LoadTwelveNine();
+  // Battle kind 19 and maps 1736603 and 1739900 only: every empty slot of "twelve31".."twelve62"
+  // ("pic\twelve.mrg"), "twelve_1".."twelve_9" ("pic\twelve2.mrg") and "Vaskerod1".."Vaskerod4"
+  // ("pic\Orbisk.mrg") whose entry exists.
+  void LoadTwelvePictures();
+  std::unique_ptr<Twb_Mem8bit> TwelveNine;
+  uint8_t TwelveNineLoaded = 0;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 32> TwelveLarge;  // "twelve31".."twelve62"
+  std::array<std::unique_ptr<Twb_Mem8bit>, 9> TwelveSmall;   // "twelve_1".."twelve_9"
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> Vaskerod;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> SnakePictures;
+  int32_t SnakeFrame = 0, SnakeStep = 0;
+  // The war mode's picture frames, 0 off, else the 1-based frame.
+  int32_t HeroAuraFrame = 0, ScreenOverlayFrame = 0, CentreOverlayFrame = 0, OwnOverlayFrame = 0;
 
   // ---- Cell markers: the control bar's event cells and the war heroes' area effects ----
   // One of the control bar's shown event cells of the running battle's map (211200, 211400,

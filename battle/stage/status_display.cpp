@@ -156,6 +156,8 @@ void StatusDisplayTick(TLUMEK_Fight& fight) {
     fight.CommandArmed = 1;
     fight.CommandStage = 1;
     fight.ReadyPrompt = 0;
+    // A command hot key needs Ctrl pressed while the bar is open.
+    fight.CtrlHeld = 0;
   }
   DrawCommandBar(fight);
   DrawItemMenu(fight);

@@ -5702,6 +5702,12 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->GetKFName(std::forward<int32_t>(a0));
     return SkillsPort::GetKFName(std::forward<int32_t>(a0));
   }
+  int32_t ArtHotkey(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (SkillsPort::*)(int32_t, int32_t)>(&SkillsPort::ArtHotkey)))
+      return layer->ArtHotkey(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SkillsPort::ArtHotkey(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
   void ShowStudyWindow(int32_t a0, const std::string& a1,
                        const std::vector<TeachOffer>& a2) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(int32_t, const std::string&,
@@ -6622,6 +6628,11 @@ class WarPortLayers final : public PortLayers<WarPort> {
     if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::WarHudAiming)))
       return layer->WarHudAiming();
     return WarPort::WarHudAiming();
+  }
+  void WarHudKey(uint16_t a0) override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)(uint16_t)>(&WarPort::WarHudKey)))
+      return layer->WarHudKey(std::forward<uint16_t>(a0));
+    return WarPort::WarHudKey(std::forward<uint16_t>(a0));
   }
   bool ScheduleWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::ScheduleWindowOpen)))

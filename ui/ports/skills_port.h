@@ -506,6 +506,12 @@ class SkillsPort {
     NotBuilt("GetKFName");
     return std::string();
   }
+  // The martial-arts window's hot-key table: the art bound to function key k (0..49) in weapon
+  // row `row` (0..50); 0 none.
+  virtual int32_t ArtHotkey(int32_t /*row*/, int32_t /*k*/) {
+    NotBuilt("ArtHotkey");
+    return 0;
+  }
   // An NPC teacher's study window: his number, name and what he teaches up to which level.
   virtual void ShowStudyWindow(int32_t /*npc*/, const std::string& /*name*/,
                                const std::vector<TeachOffer>& /*taught*/) {

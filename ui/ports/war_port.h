@@ -42,6 +42,8 @@ class WarPort {
   virtual void ClearWarKind19Data() { NotBuilt("ClearWarKind19Data"); }
   // Kind 19's war HUD aims a hero skill: the battle field hides its move marks meanwhile.
   virtual bool WarHudAiming() const { return false; }
+  // Kind 19's war HUD takes the battle's letter keys A, B, D, F, G, I, O, S and W.
+  virtual void WarHudKey(uint16_t /*key*/) { NotBuilt("WarHudKey"); }
   // TVorn_ViewOrgFightDay.ShowSchedule and TVorn_SetOrgFightDay.LoadSlots.
   virtual bool ScheduleWindowOpen() const { return false; }
   virtual void ShowSchedule(const std::string& /*data*/) { NotBuilt("ShowSchedule"); }

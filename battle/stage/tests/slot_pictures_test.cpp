@@ -1,0 +1,92 @@
+// The picture slots of the special battles: what each loader fills, when, and what a missing
+// entry leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "battle/engine/battle_state.h"
+#include "battle/stage/battle_screen.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
+
+namespace {
+
+class SlotPicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage = &BattleScreen.Create();
+    stage->SetDataFolder(dir.Path());
+    fight = &BattleState.Create();
+  }
+  void TearDown() override { FreeAllGlobals(); }
+  // An archive holding the named pictures, each `width` pixels wide.
+  void Archive(const std::string& file, const std::vector<std::string>& names, int32_t width = 4) {
+    const std::vector<uint16_t> palette = {0x0000, 0xF800};
+    MrgWriter archive;
+    for (const std::string& name : names)
+      archive.Add(name, EightBitEntry(width, 2, palette, std::vector<uint8_t>(size_t(width) * 2, 1)));
+    dir.Write("pic/" + file, archive.Build());
+  }
+
+  TempDir dir;
+  TLUMEK* stage = nullptr;
+  TLUMEK_Fight* fight = nullptr;
+};
+
+TEST_F(SlotPicturesTest, TheSnakeLoadsAnewAndAMissingEntryLeavesItsSlotEmpty) {
+  Archive("twelve2.mrg", {"Snake1", "Snake2", "Snake4"});
+  stage->SnakeStep = 30;
+  stage->LoadSnakePictures();
+  EXPECT_EQ(fight->SnakeShown, 1);
+  EXPECT_EQ(stage->SnakeStep, 0);
+  ASSERT_TRUE(stage->SnakePictures[0]);
+  EXPECT_EQ(stage->SnakePictures[0]->KeyFlag, 1);
+  EXPECT_FALSE(stage->SnakePictures[2]) << "Snake3 is missing";
+  Archive("twelve2.mrg", {"Snake1", "Snake3"}, 8);
+  stage->LoadSnakePictures();
+  ASSERT_TRUE(stage->SnakePictures[0]);
+  EXPECT_EQ(stage->SnakePictures[0]->Width, 8) << "loaded anew";
+  EXPECT_FALSE(stage->SnakePictures[1]) << "what the slot held is freed";
+  EXPECT_TRUE(stage->SnakePictures[2]);
+}
+
+TEST_F(SlotPicturesTest, TwelveNineFillsItsSlotOnce) {
+  stage->LoadTwelveNine();
+  EXPECT_FALSE(stage->TwelveNine) << "no archive";
+  EXPECT_EQ(stage->TwelveNineLoaded, 0);
+  Archive("twelve2.mrg", {"twelve_9"});
+  stage->LoadTwelveNine();
+  ASSERT_TRUE(stage->TwelveNine);
+  EXPECT_EQ(stage->TwelveNineLoaded, 1);
+  Archive("twelve2.mrg", {"twelve_9"}, 8);
+  stage->LoadTwelveNine();
+  EXPECT_EQ(stage->TwelveNine->Width, 4) << "a filled slot stays";
+}
+
+TEST_F(SlotPicturesTest, TheWarSetsLoadOnlyInKindNineteenAndOnTheTwoMaps) {
+  Archive("twelve.mrg", {"twelve31", "twelve62"});
+  Archive("twelve2.mrg", {"twelve_1", "twelve_9"});
+  Archive("Orbisk.mrg", {"Vaskerod1", "Vaskerod4"});
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    bool loads;
+  } const cases[] = {{1, 1736604, false}, {19, 5, true}, {1, 1736603, true}, {14, 1739900, true}};
+  for (const Case& c : cases) {
+    for (auto& p : stage->TwelveLarge) p.reset();
+    for (auto& p : stage->TwelveSmall) p.reset();
+    for (auto& p : stage->Vaskerod) p.reset();
+    stage->BattleKind = c.kind;
+    stage->MapId = c.map;
+    stage->LoadTwelvePictures();
+    for (const auto* slot : {&stage->TwelveLarge[0], &stage->TwelveLarge[31], &stage->TwelveSmall[0],
+                             &stage->TwelveSmall[8], &stage->Vaskerod[0], &stage->Vaskerod[3]})
+      EXPECT_EQ(bool(*slot), c.loads) << int(c.kind) << " " << c.map;
+    EXPECT_FALSE(stage->TwelveLarge[1]) << "twelve32 is missing";
+  }
+}
+
+}  // namespace
