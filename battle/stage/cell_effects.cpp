@@ -10,8 +10,8 @@ namespace {
 
 constexpr int32_t kBlastSprite = 42007;
 constexpr int32_t kBlastShift = 50;
-constexpr int32_t kLastBlastRow = 89;     // rows from 90 down show no blast
-constexpr int32_t kLineLimit = 151;       // the bomb map's side
+constexpr int32_t kLastBlastRow = 89;  // rows from 90 down show no blast
+constexpr int32_t kLineLimit = 151;    // the bomb map's side
 constexpr uint8_t kLastAge = 100;
 constexpr uint8_t kCrazyBomb = 6;
 constexpr int32_t kTriangleSize = 7;
@@ -19,11 +19,15 @@ constexpr int32_t kTriangleSize = 7;
 // The bomb kinds and the reach of their cross; 0: not a bomb.
 int32_t CrossReach(uint8_t kind) {
   switch (kind) {
-    case 5: return 7;
-    case 6: return 8;
+    case 5:
+      return 7;
+    case 6:
+      return 8;
     case 7:
-    case 9: return 4;
-    default: return 0;
+    case 9:
+      return 4;
+    default:
+      return 0;
   }
 }
 

@@ -51,12 +51,12 @@ constexpr XY kField41130[] = {{63, 61}, {64, 61}, {65, 61}, {66, 61}, {67, 61}};
 constexpr XY kField41131[] = {{73, 90}};
 
 constexpr SpriteCells kSpriteTable[] = {
-    {13, 9601, 9603, 41133, kCity41133},         {13, 9601, 9603, 41128, kCity41128},
-    {13, 9601, 9603, 41130, kCity41130},         {14, 1713400, 1713400, 41133, kVillage41133},
+    {13, 9601, 9603, 41133, kCity41133},          {13, 9601, 9603, 41128, kCity41128},
+    {13, 9601, 9603, 41130, kCity41130},          {14, 1713400, 1713400, 41133, kVillage41133},
     {14, 1713400, 1713400, 41145, kVillage41145}, {14, 1713400, 1713400, 41146, kVillage41146},
-    {19, 17128, 17128, 10763, kWar17128},        {19, 17129, 17129, 10763, kWar17129},
-    {20, INT_MIN, INT_MAX, 41133, kField41133},  {20, INT_MIN, INT_MAX, 41087, kField41087},
-    {20, INT_MIN, INT_MAX, 41129, kField41129},  {20, INT_MIN, INT_MAX, 41130, kField41130},
+    {19, 17128, 17128, 10763, kWar17128},         {19, 17129, 17129, 10763, kWar17129},
+    {20, INT_MIN, INT_MAX, 41133, kField41133},   {20, INT_MIN, INT_MAX, 41087, kField41087},
+    {20, INT_MIN, INT_MAX, 41129, kField41129},   {20, INT_MIN, INT_MAX, 41130, kField41130},
     {20, INT_MIN, INT_MAX, 41131, kField41131},
 };
 
@@ -66,7 +66,9 @@ constexpr int32_t kBombRowFirst = 46, kBombRowLast = 82, kBombRowStep = 6;
 constexpr int32_t kShopSprite = 10762;
 
 // Battle kind 19 draws its sprites lower on the cell.
-int32_t SpriteDrop(uint8_t kind) { return kind == 19 ? 24 : 15; }
+int32_t SpriteDrop(uint8_t kind) {
+  return kind == 19 ? 24 : 15;
+}
 
 // The tally number (1..3) and line height of the kill tally line; nullopt: no line.
 struct TallyLine {
@@ -77,9 +79,12 @@ std::optional<TallyLine> TallyLineOf(const TLUMEK_Fight& fight) {
     case 13:
       if (fight.MapId >= 9601 && fight.MapId <= 9603) return TallyLine{1, 40};
       return std::nullopt;
-    case 15: return TallyLine{2, 40};
-    case 26: return TallyLine{3, 50};
-    default: return std::nullopt;
+    case 15:
+      return TallyLine{2, 40};
+    case 26:
+      return TallyLine{3, 50};
+    default:
+      return std::nullopt;
   }
 }
 

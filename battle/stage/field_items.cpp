@@ -69,8 +69,8 @@ void BombMap(TLUMEK_Fight& fight, BattleCanvas& canvas, bool ctrlHeld) {
   const int32_t last = std::min(fight.LastCell(), kBombMapLast);
   for (int32_t row = 0; row <= last; ++row)
     for (int32_t column = 0; column <= last; ++column) {
-      if (!ShownCell(fight, row, column)) continue;
       const uint8_t* marks = &wb_Role1->battleGrid[size_t(row * kBombMapSide + column) * 2];
+      if ((marks[0] == 0 && marks[1] == 0) || !ShownCell(fight, row, column)) continue;
       const CellRecord& cell = fight.CellRecordAt(row, column);
       if (marks[0] >= 4 && marks[0] <= 9 && kBombMarks[marks[0] - 4].item != 0) {
         const BombLook& bomb = kBombMarks[marks[0] - 4];
@@ -78,9 +78,10 @@ void BombMap(TLUMEK_Fight& fight, BattleCanvas& canvas, bool ctrlHeld) {
         if (ctrlHeld && bomb.name) Name(canvas, cell, bomb.name);
       }
       if (marks[1] >= 1 && marks[1] <= 9) {
-        Item(canvas, cell, kMapItems[marks[1] - 1], kNamedItemDy);
+        const uint16_t item = kMapItems[marks[1] - 1];
+        Item(canvas, cell, item, kNamedItemDy);
         if (ctrlHeld)
-          Name(canvas, cell, marks[1] == kPlainBombItem ? kPlainBombName : ItemName(kMapItems[marks[1] - 1]));
+          Name(canvas, cell, marks[1] == kPlainBombItem ? kPlainBombName : ItemName(item));
       }
     }
 }
@@ -120,9 +121,15 @@ bool ShownCell(TLUMEK_Fight& fight, int32_t row, int32_t column) {
 void DrawFieldItems(TLUMEK_Fight& fight, BattleCanvas& canvas, bool ctrlHeld) {
   switch (fight.BattleKind) {
     case 5:
-    case 7: ObjectiveItems(fight, canvas); break;
-    case 13: KindItems(fight, canvas, ctrlHeld); break;
-    case 15: BombMap(fight, canvas, ctrlHeld); break;
+    case 7:
+      ObjectiveItems(fight, canvas);
+      break;
+    case 13:
+      KindItems(fight, canvas, ctrlHeld);
+      break;
+    case 15:
+      BombMap(fight, canvas, ctrlHeld);
+      break;
     default:
       if (fight.ShowCellItems) ShownItems(fight, canvas);
   }

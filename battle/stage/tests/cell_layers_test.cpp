@@ -72,14 +72,14 @@ TEST_F(CellLayersTest, BombMapShowsMarksAndItemsWithNamesWhileCtrlIsHeld) {
   FieldMarks(13, 23)[1] = 1;
   FieldMarks(14, 24)[0] = 8;  // not a bomb mark
   const Lines plain = Items(false);
-  EXPECT_EQ(plain, (Lines{At("item", 58029, X(20) + 29, Y(10) - 5),
-                          At("item", 58028, X(21) + 29, Y(11) - 5),
-                          At("item", 58027, X(22) + 29, Y(12) - 5),
-                          At("item", 28055, X(23) + 29, Y(13) - 5)}));
+  EXPECT_EQ(
+      plain,
+      (Lines{At("item", 58029, X(20) + 29, Y(10) - 5), At("item", 58028, X(21) + 29, Y(11) - 5),
+             At("item", 58027, X(22) + 29, Y(12) - 5), At("item", 28055, X(23) + 29, Y(13) - 5)}));
   const Lines named = Items(true);
-  EXPECT_EQ(named, (Lines{plain[0], Name("特制炸弹", X(20), Y(10)), plain[1], plain[2],
-                          Name("普通炸弹", X(22), Y(12)), plain[3],
-                          Name(ItemName(28055), X(23), Y(13))}));
+  EXPECT_EQ(named,
+            (Lines{plain[0], Name("特制炸弹", X(20), Y(10)), plain[1], plain[2],
+                   Name("普通炸弹", X(22), Y(12)), plain[3], Name(ItemName(28055), X(23), Y(13))}));
 }
 
 TEST_F(CellLayersTest, ShownCellItemsHideTheOtherCampsSpecialItems) {
@@ -90,13 +90,15 @@ TEST_F(CellLayersTest, ShownCellItemsHideTheOtherCampsSpecialItems) {
     uint16_t item, camp;
     std::optional<int32_t> dy;  // none: hidden
   };
-  const Case cases[] = {{24025, 1, -6}, {58027, 1, std::nullopt}, {58030, 3, std::nullopt},
-                        {58028, 2, 0},  {58031, 1, -6}};
+  const Case cases[] = {{24025, 1, -6},
+                        {58027, 1, std::nullopt},
+                        {58030, 3, std::nullopt},
+                        {58028, 2, 0},
+                        {58031, 1, -6}};
   for (const Case& c : cases) {
     fight->CellRecordAt(40, 50).ItemId = c.item;
     fight->CellRecordAt(40, 50).ItemCamp = c.camp;
-    const Lines expected =
-        c.dy ? Lines{At("item", c.item, X(50) + 29, Y(40) + *c.dy)} : Lines{};
+    const Lines expected = c.dy ? Lines{At("item", c.item, X(50) + 29, Y(40) + *c.dy)} : Lines{};
     EXPECT_EQ(Items(false), expected) << c.item << " of camp " << c.camp;
   }
   fight->ShowCellItems = 0;
@@ -114,8 +116,8 @@ TEST_F(CellLayersTest, ObjectiveAndKindItemsAndTorchMarkers) {
 
   fight->BattleKind = 13;
   fight->KindItems[3] = {60, 61, 40422};
-  EXPECT_EQ(Items(true), (Lines{At("item", 40422, X(61) + 29, Y(60) - 5),
-                                Name(ItemName(40422), X(61), Y(60))}));
+  EXPECT_EQ(Items(true),
+            (Lines{At("item", 40422, X(61) + 29, Y(60) - 5), Name(ItemName(40422), X(61), Y(60))}));
 
   fight->CellRecordAt(30, 31).ItemId = fight->CellRecordAt(42, 41).ItemId = 0;
   fight->BattleKind = 14;
@@ -148,6 +150,7 @@ TEST_F(CellLayersTest, BlastShapesStayOnTheFieldAboveRow90) {
     int32_t row, column;
     size_t sprites;
     int32_t firstRow;  // the first sprite is the top of the cross's column
+    uint8_t gridSize = 150;
   };
   const Case cases[] = {
       {"kind 5 cross", 5, 40, 40, 30, 33},
@@ -156,14 +159,15 @@ TEST_F(CellLayersTest, BlastShapesStayOnTheFieldAboveRow90) {
       {"corner: only existing cells", 7, 0, 0, 10, 0},
       {"rows from 90 left out", 7, 88, 40, 6 + 9, 84},
       {"not a bomb", 4, 40, 40, 0, 0},
+      {"cells past the grid size left out", 5, 40, 40, 10 + 10, 33, 42},
   };
   for (const Case& c : cases) {
+    fight->GridSize = c.gridSize;
     DrawCellEffect(*fight, canvas, c.kind, c.row, c.column);
     const Lines drawn = canvas.Take();
     EXPECT_EQ(drawn.size(), c.sprites) << c.name;
     if (!drawn.empty())
-      EXPECT_EQ(drawn.front(), At("sprite", 42007, X(c.column) + 50, Y(c.firstRow) + 50))
-          << c.name;
+      EXPECT_EQ(drawn.front(), At("sprite", 42007, X(c.column) + 50, Y(c.firstRow) + 50)) << c.name;
   }
 }
 
@@ -173,10 +177,10 @@ TEST_F(CellLayersTest, CellSpriteTable) {
     int32_t column, map, row, sprite;
   };
   const Case cases[] = {
-      {20, 73, 5, 90, 41131},      {13, 45, 9602, 83, 41133},   {13, 45, 9604, 83, 0},
-      {13, 82, 9601, 75, 41130},   {14, 64, 1713400, 38, 41145}, {14, 64, 1713401, 38, 0},
-      {19, 76, 17128, 39, 10763},  {19, 76, 17129, 39, 0},       {19, 73, 17129, 74, 10763},
-      {20, 90, 5, 73, 0},          {15, 73, 0, 90, 0},
+      {20, 73, 5, 90, 41131},     {13, 45, 9602, 83, 41133},    {13, 45, 9604, 83, 0},
+      {13, 82, 9601, 75, 41130},  {14, 64, 1713400, 38, 41145}, {14, 64, 1713401, 38, 0},
+      {19, 76, 17128, 39, 10763}, {19, 76, 17129, 39, 0},       {19, 73, 17129, 74, 10763},
+      {20, 90, 5, 73, 0},         {15, 73, 0, 90, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CellSprite(c.kind, c.column, c.map, c.row), c.sprite)
