@@ -109,15 +109,6 @@ void ShownItems(TLUMEK_Fight& fight, BattleCanvas& canvas) {
 
 }  // namespace
 
-bool ShownCell(TLUMEK_Fight& fight, int32_t row, int32_t column) {
-  if (row < 0 || column < 0 || row > fight.LastCell() || column > fight.LastCell()) return false;
-  if (!fight.CellFlagsAt(row, column).Exists) return false;
-  CellRecord& cell = fight.CellRecordAt(row, column);
-  cell.PixelX = cell.BaseX + fight.ViewX;
-  cell.PixelY = cell.BaseY + fight.ViewY;
-  return fight.CellOnScreen(row, column);
-}
-
 void DrawFieldItems(TLUMEK_Fight& fight, BattleCanvas& canvas, bool ctrlHeld) {
   switch (fight.BattleKind) {
     case 5:
