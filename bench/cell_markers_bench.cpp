@@ -6,43 +6,28 @@
 #include <memory>
 
 #include "battle/engine/battle_state.h"
-#include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/cell_markers.h"
 #include "battle/stage/frame_canvas.h"
+#include "bench/counting_canvas.h"
+#include "bench/diamond_field.h"
 #include "gfx/sprites/frame_pics.h"
 
 namespace {
 
-class CountingCanvas final : public BattleCanvas {
- public:
-  void Cell(TMyImage&, const CellCut&, int32_t, int32_t) override { ++drawn; }
-  void Text(int32_t, int32_t, std::string_view, uint16_t) override { ++drawn; }
-  void ItemPicture(uint16_t, int32_t, int32_t) override { ++drawn; }
-  void Picture(const Twb_MemSur&, const Rect&, int32_t, int32_t) override { ++drawn; }
-  void Figure(int32_t, int32_t, int32_t) override { ++drawn; }
-  int64_t drawn = 0;
-};
-
 struct MarkedField {
-  static constexpr uint8_t kGrid = 250;
-  MarkedField() : fight(MakeOpenField(kGrid)) {
+  // The middle of the field lies on the screen.
+  MarkedField()
+      : fight(DiamondField(-3700, [](CellRecord& r, int32_t row, int32_t column) {
+          r.RangeMark = uint8_t((row + column) % 3 == 0);
+          r.EffectMark = uint8_t((row * column) % 7 == 0);
+          r.MoveMark = uint8_t((row + 2 * column) % 5 == 0);
+          r.FormationMark = uint8_t(row % 11 == 0);
+          r.SectMarks[2] = (column % 13 == 0) ? 1 : 0;
+        })) {
     fight->BattleKind = 19;
     fight->PendingCommand = 2;
-    for (int32_t row = 0; row <= kGrid; ++row)
-      for (int32_t column = 0; column <= kGrid; ++column) {
-        fight->CellFlagsAt(row, column).Exists = 1;
-        CellRecord& r = fight->CellRecordAt(row, column);
-        // A diamond grid whose middle lies on the screen.
-        r.BaseX = (column - row) * 48 + 400;
-        r.BaseY = (column + row) * 16 - 3700;
-        r.RangeMark = uint8_t((row + column) % 3 == 0);
-        r.EffectMark = uint8_t((row * column) % 7 == 0);
-        r.MoveMark = uint8_t((row + 2 * column) % 5 == 0);
-        r.FormationMark = uint8_t(row % 11 == 0);
-        r.SectMarks[2] = (column % 13 == 0) ? 1 : 0;
-      }
     for (size_t i = 0; i < kFightPictureCount; ++i)
       stage.FightPictures[i] =
           std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});

@@ -1103,6 +1103,25 @@ class TLUMEK_Fight : public BattleFighters {
   // The fixed start cell of a large sea monster on the monster maps; elsewhere nothing.
   void PlaceMonster(int32_t npc);
 
+  // ---- Field items, cell sprites and cell effects ----
+  // A further item cell of battle kinds 5 and 7 (the record's first two bytes; four carried).
+  struct ItemCellRecord {
+    uint8_t Column = 0, Row = 0;
+    std::array<uint8_t, 4> Spare{};
+  };
+  std::vector<ItemCellRecord> ItemCells;  // ItemCellCount is its size
+  // Battle kind 13: the items shown on up to ten cells.
+  struct KindItem {
+    uint8_t Row = 0, Column = 0;
+    uint16_t ItemId = 0;
+  };
+  std::array<KindItem, 10> KindItems{};
+  uint8_t SnakeShown = 0;  // the snake pass crosses the screen
+  // The timed cell effect of the cell: Grid's bytes {Kind, Active, Age}.
+  std::array<uint8_t, 3>& CellEffectAt(int32_t row, int32_t column) {
+    return Grid[size_t(row) * kGridSide + size_t(column)];
+  }
+
  private:
   // ---- Field clicks and own actions: the steps of ContinueAction ----
   void CarryOutAimedAction(uint8_t row, uint8_t column);

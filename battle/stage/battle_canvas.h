@@ -25,6 +25,8 @@ class BattleCanvas {
   virtual void Picture(const Twb_MemSur& picture, const Rect& part, int32_t x, int32_t y) = 0;
   // One layer of a figure's first standing frame, facing the viewer, foot point at (x, y).
   virtual void Figure(int32_t model, int32_t x, int32_t y) = 0;
+  // A still picture of the sprite sets (markers, blasts, scenery on cells) at (x, y).
+  virtual void Sprite(int32_t sprite, int32_t x, int32_t y) = 0;
 };
 
 // The layers' text colours.

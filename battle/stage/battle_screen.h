@@ -282,6 +282,16 @@ class TLUMEK {
     int32_t CentreColumn = 0, CentreRow = 0, Radius = 0;
   };
   std::array<HeroEffect, 5> HeroEffects{};
+
+  // ---- Field items, cell sprites and cell effects (the battle frame's steps 5, 7, 8, 10) ----
+  void DrawFieldItems();
+  void DrawMapMarkerSprites();
+  void DrawCellEffects();
+  // The per-map cell sprites, the kill tally line and the snake pass.
+  void DrawCellSprites();
+  // "Snake1".."Snake4"; the pass's step and frame (the skill-show step advances them).
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> SnakePictures;
+  int32_t SnakeStep = 0, SnakeFrame = 0;
 };
 
 inline Global<TLUMEK> BattleScreen;

@@ -30,6 +30,10 @@ class FramePictureCanvas final : public BattleCanvas {
     if (MainRole && FramePic)
       MainRole->DrawSpritePart(x, y, nullptr, model, 1, 5, 1, *FramePic, 0, 0, 1, 0, 0, 0);
   }
+  void Sprite(int32_t sprite, int32_t x, int32_t y) override {
+    if (MainRole && FramePic)
+      MainRole->DrawSpritePart(x, y, nullptr, sprite, 1, 0, 3, *FramePic, 0, 0, 1, 0, 0, 0);
+  }
 };
 
 }  // namespace

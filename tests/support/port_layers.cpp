@@ -2975,6 +2975,12 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->LevelByte();
     return RolePort::LevelByte();
   }
+  std::optional<int32_t> KillTally(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<std::optional<int32_t> (RolePort::*)(int32_t)>(&RolePort::KillTally)))
+      return layer->KillTally(std::forward<int32_t>(a0));
+    return RolePort::KillTally(std::forward<int32_t>(a0));
+  }
   void ClearSlotFlag() override {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearSlotFlag)))
       return layer->ClearSlotFlag();

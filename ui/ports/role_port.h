@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -214,6 +215,12 @@ class RolePort {
   virtual uint8_t LevelByte() {
     NotBuilt("LevelByte");
     return 0;
+  }
+  // The own role's kill tally 1..3 that the kill-count battles show; no message that fills the
+  // tallies is described yet.
+  virtual std::optional<int32_t> KillTally(int32_t /*which*/) {
+    NotBuilt("KillTally");
+    return std::nullopt;
   }
   // The voucher slot machine's stop flag cleared before its stop variant opens.
   virtual void ClearSlotFlag() { NotBuilt("ClearSlotFlag"); }

@@ -41,6 +41,10 @@ class RecordingCanvas : public BattleCanvas {
     drawn.push_back("figure " + std::to_string(model) + " @" + std::to_string(x) + "," +
                     std::to_string(y));
   }
+  void Sprite(int32_t sprite, int32_t x, int32_t y) override {
+    drawn.push_back("sprite " + std::to_string(sprite) + " @" + std::to_string(x) + "," +
+                    std::to_string(y));
+  }
   std::vector<std::string> Take() { return std::exchange(drawn, {}); }
 
   std::vector<std::string> drawn;

@@ -1,0 +1,19 @@
+// A battle canvas that only counts what the field's layers ask it to draw: the benchmarks time
+// the layers' decisions without the blits.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "battle/stage/battle_canvas.h"
+
+class CountingCanvas final : public BattleCanvas {
+ public:
+  void Cell(TMyImage&, const CellCut&, int32_t, int32_t) override { ++drawn; }
+  void Text(int32_t, int32_t, std::string_view, uint16_t) override { ++drawn; }
+  void ItemPicture(uint16_t, int32_t, int32_t) override { ++drawn; }
+  void Picture(const Twb_MemSur&, const Rect&, int32_t, int32_t) override { ++drawn; }
+  void Figure(int32_t, int32_t, int32_t) override { ++drawn; }
+  void Sprite(int32_t, int32_t, int32_t) override { ++drawn; }
+  int64_t drawn = 0;
+};
