@@ -250,6 +250,12 @@ class TLUMEK {
     int32_t CentreColumn = 0, CentreRow = 0, Radius = 0;
   };
   std::array<HeroEffect, 5> HeroEffects{};
+
+  // ---- Fighter labels: the timed buffs of battle kind 28 ----
+  // Buffs 1..6 at 0..5: the millisecond clock when each started, 0 none.
+  std::array<uint32_t, 6> EffectStarted{};
+  // Each buff running more than 30 s is announced once and its start forgotten.
+  void AnnounceBuffEnds(uint32_t now);
 };
 
 inline Global<TLUMEK> BattleScreen;

@@ -1,0 +1,231 @@
+// The labels and figures over the fighters, as the texts they put on the frame picture; and the
+// once-only end notices of battle kind 28's buffs.
+#include "battle/stage/fighter_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "battle/stage/battle_screen.h"
+#include "battle/stage/tests/recording_canvas.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+
+namespace {
+
+constexpr int32_t kOwnId = 10001;
+// A fighter at field (100, 200) with the view origin 0: anchor column 230, label base 300.
+constexpr int32_t kAx = 230, kLabelY = 300;
+
+struct BuffNotices final : ChatPort {
+  void AddNotice(const std::string& text, int32_t colour) override {
+    lines.push_back(text + "/" + std::to_string(colour));
+  }
+  std::vector<std::string> lines;
+};
+
+class FighterLabelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fight = &BattleState.Create();
+    fight->BattleKind = 1;
+    facts.figures.show = true;
+    notices = &LayerAnswer<ChatPort>(std::make_unique<BuffNotices>());
+    Human& own = Player(0, kOwnId);
+    own.PosX = 600;  // far from the fighters under test, its labels apart
+  }
+  void TearDown() override { FreeAllGlobals(); }
+
+  Human& Player(size_t slot, int32_t id) {
+    Human& h = fight->Players[slot];
+    h.InUse = 1;
+    h.ManId = id;
+    h.Camp = 1;
+    h.Life = 100;
+    h.MaxLife = 200;
+    h.PosX = 100;
+    h.PosY = 200;
+    fight->PlayerCount = uint8_t(std::max<size_t>(fight->PlayerCount, slot + 1));
+    return h;
+  }
+  Lines Draw() {
+    fight->RebuildFighterList();
+    DrawFighterLabels(stage, *fight, canvas, facts);
+    return canvas.Take();
+  }
+  static std::string At(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "text @%d,%d %04X: ", x, y, colour);
+    return buf + text;
+  }
+  // Only the lines drawn at the fighter under test (the own fighter stands at column 730).
+  static Lines Near(const Lines& lines) {
+    Lines out;
+    for (const std::string& l : lines)
+      if (l.find("@7") == std::string::npos && l.find("@6") == std::string::npos) out.push_back(l);
+    return out;
+  }
+
+  TLUMEK stage;
+  TLUMEK_Fight* fight = nullptr;
+  RecordingCanvas canvas{stage};
+  LabelFacts facts;
+  BuffNotices* notices = nullptr;
+};
+
+TEST(HitFigureTest, ModesPlaceSignDigitsAndMissTextInTheIndexColour) {
+  struct Case {
+    const char* what;
+    int32_t mode;
+    std::string text;
+    int32_t colour;
+    FigureOptions options;
+    Lines drawn;
+  };
+  const FigureOptions on{true, false};
+  const Case cases[] = {
+      // x + 17 - 4 x 2, 4 right for green; the minus is dropped after the shift.
+      {"green number", 0, "-45", 3, on, {"text @123,50 07E0: 4", "text @133,50 07E0: 5"}},
+      {"red, at sign", 100, "@7", 4, on, {"text @119,50 F800: -", "text @129,50 F800: 7"}},
+      {"blue", 100, "8", 6, on, {"text @123,50 001F: 8"}},
+      {"yellow", 100, "8", 5, on, {"text @123,50 FFE0: 8"}},
+      {"white", 100, "8", 13, on, {"text @123,50 FFFF: 8"}},
+      {"no colour", 100, "8", 15, on, {"text @123,50 0000: 8"}},
+      {"plus sign", 1, "", 6, on, {"text @126,50 001F: +"}},
+      {"minus sign", 1, "-3", 3, on, {"text @100,50 07E0: -"}},
+      {"miss", 2, "", 13, on, {"text @96,50 FFFF: 未命中"}},
+      {"switched off", 0, "12", 4, {false, false}, {}},
+  };
+  TLUMEK stage;
+  RecordingCanvas canvas{stage};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawFigure(canvas, c.options, 100, 50, c.mode, c.text, c.colour);
+    EXPECT_EQ(canvas.Take(), c.drawn);
+  }
+}
+
+TEST_F(FighterLabelsTest, HitSlotsDrawPositivesRedNegativesAsSignAndDigitsAndSkipZeros) {
+  Human& h = Player(1, 20002);
+  h.DamageColumnStep = 3;
+  h.DamageColumn[0] = -45;  // the sign 4 x 3 further left, then "45"
+  h.DamageColumn[2] = 30;
+  h.DamageColumn[29] = 77;  // kept, never drawn
+  const Lines drawn = {
+      At(kAx - 42, kLabelY - 65, 0x07E0, "-"),      At(kAx - 7, kLabelY - 65, 0x07E0, "4"),
+      At(kAx + 3, kLabelY - 65, 0x07E0, "5"),       At(kAx - 11, kLabelY - 71, 0xF800, "3"),
+      At(kAx - 1, kLabelY - 71, 0xF800, "0"),
+  };
+  EXPECT_EQ(Near(Draw()), drawn);
+
+  h.DamageColumnStep = 0;  // the column has ended: nothing
+  EXPECT_EQ(Near(Draw()), Lines{});
+}
+
+TEST_F(FighterLabelsTest, EffectTwentySplitsAHitInTwoHalvesAndAMercenaryShowsItsOwnersSlots) {
+  Human& h = Player(1, 20002);
+  h.DamageColumnStep = 1;
+  h.EffectKind = 20;
+  h.DamageColumn[0] = 31;
+  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 8, kLabelY - 65, 0xF800, "1"),
+                                 At(kAx + 2, kLabelY - 65, 0xF800, "5"),
+                                 At(kAx - 8, kLabelY - 40, 0xF800, "1"),
+                                 At(kAx + 2, kLabelY - 40, 0xF800, "6")}));
+
+  // A mercenary at (300, 200) shows its owner's slots, plainly (no halves), at its own anchor.
+  h.PosX = 650;
+  Human& merc = fight->Npcs[0];
+  merc.InUse = 1;
+  merc.NpcKind = 38179;
+  merc.LinkIndex = 1;
+  merc.Life = 1;
+  merc.PosX = 300;
+  merc.PosY = 200;
+  fight->NpcCount = 1;
+  const Lines shown = Near(Draw());
+  EXPECT_EQ(shown, (Lines{At(430 - 11, kLabelY - 65, 0xF800, "3"),
+                          At(430 - 1, kLabelY - 65, 0xF800, "1")}));
+}
+
+TEST_F(FighterLabelsTest, CtrlShowsAtMostFiveStatusLinesThenTheLife) {
+  Human& h = Player(1, 20002);
+  for (size_t k = 1; k <= 6; ++k) h.Statuses[k] = 1;
+  EXPECT_EQ(Near(Draw()), Lines{});  // Ctrl up: nothing
+
+  facts.ctrlHeld = true;
+  const Lines drawn = {
+      At(kAx - 8, kLabelY - 38, 0x07E0, "醉"),      At(kAx - 16, kLabelY - 21, 0x07E0, "内伤"),
+      At(kAx - 16, kLabelY - 4, 0x07E0, "麻痹"),     At(kAx - 32, kLabelY + 13, 0x07E0, "走火入魔"),
+      At(kAx - 16, kLabelY + 30, 0x07E0, "中毒"),    At(kAx - 28, kLabelY - 55, 0xF800, "100/200"),
+  };
+  EXPECT_EQ(Near(Draw()), drawn);
+}
+
+TEST_F(FighterLabelsTest, PoisonAndWoundStatusesShowTheirLevels) {
+  Human& h = Player(1, 20002);
+  h.Statuses[13] = 1;
+  h.Statuses[14] = 1;
+  h.Statuses[23] = 151;
+  facts.ctrlHeld = true;
+  facts.itemPoisonLevel = 3;
+  facts.poisonLevel = 7;
+  fight->BattleKind = 5;  // a zone battle: the lines start 30 up; camp 1's life 10 lower
+  const Lines drawn = {
+      At(kAx - 40, kLabelY - 30, 0x07E0, "中物品毒3等"),
+      At(kAx - 40, kLabelY - 13, 0x07E0, "中毒程度7"),
+      At(kAx - 48, kLabelY + 4, 0x07E0, "重创「骨折」"),
+      At(kAx - 28, kLabelY - 45, 0xF800, "100/200"),
+  };
+  EXPECT_EQ(Near(Draw()), drawn);
+}
+
+TEST_F(FighterLabelsTest, TheWatchedIdPicksWhoseLabelsShow) {
+  facts.ctrlHeld = true;
+  Player(1, 123);
+  Human& other = Player(2, 456);
+  other.PosX = 300;
+  struct Case {
+    int32_t watched;
+    size_t labelled;
+  };
+  for (const Case c : {Case{0, 3}, Case{1, 3}, Case{123, 1}, Case{999, 0}}) {
+    SCOPED_TRACE(c.watched);
+    fight->TypedTargetId = c.watched;
+    const Lines drawn = Draw();
+    EXPECT_EQ(drawn.size(), c.labelled);
+    if (c.watched == 123) {
+      ASSERT_EQ(drawn.size(), 1u);
+      EXPECT_EQ(drawn[0], At(kAx - 28, kLabelY - 55, 0xF800, "100/200"));
+    }
+  }
+}
+
+TEST_F(FighterLabelsTest, AHiddenEnemyKeepsItsLabelsUnlessTheViewerSeesHidden) {
+  facts.ctrlHeld = true;
+  Human& enemy = Player(1, 20002);
+  enemy.Camp = 2;
+  enemy.Cloak = 1;
+  EXPECT_EQ(Near(Draw()), Lines{});
+  fight->Players[0].SeesCloaked = 1;
+  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")});
+}
+
+TEST_F(FighterLabelsTest, ABuffOverThirtySecondsEndsOnceAndOnlyInKindTwentyEight) {
+  facts.now = 100000;
+  stage.EffectStarted[0] = 100000 - 30001;
+  stage.EffectStarted[1] = 100000 - 30000;  // not yet over
+  Draw();
+  EXPECT_TRUE(notices->lines.empty());  // kind 1: no buff ends
+
+  fight->BattleKind = 28;
+  Draw();
+  Draw();
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"无敌效果结束/0"});
+  EXPECT_EQ(stage.EffectStarted[0], 0u);
+  EXPECT_EQ(stage.EffectStarted[1], 100000u - 30000);
+}
+
+}  // namespace
