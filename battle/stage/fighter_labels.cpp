@@ -1,5 +1,7 @@
 #include "battle/stage/fighter_labels.h"
 
+#include "battle/stage/label_pass.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -17,23 +19,8 @@
 
 namespace {
 
-constexpr int32_t kMercenaryKind = 38179, kBoundMercenaryKind = 38520;
 constexpr int32_t kItemPoisonState = 13, kPoisonState = 14, kWoundState = 23;
 constexpr int32_t kStatusLines = 5;
-
-// Where a fighter's labels hang: the anchor column and the label base row.
-struct Anchor {
-  int32_t sx, sy;  // the fighter's screen point
-  int32_t ax, ay, labelY;
-};
-
-struct Pass {
-  TLUMEK_Fight& fight;
-  BattleCanvas& canvas;
-  const LabelFacts& facts;
-  const Human& viewer;  // the own fighter
-  bool gmViewer;
-};
 
 bool NearScreen(int32_t x, int32_t y) {
   return x >= -200 && x <= 999 && y >= -200 && y <= 799;
@@ -62,26 +49,6 @@ Anchor AnchorOf(const TLUMEK_Fight& fight, const Human& h, bool player) {
   return a;
 }
 
-// A watched fighter id of 0 or 1 shows every fighter's labels and bars.
-bool PassesWatch(const TLUMEK_Fight& fight, const Human& h) {
-  return fight.TypedTargetId == 0 || fight.TypedTargetId == 1 || h.ManId == fight.TypedTargetId;
-}
-
-bool VisibleToViewer(const Pass& p, const Human& h) {
-  return (h.StageFlagA == 0 && h.Cloak == 0) || h.ManId == p.viewer.ManId ||
-         p.viewer.SeesCloaked != 0;
-}
-
-void Centred(const Pass& p, int32_t ax, int32_t y, std::string_view text, uint16_t colour) {
-  p.canvas.Text(ax - 4 * int32_t(text.size()), y, text, colour);
-}
-
-std::string Printed(const char* format, int32_t a, int32_t b = 0) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, format, a, b);
-  return buf;
-}
-
 std::string_view WoundText(int32_t value) {
   if (value >= 1 && value <= 50) return "重创「轻伤」";
   if (value >= 51 && value <= 150) return "重创「重伤」";
@@ -89,7 +56,7 @@ std::string_view WoundText(int32_t value) {
   return {};
 }
 
-void DrawStatusLabels(const Pass& p, const Human& h, int32_t ax, int32_t labelY) {
+void DrawStatusLabels(const LabelPass& p, const Human& h, int32_t ax, int32_t labelY) {
   const int32_t base = IsZoneBattle(p.fight.BattleKind, p.fight.MapId) ? 30 : 38;
   int32_t line = 0;
   for (int32_t k = StateNames.kFirst; k <= StateNames.kLast && line < kStatusLines; ++k) {
@@ -107,7 +74,7 @@ void DrawStatusLabels(const Pass& p, const Human& h, int32_t ax, int32_t labelY)
 }
 
 // The life text of the record passed (a mercenary passes its owner's).
-void DrawLifeLabel(const Pass& p, const Human& h, bool player, int32_t ax, int32_t labelY) {
+void DrawLifeLabel(const LabelPass& p, const Human& h, bool player, int32_t ax, int32_t labelY) {
   const int32_t kind = h.NpcKind;
   std::string text;
   if (!player && kind >= 38699 && kind <= 38701) return;
@@ -133,12 +100,12 @@ void DrawLifeLabel(const Pass& p, const Human& h, bool player, int32_t ax, int32
 }
 
 // The bound mercenary's own life over its owner's maximum.
-void DrawMercenaryLifeLabel(const Pass& p, const Human& h, const Human& owner, int32_t ax,
+void DrawMercenaryLifeLabel(const LabelPass& p, const Human& h, const Human& owner, int32_t ax,
                             int32_t labelY) {
   Centred(p, ax, labelY - 55, Printed("%d/%d", h.Life, owner.MaxLife), kRedText);
 }
 
-void DrawDetailLabels(const Pass& p, const Human& h, const Human* owner, bool player,
+void DrawDetailLabels(const LabelPass& p, const Human& h, const Human* owner, bool player,
                       const Anchor& a) {
   if (!p.facts.ctrlHeld || h.Dead) return;
   const Human& record = owner ? *owner : h;
@@ -151,7 +118,7 @@ void DrawDetailLabels(const Pass& p, const Human& h, const Human* owner, bool pl
     DrawLifeLabel(p, record, player || owner, a.ax, a.labelY);
 }
 
-void DrawFigures(const Pass& p, const Human& h, const Human* owner, const Anchor& a) {
+void DrawFigures(const LabelPass& p, const Human& h, const Human* owner, const Anchor& a) {
   if (h.Hidden != 0 || h.Dead) return;
   if (h.NpcKind == kMercenaryKind && owner) {
     if (owner->DamageColumnStep != 0)
@@ -163,6 +130,26 @@ void DrawFigures(const Pass& p, const Human& h, const Human* owner, const Anchor
 }
 
 }  // namespace
+
+bool PassesWatch(const TLUMEK_Fight& fight, const Human& h) {
+  return fight.TypedTargetId == 0 || fight.TypedTargetId == 1 || h.ManId == fight.TypedTargetId;
+}
+
+bool VisibleToViewer(const LabelPass& p, const Human& h) {
+  return (h.StageFlagA == 0 && h.Cloak == 0) || h.ManId == p.viewer.ManId ||
+         p.viewer.SeesCloaked != 0;
+}
+
+void Centred(const LabelPass& p, int32_t ax, int32_t y, std::string_view text, uint16_t colour) {
+  if (text.empty()) return;
+  p.canvas.Text(ax - 4 * int32_t(text.size()), y, text, colour);
+}
+
+std::string Printed(const char* format, int32_t a, int32_t b) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, format, a, b);
+  return buf;
+}
 
 LabelFacts CurrentLabelFacts() {
   LabelFacts facts;
@@ -182,7 +169,7 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
   if (fighters.empty()) return;
   if (fight.BattleKind == 28) stage.AnnounceBuffEnds(facts.now);
   const Human& viewer = fight.Players[0];
-  const Pass p{fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400};
+  const LabelPass p{fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400};
   const int32_t players = std::min<int32_t>(fight.PlayerCount, TLUMEK_Fight::kSlots);
   for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
     const Human& h = fighters[size_t(i)];
@@ -190,11 +177,17 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     const bool player = i < players;
     const Anchor a = AnchorOf(fight, h, player);
     if (!NearScreen(a.sx, a.sy)) continue;
-    const bool mercenary = !player && (h.NpcKind == kMercenaryKind || h.NpcKind == kBoundMercenaryKind);
-    const Human* owner = mercenary && h.LinkIndex >= 0 && h.LinkIndex < TLUMEK_Fight::kSlots
+    // A mercenary's or pet's owner: the player slot it is linked to.
+    const Human* owner = !player && h.LinkId != 0 && h.LinkIndex >= 0 &&
+                                 h.LinkIndex < TLUMEK_Fight::kSlots
                              ? &fight.Players[size_t(h.LinkIndex)]
                              : nullptr;
-    if (PassesWatch(fight, h)) DrawDetailLabels(p, h, owner, player, a);
-    DrawFigures(p, h, owner, a);
+    const bool mercenary = !player && (h.NpcKind == kMercenaryKind || h.NpcKind == kBoundMercenaryKind);
+    const Human* mercenaryOwner = mercenary ? owner : nullptr;
+    DrawNameBlock(p, h, owner, player, a);
+    if (PassesWatch(fight, h)) DrawDetailLabels(p, h, mercenaryOwner, player, a);
+    DrawFloatingTexts(p, h, a);
+    DrawFigures(p, h, mercenaryOwner, a);
+    DrawResultMark(p, h, a);
   }
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kMissText = "未命中";
-
 // Every character's own place: digits and the at sign, drawn one by one.
 void DrawCharacters(BattleCanvas& canvas, int32_t x, int32_t y, std::string_view text,
                     uint16_t colour) {
@@ -59,8 +57,8 @@ void DrawFigure(BattleCanvas& canvas, const FigureOptions& options, int32_t x, i
       canvas.Text(x, y, text.empty() ? "+" : "-", colour);
       break;
     case 2:
-      if (!options.pictureDigits) x += 20 - 4 * int32_t(kMissText.size());
-      canvas.Text(x, y, kMissText, colour);
+      if (!options.pictureDigits) x += 20 - 4 * int32_t(kMissFigureText.size());
+      canvas.Text(x, y, kMissFigureText, colour);
       break;
     default:
       break;

@@ -16,6 +16,9 @@ struct FigureOptions {
 };
 FigureOptions CurrentFigureOptions();
 
+// The miss text of mode 2.
+inline constexpr std::string_view kMissFigureText = "未命中";
+
 // The colour of a figure's colour index 1..14; 0 for any other index.
 uint16_t FigureColour(int32_t colourIndex);
 

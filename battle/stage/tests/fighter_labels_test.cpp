@@ -141,6 +141,7 @@ TEST_F(FighterLabelsTest, EffectTwentySplitsAHitInTwoHalvesAndAMercenaryShowsIts
   merc.InUse = 1;
   merc.NpcKind = 38179;
   merc.LinkIndex = 1;
+  merc.LinkId = 20002;
   merc.Life = 1;
   merc.PosX = 300;
   merc.PosY = 200;
@@ -226,6 +227,106 @@ TEST_F(FighterLabelsTest, ABuffOverThirtySecondsEndsOnceAndOnlyInKindTwentyEight
   EXPECT_EQ(notices->lines, std::vector<std::string>{"无敌效果结束/0"});
   EXPECT_EQ(stage.EffectStarted[0], 0u);
   EXPECT_EQ(stage.EffectStarted[1], 100000u - 30000);
+}
+
+TEST_F(FighterLabelsTest, NamesInCampColourWithOwnersOverPetsAndMercenariesAndIdsForGameMasters) {
+  Human& owner = Player(1, 20002);
+  owner.Name = "阿飞";
+  owner.Camp = 2;
+  owner.PosX = 650;
+  struct Case {
+    const char* what;
+    int32_t kind;
+    bool linked;
+    std::string name;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"plain NPC", 30010, false, "山贼", {At(kAx - 16, kLabelY - 131, 0xFFE0, "山贼")}},
+      {"pet", 44001, true, "木人", {At(kAx - 40, kLabelY - 131, 0xFFE0, "阿飞的木人")}},
+      {"devil pet", 45030, true, "鬼", {At(kAx - 40, kLabelY - 131, 0xFFE0, "阿飞的小鬼")}},
+      {"mercenary in the owner's colour", 38179, true, "佣兵",
+       {At(kAx - 16, kLabelY - 131, 0xFC00, "阿飞")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Human& npc = fight->Npcs[0];
+    npc = Human{};
+    npc.InUse = 1;
+    npc.NpcKind = c.kind;
+    npc.ManId = 100000000 + c.kind;
+    npc.Camp = 1;
+    npc.Life = 5;
+    npc.Name = c.name;
+    npc.PosX = 100;
+    npc.PosY = 200;
+    npc.LinkId = c.linked ? 20002 : 0;
+    npc.LinkIndex = c.linked ? 1 : -1;
+    fight->NpcCount = 1;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+
+  // A game master (own id 90..400) sees the id of players and of a mercenary's owner.
+  fight->Players[0].ManId = 200;
+  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 32, kLabelY - 73, 0x07E0, "ID:20002"),
+                                 At(kAx - 16, kLabelY - 131, 0xFC00, "阿飞")}));
+}
+
+TEST_F(FighterLabelsTest, TheOwnHiddenManIsMarkedAndAMissShoutIsTheMissFigure) {
+  Human& own = fight->Players[0];
+  own.PosX = 100;
+  own.Cloak = 1;
+  own.JumpText = "未命中";
+  own.JumpTextStep = 3;
+  own.JumpTextX = 50;
+  own.JumpTextY = 80;
+  fight->ViewX = 10;
+  EXPECT_EQ(Draw(), (Lines{At(kAx + 10 - 20, kLabelY - 35, 0x001F, "隐身中"),
+                           At(60 - 4, 60, 0xFFFF, "未命中")}));
+}
+
+TEST_F(FighterLabelsTest, NoteTextsTakeTheirColourGroup) {
+  Human& h = Player(1, 20002);
+  struct Case {
+    uint8_t code;
+    uint16_t colour;
+  };
+  for (const Case c : {Case{1, 0xF800}, Case{14, 0xF800}, Case{4, 0x0000}, Case{7, 0xFFFF},
+                       Case{35, 0xFFE0}, Case{36, 0xFFFF}}) {
+    SCOPED_TRACE(int(c.code));
+    h.NoteTexts[1] = {"好", 40, 50, c.code};
+    EXPECT_EQ(Near(Draw()), Lines{At(40, 50, c.colour, "好")});
+  }
+}
+
+TEST_F(FighterLabelsTest, WinAndLoseMarksFollowTheResultAndTheCamp) {
+  fight->CampRules[0].RuleMode = 1;
+  Human& ally = Player(1, 20002);  // camp 1, the own camp
+  Human& enemy = Player(2, 30003);
+  enemy.Camp = 2;
+  enemy.PosX = 300;
+  struct Case {
+    uint16_t code;
+    int32_t frame;
+    Lines drawn;
+  };
+  const std::string ownLost = At(kAx - 8, kLabelY - 115, 0xFFFF, "负");
+  const Case cases[] = {
+      {0, 0, {}},  // no result: only fighters at 1 life or less
+      {11, 0, {ownLost, At(430 - 8, kLabelY - 115, 0xFFFF, "胜")}},
+      {22, 0, {At(kAx - 8, kLabelY - 115, 0xFFFF, "胜"), At(430 - 8, kLabelY - 115, 0xFFFF, "负")}},
+      {11, 5, {}},  // the blink's dark frames
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    fight->SetResultCode(c.code);
+    fight->AnimFrameCount = c.frame;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+  fight->SetResultCode(0);
+  fight->AnimFrameCount = 0;
+  ally.Life = 1;
+  EXPECT_EQ(Near(Draw()), Lines{ownLost});
 }
 
 }  // namespace
