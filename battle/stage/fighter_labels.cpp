@@ -169,7 +169,7 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
   if (fighters.empty()) return;
   if (fight.BattleKind == 28) stage.AnnounceBuffEnds(facts.now);
   const Human& viewer = fight.Players[0];
-  const LabelPass p{fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400};
+  const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400};
   const int32_t players = std::min<int32_t>(fight.PlayerCount, TLUMEK_Fight::kSlots);
   for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
     const Human& h = fighters[size_t(i)];
@@ -185,7 +185,9 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     const bool mercenary = !player && (h.NpcKind == kMercenaryKind || h.NpcKind == kBoundMercenaryKind);
     const Human* mercenaryOwner = mercenary ? owner : nullptr;
     DrawNameBlock(p, h, owner, player, a);
+    DrawTallyMarks(p, h, player, a);
     if (PassesWatch(fight, h)) DrawDetailLabels(p, h, mercenaryOwner, player, a);
+    DrawTargetArrow(p, h, player, a);
     DrawFloatingTexts(p, h, a);
     DrawFigures(p, h, mercenaryOwner, a);
     DrawResultMark(p, h, a);

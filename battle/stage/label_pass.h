@@ -20,6 +20,7 @@ struct Anchor {
 };
 
 struct LabelPass {
+  TLUMEK& stage;
   TLUMEK_Fight& fight;
   BattleCanvas& canvas;
   const LabelFacts& facts;
@@ -39,5 +40,7 @@ std::string Printed(const char* format, int32_t a, int32_t b = 0);
 // owner record, null for others.
 void DrawNameBlock(const LabelPass& p, const Human& h, const Human* owner, bool player,
                    const Anchor& a);
+void DrawTallyMarks(const LabelPass& p, const Human& h, bool player, const Anchor& a);
+void DrawTargetArrow(const LabelPass& p, const Human& h, bool player, const Anchor& a);
 void DrawFloatingTexts(const LabelPass& p, const Human& h, const Anchor& a);
 void DrawResultMark(const LabelPass& p, const Human& h, const Anchor& a);

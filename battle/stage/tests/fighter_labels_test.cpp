@@ -30,6 +30,9 @@ struct BuffNotices final : ChatPort {
 class FighterLabelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (size_t i = 0; i < kFightPictureCount; ++i)
+      stage.FightPictures[i] =
+          std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
     fight = &BattleState.Create();
     fight->BattleKind = 1;
     facts.figures.show = true;
@@ -327,6 +330,39 @@ TEST_F(FighterLabelsTest, WinAndLoseMarksFollowTheResultAndTheCamp) {
   fight->AnimFrameCount = 0;
   ally.Life = 1;
   EXPECT_EQ(Near(Draw()), Lines{ownLost});
+}
+
+TEST_F(FighterLabelsTest, TallyHoldersShowTheTallyAndMarkedFightersTheirArrow) {
+  Human& h = Player(1, 20002);
+  h.HoldsTally = 1;
+  fight->AnimFrameCount = 4;  // tally column 1, arrow column 4
+  struct Case {
+    uint8_t kind;
+    uint8_t dead;
+    Lines drawn;
+  };
+  const std::string icon = "Tiger 0,1 0,0 29x33 @214,134";
+  const Case cases[] = {
+      {5, 0, {At(kAx - 35, kLabelY - 147, 0x001F, "虎"), At(kAx + 17, kLabelY - 147, 0x001F, "符"), icon}},
+      {7, 0, {icon}},
+      {5, 1, {}},
+      {1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    fight->BattleKind = c.kind;
+    h.Dead = c.dead;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+
+  fight->BattleKind = 1;
+  h.Dead = 0;
+  h.MarkA = 1;
+  EXPECT_EQ(Near(Draw()), Lines{"arrow1 0,4 0,0 28x27 @215,188"});
+  h.Camp = 2;
+  EXPECT_EQ(Near(Draw()), Lines{"arrow1 1,4 0,0 28x27 @215,188"});
+  h.Cloak = 1;  // a hidden enemy gets no arrow
+  EXPECT_EQ(Near(Draw()), Lines{});
 }
 
 }  // namespace

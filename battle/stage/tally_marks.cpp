@@ -1,0 +1,48 @@
+// The tiger tally over its holders and the other fighters some battles mark with it.
+#include "battle/engine/battle_state.h"
+#include "battle/stage/battle_canvas.h"
+#include "battle/stage/battle_screen.h"
+#include "battle/stage/label_pass.h"
+
+namespace {
+
+constexpr int32_t kTallyNpcKind = 22074;
+
+bool CarriesTally(const Human& h, bool player) {
+  return h.HoldsTally != 0 || (!player && h.NpcKind == kTallyNpcKind);
+}
+
+// A chosen fighter of battle kind 28 shows it to the others only while the stage does not hide
+// it; the own man always sees his own.
+bool ShowsChosenMark(const LabelPass& p, const Human& h) {
+  return h.Chosen != 0 && !h.Dead &&
+         (h.ManId == p.viewer.ManId || h.StageFlagA != 1 || h.Hidden != 0);
+}
+
+bool IsMarkedEventNpc(const LabelPass& p, const Human& h, bool player) {
+  return !player && p.fight.BattleKind == 3 && p.fight.MapId >= 5601 && p.fight.MapId <= 5603 &&
+         h.NpcKind >= 57039 && h.NpcKind <= 57072;
+}
+
+void DrawTallyIcon(const LabelPass& p, const Anchor& a) {
+  if (TMyImage* tiger = p.stage.FightPicture("Tiger"))
+    p.canvas.Cell(*tiger, {0, p.fight.AnimFrameCount % 3, 0, 0, 29, 33}, a.ax - 16,
+                  a.labelY - 166);
+}
+
+}  // namespace
+
+void DrawTallyMarks(const LabelPass& p, const Human& h, bool player, const Anchor& a) {
+  const uint8_t kind = p.fight.BattleKind;
+  if ((kind == 5 || kind == 7) && CarriesTally(h, player) && !h.Dead) {
+    if (kind == 5) {
+      p.canvas.Text(a.ax - 35, a.labelY - 147, "虎", kBlueText);
+      p.canvas.Text(a.ax + 17, a.labelY - 147, "符", kBlueText);
+    }
+    DrawTallyIcon(p, a);
+  } else if (kind == 28 && ShowsChosenMark(p, h)) {
+    DrawTallyIcon(p, a);
+  } else if (IsMarkedEventNpc(p, h, player)) {
+    DrawTallyIcon(p, a);
+  }
+}
