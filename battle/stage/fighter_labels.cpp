@@ -164,12 +164,12 @@ LabelFacts CurrentLabelFacts() {
 }
 
 void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
-                       const LabelFacts& facts) {
+                       const LabelFacts& facts, BarPainter bar) {
   const auto fighters = fight.MergedFighters();
   if (fighters.empty()) return;
   if (fight.BattleKind == 28) stage.AnnounceBuffEnds(facts.now);
   const Human& viewer = fight.Players[0];
-  const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400};
+  const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400, bar};
   const int32_t players = std::min<int32_t>(fight.PlayerCount, TLUMEK_Fight::kSlots);
   for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
     const Human& h = fighters[size_t(i)];
@@ -186,7 +186,10 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     const Human* mercenaryOwner = mercenary ? owner : nullptr;
     DrawNameBlock(p, h, owner, player, a);
     DrawTallyMarks(p, h, player, a);
-    if (PassesWatch(fight, h)) DrawDetailLabels(p, h, mercenaryOwner, player, a);
+    if (PassesWatch(fight, h)) {
+      DrawDetailLabels(p, h, mercenaryOwner, player, a);
+      DrawFighterBars(p, h, mercenaryOwner, player, a);
+    }
     DrawTargetArrow(p, h, player, a);
     DrawFloatingTexts(p, h, a);
     DrawFigures(p, h, mercenaryOwner, a);

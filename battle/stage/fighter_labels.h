@@ -20,6 +20,9 @@ struct LabelFacts {
 };
 LabelFacts CurrentLabelFacts();
 
+// Draws a fighter's gauge or life bar: (maximum, style, y, x, value), as DrawSegmentBar.
+using BarPainter = void (*)(int32_t maximum, int32_t style, int32_t y, int32_t x, int32_t value);
+
 // Once per battle frame after the fighters, over every fighter in use near the screen.
 void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
-                       const LabelFacts& facts);
+                       const LabelFacts& facts, BarPainter bar);

@@ -26,6 +26,7 @@ struct LabelPass {
   const LabelFacts& facts;
   const Human& viewer;  // the own fighter
   bool gmViewer;
+  BarPainter bar;
 };
 
 // A watched fighter id of 0 or 1 shows every fighter's labels and bars.
@@ -41,6 +42,8 @@ std::string Printed(const char* format, int32_t a, int32_t b = 0);
 void DrawNameBlock(const LabelPass& p, const Human& h, const Human* owner, bool player,
                    const Anchor& a);
 void DrawTallyMarks(const LabelPass& p, const Human& h, bool player, const Anchor& a);
+void DrawFighterBars(const LabelPass& p, const Human& h, const Human* mercenaryOwner, bool player,
+                     const Anchor& a);
 void DrawTargetArrow(const LabelPass& p, const Human& h, bool player, const Anchor& a);
 void DrawFloatingTexts(const LabelPass& p, const Human& h, const Anchor& a);
 void DrawResultMark(const LabelPass& p, const Human& h, const Anchor& a);

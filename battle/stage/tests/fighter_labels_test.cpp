@@ -20,6 +20,13 @@ constexpr int32_t kOwnId = 10001;
 // A fighter at field (100, 200) with the view origin 0: anchor column 230, label base 300.
 constexpr int32_t kAx = 230, kLabelY = 300;
 
+// The bars the pass asks for, as "maximum/style value @x,y".
+std::vector<std::string> bars;
+void RecordBar(int32_t maximum, int32_t style, int32_t y, int32_t x, int32_t value) {
+  bars.push_back(std::to_string(maximum) + "/" + std::to_string(style) + " " +
+                 std::to_string(value) + " @" + std::to_string(x) + "," + std::to_string(y));
+}
+
 struct BuffNotices final : ChatPort {
   void AddNotice(const std::string& text, int32_t colour) override {
     lines.push_back(text + "/" + std::to_string(colour));
@@ -56,7 +63,8 @@ class FighterLabelsTest : public ::testing::Test {
   }
   Lines Draw() {
     fight->RebuildFighterList();
-    DrawFighterLabels(stage, *fight, canvas, facts);
+    bars.clear();
+    DrawFighterLabels(stage, *fight, canvas, facts, RecordBar);
     return canvas.Take();
   }
   static std::string At(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
@@ -363,6 +371,35 @@ TEST_F(FighterLabelsTest, TallyHoldersShowTheTallyAndMarkedFightersTheirArrow) {
   EXPECT_EQ(Near(Draw()), Lines{"arrow1 1,4 0,0 28x27 @215,188"});
   h.Cloak = 1;  // a hidden enemy gets no arrow
   EXPECT_EQ(Near(Draw()), Lines{});
+}
+
+TEST_F(FighterLabelsTest, BarsShowTheGaugeAndLifeOfWatchedFightersAndAMercenaryWearsItsOwnersLife) {
+  Human& owner = Player(1, 20002);
+  owner.Gauge = 20;
+  owner.PosX = 650;
+  Human& merc = fight->Npcs[0];
+  merc.InUse = 1;
+  merc.NpcKind = 38179;
+  merc.ManId = 100038179;
+  merc.LinkId = 20002;
+  merc.LinkIndex = 1;
+  merc.Life = 7;
+  merc.MaxLife = 9;
+  merc.Gauge = 30;
+  merc.PosX = 100;
+  merc.PosY = 200;
+  fight->NpcCount = 1;
+  fight->TypedTargetId = 100038179;  // only the mercenary is watched
+  Draw();
+  EXPECT_EQ(bars, (std::vector<std::string>{"43/0 30 @230,300", "200/1 100 @230,300"}));
+
+  merc.NpcKind = 38520;  // its own life over the owner's maximum
+  Draw();
+  EXPECT_EQ(bars, (std::vector<std::string>{"43/0 30 @230,300", "200/1 7 @230,300"}));
+
+  merc.Hidden = 1;  // absent: no gauge, and the life bar of an ordinary NPC
+  Draw();
+  EXPECT_EQ(bars, std::vector<std::string>{"9/1 7 @230,300"});
 }
 
 }  // namespace
