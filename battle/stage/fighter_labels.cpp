@@ -195,4 +195,5 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     DrawFigures(p, h, mercenaryOwner, a);
     DrawResultMark(p, h, a);
   }
+  DrawGoalTallies(p);
 }

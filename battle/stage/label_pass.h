@@ -47,3 +47,5 @@ void DrawFighterBars(const LabelPass& p, const Human& h, const Human* mercenaryO
 void DrawTargetArrow(const LabelPass& p, const Human& h, bool player, const Anchor& a);
 void DrawFloatingTexts(const LabelPass& p, const Human& h, const Anchor& a);
 void DrawResultMark(const LabelPass& p, const Human& h, const Anchor& a);
+// After all fighters: the tally over the goal cells that hold an item.
+void DrawGoalTallies(const LabelPass& p);

@@ -24,10 +24,23 @@ bool IsMarkedEventNpc(const LabelPass& p, const Human& h, bool player) {
          h.NpcKind >= 57039 && h.NpcKind <= 57072;
 }
 
-void DrawTallyIcon(const LabelPass& p, const Anchor& a) {
+void DrawTallyAt(const LabelPass& p, int32_t x, int32_t y) {
   if (TMyImage* tiger = p.stage.FightPicture("Tiger"))
-    p.canvas.Cell(*tiger, {0, p.fight.AnimFrameCount % 3, 0, 0, 29, 33}, a.ax - 16,
-                  a.labelY - 166);
+    p.canvas.Cell(*tiger, {0, p.fight.AnimFrameCount % 3, 0, 0, 29, 33}, x, y);
+}
+
+void DrawTallyIcon(const LabelPass& p, const Anchor& a) {
+  DrawTallyAt(p, a.ax - 16, a.labelY - 166);
+}
+
+// A goal cell on the screen with an item lying on it.
+void DrawCellTally(const LabelPass& p, uint8_t row, uint8_t column) {
+  const TLUMEK_Fight& fight = p.fight;
+  if (!TLUMEK_Fight::InGrid(row, column) || !fight.CellFlagsAt(row, column).Exists) return;
+  const CellRecord& cell = fight.CellRecordAt(row, column);
+  const int32_t x = cell.BaseX + fight.ViewX, y = cell.BaseY + fight.ViewY;
+  if (x < -96 || x > 899 || y < -32 || y > 699 || cell.ItemId == 0) return;
+  DrawTallyAt(p, x + 33, y - 50);
 }
 
 }  // namespace
@@ -44,5 +57,15 @@ void DrawTallyMarks(const LabelPass& p, const Human& h, bool player, const Ancho
     DrawTallyIcon(p, a);
   } else if (IsMarkedEventNpc(p, h, player)) {
     DrawTallyIcon(p, a);
+  }
+}
+
+void DrawGoalTallies(const LabelPass& p) {
+  const TLUMEK_Fight& fight = p.fight;
+  if (fight.BattleKind == 5 || fight.BattleKind == 7) {
+    DrawCellTally(p, fight.GoalCellY, fight.GoalCellX);
+  } else if (fight.BattleKind == 11) {
+    DrawCellTally(p, fight.GoalItemACellY, fight.GoalItemACellX);
+    DrawCellTally(p, fight.GoalItemBCellY, fight.GoalItemBCellX);
   }
 }

@@ -402,4 +402,20 @@ TEST_F(FighterLabelsTest, BarsShowTheGaugeAndLifeOfWatchedFightersAndAMercenaryW
   EXPECT_EQ(bars, std::vector<std::string>{"9/1 7 @230,300"});
 }
 
+TEST_F(FighterLabelsTest, AGoalCellOnScreenHoldingAnItemShowsTheTally) {
+  fight->BattleKind = 5;
+  fight->GoalCellY = 20;
+  fight->GoalCellX = 10;
+  fight->CellFlagsAt(20, 10).Exists = 1;
+  CellRecord& cell = fight->CellRecordAt(20, 10);
+  cell.BaseX = 300;
+  cell.BaseY = 250;
+  fight->ViewX = -100;
+  EXPECT_TRUE(Near(Draw()).empty());  // no item on it
+  cell.ItemId = 40421;
+  EXPECT_EQ(Near(Draw()), Lines{"Tiger 0,0 0,0 29x33 @233,200"});
+  cell.BaseX = 1100;  // off the screen
+  EXPECT_TRUE(Near(Draw()).empty());
+}
+
 }  // namespace
