@@ -1,5 +1,5 @@
-// The short texts floating over a living fighter: the carried item's hit, the bouncing shout and
-// the first two note texts, each where its message put it.
+// The short texts floating over a living fighter: the carried item's hit, the counter-attack,
+// the bouncing shout and the first two note texts, each where its message put it.
 #include <string>
 
 #include "battle/engine/battle_state.h"
@@ -23,6 +23,13 @@ void DrawFloatingTexts(const LabelPass& p, const Human& h, const Anchor& a) {
   if (h.ActivityValue > 0 && h.ActivityMark != 0 && h.ActivityAmount > 0)
     p.canvas.Text(a.sx + 126, a.sy - h.ActivityStep + 60, Printed("-%d", h.ActivityValue),
                   kYellowText);
+  if (h.CounterStep != 0) {
+    const int32_t x = a.sx + 120, y = a.sy - h.CounterStep + 60;
+    if (h.CounterValue < 1)
+      p.canvas.LargeText(x, y, "反击", kWhiteText, 5);
+    else
+      p.canvas.LargeText(x, y, Printed("-%d", h.CounterValue), 0x07E0, 5);
+  }
   if (h.JumpTextStep != 0 && !h.JumpText.empty()) {
     const int32_t x = h.JumpTextX + p.fight.ViewX, y = h.JumpTextY + p.fight.ViewY;
     if (h.JumpText == kMissFigureText)

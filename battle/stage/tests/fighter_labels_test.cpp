@@ -418,4 +418,12 @@ TEST_F(FighterLabelsTest, AGoalCellOnScreenHoldingAnItemShowsTheTally) {
   EXPECT_TRUE(Near(Draw()).empty());
 }
 
+TEST_F(FighterLabelsTest, ACounterAttackShowsItsWordOrItsDamageInTheLargeFont) {
+  Human& h = Player(1, 20002);
+  h.CounterStep = 5;
+  EXPECT_EQ(Near(Draw()), Lines{"large5 @220,255 FFFF: 反击"});
+  h.CounterValue = 12;
+  EXPECT_EQ(Near(Draw()), Lines{"large5 @220,255 07E0: -12"});
+}
+
 }  // namespace
