@@ -1,17 +1,16 @@
 #include "battle/stage/fighter_labels.h"
 
-#include "battle/stage/label_pass.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "base/text_tables.h"
 #include "base/list_has.h"
+#include "base/text_tables.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/label_pass.h"
 #include "battle/stage/status_display.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
@@ -21,6 +20,8 @@ namespace {
 
 constexpr int32_t kItemPoisonState = 13, kPoisonState = 14, kWoundState = 23;
 constexpr int32_t kStatusLines = 5;
+// Where the own role's conditions keep the two poison levels.
+constexpr size_t kRoleItemPoison = 14, kRolePoisonDegree = 13;
 
 bool NearScreen(int32_t x, int32_t y) {
   return x >= -200 && x <= 999 && y >= -200 && y <= 799;
@@ -42,8 +43,8 @@ Anchor AnchorOf(const TLUMEK_Fight& fight, const Human& h, bool player) {
   if (LowLabelled(h, player)) {
     // The cell one row and one column further; one off the grid lifts nothing.
     const int32_t row = h.CellY + 1, column = h.CellX + 1;
-    const bool crowded = TLUMEK_Fight::InGrid(row, column) &&
-                         fight.CellRecordAt(row, column).CampOccupancy[1] > 98;
+    const bool crowded =
+        TLUMEK_Fight::InGrid(row, column) && fight.CellRecordAt(row, column).CampOccupancy[1] > 98;
     a.labelY = crowded ? a.ay - 10 : a.ay + 30;
   }
   return a;
@@ -156,8 +157,8 @@ LabelFacts CurrentLabelFacts() {
   facts.ctrlHeld = Reach<ChatPort>().CtrlHeld();
   facts.figures = CurrentFigureOptions();
   if (wb_Role1) {
-    facts.itemPoisonLevel = wb_Role1->conditions[kPoisonState];
-    facts.poisonLevel = wb_Role1->conditions[kItemPoisonState];
+    facts.itemPoisonLevel = wb_Role1->conditions[kRoleItemPoison];
+    facts.poisonLevel = wb_Role1->conditions[kRolePoisonDegree];
   }
   facts.now = MainLoopClock;
   return facts;
@@ -169,7 +170,8 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
   if (fighters.empty()) return;
   if (fight.BattleKind == 28) stage.AnnounceBuffEnds(facts.now);
   const Human& viewer = fight.Players[0];
-  const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400, bar};
+  const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400,
+                    bar};
   const int32_t players = std::min<int32_t>(fight.PlayerCount, TLUMEK_Fight::kSlots);
   for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
     const Human& h = fighters[size_t(i)];
@@ -178,11 +180,12 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     const Anchor a = AnchorOf(fight, h, player);
     if (!NearScreen(a.sx, a.sy)) continue;
     // A mercenary's or pet's owner: the player slot it is linked to.
-    const Human* owner = !player && h.LinkId != 0 && h.LinkIndex >= 0 &&
-                                 h.LinkIndex < TLUMEK_Fight::kSlots
-                             ? &fight.Players[size_t(h.LinkIndex)]
-                             : nullptr;
-    const bool mercenary = !player && (h.NpcKind == kMercenaryKind || h.NpcKind == kBoundMercenaryKind);
+    const Human* owner =
+        !player && h.LinkId != 0 && h.LinkIndex >= 0 && h.LinkIndex < TLUMEK_Fight::kSlots
+            ? &fight.Players[size_t(h.LinkIndex)]
+            : nullptr;
+    const bool mercenary =
+        !player && (h.NpcKind == kMercenaryKind || h.NpcKind == kBoundMercenaryKind);
     const Human* mercenaryOwner = mercenary ? owner : nullptr;
     DrawNameBlock(p, h, owner, player, a);
     DrawTallyMarks(p, h, player, a);

@@ -27,9 +27,9 @@ FigureOptions CurrentFigureOptions() {
 }
 
 uint16_t FigureColour(int32_t colourIndex) {
-  static constexpr std::array<uint16_t, 15> kColours{
-      0,      0,      0,      0x07E0, 0xF800, 0xFFE0, 0x001F, 0xF800,
-      0xFFE0, 0x07E0, 0x001F, 0xFFFF, 0xFFFF, 0xFFFF, 0xF800};
+  static constexpr std::array<uint16_t, 15> kColours{0,      0,      0,      0x07E0, 0xF800,
+                                                     0xFFE0, 0x001F, 0xF800, 0xFFE0, 0x07E0,
+                                                     0x001F, 0xFFFF, 0xFFFF, 0xFFFF, 0xF800};
   return colourIndex >= 0 && colourIndex < int32_t(kColours.size()) ? kColours[size_t(colourIndex)]
                                                                     : 0;
 }

@@ -30,8 +30,8 @@ void DrawFigure(BattleCanvas& canvas, const FigureOptions& options, int32_t x, i
 // The hit figures of a fighter at its anchor (ax, labelY): slots 0..28 of the damage column.
 // `own` marks the fighter's own column (its halves and the sign's shift), not an owner's shown
 // over a mercenary.
-void DrawHitSlots(BattleCanvas& canvas, const FigureOptions& options, const Human& column,
-                  bool own, int32_t ax, int32_t labelY);
+void DrawHitSlots(BattleCanvas& canvas, const FigureOptions& options, const Human& column, bool own,
+                  int32_t ax, int32_t labelY);
 // The four rising counters of a fighter while their step runs.
 void DrawRiseCounters(BattleCanvas& canvas, const FigureOptions& options, const Human& h,
                       int32_t ax, int32_t labelY);

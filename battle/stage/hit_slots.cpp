@@ -12,8 +12,8 @@ constexpr int32_t kDrawnSlots = 29;
 
 }  // namespace
 
-void DrawHitSlots(BattleCanvas& canvas, const FigureOptions& options, const Human& column,
-                  bool own, int32_t ax, int32_t labelY) {
+void DrawHitSlots(BattleCanvas& canvas, const FigureOptions& options, const Human& column, bool own,
+                  int32_t ax, int32_t labelY) {
   for (int32_t j = 0; j < kDrawnSlots; ++j) {
     const int32_t v = column.DamageColumn[size_t(j)];
     const int32_t y = labelY - 3 * j - 65;
@@ -38,7 +38,7 @@ void DrawRiseCounters(BattleCanvas& canvas, const FigureOptions& options, const 
   for (size_t k = 0; k < kLift.size(); ++k) {
     const int32_t age = h.RiseStep[k];
     if (age == 0) continue;
-    DrawFigure(canvas, options, ax - 30, labelY - 3 * age - kLift[k],
-               0, std::to_string(h.RiseValue[k]), kColour[k]);
+    DrawFigure(canvas, options, ax - 30, labelY - 3 * age - kLift[k], 0,
+               std::to_string(h.RiseValue[k]), kColour[k]);
   }
 }

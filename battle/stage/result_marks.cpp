@@ -15,8 +15,8 @@ void DrawResultMark(const LabelPass& p, const Human& h, const Anchor& a) {
   if (fight.AnimFrameCount % 7 > 4) return;
   const bool own = h.ManId == p.viewer.ManId;
   const bool ownCamp = h.Camp == p.viewer.Camp;
-  const bool lost = h.Life <= 1 || (code == 1 && own) || (campLost && ownCamp) ||
-                    (campWon && !ownCamp);
+  const bool lost =
+      h.Life <= 1 || (code == 1 && own) || (campLost && ownCamp) || (campWon && !ownCamp);
   const bool won = (campLost && !ownCamp) || (campWon && ownCamp);
   if (lost)
     p.canvas.Text(a.ax - 8, a.labelY - 115, "负", kWhiteText);

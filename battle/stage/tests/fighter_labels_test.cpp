@@ -126,8 +126,8 @@ TEST_F(FighterLabelsTest, HitSlotsDrawPositivesRedNegativesAsSignAndDigitsAndSki
   h.DamageColumn[2] = 30;
   h.DamageColumn[29] = 77;  // kept, never drawn
   const Lines drawn = {
-      At(kAx - 42, kLabelY - 65, 0x07E0, "-"),      At(kAx - 7, kLabelY - 65, 0x07E0, "4"),
-      At(kAx + 3, kLabelY - 65, 0x07E0, "5"),       At(kAx - 11, kLabelY - 71, 0xF800, "3"),
+      At(kAx - 42, kLabelY - 65, 0x07E0, "-"), At(kAx - 7, kLabelY - 65, 0x07E0, "4"),
+      At(kAx + 3, kLabelY - 65, 0x07E0, "5"),  At(kAx - 11, kLabelY - 71, 0xF800, "3"),
       At(kAx - 1, kLabelY - 71, 0xF800, "0"),
   };
   EXPECT_EQ(Near(Draw()), drawn);
@@ -141,10 +141,10 @@ TEST_F(FighterLabelsTest, EffectTwentySplitsAHitInTwoHalvesAndAMercenaryShowsIts
   h.DamageColumnStep = 1;
   h.EffectKind = 20;
   h.DamageColumn[0] = 31;
-  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 8, kLabelY - 65, 0xF800, "1"),
-                                 At(kAx + 2, kLabelY - 65, 0xF800, "5"),
-                                 At(kAx - 8, kLabelY - 40, 0xF800, "1"),
-                                 At(kAx + 2, kLabelY - 40, 0xF800, "6")}));
+  EXPECT_EQ(
+      Near(Draw()),
+      (Lines{At(kAx - 8, kLabelY - 65, 0xF800, "1"), At(kAx + 2, kLabelY - 65, 0xF800, "5"),
+             At(kAx - 8, kLabelY - 40, 0xF800, "1"), At(kAx + 2, kLabelY - 40, 0xF800, "6")}));
 
   // A mercenary at (300, 200) shows its owner's slots, plainly (no halves), at its own anchor.
   h.PosX = 650;
@@ -169,9 +169,9 @@ TEST_F(FighterLabelsTest, CtrlShowsAtMostFiveStatusLinesThenTheLife) {
 
   facts.ctrlHeld = true;
   const Lines drawn = {
-      At(kAx - 8, kLabelY - 38, 0x07E0, "醉"),      At(kAx - 16, kLabelY - 21, 0x07E0, "内伤"),
-      At(kAx - 16, kLabelY - 4, 0x07E0, "麻痹"),     At(kAx - 32, kLabelY + 13, 0x07E0, "走火入魔"),
-      At(kAx - 16, kLabelY + 30, 0x07E0, "中毒"),    At(kAx - 28, kLabelY - 55, 0xF800, "100/200"),
+      At(kAx - 8, kLabelY - 38, 0x07E0, "醉"),    At(kAx - 16, kLabelY - 21, 0x07E0, "内伤"),
+      At(kAx - 16, kLabelY - 4, 0x07E0, "麻痹"),  At(kAx - 32, kLabelY + 13, 0x07E0, "走火入魔"),
+      At(kAx - 16, kLabelY + 30, 0x07E0, "中毒"), At(kAx - 28, kLabelY - 55, 0xF800, "100/200"),
   };
   EXPECT_EQ(Near(Draw()), drawn);
 }
@@ -256,7 +256,10 @@ TEST_F(FighterLabelsTest, NamesInCampColourWithOwnersOverPetsAndMercenariesAndId
       {"plain NPC", 30010, false, "山贼", {At(kAx - 16, kLabelY - 131, 0xFFE0, "山贼")}},
       {"pet", 44001, true, "木人", {At(kAx - 40, kLabelY - 131, 0xFFE0, "阿飞的木人")}},
       {"devil pet", 45030, true, "鬼", {At(kAx - 40, kLabelY - 131, 0xFFE0, "阿飞的小鬼")}},
-      {"mercenary in the owner's colour", 38179, true, "佣兵",
+      {"mercenary in the owner's colour",
+       38179,
+       true,
+       "佣兵",
        {At(kAx - 16, kLabelY - 131, 0xFC00, "阿飞")}},
   };
   for (const Case& c : cases) {
@@ -351,7 +354,10 @@ TEST_F(FighterLabelsTest, TallyHoldersShowTheTallyAndMarkedFightersTheirArrow) {
   };
   const std::string icon = "Tiger 0,1 0,0 29x33 @214,134";
   const Case cases[] = {
-      {5, 0, {At(kAx - 35, kLabelY - 147, 0x001F, "虎"), At(kAx + 17, kLabelY - 147, 0x001F, "符"), icon}},
+      {5,
+       0,
+       {At(kAx - 35, kLabelY - 147, 0x001F, "虎"), At(kAx + 17, kLabelY - 147, 0x001F, "符"),
+        icon}},
       {7, 0, {icon}},
       {5, 1, {}},
       {1, 0, {}},
