@@ -119,8 +119,9 @@ void DrawDetailLabels(const LabelPass& p, const Human& h, const Human* owner, bo
     DrawLifeLabel(p, record, player || owner, a.ax, a.labelY);
 }
 
+// Any present fighter, living or not: a death leaves the hits before it standing.
 void DrawFigures(const LabelPass& p, const Human& h, const Human* owner, const Anchor& a) {
-  if (h.Hidden != 0 || h.Dead) return;
+  if (h.Hidden != 0) return;
   if (h.NpcKind == kMercenaryKind && owner) {
     if (owner->DamageColumnStep != 0)
       DrawHitSlots(p.canvas, p.facts.figures, *owner, false, a.ax, a.labelY);

@@ -132,6 +132,11 @@ TEST_F(FighterLabelsTest, HitSlotsDrawPositivesRedNegativesAsSignAndDigitsAndSki
   };
   EXPECT_EQ(Near(Draw()), drawn);
 
+  h.Dead = 1;  // the hits before the death stay
+  EXPECT_EQ(Near(Draw()), drawn);
+  h.Hidden = 1;  // absent: nothing
+  EXPECT_EQ(Near(Draw()), Lines{});
+  h.Hidden = 0;
   h.DamageColumnStep = 0;  // the column has ended: nothing
   EXPECT_EQ(Near(Draw()), Lines{});
 }
