@@ -1,4 +1,5 @@
-// The tiger tally over its holders and the other fighters some battles mark with it.
+// The tiger tally over its holders and the other fighters some battles mark with it, and the
+// faint mark over an escorted NPC about to fall.
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
@@ -43,6 +44,13 @@ void DrawCellTally(const LabelPass& p, uint8_t row, uint8_t column) {
   DrawTallyAt(p, x + 33, y - 50);
 }
 
+// Escorted NPCs (kinds 60236, 60237) at their last life point.
+void DrawFaintMark(const LabelPass& p, const Human& h, bool player, const Anchor& a) {
+  if (player || (h.NpcKind != 60236 && h.NpcKind != 60237) || h.Dead || h.Life >= 2) return;
+  if (TMyImage* faint = p.stage.FightPicture("Status9"))
+    p.canvas.Cell(*faint, {0, faint->Frame / 2, 0, 0, 80, 60}, a.ax - 32, a.labelY - 120);
+}
+
 }  // namespace
 
 void DrawTallyMarks(const LabelPass& p, const Human& h, bool player, const Anchor& a) {
@@ -58,6 +66,7 @@ void DrawTallyMarks(const LabelPass& p, const Human& h, bool player, const Ancho
   } else if (IsMarkedEventNpc(p, h, player)) {
     DrawTallyIcon(p, a);
   }
+  DrawFaintMark(p, h, player, a);
 }
 
 void DrawGoalTallies(const LabelPass& p) {

@@ -374,6 +374,20 @@ TEST_F(FighterLabelsTest, TallyHoldersShowTheTallyAndMarkedFightersTheirArrow) {
     EXPECT_EQ(Near(Draw()), c.drawn);
   }
 
+  // An escorted NPC at its last life point shows the faint mark, by the set's own counter.
+  Human& escort = fight->Npcs[0];
+  escort.InUse = 1;
+  escort.NpcKind = 60236;
+  escort.Life = 1;
+  escort.PosX = 300;
+  escort.PosY = 200;
+  fight->NpcCount = 1;
+  stage.FightPicture("Status9")->Frame = 5;
+  EXPECT_EQ(Near(Draw()), Lines{"Status9 0,2 0,0 80x60 @398,180"});
+  escort.Life = 2;
+  EXPECT_EQ(Near(Draw()), Lines{});
+  escort.InUse = 0;
+
   fight->BattleKind = 1;
   h.Dead = 0;
   h.MarkA = 1;
