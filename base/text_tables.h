@@ -29,6 +29,8 @@ extern const TextArray<10, 32> SchoolNamesByCode;
 extern const TextArray<0, 8> ChatChannelNames;
 // By rank row, 新手 first.
 extern const TextArray<0, 10> RankTitles;
+// The fighters' and the own role's states by state number.
+extern const TextArray<1, 27> StateNames;
 
 // ---- Martial arts ----
 

@@ -11,6 +11,7 @@ class CountingCanvas final : public BattleCanvas {
  public:
   void Cell(TMyImage&, const CellCut&, int32_t, int32_t) override { ++drawn; }
   void Text(int32_t, int32_t, std::string_view, uint16_t) override { ++drawn; }
+  void LargeText(int32_t, int32_t, std::string_view, uint16_t, uint8_t) override { ++drawn; }
   void ItemPicture(uint16_t, int32_t, int32_t) override { ++drawn; }
   void Picture(const Twb_MemSur&, const Rect&, int32_t, int32_t) override { ++drawn; }
   void Figure(int32_t, int32_t, int32_t) override { ++drawn; }

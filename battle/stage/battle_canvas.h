@@ -19,6 +19,9 @@ class BattleCanvas {
   virtual ~BattleCanvas() = default;
   virtual void Cell(TMyImage& set, const CellCut& cut, int32_t x, int32_t y) = 0;
   virtual void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) = 0;
+  // A line in the large font: mode 4 always white, mode 5 in the colour (the battle text's modes).
+  virtual void LargeText(int32_t x, int32_t y, std::string_view text, uint16_t colour,
+                         uint8_t mode) = 0;
   // The item's ground picture from the item picture cache, keyed, top-left at (x, y).
   virtual void ItemPicture(uint16_t item, int32_t x, int32_t y) = 0;
   // A part of a picture, colour-keyed, top-left at (x, y).

@@ -292,6 +292,11 @@ class TLUMEK {
   // "Snake1".."Snake4"; the pass's step and frame (the skill-show step advances them).
   std::array<std::unique_ptr<Twb_Mem8bit>, 4> SnakePictures;
   int32_t SnakeStep = 0, SnakeFrame = 0;
+  // ---- Fighter labels: the timed buffs of battle kind 28 ----
+  // Buffs 1..6 at 0..5: the millisecond clock when each started, 0 none.
+  std::array<uint32_t, 6> EffectStarted{};
+  // Each buff running more than 30 s is announced once and its start forgotten.
+  void AnnounceBuffEnds(uint32_t now);
 };
 
 inline Global<TLUMEK> BattleScreen;

@@ -19,6 +19,10 @@ class FramePictureCanvas final : public BattleCanvas {
   void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) override {
     DrawBattleText(x, y, text, colour, 1, 15);
   }
+  void LargeText(int32_t x, int32_t y, std::string_view text, uint16_t colour,
+                 uint8_t mode) override {
+    if (mode == 4 || mode == 5) DrawBattleText(x, y, text, colour, mode, 15);
+  }
   void ItemPicture(uint16_t item, int32_t x, int32_t y) override {
     // No pointer test: the pointer position passed lies on no picture.
     if (DXSurItemDB) DXSurItemDB->DrawItemPictureTo(-1, -1, x, y, item);

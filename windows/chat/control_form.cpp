@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/now_time.h"
+#include "base/text_tables.h"
 #include "battle/stage/battle_screen.h"
 #include "platform/clock.h"
 #include "ui/kit_draw.h"
@@ -50,11 +51,6 @@ constexpr size_t kWoundedState = 23, kChilledState = 27;
 constexpr int32_t kIconX[7] = {5, 28, 50, 71, 94, 115, 138};
 constexpr int32_t kIconY = -131, kIconHintY = -149;
 
-constexpr const char* kStateNames[28] = {
-    "",         "醉",   "内伤",   "麻痹",       "走火入魔",   "中毒",     "封穴",
-    "气血失调", "流血", "昏迷",   "混乱",       "玉蜂毒",     "生死符",   "毒量",
-    "毒等级",   "无力", "赤炼毒", "豹胎易筋丸", "七心海棠毒", "寒冰毒",   "情花毒",
-    "冻伤",     "烧伤", "重创",   "呕血",       "血流不止",   "毒气攻心", "寒毒"};
 constexpr const char* kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
                                        "午", "未", "申", "酉", "戌", "亥"};
 constexpr const char* kRemainingNames[5] = {"", "盗贼", "妖物", "黄金猪", "鬼怪"};
@@ -240,7 +236,7 @@ std::string Twb_ControlForm::GetStateText() const {
   const ChatRole role = Reach<ShellPort>().OwnRoleState();
   std::string text;
   for (size_t state = 1; state < role.states.size(); ++state) {
-    if (role.states[state] != 0) text += std::string(kStateNames[state]) + " ";
+    if (role.states[state] != 0) text += std::string(StateNames[int32_t(state)]) + " ";
   }
   text += Reach<SkillsPort>().InfoStateTexts();
   if (role.pregnancy != 0) text += "怀孕中";

@@ -6,15 +6,10 @@
 
 #include "base/display_text.h"
 #include "base/file_log.h"
+#include "base/text_tables.h"
 #include "world/role/own_role.h"
 
 namespace {
-
-constexpr std::array<const char*, 28> kStatusNames = {
-    "",         "醉",   "内伤",   "麻痹",       "走火入魔",   "中毒",     "封穴",
-    "气血失调", "流血", "昏迷",   "混乱",       "玉蜂毒",     "生死符",   "毒量",
-    "毒等级",   "无力", "赤炼毒", "豹胎易筋丸", "七心海棠毒", "寒冰毒",   "情花毒",
-    "冻伤",     "烧伤", "重创",   "呕血",       "血流不止",   "毒气攻心", "寒毒"};
 
 constexpr int32_t kPoisonDegree = 13, kItemPoison = 14;
 constexpr int32_t kPoisonResistance = 101, kItemPoisonResistance = 102, kPregnant = 103,
@@ -30,7 +25,7 @@ std::string StatusNumber(const char* format, int32_t value) {
 
 std::vector<int32_t> BuildStatusList(const Twb_Role& role) {
   std::vector<int32_t> list;
-  for (int32_t n = 1; n < int32_t(kStatusNames.size()); ++n) {
+  for (int32_t n = StateNames.kFirst; n <= StateNames.kLast; ++n) {
     if (n == kPoisonDegree || n == kItemPoison) continue;
     if (role.conditions[size_t(n)] != 0) list.push_back(n);
   }
@@ -63,7 +58,8 @@ std::string StatusEntryText(const Twb_Role& role, int32_t entry) {
     case kPregnancyAllowed:
       return "(可怀孕时间:" + SheetDateTime(role.pregnancyAllowedAt) + ")";
     default:
-      return entry >= 1 && entry < int32_t(kStatusNames.size()) ? kStatusNames[size_t(entry)] : "";
+      return entry >= StateNames.kFirst && entry <= StateNames.kLast ? std::string(StateNames[entry])
+                                                                     : "";
   }
 }
 

@@ -12,7 +12,8 @@
 
 using Lines = std::vector<std::string>;
 
-// Writes each drawing as "set row,column origin size @x,y" or "text @x,y colour: text".
+// Writes each drawing as "set row,column origin size @x,y", "text @x,y colour: text" or
+// "large<mode> @x,y colour: text".
 class RecordingCanvas : public BattleCanvas {
  public:
   explicit RecordingCanvas(const TLUMEK& stage) : stage_(stage) {}
@@ -25,6 +26,12 @@ class RecordingCanvas : public BattleCanvas {
   void Text(int32_t x, int32_t y, std::string_view text, uint16_t colour) override {
     char buf[64];
     std::snprintf(buf, sizeof buf, "text @%d,%d %04X: ", x, y, colour);
+    drawn.push_back(buf + std::string(text));
+  }
+  void LargeText(int32_t x, int32_t y, std::string_view text, uint16_t colour,
+                 uint8_t mode) override {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "large%d @%d,%d %04X: ", mode, x, y, colour);
     drawn.push_back(buf + std::string(text));
   }
   void ItemPicture(uint16_t item, int32_t x, int32_t y) override {

@@ -1,0 +1,454 @@
+// The labels and figures over the fighters, as the texts they put on the frame picture; and the
+// once-only end notices of battle kind 28's buffs.
+#include "battle/stage/fighter_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "battle/stage/battle_screen.h"
+#include "battle/stage/tests/recording_canvas.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+
+namespace {
+
+constexpr int32_t kOwnId = 10001;
+// A fighter at field (100, 200) with the view origin 0: anchor column 230, label base 300.
+constexpr int32_t kAx = 230, kLabelY = 300;
+
+// The bars the pass asks for, as "maximum/style value @x,y".
+std::vector<std::string> bars;
+void RecordBar(int32_t maximum, int32_t style, int32_t y, int32_t x, int32_t value) {
+  bars.push_back(std::to_string(maximum) + "/" + std::to_string(style) + " " +
+                 std::to_string(value) + " @" + std::to_string(x) + "," + std::to_string(y));
+}
+
+struct BuffNotices final : ChatPort {
+  void AddNotice(const std::string& text, int32_t colour) override {
+    lines.push_back(text + "/" + std::to_string(colour));
+  }
+  std::vector<std::string> lines;
+};
+
+class FighterLabelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (size_t i = 0; i < kFightPictureCount; ++i)
+      stage.FightPictures[i] =
+          std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
+    fight = &BattleState.Create();
+    fight->BattleKind = 1;
+    facts.figures.show = true;
+    notices = &LayerAnswer<ChatPort>(std::make_unique<BuffNotices>());
+    Human& own = Player(0, kOwnId);
+    own.PosX = 600;  // far from the fighters under test, its labels apart
+  }
+  void TearDown() override { FreeAllGlobals(); }
+
+  Human& Player(size_t slot, int32_t id) {
+    Human& h = fight->Players[slot];
+    h.InUse = 1;
+    h.ManId = id;
+    h.Camp = 1;
+    h.Life = 100;
+    h.MaxLife = 200;
+    h.PosX = 100;
+    h.PosY = 200;
+    fight->PlayerCount = uint8_t(std::max<size_t>(fight->PlayerCount, slot + 1));
+    return h;
+  }
+  Lines Draw() {
+    fight->RebuildFighterList();
+    bars.clear();
+    DrawFighterLabels(stage, *fight, canvas, facts, RecordBar);
+    return canvas.Take();
+  }
+  static std::string At(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "text @%d,%d %04X: ", x, y, colour);
+    return buf + text;
+  }
+  // Only the lines drawn at the fighter under test (the own fighter stands at column 730).
+  static Lines Near(const Lines& lines) {
+    Lines out;
+    for (const std::string& l : lines)
+      if (l.find("@7") == std::string::npos && l.find("@6") == std::string::npos) out.push_back(l);
+    return out;
+  }
+
+  TLUMEK stage;
+  TLUMEK_Fight* fight = nullptr;
+  RecordingCanvas canvas{stage};
+  LabelFacts facts;
+  BuffNotices* notices = nullptr;
+};
+
+TEST(HitFigureTest, ModesPlaceSignDigitsAndMissTextInTheIndexColour) {
+  struct Case {
+    const char* what;
+    int32_t mode;
+    std::string text;
+    int32_t colour;
+    FigureOptions options;
+    Lines drawn;
+  };
+  const FigureOptions on{true, false};
+  const Case cases[] = {
+      // x + 17 - 4 x 2, 4 right for green; the minus is dropped after the shift.
+      {"green number", 0, "-45", 3, on, {"text @123,50 07E0: 4", "text @133,50 07E0: 5"}},
+      {"red, at sign", 100, "@7", 4, on, {"text @119,50 F800: -", "text @129,50 F800: 7"}},
+      {"blue", 100, "8", 6, on, {"text @123,50 001F: 8"}},
+      {"yellow", 100, "8", 5, on, {"text @123,50 FFE0: 8"}},
+      {"white", 100, "8", 13, on, {"text @123,50 FFFF: 8"}},
+      {"no colour", 100, "8", 15, on, {"text @123,50 0000: 8"}},
+      {"plus sign", 1, "", 6, on, {"text @126,50 001F: +"}},
+      {"minus sign", 1, "-3", 3, on, {"text @100,50 07E0: -"}},
+      {"miss", 2, "", 13, on, {"text @96,50 FFFF: 未命中"}},
+      {"switched off", 0, "12", 4, {false, false}, {}},
+  };
+  TLUMEK stage;
+  RecordingCanvas canvas{stage};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawFigure(canvas, c.options, 100, 50, c.mode, c.text, c.colour);
+    EXPECT_EQ(canvas.Take(), c.drawn);
+  }
+}
+
+TEST_F(FighterLabelsTest, HitSlotsDrawPositivesRedNegativesAsSignAndDigitsAndSkipZeros) {
+  Human& h = Player(1, 20002);
+  h.DamageColumnStep = 3;
+  h.DamageColumn[0] = -45;  // the sign 4 x 3 further left, then "45"
+  h.DamageColumn[2] = 30;
+  h.DamageColumn[29] = 77;  // kept, never drawn
+  const Lines drawn = {
+      At(kAx - 42, kLabelY - 65, 0x07E0, "-"), At(kAx - 7, kLabelY - 65, 0x07E0, "4"),
+      At(kAx + 3, kLabelY - 65, 0x07E0, "5"),  At(kAx - 11, kLabelY - 71, 0xF800, "3"),
+      At(kAx - 1, kLabelY - 71, 0xF800, "0"),
+  };
+  EXPECT_EQ(Near(Draw()), drawn);
+
+  h.Dead = 1;  // the hits before the death stay
+  EXPECT_EQ(Near(Draw()), drawn);
+  h.Hidden = 1;  // absent: nothing
+  EXPECT_EQ(Near(Draw()), Lines{});
+  h.Hidden = 0;
+  h.DamageColumnStep = 0;  // the column has ended: nothing
+  EXPECT_EQ(Near(Draw()), Lines{});
+}
+
+TEST_F(FighterLabelsTest, EffectTwentySplitsAHitInTwoHalvesAndAMercenaryShowsItsOwnersSlots) {
+  Human& h = Player(1, 20002);
+  h.DamageColumnStep = 1;
+  h.EffectKind = 20;
+  h.DamageColumn[0] = 31;
+  EXPECT_EQ(
+      Near(Draw()),
+      (Lines{At(kAx - 8, kLabelY - 65, 0xF800, "1"), At(kAx + 2, kLabelY - 65, 0xF800, "5"),
+             At(kAx - 8, kLabelY - 40, 0xF800, "1"), At(kAx + 2, kLabelY - 40, 0xF800, "6")}));
+
+  // A mercenary at (300, 200) shows its owner's slots, plainly (no halves), at its own anchor.
+  h.PosX = 650;
+  Human& merc = fight->Npcs[0];
+  merc.InUse = 1;
+  merc.NpcKind = 38179;
+  merc.LinkIndex = 1;
+  merc.LinkId = 20002;
+  merc.Life = 1;
+  merc.PosX = 300;
+  merc.PosY = 200;
+  fight->NpcCount = 1;
+  const Lines shown = Near(Draw());
+  EXPECT_EQ(shown, (Lines{At(430 - 11, kLabelY - 65, 0xF800, "3"),
+                          At(430 - 1, kLabelY - 65, 0xF800, "1")}));
+}
+
+TEST_F(FighterLabelsTest, CtrlShowsAtMostFiveStatusLinesThenTheLife) {
+  Human& h = Player(1, 20002);
+  for (size_t k = 1; k <= 6; ++k) h.Statuses[k] = 1;
+  EXPECT_EQ(Near(Draw()), Lines{});  // Ctrl up: nothing
+
+  facts.ctrlHeld = true;
+  const Lines drawn = {
+      At(kAx - 8, kLabelY - 38, 0x07E0, "醉"),    At(kAx - 16, kLabelY - 21, 0x07E0, "内伤"),
+      At(kAx - 16, kLabelY - 4, 0x07E0, "麻痹"),  At(kAx - 32, kLabelY + 13, 0x07E0, "走火入魔"),
+      At(kAx - 16, kLabelY + 30, 0x07E0, "中毒"), At(kAx - 28, kLabelY - 55, 0xF800, "100/200"),
+  };
+  EXPECT_EQ(Near(Draw()), drawn);
+}
+
+TEST_F(FighterLabelsTest, PoisonAndWoundStatusesShowTheirLevels) {
+  Human& h = Player(1, 20002);
+  h.Statuses[13] = 1;
+  h.Statuses[14] = 1;
+  h.Statuses[23] = 151;
+  facts.ctrlHeld = true;
+  facts.itemPoisonLevel = 3;
+  facts.poisonLevel = 7;
+  fight->BattleKind = 5;  // a zone battle: the lines start 30 up; camp 1's life 10 lower
+  const Lines drawn = {
+      At(kAx - 40, kLabelY - 30, 0x07E0, "中物品毒3等"),
+      At(kAx - 40, kLabelY - 13, 0x07E0, "中毒程度7"),
+      At(kAx - 48, kLabelY + 4, 0x07E0, "重创「骨折」"),
+      At(kAx - 28, kLabelY - 45, 0xF800, "100/200"),
+  };
+  EXPECT_EQ(Near(Draw()), drawn);
+}
+
+TEST_F(FighterLabelsTest, TheWatchedIdPicksWhoseLabelsShow) {
+  facts.ctrlHeld = true;
+  Player(1, 123);
+  Human& other = Player(2, 456);
+  other.PosX = 300;
+  struct Case {
+    int32_t watched;
+    size_t labelled;
+  };
+  for (const Case c : {Case{0, 3}, Case{1, 3}, Case{123, 1}, Case{999, 0}}) {
+    SCOPED_TRACE(c.watched);
+    fight->TypedTargetId = c.watched;
+    const Lines drawn = Draw();
+    EXPECT_EQ(drawn.size(), c.labelled);
+    if (c.watched == 123) {
+      ASSERT_EQ(drawn.size(), 1u);
+      EXPECT_EQ(drawn[0], At(kAx - 28, kLabelY - 55, 0xF800, "100/200"));
+    }
+  }
+}
+
+TEST_F(FighterLabelsTest, AHiddenEnemyKeepsItsLabelsUnlessTheViewerSeesHidden) {
+  facts.ctrlHeld = true;
+  Human& enemy = Player(1, 20002);
+  enemy.Camp = 2;
+  enemy.Cloak = 1;
+  EXPECT_EQ(Near(Draw()), Lines{});
+  fight->Players[0].SeesCloaked = 1;
+  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")});
+}
+
+TEST_F(FighterLabelsTest, ABuffOverThirtySecondsEndsOnceAndOnlyInKindTwentyEight) {
+  facts.now = 100000;
+  stage.EffectStarted[0] = 100000 - 30001;
+  stage.EffectStarted[1] = 100000 - 30000;  // not yet over
+  Draw();
+  EXPECT_TRUE(notices->lines.empty());  // kind 1: no buff ends
+
+  fight->BattleKind = 28;
+  Draw();
+  Draw();
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"无敌效果结束/0"});
+  EXPECT_EQ(stage.EffectStarted[0], 0u);
+  EXPECT_EQ(stage.EffectStarted[1], 100000u - 30000);
+}
+
+TEST_F(FighterLabelsTest, NamesInCampColourWithOwnersOverPetsAndMercenariesAndIdsForGameMasters) {
+  Human& owner = Player(1, 20002);
+  owner.Name = "阿飞";
+  owner.Camp = 2;
+  owner.PosX = 650;
+  struct Case {
+    const char* what;
+    int32_t kind;
+    bool linked;
+    std::string name;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"plain NPC", 30010, false, "山贼", {At(kAx - 16, kLabelY - 131, 0xFFE0, "山贼")}},
+      {"pet", 44001, true, "木人", {At(kAx - 40, kLabelY - 131, 0xFFE0, "阿飞的木人")}},
+      {"devil pet", 45030, true, "鬼", {At(kAx - 40, kLabelY - 131, 0xFFE0, "阿飞的小鬼")}},
+      {"mercenary in the owner's colour",
+       38179,
+       true,
+       "佣兵",
+       {At(kAx - 16, kLabelY - 131, 0xFC00, "阿飞")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Human& npc = fight->Npcs[0];
+    npc = Human{};
+    npc.InUse = 1;
+    npc.NpcKind = c.kind;
+    npc.ManId = 100000000 + c.kind;
+    npc.Camp = 1;
+    npc.Life = 5;
+    npc.Name = c.name;
+    npc.PosX = 100;
+    npc.PosY = 200;
+    npc.LinkId = c.linked ? 20002 : 0;
+    npc.LinkIndex = c.linked ? 1 : -1;
+    fight->NpcCount = 1;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+
+  // A game master (own id 90..400) sees the id of players and of a mercenary's owner.
+  fight->Players[0].ManId = 200;
+  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 32, kLabelY - 73, 0x07E0, "ID:20002"),
+                                 At(kAx - 16, kLabelY - 131, 0xFC00, "阿飞")}));
+}
+
+TEST_F(FighterLabelsTest, TheOwnHiddenManIsMarkedAndAMissShoutIsTheMissFigure) {
+  Human& own = fight->Players[0];
+  own.PosX = 100;
+  own.Cloak = 1;
+  own.JumpText = "未命中";
+  own.JumpTextStep = 3;
+  own.JumpTextX = 50;
+  own.JumpTextY = 80;
+  fight->ViewX = 10;
+  EXPECT_EQ(Draw(), (Lines{At(kAx + 10 - 20, kLabelY - 35, 0x001F, "隐身中"),
+                           At(60 - 4, 60, 0xFFFF, "未命中")}));
+}
+
+TEST_F(FighterLabelsTest, NoteTextsTakeTheirColourGroup) {
+  Human& h = Player(1, 20002);
+  struct Case {
+    uint8_t code;
+    uint16_t colour;
+  };
+  for (const Case c : {Case{1, 0xF800}, Case{14, 0xF800}, Case{4, 0x0000}, Case{7, 0xFFFF},
+                       Case{35, 0xFFE0}, Case{36, 0xFFFF}}) {
+    SCOPED_TRACE(int(c.code));
+    h.NoteTexts[1] = {"好", 40, 50, c.code};
+    EXPECT_EQ(Near(Draw()), Lines{At(40, 50, c.colour, "好")});
+  }
+}
+
+TEST_F(FighterLabelsTest, WinAndLoseMarksFollowTheResultAndTheCamp) {
+  fight->CampRules[0].RuleMode = 1;
+  Human& ally = Player(1, 20002);  // camp 1, the own camp
+  Human& enemy = Player(2, 30003);
+  enemy.Camp = 2;
+  enemy.PosX = 300;
+  struct Case {
+    uint16_t code;
+    int32_t frame;
+    Lines drawn;
+  };
+  const std::string ownLost = At(kAx - 8, kLabelY - 115, 0xFFFF, "负");
+  const Case cases[] = {
+      {0, 0, {}},  // no result: only fighters at 1 life or less
+      {11, 0, {ownLost, At(430 - 8, kLabelY - 115, 0xFFFF, "胜")}},
+      {22, 0, {At(kAx - 8, kLabelY - 115, 0xFFFF, "胜"), At(430 - 8, kLabelY - 115, 0xFFFF, "负")}},
+      {11, 5, {}},  // the blink's dark frames
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    fight->SetResultCode(c.code);
+    fight->AnimFrameCount = c.frame;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+  fight->SetResultCode(0);
+  fight->AnimFrameCount = 0;
+  ally.Life = 1;
+  EXPECT_EQ(Near(Draw()), Lines{ownLost});
+}
+
+TEST_F(FighterLabelsTest, TallyHoldersShowTheTallyAndMarkedFightersTheirArrow) {
+  Human& h = Player(1, 20002);
+  h.HoldsTally = 1;
+  fight->AnimFrameCount = 4;  // tally column 1, arrow column 4
+  struct Case {
+    uint8_t kind;
+    uint8_t dead;
+    Lines drawn;
+  };
+  const std::string icon = "Tiger 0,1 0,0 29x33 @214,134";
+  const Case cases[] = {
+      {5,
+       0,
+       {At(kAx - 35, kLabelY - 147, 0x001F, "虎"), At(kAx + 17, kLabelY - 147, 0x001F, "符"),
+        icon}},
+      {7, 0, {icon}},
+      {5, 1, {}},
+      {1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    fight->BattleKind = c.kind;
+    h.Dead = c.dead;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+
+  // An escorted NPC at its last life point shows the faint mark, by the set's own counter.
+  Human& escort = fight->Npcs[0];
+  escort.InUse = 1;
+  escort.NpcKind = 60236;
+  escort.Life = 1;
+  escort.PosX = 300;
+  escort.PosY = 200;
+  fight->NpcCount = 1;
+  stage.FightPicture("Status9")->Frame = 5;
+  EXPECT_EQ(Near(Draw()), Lines{"Status9 0,2 0,0 80x60 @398,180"});
+  escort.Life = 2;
+  EXPECT_EQ(Near(Draw()), Lines{});
+  escort.InUse = 0;
+
+  fight->BattleKind = 1;
+  h.Dead = 0;
+  h.MarkA = 1;
+  EXPECT_EQ(Near(Draw()), Lines{"arrow1 0,4 0,0 28x27 @215,188"});
+  h.Camp = 2;
+  EXPECT_EQ(Near(Draw()), Lines{"arrow1 1,4 0,0 28x27 @215,188"});
+  h.Cloak = 1;  // a hidden enemy gets no arrow
+  EXPECT_EQ(Near(Draw()), Lines{});
+}
+
+TEST_F(FighterLabelsTest, BarsShowTheGaugeAndLifeOfWatchedFightersAndAMercenaryWearsItsOwnersLife) {
+  Human& owner = Player(1, 20002);
+  owner.Gauge = 20;
+  owner.PosX = 650;
+  Human& merc = fight->Npcs[0];
+  merc.InUse = 1;
+  merc.NpcKind = 38179;
+  merc.ManId = 100038179;
+  merc.LinkId = 20002;
+  merc.LinkIndex = 1;
+  merc.Life = 7;
+  merc.MaxLife = 9;
+  merc.Gauge = 30;
+  merc.PosX = 100;
+  merc.PosY = 200;
+  fight->NpcCount = 1;
+  fight->TypedTargetId = 100038179;  // only the mercenary is watched
+  Draw();
+  EXPECT_EQ(bars, (std::vector<std::string>{"43/0 30 @230,300", "200/1 100 @230,300"}));
+
+  merc.NpcKind = 38520;  // its own life over the owner's maximum
+  Draw();
+  EXPECT_EQ(bars, (std::vector<std::string>{"43/0 30 @230,300", "200/1 7 @230,300"}));
+
+  merc.Hidden = 1;  // absent: no gauge, and the life bar of an ordinary NPC
+  Draw();
+  EXPECT_EQ(bars, std::vector<std::string>{"9/1 7 @230,300"});
+}
+
+TEST_F(FighterLabelsTest, AGoalCellOnScreenHoldingAnItemShowsTheTally) {
+  fight->BattleKind = 5;
+  fight->GoalCellY = 20;
+  fight->GoalCellX = 10;
+  fight->CellFlagsAt(20, 10).Exists = 1;
+  CellRecord& cell = fight->CellRecordAt(20, 10);
+  cell.BaseX = 300;
+  cell.BaseY = 250;
+  fight->ViewX = -100;
+  EXPECT_TRUE(Near(Draw()).empty());  // no item on it
+  cell.ItemId = 40421;
+  EXPECT_EQ(Near(Draw()), Lines{"Tiger 0,0 0,0 29x33 @233,200"});
+  cell.BaseX = 1100;  // off the screen
+  EXPECT_TRUE(Near(Draw()).empty());
+}
+
+TEST_F(FighterLabelsTest, ACounterAttackShowsItsWordOrItsDamageInTheLargeFont) {
+  Human& h = Player(1, 20002);
+  h.CounterStep = 5;
+  EXPECT_EQ(Near(Draw()), Lines{"large5 @220,255 FFFF: 反击"});
+  h.CounterValue = 12;
+  EXPECT_EQ(Near(Draw()), Lines{"large5 @220,255 07E0: -12"});
+}
+
+}  // namespace
