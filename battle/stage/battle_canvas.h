@@ -25,6 +25,10 @@ class BattleCanvas {
   virtual void Picture(const Twb_MemSur& picture, const Rect& part, int32_t x, int32_t y) = 0;
   // One layer of a figure's first standing frame, facing the viewer, foot point at (x, y).
   virtual void Figure(int32_t model, int32_t x, int32_t y) = 0;
+  // A cell of a set, or a part of a picture, added onto the frame (colour-keyed).
+  virtual void AdditiveCell(TMyImage& set, const CellCut& cut, int32_t x, int32_t y) = 0;
+  virtual void AdditivePicture(const Twb_MemSur& picture, const Rect& part, int32_t x,
+                               int32_t y) = 0;
 };
 
 // The layers' text colours.

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr uint8_t kKeyed = 0xFF;  // keyed whenever the picture's key flag is set
+
 class FramePictureCanvas final : public BattleCanvas {
  public:
   void Cell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
@@ -29,6 +31,13 @@ class FramePictureCanvas final : public BattleCanvas {
   void Figure(int32_t model, int32_t x, int32_t y) override {
     if (MainRole && FramePic)
       MainRole->DrawSpritePart(x, y, nullptr, model, 1, 5, 1, *FramePic, 0, 0, 1, 0, 0, 0);
+  }
+  void AdditiveCell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
+    set.DrawCellAdditive(c.row, c.column, c.originX, c.originY, c.width, c.height, x, y);
+  }
+  void AdditivePicture(const Twb_MemSur& picture, const Rect& part, int32_t x,
+                       int32_t y) override {
+    if (FramePic && picture.Pixels) FramePic->DrawAdditiveRectTo(x, y, picture, part, kKeyed);
   }
 };
 
