@@ -248,6 +248,28 @@ TEST_F(FighterEntryTest, ACountdownEndsOnceAndOnlyTheOwnIsReported) {
   }
 }
 
+TEST_F(FighterEntryTest, CountdownFramesStepEveryFiftyMillisecondsThroughTwelve) {
+  Human& p = Player(0, kOtherId);
+  auto timer = std::make_shared<KTime>();
+  timer->Running = 1;
+  timer->RunStart = LocalTimeMs();
+  timer->RunSeconds = 60;
+  p.EffectObjectB = timer;
+  struct Case {
+    uint8_t before;
+    int64_t wait;
+    uint8_t after;
+  };
+  // A step's interval starts again at the frame after it.
+  for (const Case c :
+       {Case{14, 0, 0}, Case{5, 0, 5}, Case{5, 50, 6}, Case{7, 0, 7}, Case{12, 50, 0}}) {
+    timer->Frame = c.before;
+    clock.Advance(c.wait);
+    Draw(0);
+    EXPECT_EQ(timer->Frame, c.after) << int(c.before) << " after " << c.wait;
+  }
+}
+
 TEST_F(FighterEntryTest, PicturesOverTheFighter) {
   LoadOverlaySets();
   role->innerForce = 300;
