@@ -35,8 +35,7 @@ class FramePictureCanvas final : public BattleCanvas {
   void AdditiveCell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
     set.DrawCellAdditive(c.row, c.column, c.originX, c.originY, c.width, c.height, x, y);
   }
-  void AdditivePicture(const Twb_MemSur& picture, const Rect& part, int32_t x,
-                       int32_t y) override {
+  void AdditivePicture(const Twb_MemSur& picture, const Rect& part, int32_t x, int32_t y) override {
     if (FramePic && picture.Pixels) FramePic->DrawAdditiveRectTo(x, y, picture, part, kKeyed);
   }
 };

@@ -81,8 +81,8 @@ class FighterEntryTest : public ::testing::Test {
   // The sets the entry draws over fighters, without pictures: the canvas records their use.
   void LoadOverlaySets() {
     for (size_t i = 0; i < kFightPictureCount; ++i)
-      stage->FightPictures[i] = std::make_unique<TMyImage>(kFightPictureNames[i].name,
-                                                           PictureSearch{});
+      stage->FightPictures[i] =
+          std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
   }
   Lines Draw(int32_t slot) {
     fight->RebuildFighterList();
@@ -133,8 +133,8 @@ TEST_F(FighterEntryTest, KindElevenShowsTheOwnCampsScoreOnTheYellowLine) {
   for (const uint8_t camp : {1, 2}) {
     Player(0, kOwnId).Camp = camp;
     const std::string own = camp == 1 ? "5" : "9", other = camp == 1 ? "9" : "5";
-    EXPECT_EQ(Draw(0), (Lines{"text @60,20 FFE0: 我方分数:" + own,
-                              "text @60,40 F800: 敌方分数:" + other}))
+    EXPECT_EQ(Draw(0),
+              (Lines{"text @60,20 FFE0: 我方分数:" + own, "text @60,40 F800: 敌方分数:" + other}))
         << int(camp);
   }
   EXPECT_TRUE(Draw(1).empty()) << "only the own fighter's entry";
@@ -279,21 +279,26 @@ TEST_F(FighterEntryTest, PicturesOverTheFighter) {
     Lines drawn;
   };
   const Case cases[] = {
-      {"hurt while struck", [](TLUMEK_Fight& f) {
+      {"hurt while struck",
+       [](TLUMEK_Fight& f) {
          f.Players[0].HurtEffect = 5;
          f.Players[0].ActionCode = 7;
        },
        {"add 048 5,0 150x150 @150,70"}},
-      {"hurt", [](TLUMEK_Fight& f) { f.Players[0].HurtEffect = 5; },
+      {"hurt",
+       [](TLUMEK_Fight& f) { f.Players[0].HurtEffect = 5; },
        {"add 092 5,0 150x150 @155,90"}},
-      {"hurt at stage 8", [](TLUMEK_Fight& f) {
+      {"hurt at stage 8",
+       [](TLUMEK_Fight& f) {
          f.Players[0].HurtEffect = 5;
          f.Players[0].ActionCode = 8;
        },
        {}},
-      {"healed", [](TLUMEK_Fight& f) { f.Players[0].HealEffect = 2; },
+      {"healed",
+       [](TLUMEK_Fight& f) { f.Players[0].HealEffect = 2; },
        {"add 110 2,0 160x160 @150,80"}},
-      {"formation, jumping", [](TLUMEK_Fight& f) {
+      {"formation, jumping",
+       [](TLUMEK_Fight& f) {
          Human& p = f.Players[0];
          p.FormationShown = p.MoveResetByte = 1;
          p.FormationFrame = 4;
@@ -301,12 +306,14 @@ TEST_F(FighterEntryTest, PicturesOverTheFighter) {
          p.JumpHeight = 30;
        },
        {"add 217 4,0 200x200 @130,20"}},
-      {"formation while walking", [](TLUMEK_Fight& f) {
+      {"formation while walking",
+       [](TLUMEK_Fight& f) {
          Human& p = f.Players[0];
          p.FormationShown = p.MoveResetByte = p.CurrentAction = 1;
        },
        {}},
-      {"own one-shot effect", [](TLUMEK_Fight& f) { f.OwnEffectFrame = 3; },
+      {"own one-shot effect",
+       [](TLUMEK_Fight& f) { f.OwnEffectFrame = 3; },
        {"add 003 3,0 150x150 @160,130"}},
   };
   for (const Case& c : cases) {
