@@ -39,4 +39,5 @@ class KTime : public NqvTime {
   int32_t RunSeconds = 0;
   uint8_t RunFlag = 0;
   uint8_t Running = 0;
+  uint8_t Frame = 0;  // the frame of the picture the timed effect shows
 };

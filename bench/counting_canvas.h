@@ -16,5 +16,7 @@ class CountingCanvas final : public BattleCanvas {
   void Picture(const Twb_MemSur&, const Rect&, int32_t, int32_t) override { ++drawn; }
   void Figure(int32_t, int32_t, int32_t) override { ++drawn; }
   void Sprite(int32_t, int32_t, int32_t) override { ++drawn; }
+  void AdditiveCell(TMyImage&, const CellCut&, int32_t, int32_t) override { ++drawn; }
+  void AdditivePicture(const Twb_MemSur&, const Rect&, int32_t, int32_t) override { ++drawn; }
   int64_t drawn = 0;
 };

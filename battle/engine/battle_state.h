@@ -960,6 +960,10 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t ShowKind = 0, ShowActive = 0, ShowProgress = 0;
   std::array<uint8_t, 4> TokenStates{};  // NPC kinds 60720..60723: their token overlay, 2..4
 
+  // ---- Fighter entry drawing ----
+  uint8_t HideFighters = 0;    // neither fighters nor their labels are drawn
+  uint8_t OwnEffectFrame = 0;  // the own fighter's one-shot effect: 0 none, runs up to 8
+
   // ---- Command button layout: the per-role file, the hit test and the right drag ----
   uint8_t DraggedCommand = 0;  // the dragged command; 0 when the pointer was on no button
   uint8_t MouseDown = 0;       // a mouse button is held on the battle screen

@@ -30,6 +30,10 @@ class BattleCanvas {
   virtual void Figure(int32_t model, int32_t x, int32_t y) = 0;
   // A still picture of the sprite sets (markers, blasts, scenery on cells) at (x, y).
   virtual void Sprite(int32_t sprite, int32_t x, int32_t y) = 0;
+  // A cell of a set, or a part of a picture, added onto the frame (colour-keyed).
+  virtual void AdditiveCell(TMyImage& set, const CellCut& cut, int32_t x, int32_t y) = 0;
+  virtual void AdditivePicture(const Twb_MemSur& picture, const Rect& part, int32_t x,
+                               int32_t y) = 0;
 };
 
 // The layers' text colours.

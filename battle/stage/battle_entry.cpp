@@ -62,7 +62,7 @@ void TLUMEK::EnterBattle() {
   StartPending = 1;
   LoadThirteenPictures(*this);
   ResetEventCounters();
-  OwnScore = EnemyScore = 0;
+  ScoreCamp1 = ScoreCamp2 = 0;
   // The hall is looked for again in every battle.
   HallRow = HallCol = 0;
   HallSightings = ObjectsPlaced = 0;

@@ -149,7 +149,7 @@ class TLUMEK {
   std::array<uint8_t, 6> StageFlags{};
   uint8_t ActionPending = 0;
   uint8_t EnterDone = 0, FieldDataArrived = 0, StartPending = 0;
-  int32_t OwnScore = 0, EnemyScore = 0;
+  int32_t ScoreCamp1 = 0, ScoreCamp2 = 0;  // battle kind 11: the two camps' scores
   std::array<uint8_t, 24> HudScratch{};
   std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
 
@@ -201,6 +201,11 @@ class TLUMEK {
   // owner's player slot).
   void DrawMercenary(int32_t owner, int32_t index, uint8_t direction, uint8_t frame, int32_t x,
                      int32_t y);
+  // ---- Fighter entry drawing ----
+  // Draw slot `slot` of the merged list with what stands on and around it, and the per-frame
+  // duties carried by its drawing: its pill frames, the kind-11 score line, the own role's timed
+  // effects and the player's countdown.
+  void DrawFighterEntry(int32_t slot);
   // A large sea monster (class 2): its frame noted in the battle, its body and its effects.
   void DrawSeaMonster(int32_t index, int32_t x, int32_t y);
   // Battle kind 8: the octopus's smoke and wreck around its part 0, once per frame.

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr uint8_t kKeyed = 0xFF;  // keyed whenever the picture's key flag is set
+
 class FramePictureCanvas final : public BattleCanvas {
  public:
   void Cell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
@@ -37,6 +39,12 @@ class FramePictureCanvas final : public BattleCanvas {
   void Sprite(int32_t sprite, int32_t x, int32_t y) override {
     if (MainRole && FramePic)
       MainRole->DrawSpritePart(x, y, nullptr, sprite, 1, 0, 3, *FramePic, 0, 0, 1, 0, 0, 0);
+  }
+  void AdditiveCell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
+    set.DrawCellAdditive(c.row, c.column, c.originX, c.originY, c.width, c.height, x, y);
+  }
+  void AdditivePicture(const Twb_MemSur& picture, const Rect& part, int32_t x, int32_t y) override {
+    if (FramePic && picture.Pixels) FramePic->DrawAdditiveRectTo(x, y, picture, part, kKeyed);
   }
 };
 

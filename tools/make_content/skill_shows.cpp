@@ -43,6 +43,15 @@ Canvas Rays() {
   return canvas;
 }
 
+// The countdown over a player: its frames stacked downwards, a flat colour each.
+Canvas Countdown() {
+  Canvas canvas(kCountdownWidth, kCountdownHeight * kCountdownFrames);
+  for (int frame = 0; frame < kCountdownFrames; ++frame)
+    canvas.FillRect(0, frame * kCountdownHeight, kCountdownWidth, kCountdownHeight,
+                    Rgb{uint8_t(40 + 15 * frame), 160, 255});
+  return canvas;
+}
+
 ShowPictureSpec Item(const char* name, int side) {
   ShowPictureSpec item;
   item.name = name;
@@ -81,6 +90,7 @@ void WriteSkillShows(const OutputFolder& data) {
                                     .Add("901", EightBitEntryOf(Glow()))
                                     .Add("902", EightBitEntryOf(Ring()))
                                     .Add("903", EightBitEntryOf(Rays()))
+                                    .Add("014", EightBitEntryOf(Countdown()))
                                     .Build());
   const std::string empty = MrgWriter().Build();
   for (int n = 2; n <= 10; ++n) data.Write(Numbered("dat\\KKF", n, ".dat"), empty);

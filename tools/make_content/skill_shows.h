@@ -1,7 +1,8 @@
 // The skill shows of the data folder: the show archives "dat\KKF.dat" to "dat\KKF10.dat" and the
 // effect picture archives "pic\KongFu.mrg" to "pic\KongFu9.mrg". The first of each holds show
 // "900001", the glow that item 40304 puts on a man: a bright core with a ring and then rays
-// flaring round it, played in place; the others are empty.
+// flaring round it, played in place, and the battle's countdown picture "014"; the others are
+// empty.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +13,7 @@ class OutputFolder;
 // of kGlowCoreRadius pixels, is white, so that it shows white over any ground it is added to.
 inline constexpr int32_t kGlowSide = 40;
 inline constexpr int32_t kGlowCoreRadius = 5;
+// The countdown picture "014" the battle shows over a player: 14 frames of 150 x 149.
+inline constexpr int32_t kCountdownWidth = 150, kCountdownHeight = 149, kCountdownFrames = 14;
 
 void WriteSkillShows(const OutputFolder& data);

@@ -8,12 +8,10 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "base/stopwatch.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
 #include "gfx/sprites/sprite_canvas.h"
-#include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man.h"
@@ -27,6 +25,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
 #include "world/men/race_marks.h"
+#include "world/men/training_pills.h"
 #include "world/role/own_role.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/client_switches.h"
@@ -74,16 +73,6 @@ constexpr const char* kTradeTitles[11] = {"伐木", "工匠", "织布", "裁缝"
 constexpr const char* kGradeTitles[10] = {"新手", "初学者", "见习生", "学徒", "好手",
                                           "高手", "专家",   "名人",   "大师", "宗师"};
 constexpr int32_t kOptionSkillTitles = 9;
-
-// The own role's 「煞气不减丹」 ends, with its notice, in the own man's first drawing after its
-// time.
-void EndOwnPillEffect() {
-  if (!wb_Role1) return;
-  PillTimer& timer = wb_Role1->itemUse.pillTimers[0];
-  if (!timer.running || LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) return;
-  timer.running = false;
-  Reach<ChatPort>().AddNotice("「煞气不减丹」药效已过", 0);
-}
 
 void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {
   DrawMapText(x, y, colour, width, kLineStep, text);
@@ -227,7 +216,7 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   DrawManAccessory(*this, viewX, viewY, accessoryKind, action);
   DrawManBackItem(*this, viewX, viewY, backItemKind, action);
   DrawRankingSheets(viewX, viewY);
-  if (IsOwnMan()) EndOwnPillEffect();
+  if (IsOwnMan()) EndKillerPill();
   if (effects & kGroundRing) DrawGroundRing(viewX, viewY);
 }
 

@@ -110,6 +110,14 @@ void RunTrainingPills(uint16_t map) {
   RunPill(*wb_Role1, kInnerPowerPill, map);
 }
 
+void EndKillerPill() {
+  if (!wb_Role1) return;
+  PillTimer& timer = wb_Role1->itemUse.pillTimers[0];
+  if (!timer.running || LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) return;
+  timer.running = false;
+  Reach<ChatPort>().AddNotice("「煞气不减丹」药效已过", 0);
+}
+
 void AutoUseInnerPowerPill() {
   AutoUse(kInnerPowerPill);
 }

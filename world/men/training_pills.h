@@ -8,6 +8,8 @@
 // The pills' step of the own man's frame on his map: automatic use switched off outside the
 // caves, a pill used when its timer is not running, its two-hour effect ended.
 void RunTrainingPills(uint16_t map);
+// The 「煞气不减丹」 run out: its timer stops with its notice, once.
+void EndKillerPill();
 // Turns the shortcut pages until the shown one holds the pill, then uses it, starts its timer
 // and clears its slot; with the pill on no page the automatic use switches off.
 void AutoUseInnerPowerPill();

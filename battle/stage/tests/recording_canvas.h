@@ -52,6 +52,18 @@ class RecordingCanvas : public BattleCanvas {
     drawn.push_back("sprite " + std::to_string(sprite) + " @" + std::to_string(x) + "," +
                     std::to_string(y));
   }
+  void AdditiveCell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "add %s %d,%d %dx%d @%d,%d", NameOf(set), c.row, c.column,
+                  c.width, c.height, x, y);
+    drawn.push_back(buf);
+  }
+  void AdditivePicture(const Twb_MemSur& picture, const Rect& p, int32_t x, int32_t y) override {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "add picture %p %d,%d..%d,%d @%d,%d",
+                  static_cast<const void*>(&picture), p.left, p.top, p.right, p.bottom, x, y);
+    drawn.push_back(buf);
+  }
   std::vector<std::string> Take() { return std::exchange(drawn, {}); }
 
   std::vector<std::string> drawn;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,18 @@ TEST_F(SkillShowsContentTest, Show900001PlaysItsThreePicturesWithTheGlowsCoreAtI
   }
   EXPECT_EQ(at(400 - kGlowSide, 300), 0x2104) << "the ground beside the glow stays";
   EXPECT_NE(at(400 - kGlowSide / 2 + 3, 300), 0x2104) << "the glow's rim is added";
+}
+
+TEST_F(SkillShowsContentTest, TheCountdownPictureIsFoundWhereTheBattleLooksForIt) {
+  KFManager.Create().OpenShows();
+  const ShowPictureEntry found =
+      ShowState->FindPicture("014", std::array<int32_t, 7>{2, 7, 6, 5, 4, 3, 1});
+  ASSERT_NE(found.archive, nullptr);
+  Twb_Mem8bit picture;
+  found.archive->Seek(found.entry, 0);
+  picture.LoadFromMrg(*found.archive, found.entry);
+  EXPECT_EQ(picture.Width, kCountdownWidth);
+  EXPECT_EQ(picture.Height, kCountdownHeight * kCountdownFrames);
 }
 
 }  // namespace

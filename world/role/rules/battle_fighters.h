@@ -311,6 +311,12 @@ struct Human {
   // ---- NPC action execution: walks and jumps ----
   uint8_t NewDirection = 0;  // the facing of the move being started
   int32_t JumpLeft = 0;      // the straight pixel distance still to go of a jump
+
+  // ---- Fighter entry drawing ----
+  // The main loop's clock at the last 100 ms step of the pill frames of draw slot (index) c.
+  uint32_t AnimTime = 0;
+  // The formation picture shown over the fighter and its frame.
+  uint8_t FormationShown = 0, FormationFrame = 0;
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each, and the
