@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int32_t kArtMs = 300, kOverlayMs = 80, kSlowMs = 200, kWarHoldMs = 20000;
-constexpr int32_t kTokenArena = 1713200, kCrownArena = 1713300;
+constexpr int32_t kTokenArena = 1713200, kCrownArenaMap = 1713300;
 
 // More than `ms` since the stamp by the frame clock (which wraps).
 bool Due(uint32_t now, uint32_t stamp, int32_t ms) { return int32_t(now - stamp) > ms; }
@@ -82,7 +82,7 @@ void TLUMEK::AdvanceFrameCounters() {
     }
     if (kind == 19) Cycle(WarFrame24, 24);
     if (kind == 14 && s->MapId == kTokenArena) Cycle(TokenFrame, 13, 5);
-    if (kind == 14 && s->MapId == kCrownArena) Cycle(CrownFrame, 6);
+    if (kind == 14 && s->MapId == kCrownArenaMap) Cycle(CrownFrame, 6);
     SlowFrameTime = now;
   }
 }
