@@ -7,23 +7,13 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/engine/tests/battle_field_fixture.h"
-#include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/cell_markers.h"
 #include "battle/stage/frame_canvas.h"
+#include "bench/counting_canvas.h"
 #include "gfx/sprites/frame_pics.h"
 
 namespace {
-
-class CountingCanvas final : public BattleCanvas {
- public:
-  void Cell(TMyImage&, const CellCut&, int32_t, int32_t) override { ++drawn; }
-  void Text(int32_t, int32_t, std::string_view, uint16_t) override { ++drawn; }
-  void ItemPicture(uint16_t, int32_t, int32_t) override { ++drawn; }
-  void Picture(const Twb_MemSur&, const Rect&, int32_t, int32_t) override { ++drawn; }
-  void Figure(int32_t, int32_t, int32_t) override { ++drawn; }
-  int64_t drawn = 0;
-};
 
 struct MarkedField {
   static constexpr uint8_t kGrid = 250;
