@@ -1019,7 +1019,7 @@ class TLUMEK_Fight : public BattleFighters {
   // ---- Depth-sorted drawing: the frame's depth list and the field pictures' variants ----
   std::array<DepthEntry, kDrawEntries> DrawList{};
   std::array<DepthCell, kDrawObjects> DrawCells{};
-  int32_t DrawObjectCount = 0;    // object entries of the depth list this frame
+  int32_t DrawObjectCount = 0;     // object entries of the depth list this frame
   std::vector<int32_t> DrawOrder;  // the frame's entries from the top of the screen down
   // Battle kinds 4 and 9: the cell objects' picture variant (0..4); kind 4's backdrop is drawn
   // in mode 2, its picture by the variant.
