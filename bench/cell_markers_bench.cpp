@@ -7,6 +7,7 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_canvas.h"
+#include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/cell_markers.h"
 #include "battle/stage/frame_canvas.h"

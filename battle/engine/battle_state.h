@@ -22,6 +22,7 @@
 #include "battle/engine/battle_mines.h"
 #include "battle/engine/map_placement.h"
 #include "battle/stage/diamond_grid.h"
+#include "battle/stage/draw_list.h"
 #include "net/battle_wire.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/battle_fighters.h"
@@ -1027,6 +1028,17 @@ class TLUMEK_Fight : public BattleFighters {
     return {std::max(0, row - radius), std::min(last, row + radius), std::max(0, column - radius),
             std::min(last, column + radius)};
   }
+  // ---- Depth-sorted drawing: the frame's depth list and the field pictures' variants ----
+  std::array<DepthEntry, kDrawEntries> DrawList{};
+  std::array<DepthCell, kDrawObjects> DrawCells{};
+  int32_t DrawObjectCount = 0;     // object entries of the depth list this frame
+  std::vector<int32_t> DrawOrder;  // the frame's entries from the top of the screen down
+  // Battle kinds 4 and 9: the cell objects' picture variant (0..4); kind 4's backdrop is drawn
+  // in mode 2, its picture by the variant.
+  int32_t StageVariant = 0, BackdropMode = 0;
+  uint8_t BackdropVariant = 0;
+  uint8_t CtrlHeld = 0;  // the Ctrl key is down on the battle screen
+
   // ---- Pickups and tiger tallies: the per-step upkeep of the player fighters ----
   // The own fighter takes the own role's life and inner power; a rise waits out a heal flash.
   void SyncOwnVitals();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -216,6 +217,17 @@ class TLUMEK {
   void DrawWreckEffect(uint8_t phase, int32_t x, int32_t y);
   void DrawFallingObjects();
   void DrawFieldElements();
+
+  // ---- Depth-sorted drawing of the field (field_objects.h, depth_order.h) ----
+  // Battle kind 4's backdrop and kinds 4 and 9's flat cell objects, before the depth list.
+  void DrawFieldBackdrop();
+  void DrawCellObjects();
+  // The frame's depth list from the kind's objects (the layout drawing's pieces in the zone
+  // kinds) and the fighters.
+  void BuildDrawList();
+  // Orders the list and draws it from the top of the screen down; a fighter entry goes to
+  // `fighter` with its index into the merged list.
+  void DrawFieldObjects(const std::function<void(int32_t)>& fighter);
 
   // ---- Mouse input on the battle screen (what no window took) ----
   // A press goes to the field's click unless a martial-art hot key locked the input.

@@ -11,6 +11,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/war_pictures.h"
 #include "ui/ports/war_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/rules/item_rules.h"
@@ -119,20 +120,6 @@ void DrawRaidArt(TLUMEK& stage, const TLUMEK_Fight& fight, const MarkCell& cell)
   if (listed(fight.MarkedCellsB)) put(3, stage.ArtFrame);
 }
 
-// One frame of a hero's area effect over the cell: frames of 194 x 410 side by side, 0..11 in
-// the first picture, 12..21 in the second, 22..41 in the third.
-void DrawEffectFrame(const TLUMEK& stage, const MarkCell& cell, int32_t frame) {
-  constexpr int32_t kFirstFrames[] = {0, 12, 22, 42};
-  constexpr int32_t kWidth = 194, kHeight = 410;
-  for (size_t n = 0; n < stage.HeroPictures.size(); ++n) {
-    if (frame < kFirstFrames[n] || frame >= kFirstFrames[n + 1]) continue;
-    if (const Twb_Mem8bit* picture = stage.HeroPictures[n].get()) {
-      const int32_t left = (frame - kFirstFrames[n]) * kWidth;
-      cell.canvas.Picture(*picture, {left, 0, left + kWidth, kHeight}, cell.x - 50, cell.y - 380);
-    }
-  }
-}
-
 // The war heroes' skills: two area effects that cover the cells within their radius, and
 // figures standing on the centre cells of the others.
 void DrawHeroEffects(const TLUMEK& stage, const MarkCell& cell) {
@@ -151,7 +138,7 @@ void DrawHeroEffects(const TLUMEK& stage, const MarkCell& cell) {
       if (e.CentreRow <= 0 || e.CentreColumn <= 0) continue;
       if (std::abs(cell.row - e.CentreRow) <= e.Radius &&
           std::abs(cell.column - e.CentreColumn) <= e.Radius)
-        DrawEffectFrame(stage, cell, stage.HeroEffectFrames[f.slot]);
+        DrawWarPictureFrame(stage, cell.canvas, stage.HeroEffectFrames[f.slot], cell.x, cell.y);
     }
     if (cell.row == e.CentreRow && cell.column == e.CentreColumn)
       cell.canvas.Figure(f.model, cell.x + f.dx, cell.y + 10);

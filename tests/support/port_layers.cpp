@@ -1514,6 +1514,17 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::DrawHeadquartersObject(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                                std::forward<int32_t>(a2));
   }
+  void DrawZoneObject(int32_t a0, int32_t a1, int32_t a2, int32_t a3, uint8_t a4) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, int32_t, int32_t, uint8_t)>(
+                &HousingPort::DrawZoneObject)))
+      return layer->DrawZoneObject(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                                   std::forward<uint8_t>(a4));
+    return HousingPort::DrawZoneObject(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                                       std::forward<uint8_t>(a4));
+  }
   void UpdateWorkAreas(const std::string& a0) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(const std::string&)>(&HousingPort::UpdateWorkAreas)))

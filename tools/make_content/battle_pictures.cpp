@@ -20,7 +20,8 @@ Rgb SetColour(uint32_t n) {
 }
 
 // The sets whose cells the battle field's layers cut by column: wide enough for every column
-// they cut, each column of its own colour, so a cell drawn from the wrong column shows.
+// they cut, each column of its own colour, so a cell drawn from the wrong column shows. "Obj0"
+// is as high as the rows its cell objects cut (0..849).
 struct CellSheet {
   const char* name;
   int cellWidth, cellHeight, count;  // count: columns side by side, or rows one above another
@@ -32,6 +33,9 @@ constexpr CellSheet kCellGrids[] = {
     {"Twelve12", 96, 30, 1},   {"Twelve13", 240, 120, 6}, {"Twelve14", 240, 120, 6},
     {"Twelve15", 240, 120, 6}, {"Twelve16", 240, 120, 6}, {"Twelve17", 240, 120, 6},
     {"Twelve18", 240, 120, 6}, {"Twelve19", 240, 120, 6}, {"Twelve20", 240, 120, 6},
+    {"Obj0", 100, 850, 10},    {"T010", 366, 353, 1},     {"B10200", 728, 407, 1},
+    {"B11200", 728, 407, 1},   {"Break3", 108, 57, 8},    {"t00920", 96, 48, 8},
+    {"t00921", 190, 97, 8},    {"t00923", 190, 96, 8},
 };
 
 // The sea monsters' bodies and effects: cells of the size they are drawn in, one row per frame

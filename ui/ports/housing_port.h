@@ -81,11 +81,12 @@ struct LayoutPiece {
   int32_t x = 0, y = 0;
 };
 
-// An entry of the headquarters layout drawing's object list: the battle object it shows and
-// the frame its animation is at.
+// An entry of the headquarters layout drawing's object list: the battle object it shows, the
+// frame its animation is at and the map point it stands on.
 struct HeadquartersListEntry {
   int32_t object = 0;
   int32_t frame = 0;
+  int32_t x = 0, y = 0;
 };
 
 class HousingPort {
@@ -265,6 +266,12 @@ class HousingPort {
   }
   virtual void DrawHeadquartersObject(int32_t /*object*/, int32_t /*x*/, int32_t /*y*/) {
     NotBuilt("DrawHeadquartersObject");
+  }
+  // Entry `entry` of the object list drawn at the screen offset with the frame and the blend
+  // (6 tinted, 8 marked, 10 dimmed, 0 plain).
+  virtual void DrawZoneObject(int32_t /*entry*/, int32_t /*offsetX*/, int32_t /*offsetY*/,
+                              int32_t /*frame*/, uint8_t /*blend*/) {
+    NotBuilt("DrawZoneObject");
   }
 
   // TVorn_ItemNpcManager.UpdateWorkAreas with the list.

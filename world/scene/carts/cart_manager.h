@@ -132,6 +132,9 @@ class TVorn_CartManager final : public CartStepHooks {
   bool SceneryFlag = false;
   int32_t OwnCartX = 0, OwnCartY = 0;
   bool BoardingPending = false;
+  // The ferry's state on the scenes of map group 98 (what sets it is not described yet): the
+  // sea battles' field shows the ship's scenery by it.
+  uint8_t BoatState = 0;
 
  private:
   CartData data_;
