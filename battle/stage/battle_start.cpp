@@ -33,7 +33,8 @@ void TLUMEK::AfterBattleStart() {
   // A list the battle's messages filled already takes what room it has: EditMapMarker drops
   // (and logs) every marker past its 100th.
   if (fight.BattleKind == kArenaKind && fight.MapId == kSupplyArenaMap) {
-    for (const Cell cell : kSupplyCells) fight.EditMapMarker(cell.column, cell.row, false, 1, kItemList);
+    for (const Cell cell : kSupplyCells)
+      fight.EditMapMarker(cell.column, cell.row, false, 1, kItemList);
   } else if (fight.BattleKind == kArenaKind && fight.MapId == kTorchArenaMap) {
     for (uint8_t column = 40; column <= 45; ++column) {
       for (uint8_t row = 37; row <= 42; ++row) {
