@@ -1,5 +1,4 @@
-// The battle's frame into the frame picture, layer by layer, until the full battle drawing with
-// its fighter labels and fog takes its place.
+// The battle's frame into the frame picture, layer by layer from the ground up to the fog.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -7,6 +6,7 @@
 #include "battle/stage/battle_screen.h"
 #include "ui/kit_clock.h"
 #include "world/role/own_role_id.h"
+#include "world/scene/moving_pics.h"
 
 namespace {
 
@@ -57,16 +57,8 @@ void AdvancePillFrames(TLUMEK_Fight& state, uint32_t& stamp) {
   }
 }
 
-}  // namespace
-
-void TLUMEK::DrawBattleFrame() {
-  TLUMEK_Fight& state = *BattleState;
-  AdvancePillFrames(state, PillFrameTime);
-  TMyImage* chip = FightPicture("Chip2");
-  DrawFieldGround();
-  if (chip) chip->DrawCellMarkers();
-
-  // Fighters further down the field cover those above them; equal rows keep the list's order.
+// Fighters further down the field cover those above them; equal rows keep the list's order.
+void DrawFightersByRow(TLUMEK& stage, TLUMEK_Fight& state) {
   static std::vector<int32_t> order;
   order.clear();
   const auto fighters = state.MergedFighters();
@@ -85,13 +77,24 @@ void TLUMEK::DrawBattleFrame() {
     const int32_t x = h.PosX + state.ViewX + 130;
     const int32_t y = h.PosY + state.ViewY + ScreenDropFor(h, player);
     if (!player && DrawnAsMercenary(h)) {
-      DrawMercenary(h.LinkIndex, i, h.Direction, h.AnimFrame, x, y);
+      stage.DrawMercenary(h.LinkIndex, i, h.Direction, h.AnimFrame, x, y);
     } else {
       const uint8_t fighterClass = player ? 0 : IsSeaMonster(h.NpcKind) ? 2 : 1;
-      DrawFighter(fighterClass, i, h.Direction, h.AnimFrame, x, y);
+      stage.DrawFighter(fighterClass, i, h.Direction, h.AnimFrame, x, y);
     }
   }
+}
 
+}  // namespace
+
+// Every step reads the state as this tick's BattleTick left it; the order is the layering.
+void TLUMEK::DrawBattle() {
+  TLUMEK_Fight& state = *BattleState;
+  AdvancePillFrames(state, PillFrameTime);
+  TMyImage* chip = FightPicture("Chip2");
+  DrawFieldGround();
+  if (chip) chip->DrawCellMarkers();
+  DrawFightersByRow(*this, state);
   DrawFallingObjects();
   DrawFieldElements();
   // The octopus's own smoke and wreck rise over the scene's upper layers.
@@ -101,4 +104,6 @@ void TLUMEK::DrawBattleFrame() {
     chip->DrawBattleOverlay();
   }
   AnimateActions();
+  // The fog of the fog battle drifts over everything of the field.
+  if (FogActive != 0 && MovingFog) MovingFog->Draw();
 }

@@ -154,6 +154,11 @@ class TLUMEK {
   std::array<uint8_t, 24> HudScratch{};
   std::array<std::array<uint8_t, 24>, 5> StatusPanels{};
 
+  // ---- The battle's first tick ----
+  // Once after entering, on the first tick (clears StartPending): battle kind 14's arena markers
+  // and the opening view of kinds 27, 28, 29 and 31 on the own fighter.
+  void AfterBattleStart();
+
   // ---- Movement, action, speed and life messages ----
   // While set, message 213 leaves the AI profiles of battle kind 3's NPCs as they are.
   uint8_t SpecialFlag = 0;
@@ -191,8 +196,8 @@ class TLUMEK {
   // ---- The battle frame's drawing ----
   // Once per drawn battle frame, into the frame picture: the ground, the cell marks, the
   // fighters from the top of the field down, the falling objects, the element layers, the
-  // cursor cell and the overlay; then the frame's action shows.
-  void DrawBattleFrame();
+  // cursor cell and the overlay, the frame's action shows, then the fog while it is shown.
+  void DrawBattle();
   void DrawFieldGround();
   // One fighter of the merged list at a screen point; class 0 a player, 1 an NPC, 2 a large
   // sea monster.

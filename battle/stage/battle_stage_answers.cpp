@@ -62,14 +62,17 @@ class BattleStageAnswers final : public BattleStagePort {
   void LeaveBattle() override {
     if (BattleScreen) BattleScreen->LeaveBattle();
   }
-  // The field loads once its data is in; a scene in battle mode without a battle ends it.
+  // The field loads once its data is in; a scene in battle mode without a battle ends it. The
+  // start set-up runs even on a tick that ends the battle, so it acts on a loaded field.
   uint8_t BattleTick() override {
     if (!BattleScreen || !BattleState) return 1;
     BattleScreen->LoadBattleField();
-    return BattleState->Step();
+    const uint8_t result = BattleState->Step();
+    BattleScreen->AfterBattleStart();
+    return result;
   }
-  void DrawBattleFrame() override {
-    if (BattleScreen && BattleState) BattleScreen->DrawBattleFrame();
+  void DrawBattle() override {
+    if (BattleScreen && BattleState) BattleScreen->DrawBattle();
   }
   void TLUMEK_SetSetup(const BattleSetup& setup) override {
     if (!BattleScreen) return;

@@ -382,11 +382,10 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->BattleTick();
     return BattleStagePort::BattleTick();
   }
-  void DrawBattleFrame() override {
-    if (auto* layer =
-            Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::DrawBattleFrame)))
-      return layer->DrawBattleFrame();
-    return BattleStagePort::DrawBattleFrame();
+  void DrawBattle() override {
+    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::DrawBattle)))
+      return layer->DrawBattle();
+    return BattleStagePort::DrawBattle();
   }
   void ClearObserveSlot(int32_t a0) override {
     if (auto* layer = Layer(

@@ -74,15 +74,16 @@ class BattleStagePort {
     return false;
   }
   virtual void LeaveBattle() { NotBuilt("LeaveBattle"); }
-  // The battle's share of the scene tick in battle mode: the field loads once, then the battle
-  // steps; non-zero when the battle is over for this client (the scene then leaves it).
+  // The battle's share of the scene tick in battle mode: the field loads once, the battle steps,
+  // then the once-only start set-up; non-zero when the battle is over for this client (the
+  // scene then leaves it).
   virtual uint8_t BattleTick() {
     NotBuilt("BattleTick");
     return 0;
   }
   // The battle's share of the scene drawing in battle mode: the field, its marks, the fighters
-  // and the overlay into the frame picture, then the frame's action shows.
-  virtual void DrawBattleFrame() { NotBuilt("DrawBattleFrame"); }
+  // and the overlay into the frame picture, the frame's action shows, then the fog.
+  virtual void DrawBattle() { NotBuilt("DrawBattle"); }
   // The battle stage's observe slot of a kind (0..10) is emptied before a watch request.
   virtual void ClearObserveSlot(int32_t /*kind*/) { NotBuilt("ClearObserveSlot"); }
   // The own role's two battle-result fields cleared before an event battle.

@@ -65,7 +65,7 @@ void Twb_SceneCtrl::Draw() {
   // 3. What the scene mode shows.
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   if (sceneMode == 2) {
-    Reach<BattleStagePort>().DrawBattleFrame();
+    Reach<BattleStagePort>().DrawBattle();
     // A battle draws the scene weather only while it holds it (the snow of the kind-3 battles).
     if (battleWeatherState != 0 && SceneWeather) SceneWeather->Run();
     DrawCooperateLight();  // over the battle

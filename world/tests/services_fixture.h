@@ -57,6 +57,7 @@ struct FakeServices final : public EventsPort,
   void TLUMEK_SetSetup(const BattleSetup& s) override { setups.push_back(s); }
   void LeaveBattle() override { ++battlesLeft; }
   uint8_t BattleTick() override { return battleOver; }
+  void DrawBattle() override { ++battleFrames; }
   bool IsBuiltHouseMap(int32_t) override { return true; }
   int32_t HeadquartersOwner(int32_t) override { return headquartersOwner; }
   bool HeadquartersAtWar(int32_t) override { return false; }
@@ -170,6 +171,7 @@ struct FakeServices final : public EventsPort,
   std::vector<std::string> calls;
   std::vector<ListMenu> menus;
   int battlesLeft = 0;
+  int battleFrames = 0;
   uint8_t battleOver = 0;
   int32_t headquartersOwner = 0;
   bool mercenaryWithYou = false;

@@ -24,7 +24,7 @@ TEST(BattleFrameDrawTest, PillFramesStepEveryHundredMilliseconds) {
   for (const Case c : {Case{0, 0, 0}, Case{99, 0, 0}, Case{100, 1, 1}, Case{150, 1, 1},
                        Case{200, 2, 2}, Case{400, 3, 3}}) {
     MainLoopClock = c.clock;
-    stage.DrawBattleFrame();
+    stage.DrawBattle();
     EXPECT_EQ(fight.Players[0].PillFrameA, c.a) << c.clock;
     EXPECT_EQ(fight.Players[1].PillFrameB, c.b) << c.clock;
     EXPECT_EQ(fight.Players[1].PillFrameC, c.b) << c.clock;

@@ -76,7 +76,7 @@ class FighterDepthTest : public ::testing::Test {
   }
   void Draw() {
     state->RebuildFighterList();
-    screen->DrawBattleFrame();
+    screen->DrawBattle();
   }
 
   sprite_test::SpriteWorld world;

@@ -64,7 +64,7 @@ class SeaMonsterDrawTest : public ::testing::Test {
   }
   void DrawFrame() {
     fight->RebuildFighterList();
-    stage->DrawBattleFrame();
+    stage->DrawBattle();
   }
   TLUMEK* stage = nullptr;
   TLUMEK_Fight* fight = nullptr;

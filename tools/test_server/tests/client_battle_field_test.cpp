@@ -89,6 +89,22 @@ TEST_F(ClientBattleFieldTest, TheFieldLoadsOnceAndTheThinkingClientReportsIt) {
   EXPECT_GT(CountPixels(shot, 0, 170, 800, 420, DarkBlueCoat), 500) << "the NPC";
 }
 
+// The own fighter's leave (230) ends the battle on the next tick: the map is back with its
+// system buttons over the field's ground, and a ground click walks.
+TEST_F(ClientBattleFieldTest, TheOwnFightersLeaveReturnsTheMapWhereAClickWalks) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kFieldWorld + FieldEntry(0) + kPlacedFighters +
+                                "expect 219\nsend 230 l:10001\nexpect-walk * * * *\n",
+                            {{310, "shot back.bmp"}, {320, "click 600 300"}, {400, "quit"}});
+  const std::string logs = ClientLogs();
+  EXPECT_EQ(exitCode, 0) << logs;
+  EXPECT_FALSE(Received(6).empty()) << "the click on the map walks\n" << logs;
+  const Image shot = Shot("back.bmp");
+  const auto buttons =
+      battle_ground::Shares(shot, battle_ground::Colours(Data()), 756, 0, 800, 309);
+  EXPECT_LT(buttons[0] + buttons[1], 0.6) << "the system buttons stand again";
+}
+
 TEST_F(ClientBattleFieldTest, AWatchingClientReportsOnlyThatItWatches) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(

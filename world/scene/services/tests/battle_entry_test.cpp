@@ -301,16 +301,22 @@ TEST_F(BattleEntryTest, ClickingASchoolNpcWithAFightCursorAsksForTheFight) {
 }
 
 
+// The battle is drawn while it runs; the tick that answers "over" leaves it, and no frame of it
+// is drawn after.
 TEST_F(BattleEntryTest, TheTickInBattleModeLeavesTheBattleWhenItIsOver) {
   Own().SetMap(6457);
   scene->sceneMode = 2;
   scene->Tick();
+  scene->Draw();
   EXPECT_EQ(scene->sceneMode, 2);
   EXPECT_EQ(services->battlesLeft, 0);
+  EXPECT_EQ(services->battleFrames, 1);
   services->battleOver = 1;
   scene->Tick();
+  scene->Draw();
   EXPECT_EQ(services->battlesLeft, 1);
   EXPECT_EQ(scene->sceneMode, 1) << "back to the ride scene";
+  EXPECT_EQ(services->battleFrames, 1);
 }
 
 // The thinker flag of the entry reaches the battle whichever set-up it takes.
