@@ -1011,7 +1011,7 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t CtrlHeld = 0;       // Ctrl is down: item names show; game-master viewers hide scenery
   uint8_t CtrlMarkShown = 0;  // Ctrl went down over a cell with a firearm mark
   uint8_t AiPaused = 0;       // the debug Pause key: the computer-controlled fighters wait
-  uint8_t SnakeShown = 0;     // the snake king's pictures were loaded for the snake pass
+  uint8_t SnakeShown = 0;     // the snake pictures are loaded: the snake pass crosses the screen
 
   // ---- Battle stage drawing: the ground's element list and the square around an object ----
   // The layer-3 scene elements near the view the ground drawing found, as (slot, depth key).
@@ -1037,7 +1037,6 @@ class TLUMEK_Fight : public BattleFighters {
   // in mode 2, its picture by the variant.
   int32_t StageVariant = 0, BackdropMode = 0;
   uint8_t BackdropVariant = 0;
-  uint8_t CtrlHeld = 0;  // the Ctrl key is down on the battle screen
 
   // ---- Pickups and tiger tallies: the per-step upkeep of the player fighters ----
   // The own fighter takes the own role's life and inner power; a rise waits out a heal flash.
@@ -1132,7 +1131,6 @@ class TLUMEK_Fight : public BattleFighters {
     uint16_t ItemId = 0;
   };
   std::array<KindItem, 10> KindItems{};
-  uint8_t SnakeShown = 0;  // the snake pass crosses the screen
   // The timed cell effect of the cell: Grid's bytes {Kind, Active, Age}.
   std::array<uint8_t, 3>& CellEffectAt(int32_t row, int32_t column) {
     return Grid[size_t(row) * kGridSide + size_t(column)];

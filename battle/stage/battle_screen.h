@@ -284,6 +284,7 @@ class TLUMEK {
   std::array<std::unique_ptr<Twb_Mem8bit>, 32> TwelveLarge;  // "twelve31".."twelve62"
   std::array<std::unique_ptr<Twb_Mem8bit>, 9> TwelveSmall;   // "twelve_1".."twelve_9"
   std::array<std::unique_ptr<Twb_Mem8bit>, 4> Vaskerod;
+  // "Snake1".."Snake4"; the pass's step and frame (the skill-show step advances them).
   std::array<std::unique_ptr<Twb_Mem8bit>, 4> SnakePictures;
   int32_t SnakeFrame = 0, SnakeStep = 0;
   // The war mode's picture frames, 0 off, else the 1-based frame.
@@ -311,9 +312,6 @@ class TLUMEK {
   void DrawCellEffects();
   // The per-map cell sprites, the kill tally line and the snake pass.
   void DrawCellSprites();
-  // "Snake1".."Snake4"; the pass's step and frame (the skill-show step advances them).
-  std::array<std::unique_ptr<Twb_Mem8bit>, 4> SnakePictures;
-  int32_t SnakeStep = 0, SnakeFrame = 0;
   // ---- Fighter labels: the timed buffs of battle kind 28 ----
   // Buffs 1..6 at 0..5: the millisecond clock when each started, 0 none.
   std::array<uint32_t, 6> EffectStarted{};

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint8_t kArenaKind = 14;
+constexpr uint8_t kMarkerArenaKind = 14;
 constexpr int32_t kSupplyArenaMap = 1739700, kTorchArenaMap = 1739900;
 constexpr int32_t kAnimatedList = 1, kItemList = 2;
 // The torch arena's markers start at random frames of their 42-frame animation.
@@ -32,10 +32,10 @@ void TLUMEK::AfterBattleStart() {
   TLUMEK_Fight& fight = *BattleState;
   // A list the battle's messages filled already takes what room it has: EditMapMarker drops
   // (and logs) every marker past its 100th.
-  if (fight.BattleKind == kArenaKind && fight.MapId == kSupplyArenaMap) {
+  if (fight.BattleKind == kMarkerArenaKind && fight.MapId == kSupplyArenaMap) {
     for (const Cell cell : kSupplyCells)
       fight.EditMapMarker(cell.column, cell.row, false, 1, kItemList);
-  } else if (fight.BattleKind == kArenaKind && fight.MapId == kTorchArenaMap) {
+  } else if (fight.BattleKind == kMarkerArenaKind && fight.MapId == kTorchArenaMap) {
     for (uint8_t column = 40; column <= 45; ++column) {
       for (uint8_t row = 37; row <= 42; ++row) {
         fight.EditMapMarker(column, row, false, uint16_t(SharedRandom(kTorchFrames)),

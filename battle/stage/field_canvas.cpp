@@ -28,6 +28,17 @@ class FrameField final : public FieldCanvas {
     FrameCanvas().Picture(picture, part, x, y);
   }
   void Figure(int32_t model, int32_t x, int32_t y) override { FrameCanvas().Figure(model, x, y); }
+  void LargeText(int32_t x, int32_t y, std::string_view text, uint16_t colour,
+                 uint8_t mode) override {
+    FrameCanvas().LargeText(x, y, text, colour, mode);
+  }
+  void Sprite(int32_t sprite, int32_t x, int32_t y) override { FrameCanvas().Sprite(sprite, x, y); }
+  void AdditiveCell(TMyImage& set, const CellCut& cut, int32_t x, int32_t y) override {
+    FrameCanvas().AdditiveCell(set, cut, x, y);
+  }
+  void AdditivePicture(const Twb_MemSur& picture, const Rect& part, int32_t x, int32_t y) override {
+    FrameCanvas().AdditivePicture(picture, part, x, y);
+  }
   // The scene handle draws an element at its scene point less the offset.
   void SceneElement(int32_t element, int32_t offsetX, int32_t offsetY, uint8_t frame,
                     uint8_t blend) override {

@@ -38,6 +38,17 @@ class RecordingField : public FieldCanvas {
     canvas.Picture(picture, p, x, y);
   }
   void Figure(int32_t model, int32_t x, int32_t y) override { canvas.Figure(model, x, y); }
+  void LargeText(int32_t x, int32_t y, std::string_view text, uint16_t colour,
+                 uint8_t mode) override {
+    canvas.LargeText(x, y, text, colour, mode);
+  }
+  void Sprite(int32_t sprite, int32_t x, int32_t y) override { canvas.Sprite(sprite, x, y); }
+  void AdditiveCell(TMyImage& set, const CellCut& c, int32_t x, int32_t y) override {
+    canvas.AdditiveCell(set, c, x, y);
+  }
+  void AdditivePicture(const Twb_MemSur& picture, const Rect& p, int32_t x, int32_t y) override {
+    canvas.AdditivePicture(picture, p, x, y);
+  }
   void SceneElement(int32_t element, int32_t dx, int32_t dy, uint8_t frame,
                     uint8_t blend) override {
     Add("element", element, dx, dy, frame, blend);

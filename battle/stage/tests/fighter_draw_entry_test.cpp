@@ -26,7 +26,7 @@
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 
-namespace {
+namespace fighter_draw_entry_test {
 
 constexpr int32_t kOwnId = 10001, kOtherId = 10002;
 constexpr uint16_t kTown = 13186, kCave = 13100;
@@ -349,4 +349,4 @@ TEST_F(FighterEntryTest, AMercenaryFlashesWithItsOwnersValues) {
   EXPECT_TRUE(Draw(1).empty());
 }
 
-}  // namespace
+}  // namespace fighter_draw_entry_test
