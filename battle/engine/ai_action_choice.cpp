@@ -10,6 +10,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_tests.h"
 #include "battle/engine/npc_table_values.h"
+#include "battle/engine/siege_kinds.h"
 #include "battle/engine/weapon_kinds.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
@@ -24,9 +25,6 @@ constexpr int32_t kHiddenWeaponCode = 801401, kPoisonCode = 800901, kHealingCode
 constexpr uint8_t kFightSkill = 1;  // the attribute row's AI kind of a skill an NPC may use
 
 bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-bool SiegeShooter(int32_t kind) {
-  return (InRange(kind, 44003, 44999) && kind != 44008) || InRange(kind, 41391, 41399);
-}
 
 struct Striker {
   TLUMEK_Fight& fight;
@@ -76,9 +74,9 @@ bool TrySkill(Striker& s) {
     n.AttackSkill = id * 100 + skills.OwnShowGrade(id);
     n.AttackSkillLevel = wb_Role1 ? wb_Role1->GetSkillLevel(uint16_t(id)) : uint16_t(0);
   } else {
-    if (!SiegeShooter(n.NpcKind) && s.row.Skills[n.SkillSlot].Id == 0) n.SkillSlot = 0;
-    const NpcTableSkill& k = s.row.Skills[SiegeShooter(n.NpcKind) ? 0 : n.SkillSlot];
-    const bool gradeOne = !SiegeShooter(n.NpcKind) && IsKillRaceScene();
+    if (!IsHallKind(n.NpcKind) && s.row.Skills[n.SkillSlot].Id == 0) n.SkillSlot = 0;
+    const NpcTableSkill& k = s.row.Skills[IsHallKind(n.NpcKind) ? 0 : n.SkillSlot];
+    const bool gradeOne = !IsHallKind(n.NpcKind) && IsKillRaceScene();
     n.AttackSkill = k.Id * 100 + (gradeOne ? 1 : skills.ShowGrade(k.Id, k.Level));
     n.AttackSkillLevel = k.Level;
   }

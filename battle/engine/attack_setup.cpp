@@ -7,6 +7,7 @@
 #include "base/list_has.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/siege_kinds.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
@@ -106,9 +107,7 @@ void ExecuteNpcSkill(TLUMEK_Fight& fight, int32_t slot) {
   }
   npc.ReachShape = StartShowShape(npc.AttackSkill, 1000 + slot, npc.ReachShape);
   uint8_t r = TLUMEK_Fight::ReachForLevel(npc.AttackSkillLevel, true);
-  if ((npc.NpcKind >= 44003 && npc.NpcKind <= 44999 && npc.NpcKind != 44008) ||
-      (npc.NpcKind >= 41391 && npc.NpcKind <= 41399))
-    r = 17;
+  if (IsHallKind(npc.NpcKind)) r = 17;
   if (npc.NpcKind == 38520) {
     r = TLUMEK_Fight::ReachForLevel(npc.AttackSkillLevel, false);
     fight.AiProfiles[size_t(slot)][kAiAttackReach] = r;

@@ -792,9 +792,8 @@ class TLUMEK_Fight : public BattleFighters {
   static uint8_t GridSizeFor(int32_t fieldHeight) {
     return uint8_t(std::clamp(fieldHeight / 16, 0, kGridSide - 1));
   }
-  // The zone battles' buildings and battle kind 8's large objects, set up with the field.
+  // The zone battles' buildings, set up with the field.
   void SetupBattleObjects();
-  void SetupLargeObjects();
   // Large object i from scene element i of type code 100..299 whose ground point lies on the
   // own cell: its kind, id and blocked rectangle.
   void SetupLargeObject(int32_t i, int32_t type, GroundOffset offset, int32_t row,

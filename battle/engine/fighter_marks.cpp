@@ -1,16 +1,12 @@
 // The two per-fighter target marks: MarkA, the fighter covers the aimed cell; MarkB, it is a
 // valid target inside the pending command's effect area; and TargetInRange of race battles.
 #include "battle/engine/battle_state.h"
+#include "battle/engine/siege_kinds.h"
 
 namespace {
 
 bool IsSiegeKind(uint8_t kind) {
   return kind == 5 || kind == 11 || kind == 13 || kind == 15;
-}
-
-// The battle objects whose effect mark an object-linked NPC takes over in siege kinds.
-bool MarksWithItsObject(uint16_t kind) {
-  return (kind >= 44003 && kind <= 44999 && kind != 44008) || (kind >= 41391 && kind <= 41399);
 }
 
 }  // namespace
@@ -68,7 +64,7 @@ void TLUMEK_Fight::UpdateFighterMarks() {
     const BattleObject* object = n.LinkIndex >= 0 && size_t(n.LinkIndex) < BattleObjects.size()
                                      ? &BattleObjects[size_t(n.LinkIndex)]
                                      : nullptr;
-    if (IsSiegeKind(BattleKind) && object && MarksWithItsObject(object->Kind))
+    if (IsSiegeKind(BattleKind) && object && IsHallKind(object->Kind))
       n.MarkB = object->InEffectMark != 0 ? 1 : 0;
     else
       n.MarkB = NpcInEffect(i) && IsValidTarget(n) ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/siege_kinds.h"
 #include "battle/engine/unreported_strikes.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_text.h"
@@ -51,10 +52,6 @@ bool ShowEnded(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t s
 void PaceFor(const Human& f) {
   if (f.ManId == 0) return;
   SkillData().CurrentFighterId = f.ManId;
-}
-
-bool InRange(int32_t v, int32_t low, int32_t high) {
-  return v >= low && v <= high;
 }
 
 // The zone battles report the own hit instead of the swing's end.
@@ -132,9 +129,7 @@ void PlayNpcShow(TLUMEK_Fight& s, int32_t i, int32_t fromX, int32_t fromY, int32
   if (s.NpcThinker == 0 && !ownMercenary) return;
   if (!StrikeUnreported(n.NpcKind)) SendBattleCommand(kEnded, 1, i);
   if (s.BattleKind == 5) {
-    const bool noHit = (InRange(n.NpcKind, 44003, 44999) && n.NpcKind != 44008) ||
-                       InRange(n.NpcKind, 41391, 41399);
-    if (!noHit) SendBattleCommand(kHit, 1, i);
+    if (!IsHallKind(n.NpcKind)) SendBattleCommand(kHit, 1, i);
   } else if (s.BattleKind == 8) {
     SendBattleCommand(kSeaHit, 1, i);
   }

@@ -194,9 +194,10 @@ class TLUMEK {
   uint32_t SlowFrameTime = 0;              // every 200 ms
 
   // ---- The battle frame's drawing ----
-  // Once per drawn battle frame, into the frame picture: the ground, the cell marks, the
-  // fighters from the top of the field down, the falling objects, the element layers, the
-  // cursor cell and the overlay, the frame's action shows, then the fog while it is shown.
+  // Once per drawn battle frame, into the frame picture: the ground and backdrop, the cell marks,
+  // objects and items, the depth-sorted fighters and objects between the cell markers, effects
+  // and sprites, the labels, the falling objects, the upper layers, the sea monsters' effects,
+  // the cursor cell and the overlay, the frame's action shows, then the fog while it is shown.
   void DrawBattle();
   void DrawFieldGround();
   // One fighter of the merged list at a screen point; class 0 a player, 1 an NPC, 2 a large
@@ -265,7 +266,6 @@ class TLUMEK {
   std::array<Twb_Mem8bit, kFighterSheetFiles> FighterSheets;  // loaded at their first use
   uint8_t FighterSheetsLoaded = 0;
   std::unique_ptr<Twb_Mem8bit> SpecialPicture;  // NPC 60443's picture
-  uint32_t PillFrameTime = 0;                   // the pill effects step every 100 ms
 
   // ---- Picture slots of the special battles ----
   // The snake king's pictures "Snake1".."Snake4" of "pic\twelve2.mrg", loaded anew (what the

@@ -1,13 +1,11 @@
-// The battle frame's cell layers on the frame picture, with the control bar's Ctrl state and
-// the own man's map they read.
+// The battle frame's cell layers on the frame picture, with the own man's map they read.
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/cell_layers.h"
 #include "battle/stage/frame_canvas.h"
-#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 
 void TLUMEK::DrawFieldItems() {
-  if (BattleState) ::DrawFieldItems(*BattleState, FrameCanvas(), Reach<ChatPort>().CtrlHeld());
+  if (BattleState) ::DrawFieldItems(*BattleState, FrameCanvas(), BattleState->CtrlHeld != 0);
 }
 
 void TLUMEK::DrawMapMarkerSprites() {

@@ -6,6 +6,7 @@
 #include "battle/engine/battle_sender.h"
 #include "battle/engine/sea_monsters.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/large_object_scene.h"
 #include "ui/wb_cursor.h"
 
 namespace {
@@ -34,7 +35,7 @@ void TLUMEK::LoadBattleField() {
   if (kind == kSeaBattle) {
     // A surface made anew since the ship left port freed the monster sets; load what is missing.
     LoadMonsterPictures();
-    state.SetupLargeObjects();
+    SetupLargeObjects(state);
   }
   state.SetupBattle();
   if (ListHas({13, 14, 20}, kind)) state.BlockFixedCells();

@@ -13,7 +13,6 @@
 #include "battle/stage/label_pass.h"
 #include "battle/stage/status_display.h"
 #include "ui/kit_clock.h"
-#include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -155,7 +154,7 @@ std::string Printed(const char* format, int32_t a, int32_t b) {
 
 LabelFacts CurrentLabelFacts() {
   LabelFacts facts;
-  facts.ctrlHeld = Reach<ChatPort>().CtrlHeld();
+  facts.ctrlHeld = BattleState && BattleState->CtrlHeld != 0;
   facts.figures = CurrentFigureOptions();
   if (wb_Role1) {
     facts.itemPoisonLevel = wb_Role1->conditions[kRoleItemPoison];

@@ -59,7 +59,7 @@ class FighterDepthTest : public ::testing::Test {
     Human& npc = state->Npcs[size_t(state->NpcCount)];
     npc.InUse = 1;
     npc.NpcKind = 100;
-    npc.ManId = BattleFighters::kNpcIdBase + state->NpcCount;
+    npc.ManId = BattleFighters::kNpcIdBase + 1 + state->NpcCount;
     npc.Look = uint16_t(sprite);
     npc.PosX = 100 + 10 * state->NpcCount;
     npc.PosY = posY;

@@ -7,6 +7,7 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/stage/diamond_grid.h"
+#include "battle/stage/large_object_scene.h"
 #include "battle/stage/tests/field_loading_fixture.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -107,7 +108,7 @@ TEST_F(LargeObjectSceneTest, AViewMovedBeforeTheSetUpLeavesTheObjectsOnTheirCell
   state->ViewX = -300;
   state->ViewY = -40;
   state->LargeObjects = {};
-  state->SetupLargeObjects();
+  SetupLargeObjects(*state);
   for (int32_t i = 0; i < int32_t(std::size(kElements)); ++i) {
     const SeaElement& e = kElements[i];
     if (!e.object) continue;

@@ -50,6 +50,7 @@ class SeaMonsterDrawTest : public ::testing::Test {
     fight->NpcCount = 2;
     for (int32_t slot = 0; slot < 2; ++slot) {
       Npc(slot).InUse = 1;
+      Npc(slot).ManId = BattleFighters::kNpcIdBase + 1 + slot;
       Npc(slot).NpcKind = 50001;
     }
   }

@@ -85,7 +85,8 @@ TEST_F(ClientBattleFieldTest, TheFieldLoadsOnceAndTheThinkingClientReportsIt) {
   // view at its top): the own man stands on it, 449 across, his figure rising 90 pixels over
   // it. The NPC's side-2 cell lies further down, still above the control bar.
   EXPECT_GT(CountPixels(shot, 419, 40, 480, 170, RedCoat), 500) << "the own man";
-  EXPECT_EQ(CountPixels(shot, 0, 170, 800, 420, RedCoat), 0);
+  // (The NPC's name floats over its head, 200..230 down: below it only figures.)
+  EXPECT_EQ(CountPixels(shot, 0, 230, 800, 420, RedCoat), 0);
   EXPECT_GT(CountPixels(shot, 0, 170, 800, 420, DarkBlueCoat), 500) << "the NPC";
 }
 
