@@ -41,9 +41,9 @@ const std::string kWholeBattleServer =
     "expect 216\nsend 216 b:0 l:100040001 l:200\nsend 223\n"
     "expect 249\nsend 249 b:1\nexpect 229\nsend 230 l:10001\nexpect-walk * * * *\n";
 
-// The player: 移动(W) at (224, 299), then the cell; the view follows the own man, so each
-// cell's point is where it shows at that tick. Ctrl is held down around A and E as a keyboard
-// sends it (key 17 down, the letter, key 17 up).
+// The player: 移动(W) at (224, 299), then the cell. Each command centres the view on the own man
+// as far as the field's edges let it, so each cell is clicked where it shows after that. Ctrl is
+// held down around A and E as a keyboard sends it (key 17 down, the letter, key 17 up).
 const EventSteps kWholeBattlePlayer = {
     {270, "shot bar.bmp"},
     {280, "move 224 299"},   {283, "click 224 299"},   {288, "move 544 188"},
