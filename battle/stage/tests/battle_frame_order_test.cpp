@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
@@ -34,6 +36,7 @@ constexpr uint16_t kOrderGround = 0x0841, kItemColour = 0x07E0, kFogColour = 0x3
 constexpr uint16_t kLabelRed = 0xF800;
 constexpr uint16_t kBodyBase = 0x3000;
 constexpr uint16_t kOrderItem = 501;
+constexpr uint16_t kShopBase = 0x5000;  // the shop marker sprite's set
 const uint16_t kBodyColour = SolidColour(kBodyBase, 1, 0, 0);
 
 // A fog layer as large as the screen, one colour (sized through the pictures' own allocation).
@@ -46,6 +49,13 @@ struct FogSizer : Twb_Mem8bit {
 };
 void FillFog(Twb_Mem8bit& picture) { FogSizer::Fill(picture); }
 
+struct OneColour : Twb_Mem8bit {
+  OneColour(int32_t w, int32_t h, uint16_t colour) {
+    AllocatePixels(w, h);
+    std::fill_n(Pixels, size_t(w) * size_t(h), colour);
+  }
+};
+
 struct Box {
   int32_t left = 800, top = 600, right = -1, bottom = -1;  // inclusive
 };
@@ -55,6 +65,7 @@ class BattleFrameOrderTest : public ::testing::Test {
   void SetUp() override {
     world.Add("role\\boy01.mrg", "role\\m10000.cp7",
               SolidSet(kBodyBase, 1, 0, 0, kBlock, kBlock));
+    world.Add("role\\NPC.mrg", "role\\10762w.cp", SolidSet(kShopBase, 4, 0, 0, 10, 10));
     world.Build();
     MainRole.Create();
     MainRole->BodyBudget = MainRole->CostumeBudget = MainRole->NpcBudget = 10 * 1048576;
@@ -93,6 +104,7 @@ class BattleFrameOrderTest : public ::testing::Test {
 
   void Draw() {
     std::fill_n(FramePic->Pixels, 800 * 600, kOrderGround);
+    fight->RebuildFighterList();
     screen->DrawBattle();
   }
   Box BoxOf(uint16_t colour) const {
@@ -177,6 +189,53 @@ TEST_F(BattleFrameOrderTest, TheFogCoversTheWholeField) {
   FillFog(fog.layers[0].picture);
   Draw();
   EXPECT_EQ(CountColour(*FramePic, kFogColour), 800 * 600);
+}
+
+// Kind 4's backdrop lies on the ground under the fighters.
+TEST_F(BattleFrameOrderTest, TheBackdropOfKind4LiesUnderTheFighter) {
+  constexpr uint16_t kBackdropColour = 0x0410;
+  fight->BattleKind = 4;
+  fight->Players[0].PosX = 500;  // the block inside the backdrop
+  fight->Players[0].PosY = 200;
+  const Box body = FighterBox();
+  fight->BackdropMode = 2;
+  fight->BackdropVariant = 0;
+  // The first backdrop's 728 x 407 picture, its corner at (527, 98) with the view at 0.
+  for (size_t i = 0; i < kFightPictureCount; ++i) {
+    if (std::string_view(kFightPictureNames[i].name) != "B10200") continue;
+    screen->FightPictures[i] = std::make_unique<TMyImage>("B10200", PictureSearch{});
+    screen->FightPictures[i]->Picture = std::make_unique<OneColour>(728, 407, kBackdropColour);
+  }
+  Draw();
+  EXPECT_EQ(CountColour(*FramePic, kBodyColour), kBlock * kBlock);
+  EXPECT_EQ(CountIn(kBackdropColour, body), 0) << "covered by the fighter";
+  EXPECT_EQ(CountColour(*FramePic, kBackdropColour), (800 - 527) * 407 - kBlock * kBlock);
+}
+
+// The frame ages the timed cell effects: each frame is one step of an effect's life.
+TEST_F(BattleFrameOrderTest, EachFrameAgesTheCellEffects) {
+  fight->CellEffectAt(1, 1) = {1, 1, 0};
+  Draw();
+  Draw();
+  EXPECT_EQ(fight->CellEffectAt(1, 1)[2], 2);
+}
+
+// The shop cells of the war maps carry their marker sprites.
+TEST_F(BattleFrameOrderTest, TheWarMapsShopCellsShowTheirMarkers) {
+  fight->BattleKind = 19;
+  fight->GridSize = 60;
+  ManManager->ownMan->SetMap(17128);
+  for (int32_t row = 38; row <= 41; ++row) {
+    fight->CellFlagsAt(row, 50).Exists = 1;
+    fight->CellRecordAt(row, 50).BaseX = 100 + 20 * (row - 38);
+    fight->CellRecordAt(row, 50).BaseY = 300;
+  }
+  Draw();
+  // Whichever frame of its set the marker shows, four 10 x 10 blocks of the set.
+  int32_t shown = 0;
+  for (int32_t d = 0; d < 8; ++d)
+    for (int32_t k = 0; k < 4; ++k) shown += CountColour(*FramePic, SolidColour(kShopBase, 4, d, k));
+  EXPECT_EQ(shown, 4 * 10 * 10);
 }
 
 }  // namespace
