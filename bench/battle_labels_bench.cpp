@@ -4,8 +4,8 @@
 // lines, life text, life bar); and the whole frame (DrawBattle) on that field with Ctrl held.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +14,10 @@
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/depth_order.h"
-#include "battle/stage/draw_list.h"
 #include "battle/stage/fighter_labels.h"
 #include "battle/stage/frame_canvas.h"
 #include "battle/stage/segment_bar.h"
+#include "bench/full_field_pieces.h"
 #include "bench/kept_state.h"
 #include "bench/text_screen.h"
 #include "gfx/sprites/frame_pics.h"
@@ -27,14 +27,6 @@
 namespace {
 
 constexpr uint8_t kGrid = 250;
-
-// A chip set of ten 96-pixel columns in one grey.
-struct GreyChips : Twb_Mem8bit {
-  GreyChips() {
-    AllocatePixels(960, 82);
-    for (int32_t i = 0; i < 960 * 82; ++i) Pixels[i] = 0x8410;
-  }
-};
 
 // A zone battle on a 251 x 251 field: 250 players and 250 NPCs spread over the screen, each
 // named, wounded and under two statuses, the 2,500 layout pieces over the field's buildings,
@@ -46,11 +38,7 @@ class LabelledField {
     SetUpTextScreen(dir_);
     FramePic.Create().SetSize(800, 600);
     stage_ = &BattleScreen.Create();
-    for (size_t i = 0; i < kFightPictureCount; ++i) {
-      stage_->FightPictures[i] =
-          std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
-      stage_->FightPictures[i]->Picture = std::make_unique<GreyChips>();
-    }
+    GiveGreyChipSets(*stage_);
     stage_->TrackedNpcs.fill(-1);
     fight_ = &BattleState.Adopt(MakeOpenField(kGrid));
     fight_->BattleKind = 5;
@@ -75,16 +63,7 @@ class LabelledField {
     }
     fight_->PlayerCount = fight_->NpcCount = BattleFighters::kSlots;
     fight_->RebuildFighterList();
-    layout_.resize(kDrawObjects);
-    for (int32_t n = 0; n < kDrawObjects; ++n) {
-      const int32_t m = n % TLUMEK_Fight::kBuildings;
-      BattleObject& o = fight_->BattleObjects[size_t(m)];
-      o.InUse = 1;
-      o.Kind = 45100;
-      o.Row = uint16_t(m % (kGrid + 1));
-      o.Col = uint16_t(m / (kGrid + 1) * 40);
-      layout_[size_t(n)] = {m, 0, (n * 29) % 2000, (n * 31) % 1500};
-    }
+    layout_ = StandLayoutPieces(*fight_, kGrid);
   }
 
   TLUMEK& stage() { return *stage_; }
@@ -104,6 +83,11 @@ void ShareOf20Ms(benchmark::State& state) {
       0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The red of the life texts in the frame picture: the labels are really drawn.
+double RedPixels() {
+  return double(std::count(FramePic->Pixels, FramePic->Pixels + 800 * 600, uint16_t(0xF800)));
+}
+
 void BM_DepthListAndLabelsFullField(benchmark::State& state) {
   LabelledField field(state);
   for (auto _ : state) {
@@ -112,6 +96,7 @@ void BM_DepthListAndLabelsFullField(benchmark::State& state) {
                       DrawSegmentBar);
     benchmark::DoNotOptimize(FramePic->Pixels[0]);
   }
+  state.counters["red label pixels"] = RedPixels();
   ShareOf20Ms(state);
 }
 BENCHMARK(BM_DepthListAndLabelsFullField)->Unit(benchmark::kMillisecond);
@@ -128,6 +113,7 @@ void BM_DrawBattleFrameLabelledField(benchmark::State& state) {
     field.stage().DrawBattle();
     benchmark::DoNotOptimize(FramePic->Pixels[0]);
   }
+  state.counters["red label pixels"] = RedPixels();
   ShareOf20Ms(state);
 }
 BENCHMARK(BM_DrawBattleFrameLabelledField)->Unit(benchmark::kMillisecond);
