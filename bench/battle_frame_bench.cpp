@@ -5,33 +5,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
 
 #include "battle/engine/battle_state.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/stage/battle_screen.h"
+#include "bench/full_field_pieces.h"
 #include "bench/kept_state.h"
 #include "gfx/sprites/frame_pics.h"
 
 namespace {
 
-// A chip set of ten 96-pixel columns in one grey.
-struct GreyChips : Twb_Mem8bit {
-  GreyChips() {
-    AllocatePixels(960, 82);
-    for (int32_t i = 0; i < 960 * 82; ++i) Pixels[i] = 0x8410;
-  }
-};
-
 void BM_DrawBattleFrameFullField(benchmark::State& state) {
   KeptState kept(state);
   FramePic.Create().SetSize(800, 600);
   TLUMEK& stage = BattleScreen.Create();
-  for (size_t i = 0; i < kFightPictureCount; ++i) {
-    stage.FightPictures[i] =
-        std::make_unique<TMyImage>(kFightPictureNames[i].name, PictureSearch{});
-    stage.FightPictures[i]->Picture = std::make_unique<GreyChips>();
-  }
+  GiveGreyChipSets(stage);
   stage.TrackedNpcs.fill(-1);
   TLUMEK_Fight& fight = BattleState.Adopt(MakeOpenField(250));
   fight.BattleKind = 1;

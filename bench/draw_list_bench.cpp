@@ -13,6 +13,7 @@
 #include "battle/stage/depth_order.h"
 #include "battle/stage/field_objects.h"
 #include "bench/counting_canvas.h"
+#include "bench/full_field_pieces.h"
 #include "ui/ports/housing_port.h"
 
 namespace {
@@ -30,18 +31,7 @@ void BM_DepthListFullField(benchmark::State& state) {
   }
   fight->PlayerCount = fight->NpcCount = BattleFighters::kSlots;
   fight->RebuildFighterList();
-  std::vector<HeadquartersListEntry> layout(kDrawObjects);
-  for (int32_t n = 0; n < kDrawObjects; ++n) {
-    const int32_t m = n % TLUMEK_Fight::kBuildings;
-    BattleObject& o = fight->BattleObjects[size_t(m)];
-    o.InUse = 1;
-    o.Kind = 45100;
-    o.Row = uint16_t(m % (kGrid + 1));
-    o.Col = uint16_t(m / (kGrid + 1) * 40);
-    o.State = uint8_t(m % 7 == 0 ? 2 : 0);
-    o.UnderAim = uint8_t(m % 3 == 0);
-    layout[size_t(n)] = {m, 0, (n * 29) % 2000, (n * 31) % 1500};
-  }
+  const std::vector<HeadquartersListEntry> layout = StandLayoutPieces(*fight, kGrid);
   TLUMEK stage;
   for (size_t i = 0; i < kFightPictureCount; ++i)
     stage.FightPictures[i] =

@@ -269,6 +269,16 @@ TEST_F(ActionShowsTest, TheServersShowOnAPlayerIsClearedAtItsEnd) {
   EXPECT_EQ(p.JointArgA, 0);
 }
 
+// The battle frame plays the shows running on the fighters.
+TEST_F(ActionShowsTest, TheBattleFramePlaysTheServersShowOnAPlayer) {
+  fight->PlayerCount = 1;
+  Human& p = fight->Players[0];
+  p.InUse = 1;
+  p.EffectShowId = 550001;
+  stage->DrawBattle();
+  EXPECT_EQ(ShowsAsked(), std::vector<int32_t>{550001});
+}
+
 // The skill's name in the frame picture, as the battle's first text mode draws it.
 class ShowLabelTest : public ActionShowsTest {
  protected:

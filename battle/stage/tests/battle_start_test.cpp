@@ -123,6 +123,14 @@ TEST_F(BattleStartTest, TheTickRunsTheSetUpEvenWhenTheBattleEndsOnIt) {
   EXPECT_EQ(List(2).Count, 4);
 }
 
+// A battle state without its screen is no battle to tick or draw: it ends, and nothing is drawn.
+TEST_F(BattleStartTest, WithoutTheScreenTheTickEndsTheBattleAndTheFrameDrawsNothing) {
+  InstallBattleStageAnswers();
+  BattleScreen.Free();
+  Reach<BattleStagePort>().DrawBattle();
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 1);
+}
+
 // The fog steps (a layer far off the screen comes back) only while the flag and the fog are there.
 TEST_F(BattleStartTest, TheFrameEndsWithTheFogOnlyWhileItIsShown) {
   struct Case {

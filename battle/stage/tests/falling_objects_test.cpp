@@ -127,4 +127,13 @@ TEST_F(FallingObjectsTest, OnlyHeadquartersKindsLetObjectsFall) {
   EXPECT_EQ(layout->Take().size(), 3u);
 }
 
+// The battle frame moves a falling object one frame on.
+TEST_F(FallingObjectsTest, EachBattleFrameMovesTheFallOn) {
+  Place(3, 2, 2).FireState = 2;
+  layout->list = {{3, 0}};
+  stage->DrawBattle();
+  stage->DrawBattle();
+  EXPECT_EQ(fight->BattleObjects[3].AnimFrame, 2);
+}
+
 }  // namespace

@@ -95,4 +95,13 @@ TEST_F(FieldGroundTest, TheUpperLayersAreLeftOutOnPlainGroundAndInAGameMastersDe
   }
 }
 
+// The whole battle frame lays the ground first and the upper layers over the field.
+TEST_F(FieldGroundTest, TheBattleFrameDrawsTheGroundAndTheUpperLayers) {
+  Clear();
+  BattleScreen->DrawBattle();
+  EXPECT_EQ(Pixel(150, 120), kLowColour);
+  EXPECT_EQ(Pixel(350, 140), kUpperColour);
+  EXPECT_EQ(fight_->FieldElements.size(), 1u);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_stage_answers.h"
 #include "battle/stage/tests/field_loading_fixture.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
@@ -21,6 +22,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/housing_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_handle.h"
@@ -401,6 +403,39 @@ TEST_F(FieldLoadingTest, TheDuelFindsTheOpponentInTheOtherCamp) {
   state->Npcs[1].NpcKind = 40002;
   screen->PrepareOpeningTalk();
   EXPECT_EQ(state->DuelOpponent, 3) << "merged: two players, then the NPCs";
+}
+
+}  // namespace
+
+namespace {
+
+// The tick's order: the field loads, the battle steps, then the start set-up runs. A kind that
+// opens on the own fighter asks for the view at the cell the loading placed it on, and the
+// tick's own step has not spent the request yet.
+TEST_F(FieldLoadingTest, TheFirstTickCentresOnThePlaceTheLoadingGaveTheOwnFighter) {
+  InstallBattleStageAnswers();
+  WriteScene("g1001", {Place(0, 0, 600, 400, 31, [](int32_t, int32_t) {
+               return std::array<uint8_t, 4>{1, 1, 0, 1};
+             })});
+  Battle(27, 100100);
+  wb_Role1.Create().SetRoleId(51);
+  Human& own = state->Players[0];
+  own.InUse = own.Camp = 1;
+  own.NpcKind = own.ManId = 51;
+  state->PlayerCount = 1;
+  screen->StartPending = 1;
+  screen->EnterDone = screen->FieldDataArrived = 1;
+  EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 0);
+  EXPECT_EQ(state->GridSize, 31) << "loaded";
+  EXPECT_EQ(screen->StartPending, 0);
+  TLUMEK_Fight reference;
+  reference.BattleKind = 27;
+  reference.ViewX = state->ViewX;
+  reference.ViewY = state->ViewY;
+  reference.CenterView(own.PosX, own.PosY);
+  EXPECT_NE(own.PosX, 0);
+  EXPECT_EQ(state->CentreDX, reference.CentreDX);
+  EXPECT_EQ(state->CentreDY, reference.CentreDY);
 }
 
 }  // namespace

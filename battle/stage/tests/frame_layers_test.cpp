@@ -82,6 +82,15 @@ TEST_F(FrameLayersTest, MarksAndCursorLandOnTheCellsAnchorInTheirColumnsColour) 
   EXPECT_EQ(Pixel(200, 138), kGround);
 }
 
+// The battle frame marks the cell under the pointer.
+TEST_F(FrameLayersTest, TheBattleFrameMarksTheCellUnderThePointer) {
+  fight->AimY = 1;
+  fight->AimX = 2;
+  BattleScreen->DrawBattle();
+  EXPECT_EQ(Pixel(200, 137), ColumnColour(5));
+  EXPECT_EQ(Pixel(200, 138), kGround);
+}
+
 // A war hero's area effect over the cell: the effect frame's 194 x 410 cut of the hero picture,
 // 50 pixels left of and 380 above the cell's corner, its black pixels left out.
 TEST_F(FrameLayersTest, AHerosAreaEffectFrameLandsOverTheCellColourKeyed) {
