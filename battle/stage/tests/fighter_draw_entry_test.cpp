@@ -6,25 +6,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/globals.h"
+#include "battle/engine/battle_picture.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/recording_canvas.h"
+#include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/skills/show_state.h"
 
 namespace fighter_draw_entry_test {
 
@@ -297,6 +304,14 @@ TEST_F(FighterEntryTest, PicturesOverTheFighter) {
       {"healed",
        [](TLUMEK_Fight& f) { f.Players[0].HealEffect = 2; },
        {"add 110 2,0 160x160 @150,80"}},
+      {"dead: the hurt flash, no heal",
+       [](TLUMEK_Fight& f) {
+         Human& p = f.Players[0];
+         p.Dead = 1;
+         p.HurtEffect = 5;
+         p.HealEffect = 2;
+       },
+       {"add 092 5,0 150x150 @155,90"}},
       {"formation, jumping",
        [](TLUMEK_Fight& f) {
          Human& p = f.Players[0];
@@ -347,6 +362,84 @@ TEST_F(FighterEntryTest, AMercenaryFlashesWithItsOwnersValues) {
   EXPECT_EQ(Draw(1), (Lines{"add 092 4,0 150x150 @155,90"}));
   mercenary.Hidden = 1;
   EXPECT_TRUE(Draw(1).empty());
+}
+
+TEST_F(FighterEntryTest, WhereAFighterStandsAndWhetherItIsDrawnAtAll) {
+  LoadOverlaySets();
+  struct Case {
+    const char* what;
+    bool npc;
+    int32_t kind, posX, viewX;
+    Lines drawn;
+  };
+  // The hurt flash stands at (ax - 75, ay - 110) of the anchor.
+  const Case cases[] = {
+      {"player", false, 0, 100, 0, {"add 092 5,0 150x150 @155,90"}},
+      {"tall 40xxx NPC", true, 40005, 100, 0, {"add 092 5,0 150x150 @155,110"}},
+      {"40022 stands like any NPC", true, 40022, 100, 0, {"add 092 5,0 150x150 @155,90"}},
+      {"41000", true, 41000, 100, 0, {"add 092 5,0 150x150 @155,90"}},
+      {"the view moves the fighter", false, 0, 1100, -1000, {"add 092 5,0 150x150 @155,90"}},
+      {"200 left of the screen", false, 0, -200, 0, {"add 092 5,0 150x150 @-145,90"}},
+      {"201 left of the screen", false, 0, -201, 0, {}},
+      {"NPC far off", true, 100, 2000, 0, {}},
+      {"boat far off", true, 50005, 2000, 0, {"add 092 5,0 150x150 @2055,90"}},
+  };
+  for (const Case& c : cases) {
+    fight->Players[0] = fight->Npcs[0] = Human{};
+    fight->PlayerCount = fight->NpcCount = 0;
+    fight->ViewX = c.viewX;
+    Human& h = c.npc ? Npc(0, c.kind) : Player(0, kOtherId);
+    h.PosX = c.posX;
+    h.HurtEffect = 5;
+    EXPECT_EQ(Draw(0), c.drawn) << c.what;
+  }
+}
+
+TEST_F(FighterEntryTest, HiddenFightersAndFreedRecordsDrawNothing) {
+  LoadOverlaySets();
+  Human& own = Player(0, kOwnId);
+  own.HurtEffect = 5;
+  role->battleTimerState.Start();
+  clock.Advance(300001);
+  fight->HideFighters = 1;
+  EXPECT_TRUE(Draw(0).empty());
+  fight->HideFighters = 0;
+  fight->RebuildFighterList();
+  own.InUse = 0;  // freed since the list was built
+  DrawFighterEntryOn(*stage, *fight, 0, *canvas);
+  EXPECT_TRUE(canvas->Take().empty());
+  EXPECT_TRUE(TakeRawQueuedRequests().empty()) << "nor are the own timed effects checked";
+}
+
+TEST_F(FighterEntryTest, TheCountdownPictureStandsOverTheFighterBeforeItRises) {
+  TempDir dir;
+  const std::string savedRoot = std::exchange(DataRoot, dir.Path());
+  constexpr int32_t kFrames = 13, kW = 150, kH = 149;
+  dir.Write("pic/KongFu2.mrg",
+            MrgWriter()
+                .Add("014", EightBitEntry(kW, kH * kFrames, {0, 0xFFFF},
+                                          std::vector<uint8_t>(size_t(kW * kH * kFrames), 1)))
+                .Build());
+  ShowState.Create();
+  Human& p = Player(0, kOtherId);
+  p.CountdownImage = std::make_shared<TKImage>("014");
+  DataRoot = savedRoot;
+  ASSERT_TRUE(p.CountdownImage->HasPicture());
+  auto timer = std::make_shared<KTime>();
+  timer->Running = 1;
+  timer->RunStart = LocalTimeMs();
+  timer->RunSeconds = 60;
+  timer->Frame = 3;
+  p.EffectObjectB = timer;
+  p.JumpKind = 1;
+  p.JumpHeight = 30;
+  char line[96];
+  std::snprintf(line, sizeof line, "add picture %p 0,%d..150,%d @%d,%d",
+                static_cast<const void*>(&p.CountdownImage->picture), 3 * kH, 4 * kH, kAx - 75,
+                kAy - 120);
+  EXPECT_EQ(Draw(0), Lines{line});
+  timer->Running = 0;
+  EXPECT_TRUE(Draw(0).empty()) << "an ended countdown shows nothing";
 }
 
 }  // namespace fighter_draw_entry_test
