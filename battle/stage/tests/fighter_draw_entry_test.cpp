@@ -209,11 +209,18 @@ TEST_F(FighterEntryTest, TheOwnRolesTimedEffectsEndOnceWhileTheOwnFighterIsDrawn
   role->battleTimerState.Start();
   PillTimer& training = role->itemUse.pillTimers[1];
   training = {true, LocalTimeMs(), 7200};
+  role->itemUse.trainingPillFlag = 1;
+  // The killer pill has 300 s of its 1200 left.
+  PillTimer& killer = role->itemUse.pillTimers[0];
+  killer = {true, LocalTimeMs() - 900000, 1200};
   Draw(1);
   Draw(0);
   EXPECT_TRUE(TakeRawQueuedRequests().empty()) << "the battle effect runs 300 s";
-  EXPECT_EQ(notices->lines, (std::vector<std::string>{"离开练功山洞，「练功丹」药效结束"}));
+  EXPECT_EQ(notices->lines, (std::vector<std::string>{"停止,自动使用「练功丹」",
+                                                      "离开练功山洞，「练功丹」药效结束"}));
   EXPECT_FALSE(training.running) << "left the caves before its time";
+  EXPECT_EQ(role->itemUse.trainingPillFlag, 0);
+  notices->lines.clear();
   clock.Advance(300001);
   Draw(1);
   EXPECT_EQ(role->battleTimerState.flag, 1) << "another fighter's entry checks nothing";
@@ -221,7 +228,8 @@ TEST_F(FighterEntryTest, TheOwnRolesTimedEffectsEndOnceWhileTheOwnFighterIsDrawn
   Draw(0);
   EXPECT_EQ(TakeRawQueuedRequests(), (std::vector<std::string>{std::string{49, 7}}));
   EXPECT_EQ(role->battleTimerState.flag, 0);
-  EXPECT_EQ(notices->lines.size(), 1u);
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"「煞气不减丹」药效已过"});
+  EXPECT_FALSE(killer.running);
 }
 
 TEST_F(FighterEntryTest, TimedEffectsWaitWhileTheOwnFighterIsFarOffTheScreen) {
