@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "battle/engine/battle_answers.h"
 #include "battle/engine/battle_picture.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
@@ -31,6 +32,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/skills/pure_show.h"
 #include "world/skills/show_state.h"
 
 namespace fighter_draw_entry_test {
@@ -448,6 +450,28 @@ TEST_F(FighterEntryTest, TheCountdownPictureStandsOverTheFighterBeforeItRises) {
   EXPECT_EQ(Draw(0), Lines{line});
   timer->Running = 0;
   EXPECT_TRUE(Draw(0).empty()) << "an ended countdown shows nothing";
+}
+
+TEST_F(FighterEntryTest, APlayersSkillShowCodesAskForItsCaptions) {
+  InstallBattleAnswers();  // the captions find their fighters through the battle's port
+  ShowState.Create();
+  CreateShowCaption();
+  const auto captioned = [](int32_t id) {
+    const auto& entries = ShowState->Captions;
+    return std::any_of(entries.begin(), entries.end(),
+                       [id](const CaptionProgress& e) { return e.fighterId == id; });
+  };
+  Player(0, kOwnId).ShowKindA = 17;
+  Player(1, kOtherId).ShowKindB = 73;
+  Player(2, 10003).ShowKindA = 20;
+  for (const int32_t slot : {0, 1, 2}) Draw(slot);
+  EXPECT_TRUE(captioned(kOwnId));
+  EXPECT_TRUE(captioned(kOtherId));
+  EXPECT_FALSE(captioned(10003)) << "code 20 shows no caption";
+  fight->Players[1].PosX = 2000;  // off the screen: not drawn, not asked for
+  ShowState->Captions = {};
+  Draw(1);
+  EXPECT_FALSE(captioned(kOtherId));
 }
 
 }  // namespace fighter_draw_entry_test
