@@ -172,10 +172,11 @@ TEST_F(FighterEntryTest, SpriteRulesInTheirOrder) {
       {"boat", true, 50003, 0, 0, 0, EntrySprite::kFighter, 2},
       {"dead NPC", true, 100, 1, 0, 0, EntrySprite::kNone, 0},
       {"dead boat", true, 50003, 1, 1, 0, EntrySprite::kFighter, 2},
+      {"dead player 50003 is no boat", false, 50003, 1, 0, 0, EntrySprite::kNone, 0},
   };
   for (const Case& c : cases) {
     fight->PlayerCount = fight->NpcCount = 0;
-    Human& h = c.npc ? Npc(0, c.kind) : Player(0, kOwnId);
+    Human& h = c.npc ? Npc(0, c.kind) : Player(0, c.kind != 0 ? c.kind : kOwnId);
     h.Dead = c.dead;
     h.Hidden = c.hidden;
     h.LinkId = c.link;
@@ -393,12 +394,13 @@ TEST_F(FighterEntryTest, WhereAFighterStandsAndWhetherItIsDrawnAtAll) {
       {"201 left of the screen", false, 0, -201, 0, {}},
       {"NPC far off", true, 100, 2000, 0, {}},
       {"boat far off", true, 50005, 2000, 0, {"add 092 5,0 150x150 @2055,90"}},
+      {"player 50005 far off is no boat", false, 50005, 2000, 0, {}},
   };
   for (const Case& c : cases) {
     fight->Players[0] = fight->Npcs[0] = Human{};
     fight->PlayerCount = fight->NpcCount = 0;
     fight->ViewX = c.viewX;
-    Human& h = c.npc ? Npc(0, c.kind) : Player(0, kOtherId);
+    Human& h = c.npc ? Npc(0, c.kind) : Player(0, c.kind != 0 ? c.kind : kOtherId);
     h.PosX = c.posX;
     h.HurtEffect = 5;
     EXPECT_EQ(Draw(0), c.drawn) << c.what;
