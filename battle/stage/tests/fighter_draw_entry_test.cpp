@@ -445,12 +445,17 @@ TEST_F(FighterEntryTest, TheCountdownPictureStandsOverTheFighterBeforeItRises) {
   p.EffectObjectB = timer;
   p.JumpKind = 1;
   p.JumpHeight = 30;
-  char line[96];
-  std::snprintf(line, sizeof line, "add picture %p 0,%d..150,%d @%d,%d",
-                static_cast<const void*>(&p.CountdownImage->picture), 3 * kH, 4 * kH, kAx - 75,
-                kAy - 120);
-  EXPECT_EQ(Draw(0), Lines{line});
-  timer->Running = 0;
+  const auto shown = [&](int32_t frame) {
+    char line[96];
+    std::snprintf(line, sizeof line, "add picture %p 0,%d..150,%d @%d,%d",
+                  static_cast<const void*>(&p.CountdownImage->picture), frame * kH,
+                  (frame + 1) * kH, kAx - 75, kAy - 120);
+    return Lines{line};
+  };
+  EXPECT_EQ(Draw(0), shown(3));
+  clock.Advance(60001);
+  EXPECT_EQ(Draw(0), shown(4)) << "the frame it ends in still shows it";
+  EXPECT_EQ(timer->Running, 0);
   EXPECT_TRUE(Draw(0).empty()) << "an ended countdown shows nothing";
 }
 
