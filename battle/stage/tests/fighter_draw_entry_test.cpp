@@ -6,25 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/globals.h"
+#include "battle/engine/battle_answers.h"
+#include "battle/engine/battle_picture.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/recording_canvas.h"
+#include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/skills/pure_show.h"
+#include "world/skills/show_state.h"
 
 namespace fighter_draw_entry_test {
 
@@ -163,10 +172,11 @@ TEST_F(FighterEntryTest, SpriteRulesInTheirOrder) {
       {"boat", true, 50003, 0, 0, 0, EntrySprite::kFighter, 2},
       {"dead NPC", true, 100, 1, 0, 0, EntrySprite::kNone, 0},
       {"dead boat", true, 50003, 1, 1, 0, EntrySprite::kFighter, 2},
+      {"dead player 50003 is no boat", false, 50003, 1, 0, 0, EntrySprite::kNone, 0},
   };
   for (const Case& c : cases) {
     fight->PlayerCount = fight->NpcCount = 0;
-    Human& h = c.npc ? Npc(0, c.kind) : Player(0, kOwnId);
+    Human& h = c.npc ? Npc(0, c.kind) : Player(0, c.kind != 0 ? c.kind : kOwnId);
     h.Dead = c.dead;
     h.Hidden = c.hidden;
     h.LinkId = c.link;
@@ -202,11 +212,18 @@ TEST_F(FighterEntryTest, TheOwnRolesTimedEffectsEndOnceWhileTheOwnFighterIsDrawn
   role->battleTimerState.Start();
   PillTimer& training = role->itemUse.pillTimers[1];
   training = {true, LocalTimeMs(), 7200};
+  role->itemUse.trainingPillFlag = 1;
+  // The killer pill has 300 s of its 1200 left.
+  PillTimer& killer = role->itemUse.pillTimers[0];
+  killer = {true, LocalTimeMs() - 900000, 1200};
   Draw(1);
   Draw(0);
   EXPECT_TRUE(TakeRawQueuedRequests().empty()) << "the battle effect runs 300 s";
-  EXPECT_EQ(notices->lines, (std::vector<std::string>{"离开练功山洞，「练功丹」药效结束"}));
+  EXPECT_EQ(notices->lines, (std::vector<std::string>{"停止,自动使用「练功丹」",
+                                                      "离开练功山洞，「练功丹」药效结束"}));
   EXPECT_FALSE(training.running) << "left the caves before its time";
+  EXPECT_EQ(role->itemUse.trainingPillFlag, 0);
+  notices->lines.clear();
   clock.Advance(300001);
   Draw(1);
   EXPECT_EQ(role->battleTimerState.flag, 1) << "another fighter's entry checks nothing";
@@ -214,7 +231,8 @@ TEST_F(FighterEntryTest, TheOwnRolesTimedEffectsEndOnceWhileTheOwnFighterIsDrawn
   Draw(0);
   EXPECT_EQ(TakeRawQueuedRequests(), (std::vector<std::string>{std::string{49, 7}}));
   EXPECT_EQ(role->battleTimerState.flag, 0);
-  EXPECT_EQ(notices->lines.size(), 1u);
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"「煞气不减丹」药效已过"});
+  EXPECT_FALSE(killer.running);
 }
 
 TEST_F(FighterEntryTest, TimedEffectsWaitWhileTheOwnFighterIsFarOffTheScreen) {
@@ -297,6 +315,14 @@ TEST_F(FighterEntryTest, PicturesOverTheFighter) {
       {"healed",
        [](TLUMEK_Fight& f) { f.Players[0].HealEffect = 2; },
        {"add 110 2,0 160x160 @150,80"}},
+      {"dead: the hurt flash, no heal",
+       [](TLUMEK_Fight& f) {
+         Human& p = f.Players[0];
+         p.Dead = 1;
+         p.HurtEffect = 5;
+         p.HealEffect = 2;
+       },
+       {"add 092 5,0 150x150 @155,90"}},
       {"formation, jumping",
        [](TLUMEK_Fight& f) {
          Human& p = f.Players[0];
@@ -347,6 +373,112 @@ TEST_F(FighterEntryTest, AMercenaryFlashesWithItsOwnersValues) {
   EXPECT_EQ(Draw(1), (Lines{"add 092 4,0 150x150 @155,90"}));
   mercenary.Hidden = 1;
   EXPECT_TRUE(Draw(1).empty());
+}
+
+TEST_F(FighterEntryTest, WhereAFighterStandsAndWhetherItIsDrawnAtAll) {
+  LoadOverlaySets();
+  struct Case {
+    const char* what;
+    bool npc;
+    int32_t kind, posX, viewX;
+    Lines drawn;
+  };
+  // The hurt flash stands at (ax - 75, ay - 110) of the anchor.
+  const Case cases[] = {
+      {"player", false, 0, 100, 0, {"add 092 5,0 150x150 @155,90"}},
+      {"tall 40xxx NPC", true, 40005, 100, 0, {"add 092 5,0 150x150 @155,110"}},
+      {"40022 stands like any NPC", true, 40022, 100, 0, {"add 092 5,0 150x150 @155,90"}},
+      {"41000", true, 41000, 100, 0, {"add 092 5,0 150x150 @155,90"}},
+      {"the view moves the fighter", false, 0, 1100, -1000, {"add 092 5,0 150x150 @155,90"}},
+      {"200 left of the screen", false, 0, -200, 0, {"add 092 5,0 150x150 @-145,90"}},
+      {"201 left of the screen", false, 0, -201, 0, {}},
+      {"NPC far off", true, 100, 2000, 0, {}},
+      {"boat far off", true, 50005, 2000, 0, {"add 092 5,0 150x150 @2055,90"}},
+      {"player 50005 far off is no boat", false, 50005, 2000, 0, {}},
+  };
+  for (const Case& c : cases) {
+    fight->Players[0] = fight->Npcs[0] = Human{};
+    fight->PlayerCount = fight->NpcCount = 0;
+    fight->ViewX = c.viewX;
+    Human& h = c.npc ? Npc(0, c.kind) : Player(0, c.kind != 0 ? c.kind : kOtherId);
+    h.PosX = c.posX;
+    h.HurtEffect = 5;
+    EXPECT_EQ(Draw(0), c.drawn) << c.what;
+  }
+}
+
+TEST_F(FighterEntryTest, HiddenFightersAndFreedRecordsDrawNothing) {
+  LoadOverlaySets();
+  Human& own = Player(0, kOwnId);
+  own.HurtEffect = 5;
+  role->battleTimerState.Start();
+  clock.Advance(300001);
+  fight->HideFighters = 1;
+  EXPECT_TRUE(Draw(0).empty());
+  fight->HideFighters = 0;
+  fight->RebuildFighterList();
+  own.InUse = 0;  // freed since the list was built
+  DrawFighterEntryOn(*stage, *fight, 0, *canvas);
+  EXPECT_TRUE(canvas->Take().empty());
+  EXPECT_TRUE(TakeRawQueuedRequests().empty()) << "nor are the own timed effects checked";
+}
+
+TEST_F(FighterEntryTest, TheCountdownPictureStandsOverTheFighterBeforeItRises) {
+  TempDir dir;
+  const std::string savedRoot = std::exchange(DataRoot, dir.Path());
+  constexpr int32_t kFrames = 13, kW = 150, kH = 149;
+  dir.Write("pic/KongFu2.mrg",
+            MrgWriter()
+                .Add("014", EightBitEntry(kW, kH * kFrames, {0, 0xFFFF},
+                                          std::vector<uint8_t>(size_t(kW * kH * kFrames), 1)))
+                .Build());
+  ShowState.Create();
+  Human& p = Player(0, kOtherId);
+  p.CountdownImage = std::make_shared<TKImage>("014");
+  DataRoot = savedRoot;
+  ASSERT_TRUE(p.CountdownImage->HasPicture());
+  auto timer = std::make_shared<KTime>();
+  timer->Running = 1;
+  timer->RunStart = LocalTimeMs();
+  timer->RunSeconds = 60;
+  timer->Frame = 3;
+  p.EffectObjectB = timer;
+  p.JumpKind = 1;
+  p.JumpHeight = 30;
+  const auto shown = [&](int32_t frame) {
+    char line[96];
+    std::snprintf(line, sizeof line, "add picture %p 0,%d..150,%d @%d,%d",
+                  static_cast<const void*>(&p.CountdownImage->picture), frame * kH,
+                  (frame + 1) * kH, kAx - 75, kAy - 120);
+    return Lines{line};
+  };
+  EXPECT_EQ(Draw(0), shown(3));
+  clock.Advance(60001);
+  EXPECT_EQ(Draw(0), shown(4)) << "the frame it ends in still shows it";
+  EXPECT_EQ(timer->Running, 0);
+  EXPECT_TRUE(Draw(0).empty()) << "an ended countdown shows nothing";
+}
+
+TEST_F(FighterEntryTest, APlayersSkillShowCodesAskForItsCaptions) {
+  InstallBattleAnswers();  // the captions find their fighters through the battle's port
+  ShowState.Create();
+  CreateShowCaption();
+  const auto captioned = [](int32_t id) {
+    const auto& entries = ShowState->Captions;
+    return std::any_of(entries.begin(), entries.end(),
+                       [id](const CaptionProgress& e) { return e.fighterId == id; });
+  };
+  Player(0, kOwnId).ShowKindA = 17;
+  Player(1, kOtherId).ShowKindB = 73;
+  Player(2, 10003).ShowKindA = 20;
+  for (const int32_t slot : {0, 1, 2}) Draw(slot);
+  EXPECT_TRUE(captioned(kOwnId));
+  EXPECT_TRUE(captioned(kOtherId));
+  EXPECT_FALSE(captioned(10003)) << "code 20 shows no caption";
+  fight->Players[1].PosX = 2000;  // off the screen: not drawn, not asked for
+  ShowState->Captions = {};
+  Draw(1);
+  EXPECT_FALSE(captioned(kOtherId));
 }
 
 }  // namespace fighter_draw_entry_test

@@ -70,6 +70,24 @@ TEST_F(TrainingPillTest, LeavingTheCavesEndsUseAndEffectInOneFrame) {
   EXPECT_FALSE(role->itemUse.pillTimers[2].running);
 }
 
+TEST_F(TrainingPillTest, TheCavesAreTheMapsThirteenThousandToThirteenThousandOneHundredEightyFive) {
+  for (const auto& [map, inside] : {std::pair<uint16_t, bool>{12999, false},
+                                    {13000, true},
+                                    {13185, true},
+                                    {13186, false}}) {
+    role->itemUse.trainingPillFlag = 1;
+    PillTimer& timer = role->itemUse.pillTimers[1];
+    timer = {true, LocalTimeMs(), 7200};
+    RunTrainingPills(map);
+    EXPECT_EQ(role->itemUse.trainingPillFlag != 0, inside) << map;
+    EXPECT_EQ(timer.running, inside) << map;
+    const std::vector<std::string> left = {"停止,自动使用「练功丹」",
+                                           "离开练功山洞，「练功丹」药效结束"};
+    EXPECT_EQ(Notices(), inside ? std::vector<std::string>() : left) << map;
+  }
+  EXPECT_TRUE(Sent().empty()) << "a running pill is not used again";
+}
+
 TEST_F(TrainingPillTest, APillOnNoPageSwitchesTheUseOff) {
   role->itemUse.innerPowerPillFlag = 1;
   AutoUseInnerPowerPill();
