@@ -159,7 +159,10 @@ TEST_F(BattleKeysTest, TheBattleAndTheFighterNarrowTheHotKeys) {
       {"kind 15 keeps 10", 15, 0, 0, 'E', 10},
       {"kind 15 drops 7", 15, 0, 0, 'G', kPointed},
       {"an alternative figure keeps 1", 1, 1, 0, 'W', 1},
-      {"an alternative figure drops 2", 1, 2, 0, 'A', kPointed},
+      {"figure 1 drops 2", 1, 1, 0, 'A', kPointed},
+      {"figure 2 drops 2", 1, 2, 0, 'A', kPointed},
+      {"figure 2 keeps 3", 1, 2, 0, 'S', 3},
+      {"figure 3 is no alternative figure", 1, 3, 0, 'A', 2},
   };
   SceneCtrl.Create();
   for (const Case& c : cases) {
@@ -248,13 +251,13 @@ TEST_F(BattleKeysTest, CtrlClearsTheFirearmMarksOnceTheReloadIsOver) {
   for (uint8_t running : {1, 0}) {
     own.EffectObjectA->Running = running;
     fight->AimY = fight->AimX = 5;
-    for (int32_t at : {5, 250}) {
+    for (int32_t at : {0, 5, 250}) {
       fight->CellRecordAt(at, at).CellMarkA = 1;
       fight->CellRecordAt(at, at).CellMarkB = 2;
     }
     Press(kVkControl);
     EXPECT_EQ(fight->CtrlMarkShown, 0) << int(running);
-    for (int32_t at : {5, 250}) {
+    for (int32_t at : {0, 5, 250}) {
       EXPECT_EQ(fight->CellRecordAt(at, at).CellMarkA, running) << at;
       EXPECT_EQ(fight->CellRecordAt(at, at).CellMarkB, running ? 2 : 0) << at;
     }
@@ -344,7 +347,12 @@ TEST_F(BattleKeysTest, AGameMasterViewerTypesTheTargetId) {
     int32_t target;
     const char* left;
     const char* told;
-  } const cases[] = {{"x123", 123, "123", nullptr}, {"abc", 1, "bc", "输入ID不正确/0"}};
+  } const cases[] = {{"x123", 123, "123", nullptr},
+                     {"x7", 7, "7", nullptr},
+                     {"456", 456, "456", nullptr},
+                     {"abc", 1, "bc", "输入ID不正确/0"},
+                     {"x", 1, "", "输入ID不正确/0"},
+                     {"x12a", 1, "12a", "输入ID不正确/0"}};
   for (const Case& c : cases) {
     fight->TypedTargetId = 1;
     notices->lines.clear();
