@@ -78,6 +78,21 @@ TEST_F(ClientBattleClicksTest, AGameMasterViewersCtrlZAsksForTheTargetId) {
   EXPECT_GE(drawing.FindText(asked, "x123", 0xFFE0, {300, 300, 500, 360}).first, 0);
 }
 
+// The own man leaves the field but stays to watch (230 in its long form); F11 then leaves the
+// battle at once: 230 with the outcome "left".
+TEST_F(ClientBattleClicksTest, AWatchersF11LeavesTheBattle) {
+  boxClicksUntil_ = 0;
+  const int exitCode =
+      Play(KindOne(10001) + "send 230 l:10001 b:0\nwait 1500\nexpect 230 = .. .. .. .. .. ..\n",
+           {{330, "key 122"}, {400, "quit"}});
+  const std::string logs = ClientLogs();
+  EXPECT_EQ(exitCode, 0) << logs;
+  const auto reports = Received(230);
+  ASSERT_EQ(reports.size(), 1u) << logs;
+  ASSERT_EQ(reports[0].size(), 7u);
+  EXPECT_EQ(uint8_t(reports[0][1]) ^ BattleMasksFor(10001, 0).outcome, battle_outcome::kLeft);
+}
+
 // The own death (216, life 0, once the battle's first 5 s are over) ends the battle for the lone
 // fighter: the result strip shows, and a click on it at (400, 10) reports the lost fight (229):
 // [outcome, masked][stamp:4][check byte], the stamp and check byte as the server checks them.
