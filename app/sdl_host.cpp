@@ -44,26 +44,48 @@ std::string FromStartFolder(const std::string& name) {
   return std::string(folder) + "/" + name;
 }
 
-void PlayStep(const platform::ScriptStep& step, TForm1& form) {
+// The modifier a held key stands for: the desktop reports it with the key's own press and with
+// every key and click until the key is released.
+uint8_t ModifierOf(uint16_t key) {
+  switch (key) {
+    case platform::kVkShift:
+      return platform::kShiftShift;
+    case platform::kVkControl:
+      return platform::kShiftCtrl;
+    case platform::kVkMenu:
+      return platform::kShiftAlt;
+    default:
+      return 0;
+  }
+}
+
+// `held`: the modifiers of the keys the script holds down (key-down without key-up yet).
+void PlayStep(const platform::ScriptStep& step, TForm1& form, uint8_t& held) {
   using Action = platform::ScriptStep::Action;
   switch (step.action) {
     case Action::kKey: {
-      const uint8_t held =
-          (step.ctrl ? platform::kShiftCtrl : 0) | (step.alt ? platform::kShiftAlt : 0);
+      const uint8_t shift =
+          held | (step.ctrl ? platform::kShiftCtrl : 0) | (step.alt ? platform::kShiftAlt : 0);
       uint16_t key = uint16_t(step.a);
-      form.KeyDown(key, held);
+      form.KeyDown(key, shift);
       key = uint16_t(step.a);
-      form.KeyUp(key, held);
+      form.KeyUp(key, shift);
       break;
     }
     case Action::kKeyDown:
     case Action::kKeyUp: {
       uint16_t key = uint16_t(step.a);
-      step.action == Action::kKeyDown ? form.KeyDown(key, 0) : form.KeyUp(key, 0);
+      if (step.action == Action::kKeyDown) {
+        held |= ModifierOf(key);
+        form.KeyDown(key, held);
+      } else {
+        held &= uint8_t(~ModifierOf(key));
+        form.KeyUp(key, held);
+      }
       break;
     }
     case Action::kClick: {
-      const uint8_t ctrl = step.ctrl ? platform::kShiftCtrl : 0;
+      const uint8_t ctrl = held | (step.ctrl ? platform::kShiftCtrl : 0);
       const int32_t button = step.right ? platform::kButtonRight : platform::kButtonLeft;
       const uint8_t pressed = step.right ? platform::kShiftRight : platform::kShiftLeft;
       form.MouseMove(ctrl, step.a, step.b);
@@ -74,28 +96,30 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
     case Action::kDblClick:
       // As the desktop reports one: press, release, the double click with its second press,
       // release.
-      form.MouseMove(0, step.a, step.b);
-      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft, step.a, step.b);
-      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+      form.MouseMove(held, step.a, step.b);
+      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft | held, step.a, step.b);
+      form.MouseUp(platform::kButtonLeft, held, step.a, step.b);
       form.DblClick();
-      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft | platform::kShiftDouble, step.a,
-                     step.b);
-      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft | platform::kShiftDouble | held,
+                     step.a, step.b);
+      form.MouseUp(platform::kButtonLeft, held, step.a, step.b);
       break;
     case Action::kType:
       for (const char byte : platform::TypedBytes(step.text)) form.Char(uint8_t(byte));
       break;
     case Action::kMove:
-      form.MouseMove(0, step.a, step.b);
+      form.MouseMove(held, step.a, step.b);
       break;
     case Action::kPress:
-      form.MouseMove(0, step.a, step.b);
+      form.MouseMove(held, step.a, step.b);
       form.MouseDown(step.right ? platform::kButtonRight : platform::kButtonLeft,
-                     step.right ? platform::kShiftRight : platform::kShiftLeft, step.a, step.b);
+                     uint8_t((step.right ? platform::kShiftRight : platform::kShiftLeft) | held),
+                     step.a, step.b);
       break;
     case Action::kRelease:
-      form.MouseMove(0, step.a, step.b);
-      form.MouseUp(step.right ? platform::kButtonRight : platform::kButtonLeft, 0, step.a, step.b);
+      form.MouseMove(held, step.a, step.b);
+      form.MouseUp(step.right ? platform::kButtonRight : platform::kButtonLeft, held, step.a,
+                   step.b);
       break;
     case Action::kShot:
       if (!form.ShownSurface() || !platform::WriteSurfaceBmp(*form.ShownSurface(), step.file)) {
@@ -149,6 +173,7 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
   FormWindowEvents window(form);
   size_t nextStep = 0;
   uint32_t ticks = 0;
+  uint8_t heldKeys = 0;
   IgnoringExceptions([&] { form.AppActivate(); });  // the window shows with the focus
   // A scripted run's steps are numbered by ticks, so its clocks go by the ticks.
   std::optional<platform::ScriptedClock> clock;
@@ -181,7 +206,7 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
       LogStepFrame(form, nextStep, ticks);
       if (step.action == platform::ScriptStep::Action::kLeap && clock)
         clock->Leap(uint32_t(step.a));
-      IgnoringExceptions([&] { PlayStep(step, form); });
+      IgnoringExceptions([&] { PlayStep(step, form, heldKeys); });
       ++nextStep;
     }
     pacer.Ended(platform::SystemTickCount(), platform::SocketTrafficSoFar(),

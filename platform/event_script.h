@@ -3,7 +3,7 @@
 //   key <virtual-key code>   a press and release of the key
 //   ctrl-key <code>          the same with the Ctrl key held
 //   alt-key <code>           the same with the Alt key held
-//   key-down <code>          the key pressed and held (a modifier held over later clicks)
+//   key-down <code>          the key pressed and held (a modifier held over later keys, clicks)
 //   key-up <code>            the held key let go
 //   click <x> <y>            a left press and release at the screen point
 //   ctrl-click <x> <y>       the same with the Ctrl key held

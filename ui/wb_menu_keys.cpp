@@ -73,15 +73,17 @@ void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
     if (Cursor && Cursor->Kind == 2) Cursor->SetCursorKind(10);
   }
   if (IsArrow(key)) Reach<ScenePort>().SetKeyboardScroll(0);
+  const KitInput input = KeyInput(InputKind::kKeyUp, key, shift);
+  const bool battle = Reach<BattlePort>().BattleRunning();
+  // Also past a modal window: a key held while one opened would stay held in the battle (Ctrl,
+  // a scrolling arrow).
+  if (battle) Reach<ShellPort>().Forward(InputTarget::kBattleScreen, input);
   if (Modal) {
     if (Focus && Modal->Contains(Focus)) Focus->KeyUp(key, shift);
     return;
   }
   if (Focus) Focus->KeyUp(key, shift);
-  const KitInput input = KeyInput(InputKind::kKeyUp, key, shift);
-  if (Reach<BattlePort>().BattleRunning()) {
-    Reach<ShellPort>().Forward(InputTarget::kBattleScreen, input);
-  } else if (scene.exists && scene.mode == 3) {
+  if (!battle && scene.exists && scene.mode == 3) {
     Reach<ShellPort>().Forward(InputTarget::kMiniGame, input);
   }
 }

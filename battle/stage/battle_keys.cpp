@@ -60,6 +60,21 @@ void Notice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
+// The special attack in slot `slot` of the unique arts' hot keys: 0 none, -1 when the weapon in
+// hand does not fit it.
+constexpr int32_t kUniqueArtsRow = 16;
+int32_t SkillForSlot(int32_t slot) {
+  const int32_t skill = Reach<SkillsPort>().ArtHotkey(kUniqueArtsRow, slot);
+  if (skill <= 0) return 0;
+  return HotkeySkillFits(uint16_t(skill)) ? skill : -1;
+}
+
+// The assistant's kinds 1..3 choose the slots 0..2; the function keys their own slot.
+int32_t SkillSlot(uint16_t key, uint8_t kind) {
+  if (kind == 0) return key - kVkF1;
+  return kind <= 3 ? kind - 1 : 0;
+}
+
 // The match commands 12..15 hold their own selection: no hot key cuts in.
 bool HotkeysOpen(const TLUMEK_Fight& f) {
   return !InSpan(f.RequestedCommand, 12, 15) && f.Players[0].CurrentAction == 0 &&
@@ -163,8 +178,7 @@ void TLUMEK::CommandHotkey(uint16_t key) {
                     !InSpan(f.RequestedCommand, 12, 15);
   if (!open) return AskTargetId(key);
   uint8_t command = LetterCommand(key);
-  if (SceneCtrl && SceneCtrl->mapNumber == kNoRestMap && ListHas({4, 5, 6, 9, 10}, command))
-    return;
+  if (SceneCtrl && SceneCtrl->mapNumber == kNoRestMap && ListHas({4, 5, 6, 9, 10}, command)) return;
   if (f.BattleKind == kWarKind) return;
   if (InSpan(command, 30, 33) && !f.SchoolEffectAllowed(command - 29)) command = 0;
   if (command == 27 && !f.UniqueSkillAllowed()) command = 0;
@@ -200,15 +214,21 @@ void TLUMEK::UseArtHotkey(uint16_t key) {
   const int32_t art = Reach<SkillsPort>().ArtHotkey(row, key - kVkF1);
   if (art == 0) return Notice("无此武功热键");
   Notice("选用" + Reach<SkillsPort>().GetKFName(art));
-  if (RoleRequests* sender = RoleSender()) sender->SendSelectMartialArt(uint8_t(row), uint16_t(art));
+  if (RoleRequests* sender = RoleSender())
+    sender->SendSelectMartialArt(uint8_t(row), uint16_t(art));
   BattleState->InputLockA = 1;
 }
 
 void TLUMEK::UseSkillHotkey(uint16_t key, uint8_t kind) {
   if (!BattleState || !HotkeysOpen(*BattleState) || !BattleState->UniqueSkillAllowed()) return;
   if (kind == 0 && key < kVkF1) return;
-  // The special attack bound to the slot for the weapon in hand waits for its table.
-  NotBuilt("SkillForSlot");
+  const int32_t skill = SkillForSlot(SkillSlot(key, kind));
+  if (skill == 0) return Notice("无此武功热键");
+  if (skill < 0) return Notice("手上武器不符");
+  Notice("选用" + Reach<SkillsPort>().GetKFName(skill));
+  if (RoleRequests* sender = RoleSender())
+    sender->SendSelectMartialArt(kUniqueArtsRow, uint16_t(skill));
+  BattleState->InputLockB = 1;
 }
 
 void TLUMEK::DoubleClick() {

@@ -23,7 +23,7 @@ void TLUMEK::MouseMove(int32_t x, int32_t y) {
 
 void FeedBattleHotKey(const KitInput& input) {
   TLUMEK* screen = BattleScreen.get();
-  if (!screen || !BattleState) return;
+  if (!screen) return;
   if (input.shift & kCtrlKey)
     screen->UseArtHotkey(input.key);
   else if (input.shift & kAltKey)

@@ -506,8 +506,8 @@ class SkillsPort {
     NotBuilt("GetKFName");
     return std::string();
   }
-  // The martial-arts window's hot-key table: the art bound to function key k (0..49) in weapon
-  // row `row` (0..50); 0 none.
+  // The martial-arts window's hot-key table: the art bound to function key k (0..49) in the
+  // list of category `row` (0..16, 16 the unique arts); 0 none.
   virtual int32_t ArtHotkey(int32_t /*row*/, int32_t /*k*/) {
     NotBuilt("ArtHotkey");
     return 0;

@@ -100,6 +100,8 @@ TEST_F(HotKeyTest, EachKeyDoesItsWorkInItsState) {
       {"F9 for a player", kVkF1 + 8, 0, none, {}, {}, "chat"},
       {"F10 for a player", kVkF1 + 9, 0, none, {}, {}, "chat"},
       {"F11 for a player", kVkF1 + 10, 0, none, {}, {}, "chat"},
+      {"F11 in battle", kVkF1 + 10, 0, battle, {"battle key"}, {}, "chat"},
+      {"Ctrl in battle", kVkControl, kCtrlKey, battle, {"battle key"}, {}, "none"},
       {"F12", kVkF1 + 11, 0, none, {"assistant"}, {}, "none"},
       {"F12 for a game master", kVkF1 + 11, 0, gm, {"reload settings", "assistant"}, {}, "none"},
       {"F12 before the game", kVkF1 + 11, 0, beforeGame, {}, {}, "chat"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,27 @@ TEST_F(RoutingTest, WhileAWindowIsModalKeysReachOnlyTheFocusInsideIt) {
   Handler().SetFocus(inside);
   Key('A');
   EXPECT_EQ(TakeLog(), (Calls{"inside key 65", "inside key up 65"}));
+  Handler().SetModal(0, nullptr);
+  Handler().RemoveForm(&modal);
+}
+
+// A key let go in battle reaches the battle also while a window is modal, so that Ctrl or an
+// arrow held when the window opened does not stay held there; presses stay the window's.
+TEST_F(RoutingTest, InBattleAReleaseReachesTheBattlePastAModalWindow) {
+  game_->battle = true;
+  game_->scene.mode = 2;
+  Twb_Form modal;
+  Handler().AddForm(&modal);
+  Handler().SetModal(1, &modal);
+  for (uint16_t key : {uint16_t(kVkControl), uint16_t(kVkLeft)}) {
+    uint16_t pressed = key;
+    Handler().KeyDown(pressed, 0);
+    uint16_t released = key;
+    Handler().KeyUp(released, 0);
+    const Calls calls = game_->Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "battle key"), 0) << key;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "battle key up"), 1) << key;
+  }
   Handler().SetModal(0, nullptr);
   Handler().RemoveForm(&modal);
 }

@@ -130,6 +130,14 @@ class SkillsAnswers final : public HighLevelSkillAnswers {
 
   // Names and rows from the skill data manager; nothing before it exists.
   std::string GetKFName(int32_t art) override { return KFManager ? KFManager->GetKFName(art) : ""; }
+  // The battle's function-key hot keys read the martial-arts window's category lists.
+  int32_t ArtHotkey(int32_t row, int32_t k) override {
+    if (!WugonForm || row < 0 || row >= kMartialCategories || k < 0 ||
+        k >= MartialLists::kListCapacity) {
+      return 0;
+    }
+    return WugonForm->List(row)[size_t(k)];
+  }
   std::string ArtName(uint16_t id) const override {
     return KFManager ? KFManager->GetKFName(id) : "";
   }

@@ -12,6 +12,8 @@
 #include "battle/stage/battle_screen.h"
 #include "platform/keys.h"
 #include "ui/kit_records.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_dialogs.h"
@@ -28,14 +30,31 @@ struct WarKeys final : WarPort {
   std::vector<uint16_t> keys;
 };
 
+// Row 16 holds the unique arts (the Alt hot keys), every other row the same art.
 struct ArtTable final : SkillsPort {
   int32_t ArtHotkey(int32_t row, int32_t k) override {
     asked.push_back({row, k});
-    return art;
+    if (row != 16) return art;
+    return size_t(k) < unique.size() ? unique[size_t(k)] : 0;
   }
-  std::string GetKFName(int32_t art) override { return art == 1234 ? "太极拳" : "?"; }
+  std::string GetKFName(int32_t art) override {
+    return art == 1234 ? "太极拳" : art == 5500 ? "绝学甲" : "?";
+  }
   int32_t art = 0;
+  std::vector<int32_t> unique;
   std::vector<std::pair<int32_t, int32_t>> asked;
+};
+
+struct MercenaryWindow final : HousingPort {
+  bool MercenaryFormExists() const override { return exists; }
+  void OpenMercenaryList() override { ++opened; }
+  bool exists = true;
+  int opened = 0;
+};
+
+struct GmRole final : ShellPort {
+  bool IsGmRole() const override { return gm; }
+  bool gm = true;
 };
 
 KitInput Key(InputKind kind, uint16_t key, uint8_t shift = 0) {
@@ -81,6 +100,8 @@ class BattleKeysTest : public SenderTest {
     return codes;
   }
 
+  TLUMEK& screen() { return *BattleScreen; }
+
   static constexpr uint8_t kPointed = 5;
   WarKeys* war = nullptr;
   ArtTable* arts = nullptr;
@@ -90,8 +111,8 @@ TEST_F(BattleKeysTest, CtrlAndALetterChooseItsCommand) {
   struct Case {
     uint16_t key;
     uint8_t command;
-  } const cases[] = {{'W', 1}, {'A', 2}, {'S', 3}, {'T', 4}, {'E', 10},
-                     {'B', kPointed}, {'K', kPointed}, {'1', kPointed}};
+  } const cases[] = {{'W', 1},  {'A', 2},        {'S', 3},        {'T', 4},
+                     {'E', 10}, {'B', kPointed}, {'K', kPointed}, {'1', kPointed}};
   for (const Case& c : cases) {
     Reopen();
     CtrlKey(c.key);
@@ -138,7 +159,10 @@ TEST_F(BattleKeysTest, TheBattleAndTheFighterNarrowTheHotKeys) {
       {"kind 15 keeps 10", 15, 0, 0, 'E', 10},
       {"kind 15 drops 7", 15, 0, 0, 'G', kPointed},
       {"an alternative figure keeps 1", 1, 1, 0, 'W', 1},
-      {"an alternative figure drops 2", 1, 2, 0, 'A', kPointed},
+      {"figure 1 drops 2", 1, 1, 0, 'A', kPointed},
+      {"figure 2 drops 2", 1, 2, 0, 'A', kPointed},
+      {"figure 2 keeps 3", 1, 2, 0, 'S', 3},
+      {"figure 3 is no alternative figure", 1, 3, 0, 'A', 2},
   };
   SceneCtrl.Create();
   for (const Case& c : cases) {
@@ -160,10 +184,85 @@ TEST_F(BattleKeysTest, AnItemInUseRefusesTheHotKeyWithANotice) {
 
 TEST_F(BattleKeysTest, KindNineteenHandsTheWarLettersToTheHudAndDropsTheRest) {
   fight->BattleKind = 19;
-  for (uint16_t key : {uint16_t('A'), uint16_t('W'), uint16_t('E'), uint16_t('Z')}) CtrlKey(key);
-  Press('S');
-  EXPECT_EQ(war->keys, (std::vector<uint16_t>{'A', 'W', 'S'}));
+  for (char key : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) CtrlKey(uint16_t(key));
+  for (char key : std::string("BCOX")) Press(uint16_t(key));
+  EXPECT_EQ(war->keys,
+            (std::vector<uint16_t>{'A', 'B', 'D', 'F', 'G', 'I', 'O', 'S', 'W', 'B', 'O'}));
   EXPECT_EQ(fight->RequestedCommand, 0);
+  war->keys.clear();
+  fight->BattleKind = 1;
+  Reopen();
+  CtrlKey('A');
+  EXPECT_TRUE(war->keys.empty()) << "another kind keeps its letters";
+  EXPECT_EQ(fight->RequestedCommand, 2);
+}
+
+// Commands 27 (the unique skill) and 30..33 (school effects) need what the role has.
+TEST_F(BattleKeysTest, TheUniqueSkillKeyNeedsAUniqueSkill) {
+  Reopen();
+  CtrlKey('F');
+  EXPECT_EQ(fight->RequestedCommand, kPointed) << "no unique skill";
+  Reopen();
+  CtrlKey('Z');
+  EXPECT_EQ(fight->RequestedCommand, kPointed) << "no school effect";
+  role->skills[0].id = 5500;
+  Reopen();
+  CtrlKey('F');
+  EXPECT_NE(fight->RequestedCommand, kPointed) << "the unique skill chosen";
+}
+
+// Any key reports a result that waits (not in the arena kind 14): the check runs at once.
+TEST_F(BattleKeysTest, AKeyReportsAWaitingResult) {
+  struct Case {
+    uint8_t kind;
+    uint16_t code;
+    bool reported;
+  } const cases[] = {{1, 22, true}, {14, 22, false}, {1, 0, false}};
+  fight->BattleTimer.Reset();
+  for (const Case& c : cases) {
+    fight->BattleKind = c.kind;
+    fight->SetResultCode(c.code);
+    fight->LeaveEarly = fight->ResultCheckHeld = 0;
+    Press('K');
+    EXPECT_EQ(fight->LeaveEarly, c.reported ? 1 : 0) << int(c.kind) << " " << c.code;
+    EXPECT_EQ(fight->ResultCheckHeld, c.reported ? 1 : 0) << "checked in the opening guard";
+  }
+}
+
+// Pause holds the computer's fighters, only for a game-master role with the debug switch on.
+// (Insert asks the sender for command 245, which it does not list: nothing goes out.)
+TEST_F(BattleKeysTest, ThePauseKeyServesAGameMasterRoleOnly) {
+  auto& shell = LayerAnswer<ShellPort>(std::make_unique<GmRole>());
+  Press(kVkPause);
+  EXPECT_EQ(fight->AiPaused, 1);
+  Press(kVkPause);
+  EXPECT_EQ(fight->AiPaused, 0) << "Pause toggles";
+  shell.gm = false;
+  Press(kVkPause);
+  EXPECT_EQ(fight->AiPaused, 0);
+}
+
+// Ctrl with a firearm on a reload timer: the firearm marks stay while the timer runs and are
+// cleared from every cell once it has stopped; the Ctrl mark never shows.
+TEST_F(BattleKeysTest, CtrlClearsTheFirearmMarksOnceTheReloadIsOver) {
+  Human& own = fight->Players[0];
+  own.WeaponItem = 14901;
+  own.EffectObjectA = std::make_shared<KTime>();
+  for (uint8_t running : {1, 0}) {
+    own.EffectObjectA->Running = running;
+    fight->AimY = fight->AimX = 5;
+    for (int32_t at : {0, 5, 250}) {
+      fight->CellRecordAt(at, at).CellMarkA = 1;
+      fight->CellRecordAt(at, at).CellMarkB = 2;
+    }
+    Press(kVkControl);
+    EXPECT_EQ(fight->CtrlMarkShown, 0) << int(running);
+    for (int32_t at : {0, 5, 250}) {
+      EXPECT_EQ(fight->CellRecordAt(at, at).CellMarkA, running) << at;
+      EXPECT_EQ(fight->CellRecordAt(at, at).CellMarkB, running ? 2 : 0) << at;
+    }
+    FeedBattleScreen(Key(InputKind::kKeyUp, kVkControl));
+  }
 }
 
 TEST_F(BattleKeysTest, CtrlFunctionKeySelectsTheBoundArt) {
@@ -184,6 +283,45 @@ TEST_F(BattleKeysTest, CtrlFunctionKeySelectsTheBoundArt) {
   FeedBattleHotKey(ctrlF1);
   EXPECT_TRUE(Sent().empty()) << "not in battle kind 9";
   EXPECT_EQ(fight->InputLockA, 0);
+}
+
+// Alt + function key (kind 0) or the assistant's kinds 1..3 choose a unique art from its slot;
+// it must fit the weapon in hand (bare hands here: 5500 fits, 5507 needs a sword).
+TEST_F(BattleKeysTest, AltFunctionKeySelectsTheUniqueArtOfItsSlot) {
+  role->skills[0].id = 5500;
+  arts->unique = {0, 5507, 5500};
+  struct Case {
+    uint16_t key;
+    uint8_t kind;
+    const char* told;
+    bool sent;
+  } const cases[] = {
+      {kVkF1, 0, "无此武功热键/0", false},
+      {uint16_t(kVkF1 + 1), 0, "手上武器不符/0", false},
+      {uint16_t(kVkF1 + 2), 0, "选用绝学甲/0", true},
+      {'Q', 3, "选用绝学甲/0", true},
+      {'Q', 2, "手上武器不符/0", false},
+      {'Q', 9, "无此武功热键/0", false},
+  };
+  for (const Case& c : cases) {
+    notices->lines.clear();
+    fight->InputLockB = 0;
+    screen().UseSkillHotkey(c.key, c.kind);
+    EXPECT_EQ(notices->lines, std::vector<std::string>{c.told}) << c.key << " " << int(c.kind);
+    EXPECT_EQ(Sent(), c.sent ? std::vector<std::string>{std::string("\x61\x10\x7C\x15", 4)}
+                             : std::vector<std::string>{})
+        << c.key << " " << int(c.kind);
+    EXPECT_EQ(fight->InputLockB, c.sent ? 1 : 0) << c.key << " " << int(c.kind);
+  }
+  notices->lines.clear();
+  FeedBattleHotKey(Key(InputKind::kKeyDown, kVkF1 + 2, kAltKey));
+  EXPECT_EQ(notices->lines, std::vector<std::string>{"选用绝学甲/0"}) << "the router's Alt+F3";
+  Sent();
+  role->skills[0].id = 0;
+  notices->lines.clear();
+  screen().UseSkillHotkey(kVkF1 + 2, 0);
+  EXPECT_TRUE(notices->lines.empty()) << "without a unique skill";
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(BattleKeysTest, F11LetsAWatcherLeave) {
@@ -209,7 +347,12 @@ TEST_F(BattleKeysTest, AGameMasterViewerTypesTheTargetId) {
     int32_t target;
     const char* left;
     const char* told;
-  } const cases[] = {{"x123", 123, "123", nullptr}, {"abc", 1, "bc", "输入ID不正确/0"}};
+  } const cases[] = {{"x123", 123, "123", nullptr},
+                     {"x7", 7, "7", nullptr},
+                     {"456", 456, "456", nullptr},
+                     {"abc", 1, "bc", "输入ID不正确/0"},
+                     {"x", 1, "", "输入ID不正确/0"},
+                     {"x12a", 1, "12a", "输入ID不正确/0"}};
   for (const Case& c : cases) {
     fight->TypedTargetId = 1;
     notices->lines.clear();
@@ -217,7 +360,8 @@ TEST_F(BattleKeysTest, AGameMasterViewerTypesTheTargetId) {
     Press(kVkReturn);
     EXPECT_EQ(fight->TypedTargetId, c.target) << c.typed;
     EXPECT_EQ(TextInputForm->TextEditor->RawText, c.left) << c.typed;
-    EXPECT_EQ(notices->lines, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{})
+    EXPECT_EQ(notices->lines,
+              c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{})
         << c.typed;
   }
   fight->Players[0].ManId = kOwnId;
@@ -242,6 +386,38 @@ TEST_F(BattleKeysTest, HeldKeysFollowDownAndUp) {
   FeedBattleScreen(Key(InputKind::kKeyUp, kVkControl));
   EXPECT_EQ(fight->CtrlHeld, 0);
   EXPECT_EQ(fight->CtrlMarkShown, 0);
+}
+
+// A double click on the own mercenary's cell opens the mercenary list and asks the server for it
+// ([151][26]); another cell, no mercenary or no mercenary window: nothing.
+TEST_F(BattleKeysTest, ADoubleClickOnTheOwnMercenaryAsksForItsList) {
+  auto& window = LayerAnswer<HousingPort>(std::make_unique<MercenaryWindow>());
+  Npc(7, 2001, 1).CellY = 20;
+  fight->Npcs[7].CellX = 21;
+  struct Case {
+    const char* what;
+    int32_t linked;
+    uint8_t row, column;
+    bool exists, asks;
+  } const cases[] = {
+      {"on the mercenary", 7, 20, 21, true, true},
+      {"another cell", 7, 20, 22, true, false},
+      {"no mercenary", -1, 20, 21, true, false},
+      {"a link off the NPCs", 250, 20, 21, true, false},
+      {"no mercenary window", 7, 20, 21, false, false},
+  };
+  for (const Case& c : cases) {
+    window.opened = 0;
+    window.exists = c.exists;
+    fight->Players[0].LinkedNpc = c.linked;
+    fight->AimY = c.row;
+    fight->AimX = c.column;
+    FeedBattleScreen(KitInput{InputKind::kDblClick});
+    EXPECT_EQ(window.opened, c.asks ? 1 : 0) << c.what;
+    EXPECT_EQ(Sent(), c.asks ? std::vector<std::string>{std::string("\x97\x1A", 2)}
+                             : std::vector<std::string>{})
+        << c.what;
+  }
 }
 
 }  // namespace

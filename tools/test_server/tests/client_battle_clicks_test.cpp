@@ -1,6 +1,7 @@
 // End to end, the own fighter's field clicks: with the gauge full and the move range given, a
-// click on 移动(W) and one on a cell two columns away walk the own man there and report the move
-// (211); after the own death the click on the result strip reports the result (229).
+// click on 移动(W) (or Ctrl+W on the keyboard) and one on a cell two columns away walk the own man
+// there and report the move (211); after the own death the click on the result strip reports the
+// result (229).
 #include <cstdint>
 #include <string>
 
@@ -34,19 +35,62 @@ std::string AtTarget(const char* action) {
 // the scripted server checks the check byte against the connection's key.
 const std::string kExpectedWalk = "expect 211 = 15 15 .. .. .. .. ..\n";
 
-TEST_F(ClientBattleClicksTest, AClickOnTheWalkButtonThenOnACellTwoAwayWalksThereAndReportsIt) {
+class ClientBattleWalkTest : public ClientBattleClicksTest {
+ protected:
+  // 移动 chosen by the steps (ticks 280..284), then a click on the cell two away: the walk reports.
+  void WalkAfter(EventSteps choose) {
+    boxClicksUntil_ = 0;
+    choose.insert(choose.end(), {{288, AtTarget("move")}, {294, AtTarget("click")}, {360, "quit"}});
+    const int exitCode = Play(KindOne(10001) + "send 213 w:1 l:10001 b:30 b:5\nsend 223\n" +
+                                  kExpectedWalk + "wait 1000\n",
+                              choose);
+    const std::string logs = ClientLogs();
+    EXPECT_EQ(exitCode, 0) << logs;
+    ASSERT_EQ(Received(211).size(), 1u) << logs;
+  }
+};
+
+TEST_F(ClientBattleWalkTest, AClickOnTheWalkButtonThenOnACellTwoAwayWalksThereAndReportsIt) {
+  WalkAfter({{280, "move 224 299"}, {283, "click 224 299"}});
+}
+
+// The player's keyboard: Ctrl held down, then W (the key carries the held Ctrl as a real keyboard
+// reports it), chooses 移动 as the button does.
+TEST_F(ClientBattleWalkTest, HoldingCtrlTheWKeyChoosesTheWalkThenACellTwoAwayWalksThere) {
+  WalkAfter({{280, "key-down 17"}, {282, "key 87"}, {284, "key-up 17"}});
+}
+
+// A game-master viewer (role 123) holding Ctrl presses Z: the shared box asks for the target's id,
+// and what he types shows in it.
+TEST_F(ClientBattleClicksTest, AGameMasterViewersCtrlZAsksForTheTargetId) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(
-      KindOne(10001) + "send 213 w:1 l:10001 b:30 b:5\nsend 223\n" + kExpectedWalk + "wait 1000\n",
-      {{280, "move 224 299"},
-       {283, "click 224 299"},
-       {288, AtTarget("move")},
-       {294, AtTarget("click")},
-       {360, "quit"}});
+  const int exitCode = Play(KindOne(123) + "wait 2000\n", {{280, "key-down 17"},
+                                                           {282, "key 90"},
+                                                           {284, "key-up 17"},
+                                                           {290, "type x123"},
+                                                           {296, "shot asked.bmp"},
+                                                           {300, "key 13"},
+                                                           {330, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const Image asked = Shot("asked.bmp");
+  const ClientDrawing drawing = Drawing();
+  EXPECT_GE(drawing.FindText(asked, "输入目标者ID", 0x0841, {300, 200, 496, 260}).first, 0);
+  EXPECT_GE(drawing.FindText(asked, "x123", 0xFFE0, {300, 300, 500, 360}).first, 0);
+}
+
+// The own man leaves the field but stays to watch (230 in its long form); F11 then leaves the
+// battle at once: 230 with the outcome "left".
+TEST_F(ClientBattleClicksTest, AWatchersF11LeavesTheBattle) {
+  boxClicksUntil_ = 0;
+  const int exitCode =
+      Play(KindOne(10001) + "send 230 l:10001 b:0\nwait 1500\nexpect 230 = .. .. .. .. .. ..\n",
+           {{330, "key 122"}, {400, "quit"}});
   const std::string logs = ClientLogs();
   EXPECT_EQ(exitCode, 0) << logs;
-  const auto walks = Received(211);
-  ASSERT_EQ(walks.size(), 1u) << logs;
+  const auto reports = Received(230);
+  ASSERT_EQ(reports.size(), 1u) << logs;
+  ASSERT_EQ(reports[0].size(), 7u);
+  EXPECT_EQ(uint8_t(reports[0][1]) ^ BattleMasksFor(10001, 0).outcome, battle_outcome::kLeft);
 }
 
 // The own death (216, life 0, once the battle's first 5 s are over) ends the battle for the lone

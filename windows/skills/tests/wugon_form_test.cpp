@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "base/weapon_class.h"
 #include "gfx/back_surface.h"
 #include "gfx/text_setting.h"
 #include "net/commute.h"
@@ -21,7 +22,6 @@
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
-#include "base/weapon_class.h"
 #include "windows/skills/martial_lists.h"
 #include "windows/skills/skills_answers.h"
 #include "windows/skills/wugon_widgets.h"
@@ -404,6 +404,12 @@ TEST_F(WugonFormTest, InABattleTheLinesOfTheWeaponsCategoryHintTheirHotKeys) {
   SelectCode(form, 0);
   EXPECT_EQ(form.ArtLines[0]->Hint, "Ctrl+F1");
   EXPECT_EQ(form.ArtLines[1]->Hint, "Ctrl+F2");
+  // The battle's Ctrl+F2 reads the same entry; past the list or its rows nothing is bound.
+  InstallSkillsAnswers();
+  EXPECT_EQ(Reach<SkillsPort>().ArtHotkey(0, 1), 1201);
+  EXPECT_EQ(Reach<SkillsPort>().ArtHotkey(0, 7), 0);
+  EXPECT_EQ(Reach<SkillsPort>().ArtHotkey(0, 50), 0);
+  EXPECT_EQ(Reach<SkillsPort>().ArtHotkey(17, 0), 0);
   form.ScrollArtsDown();
   form.ScrollArtsDown();
   EXPECT_FALSE(form.ArtsDown->Visible);
