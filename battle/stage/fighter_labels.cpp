@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "base/list_has.h"
+#include "base/port.h"
 #include "base/text_tables.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/fighter_affiliation.h"
 #include "battle/stage/label_pass.h"
 #include "battle/stage/status_display.h"
 #include "ui/kit_clock.h"
 #include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -107,10 +110,24 @@ void DrawMercenaryLifeLabel(const LabelPass& p, const Human& h, const Human& own
 
 void DrawDetailLabels(const LabelPass& p, const Human& h, const Human* owner, bool player,
                       const Anchor& a) {
-  if (!p.facts.ctrlHeld || h.Dead) return;
+  if (h.Dead) return;
   const Human& record = owner ? *owner : h;
+  const uint8_t kind = p.fight.BattleKind;
+  if (!p.facts.ctrlHeld) {
+    if (ListHas({6, 18, 32}, kind))
+      DrawSectLabel(p, record, a);
+    else if (IsZoneBattle(kind, p.fight.MapId))
+      DrawOrgLabel(p, record, a);
+    return;
+  }
   if (!VisibleToViewer(p, record)) return;
-  DrawStatusLabels(p, record, a.ax, a.labelY);
+  DrawSectLabel(p, record, a);
+  DrawOrgLabel(p, record, a);
+  if (kind == 19)
+    // The war mode's effect flags (74 of them) are not held by the fighters yet.
+    NotBuilt("HeroStatusLabels");
+  else
+    DrawStatusLabels(p, record, a.ax, a.labelY);
   if (p.fight.JoinMode == TLUMEK_Fight::kWatcherJoinMode && !p.gmViewer) return;
   if (owner && h.NpcKind == kBoundMercenaryKind)
     DrawMercenaryLifeLabel(p, h, *owner, a.ax, a.labelY);
@@ -141,6 +158,16 @@ bool VisibleToViewer(const LabelPass& p, const Human& h) {
          p.viewer.SeesCloaked != 0;
 }
 
+void DrawSectLabel(const LabelPass& p, const Human& h, const Anchor& a) {
+  if (ListHas({13, 19, 26}, p.fight.BattleKind) || !VisibleToViewer(p, h)) return;
+  Centred(p, a.ax, a.labelY - 147, FighterSectName(h.ManId, h.NpcRow), 0x07E0);
+}
+
+void DrawOrgLabel(const LabelPass& p, const Human& h, const Anchor& a) {
+  if (ListHas({19, 26}, p.fight.BattleKind) || !VisibleToViewer(p, h)) return;
+  Centred(p, a.ax, a.labelY - 108, FighterOrgName(h.ManId), kMagentaText);
+}
+
 void Centred(const LabelPass& p, int32_t ax, int32_t y, std::string_view text, uint16_t colour) {
   if (text.empty()) return;
   p.canvas.Text(ax - 4 * int32_t(text.size()), y, text, colour);
@@ -161,6 +188,7 @@ LabelFacts CurrentLabelFacts() {
     facts.poisonLevel = wb_Role1->conditions[kRolePoisonDegree];
   }
   facts.now = MainLoopClock;
+  if (SceneCtrl) facts.sceneMap = SceneCtrl->mapNumber;
   return facts;
 }
 
@@ -193,8 +221,9 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
       DrawDetailLabels(p, h, mercenaryOwner, player, a);
       DrawFighterBars(p, h, mercenaryOwner, player, a);
     }
-    DrawTargetArrow(p, h, player, a);
-    DrawFloatingTexts(p, h, a);
+    DrawTargetArrow(p, h, mercenaryOwner, player, a);
+    DrawObjectiveIcon(p, h, player, a);
+    DrawFloatingTexts(p, h, player, a);
     DrawFigures(p, h, mercenaryOwner, a);
     DrawResultMark(p, h, a);
   }
