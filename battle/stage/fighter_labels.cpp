@@ -95,7 +95,8 @@ void DrawLifeLabel(const LabelPass& p, const Human& h, bool player, int32_t ax, 
   const int32_t len = 4 * int32_t(text.size());
   if (!player && kind >= 60328 && kind <= 60332) {
     p.canvas.Text(ax - len - 48, labelY - 75, text, kRedText);
-  } else if (player || h.WarCloak == 0 || p.viewer.WarSeesCloaked != 0) {
+  } else if (player ? !HeroRuleHides(p, h, true)
+                    : h.WarCloak == 0 || p.viewer.WarSeesCloaked != 0) {
     p.canvas.Text(ax - len, labelY - 55, text, kRedText);
   }
   if (h.ActivityMark != 0 && h.ActivityAmount > 0)
@@ -158,6 +159,12 @@ bool VisibleToViewer(const LabelPass& p, const Human& h) {
          p.viewer.SeesCloaked != 0;
 }
 
+bool HeroRuleHides(const LabelPass& p, const Human& h, bool player) {
+  if (!player || p.fight.BattleKind != 19 || h.ManId == p.viewer.ManId) return false;
+  NotBuilt("HasHeroSkill");
+  return true;
+}
+
 void DrawSectLabel(const LabelPass& p, const Human& h, const Anchor& a) {
   if (ListHas({13, 19, 26}, p.fight.BattleKind) || !VisibleToViewer(p, h)) return;
   Centred(p, a.ax, a.labelY - 147, FighterSectName(h.ManId, h.NpcRow), 0x07E0);
@@ -217,6 +224,7 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     const Human* mercenaryOwner = mercenary ? owner : nullptr;
     DrawNameBlock(p, h, owner, player, a);
     DrawTallyMarks(p, h, player, a);
+    DrawScoreCorner(p, h);
     if (PassesWatch(fight, h)) {
       DrawDetailLabels(p, h, mercenaryOwner, player, a);
       DrawFighterBars(p, h, mercenaryOwner, player, a);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/list_has.h"
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/protocol/team_tables.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/label_pass.h"
 #include "battle/stage/status_display.h"
@@ -43,18 +43,25 @@ void DrawOwnName(const LabelPass& p, const Human& h, bool player, const Anchor& 
     }
     return;
   }
-  if (kind == 19 && h.ManId != p.viewer.ManId) {
-    // Another hero's name hides while he holds an invisibility skill; the heroes' skills are
-    // not held yet, so none shows.
-    NotBuilt("HasHeroSkill");
-    return;
-  }
+  if (HeroRuleHides(p, h, player)) return;
   if (kind == 26 && player) {
     Centred(p, a.ax, a.labelY - 151, "[" + ListedPlayerName(h.ManId) + "]", colour);
     p.canvas.Text(a.ax - 24, a.labelY - 131, "蒙面人", colour);
     return;
   }
   Centred(p, a.ax, a.labelY - 131, h.Name, colour);
+}
+
+// The team titles of battle kinds 11 and 13 (players only in 13); kind 11's runner shows his low,
+// over his bars.
+void DrawTeamTitle(const LabelPass& p, const Human& h, bool player, const Anchor& a) {
+  const uint16_t colour = CampColour(p.fight, h.Camp);
+  if (p.fight.BattleKind == 11) {
+    const bool runner = p.fight.RaceRunnerId != 0 && h.NpcKind == p.fight.RaceRunnerId;
+    Centred(p, a.ax, a.labelY - (runner ? 71 : 146), Kind11TeamTitle(h.ClassId), colour);
+  } else if (p.fight.BattleKind == 13 && player) {
+    Centred(p, a.ax, a.labelY - 146, Kind13TeamTitle(h.ClassId), colour);
+  }
 }
 
 // What a fighter carrying an item shows: the item's name in yellow.
@@ -89,6 +96,7 @@ void DrawNameBlock(const LabelPass& p, const Human& h, const Human* owner, bool 
     return;
   }
   if (!VisibleToViewer(p, h)) return;
+  DrawTeamTitle(p, h, player, a);
   if (!player && (h.NpcKind == 60236 || h.NpcKind == 60237) && owner)
     Centred(p, a.ax, a.labelY - 148, owner->Name, CampColour(p.fight, h.Camp));
   DrawOwnName(p, h, player, a);

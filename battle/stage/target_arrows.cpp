@@ -39,8 +39,7 @@ void DrawTargetArrow(const LabelPass& p, const Human& h, const Human* mercenaryO
   } else {
     row = 1;
     if (!player && h.WarCloak != 0 && p.viewer.WarSeesCloaked == 0) return;
-    // Kind 19's players follow the hero skills' rule of the names, which waits for them.
-    if (player && p.fight.BattleKind == 19) return;
+    if (HeroRuleHides(p, h, player)) return;
   }
   p.canvas.Cell(*arrow, {row, column, 0, 0, 28, 27}, x, y);
 }

@@ -524,7 +524,7 @@ TEST_F(FighterLabelsTest, SectAndOrganisationLabelsFollowCtrlTheBattleKindAndThe
   facts.ctrlHeld = false;
   h.MarkA = 0;
   EXPECT_EQ(Near(Draw()), Lines{At(kAx - 16, kLabelY - 147, 0x07E0, "游侠")});
-  h.Camp = 2;
+  h.Camp = 3;  // an enemy outside the score corners
   h.Cloak = 1;
   EXPECT_EQ(Near(Draw()), Lines{});
 }
@@ -660,4 +660,62 @@ TEST(FigureOptionsTest, TheRoleOptionsSwitchFiguresAndDigitPictures) {
       EXPECT_EQ(got.pictureDigits, pictures != 0);
     }
   FreeAllGlobals();
+}
+
+TEST_F(FighterLabelsTest, TeamTitlesHangOverTheNamesAndTheRunnersLow) {
+  Human& h = Player(1, 20002);
+  h.ClassId = 2;
+  struct Case {
+    const char* what;
+    uint8_t kind;
+    int32_t runner;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"kind 11", 11, 0, {At(kAx - 24, kLabelY - 146, 0xFFE0, "天罡星")}},
+      {"kind 11's runner", 11, 20002, {At(kAx - 24, kLabelY - 71, 0xFFE0, "天罡星")}},
+      {"kind 13", 13, 0, {At(kAx - 24, kLabelY - 146, 0xFFE0, "地煞星")}},
+      {"other kinds", 12, 0, {}},
+  };
+  h.NpcKind = 20002;  // a player's kind is his id
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fight->BattleKind = c.kind;
+    fight->RaceRunnerId = c.runner;
+    Lines titles;
+    for (const std::string& l : Near(Draw()))
+      if (l.find("星") != std::string::npos) titles.push_back(l);
+    EXPECT_EQ(titles, c.drawn);
+  }
+  h.ClassId = 37;  // beyond the table: no title
+  fight->BattleKind = 11;
+  for (const std::string& l : Near(Draw())) EXPECT_EQ(l.find("星"), std::string::npos) << l;
+}
+
+TEST_F(FighterLabelsTest, ScoreBattlesShowEachFightersPointsInItsCampsCorner) {
+  fight->Players[0].Camp = 3;  // the own fighter keeps out of the corners
+  Human& h = Player(1, 20002);
+  h.Name = "甲";
+  h.Score = 12;
+  struct Case {
+    uint8_t kind, camp;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {6, 1, {"text @650,10 FFE0: 甲", "text @650,22 FFFF: 12 分"}},
+      {32, 2, {"text @30,10 FC00: 甲", "text @30,22 FFFF: 12 分"}},
+      {10, 1, {"text @650,10 FFE0: 甲", "text @650,22 FFFF: 12 分"}},
+      {18, 3, {}},
+      {1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    fight->BattleKind = c.kind;
+    h.Camp = c.camp;
+    Lines corners;
+    for (const std::string& l : Draw())
+      if (l.find(",10 ") != std::string::npos || l.find(",22 ") != std::string::npos)
+        corners.push_back(l);
+    EXPECT_EQ(corners, c.drawn);
+  }
 }
