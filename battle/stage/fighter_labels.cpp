@@ -25,10 +25,6 @@ constexpr int32_t kStatusLines = 5;
 // Where the own role's conditions keep the two poison levels.
 constexpr size_t kRoleItemPoison = 14, kRolePoisonDegree = 13;
 
-bool NearScreen(int32_t x, int32_t y) {
-  return x >= -200 && x <= 999 && y >= -200 && y <= 799;
-}
-
 // The 40000 family but 40022 hangs its labels lower and lifts them over a crowded cell.
 bool LowLabelled(const Human& h, bool player) {
   return !player && h.NpcKind >= 40000 && h.NpcKind <= 40999 && h.NpcKind != 40022;
@@ -99,8 +95,10 @@ void DrawLifeLabel(const LabelPass& p, const Human& h, bool player, int32_t ax, 
                     : h.WarCloak == 0 || p.viewer.WarSeesCloaked != 0) {
     p.canvas.Text(ax - len, labelY - 55, text, kRedText);
   }
-  if (h.ActivityMark != 0 && h.ActivityAmount > 0)
-    p.canvas.Text(ax - len + 10, labelY - 20, Printed("Life:%d", h.ActivityAmount), kYellowText);
+  if (h.ActivityMark != 0 && h.ActivityAmount > 0) {
+    const std::string carried = Printed("Life:%d", h.ActivityAmount);
+    p.canvas.Text(ax - 4 * int32_t(carried.size()) + 10, labelY - 20, carried, kYellowText);
+  }
 }
 
 // The bound mercenary's own life over its owner's maximum.
@@ -202,7 +200,7 @@ LabelFacts CurrentLabelFacts() {
 void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
                        const LabelFacts& facts, BarPainter bar) {
   const auto fighters = fight.MergedFighters();
-  if (fighters.empty()) return;
+  if (fight.HideFighters != 0 || fighters.empty()) return;
   if (fight.BattleKind == 28) stage.AnnounceBuffEnds(facts.now);
   const Human& viewer = fight.Players[0];
   const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400,
@@ -213,7 +211,7 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     if (!h.InUse) continue;
     const bool player = i < players;
     const Anchor a = AnchorOf(fight, h, player);
-    if (!NearScreen(a.sx, a.sy)) continue;
+    if (!PointOnScreen(a.sx, a.sy)) continue;
     // A mercenary's or pet's owner: the player slot it is linked to.
     const Human* owner =
         !player && h.LinkId != 0 && h.LinkIndex >= 0 && h.LinkIndex < TLUMEK_Fight::kSlots

@@ -68,6 +68,7 @@ void DrawTeamTitle(const LabelPass& p, const Human& h, bool player, const Anchor
 void DrawCarriedItemName(const LabelPass& p, const Human& h, const Anchor& a) {
   if (h.ActivityMark == 0 || h.ActivityAmount <= 0) return;
   const std::string name = ItemName(uint16_t(h.ActivityMark));
+  if (name.empty()) return;
   p.canvas.Text(a.ax - 4 * int32_t(name.size()) + 10, a.labelY - 41, name, kYellowText);
 }
 

@@ -719,3 +719,109 @@ TEST_F(FighterLabelsTest, ScoreBattlesShowEachFightersPointsInItsCampsCorner) {
     EXPECT_EQ(corners, c.drawn);
   }
 }
+
+TEST_F(FighterLabelsTest, WoundLevelsFollowTheValueBands) {
+  Human& h = Player(1, 20002);
+  facts.ctrlHeld = true;
+  const std::pair<int32_t, const char*> cases[] = {{1, "重创「轻伤」"},
+                                                   {50, "重创「轻伤」"},
+                                                   {51, "重创「重伤」"},
+                                                   {150, "重创「重伤」"},
+                                                   {151, "重创「骨折」"},
+                                                   {250, "重创「骨折」"},
+                                                   {251, ""},
+                                                   {0, ""}};
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(value);
+    h.Statuses[23] = value;
+    Lines wounds;
+    for (const std::string& l : Near(Draw()))
+      if (l.find("重创") != std::string::npos) wounds.push_back(l);
+    EXPECT_EQ(wounds, *text ? Lines{At(kAx - 48, kLabelY - 38, 0x07E0, text)} : Lines{});
+  }
+}
+
+TEST_F(FighterLabelsTest, TheFortyThousandNpcsHangTheirLabelsLowerButFortyTwentyTwo) {
+  const std::pair<int32_t, int32_t> cases[] = {{39999, kLabelY},
+                                               {40000, kLabelY + 50},
+                                               {40022, kLabelY},
+                                               {40999, kLabelY + 50},
+                                               {41000, kLabelY}};
+  for (const auto& [kind, labelY] : cases) {
+    SCOPED_TRACE(kind);
+    Npc(kind).Name = "甲";
+    EXPECT_EQ(Near(Draw()), Lines{At(kAx - 8, labelY - 131, 0xFFE0, "甲")});
+  }
+}
+
+TEST_F(FighterLabelsTest, HiddenFightersHaveNoLabels) {
+  Player(1, 20002).Name = "甲";
+  fight->HideFighters = 1;
+  EXPECT_EQ(Draw(), Lines{});
+}
+
+TEST_F(FighterLabelsTest, TheBoundMercenaryShowsItsOwnLifeOverItsOwnersMaximumWithCtrl) {
+  Human& owner = Player(1, 20002);
+  owner.PosX = 650;
+  owner.Name = "阿飞";
+  Human& merc = Npc(38520);
+  merc.Life = 30;
+  merc.LinkId = 20002;
+  merc.LinkIndex = 1;
+  facts.ctrlHeld = true;
+  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 16, kLabelY - 131, 0xFFE0, "阿飞"),
+                                 At(kAx - 24, kLabelY - 55, 0xF800, "30/200")}));
+}
+
+TEST_F(FighterLabelsTest, WithCtrlACarriedValueShowsUnderTheLife) {
+  Human& h = Player(1, 20002);
+  h.ActivityMark = 40421;
+  h.ActivityAmount = 3;
+  facts.ctrlHeld = true;
+  Lines carried;
+  for (const std::string& l : Near(Draw()))
+    if (l.find("Life:") != std::string::npos) carried.push_back(l);
+  EXPECT_EQ(carried, Lines{At(kAx - 24 + 10, kLabelY - 20, 0xFFE0, "Life:3")});
+}
+
+TEST_F(FighterLabelsTest, WarNpcsAndEscortOwnersPlaceTheirNamesApart) {
+  Human& owner = Player(1, 20002);
+  owner.Name = "阿飞";
+  owner.PosX = 650;
+  struct Case {
+    const char* what;
+    uint8_t battleKind;
+    int32_t kind;
+    bool linked;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"a tracked war NPC", 19, 60330, false, {At(kAx - 8 - 48, kLabelY - 151, 0xFFE0, "甲")}},
+      {"another war NPC", 19, 30010, false, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"a tracked NPC outside the war",
+       20,
+       60330,
+       false,
+       {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"an escort with its owner",
+       1,
+       60236,
+       true,
+       {At(kAx - 16, kLabelY - 148, 0xFFE0, "阿飞"), At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"an escort alone", 1, 60236, false, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"a linked NPC of another kind", 1, 30010, true, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fight->BattleKind = c.battleKind;
+    Human& npc = Npc(c.kind);
+    npc.Name = "甲";
+    npc.LinkId = c.linked ? 20002 : 0;
+    npc.LinkIndex = c.linked ? 1 : -1;
+    Lines names;
+    for (const std::string& l : Near(Draw()))
+      if (l.find("甲") != std::string::npos || l.find("阿飞") != std::string::npos)
+        names.push_back(l);
+    EXPECT_EQ(names, c.drawn);
+  }
+}
