@@ -825,3 +825,18 @@ TEST_F(FighterLabelsTest, WarNpcsAndEscortOwnersPlaceTheirNamesApart) {
     EXPECT_EQ(names, c.drawn);
   }
 }
+
+// Battle kind 19: another hero's life label and gauge wait for his skills; the own man's show.
+TEST_F(FighterLabelsTest, InTheWarModeOnlyTheOwnHerosLifeShows) {
+  fight->BattleKind = 19;
+  facts.ctrlHeld = true;
+  Player(1, 20002);
+  EXPECT_EQ(Near(Draw()), Lines{});
+  // His gauge waits too; life bars show for every visible player.
+  EXPECT_EQ(bars, (std::vector<std::string>{"43/0 0 @730,300", "200/1 100 @730,300",
+                                            "200/1 100 @230,300"}));
+  Human& own = fight->Players[0];
+  own.PosX = 100;
+  fight->Players[1].PosX = 650;
+  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")});
+}
