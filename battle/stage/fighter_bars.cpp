@@ -20,12 +20,6 @@ bool WarHidden(const LabelPass& p, const Human& h) {
   return h.WarCloak == 1 && p.viewer.WarSeesCloaked == 0;
 }
 
-// Kind 19's other players follow the hero skills' rule, which waits for them: only the own man's
-// bars show there.
-bool HeroRuleHides(const LabelPass& p, const Human& h) {
-  return p.fight.BattleKind == 19 && h.ManId != p.viewer.ManId;
-}
-
 }  // namespace
 
 void DrawFighterBars(const LabelPass& p, const Human& h, const Human* mercenaryOwner, bool player,
@@ -36,7 +30,7 @@ void DrawFighterBars(const LabelPass& p, const Human& h, const Human* mercenaryO
   const int32_t y = tracked ? a.labelY - 20 : a.labelY;
   const bool present = h.Hidden == 0;
   if (present && !(!player && GaugeLess(h.NpcKind)) && VisibleToViewer(p, h) &&
-      !(!player && WarHidden(p, h)) && !(player && HeroRuleHides(p, h)))
+      !(!player && WarHidden(p, h)) && !HeroRuleHides(p, h, player))
     p.bar(kGaugeReady, 0, y, x, h.Gauge);
 
   if (mercenaryOwner && present) {

@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "base/list_has.h"
+#include "base/port.h"
 #include "base/text_tables.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/fighter_affiliation.h"
 #include "battle/stage/label_pass.h"
 #include "battle/stage/status_display.h"
 #include "ui/kit_clock.h"
 #include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -21,10 +24,6 @@ constexpr int32_t kItemPoisonState = 13, kPoisonState = 14, kWoundState = 23;
 constexpr int32_t kStatusLines = 5;
 // Where the own role's conditions keep the two poison levels.
 constexpr size_t kRoleItemPoison = 14, kRolePoisonDegree = 13;
-
-bool NearScreen(int32_t x, int32_t y) {
-  return x >= -200 && x <= 999 && y >= -200 && y <= 799;
-}
 
 // The 40000 family but 40022 hangs its labels lower and lifts them over a crowded cell.
 bool LowLabelled(const Human& h, bool player) {
@@ -92,11 +91,14 @@ void DrawLifeLabel(const LabelPass& p, const Human& h, bool player, int32_t ax, 
   const int32_t len = 4 * int32_t(text.size());
   if (!player && kind >= 60328 && kind <= 60332) {
     p.canvas.Text(ax - len - 48, labelY - 75, text, kRedText);
-  } else if (player || h.WarCloak == 0 || p.viewer.WarSeesCloaked != 0) {
+  } else if (player ? !HeroRuleHides(p, h, true)
+                    : h.WarCloak == 0 || p.viewer.WarSeesCloaked != 0) {
     p.canvas.Text(ax - len, labelY - 55, text, kRedText);
   }
-  if (h.ActivityMark != 0 && h.ActivityAmount > 0)
-    p.canvas.Text(ax - len + 10, labelY - 20, Printed("Life:%d", h.ActivityAmount), kYellowText);
+  if (h.ActivityMark != 0 && h.ActivityAmount > 0) {
+    const std::string carried = Printed("Life:%d", h.ActivityAmount);
+    p.canvas.Text(ax - 4 * int32_t(carried.size()) + 10, labelY - 20, carried, kYellowText);
+  }
 }
 
 // The bound mercenary's own life over its owner's maximum.
@@ -107,10 +109,24 @@ void DrawMercenaryLifeLabel(const LabelPass& p, const Human& h, const Human& own
 
 void DrawDetailLabels(const LabelPass& p, const Human& h, const Human* owner, bool player,
                       const Anchor& a) {
-  if (!p.facts.ctrlHeld || h.Dead) return;
+  if (h.Dead) return;
   const Human& record = owner ? *owner : h;
+  const uint8_t kind = p.fight.BattleKind;
+  if (!p.facts.ctrlHeld) {
+    if (ListHas({6, 18, 32}, kind))
+      DrawSectLabel(p, record, a);
+    else if (IsZoneBattle(kind, p.fight.MapId))
+      DrawOrgLabel(p, record, a);
+    return;
+  }
   if (!VisibleToViewer(p, record)) return;
-  DrawStatusLabels(p, record, a.ax, a.labelY);
+  DrawSectLabel(p, record, a);
+  DrawOrgLabel(p, record, a);
+  if (kind == 19)
+    // The war mode's effect flags (74 of them) are not held by the fighters yet.
+    NotBuilt("HeroStatusLabels");
+  else
+    DrawStatusLabels(p, record, a.ax, a.labelY);
   if (p.fight.JoinMode == TLUMEK_Fight::kWatcherJoinMode && !p.gmViewer) return;
   if (owner && h.NpcKind == kBoundMercenaryKind)
     DrawMercenaryLifeLabel(p, h, *owner, a.ax, a.labelY);
@@ -141,6 +157,22 @@ bool VisibleToViewer(const LabelPass& p, const Human& h) {
          p.viewer.SeesCloaked != 0;
 }
 
+bool HeroRuleHides(const LabelPass& p, const Human& h, bool player) {
+  if (!player || p.fight.BattleKind != 19 || h.ManId == p.viewer.ManId) return false;
+  NotBuilt("HasHeroSkill");
+  return true;
+}
+
+void DrawSectLabel(const LabelPass& p, const Human& h, const Anchor& a) {
+  if (ListHas({13, 19, 26}, p.fight.BattleKind) || !VisibleToViewer(p, h)) return;
+  Centred(p, a.ax, a.labelY - 147, FighterSectName(h.ManId, h.NpcRow), 0x07E0);
+}
+
+void DrawOrgLabel(const LabelPass& p, const Human& h, const Anchor& a) {
+  if (ListHas({19, 26}, p.fight.BattleKind) || !VisibleToViewer(p, h)) return;
+  Centred(p, a.ax, a.labelY - 108, FighterOrgName(h.ManId), kMagentaText);
+}
+
 void Centred(const LabelPass& p, int32_t ax, int32_t y, std::string_view text, uint16_t colour) {
   if (text.empty()) return;
   p.canvas.Text(ax - 4 * int32_t(text.size()), y, text, colour);
@@ -161,13 +193,14 @@ LabelFacts CurrentLabelFacts() {
     facts.poisonLevel = wb_Role1->conditions[kRolePoisonDegree];
   }
   facts.now = MainLoopClock;
+  if (SceneCtrl) facts.sceneMap = SceneCtrl->mapNumber;
   return facts;
 }
 
 void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
                        const LabelFacts& facts, BarPainter bar) {
   const auto fighters = fight.MergedFighters();
-  if (fighters.empty()) return;
+  if (fight.HideFighters != 0 || fighters.empty()) return;
   if (fight.BattleKind == 28) stage.AnnounceBuffEnds(facts.now);
   const Human& viewer = fight.Players[0];
   const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400,
@@ -178,7 +211,7 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     if (!h.InUse) continue;
     const bool player = i < players;
     const Anchor a = AnchorOf(fight, h, player);
-    if (!NearScreen(a.sx, a.sy)) continue;
+    if (!PointOnScreen(a.sx, a.sy)) continue;
     // A mercenary's or pet's owner: the player slot it is linked to.
     const Human* owner =
         !player && h.LinkId != 0 && h.LinkIndex >= 0 && h.LinkIndex < TLUMEK_Fight::kSlots
@@ -189,12 +222,14 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
     const Human* mercenaryOwner = mercenary ? owner : nullptr;
     DrawNameBlock(p, h, owner, player, a);
     DrawTallyMarks(p, h, player, a);
+    DrawScoreCorner(p, h);
     if (PassesWatch(fight, h)) {
       DrawDetailLabels(p, h, mercenaryOwner, player, a);
       DrawFighterBars(p, h, mercenaryOwner, player, a);
     }
-    DrawTargetArrow(p, h, player, a);
-    DrawFloatingTexts(p, h, a);
+    DrawTargetArrow(p, h, mercenaryOwner, player, a);
+    DrawObjectiveIcon(p, h, player, a);
+    DrawFloatingTexts(p, h, player, a);
     DrawFigures(p, h, mercenaryOwner, a);
     DrawResultMark(p, h, a);
   }

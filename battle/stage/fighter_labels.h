@@ -11,12 +11,13 @@ class TLUMEK;
 class TLUMEK_Fight;
 
 // What the labels read outside the battle: the control bar's Ctrl, the figure switches, the own
-// role's item-poison and poison levels and the main loop's clock.
+// role's item-poison and poison levels, the main loop's clock and the scene's map.
 struct LabelFacts {
   bool ctrlHeld = false;
   FigureOptions figures;
   int32_t itemPoisonLevel = 0, poisonLevel = 0;
   uint32_t now = 0;
+  int32_t sceneMap = 0;  // the map the own man stands on outside the battle
 };
 LabelFacts CurrentLabelFacts();
 

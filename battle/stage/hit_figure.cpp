@@ -9,6 +9,9 @@
 
 namespace {
 
+// The per-role options "损血显示" (figures shown) and "损益效果 图" (as digit pictures).
+constexpr int32_t kLifeLossOption = 29, kGainLossPictureOption = 31;
+
 // Every character's own place: digits and the at sign, drawn one by one.
 void DrawCharacters(BattleCanvas& canvas, int32_t x, int32_t y, std::string_view text,
                     uint16_t colour) {
@@ -23,7 +26,7 @@ void DrawCharacters(BattleCanvas& canvas, int32_t x, int32_t y, std::string_view
 
 FigureOptions CurrentFigureOptions() {
   const ShellPort& shell = Reach<ShellPort>();
-  return {shell.ShowHitFigures(), shell.PictureDigits()};
+  return {shell.RoleOption(kLifeLossOption) != 0, shell.RoleOption(kGainLossPictureOption) != 0};
 }
 
 uint16_t FigureColour(int32_t colourIndex) {

@@ -33,9 +33,18 @@ struct LabelPass {
 bool PassesWatch(const TLUMEK_Fight& fight, const Human& h);
 // Not hidden by the stage or a cloak, or the own man, or the viewer sees hidden fighters.
 bool VisibleToViewer(const LabelPass& p, const Human& h);
+// Battle kind 19: another player's labels, bars and arrow hide while his hero holds one of the
+// invisibility skills (4167, 4222). The heroes' skills are not held yet, so they all hide.
+bool HeroRuleHides(const LabelPass& p, const Human& h, bool player);
 // A text centred on the anchor column: it starts 4 pixels left per byte. No text, nothing.
 void Centred(const LabelPass& p, int32_t ax, int32_t y, std::string_view text, uint16_t colour);
 std::string Printed(const char* format, int32_t a, int32_t b = 0);
+inline constexpr uint16_t kMagentaText = 0xF81F;
+
+// The sect name (not in battle kinds 13, 19, 26) and the organisation (not in 19, 26) of the
+// record over its fighter, when the viewer sees it.
+void DrawSectLabel(const LabelPass& p, const Human& h, const Anchor& a);
+void DrawOrgLabel(const LabelPass& p, const Human& h, const Anchor& a);
 
 // The parts of the pass, in their order over one fighter; `owner` is a mercenary's or pet's
 // owner record, null for others.
@@ -44,8 +53,15 @@ void DrawNameBlock(const LabelPass& p, const Human& h, const Human* owner, bool 
 void DrawTallyMarks(const LabelPass& p, const Human& h, bool player, const Anchor& a);
 void DrawFighterBars(const LabelPass& p, const Human& h, const Human* mercenaryOwner, bool player,
                      const Anchor& a);
-void DrawTargetArrow(const LabelPass& p, const Human& h, bool player, const Anchor& a);
-void DrawFloatingTexts(const LabelPass& p, const Human& h, const Anchor& a);
+void DrawTargetArrow(const LabelPass& p, const Human& h, const Human* mercenaryOwner, bool player,
+                     const Anchor& a);
+// Battle kinds 6, 10, 18, 32: the fighter's name and points in its camp's corner.
+void DrawScoreCorner(const LabelPass& p, const Human& h);
+// The camp icon over a fighter on the supply-depot maps and over kind 13's headquarters players.
+void DrawCampIcon(const LabelPass& p, const Human& h, bool player, const Anchor& a);
+// Battle kind 5: over camp 1's fighters, the icon of the objective they go for.
+void DrawObjectiveIcon(const LabelPass& p, const Human& h, bool player, const Anchor& a);
+void DrawFloatingTexts(const LabelPass& p, const Human& h, bool player, const Anchor& a);
 void DrawResultMark(const LabelPass& p, const Human& h, const Anchor& a);
 // After all fighters: the tally over the goal cells that hold an item.
 void DrawGoalTallies(const LabelPass& p);

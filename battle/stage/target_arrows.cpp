@@ -1,5 +1,7 @@
-// The arrow over a fighter under the pointer or inside the pending command's area: row 0 for
-// the own camp, row 1 for the others.
+// The marks over a fighter under the pointer or inside the pending command's area: without Ctrl
+// its sect (zone battles: its organisation), then the arrow, row 0 for the own camp, row 1 for
+// the others.
+#include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
@@ -13,8 +15,16 @@ bool IsTrackedKind(int32_t kind) {
 
 }  // namespace
 
-void DrawTargetArrow(const LabelPass& p, const Human& h, bool player, const Anchor& a) {
+void DrawTargetArrow(const LabelPass& p, const Human& h, const Human* mercenaryOwner, bool player,
+                     const Anchor& a) {
   if (h.Dead || h.Hidden != 0 || (h.MarkA == 0 && h.MarkB == 0)) return;
+  if (!p.facts.ctrlHeld) {
+    const Human& record = mercenaryOwner ? *mercenaryOwner : h;
+    if (IsZoneBattle(p.fight.BattleKind, p.fight.MapId))
+      DrawOrgLabel(p, record, a);
+    else
+      DrawSectLabel(p, record, a);
+  }
   if (!VisibleToViewer(p, h)) return;
   TMyImage* arrow = p.stage.FightPicture("arrow1");
   if (!arrow) return;
@@ -29,8 +39,7 @@ void DrawTargetArrow(const LabelPass& p, const Human& h, bool player, const Anch
   } else {
     row = 1;
     if (!player && h.WarCloak != 0 && p.viewer.WarSeesCloaked == 0) return;
-    // Kind 19's players follow the hero skills' rule of the names, which waits for them.
-    if (player && p.fight.BattleKind == 19) return;
+    if (HeroRuleHides(p, h, player)) return;
   }
   p.canvas.Cell(*arrow, {row, column, 0, 0, 28, 27}, x, y);
 }

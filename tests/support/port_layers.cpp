@@ -4617,16 +4617,6 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->RoleOption(std::forward<int32_t>(a0));
     return ShellPort::RoleOption(std::forward<int32_t>(a0));
   }
-  bool ShowHitFigures() const override {
-    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ShowHitFigures)))
-      return layer->ShowHitFigures();
-    return ShellPort::ShowHitFigures();
-  }
-  bool PictureDigits() const override {
-    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::PictureDigits)))
-      return layer->PictureDigits();
-    return ShellPort::PictureDigits();
-  }
   void RequestWalk(int32_t a0, int32_t a1) override {
     if (auto* layer =
             Layer(static_cast<void (ShellPort::*)(int32_t, int32_t)>(&ShellPort::RequestWalk)))

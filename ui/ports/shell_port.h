@@ -445,16 +445,6 @@ class ShellPort {
   // The per-role option byte n (1 .. 32) as stored; the map drawing and view read 5, 6, 13
   // and 30.
   virtual uint8_t RoleOption(int32_t /*n*/) const { return 0; }
-  // The per-role switches of the battle's hit figures: shown at all, and as digit pictures.
-  // Which bytes of the settings record hold them is not described yet.
-  virtual bool ShowHitFigures() const {
-    NotBuilt("ShowHitFigures");
-    return false;
-  }
-  virtual bool PictureDigits() const {
-    NotBuilt("PictureDigits");
-    return false;
-  }
   // The stage controller's walk limiter: at most one walk request in 600 ms.
   virtual void RequestWalk(int32_t /*x*/, int32_t /*y*/) {}
   // The stage controller reports where the own man stopped and which way he faces.

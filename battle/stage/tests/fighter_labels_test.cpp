@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/item_table.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/recording_canvas.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/player_manager.h"
 
 namespace {
 
@@ -59,6 +65,20 @@ class FighterLabelsTest : public ::testing::Test {
     h.PosX = 100;
     h.PosY = 200;
     fight->PlayerCount = uint8_t(std::max<size_t>(fight->PlayerCount, slot + 1));
+    return h;
+  }
+  // An NPC of the kind in the first NPC slot, standing where the players under test stand.
+  Human& Npc(int32_t kind) {
+    Human& h = fight->Npcs[0];
+    h = Human{};
+    h.InUse = 1;
+    h.NpcKind = kind;
+    h.ManId = 100000000 + kind;
+    h.Camp = 1;
+    h.Life = 5;
+    h.PosX = 100;
+    h.PosY = 200;
+    fight->NpcCount = 1;
     return h;
   }
   Lines Draw() {
@@ -195,6 +215,7 @@ TEST_F(FighterLabelsTest, PoisonAndWoundStatusesShowTheirLevels) {
       At(kAx - 40, kLabelY - 13, 0x07E0, "中毒程度7"),
       At(kAx - 48, kLabelY + 4, 0x07E0, "重创「骨折」"),
       At(kAx - 28, kLabelY - 45, 0xF800, "100/200"),
+      "add Beast1 0,0 36x36 @212,225",  // camp 1's objective icon
   };
   EXPECT_EQ(Near(Draw()), drawn);
 }
@@ -269,19 +290,10 @@ TEST_F(FighterLabelsTest, NamesInCampColourWithOwnersOverPetsAndMercenariesAndId
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Human& npc = fight->Npcs[0];
-    npc = Human{};
-    npc.InUse = 1;
-    npc.NpcKind = c.kind;
-    npc.ManId = 100000000 + c.kind;
-    npc.Camp = 1;
-    npc.Life = 5;
+    Human& npc = Npc(c.kind);
     npc.Name = c.name;
-    npc.PosX = 100;
-    npc.PosY = 200;
     npc.LinkId = c.linked ? 20002 : 0;
     npc.LinkIndex = c.linked ? 1 : -1;
-    fight->NpcCount = 1;
     EXPECT_EQ(Near(Draw()), c.drawn);
   }
 
@@ -361,8 +373,8 @@ TEST_F(FighterLabelsTest, TallyHoldersShowTheTallyAndMarkedFightersTheirArrow) {
   const Case cases[] = {
       {5,
        0,
-       {At(kAx - 35, kLabelY - 147, 0x001F, "虎"), At(kAx + 17, kLabelY - 147, 0x001F, "符"),
-        icon}},
+       {At(kAx - 35, kLabelY - 147, 0x001F, "虎"), At(kAx + 17, kLabelY - 147, 0x001F, "符"), icon,
+        "add Beast1 0,0 36x36 @212,225"}},
       {7, 0, {icon}},
       {5, 1, {}},
       {1, 0, {}},
@@ -452,3 +464,379 @@ TEST_F(FighterLabelsTest, ACounterAttackShowsItsWordOrItsDamageInTheLargeFont) {
 }
 
 }  // namespace
+
+TEST_F(FighterLabelsTest, SectAndOrganisationLabelsFollowCtrlTheBattleKindAndTheMark) {
+  PlayerManager.Create();
+  OrgManager.Create();
+  ManManager.Create(kOwnId);
+  Twb_Man* man = ManManager->GetMan(ManManager->AddMan(20002));
+  ASSERT_TRUE(man && man->player);
+  man->player->sectId = 11;
+  man->player->orgId = 7;
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(7))->name = "青龙会";
+  Human& h = Player(1, 20002);
+  const std::string sect = At(kAx - 24, kLabelY - 147, 0x07E0, "武当派");
+  const std::string org = At(kAx - 24, kLabelY - 108, 0xF81F, "青龙会");
+  struct Case {
+    const char* what;
+    uint8_t kind;
+    bool ctrl, marked;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"Ctrl: both, then the life",
+       1,
+       true,
+       false,
+       {sect, org, At(kAx - 28, kLabelY - 55, 0xF800, "100/200")}},
+      {"Ctrl in kind 13: no sect",
+       13,
+       true,
+       false,
+       {org, At(kAx - 28, kLabelY - 45, 0xF800, "100/200")}},
+      {"no Ctrl, a duel: the sect", 6, false, false, {sect}},
+      {"no Ctrl, a zone battle: the organisation", 15, false, false, {org}},
+      {"no Ctrl, a plain battle: nothing", 1, false, false, {}},
+      {"no Ctrl, under the pointer: the sect",
+       1,
+       false,
+       true,
+       {sect, "arrow1 0,0 0,0 28x27 @215,188"}},
+      // The zone battle's own organisation label, then the mark's.
+      {"no Ctrl, under the pointer in a zone battle: the organisation",
+       15,
+       false,
+       true,
+       {org, org, "arrow1 0,0 0,0 28x27 @215,188"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fight->BattleKind = c.kind;
+    facts.ctrlHeld = c.ctrl;
+    h.MarkA = c.marked;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+
+  // A player without a sect name shows his title; an enemy hidden from the viewer shows none.
+  man->player->sectId = 38;
+  man->player->title = "游侠";
+  fight->BattleKind = 6;
+  facts.ctrlHeld = false;
+  h.MarkA = 0;
+  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 16, kLabelY - 147, 0x07E0, "游侠")});
+  h.Camp = 3;  // an enemy outside the score corners
+  h.Cloak = 1;
+  EXPECT_EQ(Near(Draw()), Lines{});
+}
+
+TEST_F(FighterLabelsTest, NamesShowInEveryKindButForOtherHeroesAndMaskedPlayers) {
+  PlayerManager.Create();
+  PlayerManager->GetPlayer(PlayerManager->AddPlayer(20002))->name = "阿飞";
+  Human& h = Player(1, 20002);
+  h.Name = "甲";
+  struct Case {
+    uint8_t kind;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {11, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {13, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {19, {}},  // another hero: his skills decide, which are not held yet
+      {26,
+       {At(kAx - 24, kLabelY - 151, 0xFFE0, "[阿飞]"),
+        At(kAx - 24, kLabelY - 131, 0xFFE0, "蒙面人")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    fight->BattleKind = c.kind;
+    EXPECT_EQ(Near(Draw()), c.drawn);
+  }
+  // The own hero is always named.
+  fight->BattleKind = 19;
+  Human& own = fight->Players[0];
+  own.PosX = 100;
+  own.Name = "乙";
+  h.PosX = 600;
+  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 8, kLabelY - 131, 0xFFE0, "乙")});
+}
+
+TEST_F(FighterLabelsTest, ACarriedItemShowsItsNameOverTheName) {
+  ItemTable.Create();
+  ItemDef def;
+  def.SetId(40421).SetName("令旗");
+  ASSERT_TRUE(ItemTable->Add(def));
+  Human& h = Player(1, 20002);
+  h.ActivityMark = 40421;
+  h.ActivityAmount = 3;
+  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 6, kLabelY - 41, 0xFFE0, "令旗")});
+  h.ActivityAmount = 0;
+  EXPECT_EQ(Near(Draw()), Lines{});
+}
+
+TEST_F(FighterLabelsTest, BeastIconsMarkCampsOnTheDepotMapsAndKindFiveObjectives) {
+  Human& h = Player(1, 20002);
+  facts.sceneMap = 1750;
+  for (uint8_t camp : {1, 2, 3}) {
+    SCOPED_TRACE(int(camp));
+    h.Camp = camp;
+    const std::string icon = "add Beast1 0," + std::to_string(camp - 1) + " 36x36 @" +
+                             std::to_string(kAx - 18) + "," + std::to_string(kLabelY - 75);
+    EXPECT_EQ(Near(Draw()), Lines{icon});
+  }
+  facts.sceneMap = 0;
+  fight->BattleKind = 5;
+  struct Case {
+    int32_t objective;
+    uint8_t camp;
+    int32_t column;  // -1: no icon
+  };
+  const Case cases[] = {{44003, 1, 3}, {44004, 1, 2}, {44005, 1, 1}, {44007, 1, 4}, {44006, 1, 0},
+                        {41391, 1, 5}, {41392, 1, 7}, {41393, 1, 6}, {40000, 1, 0}, {44003, 2, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.objective);
+    fight->LinkedNpcKind = c.objective;
+    h.Camp = c.camp;
+    Lines drawn;
+    for (const std::string& l : Near(Draw()))
+      if (l.rfind("add Beast1", 0) == 0) drawn.push_back(l);
+    const Lines expected =
+        c.column < 0 ? Lines{}
+                     : Lines{"add Beast1 0," + std::to_string(c.column) + " 36x36 @212,225"};
+    EXPECT_EQ(drawn, expected);
+  }
+  // The objective NPCs themselves carry none.
+  h.InUse = 0;
+  Npc(44005);
+  for (const std::string& l : Near(Draw())) EXPECT_NE(l.rfind("add Beast1", 0), 0u) << l;
+}
+
+TEST_F(FighterLabelsTest, BannersBlinkAndTheDepotNpcsNameTheirFamousArt) {
+  Human& npc = Npc(30010);
+  npc.SkillLabelStep = 2;
+  npc.SkillLabel = "绝招";
+  npc.SkillLabelX = 120;
+  npc.SkillLabelY = 90;
+  fight->AnimFrameCount = 2;  // the blinking colour's yellow
+  struct Case {
+    const char* what;
+    int32_t sceneMap, npcKind, code;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"its own text", 0, 30010, 260612, {"text @120,90 FFE0: 绝招"}},
+      {"the famous art on a depot map", 1751, 30010, 260612, {"text @120,90 FFE0: 降龙十八掌"}},
+      {"no famous art: the text stays", 1750, 30010, 999999, {"text @120,90 FFE0: 绝招"}},
+      {"the siege cart shows none", 0, 44008, 1, {}},
+      {"codes 800,000 to 900,000 show none", 0, 30010, 800000, {}},
+      {"nor 900,000", 0, 30010, 900000, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    facts.sceneMap = c.sceneMap;
+    npc.NpcKind = c.npcKind;
+    npc.SkillLabelId = c.code;
+    Lines drawn;
+    for (const std::string& l : Near(Draw()))
+      if (l.rfind("text @120,90", 0) == 0) drawn.push_back(l);
+    EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
+// The role's options 29 ("损血显示") and 31 ("损益效果 图") switch the figures and their digits.
+TEST(FigureOptionsTest, TheRoleOptionsSwitchFiguresAndDigitPictures) {
+  struct Options final : ShellPort {
+    uint8_t RoleOption(int32_t n) const override {
+      return n == 29 ? shown : n == 31 ? pictures : 0;
+    }
+    uint8_t shown = 0, pictures = 0;
+  };
+  auto& options = LayerAnswer<ShellPort>(std::make_unique<Options>());
+  for (uint8_t shown : {0, 1})
+    for (uint8_t pictures : {0, 1}) {
+      options.shown = shown;
+      options.pictures = pictures;
+      const FigureOptions got = CurrentFigureOptions();
+      EXPECT_EQ(got.show, shown != 0);
+      EXPECT_EQ(got.pictureDigits, pictures != 0);
+    }
+  FreeAllGlobals();
+}
+
+TEST_F(FighterLabelsTest, TeamTitlesHangOverTheNamesAndTheRunnersLow) {
+  Human& h = Player(1, 20002);
+  h.ClassId = 2;
+  struct Case {
+    const char* what;
+    uint8_t kind;
+    int32_t runner;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"kind 11", 11, 0, {At(kAx - 24, kLabelY - 146, 0xFFE0, "天罡星")}},
+      {"kind 11's runner", 11, 20002, {At(kAx - 24, kLabelY - 71, 0xFFE0, "天罡星")}},
+      {"kind 13", 13, 0, {At(kAx - 24, kLabelY - 146, 0xFFE0, "地煞星")}},
+      {"other kinds", 12, 0, {}},
+  };
+  h.NpcKind = 20002;  // a player's kind is his id
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fight->BattleKind = c.kind;
+    fight->RaceRunnerId = c.runner;
+    Lines titles;
+    for (const std::string& l : Near(Draw()))
+      if (l.find("星") != std::string::npos) titles.push_back(l);
+    EXPECT_EQ(titles, c.drawn);
+  }
+  h.ClassId = 37;  // beyond the table: no title
+  fight->BattleKind = 11;
+  for (const std::string& l : Near(Draw())) EXPECT_EQ(l.find("星"), std::string::npos) << l;
+}
+
+TEST_F(FighterLabelsTest, ScoreBattlesShowEachFightersPointsInItsCampsCorner) {
+  fight->Players[0].Camp = 3;  // the own fighter keeps out of the corners
+  Human& h = Player(1, 20002);
+  h.Name = "甲";
+  h.Score = 12;
+  struct Case {
+    uint8_t kind, camp;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {6, 1, {"text @650,10 FFE0: 甲", "text @650,22 FFFF: 12 分"}},
+      {32, 2, {"text @30,10 FC00: 甲", "text @30,22 FFFF: 12 分"}},
+      {10, 1, {"text @650,10 FFE0: 甲", "text @650,22 FFFF: 12 分"}},
+      {18, 3, {}},
+      {1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    fight->BattleKind = c.kind;
+    h.Camp = c.camp;
+    Lines corners;
+    for (const std::string& l : Draw())
+      if (l.find(",10 ") != std::string::npos || l.find(",22 ") != std::string::npos)
+        corners.push_back(l);
+    EXPECT_EQ(corners, c.drawn);
+  }
+}
+
+TEST_F(FighterLabelsTest, WoundLevelsFollowTheValueBands) {
+  Human& h = Player(1, 20002);
+  facts.ctrlHeld = true;
+  const std::pair<int32_t, const char*> cases[] = {{1, "重创「轻伤」"},
+                                                   {50, "重创「轻伤」"},
+                                                   {51, "重创「重伤」"},
+                                                   {150, "重创「重伤」"},
+                                                   {151, "重创「骨折」"},
+                                                   {250, "重创「骨折」"},
+                                                   {251, ""},
+                                                   {0, ""}};
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(value);
+    h.Statuses[23] = value;
+    Lines wounds;
+    for (const std::string& l : Near(Draw()))
+      if (l.find("重创") != std::string::npos) wounds.push_back(l);
+    EXPECT_EQ(wounds, *text ? Lines{At(kAx - 48, kLabelY - 38, 0x07E0, text)} : Lines{});
+  }
+}
+
+TEST_F(FighterLabelsTest, TheFortyThousandNpcsHangTheirLabelsLowerButFortyTwentyTwo) {
+  const std::pair<int32_t, int32_t> cases[] = {{39999, kLabelY},
+                                               {40000, kLabelY + 50},
+                                               {40022, kLabelY},
+                                               {40999, kLabelY + 50},
+                                               {41000, kLabelY}};
+  for (const auto& [kind, labelY] : cases) {
+    SCOPED_TRACE(kind);
+    Npc(kind).Name = "甲";
+    EXPECT_EQ(Near(Draw()), Lines{At(kAx - 8, labelY - 131, 0xFFE0, "甲")});
+  }
+}
+
+TEST_F(FighterLabelsTest, HiddenFightersHaveNoLabels) {
+  Player(1, 20002).Name = "甲";
+  fight->HideFighters = 1;
+  EXPECT_EQ(Draw(), Lines{});
+}
+
+TEST_F(FighterLabelsTest, TheBoundMercenaryShowsItsOwnLifeOverItsOwnersMaximumWithCtrl) {
+  Human& owner = Player(1, 20002);
+  owner.PosX = 650;
+  owner.Name = "阿飞";
+  Human& merc = Npc(38520);
+  merc.Life = 30;
+  merc.LinkId = 20002;
+  merc.LinkIndex = 1;
+  facts.ctrlHeld = true;
+  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 16, kLabelY - 131, 0xFFE0, "阿飞"),
+                                 At(kAx - 24, kLabelY - 55, 0xF800, "30/200")}));
+}
+
+TEST_F(FighterLabelsTest, WithCtrlACarriedValueShowsUnderTheLife) {
+  Human& h = Player(1, 20002);
+  h.ActivityMark = 40421;
+  h.ActivityAmount = 3;
+  facts.ctrlHeld = true;
+  Lines carried;
+  for (const std::string& l : Near(Draw()))
+    if (l.find("Life:") != std::string::npos) carried.push_back(l);
+  EXPECT_EQ(carried, Lines{At(kAx - 24 + 10, kLabelY - 20, 0xFFE0, "Life:3")});
+}
+
+TEST_F(FighterLabelsTest, WarNpcsAndEscortOwnersPlaceTheirNamesApart) {
+  Human& owner = Player(1, 20002);
+  owner.Name = "阿飞";
+  owner.PosX = 650;
+  struct Case {
+    const char* what;
+    uint8_t battleKind;
+    int32_t kind;
+    bool linked;
+    Lines drawn;
+  };
+  const Case cases[] = {
+      {"a tracked war NPC", 19, 60330, false, {At(kAx - 8 - 48, kLabelY - 151, 0xFFE0, "甲")}},
+      {"another war NPC", 19, 30010, false, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"a tracked NPC outside the war",
+       20,
+       60330,
+       false,
+       {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"an escort with its owner",
+       1,
+       60236,
+       true,
+       {At(kAx - 16, kLabelY - 148, 0xFFE0, "阿飞"), At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"an escort alone", 1, 60236, false, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+      {"a linked NPC of another kind", 1, 30010, true, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fight->BattleKind = c.battleKind;
+    Human& npc = Npc(c.kind);
+    npc.Name = "甲";
+    npc.LinkId = c.linked ? 20002 : 0;
+    npc.LinkIndex = c.linked ? 1 : -1;
+    Lines names;
+    for (const std::string& l : Near(Draw()))
+      if (l.find("甲") != std::string::npos || l.find("阿飞") != std::string::npos)
+        names.push_back(l);
+    EXPECT_EQ(names, c.drawn);
+  }
+}
+
+// Battle kind 19: another hero's life label and gauge wait for his skills; the own man's show.
+TEST_F(FighterLabelsTest, InTheWarModeOnlyTheOwnHerosLifeShows) {
+  fight->BattleKind = 19;
+  facts.ctrlHeld = true;
+  Player(1, 20002);
+  EXPECT_EQ(Near(Draw()), Lines{});
+  // His gauge waits too; life bars show for every visible player.
+  EXPECT_EQ(bars, (std::vector<std::string>{"43/0 0 @730,300", "200/1 100 @730,300",
+                                            "200/1 100 @230,300"}));
+  Human& own = fight->Players[0];
+  own.PosX = 100;
+  fight->Players[1].PosX = 650;
+  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")});
+}
