@@ -15,9 +15,10 @@ constexpr int32_t kTwelveMaps[] = {1736603, 1739900};
 
 // prefix + first .. prefix + first + N - 1, each followed by suffix.
 template <size_t N>
-std::array<std::string, N> NumberedNames(const std::string& prefix, int32_t first) {
+std::array<std::string, N> NumberedNames(const std::string& prefix, int32_t first,
+                                         const std::string& suffix = "") {
   std::array<std::string, N> names;
-  for (size_t n = 0; n < N; ++n) names[n] = prefix + std::to_string(first + int32_t(n));
+  for (size_t n = 0; n < N; ++n) names[n] = prefix + std::to_string(first + int32_t(n)) + suffix;
   return names;
 }
 
@@ -47,6 +48,12 @@ void TLUMEK::LoadTwelveNine() {
   TwelveNine = std::move(slot[0]);
   TwelveNine->SetKeyFlag(1);
   TwelveNineLoaded = 1;
+}
+
+void TLUMEK::LoadThirteenPictures() {
+  LoadArchivePictures(DataFolder + "pic\\Thirteen.mrg", NumberedNames<7>("Thirteen", 1, "s"),
+                      ThirteenPictures, "LoadThirteenPictures");
+  KeyColoured(ThirteenPictures);
 }
 
 void TLUMEK::LoadTwelvePictures() {

@@ -275,6 +275,9 @@ class TLUMEK {
   // The picture "twelve_9" of "pic\twelve2.mrg" into its own slot while that is empty, when NPC
   // 60443 arrives.
   void LoadTwelveNine();
+  // "Thirteen1s".."Thirteen7s" of "pic\Thirteen.mrg" into the empty slots of ThirteenPictures,
+  // colour-keyed, when a battle is entered.
+  void LoadThirteenPictures();
   // Battle kind 19 and maps 1736603 and 1739900 only: every empty slot of "twelve31".."twelve62"
   // ("pic\twelve.mrg"), "twelve_1".."twelve_9" ("pic\twelve2.mrg") and "Vaskerod1".."Vaskerod4"
   // ("pic\Orbisk.mrg") whose entry exists.

@@ -10,6 +10,7 @@
 #include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/fighter_sects.h"
 #include "battle/stage/label_pass.h"
 #include "battle/stage/status_display.h"
 #include "ui/kit_clock.h"
@@ -105,11 +106,22 @@ void DrawMercenaryLifeLabel(const LabelPass& p, const Human& h, const Human& own
   Centred(p, ax, labelY - 55, Printed("%d/%d", h.Life, owner.MaxLife), kRedText);
 }
 
+void DrawSectLabel(const LabelPass& p, const Human& h, int32_t ax, int32_t labelY) {
+  if (ListHas({13, 19, 26}, p.fight.BattleKind)) return;
+  Centred(p, ax, labelY - 147, FighterSectName(h.ManId, h.NpcRow), 0x07E0);
+}
+
 void DrawDetailLabels(const LabelPass& p, const Human& h, const Human* owner, bool player,
                       const Anchor& a) {
-  if (!p.facts.ctrlHeld || h.Dead) return;
+  if (h.Dead) return;
   const Human& record = owner ? *owner : h;
   if (!VisibleToViewer(p, record)) return;
+  // Without Ctrl only the sect battles name the sects.
+  if (!p.facts.ctrlHeld) {
+    if (ListHas({6, 18, 32}, p.fight.BattleKind)) DrawSectLabel(p, record, a.ax, a.labelY);
+    return;
+  }
+  DrawSectLabel(p, record, a.ax, a.labelY);
   DrawStatusLabels(p, record, a.ax, a.labelY);
   if (p.fight.JoinMode == TLUMEK_Fight::kWatcherJoinMode && !p.gmViewer) return;
   if (owner && h.NpcKind == kBoundMercenaryKind)

@@ -53,6 +53,17 @@ TEST_F(SlotPicturesTest, TheSnakeLoadsAnewAndAMissingEntryLeavesItsSlotEmpty) {
   EXPECT_TRUE(stage->SnakePictures[2]);
 }
 
+TEST_F(SlotPicturesTest, TheThirteenPicturesLoadColourKeyedAndAMissingOneStaysEmpty) {
+  Archive("Thirteen.mrg", {"Thirteen1s", "Thirteen2s", "Thirteen4s", "Thirteen7s", "Thirteen3"});
+  stage->LoadThirteenPictures();
+  for (size_t n : {0u, 1u, 3u, 6u}) {
+    ASSERT_TRUE(stage->ThirteenPictures[n]) << n;
+    EXPECT_EQ(stage->ThirteenPictures[n]->KeyFlag, 1) << "keyed: no black box around the mark";
+  }
+  EXPECT_FALSE(stage->ThirteenPictures[2]) << "\"Thirteen3\" is not \"Thirteen3s\"";
+  EXPECT_FALSE(stage->ThirteenPictures[4]);
+}
+
 TEST_F(SlotPicturesTest, TwelveNineFillsItsSlotOnce) {
   stage->LoadTwelveNine();
   EXPECT_FALSE(stage->TwelveNine) << "no archive";
