@@ -56,12 +56,18 @@ void TLUMEK::LoadThirteenPictures() {
   KeyColoured(ThirteenPictures);
 }
 
-void TLUMEK::LoadTwelvePictures() {
-  if (BattleKind != kTwelveWarKind && !ListHas(kTwelveMaps, MapId)) return;
+void TLUMEK::LoadWarPictures() {
+  if (!BattleState) return;
+  if (BattleState->BattleKind != kTwelveWarKind && !ListHas(kTwelveMaps, BattleState->MapId)) return;
   LoadArchivePictures(DataFolder + "pic\\twelve.mrg", NumberedNames<32>("twelve", 31), TwelveLarge,
-                      "LoadTwelvePictures");
+                      "LoadWarPictures");
   LoadArchivePictures(DataFolder + "pic\\twelve2.mrg", NumberedNames<9>("twelve_", 1), TwelveSmall,
-                      "LoadTwelvePictures");
+                      "LoadWarPictures");
   LoadArchivePictures(DataFolder + "pic\\Orbisk.mrg", NumberedNames<4>("Vaskerod", 1), Vaskerod,
-                      "LoadTwelvePictures");
+                      "LoadWarPictures");
+  for (auto& picture : HeroPictures)
+    if (!picture) picture = std::make_unique<Twb_Mem8bit>();
+  KeyColoured(TwelveLarge);
+  KeyColoured(TwelveSmall);
+  KeyColoured(Vaskerod);
 }
