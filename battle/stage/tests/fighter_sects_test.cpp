@@ -56,6 +56,8 @@ TEST_F(FighterSectsTest, NpcsTakeTheirRowsSectPlayersTheirRecordsOrTitle) {
   } const cases[] = {
       {kNpcId, 1, 0, 0, "白驼山庄"},       {kNpcId, 2, 0, 0, ""},
       {kNpcId, 3, 11, 11, "五毒教"},       {kNpcId, 9, 0, 0, ""},
+      {100000000, 1, 0, 0, "白驼山庄"},    {99999999, 1, 0, 0, ""},
+      {kOtherId, 0, 0, 38, "侠客"},
       {kSectOwnId, 0, 11, 0, "武当派"},   {kOtherId, 0, 0, 37, "神龙教"},
       {kOtherId, 0, 0, 51, "侠客"},       {kOtherId, 0, 0, 120, "侠客"},
       {kOtherId, 2, 0, 55, "江湖武学"},   {kStrangerId, 1, 11, 11, ""},

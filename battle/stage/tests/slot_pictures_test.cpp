@@ -99,6 +99,7 @@ TEST_F(SlotPicturesTest, TwelveNineFillsItsSlotOnce) {
   Archive("twelve2.mrg", {"twelve_9"});
   stage->LoadTwelveNine();
   ASSERT_TRUE(stage->TwelveNine);
+  EXPECT_EQ(stage->TwelveNine->KeyFlag, 1);
   EXPECT_EQ(stage->TwelveNineLoaded, 1);
   Archive("twelve2.mrg", {"twelve_9"}, 8);
   stage->LoadTwelveNine();
