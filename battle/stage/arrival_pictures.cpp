@@ -15,9 +15,10 @@ constexpr int32_t kTwelveMaps[] = {1736603, 1739900};
 
 // prefix + first .. prefix + first + N - 1, each followed by suffix.
 template <size_t N>
-std::array<std::string, N> NumberedNames(const std::string& prefix, int32_t first) {
+std::array<std::string, N> NumberedNames(const std::string& prefix, int32_t first,
+                                         const std::string& suffix = "") {
   std::array<std::string, N> names;
-  for (size_t n = 0; n < N; ++n) names[n] = prefix + std::to_string(first + int32_t(n));
+  for (size_t n = 0; n < N; ++n) names[n] = prefix + std::to_string(first + int32_t(n)) + suffix;
   return names;
 }
 
@@ -49,12 +50,24 @@ void TLUMEK::LoadTwelveNine() {
   TwelveNineLoaded = 1;
 }
 
-void TLUMEK::LoadTwelvePictures() {
-  if (BattleKind != kTwelveWarKind && !ListHas(kTwelveMaps, MapId)) return;
+void TLUMEK::LoadThirteenPictures() {
+  LoadArchivePictures(DataFolder + "pic\\Thirteen.mrg", NumberedNames<7>("Thirteen", 1, "s"),
+                      ThirteenPictures, "LoadThirteenPictures");
+  KeyColoured(ThirteenPictures);
+}
+
+void TLUMEK::LoadWarPictures() {
+  if (!BattleState) return;
+  if (BattleState->BattleKind != kTwelveWarKind && !ListHas(kTwelveMaps, BattleState->MapId)) return;
   LoadArchivePictures(DataFolder + "pic\\twelve.mrg", NumberedNames<32>("twelve", 31), TwelveLarge,
-                      "LoadTwelvePictures");
+                      "LoadWarPictures");
   LoadArchivePictures(DataFolder + "pic\\twelve2.mrg", NumberedNames<9>("twelve_", 1), TwelveSmall,
-                      "LoadTwelvePictures");
+                      "LoadWarPictures");
   LoadArchivePictures(DataFolder + "pic\\Orbisk.mrg", NumberedNames<4>("Vaskerod", 1), Vaskerod,
-                      "LoadTwelvePictures");
+                      "LoadWarPictures");
+  for (auto& picture : HeroPictures)
+    if (!picture) picture = std::make_unique<Twb_Mem8bit>();
+  KeyColoured(TwelveLarge);
+  KeyColoured(TwelveSmall);
+  KeyColoured(Vaskerod);
 }

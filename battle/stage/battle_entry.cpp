@@ -1,12 +1,10 @@
 // Entering and leaving a battle: what cannot stay open is closed, the battle state is made with
 // its entry values and the battle music, and leaving gives back the music, the weather and the
 // main screen's windows.
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "base/file_log.h"
-#include "battle/stage/archive_pictures.h"
 #include "battle/stage/battle_screen.h"
 #include "net/requests_family_misc.h"
 #include "platform/clock.h"
@@ -34,13 +32,6 @@ constexpr uint8_t kHorseLeave = 2;
 constexpr uint8_t kExtendedMessageMode = 2;
 constexpr int32_t kFirstWarShopMap = 17011, kLastWarShopMap = 17090;
 
-void LoadThirteenPictures(TLUMEK& stage) {
-  std::array<std::string, 7> names;
-  for (size_t n = 0; n < names.size(); ++n) names[n] = "Thirteen" + std::to_string(n + 1) + "s";
-  LoadArchivePictures(stage.DataFolder + "pic\\Thirteen.mrg", names, stage.ThirteenPictures,
-                      "LoadThirteenPictures");
-}
-
 }  // namespace
 
 void TLUMEK::EnterBattle() {
@@ -60,7 +51,7 @@ void TLUMEK::EnterBattle() {
   TLUMEK_Fight& fight = *BattleState;
   GaugesHeld = EnterDone = FieldDataArrived = 0;
   StartPending = 1;
-  LoadThirteenPictures(*this);
+  LoadThirteenPictures();
   ResetEventCounters();
   ScoreCamp1 = ScoreCamp2 = 0;
   // The hall is looked for again in every battle.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ struct SceneBattlePlace;
 
 class TLUMEK {
  public:
+  TLUMEK() = default;
+  // HeroPictures looks into TwelveSmall: the screen stays where it was made.
+  TLUMEK(const TLUMEK&) = delete;
+  TLUMEK& operator=(const TLUMEK&) = delete;
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
   // Every main tick while a battle is shown: the command bar and the item menu.
   void HudTick();
@@ -275,10 +280,15 @@ class TLUMEK {
   // The picture "twelve_9" of "pic\twelve2.mrg" into its own slot while that is empty, when NPC
   // 60443 arrives.
   void LoadTwelveNine();
-  // Battle kind 19 and maps 1736603 and 1739900 only: every empty slot of "twelve31".."twelve62"
-  // ("pic\twelve.mrg"), "twelve_1".."twelve_9" ("pic\twelve2.mrg") and "Vaskerod1".."Vaskerod4"
-  // ("pic\Orbisk.mrg") whose entry exists.
-  void LoadTwelvePictures();
+  // "Thirteen1s".."Thirteen7s" of "pic\Thirteen.mrg" into the empty slots of ThirteenPictures,
+  // colour-keyed, when a battle is entered.
+  void LoadThirteenPictures();
+  // The war pictures, in battle kind 19 and on maps 1736603 and 1739900 only: every empty slot
+  // of "twelve31".."twelve62" ("pic\twelve.mrg"), "twelve_1".."twelve_9" ("pic\twelve2.mrg")
+  // and "Vaskerod1".."Vaskerod4" ("pic\Orbisk.mrg") whose entry exists, colour-keyed. The marker
+  // pictures "twelve_5".."twelve_7" are asked for while the first is missing: those that did not
+  // load stay as empty pictures, so the archives open once, not in every frame.
+  void LoadWarPictures();
   std::unique_ptr<Twb_Mem8bit> TwelveNine;
   uint8_t TwelveNineLoaded = 0;
   std::array<std::unique_ptr<Twb_Mem8bit>, 32> TwelveLarge;  // "twelve31".."twelve62"
@@ -294,10 +304,8 @@ class TLUMEK {
   // One of the control bar's shown event cells of the running battle's map (211200, 211400,
   // 1713300); false without a battle or on another map.
   bool IsControlBarCell(int32_t row, int32_t column) const;
-  // The war heroes' effect animation ("twelve_5".."twelve_7" of "pic\twelve2.mrg"), loaded once
-  // a kind-14 torch marker shows; HeroPictures[0..2] hold the pictures 1..3.
-  void LoadWarPictures();
-  std::array<std::unique_ptr<Twb_Mem8bit>, 3> HeroPictures;
+  // The markers' animation: the war pictures "twelve_5".."twelve_7".
+  std::span<std::unique_ptr<Twb_Mem8bit>, 3> HeroPictures{TwelveSmall.data() + 4, 3};
   // The war mode's effect slots 0..4 (kind, centre cell, radius), cleared when a battle is left.
   struct HeroEffect {
     int32_t Kind = 0;

@@ -57,6 +57,8 @@ void TLUMEK::AdvanceFrameCounters() {
         }
       }
       if (s->SpecialHidden != 0) ++SpecialFrame2;
+      // The snake pass slides on until its last step ends it (its frame stays the first).
+      if (s->SnakeShown != 0) ++SnakeStep;
     }
     if (kind == 19) {
       Cycle(WarFrame6, 6);

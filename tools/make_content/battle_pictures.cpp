@@ -46,6 +46,9 @@ constexpr CellSheet kMonsterCells[] = {
     {"Wood", 980, 730, 8},     {"Smoke", 568, 516, 7}, {"Fire", 280, 210, 10},
 };
 
+constexpr CellSheet kSnakeSheets[] = {
+    {"Snake1", 144, 144, 4}, {"Snake2", 144, 96, 4}, {"Snake3", 144, 96, 4}, {"Snake4", 144, 96, 4}};
+
 std::string MonsterPicture(const CellSheet& set, uint32_t n) {
   Canvas canvas(set.cellWidth, set.cellHeight * set.count);
   for (int row = 0; row < set.count; ++row)
@@ -89,5 +92,14 @@ void WriteBattlePictures(const OutputFolder& data) {
       canvas.FillRect(194 * f, 0, 194, 410, SetColour(n * 64 + uint32_t(p * 32 + f)));
     war.Add("twelve_" + std::to_string(5 + p), EightBitEntryOf(canvas));
   }
+  // The snake pass: frames stacked downwards, 144 x 144 for the first snake, 144 x 96 for the
+  // others; and the overlay NPC 60443 brings.
+  for (const CellSheet& snake : kSnakeSheets) war.Add(snake.name, MonsterPicture(snake, n++));
+  war.Add("twelve_9", EightBitEntryOf(Canvas(250, 390, SetColour(n++))));
   data.Write("pic\\twelve2.mrg", war.Build());
+  // The rising marks over the fighters, one picture each.
+  MrgWriter thirteen;
+  for (int m = 1; m <= 7; ++m)
+    thirteen.Add("Thirteen" + std::to_string(m) + "s", EightBitEntryOf(Canvas(60, 40, SetColour(n++))));
+  data.Write("pic\\Thirteen.mrg", thirteen.Build());
 }

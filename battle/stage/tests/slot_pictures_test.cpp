@@ -8,9 +8,12 @@
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/cell_layers.h"
+#include "battle/stage/tests/recording_canvas.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "ui/kit_clock.h"
 
 namespace {
 
@@ -53,6 +56,42 @@ TEST_F(SlotPicturesTest, TheSnakeLoadsAnewAndAMissingEntryLeavesItsSlotEmpty) {
   EXPECT_TRUE(stage->SnakePictures[2]);
 }
 
+// The snake pass moves on with the 80 ms picture clock, not with each frame, and ends at its
+// 41st step: the pass stops and its pictures go.
+TEST_F(SlotPicturesTest, TheSnakePassSlidesOnWithTheClockAndEndsAtItsLastStep) {
+  Archive("twelve2.mrg", {"Snake1", "Snake2", "Snake3", "Snake4"});
+  stage->LoadSnakePictures();
+  RecordingCanvas canvas{*stage};
+  MainLoopClock += 81;
+  stage->AdvanceFrameCounters();
+  MainLoopClock += 40;
+  stage->AdvanceFrameCounters();
+  EXPECT_EQ(stage->SnakeStep, 1) << "40 ms later: no step";
+  int32_t steps = 1;
+  for (; fight->SnakeShown != 0 && steps < 100; ++steps) {
+    DrawSnakePass(*stage, *fight, canvas);
+    MainLoopClock += 81;
+    stage->AdvanceFrameCounters();
+  }
+  EXPECT_EQ(steps, 42);
+  EXPECT_EQ(stage->SnakeStep, 0);
+  EXPECT_FALSE(stage->SnakePictures[0]) << "the pass freed its pictures";
+  MainLoopClock += 81;
+  stage->AdvanceFrameCounters();
+  EXPECT_EQ(stage->SnakeStep, 0) << "no pass, no steps";
+}
+
+TEST_F(SlotPicturesTest, TheThirteenPicturesLoadColourKeyedAndAMissingOneStaysEmpty) {
+  Archive("Thirteen.mrg", {"Thirteen1s", "Thirteen2s", "Thirteen4s", "Thirteen7s", "Thirteen3"});
+  stage->LoadThirteenPictures();
+  for (size_t n : {0u, 1u, 3u, 6u}) {
+    ASSERT_TRUE(stage->ThirteenPictures[n]) << n;
+    EXPECT_EQ(stage->ThirteenPictures[n]->KeyFlag, 1) << "keyed: no black box around the mark";
+  }
+  EXPECT_FALSE(stage->ThirteenPictures[2]) << "\"Thirteen3\" is not \"Thirteen3s\"";
+  EXPECT_FALSE(stage->ThirteenPictures[4]);
+}
+
 TEST_F(SlotPicturesTest, TwelveNineFillsItsSlotOnce) {
   stage->LoadTwelveNine();
   EXPECT_FALSE(stage->TwelveNine) << "no archive";
@@ -60,6 +99,7 @@ TEST_F(SlotPicturesTest, TwelveNineFillsItsSlotOnce) {
   Archive("twelve2.mrg", {"twelve_9"});
   stage->LoadTwelveNine();
   ASSERT_TRUE(stage->TwelveNine);
+  EXPECT_EQ(stage->TwelveNine->KeyFlag, 1);
   EXPECT_EQ(stage->TwelveNineLoaded, 1);
   Archive("twelve2.mrg", {"twelve_9"}, 8);
   stage->LoadTwelveNine();
@@ -68,7 +108,7 @@ TEST_F(SlotPicturesTest, TwelveNineFillsItsSlotOnce) {
 
 TEST_F(SlotPicturesTest, TheWarSetsLoadOnlyInKindNineteenAndOnTheTwoMaps) {
   Archive("twelve.mrg", {"twelve31", "twelve62"});
-  Archive("twelve2.mrg", {"twelve_1", "twelve_9"});
+  Archive("twelve2.mrg", {"twelve_1", "twelve_5", "twelve_9"});
   Archive("Orbisk.mrg", {"Vaskerod1", "Vaskerod4"});
   struct Case {
     uint8_t kind;
@@ -79,14 +119,28 @@ TEST_F(SlotPicturesTest, TheWarSetsLoadOnlyInKindNineteenAndOnTheTwoMaps) {
     for (auto& p : stage->TwelveLarge) p.reset();
     for (auto& p : stage->TwelveSmall) p.reset();
     for (auto& p : stage->Vaskerod) p.reset();
-    stage->BattleKind = c.kind;
-    stage->MapId = c.map;
-    stage->LoadTwelvePictures();
+    fight->BattleKind = c.kind;
+    fight->MapId = c.map;
+    stage->LoadWarPictures();
     for (const auto* slot : {&stage->TwelveLarge[0], &stage->TwelveLarge[31], &stage->TwelveSmall[0],
-                             &stage->TwelveSmall[8], &stage->Vaskerod[0], &stage->Vaskerod[3]})
+                             &stage->TwelveSmall[8], &stage->Vaskerod[0], &stage->Vaskerod[3]}) {
       EXPECT_EQ(bool(*slot), c.loads) << int(c.kind) << " " << c.map;
+      if (*slot) EXPECT_EQ((*slot)->KeyFlag, 1);
+    }
     EXPECT_FALSE(stage->TwelveLarge[1]) << "twelve32 is missing";
+    EXPECT_FALSE(stage->TwelveSmall[1]) << "twelve_2 is missing";
+    if (!c.loads) continue;
+    // The markers' pictures are the slots of "twelve_5".."twelve_7"; the two missing ones stay
+    // as empty pictures.
+    EXPECT_EQ(stage->HeroPictures[0].get(), stage->TwelveSmall[4].get());
+    ASSERT_TRUE(stage->HeroPictures[0] && stage->HeroPictures[0]->Pixels);
+    ASSERT_TRUE(stage->HeroPictures[2]);
+    EXPECT_EQ(stage->HeroPictures[2]->Pixels, nullptr);
   }
+  BattleState.Free();
+  for (auto& p : stage->TwelveSmall) p.reset();
+  stage->LoadWarPictures();
+  EXPECT_FALSE(stage->TwelveSmall[0]) << "no battle, no war pictures";
 }
 
 }  // namespace

@@ -510,10 +510,23 @@ TEST_F(GeneratedContent, EveryBattlePictureSetHasItsPicture) {
       EXPECT_GE(body->Picture->Height, look->height * frames) << look->set;
     }
   }
+  BattleState.Create().MapId = 1736603;
   screen.LoadWarPictures();
   constexpr std::array<int32_t, 3> kFrames = {12, 10, 20};
   for (size_t n = 0; n < screen.HeroPictures.size(); ++n)
     EXPECT_EQ(screen.HeroPictures[n]->Width, 194 * kFrames[n]) << n;
+  // The pictures that arriving NPCs bring and the marks over the fighters.
+  screen.LoadSnakePictures();
+  for (size_t n = 0; n < screen.SnakePictures.size(); ++n) {
+    ASSERT_TRUE(screen.SnakePictures[n]) << n;
+    EXPECT_EQ(screen.SnakePictures[n]->Width, 144) << n;
+    EXPECT_GE(screen.SnakePictures[n]->Height, n == 0 ? 144 : 96) << n;
+  }
+  screen.LoadTwelveNine();
+  EXPECT_TRUE(screen.TwelveNine);
+  screen.LoadThirteenPictures();
+  for (const auto& mark : screen.ThirteenPictures) EXPECT_TRUE(mark && mark->Pixels);
+  BattleState.Free();
   BattleScreen.Free();
 }
 
