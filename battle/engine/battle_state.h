@@ -457,7 +457,7 @@ class TLUMEK_Fight : public BattleFighters {
   uint8_t OpponentTotal = 0;
   std::array<RosterEntry, kOpponentEntries> Roster{};
   int32_t RandomBase = 0;
-  uint8_t DebugView = 0, GmOverlay = 0, KillCountShown = 0;
+  uint8_t GmOverlay = 0, KillCountShown = 0;
   std::array<std::array<uint8_t, 4>, kTrailEntries> Trail{};
   uint16_t EntryStudyPoints = 0;
   int64_t EntryCombatExp = 0;
@@ -1007,7 +1007,7 @@ class TLUMEK_Fight : public BattleFighters {
   void ClearAimMarks();
 
   // ---- Battle keyboard input: held keys and the debug switch ----
-  uint8_t CtrlHeld = 0;       // Ctrl is down: item names show; game-master viewers hide scenery
+  uint8_t CtrlHeld = 0;       // Ctrl is down: names and grid show; game masters hide scenery
   uint8_t CtrlMarkShown = 0;  // Ctrl went down over a cell with a firearm mark
   uint8_t AiPaused = 0;       // the debug Pause key: the computer-controlled fighters wait
   uint8_t SnakeShown = 0;     // the snake pictures are loaded: the snake pass crosses the screen

@@ -210,7 +210,7 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
   const Human& own = f.own;
   const bool idle = own.CurrentAction == 0 && !own.Dead && own.FirearmArmed == 0;
   const bool hqExcluded = f.hqClosedMaps && fight.InHqClosedArea(cell.row, cell.column);
-  if (fight.DebugView) Put(cell, Mark::Grid);
+  if (fight.CtrlHeld) Put(cell, Mark::Grid);
 
   bool target = false;
   if (idle && ListHas(kTargetCommands, fight.PendingCommand) && record.EffectMark) {
@@ -264,7 +264,7 @@ void DrawCell(TLUMEK& stage, TLUMEK_Fight& fight, const FrameFacts& f, const Mar
   }
   if (ListHas({23, 24, 31}, kind) && fight.IsEscapeCellA(cell.row, cell.column))
     PutShifted(cell, Mark::Exit);
-  if (fight.DebugView && !ListHas({11, 13, 15, 19, 22, 23, 24, 25, 26, 28, 31}, kind) &&
+  if (fight.CtrlHeld && !ListHas({11, 13, 15, 19, 22, 23, 24, 25, 26, 28, 31}, kind) &&
       flags.ExitCell == 1 &&
       fight.FloodCellAt(cell.row, cell.column).OccupancyTotal < own.MoveRange)
     Put(cell, Mark::Exit);

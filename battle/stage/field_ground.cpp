@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/field_objects.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
-
-// The man ids of the game masters, whose debug view shows the field without the upper layers.
-constexpr int32_t kFirstGmManId = 70, kLastGmManId = 400;
 
 // The scene point at the screen's top-left corner.
 std::pair<int32_t, int32_t> FieldScenePosition(const TLUMEK_Fight& fight) {
@@ -18,8 +16,7 @@ std::pair<int32_t, int32_t> FieldScenePosition(const TLUMEK_Fight& fight) {
 bool ElementsDrawn(const TLUMEK_Fight& fight) {
   const uint8_t kind = fight.BattleKind;
   if (kind == 5 || kind == 11 || kind == 13 || kind == 15) return false;  // plain-ground kinds
-  const int32_t own = fight.Players[0].ManId;
-  return !(fight.DebugView && own >= kFirstGmManId && own <= kLastGmManId);
+  return !SceneryHidden(fight);
 }
 
 }  // namespace

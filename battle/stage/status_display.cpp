@@ -152,7 +152,6 @@ std::vector<MenuItem> ItemMenuEntries(const TLUMEK_Fight& fight, uint8_t command
 void StatusDisplayTick(TLUMEK_Fight& fight) {
   if (IsInMatchBattle() && fight.Players[0].TurnGranted == 0) return;
   if (fight.ReadyPrompt != 0 && fight.OwnFighterReady()) {
-    fight.DebugView = 0;
     fight.CommandArmed = 1;
     fight.CommandStage = 1;
     fight.ReadyPrompt = 0;

@@ -93,6 +93,26 @@ TEST_F(CellMarkersTest, AnchorsFollowTheViewAndOffScreenCellsGetNoMark) {
   }
 }
 
+// Holding Ctrl outlines every cell and marks the exits the own fighter can reach.
+TEST_F(CellMarkersTest, CtrlShowsTheGridAndTheReachableExits) {
+  const std::string grid = "Chip2 0,4 0,49 96x33 @110,55", exit = "Chip2 0,9 0,0 96x33 @110,55";
+  fight->CellFlagsAt(kRow, kColumn).ExitCell = 1;
+  fight->FloodCellAt(kRow, kColumn).OccupancyTotal = 2;
+  struct Case {
+    uint8_t ctrl, kind;
+    int32_t moveRange;
+    Lines want;
+  };
+  const Case cases[] = {{0, 1, 3, {}},      {1, 1, 3, {grid, exit}}, {1, 1, 2, {grid}},
+                        {1, 11, 3, {grid}}, {1, 28, 3, {grid}}};
+  for (const Case& c : cases) {
+    fight->CtrlHeld = c.ctrl;
+    fight->BattleKind = c.kind;
+    fight->Players[0].MoveRange = c.moveRange;
+    EXPECT_EQ(Markers(), c.want) << int(c.ctrl) << " kind " << int(c.kind) << " " << c.moveRange;
+  }
+}
+
 TEST_F(CellMarkersTest, TargetMarkReplacesTheRangeMarkOnlyForTargetCommandsOfAnIdleLivingFighter) {
   Cell().EffectMark = 1;
   struct Case {

@@ -134,8 +134,10 @@ TEST_F(DepthOrderTest, StageCellsStandInRowOrder) {
   ScreenCell(*fight, 2, 6, 450, 260).Terrain = 1;         // a flat object: not in the list
   ScreenCell(*fight, 4, 4, 350, 330).OnScreen = 0;        // off the screen
   fight->CellRecordAt(5, 5) = fight->CellRecordAt(3, 5);  // no cell there
+  ScreenCell(*fight, 20, 20, 900, 700).Terrain = 2;       // the field's last cell stands too
   BuildDrawList(*fight, {});
-  ASSERT_EQ(fight->DrawObjectCount, 2);
+  ASSERT_EQ(fight->DrawObjectCount, 3);
+  EXPECT_EQ(fight->DrawCells[2].ScreenX, 800);
   EXPECT_EQ(fight->DrawList[0].Key, 250 - 40 + 16);
   EXPECT_EQ(fight->DrawList[0].Ref, kObjectRef);
   EXPECT_EQ(fight->DrawCells[0].ScreenX, 400);
@@ -144,26 +146,38 @@ TEST_F(DepthOrderTest, StageCellsStandInRowOrder) {
   EXPECT_EQ(fight->DrawCells[1].ScreenY, 260);
 }
 
-// The arenas of kind 14 add their list-1 markers on the screen's cells after the elements.
+// The three arenas add their list-1 markers on the screen's cells after the elements, rows
+// first, the field's last row and column included.
 TEST_F(DepthOrderTest, ArenaMarkersFollowTheSceneElements) {
   fight->BattleKind = 14;
-  fight->MapId = 1739900;
   fight->FieldElements = {{3, 100}};
   ScreenCell(*fight, 6, 9, 300, 200);
   ScreenCell(*fight, 6, 8, 280, 190);
+  ScreenCell(*fight, 20, 20, 700, 600);
   fight->EditMapMarker(9, 6, false, 5, 1);
-  BuildDrawList(*fight, {});
-  ASSERT_EQ(fight->DrawObjectCount, 2);
-  EXPECT_EQ(fight->DrawCells[0].Source, 3);
-  EXPECT_EQ(fight->DrawList[0].Key, 100 - 40 + 7);
-  EXPECT_EQ(fight->DrawCells[1].Source, -1);
-  EXPECT_EQ(fight->DrawCells[1].Frame, 9);
-  EXPECT_EQ(fight->DrawCells[1].ObjectKind, 6);
-  EXPECT_EQ(fight->DrawList[1].Key, 160 + 24);
+  fight->EditMapMarker(20, 20, false, 5, 1);
+  for (const int32_t map : {1739900, 1739700, 1736603}) {
+    fight->MapId = map;
+    BuildDrawList(*fight, {});
+    ASSERT_EQ(fight->DrawObjectCount, 3) << map;
+    EXPECT_EQ(fight->DrawCells[0].Source, 3);
+    EXPECT_EQ(fight->DrawList[0].Key, 100 - 40 + 7);
+    EXPECT_EQ(fight->DrawCells[1].Source, -1);
+    EXPECT_EQ(fight->DrawCells[1].Frame, 9);
+    EXPECT_EQ(fight->DrawCells[1].ObjectKind, 6);
+    EXPECT_EQ(fight->DrawList[1].Key, 160 + 24);
+    EXPECT_EQ(fight->DrawCells[2].Frame, 20);
+  }
 
   fight->MapId = 1739800;  // another map of the kind: the elements only
   BuildDrawList(*fight, {});
   EXPECT_EQ(fight->DrawObjectCount, 1);
+
+  // A full list of elements leaves no room for the markers.
+  fight->MapId = 1739900;
+  fight->FieldElements.assign(size_t(kDrawObjects), {3, 100});
+  BuildDrawList(*fight, {});
+  EXPECT_EQ(fight->DrawObjectCount, kDrawObjects);
 }
 
 // Zone kinds stand the layout drawing's pieces at their map points, at most 2,500; the kind-13

@@ -96,4 +96,17 @@ TEST_F(FieldCanvasTest, ShipElementsShowByTheTypeInTheirNames) {
   EXPECT_NE(Pixel(370, 120), kElementColour);
 }
 
+// Once the gate is broken open, the scenery of types 8 and 9 is gone; type 10 stays.
+TEST_F(FieldCanvasTest, AnOpenGateHidesItsScenery) {
+  LoadScene({"3008", "3009", "3010"});
+  fight->BattleKind = 8;
+  for (const uint8_t open : {0, 1}) {
+    fight->Type107Destroyed = open;
+    DrawFrame([](int32_t) {});
+    EXPECT_EQ(Pixel(250, 120) == kElementColour, open == 0);
+    EXPECT_EQ(Pixel(290, 120) == kElementColour, open == 0);
+    EXPECT_EQ(Pixel(330, 120), kElementColour);
+  }
+}
+
 }  // namespace

@@ -70,22 +70,23 @@ TEST_F(FieldGroundTest, TheGroundLayerLandsAtTheViewMovedToTheAreaAndListsTheDep
   EXPECT_NE(Pixel(350, 140), kUpperColour);  // the upper layers wait for the fighters
 }
 
-TEST_F(FieldGroundTest, TheUpperLayersAreLeftOutOnPlainGroundAndInAGameMastersDebugView) {
+// A game master (the same ids as everywhere on the battle screen) holding Ctrl hides them too.
+TEST_F(FieldGroundTest, TheUpperLayersAreLeftOutOnPlainGroundAndForAGameMasterHoldingCtrl) {
   struct Case {
     uint8_t kind;
-    uint8_t debugView;
+    uint8_t ctrl;
     int32_t ownId;
     bool drawn;
   };
   const Case cases[] = {
       {1, 0, 51, true},   {5, 0, 51, false},  {11, 0, 51, false}, {13, 0, 51, false},
-      {15, 0, 51, false}, {14, 0, 51, true},  {1, 1, 70, false},  {1, 1, 400, false},
-      {1, 1, 69, true},   {1, 1, 401, true},  {1, 0, 100, true},
+      {15, 0, 51, false}, {14, 0, 51, true},  {1, 1, 90, false},  {1, 1, 400, false},
+      {1, 1, 89, true},   {1, 1, 401, true},  {1, 0, 100, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.kind) << " " << int(c.debugView) << " " << c.ownId);
+    SCOPED_TRACE(testing::Message() << int(c.kind) << " " << int(c.ctrl) << " " << c.ownId);
     fight_->BattleKind = c.kind;
-    fight_->DebugView = c.debugView;
+    fight_->CtrlHeld = c.ctrl;
     fight_->Players[0].ManId = c.ownId;
     Clear();
     BattleScreen->DrawFieldElements();

@@ -294,7 +294,8 @@ TEST_F(FieldObjectsTest, NoLifeBarOnASafeRowOrAClosedMapsWall) {
   };
   for (const Case c :
        {Case{0, 90, 1, false}, Case{0, 89, 1, true}, Case{9606, 89, 42, false},
-        Case{9606, 89, 120, false}, Case{9606, 89, 155, true}, Case{9605, 89, 42, true}}) {
+        Case{9606, 89, 120, false}, Case{9606, 89, 155, true}, Case{9605, 89, 42, true},
+        Case{9613, 89, 105, false}, Case{9614, 89, 105, true}}) {
     fight->MapId = c.map;
     BattleObject& o = Building(0, 45100, c.row, 12);
     o.UnderAim = 1;
@@ -339,7 +340,7 @@ TEST_F(FieldObjectsTest, AGameMasterHoldingCtrlSeesOnlyTheFighters) {
 // fighters by variant.
 TEST_F(FieldObjectsTest, CellObjectsByKindAndVariant) {
   fight->BattleKind = 9;
-  CellRecord& flat = ScreenCell(*fight, 2, 2, 300, 200);
+  CellRecord& flat = ScreenCell(*fight, 0, 0, 300, 200);  // the field's first cell
   flat.TerrainVariant = 5;
   struct Flat {
     uint8_t kind;
@@ -348,7 +349,8 @@ TEST_F(FieldObjectsTest, CellObjectsByKindAndVariant) {
   };
   for (const Flat& c : {Flat{1, 0, {"Obj0 0,5 0,0 100x50 @200,134"}},
                         Flat{3, 2, {"Obj0 0,5 0,250 100x100 @197,117"}},
-                        Flat{3, 3, {"Obj0 0,5 0,450 100x100 @197,117"}}, Flat{3, 5, {}},
+                        Flat{3, 3, {"Obj0 0,5 0,450 100x100 @197,117"}},
+                        Flat{3, 4, {"Obj0 0,5 0,250 100x100 @197,117"}}, Flat{3, 5, {}},
                         Flat{9, 5, {"Obj0 0,5 0,150 150x100 @175,122"}}, Flat{2, 0, {}}}) {
     flat.Terrain = c.kind;
     fight->StageVariant = c.variant;
@@ -407,6 +409,10 @@ TEST_F(FieldObjectsTest, ArenaMarkersAnimateOrStandAsFigures) {
   fight->MapId = 1739900;
   MainLoopClock = 1001;
   EXPECT_EQ(DrawFrame(), Lines{picture(2, 19 * 194)});
+  fight->Markers[0].Entries[0].Value = 40;
+  MainLoopClock = 1002;
+  EXPECT_EQ(DrawFrame(), Lines{picture(2, 19 * 194)});
+  EXPECT_EQ(fight->Markers[0].Entries[0].Value, 41);
   MainLoopClock = 1002;
   EXPECT_EQ(DrawFrame(), Lines{picture(0, 0)});
   EXPECT_EQ(fight->Markers[0].Entries[0].Value, 0);
@@ -416,6 +422,12 @@ TEST_F(FieldObjectsTest, ArenaMarkersAnimateOrStandAsFigures) {
 
   fight->MapId = 1739700;
   EXPECT_EQ(DrawFrame(), Lines{"figure 13 @248,172"});
+
+  // Scene element 0 is no marker cell, though a marker stands on the cell (0, 0).
+  fight->FieldElements = {{0, 10}};
+  ScreenCell(*fight, 0, 0, 100, 100);
+  fight->EditMapMarker(0, 0, false, 7, 1);
+  EXPECT_EQ(DrawFrame(), (Lines{"figure 7 @48,72", "figure 13 @248,172"}));
 }
 
 }  // namespace

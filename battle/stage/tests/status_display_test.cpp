@@ -64,7 +64,7 @@ TEST_F(StatusDisplayTest, EachCommandShowsItsCellOfItsPicture) {
 TEST_F(StatusDisplayTest, AReadyPromptOpensTheBarOnlyOnceTheGaugeIsFullAndTheTurnGranted) {
   TLUMEK_Fight& fight = BattleState.Create();
   fight.ReadyPrompt = 1;
-  fight.DebugView = 1;
+  fight.CtrlHeld = 1;
   fight.Players[0].Gauge = 42;
   StatusDisplayTick(fight);
   EXPECT_EQ(fight.CommandArmed, 0);
@@ -81,7 +81,7 @@ TEST_F(StatusDisplayTest, AReadyPromptOpensTheBarOnlyOnceTheGaugeIsFullAndTheTur
   EXPECT_EQ(fight.CommandArmed, 1);
   EXPECT_EQ(fight.CommandStage, 1);
   EXPECT_EQ(fight.ReadyPrompt, 0);
-  EXPECT_EQ(fight.DebugView, 0);
+  EXPECT_EQ(fight.CtrlHeld, 0);
 }
 
 TEST_F(StatusDisplayTest, TheTooltipWaitsMoreThan500MsOnOneButtonAndNeverWhileDragging) {
