@@ -7,7 +7,7 @@
 namespace {
 
 constexpr size_t kLifeAt = 29, kMaxLifeAt = 37, kSizeAt = 54;
-constexpr size_t kRatingAt = 73, kWeaponKindAt = 81, kSectAt = 82, kProficiencyAt = 93;
+constexpr size_t kRatingAt = 73, kWeaponKindAt = 81, kProficiencyAt = 93;
 constexpr size_t kFirstSkillAt = 123, kFirstSkillLevelAt = 125;
 constexpr int32_t kLastNumber = 0xFFFF;
 
@@ -45,11 +45,6 @@ int32_t NpcRowMaxLife(int32_t row) {
     return 0;
   }
   return int32_t(LoadLe32(b + kMaxLifeAt));
-}
-
-uint8_t NpcRowSect(int32_t row) {
-  const uint8_t* b = HeldRowBytes(row);
-  return b ? b[kSectAt] : 0;
 }
 
 std::optional<NpcStrength> NpcRowStrength(int32_t row) {

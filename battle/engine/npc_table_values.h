@@ -20,10 +20,6 @@ NpcTableValues NpcTableValuesOf(int32_t kind);
 // the table does not hold.
 int32_t NpcRowMaxLife(int32_t row);
 
-// The row's sect byte (the sect code its fighters' labels name); 0 for a row the table does not
-// hold.
-uint8_t NpcRowSect(int32_t row);
-
 // What the walk of an NPC reads to tell a weak one: the row's rating and the level of its first
 // skill (0 when it has none); nullopt for a row the table does not hold.
 struct NpcStrength {

@@ -11,6 +11,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/weapon_kinds.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/field_objects.h"
 #include "net/requests_pets.h"
 #include "net/requests_role.h"
 #include "platform/keys.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr uint16_t kVkF11 = kVkF1 + 10, kVkZ = 'Z';
 constexpr uint8_t kWarKind = 19, kArenaKind = 14, kZoneKind = 15, kNoArtHotkeyKind = 9;
-constexpr int32_t kFirstGmViewer = 90, kLastGmViewer = 400;
 constexpr int32_t kNoRestMap = 2807;  // its arena refuses rest, flight and the like by hot key
 constexpr uint16_t kLeaveWatching = 33;
 constexpr uint8_t kDebugCommand = 245;
@@ -114,10 +114,6 @@ void PressCtrl(TLUMEK_Fight& f) {
   }
 }
 
-bool GmViewer(const TLUMEK_Fight& f) {
-  return InSpan(f.Players[0].ManId, kFirstGmViewer, kLastGmViewer);
-}
-
 // The id typed into the shared text box after Ctrl+Z; a leading non-digit is dropped from it.
 void ReadTypedTarget(TLUMEK_Fight& f) {
   Twb_Editor* editor = TextInputForm ? TextInputForm->TextEditor : nullptr;
@@ -198,7 +194,7 @@ void TLUMEK::CommandHotkey(uint16_t key) {
 }
 
 void TLUMEK::AskTargetId(uint16_t key) {
-  if (!BattleState || !GmViewer(*BattleState)) return;
+  if (!BattleState || !IsGmViewer(*BattleState)) return;
   TLUMEK_Fight& f = *BattleState;
   if (f.TypedTargetId == 1) ReadTypedTarget(f);
   if (f.CtrlHeld == 0 || key != kVkZ || !TextInputForm) return;

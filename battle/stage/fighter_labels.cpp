@@ -12,6 +12,7 @@
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/fighter_affiliation.h"
+#include "battle/stage/field_objects.h"
 #include "battle/stage/label_pass.h"
 #include "battle/stage/status_display.h"
 #include "ui/kit_clock.h"
@@ -203,8 +204,7 @@ void DrawFighterLabels(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas,
   if (fight.HideFighters != 0 || fighters.empty()) return;
   if (fight.BattleKind == 28) stage.AnnounceBuffEnds(facts.now);
   const Human& viewer = fight.Players[0];
-  const LabelPass p{stage, fight, canvas, facts, viewer, viewer.ManId >= 90 && viewer.ManId <= 400,
-                    bar};
+  const LabelPass p{stage, fight, canvas, facts, viewer, IsGmViewer(fight), bar};
   const int32_t players = std::min<int32_t>(fight.PlayerCount, TLUMEK_Fight::kSlots);
   for (int32_t i = 0; i < int32_t(fighters.size()); ++i) {
     const Human& h = fighters[size_t(i)];
