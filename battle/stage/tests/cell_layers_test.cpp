@@ -10,6 +10,7 @@
 
 #include "battle/stage/tests/recording_canvas.h"
 #include "tests/support/port_layers.h"
+#include "ui/kit_clock.h"
 #include "ui/ports/role_port.h"
 #include "world/role/rules/item_rules.h"
 #include "world/tests/role_fixture.h"
@@ -213,14 +214,16 @@ TEST_F(CellLayersTest, CellSpritesKillLineAndShopMarkers) {
 TEST_F(CellLayersTest, SnakePassEndsAtStep41AndFreesItsPicturesEvenWithOneMissing) {
   fight->SnakeShown = 1;
   stage.SnakePictures[0] = std::make_unique<Twb_Mem8bit>();
+  stage.SnakePictures[0]->Height = 4 * 144;  // four frames
   stage.SnakePictures[2] = std::make_unique<Twb_Mem8bit>();  // 1 and 3 did not load
+  stage.SnakePictures[2]->Height = 2 * 96;                   // two frames: frame 2 is its first
   stage.SnakeStep = 10;
   stage.SnakeFrame = 2;
   DrawSnakePass(stage, *fight, canvas);
   Lines drawn = canvas.Take();
   ASSERT_EQ(drawn.size(), 3u + 3u + 1u);
   EXPECT_NE(drawn[0].find(" 0,288..144,432 @180,70"), std::string::npos) << drawn[0];
-  EXPECT_NE(drawn[3].find(" 0,192..144,288 @410,70"), std::string::npos) << drawn[3];
+  EXPECT_NE(drawn[3].find(" 0,0..144,96 @410,70"), std::string::npos) << drawn[3];
   EXPECT_EQ(drawn[6], At("sprite", 10614, 410, 140));
   EXPECT_EQ(fight->SnakeShown, 1);
 
@@ -233,6 +236,36 @@ TEST_F(CellLayersTest, SnakePassEndsAtStep41AndFreesItsPicturesEvenWithOneMissin
   canvas.Take();
   DrawSnakePass(stage, *fight, canvas);
   EXPECT_TRUE(canvas.Take().empty());
+}
+
+// The pass moves on the 80 ms counter clock while it is shown and ends after 41 steps.
+TEST_F(CellLayersTest, SnakePassCrossesTheScreenAndEnds) {
+  MainLoopClock = 0;
+  stage.SnakePictures[3] = std::make_unique<Twb_Mem8bit>();
+  stage.SnakePictures[3]->Height = 3 * 96;
+  MainLoopClock += 81;
+  stage.AdvanceFrameCounters();
+  EXPECT_EQ(stage.SnakeStep, 0) << "no pass shown: nothing moves";
+
+  fight->SnakeShown = 1;
+  int32_t frames = 0;
+  Lines last;
+  while (fight->SnakeShown != 0 && frames < 100) {
+    MainLoopClock += 81;
+    stage.AdvanceFrameCounters();
+    DrawSnakePass(stage, *fight, canvas);
+    last = canvas.Take();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 41);
+  ASSERT_EQ(last.size(), 3u);
+  EXPECT_NE(last[0].find(" 0,192..144,288 @520,287"), std::string::npos) << last[0];  // frame 41 % 3
+  EXPECT_EQ(last[2], At("sprite", 10614, 410, 7 * 41 + 70));
+  EXPECT_FALSE(stage.SnakePictures[3]);
+
+  MainLoopClock += 50;
+  stage.AdvanceFrameCounters();
+  EXPECT_EQ(stage.SnakeStep, 0);
 }
 
 }  // namespace
