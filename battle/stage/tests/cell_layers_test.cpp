@@ -83,6 +83,36 @@ TEST_F(CellLayersTest, BombMapShowsMarksAndItemsWithNamesWhileCtrlIsHeld) {
                    Name("普通炸弹", X(22), Y(12)), plain[3], Name(ItemName(28055), X(23), Y(13))}));
 }
 
+// Every bomb and item kind, on the field map's corners, with its name while Ctrl is held.
+TEST_F(CellLayersTest, BombMapCoversEveryKindToItsCorners) {
+  fight->BattleKind = 15;
+  struct Case {
+    int32_t row, column;
+    uint8_t mark, item;
+    uint16_t picture;  // 0: nothing drawn
+    std::string name;
+  };
+  const Case cases[] = {
+      {0, 0, 6, 0, 58030, "疯狂炸弹"},
+      {150, 150, 7, 0, 58031, "遥控炸弹"},
+      {0, 150, 9, 0, 58027, "普通炸弹"},
+      {150, 0, 0, 8, 26022, ItemName(26022)},
+      {75, 75, 0, 9, 58027, "普通炸弹"},
+      {75, 75, 3, 0, 0, ""},
+      {75, 75, 10, 10, 0, ""},
+  };
+  for (const Case& c : cases) {
+    FieldMarks(c.row, c.column)[0] = c.mark;
+    FieldMarks(c.row, c.column)[1] = c.item;
+    const Lines expected =
+        c.picture ? Lines{At("item", c.picture, X(c.column) + 29, Y(c.row) - 5),
+                          Name(c.name, X(c.column), Y(c.row))}
+                  : Lines{};
+    EXPECT_EQ(Items(true), expected) << c.row << ", " << c.column;
+    FieldMarks(c.row, c.column)[0] = FieldMarks(c.row, c.column)[1] = 0;
+  }
+}
+
 TEST_F(CellLayersTest, ShownCellItemsHideTheOtherCampsSpecialItems) {
   fight->ShowCellItems = 1;
   fight->BattleKind = 1;
@@ -102,6 +132,12 @@ TEST_F(CellLayersTest, ShownCellItemsHideTheOtherCampsSpecialItems) {
     const Lines expected = c.dy ? Lines{At("item", c.item, X(50) + 29, Y(40) + *c.dy)} : Lines{};
     EXPECT_EQ(Items(false), expected) << c.item << " of camp " << c.camp;
   }
+  fight->CellRecordAt(40, 50).ItemId = 0;
+  fight->CellRecordAt(0, 0).ItemId = 24025;
+  fight->CellRecordAt(150, 150).ItemId = 24026;
+  EXPECT_EQ(Items(false), (Lines{At("item", 24025, X(0) + 29, Y(0) - 6),
+                                 At("item", 24026, X(150) + 29, Y(150) - 6)}))
+      << "the field's corners";
   fight->ShowCellItems = 0;
   EXPECT_TRUE(Items(false).empty());
 }
