@@ -168,16 +168,21 @@ TEST_F(CellLayersTest, EffectsAgeAndTheFirstOneEndingClosesItsRowForTheFrame) {
   auto& first = fight->CellEffectAt(20, 5);
   auto& second = fight->CellEffectAt(20, 9);
   auto& nextRow = fight->CellEffectAt(21, 9);
+  auto& edge = fight->CellEffectAt(30, 0);
   first = {5, 1, 101};
   second = {5, 1, 101};
   nextRow = {7, 1, 3};
+  edge = {9, 1, 100};  // its last frame: it still draws
   DrawCellEffects(*fight, canvas);
   EXPECT_EQ(first, (std::array<uint8_t, 3>{5, 0, 0}));
   EXPECT_EQ(second, (std::array<uint8_t, 3>{5, 1, 101}));  // not reached this frame
   EXPECT_EQ(nextRow[2], 4);
-  EXPECT_EQ(canvas.Take().size(), 18u);  // kind 7's cross of reach 4, the centre twice
+  EXPECT_EQ(edge, (std::array<uint8_t, 3>{9, 1, 101}));
+  // Kind 7's cross of reach 4, the centre twice; kind 9's on the field's left edge: 9 + 5.
+  EXPECT_EQ(canvas.Take().size(), 18u + 14u);
   DrawCellEffects(*fight, canvas);
   EXPECT_EQ(second[1], 0);
+  EXPECT_EQ(edge[1], 0);
 }
 
 TEST_F(CellLayersTest, BlastShapesStayOnTheFieldAboveRow90) {
@@ -237,6 +242,33 @@ TEST_F(CellLayersTest, CellSpritesKillLineAndShopMarkers) {
   fight->BattleKind = 26;
   DrawCellSprites(stage, *fight, canvas, 0);
   EXPECT_EQ(canvas.Take(), (Lines{"text @60,50 FFE0: " + std::string("『 累计人斩值 』:103")}));
+
+  // Battle kind 13 counts kills on the city maps only (their sprites come first).
+  fight->BattleKind = 13;
+  for (const auto& [map, shown] : {std::pair{9600, false}, {9601, true}, {9603, true}, {9604, false}}) {
+    fight->MapId = map;
+    DrawCellSprites(stage, *fight, canvas, 0);
+    drawn = canvas.Take();
+    const bool tally = !drawn.empty() && drawn.back() == "text @60,40 FFE0: " +
+                                                             std::string("『 累计人斩值 』:101");
+    EXPECT_EQ(tally, shown) << map;
+  }
+
+  // Battle kind 19 finds its sprites by the own man's map, not the battle's.
+  fight->BattleKind = 19;
+  fight->MapId = 17129;
+  DrawCellSprites(stage, *fight, canvas, 17128);
+  drawn = canvas.Take();
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn[0], At("sprite", 10763, X(76) + 40, Y(37) + 24));
+
+  // The snake pass closes the step.
+  fight->SnakeShown = 1;
+  DrawCellSprites(stage, *fight, canvas, 0);
+  drawn = canvas.Take();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), At("sprite", 10614, 410, 70));
+  fight->SnakeShown = 0;
 
   fight->BattleKind = 19;
   DrawMapMarkerSprites(*fight, canvas, 17129);
