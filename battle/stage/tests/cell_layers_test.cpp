@@ -173,11 +173,16 @@ TEST_F(CellLayersTest, EffectsAgeAndTheFirstOneEndingClosesItsRowForTheFrame) {
   second = {5, 1, 101};
   nextRow = {7, 1, 3};
   edge = {9, 1, 100};  // its last frame: it still draws
+  auto& top = fight->CellEffectAt(0, 150);
+  auto& bottom = fight->CellEffectAt(150, 0);
+  top = bottom = {4, 1, 0};  // not a bomb: ages without a blast
   DrawCellEffects(*fight, canvas);
   EXPECT_EQ(first, (std::array<uint8_t, 3>{5, 0, 0}));
   EXPECT_EQ(second, (std::array<uint8_t, 3>{5, 1, 101}));  // not reached this frame
   EXPECT_EQ(nextRow[2], 4);
   EXPECT_EQ(edge, (std::array<uint8_t, 3>{9, 1, 101}));
+  EXPECT_EQ(top[2], 1) << "the first row's last cell";
+  EXPECT_EQ(bottom[2], 1) << "the last row";
   // Kind 7's cross of reach 4, the centre twice; kind 9's on the field's left edge: 9 + 5.
   EXPECT_EQ(canvas.Take().size(), 18u + 14u);
   DrawCellEffects(*fight, canvas);
