@@ -57,8 +57,11 @@ void TLUMEK::AdvanceFrameCounters() {
         }
       }
       if (s->SpecialHidden != 0) ++SpecialFrame2;
-      // The snake pass slides on until its last step ends it (its frame stays the first).
-      if (s->SnakeShown != 0) ++SnakeStep;
+      // The snake pass slides a step and turns a frame on the same pace; its draw ends it.
+      if (s->SnakeShown != 0) {
+        ++SnakeStep;
+        ++SnakeFrame;
+      }
     }
     if (kind == 19) {
       Cycle(WarFrame6, 6);

@@ -1,5 +1,6 @@
 // The snake king's pass: four pictures of snakes at fixed columns slide down the screen seven
 // pixels a step with a sprite behind them; at step 41 the pass is over and its pictures go.
+#include <algorithm>
 #include <array>
 
 #include "battle/engine/battle_state.h"
@@ -42,9 +43,10 @@ void DrawSnakePass(TLUMEK& stage, TLUMEK_Fight& fight, BattleCanvas& canvas) {
   for (const SnakeSpot& s : kSnakes) {
     const Twb_Mem8bit* picture = stage.SnakePictures[s.picture].get();
     if (!picture) continue;  // a picture that did not load; an empty one draws nothing
-    const Rect frame{0, stage.SnakeFrame * s.frameHeight, kFrameWidth,
-                     (stage.SnakeFrame + 1) * s.frameHeight};
-    canvas.Picture(*picture, frame, s.x, s.y + drop);
+    // The frame counter runs on; each picture loops over the frames it holds.
+    const int32_t frame = stage.SnakeFrame % std::max(1, picture->Height / s.frameHeight);
+    const Rect part{0, frame * s.frameHeight, kFrameWidth, (frame + 1) * s.frameHeight};
+    canvas.Picture(*picture, part, s.x, s.y + drop);
   }
   canvas.Sprite(kTrailSprite, 410, drop + 70);
   if (stage.SnakeStep < kLastStep) return;

@@ -10,6 +10,7 @@
 
 #include "battle/stage/tests/recording_canvas.h"
 #include "tests/support/port_layers.h"
+#include "ui/kit_clock.h"
 #include "ui/ports/role_port.h"
 #include "world/role/rules/item_rules.h"
 #include "world/tests/role_fixture.h"
@@ -82,6 +83,36 @@ TEST_F(CellLayersTest, BombMapShowsMarksAndItemsWithNamesWhileCtrlIsHeld) {
                    Name("普通炸弹", X(22), Y(12)), plain[3], Name(ItemName(28055), X(23), Y(13))}));
 }
 
+// Every bomb and item kind, on the field map's corners, with its name while Ctrl is held.
+TEST_F(CellLayersTest, BombMapCoversEveryKindToItsCorners) {
+  fight->BattleKind = 15;
+  struct Case {
+    int32_t row, column;
+    uint8_t mark, item;
+    uint16_t picture;  // 0: nothing drawn
+    std::string name;
+  };
+  const Case cases[] = {
+      {0, 0, 6, 0, 58030, "疯狂炸弹"},
+      {150, 150, 7, 0, 58031, "遥控炸弹"},
+      {0, 150, 9, 0, 58027, "普通炸弹"},
+      {150, 0, 0, 8, 26022, ItemName(26022)},
+      {75, 75, 0, 9, 58027, "普通炸弹"},
+      {75, 75, 3, 0, 0, ""},
+      {75, 75, 10, 10, 0, ""},
+  };
+  for (const Case& c : cases) {
+    FieldMarks(c.row, c.column)[0] = c.mark;
+    FieldMarks(c.row, c.column)[1] = c.item;
+    const Lines expected =
+        c.picture ? Lines{At("item", c.picture, X(c.column) + 29, Y(c.row) - 5),
+                          Name(c.name, X(c.column), Y(c.row))}
+                  : Lines{};
+    EXPECT_EQ(Items(true), expected) << c.row << ", " << c.column;
+    FieldMarks(c.row, c.column)[0] = FieldMarks(c.row, c.column)[1] = 0;
+  }
+}
+
 TEST_F(CellLayersTest, ShownCellItemsHideTheOtherCampsSpecialItems) {
   fight->ShowCellItems = 1;
   fight->BattleKind = 1;
@@ -101,6 +132,12 @@ TEST_F(CellLayersTest, ShownCellItemsHideTheOtherCampsSpecialItems) {
     const Lines expected = c.dy ? Lines{At("item", c.item, X(50) + 29, Y(40) + *c.dy)} : Lines{};
     EXPECT_EQ(Items(false), expected) << c.item << " of camp " << c.camp;
   }
+  fight->CellRecordAt(40, 50).ItemId = 0;
+  fight->CellRecordAt(0, 0).ItemId = 24025;
+  fight->CellRecordAt(150, 150).ItemId = 24026;
+  EXPECT_EQ(Items(false), (Lines{At("item", 24025, X(0) + 29, Y(0) - 6),
+                                 At("item", 24026, X(150) + 29, Y(150) - 6)}))
+      << "the field's corners";
   fight->ShowCellItems = 0;
   EXPECT_TRUE(Items(false).empty());
 }
@@ -131,16 +168,26 @@ TEST_F(CellLayersTest, EffectsAgeAndTheFirstOneEndingClosesItsRowForTheFrame) {
   auto& first = fight->CellEffectAt(20, 5);
   auto& second = fight->CellEffectAt(20, 9);
   auto& nextRow = fight->CellEffectAt(21, 9);
+  auto& edge = fight->CellEffectAt(30, 0);
   first = {5, 1, 101};
   second = {5, 1, 101};
   nextRow = {7, 1, 3};
+  edge = {9, 1, 100};  // its last frame: it still draws
+  auto& top = fight->CellEffectAt(0, 150);
+  auto& bottom = fight->CellEffectAt(150, 0);
+  top = bottom = {4, 1, 0};  // not a bomb: ages without a blast
   DrawCellEffects(*fight, canvas);
   EXPECT_EQ(first, (std::array<uint8_t, 3>{5, 0, 0}));
   EXPECT_EQ(second, (std::array<uint8_t, 3>{5, 1, 101}));  // not reached this frame
   EXPECT_EQ(nextRow[2], 4);
-  EXPECT_EQ(canvas.Take().size(), 18u);  // kind 7's cross of reach 4, the centre twice
+  EXPECT_EQ(edge, (std::array<uint8_t, 3>{9, 1, 101}));
+  EXPECT_EQ(top[2], 1) << "the first row's last cell";
+  EXPECT_EQ(bottom[2], 1) << "the last row";
+  // Kind 7's cross of reach 4, the centre twice; kind 9's on the field's left edge: 9 + 5.
+  EXPECT_EQ(canvas.Take().size(), 18u + 14u);
   DrawCellEffects(*fight, canvas);
   EXPECT_EQ(second[1], 0);
+  EXPECT_EQ(edge[1], 0);
 }
 
 TEST_F(CellLayersTest, BlastShapesStayOnTheFieldAboveRow90) {
@@ -201,6 +248,33 @@ TEST_F(CellLayersTest, CellSpritesKillLineAndShopMarkers) {
   DrawCellSprites(stage, *fight, canvas, 0);
   EXPECT_EQ(canvas.Take(), (Lines{"text @60,50 FFE0: " + std::string("『 累计人斩值 』:103")}));
 
+  // Battle kind 13 counts kills on the city maps only (their sprites come first).
+  fight->BattleKind = 13;
+  for (const auto& [map, shown] : {std::pair{9600, false}, {9601, true}, {9603, true}, {9604, false}}) {
+    fight->MapId = map;
+    DrawCellSprites(stage, *fight, canvas, 0);
+    drawn = canvas.Take();
+    const bool tally = !drawn.empty() && drawn.back() == "text @60,40 FFE0: " +
+                                                             std::string("『 累计人斩值 』:101");
+    EXPECT_EQ(tally, shown) << map;
+  }
+
+  // Battle kind 19 finds its sprites by the own man's map, not the battle's.
+  fight->BattleKind = 19;
+  fight->MapId = 17129;
+  DrawCellSprites(stage, *fight, canvas, 17128);
+  drawn = canvas.Take();
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn[0], At("sprite", 10763, X(76) + 40, Y(37) + 24));
+
+  // The snake pass closes the step.
+  fight->SnakeShown = 1;
+  DrawCellSprites(stage, *fight, canvas, 0);
+  drawn = canvas.Take();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), At("sprite", 10614, 410, 70));
+  fight->SnakeShown = 0;
+
   fight->BattleKind = 19;
   DrawMapMarkerSprites(*fight, canvas, 17129);
   drawn = canvas.Take();
@@ -213,14 +287,16 @@ TEST_F(CellLayersTest, CellSpritesKillLineAndShopMarkers) {
 TEST_F(CellLayersTest, SnakePassEndsAtStep41AndFreesItsPicturesEvenWithOneMissing) {
   fight->SnakeShown = 1;
   stage.SnakePictures[0] = std::make_unique<Twb_Mem8bit>();
+  stage.SnakePictures[0]->Height = 4 * 144;  // four frames
   stage.SnakePictures[2] = std::make_unique<Twb_Mem8bit>();  // 1 and 3 did not load
+  stage.SnakePictures[2]->Height = 2 * 96;                   // two frames: frame 2 is its first
   stage.SnakeStep = 10;
   stage.SnakeFrame = 2;
   DrawSnakePass(stage, *fight, canvas);
   Lines drawn = canvas.Take();
   ASSERT_EQ(drawn.size(), 3u + 3u + 1u);
   EXPECT_NE(drawn[0].find(" 0,288..144,432 @180,70"), std::string::npos) << drawn[0];
-  EXPECT_NE(drawn[3].find(" 0,192..144,288 @410,70"), std::string::npos) << drawn[3];
+  EXPECT_NE(drawn[3].find(" 0,0..144,96 @410,70"), std::string::npos) << drawn[3];
   EXPECT_EQ(drawn[6], At("sprite", 10614, 410, 140));
   EXPECT_EQ(fight->SnakeShown, 1);
 
@@ -233,6 +309,36 @@ TEST_F(CellLayersTest, SnakePassEndsAtStep41AndFreesItsPicturesEvenWithOneMissin
   canvas.Take();
   DrawSnakePass(stage, *fight, canvas);
   EXPECT_TRUE(canvas.Take().empty());
+}
+
+// The pass moves on the 80 ms counter clock while it is shown and ends after 41 steps.
+TEST_F(CellLayersTest, SnakePassCrossesTheScreenAndEnds) {
+  MainLoopClock = 0;
+  stage.SnakePictures[3] = std::make_unique<Twb_Mem8bit>();
+  stage.SnakePictures[3]->Height = 3 * 96;
+  MainLoopClock += 81;
+  stage.AdvanceFrameCounters();
+  EXPECT_EQ(stage.SnakeStep, 0) << "no pass shown: nothing moves";
+
+  fight->SnakeShown = 1;
+  int32_t frames = 0;
+  Lines last;
+  while (fight->SnakeShown != 0 && frames < 100) {
+    MainLoopClock += 81;
+    stage.AdvanceFrameCounters();
+    DrawSnakePass(stage, *fight, canvas);
+    last = canvas.Take();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 41);
+  ASSERT_EQ(last.size(), 3u);
+  EXPECT_NE(last[0].find(" 0,192..144,288 @520,287"), std::string::npos) << last[0];  // frame 41 % 3
+  EXPECT_EQ(last[2], At("sprite", 10614, 410, 7 * 41 + 70));
+  EXPECT_FALSE(stage.SnakePictures[3]);
+
+  MainLoopClock += 50;
+  stage.AdvanceFrameCounters();
+  EXPECT_EQ(stage.SnakeStep, 0);
 }
 
 }  // namespace
