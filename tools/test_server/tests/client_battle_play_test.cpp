@@ -28,8 +28,9 @@ const std::string kTwoFighterBattle =
 // then a turn (223) before each command. The walks report [row][column][check][tick:4]: first
 // (21, 21), then (24, 27), a side-2 start cell, so an exit cell, next to the NPC. The attack
 // (215) names the own man, the plain attack (2) and the NPC's cell (23, 26) in its 28 bytes. The
-// server lowers the NPC's life from 300 to 200, grants the flight (249 b:1), takes the result
-// (229) and ends the battle for the own man (230).
+// client, thinking for the NPC, reckons the hit and reports it (216); the server's own 216 for
+// the NPC follows. It grants the flight (249 b:1), takes the result (229) and ends the battle
+// for the own man (230).
 const std::string kWholeBattleServer =
     kLoginSteps + "enter-world 51 1001 800 600\narrive\n" + kTwoFighterBattle +
     "expect 219\nwait 1000\n"
@@ -74,11 +75,11 @@ TEST_F(ClientBattlePlayTest, AWholeBattleFromTheFieldToTheMapAgain) {
   EXPECT_GE(drawing.FindText(bar, "Tester", 0xFFE0, Rect{350, 0, 550, 100}).first, 0);
   EXPECT_GE(drawing.FindText(bar, "张三", 0xFC00, Rect{500, 150, 700, 300}).first, 0);
 
-  // The NPC took the hit and lives: its name still stands over it. Its hit figure waits for the
-  // role's switch that shows hit figures, not built yet.
+  // After the hit the NPC still stands named over its cell. (This client thinks for the NPCs,
+  // so it reckons the plain attack's damage itself and reports it in 216; the hit figures are
+  // drawn in the role's picture digits by default, which have no pictures yet.)
   const Image hit = Shot("hit.bmp");
   EXPECT_GE(drawing.FindText(hit, "张三", 0xFC00, Rect{300, 100, 600, 250}).first, 0);
-  EXPECT_NE(logs.find("not built: ShowHitFigures"), std::string::npos);
 
   // The flight granted ends the fight lost for the lone fighter: [outcome, masked][stamp:4]
   // [check byte]; battle 7's random base is 0.
