@@ -30,7 +30,7 @@ constexpr int32_t kPillStepMs = 100;
 constexpr int16_t kPillALast = 30, kPillAAgain = 20, kPillBLast = 28, kPillCLast = 21;
 constexpr uint8_t kSinkStart = 250, kWreckShown = 10;
 constexpr int32_t kOwnerLookKind = 38520;
-constexpr char kTimerFamily = 49, kEffectEnded = 7, kCountdownEnded = 4;
+constexpr char kTimerFamily = 49, kCountdownEnded = 4;
 constexpr int32_t kCountdownWidth = 150, kCountdownHeight = 149, kCountdownStepMs = 50;
 constexpr uint8_t kCountdownLast = 12;
 constexpr uint8_t kOwnEffectLast = 8;
@@ -82,11 +82,7 @@ Human* RecordOf(TLUMEK_Fight& fight, const Human& copy, int32_t slot) {
 // The own role's timed effects, checked while the own fighter is drawn.
 void RunOwnTimedEffects() {
   if (!wb_Role1) return;
-  BattleTimerState& effect = wb_Role1->battleTimerState;
-  if (effect.flag != 0 && Expired(effect.startedMs, effect.seconds)) {
-    SendTimerEnd(kEffectEnded);
-    effect.flag = 0;
-  }
+  EndBattleEffectTimer();
   EndKillerPill();
   if (const Twb_Man* own = GetOwnMan()) RunTrainingPills(own->map);
 }

@@ -216,7 +216,10 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   DrawManAccessory(*this, viewX, viewY, accessoryKind, action);
   DrawManBackItem(*this, viewX, viewY, backItemKind, action);
   DrawRankingSheets(viewX, viewY);
-  if (IsOwnMan()) EndKillerPill();
+  if (IsOwnMan()) {
+    EndBattleEffectTimer();
+    EndKillerPill();
+  }
   if (effects & kGroundRing) DrawGroundRing(viewX, viewY);
 }
 

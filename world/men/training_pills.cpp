@@ -7,6 +7,7 @@
 
 #include "base/globals.h"
 #include "base/stopwatch.h"
+#include "net/commute.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "ui/ports/chat_port.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr uint16_t kFirstCave = 13000, kLastCave = 13185;
 constexpr int32_t kPillEffectS = 7200;
+constexpr char kBattleTimerFamily = 49, kBattleTimerEnded = 7;
 
 struct Pill {
   uint16_t id;
@@ -108,6 +110,15 @@ void RunTrainingPills(uint16_t map) {
   if (!wb_Role1) return;
   RunPill(*wb_Role1, kTrainingPill, map);
   RunPill(*wb_Role1, kInnerPowerPill, map);
+}
+
+void EndBattleEffectTimer() {
+  if (!wb_Role1) return;
+  BattleTimerState& effect = wb_Role1->battleTimerState;
+  if (effect.flag == 0 || LocalTimeMs() - effect.startedMs <= int64_t(effect.seconds) * 1000)
+    return;
+  effect.flag = 0;
+  if (Commute) Commute->Send(std::string{kBattleTimerFamily, kBattleTimerEnded});
 }
 
 void EndKillerPill() {

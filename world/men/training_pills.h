@@ -8,6 +8,8 @@
 // The pills' step of the own man's frame on his map: automatic use switched off outside the
 // caves, a pill used when its timer is not running, its two-hour effect ended.
 void RunTrainingPills(uint16_t map);
+// The role's battle effect timer run out: [49][7] tells the server, once, and the timer stops.
+void EndBattleEffectTimer();
 // The 「煞气不减丹」 run out: its timer stops with its notice, once.
 void EndKillerPill();
 // Turns the shortcut pages until the shown one holds the pill, then uses it, starts its timer

@@ -513,6 +513,19 @@ TEST_F(ManDrawTest, HonoursStandInTheirOrderAboveTheTitlesAndNames) {
   EXPECT_EQ(man.NameLines()[0].colour, kTitleOrange);
 }
 
+TEST_F(ManDrawTest, TheOwnMansDrawingStopsTheBattleEffectTimerPastItsFiveMinutes) {
+  BattleTimerState& effect = wb_Role1.Create().battleTimerState;
+  effect.Start();
+  effect.startedMs -= 299 * 1000;
+  Own().Draw(kViewX, kViewY);
+  EXPECT_EQ(effect.flag, 1);
+  effect.startedMs -= 2 * 1000;
+  At(1, kViewX + 200, kViewY + 300).Draw(kViewX, kViewY);
+  EXPECT_EQ(effect.flag, 1) << "only the own man's drawing looks";
+  Own().Draw(kViewX, kViewY);
+  EXPECT_EQ(effect.flag, 0);
+}
+
 TEST_F(ManDrawTest, TheOwnMansDrawingEndsThePillAgainstKillingWithItsNotice) {
   PillNotices& link = LayerAnswer<ShellPort>(std::make_unique<PillNotices>());
   RelayNotices(link);

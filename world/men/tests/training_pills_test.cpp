@@ -55,6 +55,19 @@ TEST_F(TrainingPillTest, ThePillIsFoundOnALaterPageUsedAndTimed) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(TrainingPillTest, TheBattleEffectTimerTellsItsEndOncePastItsTime) {
+  role->battleTimerState.Start();
+  clock.Advance(300 * 1000);
+  EndBattleEffectTimer();
+  EXPECT_TRUE(Sent().empty()) << "five minutes exactly still run";
+  clock.Advance(1);
+  EndBattleEffectTimer();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"31 07"});
+  EXPECT_EQ(role->battleTimerState.flag, 0);
+  EndBattleEffectTimer();
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(TrainingPillTest, LeavingTheCavesEndsUseAndEffectInOneFrame) {
   Page(1)[0] = {.id = 28204, .filled = 1, .page = 1};
   role->itemUse.innerPowerPillFlag = 1;
