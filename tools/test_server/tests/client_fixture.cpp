@@ -269,6 +269,22 @@ std::string ClientTest::Data() {
   return root_->Path() + kDataFolder + "/";
 }
 
+std::string ClientTest::BareRoleSettings() {
+  std::string record(492, '\0');
+  record[133] = 1;
+  std::fill(record.begin() + 136, record.begin() + 136 + 4 * 72, char(0xFF));
+  return record;
+}
+
+std::string ClientTest::RoleSettingsFile() {
+  return Data() + "prlfile/gn30000010001.prl";
+}
+
+void ClientTest::WriteRoleSettings(const std::string& record) {
+  std::filesystem::create_directories(Data() + "prlfile");
+  ASSERT_TRUE(platform::WriteWholeFile(RoleSettingsFile(), record));
+}
+
 std::string ClientTest::EventScript(const EventSteps& extra) const {
   EventSteps steps = {{5, "key 13"},
                       {30, std::string("click ") + kLoginOk},

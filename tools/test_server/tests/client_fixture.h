@@ -136,6 +136,13 @@ class ClientTest : public ::testing::Test {
   // Whether one of the shots shows the text on the notice strip.
   bool StripShows(const std::vector<std::string>& shots, const std::string& text) const;
 
+  // The test role's (10001) per-role settings: a record with every option byte 0, the first
+  // shortcut page and no shortcuts, and the file it is written to (removed by the suite when its
+  // options would not suit the next).
+  static std::string BareRoleSettings();
+  static std::string RoleSettingsFile();
+  static void WriteRoleSettings(const std::string& record);
+
   // The client's messages of one code, in order.
   std::vector<std::string> Received(uint8_t code) const;
 

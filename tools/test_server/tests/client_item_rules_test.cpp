@@ -1,8 +1,6 @@
 // End to end, the own role's item rules: ground items named on the map under the names option,
 // a name that takes the mouse like the item's icon, and a drop the rules refuse during a
 // competition.
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,21 +14,12 @@ class ClientItemRulesTest : public ClientTest {
  protected:
   // The test role's per-role settings with the names option (5) on and no shortcuts; removed
   // again by TearDown.
-  void WriteNamesOn() {
-    std::string record(492, '\0');
+  static void WriteNamesOn() {
+    std::string record = BareRoleSettings();
     record[53 + 4] = 1;  // option 5
-    record[133] = 1;     // the first shortcut page
-    std::fill(record.begin() + 136, record.begin() + 136 + 4 * 72, char(0xFF));
-    std::filesystem::create_directories(Data() + "prlfile");
-    std::FILE* file = std::fopen(Settings().c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(record.data(), 1, record.size(), file);
-    std::fclose(file);
+    WriteRoleSettings(record);
   }
-  void TearDown() override { std::filesystem::remove(Settings()); }
-
- private:
-  static std::string Settings() { return Data() + "prlfile/gn30000010001.prl"; }
+  void TearDown() override { std::filesystem::remove(RoleSettingsFile()); }
 };
 
 std::string MouseAt(const char* action, int x, int y) {

@@ -1,7 +1,5 @@
 // End to end, men and NPCs on the maps: their names and labels, their comings and goings, and
 // what other players ask.
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -19,21 +17,12 @@ class ClientMenTest : public ClientTest {
   // The game played with the test role's names option (5) on, its shots read back in order.
   std::vector<Image> PlayWithNames(const std::string& serverScript, const EventSteps& events,
                                    const std::vector<std::string>& shots) {
-    const std::string settings = Data() + "prlfile/gn30000010001.prl";
-    std::string record(492, '\0');
+    std::string record = BareRoleSettings();
     record[53 + 4] = 1;  // option 5
-    record[133] = 1;     // the first shortcut page
-    std::fill(record.begin() + 136, record.begin() + 136 + 4 * 72, char(0xFF));  // no shortcuts
-    std::filesystem::create_directories(Data() + "prlfile");
-    std::FILE* file = std::fopen(settings.c_str(), "wb");
-    EXPECT_NE(file, nullptr);
-    if (file) {
-      std::fwrite(record.data(), 1, record.size(), file);
-      std::fclose(file);
-    }
+    WriteRoleSettings(record);
     boxClicksUntil_ = 0;
     EXPECT_EQ(Play(serverScript, events), 0);
-    std::filesystem::remove(settings);
+    std::filesystem::remove(RoleSettingsFile());
     std::vector<Image> images;
     for (const std::string& shot : shots) images.push_back(Shot(shot));
     return images;
