@@ -15,6 +15,7 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/text_input_form.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/chat_modes.h"
