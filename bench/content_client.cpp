@@ -1,5 +1,7 @@
 #include "bench/content_client.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 

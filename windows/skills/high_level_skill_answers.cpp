@@ -6,6 +6,7 @@
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/skills/gold_stove_form.h"
 #include "windows/skills/high_level_skill_ops.h"
+#include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/repair_window.h"
 #include "windows/skills/permit_worker_form.h"
 #include "windows/skills/radar_form.h"
