@@ -37,12 +37,12 @@ void OverlayCanvas(const Tquilmem8bit& canvas, platform::Surface& surface, int32
 }  // namespace
 
 void Tmainrole::DrawOnDisplay(TSpriteFrames& set, FrameRoom room, int32_t k,
-                              const uint16_t* palette, int32_t rx, int32_t ry, int32_t effect,
-                              platform::Surface& display, const Rect& clipRect) {
+                              const TStampedPalette& palette, int32_t rx, int32_t ry,
+                              int32_t effect, platform::Surface& display, const Rect& clipRect) {
   const TRoleFrameInfo* f = set.Frame(k);
   const uint8_t* in = set.Pixels(k, *room.bytes);
   if (!f || !in) return;
-  Canvas.Render(0, 0, 0, f->Width, f->Height, in, palette, effect);
+  Canvas.Render(0, 0, 0, f->Width, f->Height, in, palette.data(), effect);
   OverlayCanvas(Canvas, display, rx + f->OffsetX, ry + f->OffsetY, clipRect);
 }
 
@@ -73,6 +73,6 @@ void Tmainrole::DrawRoleOnCanvas(int32_t x, int32_t y, int32_t sprite, int32_t a
   if (sprite == 42103) correction = 32;
   if (sprite == 42105 || sprite == 10571 || sprite == 10573) correction = 13;
   if (sprite == 10572) correction = 21;
-  DrawOnDisplay(NpcSlots[slot], NpcRoom(), frame, NpcSlots[slot].Palette.data(), x, y + correction,
-                effect, display, clipRect);
+  DrawOnDisplay(NpcSlots[slot], NpcRoom(), frame, NpcSlots[slot].Palette, x, y + correction, effect,
+                display, clipRect);
 }

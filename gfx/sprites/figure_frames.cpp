@@ -15,20 +15,19 @@ uint64_t ColoursHash(const std::array<uint16_t, 256>& colours) {
   return h ^ (h >> 32);
 }
 
-// The set's last colouring at that size, made again when the palette, effect or checkerboard
-// differ.
-TLastColouring& LastColouringOf(TSpriteFrames& set, bool small, const uint16_t* palette,
+// The set's last colouring at that size, made again when the palette (by its stamp), effect or
+// checkerboard differ.
+TLastColouring& LastColouringOf(TSpriteFrames& set, bool small, const TStampedPalette& palette,
                                 int32_t effect, int32_t checker) {
   std::unique_ptr<TLastColouring>& last = set.LastColouring[small ? 1 : 0];
-  if (last && last->effect == effect && last->checker == checker &&
-      std::memcmp(last->palette.data(), palette, sizeof last->palette) == 0)
+  if (last && last->stamp == palette.Stamp() && last->effect == effect && last->checker == checker)
     return *last;
   if (!last) last = std::make_unique<TLastColouring>();
-  std::memcpy(last->palette.data(), palette, sizeof last->palette);
+  last->stamp = palette.Stamp();
   last->effect = effect;
   last->checker = checker;
   const auto colour = small ? Tquilmem8bit::SmallColours : Tquilmem8bit::FullSizeColours;
-  last->checkered = colour(effect, checker, palette, last->colours.data());
+  last->checkered = colour(effect, checker, palette.data(), last->colours.data());
   last->hash = ColoursHash(last->colours);
   for (std::array<const TKeptFrame*, 3>& phases : last->kept) phases.fill(nullptr);
   return *last;
@@ -36,9 +35,9 @@ TLastColouring& LastColouringOf(TSpriteFrames& set, bool small, const uint16_t* 
 
 }  // namespace
 
-bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
-                                  int32_t y, int32_t checker, int32_t effect, FrameRoom room,
-                                  bool small) {
+bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const TStampedPalette& palette,
+                                  int32_t x, int32_t y, int32_t checker, int32_t effect,
+                                  FrameRoom room, bool small) {
   const TRoleFrameInfo* f = set.Frame(k);
   if (!f || !Canvas.Fits(f->Width, f->Height)) return false;
   const int32_t w = small ? Tquilmem8bit::SmallSize(f->Width) : f->Width;
@@ -73,14 +72,14 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t*
   return true;
 }
 
-bool Tmainrole::PutOnCanvas(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
-                            int32_t y, int32_t checker, int32_t effect, FrameRoom room,
+bool Tmainrole::PutOnCanvas(TSpriteFrames& set, int32_t k, const TStampedPalette& palette,
+                            int32_t x, int32_t y, int32_t checker, int32_t effect, FrameRoom room,
                             bool small) {
   if (ShowColouredFrame(set, k, palette, x, y, checker, effect, room, small)) return true;
   const TRoleFrameInfo* f = set.Frame(k);
   const uint8_t* in = set.Pixels(k, *room.bytes);
   if (!f || !in) return false;
   const auto render = small ? &Tquilmem8bit::RenderSmall : &Tquilmem8bit::Render;
-  (Canvas.*render)(x, y, checker, f->Width, f->Height, in, palette, effect);
+  (Canvas.*render)(x, y, checker, f->Width, f->Height, in, palette.data(), effect);
   return true;
 }

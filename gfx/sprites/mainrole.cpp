@@ -45,9 +45,11 @@ TCostumePalette ParsePaletteRecord(const uint8_t* p) {
   TCostumePalette record;
   const size_t length = std::min<size_t>(p[0], 6);
   record.Name = UpperCaseLetters(std::string_view(reinterpret_cast<const char*>(p + 1), length));
-  for (size_t v = 0; v < record.Colours.size(); ++v)
-    for (size_t i = 0; i < 256; ++i)
-      record.Colours[v][i] = LoadLe16(p + kColoursAt + 512 * v + 2 * i);
+  for (size_t v = 0; v < record.Colours.size(); ++v) {
+    TSpritePalette colours;
+    for (size_t i = 0; i < 256; ++i) colours[i] = LoadLe16(p + kColoursAt + 512 * v + 2 * i);
+    record.Colours[v] = colours;
+  }
   return record;
 }
 
@@ -133,20 +135,19 @@ void Tmainrole::LoadItemSpriteCodes() {
   ItemSpriteCodes[kDefaultCostumeItem] = {defaultCode, defaultCode};
 }
 
-void Tmainrole::GetItemSpriteCode(uint16_t ItemId, int32_t Model, int32_t& ColourVariant,
-                                  std::string& Code) const {
+std::string_view Tmainrole::GetItemSpriteCode(uint16_t ItemId, int32_t Model,
+                                              int32_t& ColourVariant) const {
   ColourVariant = 0;
-  Code.clear();
   const TRoleModel* model = FindRoleModel(Model);
-  if (!model) return;
+  if (!model) return {};
   const TItemSpriteCodes& codes = ItemSpriteCodes[ItemId];
-  std::string s(codes[model->male ? 1 : 0].View());
+  std::string_view s = codes[model->male ? 1 : 0].View();
   if (UsesFamilyCostumes(Model)) s = NormalizeCostumeCode(s);
   // The other sex's code is taken as it is, without the family reduction.
-  if (s.empty()) s = std::string(codes[model->male ? 0 : 1].View());
-  Code = s.substr(0, 4);
-  ColourVariant = s.size() > 4 ? LeadingNumber(std::string_view(s).substr(4, 2)) : 0;
+  if (s.empty()) s = codes[model->male ? 0 : 1].View();
+  ColourVariant = s.size() > 4 ? LeadingNumber(s.substr(4, 2)) : 0;
   if (ColourVariant > 5) ColourVariant = 0;
+  return s.substr(0, 4);
 }
 
 void Tmainrole::FindCostumePalette(int32_t Slot, std::string_view Name) {
@@ -161,8 +162,8 @@ void Tmainrole::FindCostumePalette(int32_t Slot, std::string_view Name) {
   }
 }
 
-const uint16_t* Tmainrole::CostumeColours(int32_t i, int32_t v) const {
+const TStampedPalette& Tmainrole::CostumeColours(int32_t i, int32_t v) const {
   if (i < 0 || i >= kCostumePaletteCapacity) i = 0;
   if (v < 0 || v > 5) v = 0;
-  return CostumePalettes[i].Colours[v].data();
+  return CostumePalettes[i].Colours[v];
 }

@@ -29,7 +29,7 @@ inline constexpr uint16_t kDefaultCostumeItem = 65535;  // worn when the first i
 // One costume on one model in its six colour variants.
 struct TCostumePalette {
   std::string Name;  // palette prefix + costume code, upper case
-  std::array<TSpritePalette, 6> Colours{};
+  std::array<TStampedPalette, 6> Colours;
 };
 
 // A costume code as the item table gives it: two letters, two digits, two digits of colour.
@@ -53,13 +53,12 @@ class Tmainrole {
   void LoadItemSpriteCodes();
 
   // The costume code (four characters, empty when none) and colour variant (0 to 5) an item
-  // shows on a body of the model.
-  void GetItemSpriteCode(uint16_t ItemId, int32_t Model, int32_t& ColourVariant,
-                         std::string& Code) const;
+  // shows on a body of the model; the code is a view of the item codes (or of a family code).
+  std::string_view GetItemSpriteCode(uint16_t ItemId, int32_t Model, int32_t& ColourVariant) const;
   // Points the costume slot at the first palette record of that name, or record 0.
   void FindCostumePalette(int32_t Slot, std::string_view Name);
   // Colour variant v of palette record i; variants outside 0 to 5 give variant 0.
-  const uint16_t* CostumeColours(int32_t i, int32_t v) const;
+  const TStampedPalette& CostumeColours(int32_t i, int32_t v) const;
 
   // Loaders: the slot holding the set's frames for the direction (loading it when needed), or
   // -1. A slot stays valid until the next load into the same cache.
@@ -170,7 +169,7 @@ class Tmainrole {
 
   // A character layer: the body (0) or the costume of item (1 to 3) with its palette.
   bool LoadLayer(int32_t layer, int32_t model, int32_t action, int32_t direction, uint16_t item,
-                 TSpriteFrames*& set, const uint16_t*& palette);
+                 TSpriteFrames*& set, const TStampedPalette*& palette);
   // The byte count and budget of the frame cache a set lives in.
   struct FrameRoom {
     int32_t* bytes;
@@ -181,22 +180,22 @@ class Tmainrole {
   FrameRoom NpcRoom() { return {&NpcBytes, NpcBudget}; }
   // Renders frame k of a set and draws it onto the display surface with its top-left corner at
   // (rx, ry) + its offsets.
-  void DrawOnDisplay(TSpriteFrames& set, FrameRoom room, int32_t k, const uint16_t* palette,
+  void DrawOnDisplay(TSpriteFrames& set, FrameRoom room, int32_t k, const TStampedPalette& palette,
                      int32_t rx, int32_t ry, int32_t effect, platform::Surface& display,
                      const Rect& clipRect);
   // Puts frame k of a set into the canvas, from its kept 16-bit form or rendered from its palette
   // indices; false when the frame cannot be unpacked, which leaves nothing to draw.
-  bool PutOnCanvas(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x, int32_t y,
-                   int32_t checker, int32_t effect, FrameRoom room, bool small);
+  bool PutOnCanvas(TSpriteFrames& set, int32_t k, const TStampedPalette& palette, int32_t x,
+                   int32_t y, int32_t checker, int32_t effect, FrameRoom room, bool small);
   // Puts frame k of a set, at full size or three quarters (small) and drawn at (x, y), into the
   // canvas from its 16-bit form kept with the set (made now when the cache's budget has room);
   // false when the frame must be rendered instead (a frame the canvas cannot hold, one with
   // nothing to draw, or no room) or cannot be unpacked.
-  bool ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
+  bool ShowColouredFrame(TSpriteFrames& set, int32_t k, const TStampedPalette& palette, int32_t x,
                          int32_t y, int32_t checker, int32_t effect, FrameRoom room, bool small);
   // Frame k of a set with its top-left corner at (rx, ry) + its offsets (three quarters of them
   // when small) + (0, dy), onto target.
-  void DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k, const uint16_t* palette,
+  void DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k, const TStampedPalette& palette,
                     int32_t rx, int32_t ry, int32_t dy, bool small, int32_t checker, int32_t effect,
                     void* hitObject, Twb_PlainPic& target);
   void DrawUnderLayer(bool small, int32_t x, int32_t ry, void* hitObject, int32_t model,

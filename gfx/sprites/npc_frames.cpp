@@ -76,7 +76,7 @@ void Tmainrole::DrawNpcFrame(int32_t x, int32_t y, void* hitObject, int32_t spri
   TNpcSlot& set = NpcSlots[slot];
   const Correction c = FullSizeCorrection(sprite);
   const int32_t px = x + f->OffsetX + c.dx, py = y + f->OffsetY + c.dy;
-  if (PutOnCanvas(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), false))
+  if (PutOnCanvas(set, frame, set.Palette, px, py, checker, effect, NpcRoom(), false))
     Canvas.Draw(px, py, hitObject, 1, target);
 }
 
@@ -93,7 +93,7 @@ void Tmainrole::DrawNpcFrame2(int32_t x, int32_t y, void* hitObject, int32_t spr
   TNpcSlot& set = NpcSlots[slot];
   const Correction c = SmallCorrection(sprite);
   const int32_t px = x + 3 * f->OffsetX / 4 + c.dx, py = y + 3 * f->OffsetY / 4 + c.dy;
-  if (PutOnCanvas(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), true))
+  if (PutOnCanvas(set, frame, set.Palette, px, py, checker, effect, NpcRoom(), true))
     Canvas.Draw(px, py, hitObject, 1, target);
 }
 

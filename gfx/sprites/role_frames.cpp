@@ -57,25 +57,26 @@ void Tmainrole::MapSpecialModel(int32_t& Model) {
 }
 
 bool Tmainrole::LoadLayer(int32_t layer, int32_t model, int32_t action, int32_t direction,
-                          uint16_t item, TSpriteFrames*& set, const uint16_t*& palette) {
+                          uint16_t item, TSpriteFrames*& set, const TStampedPalette*& palette) {
   if (layer == 0) {
     const int32_t slot = LoadBodyFrames(model, action, direction, 0);
     if (slot < 0) return false;
     set = &BodySlots[slot];
-    palette = BodySlots[slot].Palette.data();
+    palette = &BodySlots[slot].Palette;
     return true;
   }
   int32_t variant = 0;
   const int32_t slot = LoadCostumeFrames(model, action, direction, item, variant);
   if (slot < 0) return false;
   set = &CostumeSlots[slot];
-  palette = CostumeColours(CostumeSlots[slot].PaletteIndex, variant);
+  palette = &CostumeColours(CostumeSlots[slot].PaletteIndex, variant);
   return true;
 }
 
-void Tmainrole::DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k, const uint16_t* palette,
-                             int32_t rx, int32_t ry, int32_t dy, bool small, int32_t checker,
-                             int32_t effect, void* hitObject, Twb_PlainPic& target) {
+void Tmainrole::DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k,
+                             const TStampedPalette& palette, int32_t rx, int32_t ry, int32_t dy,
+                             bool small, int32_t checker, int32_t effect, void* hitObject,
+                             Twb_PlainPic& target) {
   const TRoleFrameInfo* f = set.Frame(k);
   if (!f) return;
   const int32_t px = rx + (small ? 3 * f->OffsetX / 4 : f->OffsetX);
@@ -91,8 +92,8 @@ void Tmainrole::DrawUnderLayer(bool small, int32_t x, int32_t ry, void* hitObjec
   auto underSet = [&](int32_t dy) {
     const int32_t slot = LoadBodyFrames(model, action, direction, 1);
     if (slot < 0) return;
-    DrawSetFrame(BodySlots[slot], BodyRoom(), frame, BodySlots[slot].Palette.data(), x, ry, dy,
-                 small, 1, effect, hitObject, target);
+    DrawSetFrame(BodySlots[slot], BodyRoom(), frame, BodySlots[slot].Palette, x, ry, dy, small, 1,
+                 effect, hitObject, target);
   };
   auto footMark = [&](int32_t sprite, bool scaled, int32_t dy, int32_t checker) {
     const int32_t slot = LoadBodyFrames(model, action, direction, 0);
@@ -141,10 +142,10 @@ void Tmainrole::DrawCharacter(bool small, int32_t x, int32_t y, void* hitObject,
   for (uint16_t layer : order) {
     if (layer == 0 ? noBody : !withItems) continue;
     TSpriteFrames* set;
-    const uint16_t* palette;
+    const TStampedPalette* palette;
     if (!LoadLayer(layer, model, action, direction, layer ? items[layer - 1] : 0, set, palette))
       continue;
-    DrawSetFrame(*set, layer == 0 ? BodyRoom() : CostumeRoom(), frame, palette, x, ry, 0, small, 0,
+    DrawSetFrame(*set, layer == 0 ? BodyRoom() : CostumeRoom(), frame, *palette, x, ry, 0, small, 0,
                  effect, hitObject, target);
   }
 }
@@ -184,10 +185,10 @@ void Tmainrole::DrawRoleInRect(int32_t x, int32_t y, int32_t model, int32_t acti
   for (uint16_t layer : order) {
     if (layer == 0 && noBody) continue;
     TSpriteFrames* set;
-    const uint16_t* palette;
+    const TStampedPalette* palette;
     if (!LoadLayer(layer, model, action, direction, layer ? items[layer - 1] : 0, set, palette))
       continue;
-    DrawOnDisplay(*set, layer == 0 ? BodyRoom() : CostumeRoom(), frame, palette, x, ry, effect,
+    DrawOnDisplay(*set, layer == 0 ? BodyRoom() : CostumeRoom(), frame, *palette, x, ry, effect,
                   display, clipRect);
   }
 }

@@ -30,7 +30,7 @@ struct TBodySlot : TSpriteFrames {
   int32_t Action = 0;
   int32_t Direction = 0;
   int32_t Under = 0;  // 1: the under-layer set
-  TSpritePalette Palette{};
+  TStampedPalette Palette;
   bool Filled() const { return Model != 0; }
   static uint64_t TagOf(int32_t model, int32_t action, int32_t direction, int32_t under) {
     return SlotTag({model, action, direction, under});
@@ -55,7 +55,7 @@ struct TNpcSlot : TSpriteFrames {
   int32_t Sprite = 0;  // 0: empty
   int32_t Action = 0;
   int32_t Direction = 0;
-  TSpritePalette Palette{};
+  TStampedPalette Palette;
   bool Filled() const { return Sprite != 0; }
   static uint64_t TagOf(int32_t sprite, int32_t action, int32_t direction) {
     return SlotTag({sprite, action, direction});

@@ -47,12 +47,11 @@ int32_t Tmainrole::LoadBodyFrames(int32_t Model, int32_t Action, int32_t Directi
 
 int32_t Tmainrole::LoadCostumeFrames(int32_t Model, int32_t Action, int32_t Direction,
                                      uint16_t ItemId, int32_t& ColourVariant) {
-  std::string code;
-  GetItemSpriteCode(ItemId, Model, ColourVariant, code);
+  const std::string_view code = GetItemSpriteCode(ItemId, Model, ColourVariant);
   const TRoleModel* model = FindRoleModel(Model);
   if (code.empty() || !model || !ValidDirection(Direction)) return -1;
   // This model's MB costumes have their walking and standing sets the other way round.
-  if (Model == 4 && code.find("MB") != std::string::npos && (Action == 2 || Action == 3))
+  if (Model == 4 && code.find("MB") != std::string_view::npos && (Action == 2 || Action == 3))
     Action = 5 - Action;
   TSlotRing<TCostumeSlot> ring = CostumeRing();
   const int32_t found =
@@ -61,7 +60,8 @@ int32_t Tmainrole::LoadCostumeFrames(int32_t Model, int32_t Action, int32_t Dire
       });
   if (found >= 0) return found;
 
-  const std::string name = model->costumePrefix + code + ".cp" + std::to_string(Action);
+  const std::string name =
+      model->costumePrefix + std::string(code) + ".cp" + std::to_string(Action);
   Twb_MrgFile& archive = *Archives[RoleSetArchive(Model, Action)];
   const int index = archive.IndexOf(name);
   if (index < 0) return -1;
@@ -72,7 +72,7 @@ int32_t Tmainrole::LoadCostumeFrames(int32_t Model, int32_t Action, int32_t Dire
   loaded.Direction = Direction;
   loaded.Code = code;
   ring.Store(std::move(loaded));
-  FindCostumePalette(CostumeCursor, model->palettePrefix + code);
+  FindCostumePalette(CostumeCursor, model->palettePrefix + std::string(code));
   if (CostumeBytes > CostumeBudget) TrimCostumeCache();
   return CostumeCursor;
 }

@@ -143,7 +143,7 @@ void GetRoleLayerOrder(int32_t Model, int32_t Direction, std::array<uint16_t, 4>
       costumeSwapped ? std::array<uint16_t, 4>{0, 2, 1, 3} : std::array<uint16_t, 4>{0, 1, 2, 3};
 }
 
-std::string NormalizeCostumeCode(std::string_view Code) {
+std::string_view NormalizeCostumeCode(std::string_view Code) {
   struct Family {
     std::string_view prefix, result;
   };
@@ -152,6 +152,6 @@ std::string NormalizeCostumeCode(std::string_view Code) {
       {"PC", "PA0100"}, {"PD", "PA0100"}, {"WA", "WA0100"}, {"WB", "WB0100"}, {"WC", "WC0100"},
       {"WD", "WD0100"}, {"WE", "WE0100"}, {"WF", "WF0100"}};
   for (const Family& f : kFamilies)
-    if (Code.substr(0, 2) == f.prefix) return std::string(f.result);
-  return std::string(Code);
+    if (Code.substr(0, 2) == f.prefix) return f.result;
+  return Code;
 }

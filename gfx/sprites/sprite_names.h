@@ -47,5 +47,6 @@ bool HasNpcSetName(int32_t action);
 // 0 to 7 leaves Order as the caller filled it.
 void GetRoleLayerOrder(int32_t Model, int32_t Direction, std::array<uint16_t, 4>& Order);
 
-// Reduces a costume code to the single costume of its family ("MC0305" to "MA0100").
-std::string NormalizeCostumeCode(std::string_view Code);
+// Reduces a costume code to the single costume of its family ("MC0305" to "MA0100"): a view of
+// a fixed family code, or Code itself.
+std::string_view NormalizeCostumeCode(std::string_view Code);

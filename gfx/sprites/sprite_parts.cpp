@@ -1,6 +1,8 @@
 // Figures drawn by sprite number: NPCs, monsters, pets, mounts, carts, boats, battle units and
 // ground objects, each with its shadow, foot mark or extra layers, at full size or three
 // quarters.
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "gfx/sprites/mainrole.h"
@@ -94,6 +96,28 @@ constexpr PartRule kPartRules[] = {
     {10771, 10771, {-140, -40}, Turn::kWalkFacing0}};
 // clang-format on
 
+// The placement rules by their first sprite, for a binary search: no two rules share a sprite, so
+// the one found is the only one that applies.
+constexpr auto kSortedPartRules = [] {
+  std::array<PartRule, std::size(kPartRules)> rules{};
+  std::copy(std::begin(kPartRules), std::end(kPartRules), rules.begin());
+  std::sort(rules.begin(), rules.end(),
+            [](const PartRule& a, const PartRule& b) { return a.first < b.first; });
+  return rules;
+}();
+static_assert([] {
+  for (size_t i = 1; i < kSortedPartRules.size(); ++i)
+    if (kSortedPartRules[i].first <= kSortedPartRules[i - 1].last) return false;
+  return true;
+}());
+
+const PartRule* FindPartRule(int32_t sprite) {
+  const auto after = std::upper_bound(kSortedPartRules.begin(), kSortedPartRules.end(), sprite,
+                                      [](int32_t s, const PartRule& r) { return s < r.first; });
+  if (after == kSortedPartRules.begin() || sprite > (after - 1)->last) return nullptr;
+  return &*(after - 1);
+}
+
 // Placements the three-quarter view leaves out (10717 keeps its turn there).
 constexpr SpriteRange kFullSizeOnlyShifts[] = {
     {10540, 10540}, {10549, 10549}, {10594, 10595}, {10681, 10681}, {10683, 10683}, {10685, 10686},
@@ -135,11 +159,10 @@ Shift ByAction(int32_t sprite, int32_t action, int32_t direction) {
 
 void AdjustFigure(int32_t& x, int32_t& y, int32_t sprite, int32_t& action, int32_t& direction,
                   bool reduced) {
-  const bool shifts = !reduced || !InRanges(kFullSizeOnlyShifts, sprite);
-  for (const PartRule& rule : kPartRules) {
-    if (sprite < rule.first || sprite > rule.last) continue;
-    if (shifts) x += rule.shift.dx, y += rule.shift.dy;
-    switch (rule.turn) {
+  if (const PartRule* rule = FindPartRule(sprite)) {
+    if (!reduced || !InRanges(kFullSizeOnlyShifts, sprite))
+      x += rule->shift.dx, y += rule->shift.dy;
+    switch (rule->turn) {
       case Turn::kNone:
         break;
       case Turn::kWalkHalfDirection:

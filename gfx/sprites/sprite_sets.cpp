@@ -1,5 +1,6 @@
 #include "gfx/sprites/sprite_sets.h"
 
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -34,7 +35,7 @@ TRoleFrameInfo ParseFrameRecord(const uint8_t* p) {
 }  // namespace
 
 bool ReadSpriteSet(Twb_MrgFile& archive, int32_t index, std::string_view name, int32_t direction,
-                   int32_t maxFrames, TSpriteFrames& out, TSpritePalette* palette) {
+                   int32_t maxFrames, TSpriteFrames& out, TStampedPalette* palette) {
   if (direction < 0 || direction > 7) return false;
   try {
     const int32_t entrySize = archive.Size(index);
@@ -83,13 +84,20 @@ bool ReadSpriteSet(Twb_MrgFile& archive, int32_t index, std::string_view name, i
     frames.Name = name;
 
     if (palette) {
-      for (int i = 0; i < 256; ++i) (*palette)[i] = LoadLe16(head + kPaletteAt + 2 * i);
+      TSpritePalette colours;
+      for (int i = 0; i < 256; ++i) colours[i] = LoadLe16(head + kPaletteAt + 2 * i);
+      *palette = colours;
     }
     out = std::move(frames);
     return true;
   } catch (const StreamError& e) {
     return Refuse(archive, name, e.what());
   }
+}
+
+uint64_t TStampedPalette::NextStamp() {
+  static std::atomic<uint64_t> stamps{0};
+  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const uint8_t* TSpriteFrames::Pixels(int32_t k, int32_t& cacheBytes) {

@@ -27,11 +27,31 @@ struct TRoleFrameInfo {
 
 using TSpritePalette = std::array<uint16_t, 256>;
 
+// A palette the figures are drawn in, with a stamp that every write renews: colours made from it
+// stay good while its stamp is the same, which spares comparing its 256 colours on every draw.
+class TStampedPalette {
+ public:
+  TStampedPalette& operator=(const TSpritePalette& colours) {
+    colours_ = colours;
+    stamp_ = NextStamp();
+    return *this;
+  }
+  operator const TSpritePalette&() const { return colours_; }
+  const uint16_t* data() const { return colours_.data(); }
+  uint16_t operator[](size_t i) const { return colours_[i]; }
+  uint64_t Stamp() const { return stamp_; }
+
+ private:
+  static uint64_t NextStamp();  // never 0, the stamp of the palette of no writes (all black)
+  TSpritePalette colours_{};
+  uint64_t stamp_ = 0;
+};
+
 // The colours of a set's last draw at one size, with the kept frames found for them by frame and
 // phase (+1), nullptr where none is known yet: drawing the set again in the same palette and
 // effect then neither colours the palette again nor compares colour tables.
 struct TLastColouring {
-  TSpritePalette palette{};  // as given, before the effect
+  uint64_t stamp = 0;  // of the palette, before the effect
   int32_t effect = 0;
   int32_t checker = 0;
   bool checkered = false;
@@ -71,4 +91,4 @@ struct TSpriteFrames {
 // frames per direction up to maxFrames, data offsets rising within the entry, no frame larger
 // than its packed bytes can unpack to); a bad entry is logged under `name` and refused.
 bool ReadSpriteSet(Twb_MrgFile& archive, int32_t index, std::string_view name, int32_t direction,
-                   int32_t maxFrames, TSpriteFrames& out, TSpritePalette* palette);
+                   int32_t maxFrames, TSpriteFrames& out, TStampedPalette* palette);

@@ -16,6 +16,8 @@
 
 namespace {
 
+using sprite_test::Item;
+using sprite_test::PaletteRecord;
 using sprite_test::SpriteSetEntry;
 using sprite_test::SpriteWorld;
 using sprite_test::TestFrame;
@@ -168,6 +170,30 @@ TEST(FigureFramesTest, ThreeQuarterFramesFromTheCachesMatchTheDecodeAtEveryEdge)
     }
   }
   EXPECT_GT(both.KeptFrames(), 300);  // the kept path was taken
+}
+
+// Items sharing one costume set in different colour variants, worn in turn: each draw shows its
+// own variant's colours, at three quarters and at full size, as the decode does.
+TEST(FigureFramesTest, ACostumeWornInTurnInItsColourVariantsMatchesTheDecode) {
+  std::mt19937 rng(81);
+  SpriteWorld world;
+  world.Add("role\\boy01.mrg", "role\\m1MA01.cp1", SizedSet(rng));
+  world.Palettes("role/boy01.pal", PaletteRecord("M1MA01", 0x1000));
+  world.Items({Item(1, "", "MA0101"), Item(2, "", "MA0103"), Item(3, "", "MA0105")});
+  KeptAndDecoded both(world);
+  for (int draw = 0; draw < 24; ++draw) {
+    const uint16_t item = uint16_t(1 + draw % 3);
+    const bool small = draw % 2 != 0;
+    ASSERT_TRUE(both.Same([&](Tmainrole& role, Twb_PlainPic& pic, void* owner) {
+      std::array<uint16_t, 3> items{item, 0, 0};
+      const auto man = small ? &Tmainrole::DrawManFrame2 : &Tmainrole::DrawManFrame;
+      (role.*man)(60, 90, owner, 1, 1, 0, 7, items, pic, 0, true, 0, true, 0, 0);
+    })) << "draw "
+        << draw;
+  }
+  size_t kept = 0;
+  for (const TCostumeSlot& slot : both.kept.CostumeSlots) kept += slot.Kept.Count();
+  EXPECT_EQ(kept, 6u);  // three variants at two sizes
 }
 
 // A set evicted from its cache with its kept three-quarter frames is loaded again and its frames

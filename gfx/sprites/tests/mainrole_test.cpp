@@ -139,8 +139,7 @@ TEST(MainroleTest, ItemSpriteCodeChoosesBySexFamilyAndFallsBackToTheOtherSex) {
   };
   for (const auto& c : cases) {
     int variant = -1;
-    std::string code = "junk";
-    role.GetItemSpriteCode(c.item, c.model, variant, code);
+    const std::string_view code = role.GetItemSpriteCode(c.item, c.model, variant);
     EXPECT_EQ(code, c.code) << c.item << " on " << c.model;
     EXPECT_EQ(variant, c.variant) << c.item << " on " << c.model;
   }
