@@ -1,0 +1,17 @@
+// The handlers of message 252's sub-codes, listed by the file that holds them. A handler reads
+// its body (the payload after the sub-code) and throws RangeError on a cut record or an index
+// out of range: the rest of the message is dropped and logged, earlier records stay applied.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class MsgFieldReader;
+
+struct DotaCase {
+  uint8_t sub;
+  void (*run)(MsgFieldReader& body, uint8_t sub);
+};
+
+// The war start (4) and the ignored sub-code 25.
+std::span<const DotaCase> DotaStartCases();
