@@ -9,8 +9,8 @@
 #include "battle/war/dota_entry.h"
 #include "battle/war/dota_files.h"
 #include "battle/war/dota_tables.h"
+#include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
-#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/men_port.h"
 
 namespace {
@@ -33,6 +33,22 @@ void ReadDotaStartRecord(MsgFieldReader& body) {
   if (id < BattleFighters::kNpcIdBase && BattleState) NotBuilt("SetUpHeroFighter");
 }
 
+// The own hero becomes the viewed one with its skills; family B shows learned levels above 1.
+void ViewOwnHero(WarHudState& hud) {
+  const int32_t place = DotaHeroPlace(Reach<MenPort>().OwnMan().id);
+  if (place == 0) return;
+  hud.ViewHero = hud.OwnHero = uint8_t(place);
+  FillSkillPlaces(hud);
+  if (DotaFamilyOf(Reach<MenPort>().OwnMan().map).letter == 'B') {
+    const DotaHero& hero = DotaHeroAt(place);
+    for (int32_t skill = 1; skill <= 4; ++skill)
+      if (const uint8_t level = hero.SkillLevels[size_t(skill - 1)]; level > 1)
+        FillSkillPlace(hud, skill, level);
+  }
+  hud.ClickMode = WarHudState::kNormal;
+  if (BattleScreen) BattleScreen->LoadWarPictures();
+}
+
 void RunDotaWarStart(MsgFieldReader& body, uint8_t) {
   LoadDotaTables();
   EnterDotaBattleByStart(body.Byte());
@@ -43,8 +59,7 @@ void RunDotaWarStart(MsgFieldReader& body, uint8_t) {
     fight->CountCamps();
     fight->PlayersMoved = fight->ResultCheckRequest = fight->RosterChanged = 1;
   }
-  if (Reach<BattleStagePort>().WarHudExists() && DotaHeroPlace(Reach<MenPort>().OwnMan().id))
-    NotBuilt("FillSkillPlaces");
+  if (WarHud) ViewOwnHero(*WarHud);
 }
 
 // Three numbers the client has no use for.

@@ -13,6 +13,7 @@
 #include "base/globals.h"
 #include "battle/war/dota_entry.h"
 #include "battle/war/dota_tables.h"
+#include "battle/war/war_hud_state.h"
 #include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
@@ -36,6 +37,7 @@ struct DotaTestHero {
   uint8_t level = 1, kind = 8, camp = 1;
   int16_t y = 40, x = 50;
   int32_t life = 500;
+  uint8_t skill1 = 1;
 };
 
 // [id][summary 48][vitals 16][position 8].
@@ -44,7 +46,7 @@ std::string DotaStartRecord(const DotaTestHero& h) {
   b.I32(h.id).U8(h.level).U8(h.kind).U8(h.camp).U8(3).U16(100).Zeros(2);
   for (int i = 0; i < 6; ++i) b.U16(uint16_t(10 + i));
   for (int i = 0; i < 5; ++i) b.U16(uint16_t(-i));
-  b.I32(7).I32(100).I32(250).U8(1).U8(0).U8(0).U8(0).U8(0).U8(1);
+  b.I32(7).I32(100).I32(250).U8(h.skill1).U8(0).U8(0).U8(0).U8(0).U8(1);
   b.I32(h.life).I32(600).I32(80).I32(90);
   b.U16(uint16_t(h.y)).U16(uint16_t(h.x)).Zeros(4);
   return b.str();
@@ -129,6 +131,31 @@ TEST_F(DotaMessageTest, StartZeroAppliesTheRecordsToTheirPlaces) {
   EXPECT_EQ(DotaHeroAt(1).CellX, 250);
   EXPECT_EQ(DotaHeroAt(1).Life, 0);
   EXPECT_EQ(DotaHeroPlace(55555), 0);
+}
+
+// With the HUD up, the own hero's place becomes the viewed one with its skill places; family
+// B's maps show a learned level above 1 at that level.
+TEST_F(DotaMessageTest, TheWarStartShowsTheOwnHeroOnTheHud) {
+  for (size_t v = 0; v < 5; ++v) Dota().DotaHeroDef[7].Skills[0][v].NeedLevel = uint8_t(v + 10);
+  const struct {
+    int32_t map;
+    uint8_t learned, shownNeed;
+  } cases[] = {{17001, 3, 10}, {17011, 3, 12}, {17011, 1, 10}, {17011, 0, 10}};
+  for (const auto& c : cases) {
+    WarHudState& hud = WarHud.Create();
+    screen->ownMap = c.map;
+    HandleDotaMessage(DotaStart(0, {{.id = 10002, .kind = 4}, {.id = 10001, .skill1 = c.learned}}));
+    EXPECT_EQ(hud.ViewHero, 1) << c.map;
+    EXPECT_EQ(hud.OwnHero, 1) << c.map;
+    EXPECT_EQ(hud.ClickMode, WarHudState::kNormal) << c.map;
+    EXPECT_EQ(hud.SkillPlaces[0].LearnedLevel, c.learned) << c.map;
+    EXPECT_EQ(hud.SkillPlaces[0].def.NeedLevel, c.shownNeed) << c.map << " " << int(c.learned);
+  }
+  WarHudState& hud = WarHud.Create();
+  DotaHeroAt(1).FighterId = 10003;
+  HandleDotaMessage(DotaStart(0));
+  EXPECT_EQ(hud.ViewHero, 0);
+  EXPECT_EQ(hud.ClickMode, WarHudState::kWaiting);
 }
 
 // Cut anywhere, or holding a kind or cell out of range, a record ends the message: what came
