@@ -1,6 +1,7 @@
 #include "battle/war/war_hud_state.h"
 
 #include "base/errors.h"
+#include "battle/engine/battle_state.h"
 #include "ui/ports/men_port.h"
 
 namespace {
@@ -9,6 +10,17 @@ namespace {
 int32_t WarSkillPicture(int32_t skillId) {
   const DotaFamily family = DotaFamilyOf(Reach<MenPort>().OwnMan().map);
   return family.letter == 0 ? -1 : skillId - family.base;
+}
+
+// Item effects shown by no icon.
+constexpr uint16_t kWarUnshownItemEffects[] = {32300, 32301, 32308, 32309};
+constexpr uint16_t kWarItemEffectBase = 32200;
+constexpr uint8_t kWarSkillIcon = 1, kWarItemIcon = 2, kWarSpecialIcon = 3, kWarSpecialFlag = 8;
+
+bool WarItemEffectUnshown(uint16_t number) {
+  for (const uint16_t unshown : kWarUnshownItemEffects)
+    if (number == unshown) return true;
+  return false;
 }
 
 struct WarMinimapScale {
@@ -62,5 +74,26 @@ void PlaceMapMark(WarHudState& hud, int32_t mark) {
     if (s.map != m.map) continue;
     m.screenX = (m.column - s.originX) * s.spanX / s.cellsX + s.screenX;
     m.screenY = (m.row - s.originY) * s.spanY / s.cellsY + s.screenY;
+  }
+}
+
+void RebuildEffectIcons(WarHudState& hud, int32_t place) {
+  const DotaHero& hero = DotaHeroAt(place);
+  Human* own = BattleState ? &BattleState->Players[0] : nullptr;
+  hud.EffectPics.fill(0);
+  hud.ItemEffectPics.fill(0);
+  hud.EffectCount = hud.ItemEffectCount = 0;
+  if (own) own->EffectFlags.fill(0);
+  const bool familyB = DotaFamilyOf(Reach<MenPort>().OwnMan().map).letter == 'B';
+  for (const DotaEffectIcon& icon : hero.EffectIcons) {
+    if (icon.kind == kWarSkillIcon && icon.number != 0) {
+      if (const int32_t picture = WarSkillPicture(icon.number); picture >= 0)
+        hud.EffectPics[size_t(hud.EffectCount++)] = picture;
+    } else if (icon.kind == kWarItemIcon && !WarItemEffectUnshown(icon.number)) {
+      hud.ItemEffectPics[size_t(hud.ItemEffectCount++)] = icon.number - kWarItemEffectBase;
+      if (own && icon.index != 0) own->EffectFlags[icon.index] = 1;
+    } else if (icon.kind == kWarSpecialIcon && icon.index == kWarSpecialFlag && familyB && own) {
+      own->EffectFlags[kWarSpecialFlag] = 1;
+    }
   }
 }

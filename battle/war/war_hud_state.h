@@ -60,3 +60,6 @@ void FillSkillPlace(WarHudState& hud, int32_t place, int32_t level);
 bool SetMapMark(WarHudState& hud, int32_t id, int32_t row, int32_t column, int32_t map);
 // The screen position of mark 1..7 from its cell, on the three maps with a minimap.
 void PlaceMapMark(WarHudState& hud, int32_t mark);
+// The effect icons of hero place 1..14: skill pictures and item pictures; an item effect sets
+// the own fighter's flag of its index (all 74 cleared first, while a battle runs).
+void RebuildEffectIcons(WarHudState& hud, int32_t place);

@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "battle/engine/battle_state.h"
 #include "battle/war/dota_tables.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/men_port.h"
@@ -89,6 +90,42 @@ TEST_F(WarHudStateTest, MarksArePlacedOnTheMinimapOfTheirMap) {
     EXPECT_EQ(hud.MapMarks[0].screenY, c.y) << c.map;
   }
   EXPECT_THROW(PlaceMapMark(hud, 8), RangeError);
+}
+
+// Items 32300, 32301, 32308 and 32309 show no icon; other item effects show and set the own
+// fighter's flag; family B's special entry sets flag 8.
+TEST_F(WarHudStateTest, EffectIconsFollowTheirKinds) {
+  TLUMEK_Fight& fight = BattleState.Create();
+  fight.Players[0].EffectFlags[30] = 1;
+  DotaHero& hero = DotaHeroAt(3);
+  hero.EffectIcons = {{{1, 4085, 0},
+                       {2, 32300, 5},
+                       {2, 32301, 6},
+                       {2, 32308, 7},
+                       {2, 32309, 9},
+                       {2, 32277, 74},
+                       {3, 0, 8},
+                       {1, 0, 0},
+                       {2, 32201, 1}}};
+  const struct {
+    int32_t map;
+    int32_t skillPicture;  // -1: none
+    bool special;
+  } cases[] = {{17001, 7, false}, {17011, 4085 - 4130, true}, {17500, -1, false}};
+  for (const auto& c : cases) {
+    men->map = c.map;
+    RebuildEffectIcons(hud, 3);
+    EXPECT_EQ(hud.EffectCount, c.skillPicture >= 0 ? 1 : 0) << c.map;
+    if (c.skillPicture >= 0) EXPECT_EQ(hud.EffectPics[0], c.skillPicture) << c.map;
+    EXPECT_EQ(hud.ItemEffectCount, 2) << c.map;
+    EXPECT_EQ(hud.ItemEffectPics[0], 77) << c.map;
+    EXPECT_EQ(hud.ItemEffectPics[1], 1) << c.map;
+    const Human& own = fight.Players[0];
+    EXPECT_EQ(own.EffectFlags[74], 1) << c.map;
+    EXPECT_EQ(own.EffectFlags[1], 1) << c.map;
+    for (const int flag : {5, 6, 7, 9, 30}) EXPECT_EQ(own.EffectFlags[size_t(flag)], 0) << flag;
+    EXPECT_EQ(own.EffectFlags[8], c.special ? 1 : 0) << c.map;
+  }
 }
 
 }  // namespace
