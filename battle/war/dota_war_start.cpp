@@ -8,6 +8,7 @@
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_entry.h"
 #include "battle/war/dota_files.h"
+#include "battle/war/dota_hero_fighter.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
@@ -30,7 +31,9 @@ void ReadDotaStartRecord(MsgFieldReader& body) {
   ReadDotaPosition(body, hero);
   if (place == 0) return;
   DotaHeroAt(place) = hero;
-  if (id < BattleFighters::kNpcIdBase && BattleState) NotBuilt("SetUpHeroFighter");
+  if (id >= BattleFighters::kNpcIdBase || !BattleState) return;
+  const int32_t k = HeroFighterIndex(*BattleState, id, Reach<MenPort>().OwnMan().id);
+  if (k >= 0) SetUpHeroFighter(*BattleState, k, place, true);
 }
 
 // The own hero becomes the viewed one with its skills; family B shows learned levels above 1.

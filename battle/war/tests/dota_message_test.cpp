@@ -11,6 +11,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/globals.h"
+#include "battle/engine/battle_state.h"
 #include "battle/war/dota_entry.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
@@ -131,6 +132,44 @@ TEST_F(DotaMessageTest, StartZeroAppliesTheRecordsToTheirPlaces) {
   EXPECT_EQ(DotaHeroAt(1).CellX, 250);
   EXPECT_EQ(DotaHeroAt(1).Life, 0);
   EXPECT_EQ(DotaHeroPlace(55555), 0);
+}
+
+// In a battle each placed player hero becomes a player fighter: the own man record 0, another
+// the first free record; with none free only the place is filled.
+TEST_F(DotaMessageTest, TheWarStartMakesFightersOfThePlayerHeroes) {
+  TLUMEK_Fight& fight = BattleState.Create();
+  Dota().DotaHeroDef[7].Name = "英雄8";
+  fight.Players[1].ManId = 777;
+  HandleDotaMessage(DotaStart(0, {{.id = 10001, .kind = 8, .camp = 2, .y = 40, .x = 50},
+                                  {.id = 10002, .kind = 9, .camp = 1, .life = 0}}));
+  const Human& own = fight.Players[0];
+  EXPECT_EQ(own.ManId, 10001);
+  EXPECT_EQ(own.InUse, 1);
+  EXPECT_EQ(own.HeroSlot, 1);
+  EXPECT_EQ(own.Look, 10505);
+  EXPECT_EQ(own.Name, "英雄8");
+  EXPECT_EQ(own.Camp, 2);
+  EXPECT_EQ(own.CellY, 40);
+  EXPECT_EQ(own.CellX, 50);
+  EXPECT_EQ(own.Life, 500);
+  EXPECT_EQ(own.MaxLife, 600);
+  EXPECT_EQ(own.InnerPower, 80);
+  EXPECT_EQ(own.MoveRange, 3);
+  EXPECT_EQ(own.GaugeStepMs, 1);
+  EXPECT_EQ(own.Dead, 0);
+  const Human& other = fight.Players[2];
+  EXPECT_EQ(other.ManId, 10002);
+  EXPECT_EQ(other.HeroSlot, 2);
+  EXPECT_EQ(other.Look, 10693);
+  EXPECT_EQ(other.Dead, 1);
+  EXPECT_EQ(fight.Players[1].ManId, 777);
+  for (auto& p : fight.Players) p.ManId = p.ManId ? p.ManId : 5;
+  fight.Players[2].ManId = 6;
+  HandleDotaMessage(DotaStart(0, {{.id = 10002, .level = 9, .kind = 9}}));
+  EXPECT_EQ(DotaHeroAt(2).Level, 9);
+  EXPECT_EQ(fight.Players[2].ManId, 6);
+  DotaTestHero negative{.id = 10001, .life = -1};
+  EXPECT_THROW(HandleDotaMessage(DotaStart(0, {negative})), RangeError);
 }
 
 // With the HUD up, the own hero's place becomes the viewed one with its skill places; family
