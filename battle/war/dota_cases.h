@@ -15,3 +15,5 @@ struct DotaCase {
 
 // The war start (4) and the ignored sub-code 25.
 std::span<const DotaCase> DotaStartCases();
+// The hero choices and places (3).
+std::span<const DotaCase> HeroMessageCases();
