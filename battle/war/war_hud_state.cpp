@@ -67,6 +67,14 @@ bool SetMapMark(WarHudState& hud, int32_t id, int32_t row, int32_t column, int32
   return true;
 }
 
+void ClearMapMark(WarHudState& hud, int32_t id) {
+  for (WarMapMark& m : hud.MapMarks)
+    if (m.id == id) {
+      m.id = m.row = m.column = m.map = 0;
+      return;
+    }
+}
+
 void PlaceMapMark(WarHudState& hud, int32_t mark) {
   if (mark < 1 || mark > 7) throw RangeError("war minimap mark " + std::to_string(mark));
   WarMapMark& m = hud.MapMarks[size_t(mark - 1)];

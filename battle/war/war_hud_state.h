@@ -58,6 +58,8 @@ void FillSkillPlace(WarHudState& hud, int32_t place, int32_t level);
 // The minimap mark of the fighter gets the cell and map, else the first free mark does; false
 // when all seven are taken by others.
 bool SetMapMark(WarHudState& hud, int32_t id, int32_t row, int32_t column, int32_t map);
+// The fighter's first mark is emptied (id, row, column and map 0).
+void ClearMapMark(WarHudState& hud, int32_t id);
 // The screen position of mark 1..7 from its cell, on the three maps with a minimap.
 void PlaceMapMark(WarHudState& hud, int32_t mark);
 // The effect icons of hero place 1..14: skill pictures and item pictures; an item effect sets

@@ -73,6 +73,13 @@ TEST_F(WarHudStateTest, AFighterKeepsItsMarkAndAnEighthFindsNone) {
   hud.MapMarks[5].id = 0;
   EXPECT_TRUE(SetMapMark(hud, 8, 1, 1, 17001));
   EXPECT_EQ(hud.MapMarks[5].id, 8);
+  ClearMapMark(hud, 4);
+  EXPECT_EQ(hud.MapMarks[3].id, 0);
+  EXPECT_EQ(hud.MapMarks[3].map, 0);
+  EXPECT_TRUE(SetMapMark(hud, 9, 2, 2, 17001));
+  EXPECT_EQ(hud.MapMarks[3].id, 9);
+  ClearMapMark(hud, 42);
+  for (const WarMapMark& m : hud.MapMarks) EXPECT_NE(m.id, 0);
 }
 
 TEST_F(WarHudStateTest, MarksArePlacedOnTheMinimapOfTheirMap) {
