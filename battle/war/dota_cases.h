@@ -17,3 +17,5 @@ struct DotaCase {
 std::span<const DotaCase> DotaStartCases();
 // The hero choices and places (3).
 std::span<const DotaCase> HeroMessageCases();
+// The hero table's updates for the HUD (41, 47).
+std::span<const DotaCase> HudUpdateCases();

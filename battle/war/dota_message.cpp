@@ -28,7 +28,7 @@ constexpr const char* kDotaCaseNames[kDotaLastSub + 1] = {
 
 // Every file's list of handlers.
 using DotaCaseList = std::span<const DotaCase> (*)();
-constexpr DotaCaseList kDotaCaseLists[] = {DotaStartCases, HeroMessageCases};
+constexpr DotaCaseList kDotaCaseLists[] = {DotaStartCases, HeroMessageCases, HudUpdateCases};
 
 const DotaCase* FindDotaCase(uint8_t sub) {
   for (const DotaCaseList list : kDotaCaseLists)
