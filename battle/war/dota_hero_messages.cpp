@@ -1,10 +1,18 @@
-// The sub-codes of message 252 that choose heroes and keep their places.
+// The sub-codes of message 252 that choose heroes, keep their places and their state.
 #include <span>
 
+#include <algorithm>
+#include <string>
+
 #include "base/errors.h"
+#include "battle/engine/battle_state.h"
+#include "battle/war/dota_blocks.h"
 #include "battle/war/dota_cases.h"
+#include "battle/war/dota_fighters.h"
 #include "battle/war/dota_tables.h"
+#include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
+#include "ui/ports/men_port.h"
 
 namespace {
 
@@ -53,7 +61,144 @@ void RunHeroPlaces(MsgFieldReader& body, uint8_t) {
   FillHeroTeam(body, kSecondTeamPlace);
 }
 
-constexpr DotaCase kHeroMessageCases[] = {{3, RunHeroPlaces}};
+// The player fighter of a hero's id while a battle runs; nullptr otherwise.
+Human* HeroPlayerFighter(int32_t id) {
+  if (!BattleState) return nullptr;
+  const DotaFighter found = FindDotaFighter(*BattleState, id);
+  return found.npc ? nullptr : found.fighter;
+}
+
+// Records [id][block]: the block is read whole, then its hero place (if any) takes it and `after`
+// runs for that place.
+template <class Read, class After>
+void ForEachHeroBlock(MsgFieldReader& body, Read read, After after) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    const int32_t place = DotaHeroPlace(id);
+    DotaHero hero = place != 0 ? DotaHeroAt(place) : DotaHero{};
+    read(body, hero);
+    if (place == 0) continue;
+    DotaHeroAt(place) = hero;
+    after(id, place, hero);
+  }
+}
+
+void RunHeroSummaries(MsgFieldReader& body, uint8_t) {
+  ForEachHeroBlock(body, ReadDotaSummary, [](int32_t id, int32_t, const DotaHero& hero) {
+    if (Human* h = HeroPlayerFighter(id)) h->Camp = hero.Camp;
+  });
+}
+
+void RunHeroEffectIcons(MsgFieldReader& body, uint8_t) {
+  ForEachHeroBlock(body, ReadDotaEffectIcons, [](int32_t, int32_t place, const DotaHero&) {
+    if (WarHud && WarHud->ViewHero == place) RebuildEffectIcons(*WarHud, place);
+  });
+}
+
+void RunHeroVitals(MsgFieldReader& body, uint8_t) {
+  ForEachHeroBlock(body, ReadDotaVitals, [](int32_t id, int32_t, const DotaHero& hero) {
+    if (Human* h = HeroPlayerFighter(id)) {
+      h->Life = hero.Life;
+      h->MaxLife = hero.MaxLife;
+    }
+  });
+}
+
+void RunHeroItems(MsgFieldReader& body, uint8_t) {
+  ForEachHeroBlock(body, ReadDotaItems, [](int32_t, int32_t, const DotaHero&) {});
+}
+
+// Sub-codes 10 and 12-18 set one field from [value:4] (the 16-bit ones from its first two
+// bytes); 50-54 set the bonuses of 14, 15, 16, 12 and 13 from their signed word.
+enum class HeroValueField { Gold, Bonus, Experience, NextExperience };
+struct HeroValueCase {
+  uint8_t sub;
+  HeroValueField field;
+  size_t bonus;  // AttrBonus index for Bonus
+};
+constexpr HeroValueCase kHeroValueCases[] = {
+    {10, HeroValueField::Gold, 0},  {12, HeroValueField::Bonus, 0},
+    {13, HeroValueField::Bonus, 1}, {14, HeroValueField::Bonus, 2},
+    {15, HeroValueField::Bonus, 3}, {16, HeroValueField::Bonus, 4},
+    {17, HeroValueField::Experience, 0}, {18, HeroValueField::NextExperience, 0},
+    {50, HeroValueField::Bonus, 2}, {51, HeroValueField::Bonus, 3},
+    {52, HeroValueField::Bonus, 4}, {53, HeroValueField::Bonus, 0},
+    {54, HeroValueField::Bonus, 1}};
+
+void RunHeroValues(MsgFieldReader& body, uint8_t sub) {
+  const HeroValueCase* c = std::find_if(std::begin(kHeroValueCases), std::end(kHeroValueCases),
+                                        [sub](const HeroValueCase& v) { return v.sub == sub; });
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    const int32_t value = body.Int();
+    const int32_t place = DotaHeroPlace(id);
+    if (place == 0) continue;
+    DotaHero& hero = DotaHeroAt(place);
+    switch (c->field) {
+      case HeroValueField::Gold: hero.Gold = value; break;
+      case HeroValueField::Bonus: hero.AttrBonus[c->bonus] = int16_t(value & 0xFFFF); break;
+      case HeroValueField::Experience: hero.Experience = value; break;
+      case HeroValueField::NextExperience: hero.NextExperience = value; break;
+    }
+  }
+}
+
+// Records [id][move range:1]: the place's and its player fighter's.
+void RunHeroMoveRanges(MsgFieldReader& body, uint8_t) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    const uint8_t range = body.Byte();
+    const int32_t place = DotaHeroPlace(id);
+    if (place == 0) continue;
+    DotaHeroAt(place).MoveRange = range;
+    if (Human* h = HeroPlayerFighter(id)) h->MoveRange = range;
+  }
+}
+
+// Records [id][action speed:2]: the fighter's gauge restarts.
+void RunHeroActSpeeds(MsgFieldReader& body, uint8_t) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    const uint16_t speed = body.Word();
+    const int32_t place = DotaHeroPlace(id);
+    if (place == 0) continue;
+    DotaHeroAt(place).ActSpeed = speed;
+    if (Human* h = HeroPlayerFighter(id)) {
+      h->GaugeStepMs = 1;
+      h->GaugeCarryMs = 0;
+    }
+  }
+}
+
+// Records [id][entry 1..5][level][points]: a skill level (1..4) or the attribute bonus count (5);
+// the own hero's skill place shows the new level (0 as 1).
+void RunHeroSkillLevels(MsgFieldReader& body, uint8_t) {
+  constexpr uint8_t kBonusEntry = 5;
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    const uint8_t entry = body.Byte();
+    const uint8_t level = body.Byte();
+    const uint8_t points = body.Byte();
+    if (entry < 1 || entry > kBonusEntry)
+      throw RangeError("war skill entry " + std::to_string(entry));
+    const int32_t place = DotaHeroPlace(id);
+    if (place == 0) continue;
+    DotaHero& hero = DotaHeroAt(place);
+    (entry == kBonusEntry ? hero.BonusLevel : hero.SkillLevels[entry - 1u]) = level;
+    hero.SkillPoints = points;
+    if (entry != kBonusEntry && id == Reach<MenPort>().OwnMan().id && WarHud && WarHud->ViewHero)
+      FillSkillPlace(*WarHud, entry, std::max<int32_t>(level, 1));
+  }
+}
+
+constexpr DotaCase kHeroMessageCases[] = {
+    {3, RunHeroPlaces},       {5, RunHeroSummaries},  {6, RunHeroEffectIcons},
+    {7, RunHeroVitals},       {10, RunHeroValues},    {11, RunHeroItems},
+    {12, RunHeroValues},      {13, RunHeroValues},    {14, RunHeroValues},
+    {15, RunHeroValues},      {16, RunHeroValues},    {17, RunHeroValues},
+    {18, RunHeroValues},      {19, RunHeroMoveRanges}, {20, RunHeroActSpeeds},
+    {21, RunHeroSkillLevels}, {50, RunHeroValues},    {51, RunHeroValues},
+    {52, RunHeroValues},      {53, RunHeroValues},    {54, RunHeroValues}};
 
 }  // namespace
 
