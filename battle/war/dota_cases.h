@@ -17,5 +17,5 @@ struct DotaCase {
 std::span<const DotaCase> DotaStartCases();
 // The hero choices and places (3).
 std::span<const DotaCase> HeroMessageCases();
-// The hero table's updates for the HUD (41, 47).
+// The hero table's and the HUD's updates (41, 43, 44, 46, 47, 49).
 std::span<const DotaCase> HudUpdateCases();

@@ -1,7 +1,6 @@
 // The sub-codes of message 252 that choose heroes, keep their places and their state.
-#include <span>
-
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "base/errors.h"
@@ -117,12 +116,12 @@ struct HeroValueCase {
   size_t bonus;  // AttrBonus index for Bonus
 };
 constexpr HeroValueCase kHeroValueCases[] = {
-    {10, HeroValueField::Gold, 0},  {12, HeroValueField::Bonus, 0},
-    {13, HeroValueField::Bonus, 1}, {14, HeroValueField::Bonus, 2},
-    {15, HeroValueField::Bonus, 3}, {16, HeroValueField::Bonus, 4},
+    {10, HeroValueField::Gold, 0},       {12, HeroValueField::Bonus, 0},
+    {13, HeroValueField::Bonus, 1},      {14, HeroValueField::Bonus, 2},
+    {15, HeroValueField::Bonus, 3},      {16, HeroValueField::Bonus, 4},
     {17, HeroValueField::Experience, 0}, {18, HeroValueField::NextExperience, 0},
-    {50, HeroValueField::Bonus, 2}, {51, HeroValueField::Bonus, 3},
-    {52, HeroValueField::Bonus, 4}, {53, HeroValueField::Bonus, 0},
+    {50, HeroValueField::Bonus, 2},      {51, HeroValueField::Bonus, 3},
+    {52, HeroValueField::Bonus, 4},      {53, HeroValueField::Bonus, 0},
     {54, HeroValueField::Bonus, 1}};
 
 void RunHeroValues(MsgFieldReader& body, uint8_t sub) {
@@ -135,10 +134,18 @@ void RunHeroValues(MsgFieldReader& body, uint8_t sub) {
     if (place == 0) continue;
     DotaHero& hero = DotaHeroAt(place);
     switch (c->field) {
-      case HeroValueField::Gold: hero.Gold = value; break;
-      case HeroValueField::Bonus: hero.AttrBonus[c->bonus] = int16_t(value & 0xFFFF); break;
-      case HeroValueField::Experience: hero.Experience = value; break;
-      case HeroValueField::NextExperience: hero.NextExperience = value; break;
+      case HeroValueField::Gold:
+        hero.Gold = value;
+        break;
+      case HeroValueField::Bonus:
+        hero.AttrBonus[c->bonus] = int16_t(value & 0xFFFF);
+        break;
+      case HeroValueField::Experience:
+        hero.Experience = value;
+        break;
+      case HeroValueField::NextExperience:
+        hero.NextExperience = value;
+        break;
     }
   }
 }
@@ -192,13 +199,12 @@ void RunHeroSkillLevels(MsgFieldReader& body, uint8_t) {
 }
 
 constexpr DotaCase kHeroMessageCases[] = {
-    {3, RunHeroPlaces},       {5, RunHeroSummaries},  {6, RunHeroEffectIcons},
-    {7, RunHeroVitals},       {10, RunHeroValues},    {11, RunHeroItems},
-    {12, RunHeroValues},      {13, RunHeroValues},    {14, RunHeroValues},
-    {15, RunHeroValues},      {16, RunHeroValues},    {17, RunHeroValues},
-    {18, RunHeroValues},      {19, RunHeroMoveRanges}, {20, RunHeroActSpeeds},
-    {21, RunHeroSkillLevels}, {50, RunHeroValues},    {51, RunHeroValues},
-    {52, RunHeroValues},      {53, RunHeroValues},    {54, RunHeroValues}};
+    {3, RunHeroPlaces},  {5, RunHeroSummaries},   {6, RunHeroEffectIcons}, {7, RunHeroVitals},
+    {10, RunHeroValues}, {11, RunHeroItems},      {12, RunHeroValues},     {13, RunHeroValues},
+    {14, RunHeroValues}, {15, RunHeroValues},     {16, RunHeroValues},     {17, RunHeroValues},
+    {18, RunHeroValues}, {19, RunHeroMoveRanges}, {20, RunHeroActSpeeds},  {21, RunHeroSkillLevels},
+    {50, RunHeroValues}, {51, RunHeroValues},     {52, RunHeroValues},     {53, RunHeroValues},
+    {54, RunHeroValues}};
 
 }  // namespace
 

@@ -10,8 +10,8 @@ namespace {
 void CheckDotaIndex(const char* what, int32_t value, int32_t first, int32_t last) {
   if (value >= first && value <= last) return;
   char text[96];
-  std::snprintf(text, sizeof text, "war table %s %d outside %d..%d", what, int(value),
-                int(first), int(last));
+  std::snprintf(text, sizeof text, "war table %s %d outside %d..%d", what, int(value), int(first),
+                int(last));
   throw RangeError(text);
 }
 
@@ -33,8 +33,7 @@ struct DotaFamilyMaps {
 const DotaFamilyMaps kDotaFamilies[] = {
     {{'A', 4078, 4079, 4126}, {{17001, 17003}}},
     {{'B', 4130, 4131, 4142}, {{17011, 17090}}},
-    {{'C', 4146, 4147, 4246},
-     {{17128, 17129}, {17164, 17172}, {17174, 17175}, {17316, 17333}}},
+    {{'C', 4146, 4147, 4246}, {{17128, 17129}, {17164, 17172}, {17174, 17175}, {17316, 17333}}},
     {{'D', 4246, 4247, 4290}, {{17339, 17341}}},
 };
 

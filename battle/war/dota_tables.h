@@ -87,8 +87,8 @@ uint16_t DotaHeroLook(int32_t kind);
 
 // The four map families that number skill pictures and names.
 struct DotaFamily {
-  char letter = 0;  // 'A'..'D', 0 outside them
-  int32_t base = 0;  // picture number = skill number - base
+  char letter = 0;                        // 'A'..'D', 0 outside them
+  int32_t base = 0;                       // picture number = skill number - base
   int32_t firstSkill = 0, lastSkill = 0;  // the family's skill-name table
 };
 DotaFamily DotaFamilyOf(int32_t map);

@@ -1,5 +1,7 @@
 #include "battle/war/war_hud_state.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
 #include "battle/engine/battle_state.h"
 #include "ui/ports/men_port.h"
@@ -49,22 +51,17 @@ void FillSkillPlaces(WarHudState& hud) {
   for (int32_t place = 1; place <= 4; ++place) FillSkillPlace(hud, place, 1);
 }
 
-bool SetMapMark(WarHudState& hud, int32_t id, int32_t row, int32_t column, int32_t map) {
-  WarMapMark* mark = nullptr;
-  for (WarMapMark& m : hud.MapMarks)
-    if (m.id == id) {
-      mark = &m;
-      break;
-    }
-  if (!mark)
-    for (WarMapMark& m : hud.MapMarks)
-      if (m.id == 0) {
-        mark = &m;
-        break;
-      }
-  if (!mark) return false;
-  *mark = {id, row, column, map, mark->screenX, mark->screenY};
-  return true;
+int32_t SetMapMark(WarHudState& hud, int32_t id, int32_t row, int32_t column, int32_t map) {
+  auto& marks = hud.MapMarks;
+  const auto withId = [&marks](int32_t wanted) {
+    return std::find_if(marks.begin(), marks.end(),
+                        [wanted](const WarMapMark& m) { return m.id == wanted; });
+  };
+  auto found = withId(id);
+  if (found == marks.end()) found = withId(0);
+  if (found == marks.end()) return 0;
+  *found = {id, row, column, map, found->screenX, found->screenY};
+  return int32_t(found - marks.begin()) + 1;
 }
 
 void ClearMapMark(WarHudState& hud, int32_t id) {

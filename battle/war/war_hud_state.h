@@ -55,9 +55,9 @@ inline Global<WarHudState> WarHud;
 void FillSkillPlaces(WarHudState& hud);
 // One place (1..4) at a level (1..5).
 void FillSkillPlace(WarHudState& hud, int32_t place, int32_t level);
-// The minimap mark of the fighter gets the cell and map, else the first free mark does; false
-// when all seven are taken by others.
-bool SetMapMark(WarHudState& hud, int32_t id, int32_t row, int32_t column, int32_t map);
+// The minimap mark of the fighter gets the cell and map, else the first free mark does: its
+// number 1..7, or 0 when all seven are taken by others.
+int32_t SetMapMark(WarHudState& hud, int32_t id, int32_t row, int32_t column, int32_t map);
 // The fighter's first mark is emptied (id, row, column and map 0).
 void ClearMapMark(WarHudState& hud, int32_t id);
 // The screen position of mark 1..7 from its cell, on the three maps with a minimap.

@@ -33,11 +33,10 @@ TEST_F(DotaFightersTest, IdsFindTheirFighters) {
     int32_t id;
     bool found, npc;
     int32_t index;
-  } cases[] = {{10001, true, false, 1},     {10002, false, false, -1},
-               {10005, false, false, -1},   {0, false, false, -1},
-               {-5, false, false, -1},      {100760328, true, true, 7},
-               {100760329, false, false, -1}, {100860329, false, false, -1},
-               {124960328, false, false, -1}};
+  } cases[] = {
+      {10001, true, false, 1},       {10002, false, false, -1},     {10005, false, false, -1},
+      {0, false, false, -1},         {-5, false, false, -1},        {100760328, true, true, 7},
+      {100760329, false, false, -1}, {100860329, false, false, -1}, {124960328, false, false, -1}};
   for (const auto& c : cases) {
     const DotaFighter f = FindDotaFighter(fight, c.id);
     EXPECT_EQ(f.fighter != nullptr, c.found) << c.id;

@@ -131,12 +131,18 @@ TEST_F(DotaHeroStateTest, ValueSubCodesSetTheirField) {
     int32_t gold, experience, next;
     std::array<int16_t, 5> bonus;
   } cases[] = {
-      {10, 123456, 123456, 0, 0, {}},        {12, 0x1234FFFD, 0, 0, 0, {-3, 0, 0, 0, 0}},
-      {13, 4, 0, 0, 0, {0, 4, 0, 0, 0}},     {14, 5, 0, 0, 0, {0, 0, 5, 0, 0}},
-      {15, 6, 0, 0, 0, {0, 0, 0, 6, 0}},     {16, 7, 0, 0, 0, {0, 0, 0, 0, 7}},
-      {17, 900, 0, 900, 0, {}},              {18, 1000, 0, 0, 1000, {}},
-      {50, 0xFFFE, 0, 0, 0, {0, 0, -2, 0, 0}}, {51, 3, 0, 0, 0, {0, 0, 0, 3, 0}},
-      {52, 4, 0, 0, 0, {0, 0, 0, 0, 4}},     {53, 5, 0, 0, 0, {5, 0, 0, 0, 0}},
+      {10, 123456, 123456, 0, 0, {}},
+      {12, 0x1234FFFD, 0, 0, 0, {-3, 0, 0, 0, 0}},
+      {13, 4, 0, 0, 0, {0, 4, 0, 0, 0}},
+      {14, 5, 0, 0, 0, {0, 0, 5, 0, 0}},
+      {15, 6, 0, 0, 0, {0, 0, 0, 6, 0}},
+      {16, 7, 0, 0, 0, {0, 0, 0, 0, 7}},
+      {17, 900, 0, 900, 0, {}},
+      {18, 1000, 0, 0, 1000, {}},
+      {50, 0xFFFE, 0, 0, 0, {0, 0, -2, 0, 0}},
+      {51, 3, 0, 0, 0, {0, 0, 0, 3, 0}},
+      {52, 4, 0, 0, 0, {0, 0, 0, 0, 4}},
+      {53, 5, 0, 0, 0, {5, 0, 0, 0, 0}},
       {54, 6, 0, 0, 0, {0, 6, 0, 0, 0}},
   };
   for (const auto& c : cases) {
@@ -219,8 +225,7 @@ TEST_F(DotaHeroStateTest, RecordsCutShortDropTheRest) {
     const std::string whole = Record(c.sub, 10002, rest) + Bytes().I32(10001).Raw(rest).str();
     for (size_t cut = 5 + c.size + 1; cut < whole.size(); ++cut) {
       DotaHeroAt(1).FighterId = 10001;
-      EXPECT_THROW(HandleDotaMessage(whole.substr(0, cut)), RangeError)
-          << int(c.sub) << " " << cut;
+      EXPECT_THROW(HandleDotaMessage(whole.substr(0, cut)), RangeError) << int(c.sub) << " " << cut;
     }
   }
 }

@@ -93,8 +93,8 @@ TEST_F(DotaMessageTest, TheStartByteDecidesTheBattleEntered) {
     uint8_t start;
     int32_t ownMap;
     int32_t entered;  // 0: no entry
-  } cases[] = {{0, 17001, 0}, {1, 17002, 1700100}, {2, 17002, 1700200},
-               {6, 17128, 1712800}, {7, 17001, 0}, {255, 17001, 0}};
+  } cases[] = {{0, 17001, 0},       {1, 17002, 1700100}, {2, 17002, 1700200},
+               {6, 17128, 1712800}, {7, 17001, 0},       {255, 17001, 0}};
   for (const auto& c : cases) {
     screen->bodies.clear();
     screen->ownMap = c.ownMap;
@@ -212,14 +212,14 @@ TEST_F(DotaMessageTest, ABadRecordDropsTheRestOfTheMessage) {
     EXPECT_EQ(DotaHeroAt(1).Level, cut >= firstEnd ? 4 : 0) << cut;
     EXPECT_EQ(DotaHeroAt(2).Level, 0) << cut;
   }
-  const DotaTestHero bad[] = {{.id = 10002, .kind = 0},   {.id = 10002, .kind = 52},
-                              {.id = 10002, .y = 251},    {.id = 10002, .x = 251},
-                              {.id = 10002, .y = -1},     {.id = 55555, .kind = 52}};
+  const DotaTestHero bad[] = {{.id = 10002, .kind = 0}, {.id = 10002, .kind = 52},
+                              {.id = 10002, .y = 251},  {.id = 10002, .x = 251},
+                              {.id = 10002, .y = -1},   {.id = 55555, .kind = 52}};
   for (const DotaTestHero& b : bad) {
     DotaHeroAt(1).Level = DotaHeroAt(2).Level = 0;
-    EXPECT_THROW(HandleDotaMessage(DotaStart(0, {{.id = 10001, .level = 4}, b,
-                                                 {.id = 10002, .level = 6}})),
-                 RangeError);
+    EXPECT_THROW(
+        HandleDotaMessage(DotaStart(0, {{.id = 10001, .level = 4}, b, {.id = 10002, .level = 6}})),
+        RangeError);
     EXPECT_EQ(DotaHeroAt(1).Level, 4);
     EXPECT_EQ(DotaHeroAt(2).Level, 0);
     EXPECT_EQ(DotaHeroAt(2).HeroKind, 0);

@@ -71,8 +71,11 @@ TEST_F(DotaTablesTest, NotesAreFoundByKindSkillAndLevelAndLevelZeroShowsLevelOne
   const struct {
     int32_t kind, skill, level;
     const char* note;
-  } cases[] = {{2, 3, 4, "note 34"}, {2, 3, 0, "note 31"}, {2, 3, 1, "note 31"},
-               {1, 1, 1, "note 1"},  {51, 4, 5, "note 1020"}};
+  } cases[] = {{2, 3, 4, "note 34"},
+               {2, 3, 0, "note 31"},
+               {2, 3, 1, "note 31"},
+               {1, 1, 1, "note 1"},
+               {51, 4, 5, "note 1020"}};
   for (const auto& c : cases)
     EXPECT_EQ(DotaNote(c.kind, c.skill, c.level), c.note) << c.kind << c.skill << c.level;
 }
@@ -134,7 +137,8 @@ TEST_F(DotaTablesTest, FileSizesDecideWhatIsRead) {
     Dota().DotaNotes[33] = "kept";
     LoadDotaTables();
     EXPECT_EQ(DotaKind(2).Name, c.heroRead ? "hero 2" : "kept") << c.heroSize << " " << c.noteSize;
-    EXPECT_EQ(DotaNote(2, 3, 4), c.notesRead ? "note 34" : "kept") << c.heroSize << " " << c.noteSize;
+    EXPECT_EQ(DotaNote(2, 3, 4), c.notesRead ? "note 34" : "kept")
+        << c.heroSize << " " << c.noteSize;
     const std::string logFile = ClientLogFile->FileName();
     CloseClientLogs();
     std::string log;

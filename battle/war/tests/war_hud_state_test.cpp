@@ -64,19 +64,19 @@ TEST_F(WarHudStateTest, SkillPlacesComeFromTheViewedHerosKind) {
 }
 
 TEST_F(WarHudStateTest, AFighterKeepsItsMarkAndAnEighthFindsNone) {
-  for (int32_t id = 1; id <= 7; ++id) EXPECT_TRUE(SetMapMark(hud, id, id, id, 17001));
-  EXPECT_FALSE(SetMapMark(hud, 8, 1, 1, 17001));
-  EXPECT_TRUE(SetMapMark(hud, 4, 40, 41, 17002));
+  for (int32_t id = 1; id <= 7; ++id) EXPECT_EQ(SetMapMark(hud, id, id, id, 17001), id);
+  EXPECT_EQ(SetMapMark(hud, 8, 1, 1, 17001), 0);
+  EXPECT_EQ(SetMapMark(hud, 4, 40, 41, 17002), 4);
   EXPECT_EQ(hud.MapMarks[3].row, 40);
   EXPECT_EQ(hud.MapMarks[3].column, 41);
   EXPECT_EQ(hud.MapMarks[3].map, 17002);
   hud.MapMarks[5].id = 0;
-  EXPECT_TRUE(SetMapMark(hud, 8, 1, 1, 17001));
+  EXPECT_EQ(SetMapMark(hud, 8, 1, 1, 17001), 6);
   EXPECT_EQ(hud.MapMarks[5].id, 8);
   ClearMapMark(hud, 4);
   EXPECT_EQ(hud.MapMarks[3].id, 0);
   EXPECT_EQ(hud.MapMarks[3].map, 0);
-  EXPECT_TRUE(SetMapMark(hud, 9, 2, 2, 17001));
+  EXPECT_EQ(SetMapMark(hud, 9, 2, 2, 17001), 4);
   EXPECT_EQ(hud.MapMarks[3].id, 9);
   ClearMapMark(hud, 42);
   for (const WarMapMark& m : hud.MapMarks) EXPECT_NE(m.id, 0);
