@@ -107,74 +107,77 @@ void RunHeroItems(MsgFieldReader& body, uint8_t) {
   ForEachHeroBlock(body, ReadDotaItems, [](int32_t, int32_t, const DotaHero&) {});
 }
 
-// Sub-codes 10 and 12-18 set one field from [value:4] (the 16-bit ones from its first two
-// bytes); 50-54 set the bonuses of 14, 15, 16, 12 and 13 from their signed word.
-enum class HeroValueField { Gold, Bonus, Experience, NextExperience };
+// Records [id][value]: `read` takes the value; a record of a hero place goes to `apply`.
+template <class Read, class Apply>
+void ForEachHeroValue(MsgFieldReader& body, Read read, Apply apply) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    const auto value = read(body);
+    if (const int32_t place = DotaHeroPlace(id)) apply(id, DotaHeroAt(place), value);
+  }
+}
+
+// Sub-codes 10, 17 and 18 set a 32-bit field from [value:4]; 12-16 and 50-54 a bonus from the
+// value's first two bytes as a signed word (50-54 as 14, 15, 16, 12 and 13).
 struct HeroValueCase {
   uint8_t sub;
-  HeroValueField field;
-  size_t bonus;  // AttrBonus index for Bonus
+  int32_t DotaHero::*field;  // nullptr: the bonus
+  size_t bonus;
 };
-constexpr HeroValueCase kHeroValueCases[] = {
-    {10, HeroValueField::Gold, 0},       {12, HeroValueField::Bonus, 0},
-    {13, HeroValueField::Bonus, 1},      {14, HeroValueField::Bonus, 2},
-    {15, HeroValueField::Bonus, 3},      {16, HeroValueField::Bonus, 4},
-    {17, HeroValueField::Experience, 0}, {18, HeroValueField::NextExperience, 0},
-    {50, HeroValueField::Bonus, 2},      {51, HeroValueField::Bonus, 3},
-    {52, HeroValueField::Bonus, 4},      {53, HeroValueField::Bonus, 0},
-    {54, HeroValueField::Bonus, 1}};
+constexpr HeroValueCase kHeroValueCases[] = {{10, &DotaHero::Gold, 0},
+                                             {12, nullptr, 0},
+                                             {13, nullptr, 1},
+                                             {14, nullptr, 2},
+                                             {15, nullptr, 3},
+                                             {16, nullptr, 4},
+                                             {17, &DotaHero::Experience, 0},
+                                             {18, &DotaHero::NextExperience, 0},
+                                             {50, nullptr, 2},
+                                             {51, nullptr, 3},
+                                             {52, nullptr, 4},
+                                             {53, nullptr, 0},
+                                             {54, nullptr, 1}};
+
+int32_t ReadHeroValue(MsgFieldReader& body) {
+  return body.Int();
+}
 
 void RunHeroValues(MsgFieldReader& body, uint8_t sub) {
   const HeroValueCase* c = std::find_if(std::begin(kHeroValueCases), std::end(kHeroValueCases),
                                         [sub](const HeroValueCase& v) { return v.sub == sub; });
-  while (!body.AtEnd()) {
-    const int32_t id = body.Int();
-    const int32_t value = body.Int();
-    const int32_t place = DotaHeroPlace(id);
-    if (place == 0) continue;
-    DotaHero& hero = DotaHeroAt(place);
-    switch (c->field) {
-      case HeroValueField::Gold:
-        hero.Gold = value;
-        break;
-      case HeroValueField::Bonus:
-        hero.AttrBonus[c->bonus] = int16_t(value & 0xFFFF);
-        break;
-      case HeroValueField::Experience:
-        hero.Experience = value;
-        break;
-      case HeroValueField::NextExperience:
-        hero.NextExperience = value;
-        break;
-    }
-  }
+  ForEachHeroValue(body, ReadHeroValue, [c](int32_t, DotaHero& hero, int32_t value) {
+    if (c->field)
+      hero.*(c->field) = value;
+    else
+      hero.AttrBonus[c->bonus] = int16_t(value & 0xFFFF);
+  });
+}
+
+uint8_t ReadHeroByte(MsgFieldReader& body) {
+  return body.Byte();
+}
+
+uint16_t ReadHeroWord(MsgFieldReader& body) {
+  return body.Word();
 }
 
 // Records [id][move range:1]: the place's and its player fighter's.
 void RunHeroMoveRanges(MsgFieldReader& body, uint8_t) {
-  while (!body.AtEnd()) {
-    const int32_t id = body.Int();
-    const uint8_t range = body.Byte();
-    const int32_t place = DotaHeroPlace(id);
-    if (place == 0) continue;
-    DotaHeroAt(place).MoveRange = range;
+  ForEachHeroValue(body, ReadHeroByte, [](int32_t id, DotaHero& hero, uint8_t range) {
+    hero.MoveRange = range;
     if (Human* h = HeroPlayerFighter(id)) h->MoveRange = range;
-  }
+  });
 }
 
 // Records [id][action speed:2]: the fighter's gauge restarts.
 void RunHeroActSpeeds(MsgFieldReader& body, uint8_t) {
-  while (!body.AtEnd()) {
-    const int32_t id = body.Int();
-    const uint16_t speed = body.Word();
-    const int32_t place = DotaHeroPlace(id);
-    if (place == 0) continue;
-    DotaHeroAt(place).ActSpeed = speed;
+  ForEachHeroValue(body, ReadHeroWord, [](int32_t id, DotaHero& hero, uint16_t speed) {
+    hero.ActSpeed = speed;
     if (Human* h = HeroPlayerFighter(id)) {
       h->GaugeStepMs = 1;
       h->GaugeCarryMs = 0;
     }
-  }
+  });
 }
 
 // Records [id][entry 1..5][level][points]: a skill level (1..4) or the attribute bonus count (5);
