@@ -19,3 +19,7 @@ std::span<const DotaCase> DotaStartCases();
 std::span<const DotaCase> HeroMessageCases();
 // The hero table's and the HUD's updates (41, 43, 44, 46, 47, 49).
 std::span<const DotaCase> HudUpdateCases();
+// The battlefield (9, 29).
+std::span<const DotaCase> FieldMessageCases();
+// Fighters joining and leaving (40).
+std::span<const DotaCase> JoiningCases();
