@@ -21,5 +21,5 @@ std::span<const DotaCase> HeroMessageCases();
 std::span<const DotaCase> HudUpdateCases();
 // The battlefield (9, 29).
 std::span<const DotaCase> FieldMessageCases();
-// Fighters joining and leaving (40).
+// Fighters joining and leaving (40, 48).
 std::span<const DotaCase> JoiningCases();

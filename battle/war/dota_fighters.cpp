@@ -18,3 +18,9 @@ DotaFighter FindDotaFighter(TLUMEK_Fight& state, int32_t id) {
   if (npc.InUse == 0 || npc.ManId != id) return {};
   return {&npc, true, slot};
 }
+
+void RecountDotaBattle(TLUMEK_Fight& state) {
+  state.CountFighters();
+  state.CountCamps();
+  state.PlayersMoved = state.ResultCheckRequest = state.RosterChanged = 1;
+}

@@ -16,3 +16,7 @@ struct DotaFighter {
 // and above): its slot, (id mod 100,000,000) div 100,000, when that record is in use with the
 // id; a slot of 250 or more throws RangeError.
 DotaFighter FindDotaFighter(TLUMEK_Fight& state, int32_t id);
+
+// The war mode's common ending of a roster change: fighters and camps counted, the ranges, the
+// result check and the cells' state asked for at the next step.
+void RecountDotaBattle(TLUMEK_Fight& state);

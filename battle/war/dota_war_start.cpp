@@ -7,6 +7,7 @@
 #include "battle/war/dota_blocks.h"
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_entry.h"
+#include "battle/war/dota_fighters.h"
 #include "battle/war/dota_files.h"
 #include "battle/war/dota_hero_fighter.h"
 #include "battle/war/dota_tables.h"
@@ -57,11 +58,7 @@ void RunDotaWarStart(MsgFieldReader& body, uint8_t) {
   EnterDotaBattleByStart(body.Byte());
   while (!body.AtEnd()) ReadDotaStartRecord(body);
   if (BattleScreen) BattleScreen->FieldDataArrived = 1;
-  if (TLUMEK_Fight* fight = BattleState.get()) {
-    fight->CountFighters();
-    fight->CountCamps();
-    fight->PlayersMoved = fight->ResultCheckRequest = fight->RosterChanged = 1;
-  }
+  if (BattleState) RecountDotaBattle(*BattleState);
   if (WarHud) ViewOwnHero(*WarHud);
 }
 

@@ -1,4 +1,5 @@
-// Message 252's inner force (9), battle flag (29) and the own fighter made ready (40).
+// Message 252's inner force (9), battle flag (29), the own fighter made ready (40) and the own
+// fighter leaving the field to watch (48).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,6 +94,34 @@ TEST_F(DotaFieldMessagesTest, TheOwnFighterIsMadeReady) {
     EXPECT_EQ(own.TurnGranted, c.turn) << c.ownId << " " << int(c.matchFlag);
     EXPECT_EQ(own.GaugeStepMs, c.gauge) << c.ownId;
   }
+}
+
+// The own fighter stays in use, hidden, without camp or cell; the battle goes on for the watcher.
+TEST_F(DotaFieldMessagesTest, TheOwnFighterLeavesTheFieldToWatch) {
+  Human& own = fight->Players[0];
+  own.Camp = 2;
+  own.CellY = own.CellX = 40;
+  own.PosX = own.DestY = 300;
+  fight->StepHalted = 1;
+  fight->SetResultCode(3);
+  HandleDotaMessage(std::string(1, char(48)));
+  EXPECT_EQ(fight->StepHalted, 0);
+  EXPECT_EQ(own.InUse, 1);
+  EXPECT_EQ(own.Hidden, 1);
+  EXPECT_EQ(own.Camp, 0);
+  EXPECT_EQ(own.CellY, 0);
+  EXPECT_EQ(own.PosX, 0);
+  EXPECT_EQ(own.DestY, 0);
+  EXPECT_EQ(fight->JoinMode, TLUMEK_Fight::kWatcherJoinMode);
+  EXPECT_EQ(fight->ResultCode(), 0);
+  EXPECT_EQ(fight->ForceResult, 1);
+  EXPECT_EQ(fight->RosterChanged, 1);
+  own.ManId = 10009;
+  own.Hidden = 0;
+  fight->JoinMode = 0;
+  HandleDotaMessage(std::string(1, char(48)));
+  EXPECT_EQ(own.Hidden, 0);
+  EXPECT_EQ(fight->JoinMode, 0);
 }
 
 }  // namespace
