@@ -1,5 +1,5 @@
 // Message 252's inner force (9), battle flag (29), the own fighter made ready (40) and the own
-// fighter leaving the field to watch (48).
+// fighter leaving the field to watch (48), the miss label (45).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -122,6 +122,28 @@ TEST_F(DotaFieldMessagesTest, TheOwnFighterLeavesTheFieldToWatch) {
   HandleDotaMessage(std::string(1, char(48)));
   EXPECT_EQ(own.Hidden, 0);
   EXPECT_EQ(fight->JoinMode, 0);
+}
+
+// The label sits at the fighter's place shifted by (110, -12); unknown ids show nothing.
+TEST_F(DotaFieldMessagesTest, TheMissLabelShowsOverTheFighter) {
+  Human& npc = fight->Npcs[4];
+  npc.PosX = 200;
+  npc.PosY = 150;
+  HandleDotaMessage(Bytes().U8(45).I32(100460330).str());
+  EXPECT_EQ(npc.MissLabelOn, 1);
+  EXPECT_EQ(npc.MissLabelText, "未命中");
+  EXPECT_EQ(npc.MissLabelX, 310);
+  EXPECT_EQ(npc.MissLabelY, 138);
+  HandleDotaMessage(Bytes().U8(45).I32(10002).str());
+  EXPECT_EQ(fight->Players[0].MissLabelOn, 0);
+  fight->SlotCount = 0;
+  fight->Players[0].PosX = 5;
+  HandleDotaMessage(Bytes().U8(45).I32(10001).str());
+  EXPECT_EQ(fight->Players[0].MissLabelOn, 0);
+  fight->SlotCount = 3;
+  HandleDotaMessage(Bytes().U8(45).I32(10001).str());
+  EXPECT_EQ(fight->Players[0].MissLabelX, 115);
+  EXPECT_THROW(HandleDotaMessage(Bytes().U8(45).U16(1).str()), RangeError);
 }
 
 }  // namespace
