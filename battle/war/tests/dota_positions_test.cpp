@@ -1,0 +1,82 @@
+// Message 252's war map markers: one set (31), one cleared (32), all replaced (39).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/errors.h"
+#include "base/globals.h"
+#include "battle/stage/battle_screen.h"
+#include "battle/war/dota_message.h"
+#include "tests/support/bytes.h"
+
+namespace {
+
+std::string WarMarkerRecord(int16_t row, int16_t column, uint16_t kind, uint8_t radius) {
+  return Bytes().U16(uint16_t(row)).U16(uint16_t(column)).U16(kind).U8(radius).str();
+}
+
+class DotaPositionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { screen = &BattleScreen.Create(); }
+  void TearDown() override { FreeAllGlobals(); }
+  TLUMEK* screen = nullptr;
+};
+
+// The NPC kind picks the slot and the kind stored; 4158 and 4254 share slot 5; other kinds do
+// nothing.
+TEST_F(DotaPositionsTest, AMarkerTakesTheSlotOfItsKind) {
+  const struct {
+    uint16_t npcKind;
+    size_t slot;
+    int32_t stored;
+  } cases[] = {{4086, 0, 60267}, {4102, 1, 60269}, {4106, 2, 60270},
+               {4116, 3, 60271}, {4254, 4, 60269}, {4158, 4, 60269}};
+  for (const auto& c : cases) {
+    HandleDotaMessage(std::string(1, char(31)) + WarMarkerRecord(40, 50, c.npcKind, 3));
+    const TLUMEK::HeroEffect& e = screen->HeroEffects[c.slot];
+    EXPECT_EQ(e.Kind, c.stored) << c.npcKind;
+    EXPECT_EQ(e.CentreRow, 40) << c.npcKind;
+    EXPECT_EQ(e.CentreColumn, 50) << c.npcKind;
+    EXPECT_EQ(e.Radius, 3) << c.npcKind;
+  }
+  EXPECT_LT(screen->HeroEffectFrames[0], 30);
+  EXPECT_LT(screen->HeroEffectFrames[2], 30);
+  HandleDotaMessage(std::string(1, char(31)) + WarMarkerRecord(1, 1, 4087, 1));
+  HandleDotaMessage(std::string(1, char(32)) + WarMarkerRecord(0, 0, 4102, 0).substr(0, 6));
+  EXPECT_EQ(screen->HeroEffects[1].Kind, 0);
+  EXPECT_EQ(screen->HeroEffects[1].CentreRow, 0);
+  EXPECT_EQ(screen->HeroEffects[0].Kind, 60267);
+}
+
+TEST_F(DotaPositionsTest, ReplacingClearsEverySlotFirst) {
+  HandleDotaMessage(std::string(1, char(31)) + WarMarkerRecord(40, 50, 4086, 3));
+  HandleDotaMessage(std::string(1, char(39)) + WarMarkerRecord(7, 8, 4102, 0) +
+                    WarMarkerRecord(9, 10, 4158, 2) + WarMarkerRecord(11, 12, 4254, 1));
+  EXPECT_EQ(screen->HeroEffects[0].Kind, 0);
+  EXPECT_EQ(screen->HeroEffects[1].CentreRow, 7);
+  EXPECT_EQ(screen->HeroEffects[4].CentreRow, 11);
+  EXPECT_EQ(screen->HeroEffects[4].Radius, 1);
+  HandleDotaMessage(std::string(1, char(39)));
+  for (const TLUMEK::HeroEffect& e : screen->HeroEffects) EXPECT_EQ(e.Kind, 0);
+}
+
+// Cells outside 0..250 and records cut short end the message; earlier records stay.
+TEST_F(DotaPositionsTest, BadMarkerRecordsDropTheRest) {
+  const std::string first = WarMarkerRecord(7, 8, 4102, 0);
+  for (const std::string& bad :
+       {WarMarkerRecord(251, 8, 4116, 0), WarMarkerRecord(7, -1, 4116, 0)}) {
+    EXPECT_THROW(
+        HandleDotaMessage(std::string(1, char(39)) + first + bad + WarMarkerRecord(1, 1, 4086, 1)),
+        RangeError);
+    EXPECT_EQ(screen->HeroEffects[1].CentreRow, 7);
+    EXPECT_EQ(screen->HeroEffects[3].Kind, 0);
+    EXPECT_EQ(screen->HeroEffects[0].Kind, 0);
+  }
+  for (size_t cut = 1; cut < 7; ++cut) {
+    EXPECT_THROW(HandleDotaMessage(std::string(1, char(31)) + first.substr(0, cut)), RangeError);
+    EXPECT_THROW(HandleDotaMessage(std::string(1, char(32)) + first.substr(0, cut % 6)),
+                 RangeError);
+  }
+}
+
+}  // namespace
