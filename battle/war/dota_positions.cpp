@@ -1,15 +1,18 @@
-// The sub-codes of message 252 that keep the war map's markers and show short effects over
-// fighters: the area markers of special NPC kinds, the miss label.
+// The sub-codes of message 252 that place fighters, keep the war map's markers and show short
+// effects over fighters: a fighter placed on a cell, the area markers of special NPC kinds, the
+// miss label.
 #include <span>
 #include <string>
 
 #include "base/errors.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
+#include "battle/protocol/roster_fill.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_fighters.h"
 #include "net/msg_fields.h"
+#include "ui/ports/men_port.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ struct WarMarkerKind {
 constexpr WarMarkerKind kWarMarkerKinds[] = {{4086, 1, 60267, 0},  {4102, 2, 60269, -1},
                                              {4106, 3, 60270, 2},  {4116, 4, 60271, -1},
                                              {4158, 5, 60269, -1}, {4254, 5, 60269, -1}};
-constexpr int32_t kWarMarkerLastCell = 250, kWarMarkerFrames = 30;
+constexpr int32_t kPositionLastCell = 250, kWarMarkerFrames = 30;
 
 const WarMarkerKind* WarMarkerOf(int32_t npcKind) {
   for (const WarMarkerKind& m : kWarMarkerKinds)
@@ -47,17 +50,16 @@ const WarMarkerKind* WarMarkerOf(int32_t npcKind) {
   return nullptr;
 }
 
-int32_t WarMarkerCell(MsgFieldReader& body) {
+int32_t PositionCell(MsgFieldReader& body) {
   const auto cell = int16_t(body.Word());
-  if (cell < 0 || cell > kWarMarkerLastCell)
-    throw RangeError("war marker cell " + std::to_string(cell));
+  if (cell < 0 || cell > kPositionLastCell) throw RangeError("war cell " + std::to_string(cell));
   return cell;
 }
 
 // [row:2][column:2][NPC kind:2][radius:1] into the kind's slot.
 void SetWarMarker(MsgFieldReader& body) {
-  const int32_t row = WarMarkerCell(body);
-  const int32_t column = WarMarkerCell(body);
+  const int32_t row = PositionCell(body);
+  const int32_t column = PositionCell(body);
   const uint16_t npcKind = body.Word();
   const uint8_t radius = body.Byte();
   const WarMarkerKind* m = WarMarkerOf(npcKind);
@@ -77,8 +79,8 @@ void RunMarkerSet(MsgFieldReader& body, uint8_t) {
 
 // [row:2][column:2][NPC kind:2]: the kind's slot emptied.
 void RunMarkerCleared(MsgFieldReader& body, uint8_t) {
-  WarMarkerCell(body);
-  WarMarkerCell(body);
+  PositionCell(body);
+  PositionCell(body);
   const WarMarkerKind* m = WarMarkerOf(body.Word());
   if (!m || !BattleScreen) return;
   TLUMEK::HeroEffect& e = BattleScreen->HeroEffects[m->slot - 1];
@@ -91,8 +93,39 @@ void RunMarkersReplaced(MsgFieldReader& body, uint8_t) {
   while (!body.AtEnd()) SetWarMarker(body);
 }
 
-constexpr DotaCase kPositionCases[] = {
-    {31, RunMarkerSet}, {32, RunMarkerCleared}, {39, RunMarkersReplaced}, {45, RunMissLabel}};
+// [id:4][row:2][column:2]: the fighter stands on the cell; the own one's move marks go and the
+// view follows it.
+void RunFighterPlaced(MsgFieldReader& body, uint8_t) {
+  const int32_t id = body.Int();
+  const int32_t row = PositionCell(body);
+  const int32_t column = PositionCell(body);
+  if (!BattleState || BattleState->SlotCount == 0) return;
+  TLUMEK_Fight& fight = *BattleState;
+  const DotaFighter found = FindDotaFighter(fight, id);
+  if (found.fighter) {
+    Human& h = *found.fighter;
+    const uint8_t size = found.npc ? h.SizeKind : 0;
+    if (!found.npc) h.Hidden = 0;
+    fight.RemoveOccupancy(1, h.CellY, h.CellX, h.Camp, size);
+    h.CellY = uint8_t(row);
+    h.CellX = uint8_t(column);
+    AnchorAtCell(fight, h);
+    if (found.npc) h.InUse = 1;
+    if (h.Dead == 0) fight.AddOccupancy(1, h.CellY, h.CellX, h.Camp, size);
+    if (!found.npc && id == Reach<MenPort>().OwnMan().id) {
+      for (int32_t r = 0; r <= fight.LastCell(); ++r)
+        for (int32_t c = 0; c <= fight.LastCell(); ++c) fight.CellRecordAt(r, c).MoveMark = 0;
+      fight.CenterView(h.PosX, h.PosY);
+    }
+  }
+  fight.PlayersMoved = fight.ResultCheckRequest = fight.RosterChanged = 1;
+}
+
+constexpr DotaCase kPositionCases[] = {{34, RunFighterPlaced},
+                                       {31, RunMarkerSet},
+                                       {32, RunMarkerCleared},
+                                       {39, RunMarkersReplaced},
+                                       {45, RunMissLabel}};
 
 }  // namespace
 

@@ -1,13 +1,18 @@
-// Message 252's war map markers: one set (31), one cleared (32), all replaced (39).
+// Message 252's fighters placed on a cell (34) and the war map markers: one set (31), one
+// cleared (32), all replaced (39).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/war/dota_message.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/men_port.h"
 
 namespace {
 
@@ -77,6 +82,47 @@ TEST_F(DotaPositionsTest, BadMarkerRecordsDropTheRest) {
     EXPECT_THROW(HandleDotaMessage(std::string(1, char(32)) + first.substr(0, cut % 6)),
                  RangeError);
   }
+}
+
+class PositionsOwnMan : public MenPort {
+ public:
+  OwnManPlace OwnMan() const override { return {.id = 10001, .map = 17001}; }
+};
+
+// A placed fighter moves its cell and drawing place; the own one also clears the move marks and
+// brings the view after it; another leaves both.
+TEST_F(DotaPositionsTest, AFighterPlacedOnACellMovesThere) {
+  LayerAnswer<MenPort>(std::make_unique<PositionsOwnMan>());
+  TLUMEK_Fight& fight = BattleState.Create();
+  fight.GridSize = 100;
+  fight.SlotCount = 2;
+  for (const int32_t id : {10001, 10002}) {
+    Human& h = fight.Players[size_t(id - 10001)];
+    h.InUse = 1;
+    h.ManId = id;
+    h.Hidden = 1;
+  }
+  fight.CellRecordAt(60, 70).PixelX = 500;
+  fight.CellRecordAt(5, 6).MoveMark = 1;
+  fight.CentreDX = 12345;
+  const auto placed = [](int32_t id, int16_t row, int16_t column) {
+    return Bytes().U8(34).I32(id).U16(uint16_t(row)).U16(uint16_t(column)).str();
+  };
+  HandleDotaMessage(placed(10002, 60, 70));
+  const Human& other = fight.Players[1];
+  EXPECT_EQ(other.CellY, 60);
+  EXPECT_EQ(other.CellX, 70);
+  EXPECT_EQ(other.Hidden, 0);
+  EXPECT_EQ(other.PosX, 500 - 81 - fight.ViewX);
+  EXPECT_EQ(other.DestX, other.PosX);
+  EXPECT_EQ(fight.CellRecordAt(5, 6).MoveMark, 1);
+  EXPECT_EQ(fight.CentreDX, 12345);
+  EXPECT_EQ(fight.RosterChanged, 1);
+  HandleDotaMessage(placed(10001, 60, 70));
+  EXPECT_EQ(fight.CellRecordAt(5, 6).MoveMark, 0);
+  EXPECT_NE(fight.CentreDX, 12345);
+  EXPECT_THROW(HandleDotaMessage(placed(10001, 251, 70)), RangeError);
+  EXPECT_EQ(fight.Players[0].CellY, 60);
 }
 
 }  // namespace
