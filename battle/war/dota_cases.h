@@ -23,5 +23,5 @@ std::span<const DotaCase> HudUpdateCases();
 std::span<const DotaCase> FieldMessageCases();
 // Fighters joining and leaving (40, 48).
 std::span<const DotaCase> JoiningCases();
-// Positions, markers and effects over fighters (31, 32, 34, 39, 45).
+// Positions, markers and effects over fighters (31-34, 39, 45).
 std::span<const DotaCase> PositionCases();

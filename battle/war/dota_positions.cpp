@@ -1,6 +1,6 @@
 // The sub-codes of message 252 that place fighters, keep the war map's markers and show short
-// effects over fighters: a fighter placed on a cell, the area markers of special NPC kinds, the
-// miss label.
+// effects over fighters: a throw toward a cell, a fighter placed on a cell, the area markers of
+// special NPC kinds, the miss label.
 #include <span>
 #include <string>
 
@@ -121,11 +121,33 @@ void RunFighterPlaced(MsgFieldReader& body, uint8_t) {
   fight.PlayersMoved = fight.ResultCheckRequest = fight.RosterChanged = 1;
 }
 
-constexpr DotaCase kPositionCases[] = {{34, RunFighterPlaced},
-                                       {31, RunMarkerSet},
-                                       {32, RunMarkerCleared},
-                                       {39, RunMarkersReplaced},
-                                       {45, RunMissLabel}};
+// [id:4][row:2][column:2][direction:1]: the fighter shows the throw of skill 801201 toward the
+// cell; an NPC's gauge restarts, a player's does not.
+void RunThrowShow(MsgFieldReader& body, uint8_t) {
+  const int32_t id = body.Int();
+  const int32_t row = PositionCell(body);
+  const int32_t column = PositionCell(body);
+  const uint8_t direction = body.Byte();
+  if (!BattleState || BattleState->SlotCount == 0) return;
+  const DotaFighter found = FindDotaFighter(*BattleState, id);
+  if (!found.fighter) return;
+  constexpr int32_t kThrowSkill = 801201;
+  Human& h = *found.fighter;
+  if (!found.npc && h.StageFlagA != 0) h.StageFlagB = 1;
+  if (found.npc || found.index > 0) h.ActionCode = 0;
+  h.CurrentAction = found.npc ? 2 : 3;
+  h.ActionPhase = 1;
+  h.AttackSkill = kThrowSkill;
+  h.ReachShape = found.npc ? 5 : 8;
+  h.AimCellY = h.TargetCellY = uint8_t(row);
+  h.AimCellX = h.TargetCellX = uint8_t(column);
+  h.Direction = direction;
+  if (found.npc) h.Gauge = 0;
+}
+
+constexpr DotaCase kPositionCases[] = {{33, RunThrowShow},       {34, RunFighterPlaced},
+                                       {31, RunMarkerSet},       {32, RunMarkerCleared},
+                                       {39, RunMarkersReplaced}, {45, RunMissLabel}};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// Message 252's fighters placed on a cell (34) and the war map markers: one set (31), one
-// cleared (32), all replaced (39).
+// Message 252's throws toward a cell (33), fighters placed on a cell (34) and the war map markers:
+// one set (31), one cleared (32), all replaced (39).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,6 +123,43 @@ TEST_F(DotaPositionsTest, AFighterPlacedOnACellMovesThere) {
   EXPECT_NE(fight.CentreDX, 12345);
   EXPECT_THROW(HandleDotaMessage(placed(10001, 251, 70)), RangeError);
   EXPECT_EQ(fight.Players[0].CellY, 60);
+}
+
+// A player shows the throw without a gauge change (the own one keeps its action code); an NPC's
+// throw restarts its gauge.
+TEST_F(DotaPositionsTest, AThrowShowsTowardItsCell) {
+  TLUMEK_Fight& fight = BattleState.Create();
+  fight.SlotCount = 2;
+  for (Human* h : {&fight.Players[0], &fight.Players[1], &fight.Npcs[3]}) {
+    h->InUse = 1;
+    h->Gauge = 40;
+    h->ActionCode = 9;
+  }
+  fight.Players[0].ManId = 10001;
+  fight.Players[1].ManId = 10002;
+  fight.Players[1].StageFlagA = 1;
+  fight.Npcs[3].ManId = 100300001;
+  const auto thrown = [](int32_t id) { return Bytes().U8(33).I32(id).U16(12).U16(34).U8(5).str(); };
+  const struct {
+    Human* h;
+    int32_t id;
+    uint8_t action, reach, code, gauge, flagB;
+  } cases[] = {{&fight.Players[0], 10001, 3, 8, 9, 40, 0},
+               {&fight.Players[1], 10002, 3, 8, 0, 40, 1},
+               {&fight.Npcs[3], 100300001, 2, 5, 0, 0, 0}};
+  for (const auto& c : cases) {
+    HandleDotaMessage(thrown(c.id));
+    EXPECT_EQ(c.h->CurrentAction, c.action) << c.id;
+    EXPECT_EQ(c.h->ActionPhase, 1) << c.id;
+    EXPECT_EQ(c.h->AttackSkill, 801201) << c.id;
+    EXPECT_EQ(c.h->ReachShape, c.reach) << c.id;
+    EXPECT_EQ(c.h->ActionCode, c.code) << c.id;
+    EXPECT_EQ(c.h->Gauge, c.gauge) << c.id;
+    EXPECT_EQ(c.h->StageFlagB, c.flagB) << c.id;
+    EXPECT_EQ(c.h->AimCellY, 12) << c.id;
+    EXPECT_EQ(c.h->TargetCellX, 34) << c.id;
+    EXPECT_EQ(c.h->Direction, 5) << c.id;
+  }
 }
 
 }  // namespace
