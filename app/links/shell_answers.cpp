@@ -56,6 +56,7 @@
 #include "handlers/core/login_state.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/pending_action.h"
+#include "handlers/core/scene_event_handlers.h"
 #include "handlers/core/state_notice.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/activity_messages.h"
@@ -844,6 +845,7 @@ class ShellAnswers final : public ShellPort {
   void HandleActivityMessage(const std::string& payload) override {
     ::HandleActivityMessage(payload);
   }
+  void HandleSceneEvent(const std::string& body) override { ::HandleEnterBattle(body); }
   HolyBeastRecord HolyBeast(int32_t slot) const override {
     if (slot < 1 || slot > 8) return {};
     return RaceFamily().holyBeasts[size_t(slot - 1)];

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/globals.h"
+#include "battle/war/dota_message.h"
 #include "handlers/core/attribute_view.h"
 #include "handlers/core/goods/bank_auction_handlers.h"
 #include "handlers/core/goods/dice_lottery_handlers.h"
@@ -252,7 +253,7 @@ constexpr Row kRows[] = {
     {194, 194, "HandleSeaHeadquarters", HandleSeaHeadquarters},
     {199, 199, "HandleServiceTalk", HandleServiceTalk},
     {209, 209, "HandleEnterBattle", HandleEnterBattle},
-    {252, 252, "HandleWarModeMessage", HandleWarModeMessage},
+    {252, 252, "HandleDotaMessage", HandleDotaMessage},
     {255, 255, "HandleDebugLength", HandleDebugLength},
 };
 

@@ -4677,6 +4677,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->HandleActivityMessage(std::forward<const std::string&>(a0));
     return ShellPort::HandleActivityMessage(std::forward<const std::string&>(a0));
   }
+  void HandleSceneEvent(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (ShellPort::*)(const std::string&)>(&ShellPort::HandleSceneEvent)))
+      return layer->HandleSceneEvent(std::forward<const std::string&>(a0));
+    return ShellPort::HandleSceneEvent(std::forward<const std::string&>(a0));
+  }
   HolyBeastRecord HolyBeast(int32_t a0) const override {
     if (auto* layer = Layer(
             static_cast<HolyBeastRecord (ShellPort::*)(int32_t) const>(&ShellPort::HolyBeast)))
@@ -6846,12 +6852,6 @@ class WarPortLayers final : public PortLayers<WarPort> {
     if (auto* layer = Layer(static_cast<void (WarPort::*)(int32_t)>(&WarPort::OpenFactionRaceForm)))
       return layer->OpenFactionRaceForm(std::forward<int32_t>(a0));
     return WarPort::OpenFactionRaceForm(std::forward<int32_t>(a0));
-  }
-  void HandleWarModeMessage(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (WarPort::*)(const std::string&)>(&WarPort::HandleWarModeMessage)))
-      return layer->HandleWarModeMessage(std::forward<const std::string&>(a0));
-    return WarPort::HandleWarModeMessage(std::forward<const std::string&>(a0));
   }
   void OpenNpcRace() override {
     if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::OpenNpcRace)))

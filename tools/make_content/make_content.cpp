@@ -7,6 +7,7 @@
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/cursor_files.h"
 #include "tools/make_content/data_tables.h"
+#include "tools/make_content/dota_content.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/item_content.h"
@@ -32,6 +33,7 @@ void MakeContent(const std::string& root) {
   WriteBitmapFonts(data);
   WriteRoleFolder(data);
   WriteDataTables(data);
+  WriteDotaContent(data);
   WriteBattlePictures(data);
   WriteBattleMaps(data);
   WriteSkillTables(data);

@@ -470,6 +470,8 @@ class ShellPort {
   virtual void AddRecentTalker(int32_t /*id*/, const std::string& /*name*/) {}
   // The slot toy's prize slots as if they were message 50 sub-code 115's payload.
   virtual void HandleActivityMessage(const std::string& /*payload*/) {}
+  // The war mode enters its battle with a 24-byte body as if message 209 had brought it.
+  virtual void HandleSceneEvent(const std::string& /*body*/) { NotBuilt("HandleSceneEvent"); }
   // The holy-beast record of zone slot 1..8 (an empty record for other slots).
   virtual HolyBeastRecord HolyBeast(int32_t /*slot*/) const { return {}; }
   virtual std::string MaskDirtyWords(const std::string& text, const std::string& /*upper*/) const {

@@ -128,10 +128,6 @@ class WarPort {
   }
 
   virtual void OpenFactionRaceForm(int32_t /*school*/) { NotBuilt("OpenFactionRaceForm"); }
-  // Message 252, the war-mode messages, with its whole payload.
-  virtual void HandleWarModeMessage(const std::string& /*payload*/) {
-    NotBuilt("HandleWarModeMessage");
-  }
   // Races, championships and the eminent fights.
   virtual void OpenNpcRace() { NotBuilt("OpenNpcRace"); }
   virtual void OpenEminentFightChoice(int32_t /*kind*/, int32_t /*mode*/) {

@@ -5,7 +5,6 @@
 #include "handlers/core/payload_fields.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/ports/war_port.h"
 
 namespace {
 
@@ -41,8 +40,4 @@ void HandleSmsResult(const std::string& payload) {
   if (sub != kSmsSent && sub != kSmsFailed) return;
   const char* head = sub == kSmsSent ? "简讯发送成功  剩余点数:" : "简讯发送失败  剩余点数:";
   Reach<ChatPort>().AddNotice(head + std::to_string(points) + "点", 0);
-}
-
-void HandleWarModeMessage(const std::string& payload) {
-  Reach<WarPort>().HandleWarModeMessage(payload);
 }

@@ -8,4 +8,3 @@ void HandleSellBroadcast(const std::string& payload);     // 120
 void HandleIpNotice(const std::string& payload);          // 141
 void HandleSmsResult(const std::string& payload);         // 151, first byte 1 to 10
 void HandleLotteryBroadcast(const std::string& payload);  // 166
-void HandleWarModeMessage(const std::string& payload);    // 252

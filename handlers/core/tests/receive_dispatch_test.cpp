@@ -74,7 +74,7 @@ TEST(ReceiveDispatchTest, EntriesCarryTheirHandlersNames) {
   } cases[] = {
       {1, "HandleLoginResult"},      {30, "HandleEnterWorld"},      {93, "DispatchNetNotice"},
       {169, "HandleRaceMessage"},    {198, "ForwardBattleMessage"}, {209, "HandleEnterBattle"},
-      {210, "ForwardBattleMessage"}, {251, "ForwardBattleMessage"}, {252, "HandleWarModeMessage"},
+      {210, "ForwardBattleMessage"}, {251, "ForwardBattleMessage"}, {252, "HandleDotaMessage"},
       {253, "ForwardBattleMessage"}, {255, "HandleDebugLength"},
   };
   for (const auto& c : cases) {

@@ -29,6 +29,8 @@
 #include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/sea_monster_looks.h"
+#include "battle/war/dota_files.h"
+#include "battle/war/dota_tables.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/jpeg_picture.h"
@@ -718,6 +720,21 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
     lightBodyClass = (*KFAtr)[size_t(row)].growthA;
   }
   EXPECT_EQ(lightBodyClass, 3.0f);
+}
+
+// Every hero kind of the war mode can learn its first skill levels at hero level 1.
+TEST_F(GeneratedContent, TheWarModeTablesLoadWholeWithFirstLevelsAtLevelOne) {
+  LoadDotaTables();
+  for (int32_t kind = 1; kind <= DotaTables::kKinds; ++kind) {
+    EXPECT_EQ(DotaHeroName(kind), "英雄" + std::to_string(kind));
+    for (int32_t skill = 1; skill <= DotaTables::kSkills; ++skill) {
+      EXPECT_EQ(DotaSkill(kind, skill, 1).NeedLevel, 1) << kind << " " << skill;
+      EXPECT_FALSE(DotaNote(kind, skill, 0).empty()) << kind << " " << skill;
+    }
+  }
+  EXPECT_EQ(DotaFamilyOf(17001).letter, 'A');
+  EXPECT_EQ(DotaSkill(1, 1, 1).SkillId, 4079);
+  EXPECT_EQ(DotaSkill(8, 1, 1).SkillType, 2);
 }
 
 TEST_F(GeneratedContent, TheRecipeFileMakesTheSampleProductOfItsMaterial) {

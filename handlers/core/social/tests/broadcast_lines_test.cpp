@@ -1,6 +1,5 @@
 // The broadcasts and short results the receive dispatcher hands on: sale and lottery lines in
-// the message log, the address count and the short-message result on the notice line, and the
-// war-mode messages passed whole to the war subsystem.
+// the message log, the address count and the short-message result on the notice line.
 #include "handlers/core/social/broadcast_lines.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +16,10 @@
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/ports/war_port.h"
 
 namespace {
 
-class Screen : public ChatPort, public ShellPort, public WarPort {
+class Screen : public ChatPort, public ShellPort {
  public:
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
@@ -32,9 +30,6 @@ class Screen : public ChatPort, public ShellPort, public WarPort {
     shown.push_back(text + "|notice " + std::to_string(colour));
   }
   bool ChannelSwitch(int32_t channel) const override { return channel != 10 || lotteryOn; }
-  void HandleWarModeMessage(const std::string& payload) override {
-    shown.push_back(payload + "|war");
-  }
   bool lotteryOn = true;
   std::vector<std::string> shown;
 };
@@ -42,7 +37,7 @@ class Screen : public ChatPort, public ShellPort, public WarPort {
 class BroadcastLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen = &LayerAnswer<ChatPort, ShellPort, WarPort>(std::make_unique<Screen>());
+    screen = &LayerAnswer<ChatPort, ShellPort>(std::make_unique<Screen>());
     RelayNotices(*screen);
   }
   void TearDown() override { FreeAllGlobals(); }
@@ -63,7 +58,6 @@ TEST_F(BroadcastLinesTest, TheDispatcherHandsEachMessageToItsLine) {
       {151, Bytes().U8(2).I32(0).str(), {"简讯发送失败  剩余点数:0点|notice 0"}},
       {151, Bytes().U8(3).I32(5).str(), {}},
       {151, Bytes().U8(10).I32(5).str(), {}},
-      {252, std::string("\x01\x00z", 3), {std::string("\x01\x00z|war", 7)}},
   };
   for (const auto& c : cases) {
     screen->shown.clear();

@@ -1,0 +1,27 @@
+// The handlers of message 252's sub-codes, listed by the file that holds them. A handler reads
+// its body (the payload after the sub-code) and throws RangeError on a cut record or an index
+// out of range: the rest of the message is dropped and logged, earlier records stay applied.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class MsgFieldReader;
+
+struct DotaCase {
+  uint8_t sub;
+  void (*run)(MsgFieldReader& body, uint8_t sub);
+};
+
+// The war start (4) and the ignored sub-code 25.
+std::span<const DotaCase> DotaStartCases();
+// The hero choices and places (3).
+std::span<const DotaCase> HeroMessageCases();
+// The hero table's and the HUD's updates (41, 43, 44, 46, 47, 49).
+std::span<const DotaCase> HudUpdateCases();
+// The battlefield (9, 29).
+std::span<const DotaCase> FieldMessageCases();
+// Fighters joining and leaving (40, 48).
+std::span<const DotaCase> JoiningCases();
+// Positions, markers and effects over fighters (31-34, 39, 45).
+std::span<const DotaCase> PositionCases();
