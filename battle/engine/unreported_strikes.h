@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-constexpr bool StrikeUnreported(int32_t kind) {
-  return (kind >= 44003 && kind <= 44007) || (kind >= 44009 && kind <= 44999) ||
-         (kind >= 41391 && kind <= 41399);
+#include "battle/engine/siege_kinds.h"
+
+// The hall kinds: a hall's NPC strikes for its building.
+inline bool StrikeUnreported(int32_t kind) {
+  return IsHallKind(kind);
 }

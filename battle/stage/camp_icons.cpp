@@ -3,6 +3,7 @@
 // camp 1.
 #include "base/list_has.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/siege_kinds.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/label_pass.h"
@@ -37,8 +38,7 @@ int32_t ObjectiveColumn(int32_t objective) {
 bool WithoutObjective(const Human& h, bool player) {
   const int32_t kind = h.NpcKind;
   if (kind == 45010 || (kind >= 45023 && kind <= 45029)) return true;
-  return !player && ((kind >= 44003 && kind <= 44007) || (kind >= 44009 && kind <= 44999) ||
-                     (kind >= 41391 && kind <= 41399));
+  return !player && IsHallKind(kind);
 }
 
 }  // namespace

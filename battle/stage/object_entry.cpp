@@ -6,6 +6,7 @@
 
 #include "base/list_has.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/siege_kinds.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/depth_order.h"
 #include "battle/stage/field_objects.h"
@@ -66,8 +67,7 @@ Rubble RubbleOf(uint16_t kind) {
 
 // Pieces the layout draws itself, or that show nothing on the field.
 bool UndrawnPiece(uint16_t kind) {
-  return (kind >= 44003 && kind <= 44007) || (kind >= 44009 && kind <= 44999) ||
-         (kind >= 41391 && kind <= 41399);
+  return IsHallKind(kind);
 }
 
 bool LifeBarShown(const TLUMEK_Fight& fight, const BattleObject& o) {
