@@ -21,6 +21,7 @@
 #include "battle/engine/battle_answers.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_stage_answers.h"
+#include "battle/war/war_answers.h"
 #include "features/events/events_answers.h"
 #include "features/housing/housing_answers.h"
 #include "features/society/society_answers.h"
@@ -95,6 +96,7 @@ void InstallGameLinks() {
   InstallKitAnswers();
   InstallBattleAnswers();
   InstallBattleStageAnswers();
+  InstallWarAnswers();
   InstallSocietyAnswers();
   InstallHousingAnswers();
   InstallMapEntryLinks();

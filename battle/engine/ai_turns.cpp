@@ -8,6 +8,7 @@
 #include "base/shared_random.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/sea_monsters.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void TLUMEK_Fight::AiDecide(int32_t slot) {
   }
   int32_t distance = 0;
   int32_t target = -1;
-  const bool largeMonster = n.NpcKind >= 50001 && n.NpcKind <= 50005;
+  const bool largeMonster = IsLargeSeaMonster(n.NpcKind);
   const bool objectSeeker = n.NpcKind >= 47001 && n.NpcKind <= 49999;
   if (ListHas(kSiegePieceKinds, n.NpcKind)) {
     target = ChooseObjectTarget(slot, distance);

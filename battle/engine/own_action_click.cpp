@@ -12,7 +12,7 @@
 #include "battle/engine/direction_to.h"
 #include "net/commute.h"
 #include "net/requests_pets.h"
-#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
@@ -163,7 +163,7 @@ void TLUMEK_Fight::ContinueAction() {
 
 void TLUMEK_Fight::CarryOutAimedAction(uint8_t row, uint8_t column) {
   Human& own = Players[0];
-  if (BattleKind == kWarBattle && Reach<BattleStagePort>().WarHudExists()) {
+  if (BattleKind == kWarBattle && Reach<WarPort>().WarHudExists()) {
     NotBuilt("WarWindowMode");
     if (!HeroTargetAllowed(row, column)) return;
   }

@@ -5,6 +5,13 @@
 
 inline constexpr uint8_t kSeaBattle = 8;
 inline constexpr int32_t kShipMonster = 50001, kOctopusMonster = 50002, kSerpentMonster = 50003;
+inline constexpr int32_t kLastLargeMonster = 50005;
+
+// The large sea monsters: drawn as boats that sink, and on their turns choosing among the
+// large objects.
+inline bool IsLargeSeaMonster(int32_t npcKind) {
+  return npcKind >= kShipMonster && npcKind <= kLastLargeMonster;
+}
 
 // The monsters whose cells follow a hull by frame and whose steps keep their row.
 inline bool HasHull(int32_t npcKind) {

@@ -10,6 +10,7 @@
 #include "base/stopwatch.h"
 #include "battle/engine/battle_picture.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/sea_monsters.h"
 #include "battle/stage/battle_canvas.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/frame_canvas.h"
@@ -35,10 +36,6 @@ constexpr int32_t kCountdownWidth = 150, kCountdownHeight = 149, kCountdownStepM
 constexpr uint8_t kCountdownLast = 12;
 constexpr uint8_t kOwnEffectLast = 8;
 constexpr uint8_t kStruckStage = 7, kNoFlashStage = 8;
-
-bool IsBoat(int32_t kind) {
-  return kind >= 50001 && kind <= 50005;
-}
 
 bool Expired(int64_t startMs, int32_t seconds) {
   return LocalTimeMs() - startMs > int64_t(seconds) * 1000;
@@ -145,14 +142,14 @@ EntrySprite EntrySpriteOf(TLUMEK_Fight& fight, int32_t slot) {
   const Human& h = fight.Fighters[size_t(slot)];
   const bool npc = h.ManId > kNpcIdBase;
   if (h.Dead != 0) {
-    Human* record = npc && IsBoat(h.NpcKind) ? RecordOf(fight, h, slot) : nullptr;
+    Human* record = npc && IsLargeSeaMonster(h.NpcKind) ? RecordOf(fight, h, slot) : nullptr;
     if (!record) return {};
     record->CurrentAction = 0;
     if (record->FadeLevel == 0) record->FadeLevel = kSinkStart;
     return record->FadeLevel > kWreckShown ? EntrySprite{EntrySprite::kFighter, 2} : EntrySprite{};
   }
   // A boat placed again in a sunk one's slot sinks in full when it dies.
-  if (npc && IsBoat(h.NpcKind))
+  if (npc && IsLargeSeaMonster(h.NpcKind))
     if (Human* record = RecordOf(fight, h, slot)) record->FadeLevel = 0;
   if (h.ManId == 0 || h.Hidden != 0) return {};
   if (npc) {
@@ -160,7 +157,7 @@ EntrySprite EntrySpriteOf(TLUMEK_Fight& fight, int32_t slot) {
     if ((h.NpcKind == Human::kMercenaryKind && h.LinkId == OwnRoleId()) ||
         h.NpcKind == kOwnerLookKind)
       return {EntrySprite::kMercenary, 0};
-    return {EntrySprite::kFighter, uint8_t(IsBoat(h.NpcKind) ? 2 : 1)};
+    return {EntrySprite::kFighter, uint8_t(IsLargeSeaMonster(h.NpcKind) ? 2 : 1)};
   }
   if (h.ManId < kNpcIdBase) return {EntrySprite::kFighter, 0};
   return {};
@@ -176,7 +173,7 @@ void DrawFighterEntryOn(TLUMEK& stage, TLUMEK_Fight& fight, int32_t slot, Battle
   if (fight.HideFighters != 0 || h.InUse == 0 || !record || record->InUse == 0) return;
   const int32_t sx = h.PosX + fight.ViewX, sy = h.PosY + fight.ViewY;
   const bool npc = h.ManId > kNpcIdBase;
-  if (!PointOnScreen(sx, sy) && !(npc && IsBoat(h.NpcKind))) return;
+  if (!PointOnScreen(sx, sy) && !(npc && IsLargeSeaMonster(h.NpcKind))) return;
   const int32_t ax = sx + 130;
   int32_t ay = sy + (npc && h.NpcKind / 1000 == 40 && h.NpcKind != 40022 ? 120 : 100);
 

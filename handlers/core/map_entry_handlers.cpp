@@ -63,9 +63,9 @@ void ApplyWarLayout(uint16_t map) {
   if (!war) Reach<WarPort>().ClearWarKind19Data();
   Reach<ChatPort>().ShowWarLayout(war);
   if (war) {
-    Reach<BattleStagePort>().ShowWarHud();
+    Reach<WarPort>().ShowWarHud();
   } else {
-    Reach<BattleStagePort>().FreeWarHud();
+    Reach<WarPort>().FreeWarHud();
   }
   Reach<SocietyPort>().ShowImportantNoticesLater(!war);
   if (!war) return;

@@ -25,6 +25,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -161,7 +162,7 @@ void HandleEnterBattle(const std::string& payload) {
   if (head.battleKind == kEventBattle && (head.battleCode == 17133 || head.battleCode == 211200)) {
     ClearEventBattle(BarEvents(), head.battleCode);
   }
-  if (head.battleKind == kWarBattle) Reach<BattleStagePort>().ShowWarHud();
+  if (head.battleKind == kWarBattle) Reach<WarPort>().ShowWarHud();
   StartBattleWeather(head);
   if (head.battleKind == kShipBattle && Cursor) Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
   CloseWindowsForBattle();

@@ -27,6 +27,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -101,7 +102,8 @@ class RecordingSceneEvents : public EventsPort,
                              public MenPort,
                              public ScenePort,
                              public SocietyPort,
-                             public HousingPort {
+                             public HousingPort,
+                             public WarPort {
  public:
   void CloseWorkWindows() override { Call("StopWork"); }
   void HideWindowsForBattle() override {
@@ -151,7 +153,7 @@ class MartialHandlerTest : public HandlerTest {
     windows = &LayerAnswer<SkillsPort, SeaPort>(std::make_unique<RecordingMartialWindows>());
     events =
         &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort, ScenePort,
-                     SocietyPort, HousingPort>(std::make_unique<RecordingSceneEvents>());
+                     SocietyPort, HousingPort, WarPort>(std::make_unique<RecordingSceneEvents>());
   }
 
   // A player the client holds, with a name.

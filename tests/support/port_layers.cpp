@@ -248,16 +248,6 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->WatchBattle(std::forward<int32_t>(a0));
     return BattleStagePort::WatchBattle(std::forward<int32_t>(a0));
   }
-  void ShowWarHud() override {
-    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::ShowWarHud)))
-      return layer->ShowWarHud();
-    return BattleStagePort::ShowWarHud();
-  }
-  void FreeWarHud() override {
-    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::FreeWarHud)))
-      return layer->FreeWarHud();
-    return BattleStagePort::FreeWarHud();
-  }
   void EnterBattle() override {
     if (auto* layer =
             Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::EnterBattle)))
@@ -271,18 +261,6 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
                                         std::forward<const std::string&>(a1));
     return BattleStagePort::HandleBattleMessage(std::forward<uint8_t>(a0),
                                                 std::forward<const std::string&>(a1));
-  }
-  bool WarHudExists() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (BattleStagePort::*)() const>(&BattleStagePort::WarHudExists)))
-      return layer->WarHudExists();
-    return BattleStagePort::WarHudExists();
-  }
-  bool WarHudMember(int32_t a0) const override {
-    if (auto* layer = Layer(
-            static_cast<bool (BattleStagePort::*)(int32_t) const>(&BattleStagePort::WarHudMember)))
-      return layer->WarHudMember(std::forward<int32_t>(a0));
-    return BattleStagePort::WarHudMember(std::forward<int32_t>(a0));
   }
   void ShowRisingGain(int32_t a0, int32_t a1) override {
     if (auto* layer = Layer(static_cast<void (BattleStagePort::*)(int32_t, int32_t)>(
@@ -6645,6 +6623,26 @@ class WarPortLayers final : public PortLayers<WarPort> {
     if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::ClearWarKind19Data)))
       return layer->ClearWarKind19Data();
     return WarPort::ClearWarKind19Data();
+  }
+  void ShowWarHud() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::ShowWarHud)))
+      return layer->ShowWarHud();
+    return WarPort::ShowWarHud();
+  }
+  void FreeWarHud() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::FreeWarHud)))
+      return layer->FreeWarHud();
+    return WarPort::FreeWarHud();
+  }
+  bool WarHudExists() const override {
+    if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::WarHudExists)))
+      return layer->WarHudExists();
+    return WarPort::WarHudExists();
+  }
+  bool WarHudMember(int32_t a0) const override {
+    if (auto* layer = Layer(static_cast<bool (WarPort::*)(int32_t) const>(&WarPort::WarHudMember)))
+      return layer->WarHudMember(std::forward<int32_t>(a0));
+    return WarPort::WarHudMember(std::forward<int32_t>(a0));
   }
   bool WarHudAiming() const override {
     if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::WarHudAiming)))

@@ -22,19 +22,12 @@ class BattleStagePort {
   // Prepares the battle screen to watch that player and asks the server for it.
   virtual void WatchBattle(int32_t /*playerId*/) { NotBuilt("WatchBattle"); }
 
-  // Kind 19: the control bar hides and the war HUD (Ttal_Warkind_19_Form) shows.
-  virtual void ShowWarHud() { NotBuilt("ShowWarHud"); }
-  // Leaving the war maps: the war HUD, when it exists, is unregistered and freed.
-  virtual void FreeWarHud() { NotBuilt("FreeWarHud"); }
   // TLUMEK.EnterBattle: the battle state is made and the field loaded.
   virtual void EnterBattle() { NotBuilt("EnterBattle"); }
   // ---- The battle receiver ----
   virtual void HandleBattleMessage(uint8_t /*code*/, const std::string& /*payload*/) {
     NotBuilt("HandleBattleMessage");
   }
-
-  virtual bool WarHudExists() const { return false; }
-  virtual bool WarHudMember(int32_t /*id*/) const { return false; }
 
   // The battle screen's rising gain number over a fighter.
   virtual void ShowRisingGain(int32_t /*fighterId*/, int32_t /*amount*/) {

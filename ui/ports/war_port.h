@@ -40,6 +40,13 @@ class WarPort {
   // The data block of the war mode of kind 19 (WarKind19Data, shared by its shop and its
   // battles) is emptied when the own role enters a map outside the wars.
   virtual void ClearWarKind19Data() { NotBuilt("ClearWarKind19Data"); }
+  // Kind 19: the control bar hides and the war HUD (Ttal_Warkind_19_Form) shows.
+  virtual void ShowWarHud() { NotBuilt("ShowWarHud"); }
+  // Leaving the war maps: the war HUD, when it exists, is unregistered and freed.
+  virtual void FreeWarHud() { NotBuilt("FreeWarHud"); }
+  virtual bool WarHudExists() const { return false; }
+  // The fighter is one of the war's heroes.
+  virtual bool WarHudMember(int32_t /*id*/) const { return false; }
   // Kind 19's war HUD aims a hero skill: the battle field hides its move marks meanwhile.
   virtual bool WarHudAiming() const { return false; }
   // Kind 19's war HUD takes the battle's letter keys A, B, D, F, G, I, O, S and W.

@@ -14,7 +14,6 @@
 #include "ui/item_links.h"
 #include "ui/kit_records.h"
 #include "ui/ports/battle_port.h"
-#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
@@ -106,13 +105,13 @@ bool MaskSpeaker(uint8_t log, int32_t sender, const std::string& text, std::stri
 
 // The war maps name a speaker by his fighter or hero; empty when no substitution applies.
 std::string WarLine(int32_t sender, const std::string& text) {
-  const bool member = sender > 0 && Reach<BattleStagePort>().WarHudMember(sender);
+  const bool member = sender > 0 && Reach<WarPort>().WarHudMember(sender);
   if (OwnMapIn(17001, 17004) && member) {
     if (const auto fighter = Reach<BattlePort>().FighterOf(sender, false)) {
       return ("\t<雁门关> " + fighter->name).substr(0, 29).append(": ").substr(0, 31) + text;
     }
   }
-  if (Reach<BattleStagePort>().WarHudExists() && OnCampWarMap() && member) {
+  if (Reach<WarPort>().WarHudExists() && OnCampWarMap() && member) {
     if (const auto fighter = Reach<BattlePort>().FighterOf(sender, true)) {
       const std::string tag = fighter->ownCamp == 1 ? "<日月神教> " : "<Greyvale> ";
       return (tag + fighter->name).substr(0, 31).append(": ").substr(0, 33) + text;
