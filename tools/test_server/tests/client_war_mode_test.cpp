@@ -40,6 +40,7 @@ const std::string kWarStart =
 
 // The field above the control bar, and the HUD's line of the viewed hero's name and level.
 const Rect kWarField{0, 0, 800, 420};
+const Rect kOverTheMiddle{340, 140, 460, 230};
 const Rect kHudNameLine{300, 455, 600, 490};
 
 TEST_F(ClientWarModeTest, TheWarStartEntersKind19OnTheWarMapWithTheOwnHero) {
@@ -58,8 +59,9 @@ TEST_F(ClientWarModeTest, TheWarStartEntersKind19OnTheWarMapWithTheOwnHero) {
       battle_ground::Shares(shot, battle_ground::Colours(Data()), 100, 100, 700, 400);
   EXPECT_GT(shares[0], 0.3);
   EXPECT_GT(shares[1], 0.3);
-  // The own fighter carries the hero's name over its cell.
-  EXPECT_GE(Drawing().FindText(shot, "英雄8", 0xFFE0, kWarField).first, 0);
+  // The own fighter carries the hero's name over its cell; the view centres the own fighter, so
+  // the name stands over the screen's middle (the record of 10001 made fighter 0, the own one).
+  EXPECT_GE(Drawing().FindText(shot, "英雄8", 0xFFE0, kOverTheMiddle).first, 0);
 }
 
 // Waits for the HUD (Ttal_Warkind_19_Form): its line at (328, 466) names the viewed hero, the
