@@ -82,7 +82,15 @@ std::string Cells(const BadInputRecord& r) {
 using RecordBuilder = std::string (*)(const BadInputRecord&);
 
 // Bad values a sub-code's record can carry.
-enum BadValue : uint8_t { kNoBad = 0, kBadKind = 1, kBadCell = 2, kBadFlag = 4, kBadIndex = 8 };
+// kBadKindAbove: only 52, where kind 0 names the random hero.
+enum BadValue : uint8_t {
+  kNoBad = 0,
+  kBadKind = 1,
+  kBadCell = 2,
+  kBadFlag = 4,
+  kBadIndex = 8,
+  kBadKindAbove = 16
+};
 
 struct BadInputCase {
   uint8_t sub;
@@ -99,7 +107,7 @@ std::vector<BadInputCase> BadInputCases() {
   const std::string none;
   std::vector<BadInputCase> cases = {
       {2, none, [](const BadInputRecord& r) { return Id(r) + Bytes().U8(r.kind).U8(r.kind).str(); },
-       false, true, kBadKind},
+       false, true, kBadKindAbove},
       {3, "\x01", [](const BadInputRecord& r) { return Id(r) + Bytes().U8(r.kind).str(); }, true,
        false, kBadKind},
       {4, std::string(1, '\0'),
@@ -433,8 +441,9 @@ TEST_F(DotaBadInputTest, EveryBodyCutAtEachLengthKeepsOnlyItsWholeRecords) {
 TEST_F(DotaBadInputTest, ABadValueDropsItsRecordAndTheRest) {
   for (const BadInputCase& c : BuiltCases()) {
     std::vector<BadInputRecord> bad;
-    if (c.bad & kBadKind) {
+    if (c.bad & (kBadKind | kBadKindAbove)) {
       for (const uint8_t kind : {0, 52}) {
+        if (kind == 0 && !(c.bad & kBadKind)) continue;
         BadInputRecord r = kSecond;
         r.kind = kind;
         bad.push_back(r);
