@@ -73,6 +73,12 @@ using DotaCaseList = std::span<const DotaCase> (*)();
 constexpr DotaCaseList kDotaCaseLists[] = {DotaStartCases,    HeroMessageCases, HudUpdateCases,
                                            FieldMessageCases, JoiningCases,     PositionCases};
 
+}  // namespace
+
+const char* DotaCaseName(uint8_t sub) {
+  return sub > kDotaLastSub ? nullptr : kDotaCaseNames[sub];
+}
+
 const DotaCase* FindDotaCase(uint8_t sub) {
   for (const DotaCaseList list : kDotaCaseLists)
     for (const DotaCase& entry : list())
@@ -80,13 +86,12 @@ const DotaCase* FindDotaCase(uint8_t sub) {
   return nullptr;
 }
 
-}  // namespace
-
 void HandleDotaMessage(const std::string& payload) {
   if (payload.empty()) return;
   const auto sub = uint8_t(payload[0]);
-  if (sub > kDotaLastSub || kDotaCaseNames[sub] == nullptr) return;
+  const char* name = DotaCaseName(sub);
+  if (name == nullptr) return;
   MsgFieldReader body(std::string_view(payload).substr(1));
   if (const DotaCase* entry = FindDotaCase(sub)) return entry->run(body, sub);
-  NotBuilt(kDotaCaseNames[sub]);
+  NotBuilt(name);
 }

@@ -21,6 +21,7 @@
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
+#include "tools/make_content/war_field_content.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/placed_object_pictures.h"
 
@@ -36,6 +37,7 @@ void MakeContent(const std::string& root) {
   WriteDotaContent(data);
   WriteBattlePictures(data);
   WriteBattleMaps(data);
+  WriteWarFieldPictures(data);
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);

@@ -9,6 +9,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/sea_battle_scene.h"
+#include "tools/make_content/war_field_content.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void WriteSceneContent(const OutputFolder& data) {
                                  .Add("1001", scene.Build())
                                  .Add("g1001", battleScene.Build())
                                  .Add("g9902", SeaBattleSceneEntry())
+                                 .Add("g17001", WarFieldSceneEntry())
                                  .Build());
   data.Write("Pic\\SceneBG14.mrg",
              MrgWriter().Add("1001", JpegData(SceneGround(), kJpegQuality)).Build());
