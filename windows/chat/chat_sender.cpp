@@ -31,7 +31,7 @@ namespace {
 constexpr uint16_t kComaLimit = 70;
 constexpr size_t kComaState = 9;
 constexpr int32_t kServiceChannel = 7;
-constexpr size_t kNearIdsInView = 251, kNearIdsAround = 250;
+constexpr size_t kNearIdsInView = 251, kNearIdsAround = 250, kWarNearIds = 255;
 constexpr int32_t kAroundX = 400, kAroundY = 300;
 constexpr int32_t kSectWater = 2, kWorldWater = 5, kWarPartyWater = 1;
 constexpr size_t kWaterAttribute = 54, kTalkGradeAttribute = 43;
@@ -293,9 +293,11 @@ bool ChatLineSender::SendNear(const std::string& echo) {
     if (MsgSender) MsgSender->SendTalkNear(line_.input.GetItemLinkData(), passengers + masked_);
   } else {
     const int32_t mode = Reach<ScenePort>().SceneMode();
-    const bool around = mode == 2 || mode == 3 || mode == 5;
+    const bool war = line_.rules == ChatLineRules::kWarHud;
+    const bool around = war || mode == 2 || mode == 3 || mode == 5;
     Reach<ShellPort>().SendTalkToIds(
-        around ? Reach<MenPort>().ManIdsAround(kAroundX, kAroundY, kNearIdsAround)
+        around ? Reach<MenPort>().ManIdsAround(kAroundX, kAroundY,
+                                               war ? kWarNearIds : kNearIdsAround)
                : Reach<MenPort>().VisibleManIds(kNearIdsInView),
         masked_);
   }

@@ -210,9 +210,13 @@ TEST_F(WarChatLineTest, AComaOrAnEmptyLineSendsNothing) {
 }
 
 TEST_F(WarChatLineTest, AForbiddenWordIsMaskedInTheLineAndCutFromTheRequest) {
+  net->visible = {11};
+  net->around = {13};
   OnChannel(2);
   WarSendAfter(2000, "so BAD");
   EXPECT_EQ(chat->sent, (std::vector<std::string>{"near so ---"}));
+  EXPECT_EQ(chat->nearIds, (std::vector<int32_t>{13}));  // up to 255 in an 800 x 600 view
+  EXPECT_EQ(net->aroundAsked, (std::vector<int32_t>{400, 300, 255}));
   EXPECT_EQ(chat->bubble, "so ---");
   EXPECT_EQ(WarHud->History[0], "so ---");
   EXPECT_EQ(LogTexts(), (std::vector<std::string>{"<轻>Me: so ---"}));
