@@ -14,7 +14,6 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_mail.h"
-#include "ui/kit_records.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"

@@ -76,6 +76,17 @@ TEST_F(WarChatLineTest, ANewHudShowsTheKeptChannelAndLeavesTheFocus) {
   EXPECT_EQ(MenuHandler->Focus, nullptr);
 }
 
+TEST_F(WarChatLineTest, AFreedHudLeavesNoLine) {
+  {
+    Twb_Form again;
+    again.Visible = true;
+    CreateWarChatControls(again);
+    ASSERT_NE(ShownWarChatEdit(), edit_);
+  }
+  EXPECT_EQ(ShownWarChatEdit(), nullptr);
+  EXPECT_FALSE(Reach<WarPort>().WarBarTakesChannel(2));
+}
+
 TEST_F(WarChatLineTest, NothingGoesWithin2000MillisecondsOfTheLastSend) {
   OnChannel(7);
   WarHud->LastSendTick = 50000;
@@ -294,7 +305,11 @@ TEST_F(WarChatLineTest, ThePopUpSelectsAChannelAndTheWhisperOneTheForm) {
   EXPECT_EQ(SelectTalkerForm->NameField->RawText, "kept");
   edit_->SelectChannel(9);
   edit_->SelectChannel(-1);
+  edit_->SetChannel(9);
   EXPECT_EQ(WarHud->Channel, 1);
+  edit_->SelectChannel(0);
+  EXPECT_EQ(WarHud->Channel, 0);
+  EXPECT_EQ(MenuHandler->Focus, edit_);
 }
 
 TEST_F(WarChatLineTest, TheChannelButtonStepsTheLinesChannel) {
