@@ -183,8 +183,15 @@ TEST_F(WarChatLineTest, WithoutTheGroupTheLineStays) {
     WarSendAfter(2000, "muted");
     EXPECT_EQ(edit_->RawText, "muted") << channel;
   }
+  ChatGates->mayTalk = false;  // a muted role: only the service line goes
+  OnChannel(2);
+  WarSendAfter(2000, "muted");
+  EXPECT_EQ(edit_->RawText, "muted");
   EXPECT_TRUE(chat->sent.empty());
   EXPECT_TRUE(Notices().empty());
+  OnChannel(7);
+  WarSendAfter(2000, "help");
+  EXPECT_EQ(chat->sent, (std::vector<std::string>{"service help"}));
 }
 
 TEST_F(WarChatLineTest, TheSameAllLineGoesTwiceAndNotAThirdTime) {
@@ -192,6 +199,8 @@ TEST_F(WarChatLineTest, TheSameAllLineGoesTwiceAndNotAThirdTime) {
   WarSendAfter(2000, "hello");
   WarSendAfter(2000, "hello ");
   EXPECT_EQ(chat->sent.size(), 2u);
+  EXPECT_EQ(LogTexts()[0], "<全>Me: hello");
+  EXPECT_EQ(NoteForm->Lines[0].channel, 1);
   WarSendAfter(2000, "hello");
   EXPECT_EQ(chat->sent.size(), 2u);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"换个话题吧"}));
