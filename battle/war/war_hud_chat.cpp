@@ -63,8 +63,7 @@ void Twb_WarChatEdit::KeyDown(uint16_t& key, TShiftState shift) {
 void Twb_WarChatEdit::SendLine() {
   if (!WarHud) return;
   WarHudState& hud = *WarHud;
-  if (!Reach<ChatPort>().SendWarChatLine(*this, hud.Channel, hud.TalkTargetId,
-                                         hud.LastSendTick)) {
+  if (!Reach<ChatPort>().SendWarChatLine(*this, hud.Channel, hud.TalkTargetId, hud.LastSendTick)) {
     return;
   }
   const int32_t size = int32_t(hud.History.size());

@@ -302,9 +302,7 @@ class ChatAnswers final : public ChatPort {
                        uint32_t& lastSend) override {
     return SendChatText({input, channel, partner, lastSend, warRepeat_, ChatLineRules::kWarHud});
   }
-  Twb_Button* MakeChannelButton(Twb_GrBasic& parent) override {
-    return new Twb_DlgButton(&parent);
-  }
+  Twb_Button* MakeChannelButton(Twb_GrBasic& parent) override { return new Twb_DlgButton(&parent); }
   int32_t ButtonChannel(const Twb_Button& button) const override {
     const auto* channels = dynamic_cast<const Twb_DlgButton*>(&button);
     return channels ? channels->Channel : 0;

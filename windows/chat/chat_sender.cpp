@@ -153,9 +153,8 @@ bool ChatLineSender::SendNormal(int32_t channel) {
       Echo("<全>", 1, false);
       return true;
     case 1:
-      return SendWhisper([](int32_t id, const std::string& text) {
-        Reach<ShellPort>().TalkPrivate(id, text);
-      });
+      return SendWhisper(
+          [](int32_t id, const std::string& text) { Reach<ShellPort>().TalkPrivate(id, text); });
     case 2:
       return SendNear("<轻>");
     case 3:
@@ -295,9 +294,9 @@ bool ChatLineSender::SendNear(const std::string& echo) {
     const bool war = line_.rules == ChatLineRules::kWarHud;
     const bool around = war || mode == 2 || mode == 3 || mode == 5;
     Reach<ShellPort>().SendTalkToIds(
-        around ? Reach<MenPort>().ManIdsAround(kAroundX, kAroundY,
-                                               war ? kWarNearIds : kNearIdsAround)
-               : Reach<MenPort>().VisibleManIds(kNearIdsInView),
+        around
+            ? Reach<MenPort>().ManIdsAround(kAroundX, kAroundY, war ? kWarNearIds : kNearIdsAround)
+            : Reach<MenPort>().VisibleManIds(kNearIdsInView),
         masked_);
   }
   const bool named = echo == "<轻>";

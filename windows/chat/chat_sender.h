@@ -21,8 +21,8 @@ enum class ChatLineRules : uint8_t { kControlBar, kWarHud };
 struct ChatLineState {
   Twb_Editor& input;
   int32_t channel = 0;
-  int32_t partner = 0;    // the whisper partner's id, 0 none
-  uint32_t& lastSend;     // the time of the last send attempt, ms
+  int32_t partner = 0;  // the whisper partner's id, 0 none
+  uint32_t& lastSend;   // the time of the last send attempt, ms
   ChatRepeatGuard& guard;
   ChatLineRules rules = ChatLineRules::kControlBar;
 };

@@ -1,11 +1,11 @@
 // The war HUD's chat line on a plain form over the chat windows: the 2,000 ms gap, the war
 // channels' water, the whisper partner, the repeat guard, the history and the routes from the
 // channel pop-up, the whisper-partner form, the channel button and a picked name.
+#include "base/now_time.h"
+#include "base/talk_gates.h"
 #include "battle/war/war_answers.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_state.h"
-#include "base/now_time.h"
-#include "base/talk_gates.h"
 #include "platform/keys.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
@@ -131,27 +131,26 @@ TEST_F(WarChatLineTest, TheWarChannelsTakeTheirWater) {
     const char* request;  // nullptr: refused for want of water
     int64_t waterAfter;
   } cases[] = {
-      {0, 101, 4, false, false, nullptr, 4},
-      {0, 101, 5, false, false, "world ", 0},
+      {0, 101, 4, false, false, nullptr, 4},  {0, 101, 5, false, false, "world ", 0},
       {0, 100, 0, false, false, "world ", 0},  // a low talk grade talks free
       {0, 101, 0, true, false, "world ", 0},   // exempt: needs none
       {0, 101, 5, false, true, "world ", 5},   // a cart: needs water, spends none
-      {3, 0, 1, false, false, nullptr, 1},
-      {3, 0, 2, false, false, "sect ", 0},
-      {4, 0, 1, false, false, nullptr, 1},
-      {4, 0, 2, false, false, "org ", 0},
-      {4, 0, 0, true, false, "org ", 0},
-      {5, 0, 0, false, false, nullptr, 0},
-      {5, 0, 1, false, false, "party ", 0},
-      {5, 0, 3, false, true, "party ", 3},
+      {3, 0, 1, false, false, nullptr, 1},    {3, 0, 2, false, false, "sect ", 0},
+      {4, 0, 1, false, false, nullptr, 1},    {4, 0, 2, false, false, "org ", 0},
+      {4, 0, 0, true, false, "org ", 0},      {5, 0, 0, false, false, nullptr, 0},
+      {5, 0, 1, false, false, "party ", 0},   {5, 0, 3, false, true, "party ", 3},
       {8, 0, 0, false, false, "fairy ", 0},
   };
   int32_t line = 0;
   for (const auto& c : cases) {
     chat->sent.clear();
     NoteForm->NoticeQueue.clear();
-    chat->role = {.name = "Me", .waterExempt = c.exempt, .cartAttached = c.cart, .sect = 1,
-                  .organisation = 2, .inParty = true};
+    chat->role = {.name = "Me",
+                  .waterExempt = c.exempt,
+                  .cartAttached = c.cart,
+                  .sect = 1,
+                  .organisation = 2,
+                  .inParty = true};
     chat->role.attributes[43] = c.talkGrade;
     chat->role.attributes[54] = c.water;
     OnChannel(c.channel);
