@@ -3,12 +3,33 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/war/war_hud_chat.h"
 #include "ui/ports/war_port.h"
 
 namespace {
 
 class WarAnswers final : public WarPort {
  public:
+  bool WarBarTakesTarget(int32_t id) override {
+    Twb_WarChatEdit* chat = ShownWarChatEdit();
+    if (chat) chat->SetTalkTarget(id);
+    return chat != nullptr;
+  }
+  bool WarBarTakesName(const std::string& name) override {
+    Twb_WarChatEdit* chat = ShownWarChatEdit();
+    if (chat) chat->SetTalkTargetByName(true, name);
+    return chat != nullptr;
+  }
+  bool WarBarTakesChannel(int32_t channel) override {
+    Twb_WarChatEdit* chat = ShownWarChatEdit();
+    if (chat) chat->SelectChannel(channel);
+    return chat != nullptr;
+  }
+  bool WarBarTakesFocus() override {
+    Twb_WarChatEdit* chat = ShownWarChatEdit();
+    if (chat) chat->TakeButtonChannel();
+    return chat != nullptr;
+  }
 };
 
 }  // namespace

@@ -867,6 +867,43 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->InventoryAllowed();
     return ChatPort::InventoryAllowed();
   }
+  bool SendWarChatLine(Twb_Editor& a0, int32_t a1, int32_t a2, uint32_t& a3) override {
+    if (auto* layer =
+            Layer(static_cast<bool (ChatPort::*)(Twb_Editor&, int32_t, int32_t, uint32_t&)>(
+                &ChatPort::SendWarChatLine)))
+      return layer->SendWarChatLine(std::forward<Twb_Editor&>(a0), std::forward<int32_t>(a1),
+                                    std::forward<int32_t>(a2), std::forward<uint32_t&>(a3));
+    return ChatPort::SendWarChatLine(std::forward<Twb_Editor&>(a0), std::forward<int32_t>(a1),
+                                     std::forward<int32_t>(a2), std::forward<uint32_t&>(a3));
+  }
+  Twb_Button* MakeChannelButton(Twb_GrBasic& a0) override {
+    if (auto* layer = Layer(
+            static_cast<Twb_Button* (ChatPort::*)(Twb_GrBasic&)>(&ChatPort::MakeChannelButton)))
+      return layer->MakeChannelButton(std::forward<Twb_GrBasic&>(a0));
+    return ChatPort::MakeChannelButton(std::forward<Twb_GrBasic&>(a0));
+  }
+  int32_t ButtonChannel(const Twb_Button& a0) const override {
+    if (auto* layer = Layer(
+            static_cast<int32_t (ChatPort::*)(const Twb_Button&) const>(&ChatPort::ButtonChannel)))
+      return layer->ButtonChannel(std::forward<const Twb_Button&>(a0));
+    return ChatPort::ButtonChannel(std::forward<const Twb_Button&>(a0));
+  }
+  void ShowButtonChannel(Twb_Button& a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (ChatPort::*)(Twb_Button&, int32_t)>(&ChatPort::ShowButtonChannel)))
+      return layer->ShowButtonChannel(std::forward<Twb_Button&>(a0), std::forward<int32_t>(a1));
+    return ChatPort::ShowButtonChannel(std::forward<Twb_Button&>(a0), std::forward<int32_t>(a1));
+  }
+  void OpenChannelPopup() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::OpenChannelPopup)))
+      return layer->OpenChannelPopup();
+    return ChatPort::OpenChannelPopup();
+  }
+  void OpenTalkerForm() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::OpenTalkerForm)))
+      return layer->OpenTalkerForm();
+    return ChatPort::OpenTalkerForm();
+  }
   bool ChatTakesItemLink() const override {
     if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::ChatTakesItemLink)))
       return layer->ChatTakesItemLink();

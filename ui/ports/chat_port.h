@@ -17,6 +17,8 @@ enum class SetupWindow : uint8_t;
 
 struct ListMenu;
 struct BoxStoredItem;
+class Twb_Button;
+class Twb_Editor;
 class Twb_Form;
 class Twb_GrBasic;
 
@@ -241,6 +243,28 @@ class ChatPort {
 
   // The command panel's inventory flag.
   virtual bool InventoryAllowed() const { return true; }
+  // ---- The war HUD's chat line ----
+  // Enter in the war HUD's chat line, sent by the control bar's rules on the war channels: true
+  // when the line goes to the history. `lastSend` is the time of the last send attempt (ms),
+  // which the send moves on.
+  virtual bool SendWarChatLine(Twb_Editor& /*input*/, int32_t /*channel*/, int32_t /*partner*/,
+                               uint32_t& /*lastSend*/) {
+    NotBuilt("SendWarChatLine");
+    return false;
+  }
+  // The control bar's kind of channel button (a click steps the channel and shows its caption)
+  // made on a form; its channel, and another channel shown on it.
+  virtual Twb_Button* MakeChannelButton(Twb_GrBasic& /*parent*/) {
+    NotBuilt("MakeChannelButton");
+    return nullptr;
+  }
+  virtual int32_t ButtonChannel(const Twb_Button& /*button*/) const { return 0; }
+  virtual void ShowButtonChannel(Twb_Button& /*button*/, int32_t /*channel*/) {}
+  // The control bar's channel pop-up, at its own place.
+  virtual void OpenChannelPopup() { NotBuilt("OpenChannelPopup"); }
+  // The whisper-partner form, unless it is open, comes up with its name field emptied and
+  // focused.
+  virtual void OpenTalkerForm() { NotBuilt("OpenTalkerForm"); }
   // ---- The chat line ----
   // Whether the chat input line takes one more item link (it holds at most five).
   virtual bool ChatTakesItemLink() const { return false; }

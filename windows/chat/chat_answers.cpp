@@ -30,6 +30,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/chat_sender.h"
 #include "windows/chat/commands/coin_exchange.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/commands/command_tables.h"
@@ -297,6 +298,22 @@ class ChatAnswers final : public ChatPort {
   void InsertChatItemLink(const std::string& run) override {
     if (ControlForm && ControlForm->Input) ControlForm->Input->InsertItemLink(run);
   }
+  bool SendWarChatLine(Twb_Editor& input, int32_t channel, int32_t partner,
+                       uint32_t& lastSend) override {
+    return SendChatText({input, channel, partner, lastSend, warRepeat_, ChatLineRules::kWarHud});
+  }
+  Twb_Button* MakeChannelButton(Twb_GrBasic& parent) override { return new Twb_DlgButton(&parent); }
+  int32_t ButtonChannel(const Twb_Button& button) const override {
+    const auto* channels = dynamic_cast<const Twb_DlgButton*>(&button);
+    return channels ? channels->Channel : 0;
+  }
+  void ShowButtonChannel(Twb_Button& button, int32_t channel) override {
+    if (auto* channels = dynamic_cast<Twb_DlgButton*>(&button)) channels->ShowChannel(channel);
+  }
+  void OpenChannelPopup() override { ::OpenChannelPopup(); }
+  void OpenTalkerForm() override {
+    if (SelectTalkerForm && !SelectTalkerForm->Visible) SelectTalkerForm->FocusEditor();
+  }
   int32_t QuickSlotOf(const Twb_GrBasic* widget) const override {
     if (!ControlForm || !widget) return -1;
     const auto& slots = ControlForm->QuickSlots;
@@ -544,6 +561,10 @@ class ChatAnswers final : public ChatPort {
       }
     }
   }
+
+ private:
+  // The war HUD's all-channel repeats, apart from the control bar's.
+  ChatRepeatGuard warRepeat_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "base/globals.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/chat_sender.h"
 #include "windows/chat/event_counters.h"
 
 class TB_Image;
@@ -131,9 +132,7 @@ class Twb_ControlForm : public Twb_Form {
   uint32_t LastSendTime = 0;
   std::array<std::string, kHistorySize> InputHistory;
   int32_t HistoryIndex = 0;
-  // The last text sent on the all channel and how often it went again.
-  std::string LastWorldText;
-  uint8_t WorldRepeats = 0;
+  ChatRepeatGuard WorldRepeat;
 
  private:
   void PaintGauges();
@@ -145,18 +144,6 @@ class Twb_ControlForm : public Twb_Form {
   // The top of the clock and date: the second log's top in state 0, else the bar's.
   int32_t ClockTop() const;
 
-  // The channel's request and echo by chat mode; false when the line stays in the input.
-  bool SendNormal(int32_t channel, const std::string& said, const std::string& masked);
-  bool SendMasked(int32_t channel, const std::string& said, const std::string& masked);
-  bool SendMatch(int32_t channel, const std::string& said, const std::string& masked);
-  bool SendNear(const std::string& echo, const std::string& said, const std::string& masked);
-  bool SendFriends(const std::string& said, const std::string& masked);
-  // The whisper to the partner; `request` sends the masked text to the partner's id.
-  template <class Request>
-  bool SendWhisper(const std::string& said, const std::string& masked, Request request);
-  // Refuses a text sent twice already on the all channel.
-  bool PassesRepeatGuard(const std::string& said);
-  void Echo(const char* tag, uint8_t logChannel, const std::string& said, bool linkCheck);
   void StoreSentLine();
 
   std::array<int32_t, 4> fullBars_{}, compactBars_{};

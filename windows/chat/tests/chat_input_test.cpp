@@ -58,6 +58,7 @@ TEST_F(ChatInputTest, TheSameWorldLineGoesThreeTimesAndNotAFourth) {
   for (int i = 0; i < 3; ++i) SendAfter(2000, i == 1 ? "hello " : "hello");
   EXPECT_EQ(chat->sent.size(), 3u);
   EXPECT_EQ(InputText(), "");
+  EXPECT_EQ(LogTexts()[0], "<全>Me: hello");
   SendAfter(2000, "hello");
   EXPECT_EQ(chat->sent.size(), 3u);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"换个话题吧"}));
@@ -225,6 +226,7 @@ TEST_F(ChatInputTest, TheMaskedModeHidesTheNameAndChargesWaterOnTheWorldChannel)
   SendAfter(2000, "nothing");
   OnChannel(5);  // no party needed; an unannounced link still shows in the echo
   SendAfter(2000, "party" + Link(7));
+  EXPECT_EQ(InputText(), "");
   chat->role.organisation = 1;
   chat->role.attributes[54] = 1;
   OnChannel(4);  // the organisation checks the water but takes none
@@ -257,6 +259,7 @@ TEST_F(ChatInputTest, OnTheMatchServerTheChannelsHaveTheirOwnRequests) {
   for (int32_t channel = 0; channel <= 3; ++channel) {
     OnChannel(channel);
     SendAfter(2000, "m");
+    EXPECT_EQ(InputText(), "") << channel;
   }
   const std::vector<std::string> expected = {
       std::string("\x31\x2E\x01m", 4), std::string("\x31\x2E\x02m", 4),
@@ -264,6 +267,14 @@ TEST_F(ChatInputTest, OnTheMatchServerTheChannelsHaveTheirOwnRequests) {
   EXPECT_EQ(Queued(), expected);
   EXPECT_EQ(LogTexts(),
             (std::vector<std::string>{"<全>Me: m", "<桌>Me: m", "<队>Me: m", "<密>Me->Bob: m"}));
+  EXPECT_EQ(NoteForm->Lines[1].channel, 7);
+  ChatGates->publicTalk = false;  // the all and team lines stay in the input
+  for (int32_t channel : {0, 2}) {
+    OnChannel(channel);
+    SendAfter(2000, "quiet");
+    EXPECT_EQ(InputText(), "quiet") << channel;
+  }
+  EXPECT_EQ(Queued().size(), 4u);
 }
 
 TEST_F(ChatInputTest, ATalkTargetIsAKnownPlayer) {
