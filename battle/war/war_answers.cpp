@@ -3,12 +3,21 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/war/war_hud_input.h"
+#include "battle/war/war_hud_state.h"
 #include "ui/ports/war_port.h"
 
 namespace {
 
 class WarAnswers final : public WarPort {
  public:
+  void WarHudKey(uint16_t key) override { WarHudKeyPressed(key); }
+  bool WarHudAiming() const override {
+    return WarHud && (WarHud->ClickMode == WarHudState::kAttackArmed ||
+                      WarHud->ClickMode == WarHudState::kSkillArmed);
+  }
+  std::optional<WarItemChoice> TakePendingItemChoice() override { return TakePendingWarItem(); }
+  void LeaveWarLearnMode() override { LeaveLearnMode(); }
 };
 
 }  // namespace
