@@ -110,7 +110,8 @@ void RunShortcutEntry(MsgFieldReader& body, uint8_t) {
   const uint8_t place = body.Byte();
   if (!WarHud || !BattleState || place < 1 || place > 4) return;
   constexpr uint8_t kPassiveSkill = 1;
-  if (WarHud->SkillPlaces[place - 1u].def.SkillType == kPassiveSkill) SkillUsed(SkillPlaceId(place));
+  if (WarHud->SkillPlaces[place - 1u].def.SkillType == kPassiveSkill)
+    SkillUsed(SkillPlaceId(place));
 }
 
 constexpr DotaCase kHudUpdateCases[] = {{41, RunHeroLevels},       {43, RunNpcEffectFlags},

@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t kWarHudBattle = 19;
 constexpr uint8_t kWarHudRequest = 0xD1;
 constexpr int32_t kWarNoticeColour = 0;
-constexpr uint8_t kCancelButton = 1;
+constexpr uint8_t kWarCancelClickButton = 1;
 
 // Cells of the own fighter (y the outer index) where the shops stand. Map 17339's two smaller
 // areas that only keys respect lie inside its rows above 97, so one table serves keys and clicks.
@@ -25,10 +25,11 @@ constexpr WarShopArea kWarShopAreas[] = {
     {17129, 88, 88, 54, 58},
     {17339, 98, kGridSide - 1, 0, kGridSide - 1},
 };
-constexpr int32_t kSafeNoticeMap = 17339;
+constexpr int32_t kWarSafeNoticeMap = 17339;
 
 // Item places 1..3 on the upper row, 4..6 on the lower, 36 pixels apart.
-constexpr int32_t kItemLeft = 517, kItemSide = 36, kItemUpperTop = 486, kItemLowerTop = 532;
+constexpr int32_t kWarItemLeft = 517, kWarItemSide = 36, kWarItemUpperTop = 486,
+                  kWarItemLowerTop = 532;
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void WarNotice(const char* text) {
 }
 
 void CancelWarCommand(int32_t x, int32_t y) {
-  if (BattleState) BattleState->ClickField(x, y, kCancelButton);
+  if (BattleState) BattleState->ClickField(x, y, kWarCancelClickButton);
 }
 
 RequestBytes WarRequest(uint8_t subCode) {
@@ -76,16 +77,16 @@ bool InWarShopArea(bool click) {
     if (a.map != map || own.CellY < a.firstRow || own.CellY > a.lastRow ||
         own.CellX < a.firstColumn || own.CellX > a.lastColumn)
       continue;
-    if (click && map == kSafeNoticeMap) WarNotice("安全区域范围攻击无效");
+    if (click && map == kWarSafeNoticeMap) WarNotice("安全区域范围攻击无效");
     return true;
   }
   return false;
 }
 
 int32_t WarItemPlaceAt(int32_t x, int32_t y) {
-  if (x < kItemLeft || x >= kItemLeft + 3 * kItemSide) return 0;
-  const int32_t column = (x - kItemLeft) / kItemSide;
-  if (y >= kItemUpperTop && y < kItemUpperTop + kItemSide) return 1 + column;
-  if (y >= kItemLowerTop && y < kItemLowerTop + kItemSide) return 4 + column;
+  if (x < kWarItemLeft || x >= kWarItemLeft + 3 * kWarItemSide) return 0;
+  const int32_t column = (x - kWarItemLeft) / kWarItemSide;
+  if (y >= kWarItemUpperTop && y < kWarItemUpperTop + kWarItemSide) return 1 + column;
+  if (y >= kWarItemLowerTop && y < kWarItemLowerTop + kWarItemSide) return 4 + column;
   return 0;
 }

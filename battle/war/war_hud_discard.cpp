@@ -14,42 +14,42 @@
 
 namespace {
 
-constexpr uint8_t kDropRequest = 0x05;
-constexpr int32_t kDropSearch = 5;  // cells tried diagonally up and to the left
-constexpr uint8_t kLastWalkableCost = 2;  // costs 1 and 2 can be stood on
+constexpr uint8_t kWarDropRequest = 0x05;
+constexpr int32_t kWarDropSearch = 5;        // cells tried diagonally up and to the left
+constexpr uint8_t kWarLastWalkableCost = 2;  // costs 1 and 2 can be stood on
 
 // The item area of the HUD, where a right click discards.
-constexpr int32_t kDiscardLeft = 516, kDiscardTop = 484, kDiscardRight = 621,
-                  kDiscardBottom = 559;
+constexpr int32_t kWarDiscardLeft = 516, kWarDiscardTop = 484, kWarDiscardRight = 621,
+                  kWarDiscardBottom = 559;
 
-bool NoGroundItem(const TLUMEK_Fight& fight, int32_t row, int32_t column) {
+bool NoWarGroundItem(const TLUMEK_Fight& fight, int32_t row, int32_t column) {
   return TLUMEK_Fight::InGrid(row, column) && fight.CellRecordAt(row, column).ItemId == 0;
 }
 
-bool CellWalkable(const TLUMEK_Fight& fight, int32_t row, int32_t column) {
+bool WarCellWalkable(const TLUMEK_Fight& fight, int32_t row, int32_t column) {
   const CellFlags& flags = fight.CellFlagsAt(row, column);
-  return flags.Exists != 0 && flags.MoveCost != 0 && flags.MoveCost <= kLastWalkableCost;
+  return flags.Exists != 0 && flags.MoveCost != 0 && flags.MoveCost <= kWarLastWalkableCost;
 }
 
-struct DropCell {
+struct WarDropCell {
   int32_t row, column;
 };
 
 // The own cell while no item lies there, else the first walkable cell without one of the five
 // up and to the left; none when all are taken.
-std::optional<DropCell> FindDropCell(const TLUMEK_Fight& fight) {
+std::optional<WarDropCell> FindWarDropCell(const TLUMEK_Fight& fight) {
   const Human& own = fight.Players[0];
-  if (NoGroundItem(fight, own.CellY, own.CellX)) return DropCell{own.CellY, own.CellX};
-  for (int32_t k = 1; k <= kDropSearch; ++k) {
+  if (NoWarGroundItem(fight, own.CellY, own.CellX)) return WarDropCell{own.CellY, own.CellX};
+  for (int32_t k = 1; k <= kWarDropSearch; ++k) {
     const int32_t row = own.CellY - k, column = own.CellX - k;
-    if (NoGroundItem(fight, row, column) && CellWalkable(fight, row, column))
-      return DropCell{row, column};
+    if (NoWarGroundItem(fight, row, column) && WarCellWalkable(fight, row, column))
+      return WarDropCell{row, column};
   }
   return std::nullopt;
 }
 
 // The first place holding the item with the count the question was asked for; 0 none.
-uint8_t DiscardPlace(const DotaHero& hero, uint16_t item, uint8_t count) {
+uint8_t WarDiscardPlace(const DotaHero& hero, uint16_t item, uint8_t count) {
   for (size_t i = 0; i < hero.Items.size(); ++i)
     if (hero.Items[i].item == item && hero.Items[i].count == count) return uint8_t(i + 1);
   return 0;
@@ -59,7 +59,8 @@ uint8_t DiscardPlace(const DotaHero& hero, uint16_t item, uint8_t count) {
 
 void WarHudRightMouseDown(int32_t x, int32_t y) {
   if (!WarHud || !OwnHeroViewed() || !InWarBattle()) return;
-  if (x < kDiscardLeft || x >= kDiscardRight || y < kDiscardTop || y >= kDiscardBottom) return;
+  if (x < kWarDiscardLeft || x >= kWarDiscardRight || y < kWarDiscardTop || y >= kWarDiscardBottom)
+    return;
   const int32_t place = WarItemPlaceAt(x, y);
   if (place == 0) return;
   const DotaItemPlace& held = ViewedWarHero()->Items[size_t(place - 1)];
@@ -71,10 +72,10 @@ void WarHudRightMouseDown(int32_t x, int32_t y) {
 
 void DropItem(bool confirmed, int32_t item) {
   if (!confirmed || !WarHud || !OwnHeroViewed() || !InWarBattle()) return;
-  const uint8_t place = DiscardPlace(*ViewedWarHero(), uint16_t(item), WarHud->DiscardCount);
-  const std::optional<DropCell> cell = FindDropCell(*BattleState);
+  const uint8_t place = WarDiscardPlace(*ViewedWarHero(), uint16_t(item), WarHud->DiscardCount);
+  const std::optional<WarDropCell> cell = FindWarDropCell(*BattleState);
   if (!cell) return;
-  RequestBytes request = WarRequest(kDropRequest);
+  RequestBytes request = WarRequest(kWarDropRequest);
   request.Byte(place).Word(uint16_t(item)).Word(uint16_t(cell->row)).Word(uint16_t(cell->column));
   SendWarRequest(request);
 }

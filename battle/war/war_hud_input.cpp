@@ -17,78 +17,78 @@
 
 namespace {
 
-constexpr uint8_t kLearnRequest = 0x0B, kBonusEntry = 5, kBonusLimit = 15;
-constexpr uint8_t kAreaSkill = 2;
-constexpr uint8_t kAttackCommand = 3;
-constexpr int32_t kPlainAttack = 801201, kPlainAttackValue = 8, kPlainAttackArea = 1;
-constexpr uint8_t kFamilyBLearnLevel = 2;  // below it the learn button only leaves learn mode
-constexpr uint16_t kSkillKeys[] = {'S', 'D', 'F', 'G'};
-constexpr uint16_t kShopRefusedKeys[] = {'A', 'D', 'F', 'G', 'O', 'S'};
+constexpr uint8_t kWarLearnRequest = 0x0B, kWarBonusEntry = 5, kWarBonusLimit = 15;
+constexpr uint8_t kWarAreaSkill = 2;
+constexpr uint8_t kWarAttackCommand = 3;
+constexpr int32_t kWarPlainAttack = 801201, kWarPlainAttackValue = 8, kWarPlainAttackArea = 1;
+constexpr uint8_t kWarFamilyBLearnLevel = 2;  // below it the learn button only leaves learn mode
+constexpr uint16_t kWarSkillKeys[] = {'S', 'D', 'F', 'G'};
+constexpr uint16_t kWarShopRefusedKeys[] = {'A', 'D', 'F', 'G', 'O', 'S'};
 
 // The command buttons (top row) and skill places (bottom row) are 38 pixels apart; place i
 // (1..4) starts at 605 + 38 i. In learn mode the top row shows the skill places.
-constexpr int32_t kRowLeft = 605, kRowStep = 38, kTopRow = 482, kBottomRow = 530, kRowHeight = 38;
-constexpr int32_t kLearnButton = 1, kCancelButton = 4;
+constexpr int32_t kWarRowLeft = 605, kWarRowStep = 38, kWarTopRow = 482, kWarBottomRow = 530,
+                  kWarRowHeight = 38;
+constexpr int32_t kWarLearnButton = 1, kWarCancelButton = 4;
 
-int32_t SkillKeyPlace(uint16_t key) {
-  for (size_t i = 0; i < std::size(kSkillKeys); ++i)
-    if (kSkillKeys[i] == key) return int32_t(i) + 1;
+int32_t WarSkillKeyPlace(uint16_t key) {
+  for (size_t i = 0; i < std::size(kWarSkillKeys); ++i)
+    if (kWarSkillKeys[i] == key) return int32_t(i) + 1;
   return 0;
 }
 
 // The place 1..4 of the row starting at `top` under the point, 0 none.
-int32_t RowPlaceAt(int32_t x, int32_t y, int32_t top) {
-  if (y < top || y >= top + kRowHeight) return 0;
+int32_t WarRowPlaceAt(int32_t x, int32_t y, int32_t top) {
+  if (y < top || y >= top + kWarRowHeight) return 0;
   for (int32_t i = 1; i <= 4; ++i)
-    if (x >= kRowLeft + kRowStep * i && x < kRowLeft + kRowStep * (i + 1)) return i;
+    if (x >= kWarRowLeft + kWarRowStep * i && x < kWarRowLeft + kWarRowStep * (i + 1)) return i;
   return 0;
 }
 
-WarHudState& Hud() {
+WarHudState& InputHud() {
   return *WarHud;
 }
 
 // The plain attack armed with the hero's reach; not on family-B maps, not twice.
-void ArmPlainAttack() {
-  WarHudState& hud = Hud();
+void ArmWarPlainAttack() {
+  WarHudState& hud = InputHud();
   const DotaHero* hero = ViewedWarHero();
-  if (hud.ClickMode == WarHudState::kAttackArmed || OnWarFamilyB() || !BattleState || !hero)
-    return;
+  if (hud.ClickMode == WarHudState::kAttackArmed || OnWarFamilyB() || !BattleState || !hero) return;
   const uint8_t reach = DotaKind(hero->HeroKind).AttackRange;
   ClearRangeMarks();
   CancelWarCommand(0, 0);
   TLUMEK_Fight& fight = *BattleState;
-  fight.RequestedCommand = kAttackCommand;
+  fight.RequestedCommand = kWarAttackCommand;
   Human& own = fight.Players[0];
-  own.AttackSkill = kPlainAttack;
-  own.ReachShape = kPlainAttackValue;
+  own.AttackSkill = kWarPlainAttack;
+  own.ReachShape = kWarPlainAttackValue;
   own.Reach = reach;
-  own.Reach2 = kPlainAttackArea;
+  own.Reach2 = kWarPlainAttackArea;
   hud.ClickMode = WarHudState::kAttackArmed;
   fight.ExecuteCommand(false);
 }
 
 // B and the third button: the armed command dropped, waiting.
-void StopCommand(int32_t x, int32_t y) {
-  if (Hud().ClickMode == WarHudState::kWaiting) return;
+void StopWarCommand(int32_t x, int32_t y) {
+  if (InputHud().ClickMode == WarHudState::kWaiting) return;
   ClearRangeMarks();
   CancelWarCommand(x, y);
-  Hud().ClickMode = WarHudState::kWaiting;
+  InputHud().ClickMode = WarHudState::kWaiting;
 }
 
 // W and the second button: the armed command dropped, back to normal.
-void ResetCommand(int32_t x, int32_t y) {
+void ResetWarCommand(int32_t x, int32_t y) {
   ClearRangeMarks();
-  Hud().ClickMode = WarHudState::kWaiting;
+  InputHud().ClickMode = WarHudState::kWaiting;
   CancelWarCommand(x, y);
-  Hud().ClickMode = WarHudState::kNormal;
+  InputHud().ClickMode = WarHudState::kNormal;
 }
 
 // A learned area skill with the force and cooled down is armed for the next field click.
-void ArmSkillPlace(int32_t place, int32_t x, int32_t y) {
-  WarHudState& hud = Hud();
+void ArmWarSkillPlace(int32_t place, int32_t x, int32_t y) {
+  WarHudState& hud = InputHud();
   const WarSkillPlace& p = hud.SkillPlaces[size_t(place - 1)];
-  if (p.def.SkillType != kAreaSkill || p.LearnedLevel == 0) return;
+  if (p.def.SkillType != kWarAreaSkill || p.LearnedLevel == 0) return;
   if (!HasForceFor(place) || !CooledDown(place)) return;
   ClearRangeMarks();
   hud.PendingSkill = uint8_t(place);
@@ -98,31 +98,31 @@ void ArmSkillPlace(int32_t place, int32_t x, int32_t y) {
 }
 
 // O: with skill points each place shows its learned level (1 when not learned).
-void EnterLearnMode() {
+void EnterWarLearnMode() {
   const DotaHero* hero = ViewedWarHero();
   if (!hero || hero->SkillPoints == 0) return;
   for (int32_t place = 1; place <= 4; ++place)
-    FillSkillPlace(Hud(), place, std::max<int32_t>(1, hero->SkillLevels[size_t(place - 1)]));
-  Hud().LearnMode = 1;
+    FillSkillPlace(InputHud(), place, std::max<int32_t>(1, hero->SkillLevels[size_t(place - 1)]));
+  InputHud().LearnMode = 1;
 }
 
-void LearnSkillPlace(int32_t place) {
+void LearnWarSkillPlace(int32_t place) {
   const DotaHero* hero = ViewedWarHero();
-  const uint8_t need = Hud().SkillPlaces[size_t(place - 1)].def.NeedLevel;
+  const uint8_t need = InputHud().SkillPlaces[size_t(place - 1)].def.NeedLevel;
   if (!hero || need == 0 || need > hero->Level || hero->SkillPoints == 0) return;
-  RequestBytes request = WarRequest(kLearnRequest);
+  RequestBytes request = WarRequest(kWarLearnRequest);
   request.Byte(place);
   SendWarRequest(request);
   LeaveLearnMode();
 }
 
 // I and the learn button: the permanent bonus to every attribute, at most 15 times.
-void LearnBonus() {
+void LearnWarBonus() {
   const DotaHero* hero = ViewedWarHero();
   if (!hero || hero->SkillPoints == 0) return;
-  if (hero->BonusLevel < kBonusLimit) {
-    RequestBytes request = WarRequest(kLearnRequest);
-    request.Byte(kBonusEntry);
+  if (hero->BonusLevel < kWarBonusLimit) {
+    RequestBytes request = WarRequest(kWarLearnRequest);
+    request.Byte(kWarBonusEntry);
     SendWarRequest(request);
   } else {
     WarNotice("「全能力」投点已达上限！");
@@ -130,71 +130,78 @@ void LearnBonus() {
   LeaveLearnMode();
 }
 
-void LearnKey(uint16_t key) {
-  if (const int32_t place = SkillKeyPlace(key)) return LearnSkillPlace(place);
-  if (key == 'I') LearnBonus();
+void WarLearnKey(uint16_t key) {
+  if (const int32_t place = WarSkillKeyPlace(key)) return LearnWarSkillPlace(place);
+  if (key == 'I') LearnWarBonus();
 }
 
-void CommandKey(uint16_t key) {
-  if (const int32_t place = SkillKeyPlace(key)) return ArmSkillPlace(place, 0, 0);
+void WarCommandKey(uint16_t key) {
+  if (const int32_t place = WarSkillKeyPlace(key)) return ArmWarSkillPlace(place, 0, 0);
   switch (key) {
-    case 'A': return ArmPlainAttack();
-    case 'B': return StopCommand(0, 0);
-    case 'W': return ResetCommand(0, 0);
-    case 'O': return EnterLearnMode();
-    default: return;
+    case 'A':
+      return ArmWarPlainAttack();
+    case 'B':
+      return StopWarCommand(0, 0);
+    case 'W':
+      return ResetWarCommand(0, 0);
+    case 'O':
+      return EnterWarLearnMode();
+    default:
+      return;
   }
 }
 
 // Learn mode's skill places, learn and cancel buttons; false for any other point.
-bool LearnClick(int32_t x, int32_t y) {
-  if (const int32_t place = RowPlaceAt(x, y, kTopRow)) {
-    LearnSkillPlace(place);
+bool WarLearnClick(int32_t x, int32_t y) {
+  if (const int32_t place = WarRowPlaceAt(x, y, kWarTopRow)) {
+    LearnWarSkillPlace(place);
     return true;
   }
-  const int32_t button = RowPlaceAt(x, y, kBottomRow);
-  if (button == kCancelButton) {
+  const int32_t button = WarRowPlaceAt(x, y, kWarBottomRow);
+  if (button == kWarCancelButton) {
     LeaveLearnMode();
     return true;
   }
-  if (button != kLearnButton) return false;
+  if (button != kWarLearnButton) return false;
   const DotaHero* hero = ViewedWarHero();
   if (hero->SkillPoints == 0) return true;
-  if (OnWarFamilyB() && hero->Level < kFamilyBLearnLevel)
+  if (OnWarFamilyB() && hero->Level < kWarFamilyBLearnLevel)
     LeaveLearnMode();
   else
-    LearnBonus();
+    LearnWarBonus();
   return true;
 }
 
 // The command buttons: attack, normal, wait and learn.
-void CommandButton(int32_t button, int32_t x, int32_t y) {
+void WarCommandButton(int32_t button, int32_t x, int32_t y) {
   if (!BattleState) return;
   switch (button) {
     case 1:
-      if (!InWarShopArea(true)) ArmPlainAttack();
+      if (!InWarShopArea(true)) ArmWarPlainAttack();
       return;
-    case 2: return ResetCommand(x, y);
-    case 3: return StopCommand(x, y);
+    case 2:
+      return ResetWarCommand(x, y);
+    case 3:
+      return StopWarCommand(x, y);
     default:
-      if (!InWarShopArea(true)) EnterLearnMode();
+      if (!InWarShopArea(true)) EnterWarLearnMode();
       return;
   }
 }
 
 // The command buttons and skill places; false for any other point.
-bool CommandClick(int32_t x, int32_t y) {
-  if (const int32_t button = RowPlaceAt(x, y, kTopRow)) {
-    CommandButton(button, x, y);
+bool WarCommandClick(int32_t x, int32_t y) {
+  if (const int32_t button = WarRowPlaceAt(x, y, kWarTopRow)) {
+    WarCommandButton(button, x, y);
     return true;
   }
-  const int32_t place = RowPlaceAt(x, y, kBottomRow);
+  const int32_t place = WarRowPlaceAt(x, y, kWarBottomRow);
   if (place == 0) return false;
-  if (!InWarShopArea(true)) ArmSkillPlace(place, x, y);
+  if (!InWarShopArea(true)) ArmWarSkillPlace(place, x, y);
   return true;
 }
 
-void LogBadHero(const RangeError& e) {
+void LogBadWarHero(const RangeError& e) {
   WriteClientLog(std::string("war HUD input for a bad hero entry: ") + e.what());
 }
 
@@ -202,24 +209,24 @@ void LogBadHero(const RangeError& e) {
 
 void WarHudKeyPressed(uint16_t key) {
   if (!WarHud || !OwnHeroViewed()) return;
-  if (ListHas(kShopRefusedKeys, key) && InWarShopArea(false)) return;
+  if (ListHas(kWarShopRefusedKeys, key) && InWarShopArea(false)) return;
   try {
-    if (Hud().LearnMode != 0)
-      LearnKey(key);
+    if (InputHud().LearnMode != 0)
+      WarLearnKey(key);
     else
-      CommandKey(key);
+      WarCommandKey(key);
   } catch (const RangeError& e) {
-    LogBadHero(e);
+    LogBadWarHero(e);
   }
 }
 
 void WarHudMouseDown(int32_t x, int32_t y) {
   if (!WarHud || !OwnHeroViewed()) return;
   try {
-    const bool taken = Hud().LearnMode != 0 ? LearnClick(x, y) : CommandClick(x, y);
+    const bool taken = InputHud().LearnMode != 0 ? WarLearnClick(x, y) : WarCommandClick(x, y);
     if (!taken) UseWarItemAt(x, y);
   } catch (const RangeError& e) {
-    LogBadHero(e);
+    LogBadWarHero(e);
   }
 }
 

@@ -13,9 +13,10 @@
 
 namespace {
 
-constexpr uint8_t kUseItemRequest = 0x06;
-constexpr uint16_t kMinimapItem = 32229;
-constexpr uint8_t kUnusableCount = 199;  // places holding this many or more are not used by a click
+constexpr uint8_t kWarUseItemRequest = 0x06;
+constexpr uint16_t kWarMinimapItem = 32229;
+constexpr uint8_t kWarUnusableCount =
+    199;  // places holding this many or more are not used by a click
 
 }  // namespace
 
@@ -24,8 +25,8 @@ void UseWarItemAt(int32_t x, int32_t y) {
   const DotaHero* hero = ViewedWarHero();
   if (place == 0 || !hero) return;
   const DotaItemPlace& held = hero->Items[size_t(place - 1)];
-  if (held.item == 0 || held.count >= kUnusableCount) return;
-  if (held.item == kMinimapItem) {
+  if (held.item == 0 || held.count >= kWarUnusableCount) return;
+  if (held.item == kWarMinimapItem) {
     ClearRangeMarks();
     CancelWarCommand(0, 0);
     WarHud->ClickMode = WarHudState::kWaiting;
@@ -33,7 +34,7 @@ void UseWarItemAt(int32_t x, int32_t y) {
     WarNotice("请点选「小地图」");
     return;
   }
-  RequestBytes request = WarRequest(kUseItemRequest);
+  RequestBytes request = WarRequest(kWarUseItemRequest);
   request.Byte(place).Word(held.item).Raw32(uint32_t(Reach<MenPort>().OwnMan().id));
   SendWarRequest(request);
 }

@@ -6,16 +6,15 @@
 #include "battle/war/war_hud_actions.h"
 #include "battle/war/war_hud_input.h"
 #include "battle/war/war_hud_state.h"
-#include "ui/ports/chat_port.h"
 #include "world/role/rules/match_battle.h"
 
 namespace {
 
-constexpr int32_t kSkillSeconds = 1000;  // Cooldown is in seconds, LastUse in ms
-constexpr int32_t kSkillActsAsKeyD = 4132;
+constexpr int32_t kWarSkillSeconds = 1000;  // Cooldown is in seconds, LastUse in ms
+constexpr int32_t kWarSkillActsAsKeyD = 4132;
 
 // Place 1..4 of the HUD, nullptr outside.
-WarSkillPlace* SkillPlaceAt(int32_t place) {
+WarSkillPlace* WarSkillPlaceAt(int32_t place) {
   if (!WarHud || place < 1 || place > 4) return nullptr;
   return &WarHud->SkillPlaces[size_t(place - 1)];
 }
@@ -23,7 +22,7 @@ WarSkillPlace* SkillPlaceAt(int32_t place) {
 }  // namespace
 
 int32_t SkillPlaceId(int32_t place) {
-  if (!SkillPlaceAt(place) || WarHud->ViewHero < 1 || WarHud->ViewHero > DotaTables::kPlaces)
+  if (!WarSkillPlaceAt(place) || WarHud->ViewHero < 1 || WarHud->ViewHero > DotaTables::kPlaces)
     return 0;
   const DotaHero& hero = DotaHeroAt(WarHud->ViewHero);
   if (hero.HeroKind < 1 || hero.HeroKind > DotaTables::kKinds) return 0;
@@ -34,7 +33,7 @@ void SkillUsed(int32_t skill) {
   if (!WarHud) return;
   for (int32_t place = 1; place <= 4; ++place) {
     if (SkillPlaceId(place) != skill) continue;
-    SkillPlaceAt(place)->LastUse = wb_NowTime;
+    WarSkillPlaceAt(place)->LastUse = wb_NowTime;
     break;
   }
   if (OnWarFamilyB()) {
@@ -43,11 +42,11 @@ void SkillUsed(int32_t skill) {
     CancelWarCommand(0, 0);
     WarHud->ClickMode = WarHudState::kAttackArmed;
   }
-  if (skill == kSkillActsAsKeyD) WarHudKeyPressed('D');
+  if (skill == kWarSkillActsAsKeyD) WarHudKeyPressed('D');
 }
 
 bool HasForceFor(int32_t place) {
-  const WarSkillPlace* p = SkillPlaceAt(place);
+  const WarSkillPlace* p = WarSkillPlaceAt(place);
   const DotaHero* hero = ViewedWarHero();
   if (!p || !hero) return false;
   if (hero->InnerForce >= int32_t(p->def.ForceCost)) return true;
@@ -56,10 +55,10 @@ bool HasForceFor(int32_t place) {
 }
 
 bool CooledDown(int32_t place) {
-  const WarSkillPlace* p = SkillPlaceAt(place);
+  const WarSkillPlace* p = WarSkillPlaceAt(place);
   if (!p) return false;
   const bool cooled =
-      p->LastUse == 0 || wb_NowTime - p->LastUse > uint32_t(p->def.Cooldown) * kSkillSeconds;
+      p->LastUse == 0 || wb_NowTime - p->LastUse > uint32_t(p->def.Cooldown) * kWarSkillSeconds;
   return cooled && InWarBattle() && IsInMatchBattle() && BattleState->Players[0].TurnGranted == 1;
 }
 

@@ -18,23 +18,23 @@ class WarHudInputTest : public ::testing::Test, public WarHudInputFixture {
 
 // What a key or click left: the click mode, the armed skill, learn mode, whether the pending
 // battle command was cancelled, the notices and the requests.
-struct HudOutcome {
+struct WarHudOutcome {
   uint8_t clickMode = WarHudState::kNormal, pendingSkill = 0, learnMode = 0;
   bool cancelled = false;
   std::vector<std::string> notices, requests;
 };
 
-struct HudInputCase {
+struct WarHudInputCase {
   const char* name;
   std::function<void(WarHudInputTest&)> state;
   std::function<void()> input;
-  HudOutcome expected;
+  WarHudOutcome expected;
 };
 
-std::function<void()> Key(char key) {
+std::function<void()> WarKey(char key) {
   return [key] { WarHudKeyPressed(uint16_t(key)); };
 }
-std::function<void()> Click(int32_t x, int32_t y) {
+std::function<void()> WarClick(int32_t x, int32_t y) {
   return [x, y] { WarHudMouseDown(x, y); };
 }
 
@@ -42,15 +42,15 @@ std::function<void()> Click(int32_t x, int32_t y) {
 
 class WarHudInputCases : public WarHudInputTest {
  protected:
-  void Run(const std::vector<HudInputCase>& cases) {
-    for (const HudInputCase& c : cases) {
+  void Run(const std::vector<WarHudInputCase>& cases) {
+    for (const WarHudInputCase& c : cases) {
       SCOPED_TRACE(c.name);
       EndWar();
       MakeWar();
       if (c.state) c.state(*this);
       fight->CellRecordAt(41, 42).RangeMark = 1;
       c.input();
-      const HudOutcome& e = c.expected;
+      const WarHudOutcome& e = c.expected;
       EXPECT_EQ(hud->ClickMode, e.clickMode);
       EXPECT_EQ(hud->PendingSkill, e.pendingSkill);
       EXPECT_EQ(hud->LearnMode, e.learnMode);
@@ -72,61 +72,58 @@ TEST_F(WarHudInputCases, KeysOutsideLearnMode) {
   };
   const auto onMap = [](int32_t map) { return [map](T& t) { t.game->map = map; }; };
   const auto noTurn = [](T& t) { t.fight->Players[0].TurnGranted = 0; };
-  const HudOutcome none{};
-  const HudOutcome armed{.clickMode = 3, .pendingSkill = 1};
-  const std::vector<HudInputCase> cases = {
-      {"S on an area skill", nullptr, Key('S'), armed},
-      {"D on a passive skill", nullptr, Key('D'), none},
-      {"F on a skill not learned", nullptr, Key('F'), none},
-      {"G without the force", nullptr, Key('G'), {.notices = {"内力不足,无法使用/0"}}},
-      {"S cooling down", usedAgo(10000), Key('S'), none},
-      {"S cooled down", usedAgo(10001), Key('S'), armed},
-      {"S without the turn", noTurn, Key('S'), none},
-      {"S outside a match", [](T&) { wb_Role1->matchBattleFlag = 0; }, Key('S'), none},
+  const WarHudOutcome none{};
+  const WarHudOutcome armed{.clickMode = 3, .pendingSkill = 1};
+  const std::vector<WarHudInputCase> cases = {
+      {"S on an area skill", nullptr, WarKey('S'), armed},
+      {"D on a passive skill", nullptr, WarKey('D'), none},
+      {"F on a skill not learned", nullptr, WarKey('F'), none},
+      {"G without the force", nullptr, WarKey('G'), {.notices = {"内力不足,无法使用/0"}}},
+      {"S cooling down", usedAgo(10000), WarKey('S'), none},
+      {"S cooled down", usedAgo(10001), WarKey('S'), armed},
+      {"S without the turn", noTurn, WarKey('S'), none},
+      {"S outside a match", [](T&) { wb_Role1->matchBattleFlag = 0; }, WarKey('S'), none},
       {"S with a command pending",
        [](T& t) { t.fight->RequestedCommand = 1; },
-       Key('S'),
+       WarKey('S'),
        {.clickMode = 3, .pendingSkill = 1, .cancelled = true}},
-      {"A with the attack armed", mode(1), Key('A'), {.clickMode = 1}},
-      {"A on family B", onMap(17011), Key('A'), none},
-      {"B", nullptr, Key('B'), {.clickMode = 2, .cancelled = true}},
-      {"B while waiting", mode(2), Key('B'), {.clickMode = 2}},
-      {"W", mode(3), Key('W'), {.clickMode = 0, .cancelled = true}},
-      {"O with a point", nullptr, Key('O'), {.learnMode = 1}},
-      {"O without points", [](T& t) { t.hero->SkillPoints = 0; }, Key('O'), none},
-      {"a letter without a use", nullptr, Key('Q'), none},
-      {"S on another hero's view", [](T& t) { t.hud->ViewHero = 2; }, Key('S'), none},
-      {"W on another hero's view", [](T& t) { t.hud->ViewHero = 2; }, Key('W'), none},
+      {"A with the attack armed", mode(1), WarKey('A'), {.clickMode = 1}},
+      {"A on family B", onMap(17011), WarKey('A'), none},
+      {"B", nullptr, WarKey('B'), {.clickMode = 2, .cancelled = true}},
+      {"B while waiting", mode(2), WarKey('B'), {.clickMode = 2}},
+      {"W", mode(3), WarKey('W'), {.clickMode = 0, .cancelled = true}},
+      {"O with a point", nullptr, WarKey('O'), {.learnMode = 1}},
+      {"O without points", [](T& t) { t.hero->SkillPoints = 0; }, WarKey('O'), none},
+      {"a letter without a use", nullptr, WarKey('Q'), none},
+      {"S on another hero's view", [](T& t) { t.hud->ViewHero = 2; }, WarKey('S'), none},
+      {"W on another hero's view", [](T& t) { t.hud->ViewHero = 2; }, WarKey('W'), none},
       {"S in the shop of 17128",
        [](T& t) {
          t.game->map = 17128;
          t.fight->Players[0].CellY = 27;
          t.fight->Players[0].CellX = 63;
        },
-       Key('S'),
-       none},
+       WarKey('S'), none},
       {"S beside the shop of 17128",
        [](T& t) {
          t.game->map = 17128;
          t.fight->Players[0].CellY = 27;
          t.fight->Players[0].CellX = 64;
        },
-       Key('S'),
-       armed},
+       WarKey('S'), armed},
       {"O in the safe rows of 17339",
        [](T& t) {
          t.game->map = 17339;
          t.fight->Players[0].CellY = 98;
        },
-       Key('O'),
-       none},
+       WarKey('O'), none},
       {"B in the shop of 17129",
        [](T& t) {
          t.game->map = 17129;
          t.fight->Players[0].CellY = 88;
          t.fight->Players[0].CellX = 54;
        },
-       Key('B'),
+       WarKey('B'),
        {.clickMode = 2, .cancelled = true}},
   };
   Run(cases);
@@ -140,22 +137,24 @@ TEST_F(WarHudInputCases, KeysInLearnMode) {
       if (more) more(t);
     };
   };
-  const HudOutcome stays{.learnMode = 1};
-  const std::vector<HudInputCase> cases = {
-      {"S at the needed level", learning(nullptr), Key('S'), {.requests = {Learn(1)}}},
-      {"G below the needed level",
-       learning([](T& t) { FillSkillPlace(*t.hud, 4, 3); }),
-       Key('G'),
-       stays},
+  const WarHudOutcome stays{.learnMode = 1};
+  const std::vector<WarHudInputCase> cases = {
+      {"S at the needed level", learning(nullptr), WarKey('S'), {.requests = {Learn(1)}}},
+      {"G below the needed level", learning([](T& t) { FillSkillPlace(*t.hud, 4, 3); }),
+       WarKey('G'), stays},
       {"D needing no level", learning([](T& t) { t.hud->SkillPlaces[1].def.NeedLevel = 0; }),
-       Key('D'), stays},
-      {"S without points", learning([](T& t) { t.hero->SkillPoints = 0; }), Key('S'), stays},
-      {"I below the limit", learning([](T& t) { t.hero->BonusLevel = 14; }), Key('I'),
+       WarKey('D'), stays},
+      {"S without points", learning([](T& t) { t.hero->SkillPoints = 0; }), WarKey('S'), stays},
+      {"I below the limit",
+       learning([](T& t) { t.hero->BonusLevel = 14; }),
+       WarKey('I'),
        {.requests = {Learn(5)}}},
-      {"I at the limit", learning([](T& t) { t.hero->BonusLevel = 15; }), Key('I'),
+      {"I at the limit",
+       learning([](T& t) { t.hero->BonusLevel = 15; }),
+       WarKey('I'),
        {.notices = {"「全能力」投点已达上限！/0"}}},
-      {"I without points", learning([](T& t) { t.hero->SkillPoints = 0; }), Key('I'), stays},
-      {"A is no learning key", learning(nullptr), Key('A'), stays},
+      {"I without points", learning([](T& t) { t.hero->SkillPoints = 0; }), WarKey('I'), stays},
+      {"A is no learning key", learning(nullptr), WarKey('A'), stays},
   };
   Run(cases);
 }
@@ -172,35 +171,44 @@ TEST_F(WarHudInputCases, ClicksOnTheButtonsAndSkillPlaces) {
     t.game->map = 17339;
     t.fight->Players[0].CellY = 120;
   };
-  const HudOutcome none{};
-  const std::vector<HudInputCase> cases = {
-      {"wait button", nullptr, Click(719 + 37, 482), {.clickMode = 2, .cancelled = true}},
-      {"normal button", [](T& t) { t.hud->ClickMode = 3; }, Click(681, 519),
+  const WarHudOutcome none{};
+  const std::vector<WarHudInputCase> cases = {
+      {"wait button", nullptr, WarClick(719 + 37, 482), {.clickMode = 2, .cancelled = true}},
+      {"normal button",
+       [](T& t) { t.hud->ClickMode = 3; },
+       WarClick(681, 519),
        {.clickMode = 0, .cancelled = true}},
-      {"learn button", nullptr, Click(757, 500), {.learnMode = 1}},
-      {"skill place 1", nullptr, Click(643, 530), {.clickMode = 3, .pendingSkill = 1}},
-      {"skill place 2, passive", nullptr, Click(681, 567), none},
-      {"left of the rows", nullptr, Click(642, 530), none},
-      {"below the rows", nullptr, Click(643, 568), none},
-      {"attack in the safe rows", safeRows, Click(650, 490),
+      {"learn button", nullptr, WarClick(757, 500), {.learnMode = 1}},
+      {"skill place 1", nullptr, WarClick(643, 530), {.clickMode = 3, .pendingSkill = 1}},
+      {"skill place 2, passive", nullptr, WarClick(681, 567), none},
+      {"left of the rows", nullptr, WarClick(642, 530), none},
+      {"below the rows", nullptr, WarClick(643, 568), none},
+      {"attack in the safe rows",
+       safeRows,
+       WarClick(650, 490),
        {.notices = {"安全区域范围攻击无效/0"}}},
-      {"skill place in the safe rows", safeRows, Click(650, 540),
+      {"skill place in the safe rows",
+       safeRows,
+       WarClick(650, 540),
        {.notices = {"安全区域范围攻击无效/0"}}},
-      {"learn mode: place 2", learning(nullptr), Click(681, 482), {.requests = {Learn(2)}}},
-      {"learn mode: place 4 too high", learning([](T& t) { FillSkillPlace(*t.hud, 4, 3); }),
-       Click(794, 519), {.learnMode = 1}},
-      {"learn mode: bonus", learning(nullptr), Click(643, 530), {.requests = {Learn(5)}}},
-      {"learn mode: bonus on family B below level 2",
-       learning([](T& t) {
+      {"learn mode: place 2", learning(nullptr), WarClick(681, 482), {.requests = {Learn(2)}}},
+      {"learn mode: place 4 too high",
+       learning([](T& t) { FillSkillPlace(*t.hud, 4, 3); }),
+       WarClick(794, 519),
+       {.learnMode = 1}},
+      {"learn mode: bonus", learning(nullptr), WarClick(643, 530), {.requests = {Learn(5)}}},
+      {"learn mode: bonus on family B below level 2", learning([](T& t) {
          t.game->map = 17050;
          t.hero->Level = 1;
        }),
-       Click(680, 567), none},
-      {"learn mode: bonus without points", learning([](T& t) { t.hero->SkillPoints = 0; }),
-       Click(650, 540), {.learnMode = 1}},
-      {"learn mode: cancel", learning(nullptr), Click(794, 540), none},
-      {"learn mode: elsewhere", learning(nullptr), Click(700, 540), {.learnMode = 1}},
-      {"another hero's view", [](T& t) { t.hud->ViewHero = 2; }, Click(757, 500), none},
+       WarClick(680, 567), none},
+      {"learn mode: bonus without points",
+       learning([](T& t) { t.hero->SkillPoints = 0; }),
+       WarClick(650, 540),
+       {.learnMode = 1}},
+      {"learn mode: cancel", learning(nullptr), WarClick(794, 540), none},
+      {"learn mode: elsewhere", learning(nullptr), WarClick(700, 540), {.learnMode = 1}},
+      {"another hero's view", [](T& t) { t.hud->ViewHero = 2; }, WarClick(757, 500), none},
   };
   Run(cases);
 }
@@ -208,7 +216,7 @@ TEST_F(WarHudInputCases, ClicksOnTheButtonsAndSkillPlaces) {
 // The plain attack: the battle's command 3 with skill 801201, shape 8, the hero's reach and an
 // area of 1, then carried out (here stopped by the missing turn, after it began).
 TEST_F(WarHudInputTest, KeyAAndTheAttackButtonArmThePlainAttack) {
-  for (const auto& input : {Key('A'), Click(643, 482)}) {
+  for (const auto& input : {WarKey('A'), WarClick(643, 482)}) {
     EndWar();
     MakeWar();
     fight->Players[0].TurnGranted = 0;

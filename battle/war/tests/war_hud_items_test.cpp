@@ -1,13 +1,12 @@
 // The own hero's item places on the war HUD: used by a click, the minimap item waiting for the
 // minimap, and discarding with its question and the cell the item is dropped on.
-#include "battle/war/war_hud_input.h"
-
+#include "battle/war/tests/war_hud_fixture.h"
 #include "battle/war/war_answers.h"
+#include "battle/war/war_hud_input.h"
 #include "tests/support/item_defs.h"
 #include "ui/ports/war_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
-#include "battle/war/tests/war_hud_fixture.h"
 
 namespace {
 
@@ -53,12 +52,12 @@ TEST_F(WarHudItemsTest, AClickUsesTheItemOfThePlace) {
     int32_t x, y;
     std::vector<std::string> sent;
   } cases[] = {
-      {517 + 36, 486, {}},                    // place 2 is empty
-      {517 + 72 + 35, 486 + 35, {}},          // place 3 holds 199
-      {517, 532, {Use(4, 32100)}},            // place 4
+      {517 + 36, 486, {}},            // place 2 is empty
+      {517 + 72 + 35, 486 + 35, {}},  // place 3 holds 199
+      {517, 532, {Use(4, 32100)}},    // place 4
       {517 + 72 + 35, 532 + 35, {Use(6, 32100)}},
-      {517 + 108, 532, {}},                   // right of the places
-      {517, 522, {}},                         // between the rows
+      {517 + 108, 532, {}},  // right of the places
+      {517, 522, {}},        // between the rows
   };
   for (const auto& c : cases) {
     WarHudMouseDown(c.x, c.y);
@@ -133,28 +132,35 @@ TEST_F(WarHudItemsTest, AnItemOnTheOwnCellSendsTheDropUpAndLeft) {
     std::function<void()> cells;
     std::vector<std::string> sent;
   } cases[] = {
-      {"the next cell", 40, 40, [&] { item(40, 40), Walkable(39, 39); },
-       {Drop(4, 32100, 39, 39)}},
-      {"past an item and a wall", 40, 40,
+      {"the next cell", 40, 40, [&] { item(40, 40), Walkable(39, 39); }, {Drop(4, 32100, 39, 39)}},
+      {"past an item and a wall",
+       40,
+       40,
        [&] {
          item(40, 40), item(39, 39), Walkable(39, 39);
          fight->CellFlagsAt(38, 38) = {.Exists = 1, .MoveCost = 99};
          Walkable(37, 37);
        },
        {Drop(4, 32100, 37, 37)}},
-      {"the fifth cell", 40, 40,
+      {"the fifth cell",
+       40,
+       40,
        [&] {
          item(40, 40);
          Walkable(35, 35);
        },
        {Drop(4, 32100, 35, 35)}},
-      {"none within five", 40, 40,
+      {"none within five",
+       40,
+       40,
        [&] {
          item(40, 40);
          Walkable(34, 34);
        },
        {}},
-      {"off the grid", 2, 9,
+      {"off the grid",
+       2,
+       9,
        [&] {
          item(2, 9);
          Walkable(1, 8), item(1, 8);
@@ -162,7 +168,10 @@ TEST_F(WarHudItemsTest, AnItemOnTheOwnCellSendsTheDropUpAndLeft) {
        },
        {Drop(4, 32100, 0, 7)}},
       {"at the corner", 0, 0, [&] { item(0, 0); }, {}},
-      {"the own cell past the grid", 251, 251, [&] { Walkable(250, 250); },
+      {"the own cell past the grid",
+       251,
+       251,
+       [&] { Walkable(250, 250); },
        {Drop(4, 32100, 250, 250)}},
   };
   for (const auto& c : cases) {
@@ -187,6 +196,7 @@ TEST_F(WarHudItemsTest, DiscardingNeedsTheOwnHeroInAWarBattle) {
       {"an empty place", [] {}, 517 + 36, 486, false},
       {"below the item area", [] {}, 517, 559, false},
       {"left of the item area", [] {}, 515, 532, false},
+      {"right of the item area, on place 6", [] {}, 621, 532, false},
   };
   for (const auto& c : cases) {
     Restart();

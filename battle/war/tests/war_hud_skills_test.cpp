@@ -46,6 +46,27 @@ TEST_F(WarHudSkillsTest, OnFamilyBACastCancelsAndArmsTheAttack) {
   EXPECT_EQ(hud->PendingSkill, 2);
 }
 
+// A place's skill is named by the level-1 entry of the viewed hero's kind; none for a kind
+// outside 1..51, a place outside 1..4 or no viewed hero.
+TEST_F(WarHudSkillsTest, APlacesSkillIsItsLevelOneEntry) {
+  Dota().DotaHeroDef[0].Skills[1][0].SkillId = 4131;
+  Dota().DotaHeroDef[50].Skills[1][0].SkillId = 4290;
+  const struct {
+    uint8_t kind;
+    int32_t place, skill;
+  } cases[] = {{8, 2, 4081}, {1, 2, 4131}, {51, 2, 4290}, {0, 2, 0},
+               {52, 2, 0},   {8, 0, 0},    {8, 5, 0}};
+  for (const auto& c : cases) {
+    hero->HeroKind = c.kind;
+    EXPECT_EQ(SkillPlaceId(c.place), c.skill) << int(c.kind) << " " << c.place;
+  }
+  hero->HeroKind = 8;
+  hud->ViewHero = 0;
+  EXPECT_EQ(SkillPlaceId(2), 0);
+  WarHud.Free();
+  EXPECT_EQ(SkillPlaceId(2), 0);
+}
+
 TEST_F(WarHudSkillsTest, TheForceCoversTheCostOrANoticeSaysSo) {
   const struct {
     int32_t force;
@@ -54,8 +75,8 @@ TEST_F(WarHudSkillsTest, TheForceCoversTheCostOrANoticeSaysSo) {
   for (const auto& c : cases) {
     hero->InnerForce = c.force;
     EXPECT_EQ(HasForceFor(1), c.enough) << c.force;
-    EXPECT_EQ(TakeNotices(),
-              c.enough ? std::vector<std::string>{} : std::vector<std::string>{"内力不足,无法使用/0"});
+    EXPECT_EQ(TakeNotices(), c.enough ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"内力不足,无法使用/0"});
   }
   EXPECT_FALSE(HasForceFor(0));
   EXPECT_FALSE(HasForceFor(5));
