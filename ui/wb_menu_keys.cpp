@@ -14,6 +14,7 @@
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/screenshot.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -23,6 +24,8 @@
 namespace {
 
 using namespace platform;
+
+constexpr int32_t kWarHudBattleKind = 19;  // its HUD takes ESC as well
 
 bool IsArrow(uint16_t key) {
   return key >= kVkLeft && key <= kVkDown;
@@ -198,6 +201,8 @@ bool Twb_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
   Twb_Cursor* cursor = Cursor.get();
   if (key == kVkEscape && stage.stage == 3) {
     Reach<ChatPort>().EscapeToggles();
+    if (battle && Reach<BattlePort>().BattleKind() == kWarHudBattleKind)
+      Reach<WarPort>().LeaveWarLearnMode();
     return true;
   }
   if (key == kVkF1 + 3 && alt)

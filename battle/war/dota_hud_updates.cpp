@@ -11,6 +11,7 @@
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_files.h"
 #include "battle/war/dota_tables.h"
+#include "battle/war/war_hud_skills.h"
 #include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
 #include "ui/ports/men_port.h"
@@ -109,7 +110,8 @@ void RunShortcutEntry(MsgFieldReader& body, uint8_t) {
   const uint8_t place = body.Byte();
   if (!WarHud || !BattleState || place < 1 || place > 4) return;
   constexpr uint8_t kPassiveSkill = 1;
-  if (WarHud->SkillPlaces[place - 1u].def.SkillType == kPassiveSkill) NotBuilt("SkillUsed");
+  if (WarHud->SkillPlaces[place - 1u].def.SkillType == kPassiveSkill)
+    SkillUsed(SkillPlaceId(place));
 }
 
 constexpr DotaCase kHudUpdateCases[] = {{41, RunHeroLevels},       {43, RunNpcEffectFlags},

@@ -4,6 +4,8 @@
 
 #include "base/port.h"
 #include "battle/war/war_hud_chat.h"
+#include "battle/war/war_hud_input.h"
+#include "battle/war/war_hud_state.h"
 #include "ui/ports/war_port.h"
 
 namespace {
@@ -30,6 +32,13 @@ class WarAnswers final : public WarPort {
     if (chat) chat->TakeButtonChannel();
     return chat != nullptr;
   }
+  void WarHudKey(uint16_t key) override { WarHudKeyPressed(key); }
+  bool WarHudAiming() const override {
+    return WarHud && (WarHud->ClickMode == WarHudState::kAttackArmed ||
+                      WarHud->ClickMode == WarHudState::kSkillArmed);
+  }
+  std::optional<WarItemChoice> TakePendingItemChoice() override { return TakePendingWarItem(); }
+  void LeaveWarLearnMode() override { LeaveLearnMode(); }
 };
 
 }  // namespace

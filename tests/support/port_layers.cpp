@@ -6691,6 +6691,11 @@ class WarPortLayers final : public PortLayers<WarPort> {
       return layer->WarHudKey(std::forward<uint16_t>(a0));
     return WarPort::WarHudKey(std::forward<uint16_t>(a0));
   }
+  void LeaveWarLearnMode() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::LeaveWarLearnMode)))
+      return layer->LeaveWarLearnMode();
+    return WarPort::LeaveWarLearnMode();
+  }
   bool ScheduleWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::ScheduleWindowOpen)))
       return layer->ScheduleWindowOpen();

@@ -51,6 +51,8 @@ class WarPort {
   virtual bool WarHudAiming() const { return false; }
   // Kind 19's war HUD takes the battle's letter keys A, B, D, F, G, I, O, S and W.
   virtual void WarHudKey(uint16_t /*key*/) { NotBuilt("WarHudKey"); }
+  // ESC in game during a kind-19 battle: the war HUD leaves its learn mode.
+  virtual void LeaveWarLearnMode() { NotBuilt("LeaveWarLearnMode"); }
   // TVorn_ViewOrgFightDay.ShowSchedule and TVorn_SetOrgFightDay.LoadSlots.
   virtual bool ScheduleWindowOpen() const { return false; }
   virtual void ShowSchedule(const std::string& /*data*/) { NotBuilt("ShowSchedule"); }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/keys.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/war_port.h"
 #include "ui/tests/routing_fixture.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -183,6 +186,35 @@ TEST_F(HotKeyTest, GameMasterJumpAndEventKeysAskFirst) {
   Key(kVkF1 + 9);
   EXPECT_EQ(Handler().Modal, nullptr);
   Handler().RemoveForm(TextInputForm.get());
+}
+
+// ESC in a kind-19 battle also takes the war HUD out of its learn mode; in another battle or
+// outside one it does not.
+class EscWarHud final : public BattlePort, public WarPort {
+ public:
+  int32_t BattleKind() const override { return kind; }
+  void LeaveWarLearnMode() override { ++left; }
+  int32_t kind = 19;
+  int left = 0;
+};
+
+TEST_F(HotKeyTest, EscInAWarBattleLeavesTheHudsLearnMode) {
+  EscWarHud& war = LayerAnswer<BattlePort, WarPort>(std::make_unique<EscWarHud>());
+  const struct {
+    bool battle;
+    int32_t kind;
+    int left;
+  } cases[] = {{true, 19, 1}, {true, 18, 0}, {false, 19, 0}};
+  for (const auto& c : cases) {
+    game_->battle = c.battle;
+    war.kind = c.kind;
+    war.left = 0;
+    Key(kVkEscape);
+    const Calls calls = game_->Take();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "escape") << c.kind;
+    EXPECT_EQ(war.left, c.left) << c.battle << " " << c.kind;
+  }
 }
 
 }  // namespace

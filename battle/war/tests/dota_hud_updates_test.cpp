@@ -7,17 +7,15 @@
 #include <string>
 
 #include "base/errors.h"
-#include "base/file_log.h"
 #include "base/globals.h"
+#include "base/now_time.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/war/dota_message.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
-#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
-#include "tests/support/temp_dir.h"
 #include "ui/ports/men_port.h"
 
 namespace {
@@ -165,32 +163,26 @@ TEST_F(DotaHudUpdatesTest, TheRosterFillsPlacesOnFamilyBMapsOnly) {
   EXPECT_THROW(HandleDotaMessage(std::string(1, char(46)) + RosterRecord(1, 52, 0)), RangeError);
 }
 
-// The client log written while `run` runs.
-template <class Run>
-std::string HudUpdatesLog(Run run) {
-  TempDir logs;
-  OpenClientLogs(logs.Path());
-  run();
-  const std::string file = ClientLogFile->FileName();
-  CloseClientLogs();
-  std::string text;
-  platform::ReadWholeFile(file, text);
-  return text;
-}
-
-// Places 0 and 5 or a skill that is not passive start nothing; without the HUD nothing either.
+// Places 0 and 5 or a skill that is not passive start nothing; without the HUD or a battle
+// nothing either; a passive skill's place starts its cool-down.
 TEST_F(DotaHudUpdatesTest, OnlyAPassiveSkillPlaceStartsItsCooldown) {
-  const std::string quiet = HudUpdatesLog([] {
-    HandleDotaMessage(std::string{char(49), char(3)});
-    WarHudState& hud = WarHud.Create();
-    BattleState.Create();
-    hud.SkillPlaces[1].def.SkillType = 2;
-    hud.SkillPlaces[2].def.SkillType = 1;
-    for (const uint8_t place : {0, 5, 2}) HandleDotaMessage(std::string{char(49), char(place)});
-  });
-  EXPECT_EQ(quiet.find("not built: SkillUsed"), std::string::npos) << quiet;
-  const std::string used = HudUpdatesLog([] { HandleDotaMessage(std::string{char(49), char(3)}); });
-  EXPECT_NE(used.find("not built: SkillUsed"), std::string::npos) << used;
+  const std::string passive{char(49), char(3)};
+  HandleDotaMessage(passive);
+  WarHudState& hud = WarHud.Create();
+  hud.ViewHero = 1;
+  DotaHeroAt(1).HeroKind = 8;
+  for (size_t s = 0; s < 4; ++s) Dota().DotaHeroDef[7].Skills[s][0].SkillId = int32_t(4080 + s);
+  hud.SkillPlaces[1].def.SkillType = 2;
+  hud.SkillPlaces[2].def.SkillType = 1;
+  wb_NowTime = 5000;
+  HandleDotaMessage(passive);
+  EXPECT_EQ(hud.SkillPlaces[2].LastUse, 0u) << "no battle";
+  BattleState.Create();
+  for (const uint8_t place : {0, 5, 2}) HandleDotaMessage(std::string{char(49), char(place)});
+  for (const WarSkillPlace& p : hud.SkillPlaces) EXPECT_EQ(p.LastUse, 0u);
+  HandleDotaMessage(passive);
+  EXPECT_EQ(hud.SkillPlaces[2].LastUse, 5000u);
+  wb_NowTime = 0;
 }
 
 }  // namespace
