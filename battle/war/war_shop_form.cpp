@@ -63,7 +63,8 @@ TTal_DotaStore::TTal_DotaStore(const DotaStoreTable& table) : table_(table) {
   GoodsGrid = new TVorn_Grid(*this);
   GoodsGrid->SetBounds(64, 88, 272, 50);
   GoodsGrid->SetPicture("market03");
-  GoodsGrid->Setup(5, 4, 0, 1);
+  // Four rows of five goods, paged by the scroll bar beside the fifth column.
+  GoodsGrid->Setup(4, 5, 0, 1);
   GoodsGrid->SetPictures({0, 0, 27, 168}, "scr001", {211, 5, 18, 20}, "scr002",
                          {211, 144, 18, 20}, "scr003", {206, 28, 24, 20}, 120, 4);
   GoodsGrid->ScrollBar->SetBarPicture("");
@@ -74,7 +75,8 @@ TTal_DotaStore::TTal_DotaStore(const DotaStoreTable& table) : table_(table) {
   OwnGrid = new TVorn_Grid(*this);
   OwnGrid->SetBounds(64, 260, 123, 85);
   OwnGrid->SetPicture("Dota115");
-  OwnGrid->Setup(3, 2, 0, 0);
+  // Two rows of three: the six item places.
+  OwnGrid->Setup(2, 3, 0, 0);
   // Items change hands only through the server: nothing is dragged between the grids.
   GoodsGrid->Locked = OwnGrid->Locked = true;
 

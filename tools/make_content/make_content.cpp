@@ -22,6 +22,7 @@
 #include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/sprite_archives.h"
+#include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
 
 void MakeContent(const std::string& root) {
@@ -34,6 +35,7 @@ void MakeContent(const std::string& root) {
   WriteRoleFolder(data);
   WriteDataTables(data);
   WriteDotaContent(data);
+  WriteWarShopTables(data);
   WriteBattlePictures(data);
   WriteBattleMaps(data);
   WriteSkillTables(data);
