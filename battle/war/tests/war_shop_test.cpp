@@ -227,8 +227,9 @@ TEST_F(WarShopTest, ABuyAsksForOneGoodWhenGoldAndAPlaceAllowIt) {
 }
 
 // The first place holding the item with the clicked count is sold, a stored 200 as the 199
-// shown; the buy side refuses.
+// shown; the buy side refuses. The tabs switch the side and raise each other.
 TEST_F(WarShopTest, ASaleNamesThePlaceOfTheClickedItem) {
+  Own().Items[0] = {32249, 1};
   Own().Items[1] = {32250, 3};
   Own().Items[2] = {32250, 2};
   Own().Items[4] = {32251, 200};
@@ -238,14 +239,16 @@ TEST_F(WarShopTest, ASaleNamesThePlaceOfTheClickedItem) {
   shop.OwnGrid->OnCellClick(32250, 0, 2, 0, 1, "");
   EXPECT_EQ(fakes->notices, std::vector<std::string>{"次区只许「卖」！/0"});
   EXPECT_TRUE(Sent().empty());
-  shop.SellTab->OnClick();
+  shop.SellTab->MouseDown(kLeftButton, 0, 0);
   EXPECT_EQ(shop.Mode, TTal_DotaStore::kSellSide);
-  EXPECT_EQ(shop.BuyTab->Down, 0);
+  EXPECT_EQ(shop.SellTab->State, 1);
+  EXPECT_EQ(shop.BuyTab->State, 0);
   const struct {
     uint16_t item;
     uint8_t count;
     int slot;  // 0: nothing sent
-  } cases[] = {{32250, 2, 3}, {32250, 3, 2}, {32251, 199, 5}, {32251, 200, 0}, {32250, 1, 0}};
+  } cases[] = {{32250, 2, 3},   {32250, 3, 2},   {32249, 1, 1},
+               {32251, 199, 5}, {32251, 200, 0}, {32250, 1, 0}};
   for (const auto& c : cases) {
     shop.OwnGrid->OnCellClick(c.item, 0, c.count, 0, 0, "");
     const std::vector<std::string> expected =
@@ -254,9 +257,42 @@ TEST_F(WarShopTest, ASaleNamesThePlaceOfTheClickedItem) {
                           Bytes().U8(0xD1).U8(0x0D).U8(uint8_t(c.slot)).U16(c.item).str()};
     EXPECT_EQ(Sent(), expected) << c.item << " x" << int(c.count);
   }
-  shop.BuyTab->OnClick();
+  shop.BuyTab->MouseDown(kLeftButton, 0, 0);
   EXPECT_EQ(shop.Mode, TTal_DotaStore::kBuySide);
-  EXPECT_EQ(shop.SellTab->Down, 0);
+  EXPECT_EQ(shop.BuyTab->State, 1);
+  EXPECT_EQ(shop.SellTab->State, 0);
+}
+
+// The own hero is the HUD's place 1..14: with none known the shop lists and buys nothing.
+TEST_F(WarShopTest, WithoutAKnownOwnHeroNothingIsListedOrBought) {
+  WriteTable("dat/dthing.tbl", ShopTableFile({{0, {32201, 1, 10}}}));
+  const struct {
+    uint8_t ownHero;
+    bool known;
+  } cases[] = {{0, false}, {1, true}, {14, true}, {15, false}};
+  for (const auto& c : cases) {
+    WarHud->OwnHero = c.ownHero;
+    if (c.known) {
+      DotaHeroAt(c.ownHero).Items[0] = {32250, 1};
+      DotaHeroAt(c.ownHero).Gold = 10;
+    }
+    OpenWarShop(0);
+    EXPECT_EQ(Cells(*DotaStore->OwnGrid).size(), c.known ? 1u : 0u) << int(c.ownHero);
+    DotaStore->BuyItem(32201);
+    EXPECT_EQ(Sent().size(), c.known ? 1u : 0u) << int(c.ownHero);
+    CloseWarShop();
+  }
+  EXPECT_TRUE(fakes->notices.empty());
+}
+
+// The window takes the second frame set.
+TEST_F(WarShopTest, TheShopTakesTheSecondFrameSet) {
+  OpenWarShop(0);
+  Twb_Form framed;
+  framed.UseFrameSet2();
+  EXPECT_EQ(DotaStore->Frame, framed.Frame);
+  Twb_Form plain;
+  EXPECT_NE(DotaStore->Frame, plain.Frame);
 }
 
 // Closing outside the maps 17011..17090 cancels the pending battle command and the HUD's armed
