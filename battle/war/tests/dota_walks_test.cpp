@@ -113,7 +113,9 @@ class DotaWalksTest : public ::testing::Test {
 TEST_F(DotaWalksTest, AnotherPlayerWalksToHisTargetAndTakesAMinimapMark) {
   Human& h = fight->Players[1];
   h.ActionCode = 5;
+  fight->FloodCellAt(10, 11).FloodCost = 500;  // left by an earlier flood
   HandleDotaMessage(Walks(Walk(kWalkOtherId, 0, 0, 12, 13)));
+  EXPECT_LT(fight->FloodCellAt(10, 11).FloodCost, 99) << "the costs flooded from his cell";
   const CellRecord& from = fight->CellRecordAt(10, 10);
   const CellRecord& to = fight->CellRecordAt(12, 13);
   EXPECT_EQ(h.CellY, 12);
