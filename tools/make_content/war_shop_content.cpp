@@ -16,14 +16,14 @@ using namespace palette;
 
 constexpr size_t kShopRecords = 500, kShopRecordSize = 96;
 
-struct ShopGoodSpec {
+struct WarShopGood {
   uint16_t item;
   uint8_t count;
   int32_t price;
 };
 
 // The sample items, so that every good has its icon and pop-up; each table asks its own prices.
-constexpr ShopGoodSpec kShopGoods[] = {{kSampleRemedy.id, 1, 100},
+constexpr WarShopGood kShopGoods[] = {{kSampleRemedy.id, 1, 100},
                                        {kSampleTonic.id, 1, 150},
                                        {kSampleWeapon.id, 1, 400},
                                        {kSampleArmour.id, 1, 350}};
@@ -31,7 +31,7 @@ constexpr ShopGoodSpec kShopGoods[] = {{kSampleRemedy.id, 1, 100},
 std::string ShopTable(int32_t priceStep) {
   std::string file(kShopRecords * kShopRecordSize, '\0');
   size_t record = 0;
-  for (const ShopGoodSpec& g : kShopGoods) {
+  for (const WarShopGood& g : kShopGoods) {
     char* at = file.data() + record++ * kShopRecordSize;
     StoreLe16(at, g.item);
     at[3] = char(g.count);
