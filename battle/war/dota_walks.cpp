@@ -34,10 +34,10 @@ struct WalkShopArea {
   int32_t map, firstRow, lastRow, firstColumn, lastColumn;
   uint8_t kind;
 };
-constexpr WalkShopArea kWalkShopAreas[] = {
-    {17001, 73, 74, 43, 45, 0}, {17129, 71, 74, 72, 72, 3}, {17129, 71, 75, 52, 52, 4},
-    {17128, 37, 41, 51, 51, 3}, {17128, 37, 41, 75, 75, 4}, {17339, 78, 82, 43, 44, 5},
-    {17341, 80, 84, 42, 43, 6}};
+constexpr WalkShopArea kWalkShopAreas[] = {{17001, 73, 74, 43, 45, 0}, {17129, 71, 74, 72, 72, 3},
+                                           {17129, 71, 75, 52, 52, 4}, {17128, 37, 41, 51, 51, 3},
+                                           {17128, 37, 41, 75, 75, 4}, {17339, 78, 82, 43, 44, 5},
+                                           {17341, 80, 84, 42, 43, 6}};
 
 const WalkShopArea* WalkShopAt(int32_t map, int32_t row, int32_t column) {
   for (const WalkShopArea& a : kWalkShopAreas)
@@ -118,7 +118,8 @@ void RunItemPlace(MsgFieldReader& body, uint8_t) {
   DotaItemPlace& p = DotaHeroAt(place).Items[slot - 1u];
   const DotaItemPlace old = p;
   p = {item, item == 0 ? uint8_t(0) : count};
-  if (id == Reach<MenPort>().OwnMan().id) FollowWarShopOwnItem(old.item, old.count, p.item, p.count);
+  if (id == Reach<MenPort>().OwnMan().id)
+    FollowWarShopOwnItem(old.item, old.count, p.item, p.count);
 }
 
 constexpr DotaCase kWalkCases[] = {{22, RunWalks}, {26, RunItemPlace}};

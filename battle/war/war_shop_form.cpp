@@ -41,8 +41,8 @@ const DotaHero* WarShopOwnHero() {
 }
 
 template <class W>
-W* WarShopWidget(Twb_GrBasic& parent, const char* picture, int32_t left, int32_t top,
-                 int32_t width, int32_t height) {
+W* WarShopWidget(Twb_GrBasic& parent, const char* picture, int32_t left, int32_t top, int32_t width,
+                 int32_t height) {
   auto* widget = new W(&parent);
   widget->SetBounds(left, top, width, height);
   widget->Picture = FindKitPicture(picture);
@@ -65,8 +65,8 @@ TTal_DotaStore::TTal_DotaStore(const DotaStoreTable& table) : table_(table) {
   GoodsGrid->SetPicture("market03");
   // Four rows of five goods, paged by the scroll bar beside the fifth column.
   GoodsGrid->Setup(4, 5, 0, 1);
-  GoodsGrid->SetPictures({0, 0, 27, 168}, "scr001", {211, 5, 18, 20}, "scr002",
-                         {211, 144, 18, 20}, "scr003", {206, 28, 24, 20}, 120, 4);
+  GoodsGrid->SetPictures({0, 0, 27, 168}, "scr001", {211, 5, 18, 20}, "scr002", {211, 144, 18, 20},
+                         "scr003", {206, 28, 24, 20}, 120, 4);
   GoodsGrid->ScrollBar->SetBarPicture("");
   GoodsGrid->ScrollBar->SetBackPicture("");
   GoodsGrid->ScrollBar->BarWidth = 27;
@@ -87,7 +87,8 @@ TTal_DotaStore::TTal_DotaStore(const DotaStoreTable& table) : table_(table) {
     Mode = kBuySide;
     SellTab->SetDown(0);
   };
-  SellTab = WarShopWidget<Twb_TabButton>(*this, simplified ? "Buy005s" : "Buy005", 260, 285, 56, 30);
+  SellTab =
+      WarShopWidget<Twb_TabButton>(*this, simplified ? "Buy005s" : "Buy005", 260, 285, 56, 30);
   SellTab->OnClick = [this] {
     Mode = kSellSide;
     BuyTab->SetDown(0);

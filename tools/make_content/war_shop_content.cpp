@@ -24,9 +24,9 @@ struct WarShopGood {
 
 // The sample items, so that every good has its icon and pop-up; each table asks its own prices.
 constexpr WarShopGood kShopGoods[] = {{kSampleRemedy.id, 1, 100},
-                                       {kSampleTonic.id, 1, 150},
-                                       {kSampleWeapon.id, 1, 400},
-                                       {kSampleArmour.id, 1, 350}};
+                                      {kSampleTonic.id, 1, 150},
+                                      {kSampleWeapon.id, 1, 400},
+                                      {kSampleArmour.id, 1, 350}};
 
 std::string ShopTable(int32_t priceStep) {
   std::string file(kShopRecords * kShopRecordSize, '\0');

@@ -1,5 +1,7 @@
 // The war shop: its table file by map and kind, the goods and own grids, buying and selling with
 // their refusals, opening and closing.
+#include "battle/war/war_shop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +14,6 @@
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_answers.h"
 #include "battle/war/war_hud_state.h"
-#include "battle/war/war_shop.h"
 #include "battle/war/war_shop_form.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
@@ -47,8 +48,7 @@ std::string ShopTableFile(const std::vector<std::pair<size_t, ShopGood>>& goods,
     for (size_t b = 8; b < 96; ++b) file[r * 96 + b] = char(0x33);
   }
   for (const auto& [record, g] : goods) {
-    const std::string bytes =
-        Bytes().U16(uint16_t(g.item)).U8(0x5A).U8(g.count).I32(g.price).str();
+    const std::string bytes = Bytes().U16(uint16_t(g.item)).U8(0x5A).U8(g.count).I32(g.price).str();
     file.replace(record * 96, bytes.size(), bytes);
   }
   file.resize(size, '\0');
@@ -104,16 +104,16 @@ TEST_F(WarShopTest, TheTableFileFollowsTheMapAndTheKind) {
     int32_t map;
     uint8_t kind;
     const char* file;
-  } cases[] = {{17129, 3, "dat/dthing4.tbl"}, {17129, 4, "dat/dthing3.tbl"},
-               {17128, 3, "dat/dthing4.tbl"}, {17172, 0, "dat/dthing3.tbl"},
-               {17333, 3, "dat/dthing4.tbl"}, {17173, 3, "dat/dthing.tbl"},
-               {17339, 0, "dat/dthing5.tbl"}, {17339, 3, "dat/dthing5.tbl"},
-               {17339, 4, "dat/dthing5.tbl"}, {17341, 6, "dat/dthing6.tbl"},
-               {17011, 3, "dat/dthing2.tbl"}, {17090, 0, "dat/dthing2.tbl"},
-               {17001, 0, "dat/dthing.tbl"},  {17091, 3, "dat/dthing.tbl"}};
+  } cases[] = {
+      {17129, 3, "dat/dthing4.tbl"}, {17129, 4, "dat/dthing3.tbl"}, {17128, 3, "dat/dthing4.tbl"},
+      {17172, 0, "dat/dthing3.tbl"}, {17333, 3, "dat/dthing4.tbl"}, {17173, 3, "dat/dthing.tbl"},
+      {17339, 0, "dat/dthing5.tbl"}, {17339, 3, "dat/dthing5.tbl"}, {17339, 4, "dat/dthing5.tbl"},
+      {17341, 6, "dat/dthing6.tbl"}, {17011, 3, "dat/dthing2.tbl"}, {17090, 0, "dat/dthing2.tbl"},
+      {17001, 0, "dat/dthing.tbl"},  {17091, 3, "dat/dthing.tbl"}};
   const char* files[] = {"dat/dthing.tbl",  "dat/dthing2.tbl", "dat/dthing3.tbl",
                          "dat/dthing4.tbl", "dat/dthing5.tbl", "dat/dthing6.tbl"};
-  for (int16_t n = 0; n < 6; ++n) WriteTable(files[n], ShopTableFile({{0, {int16_t(1000 + n), 1, 5}}}));
+  for (int16_t n = 0; n < 6; ++n)
+    WriteTable(files[n], ShopTableFile({{0, {int16_t(1000 + n), 1, 5}}}));
   for (const auto& c : cases) {
     fakes->map = c.map;
     OpenWarShop(c.kind);
@@ -129,17 +129,17 @@ TEST_F(WarShopTest, TheTableFileFollowsTheMapAndTheKind) {
 // Every good of the table in file order with its count; the own hero's items in slot order, a
 // stored 200 shown as 199; the buy side is active.
 TEST_F(WarShopTest, TheShopListsTheGoodsAndTheOwnItems) {
-  WriteTable("dat/dthing.tbl", ShopTableFile({{7, {32205, 3, 50}},
-                                              {2, {32201, 1, 10}},
-                                              {499, {-2, 9, 1}},
-                                              {300, {32207, 200, 70}}}));
+  WriteTable(
+      "dat/dthing.tbl",
+      ShopTableFile(
+          {{7, {32205, 3, 50}}, {2, {32201, 1, 10}}, {499, {-2, 9, 1}}, {300, {32207, 200, 70}}}));
   Own().Items[1] = {32250, 2};
   Own().Items[4] = {32251, 200};
   OpenWarShop(0);
   ASSERT_TRUE(WarShopOpen());
   const TTal_DotaStore& shop = *DotaStore;
-  EXPECT_EQ(Cells(*shop.GoodsGrid), (std::vector<std::pair<int, int>>{
-                                        {32201, 1}, {32205, 3}, {32207, 200}, {65534, 9}}));
+  EXPECT_EQ(Cells(*shop.GoodsGrid),
+            (std::vector<std::pair<int, int>>{{32201, 1}, {32205, 3}, {32207, 200}, {65534, 9}}));
   EXPECT_EQ(Cells(*shop.OwnGrid), (std::vector<std::pair<int, int>>{{32250, 2}, {32251, 199}}));
   EXPECT_EQ(shop.Mode, TTal_DotaStore::kBuySide);
   EXPECT_EQ(shop.BuyTab->Down, 1);
