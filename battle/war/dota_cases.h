@@ -30,3 +30,5 @@ std::span<const DotaCase> FieldMessageCases();
 std::span<const DotaCase> JoiningCases();
 // Positions, markers and effects over fighters (31-34, 39, 45).
 std::span<const DotaCase> PositionCases();
+// Walks with the minimap marks and the shop areas (22), one item place of a hero (26).
+std::span<const DotaCase> WalkCases();

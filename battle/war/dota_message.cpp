@@ -71,7 +71,8 @@ constexpr const char* kDotaCaseNames[kDotaLastSub + 1] = {nullptr,
 // Every file's list of handlers.
 using DotaCaseList = std::span<const DotaCase> (*)();
 constexpr DotaCaseList kDotaCaseLists[] = {DotaStartCases,    HeroMessageCases, HudUpdateCases,
-                                           FieldMessageCases, JoiningCases,     PositionCases};
+                                           FieldMessageCases, JoiningCases,     PositionCases,
+                                           WalkCases};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_input.h"
 #include "battle/war/war_hud_state.h"
+#include "battle/war/war_shop.h"
 #include "ui/ports/war_port.h"
 
 namespace {
@@ -39,6 +40,9 @@ class WarAnswers final : public WarPort {
   }
   std::optional<WarItemChoice> TakePendingItemChoice() override { return TakePendingWarItem(); }
   void LeaveWarLearnMode() override { LeaveLearnMode(); }
+  // NPC service 156 on map 17011: the shop of kind 0.
+  void OpenDotaStore() override { OpenWarShop(0); }
+  void CloseWarShop() override { ::CloseWarShop(); }
 };
 
 }  // namespace

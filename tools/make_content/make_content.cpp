@@ -23,6 +23,7 @@
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/war_field_content.h"
 #include "tools/make_content/sprite_archives.h"
+#include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
 
 void MakeContent(const std::string& root) {
@@ -35,6 +36,7 @@ void MakeContent(const std::string& root) {
   WriteRoleFolder(data);
   WriteDataTables(data);
   WriteDotaContent(data);
+  WriteWarShopTables(data);
   WriteBattlePictures(data);
   WriteBattleMaps(data);
   WriteWarFieldPictures(data);

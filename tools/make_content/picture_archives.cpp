@@ -31,6 +31,7 @@
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
+#include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
 
@@ -105,6 +106,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
+  AddWarShopPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

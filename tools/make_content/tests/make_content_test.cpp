@@ -31,6 +31,7 @@
 #include "battle/stage/sea_monster_looks.h"
 #include "battle/war/dota_files.h"
 #include "battle/war/dota_tables.h"
+#include "battle/war/war_shop_table.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/jpeg_picture.h"
@@ -735,6 +736,31 @@ TEST_F(GeneratedContent, TheWarModeTablesLoadWholeWithFirstLevelsAtLevelOne) {
   EXPECT_EQ(DotaFamilyOf(17001).letter, 'A');
   EXPECT_EQ(DotaSkill(1, 1, 1).SkillId, 4079);
   EXPECT_EQ(DotaSkill(8, 1, 1).SkillType, 2);
+}
+
+// The war shop's six tables load whole, their goods the sample items; its own pictures load.
+TEST_F(GeneratedContent, TheWarShopTablesAndPicturesLoad) {
+  LoadItemTable(DataRoot);
+  for (const char* name : {"dat\\dthing.tbl", "dat\\dthing2.tbl", "dat\\dthing3.tbl",
+                           "dat\\dthing4.tbl", "dat\\dthing5.tbl", "dat\\dthing6.tbl"}) {
+    ASSERT_TRUE(platform::FileExists(DataRoot + name)) << name;
+    const std::optional<DotaStoreTable> table = LoadDotaStoreTable(name);
+    ASSERT_TRUE(table) << name;
+    int32_t goods = 0;
+    for (const DotaStoreEntry& e : *table) {
+      if (e.ItemId == 0) continue;
+      ++goods;
+      uint16_t index = 0;
+      EXPECT_FALSE(GetItemDef(uint16_t(e.ItemId), index).Name().empty()) << name;
+      EXPECT_GT(e.Price, 0) << name;
+      EXPECT_EQ(e.Count, 1) << name;
+    }
+    EXPECT_EQ(goods, 4) << name;
+  }
+  constexpr NamedPicture kWarShopPictures[] = {{"Dota115", 123, 85},   {"Buy004", 2 * 56, 30},
+                                               {"Buy004s", 2 * 56, 30}, {"Buy005", 2 * 56, 30},
+                                               {"Buy005s", 2 * 56, 30}};
+  ExpectPicturesLoad(kWarShopPictures);
 }
 
 TEST_F(GeneratedContent, TheRecipeFileMakesTheSampleProductOfItsMaterial) {
