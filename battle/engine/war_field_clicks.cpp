@@ -1,6 +1,7 @@
 // The war HUD's share of the battle's field clicks (battle kind 19).
 #include <string>
 
+#include "base/list_has.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/war_field_rules.h"
 #include "battle/war/dota_tables.h"
@@ -20,13 +21,6 @@ bool OnWarMap(int32_t x, int32_t y) {
   return x >= kWarMapLeft && x <= kWarMapRight && y >= kWarMapTop && y <= kWarMapBottom;
 }
 
-template <class T, size_t N>
-bool WarListed(const T (&list)[N], int32_t value) {
-  for (const T& v : list)
-    if (v == value) return true;
-  return false;
-}
-
 // The first player standing on the cell (in use and on the field), or null.
 const Human* PlayerOnCell(const TLUMEK_Fight& fight, uint8_t row, uint8_t column) {
   for (const Human& h : fight.Players)
@@ -44,8 +38,8 @@ void ShowClickedHero(const TLUMEK_Fight& fight, WarHudState& hud) {
 
 bool AimsAtWarMap(const TLUMEK_Fight& fight, const WarHudState& hud) {
   return hud.ClickMode == WarHudState::kSkillArmed && WarViewsOwnHero(hud) &&
-         WarListed(kWarMapHeroKinds, DotaHeroAt(hud.ViewHero).HeroKind) &&
-         WarListed(kWarMapSkills, fight.Players[0].AttackSkill);
+         ListHas(kWarMapHeroKinds, DotaHeroAt(hud.ViewHero).HeroKind) &&
+         ListHas(kWarMapSkills, fight.Players[0].AttackSkill);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // far as the hero kind's attack range; an armed skill takes its place's number, shape, range
 // and the area of its learned level.
 #include "base/file_log.h"
+#include "base/list_has.h"
 #include "battle/engine/war_field_rules.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hero_view.h"
@@ -37,7 +38,7 @@ void SetWarSkillReach(Human& own, const WarHudState& hud, int32_t kind) {
   own.AttackSkill = number * 100 + 1;
   own.ReachShape = WarCastShape(skill.def.CastValue, own.ReachShape);
   own.Reach = skill.def.Range;
-  if (number == kWarArealess[0] || number == kWarArealess[1]) {
+  if (ListHas(kWarArealess, number)) {
     own.Reach2 = 0;
   } else if (skill.LearnedLevel >= 1 && skill.LearnedLevel <= DotaTables::kLevels) {
     own.Reach2 = uint8_t(DotaSkill(kind, place, skill.LearnedLevel).AreaSize);

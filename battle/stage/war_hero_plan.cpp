@@ -3,6 +3,7 @@
 // and the war mode's overlays.
 #include <cstdint>
 
+#include "base/list_has.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/fighter_plan.h"
 #include "battle/war/dota_tables.h"
@@ -35,13 +36,6 @@ constexpr int32_t kShadedFirstMap = 17011, kShadedLastMap = 17090;
 constexpr uint8_t kHiddenShade = 10;
 constexpr uint16_t kHiddenLabelColour = 0x001F;
 
-template <size_t N>
-bool HeroListed(const int32_t (&list)[N], int32_t skill) {
-  for (const int32_t s : list)
-    if (s == skill) return true;
-  return false;
-}
-
 // A picture counter is 0 while off, else its frame counted from 1.
 void AddWarSheet(Strokes& out, FighterSheet sheet, int32_t counter, int32_t x, int32_t y) {
   if (counter > 0) out.push_back(SheetStroke(sheet, counter - 1, x, y));
@@ -61,8 +55,8 @@ void PlanWarHero(const TLUMEK& stage, const Human& h, uint8_t anim, uint8_t shad
           AddWarSheet(out, aura.sheet, stage.HeroAuraFrame, at.x - 150, at.y - 190);
       for (const HeroFigure& figure : kHeroFigures)
         if (figure.skill == skill) out.push_back(SpriteStroke(figure.model, anim, at, 0));
-      hidden = hidden || HeroListed(kHidingSkills, skill);
-      halo = halo || HeroListed(kHaloSkills, skill);
+      hidden = hidden || ListHas(kHidingSkills, skill);
+      halo = halo || ListHas(kHaloSkills, skill);
     }
   }
   const bool own = h.ManId == OwnRoleId();

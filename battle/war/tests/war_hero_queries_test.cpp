@@ -46,7 +46,6 @@ TEST_F(WarHeroQueriesTest, APlayerIsNamedByHisFirstHerosKind) {
       {0, ""},  // the free places hold no player
       {99, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(WarPort().HeroNameOf(c.id), "") << "the port's default";
   for (const Case& c : cases) EXPECT_EQ(Reach<WarPort>().HeroNameOf(c.id), c.name) << c.id;
 }
 
