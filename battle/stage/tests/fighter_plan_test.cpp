@@ -337,6 +337,7 @@ TEST_F(FighterPlanTest, AWarHeroIsDrawnByHisHerosSkills) {
     int32_t map = 17001;
     bool own = true;
     int32_t auraFrame = 3;
+    uint8_t heroSlot = 4;
     PlanLines lines;
   };
   const Case cases[] = {
@@ -358,13 +359,23 @@ TEST_F(FighterPlanTest, AWarHeroIsDrawnByHisHerosSkills) {
                  "label @380,265 001F: 隐身中"}},
       {.name = "hidden, another hero", .slots = {{1, 4167, 0}}, .own = false, .lines = {}},
       {.name = "hidden where heroes are shaded", .slots = {{1, 4222, 0}}, .map = 17011, .lines = {}},
+      {.name = "hidden on the last shaded map", .slots = {{1, 4222, 0}}, .map = 17090, .lines = {}},
+      {.name = "hidden just before the shaded maps",
+       .slots = {{1, 4222, 0}},
+       .map = 17010,
+       .lines = {"sprite 3 k2 f5 d3 e10 @400,300", "label @380,265 001F: 隐身中"}},
+      {.name = "the first hero place", .slots = {{1, 4245, 0}}, .heroSlot = 1,
+       .lines = {body, "sheet Vaskerod1 f0 @238,60"}},
+      {.name = "no hero place", .slots = {{1, 4245, 0}}, .heroSlot = 0, .lines = {body}},
   };
   Human& p = state->Players[0];
   p.HeroSlot = 4;
   p.WarEffects[2] = 1;  // a war mark: the shade of the state where heroes are shaded
   for (const Case& c : cases) {
     Dota().DotaHeroes = {};
-    for (size_t i = 0; i < c.slots.size(); ++i) DotaHeroAt(4).EffectIcons[i] = c.slots[i];
+    for (const int32_t place : {1, 4})
+      for (size_t i = 0; i < c.slots.size(); ++i) DotaHeroAt(place).EffectIcons[i] = c.slots[i];
+    p.HeroSlot = c.heroSlot;
     GetOwnMan()->map = c.map;
     stage->HeroAuraFrame = c.auraFrame;
     p.ManId = p.NpcKind = c.own ? kPlanOwnId : kOtherId;
