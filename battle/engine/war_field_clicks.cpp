@@ -22,14 +22,14 @@ bool OnWarMap(int32_t x, int32_t y) {
 }
 
 // The first player standing on the cell (in use and on the field), or null.
-const Human* PlayerOnCell(const TLUMEK_Fight& fight, uint8_t row, uint8_t column) {
+const Human* WarPlayerOnCell(const TLUMEK_Fight& fight, uint8_t row, uint8_t column) {
   for (const Human& h : fight.Players)
     if (h.InUse != 0 && h.Hidden == 0 && h.CellY == row && h.CellX == column) return &h;
   return nullptr;
 }
 
 void ShowClickedHero(const TLUMEK_Fight& fight, WarHudState& hud) {
-  const Human* player = PlayerOnCell(fight, fight.AimY, fight.AimX);
+  const Human* player = WarPlayerOnCell(fight, fight.AimY, fight.AimX);
   if (!player) return;
   const int32_t place = DotaHeroPlace(player->ManId);
   if (place == 0 || place == hud.ViewHero || !SelectWarHero(hud, place)) return;

@@ -28,13 +28,13 @@ struct HeroFigure {
   int32_t skill, model;
 };
 constexpr HeroFigure kHeroFigures[] = {{4110, 10686}, {4126, 10681}};
-constexpr int32_t kHidingSkills[] = {4126, 4167, 4222};
-constexpr int32_t kHaloSkills[] = {4153, 4159, 4164, 4171, 4176, 4177,
+constexpr int32_t kWarHidingSkills[] = {4126, 4167, 4222};
+constexpr int32_t kWarHaloSkills[] = {4153, 4159, 4164, 4171, 4176, 4177,
                                    4192, 4201, 4220, 4221, 4245};
 // On these maps a hero shows its state's shading and no halo.
-constexpr int32_t kShadedFirstMap = 17011, kShadedLastMap = 17090;
-constexpr uint8_t kHiddenShade = 10;
-constexpr uint16_t kHiddenLabelColour = 0x001F;
+constexpr int32_t kWarShadedFirstMap = 17011, kWarShadedLastMap = 17090;
+constexpr uint8_t kWarHiddenShade = 10;
+constexpr uint16_t kWarHiddenLabelColour = 0x001F;
 
 // A picture counter is 0 while off, else its frame counted from 1.
 void AddWarSheet(Strokes& out, FighterSheet sheet, int32_t counter, int32_t x, int32_t y) {
@@ -55,20 +55,20 @@ void PlanWarHero(const TLUMEK& stage, const Human& h, uint8_t anim, uint8_t shad
           AddWarSheet(out, aura.sheet, stage.HeroAuraFrame, at.x - 150, at.y - 190);
       for (const HeroFigure& figure : kHeroFigures)
         if (figure.skill == skill) out.push_back(SpriteStroke(figure.model, anim, at, 0));
-      hidden = hidden || ListHas(kHidingSkills, skill);
-      halo = halo || ListHas(kHaloSkills, skill);
+      hidden = hidden || ListHas(kWarHidingSkills, skill);
+      halo = halo || ListHas(kWarHaloSkills, skill);
     }
   }
   const bool own = h.ManId == OwnRoleId();
   const Twb_Man* ownMan = GetOwnMan();
   const bool shaded =
-      ownMan && ownMan->map >= kShadedFirstMap && ownMan->map <= kShadedLastMap;
+      ownMan && ownMan->map >= kWarShadedFirstMap && ownMan->map <= kWarShadedLastMap;
   if (!hidden) {
     out.push_back(SpriteStroke(h.Look, anim, at, shaded ? shade : 0));
     if (halo && !shaded) AddWarSheet(out, FighterSheet::WarHalo, 1, at.x - 162, at.y - 240);
   } else if (own && !shaded) {
-    out.push_back(SpriteStroke(h.Look, anim, at, kHiddenShade));
-    out.push_back(LabelStroke(at.x - 20, at.y - 35, "隐身中", kHiddenLabelColour));
+    out.push_back(SpriteStroke(h.Look, anim, at, kWarHiddenShade));
+    out.push_back(LabelStroke(at.x - 20, at.y - 35, "隐身中", kWarHiddenLabelColour));
   }
   AddWarSheet(out, FighterSheet::WarScreen, stage.ScreenOverlayFrame, 0, 0);
   AddWarSheet(out, FighterSheet::WarCentre, stage.CentreOverlayFrame, 210, 50);
