@@ -75,23 +75,28 @@ TEST_F(WarHeroQueriesTest, AFreeItemPlaceOfTheMansFirstHero) {
 }
 
 TEST_F(WarHeroQueriesTest, TheTargetingIsTheArmedPlaceAndTheOwnHerosKind) {
-  Hero(3, 10001, 13);
+  Hero(1, 10001, 13);
   EXPECT_FALSE(Reach<WarPort>().HeroTargeting()) << "no HUD";
   WarHudState& hud = WarHud.Create();
   EXPECT_FALSE(Reach<WarPort>().HeroTargeting()) << "no own hero";
   hud.OwnHero = 15;
   EXPECT_FALSE(Reach<WarPort>().HeroTargeting()) << "an own hero outside the table";
-  hud.OwnHero = 3;
+  hud.OwnHero = 1;
   WarSkillPlace& place = hud.SkillPlaces[3];
   place.def.SkillType = 2;
   place.def.Cooldown = 6;
   place.LastUse = 45000;
+  WarSkillPlace& first = hud.SkillPlaces[0];
+  first.def.SkillType = 1;
+  first.def.Cooldown = 3;
+  first.LastUse = 7;
   struct Case {
     uint8_t pending;
     WarHeroTargeting expected;
   };
   const Case cases[] = {
       {4, {4, 2, 45000, 6, 13}},
+      {1, {1, 1, 7, 3, 13}},
       {0, {0, 0, 0, 0, 13}},
       {5, {5, 0, 0, 0, 13}},
   };
