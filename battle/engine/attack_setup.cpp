@@ -8,6 +8,7 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
+#include "battle/engine/war_field_rules.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
@@ -211,5 +212,5 @@ void TLUMEK_Fight::ExecuteSkill(int32_t side, int32_t slot) {
     own.Reach = own.Reach2 = second ? 8 : 2;
     own.AttackSkillLevel = second ? 300 : 10;
   }
-  if (BattleKind == 19) NotBuilt("WarHeroReach");
+  if (BattleKind == 19) SetWarHeroReach(own);
 }

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "base/list_has.h"
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
+#include "battle/engine/war_field_rules.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
       else if (CommandStage == 1 && RequestedCommand != 0)
         ExecuteCommand(true);
     }
-    if (BattleKind == kWarKind) NotBuilt("WarFieldClick");
+    if (BattleKind == kWarKind) WarFieldClick(*this, x, y);
     return;
   }
   if (button != kRightPress) return;
@@ -104,5 +104,5 @@ void TLUMEK_Fight::ClickField(int32_t x, int32_t y, uint8_t button) {
     MarkRange(kMarkEffect, 0);
     own.FirearmArmed = 0;
   }
-  if (BattleKind == kWarKind) NotBuilt("WarFieldRightClick");
+  if (BattleKind == kWarKind) WarFieldRightClick(*this);
 }

@@ -30,7 +30,8 @@ bool TLUMEK_Fight::HeroTargetAllowed(uint8_t row, uint8_t column) const {
   if (BattleKind != kWarBattle) return true;
   const auto hero = Reach<WarPort>().HeroTargeting();
   if (!hero) return true;
-  if (hero->slotType == kCoolDownSlot &&
+  // A last use of 0 is a skill never used: nothing cools down.
+  if (hero->slotType == kCoolDownSlot && hero->lastUseMs != 0 &&
       wb_NowTime - hero->lastUseMs < uint32_t(hero->coolDownSeconds) * 1000)
     return false;
   const Human& own = Players[0];

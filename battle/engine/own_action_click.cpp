@@ -10,9 +10,9 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/command_checks.h"
 #include "battle/engine/direction_to.h"
+#include "battle/engine/war_field_rules.h"
 #include "net/commute.h"
 #include "net/requests_pets.h"
-#include "ui/ports/war_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
@@ -163,10 +163,7 @@ void TLUMEK_Fight::ContinueAction() {
 
 void TLUMEK_Fight::CarryOutAimedAction(uint8_t row, uint8_t column) {
   Human& own = Players[0];
-  if (BattleKind == kWarBattle && Reach<WarPort>().WarHudExists()) {
-    NotBuilt("WarWindowMode");
-    if (!HeroTargetAllowed(row, column)) return;
-  }
+  if (BattleKind == kWarBattle && WarTargetRefused(*this, row, column)) return;
   if (own.FirearmArmed == 0 && ContinueRequested == 1 && ContinuePending == 0) {
     ContinueRequested = 0;
     ContinueStage = CommandStage;
@@ -223,11 +220,7 @@ void TLUMEK_Fight::CarryOutAimedAction(uint8_t row, uint8_t column) {
 void TLUMEK_Fight::MoveToAimedCell(uint8_t row, uint8_t column) {
   const Human& own = Players[0];
   if (CellRecordAt(row, column).MoveMark == 0) return;
-  if (BattleKind == kWarBattle) {
-    if (IsWarOwnBarrierCell(row, column)) return;
-    // A move needs the war window's hero-choice mode, which nothing shows yet.
-    return NotBuilt("WarWindowMode");
-  }
+  if (BattleKind == kWarBattle && (IsWarOwnBarrierCell(row, column) || WarMoveRefused())) return;
   if (BattleKind == kRaceBattle && HqCellBlocked(row, column)) return;
   if (row == own.CellY && column == own.CellX) return;
   OrderOwnMove(row, column);

@@ -12,6 +12,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/sender_parts.h"
 #include "battle/engine/weapon_kinds.h"
+#include "battle/war/war_hero_view.h"
 #include "platform/clock.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man.h"
@@ -44,25 +45,25 @@ uint32_t Now() {
   return platform::GetTickCount();
 }
 
-// The cancelling click of the war mode and its HUD's click mode wait for their parts.
-void CancelWarAction() {
-  NotBuilt("ClickField");
-  NotBuilt("ClickMode");
+// The prepared action is dropped (its marks and chosen cells) and the war HUD arms nothing.
+void CancelWarAction(TLUMEK_Fight& fight) {
+  fight.ClickField(0, 0, 1);
+  SetWarClickMode(WarHudState::kNormal);
 }
 
 void SendOwnWarAttack(TLUMEK_Fight& fight, Human& own) {
   if (own.AttackSkill == 0) {
     own.AttackSkill = kCancelMove;
     own.ReachShape = 8;
-    if (fight.CommandInProgress == 0) return CancelWarAction();
-    NotBuilt("ClickMode");
+    if (fight.CommandInProgress == 0) return CancelWarAction(fight);
+    SetWarClickMode(WarHudState::kAttackArmed);
   }
   if (own.CurrentAction == 3 && own.AttackSkill == kCancelMove) {
     if (IsInMatchBattle() && own.TurnGranted == 1)
       SendWarStep(kWarMoveAttack, own, own.TargetCellY, own.TargetCellX);
     return;
   }
-  if (own.AttackSkill == kCancelMove) return CancelWarAction();
+  if (own.AttackSkill == kCancelMove) return CancelWarAction(fight);
   SendWarHeroAction(own, own.AimCellY, own.AimCellX, own.TargetCellY, own.TargetCellX);
 }
 

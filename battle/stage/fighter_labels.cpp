@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "base/list_has.h"
-#include "base/port.h"
 #include "base/text_tables.h"
 #include "battle/engine/battle_kinds.h"
 #include "battle/stage/battle_canvas.h"
@@ -124,8 +123,7 @@ void DrawDetailLabels(const LabelPass& p, const Human& h, const Human* owner, bo
   DrawSectLabel(p, record, a);
   DrawOrgLabel(p, record, a);
   if (kind == 19)
-    // The war mode's effect flags (74 of them) are not held by the fighters yet.
-    NotBuilt("HeroStatusLabels");
+    DrawHeroStatusLabels(p, record, a.ax, a.labelY);
   else
     DrawStatusLabels(p, record, a.ax, a.labelY);
   if (p.fight.JoinMode == TLUMEK_Fight::kWatcherJoinMode && !p.gmViewer) return;
@@ -156,12 +154,6 @@ bool PassesWatch(const TLUMEK_Fight& fight, const Human& h) {
 bool VisibleToViewer(const LabelPass& p, const Human& h) {
   return (h.StageFlagA == 0 && h.Cloak == 0) || h.ManId == p.viewer.ManId ||
          p.viewer.SeesCloaked != 0;
-}
-
-bool HeroRuleHides(const LabelPass& p, const Human& h, bool player) {
-  if (!player || p.fight.BattleKind != 19 || h.ManId == p.viewer.ManId) return false;
-  NotBuilt("HasHeroSkill");
-  return true;
 }
 
 void DrawSectLabel(const LabelPass& p, const Human& h, const Anchor& a) {

@@ -37,10 +37,45 @@ constexpr std::array<SheetSource, TLUMEK::kFighterSheetFiles> kSheetSources{{
 }};
 constexpr SheetSource kSpecialSource{"", "", 250, 390, false};
 
+// The war sheets in their enum order, frames side by side; a width of 0 draws the whole picture.
+struct WarSheetSource {
+  int32_t width, height;
+  bool additive;
+};
+constexpr size_t kFirstWarSheet = size_t(FighterSheet::WarAura51);
+constexpr WarSheetSource kWarSheetSources[] = {
+    {290, 290, true}, {290, 290, true}, {290, 290, true}, {640, 480, false},
+    {500, 400, true}, {250, 390, true}, {0, 0, true},
+};
+
+bool IsWarSheet(FighterSheet sheet) { return size_t(sheet) >= kFirstWarSheet; }
+
+// The slot of the battle screen a war sheet is loaded into.
+const Twb_Mem8bit* WarSheetPicture(const TLUMEK& stage, FighterSheet sheet) {
+  constexpr int32_t kFirstLarge = 31, kFirstSmall = 1;
+  switch (sheet) {
+    case FighterSheet::WarAura51:
+      return stage.TwelveLarge[51 - kFirstLarge].get();
+    case FighterSheet::WarAura52:
+      return stage.TwelveLarge[52 - kFirstLarge].get();
+    case FighterSheet::WarAura53:
+      return stage.TwelveLarge[53 - kFirstLarge].get();
+    case FighterSheet::WarScreen:
+      return stage.TwelveSmall[8 - kFirstSmall].get();
+    case FighterSheet::WarCentre:
+      return stage.TwelveLarge[62 - kFirstLarge].get();
+    case FighterSheet::WarOwn:
+      return stage.TwelveSmall[9 - kFirstSmall].get();
+    default:
+      return stage.Vaskerod[0].get();
+  }
+}
+
 const Twb_Mem8bit* SheetPicture(FighterSheet sheet) {
   if (!BattleScreen) return nullptr;
   TLUMEK& stage = *BattleScreen;
   if (sheet == FighterSheet::Special) return stage.SpecialPicture.get();
+  if (IsWarSheet(sheet)) return WarSheetPicture(stage, sheet);
   if (!stage.FighterSheetsLoaded) {
     stage.FighterSheetsLoaded = 1;
     // The sources are grouped by archive: each is opened once.
@@ -57,9 +92,23 @@ const Twb_Mem8bit* SheetPicture(FighterSheet sheet) {
   return &stage.FighterSheets[size_t(sheet)];
 }
 
+void PaintWarSheet(const Stroke& s, const Twb_Mem8bit& picture) {
+  const WarSheetSource& src = kWarSheetSources[size_t(s.sheet) - kFirstWarSheet];
+  const int32_t f = s.sheetFrame;
+  const Rect cut = src.width == 0 ? Rect{0, 0, picture.Width, picture.Height}
+                                  : Rect{f * src.width, 0, (f + 1) * src.width, src.height};
+  // A frame past the picture's last draws nothing.
+  if (cut.right > picture.Width) return;
+  if (src.additive)
+    FramePic->DrawAdditiveRectTo(s.x, s.y, picture, cut, 1);
+  else
+    FramePic->DrawRectTo(s.x, s.y, picture, cut, 1);
+}
+
 void PaintSheet(const Stroke& s) {
   const Twb_Mem8bit* picture = SheetPicture(s.sheet);
   if (!picture || !picture->Pixels || !FramePic || s.sheetFrame < 0) return;
+  if (IsWarSheet(s.sheet)) return PaintWarSheet(s, *picture);
   const SheetSource& src =
       s.sheet == FighterSheet::Special ? kSpecialSource : kSheetSources[size_t(s.sheet)];
   const int32_t f = s.sheetFrame;

@@ -18,7 +18,17 @@ enum class FighterSheet : uint8_t {
   Ring217,
   Ring218,
   Pill238,
-  Special
+  Special,
+  // The war heroes' pictures of the battle screen's slots: the auras "twelve51".."twelve53",
+  // the screen overlay "twelve_8" (the only one drawn keyed, not added), the centre overlay
+  // "twelve62", the own hero's overlay "twelve_9" and the halo "Vaskerod1" (drawn whole).
+  WarAura51,
+  WarAura52,
+  WarAura53,
+  WarScreen,
+  WarCentre,
+  WarOwn,
+  WarHalo
 };
 
 struct Stroke {

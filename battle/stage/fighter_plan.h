@@ -36,3 +36,7 @@ void PlanNpcFighter(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, Fig
 void PlanPlayerFighter(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, FighterAt at,
                        Strokes& out);
 void PlanMercenary(TLUMEK_Fight& state, int32_t owner, int32_t index, FighterAt at, Strokes& out);
+// Battle kind 19: a standing hero's body by its hero's skills (auras, skill figures, hiding,
+// halo) with the war overlays over it; `shade` is the colour effect of its state.
+void PlanWarHero(const TLUMEK& stage, const Human& h, uint8_t anim, uint8_t shade,
+                 const FighterAt& at, Strokes& out);

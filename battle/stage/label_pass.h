@@ -34,8 +34,10 @@ bool PassesWatch(const TLUMEK_Fight& fight, const Human& h);
 // Not hidden by the stage or a cloak, or the own man, or the viewer sees hidden fighters.
 bool VisibleToViewer(const LabelPass& p, const Human& h);
 // Battle kind 19: another player's labels, bars and arrow hide while his hero holds one of the
-// invisibility skills (4167, 4222). The heroes' skills are not held yet, so they all hide.
+// invisibility skills (4167, 4222).
 bool HeroRuleHides(const LabelPass& p, const Human& h, bool player);
+// Battle kind 19 with Ctrl held: the hero's shown effect flags by name, one line each.
+void DrawHeroStatusLabels(const LabelPass& p, const Human& h, int32_t ax, int32_t labelY);
 // A text centred on the anchor column: it starts 4 pixels left per byte. No text, nothing.
 void Centred(const LabelPass& p, int32_t ax, int32_t y, std::string_view text, uint16_t colour);
 std::string Printed(const char* format, int32_t a, int32_t b = 0);

@@ -246,7 +246,7 @@ void PlanManPlayer(TLUMEK_Fight& state, const TLUMEK& stage, int32_t index, Figh
     figure.model = MarkedModel(h);
     AddFigureStrokes(out, figure, false, 0, 0);
   } else if (state.BattleKind == 19) {
-    NotBuilt("DrawWarFighter");
+    PlanWarHero(stage, h, anim, effect, at, out);
   } else {
     AddFigureStrokes(out, figure, false, 0, 0);
     AddGmLabels(h, at, out);

@@ -7,6 +7,7 @@
 #include "battle/war/war_hud_input.h"
 #include "battle/war/war_hud_state.h"
 #include "battle/war/war_shop.h"
+#include "battle/war/war_hero_queries.h"
 #include "ui/ports/war_port.h"
 
 namespace {
@@ -43,6 +44,11 @@ class WarAnswers final : public WarPort {
   // NPC service 156 on map 17011: the shop of kind 0.
   void OpenDotaStore() override { OpenWarShop(0); }
   void CloseWarShop() override { ::CloseWarShop(); }
+  void ClearWarKind19Data() override { ClearWarHeroTable(); }
+  bool WarHudMember(int32_t id) const override { return IsWarHudMember(id); }
+  std::string HeroNameOf(int32_t playerId) const override { return WarHeroNameOf(playerId); }
+  std::optional<WarHeroTargeting> HeroTargeting() const override { return WarHeroTargetingNow(); }
+  bool HeroItemSlotFree(int32_t manId) const override { return WarHeroItemSlotFree(manId); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/frame_rate.h"
 #include "battle/engine/tests/sender_fixture.h"
+#include "battle/war/war_hud_state.h"
 #include "tests/support/item_defs.h"
 
 namespace {
@@ -108,6 +109,41 @@ TEST_F(AttacksTest, TheWarModeAttacksByItsOwnRequest) {
             Bytes().U8(0xD1).U8(0x07).I32(kOwnId).U16(4109).U16(14).U16(35).U16(16).U16(37).str());
   for (const uint8_t code : {216, 223}) SendBattleCommand(code, 0, 0);
   EXPECT_TRUE(Sent().empty()) << "no hit report in the war mode";
+}
+
+// The war mode drops an action without a skill, or a plain attack, with a cancelling field
+// click (the marks go) and its HUD then arms nothing; a plain attack ordered while a command
+// runs keeps its HUD armed.
+TEST_F(AttacksTest, TheWarModeCancelsAnActionWithoutSkillAndTellsItsHud) {
+  fight->BattleKind = 19;
+  fight->GridSize = 60;
+  WarHudState& hud = WarHud.Create();
+  Human& own = fight->Players[0];
+  struct Case {
+    const char* what;
+    int32_t skill;
+    uint8_t busy, action, mode;
+    bool marksKept;
+  };
+  const Case cases[] = {
+      {"no skill, no command running", 0, 0, 2, WarHudState::kNormal, false},
+      {"no skill, a command running, a plain attack", 0, 1, 3, WarHudState::kAttackArmed, true},
+      {"no skill, a command running, another action", 0, 1, 2, WarHudState::kNormal, false},
+      {"the plain attack", 801201, 0, 2, WarHudState::kNormal, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own.AttackSkill = c.skill;
+    own.CurrentAction = c.action;
+    fight->CommandInProgress = c.busy;
+    hud.ClickMode = WarHudState::kSkillArmed;
+    fight->CellRecordAt(5, 6).RangeMark = 1;
+    SendBattleCommand(215, 0, 0);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(own.AttackSkill, 801201);
+    EXPECT_EQ(hud.ClickMode, c.mode);
+    EXPECT_EQ(fight->CellRecordAt(5, 6).RangeMark, c.marksKept ? 1 : 0);
+  }
 }
 
 TEST_F(AttacksTest, APillUsedInAnAttackStartsItsTimerOnce) {

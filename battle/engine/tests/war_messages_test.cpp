@@ -119,6 +119,11 @@ TEST_F(WarMessagesTest, TheHerosClassAndSlotDecideWhatHeMayAimAt) {
     EXPECT_EQ(fight->HeroTargetAllowed(c.row, c.column), c.allowed)
         << int(c.hero.targetingCode) << " " << c.skill;
   }
+  wb_NowTime = 3000;
+  war->hero = WarHeroTargeting{1, 2, 0, 6, 0};
+  EXPECT_TRUE(fight->HeroTargetAllowed(1, 1)) << "a last use of 0: never used, not cooling";
+  war->hero = WarHeroTargeting{1, 2, 1000, 6, 0};
+  EXPECT_FALSE(fight->HeroTargetAllowed(1, 1));
   fight->BattleKind = 1;
   EXPECT_TRUE(fight->HeroTargetAllowed(12, 34)) << "only the war mode has heroes";
 }

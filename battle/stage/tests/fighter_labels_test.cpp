@@ -12,6 +12,7 @@
 #include "base/item_table.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/recording_canvas.h"
+#include "battle/war/dota_tables.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -541,7 +542,7 @@ TEST_F(FighterLabelsTest, NamesShowInEveryKindButForOtherHeroesAndMaskedPlayers)
   const Case cases[] = {
       {11, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
       {13, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},
-      {19, {}},  // another hero: his skills decide, which are not held yet
+      {19, {At(kAx - 8, kLabelY - 131, 0xFFE0, "甲")}},  // a hero without invisibility
       {26,
        {At(kAx - 24, kLabelY - 151, 0xFFE0, "[阿飞]"),
         At(kAx - 24, kLabelY - 131, 0xFFE0, "蒙面人")}},
@@ -551,9 +552,13 @@ TEST_F(FighterLabelsTest, NamesShowInEveryKindButForOtherHeroesAndMaskedPlayers)
     fight->BattleKind = c.kind;
     EXPECT_EQ(Near(Draw()), c.drawn);
   }
-  // The own hero is always named.
+  // A hero holding an invisibility skill is named to himself alone.
   fight->BattleKind = 19;
+  h.HeroSlot = 2;
+  DotaHeroAt(2).EffectIcons[4] = {1, 4222, 0};
+  EXPECT_EQ(Near(Draw()), Lines{});
   Human& own = fight->Players[0];
+  own.HeroSlot = 2;
   own.PosX = 100;
   own.Name = "乙";
   h.PosX = 600;
@@ -826,17 +831,76 @@ TEST_F(FighterLabelsTest, WarNpcsAndEscortOwnersPlaceTheirNamesApart) {
   }
 }
 
-// Battle kind 19: another hero's life label and gauge wait for his skills; the own man's show.
-TEST_F(FighterLabelsTest, InTheWarModeOnlyTheOwnHerosLifeShows) {
+// Battle kind 19: a hero holding an invisibility skill (in a used effect slot of his hero)
+// hides his life label and gauge from the others; his own show.
+TEST_F(FighterLabelsTest, InTheWarModeAnInvisibleHerosLifeShowsOnlyToHimself) {
   fight->BattleKind = 19;
   facts.ctrlHeld = true;
-  Player(1, 20002);
-  EXPECT_EQ(Near(Draw()), Lines{});
-  // His gauge waits too; life bars show for every visible player.
-  EXPECT_EQ(bars, (std::vector<std::string>{"43/0 0 @730,300", "200/1 100 @730,300",
-                                            "200/1 100 @230,300"}));
+  Human& h = Player(1, 20002);
+  h.HeroSlot = 3;
+  const Lines life{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")};
+  const std::vector<std::string> shown{"43/0 0 @730,300", "200/1 100 @730,300", "43/0 0 @230,300",
+                                       "200/1 100 @230,300"};
+  struct Case {
+    const char* name;
+    DotaEffectIcon slot;
+    uint8_t heroSlot;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {"no skill", {}, 3, false},
+      {"skill 4167", {1, 4167, 0}, 3, true},
+      {"skill 4222 in an item slot's kind", {2, 4222, 0}, 3, true},
+      {"an unused slot", {0, 4167, 0}, 3, false},
+      {"another skill", {1, 4168, 0}, 3, false},
+      {"no hero", {1, 4167, 0}, 0, false},
+      {"a place outside the table", {1, 4167, 0}, 15, false},
+  };
+  for (const Case& c : cases) {
+    Dota().DotaHeroes = {};
+    DotaHeroAt(3).EffectIcons[11] = c.slot;
+    h.HeroSlot = c.heroSlot;
+    EXPECT_EQ(Near(Draw()), c.hidden ? Lines{} : life) << c.name;
+    std::vector<std::string> expected = shown;
+    if (c.hidden) expected.erase(expected.begin() + 2);
+    EXPECT_EQ(bars, expected) << c.name;
+  }
+  h.HeroSlot = 3;
+  DotaHeroAt(3).EffectIcons[0] = {1, 4167, 0};
   Human& own = fight->Players[0];
+  own.HeroSlot = 3;
   own.PosX = 100;
   fight->Players[1].PosX = 650;
-  EXPECT_EQ(Near(Draw()), Lines{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")});
+  EXPECT_EQ(Near(Draw()), life) << "the own hero sees himself";
+}
+
+// With Ctrl held a seen hero names his effect flags 7, 8, 12, 15, 16, 35, 36, 37 and 47 in that
+// order, a line each, over his life.
+TEST_F(FighterLabelsTest, WithCtrlAHeroNamesHisShownEffectFlags) {
+  fight->BattleKind = 19;
+  facts.ctrlHeld = true;
+  Human& h = Player(1, 20002);
+  const Lines life{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")};
+  h.EffectFlags.fill(1);
+  Lines all;
+  int32_t line = 0;
+  for (const char* name : {"无敌", "中毒", "内力盾", "封穴", "爆击", "看隐形", "本身隐形", "抗魔法",
+                           "中毒后持续扣内力"}) {
+    const std::string text = name;
+    all.push_back(At(kAx - 4 * int32_t(text.size()), kLabelY - 38 + 17 * line++, 0x07E0, text));
+  }
+  all.insert(all.end(), life.begin(), life.end());
+  EXPECT_EQ(Near(Draw()), all);
+  h.EffectFlags = {};
+  h.EffectFlags[1] = h.EffectFlags[9] = h.EffectFlags[74] = 1;
+  h.EffectFlags[36] = 1;
+  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 32, kLabelY - 38, 0x07E0, "本身隐形"), life[0]}))
+      << "only the named flags show, from the first line";
+  h.WarCloak = 1;
+  EXPECT_EQ(Near(Draw()), life) << "war-cloaked: unseen effects";
+  fight->Players[0].WarSeesCloaked = 1;
+  EXPECT_EQ(Near(Draw()).size(), 2u) << "a viewer who sees the cloaked";
+  h.WarCloak = 0;
+  fight->BattleKind = 1;
+  EXPECT_EQ(Near(Draw()), life) << "other kinds show statuses, not effects";
 }

@@ -16,6 +16,7 @@
 #include "battle/protocol/tests/npc_table_fixture.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/tests/fighter_strokes_text.h"
+#include "battle/war/dota_tables.h"
 #include "gfx/sprites/frame_pics.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
@@ -279,7 +280,12 @@ TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
        .savedLook = 9,
        .lines = {"figure 5 k7 f5 d3 e0 @400,300" + look}},
       {.name = "marked, none saved", .marked = kPlanOwnId, .lines = {figure}},
-      {.name = "war mode waits", .battleKind = 19, .lines = {}},
+      {.name = "war hero: the body sprite", .battleKind = 19, .lines = {"sprite 3 k2 f5 d3 e0 @400,300"}},
+      {.name = "war hero, marked: drawn by the war mode",
+       .battleKind = 19,
+       .marked = kPlanOwnId,
+       .savedLook = 9,
+       .lines = {"sprite 3 k2 f5 d3 e0 @400,300"}},
       {.name = "disguise 2",
        .battleKind = 5,
        .kindRole = 2,
@@ -315,6 +321,82 @@ TEST_F(FighterPlanTest, PlayersOfTheManKindsShowTheirFigureAndWhatGoesWithIt) {
     p.JumpHeight = 40;
     EXPECT_EQ(Player(), c.lines) << c.name;
   }
+}
+
+// Battle kind 19: the used effect slots of the hero, in slot order, lay auras and skill figures,
+// hide him or give him a halo; his body follows, then the war overlays.
+TEST_F(FighterPlanTest, AWarHeroIsDrawnByHisHerosSkills) {
+  constexpr int32_t kOtherId = 20002;
+  ASSERT_NE(ManManager->AddMan(kOtherId), -1);
+  state->BattleKind = 19;
+  stage->HeroAuraFrame = 3;
+  const std::string body = "sprite 3 k2 f5 d3 e0 @400,300";
+  struct Case {
+    const char* name;
+    std::vector<DotaEffectIcon> slots;
+    int32_t map = 17001;
+    bool own = true;
+    int32_t auraFrame = 3;
+    uint8_t heroSlot = 4;
+    PlanLines lines;
+  };
+  const Case cases[] = {
+      {.name = "no skill", .lines = {body}},
+      {.name = "auras in slot order, a figure",
+       .slots = {{1, 4123, 0}, {1, 4110, 0}, {1, 4228, 0}, {1, 4104, 0}},
+       .lines = {"sheet twelve51 f2 @250,110", "sprite 10686 k2 f5 d3 e0 @400,300",
+                 "sheet twelve52 f2 @250,110", "sheet twelve53 f2 @250,110", body}},
+      {.name = "the aura counter off", .slots = {{1, 4082, 0}}, .auraFrame = 0, .lines = {body}},
+      {.name = "an unused slot", .slots = {{0, 4082, 0}, {0, 4167, 0}}, .lines = {body}},
+      {.name = "a halo", .slots = {{1, 4245, 0}}, .lines = {body, "sheet Vaskerod1 f0 @238,60"}},
+      {.name = "no halo where heroes are shaded",
+       .slots = {{1, 4153, 0}},
+       .map = 17050,
+       .lines = {"sprite 3 k2 f5 d3 e7 @400,300"}},
+      {.name = "hidden, the own hero",
+       .slots = {{1, 4126, 0}},
+       .lines = {"sprite 10681 k2 f5 d3 e0 @400,300", "sprite 3 k2 f5 d3 e10 @400,300",
+                 "label @380,265 001F: 隐身中"}},
+      {.name = "hidden, another hero", .slots = {{1, 4167, 0}}, .own = false, .lines = {}},
+      {.name = "hidden where heroes are shaded", .slots = {{1, 4222, 0}}, .map = 17011, .lines = {}},
+      {.name = "hidden on the last shaded map", .slots = {{1, 4222, 0}}, .map = 17090, .lines = {}},
+      {.name = "hidden just before the shaded maps",
+       .slots = {{1, 4222, 0}},
+       .map = 17010,
+       .lines = {"sprite 3 k2 f5 d3 e10 @400,300", "label @380,265 001F: 隐身中"}},
+      {.name = "the first hero place", .slots = {{1, 4245, 0}}, .heroSlot = 1,
+       .lines = {body, "sheet Vaskerod1 f0 @238,60"}},
+      {.name = "no hero place", .slots = {{1, 4245, 0}}, .heroSlot = 0, .lines = {body}},
+  };
+  Human& p = state->Players[0];
+  p.HeroSlot = 4;
+  p.WarEffects[2] = 1;  // a war mark: the shade of the state where heroes are shaded
+  for (const Case& c : cases) {
+    Dota().DotaHeroes = {};
+    for (const int32_t place : {1, 4})
+      for (size_t i = 0; i < c.slots.size(); ++i) DotaHeroAt(place).EffectIcons[i] = c.slots[i];
+    p.HeroSlot = c.heroSlot;
+    GetOwnMan()->map = c.map;
+    stage->HeroAuraFrame = c.auraFrame;
+    p.ManId = p.NpcKind = c.own ? kPlanOwnId : kOtherId;
+    EXPECT_EQ(Player(), c.lines) << c.name;
+  }
+}
+
+TEST_F(FighterPlanTest, TheWarOverlaysLieOverTheScreenTheCentreAndTheOwnHero) {
+  ASSERT_NE(ManManager->AddMan(20002), -1);
+  state->BattleKind = 19;
+  GetOwnMan()->map = 17001;
+  stage->ScreenOverlayFrame = 2;
+  stage->CentreOverlayFrame = 5;
+  stage->OwnOverlayFrame = 1;
+  const std::string body = "sprite 3 k2 f5 d3 e0 @400,300";
+  EXPECT_EQ(Player(), (PlanLines{body, "sheet twelve_8 f1 @0,0", "sheet twelve62 f4 @210,50",
+                                 "sheet twelve_9 f0 @270,-30"}));
+  state->Players[0].ManId = 20002;
+  stage->ScreenOverlayFrame = 0;
+  EXPECT_EQ(Player(), (PlanLines{body, "sheet twelve62 f4 @210,50"}))
+      << "another hero: no own overlay; a counter at 0 is off";
 }
 
 TEST_F(FighterPlanTest, AJumpingPlayerDrawsHisCloneFirstOnlyWhenHeIsTheOwnMan) {

@@ -8,8 +8,10 @@
 #include "battle/stage/fighter_paint.h"
 
 inline std::string StrokeText(const Stroke& s) {
-  static constexpr const char* kSheets[] = {"king", "1",   "2",   "3",      "076",
-                                            "217",  "218", "238", "special"};
+  static constexpr const char* kSheets[] = {
+      "king",     "1",        "2",        "3",        "076",      "217",
+      "218",      "238",      "special",  "twelve51", "twelve52", "twelve53",
+      "twelve_8", "twelve62", "twelve_9", "Vaskerod1"};
   char buf[200];
   switch (s.kind) {
     case Stroke::kLabel:
