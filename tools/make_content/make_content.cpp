@@ -23,6 +23,7 @@
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/placed_object_pictures.h"
+#include "tools/make_content/war_hud_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -50,4 +51,5 @@ void MakeContent(const std::string& root) {
   WriteCartContent(data);
   WriteRacePictures(data);
   WritePlacedObjectPictures(data);
+  WriteWarHudPictures(data, face);
 }
