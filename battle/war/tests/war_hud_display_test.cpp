@@ -55,6 +55,14 @@ TEST_F(WarHudDisplayTest, TheHerosNameLevelAndAttributes) {
   EXPECT_TRUE(Shows("1234", kYellow, 58, 485));
   EXPECT_TRUE(Shows("状态:", kYellow, 266, 572));
   EXPECT_TRUE(Shows("Ime", kWhite, 170, 484));
+  EXPECT_EQ(Count(506, 392, Rect{0, 0, 40, 40}, kClass + 1), 40 * 40) << "class 2's picture";
+  for (const uint8_t heroClass : {0, 4}) {
+    Dota().DotaHeroDef[kKind - 1].HeroClass = heroClass;
+    BackSurface->Fill(0);
+    Frame();
+    for (uint16_t c = 0; c < 3; ++c)
+      EXPECT_EQ(Count(506, 392, Rect{0, 0, 40, 40}, uint16_t(kClass + c)), 0) << int(heroClass);
+  }
 
   // Another hero watched: the own one keeps its place, the watch mark shows.
   DotaHeroAt(5) = Hero();
@@ -109,6 +117,30 @@ TEST_F(WarHudDisplayTest, UnshownItemEffectsLeaveNoIconAndNoGap) {
   Frame();
   EXPECT_EQ(Pixel(289, 554), kSkillIcons + 1);
   EXPECT_EQ(Count(303, 554, Rect{0, 0, 14, 14}, kItemIcon5), 14 * 14);
+
+  // Twelve places at most: a thirteenth icon is left out.
+  hud->EffectCount = 6;
+  hud->EffectPics = {2, 2, 2, 2, 2, 2};
+  hud->ItemEffectCount = 7;
+  hud->ItemEffectPics = {1, 1, 1, 1, 1, 1, 5};
+  BackSurface->Fill(0);
+  Frame();
+  EXPECT_EQ(Count(0, 0, Rect{0, 444, 800, 600}, kItemIcon5), 0) << "the thirteenth icon";
+  hud->ItemEffectCount = 6;
+  hud->ItemEffectPics = {1, 1, 1, 1, 1, 5};
+  Frame();
+  EXPECT_EQ(Count(275 + 14 * 12, 554, Rect{0, 0, 14, 14}, kItemIcon5), 14 * 14) << "the twelfth";
+}
+
+// The counts of the item places (their icons are the item pictures' database's).
+TEST_F(WarHudDisplayTest, ItemPlacesShowTheirCounts) {
+  ViewOwnHero();
+  Hero().Items = {{{5001, 3}, {5002, 0}, {0, 0}, {0, 0}, {5005, 7}, {5006, 12}}};
+  Frame();
+  EXPECT_TRUE(Shows("3", kYellow, 539, 501));
+  EXPECT_EQ(Count(575, 501, Rect{0, 0, 16, 16}, kYellow), 0) << "no count 0";
+  EXPECT_TRUE(Shows("7", kYellow, 575, 548));
+  EXPECT_TRUE(Shows("12", kYellow, 611, 548));
 }
 
 TEST_F(WarHudDisplayTest, AMinimapMarkShowsOnTheThreeMinimapMaps) {
@@ -156,6 +188,8 @@ TEST_F(WarHudDisplayTest, TheSkillBarShowsLearnedSkillsWithTheirCoolDowns) {
   hud->SkillPlaces[3].def.Cooldown = 0;  // a passive skill without a cool-down
   Frame();
   EXPECT_EQ(Pixel(643, 482), kButtons) << "the attack button";
+  EXPECT_EQ(Pixel(681, 482), kButtons + 1);
+  EXPECT_EQ(Pixel(719, 482), kButtons + 2);
   EXPECT_EQ(Pixel(757, 482), kButtons + 3);
   EXPECT_TRUE(Shows("2", kWhite, 781, 502));
   EXPECT_EQ(Count(645, 528, Rect{0, 0, 36, 36}, kShade), 36 * 27) << "three quarters left";

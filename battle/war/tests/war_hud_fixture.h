@@ -53,7 +53,8 @@ inline constexpr uint16_t kBackground = 0x0010, kMinimapFrame = 0x2945, kMinimap
 inline constexpr uint16_t kMarkOne = 0x07FF, kOtherMarks = 0x001F;
 inline constexpr uint16_t kBarLeft = 0x4000, kBarRight = 0x6000;
 inline constexpr uint16_t kItemIcon5 = 0xF81F, kSkillIcons = 0xA000, kShade = 0x3186,
-                          kReady = 0xFC00, kButtons = 0x8000, kJungle = 0x0200, kRoom = 0x0400;
+                          kReady = 0xFC00, kButtons = 0x8000, kJungle = 0x0200, kRoom = 0x0400,
+                          kClass = 0x5000;
 inline constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kRed = 0xF800;
 }  // namespace war_hud_colours
 
@@ -85,7 +86,10 @@ class WarHudTest : public KitDrawTest {
                   {"Dota52", 36, 36, kButtons + 4},
                   {"Dota113", 36, 36, kButtons + 5},
                   {"Dota_Jm", 193, 130, kJungle},
-                  {"Dota_J7", 37, 37, kRoom}});
+                  {"Dota_J7", 37, 37, kRoom},
+                  {"Dota54", 40, 40, kClass},
+                  {"Dota55", 40, 40, kClass + 1},
+                  {"Dota56", 40, 40, kClass + 2}});
     men = &LayerAnswer<MenPort>(std::make_unique<WarHudOwnMan>());
     LayerAnswer<ShellPort>(std::make_unique<WarHudShell>());
     items = &LayerAnswer<ItemsPort>(std::make_unique<WarHudItemInfo>());
