@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 
 #include "battle/engine/battle_state.h"
 #include "battle/war/tests/war_hud_fixture.h"
@@ -40,6 +41,12 @@ TEST_F(WarHudArmingTest, NothingIsArmedWithoutTheOwnHeroInView) {
       EXPECT_EQ(Own().AttackSkill, 0);
     }
   }
+}
+
+TEST_F(WarHudArmingTest, NoOwnHeroYetArmsNothing) {
+  hud->ClickMode = WarHudState::kNormal;
+  EXPECT_NO_THROW(ArmWarCommand(*hud));
+  EXPECT_EQ(fight->RequestedCommand, 0);
 }
 
 TEST_F(WarHudArmingTest, NormalModeRunsTheMoveCommand) {
@@ -95,15 +102,17 @@ TEST_F(WarHudArmingTest, AnArmedSkillTakesItsPlacesValues) {
   } cases[] = {{0, 4080, 1, 4, 12},  {1, 4080, 3, 4, 32},  {2, 4080, 5, 1, 52},
                {3, 4080, 2, 8, 22},  {7, 4080, 1, 77, 12}, {2, 4089, 2, 1, 0},
                {2, 4110, 2, 1, 0},   {2, 4126, 1, 1, 0},   {2, 4091, 1, 1, 0},
-               {2, 4062, 1, 1, 0},   {2, 4081, 0, 1, 12}};
+               {2, 4062, 1, 1, 0},   {2, 4081, 0, 1, 12},  {2, 4081, 0, 1, 14}};
   for (const auto& c : cases) {
-    DotaSkillDef& first = Dota().DotaHeroDef[kKind - 1].Skills[1][0];
+    // The last case arms place 4 (area 10 v + 4, range 6).
+    const int32_t place = &c == &cases[std::size(cases) - 1] ? 4 : 2;
+    DotaSkillDef& first = Dota().DotaHeroDef[kKind - 1].Skills[size_t(place - 1)][0];
     first.SkillId = c.skill;
     first.CastValue = c.castValue;
     ViewOwnHero();
-    hud->SkillPlaces[1].LearnedLevel = c.learned;
+    hud->SkillPlaces[size_t(place - 1)].LearnedLevel = c.learned;
     hud->ClickMode = WarHudState::kSkillArmed;
-    hud->PendingSkill = 2;
+    hud->PendingSkill = uint8_t(place);
     fight->CommandInProgress = 0;
     Own().ReachShape = 77;
     Frame();
@@ -111,7 +120,7 @@ TEST_F(WarHudArmingTest, AnArmedSkillTakesItsPlacesValues) {
     EXPECT_EQ(fight->CommandInProgress, 1);
     EXPECT_EQ(Own().AttackSkill, c.skill * 100 + 1);
     EXPECT_EQ(Own().ReachShape, c.shape) << "cast value " << int(c.castValue);
-    EXPECT_EQ(Own().Reach, 4) << "the place's range";
+    EXPECT_EQ(Own().Reach, 2 + place) << "the place's range";
     EXPECT_EQ(Own().Reach2, c.area) << c.skill << " at level " << int(c.learned);
   }
 }

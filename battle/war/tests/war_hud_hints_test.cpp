@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
@@ -51,8 +52,10 @@ TEST_F(WarHudHintsTest, TheNumbersBehindTheBarsAndTheGold) {
         << c.text;
   }
   BackSurface->Fill(0);
-  FrameAt(208, 490);
-  EXPECT_EQ(Count(0, 0, Rect{0, 400, 800, 446}, 0x2104), 0) << "no hint beside the gold";
+  for (const auto& [x, y] : {std::pair{208, 490}, std::pair{100, 499}, std::pair{57, 490}}) {
+    FrameAt(x, y);
+    EXPECT_EQ(Count(0, 0, Rect{0, 400, 800, 446}, 0x2104), 0) << "no hint beside the gold " << x;
+  }
 }
 
 TEST_F(WarHudHintsTest, ASkillPlaceTellsItsTypeNameCostAndNote) {
@@ -75,8 +78,10 @@ TEST_F(WarHudHintsTest, ASkillPlaceTellsItsTypeNameCostAndNote) {
   EXPECT_EQ(Count(0, 0, Rect{0, 300, 800, 446}, 0x2104), 0);
   hud->SkillPlaces[0].LearnedLevel = 1;
   BackSurface->Fill(0);
-  FrameAt(643 + 10, 540);
-  EXPECT_GT(Count(0, 0, Rect{0, 300, 800, 446}, 0x2104), 0);
+  FrameAt(642, 540);
+  EXPECT_EQ(Count(0, 0, Rect{0, 300, 800, 446}, 0x2104), 0) << "left of place 1";
+  FrameAt(643, 540);
+  EXPECT_TRUE(Shows("Skill1", kWhite, LineX(643, 15), LineY(4, 1)));
   men->map = 17011;
   BackSurface->Fill(0);
   FrameAt(643 + 10, 540);
@@ -97,7 +102,7 @@ TEST_F(WarHudHintsTest, LearnModeTellsTheNeedAndTheButtons) {
   EXPECT_TRUE(Shows(" - 英雄等级: 3", kWhite, x, LineY(4, 3)));
 
   BackSurface->Fill(0);
-  FrameAt(650, 540);
+  FrameAt(643, 530);
   const int32_t learnX = LineX(643, 16);
   EXPECT_TRUE(Shows("学习 属性加成(", kWhite, learnX, LineY(2, 0)));
   EXPECT_TRUE(Shows(")", kWhite, learnX + 8 * 15, LineY(2, 0)));
