@@ -327,6 +327,9 @@ class ShellAnswers final : public ShellPort {
   std::string ClientVersion() const override {
     return MainForm ? MainForm->ExecutableVersion : std::string();
   }
+  std::string InputMethodName() const override {
+    return MainForm ? MainForm->ImeName : std::string();
+  }
   bool AnyEditionFlag() const override {
     return EditionSC != 0 || EditionHK != 0 || EditionTD != 0 || EditionJF != 0;
   }

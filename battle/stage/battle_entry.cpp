@@ -80,6 +80,8 @@ void TLUMEK::LeaveBattle() {
   for (auto& picture : ThirteenPictures) picture.reset();
   for (auto& picture : HeroPictures) picture.reset();
   HeroEffects = {};
+  // The war HUD arms the state's commands: it goes with the state.
+  Reach<WarPort>().FreeWarHud();
   // The state's end stops the skill shows and gives back the music and the weather.
   TLUMEK_Fight::Destroy();
   for (auto& panel : StatusPanels) panel.fill(0);

@@ -8,6 +8,7 @@
 #include "battle/war/war_hud_state.h"
 #include "battle/war/war_shop.h"
 #include "battle/war/war_hero_queries.h"
+#include "battle/war/war_hud_form.h"
 #include "ui/ports/war_port.h"
 
 namespace {
@@ -49,6 +50,9 @@ class WarAnswers final : public WarPort {
   std::string HeroNameOf(int32_t playerId) const override { return WarHeroNameOf(playerId); }
   std::optional<WarHeroTargeting> HeroTargeting() const override { return WarHeroTargetingNow(); }
   bool HeroItemSlotFree(int32_t manId) const override { return WarHeroItemSlotFree(manId); }
+  void ShowWarHud() override { ::ShowWarHud(); }
+  void FreeWarHud() override { ::FreeWarHud(); }
+  bool WarHudExists() const override { return bool(WarHudForm); }
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ void FillSkillPlace(WarHudState& hud, int32_t place, int32_t level) {
   const DotaHero& hero = DotaHeroAt(hud.ViewHero);
   WarSkillPlace& p = hud.SkillPlaces[size_t(place - 1)];
   p.def = DotaSkill(hero.HeroKind, place, level);
+  p.ShownLevel = uint8_t(level);
   p.LearnedLevel = hero.SkillLevels[size_t(place - 1)];
   p.Picture = WarSkillPicture(DotaSkill(hero.HeroKind, place, 1).SkillId);
 }

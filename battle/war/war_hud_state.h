@@ -13,6 +13,7 @@
 
 struct WarSkillPlace {
   DotaSkillDef def;  // the skill's entry at the level shown
+  uint8_t ShownLevel = 1;
   uint8_t LearnedLevel = 0;
   int32_t Picture = -1;  // family numbering, -1 none
   uint32_t LastUse = 0;  // ms, 0 never

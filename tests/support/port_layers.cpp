@@ -4176,6 +4176,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->ClientVersion();
     return ShellPort::ClientVersion();
   }
+  std::string InputMethodName() const override {
+    if (auto* layer =
+            Layer(static_cast<std::string (ShellPort::*)() const>(&ShellPort::InputMethodName)))
+      return layer->InputMethodName();
+    return ShellPort::InputMethodName();
+  }
   int32_t ServerNumber() const override {
     if (auto* layer = Layer(static_cast<int32_t (ShellPort::*)() const>(&ShellPort::ServerNumber)))
       return layer->ServerNumber();

@@ -25,6 +25,7 @@
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
+#include "tools/make_content/war_hud_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -54,4 +55,5 @@ void MakeContent(const std::string& root) {
   WriteCartContent(data);
   WriteRacePictures(data);
   WritePlacedObjectPictures(data);
+  WriteWarHudPictures(data, face);
 }

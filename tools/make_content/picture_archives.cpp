@@ -64,7 +64,7 @@ std::string MaskArchive() {
 constexpr const char* kEmptyArchives[] = {
     "pic\\menu2.mrg",        "pic\\menu3.mrg",       "pic\\menu4.mrg",
     "pic\\menu5.mrg",        "pic\\menu6.mrg",       "pic\\menu7.mrg",
-    "pic\\menu8.mrg",        "pic\\menu9.mrg",       "pic\\menu10.mrg",
+    "pic\\menu8.mrg",        "pic\\menu10.mrg",
     "pic\\rtmenu1.mrg",      "pic\\rtmenu2.mrg",     "pic\\KComMrg.mrg",
     "pic\\KComMrg4.mrg",     "pic\\newinfo2.mrg",    "pic\\Laba.mrg",
     "pic\\EvtMrg2.Mrg",      "pic\\NpcMrg2.Mrg",     "pic\\TextMrg.mrg",

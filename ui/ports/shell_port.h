@@ -293,6 +293,8 @@ class ShellPort {
   // program's version text and the server number.
   virtual std::string AccountPrefix() const { return {}; }
   virtual std::string ClientVersion() const { return {}; }
+  // The name of the current input method, which the war HUD shows.
+  virtual std::string InputMethodName() const { return {}; }
   virtual int32_t ServerNumber() const { return 0; }
   // The stage controller and the message log.
   virtual void ClearPendingWalk() {}

@@ -3,6 +3,7 @@
 // rules of a scripted battle come from "rol\Lim.mrg".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ struct ContestLog final : WarPort {
   explicit ContestLog(std::vector<std::string>& log) : calls(log) {}
   void HideContestWindowsForBattle() override { calls.push_back("contests"); }
   void CloseMatchWindows() override { calls.push_back("match"); }
+  void FreeWarHud() override {
+    calls.push_back(BattleState ? "war hud freed with the state" : "war hud freed late");
+  }
   std::vector<std::string>& calls;
 };
 
@@ -99,6 +103,14 @@ TEST_F(BattleEntryTest, TheKindAndTheStagesMapChooseTheSlotsAndTheMusic) {
   }
 }
 
+TEST_F(BattleEntryTest, LeavingFreesTheWarHudWithTheState) {
+  Enter(19, 1700100);
+  windows->calls.clear();
+  Reach<BattleStagePort>().LeaveBattle();
+  EXPECT_NE(std::find(windows->calls.begin(), windows->calls.end(), "war hud freed with the state"),
+            windows->calls.end());
+}
+
 TEST_F(BattleEntryTest, LeavingOnASeaMapPlaysTheSea) {
   Enter(1, 1);
   SceneCtrl->mapNumber = 9801;
@@ -126,7 +138,9 @@ TEST_F(BattleEntryTest, TheMainWindowsHideForTheBattleAndComeBackWithoutAState) 
   screen->HeroEffects[2].Kind = 60270;
   Reach<BattleStagePort>().LeaveBattle();
   Reach<BattleStagePort>().LeaveBattle();
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"contests", "hide", "show", "show"}));
+  EXPECT_EQ(windows->calls,
+            (std::vector<std::string>{"contests", "hide", "show", "war hud freed with the state",
+                                      "show", "war hud freed late"}));
   EXPECT_EQ(screen->StageFlags, (std::array<uint8_t, 6>{}));
   EXPECT_FALSE(screen->ThirteenPictures[2]);
   EXPECT_FALSE(screen->HeroPictures[1]);
