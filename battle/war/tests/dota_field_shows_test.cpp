@@ -110,10 +110,13 @@ TEST_F(DotaFieldShowsTest, SkillsBringTheirWeatherSoundsAndMarks) {
     int32_t shots, marks;
     uint8_t clickMode;
   } cases[] = {
-      {4083, kOtherId, 8, "SOUND004", false, 0, 0, 3}, {4117, kNpcId, 8, "SOUND004", false, 0, 0, 3},
-      {4109, kOtherId, 7, "LIGHTEN", false, 0, 0, 3},  {4118, kOtherId, 9, "SOUND002", true, 0, 0, 3},
-      {4090, kOtherId, 0, "AMMU08", false, 1, 0, 3},   {4098, kOtherId, 0, "", false, 0, 1, 3},
-      {4089, kOtherId, 0, "", false, 0, 0, 3},         {4253, kOwnId, 0, "", false, 0, 0, 0},
+      {4083, kOwnId, 8, "SOUND004", false, 0, 0, 3},   {4100, kOwnId, 8, "SOUND004", false, 0, 0, 3},
+      {4117, kNpcId, 8, "SOUND004", false, 0, 0, 3},   {4093, kOwnId, 7, "LIGHTEN", false, 0, 0, 3},
+      {4109, kOwnId, 7, "LIGHTEN", false, 0, 0, 3},    {4118, kOwnId, 9, "SOUND002", true, 0, 0, 3},
+      {4090, kOwnId, 0, "AMMU08", false, 1, 0, 3},     {4098, kOwnId, 0, "", false, 0, 1, 3},
+      {4089, kOtherId, 0, "", false, 0, 0, 3},         {4089, kOwnId, 0, "", false, 0, 0, 0},
+      {4091, kOwnId, 0, "", false, 0, 0, 0},           {4157, kOwnId, 0, "", false, 0, 0, 0},
+      {4253, kOwnId, 0, "", false, 0, 0, 0},           {4254, kOwnId, 0, "", false, 0, 0, 3},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -140,6 +140,9 @@ TEST_F(DotaHeroChoiceTest, TheItemCheckTellsADifferenceUnderTheDebugSwitch) {
     ASSERT_EQ(world->notices.size(), c.notices) << int(c.debug) << " " << c.id << " " << c.item;
     if (c.notices) EXPECT_EQ(world->notices[0], Notice("物品号码不对", 1));
   }
+  world->notices.clear();
+  HandleDotaMessage(check(kOtherPlayer, 1, 32229));
+  EXPECT_EQ(world->notices.size(), 1u) << "place 1 holds nothing";
   for (const uint8_t place : {0, 7})
     EXPECT_THROW(HandleDotaMessage(check(kOtherPlayer, place, 1)), RangeError) << int(place);
   EXPECT_THROW(HandleDotaMessage(check(kOtherPlayer, 6, 1).substr(0, 7)), RangeError);

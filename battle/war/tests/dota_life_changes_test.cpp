@@ -38,6 +38,7 @@ class LifeWorld : public MenPort, public ChatPort {
 };
 
 constexpr int32_t kCapitalId = 100460328, kTowerId = 100560329, kSecondMapBaseId = 100660880;
+constexpr int32_t kLastTowerId = 100760332, kLastSecondMapBaseId = 100860881;
 
 std::string Lives(std::initializer_list<std::pair<int32_t, int32_t>> records) {
   Bytes b;
@@ -61,7 +62,8 @@ class DotaLifeChangesTest : public ::testing::Test {
     own.Life = own.MaxLife = 100;
     own.Camp = 1;
     for (const auto& [slot, id, kind] :
-         {std::tuple{4, kCapitalId, 60328}, {5, kTowerId, 60329}, {6, kSecondMapBaseId, 60880}}) {
+         {std::tuple{4, kCapitalId, 60328}, {5, kTowerId, 60329}, {6, kSecondMapBaseId, 60880},
+          {7, kLastTowerId, 60332}, {8, kLastSecondMapBaseId, 60881}}) {
       Human& npc = fight->Npcs[size_t(slot)];
       npc.InUse = 1;
       npc.ManId = id;
@@ -75,14 +77,16 @@ class DotaLifeChangesTest : public ::testing::Test {
     FreeAllGlobals();
     wb_NowTime = 0;
   }
-  // A scene whose layer-3 slot 1 shows the capital, and ten elements in layers 2 and 3; the
+  // A scene whose layer-2 slot 10 shows the capital, and ten elements in layers 2 and 3; the
   // archives hold the pictures of the damaged states.
   NQV_SceneHandle& MakeScene() {
     SceneEntryWriter w(10, 10);
     for (int32_t i = 0; i < 10; ++i) {
       w.AddElement(2, SceneElementSpec{0, "old", 4, 4});
-      w.AddElement(3, SceneElementSpec{0, i == 1 ? "1700101" : "old", 4, 4});
+      w.AddElement(3, SceneElementSpec{0, "old", 4, 4});
     }
+    w.AddElement(2, SceneElementSpec{0, "1700101", 4, 4});
+    w.AddElement(4, SceneElementSpec{0, "1734026", 4, 4});
     MrgWriter scenes, pictures;
     scenes.Add("0105", w.Build());
     for (const char* name : {"1700102", "1700103", "1700206", "1700226", "1700235"})
@@ -107,8 +111,9 @@ TEST_F(DotaLifeChangesTest, APlayersLifeChangesWithItsHeroPlace) {
     uint8_t hurt, healed;
     int32_t shown, maxLife, heroLife;
     uint8_t dead;
-  } cases[] = {{60, 1, 0, 40, 100, 60, 0}, {150, 0, 1, -90, 150, 150, 0},
-               {0, 0, 0, 150, 150, 0, 1},  {70, 0, 0, 0, 150, 0, 1}};  // the death ends the flash
+  } cases[] = {{60, 1, 0, 40, 100, 60, 0},  {60, 0, 0, 0, 100, 60, 0},
+               {150, 0, 1, -90, 150, 150, 0}, {1, 1, 0, 149, 150, 1, 0},
+               {0, 0, 0, 1, 150, 0, 1},       {70, 0, 0, 0, 150, 0, 1}};  // the death ends the flash
   for (const auto& c : cases) {
     own.HurtEffect = own.HealEffect = 0;
     own.DamagePending = own.DamageColumnStep = 0;
@@ -154,7 +159,10 @@ TEST_F(DotaLifeChangesTest, BasesCountOnlyOnTheirMaps) {
   } cases[] = {{17005, kCapitalId, {4, 5, 7, 8, 9, 6, 10}},
                {17001, kSecondMapBaseId, {4, 5, 7, 8, 9, 6, 10}},
                {17340, kSecondMapBaseId, {4, 5, 7, 8, 9, -1, 10}},
-               {17002, kTowerId, {4, -1, 7, 8, 9, 6, 10}}};
+               {17002, kTowerId, {4, -1, 7, 8, 9, 6, 10}},
+               {17003, kLastTowerId, {4, 5, 7, 8, -1, 6, 10}},
+               {17004, kLastTowerId, {4, 5, 7, 8, 9, 6, 10}},
+               {17340, kLastSecondMapBaseId, {4, 5, 7, 8, 9, 6, -1}}};
   for (const auto& c : cases) {
     world->map = c.map;
     BattleScreen->TrackedNpcs = {4, 5, 7, 8, 9, 6, 10};
@@ -168,7 +176,7 @@ TEST_F(DotaLifeChangesTest, BasesCountOnlyOnTheirMaps) {
 // While the HUD exists the capital's element shows the picture of its life's third.
 TEST_F(DotaLifeChangesTest, TheCapitalsElementFollowsItsLife) {
   NQV_SceneHandle& scene = MakeScene();
-  TElmHandle& capital = scene.Element(3, 1);
+  TElmHandle& capital = scene.Element(2, 10);
   HandleDotaMessage(Lives({{kCapitalId, 250}}));
   EXPECT_EQ(capital.pictureName, "1700101") << "no HUD, no pictures";
   WarHud.Create();
@@ -182,6 +190,14 @@ TEST_F(DotaLifeChangesTest, TheCapitalsElementFollowsItsLife) {
     EXPECT_EQ(capital.pictureName, c.picture) << c.life;
   }
   EXPECT_EQ(capital.picture->Width, 4) << "the picture is loaded from the scene archives";
+  // With a maximum of 2 the limits are 1 and 0: life 0 still shows the ruin.
+  fight->Npcs[4].MaxLife = 2;
+  for (const auto& [life, picture] : {std::pair{1, "1700101"}, {0, "1700103"}}) {
+    fight->Npcs[4].Life = 2;
+    fight->Npcs[4].Dead = 0;
+    HandleDotaMessage(Lives({{kCapitalId, life}}));
+    EXPECT_EQ(capital.pictureName, picture) << life;
+  }
 }
 
 // A tower's ten buildings change together and are gone at life 0.
@@ -204,6 +220,14 @@ TEST_F(DotaLifeChangesTest, ATowersBuildingsFollowItsLife) {
     EXPECT_EQ(scene.Element(layer, slot).state, kElementHidden) << layer << " " << slot;
   EXPECT_EQ(scene.Element(2, 3).pictureName, "old");
   EXPECT_THROW(ShowBaseDamage(250, 0, 2), RangeError);
+  // Without a base type the NPC's kind decides: 60880's element on the second map.
+  ShowBaseDamage(6, 100, 0);
+  EXPECT_EQ(scene.Element(4, 0).pictureName, "1734028");
+  ShowBaseDamage(6, 900, 9);
+  EXPECT_EQ(scene.Element(4, 0).pictureName, "1734026");
+  ShowBaseDamage(7, 900, 0);
+  EXPECT_EQ(scene.Element(2, 3).pictureName, "old") << "60332's buildings follow its own slots";
+  EXPECT_EQ(scene.Element(2, 6).pictureName, "1700206");
 }
 
 TEST_F(DotaLifeChangesTest, CutRecordsKeepTheEarlierOnes) {
