@@ -153,6 +153,7 @@ TEST_F(DotaLifeChangesTest, TheCapitalsAttacksAreToldOnceInTenSeconds) {
 
 // Off the base maps the same kinds are plain NPCs; on 17340 the second map's bases fall silently.
 TEST_F(DotaLifeChangesTest, BasesCountOnlyOnTheirMaps) {
+  WarHud.Create();  // a HUD without a loaded scene changes no pictures
   const struct {
     int32_t map, id;
     std::array<int32_t, 7> tracked;
