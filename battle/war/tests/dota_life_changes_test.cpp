@@ -221,6 +221,9 @@ TEST_F(DotaLifeChangesTest, ATowersBuildingsFollowItsLife) {
     EXPECT_EQ(scene.Element(layer, slot).state, kElementHidden) << layer << " " << slot;
   EXPECT_EQ(scene.Element(2, 3).pictureName, "old");
   EXPECT_THROW(ShowBaseDamage(250, 0, 2), RangeError);
+  EXPECT_NO_THROW(ShowBaseDamage(0, 0, 0)) << "slot 0 holds no base";
+  EXPECT_EQ(scene.Element(2, 10).pictureName, "1700101");
+  EXPECT_EQ(scene.Element(4, 0).pictureName, "1734026");
   // Without a base type the NPC's kind decides: 60880's element on the second map.
   ShowBaseDamage(6, 100, 0);
   EXPECT_EQ(scene.Element(4, 0).pictureName, "1734028");
