@@ -195,6 +195,15 @@ class TLUMEK {
   int32_t WarPulseA = 0, WarPulseB = 0, WarPulseC = 0;
   uint32_t WarHoldTime = 0;  // WarHold runs out 20 s after it
   uint8_t WarHold = 0;
+  // Battle kind 19's skill shows and base attacks: skill 4090's shots, skill 4098's mark (set,
+  // its time, its uses), when a skill last started the weather, the last base-attack notice.
+  int32_t WarShots = 0;
+  uint8_t WarSkillMark = 0;
+  uint32_t WarSkillMarkTime = 0;
+  int32_t WarSkillMarkUses = 0;
+  uint32_t WarWeatherTime = 0;
+  uint32_t BaseNoticeTime = 0;
+  uint8_t BaseNoticeShown = 0;
   int32_t TokenFrame = 0, CrownFrame = 0;  // battle kind 14's arenas
   uint32_t SlowFrameTime = 0;              // every 200 ms
 

@@ -20,11 +20,11 @@ const DotaCase* FindDotaCase(uint8_t sub);
 
 // The war start (4) and the ignored sub-code 25.
 std::span<const DotaCase> DotaStartCases();
-// The hero choices and places (3).
+// The hero choices, places and state (2, 3, 5-7, 10-21, 23, 50-54).
 std::span<const DotaCase> HeroMessageCases();
 // The hero table's and the HUD's updates (41, 43, 44, 46, 47, 49).
 std::span<const DotaCase> HudUpdateCases();
-// The battlefield (9, 29).
+// The battlefield (8, 9, 24, 27-29).
 std::span<const DotaCase> FieldMessageCases();
 // Fighters joining and leaving (40, 48).
 std::span<const DotaCase> JoiningCases();

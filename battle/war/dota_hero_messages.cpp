@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/war/dota_blocks.h"
 #include "battle/war/dota_cases.h"
@@ -11,9 +12,64 @@
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
+#include "world/scene/client_switches.h"
 
 namespace {
+
+// The NPC kind of each hero kind's statue in the selection rooms (kinds 1..51); kinds 13-15 and
+// 41-51 share the statue of the earlier hero with the same figure.
+constexpr uint16_t kHeroStatues[DotaTables::kKinds] = {
+    60251, 60252, 60253, 60254, 60255, 60256, 60257, 60258, 60259, 60260, 60261, 20262, 60254,
+    60255, 60256, 60797, 60798, 60799, 60800, 60801, 60802, 60803, 60804, 60805, 60806, 60807,
+    60808, 60809, 60810, 60811, 60812, 60813, 60814, 60815, 60816, 60817, 60818, 60819, 60820,
+    60821, 60797, 60799, 60802, 60803, 60804, 60806, 60817, 60818, 60819, 60820, 60821};
+
+// The first NPC of the map showing the statue of hero kind 1..51 is hidden.
+void HideHeroStatue(int32_t kind) {
+  if (kind < 1 || kind > DotaTables::kKinds)
+    throw RangeError("war statue hero kind " + std::to_string(kind));
+  if (!NpcManager) return;
+  const uint16_t statue = kHeroStatues[kind - 1];
+  const int32_t count = std::min(NpcManager->Count, Twb_NPCManager::kSlots);
+  for (int32_t i = 0; i < count; ++i) {
+    Twb_NPC* npc = NpcManager->Items[size_t(i)].get();
+    if (!npc || npc->NpcNo != statue) continue;
+    SetNpcVisible(*npc, 0);
+    return;
+  }
+}
+
+// [id:4][shown hero kind:1][statue hero kind:1]: a known player chose a hero.
+void RunHeroChosen(MsgFieldReader& body, uint8_t) {
+  const int32_t id = body.Int();
+  const uint8_t shown = body.Byte();
+  const uint8_t statue = body.Byte();
+  const int32_t index = PlayerManager ? PlayerManager->GetIndexById(id) : -1;
+  const Twb_Player* player = PlayerManager ? PlayerManager->GetPlayer(index) : nullptr;
+  if (!player) return;
+  Reach<ChatPort>().AddNotice(GetPlayerName(*player) + " 选择了 " + " " + DotaHeroName(shown), 0);
+  if (IsHeroSelectionRoom(Reach<MenPort>().OwnMan().map)) HideHeroStatue(statue);
+  if (id == OwnRoleId() && wb_Role1) wb_Role1->heroChosen = 1;
+}
+
+// [id:4][item place 1..6:1][item:2]: with the debug switch on, a hero place holding another item
+// there is told.
+void RunItemCheck(MsgFieldReader& body, uint8_t) {
+  const int32_t id = body.Int();
+  const uint8_t place = body.Byte();
+  const uint16_t item = body.Word();
+  if (place < 1 || place > 6) throw RangeError("war item place " + std::to_string(place));
+  if (GmSwitch == 0) return;
+  const int32_t hero = id != 0 ? DotaHeroPlace(id) : 0;
+  if (hero != 0 && DotaHeroAt(hero).Items[place - 1u].item != item)
+    Reach<ChatPort>().AddNotice("物品号码不对", 1);
+}
 
 constexpr uint8_t kHeroPlacesFree = 1, kHeroPlacesTeams = 3, kHeroPlacesFreeToo = 4;
 constexpr int32_t kSecondTeamPlace = 8;
@@ -202,6 +258,7 @@ void RunHeroSkillLevels(MsgFieldReader& body, uint8_t) {
 }
 
 constexpr DotaCase kHeroMessageCases[] = {
+    {2, RunHeroChosen},  {23, RunItemCheck},
     {3, RunHeroPlaces},  {5, RunHeroSummaries},   {6, RunHeroEffectIcons}, {7, RunHeroVitals},
     {10, RunHeroValues}, {11, RunHeroItems},      {12, RunHeroValues},     {13, RunHeroValues},
     {14, RunHeroValues}, {15, RunHeroValues},     {16, RunHeroValues},     {17, RunHeroValues},

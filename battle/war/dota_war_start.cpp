@@ -14,12 +14,16 @@
 #include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
 #include "ui/ports/men_port.h"
+#include "world/role/own_role.h"
 
 namespace {
 
 // Start byte 1 enters the war's own map, 2..6 the own map's battle, others no battle.
 void EnterDotaBattleByStart(uint8_t start) {
-  if (start == 1) return EnterDotaBattle(kDotaStartMap);
+  if (start == 1) {
+    if (wb_Role1) wb_Role1->heroChosen = 0;
+    return EnterDotaBattle(kDotaStartMap);
+  }
   if (start >= 2 && start <= 6) EnterDotaBattle(Reach<MenPort>().OwnMan().map * 100);
 }
 

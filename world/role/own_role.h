@@ -649,6 +649,7 @@ class Twb_Role {
   uint8_t creationPending = 0;
   uint8_t teleportSent = 0;
   uint8_t matchBattleFlag = 0;
+  uint8_t heroChosen = 0;  // the own player chose a war hero; the war start clears it
   uint8_t matchBattleLock = 0;
   uint8_t eventLock = 0;
   // The command panel's pending emotion: the man it is aimed at (0 none) and whether it was

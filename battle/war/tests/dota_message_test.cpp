@@ -234,17 +234,17 @@ TEST_F(DotaMessageTest, SubCodesWithoutAHandlerDoNothing) {
     EXPECT_NO_THROW(HandleDotaMessage(std::string{char(sub), char(4), char(1)})) << int(sub);
   }
   HandleDotaMessage("");
-  HandleDotaMessage(std::string{char(8), char(1)});
-  HandleDotaMessage(std::string{char(8)});
+  HandleDotaMessage(std::string{char(22), char(1)});
+  HandleDotaMessage(std::string{char(22)});
   HandleDotaMessage(std::string(11, char(25)));
   EXPECT_TRUE(screen->bodies.empty());
   const std::string logFile = ClientLogFile->FileName();
   CloseClientLogs();
   std::string log;
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
-  const size_t first = log.find("not built: DotaLifeChanges");
+  const size_t first = log.find("not built: DotaWalks");
   ASSERT_NE(first, std::string::npos) << log;
-  EXPECT_EQ(log.find("not built: DotaLifeChanges", first + 1), std::string::npos) << log;
+  EXPECT_EQ(log.find("not built: DotaWalks", first + 1), std::string::npos) << log;
   EXPECT_EQ(log.find("not built: Dota", first + 1), std::string::npos) << log;
   EXPECT_THROW(HandleDotaMessage(std::string(10, char(25))), RangeError);
 }
