@@ -114,6 +114,11 @@ TEST_F(DotaJoiningTest, ALeavingTowerAndTheOwnEffects) {
     EXPECT_EQ(screen->TrackedNpcs[t.entry], t.kept) << t.map << " " << t.kind;
     EXPECT_EQ(fight->Npcs[5].EffectFlags[9], 0) << t.kind;
   }
+  Human& mercenary = Npc(6, Human::kMercenaryKind);
+  mercenary.LinkId = kOwnId;
+  fight->Players[0].Hidden = 1;
+  HandleDotaMessage(Sub(30, Bytes().I32(NpcId(6, Human::kMercenaryKind))));
+  EXPECT_EQ(fight->Players[0].Hidden, 0) << "the own mercenary leaving gives the field back";
   DotaHeroAt(3).FighterId = kOwnId;
   for (const int32_t map : {17011, 17001}) {
     world->map = map;
