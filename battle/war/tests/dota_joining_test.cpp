@@ -78,6 +78,7 @@ TEST_F(DotaJoiningTest, ALeavingFighterEmptiesItsRecord) {
     h.CellX = 8;
     h.PosX = h.DestY = 99;
     h.CurrentAction = h.ActionPhase = 3;
+    h.AimCellY = h.AimCellX = 6;
     h.HeroSlot = 4;
     fight->AddOccupancy(1, 7, 8, 1, 0);
     HandleDotaMessage(Sub(30, Bytes().I32(c.id)));
@@ -89,7 +90,7 @@ TEST_F(DotaJoiningTest, ALeavingFighterEmptiesItsRecord) {
     EXPECT_EQ(h.Name, "") << c.id;
     EXPECT_EQ(h.Life + h.MaxLife + h.CellY + h.CellX + h.PosX + h.DestY, 0) << c.id;
     EXPECT_EQ(h.Dead, 1) << c.id;
-    EXPECT_EQ(h.CurrentAction + h.ActionPhase + h.HeroSlot, 0) << c.id;
+    EXPECT_EQ(h.CurrentAction + h.ActionPhase + h.HeroSlot + h.AimCellY + h.AimCellX, 0) << c.id;
     EXPECT_EQ(fight->CellRecordAt(7, 8).CampOccupancy[1], 0) << c.id;
     EXPECT_EQ(fight->ForceResult, c.npc ? 0 : 1) << c.id;
     EXPECT_EQ(fight->RosterChanged, 1) << c.id;
@@ -104,7 +105,8 @@ TEST_F(DotaJoiningTest, ALeavingTowerAndTheOwnEffects) {
     int32_t map, kind;
     size_t entry;
     int32_t kept;
-  } towers[] = {{17002, 60330, 2, -1}, {17001, 60332, 4, -1}, {17340, 60881, 6, -1},
+  } towers[] = {{17002, 60330, 2, -1}, {17001, 60332, 4, -1}, {17003, 60328, 0, -1},
+                {17340, 60881, 6, -1}, {17004, 60331, 3, 5},
                 {17340, 60330, 2, 5},  {17002, 60880, 5, 5},  {17011, 60328, 0, 5}};
   for (const auto& t : towers) {
     world->map = t.map;
@@ -192,6 +194,7 @@ TEST_F(DotaNpcJoinsTest, AnNpcJoinsWithItsTableAndTheMessagesValues) {
   Human& npc = fight->Npcs[6];
   npc.Hidden = 1;
   npc.TargetIndex = 4;
+  npc.TargetKind = 2;
   npc.Statuses[3] = 1;
   HandleDotaMessage(Sub(35, Joining(NpcId(6, kWolfKind), 9, 11, 20002)));
   EXPECT_EQ(npc.InUse, 1);
@@ -216,6 +219,7 @@ TEST_F(DotaNpcJoinsTest, AnNpcJoinsWithItsTableAndTheMessagesValues) {
   EXPECT_EQ(npc.Statuses[3], 0);
   EXPECT_EQ(npc.Hidden, 0);
   EXPECT_EQ(npc.TargetIndex, -1);
+  EXPECT_EQ(npc.TargetKind, 0);
   EXPECT_EQ(npc.LinkId, 20002);
   EXPECT_EQ(npc.LinkIndex, 2);
   EXPECT_EQ(npc.PosX, fight->CellRecordAt(9, 11).PixelX - 81);
@@ -225,9 +229,13 @@ TEST_F(DotaNpcJoinsTest, AnNpcJoinsWithItsTableAndTheMessagesValues) {
   EXPECT_EQ(npc.AiProfileCopy[0], 77);
   EXPECT_EQ(fight->NpcCount, 7);
   EXPECT_EQ(fight->RosterChanged + fight->PlayersMoved + fight->ResultCheckRequest, 3);
-  // Owners of 200,000,000 and above are no players.
-  HandleDotaMessage(Sub(35, Joining(NpcId(7, kWolfKind), 9, 11, 200000002)));
-  EXPECT_EQ(fight->Npcs[7].LinkIndex, -1);
+  // No owner (0), owners of 200,000,000 and above and players past the counted ones are found
+  // in no record.
+  fight->Players[3].ManId = 20003;
+  for (const int32_t owner : {0, 200000002, 20003}) {
+    HandleDotaMessage(Sub(35, Joining(NpcId(7, kWolfKind), 9, 11, owner)));
+    EXPECT_EQ(fight->Npcs[7].LinkIndex, -1) << owner;
+  }
 }
 
 // A tower records its slot on the tower maps; on any other map every tower entry ends as -1.
@@ -363,9 +371,10 @@ TEST_F(DotaHeroesEnterTest, HeroesBecomeFightersFromTheirPlaces) {
 TEST_F(DotaHeroesEnterTest, WithoutAFreeRecordOnlyThePlaceFills) {
   for (size_t k = 1; k < 250; ++k) fight->Players[k].ManId = 30000 + int32_t(k);
   const std::vector<Human> before(fight->Players.begin(), fight->Players.end());
-  HandleDotaMessage(Entering(36, {{.id = 55555, .kind = 4}, {.id = kOtherId, .kind = 9}}));
+  HandleDotaMessage(Entering(
+      36, {{.id = 55555, .kind = 4}, {.id = kOtherId, .kind = 9, .life = 0, .maxLife = 0, .force = 0}}));
   EXPECT_EQ(DotaHeroAt(2).HeroKind, 9);
-  EXPECT_EQ(DotaHeroAt(2).Life, 500);
+  EXPECT_EQ(DotaHeroAt(2).MaxLife, 0);
   EXPECT_EQ(DotaHeroPlace(55555), 0);
   for (size_t k = 0; k < 250; ++k) {
     EXPECT_EQ(fight->Players[k].ManId, before[k].ManId) << k;
@@ -482,6 +491,9 @@ TEST_F(DotaOwnReentryTest, TheOwnHeroReentersAtTheCell) {
   EXPECT_EQ(fight->Npcs[2].CurrentAction + fight->Npcs[2].ActionPhase, 0);
   EXPECT_EQ(fight->Npcs[4].TargetIndex, 3) << "an NPC not in use keeps its target";
   EXPECT_EQ(screen->FieldDataArrived, 1);
+  HandleDotaMessage(Reentry(0, 250, 0));
+  EXPECT_EQ(own.CellY, 0);
+  EXPECT_EQ(own.CellX, 250);
 }
 
 // An own man in no place keeps the fighter's hero place (taking the own id); without one the

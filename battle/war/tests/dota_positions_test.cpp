@@ -172,7 +172,8 @@ TEST_F(DotaPositionsTest, TowerBarsFollowTheListedLives) {
   const struct {
     size_t slot;
     int32_t kind, life;
-  } npcs[] = {{9, 60330, 700}, {11, 60330, 650}, {12, 60329, 0}, {13, 60328, 90}, {14, 4001, 5}};
+  } npcs[] = {{9, 60330, 700}, {11, 60330, 650}, {12, 60329, 0},
+               {13, 60328, 90}, {14, 4001, 5},    {0, 60331, 300}};
   for (const auto& n : npcs) {
     fight.Npcs[n.slot].NpcKind = n.kind;
     fight.Npcs[n.slot].Life = n.life;
@@ -189,6 +190,7 @@ TEST_F(DotaPositionsTest, TowerBarsFollowTheListedLives) {
       {17002, {12, 14}, {{0, 0, 2}, {0, 0, 3}}},
       {17001, {9, 13}, {{13, 90, 1}}},
       {17003, {}, {{0, 0, 4}, {0, 0, 5}}},
+      {17003, {0}, {{0, 300, 4}, {0, 0, 5}}},
       {9001, {9, 13}, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(DotaTowerBars(fight, c.map, c.listed), c.bars) << c.map;
@@ -207,8 +209,10 @@ TEST_F(DotaPositionsTest, TowerLivesSetTheNpcsAndClearTheMarkers) {
   WarHud.Create();
   fight.Npcs[3].NpcKind = 60328;
   screen->HeroEffects[2].Kind = 60270;
+  fight.Npcs[8].Life = fight.Npcs[8].MaxLife = 50;
   HandleDotaMessage(std::string(1, char(38)) + TowerLife(100360328, 800, 1000) +
-                    TowerLife(100700001, 5, 6));
+                    TowerLife(100700001, 5, 6) + TowerLife(100800001, 0, 0));
+  EXPECT_EQ(fight.Npcs[8].Life + fight.Npcs[8].MaxLife, 0);
   EXPECT_EQ(fight.Npcs[3].Life, 800);
   EXPECT_EQ(fight.Npcs[3].MaxLife, 1000);
   EXPECT_EQ(fight.Npcs[7].Life, 5);
