@@ -232,10 +232,12 @@ TEST_F(DotaNpcJoinsTest, AnNpcJoinsWithItsTableAndTheMessagesValues) {
   // No owner (0), owners of 200,000,000 and above and players past the counted ones are found
   // in no record.
   fight->Players[3].ManId = 20003;
-  for (const int32_t owner : {0, 200000002, 20003}) {
+  for (const int32_t owner : {0, 200000000, 20003}) {
     HandleDotaMessage(Sub(35, Joining(NpcId(7, kWolfKind), 9, 11, owner)));
     EXPECT_EQ(fight->Npcs[7].LinkIndex, -1) << owner;
   }
+  HandleDotaMessage(Sub(35, Joining(NpcId(7, kWolfKind), 9, 11, kOwnId)));
+  EXPECT_EQ(fight->Npcs[7].LinkIndex, 0);
 }
 
 // A tower records its slot on the tower maps; on any other map every tower entry ends as -1.
