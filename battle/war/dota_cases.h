@@ -26,9 +26,9 @@ std::span<const DotaCase> HeroMessageCases();
 std::span<const DotaCase> HudUpdateCases();
 // The battlefield (8, 9, 24, 27-29).
 std::span<const DotaCase> FieldMessageCases();
-// Fighters joining and leaving (40, 48).
+// Fighters joining and leaving (30, 35-37, 40, 42, 48).
 std::span<const DotaCase> JoiningCases();
-// Positions, markers and effects over fighters (31-34, 39, 45).
+// Positions, markers, tower lives and effects over fighters (31-34, 38, 39, 45).
 std::span<const DotaCase> PositionCases();
 // Walks with the minimap marks and the shop areas (22), one item place of a hero (26).
 std::span<const DotaCase> WalkCases();

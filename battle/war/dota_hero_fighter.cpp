@@ -27,6 +27,10 @@ int32_t HeroFighterIndex(const TLUMEK_Fight& state, int32_t id, int32_t ownId) {
 }
 
 void SetUpHeroFighter(TLUMEK_Fight& state, int32_t k, int32_t place, bool occupy) {
+  SetUpHeroFighterAs(state, k, place, DotaHeroAt(place).FighterId, occupy);
+}
+
+void SetUpHeroFighterAs(TLUMEK_Fight& state, int32_t k, int32_t place, int32_t id, bool occupy) {
   const DotaHero& hero = DotaHeroAt(place);
   RefuseNegativeHeroValue("life", hero.Life);
   RefuseNegativeHeroValue("maximum life", hero.MaxLife);
@@ -35,7 +39,7 @@ void SetUpHeroFighter(TLUMEK_Fight& state, int32_t k, int32_t place, bool occupy
   std::string name = DotaHeroName(hero.HeroKind).substr(0, kHeroFighterNameBytes);
   Human& h = state.Players[size_t(k)];
   h.HeroSlot = uint8_t(place);
-  TakePlayerIdentity(h, hero.FighterId, uint8_t(SharedRandom(kHeroFighterOrders)));
+  TakePlayerIdentity(h, id, uint8_t(SharedRandom(kHeroFighterOrders)));
   h.Look = look;
   h.Name = std::move(name);
   h.InUse = 1;

@@ -12,3 +12,5 @@ int32_t HeroFighterIndex(const TLUMEK_Fight& state, int32_t id, int32_t ownId);
 // gauge and move range; `occupy` adds a living fighter's occupancy on its cell. A negative life,
 // maximum life or inner force throws RangeError before the record changes.
 void SetUpHeroFighter(TLUMEK_Fight& state, int32_t k, int32_t place, bool occupy);
+// The same with the fighter taking `id` in place of the place's id.
+void SetUpHeroFighterAs(TLUMEK_Fight& state, int32_t k, int32_t place, int32_t id, bool occupy);

@@ -1,16 +1,20 @@
 // The sub-codes of message 252 that place fighters, keep the war map's markers and show short
 // effects over fighters: a throw toward a cell, a fighter placed on a cell, the area markers of
-// special NPC kinds, the miss label.
+// special NPC kinds, the towers' and bases' strength, the miss label.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
+#include "battle/protocol/fighter_lookups.h"
 #include "battle/protocol/roster_fill.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_fighters.h"
+#include "battle/war/dota_towers.h"
+#include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
 #include "ui/ports/men_port.h"
 
@@ -145,9 +149,55 @@ void RunThrowShow(MsgFieldReader& body, uint8_t) {
   if (found.npc) h.Gauge = 0;
 }
 
+// One record of 38: an NPC's slot, life and maximum life.
+struct TowerLifeRecord {
+  int32_t slot, life, maxLife;
+};
+
+constexpr size_t kTowerLifeBytes = 24;
+
+// [NPC id:4][life:4][4 not read][maximum life:4][8 not read], read whole before it is applied.
+TowerLifeRecord ReadTowerLife(MsgFieldReader& body) {
+  if (body.Remaining() < kTowerLifeBytes)
+    throw RangeError("war tower life record cut at " + std::to_string(body.Remaining()));
+  MsgFieldReader record(body.Rest().substr(0, kTowerLifeBytes));
+  body.Skip(kTowerLifeBytes);
+  const int32_t id = record.Id();
+  if (!IsNpcFighterId(id)) throw RangeError("war tower life for player id " + std::to_string(id));
+  const int32_t slot = (id % kNpcFighterBase) / BattleFighters::kNpcSlotSpan;
+  if (slot >= BattleFighters::kSlots)
+    throw RangeError("war NPC fighter " + std::to_string(id) + " past the NPC slots");
+  const int32_t life = record.Int();
+  record.Skip(4);
+  const int32_t maxLife = record.Int();
+  if (life < 0 || maxLife < 0)
+    throw RangeError("war tower life " + std::to_string(life) + "/" + std::to_string(maxLife));
+  return {slot, life, maxLife};
+}
+
+// Records of the NPCs' lives. The HUD then draws the own map's towers from the listed ones, an
+// absent tower as (0, 0), and the area markers are all cleared.
+void RunTowerLives(MsgFieldReader& body, uint8_t) {
+  std::vector<int32_t> listed;
+  while (!body.AtEnd()) {
+    const TowerLifeRecord r = ReadTowerLife(body);
+    if (!BattleState) continue;
+    Human& npc = BattleState->Npcs[size_t(r.slot)];
+    npc.Life = r.life;
+    npc.MaxLife = r.maxLife;
+    listed.push_back(r.slot);
+  }
+  if (WarHud && BattleState)
+    for (const DotaTowerBar& bar :
+         DotaTowerBars(*BattleState, Reach<MenPort>().OwnMan().map, listed))
+      DrawTowerMarks(bar);
+  if (BattleScreen) BattleScreen->HeroEffects.fill({});
+}
+
 constexpr DotaCase kPositionCases[] = {{33, RunThrowShow},       {34, RunFighterPlaced},
                                        {31, RunMarkerSet},       {32, RunMarkerCleared},
-                                       {39, RunMarkersReplaced}, {45, RunMissLabel}};
+                                       {38, RunTowerLives},      {39, RunMarkersReplaced},
+                                       {45, RunMissLabel}};
 
 }  // namespace
 

@@ -1,15 +1,18 @@
-// Message 252's throws toward a cell (33), fighters placed on a cell (34) and the war map markers:
-// one set (31), one cleared (32), all replaced (39).
+// Message 252's throws toward a cell (33), fighters placed on a cell (34), the war map markers:
+// one set (31), one cleared (32), all replaced (39), and the towers' lives (38).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/war/dota_message.h"
+#include "battle/war/dota_towers.h"
+#include "battle/war/war_hud_state.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/men_port.h"
@@ -160,6 +163,80 @@ TEST_F(DotaPositionsTest, AThrowShowsTowardItsCell) {
     EXPECT_EQ(c.h->TargetCellX, 34) << c.id;
     EXPECT_EQ(c.h->Direction, 5) << c.id;
   }
+}
+
+// The own map's towers are drawn from the listed NPCs: a listed living tower with its slot and
+// life (the last one of its kind wins), any other as (0, 0); maps without towers draw none.
+TEST_F(DotaPositionsTest, TowerBarsFollowTheListedLives) {
+  TLUMEK_Fight& fight = BattleState.Create();
+  const struct {
+    size_t slot;
+    int32_t kind, life;
+  } npcs[] = {{9, 60330, 700}, {11, 60330, 650}, {12, 60329, 0},
+               {13, 60328, 90}, {14, 4001, 5},    {0, 60331, 300}};
+  for (const auto& n : npcs) {
+    fight.Npcs[n.slot].NpcKind = n.kind;
+    fight.Npcs[n.slot].Life = n.life;
+  }
+  using Bars = std::vector<DotaTowerBar>;
+  const struct {
+    int32_t map;
+    std::vector<int32_t> listed;
+    Bars bars;
+  } cases[] = {
+      {17002, {9}, {{0, 0, 2}, {9, 700, 3}}},
+      {17002, {9, 11}, {{0, 0, 2}, {11, 650, 3}}},
+      {17002, {11, 9}, {{0, 0, 2}, {9, 700, 3}}},
+      {17002, {12, 14}, {{0, 0, 2}, {0, 0, 3}}},
+      {17001, {9, 13}, {{13, 90, 1}}},
+      {17003, {}, {{0, 0, 4}, {0, 0, 5}}},
+      {17003, {0}, {{0, 300, 4}, {0, 0, 5}}},
+      {9001, {9, 13}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DotaTowerBars(fight, c.map, c.listed), c.bars) << c.map;
+}
+
+std::string TowerLife(int32_t id, int32_t life, int32_t maxLife) {
+  return Bytes().I32(id).I32(life).Zeros(4).I32(maxLife).Zeros(8).str();
+}
+
+// Each record sets the slot's life and maximum life whether or not it is in use; after the list
+// every area marker is cleared. A record cut, a player id, a slot past 249 or a negative life ends
+// the message with the records before it applied and the markers kept.
+TEST_F(DotaPositionsTest, TowerLivesSetTheNpcsAndClearTheMarkers) {
+  LayerAnswer<MenPort>(std::make_unique<PositionsOwnMan>());
+  TLUMEK_Fight& fight = BattleState.Create();
+  WarHud.Create();
+  fight.Npcs[3].NpcKind = 60328;
+  screen->HeroEffects[2].Kind = 60270;
+  fight.Npcs[8].Life = fight.Npcs[8].MaxLife = 50;
+  HandleDotaMessage(std::string(1, char(38)) + TowerLife(100360328, 800, 1000) +
+                    TowerLife(100700001, 5, 6) + TowerLife(100800001, 0, 0));
+  EXPECT_EQ(fight.Npcs[8].Life + fight.Npcs[8].MaxLife, 0);
+  EXPECT_EQ(fight.Npcs[3].Life, 800);
+  EXPECT_EQ(fight.Npcs[3].MaxLife, 1000);
+  EXPECT_EQ(fight.Npcs[7].Life, 5);
+  EXPECT_EQ(fight.Npcs[7].InUse, 0);
+  EXPECT_EQ(screen->HeroEffects[2].Kind, 0);
+  const std::string first = TowerLife(100360328, 40, 1000);
+  std::vector<std::string> bad;
+  for (size_t cut = 1; cut < 24; ++cut) bad.push_back(first + first.substr(0, cut));
+  for (const std::string& record :
+       {TowerLife(10001, 1, 1), TowerLife(125000001, 1, 1), TowerLife(-100360328, 1, 1),
+        TowerLife(100700001, -1, 1), TowerLife(100700001, 1, -1)})
+    bad.push_back(first + record + TowerLife(100700001, 9, 9));
+  for (const std::string& b : bad) {
+    fight.Npcs[3].Life = 0;
+    screen->HeroEffects[2].Kind = 60270;
+    EXPECT_THROW(HandleDotaMessage(std::string(1, char(38)) + b), RangeError);
+    EXPECT_EQ(fight.Npcs[3].Life, 40);
+    EXPECT_EQ(fight.Npcs[7].Life, 5);
+    EXPECT_EQ(fight.Npcs[0].Life, 0);
+    EXPECT_EQ(screen->HeroEffects[2].Kind, 60270);
+  }
+  WarHud.Free();
+  HandleDotaMessage(std::string(1, char(38)));
+  EXPECT_EQ(screen->HeroEffects[2].Kind, 0) << "an empty list clears the markers too";
 }
 
 }  // namespace
