@@ -13,7 +13,6 @@
 #include "base/globals.h"
 #include "battle/engine/tests/battle_field_fixture.h"
 #include "battle/stage/battle_screen.h"
-#include "battle/war/dota_cases.h"
 #include "battle/war/dota_message.h"
 #include "battle/war/dota_tables.h"
 #include "tests/support/bytes.h"
@@ -113,12 +112,6 @@ void BM_WarFourteenHeroesWalk(benchmark::State& state) {
   FreeAllGlobals();
 }
 
-// The walks are measured once their handler is built.
-[[maybe_unused]] const bool kWarWalkBenchRegistered = [] {
-  if (FindDotaCase(22))
-    benchmark::RegisterBenchmark("BM_WarFourteenHeroesWalk", BM_WarFourteenHeroesWalk)
-        ->Unit(benchmark::kMicrosecond);
-  return true;
-}();
+BENCHMARK(BM_WarFourteenHeroesWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

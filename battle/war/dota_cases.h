@@ -13,9 +13,7 @@ struct DotaCase {
   void (*run)(MsgFieldReader& body, uint8_t sub);
 };
 
-// The name a sub-code's handler logs while it is not built; nullptr for 0, 1 and those above 54.
-const char* DotaCaseName(uint8_t sub);
-// The sub-code's handler, nullptr while it is not built.
+// The sub-code's handler; nullptr for 0, 1 and those above 54.
 const DotaCase* FindDotaCase(uint8_t sub);
 
 // The war start (4) and the ignored sub-code 25.

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/war/war_base_damage.h"
 
 namespace {
 
@@ -70,6 +70,6 @@ std::vector<DotaTowerBar> DotaTowerBars(const TLUMEK_Fight& state, int32_t map,
   return bars;
 }
 
-void DrawTowerMarks(const DotaTowerBar&) {
-  NotBuilt("ShowBaseDamage");
+void DrawTowerMarks(const DotaTowerBar& bar) {
+  ShowBaseDamage(bar.slot, bar.life, bar.tower);
 }

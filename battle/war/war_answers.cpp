@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
+#include "battle/war/war_hud_form.h"
 #include "battle/war/war_hud_input.h"
 #include "battle/war/war_hud_state.h"
 #include "battle/war/war_shop.h"
-#include "battle/war/war_hero_queries.h"
-#include "battle/war/war_hud_form.h"
 #include "ui/ports/war_port.h"
 
 namespace {

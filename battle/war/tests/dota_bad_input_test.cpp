@@ -2,8 +2,7 @@
 // records carrying a hero kind of 0 or 52, a cell of 251, an effect flag of 75 or an index past
 // its range end the message with a RangeError (which the dispatcher logs); what came before stays
 // applied, nothing after it is, and nothing else changes. A record of an unknown fighter id is
-// consumed and skipped. Sub-codes whose handler is not built yet are passed over, so the table
-// takes effect for each as it lands.
+// consumed and skipped.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -370,13 +369,6 @@ class DotaBadInputTest : public ::testing::Test {
     DataRoot = savedRoot_;
     FreeAllGlobals();
   }
-  // The cases whose handler is built.
-  static std::vector<BadInputCase> BuiltCases() {
-    std::vector<BadInputCase> built;
-    for (const BadInputCase& c : BadInputCases())
-      if (FindDotaCase(c.sub)) built.push_back(c);
-    return built;
-  }
   TempDir dir_;
   std::string savedRoot_;
 };
@@ -390,22 +382,21 @@ std::vector<std::string> WholeRecords(const BadInputCase& c) {
   return {c.record(kFirst), c.record(kSecond)};
 }
 
-// Every sub-code that has a handler's name (all but 0 and 1) has its row in the table.
-TEST_F(DotaBadInputTest, TheTableHoldsEveryNamedSubCode) {
+// Every sub-code that has a handler (2 to 54) has its row in the table.
+TEST_F(DotaBadInputTest, TheTableHoldsEverySubCode) {
   const std::vector<BadInputCase> cases = BadInputCases();
   for (int sub = 0; sub <= 255; ++sub) {
-    const bool named = DotaCaseName(uint8_t(sub)) != nullptr;
+    const bool handled = FindDotaCase(uint8_t(sub)) != nullptr;
     size_t rows = 0;
     for (const BadInputCase& c : cases) rows += c.sub == sub;
-    EXPECT_EQ(rows, named ? 1u : 0u) << sub;
+    EXPECT_EQ(rows, handled ? 1u : 0u) << sub;
   }
-  EXPECT_FALSE(BuiltCases().empty());
 }
 
 // Cut at each length, a body ends with the records it holds whole: a cut record throws and
 // changes nothing, the earlier records stay applied. Cut on a record's end, a list is handled.
 TEST_F(DotaBadInputTest, EveryBodyCutAtEachLengthKeepsOnlyItsWholeRecords) {
-  for (const BadInputCase& c : BuiltCases()) {
+  for (const BadInputCase& c : BadInputCases()) {
     const std::vector<std::string> records = WholeRecords(c);
     std::string whole = c.head;
     for (const std::string& r : records) whole += r;
@@ -439,7 +430,7 @@ TEST_F(DotaBadInputTest, EveryBodyCutAtEachLengthKeepsOnlyItsWholeRecords) {
 // A record carrying a bad value ends the message: the record before it stays applied, the bad
 // one and the one after it change nothing.
 TEST_F(DotaBadInputTest, ABadValueDropsItsRecordAndTheRest) {
-  for (const BadInputCase& c : BuiltCases()) {
+  for (const BadInputCase& c : BadInputCases()) {
     std::vector<BadInputRecord> bad;
     if (c.bad & (kBadKind | kBadKindAbove)) {
       for (const uint8_t kind : {0, 52}) {
@@ -483,7 +474,7 @@ TEST_F(DotaBadInputTest, ABadValueDropsItsRecordAndTheRest) {
 // the next record as if it were not there.
 TEST_F(DotaBadInputTest, AnUnknownIdIsSkipped) {
   const BadInputRecord unknown{.id = 55555, .row = 43, .column = 53, .value = 9};
-  for (const BadInputCase& c : BuiltCases()) {
+  for (const BadInputCase& c : BadInputCases()) {
     if (!c.skipsUnknownIds) continue;
     const std::string known = c.list ? c.head + c.record(kFirst) + c.record(kSecond) : c.head;
     const std::string body = c.list
@@ -508,7 +499,6 @@ TEST_F(DotaBadInputTest, ListsPastPlaceFourteenStopThere) {
     int32_t ownMap;
   } cases[] = {{3, std::string("\x03\x00\x08", 3), 8, 8, 17001}, {46, "", 15, 1, 17012}};
   for (const auto& c : cases) {
-    if (!FindDotaCase(c.sub)) continue;
     std::string body = c.head;
     for (int n = 0; n < c.records; ++n) {
       body += Bytes().I32(20001 + n).U8(5).str();

@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "base/file_log.h"
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
 #include "battle/war/dota_entry.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
 #include "gfx/wb_file.h"
-#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
@@ -226,26 +224,14 @@ TEST_F(DotaMessageTest, ABadRecordDropsTheRestOfTheMessage) {
   }
 }
 
-// 0, 1 and sub-codes above 54 do nothing; one not built yet logs its name once.
+// 0, 1 and sub-codes above 54 do nothing.
 TEST_F(DotaMessageTest, SubCodesWithoutAHandlerDoNothing) {
-  TempDir logs;
-  OpenClientLogs(logs.Path());
   for (const uint8_t sub : {0, 1, 55, 200, 255}) {
     EXPECT_NO_THROW(HandleDotaMessage(std::string{char(sub), char(4), char(1)})) << int(sub);
   }
   HandleDotaMessage("");
-  HandleDotaMessage(std::string{char(22), char(1)});
-  HandleDotaMessage(std::string{char(22)});
   HandleDotaMessage(std::string(11, char(25)));
   EXPECT_TRUE(screen->bodies.empty());
-  const std::string logFile = ClientLogFile->FileName();
-  CloseClientLogs();
-  std::string log;
-  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
-  const size_t first = log.find("not built: DotaWalks");
-  ASSERT_NE(first, std::string::npos) << log;
-  EXPECT_EQ(log.find("not built: DotaWalks", first + 1), std::string::npos) << log;
-  EXPECT_EQ(log.find("not built: Dota", first + 1), std::string::npos) << log;
   EXPECT_THROW(HandleDotaMessage(std::string(10, char(25))), RangeError);
 }
 

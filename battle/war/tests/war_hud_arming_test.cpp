@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "battle/engine/battle_state.h"
-#include "battle/war/tests/war_hud_fixture.h"
+#include "battle/war/tests/war_hud_draw_fixture.h"
 #include "world/role/own_role.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "battle/engine/battle_state.h"
-#include "battle/war/tests/war_hud_fixture.h"
+#include "battle/war/tests/war_hud_draw_fixture.h"
 #include "ui/wb_menu.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "battle/war/tests/war_hud_fixture.h"
+#include "battle/war/tests/war_hud_draw_fixture.h"
 #include "battle/war/war_answers.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/war_port.h"

@@ -64,9 +64,8 @@ TEST_F(ClientWarModeTest, TheWarStartEntersKind19OnTheWarMapWithTheOwnHero) {
   EXPECT_GE(Drawing().FindText(shot, "英雄8", 0xFFE0, kOverTheMiddle).first, 0);
 }
 
-// Waits for the HUD (Ttal_Warkind_19_Form): its line at (328, 466) names the viewed hero, the
-// own hero 8, and its level. The colour is the HUD's own: white or yellow.
-TEST_F(ClientWarModeTest, DISABLED_TheHudShowsTheOwnHerosNameAndLevel) {
+// The HUD's line at (328, 466) names the viewed hero, the own hero 8, and its level.
+TEST_F(ClientWarModeTest, TheHudShowsTheOwnHerosNameAndLevel) {
   boxClicksUntil_ = 0;
   const int exitCode =
       Play(kWarWorld + kWarStart + "wait 1500\n", {{200, "shot hud.bmp"}, {220, "quit"}});
@@ -80,9 +79,9 @@ TEST_F(ClientWarModeTest, DISABLED_TheHudShowsTheOwnHerosNameAndLevel) {
       }));
 }
 
-// Waits for the HUD's keys: with a skill point and skill 1 unlearned (sub-code 21: entry 1,
+// The HUD's keys: with a skill point and skill 1 unlearned (sub-code 21: entry 1,
 // level 0, one point), O opens the learning and S learns skill 1: [209][11][1].
-TEST_F(ClientWarModeTest, DISABLED_OThenSLearnsTheFirstSkill) {
+TEST_F(ClientWarModeTest, OThenSLearnsTheFirstSkill) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kWarWorld + kWarStart +
                                 "send 252 b:21 l:10001 b:1 b:0 b:1\n"
@@ -96,9 +95,9 @@ TEST_F(ClientWarModeTest, DISABLED_OThenSLearnsTheFirstSkill) {
       << logs;
 }
 
-// Waits for sub-code 30: the own fighter leaving ends the battle and the own map 9001 comes back
+// Sub-code 30: the own fighter leaving ends the battle and the own map 9001 comes back
 // with the system buttons the battle hid (the right edge, x 756..799, y 0..308).
-TEST_F(ClientWarModeTest, DISABLED_TheOwnFighterLeavingReturnsToTheOwnMap) {
+TEST_F(ClientWarModeTest, TheOwnFighterLeavingReturnsToTheOwnMap) {
   boxClicksUntil_ = 0;
   std::vector<int> ticks;
   for (int tick = 15; tick <= 390; tick += 15) ticks.push_back(tick);
