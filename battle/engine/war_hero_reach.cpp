@@ -15,21 +15,6 @@ constexpr uint8_t kWarAttackShape = 8;
 // The skills that cover no area whatever their level says.
 constexpr int32_t kWarArealess[] = {4110, 4126};
 
-// The reach shape a skill's cast value gives; other values leave the shape.
-int32_t WarCastShape(uint8_t castValue, int32_t shape) {
-  switch (castValue) {
-    case 0:
-    case 1:
-      return 4;
-    case 2:
-      return 1;
-    case 3:
-      return 8;
-    default:
-      return shape;
-  }
-}
-
 void SetWarSkillReach(Human& own, const WarHudState& hud, int32_t kind) {
   const int32_t place = hud.PendingSkill;
   if (place < 1 || place > int32_t(hud.SkillPlaces.size())) return;

@@ -90,3 +90,18 @@ int32_t WarItemPlaceAt(int32_t x, int32_t y) {
   if (y >= kWarItemLowerTop && y < kWarItemLowerTop + kWarItemSide) return 4 + column;
   return 0;
 }
+
+void SelectWarCommand(TLUMEK_Fight& fight, uint8_t command) {
+  fight.RequestedCommand = fight.PendingCommand = command;
+}
+
+void SetWarPlainAttack(TLUMEK_Fight& fight, uint8_t attackRange) {
+  constexpr uint8_t kActionCommand = 3, kPlainShape = 8, kPlainArea = 1;
+  constexpr int32_t kPlainAttack = 801201;
+  SelectWarCommand(fight, kActionCommand);
+  Human& own = fight.Players[0];
+  own.AttackSkill = kPlainAttack;
+  own.ReachShape = kPlainShape;
+  own.Reach = attackRange;
+  own.Reach2 = kPlainArea;
+}

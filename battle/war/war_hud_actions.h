@@ -5,7 +5,13 @@
 #include <cstdint>
 
 class RequestBytes;
+class TLUMEK_Fight;
 struct DotaHero;
+
+// The battle's command selector and the command it carries out both become the command.
+void SelectWarCommand(TLUMEK_Fight& fight, uint8_t command);
+// The action command selected with the own fighter's plain attack at the hero's attack range.
+void SetWarPlainAttack(TLUMEK_Fight& fight, uint8_t attackRange);
 
 // A battle state of kind 19 exists.
 bool InWarBattle();

@@ -4,39 +4,15 @@
 
 #include "battle/engine/battle_state.h"
 #include "battle/war/dota_tables.h"
+#include "battle/war/war_hud_actions.h"
 #include "battle/war/war_hud_form.h"
 #include "battle/war/war_hud_state.h"
 
 namespace {
 
 constexpr uint8_t kWarMoveCommand = 1, kWarActionCommand = 3;
-constexpr int32_t kWarPlainAttack = 801201;
-constexpr int32_t kWarPlainAttackShape = 8, kWarPlainAttackArea = 1;
 // Skills whose effect reaches the aimed cell alone.
 constexpr int32_t kWarPointSkills[] = {4110, 4126, 4089, 4091, 4062};
-
-// The command selector and the command the battle carries out both become the command.
-void SelectWarCommand(TLUMEK_Fight& fight, uint8_t command) {
-  fight.RequestedCommand = fight.PendingCommand = command;
-}
-
-// A skill's cast value gives the action's shape; other values leave it.
-void ApplyCastValue(Human& own, uint8_t castValue) {
-  switch (castValue) {
-    case 0:
-    case 1:
-      own.ReachShape = 4;
-      break;
-    case 2:
-      own.ReachShape = 1;
-      break;
-    case 3:
-      own.ReachShape = 8;
-      break;
-    default:
-      break;
-  }
-}
 
 }  // namespace
 
@@ -50,18 +26,14 @@ void ArmWarCommand(WarHudState& hud) {
   if (hud.ClickMode == WarHudState::kNormal) {
     SelectWarCommand(fight, kWarMoveCommand);
   } else if (hud.ClickMode == WarHudState::kAttackArmed && !busy && kind) {
-    SelectWarCommand(fight, kWarActionCommand);
-    own.AttackSkill = kWarPlainAttack;
-    own.ReachShape = kWarPlainAttackShape;
-    own.Reach = kind->AttackRange;
-    own.Reach2 = kWarPlainAttackArea;
+    SetWarPlainAttack(fight, kind->AttackRange);
   } else if (hud.ClickMode == WarHudState::kSkillArmed && hud.PendingSkill >= 1 &&
              hud.PendingSkill <= 4 && !busy && kind) {
     const int32_t s = hud.PendingSkill;
     const WarSkillPlace& place = hud.SkillPlaces[size_t(s - 1)];
     SelectWarCommand(fight, kWarActionCommand);
     own.AttackSkill = place.def.SkillId * 100 + 1;
-    ApplyCastValue(own, place.def.CastValue);
+    own.ReachShape = WarCastShape(place.def.CastValue, own.ReachShape);
     own.Reach = place.def.Range;
     const int32_t skill = DotaSkill(hero.HeroKind, s, 1).SkillId;
     const bool point = std::ranges::find(kWarPointSkills, skill) != std::end(kWarPointSkills);

@@ -19,8 +19,6 @@ namespace {
 
 constexpr uint8_t kWarLearnRequest = 0x0B, kWarBonusEntry = 5, kWarBonusLimit = 15;
 constexpr uint8_t kWarAreaSkill = 2;
-constexpr uint8_t kWarAttackCommand = 3;
-constexpr int32_t kWarPlainAttack = 801201, kWarPlainAttackValue = 8, kWarPlainAttackArea = 1;
 constexpr uint8_t kWarFamilyBLearnLevel = 2;  // below it the learn button only leaves learn mode
 constexpr uint16_t kWarSkillKeys[] = {'S', 'D', 'F', 'G'};
 constexpr uint16_t kWarShopRefusedKeys[] = {'A', 'D', 'F', 'G', 'O', 'S'};
@@ -57,15 +55,9 @@ void ArmWarPlainAttack() {
   const uint8_t reach = DotaKind(hero->HeroKind).AttackRange;
   ClearRangeMarks();
   CancelWarCommand(0, 0);
-  TLUMEK_Fight& fight = *BattleState;
-  fight.RequestedCommand = kWarAttackCommand;
-  Human& own = fight.Players[0];
-  own.AttackSkill = kWarPlainAttack;
-  own.ReachShape = kWarPlainAttackValue;
-  own.Reach = reach;
-  own.Reach2 = kWarPlainAttackArea;
+  SetWarPlainAttack(*BattleState, reach);
   hud.ClickMode = WarHudState::kAttackArmed;
-  fight.ExecuteCommand(false);
+  BattleState->ExecuteCommand(false);
 }
 
 // B and the third button: the armed command dropped, waiting.

@@ -52,6 +52,12 @@ struct WarHudState {
 
 inline Global<WarHudState> WarHud;
 
+// The reach shape a skill's cast value gives (0, 1: 4; 2: 1; 3: 8); other values leave `shape`.
+inline int32_t WarCastShape(uint8_t castValue, int32_t shape) {
+  constexpr int32_t kShapes[] = {4, 4, 1, 8};
+  return castValue < 4 ? kShapes[castValue] : shape;
+}
+
 // Each skill place from the viewed hero's kind at level 1, its learned level from the hero.
 void FillSkillPlaces(WarHudState& hud);
 // One place (1..4) at a level (1..5).

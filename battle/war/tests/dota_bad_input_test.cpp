@@ -105,8 +105,10 @@ struct BadInputCase {
 std::vector<BadInputCase> BadInputCases() {
   const std::string none;
   std::vector<BadInputCase> cases = {
+      // No player of these ids is known, and an unknown player ends the message before its kinds
+      // count: the hero choice's own tests give a known player the bad kinds.
       {2, none, [](const BadInputRecord& r) { return Id(r) + Bytes().U8(r.kind).U8(r.kind).str(); },
-       false, true, kBadKindAbove},
+       false, true, kNoBad},
       {3, "\x01", [](const BadInputRecord& r) { return Id(r) + Bytes().U8(r.kind).str(); }, true,
        false, kBadKind},
       {4, std::string(1, '\0'),
