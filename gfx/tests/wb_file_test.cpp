@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,28 @@ TEST_F(MrgReadTest, TwoObjectsOnOneFileDoNotDisturbEachOther) {
   char byte;
   other.ReadAt(two_, &byte, 1, 5);
   EXPECT_EQ(Next(one_, 2), "CD");
+}
+
+// Several names may share one entry's bytes: the generator stores a set many looks share once.
+TEST_F(MrgFileTest, AliasesReadTheirEntrysBytesStoredOnce) {
+  const std::string bytes = MrgWriter()
+                                .Add("m", "ABCDEFGHIJ")
+                                .Add("z", "0123")
+                                .AddAlias("a", "m")
+                                .AddAlias("x", "m")
+                                .Build();
+  EXPECT_EQ(bytes.size(), size_t(8 + 13 * 4 + 12 + 14));
+  Twb_MrgFile file(Write(bytes));
+  for (const char* name : {"a", "m", "x"})
+    EXPECT_EQ(ReadAll(file, file.IndexOf(name)), "ABCDEFGHIJ");
+  EXPECT_EQ(ReadAll(file, file.IndexOf("z")), "0123");
+  // Each name keeps its own cursor.
+  char byte;
+  file.ReadAt(file.IndexOf("a"), &byte, 1, 2);
+  EXPECT_EQ(file.Tell(file.IndexOf("a")), 3);
+  EXPECT_EQ(file.Tell(file.IndexOf("x")), 10);
+  EXPECT_THROW(MrgWriter().Add("m", "1").AddAlias("M", "m"), std::invalid_argument);
+  EXPECT_THROW(MrgWriter().AddAlias("a", "m"), std::invalid_argument);
 }
 
 // --- Roots ---

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/byte_order.h"
+#include "battle/war/dota_tables.h"
 #include "gfx/sprites/mainrole.h"
 #include "gfx/sprites/sprite_names.h"
 #include "tools/content_writer/lzss_encoder.h"
@@ -197,16 +199,35 @@ void AddBeasts(MrgWriter& archive, SetPacker& packer) {
   }
 }
 
+// A robe of one colour, its shade two thirds of it, with the common sash, trim and shoes.
+TSpritePalette RobeOf(int r, int g, int b) {
+  TSpritePalette robe{};
+  robe[kRobe] = Rgb565(r, g, b);
+  robe[kRobeShade] = Rgb565(r * 2 / 3, g * 2 / 3, b * 2 / 3);
+  robe[kSash] = Rgb565(222, 186, 104);
+  robe[kTrim] = Rgb565(240, 232, 210);
+  robe[kShoe] = Rgb565(36, 30, 28);
+  return robe;
+}
+
 // The people in robes of their own colour: the followers and the light preview's targets.
 void AddFollowerPeople(MrgWriter& archive, SetPacker& packer) {
-  for (const FollowerPerson& person : kFollowerPeople) {
-    TSpritePalette robe{};
-    robe[kRobe] = Rgb565(person.r, person.g, person.b);
-    robe[kRobeShade] = Rgb565(person.r * 2 / 3, person.g * 2 / 3, person.b * 2 / 3);
-    robe[kSash] = Rgb565(222, 186, 104);
-    robe[kTrim] = Rgb565(240, 232, 210);
-    robe[kShoe] = Rgb565(36, 30, 28);
-    AddPerson(archive, packer, person.sprite, robe);
+  for (const FollowerPerson& person : kFollowerPeople)
+    AddPerson(archive, packer, person.sprite, RobeOf(person.r, person.g, person.b));
+}
+
+// The war heroes' looks: the first hero kind's look is painted, the others name its sets (a
+// look a follower already has keeps that person).
+void AddWarHeroes(MrgWriter& archive, SetPacker& packer) {
+  const int32_t painted = DotaHeroLook(1);
+  AddPerson(archive, packer, painted, RobeOf(kWarHeroRobe[0], kWarHeroRobe[1], kWarHeroRobe[2]));
+  std::set<int32_t> named = {painted};
+  for (const FollowerPerson& person : kFollowerPeople) named.insert(person.sprite);
+  for (int32_t kind = 2; kind <= DotaTables::kKinds; ++kind) {
+    const int32_t look = DotaHeroLook(kind);
+    if (!named.insert(look).second) continue;
+    for (const int action : {1, 2})
+      archive.AddAlias(NpcSetName(look, action), NpcSetName(painted, action));
   }
 }
 
@@ -288,6 +309,7 @@ void WriteRoleFolder(const OutputFolder& data) {
   AddBeasts(archives[kNpcArchive], packer);
   AddFollowerPeople(archives[kNpcArchive], packer);
   AddVehicles(archives[kNpcArchive], packer);
+  AddWarHeroes(archives[kNpcArchive], packer);
 
   for (auto& [index, archive] : archives) {
     const std::string name = RoleArchiveName(index);

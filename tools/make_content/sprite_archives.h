@@ -1,6 +1,7 @@
 // The role folder: every role archive the sprite repository opens, the body and costume sets
 // of the figures the role creation offers, one townsman NPC, the costume palette files and the
-// two expansion archives whose sizes the start-up checks; and the pets' figures.
+// two expansion archives whose sizes the start-up checks; the pets' figures and the war
+// heroes' looks.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,8 @@ inline constexpr FollowerPerson kFollowerPeople[] = {
     {10398, 60, 40, 120},  {20708, 250, 250, 250}, {20709, 20, 20, 80},  {10507, 150, 110, 60}};
 inline constexpr int32_t kWagonSprites[] = {42101, 42102};
 inline constexpr int32_t kFirstHorseSprite = 20581, kHorseSprites = 6;
+// The war heroes: every hero kind's look is a person in this robe; the looks share one set.
+inline constexpr uint8_t kWarHeroRobe[3] = {30, 170, 190};
 // The body colour of pet sprite kind 0 .. 18 and of horse sprite row 0 .. 5.
 uint16_t PetBodyColour(int kind);
 uint16_t HorseBodyColour(int row);

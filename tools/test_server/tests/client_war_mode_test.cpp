@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/make_content/sprite_archives.h"
 #include "tools/test_server/tests/battle_ground_colours.h"
 #include "tools/test_server/tests/client_fixture.h"
 
@@ -41,6 +42,8 @@ const std::string kWarStart =
 // The field above the control bar, and the HUD's line of the viewed hero's name and level.
 const Rect kWarField{0, 0, 800, 420};
 const Rect kOverTheMiddle{340, 140, 460, 230};
+// Where the own hero's figure stands, under its name.
+const Rect kUnderTheName{400, 200, 500, 310};
 const Rect kHudNameLine{300, 455, 600, 490};
 
 TEST_F(ClientWarModeTest, TheWarStartEntersKind19OnTheWarMapWithTheOwnHero) {
@@ -62,6 +65,14 @@ TEST_F(ClientWarModeTest, TheWarStartEntersKind19OnTheWarMapWithTheOwnHero) {
   // The own fighter carries the hero's name over its cell; the view centres the own fighter, so
   // the name stands over the screen's middle (the record of 10001 made fighter 0, the own one).
   EXPECT_GE(Drawing().FindText(shot, "英雄8", 0xFFE0, kOverTheMiddle).first, 0);
+  // Under the name stands the hero's figure (look 10505): a person in the war heroes' robe.
+  const uint16_t robe =
+      uint16_t((kWarHeroRobe[0] >> 3) << 11 | (kWarHeroRobe[1] >> 2) << 5 | kWarHeroRobe[2] >> 3);
+  int robePixels = 0;
+  for (int y = kUnderTheName.top; y < kUnderTheName.bottom; ++y)
+    for (int x = kUnderTheName.left; x < kUnderTheName.right; ++x)
+      robePixels += Rgb565Of(shot.At(x, y)) == robe;
+  EXPECT_GT(robePixels, 300) << logs;
 }
 
 // The HUD's line at (328, 466) names the viewed hero, the own hero 8, and its level.
