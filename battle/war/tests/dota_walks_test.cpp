@@ -295,6 +295,7 @@ TEST_F(DotaWalksTest, AnItemPlaceTakesTheNumberAndNumberZeroEmptiesIt) {
 TEST_F(DotaWalksTest, TheOpenShopsOwnGridFollowsTheOwnItems) {
   DotaHeroAt(1).Items[0] = {32250, 200};
   DotaHeroAt(1).Items[1] = {32251, 2};
+  WriteTable("dat/dthing.tbl", 32201);
   OpenWarShop(0);
   ASSERT_TRUE(WarShopOpen());
   const auto cells = [] {

@@ -152,14 +152,26 @@ TEST_F(WarShopTest, TheShopListsTheGoodsAndTheOwnItems) {
   EXPECT_TRUE(MenuHandler->IsRegistered(&shop));
 }
 
-// A missing file opens an empty shop; a file cut short keeps it closed; without the HUD the own
-// grid stays empty.
+// A missing file opens a shop with both grids empty that still sells what the server adds; a file
+// cut short keeps it closed; without the HUD the own grid stays empty and nothing is bought.
 TEST_F(WarShopTest, AMissingTableOpensEmptyAndAShortOneNotAtAll) {
-  WarHud.Free();
+  Own().Items[0] = {32250, 2};
   OpenWarShop(0);
   ASSERT_TRUE(WarShopOpen());
   EXPECT_TRUE(Cells(*DotaStore->GoodsGrid).empty());
   EXPECT_TRUE(Cells(*DotaStore->OwnGrid).empty());
+  FollowWarShopOwnItem(0, 0, 32250, 2);
+  DotaStore->Mode = TTal_DotaStore::kSellSide;
+  DotaStore->OwnGrid->OnCellClick(32250, 0, 2, 0, 0, "");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().U8(0xD1).U8(0x0D).U8(1).U16(32250).str()});
+  CloseWarShop();
+  WriteTable("dat/dthing.tbl", ShopTableFile({{0, {32201, 1, 10}}}));
+  WarHud.Free();
+  OpenWarShop(0);
+  ASSERT_TRUE(WarShopOpen());
+  EXPECT_TRUE(Cells(*DotaStore->OwnGrid).empty());
+  DotaStore->BuyItem(32201);
+  EXPECT_TRUE(Sent().empty());
   CloseWarShop();
   WriteTable("dat/dthing.tbl", ShopTableFile({{0, {32201, 1, 10}}}, 47999));
   OpenWarShop(0);
