@@ -177,6 +177,20 @@ TEST_F(DotaWalksTest, TheOwnFighterStaysAndNpcsAndRosterMapsTakeNoMark) {
   EXPECT_EQ(WarHud->MapMarks[0].id, 0);
 }
 
+// Only the maps 17011..17090 keep the minimap marks as they are.
+TEST_F(DotaWalksTest, TheRosterMapsAreTheOnlyOnesWithoutMarks) {
+  const struct {
+    int32_t map;
+    bool marked;
+  } cases[] = {{17010, true}, {17011, false}, {17090, false}, {17091, true}};
+  for (const auto& c : cases) {
+    men->map = c.map;
+    WarHud->MapMarks = {};
+    HandleDotaMessage(Walks(Walk(kWalkOtherId, 0, 0, 12, 13)));
+    EXPECT_EQ(WarHud->MapMarks[0].id, c.marked ? kWalkOtherId : 0) << c.map;
+  }
+}
+
 // A dead fighter walks without taking his new cell.
 TEST_F(DotaWalksTest, ADeadFighterLeavesNoOccupancy) {
   Human& h = fight->Players[1];

@@ -15,12 +15,16 @@
 #include "battle/war/war_answers.h"
 #include "battle/war/war_hud_state.h"
 #include "battle/war/war_shop_form.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/tests/picture_entries.h"
+#include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "ui/item_grid.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
@@ -295,6 +299,35 @@ TEST_F(WarShopTest, WithoutAKnownOwnHeroNothingIsListedOrBought) {
     CloseWarShop();
   }
   EXPECT_TRUE(fakes->notices.empty());
+}
+
+// Each widget takes its picture; the tabs follow the traditional-text setting.
+TEST_F(WarShopTest, TheWidgetsTakeTheirPicturesAndTheTabsFollowTheTextSetting) {
+  MrgWriter archive;
+  for (const char* name : {"psn001", "cls002", "market03", "Dota115", "Buy004", "Buy004s", "Buy005",
+                           "Buy005s"})
+    archive.Add(name, picture_fixtures::CountedEntry(2, 2, std::vector<uint16_t>(4, 0x1234)));
+  WriteTable("pic/menu.mrg", archive.Build());
+  CachePicDB.Create(DataRoot + "pic\\menu.mrg");
+  const int32_t saved = TraditionalTextSetting;
+  const struct {
+    int32_t setting;
+    const char *buy, *sell;
+  } cases[] = {{0, "Buy004s", "Buy005s"}, {1, "Buy004", "Buy005"}};
+  for (const auto& c : cases) {
+    TraditionalTextSetting = c.setting;
+    OpenWarShop(0);
+    const TTal_DotaStore& shop = *DotaStore;
+    EXPECT_EQ(shop.BuyTab->Picture, FindKitPicture(c.buy)) << c.setting;
+    EXPECT_EQ(shop.SellTab->Picture, FindKitPicture(c.sell)) << c.setting;
+    EXPECT_EQ(shop.Picture, FindKitPicture("psn001"));
+    EXPECT_EQ(shop.CloseButton->Picture, FindKitPicture("cls002"));
+    EXPECT_EQ(shop.GoodsGrid->Picture, FindKitPicture("market03"));
+    EXPECT_EQ(shop.OwnGrid->Picture, FindKitPicture("Dota115"));
+    EXPECT_GE(shop.OwnGrid->Picture, 0);
+    CloseWarShop();
+  }
+  TraditionalTextSetting = saved;
 }
 
 // The window takes the second frame set.
