@@ -18,10 +18,10 @@ constexpr uint8_t kWarShopRightButton = 1;
 
 void OpenWarShop(uint8_t kind) {
   if (!DotaStore) {
-    const std::optional<DotaStoreTable> table =
+    const std::optional<DotaStoreGoods> goods =
         LoadDotaStoreTable(DotaStoreFileName(Reach<MenPort>().OwnMan().map, kind));
-    if (!table) return;
-    DotaStore.Create(*table);
+    if (!goods) return;
+    DotaStore.Create(*goods);
     if (MenuHandler) MenuHandler->AddForm(DotaStore.get());
   }
   DotaStore->Show();

@@ -52,7 +52,7 @@ W* WarShopWidget(Twb_GrBasic& parent, const char* picture, int32_t left, int32_t
 
 }  // namespace
 
-TTal_DotaStore::TTal_DotaStore(const DotaStoreTable& table) : table_(table) {
+TTal_DotaStore::TTal_DotaStore(const DotaStoreGoods& goods) : table_(goods.Table) {
   SetBounds(277, 24, 383, 460);
   Visible = Enabled = true;
   Picture = FindKitPicture("psn001");
@@ -98,7 +98,7 @@ TTal_DotaStore::TTal_DotaStore(const DotaStoreTable& table) : table_(table) {
     if (e.ItemId != 0) GoodsGrid->AddItem(1, uint16_t(e.ItemId), 0, e.Count, 0);
   GoodsGrid->OnCellClick = [this](uint16_t item, uint16_t, uint8_t, uint8_t, uint16_t,
                                   const std::string&) { BuyItem(item); };
-  FillOwnGrid();
+  if (goods.Found) FillOwnGrid();
   OwnGrid->OnCellClick = [this](uint16_t item, uint16_t, uint8_t count, uint8_t, uint16_t,
                                 const std::string&) { SellItem(item, count); };
 }

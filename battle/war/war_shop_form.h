@@ -17,8 +17,8 @@ class TTal_DotaStore : public Twb_Form {
  public:
   static constexpr uint8_t kBuySide = 0, kSellSide = 1;
 
-  // Builds the window over the goods of the table and the own hero's items.
-  explicit TTal_DotaStore(const DotaStoreTable& table);
+  // Builds the window over the goods and, when their table file was found, the own hero's items.
+  explicit TTal_DotaStore(const DotaStoreGoods& goods);
 
   void Paint() override;
   // Focused and modal.

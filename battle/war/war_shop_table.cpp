@@ -31,10 +31,10 @@ std::string DotaStoreFileName(int32_t map, uint8_t kind) {
   return "dat\\dthing.tbl";
 }
 
-std::optional<DotaStoreTable> LoadDotaStoreTable(const std::string& fileName) {
-  DotaStoreTable table{};
+std::optional<DotaStoreGoods> LoadDotaStoreTable(const std::string& fileName) {
+  DotaStoreGoods goods;
   const std::string path = DataRoot + fileName;
-  if (!platform::FileExists(path)) return table;
+  if (!platform::FileExists(path)) return goods;
   std::string bytes;
   if (!platform::ReadWholeFile(path, bytes) || bytes.size() < kDotaStoreFileBytes) {
     char line[160];
@@ -45,10 +45,11 @@ std::optional<DotaStoreTable> LoadDotaStoreTable(const std::string& fileName) {
   }
   for (size_t i = 0; i < kDotaStoreEntries; ++i) {
     const char* record = bytes.data() + i * kDotaStoreRecordBytes;
-    DotaStoreEntry& e = table[i];
+    DotaStoreEntry& e = goods.Table[i];
     e.ItemId = int16_t(LoadLe16(record));
     e.Count = uint8_t(record[3]);
     e.Price = LoadLeI32(record + 4);
   }
-  return table;
+  goods.Found = true;
+  return goods;
 }

@@ -18,9 +18,15 @@ inline constexpr size_t kDotaStoreEntries = 500, kDotaStoreRecordBytes = 96,
 
 using DotaStoreTable = std::array<DotaStoreEntry, kDotaStoreEntries>;
 
+// The goods read for a shop; a missing file gives no goods and no own items either.
+struct DotaStoreGoods {
+  bool Found = false;
+  DotaStoreTable Table{};
+};
+
 // The table file's name under the data folder for a map and a shop kind.
 std::string DotaStoreFileName(int32_t map, uint8_t kind);
 
-// The table of the file: an empty table when the file is missing; none (logged) when it holds
-// fewer than 48,000 bytes.
-std::optional<DotaStoreTable> LoadDotaStoreTable(const std::string& fileName);
+// The goods of the file: not found when the file is missing; none (logged) when it holds fewer
+// than 48,000 bytes.
+std::optional<DotaStoreGoods> LoadDotaStoreTable(const std::string& fileName);

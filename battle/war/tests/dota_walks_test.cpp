@@ -177,6 +177,20 @@ TEST_F(DotaWalksTest, TheOwnFighterStaysAndNpcsAndRosterMapsTakeNoMark) {
   EXPECT_EQ(WarHud->MapMarks[0].id, 0);
 }
 
+// Only the maps 17011..17090 keep the minimap marks as they are.
+TEST_F(DotaWalksTest, TheRosterMapsAreTheOnlyOnesWithoutMarks) {
+  const struct {
+    int32_t map;
+    bool marked;
+  } cases[] = {{17010, true}, {17011, false}, {17090, false}, {17091, true}};
+  for (const auto& c : cases) {
+    men->map = c.map;
+    WarHud->MapMarks = {};
+    HandleDotaMessage(Walks(Walk(kWalkOtherId, 0, 0, 12, 13)));
+    EXPECT_EQ(WarHud->MapMarks[0].id, c.marked ? kWalkOtherId : 0) << c.map;
+  }
+}
+
 // A dead fighter walks without taking his new cell.
 TEST_F(DotaWalksTest, ADeadFighterLeavesNoOccupancy) {
   Human& h = fight->Players[1];
@@ -295,6 +309,7 @@ TEST_F(DotaWalksTest, AnItemPlaceTakesTheNumberAndNumberZeroEmptiesIt) {
 TEST_F(DotaWalksTest, TheOpenShopsOwnGridFollowsTheOwnItems) {
   DotaHeroAt(1).Items[0] = {32250, 200};
   DotaHeroAt(1).Items[1] = {32251, 2};
+  WriteTable("dat/dthing.tbl", 32201);
   OpenWarShop(0);
   ASSERT_TRUE(WarShopOpen());
   const auto cells = [] {

@@ -15,12 +15,16 @@
 #include "battle/war/war_answers.h"
 #include "battle/war/war_hud_state.h"
 #include "battle/war/war_shop_form.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/tests/picture_entries.h"
+#include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "ui/item_grid.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
@@ -152,14 +156,26 @@ TEST_F(WarShopTest, TheShopListsTheGoodsAndTheOwnItems) {
   EXPECT_TRUE(MenuHandler->IsRegistered(&shop));
 }
 
-// A missing file opens an empty shop; a file cut short keeps it closed; without the HUD the own
-// grid stays empty.
+// A missing file opens a shop with both grids empty that still sells what the server adds; a file
+// cut short keeps it closed; without the HUD the own grid stays empty and nothing is bought.
 TEST_F(WarShopTest, AMissingTableOpensEmptyAndAShortOneNotAtAll) {
-  WarHud.Free();
+  Own().Items[0] = {32250, 2};
   OpenWarShop(0);
   ASSERT_TRUE(WarShopOpen());
   EXPECT_TRUE(Cells(*DotaStore->GoodsGrid).empty());
   EXPECT_TRUE(Cells(*DotaStore->OwnGrid).empty());
+  FollowWarShopOwnItem(0, 0, 32250, 2);
+  DotaStore->Mode = TTal_DotaStore::kSellSide;
+  DotaStore->OwnGrid->OnCellClick(32250, 0, 2, 0, 0, "");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().U8(0xD1).U8(0x0D).U8(1).U16(32250).str()});
+  CloseWarShop();
+  WriteTable("dat/dthing.tbl", ShopTableFile({{0, {32201, 1, 10}}}));
+  WarHud.Free();
+  OpenWarShop(0);
+  ASSERT_TRUE(WarShopOpen());
+  EXPECT_TRUE(Cells(*DotaStore->OwnGrid).empty());
+  DotaStore->BuyItem(32201);
+  EXPECT_TRUE(Sent().empty());
   CloseWarShop();
   WriteTable("dat/dthing.tbl", ShopTableFile({{0, {32201, 1, 10}}}, 47999));
   OpenWarShop(0);
@@ -283,6 +299,35 @@ TEST_F(WarShopTest, WithoutAKnownOwnHeroNothingIsListedOrBought) {
     CloseWarShop();
   }
   EXPECT_TRUE(fakes->notices.empty());
+}
+
+// Each widget takes its picture; the tabs follow the traditional-text setting.
+TEST_F(WarShopTest, TheWidgetsTakeTheirPicturesAndTheTabsFollowTheTextSetting) {
+  MrgWriter archive;
+  for (const char* name : {"psn001", "cls002", "market03", "Dota115", "Buy004", "Buy004s", "Buy005",
+                           "Buy005s"})
+    archive.Add(name, picture_fixtures::CountedEntry(2, 2, std::vector<uint16_t>(4, 0x1234)));
+  WriteTable("pic/menu.mrg", archive.Build());
+  CachePicDB.Create(DataRoot + "pic\\menu.mrg");
+  const int32_t saved = TraditionalTextSetting;
+  const struct {
+    int32_t setting;
+    const char *buy, *sell;
+  } cases[] = {{0, "Buy004s", "Buy005s"}, {1, "Buy004", "Buy005"}};
+  for (const auto& c : cases) {
+    TraditionalTextSetting = c.setting;
+    OpenWarShop(0);
+    const TTal_DotaStore& shop = *DotaStore;
+    EXPECT_EQ(shop.BuyTab->Picture, FindKitPicture(c.buy)) << c.setting;
+    EXPECT_EQ(shop.SellTab->Picture, FindKitPicture(c.sell)) << c.setting;
+    EXPECT_EQ(shop.Picture, FindKitPicture("psn001"));
+    EXPECT_EQ(shop.CloseButton->Picture, FindKitPicture("cls002"));
+    EXPECT_EQ(shop.GoodsGrid->Picture, FindKitPicture("market03"));
+    EXPECT_EQ(shop.OwnGrid->Picture, FindKitPicture("Dota115"));
+    EXPECT_GE(shop.OwnGrid->Picture, 0);
+    CloseWarShop();
+  }
+  TraditionalTextSetting = saved;
 }
 
 // The window takes the second frame set.

@@ -744,10 +744,10 @@ TEST_F(GeneratedContent, TheWarShopTablesAndPicturesLoad) {
   for (const char* name : {"dat\\dthing.tbl", "dat\\dthing2.tbl", "dat\\dthing3.tbl",
                            "dat\\dthing4.tbl", "dat\\dthing5.tbl", "dat\\dthing6.tbl"}) {
     ASSERT_TRUE(platform::FileExists(DataRoot + name)) << name;
-    const std::optional<DotaStoreTable> table = LoadDotaStoreTable(name);
-    ASSERT_TRUE(table) << name;
+    const std::optional<DotaStoreGoods> table = LoadDotaStoreTable(name);
+    ASSERT_TRUE(table && table->Found) << name;
     int32_t goods = 0;
-    for (const DotaStoreEntry& e : *table) {
+    for (const DotaStoreEntry& e : table->Table) {
       if (e.ItemId == 0) continue;
       ++goods;
       uint16_t index = 0;
