@@ -6,9 +6,9 @@
 #include "base/errors.h"
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
+#include "battle/protocol/fighter_lookups.h"
 #include "battle/war/dota_blocks.h"
 #include "battle/war/dota_cases.h"
-#include "battle/war/dota_fighters.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
 #include "net/msg_fields.h"
@@ -116,11 +116,12 @@ void RunHeroPlaces(MsgFieldReader& body, uint8_t) {
   FillHeroTeam(body, kSecondTeamPlace);
 }
 
-// The player fighter of a hero's id while a battle runs; nullptr otherwise.
+// The player fighter of a hero's id while a battle runs; nullptr otherwise. An NPC id names no
+// player, whatever NPC slot it would give.
 Human* HeroPlayerFighter(int32_t id) {
-  if (!BattleState) return nullptr;
-  const DotaFighter found = FindDotaFighter(*BattleState, id);
-  return found.npc ? nullptr : found.fighter;
+  if (!BattleState || IsNpcFighterId(id)) return nullptr;
+  const int32_t index = FindListedPlayer(*BattleState, id);
+  return index < 0 ? nullptr : &BattleState->Players[size_t(index)];
 }
 
 // Records [id][block]: the block is read whole, then its hero place (if any) takes it and `after`
@@ -237,7 +238,8 @@ void RunHeroActSpeeds(MsgFieldReader& body, uint8_t) {
 }
 
 // Records [id][entry 1..5][level][points]: a skill level (1..4) or the attribute bonus count (5);
-// the own hero's skill place shows the new level (0 as 1).
+// the own hero's skill place shows the new level (0 as 1) while the HUD views the own hero (the
+// places show the viewed hero's skills).
 void RunHeroSkillLevels(MsgFieldReader& body, uint8_t) {
   constexpr uint8_t kBonusEntry = 5;
   while (!body.AtEnd()) {
@@ -252,7 +254,8 @@ void RunHeroSkillLevels(MsgFieldReader& body, uint8_t) {
     DotaHero& hero = DotaHeroAt(place);
     (entry == kBonusEntry ? hero.BonusLevel : hero.SkillLevels[entry - 1u]) = level;
     hero.SkillPoints = points;
-    if (entry != kBonusEntry && id == Reach<MenPort>().OwnMan().id && WarHud && WarHud->ViewHero)
+    if (entry != kBonusEntry && id == Reach<MenPort>().OwnMan().id && WarHud &&
+        WarHud->ViewHero == place)
       FillSkillPlace(*WarHud, entry, std::max<int32_t>(level, 1));
   }
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
-// The payload's first byte is the sub-code; 0, 1 and those above 54 do nothing. A sub-code
-// whose handler is not built logs its name once and does nothing.
+// The payload's first byte is the sub-code; 0, 1 and those above 54 do nothing. A cut record or
+// an index out of range throws RangeError: the rest of the message is dropped (the dispatcher
+// logs it), earlier records stay applied.
 void HandleDotaMessage(const std::string& payload);

@@ -177,6 +177,13 @@ TEST_F(DotaHeroStateTest, SkillLevelsAndTheBonusCount) {
   HandleDotaMessage(Record(21, 10002, Bytes().U8(2).U8(5).U8(1).str()));
   EXPECT_EQ(DotaHeroAt(2).SkillLevels[1], 5);
   EXPECT_EQ(hud.SkillPlaces[1].def.NeedLevel, 20);
+  // While another hero is viewed its places stay its own.
+  DotaHeroAt(2).HeroKind = 8;
+  hud.ViewHero = 2;
+  HandleDotaMessage(Record(21, 10001, Bytes().U8(2).U8(3).U8(1).str()));
+  EXPECT_EQ(DotaHeroAt(1).SkillLevels[1], 3);
+  EXPECT_EQ(hud.SkillPlaces[1].def.NeedLevel, 20);
+  EXPECT_EQ(hud.SkillPlaces[1].LearnedLevel, 0);
   for (const uint8_t entry : {0, 6})
     EXPECT_THROW(HandleDotaMessage(Record(21, 10001, Bytes().U8(entry).U8(1).U8(1).str())),
                  RangeError);
@@ -210,6 +217,23 @@ TEST_F(DotaHeroStateTest, PlayerFightersFollowTheirPlaces) {
   HandleDotaMessage(Record(11, 10002, Bytes().U16(32229).U8(2).Zeros(15).str()));
   EXPECT_EQ(DotaHeroAt(2).Items[0].item, 32229);
   EXPECT_EQ(DotaHeroAt(2).Items[0].count, 2);
+}
+
+// A place held by an NPC fighter's id (any NPC slot it would name) takes its records; no player
+// fighter follows and the next record is applied.
+TEST_F(DotaHeroStateTest, AnNpcIdsPlaceMovesNoFighter) {
+  TLUMEK_Fight& fight = BattleState.Create();
+  fight.SlotCount = 1;
+  fight.Players[0].InUse = 1;
+  fight.Players[0].ManId = 10001;
+  constexpr int32_t kFarNpc = 199900001;  // slot 999
+  DotaHeroAt(2).FighterId = kFarNpc;
+  HandleDotaMessage(Bytes().U8(19).I32(kFarNpc).U8(4).I32(10001).U8(6).str());
+  EXPECT_EQ(DotaHeroAt(2).MoveRange, 4);
+  EXPECT_EQ(fight.Players[0].MoveRange, 6);
+  HandleDotaMessage(Bytes().U8(7).I32(kFarNpc).I32(70).I32(90).I32(0).I32(0).str());
+  EXPECT_EQ(DotaHeroAt(2).Life, 70);
+  EXPECT_EQ(fight.Npcs[0].Life, 0);
 }
 
 // A second record cut anywhere ends the message with a range error.

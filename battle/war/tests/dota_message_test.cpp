@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "battle/engine/battle_state.h"
 #include "battle/war/dota_entry.h"
+#include "battle/war/dota_files.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
 #include "gfx/wb_file.h"
@@ -161,6 +162,9 @@ TEST_F(DotaMessageTest, TheWarStartMakesFightersOfThePlayerHeroes) {
   EXPECT_EQ(other.Look, 10693);
   EXPECT_EQ(other.Dead, 1);
   EXPECT_EQ(fight.Players[1].ManId, 777);
+  // The living hero holds its cell for its camp; the dead one does not.
+  EXPECT_GT(fight.CellRecordAt(40, 50).CampOccupancy[2], 0);
+  EXPECT_EQ(fight.CellRecordAt(40, 50).CampOccupancy[1], 0);
   for (auto& p : fight.Players) p.ManId = p.ManId ? p.ManId : 5;
   fight.Players[2].ManId = 6;
   HandleDotaMessage(DotaStart(0, {{.id = 10002, .level = 9, .kind = 9}}));
@@ -168,6 +172,18 @@ TEST_F(DotaMessageTest, TheWarStartMakesFightersOfThePlayerHeroes) {
   EXPECT_EQ(fight.Players[2].ManId, 6);
   DotaTestHero negative{.id = 10001, .life = -1};
   EXPECT_THROW(HandleDotaMessage(DotaStart(0, {negative})), RangeError);
+}
+
+// The war start reads the hero file again before its records.
+TEST_F(DotaMessageTest, TheWarStartReloadsTheHeroFile) {
+  std::string bytes(kDotaHeroFileSize, '\0');
+  const std::string name = "新英雄";
+  const size_t at = 7 * 1473 + 1442;  // kind 8's name
+  bytes[at] = char(name.size());
+  name.copy(bytes.data() + at + 1, name.size());
+  dir_.Write("dat/Dota.dat", bytes);
+  HandleDotaMessage(DotaStart(0));
+  EXPECT_EQ(DotaHeroName(8), name);
 }
 
 // With the HUD up, the own hero's place becomes the viewed one with its skill places; family
