@@ -66,7 +66,7 @@ void RunItemCheck(MsgFieldReader& body, uint8_t) {
   const uint16_t item = body.Word();
   if (place < 1 || place > 6) throw RangeError("war item place " + std::to_string(place));
   if (GmSwitch == 0) return;
-  const int32_t hero = id != 0 ? DotaHeroPlace(id) : 0;
+  const int32_t hero = DotaHeroPlace(id);
   if (hero != 0 && DotaHeroAt(hero).Items[place - 1u].item != item)
     Reach<ChatPort>().AddNotice("物品号码不对", 1);
 }
@@ -88,7 +88,7 @@ void FillFreeHeroPlaces(MsgFieldReader& body) {
     int32_t id = 0;
     uint8_t kind = 0;
     ReadHeroChoice(body, id, kind);
-    if (const int32_t place = DotaHeroPlace(0); place != 0) {
+    if (const int32_t place = FreeDotaHeroPlace(); place != 0) {
       DotaHeroAt(place).FighterId = id;
       DotaHeroAt(place).HeroKind = kind;
     }

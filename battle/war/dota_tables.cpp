@@ -40,6 +40,13 @@ const DotaFamilyMaps kDotaFamilies[] = {
 constexpr DotaMapRange kHeroSelectionRooms[] = {
     {17004, 17004}, {17174, 17175}, {17316, 17333}, {17347, 17356}};
 
+int32_t FirstPlaceHolding(int32_t fighterId) {
+  const auto& heroes = Dota().DotaHeroes;
+  for (int32_t place = 1; place <= DotaTables::kPlaces; ++place)
+    if (heroes[size_t(place - 1)].FighterId == fighterId) return place;
+  return 0;
+}
+
 }  // namespace
 
 DotaTables& Dota() {
@@ -48,10 +55,11 @@ DotaTables& Dota() {
 }
 
 int32_t DotaHeroPlace(int32_t fighterId) {
-  const auto& heroes = Dota().DotaHeroes;
-  for (int32_t place = 1; place <= DotaTables::kPlaces; ++place)
-    if (heroes[size_t(place - 1)].FighterId == fighterId) return place;
-  return 0;
+  return fighterId == 0 ? 0 : FirstPlaceHolding(fighterId);
+}
+
+int32_t FreeDotaHeroPlace() {
+  return FirstPlaceHolding(0);
 }
 
 DotaHero& DotaHeroAt(int32_t place) {

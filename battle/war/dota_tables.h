@@ -70,8 +70,11 @@ inline Global<DotaTables> DotaData;
 // The tables, made empty on first use.
 DotaTables& Dota();
 
-// The place 1..14 holding the fighter id (first match), 0 when none does.
+// The place 1..14 holding the fighter id (first match), 0 when none does. A free place holds id
+// 0, which names no fighter: records of id 0 are skipped as unknown, never written to a free place.
 int32_t DotaHeroPlace(int32_t fighterId);
+// The first place 1..14 holding no fighter, 0 when all are taken.
+int32_t FreeDotaHeroPlace();
 // Place 1..14.
 DotaHero& DotaHeroAt(int32_t place);
 // Kind 1..51.

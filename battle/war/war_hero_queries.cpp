@@ -10,15 +10,11 @@ namespace {
 
 bool ValidHeroPlace(int32_t place) { return place >= 1 && place <= DotaTables::kPlaces; }
 
-// A free place holds fighter id 0: no player's hero is found by id 0.
-int32_t HeroPlaceOfPlayer(int32_t playerId) {
-  return playerId == 0 ? 0 : DotaHeroPlace(playerId);
-}
 
 }  // namespace
 
 std::string WarHeroNameOf(int32_t playerId) {
-  const int32_t place = HeroPlaceOfPlayer(playerId);
+  const int32_t place = DotaHeroPlace(playerId);
   if (place == 0) return {};
   const int32_t kind = DotaHeroAt(place).HeroKind;
   if (kind > DotaTables::kKinds) {
@@ -36,7 +32,7 @@ bool IsWarHudMember(int32_t id) {
 }
 
 bool WarHeroItemSlotFree(int32_t manId) {
-  const int32_t place = HeroPlaceOfPlayer(manId);
+  const int32_t place = DotaHeroPlace(manId);
   if (place == 0) return false;
   const auto& items = DotaHeroAt(place).Items;
   return std::any_of(items.begin(), items.end(), [](const DotaItemPlace& p) { return p.item == 0; });

@@ -157,6 +157,21 @@ TEST_F(DotaHeroStateTest, ValueSubCodesSetTheirField) {
   }
 }
 
+// A free place holds id 0, which names no hero: records of id 0 are skipped, so no free place
+// takes values the next hero chosen into it would carry.
+TEST_F(DotaHeroStateTest, RecordsOfIdZeroLeaveTheFreePlaces) {
+  HandleDotaMessage(Record(10, 0, Bytes().U32(777).str()));
+  HandleDotaMessage(Record(7, 0, Bytes().I32(70).I32(90).I32(5).I32(6).str()) +
+                    Bytes().I32(10002).I32(71).I32(91).I32(7).I32(8).str());
+  HandleDotaMessage(Record(19, 0, Bytes().U8(6).str()));
+  for (int32_t place = 3; place <= 14; ++place) {
+    EXPECT_EQ(DotaHeroAt(place).Gold, 0) << place;
+    EXPECT_EQ(DotaHeroAt(place).Life, 0) << place;
+    EXPECT_EQ(DotaHeroAt(place).MoveRange, 0) << place;
+  }
+  EXPECT_EQ(DotaHeroAt(2).Life, 71);
+}
+
 // Entry 5 sets the bonus count only; a skill entry of the own hero refreshes its HUD place,
 // a level of 0 shown as 1.
 TEST_F(DotaHeroStateTest, SkillLevelsAndTheBonusCount) {
