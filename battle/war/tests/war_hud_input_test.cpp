@@ -220,7 +220,9 @@ TEST_F(WarHudInputTest, KeyAAndTheAttackButtonArmThePlainAttack) {
     EndWar();
     MakeWar();
     fight->Players[0].TurnGranted = 0;
+    fight->CellRecordAt(41, 42).RangeMark = 1;
     input();
+    EXPECT_EQ(fight->CellRecordAt(41, 42).RangeMark, 0) << "the marks of the old command go";
     EXPECT_EQ(hud->ClickMode, WarHudState::kAttackArmed);
     EXPECT_TRUE(TakeCancel());
     EXPECT_EQ(fight->RequestedCommand, 3);

@@ -96,6 +96,34 @@ TEST_F(WarHudItemsTest, TheMinimapItemWaitsForTheMinimap) {
   EXPECT_EQ(hud->PendingItemPlace, 0);
 }
 
+// Learn mode keeps its buttons, but a click on an item place still uses the item.
+TEST_F(WarHudItemsTest, AnItemIsUsedInLearnModeToo) {
+  hud->LearnMode = 1;
+  WarHudMouseDown(517, 532);
+  EXPECT_EQ(TakeRawQueuedRequests(), std::vector<std::string>{Use(4, 32100)});
+  EXPECT_EQ(hud->LearnMode, 1);
+}
+
+// A pending place or own hero out of range (a damaged state) is dropped, never read past the
+// hero table or the six places.
+TEST_F(WarHudItemsTest, ABadPendingItemIsDroppedUnread) {
+  const struct {
+    uint8_t place, own;
+  } cases[] = {{7, 1}, {1, 0}, {1, 15}};
+  for (const auto& c : cases) {
+    hud->PendingItemPlace = c.place;
+    hud->OwnHero = c.own;
+    EXPECT_FALSE(TakePendingWarItem()) << int(c.place) << "/" << int(c.own);
+    EXPECT_EQ(hud->PendingItemPlace, 0);
+  }
+  hud->PendingItemPlace = 6;
+  hud->OwnHero = 14;
+  DotaHeroAt(14).Items[5] = {32100, 1};
+  const auto last = TakePendingWarItem();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->item, 32100);
+}
+
 TEST_F(WarHudItemsTest, DiscardingAsksWithTheNameAndDropsOnTheOwnCell) {
   Discard(517, 532, true);
   EXPECT_EQ(OKCancelForm->Prompt, "确定丢弃『i100』？");
