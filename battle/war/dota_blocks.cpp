@@ -23,13 +23,13 @@ void RefuseDotaValue(const char* what, int32_t value) {
   throw RangeError(std::string("war block ") + what + " " + std::to_string(value));
 }
 
-int16_t DotaCell(MsgFieldReader& block) {
-  const auto cell = int16_t(block.Word());
-  if (cell < 0 || cell > kDotaLastCell) RefuseDotaValue("cell", cell);
+}  // namespace
+
+int16_t ReadDotaCell(MsgFieldReader& body) {
+  const auto cell = int16_t(body.Word());
+  if (cell < 0 || cell > kDotaLastCell) throw RangeError("war cell " + std::to_string(cell));
   return cell;
 }
-
-}  // namespace
 
 void ReadDotaSummary(MsgFieldReader& body, DotaHero& hero) {
   MsgFieldReader b = DotaBlock(body, kDotaSummaryBytes);
@@ -62,8 +62,8 @@ void ReadDotaVitals(MsgFieldReader& body, DotaHero& hero) {
 
 void ReadDotaPosition(MsgFieldReader& body, DotaHero& hero) {
   MsgFieldReader b = DotaBlock(body, kDotaPositionBytes);
-  const int16_t y = DotaCell(b);
-  hero.CellX = DotaCell(b);
+  const int16_t y = ReadDotaCell(b);
+  hero.CellX = ReadDotaCell(b);
   hero.CellY = y;
 }
 

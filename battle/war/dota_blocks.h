@@ -10,6 +10,9 @@ inline constexpr size_t kDotaSummaryBytes = 48, kDotaVitalsBytes = 16, kDotaPosi
                         kDotaIconBytes = 72, kDotaItemBytes = 18;
 
 // Level to skill points (hero kind 1..51).
+// A cell coordinate [2] of the field, 0..250; another throws RangeError.
+int16_t ReadDotaCell(MsgFieldReader& body);
+
 void ReadDotaSummary(MsgFieldReader& body, DotaHero& hero);
 // Life, maximum life, inner force, maximum inner force.
 void ReadDotaVitals(MsgFieldReader& body, DotaHero& hero);

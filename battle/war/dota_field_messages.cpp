@@ -9,6 +9,7 @@
 #include "base/now_time.h"
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/war/dota_blocks.h"
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_fighters.h"
 #include "battle/war/dota_tables.h"
@@ -24,14 +25,7 @@
 
 namespace {
 
-constexpr int32_t kFieldPlayers = 1, kFieldNpcs = 2, kFieldLastCell = 250;
-
-// A cell coordinate [2], 0..250.
-int32_t FieldCell(MsgFieldReader& body) {
-  const auto cell = int16_t(body.Word());
-  if (cell < 0 || cell > kFieldLastCell) throw RangeError("war cell " + std::to_string(cell));
-  return cell;
-}
+constexpr int32_t kFieldPlayers = 1, kFieldNpcs = 2;
 
 // The bases whose life the battle screen tracks: kinds 60328..60332 on maps 17001-17003 (entries
 // 1..5, the first one's attacks told), kinds 60880 and 60881 on map 17340 (entries 6, 7).
@@ -188,8 +182,8 @@ void RunSkillShow(MsgFieldReader& body, uint8_t) {
   const int32_t id = body.Int();
   const uint16_t skill = body.Word();
   body.Skip(2);
-  const int32_t row = FieldCell(body);
-  const int32_t column = FieldCell(body);
+  const int32_t row = ReadDotaCell(body);
+  const int32_t column = ReadDotaCell(body);
   body.Skip(2);
   if (!BattleState) return;
   TLUMEK_Fight& fight = *BattleState;
@@ -213,8 +207,8 @@ void RunSkillShow(MsgFieldReader& body, uint8_t) {
 void RunGroundItems(MsgFieldReader& body, uint8_t) {
   while (!body.AtEnd()) {
     const uint16_t item = body.Word();
-    const int32_t row = FieldCell(body);
-    const int32_t column = FieldCell(body);
+    const int32_t row = ReadDotaCell(body);
+    const int32_t column = ReadDotaCell(body);
     const uint8_t count = body.Byte();
     if (!BattleState) continue;
     CellRecord& cell = BattleState->CellRecordAt(row, column);
@@ -228,8 +222,8 @@ void RunGroundItems(MsgFieldReader& body, uint8_t) {
 void RunItemPickedUp(MsgFieldReader& body, uint8_t) {
   const int32_t id = body.Int();
   const uint16_t item = body.Word();
-  const int32_t row = FieldCell(body);
-  const int32_t column = FieldCell(body);
+  const int32_t row = ReadDotaCell(body);
+  const int32_t column = ReadDotaCell(body);
   if (id == Reach<MenPort>().OwnMan().id) {
     uint16_t index = 0;
     Reach<ChatPort>().AddNotice("捡到" + GetItemDef(item, index).Name(), 0);

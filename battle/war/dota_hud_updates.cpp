@@ -38,7 +38,7 @@ void RunHeroTableCleared(MsgFieldReader&, uint8_t) {
   Dota().DotaHeroes.fill(DotaHero{});
 }
 
-constexpr int32_t kHudLastFlag = 74, kHudLastCell = 250, kHudMapBase = 17000;
+constexpr int32_t kHudLastFlag = 74, kHudMapBase = 17000;
 constexpr int32_t kRosterFirstMap = 17011, kRosterLastMap = 17090, kRosterTablesMap = 17011;
 
 // Records [NPC id:4][12 flag numbers]: the slot's 74 flags cleared, then each number set; the
@@ -63,19 +63,13 @@ void RunNpcEffectFlags(MsgFieldReader& body, uint8_t) {
   }
 }
 
-int32_t HudMarkCell(MsgFieldReader& body) {
-  const auto cell = int16_t(body.Word());
-  if (cell < 0 || cell > kHudLastCell) throw RangeError("war minimap cell " + std::to_string(cell));
-  return cell;
-}
-
 // Records [id:4][row:2][column:2][map offset:1]: the fighter's mark, else a free one, placed;
 // without the HUD (or a free mark) the record is only read.
 void RunMinimapMarks(MsgFieldReader& body, uint8_t) {
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
-    const int32_t row = HudMarkCell(body);
-    const int32_t column = HudMarkCell(body);
+    const int32_t row = ReadDotaCell(body);
+    const int32_t column = ReadDotaCell(body);
     const int32_t map = kHudMapBase + body.Byte();
     if (!WarHud) continue;
     if (const int32_t mark = SetMapMark(*WarHud, id, row, column, map)) PlaceMapMark(*WarHud, mark);

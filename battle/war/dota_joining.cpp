@@ -270,19 +270,13 @@ bool ReentersBattle(int32_t map) {
                      [map](const JoinMapRange& r) { return r.Holds(map); });
 }
 
-int16_t ReentryCell(MsgFieldReader& body) {
-  const auto cell = int16_t(body.Word());
-  if (cell < 0 || cell > kJoinLastCell) throw RangeError("war re-entry cell " + std::to_string(cell));
-  return cell;
-}
-
 // [row:2][column:2][option:1]: the battle screen entered again on the maps that have one, the
 // own hero's place moved to the cell, the NPCs' targets and actions dropped, the own fighter
 // set up from its place; option 1 makes this client think for the NPCs. Without a hero place
 // for the own fighter the message is refused before anything changes.
 void RunOwnReentry(MsgFieldReader& body, uint8_t) {
-  const int16_t row = ReentryCell(body);
-  const int16_t column = ReentryCell(body);
+  const int16_t row = ReadDotaCell(body);
+  const int16_t column = ReadDotaCell(body);
   const uint8_t option = body.Byte();
   const OwnManPlace own = Reach<MenPort>().OwnMan();
   const int32_t ownPlace = DotaHeroPlace(own.id);

@@ -11,6 +11,7 @@
 #include "battle/protocol/fighter_lookups.h"
 #include "battle/protocol/roster_fill.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/war/dota_blocks.h"
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_fighters.h"
 #include "battle/war/dota_towers.h"
@@ -46,7 +47,7 @@ struct WarMarkerKind {
 constexpr WarMarkerKind kWarMarkerKinds[] = {{4086, 1, 60267, 0},  {4102, 2, 60269, -1},
                                              {4106, 3, 60270, 2},  {4116, 4, 60271, -1},
                                              {4158, 5, 60269, -1}, {4254, 5, 60269, -1}};
-constexpr int32_t kPositionLastCell = 250, kWarMarkerFrames = 30;
+constexpr int32_t kWarMarkerFrames = 30;
 
 const WarMarkerKind* WarMarkerOf(int32_t npcKind) {
   for (const WarMarkerKind& m : kWarMarkerKinds)
@@ -54,16 +55,10 @@ const WarMarkerKind* WarMarkerOf(int32_t npcKind) {
   return nullptr;
 }
 
-int32_t PositionCell(MsgFieldReader& body) {
-  const auto cell = int16_t(body.Word());
-  if (cell < 0 || cell > kPositionLastCell) throw RangeError("war cell " + std::to_string(cell));
-  return cell;
-}
-
 // [row:2][column:2][NPC kind:2][radius:1] into the kind's slot.
 void SetWarMarker(MsgFieldReader& body) {
-  const int32_t row = PositionCell(body);
-  const int32_t column = PositionCell(body);
+  const int32_t row = ReadDotaCell(body);
+  const int32_t column = ReadDotaCell(body);
   const uint16_t npcKind = body.Word();
   const uint8_t radius = body.Byte();
   const WarMarkerKind* m = WarMarkerOf(npcKind);
@@ -83,8 +78,8 @@ void RunMarkerSet(MsgFieldReader& body, uint8_t) {
 
 // [row:2][column:2][NPC kind:2]: the kind's slot emptied.
 void RunMarkerCleared(MsgFieldReader& body, uint8_t) {
-  PositionCell(body);
-  PositionCell(body);
+  ReadDotaCell(body);
+  ReadDotaCell(body);
   const WarMarkerKind* m = WarMarkerOf(body.Word());
   if (!m || !BattleScreen) return;
   TLUMEK::HeroEffect& e = BattleScreen->HeroEffects[m->slot - 1];
@@ -101,8 +96,8 @@ void RunMarkersReplaced(MsgFieldReader& body, uint8_t) {
 // view follows it.
 void RunFighterPlaced(MsgFieldReader& body, uint8_t) {
   const int32_t id = body.Int();
-  const int32_t row = PositionCell(body);
-  const int32_t column = PositionCell(body);
+  const int32_t row = ReadDotaCell(body);
+  const int32_t column = ReadDotaCell(body);
   if (!BattleState || BattleState->SlotCount == 0) return;
   TLUMEK_Fight& fight = *BattleState;
   const DotaFighter found = FindDotaFighter(fight, id);
@@ -129,8 +124,8 @@ void RunFighterPlaced(MsgFieldReader& body, uint8_t) {
 // cell; an NPC's gauge restarts, a player's does not.
 void RunThrowShow(MsgFieldReader& body, uint8_t) {
   const int32_t id = body.Int();
-  const int32_t row = PositionCell(body);
-  const int32_t column = PositionCell(body);
+  const int32_t row = ReadDotaCell(body);
+  const int32_t column = ReadDotaCell(body);
   const uint8_t direction = body.Byte();
   if (!BattleState || BattleState->SlotCount == 0) return;
   const DotaFighter found = FindDotaFighter(*BattleState, id);

@@ -9,6 +9,7 @@
 #include "battle/engine/direction_to.h"
 #include "battle/protocol/fighter_lookups.h"
 #include "battle/protocol/roster_fill.h"
+#include "battle/war/dota_blocks.h"
 #include "battle/war/dota_cases.h"
 #include "battle/war/dota_fighters.h"
 #include "battle/war/dota_tables.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-constexpr int32_t kWalkLastCell = 250;
 constexpr int32_t kWalkFirstRosterMap = 17011, kWalkLastRosterMap = 17090;
 constexpr uint8_t kWalkAllCells = 1, kWalkWalking = 1, kWalkRightButton = 1;
-
-int32_t WalkCell(MsgFieldReader& body) {
-  const auto cell = int16_t(body.Word());
-  if (cell < 0 || cell > kWalkLastCell) throw RangeError("war walk cell " + std::to_string(cell));
-  return cell;
-}
 
 // The cells of a map where the hero stands in a shop, and the shop's kind.
 struct WalkShopArea {
@@ -83,10 +77,10 @@ void RunWalks(MsgFieldReader& body, uint8_t) {
   const OwnManPlace own = Reach<MenPort>().OwnMan();
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
-    WalkCell(body);
-    WalkCell(body);
-    const int32_t row = WalkCell(body);
-    const int32_t column = WalkCell(body);
+    ReadDotaCell(body);
+    ReadDotaCell(body);
+    const int32_t row = ReadDotaCell(body);
+    const int32_t column = ReadDotaCell(body);
     if (!BattleState) continue;
     TLUMEK_Fight& fight = *BattleState;
     const DotaFighter found = FindDotaFighter(fight, id);
