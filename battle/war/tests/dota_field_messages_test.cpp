@@ -139,8 +139,11 @@ TEST_F(DotaFieldMessagesTest, TheMissLabelShowsOverTheFighter) {
   EXPECT_EQ(fight->Players[0].JumpTextStep, 0);
   fight->SlotCount = 0;
   fight->Players[0].PosX = 5;
+  npc.JumpTextStep = 0;
   HandleDotaMessage(Bytes().U8(45).I32(10001).str());
+  HandleDotaMessage(Bytes().U8(45).I32(100460330).str());
   EXPECT_EQ(fight->Players[0].JumpTextStep, 0);
+  EXPECT_EQ(npc.JumpTextStep, 0) << "with no fighters counted no NPC is looked for";
   fight->SlotCount = 3;
   HandleDotaMessage(Bytes().U8(45).I32(10001).str());
   EXPECT_EQ(fight->Players[0].JumpTextX, 115);

@@ -80,6 +80,8 @@ TEST_F(DotaJoiningTest, ALeavingFighterEmptiesItsRecord) {
     h.CurrentAction = h.ActionPhase = 3;
     h.AimCellY = h.AimCellX = 6;
     h.HeroSlot = 4;
+    h.Look = 12;
+    h.RoleKind = 3;
     fight->AddOccupancy(1, 7, 8, 1, 0);
     HandleDotaMessage(Sub(30, Bytes().I32(c.id)));
     EXPECT_EQ(fight->StepHalted, c.halted) << c.id;
@@ -90,6 +92,7 @@ TEST_F(DotaJoiningTest, ALeavingFighterEmptiesItsRecord) {
     EXPECT_EQ(h.Name, "") << c.id;
     EXPECT_EQ(h.Life + h.MaxLife + h.CellY + h.CellX + h.PosX + h.DestY, 0) << c.id;
     EXPECT_EQ(h.Dead, 1) << c.id;
+    EXPECT_EQ(h.Look + h.RoleKind, 0) << c.id;
     EXPECT_EQ(h.CurrentAction + h.ActionPhase + h.HeroSlot + h.AimCellY + h.AimCellX, 0) << c.id;
     EXPECT_EQ(fight->CellRecordAt(7, 8).CampOccupancy[1], 0) << c.id;
     EXPECT_EQ(fight->ForceResult, c.npc ? 0 : 1) << c.id;

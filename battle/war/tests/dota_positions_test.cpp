@@ -120,6 +120,7 @@ TEST_F(DotaPositionsTest, AFighterPlacedOnACellMovesThere) {
   EXPECT_EQ(other.DestX, other.PosX);
   EXPECT_EQ(fight.CellRecordAt(5, 6).MoveMark, 1);
   EXPECT_EQ(fight.CentreDX, 12345);
+  EXPECT_GT(fight.CellRecordAt(60, 70).CampOccupancy[other.Camp], 0) << "a living one occupies";
   EXPECT_EQ(fight.RosterChanged, 1);
   HandleDotaMessage(placed(10001, 60, 70));
   EXPECT_EQ(fight.CellRecordAt(5, 6).MoveMark, 0);
