@@ -294,6 +294,8 @@ TEST_F(DotaNpcJoinsTest, ABadJoiningChangesNothing) {
     EXPECT_EQ(fight->Npcs[0].InUse, 0) << Hex(b) << ": a player id names no NPC slot";
   }
   EXPECT_TRUE(profiles->slots.empty());
+  HandleDotaMessage(Sub(35, Joining(NpcId(6, kWolfKind), 9, 11, 0, 0, 0)));
+  EXPECT_EQ(fight->Npcs[6].InUse, 1) << "life 0 is no negative life";
 }
 
 // ---- 36, 37: heroes enter ----
@@ -447,7 +449,7 @@ class DotaOwnReentryTest : public DotaJoiningTest {
     DotaHeroAt(3).Life = DotaHeroAt(3).MaxLife = 400;
     Human& own = fight->Players[0];
     own = Human{};
-    for (const size_t slot : {size_t(2), size_t(4)}) {
+    for (const size_t slot : {size_t(0), size_t(2), size_t(4)}) {
       Human& npc = Npc(slot, kWolfKindForReentry);
       npc.TargetIndex = 3;
       npc.TargetKind = 1;
@@ -494,6 +496,7 @@ TEST_F(DotaOwnReentryTest, TheOwnHeroReentersAtTheCell) {
   EXPECT_EQ(fight->Npcs[2].TargetIndex, -1);
   EXPECT_EQ(fight->Npcs[2].TargetKind, 0);
   EXPECT_EQ(fight->Npcs[2].CurrentAction + fight->Npcs[2].ActionPhase, 0);
+  EXPECT_EQ(fight->Npcs[0].TargetIndex, -1) << "from the first NPC on";
   EXPECT_EQ(fight->Npcs[4].TargetIndex, 3) << "an NPC not in use keeps its target";
   EXPECT_EQ(screen->FieldDataArrived, 1);
   HandleDotaMessage(Reentry(0, 250, 0));
