@@ -10,6 +10,7 @@
 #include "battle/protocol/battle_cases.h"
 #include "battle/protocol/battle_message.h"
 #include "battle/protocol/fighter_lookups.h"
+#include "battle/protocol/miss_text.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/skills/cooperate_light.h"
@@ -46,14 +47,6 @@ bool Within(uint8_t kind, uint8_t first, uint8_t last) {
   return kind >= first && kind <= last;
 }
 
-// The miss text bounces over the fighter from its first step.
-void SetJumpText(Human& f) {
-  f.JumpTextStep = 1;
-  f.JumpText = "未命中";
-  f.JumpTextX = f.PosX + 110;
-  f.JumpTextY = f.PosY - 12;
-}
-
 // Note text n (1..4) over the fighter, shown from its first step.
 void SetNoteText(Human& f, size_t n, const std::string& text) {
   Human::NoteText& t = f.NoteTexts[n - 1];
@@ -64,7 +57,7 @@ void SetNoteText(Human& f, size_t n, const std::string& text) {
 }
 
 void NpcEffect(TLUMEK_Fight& state, const BattleMessage& m, Human& npc, uint8_t kind) {
-  if (Within(kind, 1, 19)) SetJumpText(npc);
+  if (Within(kind, 1, 19)) ShowMissText(npc);
   if (kind == 17) npc.ShowKindA = kind;
   if (kind == 18) npc.EffectSecond = kind;
   if (kind == 19) npc.EffectThird = kind;
@@ -78,7 +71,7 @@ void NpcEffect(TLUMEK_Fight& state, const BattleMessage& m, Human& npc, uint8_t 
 }
 
 void PlayerTexts(Human& player, uint8_t kind) {
-  if (Within(kind, 1, 19)) SetJumpText(player);
+  if (Within(kind, 1, 19)) ShowMissText(player);
   if (kind == 47) SetNoteText(player, 2, "双手互搏");
   if (Within(kind, 48, 58)) SetNoteText(player, 3, kArtNames[kind - 48]);
   if (kind == 70 || Within(kind, 74, 84)) SetNoteText(player, 1, kPowerNames[kind - 70]);
@@ -106,6 +99,13 @@ bool OnFleeCell(const TLUMEK_Fight& state) {
 }
 
 }  // namespace
+
+void ShowMissText(Human& fighter) {
+  fighter.JumpTextStep = 1;
+  fighter.JumpText = "未命中";
+  fighter.JumpTextX = fighter.PosX + 110;
+  fighter.JumpTextY = fighter.PosY - 12;
+}
 
 void Receive239(TLUMEK_Fight& state, const BattleMessage& m) {
   for (size_t at = 0; at + kEffectRecord <= m.Size(); at += kEffectRecord) {

@@ -3,12 +3,12 @@
 // special NPC kinds, the towers' and bases' strength, the miss label.
 #include <span>
 #include <string>
-#include <vector>
 
 #include "base/errors.h"
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
 #include "battle/protocol/fighter_lookups.h"
+#include "battle/protocol/miss_text.h"
 #include "battle/protocol/roster_fill.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/war/dota_blocks.h"
@@ -21,19 +21,12 @@
 
 namespace {
 
-constexpr int32_t kMissLabelDx = 110, kMissLabelDy = -12;
-
-// [id:4]: "未命中" over the fighter.
+// [id:4]: the miss text over the fighter, drawn and ended as battle message 239's.
 void RunMissLabel(MsgFieldReader& body, uint8_t) {
   const int32_t id = body.Int();
   if (!BattleState || BattleState->SlotCount == 0) return;
   const DotaFighter found = FindDotaFighter(*BattleState, id);
-  if (!found.fighter) return;
-  Human& h = *found.fighter;
-  h.MissLabelOn = 1;
-  h.MissLabelText = "未命中";
-  h.MissLabelX = h.PosX + kMissLabelDx;
-  h.MissLabelY = h.PosY + kMissLabelDy;
+  if (found.fighter) ShowMissText(*found.fighter);
 }
 
 // The marker slot (1..5) an NPC kind selects, the kind stored, and whether its animation starts
@@ -93,14 +86,14 @@ void RunMarkersReplaced(MsgFieldReader& body, uint8_t) {
 }
 
 // [id:4][row:2][column:2]: the fighter stands on the cell; the own one's move marks go and the
-// view follows it.
+// view follows it. Found or not, the next step marks ranges, cells and the result again.
 void RunFighterPlaced(MsgFieldReader& body, uint8_t) {
   const int32_t id = body.Int();
   const int32_t row = ReadDotaCell(body);
   const int32_t column = ReadDotaCell(body);
-  if (!BattleState || BattleState->SlotCount == 0) return;
+  if (!BattleState) return;
   TLUMEK_Fight& fight = *BattleState;
-  const DotaFighter found = FindDotaFighter(fight, id);
+  const DotaFighter found = fight.SlotCount > 0 ? FindDotaFighter(fight, id) : DotaFighter{};
   if (found.fighter) {
     Human& h = *found.fighter;
     const uint8_t size = found.npc ? h.SizeKind : 0;
@@ -170,21 +163,21 @@ TowerLifeRecord ReadTowerLife(MsgFieldReader& body) {
   return {slot, life, maxLife};
 }
 
-// Records of the NPCs' lives. The HUD then draws the own map's towers from the listed ones, an
-// absent tower as (0, 0), and the area markers are all cleared.
+// Records of the NPCs' lives; a tower listed alive is present from that record on. The HUD then
+// draws the own map's towers, an absent one as (0, 0), and the area markers are all cleared.
 void RunTowerLives(MsgFieldReader& body, uint8_t) {
-  std::vector<int32_t> listed;
+  DotaTowersPresent present;
   while (!body.AtEnd()) {
     const TowerLifeRecord r = ReadTowerLife(body);
     if (!BattleState) continue;
     Human& npc = BattleState->Npcs[size_t(r.slot)];
     npc.Life = r.life;
     npc.MaxLife = r.maxLife;
-    listed.push_back(r.slot);
+    present.Note(npc, r.slot);
   }
   if (WarHud && BattleState)
     for (const DotaTowerBar& bar :
-         DotaTowerBars(*BattleState, Reach<MenPort>().OwnMan().map, listed))
+         DotaTowerBars(*BattleState, Reach<MenPort>().OwnMan().map, present))
       DrawTowerMarks(bar);
   if (BattleScreen) BattleScreen->HeroEffects.fill({});
 }

@@ -52,18 +52,16 @@ std::span<const int32_t> DotaTowersShown(int32_t map) {
   return {};
 }
 
+void DotaTowersPresent::Note(const Human& npc, int32_t slot) {
+  if (const int32_t tower = DotaTowerOfKind(npc.NpcKind); tower != 0 && npc.Life >= 1)
+    slots[size_t(tower - 1)] = slot;
+}
+
 std::vector<DotaTowerBar> DotaTowerBars(const TLUMEK_Fight& state, int32_t map,
-                                        std::span<const int32_t> listedSlots) {
-  std::array<int32_t, kDotaTowers> present;
-  present.fill(-1);
-  for (const int32_t slot : listedSlots) {
-    const Human& npc = state.Npcs[size_t(slot)];
-    if (const int32_t tower = DotaTowerOfKind(npc.NpcKind); tower != 0 && npc.Life >= 1)
-      present[size_t(tower - 1)] = slot;
-  }
+                                        const DotaTowersPresent& present) {
   std::vector<DotaTowerBar> bars;
   for (const int32_t tower : DotaTowersShown(map)) {
-    const int32_t slot = present[size_t(tower - 1)];
+    const int32_t slot = present.slots[size_t(tower - 1)];
     if (slot < 0) bars.push_back({0, 0, tower});
     else bars.push_back({slot, state.Npcs[size_t(slot)].Life, tower});
   }

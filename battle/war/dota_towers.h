@@ -2,11 +2,13 @@
 // strength on the HUD. The battle screen's TrackedNpcs holds tower n's NPC slot at entry n - 1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 class TLUMEK_Fight;
+struct Human;
 
 inline constexpr int32_t kDotaTowers = 7;
 
@@ -26,9 +28,17 @@ struct DotaTowerBar {
   int32_t slot = 0, life = 0, tower = 0;
   bool operator==(const DotaTowerBar&) const = default;
 };
-// The bars of the map's shown towers after a list of NPC lives: a tower is present with the last
-// listed slot of its kind whose NPC lives; an absent one is drawn (0, 0).
+// The towers found present in a list of NPC lives: tower n's NPC slot at entry n - 1, -1 absent.
+struct DotaTowersPresent {
+  DotaTowersPresent() { slots.fill(-1); }
+  // A listed NPC of a tower kind that lives (life 1 or more) makes its tower present with its
+  // slot; a later one of the same tower wins, a dead one changes nothing.
+  void Note(const Human& npc, int32_t slot);
+  std::array<int32_t, kDotaTowers> slots;
+};
+// The bars of the map's shown towers: a present tower with its slot and that NPC's life, an
+// absent one (0, 0).
 std::vector<DotaTowerBar> DotaTowerBars(const TLUMEK_Fight& state, int32_t map,
-                                        std::span<const int32_t> listedSlots);
+                                        const DotaTowersPresent& present);
 // The HUD draws the tower's strength from the NPC's life (its base buildings' pictures follow).
 void DrawTowerMarks(const DotaTowerBar& bar);

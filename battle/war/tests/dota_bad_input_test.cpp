@@ -293,7 +293,7 @@ void DescribeBadInputFighter(std::string& out, char array, size_t k, const Human
           array, k, h.InUse, h.ManId, h.NpcKind, h.HeroSlot, h.Camp, h.CellY, h.CellX, h.PosX,
           h.PosY, h.Life, h.MaxLife, h.InnerPower, h.MoveRange, h.GaugeStepMs, h.Look,
           h.Name.c_str(), h.Dead, h.Hidden, h.CurrentAction, h.ActionPhase, h.AttackSkill,
-          h.AimCellY, h.AimCellX, h.Direction, h.Gauge, h.TargetIndex, h.MissLabelOn, flags);
+          h.AimCellY, h.AimCellX, h.Direction, h.Gauge, h.TargetIndex, h.JumpTextStep, flags);
 }
 
 // What the records of message 252 change, as text: the hero places, the fighters that can be

@@ -124,25 +124,30 @@ TEST_F(DotaFieldMessagesTest, TheOwnFighterLeavesTheFieldToWatch) {
   EXPECT_EQ(fight->JoinMode, 0);
 }
 
-// The label sits at the fighter's place shifted by (110, -12); unknown ids show nothing.
+// The miss text is the fighter's bouncing text (the one the battle screen draws and the logic
+// step ends), at its place shifted by (110, -12); unknown ids show nothing.
 TEST_F(DotaFieldMessagesTest, TheMissLabelShowsOverTheFighter) {
   Human& npc = fight->Npcs[4];
   npc.PosX = 200;
   npc.PosY = 150;
   HandleDotaMessage(Bytes().U8(45).I32(100460330).str());
-  EXPECT_EQ(npc.MissLabelOn, 1);
-  EXPECT_EQ(npc.MissLabelText, "未命中");
-  EXPECT_EQ(npc.MissLabelX, 310);
-  EXPECT_EQ(npc.MissLabelY, 138);
+  EXPECT_EQ(npc.JumpTextStep, 1);
+  EXPECT_EQ(npc.JumpText, "未命中");
+  EXPECT_EQ(npc.JumpTextX, 310);
+  EXPECT_EQ(npc.JumpTextY, 138);
   HandleDotaMessage(Bytes().U8(45).I32(10002).str());
-  EXPECT_EQ(fight->Players[0].MissLabelOn, 0);
+  EXPECT_EQ(fight->Players[0].JumpTextStep, 0);
   fight->SlotCount = 0;
   fight->Players[0].PosX = 5;
+  npc.JumpTextStep = 0;
   HandleDotaMessage(Bytes().U8(45).I32(10001).str());
-  EXPECT_EQ(fight->Players[0].MissLabelOn, 0);
+  HandleDotaMessage(Bytes().U8(45).I32(100460330).str());
+  EXPECT_EQ(fight->Players[0].JumpTextStep, 0);
+  EXPECT_EQ(npc.JumpTextStep, 0) << "with no fighters counted no NPC is looked for";
   fight->SlotCount = 3;
   HandleDotaMessage(Bytes().U8(45).I32(10001).str());
-  EXPECT_EQ(fight->Players[0].MissLabelX, 115);
+  EXPECT_EQ(fight->Players[0].JumpTextX, 115);
+  EXPECT_EQ(fight->Players[0].JumpTextStep, 1);
   EXPECT_THROW(HandleDotaMessage(Bytes().U8(45).U16(1).str()), RangeError);
 }
 

@@ -80,6 +80,8 @@ TEST_F(DotaJoiningTest, ALeavingFighterEmptiesItsRecord) {
     h.CurrentAction = h.ActionPhase = 3;
     h.AimCellY = h.AimCellX = 6;
     h.HeroSlot = 4;
+    h.Look = 12;
+    h.RoleKind = 3;
     fight->AddOccupancy(1, 7, 8, 1, 0);
     HandleDotaMessage(Sub(30, Bytes().I32(c.id)));
     EXPECT_EQ(fight->StepHalted, c.halted) << c.id;
@@ -90,6 +92,7 @@ TEST_F(DotaJoiningTest, ALeavingFighterEmptiesItsRecord) {
     EXPECT_EQ(h.Name, "") << c.id;
     EXPECT_EQ(h.Life + h.MaxLife + h.CellY + h.CellX + h.PosX + h.DestY, 0) << c.id;
     EXPECT_EQ(h.Dead, 1) << c.id;
+    EXPECT_EQ(h.Look + h.RoleKind, 0) << c.id;
     EXPECT_EQ(h.CurrentAction + h.ActionPhase + h.HeroSlot + h.AimCellY + h.AimCellX, 0) << c.id;
     EXPECT_EQ(fight->CellRecordAt(7, 8).CampOccupancy[1], 0) << c.id;
     EXPECT_EQ(fight->ForceResult, c.npc ? 0 : 1) << c.id;
@@ -291,6 +294,8 @@ TEST_F(DotaNpcJoinsTest, ABadJoiningChangesNothing) {
     EXPECT_EQ(fight->Npcs[0].InUse, 0) << Hex(b) << ": a player id names no NPC slot";
   }
   EXPECT_TRUE(profiles->slots.empty());
+  HandleDotaMessage(Sub(35, Joining(NpcId(6, kWolfKind), 9, 11, 0, 0, 0)));
+  EXPECT_EQ(fight->Npcs[6].InUse, 1) << "life 0 is no negative life";
 }
 
 // ---- 36, 37: heroes enter ----
@@ -444,7 +449,7 @@ class DotaOwnReentryTest : public DotaJoiningTest {
     DotaHeroAt(3).Life = DotaHeroAt(3).MaxLife = 400;
     Human& own = fight->Players[0];
     own = Human{};
-    for (const size_t slot : {size_t(2), size_t(4)}) {
+    for (const size_t slot : {size_t(0), size_t(2), size_t(4)}) {
       Human& npc = Npc(slot, kWolfKindForReentry);
       npc.TargetIndex = 3;
       npc.TargetKind = 1;
@@ -491,6 +496,7 @@ TEST_F(DotaOwnReentryTest, TheOwnHeroReentersAtTheCell) {
   EXPECT_EQ(fight->Npcs[2].TargetIndex, -1);
   EXPECT_EQ(fight->Npcs[2].TargetKind, 0);
   EXPECT_EQ(fight->Npcs[2].CurrentAction + fight->Npcs[2].ActionPhase, 0);
+  EXPECT_EQ(fight->Npcs[0].TargetIndex, -1) << "from the first NPC on";
   EXPECT_EQ(fight->Npcs[4].TargetIndex, 3) << "an NPC not in use keeps its target";
   EXPECT_EQ(screen->FieldDataArrived, 1);
   HandleDotaMessage(Reentry(0, 250, 0));

@@ -234,6 +234,28 @@ TEST_F(DotaLifeChangesTest, ATowersBuildingsFollowItsLife) {
   EXPECT_EQ(scene.Element(2, 6).pictureName, "1700206");
 }
 
+// The towers' lives (38) draw the own map's towers while the HUD exists: a listed living tower
+// with its life, an unlisted one as (0, 0), whose buildings are gone.
+TEST_F(DotaLifeChangesTest, TowerLivesDrawTheOwnMapsTowers) {
+  NQV_SceneHandle& scene = MakeScene();
+  world->map = 17002;
+  const auto towerLives = [](std::initializer_list<std::pair<int32_t, int32_t>> records) {
+    Bytes b;
+    b.U8(38);
+    for (const auto& [id, life] : records) b.I32(id).I32(life).Zeros(4).I32(900).Zeros(8);
+    return b.str();
+  };
+  HandleDotaMessage(towerLives({}));
+  EXPECT_EQ(scene.Element(2, 2).pictureName, "old") << "no HUD, no bars";
+  WarHud.Create();
+  HandleDotaMessage(towerLives({{kTowerId, 900}}));
+  EXPECT_EQ(scene.Element(2, 2).pictureName, "1700206");
+  EXPECT_NE(scene.Element(2, 2).state, kElementHidden);
+  HandleDotaMessage(towerLives({{kCapitalId, 900}}));
+  EXPECT_EQ(scene.Element(2, 2).pictureName, "1700226") << "tower 2 unlisted: drawn (0, 0)";
+  EXPECT_EQ(scene.Element(2, 2).state, kElementHidden);
+}
+
 TEST_F(DotaLifeChangesTest, CutRecordsKeepTheEarlierOnes) {
   const std::string body = Lives({{10001, 40}, {kCapitalId, 10}});
   EXPECT_THROW(HandleDotaMessage(body.substr(0, body.size() - 1)), RangeError);

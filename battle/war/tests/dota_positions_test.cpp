@@ -120,12 +120,21 @@ TEST_F(DotaPositionsTest, AFighterPlacedOnACellMovesThere) {
   EXPECT_EQ(other.DestX, other.PosX);
   EXPECT_EQ(fight.CellRecordAt(5, 6).MoveMark, 1);
   EXPECT_EQ(fight.CentreDX, 12345);
+  EXPECT_GT(fight.CellRecordAt(60, 70).CampOccupancy[other.Camp], 0) << "a living one occupies";
   EXPECT_EQ(fight.RosterChanged, 1);
   HandleDotaMessage(placed(10001, 60, 70));
   EXPECT_EQ(fight.CellRecordAt(5, 6).MoveMark, 0);
   EXPECT_NE(fight.CentreDX, 12345);
   EXPECT_THROW(HandleDotaMessage(placed(10001, 251, 70)), RangeError);
   EXPECT_EQ(fight.Players[0].CellY, 60);
+  // With no fighters counted (or an unknown id) nothing moves, yet the next step marks again.
+  for (const uint8_t count : {0, 2}) {
+    fight.SlotCount = count;
+    fight.PlayersMoved = fight.ResultCheckRequest = fight.RosterChanged = 0;
+    HandleDotaMessage(placed(count == 0 ? 10001 : 10009, 8, 9));
+    EXPECT_EQ(fight.Players[0].CellY, 60) << int(count);
+    EXPECT_EQ(fight.PlayersMoved + fight.ResultCheckRequest + fight.RosterChanged, 3) << int(count);
+  }
 }
 
 // A player shows the throw without a gauge change (the own one keeps its action code); an NPC's
@@ -165,35 +174,44 @@ TEST_F(DotaPositionsTest, AThrowShowsTowardItsCell) {
   }
 }
 
-// The own map's towers are drawn from the listed NPCs: a listed living tower with its slot and
-// life (the last one of its kind wins), any other as (0, 0); maps without towers draw none.
+// The own map's towers are drawn from the listed NPCs: a tower listed alive is present with its
+// slot and life (the last one of its kind wins; a later record of it dead does not take it away),
+// any other as (0, 0); maps without towers draw none.
 TEST_F(DotaPositionsTest, TowerBarsFollowTheListedLives) {
   TLUMEK_Fight& fight = BattleState.Create();
   const struct {
     size_t slot;
-    int32_t kind, life;
-  } npcs[] = {{9, 60330, 700}, {11, 60330, 650}, {12, 60329, 0},
-               {13, 60328, 90}, {14, 4001, 5},    {0, 60331, 300}};
-  for (const auto& n : npcs) {
-    fight.Npcs[n.slot].NpcKind = n.kind;
-    fight.Npcs[n.slot].Life = n.life;
-  }
+    int32_t kind;
+  } npcs[] = {{9, 60330}, {11, 60330}, {12, 60329}, {13, 60328}, {14, 4001}, {0, 60331}};
+  for (const auto& n : npcs) fight.Npcs[n.slot].NpcKind = n.kind;
+  struct Listed {
+    int32_t slot, life;
+  };
   using Bars = std::vector<DotaTowerBar>;
   const struct {
     int32_t map;
-    std::vector<int32_t> listed;
+    std::vector<Listed> listed;
     Bars bars;
   } cases[] = {
-      {17002, {9}, {{0, 0, 2}, {9, 700, 3}}},
-      {17002, {9, 11}, {{0, 0, 2}, {11, 650, 3}}},
-      {17002, {11, 9}, {{0, 0, 2}, {9, 700, 3}}},
-      {17002, {12, 14}, {{0, 0, 2}, {0, 0, 3}}},
-      {17001, {9, 13}, {{13, 90, 1}}},
+      {17002, {{9, 700}}, {{0, 0, 2}, {9, 700, 3}}},
+      {17002, {{9, 700}, {11, 650}}, {{0, 0, 2}, {11, 650, 3}}},
+      {17002, {{11, 650}, {9, 700}}, {{0, 0, 2}, {9, 700, 3}}},
+      {17002, {{12, 0}, {14, 5}}, {{0, 0, 2}, {0, 0, 3}}},
+      {17002, {{9, 700}, {9, 0}}, {{0, 0, 2}, {9, 0, 3}}},
+      {17002, {{9, 700}, {11, 0}}, {{0, 0, 2}, {9, 700, 3}}},
+      {17001, {{9, 700}, {13, 90}}, {{13, 90, 1}}},
       {17003, {}, {{0, 0, 4}, {0, 0, 5}}},
-      {17003, {0}, {{0, 300, 4}, {0, 0, 5}}},
-      {9001, {9, 13}, {}},
+      {17003, {{0, 300}}, {{0, 300, 4}, {0, 0, 5}}},
+      {9001, {{9, 700}, {13, 90}}, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(DotaTowerBars(fight, c.map, c.listed), c.bars) << c.map;
+  for (const auto& c : cases) {
+    DotaTowersPresent present;
+    for (const Listed& l : c.listed) {
+      fight.Npcs[size_t(l.slot)].Life = l.life;
+      present.Note(fight.Npcs[size_t(l.slot)], l.slot);
+    }
+    EXPECT_EQ(DotaTowerBars(fight, c.map, present), c.bars) << c.map;
+  }
 }
 
 std::string TowerLife(int32_t id, int32_t life, int32_t maxLife) {

@@ -282,9 +282,6 @@ struct Human {
   // ---- Battle kind 19's war mode ----
   uint8_t HeroSlot = 0;                   // the fighter's hero place 1..14, 0 none
   std::array<uint8_t, 75> EffectFlags{};  // flags 1..74 set by item effects (0 unused)
-  std::string MissLabelText;              // the miss label over the fighter
-  int32_t MissLabelX = 0, MissLabelY = 0;
-  uint8_t MissLabelOn = 0;
 
   // ---- Fighter drawing: what is drawn beside and over a player ----
   uint8_t SpecialLook = 0;  // the man wears a look of the special-look table
