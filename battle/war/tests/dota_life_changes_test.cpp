@@ -234,6 +234,29 @@ TEST_F(DotaLifeChangesTest, ATowersBuildingsFollowItsLife) {
   EXPECT_EQ(scene.Element(2, 6).pictureName, "1700206");
 }
 
+// A fallen NPC gives up its cells once: a neighbour of its camp keeps its own count.
+TEST_F(DotaLifeChangesTest, AFallenNpcFreesItsCellsOnce) {
+  for (int32_t row = 9; row <= 12; ++row)
+    for (int32_t column = 9; column <= 12; ++column) fight->CellFlagsAt(row, column).Exists = 1;
+  constexpr int32_t kPlainNpcId = 100900001;
+  for (const auto& [slot, id, column] : {std::tuple{9, kPlainNpcId, 10}, {10, 101000001, 11}}) {
+    Human& npc = fight->Npcs[size_t(slot)];
+    npc.InUse = 1;
+    npc.ManId = id;
+    npc.NpcKind = 1;
+    npc.Life = npc.MaxLife = 50;
+    npc.Camp = 2;
+    npc.CellY = 10;
+    npc.CellX = uint8_t(column);
+    fight->AddOccupancy(1, 10, column, 2, 0);
+  }
+  HandleDotaMessage(Lives({{kPlainNpcId, -5}}));
+  EXPECT_EQ(fight->Npcs[9].Dead, 1);
+  EXPECT_EQ(fight->CellRecordAt(10, 11).CampOccupancy[2], 99) << "the neighbour's own cell";
+  EXPECT_EQ(fight->CellRecordAt(10, 10).CampOccupancy[2], 1) << "the neighbour's side count";
+  EXPECT_EQ(fight->CellRecordAt(10, 9).CampOccupancy[2], 0);
+}
+
 TEST_F(DotaLifeChangesTest, CutRecordsKeepTheEarlierOnes) {
   const std::string body = Lives({{10001, 40}, {kCapitalId, 10}});
   EXPECT_THROW(HandleDotaMessage(body.substr(0, body.size() - 1)), RangeError);
