@@ -177,7 +177,17 @@ TEST_F(DotaWalksTest, TheOwnFighterStaysAndNpcsAndRosterMapsTakeNoMark) {
   EXPECT_EQ(WarHud->MapMarks[0].id, 0);
 }
 
-// A dead fighter walks without taking his new cell.
+// The roster maps 17011-17090 take no minimap marks; the maps beside them do.
+TEST_F(DotaWalksTest, MinimapMarksStopAtTheRosterMapsEdges) {
+  for (const auto& [map, marked] :
+       {std::pair{17010, true}, {17011, false}, {17090, false}, {17091, true}}) {
+    WarHud->MapMarks = {};
+    men->map = map;
+    HandleDotaMessage(Walks(Walk(kWalkOtherId, 0, 0, 12, 12)));
+    EXPECT_EQ(WarHud->MapMarks[0].id, marked ? kWalkOtherId : 0) << map;
+  }
+}
+
 // A dead fighter gave up its cells when it fell: its walk neither takes a neighbour's share off
 // the counters nor blocks its new cell.
 TEST_F(DotaWalksTest, ADeadFighterLeavesNoOccupancy) {
