@@ -232,6 +232,13 @@ TEST_F(DotaLifeChangesTest, ATowersBuildingsFollowItsLife) {
   ShowBaseDamage(7, 900, 0);
   EXPECT_EQ(scene.Element(2, 3).pictureName, "old") << "60332's buildings follow its own slots";
   EXPECT_EQ(scene.Element(2, 6).pictureName, "1700206");
+  // A given type decides over the NPC's kind; a kind past the bases is no base.
+  ShowBaseDamage(5, 100, 1);
+  EXPECT_EQ(scene.Element(2, 10).pictureName, "1700103");
+  fight->Npcs[9].NpcKind = 60333;
+  fight->Npcs[9].MaxLife = 900;
+  ShowBaseDamage(9, 100, 0);
+  EXPECT_EQ(scene.Element(4, 0).pictureName, "1734026");
 }
 
 // A fallen NPC gives up its cells once: a neighbour of its camp keeps its own count.
