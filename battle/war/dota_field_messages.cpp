@@ -66,7 +66,8 @@ void BaseLifeChanged(const Human& npc, int32_t slot, int32_t old) {
 }
 
 // A living fighter takes its new life: the hurt or heal flash, the change shown, its hero place,
-// the death check; a fallen NPC frees its effect flags and its cells.
+// the death check; a fallen NPC drops its effect flags. The death check has already given up its
+// cells: giving them up twice would take a neighbour's share off the counters.
 void ChangeFighterLife(TLUMEK_Fight& fight, const DotaFighter& found, int32_t life) {
   Human& h = *found.fighter;
   const int32_t old = h.Life;
@@ -83,9 +84,7 @@ void ChangeFighterLife(TLUMEK_Fight& fight, const DotaFighter& found, int32_t li
     return;
   }
   BaseLifeChanged(h, found.index, old);
-  if (h.Life > 0) return;
-  h.EffectFlags.fill(0);
-  fight.RemoveOccupancy(1, h.CellY, h.CellX, h.Camp, h.SizeKind);
+  if (h.Life <= 0) h.EffectFlags.fill(0);
 }
 
 // Records [id:4][life:4]; a fighter already at 0 keeps its record.

@@ -48,7 +48,9 @@ void WalkDotaFighter(TLUMEK_Fight& fight, const DotaFighter& found, int32_t row,
   const uint8_t kind = uint8_t(found.npc ? kNpcRecords : kPlayerRecords);
   const uint8_t size = found.npc ? h.SizeKind : 0;
   fight.FloodMoveCost(h.CellY, h.CellX, h.Camp, 0, h.MoveRange);
-  fight.RemoveOccupancy(kWalkAllCells, h.CellY, h.CellX, h.Camp, size);
+  // A dead fighter gave up its cells when it fell and keeps its new cell free.
+  const bool occupies = h.Dead == 0;
+  if (occupies) fight.RemoveOccupancy(kWalkAllCells, h.CellY, h.CellX, h.Camp, size);
   if (row != h.CellY || column != h.CellX) {
     h.Gauge = 0;
     fight.TracePath(row, column, found.index, kind, h.CellX, h.CellY);
@@ -66,8 +68,7 @@ void WalkDotaFighter(TLUMEK_Fight& fight, const DotaFighter& found, int32_t row,
     h.ActionCode = 0;
   }
   if (!found.npc) fight.PlaceMercenaryAtMaster(found.index);
-  // A dead fighter keeps its cell free.
-  if (h.Dead == 0) fight.AddOccupancy(kWalkAllCells, h.CellY, h.CellX, h.Camp, size);
+  if (occupies) fight.AddOccupancy(kWalkAllCells, h.CellY, h.CellX, h.Camp, size);
   fight.PlayersMoved = 1;
 }
 

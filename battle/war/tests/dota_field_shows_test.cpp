@@ -14,6 +14,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/war/dota_message.h"
+#include "battle/war/dota_tables.h"
 #include "battle/war/war_hud_state.h"
 #include "gfx/sound_form.h"
 #include "tests/support/bytes.h"
@@ -97,6 +98,17 @@ TEST_F(DotaFieldShowsTest, TheFighterShowsTheSkillTowardTheCell) {
   }
   EXPECT_FALSE(SceneWeather) << "skill 4062 has no effect of its own";
   EXPECT_EQ(LastSoundName, "");
+}
+
+// Only the own fighter's show starts the cool-down of the HUD's place holding the skill.
+TEST_F(DotaFieldShowsTest, TheOwnShowStartsTheSkillsCoolDown) {
+  Dota().DotaHeroDef[2].Skills[1][0].SkillId = 4062;  // hero kind 3, place 2
+  DotaHeroAt(1).HeroKind = 3;
+  WarHud->ViewHero = 1;
+  for (const auto& [id, lastUse] : {std::pair{kOtherId, 0u}, {kNpcId, 0u}, {kOwnId, 70000u}}) {
+    HandleDotaMessage(SkillShow(id, 4062, 10, 11));
+    EXPECT_EQ(WarHud->SkillPlaces[1].LastUse, lastUse) << id;
+  }
 }
 
 // The skills' weather (variant 2), sounds, flash, shots, mark and the own cancelled command.
@@ -184,6 +196,7 @@ TEST_F(DotaFieldShowsTest, APickUpEmptiesTheCellAndTellsTheOwnMan) {
     EXPECT_EQ((std::vector<int>{cell.ItemId, cell.ItemCamp, cell.ItemTag}),
               (std::vector<int>{0, 0, 0}))
         << id;
+    EXPECT_EQ(world->notices.size(), id == kOwnId ? 1u : 0u) << id;
   }
   EXPECT_EQ(world->notices, std::vector<std::string>{"捡到回城卷轴/0"});
   EXPECT_THROW(HandleDotaMessage(Bytes().U8(28).I32(kOwnId).U16(1).U16(40).U16(251).str()),

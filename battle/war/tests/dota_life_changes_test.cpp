@@ -232,6 +232,36 @@ TEST_F(DotaLifeChangesTest, ATowersBuildingsFollowItsLife) {
   ShowBaseDamage(7, 900, 0);
   EXPECT_EQ(scene.Element(2, 3).pictureName, "old") << "60332's buildings follow its own slots";
   EXPECT_EQ(scene.Element(2, 6).pictureName, "1700206");
+  // A given type decides over the NPC's kind; a kind past the bases is no base.
+  ShowBaseDamage(5, 100, 1);
+  EXPECT_EQ(scene.Element(2, 10).pictureName, "1700103");
+  fight->Npcs[9].NpcKind = 60333;
+  fight->Npcs[9].MaxLife = 900;
+  ShowBaseDamage(9, 100, 0);
+  EXPECT_EQ(scene.Element(4, 0).pictureName, "1734026");
+}
+
+// A fallen NPC gives up its cells once: a neighbour of its camp keeps its own count.
+TEST_F(DotaLifeChangesTest, AFallenNpcFreesItsCellsOnce) {
+  for (int32_t row = 9; row <= 12; ++row)
+    for (int32_t column = 9; column <= 12; ++column) fight->CellFlagsAt(row, column).Exists = 1;
+  constexpr int32_t kPlainNpcId = 100900001;
+  for (const auto& [slot, id, column] : {std::tuple{9, kPlainNpcId, 10}, {10, 101000001, 11}}) {
+    Human& npc = fight->Npcs[size_t(slot)];
+    npc.InUse = 1;
+    npc.ManId = id;
+    npc.NpcKind = 1;
+    npc.Life = npc.MaxLife = 50;
+    npc.Camp = 2;
+    npc.CellY = 10;
+    npc.CellX = uint8_t(column);
+    fight->AddOccupancy(1, 10, column, 2, 0);
+  }
+  HandleDotaMessage(Lives({{kPlainNpcId, -5}}));
+  EXPECT_EQ(fight->Npcs[9].Dead, 1);
+  EXPECT_EQ(fight->CellRecordAt(10, 11).CampOccupancy[2], 99) << "the neighbour's own cell";
+  EXPECT_EQ(fight->CellRecordAt(10, 10).CampOccupancy[2], 1) << "the neighbour's side count";
+  EXPECT_EQ(fight->CellRecordAt(10, 9).CampOccupancy[2], 0);
 }
 
 // The towers' lives (38) draw the own map's towers while the HUD exists: a listed living tower

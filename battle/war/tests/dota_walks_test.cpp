@@ -191,14 +191,18 @@ TEST_F(DotaWalksTest, TheRosterMapsAreTheOnlyOnesWithoutMarks) {
   }
 }
 
-// A dead fighter walks without taking his new cell.
+// A dead fighter gave up its cells when it fell: its walk neither takes a neighbour's share off
+// the counters nor blocks its new cell.
 TEST_F(DotaWalksTest, ADeadFighterLeavesNoOccupancy) {
   Human& h = fight->Players[1];
   h.Dead = 1;
   fight->RemoveOccupancy(1, 10, 10, 2, 0);
+  fight->AddOccupancy(1, 10, 11, 2, 0);  // a neighbour of its camp
   HandleDotaMessage(Walks(Walk(kWalkOtherId, 0, 0, 14, 14)));
   EXPECT_EQ(h.CellY, 14);
   EXPECT_EQ(Occupancy(14, 14, 2), 0);
+  EXPECT_EQ(Occupancy(10, 11, 2), 99);
+  EXPECT_EQ(Occupancy(10, 10, 2), 1);
 }
 
 // The own man onto a shop cell of 17128: the shop of kind 3 opens once, then is only shown
