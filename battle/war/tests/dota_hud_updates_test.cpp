@@ -65,9 +65,13 @@ TEST_F(DotaHudUpdatesTest, AClearedTableMatchesNoLaterLevels) {
   HandleDotaMessage(std::string(1, char(47)));
   for (int32_t place = 1; place <= 14; ++place) EXPECT_EQ(DotaHeroAt(place).FighterId, 0);
   EXPECT_EQ(DotaHeroAt(1).Level, 0);
-  HandleDotaMessage(HeroLevels({{10001, 5, 4}}));
+  HandleDotaMessage(HeroLevels({{10001, 5, 4}, {0, 7, 2}}));
   EXPECT_EQ(screen->OwnOverlayFrame, 0);
   EXPECT_EQ(DotaHeroPlace(10001), 0);
+  for (int32_t place = 1; place <= 14; ++place) {
+    EXPECT_EQ(DotaHeroAt(place).Level, 0) << place;
+    EXPECT_EQ(DotaHeroAt(place).SkillPoints, 0) << place;
+  }
 }
 
 TEST_F(DotaHudUpdatesTest, ALevelRecordCutShortDropsTheRest) {
@@ -97,7 +101,8 @@ TEST_F(DotaHudUpdatesTest, NpcEffectFlagsAreReplaced) {
   TLUMEK_Fight& fight = BattleState.Create();
   Human& npc = fight.Npcs[7];
   npc.EffectFlags[30] = 1;
-  HandleDotaMessage(std::string(1, char(43)) + record(100760328, {74, 0, 2}));
+  HandleDotaMessage(std::string(1, char(43)) + record(100760328, {74, 0, 2, 36}));
+  EXPECT_EQ(npc.HiddenW(), 1) << "flag 36 hides the NPC in the war";
   EXPECT_EQ(npc.EffectFlags[30], 0);
   EXPECT_EQ(npc.EffectFlags[74], 1);
   EXPECT_EQ(npc.EffectFlags[2], 1);
