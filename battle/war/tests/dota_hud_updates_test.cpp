@@ -114,6 +114,8 @@ TEST_F(DotaHudUpdatesTest, NpcEffectFlagsAreReplaced) {
   EXPECT_THROW(HandleDotaMessage(std::string(1, char(43)) + record(125000001, {1})), RangeError);
   HandleDotaMessage(std::string(1, char(43)) + record(100760328, {}));
   EXPECT_EQ(npc.EffectFlags[74], 0);
+  HandleDotaMessage(std::string(1, char(43)) + record(0, {9}));
+  EXPECT_EQ(fight.Npcs[0].EffectFlags[9], 1) << "id 0 is slot 0: the record's id is not tested";
 }
 
 std::string MinimapMark(int32_t id, int16_t row, int16_t column, uint8_t offset) {
@@ -187,6 +189,10 @@ TEST_F(DotaHudUpdatesTest, OnlyAPassiveSkillPlaceStartsItsCooldown) {
   for (const WarSkillPlace& p : hud.SkillPlaces) EXPECT_EQ(p.LastUse, 0u);
   HandleDotaMessage(passive);
   EXPECT_EQ(hud.SkillPlaces[2].LastUse, 5000u);
+  hud.SkillPlaces[0].def.SkillType = 1;
+  wb_NowTime = 6000;
+  HandleDotaMessage(std::string{char(49), char(1)});
+  EXPECT_EQ(hud.SkillPlaces[0].LastUse, 6000u) << "the first place";
   wb_NowTime = 0;
 }
 
