@@ -15,9 +15,9 @@ bool GaugeLess(int32_t kind) {
   return kind == 42102 || (kind >= 60028 && kind <= 60043);
 }
 
-// A war-cloaked NPC's bars show only to a viewer who sees war-cloaked fighters.
+// A war-hidden NPC's bars show only to a viewer who sees war-hidden fighters.
 bool WarHidden(const LabelPass& p, const Human& h) {
-  return h.WarCloak == 1 && p.viewer.WarSeesCloaked == 0;
+  return h.HiddenW() == 1 && p.viewer.SeesHiddenW() == 0;
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void DrawLifeLabel(const LabelPass& p, const Human& h, bool player, int32_t ax, 
   if (!player && kind >= 60328 && kind <= 60332) {
     p.canvas.Text(ax - len - 48, labelY - 75, text, kRedText);
   } else if (player ? !HeroRuleHides(p, h, true)
-                    : h.WarCloak == 0 || p.viewer.WarSeesCloaked != 0) {
+                    : h.HiddenW() == 0 || p.viewer.SeesHiddenW() != 0) {
     p.canvas.Text(ax - len, labelY - 55, text, kRedText);
   }
   if (h.ActivityMark != 0 && h.ActivityAmount > 0) {

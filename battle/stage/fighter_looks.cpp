@@ -158,10 +158,10 @@ std::string JumpLabel(bool own) {
 }
 
 WarSight NpcWarSight(const TLUMEK_Fight& state, const Human& h) {
-  if (h.WarCloak == 1) {
-    return state.Players[0].WarSeesCloaked == 1 ? WarSight::Cloaked : WarSight::Unseen;
+  if (h.HiddenW() == 1) {
+    return state.Players[0].SeesHiddenW() == 1 ? WarSight::Cloaked : WarSight::Unseen;
   }
-  if (h.WarCloak != 0) return WarSight::Unseen;
+  if (h.HiddenW() != 0) return WarSight::Unseen;
   // The war mode's hidden markers are never shown.
   return h.NpcKind >= 63029 && h.NpcKind <= 63032 ? WarSight::Unseen : WarSight::Plain;
 }

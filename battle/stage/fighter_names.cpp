@@ -38,7 +38,7 @@ void DrawOwnName(const LabelPass& p, const Human& h, bool player, const Anchor& 
   if (kind == 19 && !player) {
     if (h.NpcKind >= 60328 && h.NpcKind <= 60332) {
       p.canvas.Text(a.ax - 4 * int32_t(h.Name.size()) - 48, a.labelY - 151, h.Name, colour);
-    } else if (h.WarCloak == 0 || p.viewer.WarSeesCloaked != 0) {
+    } else if (h.HiddenW() == 0 || p.viewer.SeesHiddenW() != 0) {
       Centred(p, a.ax, a.labelY - 131, h.Name, colour);
     }
     return;

@@ -32,7 +32,7 @@ bool HeroRuleHides(const LabelPass& p, const Human& h, bool player) {
 }
 
 void DrawHeroStatusLabels(const LabelPass& p, const Human& h, int32_t ax, int32_t labelY) {
-  if (h.StageFlagA != 0 || (h.WarCloak != 0 && p.viewer.WarSeesCloaked == 0)) return;
+  if (h.StageFlagA != 0 || (h.HiddenW() != 0 && p.viewer.SeesHiddenW() == 0)) return;
   int32_t line = 0;
   for (const HeroEffectName& effect : kHeroEffectNames) {
     if (h.EffectFlags[size_t(effect.flag)] == 0) continue;

@@ -38,7 +38,7 @@ void DrawTargetArrow(const LabelPass& p, const Human& h, const Human* mercenaryO
     }
   } else {
     row = 1;
-    if (!player && h.WarCloak != 0 && p.viewer.WarSeesCloaked == 0) return;
+    if (!player && h.HiddenW() != 0 && p.viewer.SeesHiddenW() == 0) return;
     if (HeroRuleHides(p, h, player)) return;
   }
   p.canvas.Cell(*arrow, {row, column, 0, 0, 28, 27}, x, y);

@@ -25,7 +25,8 @@ void RunHeroLevels(MsgFieldReader& body, uint8_t) {
     const int32_t id = body.Int();
     const uint8_t level = body.Byte();
     const uint8_t points = body.Byte();
-    const int32_t place = DotaHeroPlace(id);
+    // Id 0 would find the first free place: it names no hero.
+    const int32_t place = id == 0 ? 0 : DotaHeroPlace(id);
     if (place == 0) continue;
     DotaHero& hero = DotaHeroAt(place);
     if (hero.Level < level && id == ownId && BattleScreen) ++BattleScreen->OwnOverlayFrame;

@@ -882,6 +882,8 @@ TEST_F(FighterLabelsTest, WithCtrlAHeroNamesHisShownEffectFlags) {
   Human& h = Player(1, 20002);
   const Lines life{At(kAx - 28, kLabelY - 55, 0xF800, "100/200")};
   h.EffectFlags.fill(1);
+  Human& viewer = fight->Players[0];
+  viewer.EffectFlags[35] = 1;  // sees war-hidden fighters: flag 36 hides him from others
   Lines all;
   int32_t line = 0;
   for (const char* name : {"无敌", "中毒", "内力盾", "封穴", "爆击", "看隐形", "本身隐形", "抗魔法",
@@ -891,16 +893,17 @@ TEST_F(FighterLabelsTest, WithCtrlAHeroNamesHisShownEffectFlags) {
   }
   all.insert(all.end(), life.begin(), life.end());
   EXPECT_EQ(Near(Draw()), all);
+  viewer.EffectFlags = {};
   h.EffectFlags = {};
   h.EffectFlags[1] = h.EffectFlags[9] = h.EffectFlags[74] = 1;
-  h.EffectFlags[36] = 1;
-  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 32, kLabelY - 38, 0x07E0, "本身隐形"), life[0]}))
+  h.EffectFlags[37] = 1;
+  EXPECT_EQ(Near(Draw()), (Lines{At(kAx - 24, kLabelY - 38, 0x07E0, "抗魔法"), life[0]}))
       << "only the named flags show, from the first line";
-  h.WarCloak = 1;
-  EXPECT_EQ(Near(Draw()), life) << "war-cloaked: unseen effects";
-  fight->Players[0].WarSeesCloaked = 1;
-  EXPECT_EQ(Near(Draw()).size(), 2u) << "a viewer who sees the cloaked";
-  h.WarCloak = 0;
+  h.EffectFlags[36] = 1;
+  EXPECT_EQ(Near(Draw()), life) << "war-hidden: unseen effects";
+  viewer.EffectFlags[35] = 1;
+  EXPECT_EQ(Near(Draw()).size(), 3u) << "a viewer who sees the war-hidden";
+  h.EffectFlags[36] = 0;
   fight->BattleKind = 1;
   EXPECT_EQ(Near(Draw()), life) << "other kinds show statuses, not effects";
 }

@@ -147,8 +147,8 @@ TEST_F(FighterLooksTest, TheWarModeShowsCloakedNpcsOnlyToWhomSeesThem) {
   for (const Case& c : cases) {
     Human npc;
     npc.NpcKind = c.kind;
-    npc.WarCloak = c.cloak;
-    state->Players[0].WarSeesCloaked = c.ownSees;
+    npc.EffectFlags[36] = c.cloak;
+    state->Players[0].EffectFlags[35] = c.ownSees;
     EXPECT_EQ(NpcWarSight(*state, npc), c.sight) << c.kind << " " << int(c.cloak);
   }
 }

@@ -137,9 +137,9 @@ TEST_F(FighterPlanTest, NpcKindsTakeTheirRowsInOrder) {
     npc.NpcKind = c.kind;
     npc.Look = c.look;
     npc.JumpKind = c.jump;
-    npc.WarCloak = c.warCloak;
+    npc.EffectFlags[36] = c.warCloak;
     npc.ActionCode = c.actionCode;
-    state->Players[0].WarSeesCloaked = c.seesCloaked;
+    state->Players[0].EffectFlags[35] = c.seesCloaked;
     state->BattleKind = c.battleKind;
     state->MapId = c.map;
     state->SleepShown = c.sleep;

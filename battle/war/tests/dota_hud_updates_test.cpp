@@ -65,9 +65,13 @@ TEST_F(DotaHudUpdatesTest, AClearedTableMatchesNoLaterLevels) {
   HandleDotaMessage(std::string(1, char(47)));
   for (int32_t place = 1; place <= 14; ++place) EXPECT_EQ(DotaHeroAt(place).FighterId, 0);
   EXPECT_EQ(DotaHeroAt(1).Level, 0);
-  HandleDotaMessage(HeroLevels({{10001, 5, 4}}));
+  HandleDotaMessage(HeroLevels({{10001, 5, 4}, {0, 7, 2}}));
   EXPECT_EQ(screen->OwnOverlayFrame, 0);
   EXPECT_EQ(DotaHeroPlace(10001), 0);
+  for (int32_t place = 1; place <= 14; ++place) {
+    EXPECT_EQ(DotaHeroAt(place).Level, 0) << place;
+    EXPECT_EQ(DotaHeroAt(place).SkillPoints, 0) << place;
+  }
 }
 
 TEST_F(DotaHudUpdatesTest, ALevelRecordCutShortDropsTheRest) {
@@ -97,7 +101,8 @@ TEST_F(DotaHudUpdatesTest, NpcEffectFlagsAreReplaced) {
   TLUMEK_Fight& fight = BattleState.Create();
   Human& npc = fight.Npcs[7];
   npc.EffectFlags[30] = 1;
-  HandleDotaMessage(std::string(1, char(43)) + record(100760328, {74, 0, 2}));
+  HandleDotaMessage(std::string(1, char(43)) + record(100760328, {74, 0, 2, 36}));
+  EXPECT_EQ(npc.HiddenW(), 1) << "flag 36 hides the NPC in the war";
   EXPECT_EQ(npc.EffectFlags[30], 0);
   EXPECT_EQ(npc.EffectFlags[74], 1);
   EXPECT_EQ(npc.EffectFlags[2], 1);
@@ -109,6 +114,8 @@ TEST_F(DotaHudUpdatesTest, NpcEffectFlagsAreReplaced) {
   EXPECT_THROW(HandleDotaMessage(std::string(1, char(43)) + record(125000001, {1})), RangeError);
   HandleDotaMessage(std::string(1, char(43)) + record(100760328, {}));
   EXPECT_EQ(npc.EffectFlags[74], 0);
+  HandleDotaMessage(std::string(1, char(43)) + record(0, {9}));
+  EXPECT_EQ(fight.Npcs[0].EffectFlags[9], 1) << "id 0 is slot 0: the record's id is not tested";
 }
 
 std::string MinimapMark(int32_t id, int16_t row, int16_t column, uint8_t offset) {
@@ -182,6 +189,10 @@ TEST_F(DotaHudUpdatesTest, OnlyAPassiveSkillPlaceStartsItsCooldown) {
   for (const WarSkillPlace& p : hud.SkillPlaces) EXPECT_EQ(p.LastUse, 0u);
   HandleDotaMessage(passive);
   EXPECT_EQ(hud.SkillPlaces[2].LastUse, 5000u);
+  hud.SkillPlaces[0].def.SkillType = 1;
+  wb_NowTime = 6000;
+  HandleDotaMessage(std::string{char(49), char(1)});
+  EXPECT_EQ(hud.SkillPlaces[0].LastUse, 6000u) << "the first place";
   wb_NowTime = 0;
 }
 

@@ -106,6 +106,8 @@ TEST_F(DotaTablesTest, TheLastSkillEntryIsReadFromItsOffsets) {
   EXPECT_EQ(s.CastValue, 3);
   EXPECT_EQ(s.AreaSize, 9);
   EXPECT_EQ(DotaSkill(2, 3, 4).SkillId, 2034);
+  EXPECT_EQ(DotaSkill(1, 1, 1).SkillId, 1011) << "the file's first entry";
+  EXPECT_EQ(DotaKind(1).Name, "hero 1");
   EXPECT_EQ(DotaKind(51).Name, "hero 51");
   EXPECT_EQ(DotaKind(51).AttackRange, 51 % 7);
   EXPECT_EQ(DotaKind(2).HeroClass, 3);

@@ -277,11 +277,12 @@ struct Human {
   // A large sea monster: the frame last drawn (its hull follows it), and a dead one's fade
   // (250 down to 10).
   uint8_t ShownFrame = 0, FadeLevel = 0;
-  uint8_t WarCloak = 0;                 // battle kind 19: 1 cloaked
-  uint8_t WarSeesCloaked = 0;           // battle kind 19, own fighter: 1 sees cloaked fighters
   // ---- Battle kind 19's war mode ----
   uint8_t HeroSlot = 0;                   // the fighter's hero place 1..14, 0 none
   std::array<uint8_t, 75> EffectFlags{};  // flags 1..74 set by item effects (0 unused)
+  // Two of the flags: the fighter is hidden in the war, and (own fighter) sees such fighters.
+  uint8_t HiddenW() const { return EffectFlags[36]; }
+  uint8_t SeesHiddenW() const { return EffectFlags[35]; }
 
   // ---- Fighter drawing: what is drawn beside and over a player ----
   uint8_t SpecialLook = 0;  // the man wears a look of the special-look table
