@@ -133,8 +133,10 @@ HintSpot SkillHint(const WarHudState& hud, const DotaHero& hero, int32_t map, in
   if (hud.LearnMode == 0) return spot;
   if (Over(x, y, 643, 530, 681, 568) && hero.SkillPoints != 0)
     return {643, {{"学习 属性加成( )", 14, "I"}, {"永久的全能力+2"}}};
-  if (Over(x, y, 757, 530, 795, 568))
-    return {757, {{"取消(   )", 5, "ESC"}}, };
+  if (Over(x, y, 757, 530, 795, 568)) {
+    spot = {757, {{"取消(   )", 5, "ESC"}}};
+    AddWrapped(spot.lines, "放弃目前尚未执行的命令，并让你选择不同的命令。");
+  }
   return spot;
 }
 

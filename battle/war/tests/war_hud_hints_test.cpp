@@ -110,9 +110,13 @@ TEST_F(WarHudHintsTest, LearnModeTellsTheNeedAndTheButtons) {
   EXPECT_TRUE(Shows("永久的全能力+2", kWhite, learnX, LineY(2, 1)));
   BackSurface->Fill(0);
   FrameAt(760, 560);
-  EXPECT_TRUE(Shows("取消(", kWhite, LineX(757, 9), LineY(1, 0)));
-  EXPECT_TRUE(Shows(")", kWhite, LineX(757, 9) + 8 * 8, LineY(1, 0)));
-  EXPECT_TRUE(Shows("ESC", kYellow, LineX(757, 9) + 8 * 5, LineY(1, 0)));
+  // The cancel hint explains itself in 22 characters: two lines, the first 40 bytes wide.
+  const int32_t cancelX = LineX(757, 40);
+  EXPECT_TRUE(Shows("取消(", kWhite, cancelX, LineY(3, 0)));
+  EXPECT_TRUE(Shows(")", kWhite, cancelX + 8 * 8, LineY(3, 0)));
+  EXPECT_TRUE(Shows("ESC", kYellow, cancelX + 8 * 5, LineY(3, 0)));
+  EXPECT_TRUE(Shows("放弃目前尚未执行的命令，并让你选择不同的", kWhite, cancelX, LineY(3, 1)));
+  EXPECT_TRUE(Shows("命令。", kWhite, cancelX, LineY(3, 2)));
 
   Hero().SkillPoints = 0;
   BackSurface->Fill(0);
