@@ -303,13 +303,15 @@ std::string DescribeBadInputWar() {
   std::string out;
   for (int32_t place = 1; place <= DotaTables::kPlaces; ++place) {
     const DotaHero& h = DotaHeroAt(place);
-    int items = 0, icons = 0;
+    // Fingerprints; unsigned so that they wrap instead of overflowing.
+    uint32_t items = 0, icons = 0;
     for (const DotaItemPlace& item : h.Items) items = items * 7 + item.item + item.count;
-    for (const DotaEffectIcon& icon : h.EffectIcons) icons = icons * 7 + icon.number + icon.index;
+    for (const DotaEffectIcon& icon : h.EffectIcons)
+      icons = icons * 7 + uint32_t(icon.number) + icon.index;
     AddLine(out,
             "H%d id=%d lv=%d kind=%d camp=%d range=%d speed=%d bonus=%d,%d,%d,%d,%d exp=%d/%d "
-            "gold=%d skills=%d%d%d%d+%d points=%d life=%d/%d force=%d/%d cell=%d,%d items=%d "
-            "icons=%d",
+            "gold=%d skills=%d%d%d%d+%d points=%d life=%d/%d force=%d/%d cell=%d,%d items=%u "
+            "icons=%u",
             place, h.FighterId, h.Level, h.HeroKind, h.Camp, h.MoveRange, h.ActSpeed,
             h.AttrBonus[0], h.AttrBonus[1], h.AttrBonus[2], h.AttrBonus[3], h.AttrBonus[4],
             h.Experience, h.NextExperience, h.Gold, h.SkillLevels[0], h.SkillLevels[1],
@@ -331,10 +333,10 @@ std::string DescribeBadInputWar() {
     for (const WarMapMark& m : WarHud->MapMarks)
       AddLine(out, "mark id=%d at=%d,%d map=%d", m.id, m.row, m.column, m.map);
     for (const WarSkillPlace& s : WarHud->SkillPlaces) AddLine(out, "skill lv=%d", s.LearnedLevel);
-    int pics = 0;
-    for (const int32_t pic : WarHud->EffectPics) pics = pics * 7 + pic;
-    for (const int32_t pic : WarHud->ItemEffectPics) pics = pics * 7 + pic;
-    AddLine(out, "icons=%d", pics);
+    uint32_t pics = 0;
+    for (const int32_t pic : WarHud->EffectPics) pics = pics * 7 + uint32_t(pic);
+    for (const int32_t pic : WarHud->ItemEffectPics) pics = pics * 7 + uint32_t(pic);
+    AddLine(out, "icons=%u", pics);
   }
   return out;
 }

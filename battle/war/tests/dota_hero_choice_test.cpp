@@ -138,7 +138,9 @@ TEST_F(DotaHeroChoiceTest, TheItemCheckTellsADifferenceUnderTheDebugSwitch) {
     GmSwitch = c.debug;
     HandleDotaMessage(check(c.id, 6, c.item));
     ASSERT_EQ(world->notices.size(), c.notices) << int(c.debug) << " " << c.id << " " << c.item;
-    if (c.notices) EXPECT_EQ(world->notices[0], Notice("物品号码不对", 1));
+    if (c.notices) {
+      EXPECT_EQ(world->notices[0], Notice("物品号码不对", 1));
+    }
   }
   world->notices.clear();
   HandleDotaMessage(check(kOtherPlayer, 1, 32229));

@@ -478,7 +478,9 @@ TEST_F(DotaOwnReentryTest, TheOwnHeroReentersAtTheCell) {
     fight->NpcThinker = 1 - c.thinker;
     HandleDotaMessage(Reentry(17, 19, c.option));
     ASSERT_EQ(world->entries.size(), c.enters ? 1u : 0u) << c.map;
-    if (c.enters) EXPECT_EQ(world->entries[0], DotaEnterBody(c.map * 100)) << c.map;
+    if (c.enters) {
+      EXPECT_EQ(world->entries[0], DotaEnterBody(c.map * 100)) << c.map;
+    }
     EXPECT_EQ(fight->NpcThinker, c.thinker) << c.map;
   }
   EXPECT_EQ(DotaHeroAt(3).CellY, 17);
