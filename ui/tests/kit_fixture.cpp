@@ -115,3 +115,22 @@ int32_t KitDrawTest::DifferingPixels(platform::Surface& expected) const {
   BackSurface->Unlock();
   return differing;
 }
+
+bool KitDrawTest::ShowsText(const std::string& text, uint16_t colour, int32_t x, int32_t y,
+                            uint8_t style, int32_t width) const {
+  auto expected = Blank(0);
+  TextRenderer->DrawText(x, y, style, colour, 0, width, 16, text, *expected, 1);
+  const platform::LockedPixels p = expected->Lock();
+  int32_t lit = 0, differing = 0;
+  for (int32_t py = 0; py < 600; ++py) {
+    const auto* row =
+        reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(p.pixels) + py * p.pitch);
+    for (int32_t px = 0; px < 800; ++px) {
+      if (row[px] == 0) continue;
+      ++lit;
+      differing += Pixel(px, py) != row[px];
+    }
+  }
+  expected->Unlock();
+  return lit > 0 && differing == 0;
+}

@@ -59,6 +59,10 @@ class KitDrawTest : public KitTest {
   static std::unique_ptr<platform::Surface> Blank(uint16_t colour);
   // The number of pixels in which the back surface differs from the given one.
   int32_t DifferingPixels(platform::Surface& expected) const;
+  // Every pixel of the text drawn at (x, y) in the 16-pixel font, in a box `width` wide, is on
+  // the back surface.
+  bool ShowsText(const std::string& text, uint16_t colour, int32_t x, int32_t y, uint8_t style = 0,
+                 int32_t width = 400) const;
 
   TempDir dir_;
 

@@ -39,22 +39,22 @@ TEST_F(WarHudDisplayTest, TheHerosNameLevelAndAttributes) {
   Hero().AttrBonus = {3, 0, -2, 4, 0};
   Hero().Gold = 1234;
   Frame();
-  EXPECT_TRUE(Shows("Hero8  Lv:7", kWhite, 328, 466));
+  EXPECT_TRUE(ShowsText("Hero8  Lv:7", kWhite, 328, 466));
   EXPECT_EQ(Count(250, 466, Rect{0, 0, 72, 16}, kRed), 0) << "the own hero is not watched";
-  EXPECT_TRUE(Shows("伤害:", kYellow, 291, 490));
-  EXPECT_TRUE(Shows("12~18", kWhite, 296, 506));
-  EXPECT_TRUE(Shows("+3", kGreen, 296 + 5 * 8, 506)) << "a positive bonus right after the value";
-  EXPECT_TRUE(Shows("5", kWhite, 296, 546));
-  EXPECT_FALSE(Shows("+0", kGreen, 304, 546));
+  EXPECT_TRUE(ShowsText("伤害:", kYellow, 291, 490));
+  EXPECT_TRUE(ShowsText("12~18", kWhite, 296, 506));
+  EXPECT_TRUE(ShowsText("+3", kGreen, 296 + 5 * 8, 506)) << "a positive bonus right after the value";
+  EXPECT_TRUE(ShowsText("5", kWhite, 296, 546));
+  EXPECT_FALSE(ShowsText("+0", kGreen, 304, 546));
   // The lines on the right stand 14 pixels apart: only their top rows are compared.
-  EXPECT_TRUE(Shows("21", kWhite, 433, 504));
+  EXPECT_TRUE(ShowsText("21", kWhite, 433, 504));
   EXPECT_EQ(Count(449, 504, Rect{0, 0, 24, 12}, kGreen), 0) << "a negative bonus is not shown";
   EXPECT_GT(Count(449, 532, Rect{0, 0, 16, 12}, kGreen), 0);
   EXPECT_GT(Count(428, 546, Rect{0, 0, 40, 12}, kYellow), 0);
-  EXPECT_TRUE(Shows("23", kWhite, 433, 560));
-  EXPECT_TRUE(Shows("1234", kYellow, 58, 485));
-  EXPECT_TRUE(Shows("状态:", kYellow, 266, 572));
-  EXPECT_TRUE(Shows("Ime", kWhite, 170, 484));
+  EXPECT_TRUE(ShowsText("23", kWhite, 433, 560));
+  EXPECT_TRUE(ShowsText("1234", kYellow, 58, 485));
+  EXPECT_TRUE(ShowsText("状态:", kYellow, 266, 572));
+  EXPECT_TRUE(ShowsText("Ime", kWhite, 170, 484));
   EXPECT_EQ(Count(506, 392, Rect{0, 0, 40, 40}, kClass + 1), 40 * 40) << "class 2's picture";
   for (const uint8_t heroClass : {0, 4}) {
     Dota().DotaHeroDef[kKind - 1].HeroClass = heroClass;
@@ -69,8 +69,8 @@ TEST_F(WarHudDisplayTest, TheHerosNameLevelAndAttributes) {
   DotaHeroAt(5).Level = 1;
   hud->ViewHero = 5;
   Frame();
-  EXPECT_TRUE(Shows("(锁定观看", kRed, 250, 466)) << "its last byte lies under the name";
-  EXPECT_TRUE(Shows("Lv:1", kWhite, 328 + 7 * 8, 466));
+  EXPECT_TRUE(ShowsText("(锁定观看", kRed, 250, 466)) << "its last byte lies under the name";
+  EXPECT_TRUE(ShowsText("Lv:1", kWhite, 328 + 7 * 8, 466));
 }
 
 // Each bar fills 185 x value / maximum pixels from the right end of its picture; a maximum of 0
@@ -137,10 +137,10 @@ TEST_F(WarHudDisplayTest, ItemPlacesShowTheirCounts) {
   ViewOwnHero();
   Hero().Items = {{{5001, 3}, {5002, 0}, {0, 0}, {0, 0}, {5005, 7}, {5006, 12}}};
   Frame();
-  EXPECT_TRUE(Shows("3", kYellow, 539, 501));
+  EXPECT_TRUE(ShowsText("3", kYellow, 539, 501));
   EXPECT_EQ(Count(575, 501, Rect{0, 0, 16, 16}, kYellow), 0) << "no count 0";
-  EXPECT_TRUE(Shows("7", kYellow, 575, 548));
-  EXPECT_TRUE(Shows("12", kYellow, 611, 548));
+  EXPECT_TRUE(ShowsText("7", kYellow, 575, 548));
+  EXPECT_TRUE(ShowsText("12", kYellow, 611, 548));
 }
 
 TEST_F(WarHudDisplayTest, AMinimapMarkShowsOnTheThreeMinimapMaps) {
@@ -191,7 +191,7 @@ TEST_F(WarHudDisplayTest, TheSkillBarShowsLearnedSkillsWithTheirCoolDowns) {
   EXPECT_EQ(Pixel(681, 482), kButtons + 1);
   EXPECT_EQ(Pixel(719, 482), kButtons + 2);
   EXPECT_EQ(Pixel(757, 482), kButtons + 3);
-  EXPECT_TRUE(Shows("2", kWhite, 781, 502));
+  EXPECT_TRUE(ShowsText("2", kWhite, 781, 502));
   EXPECT_EQ(Count(645, 528, Rect{0, 0, 36, 36}, kShade), 36 * 27) << "three quarters left";
   EXPECT_EQ(Pixel(681 + 1, 529), kReady) << "cooled down";
   EXPECT_EQ(Pixel(681 + 5, 540), kSkillIcons + 1);

@@ -13,7 +13,6 @@
 #include "battle/war/war_hud_form.h"
 #include "battle/war/war_hud_state.h"
 #include "gfx/display_surfaces.h"
-#include "gfx/wb_tpu_chin.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
@@ -133,25 +132,6 @@ class WarHudTest : public KitDrawTest {
     MoveMouse(x, y);
     Frame();
   }
-  // Every pixel of the text drawn at (x, y) in the 16-pixel font is on the screen.
-  bool Shows(const std::string& text, uint16_t colour, int32_t x, int32_t y) const {
-    auto expected = Blank(0);
-    TextRenderer->DrawText(x, y, 0, colour, 0, 400, 16, text, *expected, 1);
-    const platform::LockedPixels p = expected->Lock();
-    int32_t lit = 0, differing = 0;
-    for (int32_t py = 0; py < 600; ++py) {
-      const auto* row = reinterpret_cast<const uint16_t*>(
-          reinterpret_cast<const uint8_t*>(p.pixels) + py * p.pitch);
-      for (int32_t px = 0; px < 800; ++px) {
-        if (row[px] == 0) continue;
-        ++lit;
-        differing += Pixel(px, py) != row[px];
-      }
-    }
-    expected->Unlock();
-    return lit > 0 && differing == 0;
-  }
-
   WarHudOwnMan* men = nullptr;
   WarHudItemInfo* items = nullptr;
   WarHudState* hud = nullptr;

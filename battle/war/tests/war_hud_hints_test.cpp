@@ -48,7 +48,7 @@ TEST_F(WarHudHintsTest, TheNumbersBehindTheBarsAndTheGold) {
   for (const auto& c : cases) {
     BackSurface->Fill(0);
     FrameAt(c.x, c.y);
-    EXPECT_TRUE(Shows(c.text, kWhite, LineX(c.left, int32_t(std::string(c.text).size())), LineY(1, 0)))
+    EXPECT_TRUE(ShowsText(c.text, kWhite, LineX(c.left, int32_t(std::string(c.text).size())), LineY(1, 0)))
         << c.text;
   }
   BackSurface->Fill(0);
@@ -63,16 +63,16 @@ TEST_F(WarHudHintsTest, ASkillPlaceTellsItsTypeNameCostAndNote) {
   hud->SkillPlaces[1].LearnedLevel = 3;
   FrameAt(681 + 10, 540);
   const int32_t x = LineX(681, 15);
-  EXPECT_TRUE(Shows("范围4 Skill2", kWhite, x, LineY(4, 0)));
-  EXPECT_TRUE(Shows("Skill2", kWhite, x, LineY(4, 1)));
-  EXPECT_TRUE(Shows("内力:10  等级:3", kWhite, x, LineY(4, 2)));
-  EXPECT_TRUE(Shows("Note2.3", kWhite, x, LineY(4, 3)));
+  EXPECT_TRUE(ShowsText("范围4 Skill2", kWhite, x, LineY(4, 0)));
+  EXPECT_TRUE(ShowsText("Skill2", kWhite, x, LineY(4, 1)));
+  EXPECT_TRUE(ShowsText("内力:10  等级:3", kWhite, x, LineY(4, 2)));
+  EXPECT_TRUE(ShowsText("Note2.3", kWhite, x, LineY(4, 3)));
 
   // A passive skill; an unlearned place tells nothing; on family-B maps place 1 neither.
   hud->SkillPlaces[3].LearnedLevel = 1;
   BackSurface->Fill(0);
   FrameAt(757 + 10, 540);
-  EXPECT_TRUE(Shows("(被动技) Skill4", kWhite, LineX(757, 15), LineY(4, 0)));
+  EXPECT_TRUE(ShowsText("(被动技) Skill4", kWhite, LineX(757, 15), LineY(4, 0)));
   BackSurface->Fill(0);
   FrameAt(719 + 10, 540);
   EXPECT_EQ(Count(0, 0, Rect{0, 300, 800, 446}, 0x2104), 0);
@@ -81,7 +81,7 @@ TEST_F(WarHudHintsTest, ASkillPlaceTellsItsTypeNameCostAndNote) {
   FrameAt(642, 540);
   EXPECT_EQ(Count(0, 0, Rect{0, 300, 800, 446}, 0x2104), 0) << "left of place 1";
   FrameAt(643, 540);
-  EXPECT_TRUE(Shows("Skill1", kWhite, LineX(643, 15), LineY(4, 1)));
+  EXPECT_TRUE(ShowsText("Skill1", kWhite, LineX(643, 15), LineY(4, 1)));
   men->map = 17011;
   BackSurface->Fill(0);
   FrameAt(643 + 10, 540);
@@ -96,27 +96,27 @@ TEST_F(WarHudHintsTest, LearnModeTellsTheNeedAndTheButtons) {
   FillSkillPlace(*hud, 3, 2);
   FrameAt(719 + 5, 490);
   const int32_t x = LineX(719, 14);
-  EXPECT_TRUE(Shows("Note3.2", kWhite, x, LineY(4, 0)));
-  EXPECT_TRUE(Shows("Skill3", kWhite, x, LineY(4, 1)));
-  EXPECT_TRUE(Shows("需求:", kWhite, x, LineY(4, 2)));
-  EXPECT_TRUE(Shows(" - 英雄等级: 3", kWhite, x, LineY(4, 3)));
+  EXPECT_TRUE(ShowsText("Note3.2", kWhite, x, LineY(4, 0)));
+  EXPECT_TRUE(ShowsText("Skill3", kWhite, x, LineY(4, 1)));
+  EXPECT_TRUE(ShowsText("需求:", kWhite, x, LineY(4, 2)));
+  EXPECT_TRUE(ShowsText(" - 英雄等级: 3", kWhite, x, LineY(4, 3)));
 
   BackSurface->Fill(0);
   FrameAt(643, 530);
   const int32_t learnX = LineX(643, 16);
-  EXPECT_TRUE(Shows("学习 属性加成(", kWhite, learnX, LineY(2, 0)));
-  EXPECT_TRUE(Shows(")", kWhite, learnX + 8 * 15, LineY(2, 0)));
-  EXPECT_TRUE(Shows("I", kYellow, learnX + 8 * 14, LineY(2, 0)));
-  EXPECT_TRUE(Shows("永久的全能力+2", kWhite, learnX, LineY(2, 1)));
+  EXPECT_TRUE(ShowsText("学习 属性加成(", kWhite, learnX, LineY(2, 0)));
+  EXPECT_TRUE(ShowsText(")", kWhite, learnX + 8 * 15, LineY(2, 0)));
+  EXPECT_TRUE(ShowsText("I", kYellow, learnX + 8 * 14, LineY(2, 0)));
+  EXPECT_TRUE(ShowsText("永久的全能力+2", kWhite, learnX, LineY(2, 1)));
   BackSurface->Fill(0);
   FrameAt(760, 560);
   // The cancel hint explains itself in 22 characters: two lines, the first 40 bytes wide.
   const int32_t cancelX = LineX(757, 40);
-  EXPECT_TRUE(Shows("取消(", kWhite, cancelX, LineY(3, 0)));
-  EXPECT_TRUE(Shows(")", kWhite, cancelX + 8 * 8, LineY(3, 0)));
-  EXPECT_TRUE(Shows("ESC", kYellow, cancelX + 8 * 5, LineY(3, 0)));
-  EXPECT_TRUE(Shows("放弃目前尚未执行的命令，并让你选择不同的", kWhite, cancelX, LineY(3, 1)));
-  EXPECT_TRUE(Shows("命令。", kWhite, cancelX, LineY(3, 2)));
+  EXPECT_TRUE(ShowsText("取消(", kWhite, cancelX, LineY(3, 0)));
+  EXPECT_TRUE(ShowsText(")", kWhite, cancelX + 8 * 8, LineY(3, 0)));
+  EXPECT_TRUE(ShowsText("ESC", kYellow, cancelX + 8 * 5, LineY(3, 0)));
+  EXPECT_TRUE(ShowsText("放弃目前尚未执行的命令，并让你选择不同的", kWhite, cancelX, LineY(3, 1)));
+  EXPECT_TRUE(ShowsText("命令。", kWhite, cancelX, LineY(3, 2)));
 
   Hero().SkillPoints = 0;
   BackSurface->Fill(0);
@@ -130,8 +130,8 @@ TEST_F(WarHudHintsTest, LongTextsWrapAtTwentyCharacters) {
   Dota().DotaNotes[size_t((kKind - 1) * 20 + 5)] = std::string(25, 'a') + "威力";
   FrameAt(690, 540);
   const int32_t x = LineX(681, 20);
-  EXPECT_TRUE(Shows(std::string(20, 'a'), kWhite, x, LineY(5, 3)));
-  EXPECT_TRUE(Shows("aaaaa威力", kWhite, x, LineY(5, 4)));
+  EXPECT_TRUE(ShowsText(std::string(20, 'a'), kWhite, x, LineY(5, 3)));
+  EXPECT_TRUE(ShowsText("aaaaa威力", kWhite, x, LineY(5, 4)));
 }
 
 TEST_F(WarHudHintsTest, TheItemPopUpFollowsThePointerOverTheItemPlaces) {

@@ -7,7 +7,6 @@
 
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
-#include "gfx/wb_tpu_chin.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/skills/exchange_point_form.h"
 #include "world/role/own_role.h"
@@ -31,22 +30,7 @@ class ExchangePointDrawingTest : public KitDrawTest {
   // screen.
   bool Shows(const std::string& text, uint16_t colour, int32_t x, int32_t y,
              uint8_t style = 0) const {
-    auto expected = Blank(0);
-    TextRenderer->DrawText(kSheetLeft + x, kSheetTop + y, style, colour, 0, 300, 16, text,
-                           *expected, 1);
-    const platform::LockedPixels p = expected->Lock();
-    int32_t lit = 0, differing = 0;
-    for (int32_t py = 0; py < 600; ++py) {
-      const auto* row = reinterpret_cast<const uint16_t*>(
-          reinterpret_cast<const uint8_t*>(p.pixels) + py * p.pitch);
-      for (int32_t px = 0; px < 800; ++px) {
-        if (row[px] == 0) continue;
-        ++lit;
-        differing += Pixel(px, py) != row[px];
-      }
-    }
-    expected->Unlock();
-    return lit > 0 && differing == 0;
+    return ShowsText(text, colour, kSheetLeft + x, kSheetTop + y, style, 300);
   }
 
   Twb_Role* role_ = nullptr;
