@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "battle/engine/battle_state.h"
+#include "battle/engine/sea_monsters.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ bool TLUMEK_Fight::InEffectArea(GridPoint p, GridPoint t, GridPoint o, int32_t k
   const int32_t d = Distance(p, t);
   bool result = false;
   if (IsPlainAimKind(v.reduced)) result = d <= AreaRadiusOf(side, v.reduced, index);
-  if (side == 2 && record && record->NpcKind >= 50001 && record->NpcKind <= 50005 &&
+  if (side == 2 && record && IsLargeSeaMonster(record->NpcKind) &&
       Distance(p, {record->TargetCellY, record->TargetCellX}) <= 2)
     result = true;
   if (!IsSkillKind(v.reduced)) return result;

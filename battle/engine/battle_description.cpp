@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/engine/battle_state.h"
+#include "battle/engine/sea_monsters.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void DescribeFighter(std::string& out, char array, int32_t index, const Human& h
        h.Direction, h.Arrived, h.JumpTextStep, h.JumpTextY, h.DamageColumnStep, h.DamageColumn[0],
        h.SkillLabelStep);
   // A large sea monster's hull and fade follow its shown frame.
-  if (h.NpcKind >= 50001 && h.NpcKind <= 50005)
+  if (IsLargeSeaMonster(h.NpcKind))
     Line(out, "  shown=%d fade=%d", h.ShownFrame, h.FadeLevel);
 }
 

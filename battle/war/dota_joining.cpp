@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "battle/engine/battle_state.h"
+#include "battle/engine/fighter_death.h"
 #include "battle/protocol/fighter_lookups.h"
 #include "battle/protocol/npc_arrivals.h"
 #include "battle/protocol/roster_fill.h"
@@ -50,15 +51,10 @@ void EmptyLeavingRecord(Human& h) {
   h.NpcKind = h.ManId = h.LinkId = 0;
   h.LinkIndex = -1;
   h.Name.clear();
-  h.Life = h.MaxLife = 0;
+  h.MaxLife = 0;
   h.Look = h.RoleKind = 0;
   h.HeroSlot = 0;
-  h.Dead = 1;
-  h.CurrentAction = 0;
-  h.Gauge = 0;
-  h.AimCellY = h.AimCellX = 0;
-  h.HurtEffect = h.HealEffect = 0;
-  h.ActionPhase = 0;
+  ClearDeadFighter(h);
 }
 
 // The own fighter leaving ends the battle for this client; its minimap mark goes, and on the
