@@ -1,0 +1,3 @@
+#include "battle/tournaments/wcg_history_form.h"
+
+bool WcgHistoryFormOpen() { return false; }
