@@ -47,6 +47,7 @@
 #include "battle/stage/battle_input.h"
 #include "battle/stage/battle_mouse.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/tournaments/famous_fight_form.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/confession_board.h"
@@ -486,6 +487,7 @@ class ShellAnswers final : public ShellPort {
       world.mapHeight = MapCtrl->MapHeight;
     }
     world.quizWindow = Reach<EventsPort>().QuizOpen();
+    world.famousFightWindow = bool(FamousFight);
     if (world.aboardShip) {
       world.shipType = uint8_t(Reach<SeaPort>().OwnShipType());
       Reach<SeaPort>().OwnShipPosition(world.shipX, world.shipY);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/tournaments/famous_fight_form.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -53,6 +54,10 @@ class WarAnswers final : public WarPort {
   void ShowWarHud() override { ::ShowWarHud(); }
   void FreeWarHud() override { ::FreeWarHud(); }
   bool WarHudExists() const override { return bool(WarHudForm); }
+  // ---- Famous-family battles ----
+  int32_t FamousFightCamp(std::array<Twb_GrBasic*, 3>& buttons) const override {
+    return FamousFightChosenCamp(buttons);
+  }
 };
 
 }  // namespace

@@ -1,0 +1,42 @@
+// What the famous-family battle's windows share: their requests and notices, the names the
+// character manager knows, and keeping one of them focused and modal while it draws.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/short_string.h"
+#include "ui/form_global.h"
+#include "ui/wb_menu.h"
+
+// A player's name as the windows keep it: the character manager's, cut to 30 bytes; empty when
+// the man is not among the known characters.
+ShortString<30> FamousManName(int32_t id);
+// Queues the request, whole, on the connection.
+void FamousSend(std::string request);
+void FamousNotice(const std::string& text);
+// The own man's id.
+int32_t FamousOwnId();
+// Focuses the window and makes it modal unless it is both already.
+void KeepFamousFocus(Twb_Form& window);
+
+// Ends the window's modality, unregisters it and frees it after the running handler; the
+// global is empty at once.
+template <class T>
+void DropFamousWindow(FormGlobal<T>& window) {
+  if (!window) return;
+  if (MenuHandler) {
+    if (MenuHandler->Modal == window.get()) MenuHandler->SetModal(0, nullptr);
+    MenuHandler->RemoveForm(window.get());
+  }
+  window.FreeLater();
+}
+
+// Makes the window of the global and registers it when none exists; true when it made one.
+template <class T>
+bool CreateFamousWindow(FormGlobal<T>& window) {
+  if (window) return false;
+  window.Create();
+  if (MenuHandler) MenuHandler->AddForm(window.get());
+  return true;
+}
