@@ -16,6 +16,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/tournaments/famous_fight_form.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/social/party_handlers.h"
 #include "net/gm_order.h"
@@ -352,8 +353,9 @@ TEST_F(ManLinksTest, FriendsTalkReachesTheTickedKnownFriends) {
   EXPECT_EQ(talk->substr(0, 7), std::string("\x04\xFF\x01\x3D\x00\x00\x00", 7));  // Amy alone
 }
 
-// The command panel refuses by the rider, the ship, the competition and the quiz window, and
-// places a stall inside the map: the shell's answer reads them where the client keeps them.
+// The command panel refuses by the rider, the ship, the competition, the quiz window and the
+// famous-family battle window, and places a stall inside the map: the shell's answer reads them
+// where the client keeps them.
 TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) {
   struct Fakes : EventsPort, SeaPort {
     bool quiz = false;
@@ -370,15 +372,21 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
   if (!StageTables) StageTables.Create();
   MapCtrl->SetMapSize(3200, 2400);
   const struct {
-    bool riding, aboard, contest, quiz;
-  } cases[] = {{false, false, false, false}, {true, false, false, false},
-               {false, true, false, false},  {false, false, true, false},
-               {false, false, false, true},  {true, true, true, true}};
+    bool riding, aboard, contest, quiz, famousFight;
+  } cases[] = {{false, false, false, false, false}, {true, false, false, false, false},
+               {false, true, false, false, false},  {false, false, true, false, false},
+               {false, false, false, true, false},  {false, false, false, false, true},
+               {true, true, true, true, true}};
   for (const auto& c : cases) {
     GetOwnMan()->riding = c.riding ? 1 : 0;
     wb_Role1->shipId = c.aboard ? 12 : 0;
     StageTables->inContest = c.contest;
     fakes.quiz = c.quiz;
+    if (c.famousFight) {
+      FamousFight.Create();
+    } else {
+      FamousFight.Free();
+    }
     const PanelWorld world = Reach<ShellPort>().World();
     EXPECT_EQ(world.onHorse, c.riding);
     EXPECT_EQ(world.aboardShip, c.aboard);
@@ -387,6 +395,7 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
     EXPECT_EQ(world.shipY, c.aboard ? 480 : 0);
     EXPECT_EQ(world.competition, c.contest);
     EXPECT_EQ(world.quizWindow, c.quiz);
+    EXPECT_EQ(world.famousFightWindow, c.famousFight);
     EXPECT_TRUE(world.shipAtSea);
     EXPECT_EQ(world.mapWidth, 3200);
     EXPECT_EQ(world.mapHeight, 2400);
@@ -394,6 +403,7 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
   GetOwnMan()->riding = 0;
   wb_Role1->shipId = 0;
   StageTables->inContest = false;
+  FamousFight.Free();
 }
 
 // The safe-trade block, the top-up chooser's record value, the escort attack's server kind, the
