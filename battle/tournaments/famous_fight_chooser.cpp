@@ -13,9 +13,11 @@
 namespace {
 
 constexpr size_t kFamousChooserRecordSize = 9;
-constexpr uint8_t kFamousChooserRequest = 0x31, kFamousChooserOpen = 0x16, kFamousChooserJoin = 0x17;
-constexpr uint16_t kFamousChooserTitle = 0xFC00, kFamousChooserHoverText = 0x001F, kFamousChooserHoverBack = 0x07E0,
-                   kFamousChooserLineText = 0x0841, kFamousChooserRed = 0xF800, kFamousChooserBlue = 0x001F;
+constexpr uint8_t kFamousChooserRequest = 0x31, kFamousChooserOpen = 0x16,
+                  kFamousChooserJoin = 0x17;
+constexpr uint16_t kFamousChooserTitle = 0xFC00, kFamousChooserHoverText = 0x001F,
+                   kFamousChooserHoverBack = 0x07E0, kFamousChooserLineText = 0x0841,
+                   kFamousChooserRed = 0xF800, kFamousChooserBlue = 0x001F;
 constexpr const char* kFamousChooserLines[] = {"1.『 开启』名门之战", "2.『 加入』已开启战役"};
 
 int32_t FamousChooserLineLength(int32_t line) {
@@ -57,11 +59,13 @@ Ttal_SelFamousFight_Num::Ttal_SelFamousFight_Num() {
 void Ttal_SelFamousFight_Num::LoadBattlefields(std::string_view body) {
   Battlefields = {};
   for (size_t at = 0; at < body.size(); at += kFamousChooserRecordSize) {
-    if (body.size() - at < kFamousChooserRecordSize) return FamousChooserBadRecord(at, "is cut short");
+    if (body.size() - at < kFamousChooserRecordSize)
+      return FamousChooserBadRecord(at, "is cut short");
     const std::string_view record = body.substr(at, kFamousChooserRecordSize);
     const int32_t number = uint8_t(record[0]);
     const int32_t id = FamousChooserRecordId(record);
-    if (number < 1 || number > kBattlefields) return FamousChooserBadRecord(at, "has no battlefield");
+    if (number < 1 || number > kBattlefields)
+      return FamousChooserBadRecord(at, "has no battlefield");
     if (id < 0) return FamousChooserBadRecord(at, "has a negative opener id");
     FamousBattlefield& entry = Entry(number);
     entry.openerId = id;
@@ -80,7 +84,8 @@ void Ttal_SelFamousFight_Num::OpenList() {
 int32_t Ttal_SelFamousFight_Num::LineAt(int32_t x, int32_t y) const {
   for (int32_t line = 1; line <= 2; ++line) {
     const int32_t top = Top + 40 + 18 * (line - 1);
-    if (x >= Left + 18 && x < Left + 10 * FamousChooserLineLength(line) && y >= top && y < top + 16) {
+    if (x >= Left + 18 && x < Left + 10 * FamousChooserLineLength(line) && y >= top &&
+        y < top + 16) {
       return line;
     }
   }
@@ -90,7 +95,7 @@ int32_t Ttal_SelFamousFight_Num::LineAt(int32_t x, int32_t y) const {
 void Ttal_SelFamousFight_Num::Paint() {
   DrawKitPictureRect(Picture, Left, Top, {0, 0, Width, Height - 140}, true);
   DrawKitPictureRect(Picture, Left, Top + 100, {0, Height - 10, Width, Height}, true);
-  KeepFamousFocus(*this);
+  KeepFamousFocus(*this, FamousRankPop.get());
   DrawKitText(2, Left + 60, Top + 10, 1, "名 门 之 战", 24, Width, 0, kFamousChooserTitle, 1);
   const int32_t hovered = MenuHandler ? LineAt(MenuHandler->MouseX, MenuHandler->MouseY) : 0;
   for (int32_t line = 1; line <= 2; ++line) {
@@ -98,7 +103,8 @@ void Ttal_SelFamousFight_Num::Paint() {
     const std::string_view text = kFamousChooserLines[line - 1];
     const int32_t width = int32_t(text.size()) * 8 + 2;
     if (line == hovered) {
-      DrawKitText(0, Left + 18, y, 0, text, 16, width, kFamousChooserHoverBack, kFamousChooserHoverText, 0);
+      DrawKitText(0, Left + 18, y, 0, text, 16, width, kFamousChooserHoverBack,
+                  kFamousChooserHoverText, 0);
     } else {
       DrawKitText(0, Left + 18, y, 1, text, 16, width, 0, kFamousChooserLineText, 0);
     }

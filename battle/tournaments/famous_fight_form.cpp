@@ -21,7 +21,7 @@ constexpr int32_t kFamousFightCampButtonRest = 8;
 
 template <class W>
 W* FamousButton(Ttal_FamousFight& window, const char* picture, int32_t left, int32_t top,
-               int32_t width, int32_t height) {
+                int32_t width, int32_t height) {
   auto* button = new W(&window);
   button->SetBounds(left, top, width, height);
   button->Picture = FindKitPicture(picture);
@@ -83,7 +83,8 @@ bool Ttal_FamousFight::IsLeader() const {
 }
 
 void Ttal_FamousFight::JoinCamp() {
-  FamousSend(RequestBytes(kFamousFightRequest).Byte(kFamousFightJoin).Byte(Battlefield).Byte(Camp).str());
+  FamousSend(
+      RequestBytes(kFamousFightRequest).Byte(kFamousFightJoin).Byte(Battlefield).Byte(Camp).str());
 }
 
 void Ttal_FamousFight::ChooseScene(uint8_t scene) {
@@ -102,8 +103,11 @@ void Ttal_FamousFight::StartBattle() {
                        [](const FamousFightPlace& p) { return p.id != 0; });
   };
   if (!taken(Camps[1]) && !taken(Camps[2])) return FamousNotice("其他阵营人数不足");
-  FamousSend(
-      RequestBytes(kFamousFightRequest).Byte(kFamousFightLeaderEnd).Byte(Battlefield).Byte(kFamousFightStart).str());
+  FamousSend(RequestBytes(kFamousFightRequest)
+                 .Byte(kFamousFightLeaderEnd)
+                 .Byte(Battlefield)
+                 .Byte(kFamousFightStart)
+                 .str());
   DropFamousWindow(FamousFight);
 }
 

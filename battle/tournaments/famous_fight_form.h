@@ -58,7 +58,7 @@ class Ttal_FamousFight : public Twb_Form {
     return Camps[size_t(camp - 1)][size_t(place - 1)];
   }
 
-  uint8_t Camp = 0;  // the chosen camp, 0 for none
+  uint8_t Camp = 0;      // the chosen camp, 0 for none
   int32_t LeaderId = 0;  // the opener's man id; 0 in a joiner's window
   uint8_t Battlefield = 0;
   uint8_t Scene = 1;  // 1 scene 1750, 2 scene 1751

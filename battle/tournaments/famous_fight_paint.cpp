@@ -22,13 +22,16 @@ void FamousPicture(const char* name, int32_t x, int32_t y) {
   DrawKitPicture(FindKitPicture(name), x, y, true);
 }
 
-// A text on a coloured box, as wide as its bytes in the 16-pixel font.
+// The window's texts run on one line to the screen's right edge.
+constexpr int32_t kFamousPaintScreenWidth = 800;
+
+// A text on a coloured box.
 void FamousBoxText(int32_t x, int32_t y, const std::string& text, uint16_t back, uint16_t ink) {
-  DrawKitText(0, x, y, 0, text, 16, int32_t(text.size()) * 8, back, ink, 0);
+  DrawKitText(0, x, y, 0, text, 16, kFamousPaintScreenWidth - x, back, ink, 0);
 }
 
 void FamousText(int32_t x, int32_t y, const std::string& text, uint16_t ink, uint8_t style = 0) {
-  DrawKitText(0, x, y, 1, text, 16, int32_t(text.size()) * 8 + 4, 0, ink, style);
+  DrawKitText(0, x, y, 1, text, 16, kFamousPaintScreenWidth - x, 0, ink, style);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ int32_t FamousOwnId() {
   return Reach<MenPort>().OwnMan().id;
 }
 
-void KeepFamousFocus(Twb_Form& window) {
+void KeepFamousFocus(Twb_Form& window, const Twb_GrBasic* companion) {
   if (!MenuHandler) return;
-  if (MenuHandler->Focus != &window) MenuHandler->SetFocus(&window);
+  const Twb_GrBasic* focus = MenuHandler->Focus;
+  if (focus != &window && (!companion || focus != companion)) MenuHandler->SetFocus(&window);
   if (MenuHandler->Modal != &window) MenuHandler->SetModal(1, &window);
 }

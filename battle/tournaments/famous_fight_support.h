@@ -17,8 +17,9 @@ void FamousSend(std::string request);
 void FamousNotice(const std::string& text);
 // The own man's id.
 int32_t FamousOwnId();
-// Focuses the window and makes it modal unless it is both already.
-void KeepFamousFocus(Twb_Form& window);
+// Focuses the window and makes it modal unless it is both already; a focus on `companion` (the
+// chooser's list pop-up, which must stay above it) is left alone.
+void KeepFamousFocus(Twb_Form& window, const Twb_GrBasic* companion = nullptr);
 
 // Ends the window's modality, unregisters it and frees it after the running handler; the
 // global is empty at once.

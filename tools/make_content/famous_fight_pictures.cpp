@@ -80,7 +80,8 @@ void AddFamousFightPictures(MrgWriter& menu, FontFace& face) {
     const char* name;
     const char* caption;
   } buttons[] = {{"amuse04", "加入"}, {"amuse06", "取消"}, {"amuse07", "开始"}};
-  for (const auto& b : buttons) menu.Add(b.name, CountedEntry(ButtonStrip(face, 48, 20, b.caption)));
+  for (const auto& b : buttons)
+    menu.Add(b.name, CountedEntry(ButtonStrip(face, 48, 20, b.caption)));
   menu.Add("seaf25", CountedEntry(FamousChoiceMark(10, 11)));
   menu.Add("seaf26", CountedEntry(FamousChoiceMark(10, 11)));
   menu.Add("seaf74", CountedEntry(FamousChoiceMark(29, 29)));

@@ -32,9 +32,9 @@ class FamousChooserTest : public FamousFightTest {
 };
 
 TEST_F(FamousChooserTest, ARecordNamesItsOpenerAndCountsTheCamps) {
-  Ttal_SelFamousFight_Num& chooser = Open(FamousRecord(3, 5001, 2, 1, 0, 0) +
-                                          FamousRecord(7, 6000, 1, 0, 0, 1) +
-                                          FamousRecord(10, 5001, 200, 50, 9, 0));
+  Ttal_SelFamousFight_Num& chooser =
+      Open(FamousRecord(3, 5001, 2, 1, 0, 0) + FamousRecord(7, 6000, 1, 0, 0, 1) +
+           FamousRecord(10, 5001, 200, 50, 9, 0));
   EXPECT_TRUE(MenuHandler->IsRegistered(&chooser));
   EXPECT_EQ(chooser.Selected, 1);
   const FamousBattlefield& third = chooser.Entry(3);
@@ -85,8 +85,8 @@ TEST_F(FamousChooserTest, TheMenuLinesOpenOrJoinInsideTheirRectangles) {
     Click(c.x, c.y);
     EXPECT_EQ(Sent(), c.sent) << c.x << "," << c.y;
     EXPECT_EQ(!FamousFightChooser, c.closed) << c.x << "," << c.y;
-    EXPECT_EQ(fakes->notices, c.notice ? std::vector<std::string>{c.notice}
-                                       : std::vector<std::string>{})
+    EXPECT_EQ(fakes->notices,
+              c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
         << c.x << "," << c.y;
     CloseFamousFightChooser();
     MenuHandler->Tick();

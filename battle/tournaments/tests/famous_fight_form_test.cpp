@@ -170,8 +170,7 @@ TEST_F(FamousFightFormTest, LeavingTellsTheServerWhoLeavesAndCloses) {
 
 TEST_F(FamousFightFormTest, MembersTakeTheFirstFreePlaceOfTheirCamp) {
   Known(5002, "乙");
-  std::vector<FamousFightMember> members = {{5001, 2}, {6000, 2}, {5002, 3}, {7000, 4},
-                                            {7001, 0}};
+  std::vector<FamousFightMember> members = {{5001, 2}, {6000, 2}, {5002, 3}, {7000, 4}, {7001, 0}};
   for (int32_t id = 8001; id <= 8008; ++id) members.push_back({id, 1});
   members.push_back({8009, 1});  // camp 1 is full
   Ttal_FamousFight& w = Joiner(members);

@@ -973,11 +973,11 @@ TEST_F(GeneratedContent, ASecondRunWritesTheSameBytes) {
 
 TEST_F(GeneratedContent, TheFamousFamilyBattleWindowFindsItsPictures) {
   constexpr NamedPicture kFamousFightPictures[] = {
-      {"market06", 160, 28},  {"god001", 32, 80},      {"god002", 32, 80},
-      {"god003", 32, 80},     {"Scene1750", 90, 70},   {"Scene1751", 90, 70},
-      {"Famous1", 64, 60},    {"Famous4s", 64, 60},    {"amuse04", 3 * 48, 20},
+      {"market06", 160, 28},   {"god001", 32, 80},      {"god002", 32, 80},
+      {"god003", 32, 80},      {"Scene1750", 90, 70},   {"Scene1751", 90, 70},
+      {"Famous1", 64, 60},     {"Famous4s", 64, 60},    {"amuse04", 3 * 48, 20},
       {"amuse06", 3 * 48, 20}, {"amuse07", 3 * 48, 20}, {"seaf25", 3 * 10, 11},
-      {"seaf26", 3 * 10, 11}, {"seaf74", 3 * 29, 29},  {"ash002", 254, 240},
+      {"seaf26", 3 * 10, 11},  {"seaf74", 3 * 29, 29},  {"ash002", 254, 240},
       {"ash005", 500, 400}};
   ExpectPicturesLoad(kFamousFightPictures);
 }
