@@ -46,7 +46,7 @@ Canvas FamousScene(bool forest) {
 }
 
 // One character of the title in gold on a small seal.
-Canvas FamousTitlePiece(FontFace& face, const std::string& character) {
+Canvas FamousTitleSeal(FontFace& face, const std::string& character) {
   Canvas c(64, 60);
   c.Ellipse(32, 30, 30, 28, kCinnabar);
   PaintLabel(c, face, 40, 32, 45, character, Align::kCentre);
@@ -71,10 +71,10 @@ void AddFamousFightPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("Scene1750", CountedEntry(FamousScene(true)));
   menu.Add("Scene1751", CountedEntry(FamousScene(false)));
   const char* title[] = {"名", "门", "之", "战"};
-  for (int piece = 1; piece <= 4; ++piece) {
-    const std::string name = "Famous" + std::to_string(piece);
-    menu.Add(name + "s", CountedEntry(FamousTitlePiece(face, Caption(title[piece - 1], true))));
-    menu.Add(name, CountedEntry(FamousTitlePiece(face, Caption(title[piece - 1], false))));
+  for (int seal = 1; seal <= 4; ++seal) {
+    const std::string name = "Famous" + std::to_string(seal);
+    menu.Add(name + "s", CountedEntry(FamousTitleSeal(face, Caption(title[seal - 1], true))));
+    menu.Add(name, CountedEntry(FamousTitleSeal(face, Caption(title[seal - 1], false))));
   }
   const struct {
     const char* name;
