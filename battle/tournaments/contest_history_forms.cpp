@@ -17,8 +17,8 @@ constexpr int32_t kWugonHistoryMenuTop = 80, kWugonHistoryListTop = 170;
 constexpr int32_t kFactionHistoryMenuTop = 110, kFactionHistoryListTop = 200;
 constexpr uint8_t kWugonHistorySub = 4, kFactionHistorySub = 8;
 // The one school whose history lists its first seven; the others list their winner alone.
-constexpr uint16_t kSevenNameSchool = 23;
-constexpr size_t kSevenNames = 7;
+constexpr uint16_t kFactionHistorySevenSchool = 23;
+constexpr size_t kFactionHistorySevenNames = 7;
 
 std::string HistoryEditionBytes(int32_t number) {
   return {char(number & 0xFF), char((number >> 8) & 0xFF)};
@@ -81,7 +81,7 @@ void Twb_FactionHistoryForm::Paint() {
 
 void Twb_FactionHistoryForm::ShowHistory(uint16_t school, uint16_t held, uint16_t shown,
                                          std::string_view names) {
-  if (!FillHistory(held, shown, names, school == kSevenNameSchool ? kSevenNames : 1)) return;
+  if (!FillHistory(held, shown, names, school == kFactionHistorySevenSchool ? kFactionHistorySevenNames : 1)) return;
   School = school;
   SchoolName = ContestSchoolName(school);
   FocusContestForm(*this);
