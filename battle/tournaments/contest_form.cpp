@@ -103,7 +103,8 @@ void ContestForm::DrawLineList(int32_t top) const {
   for (const std::string& line : Lines) {
     DrawKitText(kContestSmallFont, Left + kContestListX, y, 1, line, kContestLineHeight,
                 kContestListWrap, 0, kContestListColour, 0);
-    y += kContestLineHeight * ((int32_t(line.size()) + kContestBytesPerRow - 1) / kContestBytesPerRow);
+    y += kContestLineHeight *
+         ((int32_t(line.size()) + kContestBytesPerRow - 1) / kContestBytesPerRow);
   }
 }
 

@@ -81,7 +81,9 @@ void Twb_FactionHistoryForm::Paint() {
 
 void Twb_FactionHistoryForm::ShowHistory(uint16_t school, uint16_t held, uint16_t shown,
                                          std::string_view names) {
-  if (!FillHistory(held, shown, names, school == kFactionHistorySevenSchool ? kFactionHistorySevenNames : 1)) return;
+  if (!FillHistory(held, shown, names,
+                   school == kFactionHistorySevenSchool ? kFactionHistorySevenNames : 1))
+    return;
   School = school;
   SchoolName = ContestSchoolName(school);
   FocusContestForm(*this);
@@ -89,8 +91,8 @@ void Twb_FactionHistoryForm::ShowHistory(uint16_t school, uint16_t held, uint16_
 
 void Twb_FactionHistoryForm::EditionEntered(bool ok, int32_t number) {
   if (!ContestEditionSendable(ok, number)) return;
-  SendContestRequest(kFactionHistorySub,
-                     std::string{char(School & 0xFF), char(School >> 8)} + HistoryEditionBytes(number));
+  SendContestRequest(kFactionHistorySub, std::string{char(School & 0xFF), char(School >> 8)} +
+                                             HistoryEditionBytes(number));
 }
 
 int32_t Twb_FactionHistoryForm::MenuTop() const {

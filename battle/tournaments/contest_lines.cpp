@@ -86,8 +86,7 @@ void AddSchoolResultLines(MsgFieldReader& data, ContestLines& lines) {
   lines.push_back(ContestWinsLosses(wins, losses));
 }
 
-void AddNameLines(MsgFieldReader& data, const char* head, const char* prefix,
-                  ContestLines& lines) {
+void AddNameLines(MsgFieldReader& data, const char* head, const char* prefix, ContestLines& lines) {
   lines.push_back(head);
   while (!data.AtEnd()) lines.push_back(prefix + data.TextL1());
 }

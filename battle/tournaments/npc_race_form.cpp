@@ -111,7 +111,8 @@ void ShowNpcRaceAnswer(uint8_t sub, std::string_view data) {
       &Ttal_NpcRaceForm::ShowTopEight,    &Ttal_NpcRaceForm::ShowResults,
       &Ttal_NpcRaceForm::ShowOwnTeam,     &Ttal_NpcRaceForm::ShowTeam};
   constexpr uint8_t kFirstNpcRaceSub = 14;
-  if (sub < kFirstNpcRaceSub || sub - kFirstNpcRaceSub >= int32_t(std::size(kNpcRaceAnswers))) return;
+  if (sub < kFirstNpcRaceSub || sub - kFirstNpcRaceSub >= int32_t(std::size(kNpcRaceAnswers)))
+    return;
   (NpcRaceForm.get()->*kNpcRaceAnswers[sub - kFirstNpcRaceSub])(data);
 }
 

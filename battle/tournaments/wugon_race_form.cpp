@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kWugonMenu[] = {"本身赛程预定时间", "玩家下一场比赛对手及时间", "玩家比赛成绩",
-                                      "晋级前八强名单"};
+constexpr const char* kWugonMenu[] = {"本身赛程预定时间", "玩家下一场比赛对手及时间",
+                                      "玩家比赛成绩", "晋级前八强名单"};
 constexpr int32_t kWugonMenuTop = 80, kWugonListTop = 170;
 constexpr uint8_t kWugonRaceSub = 3;
 enum : uint8_t { kWugonOwn = 1, kWugonPlayer = 2, kWugonTopEight = 3, kWugonResults = 4 };

@@ -55,24 +55,24 @@ struct CutCase {
 TEST_F(ContestBadInputTest, EveryAnswerCutAtEachLength) {
   const std::string name = Name("ab"), time = Time(45000.5);
   const CutCase cases[] = {
-      {"martial own", [](const std::string& d) { War().ShowWugonRace(1, d); },
-       name + time + time, "个人预定赛程"},
+      {"martial own", [](const std::string& d) { War().ShowWugonRace(1, d); }, name + time + time,
+       "个人预定赛程"},
       {"martial player", [](const std::string& d) { War().ShowWugonRace(2, d); },
        name + time + "cd", "玩家赛程"},
-      {"martial top eight", [](const std::string& d) { War().ShowWugonRace(3, d); },
-       name + name, "前八强名单"},
+      {"martial top eight", [](const std::string& d) { War().ShowWugonRace(3, d); }, name + name,
+       "前八强名单"},
       {"martial results", [](const std::string& d) { War().ShowWugonRace(4, d); },
        name + Counts({1, 2, 3, 4}), "比赛成绩"},
-      {"school own", [](const std::string& d) { War().ShowFactionRace(1, d); },
-       name + time + time, "个人预定赛程"},
+      {"school own", [](const std::string& d) { War().ShowFactionRace(1, d); }, name + time + time,
+       "个人预定赛程"},
       {"school player", [](const std::string& d) { War().ShowFactionRace(2, d); },
        name + time + "cd", "玩家赛程"},
       {"school results", [](const std::string& d) { War().ShowFactionRace(3, d); },
        name + Counts({1, 2, 3, 4}), "比赛成绩"},
-      {"team own", [](const std::string& d) { War().ShowNpcRace(14, d); },
-       name + time + name, "个人预定赛程"},
-      {"team other", [](const std::string& d) { War().ShowNpcRace(15, d); },
-       name + time + name, "其他玩家赛程"},
+      {"team own", [](const std::string& d) { War().ShowNpcRace(14, d); }, name + time + name,
+       "个人预定赛程"},
+      {"team other", [](const std::string& d) { War().ShowNpcRace(15, d); }, name + time + name,
+       "其他玩家赛程"},
       {"team top eight", [](const std::string& d) { War().ShowNpcRace(16, d); }, name + name,
        "前八强名单"},
       {"team results", [](const std::string& d) { War().ShowNpcRace(17, d); },
@@ -116,10 +116,14 @@ TEST_F(ContestBadInputTest, CutFieldsKeepTheListWithALogLine) {
       {"school results", [](const std::string& d) { War().ShowFactionRace(3, d); },
        name + Counts({1, 2, 3, 4, 5}), "five counts"},
       {"team members", [](const std::string& d) { War().ShowNpcRace(18, d); },
-       name + "\x05" "abc", "a name cut"},
+       name + "\x05"
+              "abc",
+       "a name cut"},
       {"martial time out of the calendar", [](const std::string& d) { War().ShowWugonRace(1, d); },
        name + Time(1e300), "year"},
-      {"history", [](const std::string& d) { War().ShowWugonHistory(3, 2, d); }, "\x03" "a",
+      {"history", [](const std::string& d) { War().ShowWugonHistory(3, 2, d); },
+       "\x03"
+       "a",
        "names cut"},
   };
   for (const CutCase& c : cases) {
@@ -132,7 +136,8 @@ TEST_F(ContestBadInputTest, CutFieldsKeepTheListWithALogLine) {
   std::string log;
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
   size_t skipped = 0;
-  for (size_t at = log.find("answer of"); at != std::string::npos; at = log.find("answer of", at + 1))
+  for (size_t at = log.find("answer of"); at != std::string::npos;
+       at = log.find("answer of", at + 1))
     ++skipped;
   EXPECT_EQ(skipped, std::size(cases)) << log;
   EXPECT_NE(log.find("contest window: martial own schedule answer of 8 bytes skipped"),
@@ -144,9 +149,14 @@ TEST_F(ContestBadInputTest, CutFieldsKeepTheListWithALogLine) {
 TEST_F(ContestBadInputTest, ACutHistoryOpensNoWindow) {
   WugonHistoryForm->SetVisible(false);
   MenuHandler->SetFocus(nullptr);
-  War().ShowWugonHistory(3, 2, "\x09" "abc");
+  War().ShowWugonHistory(3, 2,
+                         "\x09"
+                         "abc");
   EXPECT_FALSE(WugonHistoryForm->Visible);
-  War().ShowFactionHistory(12, 3, "\x09" "abc", 2);
+  War().ShowFactionHistory(12, 3,
+                           "\x09"
+                           "abc",
+                           2);
   EXPECT_EQ(FactionHistoryForm->School, 11);
 }
 

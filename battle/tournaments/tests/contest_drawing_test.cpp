@@ -23,8 +23,7 @@ class ContestDrawingTest : public KitDrawTest {
  protected:
   void SetUp() override {
     KitDrawTest::SetUp();
-    OpenPictures({{"ash004", 300, 400, kContestBody, {0, 0, 20, 20}},
-                  {"cls002", 16, 16, 0xFFFF}});
+    OpenPictures({{"ash004", 300, 400, kContestBody, {0, 0, 20, 20}}, {"cls002", 16, 16, 0xFFFF}});
   }
   bool Shows(const std::string& text, uint16_t colour, int32_t dx, int32_t dy) const {
     return ShowsText(text, colour, kLeft + dx, kTop + dy, 0, 256);
@@ -72,22 +71,26 @@ TEST_F(ContestDrawingTest, EachWindowDrawsAtItsRows) {
     const char* firstLine;
     int32_t menuTop, listTop;
   } cases[] = {
-      {"school", []() -> ContestForm* {
+      {"school",
+       []() -> ContestForm* {
          OpenFactionRaceForm(11);
          return FactionRaceForm.get();
        },
        "本身赛程预定时间", 110, 200},
-      {"team", []() -> ContestForm* {
+      {"team",
+       []() -> ContestForm* {
          OpenNpcRaceForm();
          return NpcRaceForm.get();
        },
        "查询自己团队的比赛成员", 80, 170},
-      {"martial history", []() -> ContestForm* {
+      {"martial history",
+       []() -> ContestForm* {
          ShowWugonHistoryAnswer(1, 1, "");
          return WugonHistoryForm.get();
        },
        "查询历届成绩", 80, 170},
-      {"school history", []() -> ContestForm* {
+      {"school history",
+       []() -> ContestForm* {
          ShowFactionHistoryAnswer(11, 1, 1, "");
          return FactionHistoryForm.get();
        },

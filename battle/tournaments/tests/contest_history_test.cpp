@@ -52,8 +52,8 @@ TEST_F(ContestHistoryTest, TheSchoolHistoryListsSevenForOneSchoolAndOneForTheOth
     const Twb_FactionHistoryForm& window = *FactionHistoryForm;
     ASSERT_EQ(window.Lines.size(), 2 + c.listed) << c.school;
     EXPECT_EQ(window.Lines[1], " 第 2 届 比赛成绩");
-    EXPECT_EQ(window.Lines.back(), "   " + std::to_string(c.listed) + " " +
-                                       std::string(1, char('a' + c.listed - 1)));
+    EXPECT_EQ(window.Lines.back(),
+              "   " + std::to_string(c.listed) + " " + std::string(1, char('a' + c.listed - 1)));
     EXPECT_EQ(window.School, c.school);
     EXPECT_EQ(window.SchoolName, c.heading);
   }

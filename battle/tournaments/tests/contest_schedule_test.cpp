@@ -35,65 +35,95 @@ TEST_F(ContestScheduleTest, EachAnswerMakesItsLines) {
     std::string data;
     Lines lines;
   } cases[] = {
-      {"martial own schedule", [](const std::string& d) { War().ShowWugonRace(1, d); },
+      {"martial own schedule",
+       [](const std::string& d) { War().ShowWugonRace(1, d); },
        Name("ab") + Time(kNoon) + Time(kMidnight) + Time(0),
        {"个人预定赛程", "对手 ab", "预计比赛时间", "  2023/3/15 12:00:00", "预计比赛时间",
         "  2023/3/16", "已无赛程"}},
-      {"martial negative time", [](const std::string& d) { War().ShowWugonRace(1, d); },
+      {"martial negative time",
+       [](const std::string& d) { War().ShowWugonRace(1, d); },
        Name("ab") + Time(-1),
        {"个人预定赛程", "对手 ab", "预计比赛时间", "  1899/12/29"}},
-      {"school negative time", [](const std::string& d) { War().ShowFactionRace(1, d); },
+      {"school negative time",
+       [](const std::string& d) { War().ShowFactionRace(1, d); },
        Name("ab") + Time(-1) + Time(kNoon) + Time(0),
-       {"个人预定赛程", "对手 ab", "比赛正在进行或已无赛程", "预计比赛时间",
-        "  2023/3/15 12:00:00", "比赛正在进行或已无赛程"}},
-      {"martial player schedule", [](const std::string& d) { War().ShowWugonRace(2, d); },
+       {"个人预定赛程", "对手 ab", "比赛正在进行或已无赛程", "预计比赛时间", "  2023/3/15 12:00:00",
+        "比赛正在进行或已无赛程"}},
+      {"martial player schedule",
+       [](const std::string& d) { War().ShowWugonRace(2, d); },
        Name("ab") + Time(kNoon) + "cd",
        {"玩家赛程", "选手 ab", "对手 cd", "预计比赛时间", "  2023/3/15 12:00:00"}},
-      {"martial player without match", [](const std::string& d) { War().ShowWugonRace(2, d); },
-       Name("ab") + Time(0) + "cd", {"玩家赛程", "选手 ab", "已无赛程"}},
-      {"school player schedule", [](const std::string& d) { War().ShowFactionRace(2, d); },
+      {"martial player without match",
+       [](const std::string& d) { War().ShowWugonRace(2, d); },
+       Name("ab") + Time(0) + "cd",
+       {"玩家赛程", "选手 ab", "已无赛程"}},
+      {"school player schedule",
+       [](const std::string& d) { War().ShowFactionRace(2, d); },
        Name("ab") + Time(kNoon) + "cd",
        {"玩家赛程", "选手 ab", "对手 cd", "预计比赛时间", "  2023/3/15 12:00:00"}},
-      {"school player, negative", [](const std::string& d) { War().ShowFactionRace(2, d); },
-       Name("ab") + Time(-2) + "cd", {"玩家赛程", "选手 ab", "比赛正在进行或已无赛程"}},
-      {"martial top eight", [](const std::string& d) { War().ShowWugonRace(3, d); },
-       Name("a") + Name("bc"), {"前八强名单", "  a", "  bc"}},
-      {"martial results, final", [](const std::string& d) { War().ShowWugonRace(4, d); },
+      {"school player, negative",
+       [](const std::string& d) { War().ShowFactionRace(2, d); },
+       Name("ab") + Time(-2) + "cd",
+       {"玩家赛程", "选手 ab", "比赛正在进行或已无赛程"}},
+      {"martial top eight",
+       [](const std::string& d) { War().ShowWugonRace(3, d); },
+       Name("a") + Name("bc"),
+       {"前八强名单", "  a", "  bc"}},
+      {"martial results, final",
+       [](const std::string& d) { War().ShowWugonRace(4, d); },
        Name("ab") + Counts({3, 1, 2, 0}),
        {"比赛成绩", "选手 ab", "初赛", "  3 胜 1 负", "决赛", "  2 胜 0 负"}},
-      {"martial results, three bytes", [](const std::string& d) { War().ShowWugonRace(4, d); },
-       Name("ab") + Counts({3, 1, 2}), {"比赛成绩", "选手 ab", "初赛", "  3 胜 1 负"}},
-      {"school results, two bytes", [](const std::string& d) { War().ShowFactionRace(3, d); },
-       Name("ab") + Counts({3, 1}), {"比赛成绩", "选手 ab", "  3 胜 1 负"}},
-      {"school results summed", [](const std::string& d) { War().ShowFactionRace(3, d); },
-       Name("ab") + Counts({200, 1, 100, 2}), {"比赛成绩", "选手 ab", "  300 胜 3 负"}},
-      {"team own schedule", [](const std::string& d) { War().ShowNpcRace(14, d); },
+      {"martial results, three bytes",
+       [](const std::string& d) { War().ShowWugonRace(4, d); },
+       Name("ab") + Counts({3, 1, 2}),
+       {"比赛成绩", "选手 ab", "初赛", "  3 胜 1 负"}},
+      {"school results, two bytes",
+       [](const std::string& d) { War().ShowFactionRace(3, d); },
+       Name("ab") + Counts({3, 1}),
+       {"比赛成绩", "选手 ab", "  3 胜 1 负"}},
+      {"school results summed",
+       [](const std::string& d) { War().ShowFactionRace(3, d); },
+       Name("ab") + Counts({200, 1, 100, 2}),
+       {"比赛成绩", "选手 ab", "  300 胜 3 负"}},
+      {"team own schedule",
+       [](const std::string& d) { War().ShowNpcRace(14, d); },
        Name("T") + Time(kNoon) + Name("a") + Name("b"),
-       {"个人预定赛程", "比赛队伍T", "预计比赛时间", "  2023/3/15 12:00:00", "队员: a",
-        "队员: b"}},
-      {"team own, no time", [](const std::string& d) { War().ShowNpcRace(14, d); }, Name("T"),
+       {"个人预定赛程", "比赛队伍T", "预计比赛时间", "  2023/3/15 12:00:00", "队员: a", "队员: b"}},
+      {"team own, no time",
+       [](const std::string& d) { War().ShowNpcRace(14, d); },
+       Name("T"),
        {"个人预定赛程", "比赛队伍T"}},
-      {"team other schedule", [](const std::string& d) { War().ShowNpcRace(15, d); },
+      {"team other schedule",
+       [](const std::string& d) { War().ShowNpcRace(15, d); },
        Name("T") + Time(kNoon) + Name("a"),
        {"其他玩家赛程", "比赛队伍T", "预计比赛时间", "  2023/3/15 12:00:00", " ", "队员: a"}},
-      {"team other, none", [](const std::string& d) { War().ShowNpcRace(15, d); },
-       Name("T") + Time(0) + Name("a"), {"其他玩家赛程", "比赛队伍T", "已无赛程", "队员: a"}},
-      {"team top eight", [](const std::string& d) { War().ShowNpcRace(16, d); },
-       Name("T") + Name("U"), {"前八强名单", "  T", "  U"}},
-      {"team results", [](const std::string& d) { War().ShowNpcRace(17, d); },
+      {"team other, none",
+       [](const std::string& d) { War().ShowNpcRace(15, d); },
+       Name("T") + Time(0) + Name("a"),
+       {"其他玩家赛程", "比赛队伍T", "已无赛程", "队员: a"}},
+      {"team top eight",
+       [](const std::string& d) { War().ShowNpcRace(16, d); },
+       Name("T") + Name("U"),
+       {"前八强名单", "  T", "  U"}},
+      {"team results",
+       [](const std::string& d) { War().ShowNpcRace(17, d); },
        Name("T") + Counts({1, 2, 3, 4}),
        {"比赛成绩", "队伍名称T", "初赛", "  1 胜 2 负", "决赛", "  3 胜 4 负"}},
-      {"own team", [](const std::string& d) { War().ShowNpcRace(18, d); }, Name("a") + Name("b"),
+      {"own team",
+       [](const std::string& d) { War().ShowNpcRace(18, d); },
+       Name("a") + Name("b"),
        {"团队的成员", "队员: a", "队员: b"}},
-      {"a team", [](const std::string& d) { War().ShowNpcRace(19, d); }, Name("a"),
+      {"a team",
+       [](const std::string& d) { War().ShowNpcRace(19, d); },
+       Name("a"),
        {"队伍名称", "队员: a"}},
   };
   for (const auto& c : cases) {
     WugonRaceForm->Lines = FactionRaceForm->Lines = NpcRaceForm->Lines = {"old"};
     c.answer(c.data);
-    const Lines& shown = WugonRaceForm->Lines != Lines{"old"}    ? WugonRaceForm->Lines
+    const Lines& shown = WugonRaceForm->Lines != Lines{"old"}     ? WugonRaceForm->Lines
                          : FactionRaceForm->Lines != Lines{"old"} ? FactionRaceForm->Lines
-                                                                 : NpcRaceForm->Lines;
+                                                                  : NpcRaceForm->Lines;
     EXPECT_EQ(shown, c.lines) << c.what;
   }
 }
@@ -136,7 +166,9 @@ TEST_F(ContestScheduleTest, TheMartialLinesAskForTheCategory) {
   EXPECT_EQ(Sent(), Lines{Race(3, "\x02\x01")});
   PressLine(window, 80, 1);
   Type("ab");
-  EXPECT_EQ(Sent(), Lines{Race(3, "\x02\x02" "ab")});
+  EXPECT_EQ(Sent(), Lines{Race(3,
+                               "\x02\x02"
+                               "ab")});
   PressLine(window, 80, 1);
   Type("");
   PressLine(window, 80, 1);
@@ -144,7 +176,9 @@ TEST_F(ContestScheduleTest, TheMartialLinesAskForTheCategory) {
   EXPECT_TRUE(Sent().empty());
   PressLine(window, 80, 2);
   Type("cd");
-  EXPECT_EQ(Sent(), Lines{Race(3, "\x02\x04" "cd")});
+  EXPECT_EQ(Sent(), Lines{Race(3,
+                               "\x02\x04"
+                               "cd")});
   PressLine(window, 80, 3);
   EXPECT_EQ(Sent(), Lines{Race(3, "\x02\x03")});
   // Line 0's 16 bytes cover x 60 to 189 and y 80 to 95.
@@ -169,8 +203,12 @@ TEST_F(ContestScheduleTest, TheSchoolLinesAskForTheSchoolShown) {
   Type("ab");
   PressLine(window, 110, 2);
   Type("cd");
-  EXPECT_EQ(Sent(), (Lines{Race(7, std::string("\x0B\x00\x02" "ab", 5)),
-                           Race(7, std::string("\x0B\x00\x03" "cd", 5))}));
+  EXPECT_EQ(Sent(), (Lines{Race(7, std::string("\x0B\x00\x02"
+                                               "ab",
+                                               5)),
+                           Race(7, std::string("\x0B\x00\x03"
+                                               "cd",
+                                               5))}));
   EXPECT_TRUE(notices->empty());
   War().OpenFactionRaceForm(12);
   EXPECT_EQ(FactionRaceForm.get(), &window);
@@ -200,7 +238,9 @@ TEST_F(ContestScheduleTest, TheTeamWindowIsModalAndStopsTheOwnMan) {
   EXPECT_EQ(own.targetX, own.GetX());
   PressLine(window, 80, 1);
   Type("ab");
-  EXPECT_EQ(Sent(), Lines{Race(13, "\x06" "ab")});
+  EXPECT_EQ(Sent(), Lines{Race(13,
+                               "\x06"
+                               "ab")});
 }
 
 // Opening again reuses the window, shows it and empties its list; the close button hides it and
