@@ -75,6 +75,19 @@ std::string DateTimeToText(double days) {
   return DateTimeToText(*parts);
 }
 
+std::string ContestDateTimeText(double days) {
+  const std::optional<platform::LocalTime> t = DateTimeParts(days);
+  if (!t) throw RangeError("date-time value outside the years 1 to 9999");
+  char text[64];
+  if (t->hour == 0 && t->minute == 0 && t->second == 0 && t->millisecond == 0) {
+    std::snprintf(text, sizeof text, "%d/%d/%d", t->year, t->month, t->day);
+  } else {
+    std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d", t->year, t->month, t->day, t->hour,
+                  t->minute, t->second);
+  }
+  return text;
+}
+
 void ShowDisplayMessage(std::string_view text) {
   platform::ShowMessageBox(ToDisplayPChar(text));
 }

@@ -36,6 +36,9 @@ std::string DateTimeToText(const platform::LocalTime& time);
 // The same for a date-time value, days since 1899-12-30 with the time of day as the fraction;
 // a value outside the years 1 to 9999 is a RangeError.
 std::string DateTimeToText(double days);
+// The contest windows' form of a date-time value: "yyyy/m/d h:nn:ss", the date alone at exactly
+// midnight; a RangeError outside the years 1 to 9999 as above.
+std::string ContestDateTimeText(double days);
 // The calendar parts of a date-time value; nothing outside the years 1 to 9999.
 std::optional<platform::LocalTime> DateTimeParts(double days);
 

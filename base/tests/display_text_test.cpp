@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "platform/codepage.h"
 #include "platform/sysinfo.h"
 
@@ -114,6 +116,24 @@ TEST_F(DisplayTextTest, DateTimeLeavesOutTheTimeOnlyAtExactMidnight) {
     SimplifiedLocale = simplified;
     for (const Case& c : cases) EXPECT_EQ(DateTimeToText(c.time), c.expected) << simplified;
   }
+}
+
+// The contest windows' form: slashes, the time from one-digit hours, the date alone at midnight;
+// values outside the calendar are refused as by DateTimeToText.
+TEST_F(DisplayTextTest, ContestDateTimeUsesSlashesAndRefusesValuesOutsideTheCalendar) {
+  const struct {
+    double days;
+    const char* expected;
+  } cases[] = {
+      {45000, "2023/3/15"},
+      {45000.5, "2023/3/15 12:00:00"},
+      {45000 + (9 * 3600 + 5 * 60 + 2) / 86400.0, "2023/3/15 9:05:02"},
+      {-1, "1899/12/29"},
+      {0, "1899/12/30"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ContestDateTimeText(c.days), c.expected) << c.days;
+  for (double bad : {std::nan(""), 1e300, -1e9, 2958466.0})
+    EXPECT_THROW(ContestDateTimeText(bad), RangeError) << bad;
 }
 
 TEST_F(DisplayTextTest, DetectSetsTheFlagFromTheSystemLocale) {

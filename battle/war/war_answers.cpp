@@ -4,6 +4,11 @@
 
 #include "base/port.h"
 #include "battle/tournaments/famous_fight_form.h"
+#include "battle/tournaments/contest_history_forms.h"
+#include "battle/tournaments/contest_windows.h"
+#include "battle/tournaments/faction_race_form.h"
+#include "battle/tournaments/npc_race_form.h"
+#include "battle/tournaments/wugon_race_form.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -58,6 +63,29 @@ class WarAnswers final : public WarPort {
   int32_t FamousFightCamp(std::array<Twb_GrBasic*, 3>& buttons) const override {
     return FamousFightChosenCamp(buttons);
   }
+
+  // The contest schedule and history windows (battle/tournaments).
+  void ShowWugonRace(uint8_t part, const std::string& body) override {
+    ShowWugonRaceAnswer(part, body);
+  }
+  void ShowWugonHistory(uint16_t held, uint16_t asked, const std::string& body) override {
+    ShowWugonHistoryAnswer(held, asked, body);
+  }
+  uint16_t FactionRaceContest() const override { return FactionRaceSchool(); }
+  void ShowFactionRace(uint8_t part, const std::string& body) override {
+    ShowFactionRaceAnswer(part, body);
+  }
+  void ShowFactionHistory(uint16_t contest, uint16_t held, const std::string& body,
+                          uint16_t asked) override {
+    ShowFactionHistoryAnswer(contest, held, asked, body);
+  }
+  void ShowNpcRace(uint8_t sub, const std::string& body) override { ShowNpcRaceAnswer(sub, body); }
+  void SetNpcRaceLines(const std::vector<std::string>& lines) override {
+    SetNpcRaceFormLines(lines);
+  }
+  void OpenFactionRaceForm(int32_t school) override { ::OpenFactionRaceForm(uint16_t(school)); }
+  void OpenNpcRace() override { OpenNpcRaceForm(); }
+  void HideContestWindowsForBattle() override { ::HideContestWindowsForBattle(); }
 };
 
 }  // namespace
