@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/tournaments/wcg_windows.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -53,6 +54,9 @@ class WarAnswers final : public WarPort {
   void ShowWarHud() override { ::ShowWarHud(); }
   void FreeWarHud() override { ::FreeWarHud(); }
   bool WarHudExists() const override { return bool(WarHudForm); }
+  // ---- Cross-server battles ----
+  void ChampionNpcClick(int32_t npc) override { WcgChampionNpcClick(npc); }
+  void CloseMatchWindows() override { CloseWcgWindows(); }
 };
 
 }  // namespace
