@@ -57,34 +57,47 @@ struct WcgFakes final : ChatPort, ShellPort {
   std::vector<std::string> notices;
 };
 
+// What every cross-server test starts with; the window manager is the caller's.
+inline WcgFakes& StartWcgWorld() {
+  WcgFakes& fakes = LayerAnswer<ChatPort, ShellPort>(std::make_unique<WcgFakes>());
+  StageTables.Create();
+  PlayerManager.Create();
+  ManManager.Create(kWcgOwnId).AddOwnMan();
+  ManManager->ownMan->SetPlayerName("Own");
+  Commute.Create();
+  TextInputForm.Create();
+  OKCancelForm.Create();
+  return fakes;
+}
+
+inline void SetWcgBattle(int32_t index, const std::string& bytes) {
+  StageTables->wcgBattles[size_t(index)] = WcgBattle::FromBytes(bytes);
+}
+
+// A known player with his cross-server record.
+inline Twb_Man& WcgMan(int32_t id, const std::string& name, const std::string& server = {},
+                       int32_t wins = 0, int32_t losses = 0, int32_t rank = 0) {
+  Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(id));
+  man.SetPlayerName(name);
+  man.serverName = server;
+  man.wcgWins = wins;
+  man.wcgLosses = losses;
+  man.wcgRank = rank;
+  return man;
+}
+
 class WcgTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fakes = &LayerAnswer<ChatPort, ShellPort>(std::make_unique<WcgFakes>());
-    StageTables.Create();
-    PlayerManager.Create();
-    ManManager.Create(kWcgOwnId).AddOwnMan();
-    ManManager->ownMan->SetPlayerName("Own");
-    Commute.Create();
     MenuHandler.Create();
-    TextInputForm.Create();
-    OKCancelForm.Create();
+    fakes = &StartWcgWorld();
   }
   void TearDown() override { FreeAllGlobals(); }
 
-  static void SetBattle(int32_t index, const std::string& bytes) {
-    StageTables->wcgBattles[size_t(index)] = WcgBattle::FromBytes(bytes);
-  }
-  // A known player with his cross-server record.
+  static void SetBattle(int32_t index, const std::string& bytes) { SetWcgBattle(index, bytes); }
   static Twb_Man& Man(int32_t id, const std::string& name, const std::string& server = {},
                       int32_t wins = 0, int32_t losses = 0, int32_t rank = 0) {
-    Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(id));
-    man.SetPlayerName(name);
-    man.serverName = server;
-    man.wcgWins = wins;
-    man.wcgLosses = losses;
-    man.wcgRank = rank;
-    return man;
+    return WcgMan(id, name, server, wins, losses, rank);
   }
   static std::vector<std::string> Sent() { return TakeQueuedRequests(); }
   std::vector<std::string> TakeNotices() { return std::exchange(fakes->notices, {}); }
