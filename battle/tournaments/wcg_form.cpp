@@ -36,7 +36,8 @@ void WcgListNotice(const char* text) {
 // The server of a creator text "server(name)"; a text without "(" gives its first 9 bytes.
 std::string WcgListServer(std::string_view creator) {
   const size_t paren = creator.find('(');
-  return std::string(creator.substr(0, paren == std::string_view::npos ? kWcgListServerBytes : paren));
+  return std::string(
+      creator.substr(0, paren == std::string_view::npos ? kWcgListServerBytes : paren));
 }
 
 template <class W>
@@ -68,13 +69,13 @@ void WcgListNameTyped(bool ok, const std::string& typed) {
   const std::string name = Reach<ShellPort>().MaskDirtyWords(typed, UpperCaseText(typed));
   if (!ok || name.empty() || name.size() > kWcgListNameMax || !WcgForm || !OKCancelForm) return;
   ShowWindow(WcgForm.get(), false);
-  OKCancelForm->AskWithString(
-      name, "确定将游戏名称设定为: 「" + name + "」？", [name](bool confirmed, const std::string&) {
-        if (!WcgForm) return;
-        ShowWindow(WcgForm.get(), true);
-        WcgForm->Selected = -1;
-        if (confirmed) SendWcgCreate(name);
-      });
+  OKCancelForm->AskWithString(name, "确定将游戏名称设定为: 「" + name + "」？",
+                              [name](bool confirmed, const std::string&) {
+                                if (!WcgForm) return;
+                                ShowWindow(WcgForm.get(), true);
+                                WcgForm->Selected = -1;
+                                if (confirmed) SendWcgCreate(name);
+                              });
 }
 
 }  // namespace
@@ -188,8 +189,7 @@ int32_t TTal_WCGForm::RowUnder(int32_t x, int32_t y) const {
   const int32_t rx = x - Left, ry = y - Top;
   for (int32_t i = 0; i < ShownRows; ++i) {
     const int32_t top = kWcgListRowTop + kWcgListRowStep * i;
-    if (rx >= kWcgListRowLeft && rx < kWcgListRowRight && ry >= top &&
-        ry < top + kWcgListRowHeight)
+    if (rx >= kWcgListRowLeft && rx < kWcgListRowRight && ry >= top && ry < top + kWcgListRowHeight)
       return i;
   }
   return -1;

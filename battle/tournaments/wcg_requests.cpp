@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr uint8_t kWcgFamily = 0x31;
-enum WcgSub : uint8_t {
+constexpr uint8_t kWcgBattleFamily = 0x31;
+enum WcgBattleSub : uint8_t {
   kWcgJoin = 0x21,
   kWcgLeave = 0x22,
   kWcgCamp = 0x23,
@@ -25,64 +25,64 @@ enum WcgSub : uint8_t {
 constexpr uint8_t kWcgToCampOne = 0x01, kWcgToCampTwo = 0x02;
 constexpr uint8_t kWcgReopen = 0x01, kWcgClose = 0x02;
 
-RequestBytes WcgRequest(WcgSub sub) {
-  RequestBytes request(kWcgFamily);
+RequestBytes WcgBattleRequest(WcgBattleSub sub) {
+  RequestBytes request(kWcgBattleFamily);
   request.Byte(sub);
   return request;
 }
 
-void WcgSend(RequestBytes& request) {
+void WcgBattleSend(RequestBytes& request) {
   if (Commute) Commute->Send(request.str());
 }
 
 }  // namespace
 
 void SendWcgJoin(int32_t battleId) {
-  RequestBytes request = WcgRequest(kWcgJoin);
-  WcgSend(request.Raw32(uint32_t(battleId)));
+  RequestBytes request = WcgBattleRequest(kWcgJoin);
+  WcgBattleSend(request.Raw32(uint32_t(battleId)));
 }
 
 void SendWcgCreate(std::string_view name) {
-  RequestBytes request = WcgRequest(kWcgCreate);
-  WcgSend(request.Text(name));
+  RequestBytes request = WcgBattleRequest(kWcgCreate);
+  WcgBattleSend(request.Text(name));
 }
 
 void SendWcgLeave(int32_t place) {
-  RequestBytes request = WcgRequest(kWcgLeave);
-  WcgSend(request.Byte(place));
+  RequestBytes request = WcgBattleRequest(kWcgLeave);
+  WcgBattleSend(request.Byte(place));
 }
 
 void SendWcgDissolve() {
-  RequestBytes request = WcgRequest(kWcgDissolve);
-  WcgSend(request);
+  RequestBytes request = WcgBattleRequest(kWcgDissolve);
+  WcgBattleSend(request);
 }
 
 void SendWcgCampSwitch(int32_t camp, int32_t place) {
-  RequestBytes request = WcgRequest(kWcgCamp);
-  WcgSend(request.Byte(camp == 1 ? kWcgToCampTwo : kWcgToCampOne).Byte(place));
+  RequestBytes request = WcgBattleRequest(kWcgCamp);
+  WcgBattleSend(request.Byte(camp == 1 ? kWcgToCampTwo : kWcgToCampOne).Byte(place));
 }
 
 void SendWcgRemove(int32_t manId, int32_t place) {
-  RequestBytes request = WcgRequest(kWcgRemove);
-  WcgSend(request.Raw32(uint32_t(manId)).Byte(place));
+  RequestBytes request = WcgBattleRequest(kWcgRemove);
+  WcgBattleSend(request.Raw32(uint32_t(manId)).Byte(place));
 }
 
 void SendWcgClosePlace(bool close, int32_t place) {
-  RequestBytes request = WcgRequest(kWcgPlace);
-  WcgSend(request.Byte(close ? kWcgClose : kWcgReopen).Byte(place));
+  RequestBytes request = WcgBattleRequest(kWcgPlace);
+  WcgBattleSend(request.Byte(close ? kWcgClose : kWcgReopen).Byte(place));
 }
 
 void SendWcgConfirm(bool confirm, int32_t place) {
-  RequestBytes request = WcgRequest(confirm ? kWcgConfirm : kWcgUnconfirm);
-  WcgSend(request.Byte(place));
+  RequestBytes request = WcgBattleRequest(confirm ? kWcgConfirm : kWcgUnconfirm);
+  WcgBattleSend(request.Byte(place));
 }
 
 void SendWcgOptions(int32_t options) {
-  RequestBytes request = WcgRequest(kWcgOptions);
-  WcgSend(request.Byte(options));
+  RequestBytes request = WcgBattleRequest(kWcgOptions);
+  WcgBattleSend(request.Byte(options));
 }
 
 void SendWcgStart() {
-  RequestBytes request = WcgRequest(kWcgStart);
-  WcgSend(request);
+  RequestBytes request = WcgBattleRequest(kWcgStart);
+  WcgBattleSend(request);
 }

@@ -55,7 +55,7 @@ class TTal_WCGSelParty : public Twb_Form {
   Twb_Button* MapSizeButton = nullptr;
 
  private:
-  void PaintPlace(int32_t k, int32_t own, int32_t hoverX, int32_t hoverY) const;
+  void PaintPlace(int32_t k, int32_t own, int32_t hinted, int32_t hoverX, int32_t hoverY) const;
   // The named place under the mouse other than the own one, 0 none; its player's line.
   int32_t HintedPlace(int32_t own, int32_t hoverX, int32_t hoverY) const;
   void PaintHint(int32_t k) const;

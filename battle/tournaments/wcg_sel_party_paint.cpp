@@ -36,7 +36,8 @@ std::string WcgPaintHint(const TTal_WCGSelParty::Member& m) {
 
 int32_t TTal_WCGSelParty::HintedPlace(int32_t own, int32_t hoverX, int32_t hoverY) const {
   for (int32_t k = 1; k <= WcgBattle::kPlaces; ++k)
-    if (k != own && !Members[size_t(k)].name.empty() && WcgPlaceAt(k).nameBox.Contains(hoverX, hoverY))
+    if (k != own && !Members[size_t(k)].name.empty() &&
+        WcgPlaceAt(k).nameBox.Contains(hoverX, hoverY))
       return k;
   return 0;
 }
@@ -62,7 +63,8 @@ void TTal_WCGSelParty::PaintFixedTexts(int32_t hoverX, int32_t hoverY) const {
   if (Leader) WcgPaintText(*this, 254, 375, "※点选其他■即关闭该阵营栏位", kWcgPaintOrange);
 }
 
-void TTal_WCGSelParty::PaintPlace(int32_t k, int32_t own, int32_t hoverX, int32_t hoverY) const {
+void TTal_WCGSelParty::PaintPlace(int32_t k, int32_t own, int32_t hinted, int32_t hoverX,
+                                  int32_t hoverY) const {
   const WcgPlaceLayout at = WcgPlaceAt(k);
   const WcgBattle* battle = Battle();
   const WcgPlace* place = battle ? battle->Place(k) : nullptr;
@@ -70,8 +72,9 @@ void TTal_WCGSelParty::PaintPlace(int32_t k, int32_t own, int32_t hoverX, int32_
   DrawKitPictureRect(pictures_.strip, Left + at.stripX, Top + at.rowTop, {0, 0, 120, 35}, true);
   DrawKitPictureRect(pictures_.strip, Left + at.stripX2, Top + at.rowTop, {120, 0, 180, 35}, true);
   if (k == own) WcgPaintPicture(*this, pictures_.own, at.stripX, at.rowTop);
-  if (k == HintedPlace(own, hoverX, hoverY)) WcgPaintPicture(*this, pictures_.hovered, at.stripX, at.rowTop);
-  if (!member.name.empty()) WcgPaintText(*this, at.nameX, at.rowTop + 11, member.name, kWcgPaintWhite);
+  if (k == hinted) WcgPaintPicture(*this, pictures_.hovered, at.stripX, at.rowTop);
+  if (!member.name.empty())
+    WcgPaintText(*this, at.nameX, at.rowTop + 11, member.name, kWcgPaintWhite);
   WcgPaintPicture(*this, pictures_.campBox, at.campBox.left, at.campBox.top);
   if (place && (place->camp == 1 || place->camp == 2))
     WcgPaintPicture(*this, place->camp == 1 ? pictures_.campOne : pictures_.campTwo,
@@ -106,6 +109,8 @@ void TTal_WCGSelParty::Paint() {
   const int32_t hoverY = MenuHandler ? MenuHandler->MouseY - Top : -1;
   PaintFixedTexts(hoverX, hoverY);
   const int32_t own = OwnPlace();
-  for (int32_t k = 1; k <= WcgBattle::kPlaces; ++k) PaintPlace(k, own, hoverX, hoverY);
-  if (const int32_t k = HintedPlace(own, hoverX, hoverY)) PaintHint(k);
+  const int32_t hinted = HintedPlace(own, hoverX, hoverY);
+  for (int32_t k = 1; k <= WcgBattle::kPlaces; ++k) PaintPlace(k, own, hinted, hoverX, hoverY);
+  // The line lies over the other column's strips: drawn last.
+  if (hinted) PaintHint(hinted);
 }

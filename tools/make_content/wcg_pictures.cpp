@@ -48,8 +48,8 @@ void AddWcgPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("cser_3", CountedEntry(WcgStrip(430, 34, palette::kInkLight, palette::kInk)));
   menu.Add("cser_4", CountedEntry(WcgStrip(180, 35, palette::kInkLight, palette::kInk)));
   menu.Add("cser_6", CountedEntry(WcgStrip(210, 28, palette::kInkLight, palette::kInk)));
-  menu.Add("cser_7", CountedEntry(SymbolStrip(18, 18, [](Canvas& c, int x, int y, int w, int h,
-                                                          Rgb ink) {
+  menu.Add("cser_7",
+           CountedEntry(SymbolStrip(18, 18, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
              c.Line(x + 5.5, y + 4.5, x + w - 5.5, y + h / 2.0, 1.6, ink);
              c.Line(x + w - 5.5, y + h / 2.0, x + 5.5, y + h - 4.5, 1.6, ink);
            })));
@@ -64,8 +64,10 @@ void AddWcgPictures(MrgWriter& menu, FontFace& face) {
   struct Button {
     const char *simplified, *traditional, *caption;
   };
-  for (const Button& b : {Button{"cser_15", "cser_9", "加入"}, {"cser_16", "cser_10", "建立"},
-                          {"cser_17", "cser_11", "离开"}, {"cser_20", "cser_12", "开始"}}) {
+  for (const Button& b : {Button{"cser_15", "cser_9", "加入"},
+                          {"cser_16", "cser_10", "建立"},
+                          {"cser_17", "cser_11", "离开"},
+                          {"cser_20", "cser_12", "开始"}}) {
     menu.Add(b.simplified, CountedEntry(ButtonStrip(face, 95, 32, Caption(b.caption, true))));
     menu.Add(b.traditional, CountedEntry(ButtonStrip(face, 95, 32, Caption(b.caption, false))));
   }

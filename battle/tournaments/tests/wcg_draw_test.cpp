@@ -17,8 +17,8 @@ namespace {
 
 constexpr int32_t kDrawLeader = 0x0A0B0C0D, kDrawMate = 0x01020304, kDrawEntry = 4;
 constexpr uint16_t kStrip = 0x1111, kOwnMark = 0x2222, kHoverMark = 0x3333, kClosedMark = 0x4444,
-                   kCampBox = 0x5555, kCampOne = 0x6666, kCampTwo = 0x7777,
-                   kUnconfirmed = 0x0808, kConfirmed = 0x0909;
+                   kCampBox = 0x5555, kCampOne = 0x6666, kCampTwo = 0x7777, kUnconfirmed = 0x0808,
+                   kConfirmed = 0x0909;
 constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0,
                    kBlue = 0x001F;
 
@@ -33,11 +33,16 @@ class WcgDrawTest : public KitDrawTest {
     KitDrawTest::SetUp();
     fakes = &StartWcgWorld();
     LayerAnswer<ShellPort>(std::make_unique<WcgInGame>());
-    OpenPictures({{"cser_4", 180, 35, kStrip},     {"wcsel_r", 180, 35, kOwnMark},
-                  {"wcsel_b", 180, 35, kHoverMark}, {"wcsel_c", 20, 20, kClosedMark},
-                  {"cser_8", 24, 24, kCampBox},     {"color_b1", 20, 20, kCampOne},
-                  {"color_y2", 20, 20, kCampTwo},   {"ash009", 16, 16, kUnconfirmed},
-                  {"ash010", 16, 16, kConfirmed},   {"cser_17", 190, 32, 0x0101},
+    OpenPictures({{"cser_4", 180, 35, kStrip},
+                  {"wcsel_r", 180, 35, kOwnMark},
+                  {"wcsel_b", 180, 35, kHoverMark},
+                  {"wcsel_c", 20, 20, kClosedMark},
+                  {"cser_8", 24, 24, kCampBox},
+                  {"color_b1", 20, 20, kCampOne},
+                  {"color_y2", 20, 20, kCampTwo},
+                  {"ash009", 16, 16, kUnconfirmed},
+                  {"ash010", 16, 16, kConfirmed},
+                  {"cser_17", 190, 32, 0x0101},
                   {"cser_20", 190, 32, 0x0202}});
   }
   // The chooser of a member at place 2 (or the leader at place 1) with a mate at place 11.
@@ -77,9 +82,7 @@ TEST_F(WcgDrawTest, RowsShowTheirColumnsTheSelectedInYellowTheHoveredOnRed) {
   for (int32_t i = 1; i <= 3; ++i)
     SetWcgBattle(i, WcgRecordBytes(600 + i, "Srv(P" + std::to_string(i) + ")",
                                    "Game" + std::to_string(i), uint8_t(2 * i), 16));
-  const struct {
-    int32_t setting, shift;
-  } settings[] = {{0, 10}, {1, 0}};
+  const struct { int32_t setting, shift; } settings[] = {{0, 10}, {1, 0}};
   for (const auto& s : settings) {
     TraditionalTextSetting = s.setting;
     OpenWcgList();
@@ -116,8 +119,10 @@ TEST_F(WcgDrawTest, ThePlacesShowStripsNamesCampsConfirmationsAndClosedMarks) {
   const auto at = [&](int32_t k) { return WcgPlaceAt(k); };
   const int32_t L = w.Left, T = w.Top;
   ExpectColours(L, T,
-                {{"own mark", {at(2).stripX, at(2).rowTop, at(2).stripX + 180, at(2).rowTop + 35},
-                  kOwnMark, true},
+                {{"own mark",
+                  {at(2).stripX, at(2).rowTop, at(2).stripX + 180, at(2).rowTop + 35},
+                  kOwnMark,
+                  true},
                  {"strip of place 1", {54, 55, 100, 60}, kStrip, true},
                  {"own mark elsewhere", {54, 55, 234, 90}, kOwnMark, false},
                  {"camp 1 of place 1", {215, 62, 235, 82}, kCampOne, true},

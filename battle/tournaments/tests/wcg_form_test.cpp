@@ -97,8 +97,14 @@ TEST_F(WcgFormTest, AClickSelectsTheShownRowUnderItAndElsewhereNothing) {
   form.ScrollDown();
   const struct {
     int32_t dx, dy, selected;
-  } cases[] = {{45, 80, 2},   {449, 95, 2},  {44, 80, -1}, {450, 80, -1},
-               {100, 96, -1}, {100, 101, 3}, {100, 80 + 21 * 13, 15}, {100, 80 + 21 * 14, -1}};
+  } cases[] = {{45, 80, 2},
+               {449, 95, 2},
+               {44, 80, -1},
+               {450, 80, -1},
+               {100, 96, -1},
+               {100, 101, 3},
+               {100, 80 + 21 * 13, 15},
+               {100, 80 + 21 * 14, -1}};
   for (const auto& c : cases) {
     form.MouseDown(0, form.Left + c.dx, form.Top + c.dy);
     EXPECT_EQ(form.Selected, c.selected) << c.dx << "," << c.dy;
@@ -126,9 +132,7 @@ TEST_F(WcgFormTest, TheButtonsStepTheOffsetAndPlaceTheThumbTheThumbSetsIt) {
   form.ScrollUp();
   EXPECT_EQ(form.Offset, 5);
   EXPECT_EQ(form.Thumb->Top, 42 + 303 * 5 / 6);
-  const struct {
-    int32_t top, offset;
-  } cases[] = {{42, 0}, {92, 0}, {93, 1}, {345, 6}, {300, 5}};
+  const struct { int32_t top, offset; } cases[] = {{42, 0}, {92, 0}, {93, 1}, {345, 6}, {300, 5}};
   for (const auto& c : cases) {
     form.Thumb->MoveTo(c.top);
     EXPECT_EQ(form.Offset, c.offset) << c.top;
@@ -203,8 +207,8 @@ TEST_F(WcgFormTest, TheAnswerShowsTheListAgainAndClearsTheSelection) {
     confirmed ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
     EXPECT_TRUE(form.Visible);
     EXPECT_EQ(form.Selected, -1);
-    EXPECT_EQ(Sent(), confirmed ? std::vector<std::string>{"31 27 6E 6D"}
-                                : std::vector<std::string>{});
+    EXPECT_EQ(Sent(),
+              confirmed ? std::vector<std::string>{"31 27 6E 6D"} : std::vector<std::string>{});
   }
 }
 
@@ -243,9 +247,9 @@ TEST_F(WcgFormTest, TheChampionshipMapsNpcsOpenTheListOrTheMenuWhileNoWindowIs) 
     bool listAfter;
     std::vector<std::string> menu;
   } cases[] = {
-      {41246, false, false, true, {}},    {41247, false, false, false, {"5/255"}},
-      {41245, false, false, false, {}},   {41246, true, false, true, {}},
-      {41247, true, false, true, {}},     {41246, false, true, false, {}},
+      {41246, false, false, true, {}},  {41247, false, false, false, {"5/255"}},
+      {41245, false, false, false, {}}, {41246, true, false, true, {}},
+      {41247, true, false, true, {}},   {41246, false, true, false, {}},
       {41247, false, true, false, {}},
   };
   for (const auto& c : cases) {

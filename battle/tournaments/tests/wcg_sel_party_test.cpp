@@ -66,12 +66,9 @@ TEST_F(WcgSelPartyTest, OpeningHidesTheList) {
 TEST_F(WcgSelPartyTest, TheKnownPlayersAreKeptWithTheirRecordAndCutServer) {
   Man(kWcgMateId, "Mate", "LongServerName", 12, 3, 7);
   Man(kWcgLeaderId, "Lead", "Abc");
-  TTal_WCGSelParty& w = Open(kWcgLeaderId, {{kWcgLeaderId, 1, 1},
-                                            {kWcgOwnId, 2},
-                                            {kWcgMateId, 1},
-                                            {424242, 2},
-                                            {0, 1, 0, 1}},
-                             12);
+  TTal_WCGSelParty& w =
+      Open(kWcgLeaderId,
+           {{kWcgLeaderId, 1, 1}, {kWcgOwnId, 2}, {kWcgMateId, 1}, {424242, 2}, {0, 1, 0, 1}}, 12);
   const TTal_WCGSelParty::Member& mate = w.Members[3];
   EXPECT_EQ(mate.name, "Mate");
   EXPECT_EQ(mate.wins, 12);
@@ -129,8 +126,16 @@ TEST_F(WcgSelPartyTest, CampBoxesSwitchTheOwnCampOrLetTheLeaderEmptyCloseAndReop
 
 TEST_F(WcgSelPartyTest, TheOwnConfirmationBoxConfirmsAndTakesItBack) {
   for (const uint8_t confirmed : {0, 1}) {
-    TTal_WCGSelParty& w = Open(kWcgLeaderId, {{kWcgLeaderId, 1, 0}, {kWcgMateId, 2, 0},
-                                              {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0},
+    TTal_WCGSelParty& w = Open(kWcgLeaderId, {{kWcgLeaderId, 1, 0},
+                                              {kWcgMateId, 2, 0},
+                                              {0},
+                                              {0},
+                                              {0},
+                                              {0},
+                                              {0},
+                                              {0},
+                                              {0},
+                                              {0},
                                               {kWcgOwnId, 2, confirmed}});
     ClickConfirm(w, 1);
     ClickConfirm(w, 2);
@@ -145,8 +150,8 @@ TEST_F(WcgSelPartyTest, TheLeaderSwitchesTheStatusRuleAndCyclesTheMapSize) {
   const struct {
     uint8_t options;
     const char *rule, *size;
-  } cases[] = {{0, "31 26 0A", "31 26 01"}, {1, "31 26 0B", "31 26 02"},
-               {2, "31 26 0C", "31 26 00"}, {3, "31 26 0D", "31 26 00"},
+  } cases[] = {{0, "31 26 0A", "31 26 01"},  {1, "31 26 0B", "31 26 02"},
+               {2, "31 26 0C", "31 26 00"},  {3, "31 26 0D", "31 26 00"},
                {12, "31 26 02", "31 26 0A"}, {10, "31 26 00", "31 26 0B"}};
   for (const auto& c : cases) {
     TTal_WCGSelParty& w = Open(kWcgOwnId, {{kWcgOwnId, 1}}, c.options);
