@@ -9,6 +9,7 @@
 #include "battle/tournaments/faction_race_form.h"
 #include "battle/tournaments/npc_race_form.h"
 #include "battle/tournaments/wugon_race_form.h"
+#include "battle/tournaments/wcg_windows.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -86,6 +87,9 @@ class WarAnswers final : public WarPort {
   void OpenFactionRaceForm(int32_t school) override { ::OpenFactionRaceForm(uint16_t(school)); }
   void OpenNpcRace() override { OpenNpcRaceForm(); }
   void HideContestWindowsForBattle() override { ::HideContestWindowsForBattle(); }
+  // ---- Cross-server battles ----
+  void ChampionNpcClick(int32_t npc) override { WcgChampionNpcClick(npc); }
+  void CloseMatchWindows() override { CloseWcgWindows(); }
 };
 
 }  // namespace

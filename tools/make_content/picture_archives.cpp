@@ -33,6 +33,7 @@
 #include "tools/make_content/study_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/war_shop_content.h"
+#include "tools/make_content/wcg_pictures.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
 
@@ -109,6 +110,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddBattleStatusPictures(menu, face);
   AddWarShopPictures(menu, face);
   AddFamousFightPictures(menu, face);
+  AddWcgPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

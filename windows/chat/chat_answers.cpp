@@ -14,6 +14,7 @@
 #include "base/port.h"
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/tournaments/wcg_sel_party.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "net/requests_recreation.h"
@@ -269,6 +270,8 @@ class ChatAnswers final : public ChatPort {
         return DemoWindow.get();
       case GameWindow::kStoveWindow:
         return GoldStoveWindow.get();
+      case GameWindow::kCampChooser:
+        return WcgSelParty.get();
       default:
         break;
     }

@@ -323,6 +323,10 @@ class Twb_Man final : public MapDrawable {
   uint8_t visible = 1;
   void SetStateByte(uint8_t value) { visible = value; }
   std::string serverName;  // his home server, shown before his name on cross-server maps
+  // Cross-server battles: his wins, losses and rank; the own man's battle (table entry 1..500,
+  // 0 none).
+  int32_t wcgWins = 0, wcgLosses = 0, wcgRank = 0;
+  int32_t wcgBattle = 0;
   // What events show on him: three display bytes, an event flag and a flag byte (bit 0 a
   // lantern signed).
   std::array<uint8_t, 3> eventDisplay{};

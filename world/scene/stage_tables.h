@@ -1,8 +1,9 @@
 // The stage controller's records that item use and the item windows read and that the server's
 // family messages fill: the online counter, the two weapon tables, the attribute records, the
 // guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
-// art capacity. One holder in world/ so that every tier above reads the same values; the
-// handlers of their messages fill it as they are built.
+// art capacity, the race participants and the cross-server battles. One holder in world/ so
+// that every tier above reads the same values; the handlers of their messages fill it as they
+// are built.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "base/globals.h"
 #include "world/ports/events_port.h"
+#include "world/scene/wcg_battle_table.h"
 
 // A weapon record: its weapon number (the value of the weapon piece), the weapon's item id, the
 // weapon type byte of a raised weapon, its flags (an upgradable weapon's bit 0: the
@@ -88,6 +90,7 @@ struct StageItemTables {
   // How many arts the role may hold (the control bar's value).
   uint16_t skillCapacity = 16;
   std::array<RaceParticipant, 13> raceParticipants{};  // 1..12
+  WcgBattleTable wcgBattles{};
 };
 
 inline Global<StageItemTables> StageTables;

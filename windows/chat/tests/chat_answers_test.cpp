@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/tournaments/wcg_sel_party.h"
 #include "net/requests_facilities.h"
 #include "net/requests_lottery.h"
 #include "tests/support/bytes.h"
@@ -218,6 +219,15 @@ TEST_F(ChatAnswersTest, TheRefusedMailListOpensTheContactWindowUnlessOneIsOpen) 
   EXPECT_EQ(StopListen->Names, std::vector<std::string>{"Amy"});
   Answers().OpenRefusedMailList(Bytes{}.ShortText("Bob", 0).str());
   EXPECT_EQ(StopListen->Names, std::vector<std::string>{"Amy"});
+}
+
+// While the cross-server camp chooser is open it is the window the manager keeps presses in.
+TEST_F(ChatAnswersTest, TheCampChooserIsTheOpenCrossServerChooser) {
+  EXPECT_EQ(Answers().Window(GameWindow::kCampChooser), nullptr);
+  OpenWcgSelParty();
+  EXPECT_EQ(Answers().Window(GameWindow::kCampChooser), WcgSelParty.get());
+  WcgSelParty->CloseWindow();
+  EXPECT_EQ(Answers().Window(GameWindow::kCampChooser), nullptr);
 }
 
 }  // namespace
