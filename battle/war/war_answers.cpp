@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/tournaments/championship_menu.h"
+#include "battle/tournaments/championship_menu_openers.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -53,6 +55,11 @@ class WarAnswers final : public WarPort {
   void ShowWarHud() override { ::ShowWarHud(); }
   void FreeWarHud() override { ::FreeWarHud(); }
   bool WarHudExists() const override { return bool(WarHudForm); }
+
+  // The championship menu (Ttal_Pop_5).
+  void ShowChampionship(int32_t lines, int32_t kind) override { ::ShowChampionship(lines, kind); }
+  void ShowChampionPage(int32_t lines, int32_t kind) override { ::ShowChampionPage(lines, kind); }
+  void CloseChampionshipMenu() override { ::CloseChampionshipMenu(); }
 };
 
 }  // namespace
