@@ -339,6 +339,19 @@ TEST_F(ChampionshipMenuTest, PastResultsHideTheMenuWhileTheNumberPromptAsksForAn
   }
 }
 
+// A scene entry closes the menu while the prompt is open: the late answer asks for nothing.
+TEST_F(ChampionshipMenuTest, AnEditionTypedAfterTheMenuClosedIsNotAskedFor) {
+  Handler().AddForm(&TextInputForm.Create());
+  ShowChampionshipNews(254, "", {}, 9, 3);
+  ChampionshipMenu->MouseDown(0, ChampionshipMenu->Left + 70, ChampionshipMenu->Top + 85);
+  ASSERT_EQ(Handler().Modal, TextInputForm.get());
+  Reach<WarPort>().CloseChampionshipMenu();
+  Handler().Tick();
+  TextInputForm->TextEditor->CharInput('7');
+  TextInputForm->Confirm();
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(ChampionshipMenuTest, TheNewsPagesTakeTheLargeLayoutAndKeepWhatTheyAreGiven) {
   Open(2, 251);
   ShowChampionshipNews(252, "2024/5/6 , 20:30:00", {"对手甲"}, 0, 0);
