@@ -17,12 +17,8 @@ constexpr int32_t kPop5LineX = 18, kPop5LineStep = 25;
 constexpr int32_t kPop5ClickTop = 42, kPop5HoverTop = 45, kPop5LineBottom = 61;
 constexpr int32_t kPop5PixelsPerByte = 12;
 constexpr int32_t kPop5PastX = 60, kPop5PastY = 80, kPop5PastBottom = 96;
-constexpr uint8_t kPop5FirstNews = 252, kPop5LastNews = 254, kPop5PastResults = 254;
-constexpr uint16_t kPop5Tick = 1000;
-
-bool Pop5IsNews(uint8_t kind) {
-  return kind >= kPop5FirstNews && kind <= kPop5LastNews;
-}
+constexpr uint8_t kPop5PastResults = 254;
+constexpr uint32_t kPop5Tick = 1000;
 
 }  // namespace
 
@@ -41,7 +37,9 @@ Ttal_Pop_5::Ttal_Pop_5() {
 void Ttal_Pop_5::ShowPage(uint8_t lineCount, uint8_t kind) {
   LineCount = lineCount;
   Kind = kind;
-  if (Pop5IsNews(kind) && Width != 300) {
+  // Drawing shows the page again every frame: the large layout is taken once.
+  if (NewsPage() && !largeLayout_) {
+    largeLayout_ = true;
     SetBounds(250, 80, 300, 400);
     Picture = FindKitPicture("ash004");
     CloseButton->SetBounds(264, 16, 16, 16);
@@ -85,8 +83,7 @@ int32_t Ttal_Pop_5::LineIn(int32_t x, int32_t y, int32_t topOffset) const {
     const int32_t length = int32_t(std::string_view(lines[size_t(i)]).size());
     const int32_t top = Top + topOffset + kPop5LineStep * i;
     const int32_t bottom = Top + kPop5LineBottom + kPop5LineStep * i;
-    if (x >= Left + kPop5LineX && x < Left + kPop5PixelsPerByte * length && y >= top &&
-        y < bottom)
+    if (x >= Left + kPop5LineX && x < Left + kPop5PixelsPerByte * length && y >= top && y < bottom)
       return i + 1;
   }
   return 0;

@@ -39,6 +39,8 @@ class Ttal_Pop_5 : public Twb_Form {
   int32_t ShownLines() const;
   // Kind 254's "查询历届成绩" under the screen point.
   bool OnPastEditions(int32_t x, int32_t y) const;
+  // Kinds 252..254, the news pages the activity message fills.
+  bool NewsPage() const { return Kind >= 252 && Kind <= 254; }
   // The task countdown's seconds left at `now`, never below 0.
   int32_t SecondsLeft(uint32_t now) const;
 
@@ -48,11 +50,12 @@ class Ttal_Pop_5 : public Twb_Form {
   std::vector<std::string> TextList;  // the news lines of kinds 252..254
   std::string DateText;               // kind 252
   uint16_t EditionsHeld = 0, EditionShown = 0;
-  uint8_t ShownFlag = 1;  // 0 while kind 254's number prompt is open
+  uint8_t ShownFlag = 1;   // 0 while kind 254's number prompt is open
   uint32_t StartTime = 0;  // the task countdown's start on the frame clock
   int32_t RemainingSeconds = 0;
 
  private:
+  bool largeLayout_ = false;
   int32_t LineIn(int32_t x, int32_t y, int32_t topOffset) const;
   void DrawMenuLines(const Twb_MenuHandler& handler) const;
   void DrawKindTexts(const Twb_MenuHandler& handler);

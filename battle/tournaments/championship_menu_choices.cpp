@@ -36,8 +36,8 @@ void Pop5AskRanking(int32_t line) {
   struct Pop5Ranking {
     uint8_t sub, value;
   };
-  static constexpr Pop5Ranking kRankings[] = {{0x2B, 0x64}, {0x2B, 0x00}, {0x5A, 0x01},
-                                              {0x5A, 0x02}, {0x5A, 0x03}};
+  static constexpr Pop5Ranking kRankings[] = {
+      {0x2B, 0x64}, {0x2B, 0x00}, {0x5A, 0x01}, {0x5A, 0x02}, {0x5A, 0x03}};
   if (line < 1 || line > 5) return;
   const Pop5Ranking& r = kRankings[line - 1];
   RequestBytes request(kPop5Family);

@@ -29,7 +29,7 @@ struct Pop5Title {
 };
 
 constexpr Pop5Title kPop5Titles[] = {
-    {0, 60, 20, "查询历届英雄"},   {1, 60, 20, "查询本届赛程"},
+    {0, 60, 20, "查询历届英雄"},     {1, 60, 20, "查询本届赛程"},
     {2, 60, 20, "兑换武林盟主奖项"}, {251, 20, 20, "兑换Tarvel币还会送对对碰代币"},
     {255, 60, 20, "查询名次战绩"},
 };
@@ -60,7 +60,7 @@ uint16_t Pop5CartItem(uint8_t kind, int32_t line) {
 }  // namespace
 
 void Ttal_Pop_5::Paint() {
-  if (Kind >= 252 && Kind <= 254) {
+  if (NewsPage()) {
     DrawKitPicture(Picture, Left, Top, true);
     return;
   }
@@ -103,15 +103,15 @@ void Ttal_Pop_5::DrawMenuLines(const Twb_MenuHandler& handler) const {
 
 void Ttal_Pop_5::DrawKindTexts(const Twb_MenuHandler& handler) {
   for (const Pop5Title& title : kPop5Titles)
-    if (title.kind == Kind) Pop5Text(*this, kPop5SmallFont, title.x, title.y, title.text, kPop5Blue);
+    if (title.kind == Kind)
+      Pop5Text(*this, kPop5SmallFont, title.x, title.y, title.text, kPop5Blue);
   char text[64];
   switch (Kind) {
     case 252:
       Pop5Text(*this, kPop5LargeFont, 30, 40, "下一场比赛对手与时间", kPop5Red);
       Pop5Text(*this, kPop5SmallFont, 40, 150, DateText, kPop5Blue);
       Pop5Text(*this, kPop5SmallFont, 40, 120,
-               "下次比赛对手: " + (TextList.empty() ? std::string() : TextList.front()),
-               kPop5Blue);
+               "下次比赛对手: " + (TextList.empty() ? std::string() : TextList.front()), kPop5Blue);
       return;
     case 253:
       Pop5Text(*this, kPop5LargeFont, 50, 40, "武林大会前 八 强", kPop5Red);
@@ -144,8 +144,8 @@ void Ttal_Pop_5::DrawKindTexts(const Twb_MenuHandler& handler) {
   RemainingSeconds = SecondsLeft(wb_NowTime);
   std::snprintf(text, sizeof text, "剩余思考时间:%d秒", RemainingSeconds);
   const bool urgent = RemainingSeconds < kPop5UrgentSeconds;
-  Pop5MarkedText(Left + 60, Top + 20, text, 8 * int32_t(std::strlen(text)), urgent ? kPop5White : kPop5Blue,
-                 urgent ? kPop5Red : kPop5Green);
+  Pop5MarkedText(Left + 60, Top + 20, text, 8 * int32_t(std::strlen(text)),
+                 urgent ? kPop5White : kPop5Blue, urgent ? kPop5Red : kPop5Green);
   for (int32_t i = 0; i < 4; ++i)
     Pop5Text(*this, kPop5SmallFont, 40, 93 + 20 * i, kPop5TaskWarning[i], kPop5DarkRed);
 }

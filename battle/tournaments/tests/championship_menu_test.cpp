@@ -125,9 +125,8 @@ TEST_F(ChampionshipMenuTest, AClickSelectsALineOnlyInsideItsRectangle) {
   struct Case {
     int32_t x, y, line;
   } cases[] = {
-      {318, 242, 1}, {317, 250, 0}, {515, 250, 1}, {516, 250, 0}, {400, 241, 0},
-      {400, 260, 1}, {400, 261, 0}, {400, 266, 0}, {400, 267, 2}, {400, 360, 5},
-      {400, 361, 0},
+      {318, 242, 1}, {317, 250, 0}, {515, 250, 1}, {516, 250, 0}, {400, 241, 0}, {400, 260, 1},
+      {400, 261, 0}, {400, 266, 0}, {400, 267, 2}, {400, 360, 5}, {400, 361, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(menu.LineAt(c.x, c.y), c.line) << c.x << "," << c.y;
 
@@ -295,8 +294,7 @@ TEST_F(ChampionshipMenuTest, CarryingOnWithATaskAsksForItsField) {
 }
 
 TEST_F(ChampionshipMenuTest, OnlyTheTaskKindsAskTheQuestion) {
-  for (uint8_t kind : {3, 10, 14, 15, 17, 29})
-    EXPECT_TRUE(ChampionshipTaskOf(kind)) << int(kind);
+  for (uint8_t kind : {3, 10, 14, 15, 17, 29}) EXPECT_TRUE(ChampionshipTaskOf(kind)) << int(kind);
   for (uint8_t kind : {0, 2, 11, 13, 16, 30, 251, 255})
     EXPECT_FALSE(ChampionshipTaskOf(kind)) << int(kind);
   OpenTaskQuestion(16, kPop5TestNow);
@@ -402,9 +400,10 @@ TEST_F(ChampionshipMenuDrawTest, TheLineUnderTheMouseIsBlueOnGreen) {
   MoveMouse(400, 300);  // line 3
   Frame();
   constexpr uint16_t kGreen = 0x07E0, kInk = 0x0841;
-  ExpectColours(300, 200, {{"line 3 marked", {18, 95, 200, 111}, kGreen, true},
-                           {"line 2 plain", {18, 70, 200, 86}, kGreen, false},
-                           {"line 2 ink", {18, 70, 200, 86}, kInk, true}});
+  ExpectColours(300, 200,
+                {{"line 3 marked", {18, 95, 200, 111}, kGreen, true},
+                 {"line 2 plain", {18, 70, 200, 86}, kGreen, false},
+                 {"line 2 ink", {18, 70, 200, 86}, kInk, true}});
   // The small menus show the background's top 100 rows and its last 80 below them.
   EXPECT_EQ(Pixel(310, 299), kBack);
   EXPECT_EQ(Pixel(310, 379), kBack);
@@ -415,12 +414,14 @@ TEST_F(ChampionshipMenuDrawTest, TheCountdownTurnsRedInItsLastMinute) {
   constexpr uint16_t kGreen = 0x07E0, kRed = 0xF800;
   OpenTaskQuestion(7, kPop5TestNow - 120000);  // 60 s left
   Frame();
-  ExpectColours(300, 200, {{"calm", {60, 20, 200, 36}, kGreen, true},
-                           {"calm", {60, 20, 200, 36}, kRed, false}});
+  ExpectColours(
+      300, 200,
+      {{"calm", {60, 20, 200, 36}, kGreen, true}, {"calm", {60, 20, 200, 36}, kRed, false}});
   wb_NowTime = kPop5TestNow + 1000;
   Frame();
-  ExpectColours(300, 200, {{"urgent", {60, 20, 200, 36}, kRed, true},
-                           {"urgent", {60, 20, 200, 36}, kGreen, false}});
+  ExpectColours(
+      300, 200,
+      {{"urgent", {60, 20, 200, 36}, kRed, true}, {"urgent", {60, 20, 200, 36}, kGreen, false}});
   EXPECT_TRUE(ShowsText("剩余思考时间:59秒", 0xFFFF, 360, 220));
 }
 
