@@ -33,8 +33,10 @@ int32_t TargetMap() {
   return MenuHandler ? MenuHandler->TargetMap : 0;
 }
 
-// Moves the own man, asks for the field and marks the scene change as pending.
-void EnterField(int32_t map, int32_t x, int32_t y, int32_t target, const FieldEntry& entry) {
+// Moves the own man, asks for the field and marks the scene change as pending; `extra` is the
+// headquarters entry's mode.
+void EnterField(int32_t map, int32_t x, int32_t y, int32_t target, const FieldEntry& entry,
+                uint16_t extra = 0) {
   Reach<ShellPort>().SdChangeScene(uint16_t(map), x, y, kArrivalFacing);
   if (RoleRequests* sender = RoleSender()) {
     RoleRequests::FieldAction action;
@@ -47,6 +49,7 @@ void EnterField(int32_t map, int32_t x, int32_t y, int32_t target, const FieldEn
     action.battleType = entry.k;
     action.ground = target;
     action.random = SharedRandom(65535);
+    action.extra = extra;
     sender->SendFieldAction(action);
   }
   if (SceneCtrl) {
@@ -55,10 +58,10 @@ void EnterField(int32_t map, int32_t x, int32_t y, int32_t target, const FieldEn
   }
 }
 
-void EnterWarMap(uint8_t spotKind, const FieldEntry& entry) {
+void EnterWarMap(uint8_t spotKind, const FieldEntry& entry, uint16_t extra = 0) {
   const int32_t map = TargetMap();
   const WarMapSpot spot = RandomWarMapSpot(spotKind, map);
-  EnterField(map, spot.x, spot.y, map, entry);
+  EnterField(map, spot.x, spot.y, map, entry, extra);
 }
 
 bool WarEntryRefused() {
@@ -97,11 +100,15 @@ void RequestWarEntry() {
   const bool a = wb_Role1 && wb_Role1->HasItem(kWarItemA, 0, 1);
   const bool b = wb_Role1 && wb_Role1->HasItem(kWarItemB, 0, 1);
   if (a || b) {
-    const int32_t page = a && b ? 11 : a ? 12 : 13;
-    Reach<WarPort>().ShowChampionship(page, page == 11 ? 3 : 2);
+    const int32_t kind = a && b ? 11 : a ? 12 : 13;
+    Reach<WarPort>().ShowChampionship(kind == 11 ? 3 : 2, kind);
     return;
   }
-  EnterWarMap(2, kWarEntryA);
+  EnterHeadquarters(0);
+}
+
+void EnterHeadquarters(uint16_t mode) {
+  EnterWarMap(2, kWarEntryA, mode);
 }
 
 void RequestWarEntryB() {

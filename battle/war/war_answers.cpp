@@ -10,6 +10,8 @@
 #include "battle/tournaments/npc_race_form.h"
 #include "battle/tournaments/wugon_race_form.h"
 #include "battle/tournaments/wcg_windows.h"
+#include "battle/tournaments/championship_menu.h"
+#include "battle/tournaments/championship_menu_openers.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -90,6 +92,11 @@ class WarAnswers final : public WarPort {
   // ---- Cross-server battles ----
   void ChampionNpcClick(int32_t npc) override { WcgChampionNpcClick(npc); }
   void CloseMatchWindows() override { CloseWcgWindows(); }
+
+  // The championship menu (Ttal_Pop_5).
+  void ShowChampionship(int32_t lines, int32_t kind) override { ::ShowChampionship(lines, kind); }
+  void ShowChampionPage(int32_t lines, int32_t kind) override { ::ShowChampionPage(lines, kind); }
+  void CloseChampionshipMenu() override { ::CloseChampionshipMenu(); }
 };
 
 }  // namespace

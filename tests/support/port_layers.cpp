@@ -6931,11 +6931,6 @@ class WarPortLayers final : public PortLayers<WarPort> {
       return layer->OpenDotaStore();
     return WarPort::OpenDotaStore();
   }
-  void ClosePopGame() override {
-    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::ClosePopGame)))
-      return layer->ClosePopGame();
-    return WarPort::ClosePopGame();
-  }
   std::optional<WarItemChoice> TakePendingItemChoice() override {
     if (auto* layer = Layer(static_cast<std::optional<WarItemChoice> (WarPort::*)()>(
             &WarPort::TakePendingItemChoice)))

@@ -65,7 +65,7 @@ class WarPort {
 
   // A battle begins: the cross-server camp chooser and battle list close on the match server.
   virtual void CloseMatchWindows() { NotBuilt("CloseMatchWindows"); }
-  // A battle begins: the championship menu (Ttal_Pop_5) closes.
+  // A battle begins or a scene is entered: the championship menu (Ttal_Pop_5) closes.
   virtual void CloseChampionshipMenu() { NotBuilt("CloseChampionshipMenu"); }
 
   virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
@@ -131,8 +131,9 @@ class WarPort {
   virtual bool WarBarTakesChannel(int32_t /*channel*/) { return false; }
   virtual bool WarBarTakesFocus() { return false; }
 
-  // The championship window, made and shown on a page of a kind unless it is open already.
-  virtual void ShowChampionship(int32_t /*page*/, int32_t /*kind*/) {
+  // The championship menu (Ttal_Pop_5), created and registered when closed, shown with a line
+  // count and a kind; ShowChampionPage leaves an open menu as it is.
+  virtual void ShowChampionship(int32_t /*lineCount*/, int32_t /*kind*/) {
     NotBuilt("ShowChampionship");
   }
 
@@ -142,14 +143,12 @@ class WarPort {
   virtual void OpenEminentFightChoice(int32_t /*kind*/, int32_t /*mode*/) {
     NotBuilt("OpenEminentFightChoice");
   }
-  virtual void ShowChampionPage(int32_t /*page*/, int32_t /*option*/) {
+  virtual void ShowChampionPage(int32_t /*lineCount*/, int32_t /*kind*/) {
     NotBuilt("ShowChampionPage");
   }
   virtual void OpenFamousItemShop() { NotBuilt("OpenFamousItemShop"); }
   virtual void OpenFamousNpcChoice() { NotBuilt("OpenFamousNpcChoice"); }
   virtual void OpenDotaStore() { NotBuilt("OpenDotaStore"); }
-  // A change of map closes the pop-up game while it is in its states 3 or 4.
-  virtual void ClosePopGame() { NotBuilt("ClosePopGame"); }
   // The war window's pending item choice (1..6) with the item number of that choice for the
   // own hero's class; the choice is cleared when taken.
   virtual std::optional<WarItemChoice> TakePendingItemChoice() {

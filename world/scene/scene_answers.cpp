@@ -169,14 +169,14 @@ class SceneAnswers final : public ScenePort {
 
   // What the old map leaves before the new one is entered: the shark race's windows when the
   // race map is left for its hall, the battle view, the projectiles, others' children, the
-  // pop-up game, the lanterns' riddles and the placed map objects.
+  // championship menu, the lanterns' riddles and the placed map objects.
   void LeaveOldMap(uint16_t oldMap, uint16_t newMap) override {
     if (oldMap == kSharkRaceMap && newMap == kSharkHallMap)
       Reach<BoardGamesPort>().CloseSharkRaceChildren();
     if (SceneCtrl && SceneCtrl->sceneMode == kBattleMode) Reach<BattleStagePort>().LeaveBattle();
     Reach<SeaPort>().ClearProjectiles();
     Reach<SocietyPort>().ClearOthersChildren();
-    Reach<WarPort>().ClosePopGame();
+    Reach<WarPort>().CloseChampionshipMenu();
     Reach<EventsPort>().ClearGuessLights();
     Reach<HousingPort>().ClearPlacedObjects();
   }

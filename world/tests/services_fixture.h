@@ -132,8 +132,8 @@ struct FakeServices final : public EventsPort,
   }
   void StartLanding() override { Call("StartLanding"); }
   void OpenMainSelection(int32_t a, int32_t b) override { Call("OpenMainSelection", {a, b}); }
-  void ShowChampionPage(int32_t page, int32_t option) override {
-    Call("ShowChampionPage", {page, option});
+  void ShowChampionPage(int32_t lineCount, int32_t kind) override {
+    Call("ShowChampionPage", {lineCount, kind});
   }
   void ConfirmDeleteRole(int32_t kind) override { Call("ConfirmDeleteRole", {kind}); }
   void OpenEminentFightChoice(int32_t kind, int32_t mode) override {

@@ -20,7 +20,9 @@ struct EntryCalls final : ShellPort, WarPort, ChatPort {
   void SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) override {
     moves.push_back({map, x, y, facing});
   }
-  void ShowChampionship(int32_t page, int32_t kind) override { pages.push_back({page, kind}); }
+  void ShowChampionship(int32_t lineCount, int32_t kind) override {
+    pages.push_back({lineCount, kind});
+  }
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text);
     EXPECT_EQ(colour, 0);
@@ -93,14 +95,15 @@ TEST_F(DialogueBattlesTest, LowMemoryStopsTheEntriesWithItsNoticeOutsideABattle)
   EXPECT_EQ(Sent().size(), 1u);
 }
 
+// The menu gets its line count first, then its kind.
 TEST_F(DialogueBattlesTest, TheWarItemsOpenAChampionshipPageAndSendNothing) {
   struct Case {
     std::vector<uint16_t> items;
     std::pair<int32_t, int32_t> page;
   } cases[] = {
-      {{48038, 48039}, {11, 3}},
-      {{48038}, {12, 2}},
-      {{48039}, {13, 2}},
+      {{48038, 48039}, {3, 11}},
+      {{48038}, {2, 12}},
+      {{48039}, {2, 13}},
   };
   for (const Case& c : cases) {
     role = &wb_Role1.Create();

@@ -50,8 +50,8 @@ struct ClickWindows final : public BattleStagePort,
                             public EventsPort {
   void OpenBattleTalkPanel(uint16_t npcNo) override { Add("talk " + std::to_string(npcNo)); }
   void ShowPrizeGroups() override { Add("prizes"); }
-  void ShowChampionship(int32_t page, int32_t kind) override {
-    Add("championship " + std::to_string(page) + " " + std::to_string(kind));
+  void ShowChampionship(int32_t lineCount, int32_t kind) override {
+    Add("championship " + std::to_string(lineCount) + " " + std::to_string(kind));
   }
   void ShowCompositionChooser(uint16_t npcNo) override { Add("chooser " + std::to_string(npcNo)); }
   void ShowStatuePage(int32_t page) override { Add("statue " + std::to_string(page)); }
