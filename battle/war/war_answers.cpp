@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/tournaments/eminent_fight_select.h"
+#include "battle/tournaments/famous_buy_item.h"
+#include "battle/tournaments/famous_sel_npc.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -53,6 +56,12 @@ class WarAnswers final : public WarPort {
   void ShowWarHud() override { ::ShowWarHud(); }
   void FreeWarHud() override { ::FreeWarHud(); }
   bool WarHudExists() const override { return bool(WarHudForm); }
+  // The famous-family battle's war-loot shop and hireling chooser, the duel-role chooser.
+  void OpenFamousItemShop() override { OpenFamousBuyItem(); }
+  void OpenFamousNpcChoice() override { OpenFamousSelNpc(); }
+  void OpenEminentFightChoice(int32_t side, int32_t mode) override {
+    OpenEminentFightSelect(side, mode);
+  }
 };
 
 }  // namespace
