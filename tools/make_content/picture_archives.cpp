@@ -13,6 +13,7 @@
 #include "tools/make_content/choice_pictures.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/creation_pictures.h"
+#include "tools/make_content/famous_pictures.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/help_pages.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -107,6 +108,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
   AddWarShopPictures(menu, face);
+  AddFamousPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;
