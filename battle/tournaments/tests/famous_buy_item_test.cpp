@@ -115,6 +115,7 @@ TEST_F(FamousBuyItemTest, BuyingChecksTheMoneyFillsTheShortcutRowsAndSends) {
   EXPECT_EQ(FirstStored().id, 28202);
   EXPECT_EQ(FirstStored().value, 0);
   EXPECT_EQ(FirstStored().variant, 46) << "the item's kind byte";
+  EXPECT_EQ(fakes->queuedAtShortcuts, 0u) << "the shortcut rows take the item before the request";
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x1C\x03\x2A\x6E", 5)});
   EXPECT_FALSE(FamousBuyItem);
 }

@@ -25,9 +25,14 @@ class FamousWindowsFakes final : public ChatPort, public ShellPort {
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text + "/" + std::to_string(colour));
   }
-  ShortcutStore* Shortcuts() override { return &store; }
+  // Keeps how many requests were queued when the shortcut pages were reached last.
+  ShortcutStore* Shortcuts() override {
+    queuedAtShortcuts = Commute ? Commute->normalQueue.size() : 0;
+    return &store;
+  }
   std::vector<std::string> notices;
   ShortcutStore store;
+  size_t queuedAtShortcuts = 0;
 };
 
 class FamousWindowsTest : public KitDrawTest {
