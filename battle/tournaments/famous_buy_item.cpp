@@ -101,16 +101,17 @@ void Ttal_Famous_BuyItem::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void Ttal_Famous_BuyItem::Paint() {
-  // Six pieces of the picture widen it to 417 by 382.
+  // Six cuts of the picture widen it to 417 by 382.
   const int32_t w = Width, h = Height;
-  struct Piece {
+  struct BuyPictureCut {
     Rect source;
     int32_t x, y;
   };
-  const Piece pieces[] = {{{0, 55, w - 70, h - 55}, 0, 160}, {{200, 55, w, h - 55}, 260, 160},
-                          {{0, 55, w - 70, h}, 0, 220},      {{200, 55, w, h}, 260, 220},
-                          {{0, 0, w - 70, h - 55}, 0, 0},    {{200, 0, w, h - 55}, 260, 0}};
-  for (const Piece& p : pieces) DrawKitPictureRect(Picture, Left + p.x, Top + p.y, p.source, true);
+  const BuyPictureCut cuts[] = {{{0, 55, w - 70, h - 55}, 0, 160}, {{200, 55, w, h - 55}, 260, 160},
+                                {{0, 55, w - 70, h}, 0, 220},      {{200, 55, w, h}, 260, 220},
+                                {{0, 0, w - 70, h - 55}, 0, 0},    {{200, 0, w, h - 55}, 260, 0}};
+  for (const BuyPictureCut& p : cuts)
+    DrawKitPictureRect(Picture, Left + p.x, Top + p.y, p.source, true);
 }
 
 void Ttal_Famous_BuyItem::DrawRow(int32_t row) const {
