@@ -9,10 +9,10 @@
 #include "net/requests_recreation.h"
 #include "net/requests_role.h"
 #include "net/requests_table_games.h"
+#include "ui/form_drop.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
-#include "windows/items/form_drop.h"
 #include "windows/skills/skill_delete_form.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "base/list_has.h"
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/siege_kinds.h"
 #include "battle/engine/war_field_rules.h"
+#include "battle/tournaments/famous_rosters.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
@@ -176,7 +176,8 @@ void TLUMEK_Fight::ExecuteSkill(int32_t side, int32_t slot) {
       const uint8_t c = own.ClassId;
       own.ReachShape = (c >= 1 && c <= 9) || (c >= 13 && c <= 19) || c == 22 || c == 23 ? 10 : 4;
       own.AttackSkillLevel = 100;
-      NotBuilt("DuelTemplateReach");
+      // The duel role's reach; a class outside the roster keeps the reach it had.
+      if (const EminentFighter* role = EminentFighterOf(c)) own.Reach = role->reach;
       break;
     }
     case 19:

@@ -12,6 +12,9 @@
 #include "battle/tournaments/wcg_windows.h"
 #include "battle/tournaments/championship_menu.h"
 #include "battle/tournaments/championship_menu_openers.h"
+#include "battle/tournaments/eminent_fight_select.h"
+#include "battle/tournaments/famous_buy_item.h"
+#include "battle/tournaments/famous_sel_npc.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -97,6 +100,12 @@ class WarAnswers final : public WarPort {
   void ShowChampionship(int32_t lines, int32_t kind) override { ::ShowChampionship(lines, kind); }
   void ShowChampionPage(int32_t lines, int32_t kind) override { ::ShowChampionPage(lines, kind); }
   void CloseChampionshipMenu() override { ::CloseChampionshipMenu(); }
+  // The famous-family battle's war-loot shop and hireling chooser, the duel-role chooser.
+  void OpenFamousItemShop() override { OpenFamousBuyItem(); }
+  void OpenFamousNpcChoice() override { OpenFamousSelNpc(); }
+  void OpenEminentFightChoice(int32_t side, int32_t mode) override {
+    OpenEminentFightSelect(side, mode);
+  }
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/creation_pictures.h"
 #include "tools/make_content/famous_fight_pictures.h"
+#include "tools/make_content/famous_pictures.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/help_pages.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -111,6 +112,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWarShopPictures(menu, face);
   AddFamousFightPictures(menu, face);
   AddWcgPictures(menu, face);
+  AddFamousPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

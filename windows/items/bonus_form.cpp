@@ -8,12 +8,12 @@
 #include "net/commute.h"
 #include "net/request_bytes.h"
 #include "net/requests_mail.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/colours.h"
-#include "windows/items/form_drop.h"
 #include "world/men/man_manager.h"
 
 namespace {

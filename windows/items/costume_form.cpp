@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "net/requests_table_games.h"
+#include "ui/form_drop.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
-#include "windows/items/form_drop.h"
 #include "world/role/own_role.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "base/file_log.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "windows/chat/colours.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/items/form_drop.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 

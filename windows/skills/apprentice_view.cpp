@@ -4,6 +4,7 @@
 
 #include "base/file_log.h"
 #include "net/requests_masters.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/shell_port.h"
 #include "ui/vorn_scroll.h"
@@ -11,7 +12,6 @@
 #include "ui/wb_dialog_buttons.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/items/form_drop.h"
 #include "windows/skills/learn_conditions.h"
 #include "windows/skills/teach_lists.h"
 #include "windows/skills/teaching_rules.h"

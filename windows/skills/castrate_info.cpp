@@ -1,10 +1,10 @@
 #include "windows/skills/castrate_info.h"
 
 #include "gfx/simplified_chinese.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
-#include "windows/items/form_drop.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "windows/skills/exchange_point_form.h"
 
 #include "ui/add_button.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/chat/colours.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/pets/pet_settings_dialog.h"
 #include "windows/skills/info_form.h"
 #include "windows/skills/sheet_labels.h"

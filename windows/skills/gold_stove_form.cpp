@@ -6,11 +6,11 @@
 #include "gfx/simplified_chinese.h"
 #include "net/requests_advanced_work.h"
 #include "net/requests_home.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "windows/items/compose/compose_chooser.h"
-#include "windows/items/form_drop.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/role/own_role.h"
 

@@ -4,10 +4,10 @@
 
 #include "gfx/simplified_chinese.h"
 #include "platform/keys.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "windows/skills/light_form.h"
 #include "windows/skills/light_preview.h"

@@ -4,12 +4,12 @@
 #include "base/file_log.h"
 #include "gfx/mouse_over.h"
 #include "net/requests_masters.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_edit.h"
-#include "windows/items/form_drop.h"
 #include "world/skills/kf_manager.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "net/commute.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_scroll.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/practice_tables.h"

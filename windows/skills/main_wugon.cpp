@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/byte_order.h"
+#include "base/weapon_class.h"
 #include "gfx/simplified_chinese.h"
 #include "net/msg_fields.h"
 #include "net/requests_role.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -17,8 +19,6 @@
 #include "ui/wb_edit.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/self_challenge.h"
-#include "base/weapon_class.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "windows/skills/martial_categories.h"
 #include "windows/skills/wugon_pop.h"

@@ -1,12 +1,12 @@
 #include "windows/skills/permit_worker_form.h"
 
 #include "gfx/simplified_chinese.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialog_buttons.h"
-#include "windows/items/form_drop.h"
 #include "windows/skills/high_level_skill_ops.h"
 #include "world/men/managers/group_manager.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/items/compose/compose_chooser.h"
-#include "windows/items/form_drop.h"
 #include "windows/skills/advanced_records.h"
 #include "world/role/own_role.h"
 

@@ -5,9 +5,9 @@
 #include "gfx/simplified_chinese.h"
 #include "gfx/sound_form.h"
 #include "net/requests_advanced_work.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
-#include "windows/items/form_drop.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "base/file_log.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
-#include "windows/items/form_drop.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
 

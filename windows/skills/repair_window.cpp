@@ -6,6 +6,7 @@
 
 #include "base/item_table.h"
 #include "net/requests_advanced_work.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
@@ -14,7 +15,6 @@
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/man.h"

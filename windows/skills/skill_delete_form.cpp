@@ -9,12 +9,12 @@
 #include "net/msg_sender.h"
 #include "net/requests_trade.h"
 #include "net/requests_work.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/shell_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
-#include "windows/items/form_drop.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
 

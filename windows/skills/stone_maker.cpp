@@ -6,6 +6,7 @@
 #include "gfx/simplified_chinese.h"
 #include "gfx/surface_copy.h"
 #include "net/requests_facilities.h"
+#include "ui/form_drop.h"
 #include "ui/item_grid.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
@@ -13,7 +14,6 @@
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialog_buttons.h"
-#include "windows/items/form_drop.h"
 #include "windows/skills/holy_menu.h"
 #include "world/scene/archive_pictures.h"
 

@@ -1,10 +1,10 @@
 #include "windows/skills/stove_help_form.h"
 
 #include "gfx/simplified_chinese.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
-#include "windows/items/form_drop.h"
 #include "windows/skills/gold_stove_form.h"
 #include "world/role/own_role.h"
 

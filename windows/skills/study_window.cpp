@@ -16,6 +16,7 @@
 #include "net/requests_services.h"
 #include "net/requests_table_games.h"
 #include "net/requests_work.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -24,7 +25,6 @@
 #include "ui/wb_scroll.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -37,7 +37,8 @@ constexpr uint16_t kLiteracy = 55555, kFirstBasic = 8001, kLastBasic = 8015;
 constexpr uint32_t kRequestGapMs = 500, kCloseHoldMs = 5000, kDelayedStudyMs = 60000,
                    kQuickEndMs = 480000;
 constexpr int32_t kQuickMinimum = 1000, kLeaveKind = 2, kBookGunSub = 2, kDelayedJing = 200;
-constexpr int32_t kStudyWindowRowTop = 180, kStudyWindowRowStep = 21, kStudyWindowRowHeight = 20, kDigitWidth = 8;
+constexpr int32_t kStudyWindowRowTop = 180, kStudyWindowRowStep = 21, kStudyWindowRowHeight = 20,
+                  kDigitWidth = 8;
 constexpr int32_t kThumbTop = 177, kThumbSpan = 130;
 // Text colours: the row under the mouse, a selected row, the others; the header's values go
 // white in their near-black boxes (black glyphs would vanish in them).

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "net/requests_work.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "world/role/own_role.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "net/msg_sender.h"
+#include "ui/form_drop.h"
 #include "ui/ports/chat_port.h"
-#include "windows/items/form_drop.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/stage_tables.h"

@@ -118,15 +118,19 @@ TEST_F(AttackSetupTest, BattleKindsOverrideTheAction) {
   EXPECT_EQ(Own().Reach2, 8);
   EXPECT_EQ(Own().AttackSkillLevel, 300);
 
-  // Battle kind 13: the hero classes 1-9, 13-19, 22 and 23 take area shape 10, the others 4.
+  // Battle kind 13: the hero classes 1-9, 13-19, 22 and 23 take area shape 10, the others 4;
+  // the reach is the duel role's, a class outside the roster keeps the reach it had.
   fight->BattleKind = 13;
-  for (const auto [classId, shape] :
-       {std::pair{1, 10}, std::pair{9, 10}, std::pair{10, 4}, std::pair{12, 4}, std::pair{13, 10},
-        std::pair{19, 10}, std::pair{20, 4}, std::pair{22, 10}, std::pair{23, 10},
-        std::pair{24, 4}}) {
-    Own(100101, 120).ClassId = uint8_t(classId);
+  struct DuelCase {
+    uint8_t classId, shape, reach;
+  } duelCases[] = {{1, 10, 5},  {9, 10, 5}, {10, 4, 4},  {12, 4, 5},  {13, 10, 5}, {14, 10, 6},
+                   {19, 10, 6}, {20, 4, 4}, {22, 10, 7}, {23, 10, 7}, {24, 4, 99}, {0, 4, 99}};
+  for (const DuelCase& c : duelCases) {
+    Own(100101, 120).ClassId = c.classId;
+    Own().Reach = 99;
     fight->ExecuteSkill(0, 0);
-    EXPECT_EQ(Own().ReachShape, shape) << classId;
+    EXPECT_EQ(Own().ReachShape, c.shape) << int(c.classId);
+    EXPECT_EQ(Own().Reach, c.reach) << int(c.classId);
   }
 
   fight->BattleKind = 11;

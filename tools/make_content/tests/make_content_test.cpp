@@ -316,6 +316,9 @@ constexpr NamedPicture kBattleStatusPictures[] = {{"TalkWin2", 178, 227}, {"Talk
                                                   {"KBut28", 56, 20},     {"hbd301", 116, 136},
                                                   {"hgd30", 116, 136},    {"f4", 116, 136}};
 
+// The famous-family battle's hireling and duel-role choosers.
+constexpr NamedPicture kFamousPictures[] = {{"merc02", 599, 422}};
+
 // Each picture loads, within one database's budget, with its size.
 void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
   Twb_CachePicDB& db = CreateCachePicDB(3, 2);
@@ -333,6 +336,7 @@ TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kWindowPictures);
   ExpectPicturesLoad(kStorePictures);
   ExpectPicturesLoad(kBattleStatusPictures);
+  ExpectPicturesLoad(kFamousPictures);
 }
 
 // The pixels of a loaded picture's part.

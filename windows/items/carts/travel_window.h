@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "ui/form_drop.h"
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
-#include "windows/items/form_drop.h"
 
 class Twb_Button;
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "gfx/simplified_chinese.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_label.h"
 #include "windows/items/compose/compose_chooser.h"
-#include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "world/role/own_role.h"
 #include "world/role/rest_state.h"

@@ -6,6 +6,7 @@
 #include "battle/stage/b_item_grid.h"
 #include "gfx/text_setting.h"
 #include "net/requests_pets.h"
+#include "ui/form_drop.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/picture_label.h"
@@ -14,7 +15,6 @@
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_label.h"
-#include "windows/items/form_drop.h"
 #include "world/role/own_role.h"
 
 namespace {
