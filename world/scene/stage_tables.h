@@ -1,11 +1,12 @@
 // The stage controller's records that item use and the item windows read and that the server's
 // family messages fill: the online counter, the two weapon tables, the attribute records, the
-// guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
-// art capacity. One holder in world/ so that every tier above reads the same values; the
-// handlers of their messages fill it as they are built.
+// guardian-deity slots, the jade flag, the event modes, the edition flags, the control bar's
+// art capacity and the cross-server ranking. One holder in world/ so that every tier above
+// reads the same values; the handlers of their messages fill it as they are built.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -67,6 +68,11 @@ struct GunPointsRecord {
   uint16_t proficiency = 0;
 };
 
+// One record of the cross-server ranking as the server sends it, 59 bytes; the ranking window
+// reads it (battle/tournaments/wcg_ranking_record.h).
+inline constexpr size_t kRankingRecordSize = 59;
+using RankingRecordBytes = std::array<char, kRankingRecordSize>;
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;
@@ -88,6 +94,8 @@ struct StageItemTables {
   // How many arts the role may hold (the control bar's value).
   uint16_t skillCapacity = 16;
   std::array<RaceParticipant, 13> raceParticipants{};  // 1..12
+  // The cross-server ranking (1..1000) the activity message stores.
+  std::array<RankingRecordBytes, 1001> rankings{};
 };
 
 inline Global<StageItemTables> StageTables;
