@@ -252,7 +252,12 @@ void Twb_Cursor::CommonPickEnding(bool clearKind) {
 }
 
 void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_t y) {
+  PickKept = false;
   if (PickCallback) PickCallback(button, shift);
+  if (std::exchange(PickKept, false)) {
+    TargetPick = true;
+    return;
+  }
   LastKind = Kind >= 20 && Kind <= 22 ? 20 : Kind == 24 ? 23 : Kind;
   const KitScene scene = Reach<ScenePort>().Scene();
   const int32_t mapX = x + scene.viewX, mapY = y + scene.viewY;

@@ -38,6 +38,9 @@ class Twb_Cursor {
   void SetCounter(int32_t value) { Counter = value; }
   void SetCommandArgs(uint16_t a, uint16_t b, uint8_t c);
   void BeginTargetPick(TPickEvent callback);
+  // Called by a pick's continuation that took nothing it can use: after it returns, the pick
+  // and its cursor shape stay for the next click.
+  void KeepTargetPick() { PickKept = true; }
   // Loads a file (a name under the program folder) into a slot, selects it and turns command
   // mode on; mode 2 also starts the scene's work pick.
   void LoadCursorFile(int32_t mode, int32_t slot, const std::string& file);
@@ -86,6 +89,7 @@ class Twb_Cursor {
   uint8_t CommandKind = 0;
   TTimedEvent TimedCallback;
   bool TargetPick = false;
+  bool PickKept = false;
   uint32_t TimedStart = 0;
   uint8_t QuickSlot = 255;
   uint32_t LastStepTime = 0;

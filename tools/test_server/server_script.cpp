@@ -159,6 +159,21 @@ bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
          record.Attribute(uint8_t(first), value);
 }
 
+// The own pet part of an enter-world step, pet:<kind>[:<name>] (kind 1 .. 65535, a name of up
+// to 10 bytes); false for another part or a malformed one.
+bool ReadOwnPetPart(std::string_view part, ServerStep& step) {
+  constexpr size_t kPetNameBytes = 10;
+  if (!part.starts_with("pet:")) return false;
+  const std::string_view rest = part.substr(4);
+  const size_t colon = rest.find(':');
+  int64_t kind = 0;
+  if (!ReadInRange(rest.substr(0, colon), 1, 65535, kind)) return false;
+  step.petKind = uint16_t(kind);
+  if (colon == std::string_view::npos) return true;
+  step.petName = platform::Utf8ToGbk(std::string(rest.substr(colon + 1)));
+  return step.petName.size() <= kPetNameBytes;
+}
+
 // A follower part of a man-appear step: carriage:<kind>, named:<kind>:<name> or
 // pet:<kind>:<name>, written into the man record (kind 1 .. 65535; a name of up to 10 bytes).
 bool ReadFollowerPart(std::string_view part, std::string& record) {
@@ -295,6 +310,10 @@ bool ParseStepWords(const std::vector<std::string>& words, ServerStep& step) {
     step.kind = ServerStep::Kind::kEnterWorld;
     if (count == 1) return true;
     for (size_t i = 5; i < count; ++i) {
+      if (words[i].starts_with("pet:")) {
+        if (!ReadOwnPetPart(words[i], step)) return false;
+        continue;
+      }
       if (!ReadRecordPart(words[i], step.record)) return false;
       step.lookGiven = step.lookGiven || words[i].starts_with("attr:231:");
     }

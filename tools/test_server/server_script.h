@@ -35,6 +35,9 @@
 //                                slot:<n>:<art>       the art in use of category 0..14
 //                                basic:<n>:<level>    the level of basic skill 0..14
 //                                gm                   the game master's debug switch on
+//                                pet:<kind>[:<name>]  the own man's following pet, sent
+//                                                     after the record as message 183
+//                                                     sub-code 23 (kind 1 .. 65535)
 //                              a piece being <id>[/<value>[/<variant>]]
 //   man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]
 //                              message 2: another man's record; the parts give him followers:
@@ -98,6 +101,8 @@ struct ServerStep {
   uint16_t map = 0, x = 0, y = 0;  // enter-world: the own man's place
   RoleRecordBytes record;          // enter-world: the rest of the role record
   bool lookGiven = false;          // enter-world: the parts give the own look (attr:231)
+  uint16_t petKind = 0;            // enter-world: the own man's pet, 0 for none
+  std::string petName;             // enter-world: its name (GBK)
   // expect-walk: the walk request's from and to points, -1 for any.
   std::array<int32_t, 4> walk{-1, -1, -1, -1};
   // login: the roads of named accounts, before the step's own road.

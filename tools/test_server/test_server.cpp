@@ -19,6 +19,8 @@ constexpr uint8_t kLookAttribute = 231;
 
 constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
 constexpr uint8_t kResourceCode = 189;
+// The pet family and its sub-code that gives a man his pet.
+constexpr uint8_t kPetFamilyCode = 183, kPetOfManSub = 23;
 // The enter-battle message and where its body holds the battle's random base.
 constexpr uint8_t kEnterBattleCode = 209;
 constexpr size_t kRandomBaseAt = 16;
@@ -156,8 +158,15 @@ bool TestServer::Play(const ServerStep& step) {
       record.Block(RoleRecordBytes::kBirthdayAt, kRoleIdentity, identity_.size());
       for (size_t i = 0; i < identity_.size(); ++i)
         identity_[i] = uint8_t(kRoleIdentity >> (8 * i));
-      return SendMessage(kEnterWorldCode, record.Message(uint32_t(step.number))) ||
-             Fail(step, "the client is gone");
+      if (!SendMessage(kEnterWorldCode, record.Message(uint32_t(step.number))))
+        return Fail(step, "the client is gone");
+      if (step.petKind == 0) return true;
+      // The own man's pet, as the server shows any man's: [23][man id:4][kind:2][name].
+      std::string pet(1, char(kPetOfManSub));
+      AppendLe(pet, uint32_t(ownRoleId_), 4);
+      AppendLe(pet, uint32_t(step.petKind), 2);
+      pet += step.petName;
+      return SendMessage(kPetFamilyCode, pet) || Fail(step, "the client is gone");
     }
     case Kind::kTransfer: {
       std::string body(1, char(kTransferSub));

@@ -40,7 +40,6 @@ constexpr const char* kPanelWindowNames[] = {"Tvwo_MercenaryForm",
                                              "light-effect list",
                                              "pill-effect list",
                                              "TWex_store",
-                                             "Q-pet trade pick",
                                              "public-enemy pick"};
 
 static_assert(std::size(kPanelWindowNames) == size_t(PanelWindow::kCount));

@@ -144,7 +144,6 @@ enum class PanelWindow : uint8_t {
   kLightEffects,     // the light-effect list (8034)
   kPillEffects,      // the pill-effect list (8037)
   kMall,             // the item mall (8023)
-  kQPetTradePick,    // the Q-pet trade with the picked man (2018; arg the man's id)
   kPublicEnemyPick,  // the public-enemy pick's continuation (2014; arg the man's id)
   kCount
 };

@@ -280,3 +280,32 @@ TEST_F(CursorTest, RightPressWhilePickingCancelsAndAsksForKind50) {
 }
 
 }  // namespace
+
+namespace {
+
+// The click's continuation decides whether its pick ends: one that keeps it leaves the pick
+// armed with its cursor shape for the next click, one that does not ends both.
+TEST_F(CursorTest, AContinuationThatKeepsThePickLeavesItArmed) {
+  bool keep = true;
+  int calls = 0;
+  C().SetCursorKind(6);
+  C().BeginTargetPick([&](int32_t, TShiftState) {
+    ++calls;
+    if (keep) C().KeepTargetPick();
+  });
+  for (int click = 0; click < 2; ++click) {
+    C().TargetPick = false;  // as the mouse router clears it before the click is handed over
+    C().PickTarget(0, 0, 10, 10);
+    EXPECT_TRUE(C().TargetPick) << click;
+    EXPECT_EQ(C().Kind, 6) << click;
+  }
+  keep = false;
+  C().TargetPick = false;
+  C().PickTarget(0, 0, 10, 10);
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(C().TargetPick);
+  EXPECT_EQ(C().Kind, 0);
+  EXPECT_FALSE(C().PickKept);
+}
+
+}  // namespace

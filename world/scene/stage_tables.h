@@ -1,12 +1,13 @@
 // The stage controller's records that item use and the item windows read and that the server's
 // family messages fill: the online counter, the two weapon tables, the attribute records, the
 // guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
-// art capacity, the race participants and the cross-server battles. One holder in world/ so
-// that every tier above reads the same values; the handlers of their messages fill it as they
-// are built.
+// art capacity, the race participants, the cross-server battles and their ranking. One holder in
+// world/ so that every tier above reads the same values; the handlers of their messages fill it as
+// they are built.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -69,6 +70,11 @@ struct GunPointsRecord {
   uint16_t proficiency = 0;
 };
 
+// One record of the cross-server ranking as the server sends it, 59 bytes; the ranking window
+// reads it (battle/tournaments/wcg_ranking_record.h).
+inline constexpr size_t kRankingRecordSize = 59;
+using RankingRecordBytes = std::array<char, kRankingRecordSize>;
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;
@@ -91,6 +97,8 @@ struct StageItemTables {
   uint16_t skillCapacity = 16;
   std::array<RaceParticipant, 13> raceParticipants{};  // 1..12
   WcgBattleTable wcgBattles{};
+  // The cross-server ranking (1..1000) the activity message stores.
+  std::array<RankingRecordBytes, 1001> rankings{};
 };
 
 inline Global<StageItemTables> StageTables;

@@ -76,6 +76,24 @@ TEST(ServerScriptTest, EnterWorldFillsItsRecordFromItsParts) {
   EXPECT_FALSE(steps[0].lookGiven) << "the role's figure is the own look";
   ASSERT_TRUE(ParseServerScript("enter-world 51 9001 300 400 attr:231:3\n", steps, error));
   EXPECT_TRUE(steps[1].lookGiven) << "a look of its own";
+  EXPECT_EQ(steps[1].petKind, 0) << "no pet without its part";
+}
+
+// The own pet stays out of the record: it follows it as a message of its own.
+TEST(ServerScriptTest, EnterWorldTakesTheOwnPet) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript("enter-world 51 1001 800 600 pet:52003:Lucky item:3001\n"
+                                "enter-world 51 1001 800 600 pet:52001\n",
+                                steps, error))
+      << error;
+  RoleRecordBytes expected;
+  expected.items = {{3001, 0, 0}};
+  EXPECT_EQ(steps[0].record.Record(), expected.Record());
+  EXPECT_EQ(steps[0].petKind, 52003);
+  EXPECT_EQ(steps[0].petName, "Lucky");
+  EXPECT_EQ(steps[1].petKind, 52001);
+  EXPECT_EQ(steps[1].petName, "");
 }
 
 // Martial arts, the arts in use and the basic skills' levels: the skill count grows to cover the
@@ -224,6 +242,9 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "enter-world 1 2 3 4 basic:15:1\n",
       "enter-world 1 2 3 4 basic:0:70000\n",
       "enter-world 1 2 3 4 basic:0\n",
+      "enter-world 1 2 3 4 pet:0\n",
+      "enter-world 1 2 3 4 pet:70000\n",
+      "enter-world 1 2 3 4 pet:1:ElevenBytes\n",
       "enter-map 1 2 3\n",
       "place 1 2 3 256\n",
       "arrive 1\n",

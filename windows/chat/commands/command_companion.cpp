@@ -2,6 +2,7 @@
 // porters, servants and book boys, the inlay choice, the amusement hall, the refused-mail list,
 // the home's card and tax, and the couple's affection.
 #include "base/globals.h"
+#include "battle/tournaments/qpet_trade_pick.h"
 #include "net/requests_facilities.h"
 #include "net/requests_home.h"
 #include "net/requests_pets.h"
@@ -168,11 +169,7 @@ void PetTrade() {
   }
   if (!PetFollowing()) return;
   if (!world.petTradeSwitch) return PanelNotice("请先打开Q宝交易开关");
-  BeginPanelPick(6, [] {
-    if (const Twb_Man* man = PickedUnderMouse().man()) {
-      Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQPetTradePick, man->Id());
-    }
-  });
+  BeginPanelPick(6, PickQPetTradePartner);
 }
 
 }  // namespace

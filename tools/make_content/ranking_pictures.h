@@ -1,0 +1,8 @@
+// The pictures of the cross-server ranking window in the menu archive: its search button in both
+// text settings and its scroll thumb.
+#pragma once
+
+class FontFace;
+class MrgWriter;
+
+void AddRankingPictures(MrgWriter& menu, FontFace& face);
