@@ -1,5 +1,5 @@
 // The pictures of the cross-server ranking window in the menu archive: its search button in both
-// text settings and its scroll thumb.
+// text settings.
 #pragma once
 
 class FontFace;
