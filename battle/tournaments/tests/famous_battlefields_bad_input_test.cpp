@@ -50,7 +50,9 @@ TEST_F(FamousBattlefieldsBadInputTest, AListCutAtEveryLengthKeepsItsWholeRecords
     EXPECT_EQ(Listed(), int32_t(length / kBadListRecord)) << length;
     EXPECT_EQ(log.find("cut short") != std::string::npos, length % kBadListRecord != 0)
         << length << log;
-    if (length >= kBadListRecord) EXPECT_EQ(FamousFightChooser->Entry(1).members, 6) << length;
+    if (length >= kBadListRecord) {
+      EXPECT_EQ(FamousFightChooser->Entry(1).members, 6) << length;
+    }
   }
 }
 
@@ -72,6 +74,17 @@ TEST_F(FamousBattlefieldsBadInputTest, ARecordOutOfRangeEndsTheList) {
     EXPECT_EQ(Listed(), 1) << c.logged;
     EXPECT_NE(log.find(c.logged), std::string::npos) << log;
   }
+}
+
+// The first and last numbers and the ids 0 and the largest are no bad input.
+TEST_F(FamousBattlefieldsBadInputTest, RecordsAtTheEdgesOfTheirRangesAreKept) {
+  const std::string log =
+      Load(BadListRecord(1, 0) + BadListRecord(10, INT32_MAX) + BadListRecord(3, 5001));
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(FamousFightChooser->Entry(1).members, 6);
+  EXPECT_EQ(FamousFightChooser->Entry(10).openerId, INT32_MAX);
+  EXPECT_EQ(FamousFightChooser->Entry(10).members, 6);
+  EXPECT_EQ(FamousFightChooser->Entry(3).openerName, "甲");
 }
 
 }  // namespace

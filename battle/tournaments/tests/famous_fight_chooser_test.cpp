@@ -119,6 +119,27 @@ TEST_F(FamousChooserTest, TheListPicksABattlefieldButRefusesAStartedOne) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 17 03"});
 }
 
+// Row n's rectangle runs from (322, 270 + 20 (n - 1)) to (337, 284 + 20 (n - 1)), both ends in.
+TEST_F(FamousChooserTest, TheListsRowsTakeThePressInsideTheirRectangles) {
+  const struct {
+    int32_t x, y;
+    int32_t selected;  // 0: no row, the list stays
+  } cases[] = {
+      {322, 270, 1}, {337, 284, 1}, {321, 270, 0},  {338, 270, 0}, {322, 269, 0},
+      {322, 285, 0}, {322, 290, 2}, {337, 464, 10}, {337, 465, 0}, {330, 470, 0},
+  };
+  for (const auto& c : cases) {
+    Ttal_SelFamousFight_Num& chooser = Open("");
+    chooser.Selected = 4;
+    chooser.OpenList();
+    FamousRankPop->MouseDown(0, c.x, c.y);
+    EXPECT_EQ(chooser.Selected, c.selected ? c.selected : 4) << c.x << "," << c.y;
+    EXPECT_EQ(bool(FamousRankPop), c.selected == 0) << c.x << "," << c.y;
+    CloseFamousFightChooser();
+    MenuHandler->Tick();
+  }
+}
+
 TEST_F(FamousChooserTest, ThePressReachesTheListThroughTheWindowManager) {
   Open(FamousRecord(3, 5001, 2, 1, 0, 0)).OpenList();
   MenuHandler->Tick();

@@ -32,6 +32,8 @@ class FamousFightFormTest : public FamousFightTest {
     return *FamousFight;
   }
   static bool Shown(const Twb_Button* b) { return b->Visible && b->Width > 0 && b->Height > 0; }
+  // A button the role does not use is hidden and shrunk to nothing.
+  static bool Hidden(const Twb_Button* b) { return !b->Visible && b->Width == 0 && b->Height == 0; }
 };
 
 TEST_F(FamousFightFormTest, TheLeadersWindowIsInCampOneWithoutCampButtons) {
@@ -43,8 +45,8 @@ TEST_F(FamousFightFormTest, TheLeadersWindowIsInCampOneWithoutCampButtons) {
   EXPECT_EQ(w.Camp, 1);
   EXPECT_EQ(MenuHandler->Modal, &w);
   EXPECT_TRUE(MenuHandler->IsRegistered(&w));
-  EXPECT_FALSE(Shown(w.JoinButton));
-  for (const Twb_Button* b : w.CampButtons) EXPECT_FALSE(Shown(b));
+  EXPECT_TRUE(Hidden(w.JoinButton));
+  for (const Twb_Button* b : w.CampButtons) EXPECT_TRUE(Hidden(b));
   EXPECT_TRUE(Shown(w.StartButton));
   for (const Twb_Button* b : w.SceneButtons) EXPECT_TRUE(Shown(b));
   EXPECT_TRUE(Shown(w.CampMarker));
@@ -62,8 +64,8 @@ TEST_F(FamousFightFormTest, AJoinerChoosesACampAndJoinsIt) {
   Ttal_FamousFight& w = Joiner();
   EXPECT_EQ(w.LeaderId, 0);
   EXPECT_EQ(w.Camp, 0);
-  EXPECT_FALSE(Shown(w.StartButton));
-  for (const Twb_Button* b : w.SceneButtons) EXPECT_FALSE(Shown(b));
+  EXPECT_TRUE(Hidden(w.StartButton));
+  for (const Twb_Button* b : w.SceneButtons) EXPECT_TRUE(Hidden(b));
   EXPECT_TRUE(Shown(w.JoinButton));
   EXPECT_FALSE(w.CampMarker->Visible);
   w.CampButtons[1]->MouseDown(0, 0, 0);
@@ -96,7 +98,8 @@ TEST_F(FamousFightFormTest, OnlyTheLeaderChangesTheSceneAndOnlyToAnotherOne) {
   leader.SceneButtons[1]->MouseDown(0, 0, 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 1A 04 D7 06"});
   EXPECT_EQ(leader.Scene, 1);  // until the server confirms
-  leader.ChooseScene(1);
+  // The current scene, or none of the two, asks for nothing.
+  for (const uint8_t scene : {1, 0, 3, 255}) leader.ChooseScene(scene);
   EXPECT_TRUE(Sent().empty());
   SetFamousFightScene(2);
   EXPECT_EQ(leader.Scene, 2);
@@ -135,7 +138,9 @@ TEST_F(FamousFightFormTest, TheStartNeedsAMemberInCampTwoOrThree) {
     EXPECT_EQ(Sent(), c.sent) << int(c.camp);
     EXPECT_EQ(!FamousFight, c.closed) << int(c.camp);
     EXPECT_EQ(fakes->notices.empty(), c.closed) << int(c.camp);
-    if (!c.closed) EXPECT_EQ(fakes->notices.at(0), "其他阵营人数不足/0");
+    if (!c.closed) {
+      EXPECT_EQ(fakes->notices.at(0), "其他阵营人数不足/0");
+    }
     CloseFamousFight();
     Sent();
     MenuHandler->Tick();
@@ -193,10 +198,10 @@ TEST_F(FamousFightFormTest, MembersTakeTheFirstFreePlaceOfTheirCamp) {
   EXPECT_TRUE(w.RemoveMember(4242).empty());
 
   w.KeepOnlyCampButton(2);
-  EXPECT_FALSE(Shown(w.CampButtons[0]));
+  EXPECT_TRUE(Hidden(w.CampButtons[0]));
   EXPECT_TRUE(Shown(w.CampButtons[1]));
-  EXPECT_FALSE(Shown(w.CampButtons[2]));
-  EXPECT_FALSE(Shown(w.JoinButton));
+  EXPECT_TRUE(Hidden(w.CampButtons[2]));
+  EXPECT_TRUE(Hidden(w.JoinButton));
 }
 
 TEST_F(FamousFightFormTest, TheCountdownDropsOncePerSecondAndStopsAtZero) {
