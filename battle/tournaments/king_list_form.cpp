@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int32_t kKingArrowSize = 12, kKingCloseSize = 16;
-constexpr int32_t kKingCloseTop = 5, kKingSliderWidth = 27, kKingSliderHeight = 15;
+constexpr int32_t kKingCloseTop = 5, kKingSliderWidth = 15, kKingSliderHeight = 27;
 constexpr int32_t kKingTextWidth = 8, kKingFontHeight = 16;
 
 template <class W>

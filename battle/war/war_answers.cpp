@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/port.h"
+#include "battle/tournaments/king_box.h"
+#include "battle/tournaments/king_form.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -53,6 +55,10 @@ class WarAnswers final : public WarPort {
   void ShowWarHud() override { ::ShowWarHud(); }
   void FreeWarHud() override { ::FreeWarHud(); }
   bool WarHudExists() const override { return bool(WarHudForm); }
+  // The champion king's sign-up window and prize box.
+  void RefreshKingForm(bool create) override { ::RefreshKingForm(create); }
+  void FillKingBox(int32_t count) override { ::FillKingBox(count); }
+  void CloseKingBox() override { ::CloseKingBox(); }
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tools/make_content/help_pages.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/king_pictures.h"
 #include "tools/make_content/learn_pictures.h"
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/mail_pictures.h"
@@ -107,6 +108,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
   AddWarShopPictures(menu, face);
+  AddKingPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

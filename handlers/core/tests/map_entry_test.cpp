@@ -267,7 +267,7 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   windows->calls.clear();
   HandleEnterScene(Entry(17128, 100, 100, 0));
   EXPECT_EQ(windows->calls.front(), "war layout");
-  EXPECT_EQ(windows->calls.size(), 6u);
+  EXPECT_EQ(windows->calls.size(), 7u);
   EXPECT_EQ(TakeQueued(), Requests{});
   // The market square ends the old stall without the rest.
   windows->calls.clear();
