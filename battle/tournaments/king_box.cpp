@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr KingListLayout kKingBoxLayout = {TZQI_KingBox::kShownRows, 262, 260, 32, 302, 260,
-                                           42, 264};
+constexpr KingListLayout kKingBoxLayout = {
+    TZQI_KingBox::kShownRows, 262, 260, 32, 302, 260, 42, 264};
 constexpr uint16_t kKingBoxTitleColour = 0xFC00, kKingBoxRowFront = 0x0841,
                    kKingBoxHoverBack = 0xF800, kKingBoxHoverFront = 0xFFE0;
 constexpr int32_t kKingBoxRowLeft = 45, kKingBoxRowRight = 260;
@@ -43,8 +43,8 @@ void TZQI_KingBox::Draw(Twb_MenuHandler& handler) {
   for (int32_t r = FirstRow; r < LastRow; ++r) {
     const int32_t e = r + ScrollTop + 1, y = RowY(r);
     const bool lit = r == hovered;
-    const uint16_t back = lit ? kKingBoxHoverBack : 0, front = lit ? kKingBoxHoverFront
-                                                                   : kKingBoxRowFront;
+    const uint16_t back = lit ? kKingBoxHoverBack : 0,
+                   front = lit ? kKingBoxHoverFront : kKingBoxRowFront;
     const KingPrize prize = KingData().Prize(e);
     DrawKingTextRight(Left + kKingBoxNumberRight, y, std::to_string(e) + ".", back, front);
     DrawKingText(Left + kKingBoxNameLeft, y, prize.itemName, back, front);

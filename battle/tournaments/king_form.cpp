@@ -8,10 +8,9 @@
 
 namespace {
 
-constexpr KingListLayout kKingFormLayout = {TZQI_KingForm::kShownRows, 452, 455, 32, 370, 453,
-                                            42, 345};
-constexpr uint16_t kKingTitleColour = 0x07FF, kKingButtonColour = 0x07E0,
-                   kKingHeadColour = 0xFE04;
+constexpr KingListLayout kKingFormLayout = {
+    TZQI_KingForm::kShownRows, 452, 455, 32, 370, 453, 42, 345};
+constexpr uint16_t kKingTitleColour = 0x07FF, kKingButtonColour = 0x07E0, kKingHeadColour = 0xFE04;
 constexpr uint16_t kKingRowBack = 0, kKingRowFront = 0xFFFF, kKingOwnBack = 31,
                    kKingHoverBack = 0xF800, kKingHoverFront = 0xFFE0;
 // The rows' mouse rectangle and columns, from the window's left.

@@ -59,8 +59,8 @@ void KingListForm::ScrollDown() {
 void KingListForm::TrackSlider() {
   if (RowCount <= layout_.shownRows) return;
   const int32_t span = layout_.sliderLast - layout_.sliderFirst;
-  ScrollTop = std::clamp(MostScrolled() * (Slider->Top - layout_.sliderFirst) / span, 0,
-                         MostScrolled());
+  ScrollTop =
+      std::clamp(MostScrolled() * (Slider->Top - layout_.sliderFirst) / span, 0, MostScrolled());
 }
 
 void KingListForm::PlaceSlider() {

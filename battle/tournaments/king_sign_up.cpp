@@ -72,15 +72,14 @@ void TZQI_KingForm::SetPassword(const std::string& password) {
   if (password.empty()) return KingSend(request.str());
   if (!OKCancelForm) return;
   ShowWindow(this, false);
-  OKCancelForm->AskWithString(
-      password, "确定将密码设定为: 「" + password + "」？",
-      [request = request.str()](bool ok, const std::string& password) {
-        if (KingForm) {
-          ShowWindow(KingForm.get(), true);
-          KingForm->SelectedRow = -1;
-        }
-        if (ok) KingSend(request + password);
-      });
+  OKCancelForm->AskWithString(password, "确定将密码设定为: 「" + password + "」？",
+                              [request = request.str()](bool ok, const std::string& password) {
+                                if (KingForm) {
+                                  ShowWindow(KingForm.get(), true);
+                                  KingForm->SelectedRow = -1;
+                                }
+                                if (ok) KingSend(request + password);
+                              });
 }
 
 void TZQI_KingForm::Join(int32_t team) {

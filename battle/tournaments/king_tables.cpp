@@ -17,7 +17,8 @@ const KingTeam* KingTables::Team(int32_t t) const {
 }
 
 int32_t KingTables::TeamsPresent() const {
-  return int32_t(std::count_if(teams.begin(), teams.end(), [](const KingTeam& t) { return t.Exists(); }));
+  return int32_t(
+      std::count_if(teams.begin(), teams.end(), [](const KingTeam& t) { return t.Exists(); }));
 }
 
 int32_t KingTables::FirstTeamWith(const std::string& member) const {

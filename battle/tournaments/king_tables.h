@@ -24,8 +24,8 @@ struct KingTeam {
 };
 
 struct KingPrize {
-  uint16_t itemId = 0;  // 0: an empty entry
-  uint16_t count = 0;   // how many may be withdrawn
+  uint16_t itemId = 0;   // 0: an empty entry
+  uint16_t count = 0;    // how many may be withdrawn
   std::string itemName;  // at most 20 bytes
 };
 

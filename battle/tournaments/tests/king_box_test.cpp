@@ -16,7 +16,7 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using KingStrings = std::vector<std::string>;
 
 class KingBoxTest : public KitTest, public KingWorld {
  protected:
@@ -40,8 +40,8 @@ TEST_F(KingBoxTest, TheRowsFollowTheListAndAShorterListPullsTheScrolledRowsBack)
     int32_t count, scrolledBefore;
     int32_t lastRow, scrollTop, sliderTop;
   } cases[] = {
-      {3, 0, 3, 0, 42},       {10, 0, 10, 0, 42},  {25, 0, 10, 0, 42},
-      {25, 15, 10, 15, 264},  {12, 15, 10, 2, 264}, {4, 15, 4, 0, 42},
+      {3, 0, 3, 0, 42},      {10, 0, 10, 0, 42},   {25, 0, 10, 0, 42},
+      {25, 15, 10, 15, 264}, {12, 15, 10, 2, 264}, {4, 15, 4, 0, 42},
   };
   for (const auto& c : cases) {
     Prizes(c.count);
@@ -67,7 +67,7 @@ TEST_F(KingBoxTest, ACountIsAskedForTheClickedPrizeAndRangeChecked) {
     const char* typed;
     bool confirmed;
     const char* notice;
-    Strings sent;
+    KingStrings sent;
   } cases[] = {
       {"0", true, "请输入正确数字/0", {}},
       {"6", true, "请输入正确数字/0", {}},
@@ -84,7 +84,7 @@ TEST_F(KingBoxTest, ACountIsAskedForTheClickedPrizeAndRangeChecked) {
     TextInputForm->TextEditor->SetText(c.typed);
     c.confirmed ? TextInputForm->Confirm() : TextInputForm->Cancel();
     EXPECT_EQ(TextInputForm->TextEditor->MaxLength, 16);
-    EXPECT_EQ(TakeNotices(), c.notice ? Strings{c.notice} : Strings{}) << c.typed;
+    EXPECT_EQ(TakeNotices(), c.notice ? KingStrings{c.notice} : KingStrings{}) << c.typed;
     EXPECT_EQ(Sent(), c.sent) << c.typed;
   }
 }
@@ -102,8 +102,8 @@ TEST_F(KingBoxTest, AnEmptyEntryOrAPrizeGoneFromTheListAsksOrSendsNothing) {
   Prizes(2);  // a new list without item 1003 came meanwhile
   TextInputForm->TextEditor->SetText("1");
   TextInputForm->Confirm();
-  EXPECT_EQ(TakeNotices(), Strings{});
-  EXPECT_EQ(Sent(), Strings{});
+  EXPECT_EQ(TakeNotices(), KingStrings{});
+  EXPECT_EQ(Sent(), KingStrings{});
 }
 
 TEST_F(KingBoxTest, TheCloseButtonTheMessageAndASceneEntryFreeTheBox) {

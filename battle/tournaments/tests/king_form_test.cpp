@@ -15,7 +15,7 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using KingStrings = std::vector<std::string>;
 
 class KingFormTest : public KitTest, public KingWorld {
  protected:
@@ -54,9 +54,9 @@ TEST_F(KingFormTest, RegisteringIsRefusedUnlessTheOwnManLeadsAGroupOfFourNotYetS
     LeaveGroup();
     if (c.grouped) JoinGroup(c.leads, c.others);
     PressButton(0);
-    EXPECT_EQ(TakeNotices(), c.notice ? Strings{c.notice} : Strings{}) << c.what;
+    EXPECT_EQ(TakeNotices(), c.notice ? KingStrings{c.notice} : KingStrings{}) << c.what;
     EXPECT_EQ(Asking(), c.asks) << c.what;
-    EXPECT_EQ(Sent(), Strings{}) << c.what;
+    EXPECT_EQ(Sent(), KingStrings{}) << c.what;
   }
   EXPECT_EQ(TextInputForm->Prompt, "请输入密码,(空白将不设定密码)");
   EXPECT_EQ(TextInputForm->TextEditor->MaxLength, 8);
@@ -66,9 +66,9 @@ TEST_F(KingFormTest, APasswordIsAskedForMaskedAndConfirmedBeforeTheTeamIsRegiste
   JoinGroup(true, 4);
   const struct {
     const char* typed;
-    bool confirmed;  // the answer to the question about the password
+    bool confirmed;        // the answer to the question about the password
     const char* question;  // nullptr: none asked
-    Strings sent;
+    KingStrings sent;
   } cases[] = {
       {"", true, nullptr, {Request({0x31, 'f'})}},
       {"ab", true, "确定将密码设定为: 「ab」？", {Request({0x31, 'f'}, "ab")}},
@@ -92,20 +92,20 @@ TEST_F(KingFormTest, APasswordIsAskedForMaskedAndConfirmedBeforeTheTeamIsRegiste
   }
   PressButton(0);
   TextInputForm->Cancel();
-  EXPECT_EQ(Sent(), Strings{});
+  EXPECT_EQ(Sent(), KingStrings{});
   EXPECT_EQ(TextInputForm->TextEditor->MaxLength, 16);
 }
 
 TEST_F(KingFormTest, JoiningATeamByItsRow) {
   SetTeam(1, "", Members("Nine", 9));
-  SetTeam(2, "", Members("Ten", 10));
+  SetTeam(2, "pw", Members("Ten", 10));  // full before its password is asked
   SetTeam(3, "pw", Members("Lock", 3));
   const struct {
     const char* what;
     int32_t team;
     bool grouped, ownInTeam;
     const char* notice;
-    Strings sent;
+    KingStrings sent;
     bool asks;
   } cases[] = {
       {"nine members", 1, false, false, nullptr, {Request({0x31, 'g', 1})}, false},
@@ -118,9 +118,9 @@ TEST_F(KingFormTest, JoiningATeamByItsRow) {
   for (const auto& c : cases) {
     LeaveGroup();
     if (c.grouped) JoinGroup(false, 2);
-    SetTeam(5, "", c.ownInTeam ? Strings{"Other", "Own"} : Strings{});
+    SetTeam(5, "", c.ownInTeam ? KingStrings{"Other", "Own"} : KingStrings{});
     Form().Join(c.team);
-    EXPECT_EQ(TakeNotices(), c.notice ? Strings{c.notice} : Strings{}) << c.what;
+    EXPECT_EQ(TakeNotices(), c.notice ? KingStrings{c.notice} : KingStrings{}) << c.what;
     EXPECT_EQ(Sent(), c.sent) << c.what;
     EXPECT_EQ(Asking(), c.asks) << c.what;
   }
@@ -128,11 +128,11 @@ TEST_F(KingFormTest, JoiningATeamByItsRow) {
   EXPECT_EQ(TextInputForm->TextEditor->MaxLength, 8);
   EXPECT_EQ(Form().PendingTeam, 3);
   Type("pw");
-  EXPECT_EQ(Sent(), Strings{Request({0x31, 'g', 3}, "pw")});
+  EXPECT_EQ(Sent(), KingStrings{Request({0x31, 'g', 3}, "pw")});
   EXPECT_EQ(TextInputForm->TextEditor->MaxLength, 16);
   Form().Join(3);
   Type("abcdefxx");  // too long once masked
-  EXPECT_EQ(Sent(), Strings{});
+  EXPECT_EQ(Sent(), KingStrings{});
 }
 
 TEST_F(KingFormTest, ARowClickJoinsTheTeamItShowsAfterScrolling) {
@@ -141,10 +141,10 @@ TEST_F(KingFormTest, ARowClickJoinsTheTeamItShowsAfterScrolling) {
   ASSERT_EQ(Form().ScrollTop, 3);
   // Row 2 of the list, inside its rectangle from x Left + 45 to Left + 450.
   Form().MouseDown(kLeftButton, 280 + 46, 40 + 80 + 21 * 2 + 3);
-  EXPECT_EQ(Sent(), Strings{Request({0x31, 'g', 6})});
+  EXPECT_EQ(Sent(), KingStrings{Request({0x31, 'g', 6})});
   EXPECT_EQ(Form().SelectedRow, -1) << "joining clears the selection";
   Form().MouseDown(kLeftButton, 280 + 44, 40 + 80 + 21 * 2 + 3);
-  EXPECT_EQ(Sent(), Strings{}) << "left of the rows";
+  EXPECT_EQ(Sent(), KingStrings{}) << "left of the rows";
 }
 
 TEST_F(KingFormTest, JoiningByTheLeadersNameTakesHisLastTeam) {
@@ -154,7 +154,7 @@ TEST_F(KingFormTest, JoiningByTheLeadersNameTakesHisLastTeam) {
   const struct {
     const char* name;
     const char* notice;
-    Strings sent;
+    KingStrings sent;
   } cases[] = {
       {"Boss", nullptr, {Request({0x31, 'g', 7})}},
       {"boss", "无此队伍,请输入正确的队长名称/0", {}},
@@ -166,7 +166,7 @@ TEST_F(KingFormTest, JoiningByTheLeadersNameTakesHisLastTeam) {
     EXPECT_EQ(TextInputForm->Prompt, "请输入队长名称");
     EXPECT_EQ(TextInputForm->TextEditor->MaxLength, 16);
     Type(c.name);
-    EXPECT_EQ(TakeNotices(), c.notice ? Strings{c.notice} : Strings{}) << c.name;
+    EXPECT_EQ(TakeNotices(), c.notice ? KingStrings{c.notice} : KingStrings{}) << c.name;
     EXPECT_EQ(Sent(), c.sent) << c.name;
   }
 }
@@ -174,16 +174,15 @@ TEST_F(KingFormTest, JoiningByTheLeadersNameTakesHisLastTeam) {
 TEST_F(KingFormTest, LeavingAndTheMembersQueryFindTheOwnTeam) {
   PressButton(2);
   PressButton(3);
-  EXPECT_EQ(Sent(), Strings{});
-  EXPECT_EQ(TakeNotices(), Strings{"你尚未加入队伍/0"});
+  EXPECT_EQ(Sent(), KingStrings{});
+  EXPECT_EQ(TakeNotices(), KingStrings{"你尚未加入队伍/0"});
   SetTeam(4, "", {"Lead", "", "Own", "Third"});
   SetTeam(8, "", {"Other", "Own"});
   PressButton(2);
-  EXPECT_EQ(Sent(), Strings{Request({0x31, 'h', 4})});
+  EXPECT_EQ(Sent(), KingStrings{Request({0x31, 'h', 4})});
   const TZQI_KingForm* form = KingForm.get();
   PressButton(3);
-  EXPECT_EQ(fakes->lists,
-            Strings{"20:Lead            Own             Third           "});
+  EXPECT_EQ(fakes->lists, KingStrings{"20:Lead            Own             Third           "});
   EXPECT_FALSE(KingForm) << "the query closes the window";
   EXPECT_FALSE(Handler().IsRegistered(form));
 }

@@ -249,12 +249,12 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   wb_Role1->workState = 3;
   wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(17011, 100, 100, 0));
-  EXPECT_EQ(windows->calls,
-            (std::vector<std::string>{
-                "war layout", "war hud", "notices hidden", "hide role windows", "practice closed",
-                "stove closed", "stalls closed", "dialogues closed", "society hidden",
-                "services hidden", "leave 3345>17011", "follow 17011 100", "ships 17011 entered",
-                "king box closed"}));
+  EXPECT_EQ(
+      windows->calls,
+      (std::vector<std::string>{
+          "war layout", "war hud", "notices hidden", "hide role windows", "practice closed",
+          "stove closed", "stalls closed", "dialogues closed", "society hidden", "services hidden",
+          "leave 3345>17011", "follow 17011 100", "ships 17011 entered", "king box closed"}));
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});

@@ -19,8 +19,8 @@
 namespace {
 
 // A 179-byte team record: the password field of 9 bytes, ten member fields of 17.
-Bytes TeamRecord(const std::string& password, const std::string& leader,
-                 const std::string& second = {}) {
+Bytes KingTeamRecord(const std::string& password, const std::string& leader,
+                     const std::string& second = {}) {
   Bytes record;
   record.ShortText(password, 9).ShortText(leader, 17).ShortText(second, 17);
   for (int m = 3; m <= 10; ++m) record.ShortText("", 17);
@@ -44,13 +44,13 @@ class RaceKingTest : public SocialTest {
   static Bytes Table() {
     Bytes table;
     for (int t = 1; t <= 20; ++t)
-      table.Raw(t == 3 ? TeamRecord("pw", "Boss", "Me") : TeamRecord("", ""));
+      table.Raw(t == 3 ? KingTeamRecord("pw", "Boss", "Me") : KingTeamRecord("", ""));
     return table;
   }
 };
 
 TEST_F(RaceKingTest, TheTeamTableOpensTheSignUpWindowAndTheChangesRefreshIt) {
-  Send(171, Bytes{4}.Raw(TeamRecord("", "Solo")).str());
+  Send(171, Bytes{4}.Raw(KingTeamRecord("", "Solo")).str());
   EXPECT_FALSE(KingForm) << "a single team's change opens nothing";
   EXPECT_EQ(KingData().teams[3].members[0], "Solo");
   Send(170, Table().str());
@@ -83,7 +83,7 @@ TEST_F(RaceKingTest, EveryKingBodyCutAtEveryLengthLeavesTheWindowsWhole) {
     std::string body;
   } cases[] = {
       {170, Table().str()},
-      {171, Bytes{3}.Raw(TeamRecord("pw", "Boss", "Me")).str()},
+      {171, Bytes{3}.Raw(KingTeamRecord("pw", "Boss", "Me")).str()},
       {172, Bytes{3}.str()},
       {175, Bytes().U16(28202).U16(3).U16(28203).U16(1).str()},
   };
@@ -98,7 +98,7 @@ TEST_F(RaceKingTest, EveryKingBodyCutAtEveryLengthLeavesTheWindowsWhole) {
   }
   EXPECT_EQ(KingData().TeamsPresent(), 0) << "the whole 172 emptied place 3";
   // Out-of-range team numbers are refused.
-  for (const uint8_t team : {0, 21, 255}) Send(171, Bytes{team}.Raw(TeamRecord("", "X")).str());
+  for (const uint8_t team : {0, 21, 255}) Send(171, Bytes{team}.Raw(KingTeamRecord("", "X")).str());
   EXPECT_EQ(KingData().TeamsPresent(), 0);
 }
 
