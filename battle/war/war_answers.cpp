@@ -15,6 +15,8 @@
 #include "battle/tournaments/eminent_fight_select.h"
 #include "battle/tournaments/famous_buy_item.h"
 #include "battle/tournaments/famous_sel_npc.h"
+#include "battle/tournaments/king_box.h"
+#include "battle/tournaments/king_form.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -106,6 +108,10 @@ class WarAnswers final : public WarPort {
   void OpenEminentFightChoice(int32_t side, int32_t mode) override {
     OpenEminentFightSelect(side, mode);
   }
+  // The champion king's sign-up window and prize box.
+  void RefreshKingForm(bool create) override { ::RefreshKingForm(create); }
+  void FillKingBox(int32_t count) override { ::FillKingBox(count); }
+  void CloseKingBox() override { ::CloseKingBox(); }
 };
 
 }  // namespace

@@ -124,6 +124,7 @@ void HandleEnterScene(const std::string& payload) {
   if (map == Twb_Man::kPrisonMap) {
     if (Twb_Man* own = GetOwnMan()) own->SetPrisonLook();
   }
+  Reach<WarPort>().CloseKingBox();
   if (map == kStallLeaveMap) LeaveOldStall();
 }
 

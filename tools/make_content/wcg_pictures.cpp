@@ -42,6 +42,7 @@ Canvas WcgConfirmMark(bool confirmed) {
 
 }  // namespace
 
+// The background, slider and header strip (cser_1..3) serve the champion-king windows too.
 void AddWcgPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("cser_1", CountedEntry(PanelPicture(500, 450)));
   menu.Add("cser_2", CountedEntry(WcgStrip(15, 27, palette::kGold, palette::kGoldDark)));

@@ -40,7 +40,7 @@ class SeaPort {
   // The ship manager and the own boat, freed with the scene's world managers when the sea made
   // them.
   virtual void FreeShips() { NotBuilt("FreeShips"); }
-  // After the scene entered the map: the sailing panel and others' ships, the kids, the king box.
+  // After the scene entered the map: the sailing panel and others' ships, the kids.
   virtual void EnterShipsAndKids(uint16_t /*map*/) { NotBuilt("EnterShipsAndKids"); }
   // On the sea scene a man placed by the server takes his ship along: the ship of that id, when
   // there is one, stands at (x, y) with its target there too.

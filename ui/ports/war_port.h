@@ -115,7 +115,8 @@ class WarPort {
   // ---- Champion king ----
   // TZQI_KingForm: Refresh, with `create` the window is created and registered first.
   virtual void RefreshKingForm(bool /*create*/) { NotBuilt("RefreshKingForm"); }
-  // TZQI_KingBox: created and registered once and filled with the first `count` prizes.
+  // TZQI_KingBox: created and registered once and filled with the first `count` prizes; closed
+  // when it exists (the close message, every scene entry).
   virtual void FillKingBox(int32_t /*count*/) { NotBuilt("FillKingBox"); }
   virtual void CloseKingBox() { NotBuilt("CloseKingBox"); }
 

@@ -99,6 +99,7 @@ class EntryWindows : public ChatPort,
     calls.push_back("ships " + std::to_string(map) +
                     (SceneCtrl->mapNumber == map ? " entered" : ""));
   }
+  void CloseKingBox() override { calls.push_back("king box closed"); }
   void CloseStoveWindow() override { calls.push_back("stove closed"); }
   void CloseStallWindows() override { calls.push_back("stalls closed"); }
   void ClosePracticeWindow() override { calls.push_back("practice closed"); }
@@ -211,7 +212,7 @@ TEST_F(MapEntryTest, AnEntryKeepsOnlyTheOwnManPlacedAndTheArrivalAnswersOnce) {
   EXPECT_EQ(windows->calls,
             (std::vector<std::string>{"war data cleared", "normal layout", "war hud freed",
                                       "notices shown", "leave 0>9001", "follow 9001 300",
-                                      "ships 9001 entered"}));
+                                      "ships 9001 entered", "king box closed"}));
   EXPECT_EQ(TakeQueued(), Requests{});  // an ordinary entry ends no stall
 
   RunPendingAction({});
@@ -248,11 +249,12 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   wb_Role1->workState = 3;
   wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(17011, 100, 100, 0));
-  EXPECT_EQ(windows->calls,
-            (std::vector<std::string>{
-                "war layout", "war hud", "notices hidden", "hide role windows", "practice closed",
-                "stove closed", "stalls closed", "dialogues closed", "society hidden",
-                "services hidden", "leave 3345>17011", "follow 17011 100", "ships 17011 entered"}));
+  EXPECT_EQ(
+      windows->calls,
+      (std::vector<std::string>{
+          "war layout", "war hud", "notices hidden", "hide role windows", "practice closed",
+          "stove closed", "stalls closed", "dialogues closed", "society hidden", "services hidden",
+          "leave 3345>17011", "follow 17011 100", "ships 17011 entered", "king box closed"}));
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
@@ -265,7 +267,7 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   windows->calls.clear();
   HandleEnterScene(Entry(17128, 100, 100, 0));
   EXPECT_EQ(windows->calls.front(), "war layout");
-  EXPECT_EQ(windows->calls.size(), 6u);
+  EXPECT_EQ(windows->calls.size(), 7u);
   EXPECT_EQ(TakeQueued(), Requests{});
   // The market square ends the old stall without the rest.
   windows->calls.clear();

@@ -1,7 +1,7 @@
 // What the stage controller keeps for the competitions-and-events family between its messages:
 // the three flag sets, the daily data, the holy beasts, the stored-items list, the battle
-// markers, the switches, the id list, the war-god table, the champion king's teams and
-// prizes. Everything starts zeroed.
+// markers, the switches, the id list, the war-god table. Everything starts zeroed. The champion
+// king's teams and prizes are the contest windows' tables (battle/tournaments/king_tables.h).
 #pragma once
 
 #include <array>
@@ -34,19 +34,8 @@ struct RaceMarker {
   uint16_t x = 0, y = 0;
 };
 
-// A champion-king team: its name (8 bytes at most) and ten member names (16 at most).
-struct KingTeam {
-  std::string name;
-  std::array<std::string, 10> members;
-};
-
-struct KingPrize {
-  uint16_t item = 0, count = 0;
-  std::string name;  // at most 20 bytes
-};
-
 struct RaceFamilyState {
-  static constexpr size_t kStoredItems = 100, kIds = 200, kKingPrizes = 600;
+  static constexpr size_t kStoredItems = 100, kIds = 200;
 
   RaceFlagSet<5> eventFlags;
   RaceFlagSet<800> cards;  // card set s, card c: flag (s - 1) * 16 + c
@@ -67,8 +56,6 @@ struct RaceFamilyState {
   std::vector<int32_t> ids;
   // The latest title an event gave a player.
   std::string latestTitle;
-  std::array<KingTeam, 20> kingTeams{};
-  std::vector<KingPrize> kingPrizes;
   // The player manager's two event places (NPC number, map, x, y) of the NPCs 60234, 60235.
   struct EventPlaceRecord {
     int32_t number = 0, map = 0, x = 0, y = 0;

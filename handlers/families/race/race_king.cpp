@@ -5,19 +5,19 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "battle/tournaments/king_tables.h"
 #include "handlers/families/race/race_cases.h"
-#include "handlers/families/race/race_family_state.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/war_port.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
 
-constexpr size_t kTeamName = 9, kMemberName = 17, kPrizeName = 20;
+constexpr size_t kTeamPassword = 9, kMemberName = 17, kPrizeName = 20;
 
 KingTeam ReadTeam(FamilyBody& body) {
   KingTeam team;
-  team.name = body.Field(kTeamName);
+  team.password = body.Field(kTeamPassword);
   for (std::string& member : team.members) member = body.Field(kMemberName);
   return team;
 }
@@ -31,29 +31,28 @@ size_t TeamNumber(FamilyBody& body) {
 }  // namespace
 
 void RaceKing(uint8_t sub, FamilyBody& body) {
-  RaceFamilyState& family = RaceFamily();
+  KingTables& king = KingData();
   switch (sub) {
     case 170:
-      family.kingTeams = {};
-      for (KingTeam& team : family.kingTeams) team = ReadTeam(body);
+      king.teams = {};
+      for (KingTeam& team : king.teams) team = ReadTeam(body);
       return Reach<WarPort>().RefreshKingForm(true);
     case 171: {
       const size_t n = TeamNumber(body);
-      family.kingTeams[n] = ReadTeam(body);
+      king.teams[n] = ReadTeam(body);
       return Reach<WarPort>().RefreshKingForm(false);
     }
     case 172:
-      family.kingTeams[TeamNumber(body)] = {};
+      king.teams[TeamNumber(body)] = {};
       return Reach<WarPort>().RefreshKingForm(false);
     case 175: {
-      family.kingPrizes.clear();
+      king.prizes.clear();
       while (!body.AtEnd()) {
         const uint16_t item = body.Word(), count = body.Word();
-        if (family.kingPrizes.size() < RaceFamilyState::kKingPrizes)
-          family.kingPrizes.push_back({item, count, ItemName(item).substr(0, kPrizeName)});
+        if (king.prizes.size() < KingTables::kPrizes)
+          king.prizes.push_back({item, count, ItemName(item).substr(0, kPrizeName)});
       }
-      if (!family.kingPrizes.empty())
-        Reach<WarPort>().FillKingBox(int32_t(family.kingPrizes.size()));
+      if (!king.prizes.empty()) Reach<WarPort>().FillKingBox(int32_t(king.prizes.size()));
       return;
     }
     case 176:

@@ -14,6 +14,7 @@
 #include "base/file_log.h"
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/tournaments/king_tables.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/race/race_dispatch.h"
 #include "handlers/families/race/race_family_state.h"
@@ -569,12 +570,12 @@ TEST_F(RaceTest, ACutItemShowerIsLoggedAndItsWholeRecordsFly) {
 
 TEST_F(RaceTest, ChampionKingTablesAndPrizes) {
   Send(171, Bytes{3}.ShortText("Team", 9).Zeros(170));
-  EXPECT_EQ(RaceFamily().kingTeams[2].name, "Team");
+  EXPECT_EQ(KingData().teams[2].password, "Team");
   EXPECT_EQ(TakeCalls(), Strings{"RefreshKingForm 0"});
   Bytes prizes;
   for (int i = 0; i < 700; ++i) prizes.U16(uint16_t(i + 1)).U16(1);
   Send(175, prizes);
-  EXPECT_EQ(RaceFamily().kingPrizes.size(), 600u);
+  EXPECT_EQ(KingData().prizes.size(), 600u);
   EXPECT_EQ(TakeCalls(), Strings{"FillKingBox 600"});
   Send(175);
   EXPECT_TRUE(TakeCalls().empty());
