@@ -27,6 +27,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/ranking_pictures.h"
 #include "tools/make_content/rebirth_setup_pictures.h"
 #include "tools/make_content/sheet_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
