@@ -12,6 +12,7 @@
 #include "tools/make_content/chat_pictures.h"
 #include "tools/make_content/choice_pictures.h"
 #include "tools/make_content/compose_content.h"
+#include "tools/make_content/contest_content.h"
 #include "tools/make_content/creation_pictures.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/help_pages.h"
@@ -107,6 +108,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
   AddWarShopPictures(menu, face);
+  AddContestPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

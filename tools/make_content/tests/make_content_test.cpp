@@ -18,6 +18,7 @@
 
 #include "base/byte_order.h"
 #include "base/compose_recipes.h"
+#include "base/contest_prizes.h"
 #include "base/day_login_table.h"
 #include "base/dirty_word.h"
 #include "base/effect_table.h"
@@ -777,13 +778,28 @@ TEST_F(GeneratedContent, TheRecipeFileMakesTheSampleProductOfItsMaterial) {
   }
 }
 
+// Every candidate of the contest prize window is an item with its icon.
+TEST_F(GeneratedContent, TheContestPrizesAreItemsWithIcons) {
+  LoadItemTable(DataRoot);
+  Twb_DXSurItemDB& pictures = CreateItemPicDB(2);
+  for (const auto& place : ContestPrizeTable)
+    for (size_t column = 0; column < 15; ++column) {
+      uint16_t index = 0;
+      EXPECT_EQ(GetItemDef(place[column], index).Picture(), place[column]);
+      EXPECT_NE(index, 0) << place[column];
+      EXPECT_GE(pictures.ItemArchives[0]->IndexOf("bm" + std::to_string(place[column])), 0)
+          << place[column];
+    }
+}
+
 TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
   // Four records after the leading one, two letters, the ticket, the relic, the extra bag, the
   // costume, the waist pouch, the study item, the book of points, the stove and refining items,
-  // the tool, the mining pick, the timber and the three items of composition, then the three
-  // built-in items.
-  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 3);
+  // the tool, the mining pick, the timber, the three items of composition and the 45 contest
+  // prizes, then the three built-in items.
+  ASSERT_EQ(ItemTable->ItemCount(),
+            4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 45 + 3);
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
         kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,
