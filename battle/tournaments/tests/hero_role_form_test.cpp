@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/tournaments/hero_roles.h"
-#include "battle/tournaments/tests/contest_window_fixture.h"
+#include "battle/tournaments/tests/contest_choice_fixture.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_button.h"
 #include "world/men/man.h"
@@ -24,12 +24,12 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr int32_t kHeroOwnId = 10001, kHeroMateId = 20002, kHeroAwayId = 30003;
-constexpr uint16_t kMateColour = 0x001F, kYellow = 0xFFE0;
+constexpr uint16_t kHeroTestMate = 0x001F, kHeroTestYellow = 0xFFE0;
 
-class HeroRoleFormTest : public ContestWindowTest {
+class HeroRoleFormTest : public ContestChoiceTest {
  protected:
   void SetUp() override {
-    ContestWindowTest::SetUp();
+    ContestChoiceTest::SetUp();
     SceneCtrl.Create();
     PlayerManager.Create();
     ManManager.Create(kHeroOwnId);
@@ -102,11 +102,11 @@ TEST_F(HeroRoleFormTest, AMateHoldingAHeroIsNamedOnItsPageAndTheHeroIsTaken) {
   SceneCtrl->contestRoster[5] = {kHeroMateId, 15};  // past the entries the window reads
   Reach<WarPort>().OpenHeroRoleWindow(0);
   Frame();
-  EXPECT_FALSE(ShowsText("Mate", kMateColour, 250, 60 + 80 + 75)) << "not on page 1";
+  EXPECT_FALSE(ShowsText("Mate", kHeroTestMate, 250, 60 + 80 + 75)) << "not on page 1";
   PressNext();
   Sent();
   Frame();
-  EXPECT_TRUE(ShowsText("Mate", kMateColour, 250, 60 + 80 + 75));
+  EXPECT_TRUE(ShowsText("Mate", kHeroTestMate, 250, 60 + 80 + 75));
   EXPECT_EQ(Window().Taken, Strings{"12"});
   for (const int32_t row : {3, 4, 5, 6}) {
     PressRow(row);
@@ -121,7 +121,7 @@ TEST_F(HeroRoleFormTest, TheChosenHeroIsShownAndItsRowStaysRed) {
   MoveMouse(700, 500);
   Frame();
   EXPECT_TRUE(ShowsText(HeroRoleTable[1].Name, 0xF800, 180, 60 + 80 + 50));
-  EXPECT_TRUE(ShowsText(HeroRoleTable[0].Name, kYellow, 180, 60 + 80 + 25));
+  EXPECT_TRUE(ShowsText(HeroRoleTable[0].Name, kHeroTestYellow, 180, 60 + 80 + 25));
   EXPECT_TRUE(ShowsText("比武特技", 0xFD55, 400, 320));
 }
 
@@ -131,10 +131,10 @@ TEST_F(HeroRoleFormTest, TheCountdownClosesTheWindowAfterFortyFiveSeconds) {
   const uint32_t opened = MainLoopClock;
   MainLoopClock = opened + 44999;
   Frame();
-  EXPECT_TRUE(ShowsText("剩余: 01秒", kYellow, 570, 410));
+  EXPECT_TRUE(ShowsText("剩余: 01秒", kHeroTestYellow, 570, 410));
   MainLoopClock = opened + 45999;
   Frame();
-  EXPECT_TRUE(ShowsText("剩余: 00秒", kYellow, 570, 410));
+  EXPECT_TRUE(ShowsText("剩余: 00秒", kHeroTestYellow, 570, 410));
   EXPECT_TRUE(Sent().empty());
   MainLoopClock = opened + 46000;
   Frame();

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "battle/tournaments/tests/contest_window_fixture.h"
+#include "battle/tournaments/tests/contest_choice_fixture.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_button.h"
 #include "ui/wb_label.h"
 
 namespace {
 
-class JoinRaceFormTest : public ContestWindowTest {};
+class JoinRaceFormTest : public ContestChoiceTest {};
 
 TEST_F(JoinRaceFormTest, TheLabelsTakeAllTenBytesAndASecondSignUpReusesTheWindow) {
   const std::string account("abcdefgh\0\0", 10), password("pass567890");

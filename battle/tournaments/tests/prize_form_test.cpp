@@ -11,7 +11,7 @@
 
 #include "base/contest_prizes.h"
 #include "battle/tournaments/prize_images.h"
-#include "battle/tournaments/tests/contest_window_fixture.h"
+#include "battle/tournaments/tests/contest_choice_fixture.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_button.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using Ids = std::vector<uint16_t>;
 
-class PrizeFormTest : public ContestWindowTest {
+class PrizeFormTest : public ContestChoiceTest {
  protected:
   static Twb_PrizeForm& Form() { return *PrizeForm; }
   // The three slots' ids, 0 for an empty (locked) slot.
@@ -160,7 +160,7 @@ TEST_F(PrizeFormTest, APictureOpensItsPopupAfterTheMouseRested) {
   Frame();
   const Point at = slot->ScreenPos();
   EXPECT_EQ(recorder->popups,
-            (std::vector<ContestWindowRecorder::Popup>{{11173, 0, -1, at.x, at.y, 0}}));
+            (std::vector<ContestChoiceRecorder::Popup>{{11173, 0, -1, at.x, at.y, 0}}));
   MainLoopClock += 1000;
   Frame();
   EXPECT_EQ(recorder->popups.size(), 1u) << "once per rest";

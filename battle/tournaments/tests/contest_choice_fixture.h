@@ -1,6 +1,7 @@
-// The contest windows under test: the window manager and the headless display with fixture
-// pictures under the windows' names, the request builder queueing without a socket, the war
-// port's real answers, and the notices and item pop-ups the windows ask for recorded.
+// The contest choice windows under test (prizes, hero choice, sign-up result): the window
+// manager and the headless display with fixture pictures under the windows' names, the request
+// builder queueing without a socket, the war port's real answers, and the notices and item
+// pop-ups the windows ask for recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@
 #include "ui/ports/war_port.h"
 #include "ui/tests/kit_fixture.h"
 
-class ContestWindowRecorder final : public ChatPort, public ItemsPort {
+class ContestChoiceRecorder final : public ChatPort, public ItemsPort {
  public:
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text + "/" + std::to_string(colour));
@@ -45,12 +46,12 @@ class ContestWindowRecorder final : public ChatPort, public ItemsPort {
 };
 
 // The game runs its stage 3, so the window manager routes presses to the windows.
-class ContestInGame final : public ShellPort {
+class ContestChoiceInGame final : public ShellPort {
  public:
   KitStage Stage() const override { return {.exists = true, .stage = 3}; }
 };
 
-class ContestWindowTest : public KitDrawTest {
+class ContestChoiceTest : public KitDrawTest {
  protected:
   void SetUp() override {
     KitDrawTest::SetUp();
@@ -70,8 +71,8 @@ class ContestWindowTest : public KitDrawTest {
     Commute.Create();
     MsgSender.Create();
     InstallWarAnswers();
-    recorder = &LayerAnswer<ChatPort, ItemsPort>(std::make_unique<ContestWindowRecorder>());
-    LayerAnswer<ShellPort>(std::make_unique<ContestInGame>());
+    recorder = &LayerAnswer<ChatPort, ItemsPort>(std::make_unique<ContestChoiceRecorder>());
+    LayerAnswer<ShellPort>(std::make_unique<ContestChoiceInGame>());
   }
 
   static std::vector<std::string> Sent() { return TakeRawQueuedRequests(); }
@@ -101,5 +102,5 @@ class ContestWindowTest : public KitDrawTest {
     return text;
   }
 
-  ContestWindowRecorder* recorder = nullptr;
+  ContestChoiceRecorder* recorder = nullptr;
 };
