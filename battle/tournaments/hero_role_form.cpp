@@ -98,7 +98,8 @@ void Ttal_SelectNpcRole::Draw(Twb_MenuHandler& handler) {
 bool Ttal_SelectNpcRole::DrawStatus() {
   DrawKitText(2, Left + 240, Top + 50, 1, "Tarvel英雄大对决", 20, 168, 0, kHeroYellow, 0);
   const uint32_t elapsed = (MainLoopClock - CreationTime) / 1000;
-  const int32_t remaining = elapsed >= uint32_t(kCountdownSeconds) ? 0 : kCountdownSeconds - int32_t(elapsed);
+  const int32_t remaining =
+      elapsed >= uint32_t(kCountdownSeconds) ? 0 : kCountdownSeconds - int32_t(elapsed);
   if (Selected != 0) {
     const HeroRoleRecord& hero = HeroRoleTable[size_t(Selected - 1)];
     DrawKitText(2, 390, 170, 1, hero.Name, 20, HeroTextWidth(hero.Name, 12), 0, kHeroGreen, 0);

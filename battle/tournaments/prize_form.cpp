@@ -73,7 +73,8 @@ void Twb_PrizeForm::ShowPrizes(const std::vector<uint16_t>& chosen, uint8_t plac
   // Column j (1..15) of the row is row[j - 1].
   if (chosen.empty()) {
     for (int32_t j = 1; j <= kPrizeCandidates; ++j) {
-      Twb_PrizeImage* picture = j <= kSlots ? Slot(j) : GridCell((j - 4) % kColumns, (j - 4) / kColumns);
+      Twb_PrizeImage* picture =
+          j <= kSlots ? Slot(j) : GridCell((j - 4) % kColumns, (j - 4) / kColumns);
       picture->ItemId = row[size_t(j - 1)];
       picture->Locked = false;
     }

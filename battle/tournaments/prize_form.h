@@ -35,7 +35,9 @@ class Twb_PrizeForm : public Twb_Form {
   // Two prize pictures exchange their ids; any other drop leaves everything.
   void PrizeDropped(Twb_GrBasic* source, Twb_GrBasic* target);
 
-  Twb_PrizeImage* GridCell(int32_t column, int32_t row) const { return Pictures[size_t(3 * column + row)]; }
+  Twb_PrizeImage* GridCell(int32_t column, int32_t row) const {
+    return Pictures[size_t(3 * column + row)];
+  }
   Twb_PrizeImage* Slot(int32_t n) const { return Pictures[size_t(kFirstSlot + n - 1)]; }
 
   std::array<Twb_PrizeImage*, kGridPictures + kSlots> Pictures{};

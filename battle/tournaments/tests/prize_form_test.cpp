@@ -25,7 +25,8 @@ class PrizeFormTest : public ContestChoiceTest {
   // The three slots' ids, 0 for an empty (locked) slot.
   static Ids Slots() {
     Ids ids;
-    for (int32_t n = 1; n <= 3; ++n) ids.push_back(Form().Slot(n)->Locked ? 0 : Form().Slot(n)->ItemId);
+    for (int32_t n = 1; n <= 3; ++n)
+      ids.push_back(Form().Slot(n)->Locked ? 0 : Form().Slot(n)->ItemId);
     return ids;
   }
   // The grid's ids in reading order (row 0 columns 0..5, row 1, row 2), 0 for a locked cell.
@@ -78,19 +79,34 @@ TEST_F(PrizeFormTest, ChosenIdsFillTheSlotsAndTheOtherCandidatesTheGrid) {
     uint8_t place;
     Ids chosen, slots, grid;
   } cases[] = {
-      {"two chosen", 1, {18137, 11025}, {18137, 11025, 0},
+      {"two chosen",
+       1,
+       {18137, 11025},
+       {18137, 11025, 0},
        {12020, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136,
         0, 0, 0, 0, 0}},
-      {"one id twice", 1, {18137, 18137}, {18137, 0, 0},
+      {"one id twice",
+       1,
+       {18137, 18137},
+       {18137, 0, 0},
        {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198,
         18136, 0, 0, 0, 0}},
-      {"an id of no candidate", 2, {9999, 12170}, {12170, 0, 0},
+      {"an id of no candidate",
+       2,
+       {9999, 12170},
+       {12170, 0, 0},
        {11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134,
         18135, 0, 0, 0, 0}},
-      {"a fourth match stays in the grid", 3, {18133, 12169, 11172, 12171}, {18133, 12169, 11172},
-       {12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 0, 0,
-        0, 0, 0, 0}},
-      {"a later column of place 3 is no candidate", 3, {14830}, {0, 0, 0},
+      {"a fourth match stays in the grid",
+       3,
+       {18133, 12169, 11172, 12171},
+       {18133, 12169, 11172},
+       {12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 0, 0, 0,
+        0, 0, 0}},
+      {"a later column of place 3 is no candidate",
+       3,
+       {14830},
+       {0, 0, 0},
        {12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194,
         18132, 18133, 0, 0, 0}},
   };

@@ -26,15 +26,13 @@ bool ShowsPrizeIcon(const Image& shot, int left, int top) {
 
 TEST_F(ClientContestsTest, ThePrizeWindowShowsThePlacesPrizesAndOkSendsTheSlots) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(kLoginSteps +
-                                "enter-world 51 9001 300 400\n"
-                                "arrive\n"
-                                "send 169 b:7 b:2 b:0\n"
-                                "expect 155 6\n",
-                            {{300, "move 290 410"},
-                             {310, "shot prizes.bmp"},
-                             {320, "click 290 410"},
-                             {340, "quit"}});
+  const int exitCode = Play(
+      kLoginSteps +
+          "enter-world 51 9001 300 400\n"
+          "arrive\n"
+          "send 169 b:7 b:2 b:0\n"
+          "expect 155 6\n",
+      {{300, "move 290 410"}, {310, "shot prizes.bmp"}, {320, "click 290 410"}, {340, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const Image shot = Shot("prizes.bmp");
   const ClientDrawing drawing = Drawing();
