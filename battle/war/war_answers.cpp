@@ -1,6 +1,9 @@
 #include "battle/war/war_answers.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/port.h"
 #include "battle/tournaments/famous_fight_form.h"
@@ -17,6 +20,10 @@
 #include "battle/tournaments/famous_sel_npc.h"
 #include "battle/tournaments/king_box.h"
 #include "battle/tournaments/king_form.h"
+#include "battle/tournaments/hero_role_form.h"
+#include "battle/tournaments/hero_roles.h"
+#include "battle/tournaments/join_race_form.h"
+#include "battle/tournaments/prize_form.h"
 #include "battle/war/war_hero_queries.h"
 #include "battle/war/war_hud_chat.h"
 #include "battle/war/war_hud_form.h"
@@ -112,6 +119,18 @@ class WarAnswers final : public WarPort {
   void RefreshKingForm(bool create) override { ::RefreshKingForm(create); }
   void FillKingBox(int32_t count) override { ::FillKingBox(count); }
   void CloseKingBox() override { ::CloseKingBox(); }
+  // Contest prizes, hero choice and sign-up result.
+  void ShowPrizes(const std::vector<uint16_t>& prizes, uint8_t place) override {
+    ShowContestPrizes(prizes, place);
+  }
+  bool HeroRoleWindowExists() const override { return bool(SelectNpcRole); }
+  void OpenHeroRoleWindow(uint8_t flag) override { ::OpenHeroRoleWindow(flag); }
+  std::string HeroRoleName(int32_t row) const override { return ::HeroRoleName(row); }
+  std::string HeroSkillName(int32_t row) const override { return ::HeroSkillName(row); }
+  std::string MasterSkillName(int32_t row) const override { return ::MasterSkillName(row); }
+  void ShowAccount(const std::string& account, const std::string& password) override {
+    ShowRaceAccount(account, password);
+  }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/compose_content.h"
+#include "tools/make_content/contest_content.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
@@ -295,6 +296,7 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleMiningPick, "挖掘矿石的进阶工具。"),
                                 Letter(kSampleTimber, "伐木所得的木材。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
+  for (const ItemDef& item : ContestPrizeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
   for (const uint16_t id :
@@ -306,5 +308,6 @@ void WriteItemContent(const OutputFolder& data) {
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }
   for (const uint16_t id : kSampleGroundItems) items.Add(GroundPictureOf(id), PlainEntry(Icon(id)));
+  AddContestPrizeIcons(items);
   data.Write("pic\\items.mrg", items.Build());
 }

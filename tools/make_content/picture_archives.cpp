@@ -12,9 +12,9 @@
 #include "tools/make_content/chat_pictures.h"
 #include "tools/make_content/choice_pictures.h"
 #include "tools/make_content/compose_content.h"
+#include "tools/make_content/contest_content.h"
 #include "tools/make_content/creation_pictures.h"
 #include "tools/make_content/famous_fight_pictures.h"
-#include "tools/make_content/famous_pictures.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/help_pages.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -113,8 +113,8 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWarShopPictures(menu, face);
   AddFamousFightPictures(menu, face);
   AddWcgPictures(menu, face);
-  AddFamousPictures(menu);
   AddRankingPictures(menu, face);
+  AddContestPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

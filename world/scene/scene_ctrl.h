@@ -61,6 +61,13 @@ struct BattleTeamEntry {
   uint8_t extra = 0;
 };
 
+// An entry of the team contest's roster: a member's man id and the hero (1..36) he chose, 0
+// none.
+struct ContestRosterEntry {
+  int32_t manId = 0;
+  int32_t hero = 0;
+};
+
 class Twb_SceneCtrl {
  public:
   static constexpr uint32_t kRetryMs = 20000;
@@ -242,6 +249,9 @@ class Twb_SceneCtrl {
   // messages read them.
   std::array<BattleTeamEntry, 10> kind11Teams{};
   std::array<BattleTeamEntry, 80> kind13Teams{};
+  // The team contest's roster, entries 1..10: message 169 fills it, the hero choice window reads
+  // entries 1..5 every frame.
+  std::array<ContestRosterEntry, 10> contestRoster{};
 
  private:
   // The steps of the tick.

@@ -1,15 +1,18 @@
 // Competition sign-ups, schedules, histories, prizes and the hero roles of team contests.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/war_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -34,10 +37,15 @@ bool HistoryHeld(uint16_t held, uint16_t asked) {
   return true;
 }
 
-// Sub-codes 21 and 24: the table from entry 1, an eleventh record a RangeError; the count of
+// The team contest's roster the scene controller keeps; none (logged) without a scene.
+std::array<ContestRosterEntry, 10>* ContestRoster() {
+  if (!SceneCtrl) WriteClientLog("message 169: a contest roster without a scene, not kept");
+  return SceneCtrl ? &SceneCtrl->contestRoster : nullptr;
+}
+
+// Sub-codes 21 and 24: the roster from entry 1, an eleventh record a RangeError; the count of
 // non-zero ids.
-int32_t FillHeroRoles(FamilyBody& body) {
-  auto& roles = RaceFamily().heroRoles;
+int32_t FillHeroRoles(std::array<ContestRosterEntry, 10>& roles, FamilyBody& body) {
   int32_t entry = 0, named = 0;
   while (!body.AtEnd()) {
     if (entry == int32_t(roles.size())) throw RangeError("an eleventh hero role");
@@ -130,25 +138,26 @@ void RaceTeamOverview(uint8_t, FamilyBody& body) {
 }
 
 void RaceHeroRoles(uint8_t sub, FamilyBody& body) {
-  auto& roles = RaceFamily().heroRoles;
+  auto* roles = ContestRoster();
+  if (!roles) return;
   if (sub == 24) {
     body.Byte();
-    roles.fill({});
-    FillHeroRoles(body);
+    roles->fill({});
+    FillHeroRoles(*roles, body);
     return;
   }
   if (sub == 21) {
-    const int32_t named = FillHeroRoles(body);
+    const int32_t named = FillHeroRoles(*roles, body);
     if (!Reach<WarPort>().HeroRoleWindowExists())
       Reach<WarPort>().OpenHeroRoleWindow(named == 1 ? 1 : 0);
     return;
   }
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
-    const uint8_t state = body.Byte();
-    for (auto& role : roles) {
-      if (role.id != id) continue;
-      role.state = state;
+    const uint8_t hero = body.Byte();
+    for (auto& role : *roles) {
+      if (role.manId != id) continue;
+      role.hero = hero;
       break;
     }
   }

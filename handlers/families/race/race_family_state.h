@@ -67,11 +67,6 @@ struct RaceFamilyState {
     uint8_t b1 = 0, b2 = 0;
   };
   std::array<PlayerMark, 80> playerMarks{};
-  // The hero roles taken in a team contest, entries 1..10 (id, state).
-  struct HeroRole {
-    int32_t id = 0, state = 0;
-  };
-  std::array<HeroRole, 10> heroRoles{};
   // The global time stamp and date-time value of sub-code 151 kind 60.
   uint32_t dateStampTime = 0;
   double dateStamp = 0;

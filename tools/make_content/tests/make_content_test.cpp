@@ -18,6 +18,7 @@
 
 #include "base/byte_order.h"
 #include "base/compose_recipes.h"
+#include "base/contest_prizes.h"
 #include "base/day_login_table.h"
 #include "base/dirty_word.h"
 #include "base/effect_table.h"
@@ -316,7 +317,7 @@ constexpr NamedPicture kBattleStatusPictures[] = {{"TalkWin2", 178, 227}, {"Talk
                                                   {"KBut28", 56, 20},     {"hbd301", 116, 136},
                                                   {"hgd30", 116, 136},    {"f4", 116, 136}};
 
-// The famous-family battle's hireling and duel-role choosers.
+// The hero choice and the famous-family battle's hireling and duel-role choosers share a body.
 constexpr NamedPicture kFamousPictures[] = {{"merc02", 599, 422}};
 
 // Each picture loads, within one database's budget, with its size.
@@ -781,13 +782,28 @@ TEST_F(GeneratedContent, TheRecipeFileMakesTheSampleProductOfItsMaterial) {
   }
 }
 
+// Every candidate of the contest prize window is an item with its icon.
+TEST_F(GeneratedContent, TheContestPrizesAreItemsWithIcons) {
+  LoadItemTable(DataRoot);
+  Twb_DXSurItemDB& pictures = CreateItemPicDB(2);
+  for (const auto& place : ContestPrizeTable)
+    for (size_t column = 0; column < 15; ++column) {
+      uint16_t index = 0;
+      EXPECT_EQ(GetItemDef(place[column], index).Picture(), place[column]);
+      EXPECT_NE(index, 0) << place[column];
+      EXPECT_GE(pictures.ItemArchives[0]->IndexOf("bm" + std::to_string(place[column])), 0)
+          << place[column];
+    }
+}
+
 TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
   // Four records after the leading one, two letters, the ticket, the relic, the extra bag, the
   // costume, the waist pouch, the study item, the book of points, the stove and refining items,
-  // the tool, the mining pick, the timber and the three items of composition, then the three
-  // built-in items.
-  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 3);
+  // the tool, the mining pick, the timber, the three items of composition and the 45 contest
+  // prizes, then the three built-in items.
+  ASSERT_EQ(ItemTable->ItemCount(),
+            4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 45 + 3);
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
         kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,

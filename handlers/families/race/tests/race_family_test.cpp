@@ -248,7 +248,7 @@ TEST_F(RaceTest, HeroRolesFillTheTableAndOpenTheWindowOnce) {
   EXPECT_TRUE(TakeCalls().empty());
   // An unknown id is skipped; the next record still lands.
   Send(22, Bytes().I32(99).U8(9).I32(6).U8(7));
-  EXPECT_EQ(RaceFamily().heroRoles[1].state, 7);
+  EXPECT_EQ(SceneCtrl->contestRoster[1].hero, 7);
   Bytes eleven;
   for (int i = 0; i < 11; ++i) eleven.I32(i + 1).U8(0);
   EXPECT_THROW(Send(21, eleven), RangeError);
