@@ -13,6 +13,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
+#include "tools/make_content/war_loot_items.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ std::string MaskedFile(std::vector<ItemDef> records) {
 
 // Each item's look, painted into a square of the given side.
 void PaintItem(Canvas& c, uint16_t id, int side) {
+  if (PaintWarLootItem(c, id, side)) return;
   const double s = side / 36.0;
   switch (id) {
     case kSampleWeapon.id:
@@ -297,13 +299,17 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleTimber, "伐木所得的木材。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   for (const ItemDef& item : ContestPrizeItems()) item4.push_back(item);
+  const std::vector<ItemDef> warLoot = WarLootItems();
+  item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
+  std::vector<uint16_t> pictured = {
+      kSampleWeapon.id,     kSampleArmour.id,     kSampleRemedy.id,      kSampleTonic.id,
+      kSampleLetters[0].id, kSampleLetters[1].id, kSampleRelic.id,       kSamplePouch.id,
+      kSampleWaistPouch.id, kSampleTool.id,       kSampleCostume.id,     kSampleStudyBook.id,
+      kSampleArtBook.id,    kSampleStoveItem.id,  kSampleRefiningItem.id};
+  for (const ItemDef& good : warLoot) pictured.push_back(good.Id());
   MrgWriter items;
-  for (const uint16_t id :
-       {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id, kSampleLetters[0].id,
-        kSampleLetters[1].id, kSampleRelic.id, kSamplePouch.id, kSampleWaistPouch.id,
-        kSampleTool.id, kSampleCostume.id, kSampleStudyBook.id, kSampleArtBook.id,
-        kSampleStoveItem.id, kSampleRefiningItem.id}) {
+  for (const uint16_t id : pictured) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

@@ -56,6 +56,6 @@ inline constexpr const char* kSampleGroundPictures[] = {"gd001", "gd002", "gd003
 // The window pictures, added to the archive the named picture database reads first.
 void AddItemWindowPictures(MrgWriter& menu, FontFace& face);
 // "Dat\Item3.dat" (its leading record, the weapon, the armour, the remedy and the tonic),
-// "Dat\Item4.dat" (the two letters, the ticket, the relic and the tool) and "pic\items.mrg" with
-// the ground pictures.
+// "Dat\Item4.dat" (the two letters, the ticket, the relic, the tool, ... and the war-loot shop's
+// goods) and "pic\items.mrg" with the ground pictures.
 void WriteItemContent(const OutputFolder& data);

@@ -128,6 +128,11 @@ TEST_F(FamousBuyItemTest, TheDescriptionFollowsTheMouseUntilARowIsChosen) {
   };
   MoveMouse(10, 10);
   EXPECT_EQ(shop.DescribedRow(), Ttal_Famous_BuyItem::kNoRow);
+  for (const int32_t row : {1, 5, 8}) {
+    hover(row);
+    EXPECT_EQ(shop.DescribedRow(), row);
+  }
+  MoveMouse(10, 10);
   Frame();
   EXPECT_FALSE(ShowsText("物品说明:", 0x001F, 270, 300));
   hover(3);
@@ -151,6 +156,26 @@ TEST_F(FamousBuyItemTest, TheShopDrawsItsHeadingsMoneyAndPrices) {
   EXPECT_TRUE(ShowsText("50", 0xFFFF, 378, 168));
   EXPECT_EQ(Pixel(490, 380), 0x07E0) << "the money line's green box";
   EXPECT_EQ(Pixel(290, 240), 0xF800) << "the chosen name's red box";
+}
+
+// The picture, 357 wide, is drawn in six cuts to 417 by 382: its columns from 200 on repeat at
+// x 260, its rows 55..162 at y 160 and 220. The buttons sit over it, inside the 8-pixel border.
+TEST_F(FamousBuyItemTest, TheBackgroundIsWidenedFromSixCutsAndTheButtonsShow) {
+  constexpr uint16_t kLeftPart = 0x4208, kRightPart = 0x8410, kBuy = 0x1111, kClose = 0x2222;
+  OpenPictures({{"amuse21", 357, 217, kLeftPart, {}, 200, kRightPart},
+                {"saf001", 3 * 56, 30, kBuy},
+                {"saf002", 3 * 56, 30, kClose}});
+  Open();
+  MoveMouse(10, 10);
+  Frame();
+  struct Case {
+    int32_t x, y;  // relative to the window at (220, 80)
+    uint16_t colour;
+  } cases[] = {{5, 5, kLeftPart},      {230, 100, kRightPart}, {415, 100, kRightPart},
+               {5, 375, kLeftPart},    {199, 375, kLeftPart},  {200, 375, kRightPart},
+               {259, 375, kRightPart}, {415, 375, kRightPart}, {5, 150, kLeftPart},
+               {118, 323, kBuy},       {273, 323, kClose},     {117, 323, kLeftPart}};
+  for (const Case& c : cases) EXPECT_EQ(Pixel(220 + c.x, 80 + c.y), c.colour) << c.x << "," << c.y;
 }
 
 class FamousBuyItemGapTest : public FamousBuyItemTest {

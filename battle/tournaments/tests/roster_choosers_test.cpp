@@ -103,6 +103,8 @@ TEST_F(RosterChoosersTest, TheSelectionSurvivesPageTurnsAndMissedClicks) {
   EXPECT_EQ(hirelings.Selected, 4);
   hirelings.MouseDown(0, kNextArrowX, kNextArrowY);
   EXPECT_EQ(hirelings.Selected, 4);
+  ClickRow(hirelings, 9);
+  EXPECT_EQ(hirelings.Selected, 18);
   ClickRow(hirelings, 2);
   EXPECT_EQ(hirelings.Selected, 11);
   // Row 3's rectangle ends at Left + 16 per name byte: a click past it selects nothing.
@@ -223,6 +225,27 @@ TEST_F(RosterChoosersTest, TheDuelChooserDrawsTypesAndTheFightersReachAndSpeed) 
   Frame();
   EXPECT_TRUE(ShowsText("1/1", kWhite, 586, 155));
   EXPECT_TRUE(ShowsText("攻距:7速度:6", kGreen, 530, 370));
+}
+
+// The background at the window's place, the arrows at their fixed screen places, the OK and
+// close buttons at (165, 350) and (365, 350) of the window.
+TEST_F(RosterChoosersTest, TheChooserDrawsItsPictureArrowsAndButtons) {
+  constexpr uint16_t kPanel = 0x4208, kUp = 0x1111, kDown = 0x2222, kOk = 0x3333, kClose = 0x4444;
+  OpenPictures({{"merc02", 599, 422, kPanel},
+                {"map013", 25, 25, kUp},
+                {"map014", 25, 25, kDown},
+                {"saf001", 3 * 56, 30, kOk},
+                {"saf002", 3 * 56, 30, kClose}});
+  OpenHirelings();
+  MoveMouse(10, 10);
+  Frame();
+  struct Case {
+    int32_t x, y;
+    uint16_t colour;
+  } cases[] = {{105, 65, kPanel}, {690, 470, kPanel}, {645, 145, kUp},
+               {645, 385, kDown}, {270, 415, kOk},    {515, 415, kClose},
+               {319, 436, kOk},   {265, 410, kOk},    {264, 415, kPanel}};
+  for (const Case& c : cases) EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 
 }  // namespace

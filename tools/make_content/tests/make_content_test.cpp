@@ -30,6 +30,7 @@
 #include "battle/stage/battle_files.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/sea_monster_looks.h"
+#include "battle/tournaments/famous_buy_item.h"
 #include "battle/war/dota_files.h"
 #include "battle/war/dota_tables.h"
 #include "battle/war/war_shop_table.h"
@@ -800,10 +801,10 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
   // Four records after the leading one, two letters, the ticket, the relic, the extra bag, the
   // costume, the waist pouch, the study item, the book of points, the stove and refining items,
-  // the tool, the mining pick, the timber, the three items of composition and the 45 contest
-  // prizes, then the three built-in items.
+  // the tool, the mining pick, the timber, the three items of composition, the 45 contest prizes
+  // and the war-loot shop's eight goods, then the three built-in items.
   ASSERT_EQ(ItemTable->ItemCount(),
-            4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 45 + 3);
+            4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 3 + 45 + kFamousGoods + 3);
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
         kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,
@@ -835,6 +836,34 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
     EXPECT_FALSE(ground.empty()) << id;
     EXPECT_GE(pictures.ItemArchives[0]->IndexOf(ground), 0) << id;
   }
+}
+
+// The war-loot shop's goods are in the item table, named so that each row has a click
+// rectangle (from x 68 to 16 pixels per name byte, at most 30 bytes kept), described, with an
+// icon and a large picture by their own ids.
+TEST_F(GeneratedContent, TheWarLootShopsGoodsLoadNamedWithTheirPictures) {
+  LoadItemTable(DataRoot);
+  Twb_DXSurItemDB& pictures = CreateItemPicDB(2);
+  std::set<std::string> names;
+  for (const FamousGood& good : kFamousGoodsList) {
+    uint16_t index = 0;
+    const ItemDef& def = GetItemDef(good.item, index);
+    ASSERT_NE(index, 0) << good.item;
+    const std::string name = def.Name();
+    EXPECT_GT(16 * name.size(), 68u) << good.item;
+    EXPECT_LE(name.size(), 30u) << good.item;
+    names.insert(name);
+    EXPECT_FALSE(def.Description().empty()) << good.item;
+    EXPECT_EQ(def.Picture(), good.item);
+    const int icon = pictures.ItemArchives[0]->IndexOf("bm" + std::to_string(good.item));
+    EXPECT_EQ(pictures.ItemArchives[0]->Size(icon), 8 + 36 * 36 * 2) << good.item;
+    Twb_PlainPic large;
+    large.SetSize(kLargeItemSide, kLargeItemSide);
+    std::fill_n(large.Pixels, size_t(kLargeItemSide * kLargeItemSide), uint16_t(0));
+    pictures.LoadLargeItemPicture(good.item, large);
+    EXPECT_GT(CountColours(large), 20) << good.item;
+  }
+  EXPECT_EQ(names.size(), size_t(kFamousGoods));
 }
 
 // The inventory's tab of each bag names what the item kinds put into it: every sample item
