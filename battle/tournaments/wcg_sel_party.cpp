@@ -133,11 +133,15 @@ void TTal_WCGSelParty::StartBattle() {
   SendWcgStart();
 }
 
+// The size steps from the battle's own options, which the server may have changed since the
+// window last copied them.
 void TTal_WCGSelParty::CycleMapSize() {
-  if (!Leader) return;
-  const int32_t size = Options % WcgBattle::kStatusExempt;
+  const WcgBattle* battle = Battle();
+  if (!Leader || !battle) return;
+  const uint8_t options = battle->options;
+  const int32_t size = options % WcgBattle::kStatusExempt;
   const int32_t next = size < kWcgPartyLargestMapSize ? size + 1 : 0;
-  SendWcgOptions(Options >= WcgBattle::kStatusExempt ? next + WcgBattle::kStatusExempt : next);
+  SendWcgOptions(options >= WcgBattle::kStatusExempt ? next + WcgBattle::kStatusExempt : next);
 }
 
 void TTal_WCGSelParty::MouseDown(TShiftState, int32_t x, int32_t y) {

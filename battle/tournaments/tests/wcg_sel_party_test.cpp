@@ -169,6 +169,17 @@ TEST_F(WcgSelPartyTest, TheLeaderSwitchesTheStatusRuleAndCyclesTheMapSize) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The map size steps from the battle's options in the table, not the window's older copy.
+TEST_F(WcgSelPartyTest, TheMapSizeStepsFromTheBattlesOptions) {
+  TTal_WCGSelParty& w = Open(kWcgOwnId, {{kWcgOwnId, 1}}, 1);
+  StageTables->wcgBattles[kWcgEntry].options = 12;
+  w.CycleMapSize();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"31 26 0A"});
+  StageTables->wcgBattles[kWcgEntry].id = 0;
+  w.CycleMapSize();
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(WcgSelPartyTest, StartingNeedsBothCampsAndEveryoneConfirmed) {
   const struct {
     std::vector<WcgTestPlace> places;
