@@ -135,6 +135,7 @@ TEST_F(WcgHistoryFormTest, WithoutServerIniNoServerIsListed) {
   Form().ShowTable(TTal_WCGHistoryForm::kSearchPage, 3);
   EXPECT_TRUE(Form().ServerList.empty());
   EXPECT_EQ(Form().RowsShown, 0);
+  Form().NameEditor->SetText("P1");
   Form().Search();
   EXPECT_EQ(Notices(), std::vector<std::string>{"请选择伺服器/0"});
 }
@@ -151,21 +152,21 @@ TEST_F(WcgHistoryFormTest, TheSearchFindsTheNameOnTheSelectedServer) {
   const struct {
     int32_t row;  // the server row clicked, -1 none
     const char* name;
-    const char* notice;
+    std::vector<std::string> notices;
     int32_t result;
-  } cases[] = {{-1, "Li", "请选择伺服器/0", TTal_WCGHistoryForm::kNoSearch},
-               {1, "", "请输入正确名称/0", TTal_WCGHistoryForm::kNoSearch},
-               {0, "Wang", nullptr, TTal_WCGHistoryForm::kNotFound},
-               {1, "Li", nullptr, 1},
-               {0, "Li", nullptr, 0}};
+  } cases[] = {{-1, "Li", {"请选择伺服器/0"}, TTal_WCGHistoryForm::kNoSearch},
+               {1, "", {"请输入正确名称/0"}, TTal_WCGHistoryForm::kNoSearch},
+               {-1, "", {"请选择伺服器/0", "请输入正确名称/0"}, TTal_WCGHistoryForm::kNoSearch},
+               {0, "Wang", {}, TTal_WCGHistoryForm::kNotFound},
+               {1, "Li", {}, 1},
+               {0, "Li", {}, 0}};
   for (const auto& c : cases) {
     Click(c.row < 0 ? 100 : 250, c.row < 0 ? 300 : 85 + 21 * c.row);
     EXPECT_EQ(f.SelectedServer, c.row);
     f.NameEditor->SetText(c.name);
     f.Search();
     EXPECT_EQ(f.SearchResult, c.result) << c.name << " " << c.row;
-    EXPECT_EQ(Notices(),
-              c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_EQ(Notices(), c.notices);
     if (c.result >= 0) {
       EXPECT_EQ(f.SelectedServer, TTal_WCGHistoryForm::kNoServer);
       EXPECT_TRUE(f.NameEditor->RawText.empty());
