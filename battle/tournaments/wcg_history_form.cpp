@@ -236,8 +236,11 @@ void TTal_WCGHistoryForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void TTal_WCGHistoryForm::Search() {
   SearchResult = kNoSearch;
-  if (SelectedServer == kNoServer) return WcgNotice("请选择伺服器");
-  if (NameEditor->RawText.empty()) return WcgNotice("请输入正确名称");
+  // Each missing half has its own notice, both when both are missing.
+  const bool noServer = SelectedServer == kNoServer, noName = NameEditor->RawText.empty();
+  if (noServer) WcgNotice("请选择伺服器");
+  if (noName) WcgNotice("请输入正确名称");
+  if (noServer || noName) return;
   SearchResult = kNotFound;
   const std::string& server = ServerList[size_t(SelectedServer)];
   for (size_t n = 0; n < Texts.size(); ++n) {

@@ -103,7 +103,7 @@ TEST_F(QPetTradePickTest, APlayerWithoutAQPetIsAskedAndOneWithAQPetRefused) {
     bool pet;
     int32_t kind;
     bool asked;
-  } cases[] = {{false, 0, true}, {true, 0, true}, {true, 52003, false}};
+  } cases[] = {{false, 0, true}, {true, 0, true}, {true, 1, false}, {true, 52003, false}};
   for (const auto& c : cases) {
     if (c.pet) {
       Player().pet = std::make_unique<Tvwo_Pet>(Player());
@@ -113,6 +113,8 @@ TEST_F(QPetTradePickTest, APlayerWithoutAQPetIsAskedAndOneWithAQPetRefused) {
     }
     EXPECT_FALSE(ClickOn(&Player())) << c.kind;
     EXPECT_EQ(Cursor->Kind, 0);
+    EXPECT_EQ(Cursor->LastKind, 0) << "the pick ended, not left for a repeat";
+    EXPECT_FALSE(Cursor->PickCallback);
     EXPECT_EQ(TakeRawQueuedRequests(),
               c.asked ? std::vector<std::string>{request} : std::vector<std::string>{})
         << c.kind;

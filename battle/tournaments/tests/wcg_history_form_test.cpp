@@ -90,6 +90,30 @@ class WcgHistoryFormTest : public KitDrawTest {
   WcgNotices* notices_ = nullptr;
 };
 
+// The window's place and its controls' places, the thumb's range and the name's byte cap.
+TEST_F(WcgHistoryFormTest, TheWindowOpensAtItsPlaceWithItsControls) {
+  ShowWcgRecords(0, "");
+  const TTal_WCGHistoryForm& f = Form();
+  EXPECT_TRUE(f.Visible && f.Enabled);
+  const struct {
+    const Twb_GrBasic* widget;
+    Rect bounds;
+  } cases[] = {{&f, {280, 80, 580, 480}},
+               {f.UpButton, {300, 72, 312, 84}},
+               {f.DownButton, {300, 350, 312, 362}},
+               {f.CloseButton, {300, 6, 316, 22}},
+               {f.Thumb, {298, 84, 313, 111}}};
+  for (const auto& c : cases) {
+    const Rect b = c.widget->GetBoundsRect();
+    EXPECT_EQ((std::vector<int32_t>{b.left, b.top, b.right, b.bottom}),
+              (std::vector<int32_t>{c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom}))
+        << c.bounds.left << "," << c.bounds.top;
+  }
+  EXPECT_EQ(f.Thumb->MinPos, 84);
+  EXPECT_EQ(f.Thumb->MaxPos, 320);
+  EXPECT_EQ(f.NameEditor->MaxLength, 16);
+}
+
 TEST_F(WcgHistoryFormTest, BelowTwoHundredRecordsTheRankingPageNumbersTheFirstHundred) {
   StoreRankings(150);
   ShowWcgRankings(150);
@@ -135,6 +159,7 @@ TEST_F(WcgHistoryFormTest, WithoutServerIniNoServerIsListed) {
   Form().ShowTable(TTal_WCGHistoryForm::kSearchPage, 3);
   EXPECT_TRUE(Form().ServerList.empty());
   EXPECT_EQ(Form().RowsShown, 0);
+  Form().NameEditor->SetText("P1");
   Form().Search();
   EXPECT_EQ(Notices(), std::vector<std::string>{"请选择伺服器/0"});
 }
@@ -151,21 +176,21 @@ TEST_F(WcgHistoryFormTest, TheSearchFindsTheNameOnTheSelectedServer) {
   const struct {
     int32_t row;  // the server row clicked, -1 none
     const char* name;
-    const char* notice;
+    std::vector<std::string> notices;
     int32_t result;
-  } cases[] = {{-1, "Li", "请选择伺服器/0", TTal_WCGHistoryForm::kNoSearch},
-               {1, "", "请输入正确名称/0", TTal_WCGHistoryForm::kNoSearch},
-               {0, "Wang", nullptr, TTal_WCGHistoryForm::kNotFound},
-               {1, "Li", nullptr, 1},
-               {0, "Li", nullptr, 0}};
+  } cases[] = {{-1, "Li", {"请选择伺服器/0"}, TTal_WCGHistoryForm::kNoSearch},
+               {1, "", {"请输入正确名称/0"}, TTal_WCGHistoryForm::kNoSearch},
+               {-1, "", {"请选择伺服器/0", "请输入正确名称/0"}, TTal_WCGHistoryForm::kNoSearch},
+               {0, "Wang", {}, TTal_WCGHistoryForm::kNotFound},
+               {1, "Li", {}, 1},
+               {0, "Li", {}, 0}};
   for (const auto& c : cases) {
-    Click(c.row < 0 ? 100 : 250, c.row < 0 ? 300 : 85 + 21 * c.row);
+    Click(c.row < 0 ? 100 : 240, c.row < 0 ? 300 : 85 + 21 * c.row);
     EXPECT_EQ(f.SelectedServer, c.row);
     f.NameEditor->SetText(c.name);
     f.Search();
     EXPECT_EQ(f.SearchResult, c.result) << c.name << " " << c.row;
-    EXPECT_EQ(Notices(),
-              c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_EQ(Notices(), c.notices);
     if (c.result >= 0) {
       EXPECT_EQ(f.SelectedServer, TTal_WCGHistoryForm::kNoServer);
       EXPECT_TRUE(f.NameEditor->RawText.empty());
@@ -183,6 +208,8 @@ TEST_F(WcgHistoryFormTest, PersonalRecordsAreReadAsFarAsTheBytesGo) {
       << "the used marker does not matter here";
   EXPECT_EQ(f.Ranks, (std::vector<int32_t>{3, -1}));
   EXPECT_EQ(f.Wins, (std::vector<int32_t>{5, 0}));
+  EXPECT_EQ(f.RowCount, 2);
+  EXPECT_EQ(f.RowsShown, 2);
   EXPECT_EQ(f.SearchButton->Width, 0);
   ShowWcgRecords(1, records);
   EXPECT_EQ(Form().Texts.size(), 1u) << "the same window refilled";
