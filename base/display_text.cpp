@@ -1,5 +1,6 @@
 #include "base/display_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -61,12 +62,17 @@ std::string DateTimeToText(const platform::LocalTime& time) {
 }
 
 std::optional<platform::LocalTime> DateTimeParts(double days) {
-  // Years 1 to 9999, counted from 1899-12-30.
+  // Years 1 to 9999, counted from 1899-12-30. The whole part names the day and the fraction's
+  // size its time, before that day too: -1.25 is 1899-12-29 6:00, not the 28th's evening.
   constexpr double kFirstDay = -693593, kLastDay = 2958466;
-  if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) return std::nullopt;
+  if (!std::isfinite(days)) return std::nullopt;
+  const double day = std::trunc(days);
+  if (day < kFirstDay || day >= kLastDay) return std::nullopt;
   constexpr int64_t kDayMs = 86400000, kDaysFrom1899To1970 = 25569;
-  const int64_t ms = int64_t(std::llround(days * double(kDayMs))) - kDaysFrom1899To1970 * kDayMs;
-  return platform::CivilFromMilliseconds(ms);
+  // A time that rounds up to midnight stays on its day (the last day must not reach year 10000).
+  const int64_t timeMs =
+      std::min(int64_t(std::llround(std::fabs(days - day) * double(kDayMs))), kDayMs - 1);
+  return platform::CivilFromMilliseconds((int64_t(day) - kDaysFrom1899To1970) * kDayMs + timeMs);
 }
 
 std::string DateTimeToText(double days) {

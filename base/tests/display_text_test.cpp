@@ -130,9 +130,15 @@ TEST_F(DisplayTextTest, ContestDateTimeUsesSlashesAndRefusesValuesOutsideTheCale
       {45000 + (9 * 3600 + 5 * 60 + 2) / 86400.0, "2023/3/15 9:05:02"},
       {-1, "1899/12/29"},
       {0, "1899/12/30"},
+      // Before 1899-12-30 the whole part is the day and the fraction's size the time.
+      {-1.25, "1899/12/29 6:00:00"},
+      {-0.5, "1899/12/30 12:00:00"},
+      // A time that rounds up to midnight stays on its day, the last one too.
+      {std::nextafter(2958466.0, 0.0), "9999/12/31 23:59:59"},
+      {-693593, "1/1/1"},
   };
   for (const auto& c : cases) EXPECT_EQ(ContestDateTimeText(c.days), c.expected) << c.days;
-  for (double bad : {std::nan(""), 1e300, -1e9, 2958466.0})
+  for (double bad : {std::nan(""), 1e300, -1e9, 2958466.0, -693594.0})
     EXPECT_THROW(ContestDateTimeText(bad), RangeError) << bad;
 }
 

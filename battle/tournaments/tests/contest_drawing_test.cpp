@@ -28,8 +28,10 @@ class ContestDrawingTest : public KitDrawTest {
   bool Shows(const std::string& text, uint16_t colour, int32_t dx, int32_t dy) const {
     return ShowsText(text, colour, kLeft + dx, kTop + dy, 0, 256);
   }
+  // The screen under the windows; the background picture's hole lets it through.
+  static constexpr uint16_t kScreen = 0x1234;
   void Redraw() {
-    BackSurface->Fill(Rect{0, 0, 800, 600}, 0);
+    BackSurface->Fill(Rect{0, 0, 800, 600}, kScreen);
     Frame();
   }
 };
@@ -44,6 +46,7 @@ TEST_F(ContestDrawingTest, TheMartialWindowDrawsItsHeadingMenuAndList) {
   MoveMouse(kLeft + 70, kTop + 105);  // line 1
   Redraw();
   EXPECT_EQ(Pixel(kLeft + 150, kTop + 390), kContestBody);
+  EXPECT_EQ(Pixel(kLeft + 5, kTop + 5), kScreen);
   EXPECT_GT(Count(kLeft, kTop, Rect{40, 40, 232, 64}, kHeadingRed), 0);
   EXPECT_TRUE(Shows("本身赛程预定时间", kMenuText, 60, 80));
   EXPECT_TRUE(Shows("玩家下一场比赛对手及时间", kHoverText, 60, 100));
@@ -102,6 +105,7 @@ TEST_F(ContestDrawingTest, EachWindowDrawsAtItsRows) {
     window->Lines = {"x"};
     MoveMouse(kLeft + 61, kTop + c.menuTop + 1);
     Redraw();
+    EXPECT_EQ(Pixel(kLeft + 150, kTop + 390), kContestBody) << c.what;
     EXPECT_TRUE(Shows(c.firstLine, kHoverText, 60, c.menuTop)) << c.what;
     EXPECT_TRUE(Shows("x", kListText, 60, c.listTop)) << c.what;
     EXPECT_GT(Count(kLeft, kTop, Rect{40, 40, 232, 64}, kHeadingRed), 0) << c.what;

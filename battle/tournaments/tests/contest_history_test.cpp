@@ -94,6 +94,11 @@ TEST_F(ContestHistoryTest, EditionsAreAskedThroughTheNumberPrompt) {
   PressLine(school, 110, 0);
   Type("7");
   EXPECT_EQ(Sent(), Lines{Race(8, std::string("\x0B\x00\x07\x00", 4))});
+  // The school's both bytes, low first.
+  War().ShowFactionHistory(0x1234, 9, Names({"a"}), 1);
+  PressLine(school, 110, 0);
+  Type("258");
+  EXPECT_EQ(Sent(), Lines{Race(8, std::string("\x34\x12\x02\x01", 4))});
   PressLine(school, 80, 0);
   EXPECT_NE(MenuHandler->Modal, TextInputForm.get());
 }

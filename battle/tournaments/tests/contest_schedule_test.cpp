@@ -2,6 +2,7 @@
 // lines each answer makes, and how they are opened, kept and hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -274,6 +275,19 @@ TEST_F(ContestScheduleTest, WindowsAreKeptReopenedAndHiddenForABattle) {
   EXPECT_FALSE(WugonHistoryForm->Visible);
   EXPECT_FALSE(FactionHistoryForm->Visible);
   EXPECT_TRUE(NpcRaceForm->Visible);
+}
+
+// A window freed while modal and queued to hide leaves the window manager naming it nowhere.
+TEST_F(ContestScheduleTest, AFreedWindowLeavesTheWindowManager) {
+  OpenNpcRaceForm();
+  Ttal_NpcRaceForm* window = NpcRaceForm.get();
+  MenuHandler->HideLater(window);
+  ASSERT_EQ(MenuHandler->Modal, window);
+  NpcRaceForm.Free();
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
+  EXPECT_EQ(MenuHandler->ModalFlags, 0);
+  EXPECT_FALSE(MenuHandler->IsRegistered(window));
+  EXPECT_EQ(std::count(MenuHandler->HideQueue.begin(), MenuHandler->HideQueue.end(), window), 0);
 }
 
 }  // namespace
