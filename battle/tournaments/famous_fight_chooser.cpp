@@ -7,6 +7,7 @@
 #include "battle/tournaments/famous_fight_support.h"
 #include "battle/tournaments/famous_rank_pop.h"
 #include "net/request_bytes.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_dialog_buttons.h"
 
@@ -77,7 +78,7 @@ void Ttal_SelFamousFight_Num::LoadBattlefields(std::string_view body) {
 }
 
 void Ttal_SelFamousFight_Num::OpenList() {
-  CreateFamousWindow(FamousRankPop);
+  RegisteredForm(FamousRankPop);
   Twb_PopForm::PopupAt(*FamousRankPop, 0, 0);
 }
 
@@ -136,10 +137,10 @@ void Ttal_SelFamousFight_Num::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void OpenFamousFightChooser(std::string_view body) {
-  if (CreateFamousWindow(FamousFightChooser)) FamousFightChooser->LoadBattlefields(body);
+  if (!FamousFightChooser) RegisteredForm(FamousFightChooser).LoadBattlefields(body);
 }
 
 void CloseFamousFightChooser() {
-  DropFamousWindow(FamousRankPop);
-  DropFamousWindow(FamousFightChooser);
+  DropForm(FamousRankPop);
+  DropForm(FamousFightChooser);
 }

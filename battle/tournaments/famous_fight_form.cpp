@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "battle/tournaments/famous_fight_support.h"
 #include "net/request_bytes.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
@@ -108,7 +109,7 @@ void Ttal_FamousFight::StartBattle() {
                  .Byte(Battlefield)
                  .Byte(kFamousFightStart)
                  .str());
-  DropFamousWindow(FamousFight);
+  DropForm(FamousFight);
 }
 
 void Ttal_FamousFight::LeaveOrCancel() {
@@ -121,7 +122,7 @@ void Ttal_FamousFight::LeaveOrCancel() {
   } else if (Camp != 0) {
     FamousSend(RequestBytes(kFamousFightRequest).Byte(kFamousFightLeave).Byte(Battlefield).str());
   }
-  if (FamousFight.get() == this) DropFamousWindow(FamousFight);
+  if (FamousFight.get() == this) DropForm(FamousFight);
 }
 
 std::optional<FamousFightPlace> Ttal_FamousFight::AddMember(int32_t id, uint8_t camp) {
@@ -172,7 +173,8 @@ namespace {
 
 bool OpenFamousFightWindow(int32_t leaderId, uint8_t battlefield, int32_t seconds,
                            const std::vector<FamousFightMember>& members) {
-  if (!CreateFamousWindow(FamousFight)) return false;
+  if (FamousFight) return false;
+  RegisteredForm(FamousFight);
   Ttal_FamousFight& window = *FamousFight;
   window.LeaderId = leaderId;
   window.Battlefield = battlefield;

@@ -3,6 +3,7 @@
 #include "net/commute.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
+#include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
 
 ShortString<30> FamousManName(int32_t id) {

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "base/short_string.h"
-#include "ui/form_global.h"
-#include "ui/wb_menu.h"
+
+class Twb_Form;
+class Twb_GrBasic;
 
 // A player's name as the windows keep it: the character manager's, cut to 30 bytes; empty when
 // the man is not among the known characters.
@@ -20,24 +21,3 @@ int32_t FamousOwnId();
 // Focuses the window and makes it modal unless it is both already; a focus on `companion` (the
 // chooser's list pop-up, which must stay above it) is left alone.
 void KeepFamousFocus(Twb_Form& window, const Twb_GrBasic* companion = nullptr);
-
-// Ends the window's modality, unregisters it and frees it after the running handler; the
-// global is empty at once.
-template <class T>
-void DropFamousWindow(FormGlobal<T>& window) {
-  if (!window) return;
-  if (MenuHandler) {
-    if (MenuHandler->Modal == window.get()) MenuHandler->SetModal(0, nullptr);
-    MenuHandler->RemoveForm(window.get());
-  }
-  window.FreeLater();
-}
-
-// Makes the window of the global and registers it when none exists; true when it made one.
-template <class T>
-bool CreateFamousWindow(FormGlobal<T>& window) {
-  if (window) return false;
-  window.Create();
-  if (MenuHandler) MenuHandler->AddForm(window.get());
-  return true;
-}

@@ -5,6 +5,7 @@
 
 #include "battle/tournaments/famous_fight_chooser.h"
 #include "battle/tournaments/famous_fight_support.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 
 namespace {
@@ -63,5 +64,5 @@ void Ttal_RankPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (n == 0 || !FamousFightChooser) return;
   if (FamousFightChooser->Entry(n).started == 1) return FamousNotice("该场次已开战");
   FamousFightChooser->Selected = n;
-  DropFamousWindow(FamousRankPop);
+  DropForm(FamousRankPop);
 }
