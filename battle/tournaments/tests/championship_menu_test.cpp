@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/now_time.h"
@@ -15,6 +16,7 @@
 #include "battle/tournaments/championship_menu_lines.h"
 #include "battle/tournaments/championship_menu_openers.h"
 #include "battle/war/war_answers.h"
+#include "gfx/item_pic_db.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/port_layers.h"
@@ -315,11 +317,19 @@ TEST_F(ChampionshipMenuTest, PastResultsHideTheMenuWhileTheNumberPromptAsksForAn
   };
   ShowChampionshipNews(254, "", {"比赛已举办 9 届"}, 9, 3);
   Ttal_Pop_5& menu = *ChampionshipMenu;
+  // Around "查询历届成绩" (60, 80) to (62 + 8 * 12, 96), right and bottom outside.
+  const std::pair<int32_t, int32_t> misses[] = {{59, 85}, {158, 85}, {70, 79}, {70, 96}};
+  for (const auto& [x, y] : misses) {
+    menu.MouseDown(0, menu.Left + x, menu.Top + y);
+    EXPECT_EQ(menu.ShownFlag, 1) << x << "," << y;
+  }
+  ASSERT_EQ(Handler().Modal, &menu);
+  int32_t round = 0;
   for (const Case& c : cases) {
     const std::string what = c.typed ? c.typed : "cancel";
-    menu.MouseDown(0, menu.Left + 59, menu.Top + 85);  // left of the line
-    EXPECT_EQ(menu.ShownFlag, 1) << what;
-    menu.MouseDown(0, menu.Left + 60 + 8 * 12 + 1, menu.Top + 95);
+    // The line's corners, top left and bottom right, in turn.
+    const bool topLeft = round++ % 2 == 0;
+    menu.MouseDown(0, menu.Left + (topLeft ? 60 : 157), menu.Top + (topLeft ? 80 : 95));
     EXPECT_EQ(menu.ShownFlag, 0) << what;
     EXPECT_EQ(Handler().Modal, TextInputForm.get()) << what;
     Frame();
@@ -406,8 +416,40 @@ TEST_F(ChampionshipMenuDrawTest, TheLineUnderTheMouseIsBlueOnGreen) {
                  {"line 2 ink", {18, 70, 200, 86}, kInk, true}});
   // The small menus show the background's top 100 rows and its last 80 below them.
   EXPECT_EQ(Pixel(310, 299), kBack);
+  EXPECT_EQ(Pixel(310, 300), kBack);
   EXPECT_EQ(Pixel(310, 379), kBack);
-  EXPECT_NE(Pixel(310, 381), kBack);
+  EXPECT_NE(Pixel(310, 380), kBack);
+}
+
+// The news pages paint the whole large background: 400 rows from (250, 80).
+TEST_F(ChampionshipMenuDrawTest, TheNewsPagesShowTheirWholeBackground) {
+  ShowChampionshipNews(253, "", {"甲"}, 0, 0);
+  Frame();
+  EXPECT_EQ(Pixel(260, 380), kBack);
+  EXPECT_EQ(Pixel(260, 479), kBack);
+  EXPECT_NE(Pixel(260, 480), kBack);
+}
+
+// Over a cart line of the headquarters entry the cart's large picture is drawn; over the walk-in
+// line and in other kinds none.
+TEST_F(ChampionshipMenuDrawTest, TheCartLinesShowTheirCartsPicture) {
+  DXSurItemDB.Create(false);
+  struct Case {
+    int32_t lineCount, kind, line;
+    uint16_t picture;  // 0: none drawn
+  } cases[] = {
+      {3, 11, 1, 0},     {3, 11, 2, 48038}, {3, 11, 3, 48039}, {2, 12, 2, 48038},
+      {2, 13, 2, 48039}, {3, 0, 2, 0},      {5, 255, 3, 0},    {2, 3, 2, 0},
+  };
+  for (const Case& c : cases) {
+    Open(c.lineCount, c.kind);
+    DXSurItemDB->LargeItem = 0;
+    MoveMouse(340, 250 + 25 * (c.line - 1));
+    Frame();
+    EXPECT_EQ(DXSurItemDB->LargeItem, c.picture) << c.kind << " line " << c.line;
+    CloseChampionshipMenu();
+    Handler().Tick();
+  }
 }
 
 TEST_F(ChampionshipMenuDrawTest, TheCountdownTurnsRedInItsLastMinute) {
@@ -423,6 +465,9 @@ TEST_F(ChampionshipMenuDrawTest, TheCountdownTurnsRedInItsLastMinute) {
       300, 200,
       {{"urgent", {60, 20, 200, 36}, kRed, true}, {"urgent", {60, 20, 200, 36}, kGreen, false}});
   EXPECT_TRUE(ShowsText("剩余思考时间:59秒", 0xFFFF, 360, 220));
+  // The warning's four lines in dark red, 20 rows apart from (40, 93).
+  EXPECT_TRUE(ShowsText("请于时间内决定是否 继续", 0xA800, 340, 293));
+  EXPECT_TRUE(ShowsText("任务失败！", 0xA800, 340, 353));
 }
 
 }  // namespace
