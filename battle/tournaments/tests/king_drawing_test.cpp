@@ -12,13 +12,20 @@ namespace {
 
 constexpr uint16_t kKingWhite = 0xFFFF, kKingYellow = 0xFFE0, kKingGreen = 0x07E0,
                    kKingOrange = 0xFE04, kKingDark = 0x0841, kKingOwnBlue = 31,
-                   kKingLockColour = 0x1234;
+                   kKingLockColour = 0x1234, kKingCyan = 0x07FF, kKingBoxTitle = 0xFC00;
+// The windows' own pictures, each in a colour no text uses.
+constexpr uint16_t kKingGround = 0x2104, kKingPanel = 0x4208, kKingUnderline = 0x6310,
+                   kKingBoxGround = 0x8410;
 
 class KingDrawingTest : public KitDrawTest, public KingWorld {
  protected:
   void SetUp() override {
     KitDrawTest::SetUp();
-    OpenPictures({{"seaf75", 16, 16, kKingLockColour}});
+    OpenPictures({{"seaf75", 16, 16, kKingLockColour},
+                  {"cser_1", 500, 450, kKingGround},
+                  {"cser_3", 452, 14, kKingPanel},
+                  {"Life07", 100, 4, kKingUnderline, Rect{0, 0, 10, 2}},
+                  {"child02", 290, 340, kKingBoxGround}});
     SetUpKingWorld();
   }
 };
@@ -54,6 +61,31 @@ TEST_F(KingDrawingTest, TheTeamRowsTheOwnTeamAndTheRowUnderTheMouse) {
   EXPECT_TRUE(ShowsText("Lead", kKingYellow, 371, 120));
   for (const auto& [name, y] : {std::pair{"Lead", 120}, {"Second", 141}, {"Third", 162}})
     EXPECT_TRUE(ShowsText(name, kKingYellow, 522, y)) << name;
+}
+
+TEST_F(KingDrawingTest, TheWindowsGroundsTitlesAndButtonUnderlines) {
+  RefreshKingForm(true);
+  Frame();
+  // The sign-up window at (280, 40); its buttons' underlines at the screen's (332 + 114 j, 462).
+  ExpectColours(280, 40, {
+                             {"background", {5, 30, 20, 38}, kKingGround, true},
+                             {"panel", {30, 42, 40, 50}, kKingPanel, true},
+                             {"title", {185, 15, 353, 39}, kKingCyan, true},
+                             {"first underline", {62, 422, 132, 424}, kKingUnderline, true},
+                             {"last underline", {404, 422, 474, 424}, kKingUnderline, true},
+                             {"the underline's hole", {52, 422, 62, 424}, kKingGround, true},
+                             {"80 wide", {132, 422, 152, 426}, kKingUnderline, false},
+                             {"2 high", {52, 424, 132, 426}, kKingUnderline, false},
+                         });
+  KingForm->CloseWindow();
+  KingData().prizes = {{1001, 3, "Sword"}};
+  FillKingBox(1);
+  Frame();
+  // The prize box at (280, 120), its title at the screen's x 330.
+  ExpectColours(280, 120, {
+                              {"box background", {5, 45, 20, 60}, kKingBoxGround, true},
+                              {"box title", {50, 15, 242, 39}, kKingBoxTitle, true},
+                          });
 }
 
 TEST_F(KingDrawingTest, ThePrizeRowsAndTheRowUnderTheMouse) {
