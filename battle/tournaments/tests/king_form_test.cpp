@@ -169,6 +169,11 @@ TEST_F(KingFormTest, JoiningByTheLeadersNameTakesHisLastTeam) {
     EXPECT_EQ(TakeNotices(), c.notice ? KingStrings{c.notice} : KingStrings{}) << c.name;
     EXPECT_EQ(Sent(), c.sent) << c.name;
   }
+  PressButton(1);
+  TextInputForm->TextEditor->SetText("Boss");
+  TextInputForm->Cancel();
+  EXPECT_EQ(TakeNotices(), KingStrings{}) << "a cancelled name looks for no team";
+  EXPECT_EQ(Sent(), KingStrings{});
 }
 
 TEST_F(KingFormTest, LeavingAndTheMembersQueryFindTheOwnTeam) {
