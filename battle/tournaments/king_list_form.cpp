@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/kit_draw.h"
+#include "ui/kit_widget.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialog_buttons.h"
@@ -15,31 +16,21 @@ constexpr int32_t kKingArrowSize = 12, kKingCloseSize = 16;
 constexpr int32_t kKingCloseTop = 5, kKingSliderWidth = 15, kKingSliderHeight = 27;
 constexpr int32_t kKingTextWidth = 8, kKingFontHeight = 16;
 
-template <class W>
-W* KingWidget(Twb_GrBasic& parent, const char* picture, int32_t left, int32_t top, int32_t width,
-              int32_t height) {
-  auto* widget = new W(&parent);
-  widget->SetBounds(left, top, width, height);
-  widget->Picture = FindKitPicture(picture);
-  widget->Visible = widget->Enabled = true;
-  return widget;
-}
-
 }  // namespace
 
 KingListForm::KingListForm(const KingListLayout& layout) : layout_(layout) {
   Visible = Enabled = true;
   SetBorderWidth(8);
-  CloseButton = KingWidget<Twb_CloseButton>(*this, "cls002", layout.closeLeft, kKingCloseTop,
-                                            kKingCloseSize, kKingCloseSize);
-  UpButton = KingWidget<Twb_Button>(*this, "scr007", layout.arrowsLeft, layout.upTop,
-                                    kKingArrowSize, kKingArrowSize);
+  CloseButton = MakeKitWidget<Twb_CloseButton>(*this, "cls002", layout.closeLeft, kKingCloseTop,
+                                               kKingCloseSize, kKingCloseSize);
+  UpButton = MakeKitWidget<Twb_Button>(*this, "scr007", layout.arrowsLeft, layout.upTop,
+                                       kKingArrowSize, kKingArrowSize);
   UpButton->OnClick = [this] { ScrollUp(); };
-  DownButton = KingWidget<Twb_Button>(*this, "scr008", layout.arrowsLeft, layout.downTop,
-                                      kKingArrowSize, kKingArrowSize);
+  DownButton = MakeKitWidget<Twb_Button>(*this, "scr008", layout.arrowsLeft, layout.downTop,
+                                         kKingArrowSize, kKingArrowSize);
   DownButton->OnClick = [this] { ScrollDown(); };
-  Slider = KingWidget<Twb_ScrollButton>(*this, "cser_2", layout.sliderLeft, layout.sliderFirst,
-                                        kKingSliderWidth, kKingSliderHeight);
+  Slider = MakeKitWidget<Twb_ScrollButton>(*this, "cser_2", layout.sliderLeft, layout.sliderFirst,
+                                           kKingSliderWidth, kKingSliderHeight);
   Slider->Orientation = 1;
   Slider->MinPos = layout.sliderFirst;
   Slider->MaxPos = layout.sliderLast;

@@ -8,6 +8,7 @@
 #include "battle/tournaments/wcg_requests.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_widget.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
@@ -38,16 +39,6 @@ std::string WcgListServer(std::string_view creator) {
   const size_t paren = creator.find('(');
   return std::string(
       creator.substr(0, paren == std::string_view::npos ? kWcgListServerBytes : paren));
-}
-
-template <class W>
-W* WcgListWidget(Twb_Form& parent, const char* picture, int32_t left, int32_t top, int32_t width,
-                 int32_t height) {
-  auto* widget = new W(&parent);
-  widget->SetBounds(left, top, width, height);
-  widget->Picture = FindKitPicture(picture);
-  widget->Visible = widget->Enabled = true;
-  return widget;
 }
 
 void WcgListText(const TTal_WCGForm& form, int32_t x, int32_t y, std::string_view text,
@@ -88,19 +79,19 @@ TTal_WCGForm::TTal_WCGForm() {
   Picture = FindKitPicture("cser_1");
   headerPicture_ = FindKitPicture("cser_3");
   const bool simplified = TraditionalTextSetting == 0;
-  JoinButton = WcgListWidget<Twb_Button>(*this, simplified ? "cser_15" : "cser_9", 38, 390, 95, 32);
+  JoinButton = MakeKitWidget<Twb_Button>(*this, simplified ? "cser_15" : "cser_9", 38, 390, 95, 32);
   JoinButton->OnClick = [this] { JoinSelected(); };
   CreateButton =
-      WcgListWidget<Twb_Button>(*this, simplified ? "cser_16" : "cser_10", 202, 390, 95, 32);
+      MakeKitWidget<Twb_Button>(*this, simplified ? "cser_16" : "cser_10", 202, 390, 95, 32);
   CreateButton->OnClick = [this] { AskGameName(); };
   CloseButton =
-      WcgListWidget<Twb_Button>(*this, simplified ? "cser_17" : "cser_11", 365, 390, 95, 32);
+      MakeKitWidget<Twb_Button>(*this, simplified ? "cser_17" : "cser_11", 365, 390, 95, 32);
   CloseButton->OnClick = [this] { CloseWindow(); };
-  UpButton = WcgListWidget<Twb_Button>(*this, "scr007", 455, 32, 12, 12);
+  UpButton = MakeKitWidget<Twb_Button>(*this, "scr007", 455, 32, 12, 12);
   UpButton->OnClick = [this] { ScrollUp(); };
-  DownButton = WcgListWidget<Twb_Button>(*this, "scr008", 455, 370, 12, 12);
+  DownButton = MakeKitWidget<Twb_Button>(*this, "scr008", 455, 370, 12, 12);
   DownButton->OnClick = [this] { ScrollDown(); };
-  Thumb = WcgListWidget<Twb_ScrollButton>(*this, "cser_2", 453, kThumbTop, 15, 27);
+  Thumb = MakeKitWidget<Twb_ScrollButton>(*this, "cser_2", 453, kThumbTop, 15, 27);
   Thumb->Orientation = 1;
   Thumb->SetMin(kThumbTop);
   Thumb->SetMax(kThumbBottom);

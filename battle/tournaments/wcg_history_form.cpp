@@ -7,6 +7,7 @@
 #include "battle/tournaments/wcg_ranking_record.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_widget.h"
 #include "ui/ports/chat_port.h"
 #include "ui/server_ini.h"
 #include "ui/wb_button.h"
@@ -28,16 +29,6 @@ constexpr int32_t kWcgSearchLeft = 120, kWcgSearchTop = 160, kWcgSearchWidth = 7
 constexpr int32_t kWcgEditorLeft = 40, kWcgEditorTop = 116, kWcgEditorWidth = 150,
                   kWcgEditorHeight = 32;
 constexpr uint16_t kWcgEditorText = 0xFFE0;
-
-template <class W>
-W* WcgWidget(Twb_GrBasic& parent, const char* picture, int32_t left, int32_t top, int32_t width,
-             int32_t height) {
-  auto* widget = new W(&parent);
-  widget->SetBounds(left, top, width, height);
-  widget->Picture = FindKitPicture(picture);
-  widget->Visible = widget->Enabled = true;
-  return widget;
-}
 
 void WcgNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -72,17 +63,17 @@ TTal_WCGHistoryForm::TTal_WCGHistoryForm() {
   UseFrameSet2();
   Picture = FindKitPicture("ash004");
   NameField = FindKitPicture("sghost03");
-  UpButton = WcgWidget<Twb_Button>(*this, "scr007", kWcgButtonX, 72, 12, 12);
+  UpButton = MakeKitWidget<Twb_Button>(*this, "scr007", kWcgButtonX, 72, 12, 12);
   UpButton->OnClick = [this] { ScrollUp(); };
-  DownButton = WcgWidget<Twb_Button>(*this, "scr008", kWcgButtonX, kWcgTableDownY, 12, 12);
+  DownButton = MakeKitWidget<Twb_Button>(*this, "scr008", kWcgButtonX, kWcgTableDownY, 12, 12);
   DownButton->OnClick = [this] { ScrollDown(); };
-  CloseButton = WcgWidget<Twb_CloseButton>(*this, "cls002", kWcgButtonX, 6, 16, 16);
+  CloseButton = MakeKitWidget<Twb_CloseButton>(*this, "cls002", kWcgButtonX, 6, 16, 16);
   CloseButton->OnClick = [this] { CloseWindow(); };
-  SearchButton = WcgWidget<Twb_Button>(*this, TraditionalTextSetting == 0 ? "clrball7" : "clrball6",
-                                       kWcgSearchLeft, kWcgSearchTop, kWcgSearchWidth,
-                                       kWcgSearchHeight);
+  SearchButton =
+      MakeKitWidget<Twb_Button>(*this, TraditionalTextSetting == 0 ? "clrball7" : "clrball6",
+                                kWcgSearchLeft, kWcgSearchTop, kWcgSearchWidth, kWcgSearchHeight);
   SearchButton->OnClick = [this] { Search(); };
-  Thumb = WcgWidget<Twb_ScrollButton>(*this, "cser_2", 298, kWcgThumbTop, 15, 27);
+  Thumb = MakeKitWidget<Twb_ScrollButton>(*this, "cser_2", 298, kWcgThumbTop, 15, 27);
   Thumb->Orientation = 1;
   Thumb->SetMin(kWcgThumbTop);
   Thumb->SetMax(kWcgTableRangeEnd);
@@ -153,8 +144,8 @@ void TTal_WCGHistoryForm::ShowTable(int32_t page, int32_t limit) {
     ReadServerList();
   }
   Recount();
-  if (MenuHandler) MenuHandler->SetFocus(page == kSearchPage ? static_cast<Twb_GrBasic*>(NameEditor)
-                                                             : this);
+  if (MenuHandler)
+    MenuHandler->SetFocus(page == kSearchPage ? static_cast<Twb_GrBasic*>(NameEditor) : this);
 }
 
 void TTal_WCGHistoryForm::ShowRecords(int32_t count, std::string_view records) {
@@ -197,9 +188,9 @@ int32_t TTal_WCGHistoryForm::ThumbRangeEnd() const {
 
 void TTal_WCGHistoryForm::PlaceThumb() {
   const int32_t hidden = RowCount - RowsPerView;
-  Thumb->Top = hidden <= 0 ? kWcgThumbTop
-                           : kWcgThumbTop + ScaleSpan(ThumbRangeEnd() - kWcgThumbTop,
-                                                      ScrollOffset, hidden);
+  Thumb->Top = hidden <= 0
+                   ? kWcgThumbTop
+                   : kWcgThumbTop + ScaleSpan(ThumbRangeEnd() - kWcgThumbTop, ScrollOffset, hidden);
 }
 
 void TTal_WCGHistoryForm::ScrollUp() {

@@ -11,6 +11,7 @@
 #include "net/request_bytes.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_widget.h"
 #include "ui/ports/chat_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
@@ -40,16 +41,6 @@ const DotaHero* WarShopOwnHero() {
   return &DotaHeroAt(WarHud->OwnHero);
 }
 
-template <class W>
-W* WarShopWidget(Twb_GrBasic& parent, const char* picture, int32_t left, int32_t top, int32_t width,
-                 int32_t height) {
-  auto* widget = new W(&parent);
-  widget->SetBounds(left, top, width, height);
-  widget->Picture = FindKitPicture(picture);
-  widget->Visible = widget->Enabled = true;
-  return widget;
-}
-
 }  // namespace
 
 TTal_DotaStore::TTal_DotaStore(const DotaStoreGoods& goods) : table_(goods.Table) {
@@ -57,7 +48,7 @@ TTal_DotaStore::TTal_DotaStore(const DotaStoreGoods& goods) : table_(goods.Table
   Visible = Enabled = true;
   Picture = FindKitPicture("psn001");
   UseFrameSet2();
-  CloseButton = WarShopWidget<Twb_CloseButton>(*this, "cls002", 320, 30, 16, 16);
+  CloseButton = MakeKitWidget<Twb_CloseButton>(*this, "cls002", 320, 30, 16, 16);
   CloseButton->OnClick = [] { CloseWarShop(); };
 
   GoodsGrid = new TVorn_Grid(*this);
@@ -81,14 +72,14 @@ TTal_DotaStore::TTal_DotaStore(const DotaStoreGoods& goods) : table_(goods.Table
   GoodsGrid->Locked = OwnGrid->Locked = true;
 
   const bool simplified = TraditionalTextSetting == 0;
-  BuyTab = WarShopWidget<Twb_TabButton>(*this, simplified ? "Buy004s" : "Buy004", 195, 285, 56, 30);
+  BuyTab = MakeKitWidget<Twb_TabButton>(*this, simplified ? "Buy004s" : "Buy004", 195, 285, 56, 30);
   BuyTab->SetDown(1);
   BuyTab->OnClick = [this] {
     Mode = kBuySide;
     SellTab->SetDown(0);
   };
   SellTab =
-      WarShopWidget<Twb_TabButton>(*this, simplified ? "Buy005s" : "Buy005", 260, 285, 56, 30);
+      MakeKitWidget<Twb_TabButton>(*this, simplified ? "Buy005s" : "Buy005", 260, 285, 56, 30);
   SellTab->OnClick = [this] {
     Mode = kSellSide;
     BuyTab->SetDown(0);
