@@ -99,6 +99,7 @@ TEST_F(HeroRoleFormTest, AMateHoldingAHeroIsNamedOnItsPageAndTheHeroIsTaken) {
   SceneCtrl->contestRoster[0] = {kHeroOwnId, 13};
   SceneCtrl->contestRoster[1] = {kHeroMateId, 12};
   SceneCtrl->contestRoster[2] = {kHeroAwayId, 14};
+  SceneCtrl->contestRoster[3] = {kHeroMateId, 0};   // no hero yet: neither named nor taken
   SceneCtrl->contestRoster[5] = {kHeroMateId, 15};  // past the entries the window reads
   Reach<WarPort>().OpenHeroRoleWindow(0);
   Frame();
@@ -123,6 +124,12 @@ TEST_F(HeroRoleFormTest, TheChosenHeroIsShownAndItsRowStaysRed) {
   EXPECT_TRUE(ShowsText(HeroRoleTable[1].Name, 0xF800, 180, 60 + 80 + 50));
   EXPECT_TRUE(ShowsText(HeroRoleTable[0].Name, kHeroTestYellow, 180, 60 + 80 + 25));
   EXPECT_TRUE(ShowsText("比武特技", 0xFD55, 400, 320));
+  // Hero 11 (page 2, row 2) leaves no red name on page 1, where row 11 would be.
+  PressNext();
+  PressRow(2);
+  PressPrevious();
+  Frame();
+  EXPECT_FALSE(ShowsText(HeroRoleTable[10].Name, 0xF800, 180, 60 + 80 + 25 * 11));
 }
 
 TEST_F(HeroRoleFormTest, TheCountdownClosesTheWindowAfterFortyFiveSeconds) {

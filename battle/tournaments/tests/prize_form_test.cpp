@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/contest_prizes.h"
+#include "base/item_table.h"
 #include "battle/tournaments/prize_images.h"
 #include "battle/tournaments/tests/contest_choice_fixture.h"
 #include "ui/kit_clock.h"
@@ -103,6 +104,12 @@ TEST_F(PrizeFormTest, ChosenIdsFillTheSlotsAndTheOtherCandidatesTheGrid) {
        {18133, 12169, 11172},
        {12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 0, 0, 0,
         0, 0, 0}},
+      {"ids past the eighth are not read",
+       1,
+       {1, 2, 3, 4, 5, 6, 7, 8, 18137},
+       {0, 0, 0},
+       {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198,
+        18136, 18137, 0, 0, 0}},
       {"a later column of place 3 is no candidate",
        3,
        {14830},
@@ -182,11 +189,41 @@ TEST_F(PrizeFormTest, APictureOpensItsPopupAfterTheMouseRested) {
   EXPECT_EQ(recorder->popups.size(), 1u) << "once per rest";
 }
 
+// A prize the item table knows shows its full durability; leaving before 400 ms closes the open
+// pop-up and opens none later.
+TEST_F(PrizeFormTest, ThePopupCarriesTheFullDurabilityAndLeavingCancelsIt) {
+  ItemTable.Create();
+  ItemTable->Add(ItemDef{}.SetId(11173).SetName("prize").SetMaxCount(150));
+  Reach<WarPort>().ShowPrizes({}, 2);
+  Twb_PrizeImage* slot = Form().Slot(2);
+  Twb_Form popup;
+  Handler().Popup = &popup;
+  const auto [x, y] = Centre(slot);
+  MoveMouse(x, y);
+  Frame();
+  Frame();
+  MoveMouse(x + 40, y);  // onto slot 3
+  Frame();
+  Frame();
+  EXPECT_EQ(Handler().Popup, nullptr);
+  MoveMouse(700, 550);
+  Frame();
+  MainLoopClock += 500;
+  Frame();
+  EXPECT_TRUE(recorder->popups.empty()) << "the mouse left before 400 ms";
+  MoveMouse(x, y);
+  Frame();
+  Frame();
+  MainLoopClock += 401;
+  Frame();
+  ASSERT_EQ(recorder->popups.size(), 1u);
+  EXPECT_EQ(recorder->popups[0].count, 150);
+}
+
 // The exchange windows' picture draws while carried and is unlocked after each frame it drew.
 TEST_F(PrizeFormTest, AnOrderPictureIsUnlockedAfterEveryFrame) {
   Twb_Form parent;
   auto* order = new Twb_OrderImage(&parent);
-  order->SetItem(0);
   order->Paint();
   EXPECT_TRUE(order->Locked) << "an empty picture stays locked";
   order->ItemId = 12020;
