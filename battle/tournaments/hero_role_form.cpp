@@ -9,6 +9,7 @@
 #include "net/requests_family_misc.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_widget.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "world/men/man.h"
@@ -36,23 +37,15 @@ int32_t HeroTextWidth(const std::string& text, int32_t cell) {
   return cell * int32_t(text.size());
 }
 
-Twb_Button* HeroButton(Twb_GrBasic& parent, const char* picture, int32_t left) {
-  auto* button = new Twb_Button(&parent);
-  button->SetBounds(left, 350, 56, 30);
-  button->Picture = FindKitPicture(picture);
-  button->Visible = button->Enabled = true;
-  return button;
-}
-
 }  // namespace
 
 Ttal_SelectNpcRole::Ttal_SelectNpcRole() {
   SetBounds(100, 60, 599, 422);
   Visible = Enabled = true;
   Picture = FindKitPicture("merc02");
-  ConfirmButton = HeroButton(*this, "saf001", 165);
+  ConfirmButton = MakeKitWidget<Twb_Button>(*this, "saf001", 165, 350, 56, 30);
   ConfirmButton->OnClick = [this] { Close(); };
-  LeaveButton = HeroButton(*this, "saf002", 365);
+  LeaveButton = MakeKitWidget<Twb_Button>(*this, "saf002", 365, 350, 56, 30);
   LeaveButton->OnClick = [this] { Close(); };
   PreviousArrow = FindKitPicture("map013");
   NextArrow = FindKitPicture("map014");

@@ -10,6 +10,7 @@
 #include "net/byte_helpers.h"
 #include "net/requests_family_misc.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_widget.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr int32_t kPrizeCandidates = 15, kPrizeIcon = 36;
 constexpr uint8_t kPrizeChoiceRequest = 6;
-
-template <class W>
-W* PrizeWidget(Twb_GrBasic& parent, const char* picture, int32_t left, int32_t top, int32_t width,
-               int32_t height) {
-  auto* widget = new W(&parent);
-  widget->SetBounds(left, top, width, height);
-  widget->Picture = FindKitPicture(picture);
-  widget->Visible = widget->Enabled = true;
-  return widget;
-}
 
 }  // namespace
 
@@ -48,15 +39,15 @@ Twb_PrizeForm::Twb_PrizeForm() {
     Pictures[size_t(n)] = picture;
   }
   // The slider, the arrows and cancel are drawn and do nothing: the candidates fit.
-  Thumb = PrizeWidget<Twb_ScrollButton>(*this, "scr003", 369, 115, 24, 20);
+  Thumb = MakeKitWidget<Twb_ScrollButton>(*this, "scr003", 369, 115, 24, 20);
   Thumb->Orientation = 1;
   Thumb->SetMin(115);
   Thumb->SetMax(115);
-  UpButton = PrizeWidget<Twb_Button>(*this, "gif004", 373, 91, 16, 18);
-  DownButton = PrizeWidget<Twb_Button>(*this, "gif005", 373, 192, 16, 18);
-  OkButton = PrizeWidget<Twb_Button>(*this, "gif002", 102, 337, 97, 30);
+  UpButton = MakeKitWidget<Twb_Button>(*this, "gif004", 373, 91, 16, 18);
+  DownButton = MakeKitWidget<Twb_Button>(*this, "gif005", 373, 192, 16, 18);
+  OkButton = MakeKitWidget<Twb_Button>(*this, "gif002", 102, 337, 97, 30);
   OkButton->OnClick = [this] { Confirm(); };
-  CancelButton = PrizeWidget<Twb_Button>(*this, "gif003", 316, 337, 97, 30);
+  CancelButton = MakeKitWidget<Twb_Button>(*this, "gif003", 316, 337, 97, 30);
 }
 
 void Twb_PrizeForm::Paint() {

@@ -4,6 +4,7 @@
 #include "gfx/back_surface.h"
 #include "gfx/sprites/mainrole.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_widget.h"
 #include "ui/wb_button.h"
 
 namespace {
@@ -25,23 +26,15 @@ void RosterText(int32_t font, int32_t x, int32_t y, std::string_view text, uint1
   DrawKitText(font, x, y, 1, text, font == kRosterSmallFont ? 16 : 20, 400, 0, colour, 0);
 }
 
-Twb_Button* RosterButton(Twb_GrBasic& parent, const char* picture, int32_t left) {
-  auto* button = new Twb_Button(&parent);
-  button->SetBounds(left, 350, 56, 30);
-  button->Picture = FindKitPicture(picture);
-  button->Visible = button->Enabled = true;
-  return button;
-}
-
 }  // namespace
 
 TRosterChooserForm::TRosterChooserForm() {
   SetBounds(100, 60, 599, 422);
   Visible = Enabled = true;
   Picture = FindKitPicture("merc02");
-  OkButton = RosterButton(*this, "saf001", 165);
+  OkButton = MakeKitWidget<Twb_Button>(*this, "saf001", 165, 350, 56, 30);
   OkButton->OnClick = [this] { Confirm(); };
-  CloseButton = RosterButton(*this, "saf002", 365);
+  CloseButton = MakeKitWidget<Twb_Button>(*this, "saf002", 365, 350, 56, 30);
   CloseButton->OnClick = [this] { CloseWindow(); };
   UpArrow = FindKitPicture("map013");
   DownArrow = FindKitPicture("map014");
