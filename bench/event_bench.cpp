@@ -123,6 +123,7 @@ BENCHMARK(BM_BuildNpcLists)->Unit(benchmark::kMicrosecond);
 void BM_GetTextLastOf200000(benchmark::State& state) {
   constexpr int32_t kTexts = 200000;
   TempDir dir;
+  dir.MakeDir("pic");  // the pack's archives are made there, empty
   const std::string savedRoot = DataRoot;
   DataRoot = dir.Path();
   std::vector<EventTextRecord> texts;
