@@ -1,6 +1,6 @@
 // Entering a map whose event objects and pack fill every table (3200 objects, 2048 events, 2048
 // conditions, 3200 effects), and building the NPC lists again from them; both run inside one
-// 20 ms tick of the main loop. The allocations of a load are counted: the records are made once,
+// 20 ms tick of the main loop, as does looking up the last text of a table of 200,000. The allocations of a load are counted: the records are made once,
 // and a load refills their lists in place.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "tools/content_writer/event_writer.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/text_table_writer.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 
@@ -116,5 +117,28 @@ void BM_BuildNpcLists(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildNpcLists)->Unit(benchmark::kMicrosecond);
+
+// A lookup walks the index from its start: the last of 200,000 texts, behind an empty newer
+// table, is the longest walk.
+void BM_GetTextLastOf200000(benchmark::State& state) {
+  constexpr int32_t kTexts = 200000;
+  TempDir dir;
+  dir.MakeDir("pic");  // the pack's archives are made there, empty
+  const std::string savedRoot = DataRoot;
+  DataRoot = dir.Path();
+  std::vector<EventTextRecord> texts;
+  texts.reserve(kTexts);
+  for (int32_t id = 0; id < kTexts; ++id) texts.push_back({id, "少侠，欢迎来到山谷。"});
+  TRusk_EventPack& pack = Rusk_Event.Create();
+  pack.TextTable.Load(TextTableEntry(texts), "Text");
+  std::string text;
+  for (auto _ : state) {
+    pack.GetText(kTexts - 1, text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  Rusk_Event.Free();
+  DataRoot = savedRoot;
+}
+BENCHMARK(BM_GetTextLastOf200000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "ui/ports/chat_port.h"
-#include "world/ports/events_port.h"
+#include "world/scene/events/event_pack.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void TLUMEK_Fight::PlayTalk() {
       held = 1;
     }
     TalkIndex = line;
-    const std::string text = Reach<EventsPort>().GetText(int32_t(TalkLines[line].TextId));
+    std::string text;
+    if (Rusk_Event) Rusk_Event->GetText(int32_t(TalkLines[line].TextId), text);
     TalkDelayMs = kMsPerByte * int32_t(text.size()) + kLineBaseMs;
     for (const Human& h : MergedFighters()) {
       if (!h.InUse || (speaker != kAnySpeaker && h.NpcKind != speaker)) continue;

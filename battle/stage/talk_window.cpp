@@ -13,8 +13,8 @@
 #include "gfx/sprites/mainrole.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
 
 namespace {
@@ -100,7 +100,8 @@ void DrawTalkWindow(const TLUMEK_Fight& fight, bool lineShown) {
   if (!view) return;
   DrawWholePicture(PictureByName("TalkWin1"), 0, 460);
   DrawPortrait(*view);
-  const std::string line = Reach<EventsPort>().GetText(int32_t(view->textId));
+  std::string line;
+  if (Rusk_Event) Rusk_Event->GetText(int32_t(view->textId), line);
   std::string label = view->name + ":";
   if (label.size() > kNameWithColonMax) label.resize(kNameWithColonMax);
   DrawBattleText(220, 500, label, 0xFFE0, 2, 22);

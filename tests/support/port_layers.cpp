@@ -7670,12 +7670,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->RunEventByNumber(std::forward<int32_t>(a0));
     return EventsPort::RunEventByNumber(std::forward<int32_t>(a0));
   }
-  std::string GetText(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
-      return layer->GetText(std::forward<int32_t>(a0));
-    return EventsPort::GetText(std::forward<int32_t>(a0));
-  }
   void GameEnded(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
       return layer->GameEnded(std::forward<int32_t>(a0));

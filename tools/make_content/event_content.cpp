@@ -6,6 +6,7 @@
 #include "tools/content_writer/event_writer.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/text_table_writer.h"
 #include "tools/make_content/map_content.h"
 #include "tools/make_content/output_folder.h"
 
@@ -81,6 +82,24 @@ std::string SceneObjects() {
                                              kScene1001StanderCell[1], {})});
 }
 
+// The texts the packs name: 张三's chatter (1 to 3), 王五's speech (4, 5) and the words of the
+// NPC the server brings in (6). The newer table "Text2" holds the later ones.
+std::string OlderTextArchive() {
+  MrgWriter texts;
+  texts.Add("Text", TextTableEntry({{1, "今天天气真好，出来走走吧。"},
+                                    {2, "听说山谷东边有狼出没，小心些。"},
+                                    {3, "我在这山谷里住了三十年了。"}}));
+  return texts.Build();
+}
+
+std::string NewerTextArchive() {
+  MrgWriter texts;
+  texts.Add("Text2", TextTableEntry({{4, "少侠，欢迎来到山谷。"},
+                                     {5, "往东走便是石头广场，有空去看看。"},
+                                     {6, "我是新来的，请多关照。"}}));
+  return texts.Build();
+}
+
 }  // namespace
 
 void WriteEventContent(const OutputFolder& data) {
@@ -93,4 +112,6 @@ void WriteEventContent(const OutputFolder& data) {
   packs.Add("1001", LzssEncode(EventPackFile({}, {}, {}), true));
   data.Write("pic\\NpcMrg3.Mrg", objects.Build());
   data.Write("pic\\EvtMrg3.Mrg", packs.Build());
+  data.Write("pic\\TextMrg.mrg", OlderTextArchive());
+  data.Write("pic\\TextMrg2.mrg", NewerTextArchive());
 }

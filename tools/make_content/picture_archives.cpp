@@ -64,15 +64,15 @@ std::string MaskArchive() {
 // Archives the client opens that the first stages read nothing from: they exist, empty, so
 // the client finds every file it names (the picture database's other blocks, sounds, the
 // battle screen's pictures and maps, the item pictures of the game stage, the older event and
-// NPC archives, the event texts).
+// NPC archives).
 constexpr const char* kEmptyArchives[] = {
     "pic\\menu2.mrg",        "pic\\menu3.mrg",       "pic\\menu4.mrg",
     "pic\\menu5.mrg",        "pic\\menu6.mrg",       "pic\\menu7.mrg",
     "pic\\menu8.mrg",        "pic\\menu10.mrg",
     "pic\\rtmenu1.mrg",      "pic\\rtmenu2.mrg",     "pic\\KComMrg.mrg",
     "pic\\KComMrg4.mrg",     "pic\\newinfo2.mrg",    "pic\\Laba.mrg",
-    "pic\\EvtMrg2.Mrg",      "pic\\NpcMrg2.Mrg",     "pic\\TextMrg.mrg",
-    "pic\\TextMrg2.mrg",     "pic\\Tenth.mrg",       "pic\\FightN.mrg",
+    "pic\\EvtMrg2.Mrg",      "pic\\NpcMrg2.Mrg",     "pic\\Tenth.mrg",
+    "pic\\FightN.mrg",
     "pic\\Twelve.mrg",       "pic\\FightO.mrg",      "Sound\\Sounds.mrg",
     "Sound\\Lighten.mrg",    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",
     "Sound\\Sound3.mrg",     "Sound\\Sound2.mrg",

@@ -144,10 +144,6 @@ class EventsPort {
   virtual void RunEvent(int32_t /*event*/, void* /*source*/) { NotBuilt("RunEvent"); }
   // A game master runs an event by its number, without its condition and status tests.
   virtual void RunEventByNumber(int32_t /*event*/) { NotBuilt("RunEventByNumber"); }
-  virtual std::string GetText(int32_t /*textId*/) {
-    NotBuilt("GetText");
-    return std::string();
-  }
   // A hosted game's outcome: 1 runs the success event, 0 the failure event, others nothing.
   virtual void GameEnded(int32_t /*result*/) { NotBuilt("GameEnded"); }
   // The event object's battle entry of an effect: its model (0 none) and its flag.

@@ -48,7 +48,6 @@ struct FakeServices final : public EventsPort,
                             public ItemsPort,
                             public ShellPort {
   void RunEvent(int32_t event, void*) override { events.push_back(event); }
-  std::string GetText(int32_t id) override { return "text" + std::to_string(id); }
   void GameEnded(int32_t result) override { gameResults.push_back(result); }
   std::string GetKFName(int32_t art) override { return "art" + std::to_string(art); }
   void TalkPages(void*, const std::string&, const std::vector<std::string>& p) override {

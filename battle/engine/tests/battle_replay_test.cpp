@@ -14,13 +14,9 @@
 #include "net/commute.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/battle_port.h"
-#include "world/ports/events_port.h"
+#include "world/tests/event_texts_fixture.h"
 
 namespace {
-
-struct Texts final : EventsPort {
-  std::string GetText(int32_t textId) override { return std::string(size_t(textId), 'x'); }
-};
 
 constexpr int32_t kSteps = 120;
 
@@ -98,7 +94,7 @@ class BattleReplayTest : public ::testing::Test {
  protected:
   std::vector<std::string> Run() {
     InstallBattleAnswers();
-    LayerAnswer<EventsPort>(std::make_unique<Texts>());
+    MakeEventPackWithTexts(dir, {{10, std::string(10, 'x')}});
     Commute.Create().connected = true;
     BattleScreen.Create().ObjectsPlaced = 1;
     TLUMEK_Fight& fight = BattleState.Create();
@@ -112,6 +108,7 @@ class BattleReplayTest : public ::testing::Test {
     return text.find(part) != std::string::npos;
   }
 
+  TempDir dir;
   FakeClock clock;
 };
 

@@ -11,14 +11,9 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
-#include "world/ports/events_port.h"
+#include "world/tests/event_texts_fixture.h"
 
 namespace {
-
-// Text id n reads n bytes.
-struct TextsBySize final : EventsPort {
-  std::string GetText(int32_t textId) override { return std::string(size_t(textId), 'x'); }
-};
 
 struct BarLog final : ChatPort {
   void ShowControlBarLater(bool shown) override { calls.push_back(shown); }
@@ -28,7 +23,10 @@ struct BarLog final : ChatPort {
 class DialoguePacingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LayerAnswer<EventsPort>(std::make_unique<TextsBySize>());
+    // Text id n reads n bytes.
+    MakeEventPackWithTexts(dir, {{4, std::string(4, 'x')},
+                                 {10, std::string(10, 'x')},
+                                 {20, std::string(20, 'x')}});
     bar = &LayerAnswer<ChatPort>(std::make_unique<BarLog>());
     fight = &BattleState.Create();
     BattleScreen.Create();
@@ -49,6 +47,7 @@ class DialoguePacingTest : public ::testing::Test {
   void TearDown() override { FreeAllGlobals(); }
   uint8_t Held() const { return BattleScreen->GaugesHeld; }
 
+  TempDir dir;
   FakeClock clock;
   BarLog* bar = nullptr;
   TLUMEK_Fight* fight = nullptr;

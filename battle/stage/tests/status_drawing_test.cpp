@@ -20,7 +20,7 @@
 #include "gfx/tests/picture_fixtures.h"
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_clock.h"
-#include "world/ports/events_port.h"
+#include "world/tests/event_texts_fixture.h"
 #include "world/role/own_role.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
@@ -47,10 +47,6 @@ std::string FlatPicture(int32_t w, int32_t h, uint16_t colour) {
 // Flat colours no coded pixel takes (their low 11 bits are above any x + 1) and no text colour.
 constexpr uint16_t kMenuBox = 0x2D6A, kTalkBox = 0x4EEF, kKillButton = 0x87F0, kKillBoard = 0x07E8,
                    kPortrait = 0x7FEF;
-
-struct Texts final : EventsPort {
-  std::string GetText(int32_t id) override { return id == 100 ? "Go on" : ""; }
-};
 
 std::string NpcBytes(uint16_t number, uint16_t portrait, const std::string& name) {
   NpcRecord r;
@@ -287,7 +283,7 @@ TEST_F(StatusDrawingTest, TheTalkWindowShowsPortraitNameAndLine) {
   npcs += NpcBytes(40001, 12, "Elder");
   dir_.Write("dat/Npc3.Dat", npcs);
   NpcTable.Create().LoadNpcTable(1);
-  AdoptAnswer<EventsPort>(std::make_unique<Texts>());
+  MakeEventPackWithTexts(dir_, {{100, "Go on"}});
   TLUMEK_Fight& f = *fight_;
   f.BattleKind = 3;
   f.TalkLines[0] = TalkLine{40001, 100, {}};

@@ -16,6 +16,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
+#include "tools/content_writer/text_table_writer.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
@@ -575,7 +576,6 @@ namespace {
 
 // The talk window as the collected question reaches it.
 struct QuestionWindow final : public EventsPort {
-  std::string GetText(int32_t id) override { return "text" + std::to_string(id); }
   std::string TalkCurrentText() override { return "shown before"; }
   void TalkQuestion(void*, const std::string& title, const std::string& text,
                     const std::vector<std::string>& answers) override {
@@ -590,6 +590,8 @@ struct QuestionWindow final : public EventsPort {
 TEST_F(Misc184Test, SubCode10ShowsTheCollectedQuestion) {
   QuestionWindow& window = LayerAnswer<EventsPort>(std::make_unique<QuestionWindow>());
   Rusk_Event.Create();
+  Rusk_Event->TextTable.Load(
+      TextTableEntry({{700, "text700"}, {701, "text701"}, {702, "text702"}}), "Text");
   Send(10);
   EXPECT_TRUE(window.asked.empty());
   SceneCtrl->PushEffect(nullptr).Type = 32;

@@ -980,6 +980,29 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   }
 }
 
+// Every text a speech of the valley's pack names is in one of the two text tables, and the
+// newer one answers for its own.
+TEST_F(GeneratedContent, EveryTextTheValleysSpeechesNameIsThere) {
+  Rusk_Objects.Create().LoadMap(9001);
+  const TRusk_EventPack& pack = *Rusk_Event;
+  EXPECT_GT(pack.Text2Table.Count(), 0u);
+  EXPECT_GT(pack.TextTable.Count(), 0u);
+  int32_t named = 0;
+  for (int32_t e = 0; e < pack.EffectTable.Count; ++e) {
+    for (int32_t id : pack.EffectTable.Items[size_t(e)].TextIds) {
+      if (id < 0) continue;
+      std::string text;
+      pack.GetText(id, text);
+      EXPECT_FALSE(text.empty()) << id;
+      ++named;
+    }
+  }
+  EXPECT_EQ(named, 6) << "texts 1 to 6";
+  std::string first;
+  pack.GetText(4, first);
+  EXPECT_EQ(first, "少侠，欢迎来到山谷。") << "王五's first line";
+}
+
 TEST_F(GeneratedContent, TheSeventeenChecksummedFilesExist) {
   for (const char* name :
        {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "Dat\\NPc3.Dat", "Dat\\Item3.Dat",

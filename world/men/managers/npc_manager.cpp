@@ -13,7 +13,6 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/event_npc_routines.h"
 #include "world/men/managers/rank_union.h"
-#include "world/ports/events_port.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
@@ -90,11 +89,13 @@ void DressStatue(Twb_NPC& npc, int32_t map) {
 void LoadChatter(Twb_NPC& npc, int32_t textId) {
   npc.ChatterTextId = textId;
   if (textId == 0) return;
-  npc.ChatterLine = Reach<EventsPort>().GetText(textId);
   npc.ChatterTime = wb_NowTime;
+  if (!Rusk_Event) return;
+  // A line no table holds keeps what the NPC had.
+  Rusk_Event->GetText(textId, npc.ChatterLine);
   // A text id at the top of the range has fewer lines after it.
   for (int32_t i = 0; i < Twb_NPC::kChatterLines && textId <= INT32_MAX - i; ++i)
-    npc.ChatterLines[size_t(i)] = Reach<EventsPort>().GetText(textId + i);
+    Rusk_Event->GetText(textId + i, npc.ChatterLines[size_t(i)]);
 }
 
 }  // namespace

@@ -50,8 +50,11 @@ bool FinishAtOnce(EffectCall&) {
   return true;
 }
 
+// The text of an id; empty for -1 (an empty line) and for an id no table holds.
 std::string EventText(int32_t id) {
-  return id == -1 ? std::string() : Reach<EventsPort>().GetText(id);
+  std::string text;
+  if (Rusk_Event) Rusk_Event->GetText(id, text);
+  return text;
 }
 
 void SetTalking(bool on) {

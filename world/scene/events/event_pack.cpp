@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/text_scramble.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/normal_map.h"
 
@@ -107,6 +108,8 @@ TRusk_EventPack::TRusk_EventPack()
     : packs_("pic\\EvtMrg3.mrg", "pic\\EvtMrg2.mrg", "Evt express error"),
       texts_(OpenEventArchive("pic\\TextMrg.mrg")),
       texts2_(OpenEventArchive("pic\\TextMrg2.mrg")) {
+  Text2Table.Load(texts2_.get(), "Text2");
+  TextTable.Load(texts_.get(), "Text");
   Rusk_Check.Create();
 }
 
@@ -150,6 +153,16 @@ void TRusk_EventPack::LoadPack(std::string_view name) {
     }
   }
   BuildNpcLists();
+}
+
+void TRusk_EventPack::GetText(int32_t id, std::string& text) const {
+  if (id < 0) return;
+  for (const TRusk_TextTable* table : {&Text2Table, &TextTable}) {
+    if (const TRusk_TextRecord* record = table->Find(id)) {
+      UnscrambleText(table->Stored(*record), text);
+      return;
+    }
+  }
 }
 
 bool TRusk_EventPack::CanObjectFight(int32_t slot) const {

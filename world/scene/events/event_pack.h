@@ -15,6 +15,7 @@
 #include "base/globals.h"
 #include "base/short_string.h"
 #include "world/scene/events/event_archives.h"
+#include "world/scene/events/event_texts.h"
 #include "world/scene/events/rusk_condition.h"
 #include "world/scene/events/rusk_effect.h"
 
@@ -80,7 +81,7 @@ class TRusk_EventPack {
   static constexpr uint8_t kAddObject = 41;
 
   // Create: the tables with all their records, the four archives (the event packs and the text
-  // tables), the condition tester; the run state cleared.
+  // tables), both text tables read, the condition tester; the run state cleared.
   TRusk_EventPack();
   // Destroy: frees the condition tester with the rest.
   ~TRusk_EventPack();
@@ -102,6 +103,9 @@ class TRusk_EventPack {
   void AddServerObject(uint8_t subCode, std::string_view payload);
   // The kind-3 requirement test of the object in a slot; false outside the slots.
   bool CanObjectFight(int32_t slot) const;
+  // Sets `text` to the text of the id, from the first table that holds it; a negative id or one
+  // in neither table leaves `text` as it was.
+  void GetText(int32_t id, std::string& text) const;
 
   TRusk_EventTable EventTable;
   TRusk_ConditionTable ConditionTable;
@@ -109,6 +113,9 @@ class TRusk_EventPack {
   TRusk_Condition WorkCondition;  // each condition is copied here to be tested
   TRusk_Effect WorkEffect;        // reset at the start of every local run
   TRusk_Effect Question;          // the composed question of effects 32 and 34
+  // The event texts, loaded when the pack is made: "Text2" of "pic\TextMrg2.mrg" is searched
+  // first, then "Text" of "pic\TextMrg.mrg".
+  TRusk_TextTable Text2Table, TextTable;
 
   // The map's positions are in 20-pixel cells (scene maps) instead of 48-pixel ones.
   bool SceneCells = false;

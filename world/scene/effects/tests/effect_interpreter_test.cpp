@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "tests/support/cursor_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/text_table_writer.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -45,6 +46,7 @@ TEST_F(EffectInterpreterTest, PracticeShowsTheCursorOfItsValue) {
 
 TEST_F(EffectInterpreterTest, AnAddedAnswerFinishesSoTheNextEffectRunsOnTheNextTick) {
   Rusk_Event.Create();
+  Rusk_Event->TextTable.Load(TextTableEntry({{9, "text9"}}), "Text");
   Push(34, 77, 5);
   Push(14, 9);
   Run();
@@ -62,6 +64,7 @@ TEST_F(EffectInterpreterTest, AnAddedAnswerFinishesSoTheNextEffectRunsOnTheNextT
 
 TEST_F(EffectInterpreterTest, TalkWaitsForTheWindowAndAQuestionsAnswerRunsItsEvent) {
   Rusk_Event.Create();
+  Rusk_Event->TextTable.Load(TextTableEntry({{3, "text3"}, {4, "text4"}}), "Text");
   TRusk_Effect& talk = Push(1);
   talk.TextIds = {3, -1, 4};
   Run();

@@ -10,6 +10,7 @@
 #include "base/globals.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
+#include "tools/content_writer/text_table_writer.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
@@ -17,7 +18,6 @@
 #include "world/men/managers/npc_rule_state.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
-#include "world/ports/events_port.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
@@ -36,11 +36,6 @@ const std::string kLiSi = Bytes{0x00, 0x00, 0x41, 0x9C, 0x0C, 0x00, 0x09, 0x00, 
 // Shuffles reverse.
 struct ReversingLink final : public ShellPort {
   int32_t Random(int32_t n) override { return n - 1; }
-};
-
-// Texts "line N" for text id N.
-struct TextServices final : public EventsPort {
-  std::string GetText(int32_t id) override { return "line " + std::to_string(id); }
 };
 
 class EventListsTest : public EventTest {
@@ -451,7 +446,10 @@ TEST_F(EventListsTest, TheEventNpcsOfTheTwoMapGroupsSwapPlacesAfterTheLoad) {
 }
 
 TEST_F(EventSceneTest, AnNpcsChatterLinesAreTheTenTextsFromItsFirstTalkOn) {
-  LayerAnswer<EventsPort>(std::make_unique<TextServices>());
+  // Texts "line N" for ids 1 to 9; none for 10.
+  std::vector<EventTextRecord> texts;
+  for (int32_t id = 1; id <= 9; ++id) texts.push_back({id, "line " + std::to_string(id)});
+  WriteArchive("TextMrg.mrg", {{"Text", TextTableEntry(texts)}}, true);
   WriteMap("9001",
            EventObjectFile("Map", {EventNpcObject(4, 40001, "张三", 12, 9, {0}),
                                    EventNpcObject(5, 40002, "李四", 13, 9)}),
@@ -462,7 +460,8 @@ TEST_F(EventSceneTest, AnNpcsChatterLinesAreTheTenTextsFromItsFirstTalkOn) {
   EXPECT_EQ(talker.ChatterTextId, 1);
   EXPECT_EQ(talker.ChatterLine, "line 1");
   EXPECT_EQ(talker.ChatterLines[0], "line 1");
-  EXPECT_EQ(talker.ChatterLines[9], "line 10");
+  EXPECT_EQ(talker.ChatterLines[8], "line 9");
+  EXPECT_TRUE(talker.ChatterLines[9].empty()) << "a text no table holds leaves the line as it was";
   const Twb_NPC& silent = *NpcManager->FindByObjectId(5);
   EXPECT_TRUE(silent.ChatterLine.empty());
   EXPECT_TRUE(silent.ChatterLines[0].empty());
