@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/globals.h"
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/events/talk_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
 #include "ui/ports/men_port.h"
@@ -70,6 +73,47 @@ class EventsAnswers final : public EventsPort {
     ChoosePillToConvert(line, lastHeld);
   }
   void ItemEffectQueryChosen(int32_t line) override { ChooseTokenQuery(line); }
+
+  // ---- The event dialogue window ----
+  void CreateTalkWindow() override {
+    TalkForm.Create();
+    if (MenuHandler) MenuHandler->AddForm(TalkForm.get());
+  }
+  void FreeTalkWindow() override {
+    if (TalkForm && MenuHandler) MenuHandler->RemoveForm(TalkForm.get());
+    TalkForm.Free();
+  }
+  void SetNpc(const Twb_NPC* npc, bool objectGiven) override {
+    if (TalkForm) TalkForm->SetNpc(npc, objectGiven);
+  }
+  void SetTitle(const std::string& text) override {
+    if (TalkForm) TalkForm->SetTitle(text);
+  }
+  void ShowSpeech(const std::vector<std::string>& lines) override {
+    if (TalkForm) TalkForm->ShowSpeech(lines);
+  }
+  void ShowDialogue(const std::vector<SpeakerPage>& pages) override {
+    if (!TalkForm) return;
+    std::vector<uint16_t> speakers;
+    std::vector<std::string> lines;
+    for (const SpeakerPage& page : pages) {
+      speakers.push_back(page.speaker);
+      lines.push_back(page.text);
+    }
+    TalkForm->ShowDialogue(speakers, lines);
+  }
+  void SetText(const std::string& text) override {
+    if (TalkForm) TalkForm->SetText(text);
+  }
+  void SetAnswers(const std::vector<std::string>& answers) override {
+    if (TalkForm) TalkForm->SetAnswers(answers);
+  }
+  void ShowWithCallback(std::function<void(int32_t)> callback, bool effectShow) override {
+    if (TalkForm) TalkForm->ShowWithCallback(std::move(callback), effectShow);
+  }
+  void HideTalkForm() override {
+    if (TalkForm && MenuHandler) MenuHandler->HideLater(TalkForm.get());
+  }
 };
 
 }  // namespace

@@ -257,7 +257,7 @@ class ErrandRecorder : public TradePort, public EventsPort, Recorder {
     Call("FreePostHandle");
     return std::exchange(r_.postHandle, false);
   }
-  void HideTalkWindow() override { Call("HideTalkWindow"); }
+  void HideTalkForm() override { Call("HideTalkForm"); }
 };
 
 class ListRecorder : public ChatPort, Recorder {

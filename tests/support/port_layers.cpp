@@ -7349,16 +7349,6 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
 
 class EventsPortLayers final : public PortLayers<EventsPort> {
  public:
-  void CreateTalkWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateTalkWindow)))
-      return layer->CreateTalkWindow();
-    return EventsPort::CreateTalkWindow();
-  }
-  void FreeTalkWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeTalkWindow)))
-      return layer->FreeTalkWindow();
-    return EventsPort::FreeTalkWindow();
-  }
   void OpenSacredBeastFeeding() override {
     if (auto* layer =
             Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
@@ -7369,22 +7359,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
       return layer->OpenFeedingReward();
     return EventsPort::OpenFeedingReward();
-  }
-  void HideTalkWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
-      return layer->HideTalkWindow();
-    return EventsPort::HideTalkWindow();
-  }
-  void HideTalkForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
-      return layer->HideTalkForm();
-    return EventsPort::HideTalkForm();
-  }
-  void SetText(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
-      return layer->SetText(std::forward<const std::string&>(a0));
-    return EventsPort::SetText(std::forward<const std::string&>(a0));
   }
   bool TalkWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
@@ -7699,39 +7673,64 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->EventObjectKind(std::forward<int32_t>(a0));
     return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
   }
-  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
-                                                             const std::vector<std::string>&)>(
-            &EventsPort::TalkPages)))
-      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                              std::forward<const std::vector<std::string>&>(a2));
-    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::vector<std::string>&>(a2));
+  void CreateTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateTalkWindow)))
+      return layer->CreateTalkWindow();
+    return EventsPort::CreateTalkWindow();
   }
-  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
-                    const std::vector<std::string>& a3) override {
+  void FreeTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeTalkWindow)))
+      return layer->FreeTalkWindow();
+    return EventsPort::FreeTalkWindow();
+  }
+  void SetNpc(const Twb_NPC* a0, bool a1) override {
     if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
-                                                   const std::vector<std::string>&)>(
-                &EventsPort::TalkQuestion)))
-      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2),
-                                 std::forward<const std::vector<std::string>&>(a3));
-    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2),
-                                    std::forward<const std::vector<std::string>&>(a3));
+            Layer(static_cast<void (EventsPort::*)(const Twb_NPC*, bool)>(&EventsPort::SetNpc)))
+      return layer->SetNpc(std::forward<const Twb_NPC*>(a0), std::forward<bool>(a1));
+    return EventsPort::SetNpc(std::forward<const Twb_NPC*>(a0), std::forward<bool>(a1));
   }
-  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
+  void SetTitle(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetTitle)))
+      return layer->SetTitle(std::forward<const std::string&>(a0));
+    return EventsPort::SetTitle(std::forward<const std::string&>(a0));
+  }
+  void ShowSpeech(const std::vector<std::string>& a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<std::string>&)>(
+            &EventsPort::ShowSpeech)))
+      return layer->ShowSpeech(std::forward<const std::vector<std::string>&>(a0));
+    return EventsPort::ShowSpeech(std::forward<const std::vector<std::string>&>(a0));
+  }
+  void ShowDialogue(const std::vector<SpeakerPage>& a0) override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
-            &EventsPort::TalkSpeakerPages)))
-      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+            &EventsPort::ShowDialogue)))
+      return layer->ShowDialogue(std::forward<const std::vector<SpeakerPage>&>(a0));
+    return EventsPort::ShowDialogue(std::forward<const std::vector<SpeakerPage>&>(a0));
   }
-  std::string TalkCurrentText() override {
+  void SetText(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
-      return layer->TalkCurrentText();
-    return EventsPort::TalkCurrentText();
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
+      return layer->SetText(std::forward<const std::string&>(a0));
+    return EventsPort::SetText(std::forward<const std::string&>(a0));
+  }
+  void SetAnswers(const std::vector<std::string>& a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<std::string>&)>(
+            &EventsPort::SetAnswers)))
+      return layer->SetAnswers(std::forward<const std::vector<std::string>&>(a0));
+    return EventsPort::SetAnswers(std::forward<const std::vector<std::string>&>(a0));
+  }
+  void ShowWithCallback(std::function<void(int32_t)> a0, bool a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(std::function<void(int32_t)>, bool)>(
+            &EventsPort::ShowWithCallback)))
+      return layer->ShowWithCallback(std::forward<std::function<void(int32_t)>>(a0),
+                                     std::forward<bool>(a1));
+    return EventsPort::ShowWithCallback(std::forward<std::function<void(int32_t)>>(a0),
+                                        std::forward<bool>(a1));
+  }
+  void HideTalkForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
+      return layer->HideTalkForm();
+    return EventsPort::HideTalkForm();
   }
   void InnerPillChosen(int32_t a0) override {
     if (auto* layer =

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,12 @@
 #include "base/port.h"
 
 class TVorn_Form;
+class Twb_NPC;
 struct BoxStoredItem;
 
 // A page of a talk whose pages each have their own speaker.
 struct SpeakerPage {
-  uint16_t speaker = 0;  // an NPC id, 0 none
+  uint16_t speaker = 0;  // an NPC number, 0 the own role
   std::string text;
   bool operator==(const SpeakerPage&) const = default;
 };
@@ -23,19 +25,10 @@ struct SpeakerPage {
 class EventsPort {
  public:
   virtual ~EventsPort() = default;
-  // The NPC talk window (Twb_TalkForm), made on entering the game stage, freed on leaving it.
-  virtual void CreateTalkWindow() { NotBuilt("CreateTalkWindow"); }
-  virtual void FreeTalkWindow() {}
   // The sacred-beast feeding window, made once.
   virtual void OpenSacredBeastFeeding() { NotBuilt("OpenSacredBeastFeeding"); }
   // The feeding-reward window: made and shown when it does not exist yet.
   virtual void OpenFeedingReward() { NotBuilt("OpenFeedingReward"); }
-
-  virtual void HideTalkWindow() {}
-
-  virtual void HideTalkForm() {}
-  // The window's text: the dialogue text the server sent.
-  virtual void SetText(const std::string& /*text*/) {}
 
   // TVorn_NpcTalk of talk kind 1 or 2, created and registered, then SetTalk.
   virtual bool TalkWindowOpen() const { return false; }
@@ -161,23 +154,29 @@ class EventsPort {
     NotBuilt("EventObjectKind");
     return 0;
   }
-  // ---- The talk window ----
-  virtual void TalkPages(void* /*source*/, const std::string& /*title*/,
-                         const std::vector<std::string>& /*pages*/) {
-    NotBuilt("TalkPages");
+  // ---- The event dialogue window (Twb_TalkForm) ----
+  // Made on entering the game stage, freed on leaving it.
+  virtual void CreateTalkWindow() { NotBuilt("CreateTalkWindow"); }
+  virtual void FreeTalkWindow() {}
+  // The portrait: an NPC's, the own role's for another object, none without an object.
+  virtual void SetNpc(const Twb_NPC* /*npc*/, bool /*objectGiven*/) { NotBuilt("SetNpc"); }
+  virtual void SetTitle(const std::string& /*text*/) { NotBuilt("SetTitle"); }
+  // A speech of the own role (even lines) and the NPC (odd lines); empty lines are skipped.
+  virtual void ShowSpeech(const std::vector<std::string>& /*lines*/) { NotBuilt("ShowSpeech"); }
+  // A dialogue whose lines name their speakers.
+  virtual void ShowDialogue(const std::vector<SpeakerPage>& /*pages*/) {
+    NotBuilt("ShowDialogue");
   }
-  virtual void TalkQuestion(void* /*source*/, const std::string& /*title*/,
-                            const std::string& /*text*/,
-                            const std::vector<std::string>& /*answers*/) {
-    NotBuilt("TalkQuestion");
+  // Line 0, the question; also the text server message 94 sends.
+  virtual void SetText(const std::string& /*text*/) { NotBuilt("SetText"); }
+  virtual void SetAnswers(const std::vector<std::string>& /*answers*/) { NotBuilt("SetAnswers"); }
+  // The question with its answers, modal; the chosen answer's index goes to the callback.
+  // `effectShow`: opened by the effect runner, whose running effect the window then finishes.
+  virtual void ShowWithCallback(std::function<void(int32_t)> /*callback*/, bool /*effectShow*/) {
+    NotBuilt("ShowWithCallback");
   }
-  virtual void TalkSpeakerPages(const std::vector<SpeakerPage>& /*pages*/) {
-    NotBuilt("TalkSpeakerPages");
-  }
-  virtual std::string TalkCurrentText() {
-    NotBuilt("TalkCurrentText");
-    return std::string();
-  }
+  // Hidden at the next widget tick, the running effect untouched.
+  virtual void HideTalkForm() {}
   // The option procedures of the service menus and the continuations of their boxes.
   virtual void InnerPillChosen(int32_t /*line*/) { NotBuilt("InnerPillChosen"); }
   virtual void InnerPillConvertChosen(int32_t /*line*/, int32_t /*lastHeld*/) {

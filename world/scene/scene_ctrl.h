@@ -127,10 +127,10 @@ class Twb_SceneCtrl {
   void FinishEffect();
   void ClearEffects();
   void RunEffect();
-  // The answer i of a question the talk window shows: its event runs for the source, and the
-  // effect finishes.
   // The collected question of the running effect, shown when the server says it is complete.
   void OpenEffectTalk();
+  // The answer i of a question the talk window shows: its event runs for the source; the window
+  // then finishes the effect.
   void ChooseTalkOption(int32_t answer);
   // Effect kind 3, the change of scene; it always finishes the effect.
   void RunChangeScene(const TRusk_Effect& effect);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -50,9 +51,15 @@ struct FakeServices final : public EventsPort,
   void RunEvent(int32_t event, void*) override { events.push_back(event); }
   void GameEnded(int32_t result) override { gameResults.push_back(result); }
   std::string GetKFName(int32_t art) override { return "art" + std::to_string(art); }
-  void TalkPages(void*, const std::string&, const std::vector<std::string>& p) override {
-    pages = p;
+  void SetNpc(const Twb_NPC*, bool) override {}
+  void SetTitle(const std::string&) override {}
+  void ShowSpeech(const std::vector<std::string>& p) override { pages = p; }
+  void SetAnswers(const std::vector<std::string>&) override {}
+  void SetText(const std::string&) override {}
+  void ShowWithCallback(std::function<void(int32_t)> callback, bool) override {
+    answer = std::move(callback);
   }
+  void ShowDialogue(const std::vector<SpeakerPage>&) override {}
   void TLUMEK_SetSetup(const BattleSetup& s) override { setups.push_back(s); }
   void LeaveBattle() override { ++battlesLeft; }
   uint8_t BattleTick() override { return battleOver; }
@@ -165,6 +172,7 @@ struct FakeServices final : public EventsPort,
 
   std::vector<int32_t> events, gameResults, raceForms;
   std::vector<std::string> pages, questions, held;
+  std::function<void(int32_t)> answer;  // the open question's callback
   std::vector<BattleSetup> setups;
   std::vector<BattleStateSetup> states;
   std::vector<std::string> calls;

@@ -34,7 +34,7 @@ void NoNewMail(std::string_view) {
 
 // The errand went to the wrong place: the escort job ends, else the post job.
 void WrongPlace(std::string_view) {
-  Reach<EventsPort>().HideTalkWindow();
+  Reach<EventsPort>().HideTalkForm();
   if (!Reach<TradePort>().FreeEscortHandle()) Reach<TradePort>().FreePostHandle();
 }
 
@@ -43,7 +43,7 @@ void EscortEnds(std::string_view) {
 }
 
 void EscortRefused(std::string_view) {
-  Reach<EventsPort>().HideTalkWindow();
+  Reach<EventsPort>().HideTalkForm();
   Reach<TradePort>().FreeEscortHandle();
 }
 

@@ -576,11 +576,14 @@ namespace {
 
 // The talk window as the collected question reaches it.
 struct QuestionWindow final : public EventsPort {
-  std::string TalkCurrentText() override { return "shown before"; }
-  void TalkQuestion(void*, const std::string& title, const std::string& text,
-                    const std::vector<std::string>& answers) override {
-    asked.push_back(title + "|" + text);
+  void SetNpc(const Twb_NPC*, bool) override {}
+  void SetTitle(const std::string& title) override { asked.push_back("title " + title); }
+  void SetText(const std::string& text) override { asked.push_back("text " + text); }
+  void SetAnswers(const std::vector<std::string>& answers) override {
     for (const std::string& a : answers) asked.push_back(a);
+  }
+  void ShowWithCallback(std::function<void(int32_t)>, bool effectShow) override {
+    asked.push_back(effectShow ? "shown for the effect" : "shown");
   }
   std::vector<std::string> asked;
 };
@@ -598,12 +601,15 @@ TEST_F(Misc184Test, SubCode10ShowsTheCollectedQuestion) {
   Rusk_Event->Question.Param = 700;
   Rusk_Event->Question.Answers = {{701, 1}, {702, 2}};
   Send(10);
-  EXPECT_EQ(window.asked, (std::vector<std::string>{"|text700", "text701", "text702"}));
+  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text text700", "text701",
+                                                     "text702", "shown for the effect"}));
   EXPECT_TRUE(Rusk_Event->Talking);
   window.asked.clear();
   Rusk_Event->Question.Param = 54186;
   Send(10);
-  EXPECT_EQ(window.asked.front(), "|shown before") << "54186 keeps the shown text";
+  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text701", "text702",
+                                                     "shown for the effect"}))
+      << "54186 keeps the question text the window holds";
 }
 
 }  // namespace

@@ -61,11 +61,18 @@ void SetTalking(bool on) {
   if (Rusk_Event) Rusk_Event->Talking = on;
 }
 
+// The talk window shows the source's portrait and is titled with its name.
+void PresentSource(EffectSource source) {
+  Reach<EventsPort>().SetNpc(SourceNpc(source), source != nullptr);
+  Reach<EventsPort>().SetTitle(SourceName(source));
+}
+
 bool Talk(EffectCall& call) {
   SetTalking(true);
   std::vector<std::string> pages;
   for (int32_t id : call.effect.TextIds) pages.push_back(EventText(id));
-  Reach<EventsPort>().TalkPages(call.source, SourceName(call.source), pages);
+  PresentSource(call.source);
+  Reach<EventsPort>().ShowSpeech(pages);
   return false;
 }
 
@@ -119,14 +126,20 @@ bool IsMerchantBarredQuestion(int32_t value) {
 }
 
 // A question in the talk window, titled with its source's name; its answer comes back through
-// ChooseTalkOption. Question 54186 shows again what the talk window showed before.
+// ChooseTalkOption, and the window finishes the effect. Question 54186 keeps the question text
+// the window holds (server message 94 sets it).
 void ShowQuestion(EffectSource source, const TRusk_Effect& question) {
   SetTalking(true);
-  const std::string kept = Reach<EventsPort>().TalkCurrentText();
-  const std::string text = question.Param == 54186 ? kept : EventText(question.Param);
+  PresentSource(source);
+  if (question.Param != 54186) Reach<EventsPort>().SetText(EventText(question.Param));
   std::vector<std::string> answers;
   for (const TRusk_Answer& answer : question.Answers) answers.push_back(EventText(answer.textId));
-  Reach<EventsPort>().TalkQuestion(source, SourceName(source), text, answers);
+  Reach<EventsPort>().SetAnswers(answers);
+  Reach<EventsPort>().ShowWithCallback(
+      [](int32_t answer) {
+        if (SceneCtrl) SceneCtrl->ChooseTalkOption(answer);
+      },
+      true);
 }
 
 bool Question(EffectCall& call) {
@@ -241,7 +254,7 @@ bool PagedTalk(EffectCall& call) {
       pages.push_back({uint16_t(entry.code), EventText(entry.value)});
     }
   }
-  Reach<EventsPort>().TalkSpeakerPages(pages);
+  Reach<EventsPort>().ShowDialogue(pages);
   return false;
 }
 
@@ -312,6 +325,4 @@ void Twb_SceneCtrl::ChooseTalkOption(int32_t answer) {
   if (answer >= 0 && answer < int32_t(answers.size())) {
     Reach<EventsPort>().RunEvent(answers[size_t(answer)].eventId, effectSources_.front());
   }
-  SetTalking(false);
-  FinishEffect();
 }

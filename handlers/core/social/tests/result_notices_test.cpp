@@ -102,17 +102,17 @@ TEST_F(ResultNoticeTest, NoRoomEndsAutomaticComposingButNotToolWork) {
 TEST_F(ResultNoticeTest, ErrandsEndTheirJobsAndComposingStops) {
   record.escortHandle = record.postHandle = true;
   Result(11);
-  EXPECT_EQ(TakeCalls(), (Strings{"HideTalkWindow", "FreeEscortHandle"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"HideTalkForm", "FreeEscortHandle"}));
   EXPECT_TRUE(record.postHandle);
   Result(11);
-  EXPECT_EQ(TakeCalls(), (Strings{"HideTalkWindow", "FreeEscortHandle", "FreePostHandle"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"HideTalkForm", "FreeEscortHandle", "FreePostHandle"}));
   EXPECT_FALSE(record.postHandle);
   const struct {
     uint8_t code;
     Strings calls;
   } cases[] = {
       {12, {"FreeEscortHandle"}},
-      {17, {"HideTalkWindow", "FreeEscortHandle"}},
+      {17, {"HideTalkForm", "FreeEscortHandle"}},
       {21, {"FreeEscortHandle"}},
       {39, {"SetStoreReady"}},
       {41, {"StopAutoCompose"}},

@@ -75,10 +75,11 @@ TEST_F(EffectInterpreterTest, TalkWaitsForTheWindowAndAQuestionsAnswerRunsItsEve
   question.Answers = {{20, 200}, {21, 210}};
   Run();
   EXPECT_TRUE(Rusk_Event->Talking);
-  scene->ChooseTalkOption(1);
+  ASSERT_TRUE(services->answer);
+  services->answer(1);
   EXPECT_EQ(services->events, std::vector<int32_t>{210});
-  EXPECT_FALSE(scene->effectBusy);
-  EXPECT_FALSE(Rusk_Event->Talking);
+  EXPECT_TRUE(scene->effectBusy) << "the window finishes the effect after the callback";
+  EXPECT_EQ(scene->EffectCount(), 1);
 }
 
 TEST_F(EffectInterpreterTest, ARandomEventOfOneRunsIt) {
@@ -184,7 +185,8 @@ TEST_F(EffectInterpreterTest, EmptyListsAndAnAnswerOutsideTheListRunNothing) {
     Push(kind);
     Run();
     scene->ChooseTalkOption(kind == 9 ? 3 : -1);
-    EXPECT_EQ(scene->EffectCount(), 0) << int(kind);
+    EXPECT_EQ(scene->EffectCount(), kind == 16 ? 0 : 1) << int(kind) << ": waits for its window";
+    scene->FinishEffect();  // as the talk window does when it closes
   }
   EXPECT_TRUE(services->events.empty());
   EXPECT_TRUE(services->pages.empty());
