@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/font_order.h"
+#include "base/byte_order.h"
 #include "gfx/tests/sprite_world.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -160,6 +161,16 @@ std::string ShowArchive() {
   return archive.Build();
 }
 
+// Where an archive's first entry starts: after the header, the directory and the names.
+size_t FirstEntryStart(const std::string& archive) {
+  return 8 + 13 * size_t(LoadLeI32(archive.data())) + size_t(LoadLeI32(archive.data() + 4));
+}
+
+// The archive with four bytes replaced at `at`.
+std::string With32(std::string archive, size_t at, long long value) {
+  return archive.replace(at, 4, FileLe32(value));
+}
+
 }  // namespace
 
 int WriteContentCorpus(const std::string& folder) {
@@ -261,5 +272,15 @@ int WriteContentCorpus(const std::string& folder) {
                          {tail, tail + 2, tail + 63, tail + 126})));
   corpus.Extra("skill-shows", "counts-of-255",
                MrgWriter().Add("100000", std::string("\0\0\0\xFF\x05\xFF\xFF\xFF", 8)).Build());
+  // The newer event text archive: its directory, the entry's three sizes and its index records,
+  // and the refusals the loader logs: a huge count, a record past the body, a stream cut short.
+  const std::string texts = generated.Data("pic/TextMrg2.mrg");
+  const size_t textEntry = FirstEntryStart(texts);
+  corpus.Valid("event-texts", texts,
+               Join(FieldsEvery(0, 4, textEntry), FieldsEvery(textEntry, 2, textEntry + 42)));
+  corpus.Extra("event-texts", "count-int-max", With32(texts, textEntry + 8, 0x7FFFFFFF));
+  corpus.Extra("event-texts", "offset-past-the-body", With32(texts, textEntry + 18, 0x7FFFFFF0));
+  corpus.Extra("event-texts", "stream-cut-short",
+               With32(texts, textEntry + 4, LoadLeI32(texts.data() + textEntry + 4) - 1));
   return corpus.Written();
 }

@@ -20,4 +20,5 @@ inline constexpr const char* kContentLoaders[] = {
     "mask-pictures",    "item-pictures",
     "skill-names",      "skill-learning",
     "skill-attributes", "skill-shows",
+    "event-texts",
 };

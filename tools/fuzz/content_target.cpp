@@ -4,6 +4,7 @@
 // loader runs as the client runs it. What the client catches is caught here: at start every
 // exception is reported with the file's name and ends the start; in play nothing is, so
 // anything thrown there ends the run.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -246,6 +247,17 @@ void EventPacks(std::string_view file) {
   TRusk_EventPack& pack = Rusk_Event.Create();
   pack.LoadPack("9001");
   pack.LoadPack("1001");
+}
+
+// The newer event text archive, read when the pack is made, then texts looked up by the ids
+// the sample names and the ends of the range.
+void EventTexts(std::string_view file) {
+  Put("pic\\TextMrg2.mrg", file);
+  const TRusk_EventPack& pack = Rusk_Event.Create();
+  for (const int32_t id : {0, 1, 4, 5, 6, 7, -1, INT32_MAX, INT32_MIN}) {
+    std::string text;
+    pack.GetText(id, text);
+  }
 }
 
 void LoadCarts() {
@@ -511,6 +523,7 @@ constexpr FileLoader kLoaders[] = {
     {"skill-learning", SkillLearning},
     {"skill-attributes", SkillAttributes},
     {"skill-shows", SkillShows},
+    {"event-texts", EventTexts},
 };
 
 LoaderRuns& Runs() {
