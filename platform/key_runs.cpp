@@ -103,11 +103,24 @@ void RemakeKeyRuns(KeyRuns& made, const uint16_t* src, int32_t w, int32_t h, int
 
 namespace {
 
+// Asks for the cache lines of [from, to), at most kAskedBytes of them, before they are read.
+constexpr intptr_t kAskedBytes = 8192;
+inline void AskForLines(const void* from, const void* to) {
+  const char* a = static_cast<const char*>(from);
+  const char* end = a + std::min<intptr_t>(static_cast<const char*>(to) - a, kAskedBytes);
+  for (; a < end; a += 64) __builtin_prefetch(a);
+}
+
 // The rows of rect; kWhole when there is no cut at the sides and every run is copied whole, a
 // loop of its own that keeps its pointers in registers.
 template <bool kWhole>
 [[gnu::always_inline]] inline void BlitRows(const KeyRunsView& runs, uint16_t* d, const Rect& rect,
                                             int32_t dstPitch) {
+  // The rows' runs and pixels lie in order: every line they take is asked for at once, so that
+  // the fetches overlap instead of each waiting for the run lengths that lead to it.
+  AskForLines(runs.rows + rect.top, runs.rows + rect.bottom + 1);
+  AskForLines(runs.runs + runs.rows[rect.top].run, runs.runs + runs.rows[rect.bottom].run);
+  AskForLines(runs.pixels + runs.rows[rect.top].pixel, runs.pixels + runs.rows[rect.bottom].pixel);
   const KeyRun* run = runs.runs + runs.rows[rect.top].run;
   const uint16_t* p = runs.pixels + runs.rows[rect.top].pixel;
   for (int32_t r = rect.top; r < rect.bottom; ++r) {

@@ -29,7 +29,7 @@ TLastColouring& LastColouringOf(TSpriteFrames& set, bool small, const TStampedPa
   const auto colour = small ? Tquilmem8bit::SmallColours : Tquilmem8bit::FullSizeColours;
   last->checkered = colour(effect, checker, palette.data(), last->colours.data());
   last->hash = ColoursHash(last->colours);
-  for (std::array<const TKeptFrame*, 3>& phases : last->kept) phases.fill(nullptr);
+  for (std::array<KeyRunsView, 3>& phases : last->kept) phases.fill(KeyRunsView{});
   return *last;
 }
 
@@ -45,10 +45,13 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const TStampedP
   if (w == 0 || h == 0) return false;
   TLastColouring& last = LastColouringOf(set, small, palette, effect, checker);
   const int32_t phase = last.checkered ? int32_t((uint32_t(x) + uint32_t(y)) & 1) : -1;
-  const TKeptFrame*& known = last.kept[size_t(k)][size_t(phase + 1)];
-  if (!known) known = set.Kept.Find(k, small, phase, last.hash, last.colours);
-  if (known) {
-    Canvas.Show(known->Runs);
+  KeyRunsView& known = last.kept[size_t(k)][size_t(phase + 1)];
+  if (!known.rows) {
+    if (const TKeptFrame* found = set.Kept.Find(k, small, phase, last.hash, last.colours))
+      known = found->Runs;
+  }
+  if (known.rows) {
+    Canvas.Show(known);
     return true;
   }
   if (int64_t(*room.bytes) + TKeptFrames::MostBytes(w, h) > room.budget) return false;
@@ -67,8 +70,8 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const TStampedP
     return false;
   set.Size += int32_t(bytes);
   *room.bytes += int32_t(bytes);
-  known = &set.Kept.Add(k, small, phase, last.hash, last.colours, runs);
-  Canvas.Show(known->Runs);
+  known = set.Kept.Add(k, small, phase, last.hash, last.colours, runs).Runs;
+  Canvas.Show(known);
   return true;
 }
 

@@ -57,7 +57,9 @@ struct TLastColouring {
   bool checkered = false;
   uint64_t hash = 0;  // of colours
   std::array<uint16_t, 256> colours{};
-  std::array<std::array<const TKeptFrame*, 3>, kMaxNpcFrames> kept{};
+  // The runs of the kept frames found so far, by frame and phase (rows nullptr: not yet looked
+  // up); held here rather than behind a pointer, a look-up fewer before a figure is copied.
+  std::array<std::array<KeyRunsView, 3>, kMaxNpcFrames> kept{};
 };
 
 // The frames of one direction of a set: packed as read, each unpacked on first use, with the

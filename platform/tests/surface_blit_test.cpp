@@ -86,6 +86,12 @@ const SourceShape kShapes[] = {
      [](int x, int y, int, int, uint16_t key, uint32_t random) {
        return x == 3 || x == 80 + y || x > 140 ? key : NotKey(key, random);
      }},
+    // More pixels than the keyed copy asks the cache for ahead of it (8 KB).
+    {"large figure", 130, 70,
+     [](int x, int y, int w, int h, uint16_t key, uint32_t random) {
+       const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+       return dx * dx + dy * dy < 1.0 && (x + 2 * y) % 7 != 0 ? NotKey(key, random) : key;
+     }},
     {"one column", 1, 12,
      [](int, int y, int, int, uint16_t key, uint32_t random) {
        return y % 3 == 0 ? key : NotKey(key, random);
