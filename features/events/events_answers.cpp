@@ -79,8 +79,16 @@ class EventsAnswers final : public EventsPort {
     TalkForm.Create();
     if (MenuHandler) MenuHandler->AddForm(TalkForm.get());
   }
+  // Leaving the game with a talk open: the manager keeps no modality or queued show or hide of
+  // the freed window.
   void FreeTalkWindow() override {
-    if (TalkForm && MenuHandler) MenuHandler->RemoveForm(TalkForm.get());
+    if (TalkForm && MenuHandler) {
+      Twb_TalkForm* window = TalkForm.get();
+      MenuHandler->RemoveForm(window);
+      MenuHandler->CancelShow(window);
+      MenuHandler->CancelHide(window);
+      if (MenuHandler->Modal == window) MenuHandler->SetModal(0, nullptr);
+    }
     TalkForm.Free();
   }
   void SetNpc(const Twb_NPC* npc, bool objectGiven) override {

@@ -2,6 +2,7 @@
 // answers lie and which one a click chooses, and what closing does to the talk and the effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,13 +77,14 @@ TEST_F(TalkFormTest, ASpeechSkipsEmptyLinesAndItsLastPageClosesAndFinishesTheEff
   EXPECT_EQ(window_->Current, 2) << "the empty middle line is no page";
   EXPECT_EQ(Buttons(), "lower");
   EXPECT_TRUE(Rusk_Event->Talking);
+  RunningEffect();  // the next effect waits behind the speech
   window_->Next();
+  EXPECT_EQ(Handler().Modal, nullptr) << "modality ends with the close, before the hide";
+  window_->Next();  // a second press before the hide takes effect
   Settle();
   EXPECT_FALSE(window_->Visible);
-  EXPECT_EQ(Handler().Modal, nullptr);
   EXPECT_FALSE(Rusk_Event->Talking);
-  EXPECT_EQ(SceneCtrl->EffectCount(), 0);
-  EXPECT_FALSE(SceneCtrl->effectBusy);
+  EXPECT_EQ(SceneCtrl->EffectCount(), 1) << "one close finishes one effect";
 }
 
 // Plain mode gives the odd lines to the NPC; the first paint starts on the first line that is
@@ -150,7 +152,9 @@ TEST_F(TalkFormTest, AnswersStackDownwardByTheirRows) {
                        std::to_string(expected[i].right), std::to_string(expected[i].bottom)}))
         << "answer " << i;
   }
-  EXPECT_EQ(window_->AnswerCount, 4);
+  window_->SetAnswer(6, "seventh");
+  window_->SetAnswer(-1, "none");
+  EXPECT_EQ(window_->AnswerCount, 4) << "only answers 0 to 5 exist";
   EXPECT_EQ(Buttons(), "none") << "a question closes by its answers only";
   EXPECT_EQ(window_->AnswerAt(l + 205, t + 276), 1);
   EXPECT_EQ(window_->AnswerAt(l + 520, t + 250), -1);
@@ -301,6 +305,27 @@ TEST_F(TalkFormTest, ThePortMakesFillsHidesAndFreesTheWindow) {
   port.FreeTalkWindow();
   EXPECT_FALSE(TalkForm);
   EXPECT_FALSE(Handler().IsRegistered(made));
+}
+
+// The game ends while a speech is open and its show still queued: the window manager keeps no
+// reference to the freed window.
+TEST_F(TalkFormTest, FreedWhileTalkingTheWindowLeavesNothingBehind) {
+  Handler().RemoveForm(window_);
+  TalkForm.Free();
+  InstallEventsAnswers();
+  EventsPort& port = Reach<EventsPort>();
+  port.CreateTalkWindow();
+  Twb_TalkForm* made = TalkForm.get();
+  port.ShowSpeech({"Wait."});
+  port.HideTalkForm();
+  ASSERT_EQ(Handler().Modal, made);
+  port.FreeTalkWindow();
+  EXPECT_EQ(Handler().Modal, nullptr);
+  const auto holds = [made](const std::vector<Twb_GrBasic*>& queue) {
+    return std::find(queue.begin(), queue.end(), made) != queue.end();
+  };
+  EXPECT_FALSE(holds(Handler().ShowQueue));
+  EXPECT_FALSE(holds(Handler().HideQueue));
 }
 
 }  // namespace
