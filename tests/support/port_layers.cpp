@@ -846,6 +846,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->Pet();
     return ChatPort::Pet();
   }
+  uint8_t ControlBarOption(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (ChatPort::*)(int32_t) const>(&ChatPort::ControlBarOption)))
+      return layer->ControlBarOption(std::forward<int32_t>(a0));
+    return ChatPort::ControlBarOption(std::forward<int32_t>(a0));
+  }
   std::optional<int32_t> MountMaxLife(int32_t a0) const override {
     if (auto* layer = Layer(static_cast<std::optional<int32_t> (ChatPort::*)(int32_t) const>(
             &ChatPort::MountMaxLife)))

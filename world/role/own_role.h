@@ -421,7 +421,7 @@ class Twb_Role {
   // The event conditions' test of attribute 1 .. 11 (taming, growth, satiety, fatigue, learning,
   // strength, stamina, speed, sickness, growth points, mood value) by comparison 1 at least,
   // 2 below, 3 equal, 4 not equal (sickness: 1 to 3 all test equality); else false.
-  bool TestPetCondition(int32_t attribute, int32_t comparison, int32_t value) const;
+  bool ComparePetValue(int32_t attribute, int32_t comparison, int32_t value) const;
   // Record 1 .. 4 (0 the selected one): the later records move up one place (money, growth
   // points, boarding date and life skills stay where they are) and record 5 is emptied; 5 only
   // empties it.

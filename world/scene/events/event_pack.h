@@ -15,6 +15,7 @@
 #include "base/globals.h"
 #include "base/short_string.h"
 #include "world/scene/events/event_archives.h"
+#include "world/scene/events/rusk_check.h"
 #include "world/scene/events/rusk_condition.h"
 #include "world/scene/events/rusk_effect.h"
 
@@ -118,10 +119,14 @@ class TRusk_EventPack {
   std::array<TRusk_ListRecord, kMonsterListCapacity> MonsterList{};  // kind 3, roaming monsters
   int32_t MonsterCount = 0;
 
+  // Every condition of the event in order, each copied into the working condition and tested;
+  // false at the first that fails, true when all pass (also without conditions). Sets
+  // ConditionIds and, for an event with conditions, HasConditions, which it never clears.
+  bool TestConditions(const TRusk_Event& event);
+
   // The own role's test of an attribute by code (operators 0 >=, 1 <, 2 =, 3 <>), which the
-  // kind-3 requirements ask. The role installs it once it keeps its attributes by code; until
-  // then no code is known and, as for any unknown code, the comparison fails.
-  bool (*compareAttribute)(int32_t code, int32_t op, int32_t value) = nullptr;
+  // kind-3 requirements and the conditions ask: CompareOwnAttribute from the start.
+  bool (*compareAttribute)(int32_t code, int32_t op, int32_t value) = CompareOwnAttribute;
 
   // The state of a running event.
   void* Source = nullptr;  // the event object or NPC that started it
@@ -155,8 +160,3 @@ class TRusk_EventPack {
 };
 
 inline Global<TRusk_EventPack> Rusk_Event;
-
-// The tester of the event conditions; made and freed with the event pack.
-class TRusk_Check {};
-
-inline Global<TRusk_Check> Rusk_Check;
