@@ -3455,6 +3455,17 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->Sailing();
     return SeaPort::Sailing();
   }
+  std::optional<CaptainedShip> OwnCaptainedShip() const override {
+    if (auto* layer = Layer(static_cast<std::optional<CaptainedShip> (SeaPort::*)() const>(
+            &SeaPort::OwnCaptainedShip)))
+      return layer->OwnCaptainedShip();
+    return SeaPort::OwnCaptainedShip();
+  }
+  void ResetSailedDistance() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ResetSailedDistance)))
+      return layer->ResetSailedDistance();
+    return SeaPort::ResetSailedDistance();
+  }
   std::optional<ShipZonePlace> OwnShipZone() const override {
     if (auto* layer = Layer(
             static_cast<std::optional<ShipZonePlace> (SeaPort::*)() const>(&SeaPort::OwnShipZone)))

@@ -582,6 +582,11 @@ class Twb_Role {
   uint16_t FGetOnCartID = 0;
   uint16_t carriageWord = 0;  // not 0 while the role rides in a carriage
   float walkedDistance = 0;   // the pixels the own man has walked
+  // The random encounters: the stage (0 until an encounter area first refuses), the setting (1
+  // to 3), the second encounter flag and the outside encounter switch; the walked distance is
+  // their counter. No described message sets the four yet.
+  uint8_t encounterStage = 0, encounterSetting = 0, secondEncounter = 0;
+  int32_t outsideEncounter = 0;
   uint16_t workX = 0;
   uint16_t workY = 0;
   uint16_t autoWorkItem1 = 0;

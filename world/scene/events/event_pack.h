@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/shared_random.h"
 #include "base/short_string.h"
 #include "world/scene/events/event_archives.h"
 #include "world/scene/events/rusk_check.h"
@@ -123,6 +124,14 @@ class TRusk_EventPack {
   // false at the first that fails, true when all pass (also without conditions). Sets
   // ConditionIds and, for an event with conditions, HasConditions, which it never clears.
   bool TestConditions(const TRusk_Event& event);
+
+  // The random encounter of an area of kind 1 at slot `number`: the own man's look and id, the
+  // distance walked (or sailed) since the last encounter, the role's encounter settings, the
+  // area's rate and the charm carried; true when the area's events run now. A refusal may move
+  // the role's encounter stage from 0 to 1.
+  bool EncounterRuns(int32_t number, const TRusk_Object& area);
+  // The uniform draws 0 .. n - 1 of the encounter.
+  int32_t (*encounterRandom)(int32_t n) = SharedRandom;
 
   // The own role's test of an attribute by code (operators 0 >=, 1 <, 2 =, 3 <>), which the
   // kind-3 requirements and the conditions ask: CompareOwnAttribute from the start.
