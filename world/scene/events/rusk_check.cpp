@@ -142,44 +142,6 @@ bool TestPracticeValue(const TRusk_Condition& c, const Twb_Role& role) {
   return CompareFromOne(GetSkillValueByPair(role, group, skill), c.Op2, c.Value2);
 }
 
-bool TestByRole(const TRusk_EventPack& pack, const Twb_Role& role) {
-  const TRusk_Condition& c = pack.WorkCondition;
-  switch (c.Type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-      return TestRoleLists(pack, role, true, c.Type - 1);
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-      return TestRoleLists(pack, role, false, c.Type - 11);
-    case 5:
-      return TestEquipment(c, role);
-    case 20:
-      return c.Kind == 1 ? role.GetPetId() != 0 : role.GetPetId() == c.Kind;
-    case 21:
-      return TestStatusWord(c, role);
-    case 22:
-      return CompareFromOne(c.Kind == 1 ? role.CountPets() : role.CountPetsOfKind(c.Kind), c.Op,
-                            c.Value);
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-      return std::all_of(c.AttrList.begin(), c.AttrList.end(), [&](const CodeValue& e) {
-        return role.ComparePetValue(e.code, c.Type - 22, e.value);
-      });
-    case 31:
-      return TestRoleFact(c, role);
-    case 32:
-      return c.Kind == 1 ? TestSchool(c, role) : c.Kind == 4 ? TestPracticeValue(c, role) : true;
-    default:
-      return true;
-  }
-}
-
 bool OwnManOnShip() {
   const Twb_Man* own = GetOwnMan();
   return own && own->shipFlag != 0;
@@ -188,32 +150,47 @@ bool OwnManOnShip() {
 }  // namespace
 
 bool TRusk_Check::Test(const TRusk_EventPack& pack) const {
-  switch (pack.WorkCondition.Type) {
-    case 6:
-      return TestCalendar(pack.WorkCondition);
-    case 29:
-      return OwnManOnShip();
-    case 30:
-      return !OwnManOnShip();
+  const TRusk_Condition& c = pack.WorkCondition;
+  const Twb_Role* role = wb_Role1.get();  // a test of the role fails without one
+  switch (c.Type) {
     case 1:
     case 2:
     case 3:
     case 4:
-    case 5:
+      return role && TestRoleLists(pack, *role, true, c.Type - 1);
     case 11:
     case 12:
     case 13:
     case 14:
+      return role && TestRoleLists(pack, *role, false, c.Type - 11);
+    case 5:
+      return role && TestEquipment(c, *role);
+    case 6:
+      return TestCalendar(c);
     case 20:
+      return role && (c.Kind == 1 ? role->GetPetId() != 0 : role->GetPetId() == c.Kind);
     case 21:
+      return role && TestStatusWord(c, *role);
     case 22:
+      return role && CompareFromOne(c.Kind == 1 ? role->CountPets() : role->CountPetsOfKind(c.Kind),
+                                    c.Op, c.Value);
     case 23:
     case 24:
     case 25:
     case 26:
+      return role && std::all_of(c.AttrList.begin(), c.AttrList.end(), [&](const CodeValue& e) {
+               return role->ComparePetValue(e.code, c.Type - 22, e.value);
+             });
+    case 29:
+      return OwnManOnShip();
+    case 30:
+      return !OwnManOnShip();
     case 31:
+      return role && TestRoleFact(c, *role);
     case 32:
-      return wb_Role1 && TestByRole(pack, *wb_Role1);
+      if (c.Kind == 1) return role && TestSchool(c, *role);
+      if (c.Kind == 4) return role && TestPracticeValue(c, *role);
+      return true;
     default:  // 0, 7-10, 15-19, 27, 28 and 33 on are the server's
       return true;
   }
