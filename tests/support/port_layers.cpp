@@ -846,6 +846,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->Pet();
     return ChatPort::Pet();
   }
+  uint8_t ControlBarOption(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (ChatPort::*)(int32_t) const>(&ChatPort::ControlBarOption)))
+      return layer->ControlBarOption(std::forward<int32_t>(a0));
+    return ChatPort::ControlBarOption(std::forward<int32_t>(a0));
+  }
   std::optional<int32_t> MountMaxLife(int32_t a0) const override {
     if (auto* layer = Layer(static_cast<std::optional<int32_t> (ChatPort::*)(int32_t) const>(
             &ChatPort::MountMaxLife)))
@@ -3448,6 +3454,17 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::Sailing)))
       return layer->Sailing();
     return SeaPort::Sailing();
+  }
+  std::optional<CaptainedShip> OwnCaptainedShip() const override {
+    if (auto* layer = Layer(static_cast<std::optional<CaptainedShip> (SeaPort::*)() const>(
+            &SeaPort::OwnCaptainedShip)))
+      return layer->OwnCaptainedShip();
+    return SeaPort::OwnCaptainedShip();
+  }
+  void ResetSailedDistance() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ResetSailedDistance)))
+      return layer->ResetSailedDistance();
+    return SeaPort::ResetSailedDistance();
   }
   std::optional<ShipZonePlace> OwnShipZone() const override {
     if (auto* layer = Layer(

@@ -227,6 +227,12 @@ class ChatPort {
   // The control bar.
   virtual TicketTimer TrainingTicket(int /*which*/) const { return {}; }  // 0 or 1
   virtual ControlBarPet Pet() const { return {}; }
+  // Byte n (1..18) of the control bar's option array, which the event conditions read; none (0)
+  // while the bar keeps no such array.
+  virtual uint8_t ControlBarOption(int32_t /*n*/) const {
+    NotBuilt("ControlBarOption");
+    return 0;
+  }
   // The maximum life the control bar's mount table keeps for the owner's mount (ten entries by
   // man id); none while no entry names the owner.
   virtual std::optional<int32_t> MountMaxLife(int32_t /*ownerId*/) const {

@@ -30,6 +30,13 @@ struct ShipZonePlace {
   int32_t x = 0, y = 0;
 };
 
+// The own ship while it sails with the own man as its captain: what it has sailed since the last
+// random encounter, and its type.
+struct CaptainedShip {
+  float sailed = 0;
+  uint8_t type = 0;
+};
+
 class SeaPort {
  public:
   virtual ~SeaPort() = default;
@@ -130,6 +137,10 @@ class SeaPort {
   virtual void SetCaptainName(const std::string& /*name*/) { NotBuilt("SetCaptainName"); }
   // The own role is at sea.
   virtual bool Sailing() const { return false; }
+  // None while the ship manager holds no such ship.
+  virtual std::optional<CaptainedShip> OwnCaptainedShip() const { return std::nullopt; }
+  // The captained ship's sailed distance starts again from 0.
+  virtual void ResetSailedDistance() { NotBuilt("ResetSailedDistance"); }
   virtual std::optional<ShipZonePlace> OwnShipZone() const {
     NotBuilt("OwnShipZone");
     return std::nullopt;

@@ -421,7 +421,7 @@ class Twb_Role {
   // The event conditions' test of attribute 1 .. 11 (taming, growth, satiety, fatigue, learning,
   // strength, stamina, speed, sickness, growth points, mood value) by comparison 1 at least,
   // 2 below, 3 equal, 4 not equal (sickness: 1 to 3 all test equality); else false.
-  bool TestPetCondition(int32_t attribute, int32_t comparison, int32_t value) const;
+  bool ComparePetValue(int32_t attribute, int32_t comparison, int32_t value) const;
   // Record 1 .. 4 (0 the selected one): the later records move up one place (money, growth
   // points, boarding date and life skills stay where they are) and record 5 is emptied; 5 only
   // empties it.
@@ -582,6 +582,11 @@ class Twb_Role {
   uint16_t FGetOnCartID = 0;
   uint16_t carriageWord = 0;  // not 0 while the role rides in a carriage
   float walkedDistance = 0;   // the pixels the own man has walked
+  // The random encounters: the stage (0 until an encounter area first refuses), the setting (1
+  // to 3), the second encounter flag and the outside encounter switch; the walked distance is
+  // their counter. No described message sets the four yet.
+  uint8_t encounterStage = 0, encounterSetting = 0, secondEncounter = 0;
+  int32_t outsideEncounter = 0;
   uint16_t workX = 0;
   uint16_t workY = 0;
   uint16_t autoWorkItem1 = 0;

@@ -88,7 +88,7 @@ void MovePetUp(RolePet& to, const RolePet& from) {
   to.jobSkill = from.jobSkill;
 }
 
-bool ComparePetValue(int32_t a, int32_t comparison, int32_t b) {
+bool ComparePetNumber(int32_t a, int32_t comparison, int32_t b) {
   switch (comparison) {
     case 1:
       return a >= b;
@@ -262,7 +262,7 @@ int32_t Twb_Role::GetPetCarryCapacity() const {
   return (pet->strength + pet->stamina) / 6 + (BackpackWithPet() ? kBackpackCapacity : 0);
 }
 
-bool Twb_Role::TestPetCondition(int32_t attribute, int32_t comparison, int32_t value) const {
+bool Twb_Role::ComparePetValue(int32_t attribute, int32_t comparison, int32_t value) const {
   const RolePet* pet = SelectedPetRecord();
   if (!pet) return false;
   int32_t v = 0;
@@ -294,7 +294,7 @@ bool Twb_Role::TestPetCondition(int32_t attribute, int32_t comparison, int32_t v
     case 9:
       // Sickness is a state: at least, below and equal all ask whether it is that state.
       return comparison >= 1 && comparison <= 4 &&
-             ComparePetValue(pet->sickness, comparison == 4 ? 4 : 3, value);
+             ComparePetNumber(pet->sickness, comparison == 4 ? 4 : 3, value);
     case 10:
       v = pet->growthPoints;
       break;
@@ -304,7 +304,7 @@ bool Twb_Role::TestPetCondition(int32_t attribute, int32_t comparison, int32_t v
     default:
       return false;
   }
-  return ComparePetValue(v, comparison, value);
+  return ComparePetNumber(v, comparison, value);
 }
 
 void Twb_Role::RemovePetRecord(int32_t record) {

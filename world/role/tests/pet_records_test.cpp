@@ -49,7 +49,7 @@ TEST_F(PetRecordsTest, WithoutASelectedPetGettersGiveZeroAndSettersChangeNothing
     EXPECT_EQ(role->GetPetGrowth(), 0);
     EXPECT_EQ(role->GetPetLifeSkill(1), 0);
     EXPECT_EQ(role->GetPetCarryCapacity(), 0);
-    EXPECT_FALSE(role->TestPetCondition(1, 1, 0));
+    EXPECT_FALSE(role->ComparePetValue(1, 1, 0));
     role->SetPetName("x");
     role->SetPetId(52001);
     role->SetPetMoney(5);
@@ -271,11 +271,11 @@ TEST_F(PetRecordsTest, TheEventConditionsTestTheSelectedPet) {
       {9, 4, 1, false},  {12, 1, 0, false},  {1, 5, 0, false}, {1, 0, 0, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(role->TestPetCondition(c.attribute, c.comparison, c.value), c.result)
+    EXPECT_EQ(role->ComparePetValue(c.attribute, c.comparison, c.value), c.result)
         << c.attribute << " " << c.comparison << " " << c.value;
   }
   p.sickness = 0;
-  EXPECT_FALSE(role->TestPetCondition(9, 1, 1)) << "a well pet";
+  EXPECT_FALSE(role->ComparePetValue(9, 1, 1)) << "a well pet";
 }
 
 TEST(PetLevelsTest, SkillAndJobLevelsAndJobs) {

@@ -165,6 +165,21 @@ void TRusk_EventPack::GetText(int32_t id, std::string& text) const {
   }
 }
 
+bool TRusk_EventPack::TestConditions(const TRusk_Event& event) {
+  ConditionIds = event.ConditionIds;
+  if (!event.ConditionIds.empty()) {
+    WorkCondition.Reset();
+    HasConditions = true;
+  }
+  for (int32_t id : event.ConditionIds) {
+    const TRusk_Condition* condition = ConditionTable.Find(id);
+    if (!condition) return false;
+    WorkCondition.CopyTested(*condition);
+    if (!Rusk_Check || !Rusk_Check->Test(*this)) return false;
+  }
+  return true;
+}
+
 bool TRusk_EventPack::CanObjectFight(int32_t slot) const {
   if (!Rusk_Objects || slot < 0 || slot >= TRusk_objArray::kSlots) return false;
   return Rusk_Objects->Items[size_t(slot)].CanFight();

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/shared_random.h"
 #include "base/short_string.h"
 #include "world/scene/events/event_archives.h"
 #include "world/scene/events/event_texts.h"
+#include "world/scene/events/rusk_check.h"
 #include "world/scene/events/rusk_condition.h"
 #include "world/scene/events/rusk_effect.h"
 
@@ -125,10 +127,22 @@ class TRusk_EventPack {
   std::array<TRusk_ListRecord, kMonsterListCapacity> MonsterList{};  // kind 3, roaming monsters
   int32_t MonsterCount = 0;
 
+  // Every condition of the event in order, each copied into the working condition and tested;
+  // false at the first that fails, true when all pass (also without conditions). Sets
+  // ConditionIds and, for an event with conditions, HasConditions, which it never clears.
+  bool TestConditions(const TRusk_Event& event);
+
+  // The random encounter of an area of kind 1 at slot `number`: the own man's look and id, the
+  // distance walked (or sailed) since the last encounter, the role's encounter settings, the
+  // area's rate and the charm carried; true when the area's events run now. A refusal may move
+  // the role's encounter stage from 0 to 1.
+  bool EncounterRuns(int32_t number, const TRusk_Object& area);
+  // The uniform draws 0 .. n - 1 of the encounter.
+  int32_t (*encounterRandom)(int32_t n) = SharedRandom;
+
   // The own role's test of an attribute by code (operators 0 >=, 1 <, 2 =, 3 <>), which the
-  // kind-3 requirements ask. The role installs it once it keeps its attributes by code; until
-  // then no code is known and, as for any unknown code, the comparison fails.
-  bool (*compareAttribute)(int32_t code, int32_t op, int32_t value) = nullptr;
+  // kind-3 requirements and the conditions ask: CompareOwnAttribute from the start.
+  bool (*compareAttribute)(int32_t code, int32_t op, int32_t value) = CompareOwnAttribute;
 
   // The state of a running event.
   void* Source = nullptr;  // the event object or NPC that started it
@@ -162,8 +176,3 @@ class TRusk_EventPack {
 };
 
 inline Global<TRusk_EventPack> Rusk_Event;
-
-// The tester of the event conditions; made and freed with the event pack.
-class TRusk_Check {};
-
-inline Global<TRusk_Check> Rusk_Check;

@@ -78,3 +78,56 @@ void TRusk_Condition::Read(MsgFieldReader& reader) {
       break;
   }
 }
+
+void TRusk_Condition::CopyTested(const TRusk_Condition& from) {
+  Type = from.Type;
+  switch (Type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+      ItemList = from.ItemList;
+      SkillList = from.SkillList;
+      AttrList = from.AttrList;
+      break;
+    case 5:
+      Equip = from.Equip;
+      break;
+    case 6:
+      Lower = from.Lower;
+      Upper = from.Upper;
+      break;
+    case 7:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 27:
+    case 28:
+    case 31:
+    case 32:
+      Op = from.Op;
+      Kind = from.Kind;
+      Op1 = from.Op1;
+      Value = from.Value;
+      Op2 = from.Op2;
+      Value2 = from.Value2;
+      break;
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+      AttrList = from.AttrList;
+      break;
+    default:  // the other types are tested by their type alone
+      break;
+  }
+}

@@ -16,6 +16,9 @@ class TRusk_Condition {
   // The type byte and the payload of that type, from an unpacked event pack. RangeError when the
   // pack is cut inside it or a list count exceeds what is left.
   void Read(MsgFieldReader& reader);
+  // The type and the fields the type is tested by, from a table condition; the other fields keep
+  // what the condition tested before left.
+  void CopyTested(const TRusk_Condition& from);
 
   uint8_t Mode = 0;  // stored for the server; the client does not test it
   uint8_t Type = 0;

@@ -123,7 +123,9 @@ TEST_F(HunterTest, TheEncounterAsksEverythingOfTheOwnManAndTheObject) {
       {"outside the leash", [](Twb_Hunter& h) { h.HomeX = 1601; }},
       {"tested 2000 ms ago", [](Twb_Hunter& h) { h.ContactTestTime = wb_NowTime + 3000; }},
       {"the object's condition",
-       [](Twb_Hunter&) { Rusk_Objects->Items[kWolf].Requirements[0].code = 43; }},
+       [](Twb_Hunter&) {
+         Rusk_Objects->Items[kWolf].Requirements[0] = {43, 0, 100};  // combat experience 0
+       }},
   };
   for (const Case& c : refusals) {
     SCOPED_TRACE(c.what);
@@ -237,7 +239,7 @@ TEST_F(HunterTest, TheChaseWalksTowardsTheManAndCatchesTheOwnOneNearby) {
 
 TEST_F(HunterTest, ACatchTheObjectForbidsIsARelease) {
   Twb_Hunter& h = Monster(kWolf, 1000, 1030);
-  Rusk_Objects->Items[kWolf].Requirements[0].code = 43;
+  Rusk_Objects->Items[kWolf].Requirements[0] = {43, 0, 100};  // the own combat experience is 0
   HunterManager->SetState(kWolf, 1, kOwnId);
   TickAt(wb_NowTime + 20);
   EXPECT_EQ(h.State, Twb_Hunter::kReleased);

@@ -200,7 +200,7 @@ TEST_F(EventObjectsTest, FightsNeedAnOwnIdOutsideTheGuardsAndTheRequirements) {
   OwnManWithId(401);
   EXPECT_TRUE(pack.CanObjectFight(4));
   EXPECT_TRUE(pack.CanObjectFight(0));
-  EXPECT_FALSE(pack.CanObjectFight(3)) << "no attribute is known yet";
+  EXPECT_FALSE(pack.CanObjectFight(3)) << "the own combat experience 0 is below 100";
   static std::vector<std::string> asked;
   asked.clear();
   pack.compareAttribute = [](int32_t code, int32_t op, int32_t value) {
