@@ -18,6 +18,7 @@ class Ttal_FamousSelNpc final : public TRosterChooserForm {
  protected:
   int32_t FirstRecord() const override { return 1; }
   int32_t LastRecord() const override;
+  // The hirelings fill all three pages.
   bool Paged() const override { return true; }
   std::optional<ShownRecord> Record(int32_t record) const override;
   std::string ColumnText(int32_t record) const override;

@@ -15,7 +15,6 @@ class PrizeItemPicture : public Twb_Image {
 
   void MouseEnter() override;
   void MouseLeave() override;
-  void DblClick() override {}
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   // The id with the lock that goes with it.

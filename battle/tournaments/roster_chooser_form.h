@@ -50,6 +50,7 @@ class TRosterChooserForm : public Twb_Form {
   // The records the window pages through: rows show FirstRecord() onwards, nine a page.
   virtual int32_t FirstRecord() const = 0;
   virtual int32_t LastRecord() const = 0;
+  // Whether the arrows turn through three pages; otherwise the roster is one page.
   virtual bool Paged() const = 0;
   virtual std::optional<ShownRecord> Record(int32_t record) const = 0;
   // The row's second column (price or type).
