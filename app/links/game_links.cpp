@@ -23,6 +23,7 @@
 #include "battle/stage/battle_stage_answers.h"
 #include "battle/war/war_answers.h"
 #include "features/events/events_answers.h"
+#include "features/trade/trade_answers.h"
 #include "features/housing/housing_answers.h"
 #include "features/society/society_answers.h"
 #include "gfx/mouse_over.h"
@@ -91,6 +92,7 @@ void InstallGameLinks() {
   InstallMenAnswers();
   InstallChatAnswers();
   InstallEventsAnswers();
+  InstallTradeAnswers();
   InstallSkillsAnswers();
   InstallNetAnswers();
   InstallKitAnswers();
