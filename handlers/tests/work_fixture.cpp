@@ -81,22 +81,6 @@ class EventRunRecorder : public EventsPort, WorkRecorder {
   void ClearEventBlocked() override { Call("ClearEventBlocked"); }
 };
 
-class EscortPostRecorder : public TradePort, WorkRecorder {
- public:
-  using WorkRecorder::WorkRecorder;
-  PostOfficeJobs* PostHandle() override { return w_.postOpen ? &w_.post : nullptr; }
-  EscortAgencyJobs* EscortHandle() override { return w_.escortOpen ? &w_.escort : nullptr; }
-  void ShowPostJobs(const std::vector<std::string>& lines) override {
-    Call("ShowPostJobs " + JoinLines(lines));
-  }
-  void ShowEscortJobs(const std::vector<std::string>& lines) override {
-    Call("ShowEscortJobs " + JoinLines(lines));
-  }
-  void ShowReceiveObjects(const std::vector<std::string>& lines) override {
-    Call("ShowReceiveObjects " + JoinLines(lines));
-  }
-};
-
 // The system buttons a dice game hides and shows again, and the zone scene the headquarters
 // layout builds.
 class SystemButtonsRecorder : public ChatPort, public HousingPort, WorkRecorder {
@@ -211,7 +195,6 @@ void WorkTest::SetUp() {
   SocialTest::SetUp();
   LayerAnswer<HousingPort>(std::make_unique<work_fixture::WorkAreaRecorder>(record, work));
   LayerAnswer<EventsPort>(std::make_unique<work_fixture::EventRunRecorder>(record, work));
-  LayerAnswer<TradePort>(std::make_unique<work_fixture::EscortPostRecorder>(record, work));
   LayerAnswer<HousingPort, ChatPort>(
       std::make_unique<work_fixture::SystemButtonsRecorder>(record, work));
   LayerAnswer<SocietyPort, HousingPort>(

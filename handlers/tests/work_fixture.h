@@ -1,6 +1,6 @@
 // The world of the work, rest, errand, game and headquarters messages: the social fixture's own
 // role and managers, a cursor, the event pack, and recording seams for the work areas, the
-// event run, the errand jobs, the dice windows, the headquarters windows, the cabinet, the
+// event run, the dice windows, the headquarters windows, the cabinet, the
 // bounty hunter, the sign-up window and the talk window.
 #pragma once
 
@@ -16,9 +16,6 @@
 struct WorkRecord {
   uint8_t workKind = 0;
   std::vector<int32_t> suspendingEvents;  // Happen1 answers true for these
-  bool postOpen = false, escortOpen = false;
-  PostOfficeJobs post;
-  EscortAgencyJobs escort;
   bool bidWindow = false, stockWindow = false, storeWindow = false;
   uint16_t pendingItem = 0, pendingValue = 0;
   uint8_t pendingVariant = 0;

@@ -7847,35 +7847,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->FreePostHandle();
     return TradePort::FreePostHandle();
   }
-  PostOfficeJobs* PostHandle() override {
-    if (auto* layer = Layer(static_cast<PostOfficeJobs* (TradePort::*)()>(&TradePort::PostHandle)))
-      return layer->PostHandle();
-    return TradePort::PostHandle();
-  }
-  EscortAgencyJobs* EscortHandle() override {
-    if (auto* layer =
-            Layer(static_cast<EscortAgencyJobs* (TradePort::*)()>(&TradePort::EscortHandle)))
-      return layer->EscortHandle();
-    return TradePort::EscortHandle();
-  }
-  void ShowPostJobs(const std::vector<std::string>& a0) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(const std::vector<std::string>&)>(
-            &TradePort::ShowPostJobs)))
-      return layer->ShowPostJobs(std::forward<const std::vector<std::string>&>(a0));
-    return TradePort::ShowPostJobs(std::forward<const std::vector<std::string>&>(a0));
-  }
-  void ShowEscortJobs(const std::vector<std::string>& a0) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(const std::vector<std::string>&)>(
-            &TradePort::ShowEscortJobs)))
-      return layer->ShowEscortJobs(std::forward<const std::vector<std::string>&>(a0));
-    return TradePort::ShowEscortJobs(std::forward<const std::vector<std::string>&>(a0));
-  }
-  void ShowReceiveObjects(const std::vector<std::string>& a0) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(const std::vector<std::string>&)>(
-            &TradePort::ShowReceiveObjects)))
-      return layer->ShowReceiveObjects(std::forward<const std::vector<std::string>&>(a0));
-    return TradePort::ShowReceiveObjects(std::forward<const std::vector<std::string>&>(a0));
-  }
   bool JobOpen(DeliveryJob a0) const override {
     if (auto* layer =
             Layer(static_cast<bool (TradePort::*)(DeliveryJob) const>(&TradePort::JobOpen)))

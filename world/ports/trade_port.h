@@ -14,13 +14,6 @@
 #include "world/role/role_stall.h"
 #include "world/scene/service_records.h"
 
-// An object consigned to the player (NQV_BodyGaurdSelfBoj).
-struct ConsignedObject {
-  std::string consignor;
-  uint16_t item = 0, value = 0;
-  uint8_t variant = 0;
-};
-
 struct BoxStoredItem;
 class Twb_Man;
 
@@ -72,19 +65,6 @@ struct AuctionOffer {
   int32_t price = 0;
 };
 
-// What the post-office job object keeps: the rewards on offer and the carried work item.
-struct PostOfficeJobs {
-  std::vector<int32_t> rewards;
-  uint16_t workItem = 0, workValue = 0;
-  uint8_t workVariant = 0;
-};
-
-// What the escort-agency job object keeps: the rewards on offer and the consigned objects.
-struct EscortAgencyJobs {
-  std::vector<int32_t> rewards;
-  std::vector<ConsignedObject> objects;
-};
-
 // NQV_BackHandle, the reward bag: what family 93 category 1 read.
 struct BagEntry {
   int32_t key = 0;
@@ -104,15 +84,6 @@ class TradePort {
   // Each frees its handle; false when there was none.
   virtual bool FreeEscortHandle() { return false; }
   virtual bool FreePostHandle() { return false; }
-
-  // The job objects while they exist (the player opened the post office or the agency).
-  virtual PostOfficeJobs* PostHandle() { return nullptr; }
-  virtual EscortAgencyJobs* EscortHandle() { return nullptr; }
-  // Each hides the talk window and shows its window with the lines: the post-office work window
-  // not modal; a new escort job list and a new receive window, both modal.
-  virtual void ShowPostJobs(const std::vector<std::string>& /*lines*/) {}
-  virtual void ShowEscortJobs(const std::vector<std::string>& /*lines*/) {}
-  virtual void ShowReceiveObjects(const std::vector<std::string>& /*lines*/) {}
 
   virtual bool JobOpen(DeliveryJob /*job*/) const { return false; }
   virtual ItemKey ConsignedItem(DeliveryJob /*job*/) const { return {}; }

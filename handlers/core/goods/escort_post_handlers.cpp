@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "features/trade/body_guard_handle.h"
+#include "features/trade/post_office.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "ui/ports/chat_port.h"
@@ -22,7 +24,6 @@
 namespace {
 
 constexpr uint8_t kPostOffice = 1, kFirstAgencyKind = 2, kLastAgencyKind = 6;
-constexpr size_t kItemNameWidth = 25, kConsignorWidth = 10;
 constexpr int32_t kFailureColour = 2;
 
 // The job items by group, with the notice a failed job of the group shows.
@@ -44,48 +45,14 @@ bool InGroup(const JobGroup& group, uint16_t item) {
                      [item](const auto& r) { return item >= r.first && item <= r.second; });
 }
 
-std::string JobLine(int32_t amount) {
-  char line[48];
-  std::snprintf(line, sizeof line, "报酬%s%d 元的工作", amount <= 1000 ? " " : "", amount);
-  return line;
-}
-
-std::vector<std::string> JobLines(const std::vector<int32_t>& rewards) {
-  std::vector<std::string> lines;
-  std::transform(rewards.begin(), rewards.end(), std::back_inserter(lines), JobLine);
-  return lines;
-}
-
-// The amounts to the end, entry by entry: a bad one leaves those before it in the list.
-void ReadRewards(FamilyBody& body, std::vector<int32_t>& rewards) {
+// The rewards to the end, one by one: a cut one leaves those before it in the list, and a
+// message without rewards keeps the former list.
+void ReadRewards(FamilyBody& body, std::vector<uint32_t>& rewards) {
   for (size_t i = 0; !body.AtEnd(); ++i) {
-    const int32_t amount = body.Id();
+    const uint32_t reward = uint32_t(body.Int());
     rewards.resize(i + 1);
-    rewards[i] = amount;
+    rewards[i] = reward;
   }
-}
-
-// A post-office work item in a used slot of bag 3 becomes the carried work item.
-bool FindWorkItem(PostOfficeJobs& post) {
-  if (!wb_Role1) return false;
-  const Twb_Role& role = *wb_Role1;
-  for (int32_t slot = 0; slot < role.bagLen[3]; ++slot) {
-    const ItemSlot& piece = role.bags[3][size_t(slot)];
-    if (piece.id == 0 || !InGroup(kPostLetters, piece.id)) continue;
-    post.workItem = piece.id;
-    post.workValue = piece.value;
-    post.workVariant = piece.variant;
-    Notice("您的身上已经有打工物品");
-    return true;
-  }
-  return false;
-}
-
-std::string ReceiveLine(const ConsignedObject& object) {
-  std::string line = ItemName(object.item);
-  if (line.size() < kItemNameWidth) line.append(kItemNameWidth - line.size(), ' ');
-  if (object.consignor.size() <= kConsignorWidth) return line + object.consignor;
-  return line + object.consignor.substr(0, kConsignorWidth) + "..";
 }
 
 // One piece of a failed job leaves the bags (free, in a quick slot, then pending), else the body.
@@ -102,35 +69,31 @@ void HandleEscortPostState(const std::string& payload) {
   FamilyBody body(payload);
   const uint8_t kind = body.Byte();
   if (kind == kPostOffice) {
-    PostOfficeJobs* post = Reach<TradePort>().PostHandle();
-    if (!post) throw std::runtime_error("post-office jobs without the post office open");
-    ReadRewards(body, post->rewards);
-    if (FindWorkItem(*post)) return;
-    Reach<TradePort>().ShowPostJobs(JobLines(post->rewards));
+    if (!PostOfficeHandle)
+      throw std::runtime_error("post-office jobs without the post office open");
+    ReadRewards(body, PostOfficeHandle->Rewards);
+    PostOfficeHandle->ShowJobs();
   } else if (kind >= kFirstAgencyKind && kind <= kLastAgencyKind) {
-    EscortAgencyJobs* agency = Reach<TradePort>().EscortHandle();
-    if (!agency) throw std::runtime_error("escort jobs without the escort agency open");
-    ReadRewards(body, agency->rewards);
-    Reach<TradePort>().ShowEscortJobs(JobLines(agency->rewards));
+    if (!BodyGaurdHandle) throw std::runtime_error("escort jobs without the escort agency open");
+    ReadRewards(body, BodyGaurdHandle->Rewards);
+    BodyGaurdHandle->ShowJobs();
   }
 }
 
 void HandleEscortObjects(const std::string& payload) {
-  EscortAgencyJobs* agency = Reach<TradePort>().EscortHandle();
-  if (!agency) throw std::runtime_error("consigned objects without the escort agency open");
+  if (!BodyGaurdHandle)
+    throw std::runtime_error("consigned objects without the escort agency open");
   FamilyBody body(payload);
-  std::vector<std::string> lines;
-  for (size_t i = 0; !body.AtEnd(); ++i) {
-    ConsignedObject object;
-    object.consignor = body.TextL1();
-    object.item = body.Word();
-    object.value = body.Word();
-    object.variant = body.Byte();
-    agency->objects.resize(i + 1);
-    agency->objects[i] = object;
-    lines.push_back(ReceiveLine(object));
+  std::vector<NQV_BodyGaurdSelfBoj> objects;
+  while (!body.AtEnd()) {
+    NQV_BodyGaurdSelfBoj object;
+    object.Sender = body.TextL1();
+    object.Item = body.Word();
+    object.Value = body.Word();
+    object.Kind = body.Byte();
+    objects.push_back(std::move(object));
   }
-  Reach<TradePort>().ShowReceiveObjects(lines);
+  BodyGaurdHandle->ShowConsignedItems(std::move(objects));
 }
 
 void HandleEscortEntrusted(const std::string& payload) {

@@ -10,6 +10,10 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/item_table.h"
+#include "features/trade/body_guard_forms.h"
+#include "features/trade/body_guard_handle.h"
+#include "features/trade/escort_list_box.h"
+#include "features/trade/post_office.h"
 #include "games/board/dice_games.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/work_fixture.h"
@@ -36,59 +40,67 @@ class ErrandTest : public WorkTest {
   Twb_Role& Role() { return *wb_Role1; }
 };
 
+// The lines each list window shows.
+Strings ShownLines(const NQV_BodyGaurdListBox& list) {
+  return Strings(list.Lines.begin(), list.Lines.end());
+}
+
 TEST_F(ErrandTest, JobsOnOfferListTheirRewards) {
-  work.postOpen = true;
+  PostOfficeHandle.Create();
   Dispatch(77, Bytes{1}.I32(1000).I32(1001).str());
-  EXPECT_EQ(TakeCalls(), Strings{"ShowPostJobs 报酬 1000 元的工作|报酬1001 元的工作"});
+  ASSERT_TRUE(PostOfficeWorkForm);
+  EXPECT_EQ(ShownLines(*PostOfficeWorkForm->List),
+            (Strings{"报酬 1000 元的工作", "报酬1001 元的工作"}));
   Dispatch(77, Bytes{1}.str());
-  EXPECT_EQ(TakeCalls(), Strings{"ShowPostJobs 报酬 1000 元的工作|报酬1001 元的工作"})
-      << "no amounts keep the former list";
-  work.escortOpen = true;
+  EXPECT_EQ(PostOfficeHandle->Rewards, (std::vector<uint32_t>{1000, 1001}))
+      << "no rewards keep the former list";
+  BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kWork));
   Dispatch(77, Bytes{4}.I32(5).str());
-  EXPECT_EQ(TakeCalls(), Strings{"ShowEscortJobs 报酬 5 元的工作"});
-  Dispatch(77, Bytes{0}.I32(5).str());
-  Dispatch(77, Bytes{7}.I32(5).str());
-  EXPECT_TRUE(TakeCalls().empty());
-  EXPECT_THROW(Dispatch(77, Bytes{4}.I32(8).I32(-1).str()), RangeError);
-  EXPECT_EQ(work.escort.rewards, (std::vector<int32_t>{8}))
-      << "the amounts before the bad one stay";
-  EXPECT_TRUE(TakeCalls().empty());
+  ASSERT_TRUE(BodyGaurdListCanSendForm);
+  EXPECT_EQ(ShownLines(*BodyGaurdListCanSendForm->List), Strings{"报酬 5 元的工作"});
+  Dispatch(77, Bytes{0}.I32(6).str());
+  Dispatch(77, Bytes{7}.I32(6).str());
+  EXPECT_EQ(BodyGaurdHandle->Rewards, std::vector<uint32_t>{5}) << "kinds 0 and 7 are no jobs";
+  EXPECT_THROW(Dispatch(77, Bytes{4}.I32(8).U8(1).str()), RangeError);
+  EXPECT_EQ(BodyGaurdHandle->Rewards, (std::vector<uint32_t>{8}))
+      << "the rewards before the cut one stay";
 }
 
 TEST_F(ErrandTest, ACarriedLetterOnlyTellsThePlayer) {
-  work.postOpen = true;
+  PostOfficeHandle.Create();
   Role().AddItem(kLetter, 3, 4, 0);
   Dispatch(77, Bytes{1}.I32(100).str());
   EXPECT_EQ(TakeNotices(), Strings{"您的身上已经有打工物品"});
-  EXPECT_TRUE(TakeCalls().empty());
-  EXPECT_EQ(work.post.workItem, kLetter);
-  EXPECT_EQ(work.post.workValue, 3);
-  EXPECT_EQ(work.post.workVariant, 4);
+  EXPECT_FALSE(PostOfficeWorkForm->List->LineCount);
+  EXPECT_EQ(PostOfficeHandle->WorkItem.id, kLetter);
+  EXPECT_EQ(PostOfficeHandle->WorkItem.value, 3);
+  EXPECT_EQ(PostOfficeHandle->WorkItem.variant, 4);
 }
 
-TEST_F(ErrandTest, JobMessagesWithoutTheirObjectAreDropped) {
+TEST_F(ErrandTest, JobMessagesWithoutTheirHandlerAreDropped) {
   EXPECT_THROW(Dispatch(77, Bytes{1}.I32(100).str()), std::runtime_error);
   EXPECT_THROW(Dispatch(77, Bytes{2}.I32(100).str()), std::runtime_error);
   EXPECT_THROW(Dispatch(73, Bytes{0}.U16(kLetter).U16(0).U8(0).str()), std::runtime_error);
-  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_FALSE(BodyGaurdReciveObjForm);
 }
 
 TEST_F(ErrandTest, ConsignedObjectsAreListedByNameAndConsignor) {
-  work.escortOpen = true;
+  BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kCollect));
   ItemTable->Add(ItemDef().SetName(std::string(24, 'n')).SetId(47010).SetKind(20));
   ItemTable->Add(ItemDef().SetName(std::string(25, 'm')).SetId(47011).SetKind(20));
   const Bytes message =
       Bytes{11}.Raw("Consignor11").U16(47010).U16(1).U8(2).U8(2).Raw("Bo").U16(47011).U16(3).U8(4);
   Dispatch(73, message);
-  EXPECT_EQ(TakeCalls(), Strings{"ShowReceiveObjects " + std::string(24, 'n') + " Consignor1..|" +
-                                 std::string(25, 'm') + "Bo"});
-  ASSERT_EQ(work.escort.objects.size(), 2u);
-  EXPECT_EQ(work.escort.objects[1].consignor, "Bo");
-  EXPECT_EQ(work.escort.objects[1].variant, 4);
+  ASSERT_TRUE(BodyGaurdReciveObjForm);
+  EXPECT_EQ(ShownLines(*BodyGaurdReciveObjForm->List),
+            (Strings{std::string(24, 'n') + " Consignor1..", std::string(25, 'm') + "Bo"}));
+  EXPECT_TRUE(BodyGaurdReciveObjForm->ListFlag);
+  ASSERT_EQ(BodyGaurdHandle->Consigned.size(), 2u);
+  EXPECT_EQ(BodyGaurdHandle->Consigned[1].Sender, "Bo");
+  EXPECT_EQ(BodyGaurdHandle->Consigned[1].Kind, 4);
   EXPECT_THROW(Dispatch(73, Bytes{2}.Raw("Cy").U16(47010).U16(1).U8(2).U8(2).Raw("D").str()),
                RangeError);
-  EXPECT_EQ(work.escort.objects[0].consignor, "Cy");
-  EXPECT_TRUE(TakeCalls().empty()) << "a cut record opens no window";
+  EXPECT_EQ(BodyGaurdHandle->Consigned[0].Sender, "Consignor11") << "a cut list shows nothing";
 }
 
 TEST_F(ErrandTest, AConsignmentSetsTheMoneyAndTellsTheReceiver) {

@@ -7,6 +7,8 @@
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "features/trade/body_guard_handle.h"
+#include "features/trade/post_office.h"
 #include "games/board/dice_games.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/work_fixture.h"
@@ -81,7 +83,8 @@ class WorkBadInputTest : public WorkTest {
   void SetUp() override {
     WorkTest::SetUp();
     DefineTestItem({.id = kPiece, .kind = 20});
-    work.postOpen = work.escortOpen = true;
+    PostOfficeHandle.Create();
+    BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kWork));
     MultiDiceGame.Create();
     DiceGame.Create();
   }
@@ -114,14 +117,14 @@ TEST_F(WorkBadInputTest, BadValuesAndOversizedListsAreDropped) {
   EXPECT_THROW(Dispatch(180, cabinet), RangeError);
   EXPECT_TRUE(TakeCalls() == Strings{"ClearReceiveList"}) << "nothing shown for a cut list";
   EXPECT_THROW(Dispatch(155, Bytes{1, 2, 3}.I32(-2).str()), RangeError);
-  EXPECT_THROW(Dispatch(77, Bytes{1}.I32(4).I32(-3).str()), RangeError);
-  EXPECT_EQ(work.post.rewards, (std::vector<int32_t>{4}));
+  EXPECT_THROW(Dispatch(77, Bytes{1}.I32(4).U16(3).str()), RangeError);
+  EXPECT_EQ(PostOfficeHandle->Rewards, (std::vector<uint32_t>{4}));
 }
 
 TEST_F(WorkBadInputTest, TheGuardLogsEachDropAndHandlesTheNextMessage) {
   TempDir logs;
   OpenClientLogs(logs.Path() + "/");
-  work.postOpen = false;
+  PostOfficeHandle.Free();
   DispatchLogged(101, Bytes{1, 2}.I32(65536).str());
   DispatchLogged(77, Bytes{1}.I32(5).str());
   DispatchLogged(180, Bytes{2, 9, 1}.U64(5).str());

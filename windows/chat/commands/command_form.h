@@ -71,6 +71,8 @@ class Twb_CommandForm : public Twb_Form {
   // The click: frames left (0 idle) and the command that runs when they are over.
   int32_t Countdown = 0;
   int32_t PendingCommand = 0;
+  // Cleared while the escort agency's consignment window is open, set when the visit ends.
+  bool Ready = true;
 
   // ---- What the commands keep between uses ----
   uint32_t LastHelpTime = 0;
