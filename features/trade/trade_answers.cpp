@@ -80,6 +80,10 @@ class TradeAnswers final : public TradePort {
   void ReadBagTaken(int32_t key) override {
     if (BackHandle) BackHandle->EntryTaken(key);
   }
+  void FreeStageTradeWindows() override {
+    BackHandle.Free();
+    if (BankHandle) FreeBankHandle();
+  }
   void CloseTradeWindowsForBattle() override {
     if (BankHandle) CloseBank();
     if (BackHandle) BackHandle->Close();

@@ -8709,6 +8709,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->OpenRewardBag();
     return TradePort::OpenRewardBag();
   }
+  void FreeStageTradeWindows() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FreeStageTradeWindows)))
+      return layer->FreeStageTradeWindows();
+    return TradePort::FreeStageTradeWindows();
+  }
   void CloseTradeWindowsForBattle() override {
     if (auto* layer =
             Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseTradeWindowsForBattle)))

@@ -369,6 +369,9 @@ class TradePort {
   virtual void ReadBagTaken(int32_t /*key*/) {}
   // The command panel's reward bag: shown and modal.
   virtual void OpenRewardBag() { NotBuilt("OpenRewardBag"); }
+  // Leaving the game stage: the reward bag and a running bank conversation go with their
+  // windows.
+  virtual void FreeStageTradeWindows() {}
   // Entering a battle: the bank and the reward bag close their windows, and the NPC shop's
   // stock record and window are freed.
   virtual void CloseTradeWindowsForBattle() { NotBuilt("CloseTradeWindowsForBattle"); }
