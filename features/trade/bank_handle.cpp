@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr uint8_t kDepositSub = 0, kWithdrawSub = 1, kTakeBackSub = 1;
+// The transport's request table orders deposits with sub-code 3 (withdrawals 1).
+constexpr uint8_t kDepositSub = 3, kWithdrawSub = 1, kTakeBackSub = 1;
 constexpr uint8_t kUnstorableClassA = 10, kUnstorableClassB = 11;
 constexpr uint16_t kPortableBankA = 48012, kPortableBankB = 48015;
 constexpr uint8_t kRemitNameList = 2;

@@ -89,7 +89,7 @@ TEST_F(BankTest, DepositTextsThatAreNoWholeAmountSendNothing) {
     const std::vector<std::string> sent = Sent(33);
     if (c.sent) {
       ASSERT_EQ(sent.size(), 1u) << c.text;
-      EXPECT_EQ(sent[0].substr(0, 5), Raw({0, 100, 0, 0, 0})) << c.text;
+      EXPECT_EQ(sent[0].substr(0, 5), Raw({3, 100, 0, 0, 0})) << c.text;
       FreeBankHandle();
     } else {
       EXPECT_TRUE(sent.empty()) << c.text;
