@@ -212,6 +212,7 @@ void Twb_StageCtrl::LeaveGameStage() {
   Reach<SocietyPort>().FreeGroupPicWindow();
   Reach<EventsPort>().FreeTalkWindow();
   Reach<SkillsPort>().FreeSheetWindows();
+  Reach<TradePort>().FreeStageTradeWindows();
   Unregister(WugonForm);
   Unregister(ChannelPop);
   Unregister(ItemForm);

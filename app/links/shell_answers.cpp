@@ -534,6 +534,8 @@ class ShellAnswers final : public ShellPort {
         return Reach<EventsPort>().ShowForm();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
+      case PanelWindow::kRewardBag:
+        return Reach<TradePort>().OpenRewardBag();
       case PanelWindow::kPorterStorage:
         return ChoosePorterStorage(arg);
       case PanelWindow::kInlay:

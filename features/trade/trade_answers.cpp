@@ -3,9 +3,15 @@
 #include <memory>
 
 #include "base/port.h"
+#include "features/trade/bank_handle.h"
+#include "features/trade/bank_item_form.h"
+#include "features/trade/bank_receive_form.h"
 #include "features/trade/body_guard_handle.h"
+#include "features/trade/portable_bank_menu.h"
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
+#include "features/trade/reward_bag.h"
+#include "ui/wb_menu.h"
 #include "world/ports/trade_port.h"
 
 namespace {
@@ -56,6 +62,81 @@ class TradeAnswers final : public TradePort {
     if (handle.CanCarryValuables()) handle.OfferValuableJobs();
   }
   void OpenPortableMenu(uint16_t id) override { OpenPortableServiceMenu(id); }
+  // ---- The bank and the reward bag ----
+  bool HandleExists() const override { return bool(BankHandle); }
+  void GetBankHandle() override { ::GetBankHandle(); }
+  void FreeBankHandle() override { ::FreeBankHandle(); }
+  int32_t ViewMode() const override { return BankHandle ? BankHandle->Mode : -1; }
+  void SetViewMode(int32_t mode) override { ::GetBankHandle().Mode = mode; }
+  void SetDeposit(int32_t deposit) override { BankModule().balance = deposit; }
+  // The organisation cabinet's list arrives without a conversation: it makes the handler.
+  void SetStoredItems(const std::vector<StoredItem>& items) override {
+    ::GetBankHandle().SetRecords(items);
+  }
+  void ClearReceiveList() override {
+    ::GetBankHandle();
+    if (BankReceiveWindow) BankReceiveWindow->List->Clear();
+  }
+  void CloseReceiveWindow() override {
+    if (!BankReceiveWindow) return;
+    if (MenuHandler) {
+      MenuHandler->RemoveForm(BankReceiveWindow.get());
+      MenuHandler->ShowForm(BankReceiveWindow.get(), false);
+    }
+    BankReceiveWindow->List->Clear();
+  }
+  void AskWithdraw() override { ::GetBankHandle().AskWithdraw(); }
+  void ShowStoredItems() override { ::GetBankHandle().ShowStoredItems(); }
+  void SetStoreRequest(uint16_t item, uint16_t value, uint8_t variant) override {
+    NQV_BankHandle& bank = ::GetBankHandle();
+    bank.FeeItem = item;
+    bank.FeeValue = int16_t(value);
+    bank.FeeKind = variant;
+  }
+  StoredItem StoreRequest() const override {
+    if (!BankHandle) return {};
+    return {BankHandle->FeeItem, 0, uint16_t(BankHandle->FeeValue), BankHandle->FeeKind};
+  }
+  void SetStorageFee(int32_t fee) override { BankModule().feePerPiece = fee; }
+  bool StorageDragging() const override { return BankModule().leftClick == 1; }
+  int32_t StorableCount() const override { return BankModule().available; }
+  void ConfirmStore(bool confirmed, int32_t count) override {
+    NQV_BankItemForm::StoreConfirmed(confirmed, count);
+  }
+  void MakeItemWindowModal() override {
+    if (BankItemWindow && MenuHandler) MenuHandler->SetModal(1, BankItemWindow.get());
+  }
+  void ClearWorkLists() override {
+    if (BankHandle) BankHandle->ClearPending();
+  }
+  void AskDeposit() override { ::GetBankHandle().AskDeposit(); }
+  void ShowItemForm() override { ::GetBankHandle().ShowItemForm(); }
+  void AskTransferName() override { ::GetBankHandle().AskRemit(); }
+  void OpenPortableBank() override { OpenPortableBankMenu(); }
+
+  void CreateRewardBag() override {
+    if (!BackHandle) BackHandle.Create();
+    BackHandle->Create();
+  }
+  void OpenRewardBag() override {
+    if (BackHandle) BackHandle->Open();
+  }
+  void ReadBagList(bool changed, const std::vector<BagEntry>& entries) override {
+    if (BackHandle) BackHandle->ReadList(changed, entries);
+  }
+  void ReadBagTaken(int32_t key) override {
+    if (BackHandle) BackHandle->EntryTaken(key);
+  }
+  void FreeStageTradeWindows() override {
+    BackHandle.Free();
+    if (BankHandle) FreeBankHandle();
+  }
+  void CloseTradeWindowsForBattle() override {
+    if (BankHandle) CloseBank();
+    if (BackHandle) BackHandle->Close();
+    NotBuilt("FreeNpcShopForBattle");
+  }
+  // ---- end of the bank and the reward bag ----
 };
 
 }  // namespace

@@ -8586,15 +8586,15 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->AskDeposit();
     return TradePort::AskDeposit();
   }
-  void SetBankMode(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::SetBankMode)))
-      return layer->SetBankMode(std::forward<int32_t>(a0));
-    return TradePort::SetBankMode(std::forward<int32_t>(a0));
+  void SetViewMode(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::SetViewMode)))
+      return layer->SetViewMode(std::forward<int32_t>(a0));
+    return TradePort::SetViewMode(std::forward<int32_t>(a0));
   }
-  void ShowBankItemStore() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ShowBankItemStore)))
-      return layer->ShowBankItemStore();
-    return TradePort::ShowBankItemStore();
+  void ShowItemForm() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ShowItemForm)))
+      return layer->ShowItemForm();
+    return TradePort::ShowItemForm();
   }
   void AskTransferName() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::AskTransferName)))
@@ -8674,6 +8674,16 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::ReadBagTaken)))
       return layer->ReadBagTaken(std::forward<int32_t>(a0));
     return TradePort::ReadBagTaken(std::forward<int32_t>(a0));
+  }
+  void OpenRewardBag() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenRewardBag)))
+      return layer->OpenRewardBag();
+    return TradePort::OpenRewardBag();
+  }
+  void FreeStageTradeWindows() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FreeStageTradeWindows)))
+      return layer->FreeStageTradeWindows();
+    return TradePort::FreeStageTradeWindows();
   }
   void CloseTradeWindowsForBattle() override {
     if (auto* layer =

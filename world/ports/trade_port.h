@@ -304,8 +304,9 @@ class TradePort {
   virtual void HandInEscortGoods() { NotBuilt("HandInEscortGoods"); }
   virtual void OfferEscortJob() { NotBuilt("OfferEscortJob"); }
   virtual void AskDeposit() { NotBuilt("AskDeposit"); }
-  virtual void SetBankMode(int32_t /*mode*/) { NotBuilt("SetBankMode"); }
-  virtual void ShowBankItemStore() { NotBuilt("ShowBankItemStore"); }
+  // The bank handler (made when missing) with its mode: 0 money, 1 stored items.
+  virtual void SetViewMode(int32_t /*mode*/) { NotBuilt("SetViewMode"); }
+  virtual void ShowItemForm() { NotBuilt("ShowItemForm"); }
   virtual void AskTransferName() { NotBuilt("AskTransferName"); }
   virtual void AskBountyName() { NotBuilt("AskBountyName"); }
   virtual void BuyBountyLicence() { NotBuilt("BuyBountyLicence"); }
@@ -337,6 +338,11 @@ class TradePort {
   virtual void ReadBagList(bool /*changed*/, const std::vector<BagEntry>& /*entries*/) {}
   // ReadBagTaken: the held entries with this key were taken.
   virtual void ReadBagTaken(int32_t /*key*/) {}
+  // The command panel's reward bag: shown and modal.
+  virtual void OpenRewardBag() { NotBuilt("OpenRewardBag"); }
+  // Leaving the game stage: the reward bag and a running bank conversation go with their
+  // windows.
+  virtual void FreeStageTradeWindows() {}
   // Entering a battle: the bank and the reward bag close their windows, and the NPC shop's
   // stock record and window are freed.
   virtual void CloseTradeWindowsForBattle() { NotBuilt("CloseTradeWindowsForBattle"); }

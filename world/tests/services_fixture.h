@@ -110,8 +110,8 @@ struct FakeServices final : public EventsPort,
   }
   void OpenPostOffice() override { Call("OpenPostOffice"); }
   void ShowEscortGoods() override { Call("ShowEscortGoods"); }
-  void ShowBankItemStore() override { Call("ShowBankItemStore"); }
-  void SetBankMode(int32_t mode) override { Call("SetBankMode", {mode}); }
+  void ShowItemForm() override { Call("ShowItemForm"); }
+  void SetViewMode(int32_t mode) override { Call("SetViewMode", {mode}); }
   void OpenMercenaryList() override { Call("OpenMercenaryList"); }
   void OpenSharkMenu() override { Call("OpenSharkMenu"); }
   void OpenSharkRaceMenu() override { Call("OpenSharkRaceMenu"); }

@@ -24,6 +24,7 @@
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/skills/castrate_info.h"
 #include "windows/skills/new_info_form.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -132,6 +133,23 @@ TEST(CommandLinks, TheCastrationWarningLeadsToThePasswordWindow) {
   ASSERT_TRUE(DeleteRoleForm);
   EXPECT_EQ(DeleteRoleForm->Purpose, 4);
   EXPECT_EQ(DeleteRoleForm->Prompt, "输入密暗码 按确定即执行自宫");
+  FreeAllGlobals();
+}
+
+}  // namespace
+
+namespace {
+
+// Command 8035 opens the reward bag of the trade subsystem.
+TEST(CommandLinks, TheRewardBagCommandOpensTheBag) {
+  InstallGameLinks();
+  struct Bag final : public TradePort {
+    void OpenRewardBag() override { ++opened; }
+    int opened = 0;
+  };
+  Bag& bag = LayerAnswer<TradePort>(std::make_unique<Bag>());
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kRewardBag, 0);
+  EXPECT_EQ(bag.opened, 1);
   FreeAllGlobals();
 }
 

@@ -527,6 +527,7 @@ TEST_F(FamilyMessagesTest, CutAndRandomBodiesAreDroppedAlone) {
       {93, Bytes{2, 2, 1, 1}.I32(kKnownEffect).U8(0).U64(5).I32(0).I32(0).I32(0).str()},
       {93, Bytes{8, 2, 1, 1}.I32(5).U16(2).Raw("Li").str()},
       {93, Bytes{1, 1, 1}.U16(1).U16(16).Zeros(16).str()},
+      {93, Bytes{1, 3}.I32(6).U8(0).str()},
       {133, Bytes{}.I32(9).U16(3).Raw("Sun").str()},
       {158, Bytes{}.U16(40305).Zeros(3).I32(kFamilyOwnId).str()},
       {151, Bytes{32}.U16(1).I32(5).U16(0).Raw("\1\2\3\4\5\6").str()},

@@ -81,10 +81,10 @@ std::optional<bool> PostAndBank(int32_t s) {
     case 10:
       if (s == 10 && !TalkAllowed()) return true;
       if (sender) sender->SendBankOpen();
-      Reach<TradePort>().SetBankMode(s == 8 ? 0 : 1);
+      Reach<TradePort>().SetViewMode(s == 8 ? 0 : 1);
       return true;
     case 9:
-      if (TalkAllowed()) Reach<TradePort>().ShowBankItemStore();
+      if (TalkAllowed()) Reach<TradePort>().ShowItemForm();
       return true;
     case 40:
       Reach<TradePort>().AskTransferName();

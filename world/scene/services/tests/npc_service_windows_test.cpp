@@ -93,8 +93,8 @@ TEST_F(NpcServiceWindowsTest, WindowServicesAskForTheirWindowWithItsArguments) {
   };
   const Case cases[] = {
       {3, 0, {"OpenPostOffice"}, {"3B"}},
-      {8, 0, {"SetBankMode 0"}, {"23"}},
-      {10, 0, {"SetBankMode 1"}, {"23"}},
+      {8, 0, {"SetViewMode 0"}, {"23"}},
+      {10, 0, {"SetViewMode 1"}, {"23"}},
       {24, 0, {"OpenMercenaryList"}, {"97 03"}},
       {51, 0, {"ShowChampionPage 3 1"}, {}},
       {52, 0, {"ShowChampionPage 3 0"}, {}},
@@ -143,7 +143,7 @@ TEST_F(NpcServiceWindowsTest, TalkingServicesKeepToTheChatRateAndTheDotaStoreToI
   EXPECT_TRUE(Sent().empty());
   wb_NowTime += 1001;
   Service(9);
-  EXPECT_EQ(Calls(), std::vector<std::string>{"ShowBankItemStore"});
+  EXPECT_EQ(Calls(), std::vector<std::string>{"ShowItemForm"});
   Own().map = 17010;
   Service(156);
   Own().map = 17011;
