@@ -161,6 +161,15 @@ TEST_F(EncounterRollTest, TheOwnMansLookAndIdRefuseWithALogLine) {
   EXPECT_FLOAT_EQ(role->walkedDistance, 800) << "refused before the distance";
 }
 
+TEST_F(EncounterRollTest, NothingRunsWithoutTheOwnManOrRole) {
+  ManManager.Create(5000);
+  EXPECT_FALSE(Roll({0, 99}));
+  ManManager.Create(5000).AddOwnMan();
+  wb_Role1.Free();
+  EXPECT_FALSE(Roll({0, 99}));
+  EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(EncounterRollTest, SettingsNightFigureAndSecondFlagStopOrDecideFirst) {
   const auto reset = [&] {
     role->walkedDistance = 800;

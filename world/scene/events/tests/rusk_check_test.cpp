@@ -200,9 +200,9 @@ TEST_F(RuskCheckTest, PetsSelectedCountedAndCompared) {
     int32_t kind, op, value;
     bool passes;
   };
-  for (const Count& c :
-       {Count{1, 3, 2, true}, Count{1, 1, 3, false}, Count{1, 2, 3, true}, Count{52005, 3, 1, true},
-        Count{52007, 4, 0, false}, Count{1, 0, 0, false}, Count{1, 5, 0, false}}) {
+  for (const Count& c : {Count{1, 3, 2, true}, Count{1, 1, 2, true}, Count{1, 1, 3, false},
+                         Count{1, 2, 3, true}, Count{52005, 3, 1, true}, Count{52007, 4, 0, false},
+                         Count{52007, 4, 1, true}, Count{1, 0, 0, false}, Count{1, 5, 0, false}}) {
     EXPECT_EQ(Passes(Ints(22, c.kind, 0, c.value, 0, 0, c.op)), c.passes)
         << c.kind << " " << c.op << " " << c.value;
   }
@@ -242,6 +242,12 @@ TEST_F(RuskCheckTest, RoleFactsByKind) {
   EXPECT_FALSE(Passes(kind(13)));
   role->SetSkill(5532, 300, 1);
   EXPECT_TRUE(Passes(kind(13)));
+  for (int32_t id : {5499, 5500, 5505, 5506, 5507, 5510, 5511, 5520, 5521, 5532, 5533}) {
+    role->skillCount = 0;
+    role->SetSkill(uint16_t(id), 300, 1);
+    const bool listed = id != 5499 && id != 5506 && id != 5511 && id != 5520 && id != 5533;
+    EXPECT_EQ(Passes(kind(13)), listed) << id;
+  }
   role->SetSchool(12);
   EXPECT_FALSE(Passes(kind(14)));
   FactionManager->AddNamedFaction(5000, 12, "门派");
@@ -271,9 +277,12 @@ TEST_F(RuskCheckTest, SchoolAndHeadship) {
       {0, false, 3, 0, 4, 1, false},    // no school, even when school 0 is asked for
       {10, false, 3, 10, 4, 1, true},   // not the head
       {10, false, 3, 10, 1, 1, false},  // 1-3 ask for the head
-      {10, true, 3, 10, 2, 7, true},   {10, true, 3, 10, 4, 1, false},
+      {10, true, 3, 10, 2, 7, true},
+      {10, true, 3, 10, 4, 1, false},
       {10, true, 3, 10, 9, 1, true},    // another Op2 passes
       {10, false, 4, 10, 9, 1, false},  // school <> 10 fails
+      {10, false, 1, 10, 9, 1, true},   // school >= 10
+      {10, false, 1, 11, 9, 1, false},
       {10, false, 9, 99, 9, 1, true},   // another Op1 counts as passed
       {10, false, 1, 10, 9, 0, false},  // rank outside 1-7
       {10, false, 2, 11, 9, 8, false},
@@ -330,6 +339,30 @@ TEST_F(RuskCheckTest, AnEventStopsAtItsFirstFailingConditionAndKeepsTheFlag) {
   EXPECT_FALSE(pack->HasConditions);
 }
 
+TEST_F(RuskCheckTest, EachEventWithConditionsStartsFromAResetWorkingCondition) {
+  pack->ConditionTable.Items[4] = Condition(1);
+  pack->ConditionTable.Items[4].ItemList = {{20001, 0}};
+  pack->ConditionTable.Items[7] = Ints(32, 9, 2, 3, 4, 5, 6);
+  pack->ConditionTable.Items[5] = Condition(6);
+  TRusk_Event event;
+  event.ConditionIds = {4, 7};
+  ASSERT_TRUE(pack->TestConditions(event));
+  event.ConditionIds = {5};
+  ASSERT_TRUE(pack->TestConditions(event));
+  const TRusk_Condition& work = pack->WorkCondition;
+  EXPECT_TRUE(work.ItemList.empty()) << "the last event's lists are gone";
+  EXPECT_EQ(std::vector<int32_t>({work.Op, work.Op1, work.Op2}), std::vector<int32_t>(3, -1));
+  EXPECT_EQ(work.Kind, 9) << "the reset keeps the kind";
+}
+
+TEST_F(RuskCheckTest, AConditionOutsideTheTableFails) {
+  TRusk_Event event;
+  for (int32_t id : {-1, 2048}) {
+    event.ConditionIds = {id};
+    EXPECT_FALSE(pack->TestConditions(event)) << id;
+  }
+}
+
 TEST_F(RuskCheckTest, TheInstalledAttributeHookIsTheOwnRolesComparison) {
   EXPECT_EQ(pack->compareAttribute, &CompareOwnAttribute);
   role->money = 500;
@@ -346,6 +379,12 @@ TEST_F(RuskCheckTest, TheInstalledAttributeHookIsTheOwnRolesComparison) {
   EXPECT_FALSE(CompareOwnAttribute(60, 3, 7));
   EXPECT_FALSE(Passes(Condition(1))) << "no role, no test of it";
   EXPECT_TRUE(Passes(Condition(7)));
+}
+
+TEST_F(RuskCheckTest, NoCalendarWithoutTheSceneController) {
+  EXPECT_TRUE(Passes(Condition(6)));
+  SceneCtrl.Free();
+  EXPECT_FALSE(Passes(Condition(6)));
 }
 
 }  // namespace
