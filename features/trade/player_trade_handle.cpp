@@ -78,8 +78,10 @@ void NQV_PlayerTradeHandle::FinalConfirmAnswer(bool yes) {
 
 void NQV_PlayerTradeHandle::SetParties(int32_t fromId, int32_t toId) {
   OwnName = wb_Role1 ? wb_Role1->GetName() : std::string();
+  // The own role need not be held in the player list: its id tells it too.
+  const bool fromIsOwn = wb_Role1 && fromId == wb_Role1->roleId;
   const std::string fromName = TradePartyName(fromId);
-  PartnerName = fromName != OwnName ? fromName : TradePartyName(toId);
+  PartnerName = !fromIsOwn && fromName != OwnName ? fromName : TradePartyName(toId);
 }
 
 void NQV_PlayerTradeHandle::AddOwnItem(uint16_t item, uint16_t value, uint8_t kind) {
