@@ -2,17 +2,21 @@
 // amounts and their prompts, the buttons, the bags' scroll ranges and the names it draws.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "features/trade/player_trade_checks.h"
 #include "features/trade/player_trade_form.h"
 #include "features/trade/player_trade_handle.h"
+#include "features/trade/trade_answers.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/stall_timers.h"
 #include "windows/items/use/ghost_form.h"
 #include "windows/tests/store_fixture.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -289,6 +293,22 @@ TEST_F(PlayerTradeTest, TheTradesEndFreesTheWindowAtTheNextTick) {
   MenuHandler->Tick();
   EXPECT_TRUE(MenuHandler->FreeQueue.empty());
   EXPECT_EQ(MenuHandler->Modal, nullptr);
+}
+
+// Messages 172/51 and 188/93 reach the window's coin and training-point offers by side.
+TEST_F(PlayerTradeTest, TheEchoedCoinsAndPointsGoToTheirSide) {
+  const std::unique_ptr<TradePort> answers = MakeTradeAnswers();
+  answers->ShowTradeValue(true, 900);
+  answers->ShowTradeValue(false, 80);
+  answers->SetTradePoints(true, 7);
+  answers->SetTradePoints(false, 65535);
+  EXPECT_EQ(Window().OwnCoins, 900);
+  EXPECT_EQ(Window().PartnerCoins, 80);
+  EXPECT_EQ(Window().OwnTrainPoints, 7);
+  EXPECT_EQ(Window().PartnerTrainPoints, 65535);
+  NQV_PlayerTradeHandle::Free();
+  answers->ShowTradeValue(true, 1);  // no window: nothing
+  EXPECT_FALSE(answers->TradeRunning());
 }
 
 }  // namespace
