@@ -20,15 +20,15 @@ struct TradeIdRange {
 };
 // Bag-1 pieces that may be offered whatever their kind.
 constexpr std::array<TradeIdRange, 7> kFreeGearRanges{{{15901, 15906},
-                                                        {18120, 18124},
-                                                        {11180, 11184},
-                                                        {14095, 14099},
-                                                        {12181, 12185},
-                                                        {15119, 15123},
-                                                        {13105, 13109}}};
+                                                       {18120, 18124},
+                                                       {11180, 11184},
+                                                       {14095, 14099},
+                                                       {12181, 12185},
+                                                       {15119, 15123},
+                                                       {13105, 13109}}};
 // Bag-3 pieces that may be offered whatever their kind.
-constexpr std::array<uint16_t, 6> kFreeGoods{40840, kPatchBag, 37122, 37123, 37124,
-                                             kRentedStallPass};
+constexpr std::array<uint16_t, 6> kFreeGoods{40840, kPatchBag, 37122,
+                                             37123, 37124,     kRentedStallPass};
 
 bool IsRecorded(uint16_t item) {
   int32_t kind = 0;
@@ -66,8 +66,9 @@ std::string TradePartyName(int32_t id) {
 std::string TradeRefusal(int32_t bag, uint16_t item) {
   switch (bag) {
     case 1: {
-      const bool free = std::any_of(kFreeGearRanges.begin(), kFreeGearRanges.end(),
-                                    [item](TradeIdRange r) { return item >= r.first && item <= r.last; });
+      const bool free =
+          std::any_of(kFreeGearRanges.begin(), kFreeGearRanges.end(),
+                      [item](TradeIdRange r) { return item >= r.first && item <= r.last; });
       if (free || Storable(item) || GetSpecialGearKind(item) == 2 || IsRecorded(item)) return {};
       return kNotTradable;
     }

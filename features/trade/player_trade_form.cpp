@@ -85,8 +85,8 @@ void MakeAmountButton(Twb_GrBasic* parent, int32_t picture, int32_t x, int32_t y
   button->OnClick = std::move(onClick);
 }
 
-void AskTradeAmount(const std::string& prompt, void (NQV_PlayerTradeItemForm::*entered)(bool,
-                                                                                        int32_t)) {
+void AskTradeAmount(const std::string& prompt,
+                    void (NQV_PlayerTradeItemForm::*entered)(bool, int32_t)) {
   if (!TextInputForm) return;
   // The window may be gone when the answer comes.
   TextInputForm->AskNumber(prompt, 0, [entered](bool ok, int32_t amount) {
@@ -166,14 +166,15 @@ NQV_PlayerTradeItemForm::NQV_PlayerTradeItemForm() {
                    [this] { MoneyClick(); });
   MakeAmountButton(this, TradePicture("TrainP", "TrainP_s"), 120, 370, 76, "请按钮输入交易点数",
                    [this] { TrainPointsClick(); });
-  MakeAmountButton(this, TradePicture("Wex_Coin", "Wex_Coins"), 120, 305, 76,
-                   "请按钮输入交易金额", [this] { CoinsClick(); });
+  MakeAmountButton(this, TradePicture("Wex_Coin", "Wex_Coins"), 120, 305, 76, "请按钮输入交易金额",
+                   [this] { CoinsClick(); });
   Tabs = MakeBagTabs(this, 4, 111, [this](int32_t bag) { TabClick(bag); });
   for (int32_t r = 0; r < kBagRows; ++r) {
     for (int32_t c = 0; c < kBagColumns; ++c)
       new NQV_PlayerTradeItemImage(*this, NQV_PlayerTradeItemImage::kBagCell, c, r);
   }
-  for (const auto kind : {NQV_PlayerTradeItemImage::kOwnCell, NQV_PlayerTradeItemImage::kPartnerCell}) {
+  for (const auto kind :
+       {NQV_PlayerTradeItemImage::kOwnCell, NQV_PlayerTradeItemImage::kPartnerCell}) {
     for (int32_t c = 0; c < 2; ++c) {
       for (int32_t r = 0; r < NQV_PlayerTradeHandle::kRows; ++r)
         new NQV_PlayerTradeItemImage(*this, kind, c, r);
@@ -240,8 +241,8 @@ void NQV_PlayerTradeItemForm::Paint() {
   for (const Point box : {Point{49, 371}, Point{199, 371}, Point{49, 306}, Point{199, 306}})
     DrawKitPicture(NumberBox, Left + box.x, Top + box.y, true);
   if (PlayerTradeHandle)
-    DrawKitText(0, Left + 58, Top + 366, 1, PlayerTradeHandle->StatusText, kTradeLineHeight, 300,
-                0, kTradeYellow, 0);
+    DrawKitText(0, Left + 58, Top + 366, 1, PlayerTradeHandle->StatusText, kTradeLineHeight, 300, 0,
+                kTradeYellow, 0);
 }
 
 void NQV_PlayerTradeItemForm::Draw(Twb_MenuHandler& handler) {

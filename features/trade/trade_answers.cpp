@@ -51,11 +51,13 @@ class TradeAnswers final : public TradePort {
     if (PlayerTradeHandle) PlayerTradeHandle->ReceivePartnerOffer();
   }
   void ShowTradeValue(bool ownSide, int32_t value) override {
-    if (PlayerTradeWindow) (ownSide ? PlayerTradeWindow->OwnCoins : PlayerTradeWindow->PartnerCoins) = value;
+    if (PlayerTradeWindow)
+      (ownSide ? PlayerTradeWindow->OwnCoins : PlayerTradeWindow->PartnerCoins) = value;
   }
   void SetTradePoints(bool ownSide, uint16_t points) override {
     if (PlayerTradeWindow)
-      (ownSide ? PlayerTradeWindow->OwnTrainPoints : PlayerTradeWindow->PartnerTrainPoints) = points;
+      (ownSide ? PlayerTradeWindow->OwnTrainPoints : PlayerTradeWindow->PartnerTrainPoints) =
+          points;
   }
   // ---- end of player-to-player trade ----
 };

@@ -35,7 +35,6 @@ struct LottoWord {
   uint16_t count = 0;
 };
 
-
 // A record of the money house's stored-item table.
 struct StoredItem {
   uint16_t item = 0;
@@ -178,9 +177,7 @@ class TradePort {
   virtual void ReceivePartnerOffer() { NotBuilt("ReceivePartnerOffer"); }
   // The trade window's own-side or partner-side entertainment coins and training points.
   virtual void ShowTradeValue(bool /*ownSide*/, int32_t /*value*/) { NotBuilt("ShowTradeValue"); }
-  virtual void SetTradePoints(bool /*ownSide*/, uint16_t /*points*/) {
-    NotBuilt("SetTradePoints");
-  }
+  virtual void SetTradePoints(bool /*ownSide*/, uint16_t /*points*/) { NotBuilt("SetTradePoints"); }
   // ---- end of player-to-player trade ----
 
   virtual bool HandleExists() const { return false; }

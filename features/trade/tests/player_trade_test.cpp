@@ -268,7 +268,10 @@ TEST_F(PlayerTradeTest, NamesShowTheirSecondDotInItsDrawnForm) {
   struct Case {
     std::string name, drawn;
   };
-  const Case cases[] = {{"A\xA1\x40" "B", "A\xA1\xB7" "B"},
+  const Case cases[] = {{"A\xA1\x40"
+                         "B",
+                         "A\xA1\xB7"
+                         "B"},
                         {"\xB0\xA1\x40", "\xB0\xA1\x40"},  // 0xA1 ends the pair before it
                         {"\xA1", "\xA1"},
                         {"@\xA1\x40\xA1\x40", "@\xA1\xB7\xA1\xB7"}};

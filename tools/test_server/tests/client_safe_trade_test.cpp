@@ -23,16 +23,17 @@ TEST_F(ClientSafeTradeTest, APieceIsOfferedEchoedAndTheTradeCompletes) {
   const unsigned item = kSampleWeapon.id;
   const std::string piece = std::to_string(item);
   std::vector<std::string> strip;
-  EventSteps steps = {{300, "move 700 560"},
-                      {310, "shot trade_open.bmp"},
-                      {320, "move " + std::to_string(kBagCellX) + " " + std::to_string(kBagCellY)},
-                      {324, "press " + std::to_string(kBagCellX) + " " + std::to_string(kBagCellY)},
-                      {328, "move " + std::to_string(kOwnCellX) + " " + std::to_string(kOwnCellY)},
-                      {332, "release " + std::to_string(kOwnCellX) + " " + std::to_string(kOwnCellY)},
-                      {336, "move 700 560"},
-                      {360, "shot trade_question.bmp"},
-                      {364, "move 350 300"},
-                      {368, "click 350 300"}};
+  EventSteps steps = {
+      {300, "move 700 560"},
+      {310, "shot trade_open.bmp"},
+      {320, "move " + std::to_string(kBagCellX) + " " + std::to_string(kBagCellY)},
+      {324, "press " + std::to_string(kBagCellX) + " " + std::to_string(kBagCellY)},
+      {328, "move " + std::to_string(kOwnCellX) + " " + std::to_string(kOwnCellY)},
+      {332, "release " + std::to_string(kOwnCellX) + " " + std::to_string(kOwnCellY)},
+      {336, "move 700 560"},
+      {360, "shot trade_question.bmp"},
+      {364, "move 350 300"},
+      {368, "click 350 300"}};
   for (const auto& step : ShotsAt("trade_done", {400, 430, 460, 490, 520}, strip))
     steps.push_back(step);
   steps.push_back({530, "quit"});
@@ -41,7 +42,8 @@ TEST_F(ClientSafeTradeTest, APieceIsOfferedEchoedAndTheTradeCompletes) {
                                 "arrive\n"
                                 "send 31 l:355 l:10001\n"
                                 "expect 28 1\n"
-                                "send 32 b:1 b:1 l:10001 b:1 w:4 w:" + piece +
+                                "send 32 b:1 b:1 l:10001 b:1 w:4 w:" +
+                                piece +
                                 " w:0 b:1 b:1\n"
                                 "send 35 b:4\n"
                                 "expect 28 = 01 02 03\n"
@@ -62,8 +64,8 @@ TEST_F(ClientSafeTradeTest, APieceIsOfferedEchoedAndTheTradeCompletes) {
   EXPECT_TRUE(drawing.Shows(question, "add009", 320, 208, Rect{20, 8, 170, 18}))
       << "the final question's box";
   // The question wraps after its first nine characters.
-  EXPECT_GE(drawing.FindText(question, "你确认要完成此交易", 0x0841, Rect{300, 200, 494, 333}).first,
-            0);
+  EXPECT_GE(
+      drawing.FindText(question, "你确认要完成此交易", 0x0841, Rect{300, 200, 494, 333}).first, 0);
   EXPECT_FALSE(drawing.Shows(Shot(strip.back()), "frm005s", 250, 50, Rect{100, 20, 400, 45}))
       << "the window is gone";
   // After the drawing's checks: the strip's check makes a drawing of its own.

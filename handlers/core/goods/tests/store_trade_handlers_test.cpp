@@ -119,8 +119,11 @@ TEST_F(TradeTest, AStartOpensTheModalWindowAndNamesThePartner) {
     const char* partner;
   };
   // A game master is named by his id; a player who is not held has no name.
-  const Case cases[] = {{kOwnId, 351, "GM351"}, {kOwnId, 360, "GM360"}, {kOwnId, 361, ""},
-                        {355, kOwnId, "GM355"}, {kOwnId, kOtherId, "Li"}};
+  const Case cases[] = {{kOwnId, 351, "GM351"},
+                        {kOwnId, 360, "GM360"},
+                        {kOwnId, 361, ""},
+                        {355, kOwnId, "GM355"},
+                        {kOwnId, kOtherId, "Li"}};
   for (const Case& c : cases) {
     HandleSafeTradeRequest(Bytes().I32(c.from).I32(c.to).str());
     ASSERT_TRUE(PlayerTradeHandle) << c.from;
