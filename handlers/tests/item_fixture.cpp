@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/item_table.h"
+#include "features/trade/trade_answers.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
@@ -77,42 +78,6 @@ void RecordingStore::SendBuyList() {
   if (MsgSender) MsgSender->SendShopBuy({});
 }
 
-void RecordingTrade::StartTrade(const std::string& ownName, const std::string& partnerName) {
-  running = true;
-  log_.Add("Start " + ownName + "/" + partnerName);
-}
-
-void RecordingTrade::CloseTrade() {
-  running = false;
-  own.clear();
-  partner.clear();
-  log_.Add("Close");
-}
-
-bool RecordingTrade::AddOwnItem(uint16_t item, uint16_t value, uint8_t variant) {
-  if (own.size() >= 12) return false;
-  own.push_back({item, value, variant, 0});
-  return true;
-}
-
-bool RecordingTrade::RemoveOwnItem(uint16_t item, uint16_t value, uint8_t variant) {
-  for (auto p = own.begin(); p != own.end(); ++p) {
-    if (p->item == item && p->value == value && p->variant == variant) {
-      own.erase(p);
-      return true;
-    }
-  }
-  return false;
-}
-
-void RecordingTrade::AddPartnerItem(uint16_t item, uint16_t value, uint8_t variant) {
-  partner.push_back({item, value, variant, 0});
-}
-
-void RecordingTrade::RemovePartnerItem(uint16_t item, uint16_t value, uint8_t variant) {
-  log_.Add("RemovePartner " + KeyText(item, value, variant));
-}
-
 void RecordingBank::GetBankHandle() {
   exists = true;
   log_.Add("GetBankHandle");
@@ -179,7 +144,8 @@ void ItemHandlerTest::SetUp() {
   link = &LayerAnswer<ChatPort>(std::make_unique<ItemNoticeLink>());
   RelayNotices(*link);
   store = &LayerAnswer<TradePort>(std::make_unique<RecordingStore>(log));
-  trade = &LayerAnswer<ShellPort, TradePort>(std::make_unique<RecordingTrade>(log));
+  LayerAnswer<TradePort>(MakeTradeAnswers());
+  trade = &LayerAnswer<ShellPort, TradePort>(std::make_unique<RecordingTrade>());
   bank = &LayerAnswer<TradePort>(std::make_unique<RecordingBank>(log));
   auction = &LayerAnswer<TradePort>(std::make_unique<RecordingAuction>(log));
   jobs = &LayerAnswer<TradePort>(std::make_unique<RecordingJobs>(log));

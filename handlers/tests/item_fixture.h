@@ -62,38 +62,12 @@ class RecordingStore : public TradePort {
   CallLog& log_;
 };
 
+// The safe-trade switch and the blocking windows, over the trade subsystem's own answers.
 class RecordingTrade : public ShellPort, public TradePort {
  public:
-  explicit RecordingTrade(CallLog& log) : log_(log) {}
   bool SafeTradeOn() const override { return switchOn; }
   bool BlockingWindowOpen(bool inlay) const override { return blocking || (inlay && inlayOpen); }
-  bool TradeRunning() const override { return running; }
-  void StartTrade(const std::string& ownName, const std::string& partnerName) override;
-  void CloseTrade() override;
-  void MakeWindowModal() override { log_.Add("Modal"); }
-  void SetStatusText(const std::string& text) override { log_.Add("Status " + text); }
-  void SetPartnerConfirmed(bool confirmed) override {
-    log_.Add(confirmed ? "PartnerConfirmed" : "PartnerUnconfirmed");
-  }
-  bool AddOwnItem(uint16_t item, uint16_t value, uint8_t variant) override;
-  bool RemoveOwnItem(uint16_t item, uint16_t value, uint8_t variant) override;
-  void AddPartnerItem(uint16_t item, uint16_t value, uint8_t variant) override;
-  void RemovePartnerItem(uint16_t item, uint16_t value, uint8_t variant) override;
-  std::vector<TradePlace> OwnPlaces() const override { return own; }
-  std::vector<TradePlace> PartnerPlaces() const override { return partner; }
-  uint32_t OwnMoneyOffer() const override { return ownMoney; }
-  void SetConfirmedOwnMoney(uint32_t money) override {
-    log_.Add("ConfirmedOwnMoney " + std::to_string(money));
-  }
-  uint32_t PartnerMoney() const override { return partnerMoney; }
-  void SetPartnerMoney(uint32_t money) override { partnerMoney = money; }
-
-  bool switchOn = true, blocking = false, inlayOpen = false, running = false;
-  std::vector<TradePlace> own, partner;
-  uint32_t ownMoney = 0, partnerMoney = 0;
-
- private:
-  CallLog& log_;
+  bool switchOn = true, blocking = false, inlayOpen = false;
 };
 
 class RecordingBank : public TradePort {

@@ -7974,24 +7974,36 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->TradeRunning();
     return TradePort::TradeRunning();
   }
-  void StartTrade(const std::string& a0, const std::string& a1) override {
+  void CreatePlayerTrade() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CreatePlayerTrade)))
+      return layer->CreatePlayerTrade();
+    return TradePort::CreatePlayerTrade();
+  }
+  void SetParties(int32_t a0, int32_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(const std::string&, const std::string&)>(
-                &TradePort::StartTrade)))
-      return layer->StartTrade(std::forward<const std::string&>(a0),
-                               std::forward<const std::string&>(a1));
-    return TradePort::StartTrade(std::forward<const std::string&>(a0),
-                                 std::forward<const std::string&>(a1));
+            Layer(static_cast<void (TradePort::*)(int32_t, int32_t)>(&TradePort::SetParties)))
+      return layer->SetParties(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return TradePort::SetParties(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void CloseTrade() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseTrade)))
-      return layer->CloseTrade();
-    return TradePort::CloseTrade();
+  void FreePlayerTrade() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FreePlayerTrade)))
+      return layer->FreePlayerTrade();
+    return TradePort::FreePlayerTrade();
   }
-  void MakeWindowModal() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::MakeWindowModal)))
-      return layer->MakeWindowModal();
-    return TradePort::MakeWindowModal();
+  void CancelTrade() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CancelTrade)))
+      return layer->CancelTrade();
+    return TradePort::CancelTrade();
+  }
+  void AskFinalConfirm() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::AskFinalConfirm)))
+      return layer->AskFinalConfirm();
+    return TradePort::AskFinalConfirm();
+  }
+  void FinalConfirmAnswer(bool a0) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(bool)>(&TradePort::FinalConfirmAnswer)))
+      return layer->FinalConfirmAnswer(std::forward<bool>(a0));
+    return TradePort::FinalConfirmAnswer(std::forward<bool>(a0));
   }
   void SetStatusText(const std::string& a0) override {
     if (auto* layer =
@@ -7999,22 +8011,16 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->SetStatusText(std::forward<const std::string&>(a0));
     return TradePort::SetStatusText(std::forward<const std::string&>(a0));
   }
-  void SetPartnerConfirmed(bool a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(bool)>(&TradePort::SetPartnerConfirmed)))
-      return layer->SetPartnerConfirmed(std::forward<bool>(a0));
-    return TradePort::SetPartnerConfirmed(std::forward<bool>(a0));
-  }
-  bool AddOwnItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
+  void AddOwnItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
     if (auto* layer = Layer(
-            static_cast<bool (TradePort::*)(uint16_t, uint16_t, uint8_t)>(&TradePort::AddOwnItem)))
+            static_cast<void (TradePort::*)(uint16_t, uint16_t, uint8_t)>(&TradePort::AddOwnItem)))
       return layer->AddOwnItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                std::forward<uint8_t>(a2));
     return TradePort::AddOwnItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                  std::forward<uint8_t>(a2));
   }
-  bool RemoveOwnItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(static_cast<bool (TradePort::*)(uint16_t, uint16_t, uint8_t)>(
+  void RemoveOwnItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(uint16_t, uint16_t, uint8_t)>(
             &TradePort::RemoveOwnItem)))
       return layer->RemoveOwnItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                   std::forward<uint8_t>(a2));
@@ -8037,40 +8043,16 @@ class TradePortLayers final : public PortLayers<TradePort> {
     return TradePort::RemovePartnerItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                         std::forward<uint8_t>(a2));
   }
-  std::vector<TradePlace> OwnPlaces() const override {
-    if (auto* layer = Layer(
-            static_cast<std::vector<TradePlace> (TradePort::*)() const>(&TradePort::OwnPlaces)))
-      return layer->OwnPlaces();
-    return TradePort::OwnPlaces();
-  }
-  std::vector<TradePlace> PartnerPlaces() const override {
-    if (auto* layer = Layer(
-            static_cast<std::vector<TradePlace> (TradePort::*)() const>(&TradePort::PartnerPlaces)))
-      return layer->PartnerPlaces();
-    return TradePort::PartnerPlaces();
-  }
-  uint32_t OwnMoneyOffer() const override {
-    if (auto* layer =
-            Layer(static_cast<uint32_t (TradePort::*)() const>(&TradePort::OwnMoneyOffer)))
-      return layer->OwnMoneyOffer();
-    return TradePort::OwnMoneyOffer();
-  }
-  void SetConfirmedOwnMoney(uint32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(uint32_t)>(&TradePort::SetConfirmedOwnMoney)))
-      return layer->SetConfirmedOwnMoney(std::forward<uint32_t>(a0));
-    return TradePort::SetConfirmedOwnMoney(std::forward<uint32_t>(a0));
-  }
-  uint32_t PartnerMoney() const override {
-    if (auto* layer = Layer(static_cast<uint32_t (TradePort::*)() const>(&TradePort::PartnerMoney)))
-      return layer->PartnerMoney();
-    return TradePort::PartnerMoney();
-  }
   void SetPartnerMoney(uint32_t a0) override {
     if (auto* layer =
             Layer(static_cast<void (TradePort::*)(uint32_t)>(&TradePort::SetPartnerMoney)))
       return layer->SetPartnerMoney(std::forward<uint32_t>(a0));
     return TradePort::SetPartnerMoney(std::forward<uint32_t>(a0));
+  }
+  void ReceivePartnerOffer() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ReceivePartnerOffer)))
+      return layer->ReceivePartnerOffer();
+    return TradePort::ReceivePartnerOffer();
   }
   void ShowTradeValue(bool a0, int32_t a1) override {
     if (auto* layer =

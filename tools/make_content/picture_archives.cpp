@@ -34,6 +34,7 @@
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
+#include "tools/make_content/trade_pictures.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/wcg_pictures.h"
 #include "tools/make_content/window_pictures.h"
@@ -115,6 +116,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWcgPictures(menu, face);
   AddRankingPictures(menu, face);
   AddContestPictures(menu, face);
+  AddTradePictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

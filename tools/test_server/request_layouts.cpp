@@ -123,6 +123,8 @@ const std::vector<RequestLayout>& KnownRequests() {
       {28, 1, "trade step", "=2 step:1"},
       {28, 1, "trade item", "=3 op:1 =4:2 a:2 b:2 c:1 =1"},
       {28, 1, "trade money", "=4 amount:4"},
+      {28, 1, "trade coins", "=5 amount:4"},
+      {28, 1, "trade points", "=6 amount:4"},
       {33, 1, "bank withdrawal", "amount:4 seq check"},
       {33, 2, "bank remittance", "amount:4 seq check name:text"},
       {33, 3, "bank deposit", "amount:4 seq check"},

@@ -28,14 +28,6 @@ struct LottoWord {
   uint16_t count = 0;
 };
 
-// One place of a trade offer.
-struct TradePlace {
-  uint16_t item = 0;
-  uint16_t value = 0;
-  uint8_t variant = 0;
-  uint8_t state = 0;
-};
-
 // A record of the money house's stored-item table.
 struct StoredItem {
   uint16_t item = 0;
@@ -120,40 +112,44 @@ class TradePort {
   virtual void SendBuyList() {}
   virtual void UpdateBagRows() {}
 
+  // ---- Player-to-player trade (NQV_PlayerTradeHandle) ----
   // The study, drill, store and composition windows; with `inlay` the inlay window too.
   virtual bool BlockingWindowOpen(bool /*inlay*/) const { return false; }
   virtual bool TradeRunning() const { return false; }
-  // Create and SetParties: the handle with its window (registered, shown, modal) and the names.
-  virtual void StartTrade(const std::string& /*ownName*/, const std::string& /*partnerName*/) {}
-  // The handle freed, its window unregistered and queued to be hidden; the offers stay where
-  // they are (the handlers give back what is to be given back).
-  virtual void CloseTrade() {}
-  virtual void MakeWindowModal() {}
-  virtual void SetStatusText(const std::string& /*text*/) {}
-  virtual void SetPartnerConfirmed(bool /*confirmed*/) {}
-  // The own places: AddOwnItem takes the first free one (false when all twelve are used);
-  // RemoveOwnItem empties the one holding the item and value (false when none does).
-  virtual bool AddOwnItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {
-    return false;
+  // Create then SetParties: the handle with its window (registered, shown, modal), then the
+  // names of the two parties.
+  virtual void CreatePlayerTrade() { NotBuilt("CreatePlayerTrade"); }
+  virtual void SetParties(int32_t /*fromId*/, int32_t /*toId*/) { NotBuilt("SetParties"); }
+  // The handle freed with its window (unregistered and queued to be hidden).
+  virtual void FreePlayerTrade() { NotBuilt("FreePlayerTrade"); }
+  // The own money offer and the own offer back to the role, then the handle's free.
+  virtual void CancelTrade() { NotBuilt("CancelTrade"); }
+  // The OK/cancel box (kind 929) asks "你确认要完成此交易吗？"; its answer goes to
+  // FinalConfirmAnswer: yes sends answer 3, no sends answer 4 and cancels the trade.
+  virtual void AskFinalConfirm() { NotBuilt("AskFinalConfirm"); }
+  virtual void FinalConfirmAnswer(bool /*yes*/) { NotBuilt("FinalConfirmAnswer"); }
+  virtual void SetStatusText(const std::string& /*text*/) { NotBuilt("SetStatusText"); }
+  // The server's echoes: an own item leaves the bags into the offer (and comes back out), a
+  // partner's item only fills or empties its entry; twelve entries a side.
+  virtual void AddOwnItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*kind*/) {
+    NotBuilt("AddOwnItem");
   }
-  virtual bool RemoveOwnItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {
-    return false;
+  virtual void RemoveOwnItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*kind*/) {
+    NotBuilt("RemoveOwnItem");
   }
-  virtual void AddPartnerItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
-  virtual void RemovePartnerItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
-  virtual std::vector<TradePlace> OwnPlaces() const { return {}; }
-  virtual std::vector<TradePlace> PartnerPlaces() const { return {}; }
-  // The own money offer as the window holds it, the money the server confirmed of it, and the
-  // partner's.
-  virtual uint32_t OwnMoneyOffer() const { return 0; }
-  virtual void SetConfirmedOwnMoney(uint32_t /*money*/) {}
-  virtual uint32_t PartnerMoney() const { return 0; }
-  virtual void SetPartnerMoney(uint32_t /*money*/) {}
-  // A value the horse message shows on the own side, or on the partner's side of its lower
-  // number row.
-  virtual void ShowTradeValue(bool /*ownSide*/, int32_t /*value*/) {}
-  // The trade window's own-side or partner-side points.
-  virtual void SetTradePoints(bool /*ownSide*/, uint16_t /*points*/) {}
+  virtual void AddPartnerItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*kind*/) {
+    NotBuilt("AddPartnerItem");
+  }
+  virtual void RemovePartnerItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*kind*/) {
+    NotBuilt("RemovePartnerItem");
+  }
+  virtual void SetPartnerMoney(uint32_t /*money*/) { NotBuilt("SetPartnerMoney"); }
+  // The partner's money offer and items into the own role (the trade completed).
+  virtual void ReceivePartnerOffer() { NotBuilt("ReceivePartnerOffer"); }
+  // The trade window's own-side or partner-side entertainment coins and training points.
+  virtual void ShowTradeValue(bool /*ownSide*/, int32_t /*value*/) { NotBuilt("ShowTradeValue"); }
+  virtual void SetTradePoints(bool /*ownSide*/, uint16_t /*points*/) { NotBuilt("SetTradePoints"); }
+  // ---- end of player-to-player trade ----
 
   virtual bool HandleExists() const { return false; }
   // GetBankHandle: made when there is none.

@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "features/trade/player_trade_checks.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_sender.h"
@@ -17,7 +18,6 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
-#include "world/men/managers/player_manager.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -27,8 +27,6 @@ namespace {
 constexpr int32_t kStoreGoodsLimit = 200;
 constexpr uint8_t kSellListState = 16;
 constexpr int32_t kFinalTradeQuestion = 929;
-constexpr uint8_t kTradeAnswerYes = 3, kTradeAnswerNo = 4;
-constexpr int32_t kFirstGmTradeId = 351, kLastGmTradeId = 360;
 
 void TradeNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -38,24 +36,9 @@ bool IsOwnTradeId(int32_t id) {
   return wb_Role1 && id == wb_Role1->roleId;
 }
 
-const Twb_Player* HeldTradePlayer(int32_t id) {
-  return PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
-}
-
-// A trade party's name: "GM" and the id for the game masters, else the held player's.
-std::string TradePartyName(int32_t id) {
-  if (id >= kFirstGmTradeId && id <= kLastGmTradeId) return "GM" + std::to_string(id);
-  const Twb_Player* player = HeldTradePlayer(id);
-  return player ? GetPlayerName(*player) : std::string();
-}
-
 // The trade messages are acted on only with the safe-trade switch on and no blocking window.
 bool TradeMessagesTaken(bool inlay) {
   return Reach<ShellPort>().SafeTradeOn() && !Reach<TradePort>().BlockingWindowOpen(inlay);
-}
-
-void SendTradeStepAnswer(uint8_t answer) {
-  if (auto* sender = TradeSender()) sender->SendTradeStep(answer);
 }
 
 }  // namespace
@@ -148,48 +131,19 @@ void HandleSellResult(const std::string& payload) {
 
 // ---- The safe trade ----
 
-void CancelTrade() {
-  if (wb_Role1) {
-    wb_Role1->money += Reach<TradePort>().OwnMoneyOffer();
-    for (const TradePlace& place : Reach<TradePort>().OwnPlaces()) {
-      if (place.item != 0) wb_Role1->AddItem(place.item, place.value, place.variant, 0);
-    }
-  }
-  Reach<TradePort>().SetPartnerConfirmed(false);
-  Reach<TradePort>().CloseTrade();
-}
-
-void AskFinalConfirm() {
-  if (OKCancelForm)
-    OKCancelForm->Ask(kFinalTradeQuestion, "你确认要完成此交易吗？",
-                      [](bool yes, int32_t) { FinalConfirmAnswer(yes); });
-}
-
-void FinalConfirmAnswer(bool yes) {
-  if (yes) {
-    SendTradeStepAnswer(kTradeAnswerYes);
-    Reach<TradePort>().MakeWindowModal();
-    return;
-  }
-  SendTradeStepAnswer(kTradeAnswerNo);
-  if (Reach<TradePort>().TradeRunning()) CancelTrade();
-}
-
 void HandleSafeTradeRequest(const std::string& payload) {
   const int32_t requester = IdAt(payload, 0), target = IdAt(payload, 4);
   if (!TradeMessagesTaken(true)) {
-    if (IsOwnTradeId(target) && HeldTradePlayer(requester)) {
-      TradeNotice(TradePartyName(requester) + "要求进行安全交易");
-    }
+    const std::string requesterName = TradePartyName(requester);
+    if (IsOwnTradeId(target) && !requesterName.empty())
+      TradeNotice(requesterName + "要求进行安全交易");
     if (IsOwnTradeId(requester)) TradeNotice("对方没空进行安全交易");
     return;
   }
   // A trade still running is cancelled here, so that its offer and money come back.
-  if (Reach<TradePort>().TradeRunning()) CancelTrade();
-  const std::string ownName = wb_Role1 ? wb_Role1->GetName() : std::string();
-  const std::string requesterName = TradePartyName(requester);
-  Reach<TradePort>().StartTrade(ownName,
-                                requesterName != ownName ? requesterName : TradePartyName(target));
+  if (Reach<TradePort>().TradeRunning()) Reach<TradePort>().CancelTrade();
+  Reach<TradePort>().CreatePlayerTrade();
+  Reach<TradePort>().SetParties(requester, target);
 }
 
 void HandleTradeData(const std::string& payload) {
@@ -205,16 +159,13 @@ void HandleTradeData(const std::string& payload) {
   body.Skip(1);
   if (item.size() < 4) throw RangeError("message 32: an item text without its id and value");
   const uint16_t id = U16At(item, 0), value = U16At(item, 2);
-  if (IsOwnTradeId(owner)) {
-    if (kind == 1 && Reach<TradePort>().AddOwnItem(id, value, variant)) {
-      wb_Role1->RemoveItem(id, value, variant, 0);
-    } else if (kind == 2 && Reach<TradePort>().RemoveOwnItem(id, value, variant)) {
-      wb_Role1->AddItem(id, value, variant, 0);
-    }
-  } else if (kind == 1) {
-    Reach<TradePort>().AddPartnerItem(id, value, variant);
+  if (id == 0) throw RangeError("message 32: an item id of 0");
+  TradePort& trade = Reach<TradePort>();
+  const bool own = IsOwnTradeId(owner);
+  if (kind == 1) {
+    own ? trade.AddOwnItem(id, value, variant) : trade.AddPartnerItem(id, value, variant);
   } else if (kind == 2) {
-    Reach<TradePort>().RemovePartnerItem(id, value, variant);
+    own ? trade.RemoveOwnItem(id, value, variant) : trade.RemovePartnerItem(id, value, variant);
   }
 }
 
@@ -224,19 +175,13 @@ void HandleTradeItems(const std::string& payload) {
   if (!TradeMessagesTaken(false) || !Reach<TradePort>().TradeRunning()) return;
   if (!IsOwnTradeId(owner)) return Reach<TradePort>().SetPartnerMoney(money);
   if (money > wb_Role1->money) throw RangeError("message 33: more money than the role holds");
-  Reach<TradePort>().SetConfirmedOwnMoney(money);
   wb_Role1->money -= money;
 }
 
 void HandleTradeDone(const std::string&) {
   if (!TradeMessagesTaken(false) || !Reach<TradePort>().TradeRunning()) return;
-  if (wb_Role1) {
-    wb_Role1->money += Reach<TradePort>().PartnerMoney();
-    for (const TradePlace& place : Reach<TradePort>().PartnerPlaces()) {
-      if (place.item != 0) wb_Role1->AddItem(place.item, place.value, place.variant, place.state);
-    }
-  }
-  Reach<TradePort>().CloseTrade();
+  Reach<TradePort>().ReceivePartnerOffer();
+  Reach<TradePort>().FreePlayerTrade();
   TradeNotice("交易完成");
 }
 
@@ -244,36 +189,31 @@ void HandleTradeConfirm(const std::string& payload) {
   const uint8_t kind = ByteAt(payload, 0);
   const int32_t id = kind <= 3 ? IdAt(payload, 1) : 0;
   if (!TradeMessagesTaken(false)) return;
+  TradePort& trade = Reach<TradePort>();
   switch (kind) {
     case 0:
       TradeNotice("交易取消");
-      if (Reach<TradePort>().TradeRunning()) CancelTrade();
+      if (trade.TradeRunning()) trade.CancelTrade();
       if (OKCancelForm && OKCancelForm->Visible &&
           OKCancelForm->NumberValue == kFinalTradeQuestion) {
         OKCancelForm->DismissModal();
       }
       break;
     case 1:
-      if (Reach<TradePort>().TradeRunning() && !IsOwnTradeId(id)) {
-        TradeNotice("对方已经确认交易");
-        Reach<TradePort>().SetPartnerConfirmed(true);
-      }
+      if (!IsOwnTradeId(id)) TradeNotice("对方已经确认交易");
       break;
     case 2:
-      if (Reach<TradePort>().TradeRunning()) CancelTrade();
+      if (trade.TradeRunning()) trade.CancelTrade();
       TradeNotice("Server取消交易");
       break;
     case 3:
-      if (!IsOwnTradeId(id)) {
-        TradeNotice("对方已经取消确认交易");
-        if (Reach<TradePort>().TradeRunning()) Reach<TradePort>().SetPartnerConfirmed(false);
-      }
+      if (!IsOwnTradeId(id)) TradeNotice("对方已经取消确认交易");
       break;
     case 4:
-      AskFinalConfirm();
+      trade.AskFinalConfirm();
       break;
     case 5:
-      if (Reach<TradePort>().TradeRunning()) Reach<TradePort>().SetStatusText("对方已经再度确认了");
+      if (trade.TradeRunning()) trade.SetStatusText("对方已经再度确认了");
       break;
     default:
       break;

@@ -13,12 +13,3 @@ void HandleTradeData(const std::string& payload);
 void HandleTradeItems(const std::string& payload);
 void HandleTradeDone(const std::string& payload);
 void HandleTradeConfirm(const std::string& payload);
-
-// NQV_PlayerTradeHandle.CancelTrade: the own money offer and the own places' items back to the
-// role, the handle freed and its window removed.
-void CancelTrade();
-// NQV_PlayerTradeHandle.AskFinalConfirm: the shared OK/cancel box (kind 929) asks
-// "你确认要完成此交易吗？"; FinalConfirmAnswer is its continuation: yes sends [28][1][2][3] and
-// makes the trade window modal, no sends [28][1][2][4] and cancels a running trade.
-void AskFinalConfirm();
-void FinalConfirmAnswer(bool yes);

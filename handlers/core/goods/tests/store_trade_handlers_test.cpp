@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "features/trade/player_trade_form.h"
+#include "features/trade/player_trade_handle.h"
 #include "handlers/tests/item_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
@@ -95,69 +97,106 @@ class TradeTest : public ItemHandlerTest {
     Give(40002, 3);
     wb_Role1->money = 1000;
   }
-  void Start() {
-    HandleSafeTradeRequest(Bytes().I32(kOtherId).I32(kOwnId).str());
-    Calls();
-  }
+  void Start() { HandleSafeTradeRequest(Bytes().I32(kOtherId).I32(kOwnId).str()); }
   // An item message 32 for the owner: [1][1][owner][kind][item text][variant][spare].
   static std::string Item(int32_t owner, uint8_t kind, uint16_t id, uint16_t value,
                           uint8_t variant) {
     return Bytes{1, 1}.I32(owner).U8(kind).U16(4).U16(id).U16(value).U8(variant).U8(0).str();
   }
   Twb_Role& Role() { return *wb_Role1; }
+  NQV_PlayerTradeHandle& Trade() { return *PlayerTradeHandle; }
 };
 
-TEST_F(TradeTest, AStartNamesThePartnerAndARefusedOneTellsWhy) {
+TEST_F(TradeTest, AStartOpensTheModalWindowAndNamesThePartner) {
   Start();
-  EXPECT_TRUE(trade->running);
-  trade->running = false;
-  for (const int32_t gm : {351, 360, 361}) {
-    trade->running = false;
-    HandleSafeTradeRequest(Bytes().I32(kOwnId).I32(gm).str());
+  ASSERT_TRUE(PlayerTradeHandle);
+  ASSERT_TRUE(PlayerTradeWindow);
+  EXPECT_EQ(MenuHandler->Modal, PlayerTradeWindow.get());
+  EXPECT_TRUE(MenuHandler->IsRegistered(PlayerTradeWindow.get()));
+  EXPECT_EQ(Trade().PartnerName, "Li");
+  struct Case {
+    int32_t from, to;
+    const char* partner;
+  };
+  // A game master is named by his id; a player who is not held has no name.
+  const Case cases[] = {{kOwnId, 351, "GM351"},
+                        {kOwnId, 360, "GM360"},
+                        {kOwnId, 361, ""},
+                        {355, kOwnId, "GM355"},
+                        {kOwnId, kOtherId, "Li"}};
+  for (const Case& c : cases) {
+    HandleSafeTradeRequest(Bytes().I32(c.from).I32(c.to).str());
+    ASSERT_TRUE(PlayerTradeHandle) << c.from;
+    EXPECT_EQ(Trade().PartnerName, c.partner) << c.from << " " << c.to;
   }
-  EXPECT_EQ(Calls(), (Strings{"Start /GM351", "Start /GM360", "Start /"}));
-  trade->running = false;
+}
+
+TEST_F(TradeTest, ARefusedStartTellsWhy) {
   trade->switchOn = false;
   HandleSafeTradeRequest(Bytes().I32(kOtherId).I32(kOwnId).str());
   HandleSafeTradeRequest(Bytes().I32(kOwnId).I32(kOtherId).str());
   HandleSafeTradeRequest(Bytes().I32(999).I32(kOwnId).str());  // no held player: no name
-  EXPECT_EQ(Notices(), (Strings{"Li要求进行安全交易", "对方没空进行安全交易"}));
+  HandleSafeTradeRequest(Bytes().I32(355).I32(kOwnId).str());
+  EXPECT_EQ(Notices(),
+            (Strings{"Li要求进行安全交易", "对方没空进行安全交易", "GM355要求进行安全交易"}));
   trade->switchOn = true;
   trade->inlayOpen = true;  // the inlay window blocks the start alone
   HandleSafeTradeRequest(Bytes().I32(kOwnId).I32(kOtherId).str());
   EXPECT_EQ(Notices(), Strings{"对方没空进行安全交易"});
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(PlayerTradeHandle);
 }
 
 TEST_F(TradeTest, ANewStartGivesTheRunningTradesOfferBack) {
   Start();
   HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
-  trade->ownMoney = 300;
+  Trade().OwnMoneyOffer = 300;
   Role().money = 700;
   Start();
   EXPECT_EQ(Role().money, 1000u);
   EXPECT_EQ(Role().CountFreeItemById(40001), 1);
-  EXPECT_TRUE(trade->running);
+  EXPECT_EQ(Trade().OwnCount, 0);
+  EXPECT_EQ(Trade().OwnMoneyOffer, 0u);
 }
 
-TEST_F(TradeTest, ItemsMoveBetweenTheBagsAndTheOffers) {
+TEST_F(TradeTest, ItemsMoveBetweenTheBagsAndTheOffersOnTheEchoes) {
   Start();
   HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
   EXPECT_EQ(Role().CountItemById(40001), 0);
-  ASSERT_EQ(trade->own.size(), 1u);
+  EXPECT_EQ(Trade().OwnCount, 1);
+  EXPECT_EQ(Trade().OwnOffer[0].item, 40001);
+  EXPECT_EQ(Trade().OwnOffer[0].kind, 2);
+  HandleTradeData(Item(kOwnId, 2, 40001, 1, 3));  // not equal in the kind byte: nothing
+  EXPECT_EQ(Trade().OwnCount, 1);
   HandleTradeData(Item(kOwnId, 2, 40001, 1, 2));
   EXPECT_EQ(Role().CountFreeItemById(40001), 1);
+  EXPECT_EQ(Trade().OwnCount, 0);
   HandleTradeData(Item(kOwnId, 2, 40001, 1, 2));  // not offered: nothing comes back
   EXPECT_EQ(Role().CountFreeItemById(40001), 1);
+
   HandleTradeData(Item(kOtherId, 1, 50001, 3, 4));
+  HandleTradeData(Item(kOtherId, 1, 50002, 3, 4));
   HandleTradeData(Item(kOtherId, 2, 50001, 3, 4));
-  HandleTradeData(Item(kOtherId, 7, 50001, 3, 4));
-  EXPECT_EQ(trade->partner.size(), 1u);
-  EXPECT_EQ(Calls(), Strings{"RemovePartner 50001/3/4"});
+  HandleTradeData(Item(kOtherId, 7, 50003, 3, 4));  // no such step
+  EXPECT_EQ(Trade().PartnerCount, 1);
+  EXPECT_EQ(Trade().PartnerOffer[0].item, 0);  // the freed entry is taken next
+  EXPECT_EQ(Trade().PartnerOffer[1].item, 50002);
   HandleTradeData(Bytes{1, 2}.I32(kOwnId).str());  // not the item form: nothing
+  EXPECT_THROW(HandleTradeData(Item(kOwnId, 1, 0, 1, 2)), RangeError);
   trade->switchOn = false;
   HandleTradeData(Item(kOwnId, 1, 40002, 0, 0));
   EXPECT_EQ(Role().CountItemById(40002), 1);
+}
+
+TEST_F(TradeTest, AFullOfferTakesNoThirteenthItem) {
+  for (int i = 0; i < 12; ++i) Give(40002, 3);
+  Start();
+  for (int i = 0; i < 13; ++i) {
+    HandleTradeData(Item(kOwnId, 1, 40002, 0, 0));
+    HandleTradeData(Item(kOtherId, 1, 50001, 0, 0));
+  }
+  EXPECT_EQ(Trade().OwnCount, 12);
+  EXPECT_EQ(Trade().PartnerCount, 12);
+  EXPECT_EQ(Role().CountItemById(40002), 1);  // the thirteenth stays in the bag
 }
 
 TEST_F(TradeTest, MoneyOffersAndTheCompletion) {
@@ -168,13 +207,16 @@ TEST_F(TradeTest, MoneyOffersAndTheCompletion) {
   HandleTradeItems(Bytes().I32(kOwnId).I32(600).str());  // all the role holds
   EXPECT_EQ(Role().money, 0u);
   HandleTradeItems(Bytes().I32(kOtherId).I32(250).str());
-  EXPECT_EQ(Calls(), (Strings{"ConfirmedOwnMoney 400", "ConfirmedOwnMoney 600"}));
+  EXPECT_EQ(Trade().PartnerMoneyOffer, 250u);
   DefineTestItem({.id = 50001, .kind = 20});
   HandleTradeData(Item(kOtherId, 1, 50001, 3, 4));
+  HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
   HandleTradeDone({});
   EXPECT_EQ(Role().money, 250u);
   EXPECT_EQ(Role().CountFreeItemById(50001), 1);
-  EXPECT_EQ(Calls(), Strings{"Close"});
+  EXPECT_EQ(Role().CountItemById(40001), 0);  // the own offer went to the partner
+  EXPECT_FALSE(PlayerTradeHandle);
+  EXPECT_FALSE(PlayerTradeWindow);
   EXPECT_EQ(Notices(), Strings{"交易完成"});
   HandleTradeDone({});  // no trade runs: nothing
   EXPECT_TRUE(Notices().empty());
@@ -184,26 +226,28 @@ TEST_F(TradeTest, ConfirmationsAndCancellationsByKind) {
   Start();
   HandleTradeConfirm(Bytes{1}.I32(kOwnId).str());
   HandleTradeConfirm(Bytes{1}.I32(kOtherId).str());
+  HandleTradeConfirm(Bytes{3}.I32(kOwnId).str());
   HandleTradeConfirm(Bytes{3}.I32(kOtherId).str());
   HandleTradeConfirm(Bytes{5}.str());
   HandleTradeConfirm(Bytes{9}.str());
   EXPECT_EQ(Notices(), (Strings{"对方已经确认交易", "对方已经取消确认交易"}));
-  EXPECT_EQ(Calls(),
-            (Strings{"PartnerConfirmed", "PartnerUnconfirmed", "Status 对方已经再度确认了"}));
+  EXPECT_EQ(Trade().StatusText, "对方已经再度确认了");
 
   HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
-  trade->ownMoney = 200;
+  Trade().OwnMoneyOffer = 200;
   Role().money = 800;
   HandleTradeConfirm(Bytes{0}.I32(kOtherId).str());
-  EXPECT_EQ(Notices(), Strings{"交易取消"});
+  EXPECT_EQ(Notices(), Strings{"交易取消"});  // once
   EXPECT_EQ(Role().money, 1000u);
   EXPECT_EQ(Role().CountFreeItemById(40001), 1);
-  EXPECT_EQ(Calls(), (Strings{"PartnerUnconfirmed", "Close"}));
+  EXPECT_FALSE(PlayerTradeHandle);
+  EXPECT_FALSE(PlayerTradeWindow);
 
   Start();
   HandleTradeConfirm(Bytes{2}.I32(kOtherId).str());
   EXPECT_EQ(Notices(), Strings{"Server取消交易"});
-  EXPECT_EQ(Calls(), (Strings{"PartnerUnconfirmed", "Close"}));
+  EXPECT_FALSE(PlayerTradeHandle);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(TradeTest, TheFinalQuestionSendsTheAnswerAndANoCancelsLocally) {
@@ -211,15 +255,16 @@ TEST_F(TradeTest, TheFinalQuestionSendsTheAnswerAndANoCancelsLocally) {
   HandleTradeConfirm(Bytes{4}.str());
   EXPECT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->NumberValue, 929);
+  EXPECT_EQ(OKCancelForm->Prompt, "你确认要完成此交易吗？");
   OKCancelForm->Confirm();
   EXPECT_EQ(Sent(), Strings{"1C 01 02 03"});
-  EXPECT_EQ(Calls(), Strings{"Modal"});
+  EXPECT_EQ(MenuHandler->Modal, PlayerTradeWindow.get());
 
   HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
   HandleTradeConfirm(Bytes{4}.str());
   OKCancelForm->Cancel();
   EXPECT_EQ(Sent(), Strings{"1C 01 02 04"});
-  EXPECT_EQ(Calls(), (Strings{"PartnerUnconfirmed", "Close"}));
+  EXPECT_FALSE(PlayerTradeHandle);
   EXPECT_EQ(Role().CountFreeItemById(40001), 1);
 
   // A cancel from the server answers an open final question with no.
@@ -232,15 +277,19 @@ TEST_F(TradeTest, TheFinalQuestionSendsTheAnswerAndANoCancelsLocally) {
 
 TEST_F(TradeTest, BlockedOrSwitchedOffTradeMessagesAreIgnored) {
   Start();
-  trade->blocking = true;
-  HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
-  HandleTradeItems(Bytes().I32(kOwnId).I32(10).str());
-  HandleTradeDone({});
-  HandleTradeConfirm(Bytes{0}.I32(kOtherId).str());
-  EXPECT_EQ(Role().money, 1000u);
-  EXPECT_TRUE(Notices().empty());
-  EXPECT_TRUE(Calls().empty());
-  EXPECT_TRUE(trade->running);
+  for (bool* off : {&trade->blocking, &trade->switchOn}) {
+    *off = !*off;
+    HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
+    HandleTradeItems(Bytes().I32(kOwnId).I32(10).str());
+    HandleTradeDone({});
+    HandleTradeConfirm(Bytes{0}.I32(kOtherId).str());
+    HandleTradeConfirm(Bytes{1}.I32(kOtherId).str());
+    EXPECT_EQ(Role().money, 1000u);
+    EXPECT_EQ(Trade().OwnCount, 0);
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(PlayerTradeHandle);
+    *off = !*off;
+  }
 }
 
 // Each message cut before its end is dropped; the cuts at record ends are whole messages.
