@@ -12,6 +12,7 @@
 #include "features/trade/player_trade_handle.h"
 #include "features/trade/trade_answers.h"
 #include "ui/wb_dialogs.h"
+#include "ui/vorn_scroll.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/stall_timers.h"
 #include "windows/items/use/ghost_form.h"
