@@ -11,6 +11,7 @@
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "ui/wb_scroll.h"
 #include "windows/tests/store_fixture.h"
 #include "world/men/man_manager.h"
 
@@ -252,6 +253,177 @@ TEST_F(BankTest, PortableMenuOptionsRunTheServicesAndCloseTheMenu) {
   EXPECT_EQ(Sent(35).size(), 1u);
   ASSERT_TRUE(BankHandle);
   EXPECT_EQ(BankHandle->Mode, 0);
+}
+
+
+TEST_F(BankTest, CancelledPromptsSendNothingAndKeepTheConversation) {
+  role().money = 1000;
+  BankModule().balance = 1000;
+  GetBankHandle().AskDeposit();
+  TextInputForm->TextEditor->SetText("5");
+  TextInputForm->Cancel();
+  GetBankHandle().AskWithdraw();
+  TextInputForm->TextEditor->SetText("5");
+  TextInputForm->Cancel();
+  GetBankHandle().AskRemit();
+  ListTextInputForm->Editor->SetText("张三");
+  ListTextInputForm->Confirm();
+  CancelNumber();
+  EXPECT_TRUE(Sent(33).empty());
+  EXPECT_TRUE(BankHandle);
+  // A remittance of exactly the money held is sent.
+  GetBankHandle().AskRemit();
+  ListTextInputForm->Editor->SetText("张三");
+  ListTextInputForm->Confirm();
+  AnswerNumber(1000);
+  EXPECT_EQ(Sent(33).size(), 1u);
+}
+
+TEST_F(BankTest, ItemsThatMayNotBeStoredAreRefused) {
+  struct Case {
+    uint8_t itemClass;
+    bool asked;
+  };
+  const Case cases[] = {{0, true}, {10, false}, {11, false}, {4, false}, {12, false}};
+  for (const Case& c : cases) {
+    const uint16_t id = uint16_t(40710 + c.itemClass);
+    DefineItem(id, 20, c.itemClass);
+    GetBankHandle().RequestStore(id, 2, 1);
+    const std::vector<std::string> asked = Sent(113);
+    if (c.asked) {
+      EXPECT_EQ(asked, std::vector<std::string>{Raw({id & 0xFF, id >> 8, 2, 0, 1})});
+      EXPECT_EQ(BankHandle->FeeItem, id);
+    } else {
+      EXPECT_TRUE(asked.empty()) << int(c.itemClass);
+      EXPECT_EQ(NoticeTexts().back(), "此物品不可储存") << int(c.itemClass);
+    }
+  }
+}
+
+TEST_F(BankTest, ACancelledFeeQuestionStoresNothingAndEmptiesEveryPendingList) {
+  HoldPieces({3, 5});
+  NQV_BankItemForm& form = OpenGrid();
+  Cell(0).MouseDown(kLeftButton, 0, 0);
+  ASSERT_EQ(BankHandle->PendingItems.size(), 2u);
+  MenuHandler->SetModal(0, nullptr);
+  NQV_BankItemForm::StoreConfirmed(false, 2);
+  EXPECT_TRUE(StoreGroups().empty());
+  EXPECT_TRUE(BankHandle->PendingItems.empty());
+  EXPECT_TRUE(BankHandle->PendingValues.empty());
+  EXPECT_TRUE(BankHandle->PendingKinds.empty());
+  EXPECT_EQ(MenuHandler->Modal, &form);
+}
+
+TEST_F(BankTest, TakingALineWithoutARecordSendsNothing) {
+  GetBankHandle().SetRecords({{0, 4, 1, 1}, {kBankPiece, 4, 2, 7}});
+  for (int32_t line : {-1, 0, 2, 1000}) BankHandle->TakeOne(line);
+  EXPECT_TRUE(Sent(34).empty());
+  BankHandle->TakeOne(1);
+  EXPECT_EQ(Sent(34).size(), 1u);
+}
+
+TEST_F(BankTest, TheQuantityPromptTakesBackTheRightClickedLine) {
+  GetBankHandle().SetRecords({{kBankPiece, 9, 1, 6}, {kBankPiece, 9, 2, 7}});
+  BankHandle->ShowStoredItems();
+  NQV_BankListBox& list = *BankReceiveWindow->List;
+  const Point at = list.ScreenPos();
+  const int32_t lineY = at.y + 10 + list.LineHeight() + 2;  // line 1
+  struct Case {
+    bool onLine, confirmed;
+    int32_t pieces;
+    bool sent;
+  };
+  const Case cases[] = {{true, true, 3, true},
+                        {true, true, 65536, false},
+                        {true, true, 0, false},
+                        {true, false, 3, false},
+                        // Off the lines the prompt names no record; the list still recovers.
+                        {false, true, 3, false}};
+  for (const Case& c : cases) {
+    list.RightMouseDown(kRightButton, c.onLine ? at.x + 22 : at.x + 2, c.onLine ? lineY : at.y + 2);
+    EXPECT_FALSE(list.PopupOn);
+    MenuHandler->SetModal(0, nullptr);
+    if (c.confirmed) {
+      AnswerNumber(c.pieces);
+    } else {
+      CancelNumber();
+    }
+    const std::vector<std::string> sent = Sent(34);
+    if (c.sent) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].substr(0, 8), Raw({1, 0xFC, 0x9E, 2, 0, 7, 3, 0}));
+    } else {
+      EXPECT_TRUE(sent.empty()) << c.pieces << " " << c.onLine << c.confirmed;
+    }
+    EXPECT_TRUE(list.PopupOn);
+    EXPECT_EQ(MenuHandler->Modal, BankReceiveWindow.get());
+  }
+}
+
+TEST_F(BankTest, AnEmptyStoredListIsToldAndNotShown) {
+  GetBankHandle().SetRecords({});
+  BankHandle->ShowStoredItems();
+  EXPECT_EQ(NoticeTexts().back(), "您没有任何物品");
+  EXPECT_FALSE(BankReceiveWindow->Visible);
+  EXPECT_FALSE(MenuHandler->IsRegistered(BankReceiveWindow.get()));
+}
+
+TEST_F(BankTest, GridCellsFollowTheTabAndItsScrollRow) {
+  // Bag 2 with 30 slots (last row 5), bag 3 with 21 (last row 4), bag 1 empty (last row 0).
+  role().bagLen[2] = 30;
+  for (int32_t i = 0; i < 30; ++i) role().bags[2][size_t(i)] = ItemSlot{};
+  role().bags[2][26].id = kBankPiece;
+  role().bags[2][26].value = 9;
+  role().bags[2][26].variant = 4;
+  for (int32_t i = 0; i < 21; ++i) role().AddItem(kBankPiece, 1, 3, 0);
+  GetBankHandle().ShowItemForm();
+  NQV_BankItemForm& form = *BankItemWindow;
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(form.LastRow[1], 0);
+  EXPECT_EQ(form.LastRow[2], 5);
+  EXPECT_EQ(form.LastRow[3], 4);
+  form.TabClicked(2);
+  form.ScrollBar->SetPosition(3);
+  form.ScrollBar->OnChange();
+  EXPECT_EQ(form.FirstRow[2], 3);
+  EXPECT_EQ(form.SlotOf(1, 2), 26);
+  Frame();
+  Cell(2 * 5 + 1).MouseDown(kLeftButton, 0, 0);
+  EXPECT_EQ(Sent(113), std::vector<std::string>{Raw({0xFC, 0x9E, 9, 0, 4})});
+}
+
+TEST_F(BankTest, OnlyTheGridsCloseButtonForgetsThePortableBank) {
+  role().AddItem(kPortableBank, 1, 0, 0);
+  GetOwnMan()->portableBank = 1;
+  OpenGrid();
+  CloseBank();
+  EXPECT_EQ(GetOwnMan()->portableBank, 1);
+  EXPECT_FALSE(BankHandle);
+  EXPECT_FALSE(BankItemWindow) << "the conversation's windows go with it";
+  EXPECT_FALSE(BankReceiveWindow);
+  OpenGrid();
+  BankItemWindow->CloseClicked();
+  EXPECT_EQ(GetOwnMan()->portableBank, 0);
+  EXPECT_FALSE(BankHandle);
+}
+
+TEST_F(BankTest, ThePortableMenuStaysWhenTheRequestRateRefusesItemServices) {
+  for (int32_t option : {2, 3}) {
+    OpenPortableBankMenu();
+    Tmev_VIBank& menu = *PortableBankMenu;
+    const int32_t x = menu.Left + 85, y = menu.Top + 100 + 28 * option + 5;
+    for (int i = 0; i < 5; ++i) role().CanSendRequest();
+    menu.MouseDown(kLeftButton, x, y);
+    EXPECT_TRUE(PortableBankMenu) << option;
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_FALSE(BankHandle);
+    wb_NowTime += 1001;
+    menu.MouseDown(kLeftButton, x, y);
+    EXPECT_FALSE(PortableBankMenu) << option;
+    EXPECT_TRUE(BankHandle) << option;
+    FreeBankHandle();
+    TakeRequests();
+  }
 }
 
 }  // namespace

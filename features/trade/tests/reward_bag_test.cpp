@@ -160,4 +160,53 @@ TEST_F(RewardBagTest, TheRefreshButtonIsTakenOnceInTwoSeconds) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
+TEST_F(RewardBagTest, OpeningShowsTheWindowClosingHidesItAndKeepsThePlaces) {
+  Bag().Open();
+  TakeRequests();
+  EXPECT_TRUE(Bag().Window->Visible);
+  Bag().ReadList(true, Entries(2));
+  Bag().Close();
+  EXPECT_NE(MenuHandler->Modal, Bag().Window);
+  MenuHandler->Tick();
+  EXPECT_FALSE(Bag().Window->Visible);
+  const size_t notices = NoticeTexts().size();
+  Bag().Open();
+  EXPECT_TRUE(Bag().Window->Visible);
+  EXPECT_EQ(NoticeTexts().size(), notices) << "a later opening asks the server nothing";
+  EXPECT_EQ(Bag().Window->List->LineCount(), 2);
+}
+
+TEST_F(RewardBagTest, AHandOverOfAnUnknownItemChangesNothing) {
+  Bag().ReadList(true, {{5, 0, kRewardItem + 1, 1}, {6, 0, kRewardItem, 1}});
+  const size_t notices = NoticeTexts().size();
+  Bag().EntryTaken(5);
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{5, 6}));
+  EXPECT_EQ(NoticeTexts().size(), notices);
+}
+
+TEST_F(RewardBagTest, TheRewardListStopsScrollingBeforeABlankPage) {
+  struct Case {
+    int32_t entries;
+    std::vector<int32_t> firsts;  // after each downward click
+  };
+  const Case cases[] = {{20, {18, 18}}, {36, {18, 36, 36}}, {10, {0}}};
+  for (const Case& c : cases) {
+    Bag().ReadList(true, Entries(c.entries));
+    NQV_ListBoxBack& list = *Bag().Window->List;
+    list.First = 0;
+    for (int32_t first : c.firsts) {
+      list.ScrollDown();
+      EXPECT_EQ(list.First, first) << c.entries;
+    }
+  }
+}
+
+TEST_F(RewardBagTest, FreeingTheBagTakesItsWindowOffTheScreen) {
+  Bag().Open();
+  const NQV_BackFormReciveObj* window = Bag().Window;
+  BackHandle.Free();
+  EXPECT_FALSE(MenuHandler->IsRegistered(window));
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
+}
+
 }  // namespace
