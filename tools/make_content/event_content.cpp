@@ -57,7 +57,8 @@ std::string DemoWorldObjects() {
 // The text ids of 张三's errand (kValleyErrand): the question, its two answers, the thanks.
 constexpr int32_t kErrandQuestionText = 7, kErrandAnswerTexts[2] = {8, 9}, kErrandThanksText = 10;
 
-// Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
+// Event 0: 张三's words, closed so that they are his chatter; 1: 王五's speech, his lines odd
+// (a speech gives its even lines to the own role, empty ones skipped); 2: the road leads to
 // scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
 // brings in; 5: the skill deletion service; 6: the special-skill point exchange; 7: 张三's
 // errand, which the server confirms, asking its question; 8: its first answer's thanks.
@@ -75,7 +76,7 @@ std::string ValleyPack() {
        {1, {1}, {7}},
        {1, {}, {8}}},
       {std::string{char(9), char(0)}, ServerCheckedCondition()},
-      {SpeechEffect({1, 2, 3}), SpeechEffect({4, -1, 5}),
+      {SpeechEffect({1, 2, 3}), SpeechEffect({-1, 4, -1, 5}),
        SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6}),
        NpcServiceEffect(17), NpcServiceEffect(130),
        QuestionEffect(kErrandQuestionText, {{kErrandAnswerTexts[0], kValleyErrand.acceptEvent},

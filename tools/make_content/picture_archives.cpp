@@ -33,6 +33,7 @@
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
+#include "tools/make_content/talk_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/wcg_pictures.h"
@@ -110,6 +111,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
+  AddTalkWindowPictures(menu);
   AddWarShopPictures(menu, face);
   AddFamousFightPictures(menu, face);
   AddWcgPictures(menu, face);
