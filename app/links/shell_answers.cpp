@@ -154,6 +154,7 @@
 #include "world/men/managers/party_marks.h"
 #include "world/men/managers/player_manager.h"
 #include "world/ports/events_port.h"
+#include "world/scene/events/event_pack.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
@@ -307,7 +308,9 @@ class ShellAnswers final : public ShellPort {
   void GmJump(const std::string& answer) override {
     if (SceneCtrl) SceneCtrl->GoToPlaceConfirmed(true, answer);
   }
-  void GmRunEvent(int32_t number) override { Reach<EventsPort>().RunEventByNumber(number); }
+  void GmRunEvent(int32_t number) override {
+    if (Rusk_Event) Rusk_Event->RunEventByNumber(number);
+  }
   void ReloadSettings() override { LoadTestSettings(); }
   void GmWatchBattle() override {
     if (MenuHandler) ::GmWatchBattle(MenuHandler->GmLastTarget);

@@ -29,7 +29,7 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
-#include "world/ports/events_port.h"
+#include "world/scene/events/event_pack.h"
 #include "world/role/own_role.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/events/event_display.h"
@@ -236,8 +236,7 @@ void HandleScenePoint(const std::string& payload) {
 void HandleEventAnswer(const std::string& payload) {
   MsgFieldReader body(payload);
   const uint8_t answer = body.Byte();
-  if (answer == 1) Reach<EventsPort>().AnswerEventQuestion(true);
-  if (answer == 2 || answer == 3) Reach<EventsPort>().AnswerEventQuestion(false);
+  if (answer >= 1 && answer <= 3 && Rusk_Event) Rusk_Event->BattleEventResult(answer == 1);
 }
 
 void HandleMapMarks(const std::string& payload) {

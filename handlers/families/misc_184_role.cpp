@@ -29,6 +29,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/ports/events_port.h"
+#include "world/scene/events/event_pack.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
@@ -473,7 +474,9 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
     case 175:
       return RightOrWrong(body.Byte(), true);
     case 176:
-      if (body.Byte() == 1) Reach<EventsPort>().ClearWaitRandom();
+      if (body.Byte() == 1) {
+        if (Rusk_Event) Rusk_Event->FWaitRandom = false;
+      }
       return;
     case 177:
       return ExtraBag(body);

@@ -20,6 +20,7 @@
 #include "world/men/managers/event_npc_routines.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/ports/events_port.h"
+#include "world/scene/events/event_pack.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
@@ -200,7 +201,7 @@ void Twb_NPC::DoSelect() {
         WriteClientLog(text);
         return;
       }
-      Reach<EventsPort>().HappenNpcEvents(ObjectId);
+      if (Rusk_Event) Rusk_Event->Happen(ObjectId, EventSource::OfNpc(*this));
       break;
     }
     case 1:
