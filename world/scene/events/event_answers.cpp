@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr uint8_t kEventFlag = 5;
+constexpr uint8_t kAnswerEventFlag = 5;
 constexpr int32_t kLastEventId = 0xFFFF;
 constexpr size_t kEventIdSize = 4, kEffectIdSize = 2;
 
 void SendEventFlagSet() {
-  if (ServiceRequests* sender = ServiceSender()) sender->SendFlag36Set(kEventFlag);
+  if (ServiceRequests* sender = ServiceSender()) sender->SendFlag36Set(kAnswerEventFlag);
 }
 
 uint32_t ReadLe(std::string_view bytes, size_t at, size_t width) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kSceneCell = 20, kMapCell = 16;
+constexpr int32_t kFindSceneCell = 20, kFindMapCell = 16;
 constexpr int32_t kFirstSeaMap = 9800, kLastSeaMap = 9899;
 
 // The walk grid of the map kind: a scene map's 20-pixel cells, the sea's block map while the
@@ -20,11 +20,11 @@ constexpr int32_t kFirstSeaMap = 9800, kLastSeaMap = 9899;
 bool WalkBlocked(int32_t x, int32_t y) {
   if (!SceneCtrl) return true;
   if (SceneCtrl->sceneMode == kSceneMapMode)
-    return !SceneHandle || SceneHandle->IsBlocked(y / kSceneCell, x / kSceneCell);
+    return !SceneHandle || SceneHandle->IsBlocked(y / kFindSceneCell, x / kFindSceneCell);
   const int32_t map = SceneCtrl->mapNumber;
   if (map >= kFirstSeaMap && map <= kLastSeaMap && wb_Role1 && wb_Role1->shipId != 0)
     return !GroundDrawer || GroundDrawer->IsBlockedAt(x, y);
-  return !GroundDrawer || GroundDrawer->TestCellBit(x / kMapCell, y / kMapCell);
+  return !GroundDrawer || GroundDrawer->TestCellBit(x / kFindMapCell, y / kFindMapCell);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint8_t kEventFlag = 5;
+constexpr uint8_t kRunEventFlag = 5;
 constexpr uint8_t kBattleEffect = 2;
 constexpr uint8_t kFurtherService = 27;
 constexpr int32_t kMerchantService = 35;
@@ -111,19 +111,19 @@ bool TRusk_EventPack::Confirm(int32_t e, const TRusk_Event& event) {
     LogEventLine("TRusk_EventPack.Happen1(EventID=%d, conditions=%d)! account=%s", e,
                  int32_t(event.ConditionIds.size()));
     WaitServer = Busy = false;
-    if (sender) sender->SendFlag36Set(kEventFlag);
+    if (sender) sender->SendFlag36Set(kRunEventFlag);
     return false;
   }
   EffectIds.assign(event.EffectIds.size(), 0);
   WaitServer = Busy = true;
   BusySince = wb_NowTime;
-  if (sender) sender->SendFlag36Clear(kEventFlag);
+  if (sender) sender->SendFlag36Clear(kRunEventFlag);
   for (size_t i = 0; i < event.EffectIds.size(); ++i) {
     EffectIds[i] = event.EffectIds[i];
     if (IsBattle(EffectTable.Find(EffectIds[i])) && BattleScreenShort()) {
       WaitServer = Busy = false;
       BusySince = wb_NowTime;
-      if (sender) sender->SendFlag36Set(kEventFlag);
+      if (sender) sender->SendFlag36Set(kRunEventFlag);
       return false;
     }
   }
