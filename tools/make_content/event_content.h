@@ -55,6 +55,6 @@ inline constexpr ValleyErrand kValleyErrand = {
     8,
     "少侠，可愿替我去东边看看那群野狼？",
     {"好，我这就去。", "改日再说吧。"},
-    "张三：多谢少侠，路上千万小心！"};
+    "多谢少侠，一路小心！"};
 
 void WriteEventContent(const OutputFolder& data);
