@@ -68,7 +68,7 @@ EventRun ReadEventRun(const std::string& message) {
 
 class ClientEventRunTest : public ClientTest {};
 
-TEST_F(ClientEventRunTest, ASpeechPagesAndCloses_AConfirmedErrandAsksAndItsAnswerThanks) {
+TEST_F(ClientEventRunTest, ASpeechPagesAndClosesThenAConfirmedErrandAsksAndItsAnswerThanks) {
   boxClicksUntil_ = 0;
   const std::string errand = std::to_string(kValleyErrand.event);
   const std::string accept = std::to_string(kValleyErrand.acceptEvent);
