@@ -124,7 +124,6 @@ class RecordingSceneEvents : public EventsPort,
   void HandleBattleMessage(uint8_t code, const std::string& payload) override {
     Call("Battle " + std::to_string(code) + " " + std::to_string(payload.size()));
   }
-  void AnswerEventQuestion(bool yes) override { Call(yes ? "Answer yes" : "Answer no"); }
   void SetMapMarks(std::string_view records) override {
     Call("Marks " + std::to_string(records.size()));
   }

@@ -61,7 +61,6 @@ class WindowRecorder : public ItemsPort, public HousingPort, public EventsPort, 
     r_.calls.push_back("ShowTreasure " + body);
   }
   uint8_t ItemWindowMode() const override { return r_.itemWindowMode; }
-  void ClearWaitRandom() override { r_.calls.push_back("ClearWaitRandom"); }
   void OpenExtraBag(uint8_t mode, const std::string& body) override {
     r_.calls.push_back("OpenExtraBag " + std::to_string(mode) + " " + body);
   }
@@ -370,8 +369,12 @@ TEST_F(Misc184Test, AnItemValueChangeReachesTheWornWeapon) {
 }
 
 TEST_F(Misc184Test, OnlyAnAnswerOfOneClearsTheRandomWait) {
-  for (const char answer : {'\0', '\2', '\1'}) Send(176, std::string(1, answer));
-  EXPECT_EQ(windows.calls, Strings{"ClearWaitRandom"});
+  Rusk_Event.Create();
+  for (const char answer : {'\0', '\2', '\1'}) {
+    Rusk_Event->FWaitRandom = true;
+    Send(176, std::string(1, answer));
+    EXPECT_EQ(Rusk_Event->FWaitRandom, answer != '\1') << int(answer);
+  }
 }
 
 TEST_F(Misc184Test, TheWaitCursorStartsTheWaitAndTheCommandMode) {
