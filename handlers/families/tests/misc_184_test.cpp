@@ -596,22 +596,22 @@ struct QuestionWindow final : public EventsPort {
 TEST_F(Misc184Test, SubCode10ShowsTheCollectedQuestion) {
   QuestionWindow& window = LayerAnswer<EventsPort>(std::make_unique<QuestionWindow>());
   Rusk_Event.Create();
-  Rusk_Event->TextTable.Load(
-      TextTableEntry({{700, "text700"}, {701, "text701"}, {702, "text702"}}), "Text");
+  Rusk_Event->TextTable.Load(TextTableEntry({{700, "text700"}, {701, "text701"}, {702, "text702"}}),
+                             "Text");
   Send(10);
   EXPECT_TRUE(window.asked.empty());
   SceneCtrl->PushEffect(nullptr).Type = 32;
   Rusk_Event->Question.Param = 700;
   Rusk_Event->Question.Answers = {{701, 1}, {702, 2}};
   Send(10);
-  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text text700", "text701",
-                                                     "text702", "shown for the effect"}));
+  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text text700", "text701", "text702",
+                                                    "shown for the effect"}));
   EXPECT_TRUE(Rusk_Event->Talking);
   window.asked.clear();
   Rusk_Event->Question.Param = 54186;
   Send(10);
-  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text701", "text702",
-                                                     "shown for the effect"}))
+  EXPECT_EQ(window.asked,
+            (std::vector<std::string>{"title ", "text701", "text702", "shown for the effect"}))
       << "54186 keeps the question text the window holds";
 }
 

@@ -231,8 +231,9 @@ TEST_F(EventRunTest, AFullRoleAMerchantAndAMerchantsServiceAreRefused) {
   Object(24, TRusk_Object::kMonster, {1});
   GetOwnMan()->SetLook(11);
   EXPECT_FALSE(pack->Happen(24, nullptr));
-  EXPECT_NE(ClientLog().find("TRusk_EventPack.Happen(items[24].objType=3, FBody=11)! account=tester"),
-            std::string::npos);
+  EXPECT_NE(
+      ClientLog().find("TRusk_EventPack.Happen(items[24].objType=3, FBody=11)! account=tester"),
+      std::string::npos);
   GetOwnMan()->SetLook(1);
   EXPECT_TRUE(pack->Happen(24, nullptr));
   EXPECT_EQ(Queue(), Strings{"1:4@24"}) << "a monster is its own source";
@@ -351,8 +352,8 @@ TEST_F(EventRunTest, AGameMasterRunsAnEventByNumberThroughTheFirstNpc) {
     uint8_t gm;
     int32_t id, event;
     Strings queue;
-  } cases[] = {{1, 1100, 5, {"5:4@42"}},    {1, 1101, 5, {}},          {1, 1100, -5, {}},
-               {0, 1100, 5, {}},            {1, 2750003, 5, {"5:4@42"}}, {1, 2750006, 5, {}}};
+  } cases[] = {{1, 1100, 5, {"5:4@42"}},    {1, 1101, 5, {}},   {1, 1100, -5, {}}, {0, 1100, 5, {}},
+               {1, 2750003, 5, {"5:4@42"}}, {1, 2750006, 5, {}}};
   for (const auto& c : cases) {
     SceneCtrl->ClearEffects();
     GmSwitch = c.gm;
