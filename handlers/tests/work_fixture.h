@@ -15,7 +15,6 @@
 
 struct WorkRecord {
   uint8_t workKind = 0;
-  std::vector<int32_t> suspendingEvents;  // Happen1 answers true for these
   bool postOpen = false, escortOpen = false;
   PostOfficeJobs post;
   EscortAgencyJobs escort;

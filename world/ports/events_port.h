@@ -124,9 +124,7 @@ class EventsPort {
   // A speech of the own role (even lines) and the NPC (odd lines); empty lines are skipped.
   virtual void ShowSpeech(const std::vector<std::string>& /*lines*/) { NotBuilt("ShowSpeech"); }
   // A dialogue whose lines name their speakers.
-  virtual void ShowDialogue(const std::vector<SpeakerPage>& /*pages*/) {
-    NotBuilt("ShowDialogue");
-  }
+  virtual void ShowDialogue(const std::vector<SpeakerPage>& /*pages*/) { NotBuilt("ShowDialogue"); }
   // Line 0, the question; also the text server message 94 sends.
   virtual void SetText(const std::string& /*text*/) { NotBuilt("SetText"); }
   virtual void SetAnswers(const std::vector<std::string>& /*answers*/) { NotBuilt("SetAnswers"); }

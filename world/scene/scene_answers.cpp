@@ -40,7 +40,6 @@
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/carts/cart_lines.h"
 #include "world/scene/carts/cart_manager.h"
-#include "world/scene/services/placed_objects.h"
 #include "world/scene/client_switches.h"
 #include "world/scene/effects/effect_manager.h"
 #include "world/scene/events/event_pack.h"
@@ -49,6 +48,7 @@
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/placed_objects.h"
 
 namespace {
 

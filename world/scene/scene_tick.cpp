@@ -179,7 +179,7 @@ void Twb_SceneCtrl::RunGroundEvents(const Twb_Man& own) {
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   std::vector<int32_t> underFoot;
   const bool hit = Rusk_Event && Rusk_Event->FindObjectsAt(own.GetX(), own.GetY(), underFoot,
-                                                            MouseX + viewX, MouseY + viewY) == 1;
+                                                           MouseX + viewX, MouseY + viewY) == 1;
   if (Cursor) {
     const bool windowHeld = MenuHandler && MenuHandler->MouseOverWidget() != nullptr;
     if (hit && !windowHeld && Cursor->Kind == 0) {

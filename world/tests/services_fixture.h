@@ -206,7 +206,8 @@ class ServicesTest : public RoleTest {
     StageTables.Create().onlineTime = 1200;
   }
   // Queues an effect of the kind with its value and param.
-  TRusk_Effect& Push(uint8_t kind, int32_t value = 0, int32_t param = 0, EffectSource source = nullptr) {
+  TRusk_Effect& Push(uint8_t kind, int32_t value = 0, int32_t param = 0,
+                     EffectSource source = nullptr) {
     TRusk_Effect& effect = scene->PushEffect(source);
     effect.Type = kind;
     effect.Param = value;

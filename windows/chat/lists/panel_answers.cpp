@@ -29,8 +29,8 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/scene/events/event_pack.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/map/map_ctrl.h"
 
 namespace {

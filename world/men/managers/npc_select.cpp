@@ -20,11 +20,11 @@
 #include "world/men/managers/event_npc_routines.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/ports/events_port.h"
-#include "world/scene/events/event_pack.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {

@@ -105,7 +105,7 @@ void TRusk_EventPack::BattleEventResult(bool won) {
 void TRusk_EventPack::GameEnded(int32_t result, int32_t effectId) {
   const TRusk_Effect* effect = EffectTable.Find(effectId);
   if (!effect) return;
-  const int32_t event = result == 1 ? effect->War.OnSuccess
+  const int32_t event = result == 1   ? effect->War.OnSuccess
                         : result == 0 ? effect->War.OnFailure
                                       : -1;
   if (event != -1) RunEvent(event, Source);

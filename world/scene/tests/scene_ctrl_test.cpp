@@ -1,4 +1,3 @@
-#include "world/scene/events/event_objects.h"
 #include "world/scene/scene_ctrl.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +30,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/event_objects.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_handle.h"
 #include "world/tests/scene_fixture.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,7 +158,8 @@ TEST_F(SceneTickTest, EventObjectsShowTheHandAndRunWhenTheOwnManStepsOnThem) {
     object.Events = std::move(events);
   };
   place(20, 0, 0, {0});
-  for (int32_t slot : {3, 8, 12}) place(slot, 10, 12, slot == 3 ? std::vector<int32_t>{} : std::vector<int32_t>{0});
+  for (int32_t slot : {3, 8, 12})
+    place(slot, 10, 12, slot == 3 ? std::vector<int32_t>{} : std::vector<int32_t>{0});
   Rusk_Event->EventTable.Items[0].EffectIds = {0};
   Rusk_Event->EffectTable.Items[0].Type = 4;
   const auto sources = [] {

@@ -300,7 +300,6 @@ TEST_F(BattleEntryTest, ClickingASchoolNpcWithAFightCursorAsksForTheFight) {
   EXPECT_TRUE(Sent().empty());
 }
 
-
 // The battle is drawn while it runs; the tick that answers "over" leaves it, and no frame of it
 // is drawn after.
 TEST_F(BattleEntryTest, TheTickInBattleModeLeavesTheBattleWhenItIsOver) {
