@@ -17,6 +17,7 @@
 #include "tools/content_writer/text_table_writer.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -117,6 +118,22 @@ void BM_BuildNpcLists(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildNpcLists)->Unit(benchmark::kMicrosecond);
+
+// Every tick asks which of the 3,200 objects lie under the own man and whether the mouse rests
+// on a trigger area; every area overlaps its neighbours, so many are found.
+void BM_FindObjectsAt3200(benchmark::State& state) {
+  FullMap map;
+  SceneCtrl.Create();
+  std::vector<int32_t> objects;
+  objects.reserve(TRusk_objArray::kSlots);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Rusk_Event->FindObjectsAt(960, 960, objects, 500, 500));
+    benchmark::DoNotOptimize(objects.data());
+  }
+  state.counters["objects"] = double(objects.size());
+  SceneCtrl.Free();
+}
+BENCHMARK(BM_FindObjectsAt3200)->Unit(benchmark::kMicrosecond);
 
 // A lookup walks the index from its start: the last of 200,000 texts, behind an empty newer
 // table, is the longest walk.

@@ -168,6 +168,7 @@
 #include "world/scene/client_switches.h"
 #include "world/scene/editions.h"
 #include "world/scene/effects/effect_manager.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/jail_maps.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
@@ -307,7 +308,9 @@ class ShellAnswers final : public ShellPort {
   void GmJump(const std::string& answer) override {
     if (SceneCtrl) SceneCtrl->GoToPlaceConfirmed(true, answer);
   }
-  void GmRunEvent(int32_t number) override { Reach<EventsPort>().RunEventByNumber(number); }
+  void GmRunEvent(int32_t number) override {
+    if (Rusk_Event) Rusk_Event->RunEventByNumber(number);
+  }
   void ReloadSettings() override { LoadTestSettings(); }
   void GmWatchBattle() override {
     if (MenuHandler) ::GmWatchBattle(MenuHandler->GmLastTarget);

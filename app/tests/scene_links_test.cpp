@@ -32,6 +32,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -234,6 +235,13 @@ TEST_F(SceneLinksTest, TheSceneKeepsTheWorkPickTheDrawersFlagsAndTheTalisman) {
   scene.SetWorkPick(false, 1300);
   EXPECT_FALSE(scene.Scene().workPick);
   EXPECT_FALSE(SceneCtrl->actionRunning);
+
+  // A confirmation the server has not answered within 3 s locks the clicks on NPCs.
+  if (!Rusk_Event) Rusk_Event.Create();
+  Rusk_Event->Busy = true;
+  EXPECT_TRUE(scene.Scene().interactionLocked);
+  Rusk_Event->Busy = false;
+  EXPECT_FALSE(scene.Scene().interactionLocked);
 
   ASSERT_TRUE(GroundDrawer);
   scene.SetGroundDrawerWorkFlag();

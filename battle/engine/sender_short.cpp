@@ -13,6 +13,7 @@
 #include "battle/engine/sender_parts.h"
 #include "battle/protocol/battle_fields.h"
 #include "battle/stage/battle_screen.h"
+#include "world/scene/events/event_pack.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ uint8_t OutcomeOf(const TLUMEK_Fight& fight, std::initializer_list<OutcomeRow> r
 }
 
 void SendOutcome(TLUMEK_Fight& fight, uint8_t code, uint8_t outcome, bool eventLost) {
-  if (eventLost && fight.CampRules[0].RuleMode != 1) NotBuilt("ResetPendingEvent");
+  if (eventLost && fight.CampRules[0].RuleMode != 1 && Rusk_Event) Rusk_Event->CancelWaitResult();
   BattlePayload p;
   p.Byte(outcome ^ fight.ReportMasks().outcome).Stamp(fight).Check(code);
   QueueBattleMessage(code, p.str());

@@ -50,15 +50,6 @@ void SendEventFlag() {
   if (auto* sender = ServiceSender()) sender->SendFlag36Set(kEventFlag);
 }
 
-// Runs the queued events after the current one until one suspends the run; true when it did.
-bool RunQueuedEvents(TRusk_EventPack& pack) {
-  for (int32_t i = pack.PendingIndex + 1; i < int32_t(pack.PendingEvents.size()); ++i) {
-    pack.PendingIndex = i;
-    if (Reach<EventsPort>().Happen1(pack.PendingEvents[size_t(i)], pack.Source)) return true;
-  }
-  return false;
-}
-
 void AddReceivedItem(FamilyBody& body, std::string* names) {
   const uint16_t id = body.Word();
   const uint16_t value = body.Word();
@@ -127,24 +118,7 @@ void HandleHunterLicence(const std::string& payload) {
 }
 
 void HandleEventPack(const std::string& payload) {
-  FamilyBody body(payload);
-  const int32_t objectId = body.AtEnd() ? 0 : body.Id();
-  std::vector<int32_t> events;
-  while (body.Remaining() >= 2) events.push_back(body.Word());
-  TRusk_EventPack* pack = Rusk_Event.get();
-  if (objectId > kLastObjectId) {
-    if (pack) pack->WaitServer = false;
-    return;
-  }
-  Reach<EventsPort>().ClearEventBlocked();
-  if (events.empty()) {
-    if (pack) pack->WaitServer = false;
-    SendEventFlag();
-    if (pack && RunQueuedEvents(*pack)) return;
-  }
-  Reach<EventsPort>().LoadEventList(events, objectId);
-  if (pack) pack->WaitServer = false;
-  SendEventFlag();
+  if (Rusk_Event) Rusk_Event->ServerAnswered(payload);
 }
 
 void HandleIntimidation(const std::string& payload) {

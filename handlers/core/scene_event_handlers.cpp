@@ -12,7 +12,6 @@
 #include "battle/stage/battle_screen.h"
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
-#include "windows/skills/light_stage.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/support_routines.h"
 #include "net/msg_fields.h"
@@ -27,12 +26,13 @@
 #include "ui/ports/skills_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
+#include "windows/skills/light_stage.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/events/event_display.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/moving_pics.h"
 #include "world/scene/scene_ctrl.h"
@@ -236,8 +236,7 @@ void HandleScenePoint(const std::string& payload) {
 void HandleEventAnswer(const std::string& payload) {
   MsgFieldReader body(payload);
   const uint8_t answer = body.Byte();
-  if (answer == 1) Reach<EventsPort>().AnswerEventQuestion(true);
-  if (answer == 2 || answer == 3) Reach<EventsPort>().AnswerEventQuestion(false);
+  if (answer >= 1 && answer <= 3 && Rusk_Event) Rusk_Event->BattleEventResult(answer == 1);
 }
 
 void HandleMapMarks(const std::string& payload) {

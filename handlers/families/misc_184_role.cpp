@@ -36,6 +36,7 @@
 #include "world/scene/battle_setup.h"
 #include "world/scene/carts/cart.h"
 #include "world/scene/carts/cart_manager.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
@@ -473,7 +474,9 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
     case 175:
       return RightOrWrong(body.Byte(), true);
     case 176:
-      if (body.Byte() == 1) Reach<EventsPort>().ClearWaitRandom();
+      if (body.Byte() == 1) {
+        if (Rusk_Event) Rusk_Event->FWaitRandom = false;
+      }
       return;
     case 177:
       return ExtraBag(body);

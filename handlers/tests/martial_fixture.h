@@ -71,8 +71,8 @@ class RecordingMartialWindows : public SkillsPort, public SeaPort {
   void HideCreationForPreview() override { Call("HideCreation"); }
   void StartLightPreview(const LightPreview& p, uint8_t mode) override {
     Call("Preview " + std::to_string(p.creatorId) + " " + std::to_string(p.partnerId) + " " +
-         std::to_string(p.lights[0] + p.lights[1] + p.lights[2] + p.lights[3]) + " " +
-         p.soundName + " " + std::to_string(mode));
+         std::to_string(p.lights[0] + p.lights[1] + p.lights[2] + p.lights[3]) + " " + p.soundName +
+         " " + std::to_string(mode));
   }
   bool DrillWindowOpen() const override { return drillOpen; }
   void RestoreDrillWindow(uint8_t refill, int32_t skill) override {
@@ -124,7 +124,6 @@ class RecordingSceneEvents : public EventsPort,
   void HandleBattleMessage(uint8_t code, const std::string& payload) override {
     Call("Battle " + std::to_string(code) + " " + std::to_string(payload.size()));
   }
-  void AnswerEventQuestion(bool yes) override { Call(yes ? "Answer yes" : "Answer no"); }
   void SetMapMarks(std::string_view records) override {
     Call("Marks " + std::to_string(records.size()));
   }

@@ -66,19 +66,6 @@ class WorkAreaRecorder : public HousingPort, WorkRecorder {
   void StopWork() override { Call("StopWork"); }
 };
 
-class EventRunRecorder : public EventsPort, WorkRecorder {
- public:
-  using WorkRecorder::WorkRecorder;
-  bool Happen1(int32_t event, void*) override {
-    Call("Happen1 " + Num(event));
-    return std::count(w_.suspendingEvents.begin(), w_.suspendingEvents.end(), event) > 0;
-  }
-  void LoadEventList(const std::vector<int32_t>& events, int32_t objectId) override {
-    std::string call = "LoadEventList " + Num(objectId);
-    for (int32_t e : events) call += " " + Num(e);
-    Call(call);
-  }
-  void ClearEventBlocked() override { Call("ClearEventBlocked"); }
 };
 
 // The system buttons a dice game hides and shows again, and the zone scene the headquarters
@@ -194,7 +181,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 void WorkTest::SetUp() {
   SocialTest::SetUp();
   LayerAnswer<HousingPort>(std::make_unique<work_fixture::WorkAreaRecorder>(record, work));
-  LayerAnswer<EventsPort>(std::make_unique<work_fixture::EventRunRecorder>(record, work));
   LayerAnswer<HousingPort, ChatPort>(
       std::make_unique<work_fixture::SystemButtonsRecorder>(record, work));
   LayerAnswer<SocietyPort, HousingPort>(

@@ -15,7 +15,6 @@
 
 struct WorkRecord {
   uint8_t workKind = 0;
-  std::vector<int32_t> suspendingEvents;  // Happen1 answers true for these
   bool bidWindow = false, stockWindow = false, storeWindow = false;
   uint16_t pendingItem = 0, pendingValue = 0;
   uint8_t pendingVariant = 0;

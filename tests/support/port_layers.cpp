@@ -342,6 +342,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->TLUMEK_SetSetup(std::forward<const BattleSetup&>(a0));
     return BattleStagePort::TLUMEK_SetSetup(std::forward<const BattleSetup&>(a0));
   }
+  bool MemoryNotEnough() const override {
+    if (auto* layer = Layer(
+            static_cast<bool (BattleStagePort::*)() const>(&BattleStagePort::MemoryNotEnough)))
+      return layer->MemoryNotEnough();
+    return BattleStagePort::MemoryNotEnough();
+  }
   bool TLUMEK_LoadLimits(int32_t a0) override {
     if (auto* layer = Layer(
             static_cast<bool (BattleStagePort::*)(int32_t)>(&BattleStagePort::TLUMEK_LoadLimits)))
@@ -7455,25 +7461,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->CloseWorkWindows();
     return EventsPort::CloseWorkWindows();
   }
-  bool Happen1(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
-      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
-            &EventsPort::LoadEventList)))
-      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                  std::forward<int32_t>(a1));
-    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                     std::forward<int32_t>(a1));
-  }
-  void ClearEventBlocked() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
-      return layer->ClearEventBlocked();
-    return EventsPort::ClearEventBlocked();
-  }
   bool WishLanternsExist() const override {
     if (auto* layer =
             Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
@@ -7519,11 +7506,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
       return layer->ShowForm();
     return EventsPort::ShowForm();
-  }
-  void ClearWaitRandom() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
-      return layer->ClearWaitRandom();
-    return EventsPort::ClearWaitRandom();
   }
   void ShowZodiacBall(uint8_t a0) override {
     if (auto* layer =
@@ -7592,17 +7574,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->CountExchangeTry();
     return EventsPort::CountExchangeTry();
   }
-  void HappenNpcEvents(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
-      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
-    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
-  }
-  void RunDieForLoveEvent() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
-      return layer->RunDieForLoveEvent();
-    return EventsPort::RunDieForLoveEvent();
-  }
   void ShowCardWindow(uint16_t a0) override {
     if (auto* layer =
             Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
@@ -7632,40 +7603,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->ShowStatuePage(std::forward<int32_t>(a0));
     return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
   }
-  bool Happen(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
-      return layer->Happen(std::forward<int32_t>(a0));
-    return EventsPort::Happen(std::forward<int32_t>(a0));
-  }
-  int32_t FindObjectsAt(int32_t a0, int32_t a1, std::vector<int32_t>& a2, int32_t a3,
-                        int32_t a4) override {
-    if (auto* layer = Layer(
-            static_cast<int32_t (EventsPort::*)(int32_t, int32_t, std::vector<int32_t>&, int32_t,
-                                                int32_t)>(&EventsPort::FindObjectsAt)))
-      return layer->FindObjectsAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                  std::forward<std::vector<int32_t>&>(a2),
-                                  std::forward<int32_t>(a3), std::forward<int32_t>(a4));
-    return EventsPort::FindObjectsAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<std::vector<int32_t>&>(a2),
-                                     std::forward<int32_t>(a3), std::forward<int32_t>(a4));
-  }
-  void RunEvent(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
-      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  void RunEventByNumber(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::RunEventByNumber)))
-      return layer->RunEventByNumber(std::forward<int32_t>(a0));
-    return EventsPort::RunEventByNumber(std::forward<int32_t>(a0));
-  }
-  void GameEnded(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
-      return layer->GameEnded(std::forward<int32_t>(a0));
-    return EventsPort::GameEnded(std::forward<int32_t>(a0));
-  }
   int32_t BattleModel(int32_t a0) override {
     if (auto* layer =
             Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
@@ -7677,18 +7614,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
             Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
       return layer->BattleEntryFlag(std::forward<int32_t>(a0));
     return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
-  }
-  void RefreshEventObject(void* a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
-      return layer->RefreshEventObject(std::forward<void*>(a0));
-    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
-  }
-  int32_t EventObjectKind(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
-      return layer->EventObjectKind(std::forward<int32_t>(a0));
-    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
   }
   void CreateTalkWindow() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateTalkWindow)))
@@ -7806,12 +7731,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
       return layer->FreeQuizWindow();
     return EventsPort::FreeQuizWindow();
-  }
-  void AnswerEventQuestion(bool a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(bool)>(&EventsPort::AnswerEventQuestion)))
-      return layer->AnswerEventQuestion(std::forward<bool>(a0));
-    return EventsPort::AnswerEventQuestion(std::forward<bool>(a0));
   }
   void ClearGuessLights() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))

@@ -96,6 +96,29 @@ std::string SpeechEffect(const std::vector<int32_t>& textIds) {
   return out;
 }
 
+std::string ServerCheckedCondition() {
+  std::string out(1, char(7));
+  out.append(6 * 4, '\0');
+  return out;
+}
+
+std::string QuestionEffect(int32_t questionTextId, const std::vector<QuestionAnswer>& answers) {
+  std::string out(1, char(9));
+  Put32(out, questionTextId);
+  Put32(out, int32_t(answers.size()));
+  for (const QuestionAnswer& answer : answers) {
+    Put32(out, answer.textId);
+    Put32(out, answer.eventId);
+  }
+  return out;
+}
+
+std::string NoticeEffect(int32_t textId) {
+  std::string out(1, char(14));
+  Put32(out, textId);
+  return out;
+}
+
 std::string NpcServiceEffect(int32_t service) {
   std::string out(1, char(19));
   Put32(out, service);

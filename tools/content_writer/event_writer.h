@@ -45,9 +45,20 @@ std::string EventPackFile(const std::vector<EventRecord>& events,
                           const std::vector<std::string>& conditions,
                           const std::vector<std::string>& effects);
 
+// A condition the client leaves to the server (type 7, its six numbers 0).
+std::string ServerCheckedCondition();
+
+// One answer of a question: its text id and the event it runs (-1 none).
+struct QuestionAnswer {
+  int32_t textId = -1, eventId = -1;
+};
+
 // Effects the generated maps use: a speech of text ids (type 1), a battle without fighters,
-// terms or follow-up events (type 2), a scene change (type 3) and an NPC service (type 19).
+// terms or follow-up events (type 2), a scene change (type 3), a question with numbered answers
+// (type 9), a text on the message line (type 14) and an NPC service (type 19).
 std::string SpeechEffect(const std::vector<int32_t>& textIds);
 std::string BattleEffect(int32_t battleId);
 std::string SceneChangeEffect(int32_t map, int32_t x, int32_t y, uint8_t facing);
+std::string QuestionEffect(int32_t questionTextId, const std::vector<QuestionAnswer>& answers);
+std::string NoticeEffect(int32_t textId);
 std::string NpcServiceEffect(int32_t service);

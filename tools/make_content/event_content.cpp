@@ -40,7 +40,7 @@ std::string ValleyEventObjects() {
                                   .events = {3}};
   return EventObjectFile(
       "Valley9001Map",
-      {PlacedNpc(0, kEventContentNpcs[0], 15, 6, {0}),
+      {PlacedNpc(0, kEventContentNpcs[0], 15, 6, {0, kValleyErrand.event}),
        PlacedNpc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf,
        PlacedNpc(4, kEventContentNpcs[3], kValleyForgetCell[0], kValleyForgetCell[1], {5}),
        PlacedNpc(5, kEventContentNpcs[4], kValleyExchangeCell[0], kValleyExchangeCell[1], {6})});
@@ -54,21 +54,34 @@ std::string DemoWorldObjects() {
        PlacedNpc(1, kEventContentNpcs[1], kDemoNpcCells[1][0], kDemoNpcCells[1][1], {1})});
 }
 
-// Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
+// The text ids of 张三's errand (kValleyErrand): the question, its two answers, the thanks.
+constexpr int32_t kErrandQuestionText = 7, kErrandAnswerTexts[2] = {8, 9}, kErrandThanksText = 10;
+
+// Event 0: 张三's words, closed so that they are his chatter; 1: 王五's speech, his lines odd
+// (a speech gives its even lines to the own role, empty ones skipped); 2: the road leads to
 // scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
-// brings in; 5: the skill deletion service; 6: the special-skill point exchange.
+// brings in; 5: the skill deletion service; 6: the special-skill point exchange; 7: 张三's
+// errand, which the server confirms, asking its question; 8: its first answer's thanks.
 std::string ValleyPack() {
-  return EventPackFile({{0, {}, {0}},
-                        {1, {}, {1}},
-                        {1, {}, {2}},
-                        {1, {0}, {3}},
-                        {1, {}, {4}},
-                        {1, {}, {5}},
-                        {1, {}, {6}}},
-                       {std::string{char(9), char(0)}},
-                       {SpeechEffect({1, 2, 3}), SpeechEffect({4, -1, 5}),
-                        SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500),
-                        SpeechEffect({6}), NpcServiceEffect(17), NpcServiceEffect(130)});
+  static_assert(kValleyErrand.event == 7 && kValleyErrand.acceptEvent == 8 &&
+                kValleyErrand.questionEffect == 7 && kValleyErrand.thanksEffect == 8);
+  return EventPackFile(
+      {{0, {}, {0}},
+       {1, {}, {1}},
+       {1, {}, {2}},
+       {1, {0}, {3}},
+       {1, {}, {4}},
+       {1, {}, {5}},
+       {1, {}, {6}},
+       {1, {1}, {7}},
+       {1, {}, {8}}},
+      {std::string{char(9), char(0)}, ServerCheckedCondition()},
+      {SpeechEffect({1, 2, 3}), SpeechEffect({-1, 4, -1, 5}),
+       SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6}),
+       NpcServiceEffect(17), NpcServiceEffect(130),
+       QuestionEffect(kErrandQuestionText, {{kErrandAnswerTexts[0], kValleyErrand.acceptEvent},
+                                            {kErrandAnswerTexts[1], -1}}),
+       NoticeEffect(kErrandThanksText)});
 }
 
 // Scene 1001, 20-pixel cells: both NPCs in the first view of an entry at (800, 600), the
@@ -82,13 +95,15 @@ std::string SceneObjects() {
                                              kScene1001StanderCell[1], {})});
 }
 
-// The texts the packs name: 张三's chatter (1 to 3), 王五's speech (4, 5) and the words of the
-// NPC the server brings in (6). The newer table "Text2" holds the later ones.
+// The texts the packs name: 张三's chatter (1 to 3), 王五's speech (4, 5), the words of the
+// NPC the server brings in (6) and 张三's errand (7 to 10). The newer table "Text2" holds 4 to 6
+// and the errand's question and answers; its thanks stands in the older one.
 std::string OlderTextArchive() {
   MrgWriter texts;
   texts.Add("Text", TextTableEntry({{1, "今天天气真好，出来走走吧。"},
                                     {2, "听说山谷东边有狼出没，小心些。"},
-                                    {3, "我在这山谷里住了三十年了。"}}));
+                                    {3, "我在这山谷里住了三十年了。"},
+                                    {kErrandThanksText, kValleyErrand.thanks}}));
   return texts.Build();
 }
 
@@ -96,7 +111,10 @@ std::string NewerTextArchive() {
   MrgWriter texts;
   texts.Add("Text2", TextTableEntry({{4, "少侠，欢迎来到山谷。"},
                                      {5, "往东走便是石头广场，有空去看看。"},
-                                     {6, "我是新来的，请多关照。"}}));
+                                     {6, "我是新来的，请多关照。"},
+                                     {kErrandQuestionText, kValleyErrand.question},
+                                     {kErrandAnswerTexts[0], kValleyErrand.answers[0]},
+                                     {kErrandAnswerTexts[1], kValleyErrand.answers[1]}}));
   return texts.Build();
 }
 

@@ -39,4 +39,22 @@ inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 13}, {28, 13}};
 // screen wherever within 100 pixels of it he walks, whatever the random draws before his walks.
 inline constexpr int32_t kScene1001RoamerCell[2] = {45, 26}, kScene1001StanderCell[2] = {26, 20};
 
+// 张三's errand on map 9001, his second event after his closed chatter: the server confirms it
+// (a condition the client leaves to the server), then he asks a question of two answers; the
+// first runs an event whose effect thanks the player on the message line, the second nothing.
+struct ValleyErrand {
+  int32_t event, questionEffect, acceptEvent, thanksEffect;
+  const char* question;
+  const char* answers[2];
+  const char* thanks;
+};
+inline constexpr ValleyErrand kValleyErrand = {
+    7,
+    7,
+    8,
+    8,
+    "少侠，可愿替我去东边看看那群野狼？",
+    {"好，我这就去。", "改日再说吧。"},
+    "多谢少侠，一路小心！"};
+
 void WriteEventContent(const OutputFolder& data);

@@ -33,6 +33,7 @@
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
+#include "tools/make_content/talk_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/trade_pictures.h"
 #include "tools/make_content/war_shop_content.h"
@@ -111,6 +112,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
+  AddTalkWindowPictures(menu);
   AddWarShopPictures(menu, face);
   AddFamousFightPictures(menu, face);
   AddWcgPictures(menu, face);

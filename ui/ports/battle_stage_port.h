@@ -61,6 +61,8 @@ class BattleStagePort {
 
   // ---- The battle screen and state ----
   virtual void TLUMEK_SetSetup(const BattleSetup& /*setup*/) { NotBuilt("TLUMEK_SetSetup"); }
+  // TLUMEK.MemoryNotEnough: the battle screen lacks the room for a battle an event would start.
+  virtual bool MemoryNotEnough() const { return false; }
   // The limit records of an event model from "rol\Lim.mrg"; the screen's model flag after.
   virtual bool TLUMEK_LoadLimits(int32_t /*model*/) {
     NotBuilt("TLUMEK_LoadLimits");

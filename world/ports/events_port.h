@@ -52,13 +52,6 @@ class EventsPort {
   // A battle begins: the holy-beast window is closed and freed.
   virtual void CloseWorkWindows() {}
 
-  // Happen1: runs the event for the object; true when the event suspended the run.
-  virtual bool Happen1(int32_t /*event*/, void* /*object*/) { return false; }
-  // LoadEventList, then the scene queues the object's event effects (QueueEventEffects).
-  virtual void LoadEventList(const std::vector<int32_t>& /*events*/, int32_t /*objectId*/) {}
-  // The event-blocked mark, cleared by every message 125 for an object.
-  virtual void ClearEventBlocked() {}
-
   virtual bool WishLanternsExist() const { return false; }
   virtual void CreateWishLanterns() {}
   // ClearLights and free.
@@ -73,9 +66,6 @@ class EventsPort {
 
   // The daily login gift window, a new one made and shown modal.
   virtual void ShowForm() { NotBuilt("ShowForm"); }
-
-  // The event system's FWaitRandom flag.
-  virtual void ClearWaitRandom() { NotBuilt("ClearWaitRandom"); }
 
   // TWex_BallForm, created and registered once: the drawn zodiac number.
   virtual void ShowZodiacBall(uint8_t /*number*/) {}
@@ -100,12 +90,6 @@ class EventsPort {
   // The try counter rises; true once it reached the window's try limit.
   virtual bool CountExchangeTry() { return false; }
 
-  // A click on an NPC starts the scripted events of its event object.
-  virtual void HappenNpcEvents(uint16_t /*objectId*/) { NotBuilt("HappenNpcEvents"); }
-
-  // Runs event 17 for the NPC manager's first NPC.
-  virtual void RunDieForLoveEvent() {}
-
   // A new collection-card window, registered and shown.
   virtual void ShowCardWindow(uint16_t /*id*/) {}
 
@@ -120,25 +104,7 @@ class EventsPort {
   // and shown on page 1..3.
   virtual void ShowStatuePage(int32_t /*page*/) { NotBuilt("ShowStatuePage"); }
 
-  // The events of the map object in a slot run, as a monster that caught the own man or was
-  // clicked with a fight cursor starts them, or as the own man steps on its ground; true when
-  // one ran or was sent.
-  virtual bool Happen(int32_t /*objectIndex*/) { return false; }
-  // The event objects whose ground holds the own man's map point, in slot order, into `objects`;
-  // not -1 when the mouse's map point lies on the ground of an object the own man may walk to.
-  virtual int32_t FindObjectsAt(int32_t /*ownX*/, int32_t /*ownY*/,
-                                std::vector<int32_t>& /*objects*/, int32_t /*mouseX*/,
-                                int32_t /*mouseY*/) {
-    NotBuilt("FindObjectsAt");
-    return -1;
-  }
-
   // ---- The event pack's script calls ----
-  virtual void RunEvent(int32_t /*event*/, void* /*source*/) { NotBuilt("RunEvent"); }
-  // A game master runs an event by its number, without its condition and status tests.
-  virtual void RunEventByNumber(int32_t /*event*/) { NotBuilt("RunEventByNumber"); }
-  // A hosted game's outcome: 1 runs the success event, 0 the failure event, others nothing.
-  virtual void GameEnded(int32_t /*result*/) { NotBuilt("GameEnded"); }
   // The event object's battle entry of an effect: its model (0 none) and its flag.
   virtual int32_t BattleModel(int32_t /*effectIndex*/) {
     NotBuilt("BattleModel");
@@ -147,12 +113,6 @@ class EventsPort {
   virtual bool BattleEntryFlag(int32_t /*effectIndex*/) {
     NotBuilt("BattleEntryFlag");
     return false;
-  }
-  virtual void RefreshEventObject(void* /*source*/) { NotBuilt("RefreshEventObject"); }
-  // The kind of the event object in a slot (3 a monster); the hunter manager's target value.
-  virtual int32_t EventObjectKind(int32_t /*objectIndex*/) {
-    NotBuilt("EventObjectKind");
-    return 0;
   }
   // ---- The event dialogue window (Twb_TalkForm) ----
   // Made on entering the game stage, freed on leaving it.
@@ -164,9 +124,7 @@ class EventsPort {
   // A speech of the own role (even lines) and the NPC (odd lines); empty lines are skipped.
   virtual void ShowSpeech(const std::vector<std::string>& /*lines*/) { NotBuilt("ShowSpeech"); }
   // A dialogue whose lines name their speakers.
-  virtual void ShowDialogue(const std::vector<SpeakerPage>& /*pages*/) {
-    NotBuilt("ShowDialogue");
-  }
+  virtual void ShowDialogue(const std::vector<SpeakerPage>& /*pages*/) { NotBuilt("ShowDialogue"); }
   // Line 0, the question; also the text server message 94 sends.
   virtual void SetText(const std::string& /*text*/) { NotBuilt("SetText"); }
   virtual void SetAnswers(const std::vector<std::string>& /*answers*/) { NotBuilt("SetAnswers"); }
@@ -195,9 +153,6 @@ class EventsPort {
   // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
   // at a game's end ----
   virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
-  // Twb_SceneCtrl.AnswerEventQuestion: the event of the answer runs when a question waits; the
-  // question is cleared.
-  virtual void AnswerEventQuestion(bool /*yes*/) {}
   // A change of map clears the marks of the lantern riddles.
   virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
 };

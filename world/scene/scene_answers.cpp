@@ -40,14 +40,15 @@
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/carts/cart_lines.h"
 #include "world/scene/carts/cart_manager.h"
-#include "world/scene/services/placed_objects.h"
 #include "world/scene/client_switches.h"
 #include "world/scene/effects/effect_manager.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/jail_maps.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/placed_objects.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ class SceneAnswers final : public ScenePort {
       scene.workPick = SceneCtrl->actionRunning;
       scene.musicKind = uint8_t(SceneCtrl->musicKind);
     }
+    // A confirmation just sent holds the clicks on NPCs until the server answers or 3 s pass.
+    scene.interactionLocked = Rusk_Event && Rusk_Event->Busy;
     if (MapCtrl) {
       scene.viewX = MapCtrl->ViewX;
       scene.viewY = MapCtrl->ViewY;

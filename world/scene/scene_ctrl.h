@@ -14,6 +14,7 @@
 
 #include "base/globals.h"
 #include "world/scene/battle_setup.h"
+#include "world/scene/events/event_source.h"
 #include "world/scene/events/rusk_effect.h"
 #include "world/scene/services/hosted_game.h"
 
@@ -21,8 +22,8 @@
 inline constexpr uint8_t kSceneMapMode = 1;
 inline constexpr uint8_t kBattleSceneMode = 2;
 
-// What raised a queued effect: an NPC, a man or nothing; not owned.
-using EffectSource = void*;
+// What raised a queued effect: an NPC, a map object or nothing, by kind and number.
+using EffectSource = EventSource;
 
 // A place marked on the map by the server or the large map window.
 struct MarkedPlace {

@@ -25,11 +25,11 @@
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rest_state.h"
 #include "world/role/rules/battle_running.h"
 #include "world/scene/carts/cart_manager.h"
+#include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -178,8 +178,8 @@ void Twb_SceneCtrl::TickMapWithMen() {
 void Twb_SceneCtrl::RunGroundEvents(const Twb_Man& own) {
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   std::vector<int32_t> underFoot;
-  const bool hit = Reach<EventsPort>().FindObjectsAt(own.GetX(), own.GetY(), underFoot,
-                                                     MouseX + viewX, MouseY + viewY) != -1;
+  const bool hit = Rusk_Event && Rusk_Event->FindObjectsAt(own.GetX(), own.GetY(), underFoot,
+                                                           MouseX + viewX, MouseY + viewY) == 1;
   if (Cursor) {
     const bool windowHeld = MenuHandler && MenuHandler->MouseOverWidget() != nullptr;
     if (hit && !windowHeld && Cursor->Kind == 0) {
@@ -189,8 +189,11 @@ void Twb_SceneCtrl::RunGroundEvents(const Twb_Man& own) {
     }
   }
   if (effectBusy || (Cursor && Cursor->Carrying)) return;
-  for (int32_t object : underFoot)
-    if (Reach<EventsPort>().Happen(object)) break;
+  for (int32_t object : underFoot) {
+    if (!Rusk_Event || !Rusk_Objects) break;
+    const EventSource source = EventSource::OfObject(Rusk_Objects->Items[size_t(object)]);
+    if (Rusk_Event->Happen(object, source)) break;
+  }
 }
 
 // The work cursor turns ready over a work area its tool fits and idle off every work area.

@@ -39,13 +39,8 @@ struct RoamingNotices final : public ShellPort {
 };
 
 struct RoamingSeams final : public EventsPort, public SeaPort, public HousingPort {
-  bool Happen(int32_t objectIndex) override {
-    events.push_back(objectIndex);
-    return false;
-  }
   int32_t OwnShipType() const override { return shipType; }
   bool PlacedObjectsLoaded() const override { return placedObjects; }
-  std::vector<int32_t> events;
   int32_t shipType = 0;
   bool placedObjects = false;
 };

@@ -28,6 +28,7 @@
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/scene/battle_setup.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 #include "world/scene/stage_tables.h"
@@ -48,8 +49,6 @@ struct FakeServices final : public EventsPort,
                             public TradePort,
                             public ItemsPort,
                             public ShellPort {
-  void RunEvent(int32_t event, void*) override { events.push_back(event); }
-  void GameEnded(int32_t result) override { gameResults.push_back(result); }
   std::string GetKFName(int32_t art) override { return "art" + std::to_string(art); }
   void SetNpc(const Twb_NPC*, bool) override {}
   void SetTitle(const std::string&) override {}
@@ -80,7 +79,6 @@ struct FakeServices final : public EventsPort,
   void OpenFactionRaceForm(int32_t school) override { raceForms.push_back(school); }
   int32_t BattleModel(int32_t) override { return 0; }
   bool BattleEntryFlag(int32_t) override { return false; }
-  int32_t EventObjectKind(int32_t) override { return 0; }
   bool FactionBlocked() override { return false; }
   bool RoleFainted() override { return false; }
   bool HasHorse() override { return false; }
@@ -170,7 +168,7 @@ struct FakeServices final : public EventsPort,
     calls.push_back(text);
   }
 
-  std::vector<int32_t> events, gameResults, raceForms;
+  std::vector<int32_t> raceForms;
   std::vector<std::string> pages, questions, held;
   std::function<void(int32_t)> answer;  // the open question's callback
   std::vector<BattleSetup> setups;
@@ -208,7 +206,8 @@ class ServicesTest : public RoleTest {
     StageTables.Create().onlineTime = 1200;
   }
   // Queues an effect of the kind with its value and param.
-  TRusk_Effect& Push(uint8_t kind, int32_t value = 0, int32_t param = 0, void* source = nullptr) {
+  TRusk_Effect& Push(uint8_t kind, int32_t value = 0, int32_t param = 0,
+                     EffectSource source = nullptr) {
     TRusk_Effect& effect = scene->PushEffect(source);
     effect.Type = kind;
     effect.Param = value;
@@ -217,6 +216,24 @@ class ServicesTest : public RoleTest {
   }
   // Runs the head effect as the tick does.
   void Run() { scene->RunEffect(); }
+  // Each event id opens with one effect that finishes at once, so an event run shows in the
+  // queue.
+  static void ArmEvents(std::initializer_list<int32_t> events) {
+    if (!Rusk_Event) Rusk_Event.Create();
+    for (int32_t e : events) {
+      Rusk_Event->EventTable.Items[size_t(e)].EffectIds = {e};
+      Rusk_Event->EffectTable.Items[size_t(e)].Type = 4;
+      Rusk_Event->EffectTable.Items[size_t(e)].Id = e;
+    }
+  }
+  // The events whose effects the queue holds, in queue order.
+  std::vector<int32_t> RanEvents() const {
+    std::vector<int32_t> events;
+    for (int32_t i = 0; i < scene->EffectCount(); ++i) {
+      if (scene->Effect(i).EventId != 0) events.push_back(scene->Effect(i).EventId);
+    }
+    return events;
+  }
 
   Twb_SceneCtrl* scene = nullptr;
   FakeServices* services = nullptr;

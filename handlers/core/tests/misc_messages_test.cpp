@@ -67,30 +67,18 @@ TEST_F(MiscTest, TheTalkTextAndTheHunterLicence) {
   EXPECT_EQ(Role().CountItemById(40147), 1);
 }
 
+// The answer reaches the event pack: effects named are queued with the answer's event, and
+// the event flag goes back to the server.
 TEST_F(MiscTest, AnObjectsEventsAnswerTheEventPack) {
-  Rusk_Event->WaitServer = true;
-  Dispatch(125, "");
+  SceneCtrl.Create();
+  Rusk_Event->EffectTable.Items[5].Type = 14;
+  Rusk_Event->WaitServer = Rusk_Event->Busy = true;
+  Dispatch(125, Bytes().I32(70).U16(5).str());
   EXPECT_FALSE(Rusk_Event->WaitServer);
-  EXPECT_EQ(TakeRequests(), (Strings{"24 05 01", "24 05 01"}))
-      << "empty, nothing suspending: twice";
-  EXPECT_EQ(TakeCalls(), (Strings{"ClearEventBlocked", "LoadEventList 0"}));
-
-  Rusk_Event->PendingEvents = {11, 12, 13, 14};
-  Rusk_Event->PendingIndex = 0;
-  work.suspendingEvents = {13};
-  Dispatch(125, Bytes().I32(70).str());
-  EXPECT_EQ(TakeCalls(), (Strings{"ClearEventBlocked", "Happen1 12", "Happen1 13"}));
-  EXPECT_EQ(Rusk_Event->PendingIndex, 2);
-  EXPECT_EQ(TakeRequests(), Strings{"24 05 01"}) << "a suspending event stops the answer";
-
-  Dispatch(125, Bytes().I32(70).U16(5).U16(6).U8(9).str());
-  EXPECT_EQ(TakeCalls(), (Strings{"ClearEventBlocked", "LoadEventList 70 5 6"}));
+  EXPECT_FALSE(Rusk_Event->Busy);
+  ASSERT_EQ(SceneCtrl->EffectCount(), 1);
+  EXPECT_EQ(SceneCtrl->Effect(0).EventId, 70);
   EXPECT_EQ(TakeRequests(), Strings{"24 05 01"});
-  Rusk_Event->WaitServer = true;
-  Dispatch(125, Bytes().I32(65536).U16(5).str());
-  EXPECT_FALSE(Rusk_Event->WaitServer);
-  EXPECT_TRUE(TakeCalls().empty());
-  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(MiscTest, Intimidation) {

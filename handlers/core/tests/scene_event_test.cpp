@@ -343,8 +343,16 @@ TEST_F(SceneEventTest, AFollowerWalksToTheServersEvenPoint) {
 }
 
 TEST_F(SceneEventTest, TheEventAnswerAndTheMarks) {
-  for (const char answer : {1, 2, 3, 0, 4}) HandleEventAnswer(std::string(1, answer));
-  EXPECT_EQ(Take(), (Calls{"Answer yes", "Answer no", "Answer no"}));
+  // Bytes 1 to 3 end an awaited battle result; without one they only end the server wait.
+  Rusk_Event.Create();
+  for (const char answer : {1, 2, 3, 0, 4}) {
+    Rusk_Event->WaitResult = Rusk_Event->WaitServer = true;
+    HandleEventAnswer(std::string(1, answer));
+    EXPECT_EQ(Rusk_Event->WaitResult, answer == 0 || answer == 4) << int(answer);
+    Rusk_Event->WaitResult = false;
+    HandleEventAnswer(std::string(1, answer));
+    EXPECT_EQ(Rusk_Event->WaitServer, answer == 0 || answer == 4) << int(answer);
+  }
   EXPECT_THROW(HandleEventAnswer(""), RangeError);
   HandleMapMarks(std::string(13 * 6, '\1'));
   EXPECT_EQ(Take(), Calls{"Marks 78"});

@@ -61,7 +61,6 @@ class WindowRecorder : public ItemsPort, public HousingPort, public EventsPort, 
     r_.calls.push_back("ShowTreasure " + body);
   }
   uint8_t ItemWindowMode() const override { return r_.itemWindowMode; }
-  void ClearWaitRandom() override { r_.calls.push_back("ClearWaitRandom"); }
   void OpenExtraBag(uint8_t mode, const std::string& body) override {
     r_.calls.push_back("OpenExtraBag " + std::to_string(mode) + " " + body);
   }
@@ -370,8 +369,12 @@ TEST_F(Misc184Test, AnItemValueChangeReachesTheWornWeapon) {
 }
 
 TEST_F(Misc184Test, OnlyAnAnswerOfOneClearsTheRandomWait) {
-  for (const char answer : {'\0', '\2', '\1'}) Send(176, std::string(1, answer));
-  EXPECT_EQ(windows.calls, Strings{"ClearWaitRandom"});
+  Rusk_Event.Create();
+  for (const char answer : {'\0', '\2', '\1'}) {
+    Rusk_Event->FWaitRandom = true;
+    Send(176, std::string(1, answer));
+    EXPECT_EQ(Rusk_Event->FWaitRandom, answer != '\1') << int(answer);
+  }
 }
 
 TEST_F(Misc184Test, TheWaitCursorStartsTheWaitAndTheCommandMode) {
@@ -593,22 +596,22 @@ struct QuestionWindow final : public EventsPort {
 TEST_F(Misc184Test, SubCode10ShowsTheCollectedQuestion) {
   QuestionWindow& window = LayerAnswer<EventsPort>(std::make_unique<QuestionWindow>());
   Rusk_Event.Create();
-  Rusk_Event->TextTable.Load(
-      TextTableEntry({{700, "text700"}, {701, "text701"}, {702, "text702"}}), "Text");
+  Rusk_Event->TextTable.Load(TextTableEntry({{700, "text700"}, {701, "text701"}, {702, "text702"}}),
+                             "Text");
   Send(10);
   EXPECT_TRUE(window.asked.empty());
   SceneCtrl->PushEffect(nullptr).Type = 32;
   Rusk_Event->Question.Param = 700;
   Rusk_Event->Question.Answers = {{701, 1}, {702, 2}};
   Send(10);
-  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text text700", "text701",
-                                                     "text702", "shown for the effect"}));
+  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text text700", "text701", "text702",
+                                                    "shown for the effect"}));
   EXPECT_TRUE(Rusk_Event->Talking);
   window.asked.clear();
   Rusk_Event->Question.Param = 54186;
   Send(10);
-  EXPECT_EQ(window.asked, (std::vector<std::string>{"title ", "text701", "text702",
-                                                     "shown for the effect"}))
+  EXPECT_EQ(window.asked,
+            (std::vector<std::string>{"title ", "text701", "text702", "shown for the effect"}))
       << "54186 keeps the question text the window holds";
 }
 

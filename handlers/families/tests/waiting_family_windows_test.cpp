@@ -95,7 +95,6 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"ShowStall", [&] { housing.ShowStall(HomeStallWindow::kBuyUp); }},
       {"ShowStore", [&] { housing.ShowStore(); }},
       {"UpdateWorkAreas", [&] { housing.UpdateWorkAreas({}); }},
-      {"ClearWaitRandom", [&] { events.ClearWaitRandom(); }},
       {"CloseExchangeForm", [&] { events.CloseExchangeForm(); }},
       {"RefreshNormalForm", [&] { events.RefreshNormalForm(1); }},
       {"SetCodeEntryValues", [&] { events.SetCodeEntryValues(1, 1, true); }},

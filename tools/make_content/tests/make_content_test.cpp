@@ -55,6 +55,7 @@
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/compose_content.h"
+#include "tools/make_content/event_content.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/panel_pictures.h"
@@ -980,16 +981,25 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   }
 }
 
-// Every text a speech of the valley's pack names is in one of the two text tables, and the
-// newer one answers for its own.
-TEST_F(GeneratedContent, EveryTextTheValleysSpeechesNameIsThere) {
+// The text ids an effect of the valley's pack shows: a speech's lines, a question and its
+// answers, a notice.
+std::vector<int32_t> ShownTextIds(const TRusk_Effect& effect) {
+  std::vector<int32_t> ids = effect.TextIds;
+  if (effect.Type == 9 || effect.Type == 14) ids.push_back(effect.Param);
+  for (const TRusk_Answer& answer : effect.Answers) ids.push_back(answer.textId);
+  return ids;
+}
+
+// Every text the valley's pack shows is in one of the two text tables, and the newer one
+// answers for its own.
+TEST_F(GeneratedContent, EveryTextTheValleysPackShowsIsThere) {
   Rusk_Objects.Create().LoadMap(9001);
   const TRusk_EventPack& pack = *Rusk_Event;
   EXPECT_GT(pack.Text2Table.Count(), 0u);
   EXPECT_GT(pack.TextTable.Count(), 0u);
   int32_t named = 0;
   for (int32_t e = 0; e < pack.EffectTable.Count; ++e) {
-    for (int32_t id : pack.EffectTable.Items[size_t(e)].TextIds) {
+    for (int32_t id : ShownTextIds(pack.EffectTable.Items[size_t(e)])) {
       if (id < 0) continue;
       std::string text;
       pack.GetText(id, text);
@@ -997,10 +1007,48 @@ TEST_F(GeneratedContent, EveryTextTheValleysSpeechesNameIsThere) {
       ++named;
     }
   }
-  EXPECT_EQ(named, 6) << "texts 1 to 6";
+  EXPECT_EQ(named, 10) << "texts 1 to 10";
   std::string first;
   pack.GetText(4, first);
   EXPECT_EQ(first, "少侠，欢迎来到山谷。") << "王五's first line";
+}
+
+// 张三's errand: after his closed chatter his second event, which the server confirms, asks a
+// question of two answers; the first runs the event that thanks the player on the message line.
+TEST_F(GeneratedContent, ZhangSansErrandFollowsHisChatterAndItsFirstAnswerThanks) {
+  TRusk_objArray& objects = Rusk_Objects.Create();
+  objects.LoadMap(9001);
+  const TRusk_EventPack& pack = *Rusk_Event;
+  EXPECT_EQ(objects.Items[0].Name.View(), "张三");
+  ASSERT_EQ(objects.Items[0].Events, (std::vector<int32_t>{0, kValleyErrand.event}));
+  EXPECT_FALSE(pack.EventTable.Items[0].Status) << "his chatter";
+  EXPECT_EQ(pack.NpcList[0].TalkIds[0], 1) << "still his chatter";
+  const TRusk_Event& errand = pack.EventTable.Items[size_t(kValleyErrand.event)];
+  EXPECT_TRUE(errand.Status);
+  ASSERT_EQ(errand.ConditionIds.size(), 1u);
+  EXPECT_EQ(pack.ConditionTable.Items[size_t(errand.ConditionIds[0])].Type, 7)
+      << "left to the server";
+  ASSERT_EQ(errand.EffectIds, (std::vector<int32_t>{kValleyErrand.questionEffect}));
+  const TRusk_Effect& question = pack.EffectTable.Items[size_t(kValleyErrand.questionEffect)];
+  EXPECT_EQ(question.Type, 9);
+  const auto text = [&](int32_t id) {
+    std::string out;
+    pack.GetText(id, out);
+    return out;
+  };
+  EXPECT_EQ(text(question.Param), kValleyErrand.question);
+  ASSERT_EQ(question.Answers.size(), 2u);
+  EXPECT_EQ(text(question.Answers[0].textId), kValleyErrand.answers[0]);
+  EXPECT_EQ(text(question.Answers[1].textId), kValleyErrand.answers[1]);
+  EXPECT_EQ(question.Answers[0].eventId, kValleyErrand.acceptEvent);
+  EXPECT_EQ(question.Answers[1].eventId, -1) << "the second answer runs nothing";
+  const TRusk_Event& accept = pack.EventTable.Items[size_t(kValleyErrand.acceptEvent)];
+  EXPECT_TRUE(accept.Status);
+  EXPECT_TRUE(accept.ConditionIds.empty());
+  ASSERT_EQ(accept.EffectIds, (std::vector<int32_t>{kValleyErrand.thanksEffect}));
+  const TRusk_Effect& thanks = pack.EffectTable.Items[size_t(kValleyErrand.thanksEffect)];
+  EXPECT_EQ(thanks.Type, 14);
+  EXPECT_EQ(text(thanks.Param), kValleyErrand.thanks);
 }
 
 TEST_F(GeneratedContent, TheSeventeenChecksummedFilesExist) {

@@ -14,9 +14,11 @@ namespace {
 
 // The own man enters at (1100, 620) and the view centres him: its corner is at (700, 320).
 constexpr int kOwnX = 1100, kOwnY = 620, kViewLeft = kOwnX - 400, kViewTop = kOwnY - 300;
-// 王五's feet on the screen, at his cell less the view, and a point on his figure above them.
-constexpr int kFeetX = kDemoNpcCells[1][0] * 48 - kViewLeft;
-constexpr int kFeetY = kDemoNpcCells[1][1] * 48 - kViewTop;
+// 张三's feet on the screen, at his cell less the view, and a point on his figure above them.
+// His one event on this map is his closed chatter: a click on him opens no window that would
+// take the clicks after it.
+constexpr int kFeetX = kDemoNpcCells[0][0] * 48 - kViewLeft;
+constexpr int kFeetY = kDemoNpcCells[0][1] * 48 - kViewTop;
 constexpr int kClickX = kFeetX, kClickY = kFeetY - 40;
 
 struct GapRefusal {
@@ -40,7 +42,7 @@ std::vector<GapRefusal> GapRefusals(const std::string& logs) {
 
 class ClientNpcClickTest : public ClientTest {};
 
-// The pointer rests on 王五, then clicks at ticks 300, 310, 340 and 345 (20 ms a tick): the second
+// The pointer rests on 张三, then clicks at ticks 300, 310, 340 and 345 (20 ms a tick): the second
 // comes 200 ms after the first and is refused; the third, 800 ms after the first, is taken; the
 // fourth, 100 ms after it, is refused. No click walks the own man.
 TEST_F(ClientNpcClickTest, AClickOnATownsmanIsHisAndHeTakesOneIn800Ms) {
@@ -57,7 +59,7 @@ TEST_F(ClientNpcClickTest, AClickOnATownsmanIsHisAndHeTakesOneIn800Ms) {
                   {360, "quit"}}),
             0);
   // The pointer rests on him: his name shows, 82 pixels over his feet and 40 to the left.
-  EXPECT_EQ(Drawing().FindText(Shot("npc_hover.bmp"), "王五", 0xFFE0, Rect{0, 0, 800, 600}),
+  EXPECT_EQ(Drawing().FindText(Shot("npc_hover.bmp"), "张三", 0xFFE0, Rect{0, 0, 800, 600}),
             (std::pair<int, int>{kFeetX - 40, kFeetY - 82}));
   EXPECT_TRUE(Received(6).empty()) << "a click on him walked the own man";
   const std::vector<GapRefusal> refusals = GapRefusals(ClientLogs());

@@ -29,8 +29,8 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/map/map_ctrl.h"
 
 namespace {
@@ -114,7 +114,9 @@ void AnswerDivorceRequest(bool confirmed, int32_t playerId) {
 }
 
 void AnswerDieForLove(bool confirmed) {
-  if (confirmed && OwnManMap() == 4345) Reach<EventsPort>().RunDieForLoveEvent();
+  if (confirmed && OwnManMap() == 4345) {
+    if (Rusk_Event) Rusk_Event->RunEvent(17, FirstNpcSource());
+  }
 }
 
 void AnswerJointTraining(bool confirmed, int32_t partnerId) {

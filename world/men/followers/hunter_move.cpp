@@ -15,7 +15,7 @@
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
-#include "world/ports/events_port.h"
+#include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -377,7 +377,8 @@ void Twb_Hunter::StartEvents() {
     HunterManager->TriggeredHunterNo = HunterNo;
     HunterManager->ReleaseOthers(HunterNo);
   }
-  Reach<EventsPort>().Happen(ObjectIndex);
+  if (Rusk_Event && Rusk_Objects && ObjectIndex < TRusk_objArray::kSlots)
+    Rusk_Event->Happen(ObjectIndex, EventSource::OfObject(Rusk_Objects->Items[ObjectIndex]));
 }
 
 void Twb_Hunter::CheckEncounter(uint32_t now) {

@@ -24,6 +24,7 @@
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -200,7 +201,7 @@ void Twb_NPC::DoSelect() {
         WriteClientLog(text);
         return;
       }
-      Reach<EventsPort>().HappenNpcEvents(ObjectId);
+      if (Rusk_Event) Rusk_Event->Happen(ObjectId, EventSource::OfNpc(*this));
       break;
     }
     case 1:

@@ -56,14 +56,8 @@ bool NumberIn(int32_t n, std::initializer_list<int32_t> list) {
   return false;
 }
 
-// Only a pointer the NPC manager holds is taken for an NPC: a source of another kind is never
-// read as one.
 Twb_NPC* SourceNpc(EffectSource source) {
-  if (!source || !NpcManager) return nullptr;
-  for (const auto& slot : NpcManager->Items) {
-    if (slot.get() == source) return slot.get();
-  }
-  return nullptr;
+  return FindSourceNpc(source);
 }
 
 uint16_t SourceNpcId(EffectSource source) {

@@ -63,7 +63,7 @@ void SetTalking(bool on) {
 
 // The talk window shows the source's portrait and is titled with its name.
 void PresentSource(EffectSource source) {
-  Reach<EventsPort>().SetNpc(SourceNpc(source), source != nullptr);
+  Reach<EventsPort>().SetNpc(SourceNpc(source), SourcePresent(source));
   Reach<EventsPort>().SetTitle(SourceName(source));
 }
 
@@ -162,7 +162,7 @@ bool Shop(EffectCall& call) {
 }
 
 bool RunEvent(EffectCall& call) {
-  Reach<EventsPort>().RunEvent(call.effect.Param2, call.source);
+  if (Rusk_Event) Rusk_Event->RunEvent(call.effect.Param2, call.source);
   return true;
 }
 
@@ -190,7 +190,8 @@ bool Study(EffectCall& call) {
 bool RandomEvent(EffectCall& call) {
   const std::vector<int32_t>& events = call.effect.Values;
   if (events.empty()) return true;
-  Reach<EventsPort>().RunEvent(events[size_t(SharedRandom(int32_t(events.size())))], call.source);
+  if (Rusk_Event)
+    Rusk_Event->RunEvent(events[size_t(SharedRandom(int32_t(events.size())))], call.source);
   return true;
 }
 
@@ -264,14 +265,16 @@ bool CollectedQuestion(EffectCall& call) {
     Rusk_Event->Question.Answers.clear();
     Rusk_Event->Question.Param = call.effect.Param;
   }
-  for (int32_t event : call.effect.Values) Reach<EventsPort>().RunEvent(event, call.source);
+  for (int32_t event : call.effect.Values) {
+    if (Rusk_Event) Rusk_Event->RunEvent(event, call.source);
+  }
   return false;
 }
 
 // The answer joins the collected question and the effect finishes at once: nothing else would
 // end it, and the queue behind it would stall.
 bool AddAnswer(EffectCall& call) {
-  if (Rusk_Event) Rusk_Event->Question.Answers.push_back({call.effect.Param, call.effect.Param2});
+  if (Rusk_Event) Rusk_Event->Question.AddAnswer(call.effect.Param, call.effect.Param2);
   return true;
 }
 
@@ -322,7 +325,7 @@ void Twb_SceneCtrl::ChooseTalkOption(int32_t answer) {
   // The collected question's answers live in the event pack, a question's in its effect.
   const std::vector<TRusk_Answer>& answers =
       head.Type == 32 && Rusk_Event ? Rusk_Event->Question.Answers : head.Answers;
-  if (answer >= 0 && answer < int32_t(answers.size())) {
-    Reach<EventsPort>().RunEvent(answers[size_t(answer)].eventId, effectSources_.front());
+  if (answer >= 0 && answer < int32_t(answers.size()) && Rusk_Event) {
+    Rusk_Event->RunEvent(answers[size_t(answer)].eventId, effectSources_.front());
   }
 }

@@ -16,6 +16,7 @@
 #include "base/shared_random.h"
 #include "base/short_string.h"
 #include "world/scene/events/event_archives.h"
+#include "world/scene/events/event_source.h"
 #include "world/scene/events/event_texts.h"
 #include "world/scene/events/rusk_check.h"
 #include "world/scene/events/rusk_condition.h"
@@ -144,8 +145,40 @@ class TRusk_EventPack {
   // kind-3 requirements and the conditions ask: CompareOwnAttribute from the start.
   bool (*compareAttribute)(int32_t code, int32_t op, int32_t value) = CompareOwnAttribute;
 
+  // ---- Running events ----
+  // The events of map object n for source `o`: refused while the server's answer, a battle's
+  // result or a talk is awaited, while the scene changes, and for kinds 0 and 3 while effects
+  // are queued; then by the object's kind. True when one ran or was sent.
+  bool Happen(int32_t n, EventSource o);
+  // The object's event list in order through Happen1, until one runs or is sent.
+  bool RunObjectEvents(const TRusk_Object& object, EventSource source);
+  // One event with its open-status test and the log lines of its refusals.
+  bool Happen1(int32_t e, EventSource o);
+  // A follow-up event: no status test, no log, HasConditions kept; a merchant-only effect
+  // refuses a role without the merchant look.
+  bool RunEvent(int32_t e, EventSource o);
+  // The number the F11 prompt gave: a game master's event run through the first NPC without
+  // any test, by the way the flags of the last run choose.
+  void RunEventByNumber(int32_t e);
+  // Map objects whose area holds the own point, in slot order; 1 when the mouse point lies on
+  // the area of a kind-0 object and on an open cell of the walk grid, else -1.
+  int32_t FindObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,
+                        int32_t mouseY) const;
+  // The source and its number; nothing for none.
+  void SetSource(EventSource object);
+  // The effect ids of a message-125 payload's 2-byte entries (count of them); none for 0.
+  void SetEffectList(int32_t count, std::string_view payload);
+  // After a mini-game that effect started: 1 runs its success event, 0 its failure event.
+  void GameEnded(int32_t result, int32_t effectId);
+  // The battle sender gives up the awaited result.
+  void CancelWaitResult();
+  // The server's answer to a confirmation (message 125): [event id:4][effect ids: 2 each].
+  void ServerAnswered(std::string_view payload);
+  // A battle's result (message 129): won runs OnWin, lost OnLose, when a result is awaited.
+  void BattleEventResult(bool won);
+
   // The state of a running event.
-  void* Source = nullptr;  // the event object or NPC that started it
+  EventSource Source;  // the event object or NPC that started it
   int16_t SourceNumber = 0;
   std::vector<int32_t> PendingEvents;
   int32_t PendingIndex = 0;
@@ -158,12 +191,23 @@ class TRusk_EventPack {
   bool EventRan = false;
   bool WaitResult = false;
   int32_t OnWin = -1, OnLose = -1;
-  // The battle's result runs OnWin or OnLose.
-  bool BattleResult = false;
   bool FromObjectKind3 = false;
   bool Talking = false;
+  // A flag the server clears (family 184); no step of a run reads it.
+  bool FWaitRandom = false;
 
  private:
+  // Steps 4 to 7 of a run once the conditions passed: confirmation by the server, result
+  // reporting or the local queueing; `merchantTest` adds the follow-up's merchant test.
+  bool SendOrQueue(int32_t e, const TRusk_Event& event, EventSource o, bool merchantTest);
+  bool Confirm(int32_t e, const TRusk_Event& event);
+  bool ReportResult(int32_t e, const TRusk_Event& event);
+  bool QueueLocally(int32_t e, const TRusk_Event& event, EventSource o, bool merchantTest);
+  // Kinds 0, 2 and 3 of Happen.
+  bool HappenOnObject(int32_t n, const TRusk_Object& object, EventSource o);
+  // The pending events after PendingIndex, until one runs or is sent.
+  bool TryNextPending();
+
   // The NPC record of a used kind-2 object at the list's end; false when the list is full.
   bool AppendNpcRecord(const TRusk_Object& object);
   // The talk text ids of an NPC: those of its first event's single speech, when that event is

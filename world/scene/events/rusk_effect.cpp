@@ -138,3 +138,12 @@ void TRusk_Effect::Read(MsgFieldReader& reader) {
       break;
   }
 }
+
+void TRusk_Effect::CopyFrom(const TRusk_Effect& table, int32_t eventId) {
+  *this = table;
+  EventId = eventId;
+}
+
+void TRusk_Effect::AddAnswer(int32_t textId, int32_t eventId) {
+  Answers.push_back({textId, eventId});
+}

@@ -58,6 +58,11 @@ class TRusk_Effect {
   // The type byte and the payload of that type, from an unpacked event pack. RangeError when the
   // pack is cut inside it or a list count exceeds what is left.
   void Read(MsgFieldReader& reader);
+  // A queued copy: every field of the table effect, its lists and its battle set-up copied, and
+  // the event that queues it.
+  void CopyFrom(const TRusk_Effect& table, int32_t eventId);
+  // One more numbered answer of a composed question.
+  void AddAnswer(int32_t textId, int32_t eventId);
 
   std::vector<CodeValue> ItemList;  // tag 0 of types 4 and 5
   uint8_t Type = 0;

@@ -11,9 +11,11 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/npc_manager.h"
 #include "world/ports/events_port.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
+#include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
@@ -89,7 +91,8 @@ void Twb_SceneCtrl::PrepareTalkBattle(uint8_t battleKind, uint8_t setupByte1, ui
 
 void Twb_SceneCtrl::StartObjectBattle(int32_t effectIndex, int32_t /*x*/, int32_t /*y*/,
                                       uint8_t /*facing*/, int32_t objectIndex) {
-  const bool monster = Reach<EventsPort>().EventObjectKind(objectIndex) == 3;
+  const bool monster = Rusk_Objects && objectIndex >= 0 && objectIndex < TRusk_objArray::kSlots &&
+                       Rusk_Objects->Items[size_t(objectIndex)].Kind == TRusk_Object::kMonster;
   PrepareTalkBattle(1, 1, monster ? 2 : 0, 0, 0);
   const int32_t model = Reach<EventsPort>().BattleModel(effectIndex);
   eventBattle = model != 0;
@@ -150,7 +153,11 @@ void Twb_SceneCtrl::ReturnFromBattle() {
     }
   }
   if (own && Reach<MenPort>().HasHorse()) Reach<MenPort>().ToggleRiding();
-  if (eventBattle && Rusk_Event) Reach<EventsPort>().RefreshEventObject(Rusk_Event->Source);
+  // The map was entered again: the running event's source is the NPC of its number now.
+  if (eventBattle && Rusk_Event && NpcManager && Rusk_Event->SourceNumber >= 0) {
+    if (const Twb_NPC* npc = NpcManager->FindByObjectId(uint16_t(Rusk_Event->SourceNumber)))
+      Rusk_Event->SetSource(EventSource::OfNpc(*npc));
+  }
   awaitingArrival = false;
   if (Cursor && Cursor->Kind == Twb_Cursor::kWaitingKind) Cursor->SetCursorKind(0);
 }

@@ -118,7 +118,7 @@ void SetEventContinuation(const EnterBattleValues& v, const TRusk_War& war) {
   if (WatchOrSpecial(v.subKind) && (v.battleMap < 5601 || v.battleMap > 5708)) {
     pack.OnWin = pack.OnLose = -1;
   } else if (WatchOrSpecial(v.subKind) && (noEvents || v.subKind == 6)) {
-    pack.BattleResult = false;
+    pack.WaitResult = false;
     if (auto* sender = ServiceSender()) sender->SendFlag36Set(5);
     return;
   } else {
@@ -126,12 +126,12 @@ void SetEventContinuation(const EnterBattleValues& v, const TRusk_War& war) {
     pack.OnLose = war.OnFailure;
   }
   if (InParty() && !LeadsParty()) {
-    pack.BattleResult = false;
+    pack.WaitResult = false;
   } else if (pack.OnWin == -1 && pack.OnLose == -1) {
-    pack.BattleResult = false;
+    pack.WaitResult = false;
     if (auto* sender = ServiceSender()) sender->SendFlag36Set(5);
   } else {
-    pack.BattleResult = true;
+    pack.WaitResult = true;
     if (auto* sender = ServiceSender()) sender->SendFlag36Clear(5);
   }
 }

@@ -23,6 +23,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 #include "world/scene/services/mini_game_rewards.h"
@@ -170,8 +171,8 @@ void Twb_SceneCtrl::EndMiniGame() {
       WorkSender()->SendMiniGameResult(outcome.training->kind, outcome.training->value);
     }
     for (const std::string& notice : outcome.notices) EffectNotice(notice);
-    if (outcome.eventResult && miniGameFromEffect_)
-      Reach<EventsPort>().GameEnded(*outcome.eventResult);
+    if (outcome.eventResult && miniGameFromEffect_ && !effects_.empty() && Rusk_Event)
+      Rusk_Event->GameEnded(*outcome.eventResult, effects_.front()->Id);
     if (outcome.cursorReset && Cursor) Cursor->ApplyCursor(0);
   }
   miniGame_.reset();

@@ -30,6 +30,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/event_objects.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_handle.h"
 #include "world/tests/scene_fixture.h"
@@ -238,8 +239,10 @@ TEST_F(SceneTest, EffectsRunOneAtATimeInPushOrder) {
   SceneCtrl->FinishEffect();  // nothing runs yet: only the head goes
   ASSERT_EQ(SceneCtrl->EffectCount(), 2);
   EXPECT_EQ(SceneCtrl->Effect(0).Type, 28);
-  SceneCtrl->PushEffect(&shell->arrivals).Type = 1;
-  EXPECT_EQ(SceneCtrl->Source(2), &shell->arrivals);
+  TRusk_Object area;
+  area.Number = 12;
+  SceneCtrl->PushEffect(EventSource::OfObject(area)).Type = 1;
+  EXPECT_EQ(SceneCtrl->Source(2), EventSource::OfObject(area));
   TickAt(20);
   EXPECT_TRUE(SceneCtrl->effectBusy);
   TickAt(40);

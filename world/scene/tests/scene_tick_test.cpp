@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +23,11 @@
 #include "world/men/man_manager.h"
 #include "world/ports/events_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/scene_fixture.h"
 
 namespace {
@@ -38,16 +39,6 @@ struct TickSeams final : public ChatPort, public SkillsPort, public EventsPort, 
   }
   bool PracticeRunning() const override { return practiceRunning; }
   void PressPracticeWindow() override { ++presses; }
-  int32_t FindObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,
-                        int32_t mouseY) override {
-    asked.push_back({ownX, ownY, mouseX, mouseY});
-    objects = underFoot;
-    return mouseHit ? 1 : -1;
-  }
-  bool Happen(int32_t object) override {
-    happened.push_back(object);
-    return object == runs;
-  }
   void TickChildren() override { ticks.push_back("children"); }
   void TickAdvancedSkill() override { ticks.push_back("advanced skill"); }
   void TickGoldStove() override { ticks.push_back("stove"); }
@@ -55,11 +46,6 @@ struct TickSeams final : public ChatPort, public SkillsPort, public EventsPort, 
   bool practiceOpen = false, practiceRunning = false;
   Twb_GrBasic* fakeWindow = reinterpret_cast<Twb_GrBasic*>(this);
   int presses = 0;
-  std::vector<int32_t> underFoot;
-  bool mouseHit = false;
-  int32_t runs = -1;  // the object whose events run
-  std::vector<std::vector<int32_t>> asked;
-  std::vector<int32_t> happened;
   std::vector<std::string> ticks;
 };
 
@@ -154,35 +140,61 @@ TEST_F(SceneTickTest, ThePracticeWindowIsPressedAgainWhileThePracticeIsTheTool) 
   }
 }
 
-// The hand shows over an event object's ground while the cursor is free; the objects under the
-// own man run their events in slot order until one runs.
+// The hand shows over a trigger area's ground the own man may walk to while the cursor is free;
+// the objects under the own man run their events in slot order until one runs.
 TEST_F(SceneTickTest, EventObjectsShowTheHandAndRunWhenTheOwnManStepsOnThem) {
+  if (!Rusk_Objects) Rusk_Objects.Create();
+  SceneCtrl->sceneMode = 1;
+  SceneHandle.Create();
+  SceneHandle->rows = SceneHandle->columns = 300;
+  // Slot 20 lies under the mouse; 3, 8 and 12 under the own man at (500, 600); 3 has no events.
+  const auto place = [](int32_t slot, int32_t x, int32_t y, std::vector<int32_t> events) {
+    TRusk_Object& object = Rusk_Objects->Items[size_t(slot)];
+    object.Id = object.Number = slot;
+    object.Kind = TRusk_Object::kTrigger;
+    object.X = x;
+    object.Y = y;
+    object.Width = object.Height = 100;
+    object.Events = std::move(events);
+  };
+  place(20, 0, 0, {0});
+  for (int32_t slot : {3, 8, 12})
+    place(slot, 10, 12, slot == 3 ? std::vector<int32_t>{} : std::vector<int32_t>{0});
+  Rusk_Event->EventTable.Items[0].EffectIds = {0};
+  Rusk_Event->EffectTable.Items[0].Type = 4;
+  const auto sources = [] {
+    std::vector<int32_t> numbers;
+    for (int32_t i = 0; i < SceneCtrl->EffectCount(); ++i)
+      numbers.push_back(SceneCtrl->Source(i).number);
+    return numbers;
+  };
+
   MouseX = 30;
   MouseY = 40;
-  seams->mouseHit = true;
+  Cursor->Carrying = true;  // the ground's events wait; the hand still shows
   TickAt(20);
   EXPECT_EQ(Cursor->Kind, 4);
-  ASSERT_FALSE(seams->asked.empty());
-  EXPECT_EQ(seams->asked.back(), (std::vector<int32_t>{500, 600, 30, 40}));
   Cursor->Kind = 22;  // a command cursor stays
   TickAt(40);
   EXPECT_EQ(Cursor->Kind, 22);
   Cursor->Kind = 4;
-  seams->mouseHit = false;
+  MouseX = 300;
   TickAt(60);
   EXPECT_EQ(Cursor->Kind, 0);
+  MouseX = 30;
+  SceneHandle->rows = 1;  // the mouse's cell is off the walk grid: no hand
+  TickAt(70);
+  EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_TRUE(sources().empty());
 
-  seams->underFoot = {3, 8, 12};
-  seams->runs = 8;
+  Cursor->Carrying = false;
+  SceneHandle->rows = 300;
   TickAt(80);
-  EXPECT_EQ(seams->happened, (std::vector<int32_t>{3, 8}));
-  seams->happened.clear();
+  EXPECT_EQ(sources(), (std::vector<int32_t>{8}));
+  SceneCtrl->ClearEffects();
   SceneCtrl->effectBusy = true;  // an effect runs: the ground waits
   TickAt(100);
-  SceneCtrl->effectBusy = false;
-  Cursor->Carrying = true;
-  TickAt(120);
-  EXPECT_TRUE(seams->happened.empty());
+  EXPECT_TRUE(sources().empty());
   EXPECT_EQ(seams->ticks.front(), "children");
 }
 

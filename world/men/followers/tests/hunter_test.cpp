@@ -27,10 +27,25 @@ class HunterTest : public RoamingTest {
     RoamingTest::SetUp();
     HunterManager.Create();
     PlaceOwnMan(1000, 1000);
+    // A monster's object runs one open event of one notice effect.
+    Rusk_Event->EventTable.Items[0].EffectIds = {0};
+    Rusk_Event->EffectTable.Items[0].Type = 14;
+    Rusk_Event->EventTable.Count = Rusk_Event->EffectTable.Count = 1;
+  }
+  // The objects whose events ran: the sources of the queued effects.
+  static std::vector<int32_t> Triggered() {
+    std::vector<int32_t> objects;
+    for (int32_t i = 0; i < SceneCtrl->EffectCount(); ++i)
+      objects.push_back(SceneCtrl->Source(i).number);
+    return objects;
   }
 
   // A visible monster resting at its home (x, y) since now, its last encounter long ago.
   Twb_Hunter& Monster(uint16_t number, int32_t x, int32_t y) {
+    TRusk_Object& object = Rusk_Objects->Items[number];
+    object.Id = object.Number = number;
+    object.Kind = TRusk_Object::kMonster;
+    object.Events = {0};
     Twb_Hunter& h = *HunterManager->GetHunter(HunterManager->AddHunter(number, number, 50001));
     h.X = h.StartX = h.TargetX = h.HomeX = x;
     h.Y = h.StartY = h.TargetY = h.HomeY = y;
@@ -230,7 +245,7 @@ TEST_F(HunterTest, TheChaseWalksTowardsTheManAndCatchesTheOwnOneNearby) {
   }
   EXPECT_EQ(h.State, Twb_Hunter::kCaught);
   EXPECT_GT(h.Y, 1000 - 60 - 10);
-  EXPECT_EQ(seams->events, std::vector<int32_t>{kWolf});
+  EXPECT_EQ(Triggered(), std::vector<int32_t>{kWolf});
   EXPECT_EQ(HunterManager->TriggeredHunterNo, kWolf);
   EXPECT_EQ(other.State, Twb_Hunter::kReleased) << "the other chaser lets him go";
   EXPECT_EQ(other.X, other.HomeX);
@@ -243,7 +258,7 @@ TEST_F(HunterTest, ACatchTheObjectForbidsIsARelease) {
   HunterManager->SetState(kWolf, 1, kOwnId);
   TickAt(wb_NowTime + 20);
   EXPECT_EQ(h.State, Twb_Hunter::kReleased);
-  EXPECT_TRUE(seams->events.empty());
+  EXPECT_TRUE(Triggered().empty());
   EXPECT_EQ(Sent(), std::vector<std::string>{"83 07 00"});
 }
 
@@ -313,12 +328,12 @@ TEST_F(HunterTest, AFightCursorClickStartsTheEventsUnlessCaughtMarkedOrGone) {
   Twb_Hunter& chaser = Monster(kWolf + 1, 900, 900);
   Cursor->Kind = 1;
   h.OnClick();
-  EXPECT_TRUE(seams->events.empty()) << "not a fight cursor";
+  EXPECT_TRUE(Triggered().empty()) << "not a fight cursor";
   Cursor->Kind = 2;
   for (const uint8_t state : {Twb_Hunter::kCaught, Twb_Hunter::kMarked, Twb_Hunter::kGone}) {
     h.State = state;
     h.OnClick();
-    EXPECT_TRUE(seams->events.empty()) << int(state);
+    EXPECT_TRUE(Triggered().empty()) << int(state);
     EXPECT_EQ(h.State, state);
   }
   HunterManager->SetState(kWolf + 1, 1, kOwnId);
@@ -326,7 +341,7 @@ TEST_F(HunterTest, AFightCursorClickStartsTheEventsUnlessCaughtMarkedOrGone) {
   Cursor->Kind = 10;
   h.OnClick();
   EXPECT_EQ(h.State, Twb_Hunter::kCaught);
-  EXPECT_EQ(seams->events, std::vector<int32_t>{kWolf});
+  EXPECT_EQ(Triggered(), std::vector<int32_t>{kWolf});
   EXPECT_EQ(chaser.State, Twb_Hunter::kReleased);
   EXPECT_EQ(Sent(), std::vector<std::string>{"83 08 00"});
 }

@@ -29,6 +29,8 @@
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
+#include "world/scene/events/event_objects.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -36,10 +38,8 @@ namespace {
 
 struct ClickLink final : public EventsPort, public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
-  void HappenNpcEvents(uint16_t objectId) override { events.push_back(objectId); }
   int32_t Random(int32_t n) override { return n - 1; }  // shuffles reverse
   std::vector<std::string> notices;
-  std::vector<uint16_t> events;
 };
 
 // What the click asked of the windows and the control bar, one line per call.
@@ -82,6 +82,11 @@ class NpcSelectTest : public ::testing::Test {
     Commute.Create();
     MsgSender.Create();
     NpcManager.Create();
+    // Every NPC's object runs one open event of one notice effect.
+    Rusk_Objects.Create();
+    Rusk_Event->EventTable.Items[0].EffectIds = {0};
+    Rusk_Event->EffectTable.Items[0].Type = 14;
+    Rusk_Event->EventTable.Count = Rusk_Event->EffectTable.Count = 1;
     windows_ = &LayerAnswer<BattleStagePort, TradePort, WarPort, ItemsPort, EventsPort>(
         std::make_unique<ClickWindows>());
     LayerAnswer<ChatPort>(std::make_unique<ClickLists>(*windows_));
@@ -92,6 +97,10 @@ class NpcSelectTest : public ::testing::Test {
   }
   Twb_NPC& Npc(uint16_t npcNo, int32_t map, uint16_t objectId = 7) {
     GetOwnMan()->map = uint16_t(map);
+    TRusk_Object& object = Rusk_Objects->Items[objectId];
+    object.Id = object.Number = objectId;
+    object.Kind = TRusk_Object::kNpc;
+    object.Events = {0};
     Twb_NPC& npc = *NpcManager->Items[size_t(NpcManager->AddNpc(objectId, npcNo))];
     npc.Visible = 1;
     return npc;
@@ -106,6 +115,14 @@ class NpcSelectTest : public ::testing::Test {
     npc.DoSelect();
   }
 
+  // The objects whose events the clicks started: the sources of the queued effects.
+  static std::vector<uint16_t> Events() {
+    std::vector<uint16_t> objects;
+    for (int32_t i = 0; i < SceneCtrl->EffectCount(); ++i)
+      objects.push_back(uint16_t(SceneCtrl->Source(i).number));
+    return objects;
+  }
+
   ClickLink* link_ = nullptr;
   ClickWindows* windows_ = nullptr;
 };
@@ -115,21 +132,21 @@ TEST_F(NpcSelectTest, ASecondClickWithin800MsIsIgnoredAndAtLeast800MsLaterHandle
   npc.DoSelect();
   wb_NowTime += 799;
   npc.DoSelect();
-  EXPECT_EQ(link_->events, (std::vector<uint16_t>{7}));
+  EXPECT_EQ(Events(), (std::vector<uint16_t>{7}));
   wb_NowTime += 1;
   npc.DoSelect();
-  EXPECT_EQ(link_->events, (std::vector<uint16_t>{7, 7}));
+  EXPECT_EQ(Events(), (std::vector<uint16_t>{7, 7}));
 }
 
 TEST_F(NpcSelectTest, RidingACartChangesNothingSoTheClickAfterItIsHandled) {
   Twb_NPC& npc = Npc(40001, 9001);
   wb_Role1->FGetOnCartID = 3;
   npc.DoSelect();
-  EXPECT_TRUE(link_->events.empty());
+  EXPECT_TRUE(Events().empty());
   EXPECT_EQ(npc.FSelectTime, 0u);
   wb_Role1->FGetOnCartID = 0;
   npc.DoSelect();
-  EXPECT_EQ(link_->events.size(), 1u);
+  EXPECT_EQ(Events().size(), 1u);
 }
 
 TEST_F(NpcSelectTest, AGroupMemberWhoDoesNotLeadStartsNoEvents) {
@@ -138,11 +155,11 @@ TEST_F(NpcSelectTest, AGroupMemberWhoDoesNotLeadStartsNoEvents) {
   GetOwnMan()->group = &group;
   GetOwnMan()->groupLeader = 0;
   npc.DoSelect();
-  EXPECT_TRUE(link_->events.empty());
+  EXPECT_TRUE(Events().empty());
   GetOwnMan()->groupLeader = 1;
   wb_NowTime += 800;
   npc.DoSelect();
-  EXPECT_EQ(link_->events.size(), 1u);
+  EXPECT_EQ(Events().size(), 1u);
   GetOwnMan()->group = nullptr;
 }
 
@@ -188,7 +205,7 @@ TEST_F(NpcSelectTest, ACompositionNpcOutOfReachShowsTheNoticeAndStartsNothing) {
   MouseY = 500;
   npc.DoSelect();
   EXPECT_EQ(link_->notices, (std::vector<std::string>{"距离太远，无法合成物品"}));
-  EXPECT_TRUE(link_->events.empty());
+  EXPECT_TRUE(Events().empty());
   MouseX = MouseY = 0;
 }
 
@@ -202,11 +219,11 @@ TEST_F(NpcSelectTest, Map8000sTradersOpenTheirWindowsInsteadOfTheirEvents) {
   Twb_NPC& champions = Npc(39007, 8000, 199);
   champions.DoSelect();
   EXPECT_EQ(windows_->calls, (std::vector<std::string>{"prizes", "championship 2 251"}));
-  EXPECT_TRUE(link_->events.empty());
+  EXPECT_TRUE(Events().empty());
   // Another object of the same NPC, or another map, starts its events.
   Twb_NPC& other = Npc(39003, 8000, 5);
   other.DoSelect();
-  EXPECT_EQ(link_->events, (std::vector<uint16_t>{5}));
+  EXPECT_EQ(Events(), (std::vector<uint16_t>{5}));
 }
 
 TEST_F(NpcSelectTest, TheHuntCatchesReportsAndFightsItsNpcs) {
@@ -236,7 +253,7 @@ TEST_F(NpcSelectTest, TheHuntCatchesReportsAndFightsItsNpcs) {
   thief.DoSelect();
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0].substr(10, 1), "\x05") << "a thief in battle is fought in mode 5";
-  EXPECT_EQ(link_->events.size(), 4u) << "the events start as ever";
+  EXPECT_EQ(Events().size(), 4u) << "the events start as ever";
 
   Commute->normalQueue.clear();
   rules.huntKind = 3;
@@ -297,13 +314,13 @@ TEST_F(NpcSelectTest, StationsOpenTheirChoosers) {
   };
   for (const Case& c : cases) {
     windows_->calls.clear();
-    link_->events.clear();
+    SceneCtrl->ClearEffects();
     Twb_NPC& npc = Npc(c.npcNo, c.map);
     GetOwnMan()->PlaceAt(200, 150, 4);
     MouseX = 200 + 100, MouseY = 150 + 120;  // 156 pixels away: within 160
     npc.DoSelect();
     EXPECT_EQ(windows_->calls, c.calls) << c.npcNo << " on " << c.map;
-    EXPECT_EQ(link_->events.size(), c.events) << c.npcNo;
+    EXPECT_EQ(Events().size(), c.events) << c.npcNo;
     NpcManager->Clear();
   }
   MouseX = MouseY = 0;
@@ -320,7 +337,7 @@ TEST_F(NpcSelectTest, TheCompositionCursorOpensTheChooserInReachAndLogsOutOfIt) 
   Click(npc);
   EXPECT_EQ(windows_->calls.size(), 1u);
   EXPECT_EQ(link_->notices, (std::vector<std::string>{"距离太远，无法合成物品"}));
-  EXPECT_TRUE(link_->events.empty());
+  EXPECT_TRUE(Events().empty());
   MouseX = MouseY = 0;
 }
 
@@ -341,7 +358,7 @@ TEST_F(NpcSelectTest, AChampionsStatueOnMap2800OpensItsPageAfterItsEvents) {
     statue.Picture = c.picture;
     statue.DoSelect();
     EXPECT_EQ(windows_->calls, c.calls) << c.objectId << " " << c.picture;
-    EXPECT_EQ(link_->events.back(), c.objectId);
+    EXPECT_EQ(Events().back(), c.objectId);
     NpcManager->Clear();
   }
 }
@@ -375,7 +392,7 @@ TEST_F(NpcSelectTest, Npc46004OfMap2000OpensTheBattleTalkPanelAndGoesOn) {
   SceneCtrl->mapNumber = 2000;
   Npc(46004, 2000).DoSelect();
   EXPECT_EQ(windows_->calls, (std::vector<std::string>{"talk 46004"}));
-  EXPECT_EQ(link_->events.size(), 1u);
+  EXPECT_EQ(Events().size(), 1u);
   SceneCtrl->mapNumber = 2001;
   Npc(46004, 2000).DoSelect();
   EXPECT_EQ(windows_->calls.size(), 1u);

@@ -71,24 +71,26 @@ TEST_F(EffectInterpreterTest, TalkWaitsForTheWindowAndAQuestionsAnswerRunsItsEve
   EXPECT_TRUE(scene->effectBusy);
   EXPECT_EQ(services->pages, (std::vector<std::string>{"text3", "", "text4"}));
   scene->FinishEffect();
+  ArmEvents({200, 210});
   TRusk_Effect& question = Push(9, 12);
   question.Answers = {{20, 200}, {21, 210}};
   Run();
   EXPECT_TRUE(Rusk_Event->Talking);
   ASSERT_TRUE(services->answer);
   services->answer(1);
-  EXPECT_EQ(services->events, std::vector<int32_t>{210});
+  EXPECT_EQ(RanEvents(), std::vector<int32_t>{210});
   EXPECT_TRUE(scene->effectBusy) << "the window finishes the effect after the callback";
-  EXPECT_EQ(scene->EffectCount(), 1);
+  EXPECT_EQ(scene->Effect(0).Type, 9);
 }
 
 TEST_F(EffectInterpreterTest, ARandomEventOfOneRunsIt) {
+  ArmEvents({55});
   Push(16).Values = {55};
   Run();
-  EXPECT_EQ(services->events, std::vector<int32_t>{55});
+  EXPECT_EQ(RanEvents(), std::vector<int32_t>{55});
+  scene->FinishEffect();
   Push(16);  // an empty list runs nothing
   Run();
-  EXPECT_EQ(services->events.size(), 1u);
   EXPECT_EQ(scene->EffectCount(), 0);
 }
 
@@ -188,7 +190,7 @@ TEST_F(EffectInterpreterTest, EmptyListsAndAnAnswerOutsideTheListRunNothing) {
     EXPECT_EQ(scene->EffectCount(), kind == 16 ? 0 : 1) << int(kind) << ": waits for its window";
     scene->FinishEffect();  // as the talk window does when it closes
   }
-  EXPECT_TRUE(services->events.empty());
+  EXPECT_TRUE(RanEvents().empty());
   EXPECT_TRUE(services->pages.empty());
 }
 

@@ -64,11 +64,12 @@ TEST_F(EffectServicesTest, GuardBattlesTakeTheirGroundFromTheNpc) {
   auto& npc = NpcManager->Items[4];
   npc = std::make_unique<Twb_NPC>();
   npc->NpcNo = 59010;
-  Push(19, 128, 0, npc.get());
+  NpcManager->Used = 5;
+  Push(19, 128, 0, EventSource::OfNpc(*npc));
   Run();
   EXPECT_TRUE(Sent().empty());
   npc->NpcNo = 59014;
-  Push(19, 128, 0, npc.get());
+  Push(19, 128, 0, EventSource::OfNpc(*npc));
   Run();
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);

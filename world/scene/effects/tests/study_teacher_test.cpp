@@ -12,6 +12,7 @@
 #include "tests/support/port_layers.h"
 #include "world/men/managers/npc.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/scene/events/event_objects.h"
 #include "world/skills/kf_manager.h"
 #include "world/tests/services_fixture.h"
 
@@ -82,6 +83,7 @@ class StudyEffectTest : public ServicesTest {
     npc = std::make_unique<Twb_NPC>();
     npc->NpcNo = 600;
     teacher = npc.get();
+    NpcManager->Used = 3;
     StudyTeacherTest::PutSlot(*teacher, 3, 1027, 50);
   }
   StudyWindowRecorder* study = nullptr;
@@ -89,14 +91,15 @@ class StudyEffectTest : public ServicesTest {
 };
 
 TEST_F(StudyEffectTest, ATeachingNpcOpensTheStudyWindowOnce) {
-  Push(15, 0, 0, teacher);
+  Push(15, 0, 0, EventSource::OfNpc(*teacher));
   Run();
   study->open = true;
-  Push(15, 0, 0, teacher);
+  Push(15, 0, 0, EventSource::OfNpc(*teacher));
   Run();
   study->open = false;
-  int other = 0;
-  Push(15, 0, 0, &other);
+  TRusk_Object area;  // a source that is no NPC
+  area.Number = 9;
+  Push(15, 0, 0, EventSource::OfObject(area));
   Run();
   EXPECT_EQ(study->shown, std::vector<std::string>{"600  1"});
   EXPECT_EQ(scene->EffectCount(), 0);

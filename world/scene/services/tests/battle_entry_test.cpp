@@ -120,7 +120,7 @@ TEST_F(EventBattleTest, TheEntrysTermsRuleTheCampsAndItsFightersMakeTheRoster) {
   EXPECT_EQ(s.OpponentTotal, 6);
   EXPECT_EQ(Rusk_Event->OnWin, 11);
   EXPECT_EQ(Rusk_Event->OnLose, 12);
-  EXPECT_TRUE(Rusk_Event->BattleResult);
+  EXPECT_TRUE(Rusk_Event->WaitResult);
   EXPECT_EQ(Sent(), std::vector<std::string>{"24 05 02"}) << "the result is awaited";
 }
 
@@ -157,7 +157,7 @@ TEST_F(EventBattleTest, WatchersAndMembersLeaveTheResultToOthers) {
     values.subKind = c.subKind;
     values.battleMap = c.map;
     Prepare();
-    EXPECT_EQ(Rusk_Event->BattleResult, c.result) << int(c.subKind) << " " << c.map;
+    EXPECT_EQ(Rusk_Event->WaitResult, c.result) << int(c.subKind) << " " << c.map;
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], c.sent);
@@ -165,7 +165,7 @@ TEST_F(EventBattleTest, WatchersAndMembersLeaveTheResultToOthers) {
   GroupManager.Create().AddGroup(77, "team");
   GroupManager->AddMemberToGroup(77, &Own());
   Prepare();
-  EXPECT_FALSE(Rusk_Event->BattleResult);
+  EXPECT_FALSE(Rusk_Event->WaitResult);
   EXPECT_TRUE(Sent().empty()) << "a member who does not lead";
   // A watcher of a match without follow-up events says so even as a member.
   TRusk_War& war = Rusk_Event->EffectTable.Items[5].War;
@@ -299,7 +299,6 @@ TEST_F(BattleEntryTest, ClickingASchoolNpcWithAFightCursorAsksForTheFight) {
   npc.DoSelect();
   EXPECT_TRUE(Sent().empty());
 }
-
 
 // The battle is drawn while it runs; the tick that answers "over" leaves it, and no frame of it
 // is drawn after.

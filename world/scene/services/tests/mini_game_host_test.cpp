@@ -103,7 +103,7 @@ TEST_F(MiniGameHostTest, TrainingEndsPayBySchoolAndGame) {
 TEST_F(MiniGameHostTest, ACountedGameEndingWithinTenSecondsPaysNothingButFinishes) {
   StartFromEffect(26, 5);
   EndAt(20000, 27);
-  EXPECT_EQ(services->gameResults.size(), 0u) << "game 5 reports no event result";
+  EXPECT_TRUE(RanEvents().empty()) << "game 5 reports no event result";
   Sent();
   StartFromEffect(18, 5);
   EndAt(28000, 27);

@@ -11,7 +11,7 @@ namespace {
 
 class NpcServiceItemsTest : public ServicesTest {
  protected:
-  void Service(int32_t s, void* source = nullptr) {
+  void Service(int32_t s, EffectSource source = nullptr) {
     Push(19, s, 0, source);
     Run();
   }
@@ -179,17 +179,18 @@ TEST_F(NpcServiceItemsTest, SourceBytesGoWithTheRequestsOfTheirNpcs) {
   slot = std::make_unique<Twb_NPC>();
   slot->NpcNo = 56662;
   slot->School = 4;
-  Service(131, slot.get());
+  NpcManager->Used = 3;
+  Service(131, EventSource::OfNpc(*slot));
   slot->NpcNo = 56666;
-  Service(131, slot.get());
+  Service(131, EventSource::OfNpc(*slot));
   slot->NpcNo = 60918;
   slot->School = 2;
   scene->mapNumber = 15940;
-  Service(198, slot.get());
+  Service(198, EventSource::OfNpc(*slot));
   scene->mapNumber = 1000;
-  Service(198, slot.get());
+  Service(198, EventSource::OfNpc(*slot));
   slot->School = 3;
-  Service(198, slot.get());
+  Service(198, EventSource::OfNpc(*slot));
   Service(131);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"31 0D 04", "31 B4 03 02", "31 8A 02"}));
 }

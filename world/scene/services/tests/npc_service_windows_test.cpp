@@ -31,11 +31,11 @@ class NpcServiceWindowsTest : public ServicesTest {
   }
   // Runs service s of kind 19 (or 27 with the variant) and answers the calls and requests it
   // made, emptying both.
-  void Service(int32_t s, void* source = nullptr) {
+  void Service(int32_t s, EffectSource source = nullptr) {
     Push(19, s, 0, source);
     Run();
   }
-  void Further(int32_t s, int32_t v, void* source = nullptr) {
+  void Further(int32_t s, int32_t v, EffectSource source = nullptr) {
     Push(27, s, v, source);
     Run();
   }
@@ -47,6 +47,7 @@ class NpcServiceWindowsTest : public ServicesTest {
     slot = std::make_unique<Twb_NPC>();
     slot->NpcNo = number;
     slot->School = school;
+    NpcManager->Used = 4;
     return *slot;
   }
 };
@@ -168,7 +169,7 @@ TEST_F(NpcServiceWindowsTest, TheJailListAsksForTheJailOfTheSourcesSchool) {
   EXPECT_EQ(Calls(), std::vector<std::string>{"OpenJailList 2"});
   EXPECT_TRUE(Sent().empty()) << "without a source no rescue";
   Twb_NPC& guard = SourceNpc(40001, 12);
-  Service(32, &guard);
+  Service(32, EventSource::OfNpc(guard));
   EXPECT_EQ(Calls(), std::vector<std::string>{"OpenJailList 0"});
   EXPECT_EQ(Sent(), std::vector<std::string>{"8B 01 70 00"});  // the fake's jail 112
 }
@@ -393,7 +394,7 @@ TEST_F(NpcServiceWindowsTest, FurtherServicesOfMercenariesBidsAndTheSeaWar) {
   Further(4, 2);
   EXPECT_EQ(LastNotice(), "你不是组织成员");
   role->SetOrgId(77);
-  Further(4, 2, &SourceNpc(41000));
+  Further(4, 2, EventSource::OfNpc(SourceNpc(41000)));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"SetTalkNpc 41000", "SetOrgBidKind 2"}));
   EXPECT_EQ(Sent(), std::vector<std::string>{"94 08"});
   Further(44, 1);
