@@ -66,8 +66,6 @@ class WorkAreaRecorder : public HousingPort, WorkRecorder {
   void StopWork() override { Call("StopWork"); }
 };
 
-};
-
 // The system buttons a dice game hides and shows again, and the zone scene the headquarters
 // layout builds.
 class SystemButtonsRecorder : public ChatPort, public HousingPort, WorkRecorder {
