@@ -115,7 +115,9 @@ NQV_PlayerTradeItemImage::NQV_PlayerTradeItemImage(NQV_PlayerTradeItemForm& owne
 
 void NQV_PlayerTradeItemImage::Paint() {
   if (Dragging) return;
+  // Locked with no picture until the slot or entry shows a piece: nothing to drag or carry.
   Locked = true;
+  Picture = 0;
   uint16_t item = 0, value = 0;
   uint8_t kind = 0;
   if (Kind == kBagCell) {

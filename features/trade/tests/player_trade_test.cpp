@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/item_table.h"
+#include "base/now_time.h"
 #include "features/trade/player_trade_checks.h"
 #include "features/trade/player_trade_form.h"
 #include "features/trade/player_trade_handle.h"
@@ -39,6 +41,15 @@ class PlayerTradeTest : public StoreWindowTest {
       if (cell && cell->Kind == kind && cell->Column == column && cell->Row == row) return *cell;
     }
     throw std::logic_error("no such cell");
+  }
+  // The window's button at (x, y) pressed.
+  void Press(int32_t x, int32_t y) {
+    for (int32_t i = 0; i < Window().Children.Count(); ++i) {
+      auto* button = dynamic_cast<Twb_Button*>(Window().Children.Get(i));
+      if (button && button->Left == x && button->Top == y)
+        return button->MouseDown(kLeftButton, 0, 0);
+    }
+    throw std::logic_error("no such button");
   }
   // The piece dragged out of the cell and let go anywhere.
   void Drag(Cell::CellKind kind, int32_t column, int32_t row) {
@@ -103,6 +114,7 @@ TEST_F(PlayerTradeTest, AnOfferedPieceDraggedAnywhereAsksToBeTakenOut) {
   Drag(Cell::kOwnCell, 1, 1);
   EXPECT_EQ(TakeRequests(), Requests{Raw({28, 1, 3, 2, 4, 0, 0x41, 0x9C, 5, 0, 3, 1})});
   Drag(Cell::kOwnCell, 0, 1);  // empty
+  Window().WithdrawItem(0, 1);
   Trade().PartnerOffer[0] = {40001, 5, 3, 0};
   Drag(Cell::kPartnerCell, 0, 0);
   EXPECT_TRUE(TakeRequests().empty());
@@ -118,6 +130,8 @@ TEST_F(PlayerTradeTest, WhatMayBeOfferedByBag) {
   const Case cases[] = {
       {15901, kWeaponKind, kBarredClass, ""},  // the listed gear passes untested
       {13109, kWeaponKind, kBarredClass, ""},
+      {11186, kWeaponKind, kBarredClass, ""},                // special gear of kind 2
+      {11178, kWeaponKind, kBarredClass, "此物品不可交易"},  // of kind 1
       {11001, kWeaponKind, kBarredClass, "此物品不可交易"},
       {11002, kWeaponKind, 0, ""},
       {40840, kGoodsKind, kBarredClass, ""},
@@ -226,17 +240,25 @@ TEST_F(PlayerTradeTest, ThePromptIsPaddedToTenDoubleBytePlaces) {
 }
 
 TEST_F(PlayerTradeTest, TheButtonsSendTheAnswersAndTheGhostLeaves) {
-  Window().ConfirmClick();
-  Window().UnconfirmClick();
-  Window().CloseClick();
+  Press(325, 361);
+  Press(398, 361);
+  Press(510, 17);
   EXPECT_EQ(TakeRequests(), (Requests{Raw({28, 1, 2, 1}), Raw({28, 1, 2, 2}), Raw({28, 1, 2, 0})}));
+  Press(370, 330);
+  EXPECT_TRUE(TextInputForm->Visible) << "the money button asks the amount";
+  CancelNumber();
+  EXPECT_EQ(TakeRequests(), Requests{Amount(4, 0)});
   EXPECT_TRUE(PlayerTradeWindow);  // until the server answers
-  Give(45030, kGoodsKind);
   TB_DevilForm::Open();
+  GhostForm->NotNamed = false;
+  Window().ConfirmClick();  // a named ghost whose item the role does not hold stays
+  Give(45030, kGoodsKind);
+  GhostForm->NotNamed = true;
   Window().ConfirmClick();  // a ghost not yet named stays
   GhostForm->NotNamed = false;
   Window().ConfirmClick();
-  EXPECT_EQ(TakeRequests(), (Requests{Raw({28, 1, 2, 1}), Raw({28, 1, 2, 1}), Raw({151, 41})}));
+  EXPECT_EQ(TakeRequests(),
+            (Requests{Raw({28, 1, 2, 1}), Raw({28, 1, 2, 1}), Raw({28, 1, 2, 1}), Raw({151, 41})}));
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"小鬼离开了"});
 }
 
@@ -275,9 +297,13 @@ TEST_F(PlayerTradeTest, NamesShowTheirSecondDotInItsDrawnForm) {
                          "B"},
                         {"\xB0\xA1\x40", "\xB0\xA1\x40"},  // 0xA1 ends the pair before it
                         {"\xA1", "\xA1"},
+                        {"\x80\xA1\x40", "\x80\xA1\x40"},  // 0x80 starts a pair
                         {"@\xA1\x40\xA1\x40", "@\xA1\xB7\xA1\xB7"}};
   for (const Case& c : cases) EXPECT_EQ(NQV_PlayerTradeItemForm::CleanName(c.name), c.drawn);
   EXPECT_EQ(TradePartyName(355), "GM355");
+  EXPECT_EQ(TradePartyName(351), "GM351");
+  EXPECT_EQ(TradePartyName(360), "GM360");
+  EXPECT_EQ(TradePartyName(350), "");
   EXPECT_EQ(TradePartyName(361), "");
 }
 
@@ -297,6 +323,35 @@ TEST_F(PlayerTradeTest, TheTradesEndFreesTheWindowAtTheNextTick) {
   MenuHandler->Tick();
   EXPECT_TRUE(MenuHandler->FreeQueue.empty());
   EXPECT_EQ(MenuHandler->Modal, nullptr);
+}
+
+TEST_F(PlayerTradeTest, AHoveredPieceShowsItsInformationAfterFourHundredMs) {
+  ItemDef record;
+  record.SetName("item40001").SetId(40001).SetKind(kGoodsKind).SetPicture(77);
+  ItemTable->Add(record);
+  Trade().OwnOffer[1] = {40001, 5, 3, 0};  // column 0, row 1
+  Cell& cell = CellAt(Cell::kOwnCell, 0, 1);
+  wb_NowTime = 1000;
+  cell.MouseEnter();
+  wb_NowTime = 1400;
+  cell.Paint();
+  EXPECT_TRUE(kit->shown.empty());
+  EXPECT_FALSE(cell.Locked);
+  EXPECT_EQ(cell.Picture, 77);
+  wb_NowTime = 1401;
+  cell.Paint();
+  ASSERT_EQ(kit->shown.size(), 1u);
+  EXPECT_EQ(kit->shown[0].id, 40001);
+  EXPECT_EQ(kit->shown[0].value, 5);
+  EXPECT_EQ(kit->shown[0].price, -1);
+  EXPECT_EQ(kit->shown[0].count, 3) << "the kind byte";
+  cell.Paint();  // once per hover
+  EXPECT_EQ(kit->shown.size(), 1u);
+  // The piece gone, the cell holds nothing to drag or carry.
+  Trade().OwnOffer[1] = {};
+  cell.Paint();
+  EXPECT_TRUE(cell.Locked);
+  EXPECT_EQ(cell.Picture, 0);
 }
 
 // Messages 172/51 and 188/93 reach the window's coin and training-point offers by side.
