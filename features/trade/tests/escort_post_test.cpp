@@ -93,6 +93,22 @@ TEST_F(EscortPostTest, TheMoneyTestTakesTheFeeOfOnePieceAndTheQuestionTheTotal) 
   EXPECT_EQ(Notices(), Strings{"您的钱不够喔"});
 }
 
+TEST_F(EscortPostTest, AChoiceRefusedForMoneyIsNotSentWithTheNextChoice) {
+  constexpr uint16_t kJade = 12002;
+  ItemTable->Add(ItemDef{}.SetId(kJade).SetName("Jade").SetKind(20).SetPrice(100000));
+  role_->money = 150;
+  role_->AddItem(kJade, 3, 2, 0);
+  role_->AddItem(kSilk, 7, 1, 0);
+  NQV_BodyGaurdHandle& handle = BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kConsign));
+  handle.OpenConsignWindow();
+  handle.ChooseItem(BagOf(kJade), kJade, 2, 3);
+  EXPECT_EQ(Notices(), Strings{"您的钱不够喔"});
+  handle.ChooseItem(BagOf(kSilk), kSilk, 1, 7);
+  EXPECT_EQ(TalkForm->Lines[0], "总共要100元请问您愿意托镖吗?");
+  handle.SendConsignment("Ann");
+  EXPECT_EQ(Requests(), Strings{"3D 03 41 6E 6E E1 2E 07 00 01 01"}) << "the silk, not the jade";
+}
+
 TEST_F(EscortPostTest, PiecesAreHeldByKindByteAndSentAsOneRequestARun) {
   for (const uint8_t kind : {5, 3, 5, 3}) role_->AddItem(kSilk, 7, kind, 0);
   NQV_BodyGaurdHandle& handle = BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kConsign));
@@ -136,6 +152,7 @@ TEST_F(EscortPostTest, JobLinesSpaceRewardsBelow1001AndAChosenRewardIsSent) {
   // [67][kind][reward:4] then the sequence value and the check byte.
   EXPECT_EQ(Requests(15), Strings{"43 03 F4 01 00 00"});
   EXPECT_FALSE(BodyGaurdHandle);
+  EXPECT_EQ(Handler().Modal, nullptr) << "the job list leaves modal at once";
 }
 
 TEST_F(EscortPostTest, ShiftSelectsARangeCtrlAddsAndARightPressRemoves) {
@@ -260,6 +277,13 @@ TEST_F(EscortPostTest, ThePostOfficeListsItsJobsUnmodalAndAnyChoiceEndsTheVisit)
   PostOfficeHandle->ShowJobs();
   PressLine(*PostOfficeWorkForm->List, 1, 0, false);
   EXPECT_EQ(Requests(15), Strings{"43 01 BC 02 00 00"});
+  GetPostOfficeHandle().Rewards.assign(20, 900);
+  PostOfficeHandle->ShowJobs();
+  NQV_PostOfficeListBox& list = *PostOfficeWorkForm->List;
+  EXPECT_EQ(list.LineAt(list.ScreenPos().x + 22, list.ScreenPos().y + 12 + 14 * 15), -1)
+      << "only the first 14 of 20 jobs show";
+  PressLine(list, 14, 0, false);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
 }
 
 TEST_F(EscortPostTest, PortableMenuLinesActAndCloseTheMenu) {
