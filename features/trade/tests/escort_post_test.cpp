@@ -18,6 +18,7 @@
 #include "tests/support/queued_requests.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/commands/command_form.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
 #include "world/scene/services/high_level_skill.h"
@@ -87,10 +88,29 @@ TEST_F(EscortPostTest, TheMoneyTestTakesTheFeeOfOnePieceAndTheQuestionTheTotal) 
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(TalkForm->Lines[0], "总共要300元请问您愿意托镖吗?");
   EXPECT_EQ(TalkForm->Title, "镖局老板");
+  EXPECT_EQ(TalkForm->ShownNpc, 39009);
+  EXPECT_EQ(TalkForm->Answers[0], "是");
+  EXPECT_EQ(TalkForm->Answers[1], "否");
   EXPECT_FALSE(BodyGaurdItemForm) << "the window left for the question";
   role_->money = 99;
   handle.AskFee(kSilk);
   EXPECT_EQ(Notices(), Strings{"您的钱不够喔"});
+}
+
+TEST_F(EscortPostTest, TheCommandPanelIsReadyAgainWhenTheVisitEnds) {
+  Twb_CommandForm& panel = CommandForm.Create();
+  const auto fee = [](NQV_BodyGaurdHandle& h) { h.FeeAnswer(1); };
+  const auto list = [](NQV_BodyGaurdHandle& h) { h.EndVisit(); };
+  for (const auto& end : {+fee, +list}) {
+    panel.Ready = false;
+    end(BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kCollect)));
+    EXPECT_TRUE(panel.Ready);
+    EXPECT_FALSE(BodyGaurdHandle);
+  }
+  panel.Ready = false;
+  BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kHandIn)).EndVisit();
+  EXPECT_TRUE(panel.Ready);
+  EXPECT_TRUE(BodyGaurdHandle) << "a hand-in handler stays";
 }
 
 TEST_F(EscortPostTest, AChoiceRefusedForMoneyIsNotSentWithTheNextChoice) {
@@ -138,7 +158,11 @@ TEST_F(EscortPostTest, JobLinesSpaceRewardsBelow1001AndAChosenRewardIsSent) {
   EXPECT_EQ(NQV_BodyGaurdHandle::JobLine(1000), "报酬 1000 元的工作");
   EXPECT_EQ(NQV_BodyGaurdHandle::JobLine(1001), "报酬1001 元的工作");
   NQV_BodyGaurdHandle& handle = BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kWork));
-  handle.RequestJobs(3);
+  handle.OfferJobs();
+  EXPECT_EQ(TalkForm->Lines[0], "请问您要从事甚么类型的工作");
+  EXPECT_EQ((Strings(TalkForm->Answers.begin(), TalkForm->Answers.begin() + 4)),
+            (Strings{"镖局包裹", "镖局镖车", "镖局护卫", "取消"}));
+  for (const int32_t answer : {3, 1}) handle.JobAnswer(answer);
   EXPECT_EQ(Requests(), Strings{"40 03"});
   handle.Rewards = {0, 500};
   handle.ShowJobs();
@@ -191,6 +215,8 @@ TEST_F(EscortPostTest, CollectingSendsTheSelectedLineNumbersFromOne) {
   EXPECT_EQ(Requests(), Strings{"3E"});
   handle.ShowConsignedItems({{"Ann", kSilk, 1, 0}, {"Bob", kSilk, 2, 0}, {"Cy", kSilk, 3, 0}});
   NQV_BodyGaurdReciveObjForm& window = *BodyGaurdReciveObjForm;
+  EXPECT_TRUE(Handler().IsRegistered(&window));
+  EXPECT_EQ(Handler().Modal, &window);
   window.ReceiveClick();
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "nothing selected";
   PressLine(*window.List, 0, 0, false);
@@ -237,6 +263,14 @@ TEST_F(EscortPostTest, ValuableWorkNeedsExperienceFameSeasoningAndNoValuableCarg
   EXPECT_EQ(NQV_BodyGaurdHandle(1).HasCombatExperience(100000), 1);
   EXPECT_EQ(NQV_BodyGaurdHandle(1).HasCombatExperience(99999), 2);
   EXPECT_EQ(NQV_BodyGaurdHandle(1).HasCombatExperience(100001), 0);
+  const std::pair<std::vector<uint16_t>, uint8_t> cargo[] = {
+      {{}, 0}, {{kSilk}, 0}, {{kSilk, 50522}, 2}, {{kSilk, 51321, 50522}, 1}};
+  for (const auto& [carried, kind] : cargo) {
+    role_ = &wb_Role1.Create();
+    for (const uint16_t id : carried) role_->AddItem(id, 0, 1, 0);
+    EXPECT_EQ(NQV_BodyGaurdHandle(3).EscortCargoKind(0), kind) << carried.size();
+    EXPECT_EQ(NQV_BodyGaurdHandle(3).EscortCargoKind(2), 0);
+  }
 }
 
 TEST_F(EscortPostTest, WorkItemsAreHandedInOrRefused) {
