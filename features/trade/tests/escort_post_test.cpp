@@ -195,7 +195,9 @@ TEST_F(EscortPostTest, ShiftSelectsARangeCtrlAddsAndARightPressRemoves) {
                         {7, kCtrlKey, false, {1, 2, 3, 4, 7}, 7},
                         {3, 0, true, {1, 2, 4, 7}, 7},
                         {7, 0, true, {1, 2, 4}, 4},
-                        {0, 0, false, {0}, 0}};
+                        {0, 0, false, {0}, 0},
+                        {2, kCtrlKey, false, {0, 2}, 2},
+                        {2, 0, true, {0}, 0}};
   for (const Step& s : steps) {
     PressLine(list, s.line, s.shift, s.right);
     EXPECT_EQ(list.SelectedLines(), s.selected) << s.line;
@@ -207,6 +209,15 @@ TEST_F(EscortPostTest, ShiftSelectsARangeCtrlAddsAndARightPressRemoves) {
   EXPECT_EQ(list.TopLine, 14) << "no page past the last line";
   window.PageUp();
   EXPECT_EQ(list.TopLine, 0);
+  list.Clear();
+  list.AddLine("again");
+  EXPECT_TRUE(list.SelectedLines().empty()) << "a cleared list keeps no selection";
+  EXPECT_EQ(list.Anchor, -1);
+  const std::pair<uint8_t, int32_t> fonts[] = {{1, 19}, {3, 19}, {2, 24}, {0, 15}};
+  for (const auto& [kind, height] : fonts) {
+    list.SetFontKind(kind);
+    EXPECT_EQ(list.LineHeight(), height) << "kind " << int(kind) << " (3 is none)";
+  }
 }
 
 TEST_F(EscortPostTest, CollectingSendsTheSelectedLineNumbersFromOne) {
@@ -309,8 +320,17 @@ TEST_F(EscortPostTest, ThePostOfficeListsItsJobsUnmodalAndAnyChoiceEndsTheVisit)
   EXPECT_FALSE(PostOfficeWorkForm);
   GetPostOfficeHandle().Rewards = {0, 700};
   PostOfficeHandle->ShowJobs();
+  EXPECT_TRUE(PostOfficeWorkForm->Visible);
   PressLine(*PostOfficeWorkForm->List, 1, 0, false);
   EXPECT_EQ(Requests(15), Strings{"43 01 BC 02 00 00"});
+  GetPostOfficeHandle().Rewards = {600};
+  PostOfficeHandle->ShowJobs();
+  PressLine(*PostOfficeWorkForm->List, 0, 0, false);
+  EXPECT_EQ(Requests(15), Strings{"43 01 58 02 00 00"}) << "the first line can be chosen";
+  GetPostOfficeHandle();
+  PostOfficeWorkForm->CloseClick();
+  EXPECT_FALSE(PostOfficeHandle);
+  EXPECT_FALSE(PostOfficeWorkForm);
   GetPostOfficeHandle().Rewards.assign(20, 900);
   PostOfficeHandle->ShowJobs();
   NQV_PostOfficeListBox& list = *PostOfficeWorkForm->List;
