@@ -113,6 +113,26 @@ TEST_F(EscortPostTest, TheCommandPanelIsReadyAgainWhenTheVisitEnds) {
   EXPECT_TRUE(BodyGaurdHandle) << "a hand-in handler stays";
 }
 
+TEST_F(EscortPostTest, ALeftPressOnTheFirstBagCellConsignsOnePiece) {
+  role_->money = 500;
+  role_->AddItem(kSilk, 7, 1, 0);
+  role_->AddItem(kSilk, 7, 1, 0);
+  NQV_BodyGaurdHandle& handle = BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kConsign));
+  handle.OpenConsignWindow();
+  NQV_BodyGaurdItemForm& window = *BodyGaurdItemForm;
+  window.TabClick(BagOf(kSilk));
+  const NQV_BodyGaurdItemImage* first = nullptr;
+  for (int32_t i = 0; i < window.Children.Count(); ++i) {
+    const auto* cell = dynamic_cast<const NQV_BodyGaurdItemImage*>(window.Children.Get(i));
+    if (cell && cell->Column == 0 && cell->Row == 0) first = cell;
+  }
+  ASSERT_TRUE(first);
+  window.CellClicked(*first, 1);
+  EXPECT_EQ(handle.ConsignMode, 1);
+  EXPECT_EQ(handle.ConsignList.size(), 1u);
+  EXPECT_EQ(TalkForm->Lines[0], "总共要100元请问您愿意托镖吗?");
+}
+
 TEST_F(EscortPostTest, AChoiceRefusedForMoneyIsNotSentWithTheNextChoice) {
   constexpr uint16_t kJade = 12002;
   ItemTable->Add(ItemDef{}.SetId(kJade).SetName("Jade").SetKind(20).SetPrice(100000));
@@ -181,7 +201,7 @@ TEST_F(EscortPostTest, JobLinesSpaceRewardsBelow1001AndAChosenRewardIsSent) {
 
 TEST_F(EscortPostTest, ShiftSelectsARangeCtrlAddsAndARightPressRemoves) {
   NQV_BodyGaurdReciveObjForm& window = BodyGaurdReciveObjForm.Create();
-  for (int i = 0; i < 20; ++i) window.List->AddLine("line" + std::to_string(i));
+  for (int i = 0; i < 28; ++i) window.List->AddLine("line" + std::to_string(i));
   NQV_BodyGaurdListBox& list = *window.List;
   struct Step {
     int32_t line;
@@ -350,11 +370,25 @@ TEST_F(EscortPostTest, PortableMenuLinesActAndCloseTheMenu) {
   menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + (line0.bottom + line1.top) / 2);
   EXPECT_TRUE(VIExpress) << "a press between lines does nothing";
   EXPECT_TRUE(TakeQueuedRequests().empty());
-  menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + line1.top + 2);
-  EXPECT_EQ(Requests(), Strings{"9E 2F"});
-  EXPECT_EQ(HighLevelSkillController->permitMode, 1);
-  EXPECT_FALSE(VIExpress);
-  EXPECT_EQ(Handler().Modal, nullptr);
+  struct LineCase {
+    int32_t line;
+    Strings sent;
+    uint8_t permit;
+  };
+  const LineCase cases[] = {{0, {"9E 2A"}, 0}, {1, {"9E 2F"}, 1}, {2, {"9E 2F"}, 2},
+                            {3, {"9E 2C"}, 0}, {4, {"9E 28"}, 0}, {5, {"9E 2F"}, 3},
+                            {6, {}, 0}};
+  for (const LineCase& c : cases) {
+    HighLevelSkillController->permitMode = 0;
+    OpenPortableServiceMenu(58519);
+    Tmev_VIExpress* open = VIExpress.get();
+    open->MouseDown(kLeftButton, open->Left + 90, open->Top + open->LineRect(c.line).top + 2);
+    EXPECT_EQ(Requests(), c.sent) << c.line;
+    EXPECT_EQ(HighLevelSkillController->permitMode, c.permit) << c.line;
+    EXPECT_FALSE(VIExpress) << c.line;
+    EXPECT_FALSE(Handler().IsRegistered(open)) << c.line;
+    EXPECT_EQ(Handler().Modal, nullptr);
+  }
 }
 
 TEST_F(EscortPostTest, AnEscortLineRefusedByTheRateLimitLeavesTheMenuOpen) {
@@ -364,9 +398,12 @@ TEST_F(EscortPostTest, AnEscortLineRefusedByTheRateLimitLeavesTheMenuOpen) {
   role_->requestWindowStart = wb_NowTime;
   role_->requestCount = 1000;
   const Rect line1 = menu.LineRect(1);
-  menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + line1.top + 2);
-  EXPECT_TRUE(VIBodyGuard);
+  for (const int32_t line : {0, 1}) {
+    menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + menu.LineRect(line).top + 2);
+    EXPECT_TRUE(VIBodyGuard) << line;
+  }
   EXPECT_TRUE(TakeQueuedRequests().empty());
+  EXPECT_FALSE(BodyGaurdItemForm) << "no consignment window under the limit";
   role_->requestCount = 0;
   role_->requestWindowStart = wb_NowTime - 100000;
   menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + line1.top + 2);
