@@ -105,6 +105,9 @@ inline FormGlobal<NQV_BodyGaurdListCanSendForm> BodyGaurdListCanSendForm;
 template <class T>
 void TakeVisitWindow(FormGlobal<T>& window) {
   if (!window) return;
-  if (MenuHandler) MenuHandler->RemoveForm(window.get());
+  if (MenuHandler) {
+    if (MenuHandler->Modal == window.get()) MenuHandler->SetModal(0, nullptr);
+    MenuHandler->RemoveForm(window.get());
+  }
   window.FreeLater();
 }

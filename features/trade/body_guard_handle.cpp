@@ -123,6 +123,8 @@ void NQV_BodyGaurdHandle::ChooseItem(int32_t bag, uint16_t item, uint8_t kind, u
   if (!IsItemKindStorable(item, 0)) return AgencyNotice("此物品不可托送");
   Chosen = {item, value, kind};
   if (RefuseActivatedItem(item, value, kind)) return;
+  // A choice refused later (money, a count of 0) must not ride along with the next one.
+  ConsignList.clear();
   if (ConsignMode == 1) {
     Count = 1;
     ConsignList.push_back({item, value, kind});

@@ -267,6 +267,9 @@ Canvas BoxStrip() {
 
 void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("add014", CountedEntry(InfoBackground()));
+  // The escort agency's collection window and its collect button.
+  menu.Add("get001", CountedEntry(PanelPicture(411, 368)));
+  menu.Add("get002", CountedEntry(ButtonStrip(face, 50, 20, "领取")));
   menu.Add("add007", CountedEntry(PanelPicture(254, 300)));
   menu.Add("cwugon2", CountedEntry(PanelPicture(295, 326)));
   menu.Add("lote02", CountedEntry(PanelPicture(263, 312)));
@@ -296,7 +299,8 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleRefiningItem, "将晶石炼成晶体的炉子。"),
                                 Tool(),
                                 Letter(kSampleMiningPick, "挖掘矿石的进阶工具。"),
-                                Letter(kSampleTimber, "伐木所得的木材。")};
+                                Letter(kSampleTimber, "伐木所得的木材。"),
+                                Letter(kSamplePortableAgency, "随身携带的镖局，可随处托镖取物。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   for (const ItemDef& item : ContestPrizeItems()) item4.push_back(item);
   const std::vector<ItemDef> warLoot = WarLootItems();
@@ -306,7 +310,7 @@ void WriteItemContent(const OutputFolder& data) {
       kSampleWeapon.id,     kSampleArmour.id,     kSampleRemedy.id,      kSampleTonic.id,
       kSampleLetters[0].id, kSampleLetters[1].id, kSampleRelic.id,       kSamplePouch.id,
       kSampleWaistPouch.id, kSampleTool.id,       kSampleCostume.id,     kSampleStudyBook.id,
-      kSampleArtBook.id,    kSampleStoveItem.id,  kSampleRefiningItem.id};
+      kSampleArtBook.id,    kSampleStoveItem.id,  kSampleRefiningItem.id, kSamplePortableAgency.id};
   for (const ItemDef& good : warLoot) pictured.push_back(good.Id());
   MrgWriter items;
   for (const uint16_t id : pictured) {

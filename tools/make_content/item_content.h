@@ -48,12 +48,14 @@ inline constexpr SampleItem kSampleArtBook{63576, "武学秘本", 20};
 // Its use opens the alchemy stove's help page; the refining item's the crystal refining window.
 inline constexpr SampleItem kSampleStoveItem{58256, "炼金炉", 20};
 inline constexpr SampleItem kSampleRefiningItem{45032, "晶炼炉", 20};
+// Used from the bag anywhere, it opens the portable escort-agency menu.
+inline constexpr SampleItem kSamplePortableAgency{58518, "随身镖局", 20};
 // The items that have a picture on the ground, and the names of those pictures.
 inline constexpr uint16_t kSampleGroundItems[] = {kSampleTonic.id, kSampleRemedy.id,
                                                   kSampleRelic.id};
 inline constexpr const char* kSampleGroundPictures[] = {"gd001", "gd002", "gd003"};
 
-// The window pictures, added to the archive the named picture database reads first.
+// The window pictures (also the escort agency's collection window), added to the archive the named picture database reads first.
 void AddItemWindowPictures(MrgWriter& menu, FontFace& face);
 // "Dat\Item3.dat" (its leading record, the weapon, the armour, the remedy and the tonic),
 // "Dat\Item4.dat" (the two letters, the ticket, the relic, the tool, ... and the war-loot shop's

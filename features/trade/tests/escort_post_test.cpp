@@ -18,6 +18,7 @@
 #include "tests/support/queued_requests.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/commands/command_form.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
 #include "world/scene/services/high_level_skill.h"
@@ -87,10 +88,65 @@ TEST_F(EscortPostTest, TheMoneyTestTakesTheFeeOfOnePieceAndTheQuestionTheTotal) 
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(TalkForm->Lines[0], "总共要300元请问您愿意托镖吗?");
   EXPECT_EQ(TalkForm->Title, "镖局老板");
+  EXPECT_EQ(TalkForm->ShownNpc, 39009);
+  EXPECT_EQ(TalkForm->Answers[0], "是");
+  EXPECT_EQ(TalkForm->Answers[1], "否");
   EXPECT_FALSE(BodyGaurdItemForm) << "the window left for the question";
   role_->money = 99;
   handle.AskFee(kSilk);
   EXPECT_EQ(Notices(), Strings{"您的钱不够喔"});
+}
+
+TEST_F(EscortPostTest, TheCommandPanelIsReadyAgainWhenTheVisitEnds) {
+  Twb_CommandForm& panel = CommandForm.Create();
+  const auto fee = [](NQV_BodyGaurdHandle& h) { h.FeeAnswer(1); };
+  const auto list = [](NQV_BodyGaurdHandle& h) { h.EndVisit(); };
+  for (const auto& end : {+fee, +list}) {
+    panel.Ready = false;
+    end(BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kCollect)));
+    EXPECT_TRUE(panel.Ready);
+    EXPECT_FALSE(BodyGaurdHandle);
+  }
+  panel.Ready = false;
+  BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kHandIn)).EndVisit();
+  EXPECT_TRUE(panel.Ready);
+  EXPECT_TRUE(BodyGaurdHandle) << "a hand-in handler stays";
+}
+
+TEST_F(EscortPostTest, ALeftPressOnTheFirstBagCellConsignsOnePiece) {
+  role_->money = 500;
+  role_->AddItem(kSilk, 7, 1, 0);
+  role_->AddItem(kSilk, 7, 1, 0);
+  NQV_BodyGaurdHandle& handle = BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kConsign));
+  handle.OpenConsignWindow();
+  NQV_BodyGaurdItemForm& window = *BodyGaurdItemForm;
+  window.TabClick(BagOf(kSilk));
+  const NQV_BodyGaurdItemImage* first = nullptr;
+  for (int32_t i = 0; i < window.Children.Count(); ++i) {
+    const auto* cell = dynamic_cast<const NQV_BodyGaurdItemImage*>(window.Children.Get(i));
+    if (cell && cell->Column == 0 && cell->Row == 0) first = cell;
+  }
+  ASSERT_TRUE(first);
+  window.CellClicked(*first, 1);
+  EXPECT_EQ(handle.ConsignMode, 1);
+  EXPECT_EQ(handle.ConsignList.size(), 1u);
+  EXPECT_EQ(TalkForm->Lines[0], "总共要100元请问您愿意托镖吗?");
+}
+
+TEST_F(EscortPostTest, AChoiceRefusedForMoneyIsNotSentWithTheNextChoice) {
+  constexpr uint16_t kJade = 12002;
+  ItemTable->Add(ItemDef{}.SetId(kJade).SetName("Jade").SetKind(20).SetPrice(100000));
+  role_->money = 150;
+  role_->AddItem(kJade, 3, 2, 0);
+  role_->AddItem(kSilk, 7, 1, 0);
+  NQV_BodyGaurdHandle& handle = BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kConsign));
+  handle.OpenConsignWindow();
+  handle.ChooseItem(BagOf(kJade), kJade, 2, 3);
+  EXPECT_EQ(Notices(), Strings{"您的钱不够喔"});
+  handle.ChooseItem(BagOf(kSilk), kSilk, 1, 7);
+  EXPECT_EQ(TalkForm->Lines[0], "总共要100元请问您愿意托镖吗?");
+  handle.SendConsignment("Ann");
+  EXPECT_EQ(Requests(), Strings{"3D 03 41 6E 6E E1 2E 07 00 01 01"}) << "the silk, not the jade";
 }
 
 TEST_F(EscortPostTest, PiecesAreHeldByKindByteAndSentAsOneRequestARun) {
@@ -122,7 +178,11 @@ TEST_F(EscortPostTest, JobLinesSpaceRewardsBelow1001AndAChosenRewardIsSent) {
   EXPECT_EQ(NQV_BodyGaurdHandle::JobLine(1000), "报酬 1000 元的工作");
   EXPECT_EQ(NQV_BodyGaurdHandle::JobLine(1001), "报酬1001 元的工作");
   NQV_BodyGaurdHandle& handle = BodyGaurdHandle.Create(uint8_t(NQV_BodyGaurdHandle::kWork));
-  handle.RequestJobs(3);
+  handle.OfferJobs();
+  EXPECT_EQ(TalkForm->Lines[0], "请问您要从事甚么类型的工作");
+  EXPECT_EQ((Strings(TalkForm->Answers.begin(), TalkForm->Answers.begin() + 4)),
+            (Strings{"镖局包裹", "镖局镖车", "镖局护卫", "取消"}));
+  for (const int32_t answer : {3, 1}) handle.JobAnswer(answer);
   EXPECT_EQ(Requests(), Strings{"40 03"});
   handle.Rewards = {0, 500};
   handle.ShowJobs();
@@ -136,11 +196,12 @@ TEST_F(EscortPostTest, JobLinesSpaceRewardsBelow1001AndAChosenRewardIsSent) {
   // [67][kind][reward:4] then the sequence value and the check byte.
   EXPECT_EQ(Requests(15), Strings{"43 03 F4 01 00 00"});
   EXPECT_FALSE(BodyGaurdHandle);
+  EXPECT_EQ(Handler().Modal, nullptr) << "the job list leaves modal at once";
 }
 
 TEST_F(EscortPostTest, ShiftSelectsARangeCtrlAddsAndARightPressRemoves) {
   NQV_BodyGaurdReciveObjForm& window = BodyGaurdReciveObjForm.Create();
-  for (int i = 0; i < 20; ++i) window.List->AddLine("line" + std::to_string(i));
+  for (int i = 0; i < 28; ++i) window.List->AddLine("line" + std::to_string(i));
   NQV_BodyGaurdListBox& list = *window.List;
   struct Step {
     int32_t line;
@@ -154,7 +215,9 @@ TEST_F(EscortPostTest, ShiftSelectsARangeCtrlAddsAndARightPressRemoves) {
                         {7, kCtrlKey, false, {1, 2, 3, 4, 7}, 7},
                         {3, 0, true, {1, 2, 4, 7}, 7},
                         {7, 0, true, {1, 2, 4}, 4},
-                        {0, 0, false, {0}, 0}};
+                        {0, 0, false, {0}, 0},
+                        {2, kCtrlKey, false, {0, 2}, 2},
+                        {2, 0, true, {0}, 0}};
   for (const Step& s : steps) {
     PressLine(list, s.line, s.shift, s.right);
     EXPECT_EQ(list.SelectedLines(), s.selected) << s.line;
@@ -166,6 +229,15 @@ TEST_F(EscortPostTest, ShiftSelectsARangeCtrlAddsAndARightPressRemoves) {
   EXPECT_EQ(list.TopLine, 14) << "no page past the last line";
   window.PageUp();
   EXPECT_EQ(list.TopLine, 0);
+  list.Clear();
+  list.AddLine("again");
+  EXPECT_TRUE(list.SelectedLines().empty()) << "a cleared list keeps no selection";
+  EXPECT_EQ(list.Anchor, -1);
+  const std::pair<uint8_t, int32_t> fonts[] = {{1, 19}, {3, 19}, {2, 24}, {0, 15}};
+  for (const auto& [kind, height] : fonts) {
+    list.SetFontKind(kind);
+    EXPECT_EQ(list.LineHeight(), height) << "kind " << int(kind) << " (3 is none)";
+  }
 }
 
 TEST_F(EscortPostTest, CollectingSendsTheSelectedLineNumbersFromOne) {
@@ -174,6 +246,8 @@ TEST_F(EscortPostTest, CollectingSendsTheSelectedLineNumbersFromOne) {
   EXPECT_EQ(Requests(), Strings{"3E"});
   handle.ShowConsignedItems({{"Ann", kSilk, 1, 0}, {"Bob", kSilk, 2, 0}, {"Cy", kSilk, 3, 0}});
   NQV_BodyGaurdReciveObjForm& window = *BodyGaurdReciveObjForm;
+  EXPECT_TRUE(Handler().IsRegistered(&window));
+  EXPECT_EQ(Handler().Modal, &window);
   window.ReceiveClick();
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "nothing selected";
   PressLine(*window.List, 0, 0, false);
@@ -220,6 +294,14 @@ TEST_F(EscortPostTest, ValuableWorkNeedsExperienceFameSeasoningAndNoValuableCarg
   EXPECT_EQ(NQV_BodyGaurdHandle(1).HasCombatExperience(100000), 1);
   EXPECT_EQ(NQV_BodyGaurdHandle(1).HasCombatExperience(99999), 2);
   EXPECT_EQ(NQV_BodyGaurdHandle(1).HasCombatExperience(100001), 0);
+  const std::pair<std::vector<uint16_t>, uint8_t> cargo[] = {
+      {{}, 0}, {{kSilk}, 0}, {{kSilk, 50522}, 2}, {{kSilk, 51321, 50522}, 1}};
+  for (const auto& [carried, kind] : cargo) {
+    role_ = &wb_Role1.Create();
+    for (const uint16_t id : carried) role_->AddItem(id, 0, 1, 0);
+    EXPECT_EQ(NQV_BodyGaurdHandle(3).EscortCargoKind(0), kind) << carried.size();
+    EXPECT_EQ(NQV_BodyGaurdHandle(3).EscortCargoKind(2), 0);
+  }
 }
 
 TEST_F(EscortPostTest, WorkItemsAreHandedInOrRefused) {
@@ -258,8 +340,24 @@ TEST_F(EscortPostTest, ThePostOfficeListsItsJobsUnmodalAndAnyChoiceEndsTheVisit)
   EXPECT_FALSE(PostOfficeWorkForm);
   GetPostOfficeHandle().Rewards = {0, 700};
   PostOfficeHandle->ShowJobs();
+  EXPECT_TRUE(PostOfficeWorkForm->Visible);
   PressLine(*PostOfficeWorkForm->List, 1, 0, false);
   EXPECT_EQ(Requests(15), Strings{"43 01 BC 02 00 00"});
+  GetPostOfficeHandle().Rewards = {600};
+  PostOfficeHandle->ShowJobs();
+  PressLine(*PostOfficeWorkForm->List, 0, 0, false);
+  EXPECT_EQ(Requests(15), Strings{"43 01 58 02 00 00"}) << "the first line can be chosen";
+  GetPostOfficeHandle();
+  PostOfficeWorkForm->CloseClick();
+  EXPECT_FALSE(PostOfficeHandle);
+  EXPECT_FALSE(PostOfficeWorkForm);
+  GetPostOfficeHandle().Rewards.assign(20, 900);
+  PostOfficeHandle->ShowJobs();
+  NQV_PostOfficeListBox& list = *PostOfficeWorkForm->List;
+  EXPECT_EQ(list.LineAt(list.ScreenPos().x + 22, list.ScreenPos().y + 12 + 14 * 15), -1)
+      << "only the first 14 of 20 jobs show";
+  PressLine(list, 14, 0, false);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
 }
 
 TEST_F(EscortPostTest, PortableMenuLinesActAndCloseTheMenu) {
@@ -272,11 +370,25 @@ TEST_F(EscortPostTest, PortableMenuLinesActAndCloseTheMenu) {
   menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + (line0.bottom + line1.top) / 2);
   EXPECT_TRUE(VIExpress) << "a press between lines does nothing";
   EXPECT_TRUE(TakeQueuedRequests().empty());
-  menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + line1.top + 2);
-  EXPECT_EQ(Requests(), Strings{"9E 2F"});
-  EXPECT_EQ(HighLevelSkillController->permitMode, 1);
-  EXPECT_FALSE(VIExpress);
-  EXPECT_EQ(Handler().Modal, nullptr);
+  struct LineCase {
+    int32_t line;
+    Strings sent;
+    uint8_t permit;
+  };
+  const LineCase cases[] = {{0, {"9E 2A"}, 0}, {1, {"9E 2F"}, 1}, {2, {"9E 2F"}, 2},
+                            {3, {"9E 2C"}, 0}, {4, {"9E 28"}, 0}, {5, {"9E 2F"}, 3},
+                            {6, {}, 0}};
+  for (const LineCase& c : cases) {
+    HighLevelSkillController->permitMode = 0;
+    OpenPortableServiceMenu(58519);
+    Tmev_VIExpress* open = VIExpress.get();
+    open->MouseDown(kLeftButton, open->Left + 90, open->Top + open->LineRect(c.line).top + 2);
+    EXPECT_EQ(Requests(), c.sent) << c.line;
+    EXPECT_EQ(HighLevelSkillController->permitMode, c.permit) << c.line;
+    EXPECT_FALSE(VIExpress) << c.line;
+    EXPECT_FALSE(Handler().IsRegistered(open)) << c.line;
+    EXPECT_EQ(Handler().Modal, nullptr);
+  }
 }
 
 TEST_F(EscortPostTest, AnEscortLineRefusedByTheRateLimitLeavesTheMenuOpen) {
@@ -286,9 +398,12 @@ TEST_F(EscortPostTest, AnEscortLineRefusedByTheRateLimitLeavesTheMenuOpen) {
   role_->requestWindowStart = wb_NowTime;
   role_->requestCount = 1000;
   const Rect line1 = menu.LineRect(1);
-  menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + line1.top + 2);
-  EXPECT_TRUE(VIBodyGuard);
+  for (const int32_t line : {0, 1}) {
+    menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + menu.LineRect(line).top + 2);
+    EXPECT_TRUE(VIBodyGuard) << line;
+  }
   EXPECT_TRUE(TakeQueuedRequests().empty());
+  EXPECT_FALSE(BodyGaurdItemForm) << "no consignment window under the limit";
   role_->requestCount = 0;
   role_->requestWindowStart = wb_NowTime - 100000;
   menu.MouseDown(kLeftButton, menu.Left + 90, menu.Top + line1.top + 2);
