@@ -25,7 +25,9 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
+#include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/event_fixture.h"
 
 namespace {
@@ -320,6 +322,13 @@ TEST_F(EventRunTest, AnEventOfOver255ConditionsIsRefusedAndTheFlagGoesBack) {
   EXPECT_FALSE(pack->WaitServer || pack->Busy || pack->EventRan);
   EXPECT_EQ(Sent(), Strings{"24 05 01"});
   EXPECT_TRUE(Queue().empty());
+  // A game master's run of an event without conditions sends the list the last test left.
+  Event(2, {}, {4});
+  GmSwitch = 1;
+  wb_Role1->SetRoleId(1100);
+  pack->RunEventByNumber(2);
+  EXPECT_FALSE(pack->WaitServer || pack->EventRan);
+  EXPECT_EQ(Sent(), Strings{"24 05 01"});
 }
 
 TEST_F(EventRunTest, ARemovedSourceNpcLeavesItsEffectsWithoutASource) {
@@ -365,6 +374,50 @@ TEST_F(EventRunTest, AGameMasterRunsAnEventByNumberThroughTheFirstNpc) {
   pack->HasConditions = true;
   pack->RunEventByNumber(5);
   EXPECT_EQ(Sent().size(), 2u) << "the flags of the last run choose the confirmation";
+}
+
+// The objects under the own man in slot order; the hand when the mouse rests on a trigger area
+// over an open cell of the map kind's walk grid.
+TEST_F(EventRunTest, ObjectsUnderTheOwnManAndATriggerUnderTheMouseOnAnOpenCell) {
+  const auto place = [this](int32_t slot, uint8_t kind) {
+    TRusk_Object& object = Object(slot, kind, {});
+    object.X = object.Y = 1;  // 48-pixel cells
+    object.Width = object.Height = 100;
+  };
+  place(5, TRusk_Object::kTrigger);    // 48 .. 147
+  place(2, TRusk_Object::kEncounter);  // centred on 48: -1 .. 97
+  place(9, TRusk_Object::kTrigger);
+  Rusk_Objects->Items[9].Id = -1;  // a free slot holds nothing
+  TRusk_Draw& ground = GroundDrawer.Create();
+  ground.map.width = ground.map.height = 30;
+  SceneHandle.Create();
+  SceneHandle->rows = SceneHandle->columns = 300;
+  enum Blocked { kNone, kWalkBit, kSeaBit, kSceneGrid };
+  const struct {
+    uint8_t mode;
+    int32_t map, ship;
+    Blocked blocked;
+    int32_t mouse, found;
+  } cases[] = {
+      {0, 9001, 0, kNone, 100, 1},       {0, 9001, 0, kWalkBit, 100, -1},
+      {0, 9001, 0, kSeaBit, 100, 1},     {0, 9850, 7, kSeaBit, 100, -1},
+      {0, 9850, 7, kWalkBit, 100, 1},    {0, 9850, 0, kWalkBit, 100, -1},
+      {0, 9900, 7, kWalkBit, 100, -1},   {0, 9799, 7, kSeaBit, 100, 1},
+      {1, 9001, 0, kWalkBit, 100, 1},    {1, 9001, 0, kSceneGrid, 100, -1},
+      {0, 9001, 0, kNone, 30, -1},  // on the encounter area only
+  };
+  for (const auto& c : cases) {
+    SceneCtrl->sceneMode = c.mode;
+    SceneCtrl->mapNumber = c.map;
+    wb_Role1->shipId = c.ship;
+    ground.SetWalkBit(100, 100, c.blocked == kWalkBit);
+    ground.map.seaBlockBits[2] = c.blocked == kSeaBit ? 1 << 2 : 0;  // 48-pixel cell (2, 2)
+    SceneHandle->rows = c.blocked == kSceneGrid ? 1 : 300;
+    std::vector<int32_t> under{77};
+    EXPECT_EQ(pack->FindObjectsAt(60, 60, under, c.mouse, c.mouse), c.found)
+        << int(c.mode) << " " << c.map << " " << c.ship << " " << c.blocked;
+    EXPECT_EQ(under, (std::vector<int32_t>{2, 5}));
+  }
 }
 
 TEST_F(EventRunTest, CutOrFuzzedAnswersAreLoggedAndSkipped) {
