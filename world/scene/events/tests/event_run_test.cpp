@@ -212,6 +212,14 @@ TEST_F(EventRunTest, AFollowUpKeepsTheServerConfirmationOfAnEventWithConditions)
   pack->WaitServer = false;
   EXPECT_TRUE(pack->Happen1(2, nullptr));
   EXPECT_EQ(Queue(), Strings{"2:4@0"});
+  // A follow-up whose condition fails runs nothing; one outside the table neither.
+  Condition(8, 11);
+  Event(3, {8}, {4});
+  SceneCtrl->ClearEffects();
+  EXPECT_FALSE(pack->RunEvent(3, nullptr));
+  EXPECT_FALSE(pack->RunEvent(-1, nullptr));
+  EXPECT_TRUE(Queue().empty() && Sent().empty());
+  EXPECT_FALSE(pack->WaitServer);
 }
 
 TEST_F(EventRunTest, AFullRoleAMerchantAndAMerchantsServiceAreRefused) {
@@ -240,7 +248,15 @@ TEST_F(EventRunTest, AFullRoleAMerchantAndAMerchantsServiceAreRefused) {
   EXPECT_TRUE(pack->Happen(24, nullptr));
   EXPECT_EQ(Queue(), Strings{"1:4@24"}) << "a monster is its own source";
   EXPECT_TRUE(pack->FromObjectKind3);
-  EXPECT_FALSE(pack->Happen(24, nullptr)) << "not while effects are queued";
+  // One queued effect refuses trigger areas and monsters, not NPCs.
+  Object(25, TRusk_Object::kTrigger, {1});
+  for (int32_t slot : {24, 25}) EXPECT_FALSE(pack->Happen(slot, nullptr)) << slot;
+  EXPECT_NE(ClientLog().find("Happen(ObjID=25, EffCount=1, objtype=0)! account=tester"),
+            std::string::npos);
+  EXPECT_NE(ClientLog().find("Happen(ObjID=24, EffCount=1, objtype=3)! account=tester"),
+            std::string::npos);
+  EXPECT_TRUE(pack->Happen(23, nullptr));
+  EXPECT_EQ(Queue().size(), 2u);
 
   SceneCtrl->ClearEffects();
   Effect(7, 27).Param = 35;
@@ -252,6 +268,23 @@ TEST_F(EventRunTest, AFullRoleAMerchantAndAMerchantsServiceAreRefused) {
   SceneCtrl->ClearEffects();
   EXPECT_TRUE(pack->RunEvent(2, nullptr));
   EXPECT_EQ(Queue().size(), 3u);
+}
+
+// An encounter area runs its events only when its roll does, and then logs no kind line.
+TEST_F(EventRunTest, AnEncounterAreaRunsItsEventsOnlyWhenItsRollDoes) {
+  Effect(4, 14);
+  Event(1, {}, {4});
+  Object(26, TRusk_Object::kEncounter, {1}).Rate = 99;
+  pack->encounterRandom = [](int32_t) { return 60; };
+  pack->FromObjectKind3 = true;
+  EXPECT_FALSE(pack->Happen(26, nullptr)) << "not walked far enough";
+  EXPECT_TRUE(Queue().empty());
+  EXPECT_TRUE(pack->FromObjectKind3);
+  wb_Role1->walkedDistance = 800;
+  EXPECT_TRUE(pack->Happen(26, nullptr));
+  EXPECT_EQ(Queue(), Strings{"1:4@0"});
+  EXPECT_FALSE(pack->FromObjectKind3);
+  EXPECT_EQ(ClientLog().find("objType = 1"), std::string::npos);
 }
 
 TEST_F(EventRunTest, AnAwaitedBattleResultReportsEffectsAndRunsTheOutcome) {
@@ -349,6 +382,14 @@ TEST_F(EventRunTest, ARemovedSourceNpcLeavesItsEffectsWithoutASource) {
   SceneCtrl->FinishEffect();
   Npc(30);  // the same object's NPC placed again is the source again
   EXPECT_NE(SourceNpc(SceneCtrl->Source(0)), nullptr);
+  // Numbers off the object slots name nothing.
+  for (int32_t number : {-1, TRusk_objArray::kSlots}) {
+    EventSource outside;
+    outside.kind = EventSource::Kind::kObject;
+    outside.number = number;
+    EXPECT_EQ(FindSourceObject(outside), nullptr) << number;
+    EXPECT_FALSE(SourcePresent(outside)) << number;
+  }
 }
 
 TEST_F(EventRunTest, AGameMasterRunsAnEventByNumberThroughTheFirstNpc) {
