@@ -17,6 +17,7 @@
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"
+#include "platform/sysinfo.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/wb_cursor.h"
@@ -79,6 +80,12 @@ class BattleStageAnswers final : public BattleStagePort {
     BattleScreen->Setup = setup;
     BattleScreen->BattleKind = setup.battleKind;
     BattleScreen->MapId = setup.groundPicture;
+  }
+  // Too little memory for a battle an event would start: never while a battle runs, else when
+  // what the process can still take is below what a battle needs.
+  bool MemoryNotEnough() const override {
+    constexpr uint64_t kBattleMemoryBytes = 4000000;
+    return !BattleState && platform::AvailableMemoryBytes() < kBattleMemoryBytes;
   }
   // The event model's camp rules: its entry of "rol\Lim.mrg" is named by the model number.
   bool TLUMEK_LoadLimits(int32_t model) override {

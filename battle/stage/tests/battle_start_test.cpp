@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/globals.h"
@@ -11,6 +12,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/battle_stage_answers.h"
+#include "platform/sysinfo.h"
 #include "ui/ports/battle_stage_port.h"
 #include "world/scene/moving_pics.h"
 
@@ -129,6 +131,24 @@ TEST_F(BattleStartTest, WithoutTheScreenTheTickEndsTheBattleAndTheFrameDrawsNoth
   BattleScreen.Free();
   Reach<BattleStagePort>().DrawBattle();
   EXPECT_EQ(Reach<BattleStagePort>().BattleTick(), 1);
+}
+
+// An event's battle needs 4,000,000 bytes the process can still take; a running battle has them.
+TEST_F(BattleStartTest, AnEventBattleLacksMemoryOnlyOutsideABattleBelowItsNeed) {
+  InstallBattleStageAnswers();
+  const struct {
+    bool battle;
+    uint64_t bytes;
+    bool short_;
+  } cases[] = {{true, 0, false}, {false, 3999999, true}, {false, 4000000, false}};
+  for (const auto& c : cases) {
+    if (!c.battle) BattleState.Free();
+    platform::SetAvailableMemoryOverride(c.bytes);
+    EXPECT_EQ(Reach<BattleStagePort>().MemoryNotEnough(), c.short_) << c.battle << " " << c.bytes;
+  }
+  platform::SetAvailableMemoryOverride(std::nullopt);
+  BattleState.Free();
+  EXPECT_FALSE(Reach<BattleStagePort>().MemoryNotEnough()) << "a machine's real memory";
 }
 
 // The fog steps (a layer far off the screen comes back) only while the flag and the fog are there.

@@ -107,9 +107,10 @@ bool TRusk_EventPack::SendOrQueue(int32_t e, const TRusk_Event& event, EventSour
 
 bool TRusk_EventPack::Confirm(int32_t e, const TRusk_Event& event) {
   ServiceRequests* sender = ServiceSender();
-  if (event.ConditionIds.size() > kMaxSentConditions) {
+  // The list sent is the last tested one: a game master's run keeps that of an earlier event.
+  if (ConditionIds.size() > kMaxSentConditions) {
     LogEventLine("TRusk_EventPack.Happen1(EventID=%d, conditions=%d)! account=%s", e,
-                 int32_t(event.ConditionIds.size()));
+                 int32_t(ConditionIds.size()));
     WaitServer = Busy = false;
     if (sender) sender->SendFlag36Set(kRunEventFlag);
     return false;

@@ -25,7 +25,9 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
+#include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/event_fixture.h"
 
 namespace {
@@ -210,6 +212,14 @@ TEST_F(EventRunTest, AFollowUpKeepsTheServerConfirmationOfAnEventWithConditions)
   pack->WaitServer = false;
   EXPECT_TRUE(pack->Happen1(2, nullptr));
   EXPECT_EQ(Queue(), Strings{"2:4@0"});
+  // A follow-up whose condition fails runs nothing; one outside the table neither.
+  Condition(8, 11);
+  Event(3, {8}, {4});
+  SceneCtrl->ClearEffects();
+  EXPECT_FALSE(pack->RunEvent(3, nullptr));
+  EXPECT_FALSE(pack->RunEvent(-1, nullptr));
+  EXPECT_TRUE(Queue().empty() && Sent().empty());
+  EXPECT_FALSE(pack->WaitServer);
 }
 
 TEST_F(EventRunTest, AFullRoleAMerchantAndAMerchantsServiceAreRefused) {
@@ -238,7 +248,15 @@ TEST_F(EventRunTest, AFullRoleAMerchantAndAMerchantsServiceAreRefused) {
   EXPECT_TRUE(pack->Happen(24, nullptr));
   EXPECT_EQ(Queue(), Strings{"1:4@24"}) << "a monster is its own source";
   EXPECT_TRUE(pack->FromObjectKind3);
-  EXPECT_FALSE(pack->Happen(24, nullptr)) << "not while effects are queued";
+  // One queued effect refuses trigger areas and monsters, not NPCs.
+  Object(25, TRusk_Object::kTrigger, {1});
+  for (int32_t slot : {24, 25}) EXPECT_FALSE(pack->Happen(slot, nullptr)) << slot;
+  EXPECT_NE(ClientLog().find("Happen(ObjID=25, EffCount=1, objtype=0)! account=tester"),
+            std::string::npos);
+  EXPECT_NE(ClientLog().find("Happen(ObjID=24, EffCount=1, objtype=3)! account=tester"),
+            std::string::npos);
+  EXPECT_TRUE(pack->Happen(23, nullptr));
+  EXPECT_EQ(Queue().size(), 2u);
 
   SceneCtrl->ClearEffects();
   Effect(7, 27).Param = 35;
@@ -250,6 +268,23 @@ TEST_F(EventRunTest, AFullRoleAMerchantAndAMerchantsServiceAreRefused) {
   SceneCtrl->ClearEffects();
   EXPECT_TRUE(pack->RunEvent(2, nullptr));
   EXPECT_EQ(Queue().size(), 3u);
+}
+
+// An encounter area runs its events only when its roll does, and then logs no kind line.
+TEST_F(EventRunTest, AnEncounterAreaRunsItsEventsOnlyWhenItsRollDoes) {
+  Effect(4, 14);
+  Event(1, {}, {4});
+  Object(26, TRusk_Object::kEncounter, {1}).Rate = 99;
+  pack->encounterRandom = [](int32_t) { return 60; };
+  pack->FromObjectKind3 = true;
+  EXPECT_FALSE(pack->Happen(26, nullptr)) << "not walked far enough";
+  EXPECT_TRUE(Queue().empty());
+  EXPECT_TRUE(pack->FromObjectKind3);
+  wb_Role1->walkedDistance = 800;
+  EXPECT_TRUE(pack->Happen(26, nullptr));
+  EXPECT_EQ(Queue(), Strings{"1:4@0"});
+  EXPECT_FALSE(pack->FromObjectKind3);
+  EXPECT_EQ(ClientLog().find("objType = 1"), std::string::npos);
 }
 
 TEST_F(EventRunTest, AnAwaitedBattleResultReportsEffectsAndRunsTheOutcome) {
@@ -320,6 +355,13 @@ TEST_F(EventRunTest, AnEventOfOver255ConditionsIsRefusedAndTheFlagGoesBack) {
   EXPECT_FALSE(pack->WaitServer || pack->Busy || pack->EventRan);
   EXPECT_EQ(Sent(), Strings{"24 05 01"});
   EXPECT_TRUE(Queue().empty());
+  // A game master's run of an event without conditions sends the list the last test left.
+  Event(2, {}, {4});
+  GmSwitch = 1;
+  wb_Role1->SetRoleId(1100);
+  pack->RunEventByNumber(2);
+  EXPECT_FALSE(pack->WaitServer || pack->EventRan);
+  EXPECT_EQ(Sent(), Strings{"24 05 01"});
 }
 
 TEST_F(EventRunTest, ARemovedSourceNpcLeavesItsEffectsWithoutASource) {
@@ -340,6 +382,14 @@ TEST_F(EventRunTest, ARemovedSourceNpcLeavesItsEffectsWithoutASource) {
   SceneCtrl->FinishEffect();
   Npc(30);  // the same object's NPC placed again is the source again
   EXPECT_NE(SourceNpc(SceneCtrl->Source(0)), nullptr);
+  // Numbers off the object slots name nothing.
+  for (int32_t number : {-1, TRusk_objArray::kSlots}) {
+    EventSource outside;
+    outside.kind = EventSource::Kind::kObject;
+    outside.number = number;
+    EXPECT_EQ(FindSourceObject(outside), nullptr) << number;
+    EXPECT_FALSE(SourcePresent(outside)) << number;
+  }
 }
 
 TEST_F(EventRunTest, AGameMasterRunsAnEventByNumberThroughTheFirstNpc) {
@@ -365,6 +415,50 @@ TEST_F(EventRunTest, AGameMasterRunsAnEventByNumberThroughTheFirstNpc) {
   pack->HasConditions = true;
   pack->RunEventByNumber(5);
   EXPECT_EQ(Sent().size(), 2u) << "the flags of the last run choose the confirmation";
+}
+
+// The objects under the own man in slot order; the hand when the mouse rests on a trigger area
+// over an open cell of the map kind's walk grid.
+TEST_F(EventRunTest, ObjectsUnderTheOwnManAndATriggerUnderTheMouseOnAnOpenCell) {
+  const auto place = [this](int32_t slot, uint8_t kind) {
+    TRusk_Object& object = Object(slot, kind, {});
+    object.X = object.Y = 1;  // 48-pixel cells
+    object.Width = object.Height = 100;
+  };
+  place(5, TRusk_Object::kTrigger);    // 48 .. 147
+  place(2, TRusk_Object::kEncounter);  // centred on 48: -1 .. 97
+  place(9, TRusk_Object::kTrigger);
+  Rusk_Objects->Items[9].Id = -1;  // a free slot holds nothing
+  TRusk_Draw& ground = GroundDrawer.Create();
+  ground.map.width = ground.map.height = 30;
+  SceneHandle.Create();
+  SceneHandle->rows = SceneHandle->columns = 300;
+  enum Blocked { kNone, kWalkBit, kSeaBit, kSceneGrid };
+  const struct {
+    uint8_t mode;
+    int32_t map, ship;
+    Blocked blocked;
+    int32_t mouse, found;
+  } cases[] = {
+      {0, 9001, 0, kNone, 100, 1},       {0, 9001, 0, kWalkBit, 100, -1},
+      {0, 9001, 0, kSeaBit, 100, 1},     {0, 9850, 7, kSeaBit, 100, -1},
+      {0, 9850, 7, kWalkBit, 100, 1},    {0, 9850, 0, kWalkBit, 100, -1},
+      {0, 9900, 7, kWalkBit, 100, -1},   {0, 9799, 7, kSeaBit, 100, 1},
+      {1, 9001, 0, kWalkBit, 100, 1},    {1, 9001, 0, kSceneGrid, 100, -1},
+      {0, 9001, 0, kNone, 30, -1},  // on the encounter area only
+  };
+  for (const auto& c : cases) {
+    SceneCtrl->sceneMode = c.mode;
+    SceneCtrl->mapNumber = c.map;
+    wb_Role1->shipId = c.ship;
+    ground.SetWalkBit(100, 100, c.blocked == kWalkBit);
+    ground.map.seaBlockBits[2] = c.blocked == kSeaBit ? 1 << 2 : 0;  // 48-pixel cell (2, 2)
+    SceneHandle->rows = c.blocked == kSceneGrid ? 1 : 300;
+    std::vector<int32_t> under{77};
+    EXPECT_EQ(pack->FindObjectsAt(60, 60, under, c.mouse, c.mouse), c.found)
+        << int(c.mode) << " " << c.map << " " << c.ship << " " << c.blocked;
+    EXPECT_EQ(under, (std::vector<int32_t>{2, 5}));
+  }
 }
 
 TEST_F(EventRunTest, CutOrFuzzedAnswersAreLoggedAndSkipped) {
