@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "base/item_table.h"
-#include "base/now_time.h"
 #include "features/trade/bank_handle.h"
 #include "net/requests_trade.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/kit_port.h"
-#include "ui/vorn_scroll.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/men/man_manager.h"
@@ -41,39 +37,10 @@ void SendStoreGroup(uint16_t item, uint16_t value, uint8_t kind, int32_t pieces)
 // ---- Cells ----
 
 NQV_BankItemImage::NQV_BankItemImage(NQV_BankItemForm& owner, int32_t column, int32_t row)
-    : Twb_Image(&owner), Column(column), Row(row), owner_(owner) {
-  SetBounds(79 + 40 * column, 162 + 40 * row, 36, 36);
-  Visible = true;
-  Enabled = true;
-}
+    : Twb_BagGridCell(&owner, column, row), owner_(owner) {}
 
 void NQV_BankItemImage::Paint() {
-  Locked = true;
-  const int32_t slot = owner_.SlotOf(Column, Row);
-  const ItemSlot* s = BankSlot(owner_.Tab, slot);
-  if (!s || s->id == 0 || !wb_Role1->IsSlotItemActive(owner_.Tab, slot)) return;
-  uint16_t index = 0;
-  Picture = GetItemDef(s->id, index).Picture();
-  const Point at = ScreenPos();
-  DrawKitItemIcon(at.x, at.y, Picture, true);
-  Locked = false;
-  if (Hovering && wb_NowTime - HoverStart > kBankCellInfoDelayMs) {
-    Hovering = false;
-    Reach<ItemsPort>().ShowItemInfo(s->id, s->value, -1, at.x, at.y, s->variant);
-  }
-}
-
-void NQV_BankItemImage::MouseEnter() {
-  Twb_Image::MouseEnter();
-  if (Hovering) return;
-  Hovering = true;
-  HoverStart = wb_NowTime;
-}
-
-void NQV_BankItemImage::MouseLeave() {
-  Twb_Image::MouseLeave();
-  Hovering = false;
-  if (MenuHandler) MenuHandler->SetPopup(nullptr);
+  PaintBagSlot(owner_.Tab, owner_.SlotOf(Column, Row), kBankCellInfoDelayMs);
 }
 
 void NQV_BankItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
@@ -103,12 +70,7 @@ NQV_BankItemForm::NQV_BankItemForm() {
   for (int32_t r = 0; r < kRows; ++r) {
     for (int32_t c = 0; c < kColumns; ++c) new NQV_BankItemImage(*this, c, r);
   }
-  ScrollBar = new Twb_ScrollBar(this);
-  ScrollBar->SetBounds(280, 159, 26, 166);
-  SetUpKitBar(*ScrollBar, {"scr001", "scr002", "scr003"}, 110);
-  ScrollBar->Visible = true;
-  ScrollBar->Enabled = true;
-  ScrollBar->OnChange = [this] { ScrollChanged(); };
+  ScrollBar = MakeBagGridScrollBar(this, 280, 159, [this] { ScrollChanged(); });
   MakePetCloseButton(this, 440, 65, 16, 16, [this] { CloseClicked(); });
 }
 
@@ -159,8 +121,7 @@ int32_t NQV_BankItemForm::FindLowestKindSlot(uint16_t item) const {
 }
 
 void NQV_BankItemForm::TabClicked(int32_t tab) {
-  Tab = std::clamp(tab, 1, kTabs);
-  for (int32_t t = 1; t <= kTabs; ++t) Tabs[size_t(t - 1)]->SetDown(t == Tab ? 1 : 0);
+  Tab = PressBagTab(Tabs, tab);
   ScrollBar->SetRange(0, LastRow[size_t(Tab)], FirstRow[size_t(Tab)]);
 }
 
@@ -188,17 +149,7 @@ void NQV_BankItemForm::Paint() {
 }
 
 void NQV_BankItemForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t t = kTabs; t >= 1; --t) {
-    if (t != Tab) Tabs[size_t(t - 1)]->Draw(handler);
-  }
-  Tabs[size_t(Tab - 1)]->Draw(handler);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) {
-    Twb_GrBasic* child = Children.Get(i);
-    if (std::find(Tabs.begin(), Tabs.end(), child) == Tabs.end()) child->Draw(handler);
-  }
+  DrawBagGridWindow(*this, handler, Tabs, Tab);
 }
 
 void NQV_BankItemForm::StoreConfirmed(bool confirmed, int32_t pieces) {

@@ -9,23 +9,18 @@
 #include "ui/form_global.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
+#include "windows/items/bag_grid.h"
 
 class NQV_BankItemForm;
 class Twb_ScrollBar;
 class Twb_TabButton;
 
-class NQV_BankItemImage : public Twb_Image {
+class NQV_BankItemImage : public Twb_BagGridCell {
  public:
   NQV_BankItemImage(NQV_BankItemForm& owner, int32_t column, int32_t row);
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
-
-  int32_t Column = 0, Row = 0;
-  uint32_t HoverStart = 0;
-  bool Hovering = false;
 
  private:
   void Clicked(bool left, TShiftState shift);
@@ -58,7 +53,7 @@ class NQV_BankItemForm : public Twb_Form {
   int32_t Tab = 1;
   std::array<int32_t, kTabs + 1> FirstRow{};
   std::array<int32_t, kTabs + 1> LastRow{};
-  std::array<Twb_TabButton*, kTabs> Tabs{};
+  BagTabs Tabs{};
   Twb_ScrollBar* ScrollBar = nullptr;
   int32_t Background = -1;
 };

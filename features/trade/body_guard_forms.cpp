@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/item_table.h"
-#include "base/now_time.h"
 #include "features/trade/body_guard_handle.h"
 #include "features/trade/escort_list_box.h"
 #include "gfx/simplified_chinese.h"
@@ -12,7 +10,6 @@
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
-#include "ui/vorn_scroll.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
@@ -48,40 +45,10 @@ void EndAgencyVisit() {
 
 NQV_BodyGaurdItemImage::NQV_BodyGaurdItemImage(NQV_BodyGaurdItemForm& owner, int32_t column,
                                                int32_t row)
-    : Twb_Image(&owner), Column(column), Row(row), owner_(owner) {
-  SetBounds(79 + 40 * column, 162 + 40 * row, 36, 36);
-  Visible = true;
-  Enabled = true;
-}
+    : Twb_BagGridCell(&owner, column, row), owner_(owner) {}
 
 void NQV_BodyGaurdItemImage::Paint() {
-  Locked = true;
-  const int32_t slot = owner_.SlotOf(Column, Row);
-  if (slot < 0 || !wb_Role1) return;
-  const ItemSlot& piece = wb_Role1->bags[size_t(owner_.Bag)][size_t(slot)];
-  if (piece.id == 0 || !wb_Role1->IsSlotItemActive(owner_.Bag, slot)) return;
-  uint16_t defIndex = 0;
-  Picture = GetItemDef(piece.id, defIndex).Picture();
-  const Point at = ScreenPos();
-  DrawKitItemIcon(at.x, at.y, Picture, true);
-  Locked = false;
-  if (Hovering && wb_NowTime - HoverStart > kConsignTipDelayMs) {
-    Hovering = false;
-    Reach<ItemsPort>().ShowItemInfo(piece.id, piece.value, -1, at.x, at.y, piece.variant);
-  }
-}
-
-void NQV_BodyGaurdItemImage::MouseEnter() {
-  Twb_Image::MouseEnter();
-  if (Hovering) return;
-  Hovering = true;
-  HoverStart = wb_NowTime;
-}
-
-void NQV_BodyGaurdItemImage::MouseLeave() {
-  Twb_Image::MouseLeave();
-  Hovering = false;
-  if (MenuHandler) MenuHandler->SetPopup(nullptr);
+  PaintBagSlot(owner_.Bag, owner_.SlotOf(Column, Row), kConsignTipDelayMs);
 }
 
 void NQV_BodyGaurdItemImage::MouseDown(TShiftState, int32_t, int32_t) {
@@ -103,12 +70,7 @@ NQV_BodyGaurdItemForm::NQV_BodyGaurdItemForm() {
   for (int32_t r = 0; r < kRows; ++r) {
     for (int32_t c = 0; c < kColumns; ++c) new NQV_BodyGaurdItemImage(*this, c, r);
   }
-  ScrollBar = new Twb_ScrollBar(this);
-  ScrollBar->SetBounds(280, 159, 26, 166);
-  SetUpKitBar(*ScrollBar, {"scr001", "scr002", "scr003"}, 110);
-  ScrollBar->Visible = true;
-  ScrollBar->Enabled = true;
-  ScrollBar->OnChange = [this] { ScrollChanged(); };
+  ScrollBar = MakeBagGridScrollBar(this, 280, 159, [this] { ScrollChanged(); });
   CloseButton = MakePetCloseButton(this, 432, 70, 16, 16, EndAgencyVisit);
 }
 
@@ -118,22 +80,11 @@ void NQV_BodyGaurdItemForm::Paint() {
 }
 
 void NQV_BodyGaurdItemForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t b = kBags; b >= 1; --b) {
-    if (b != Bag) Tabs[size_t(b - 1)]->Draw(handler);
-  }
-  Tabs[size_t(Bag - 1)]->Draw(handler);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) {
-    Twb_GrBasic* child = Children.Get(i);
-    if (std::find(Tabs.begin(), Tabs.end(), child) == Tabs.end()) child->Draw(handler);
-  }
+  DrawBagGridWindow(*this, handler, Tabs, Bag);
 }
 
 void NQV_BodyGaurdItemForm::TabClick(int32_t bag) {
-  Bag = std::clamp(bag, 1, kBags);
-  for (int32_t b = 1; b <= kBags; ++b) Tabs[size_t(b - 1)]->SetDown(b == Bag ? 1 : 0);
+  Bag = PressBagTab(Tabs, bag);
   ScrollBar->SetRange(0, ScrollMax[size_t(Bag)], ScrollPos[size_t(Bag)]);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/form_global.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
+#include "windows/items/bag_grid.h"
 
 class NQV_BodyGaurdListBox;
 class Twb_ScrollBar;
@@ -17,19 +18,13 @@ class NQV_BodyGaurdItemForm;
 
 // A bag cell of the consignment window: a left press consigns one piece, a right press asks for
 // a count.
-class NQV_BodyGaurdItemImage : public Twb_Image {
+class NQV_BodyGaurdItemImage : public Twb_BagGridCell {
  public:
   NQV_BodyGaurdItemImage(NQV_BodyGaurdItemForm& owner, int32_t column, int32_t row);
 
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
-
-  int32_t Column = 0, Row = 0;
-  bool Hovering = false;
-  uint32_t HoverStart = 0;
 
  private:
   NQV_BodyGaurdItemForm& owner_;
@@ -56,7 +51,7 @@ class NQV_BodyGaurdItemForm : public Twb_Form {
   int32_t Bag = 1;
   std::array<int32_t, kBags + 1> ScrollPos{};
   std::array<int32_t, kBags + 1> ScrollMax{};
-  std::array<Twb_TabButton*, kBags> Tabs{};
+  BagTabs Tabs{};
   Twb_ScrollBar* ScrollBar = nullptr;
   Twb_Button* CloseButton = nullptr;
 

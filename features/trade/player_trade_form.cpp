@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/item_table.h"
-#include "base/now_time.h"
 #include "features/trade/player_trade_checks.h"
 #include "features/trade/player_trade_handle.h"
 #include "gfx/simplified_chinese.h"
@@ -13,8 +11,6 @@
 #include "net/requests_trade.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/items_port.h"
-#include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/pets/pet_widgets.h"
@@ -104,7 +100,7 @@ void DrawTradeNumber(int32_t x, int32_t y, int64_t number) {
 
 NQV_PlayerTradeItemImage::NQV_PlayerTradeItemImage(NQV_PlayerTradeItemForm& owner, CellKind kind,
                                                    int32_t column, int32_t row)
-    : Twb_Image(&owner), Kind(kind), Column(column), Row(row), owner_(owner) {
+    : Twb_ItemTipCell(&owner), Kind(kind), Column(column), Row(row), owner_(owner) {
   static constexpr int32_t kCellLeft[] = {56, 295, 404};
   static constexpr int32_t kCellTop[] = {134, 79, 79};
   SetBounds(kCellLeft[kind] + 40 * column, kCellTop[kind] + 40 * row, 36, 36);
@@ -130,28 +126,7 @@ void NQV_PlayerTradeItemImage::Paint() {
     if (!entry || entry->item == 0) return;
     item = entry->item, value = entry->value, kind = entry->kind;
   }
-  uint16_t defIndex = 0;
-  Picture = GetItemDef(item, defIndex).Picture();
-  const Point at = ScreenPos();
-  DrawKitItemIcon(at.x, at.y, Picture, true);
-  Locked = false;
-  if (Hovering && wb_NowTime - HoverStart > kTradeTipDelayMs) {
-    Hovering = false;
-    Reach<ItemsPort>().ShowItemInfo(item, value, -1, at.x, at.y, kind);
-  }
-}
-
-void NQV_PlayerTradeItemImage::MouseEnter() {
-  Twb_Image::MouseEnter();
-  if (Hovering) return;
-  HoverStart = wb_NowTime;
-  Hovering = true;
-}
-
-void NQV_PlayerTradeItemImage::MouseLeave() {
-  Twb_Image::MouseLeave();
-  Hovering = false;
-  if (MenuHandler) MenuHandler->SetPopup(nullptr);
+  DrawPiece(item, value, kind, kTradeTipDelayMs);
 }
 
 // ---- The window ----
@@ -182,12 +157,7 @@ NQV_PlayerTradeItemForm::NQV_PlayerTradeItemForm() {
         new NQV_PlayerTradeItemImage(*this, kind, c, r);
     }
   }
-  ScrollBar = new Twb_ScrollBar(this);
-  ScrollBar->SetBounds(257, 130, 26, 166);
-  SetUpKitBar(*ScrollBar, {"scr001", "scr002", "scr003"}, 110);
-  ScrollBar->Visible = true;
-  ScrollBar->Enabled = true;
-  ScrollBar->OnChange = [this] { ScrollChanged(); };
+  ScrollBar = MakeBagGridScrollBar(this, 257, 130, [this] { ScrollChanged(); });
   auto* close = new Twb_CloseButton(this);
   close->Picture = FindKitPicture("cls002");
   close->SetBounds(510, 17, 16, 16);
@@ -278,8 +248,7 @@ void NQV_PlayerTradeItemForm::RefreshScrollRanges() {
 }
 
 void NQV_PlayerTradeItemForm::TabClick(int32_t bag) {
-  CurrentBag = std::clamp(bag, 1, kBags);
-  for (int32_t t = 1; t <= kBags; ++t) Tabs[size_t(t - 1)]->SetDown(t == CurrentBag ? 1 : 0);
+  CurrentBag = PressBagTab(Tabs, bag);
   RefreshScrollRanges();
   ScrollBar->SetRange(0, ScrollMaximum[size_t(CurrentBag)], ScrollPosition[size_t(CurrentBag)]);
 }

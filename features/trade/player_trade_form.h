@@ -14,6 +14,7 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_menu.h"
+#include "windows/items/bag_grid.h"
 
 class NQV_PlayerTradeItemForm;
 class Twb_ScrollBar;
@@ -23,7 +24,7 @@ struct TradeOfferEntry;
 
 // One cell of the window: a bag cell shows the slot at its column and row of the current bag,
 // an offer cell its entry (column x 6 + row).
-class NQV_PlayerTradeItemImage : public Twb_Image {
+class NQV_PlayerTradeItemImage : public Twb_ItemTipCell {
  public:
   enum CellKind : uint8_t { kBagCell, kOwnCell, kPartnerCell };
 
@@ -31,13 +32,9 @@ class NQV_PlayerTradeItemImage : public Twb_Image {
                            int32_t row);
 
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
 
   CellKind Kind = kBagCell;
   int32_t Column = 0, Row = 0;
-  uint32_t HoverStart = 0;
-  bool Hovering = false;
 
  private:
   NQV_PlayerTradeItemForm& owner_;
@@ -97,7 +94,7 @@ class NQV_PlayerTradeItemForm : public Twb_Form {
   int32_t OwnCoins = 0, PartnerCoins = 0;
   // The money offer before the prompt gave it back: an amount above the own money restores it.
   uint32_t PreviousMoneyOffer = 0;
-  std::array<Twb_TabButton*, kBags> Tabs{};
+  BagTabs Tabs{};
   Twb_ScrollBar* ScrollBar = nullptr;
   int32_t Background = -1, NumberBox = -1;
 };

@@ -13,9 +13,7 @@
 #include "net/requests_trade.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -100,41 +98,12 @@ void AskOkCancel(int32_t tag, const std::string& question, TNumberAnswer answer)
 
 Tmev_ItemImageForStrongBox::Tmev_ItemImageForStrongBox(Tmev_SaveStuffForm& owner, int32_t column,
                                                        int32_t row)
-    : Twb_Image(&owner), Column(column), Row(row), owner_(owner) {
-  SetBounds(79 + 40 * column, 162 + 40 * row, 36, 36);
-  Visible = true;
-  Enabled = true;
-}
+    : Twb_BagGridCell(&owner, column, row), owner_(owner) {}
 
 void Tmev_ItemImageForStrongBox::Paint() {
-  const ItemSlot* slot = owner_.SlotAt(Column, Row);
-  Locked = true;
-  if (!slot || slot->id == 0 || !wb_Role1) return;
-  const int32_t index =
+  const int32_t slot =
       (owner_.TabTop[size_t(owner_.Tab)] + Row) * Tmev_SaveStuffForm::kColumns + Column;
-  if (!wb_Role1->IsSlotItemActive(owner_.Tab, index)) return;
-  uint16_t defIndex = 0;
-  Picture = GetItemDef(slot->id, defIndex).Picture();
-  const Point at = ScreenPos();
-  DrawKitItemIcon(at.x, at.y, Picture, true);
-  Locked = false;
-  if (Hovering && wb_NowTime - HoverStart > kStoreTipDelayMs) {
-    Hovering = false;
-    Reach<ItemsPort>().ShowItemInfo(slot->id, slot->value, -1, at.x, at.y, slot->variant);
-  }
-}
-
-void Tmev_ItemImageForStrongBox::MouseEnter() {
-  Twb_Image::MouseEnter();
-  if (Hovering) return;
-  Hovering = true;
-  HoverStart = wb_NowTime;
-}
-
-void Tmev_ItemImageForStrongBox::MouseLeave() {
-  Twb_Image::MouseLeave();
-  Hovering = false;
-  if (MenuHandler) MenuHandler->SetPopup(nullptr);
+  PaintBagSlot(owner_.Tab, slot, kStoreTipDelayMs);
 }
 
 void Tmev_ItemImageForStrongBox::MouseDown(TShiftState shift, int32_t, int32_t) {
@@ -161,12 +130,7 @@ Tmev_SaveStuffForm::Tmev_SaveStuffForm() {
   for (int32_t r = 0; r < kRows; ++r) {
     for (int32_t c = 0; c < kColumns; ++c) new Tmev_ItemImageForStrongBox(*this, c, r);
   }
-  ScrollBar = new Twb_ScrollBar(this);
-  ScrollBar->SetBounds(280, 159, 26, 166);
-  SetUpKitBar(*ScrollBar, {"scr001", "scr002", "scr003"}, 110);
-  ScrollBar->Visible = true;
-  ScrollBar->Enabled = true;
-  ScrollBar->OnChange = [this] { ScrollChanged(); };
+  ScrollBar = MakeBagGridScrollBar(this, 280, 159, [this] { ScrollChanged(); });
   MakePetCloseButton(this, 440, 65, 16, 16, [this] { CloseForm(); });
   LowestSub = kLowestSubStart;
   UpdateScrollRange();
@@ -177,17 +141,7 @@ void Tmev_SaveStuffForm::Paint() {
 }
 
 void Tmev_SaveStuffForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t t = kTabs; t >= 1; --t) {
-    if (t != Tab) Tabs[size_t(t - 1)]->Draw(handler);
-  }
-  Tabs[size_t(Tab - 1)]->Draw(handler);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) {
-    Twb_GrBasic* child = Children.Get(i);
-    if (std::find(Tabs.begin(), Tabs.end(), child) == Tabs.end()) child->Draw(handler);
-  }
+  DrawBagGridWindow(*this, handler, Tabs, Tab);
 }
 
 void Tmev_SaveStuffForm::ShowMode(uint8_t mode) {
@@ -198,8 +152,7 @@ void Tmev_SaveStuffForm::ShowMode(uint8_t mode) {
 }
 
 void Tmev_SaveStuffForm::SelectTab(int32_t tab) {
-  Tab = std::clamp(tab, 1, kTabs);
-  for (int32_t t = 1; t <= kTabs; ++t) Tabs[size_t(t - 1)]->SetDown(t == Tab ? 1 : 0);
+  Tab = PressBagTab(Tabs, tab);
   UpdateScrollRange();
 }
 

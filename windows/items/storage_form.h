@@ -14,6 +14,7 @@
 #include "ui/form_global.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
+#include "windows/items/bag_grid.h"
 
 class Twb_ScrollBar;
 class Twb_TabButton;
@@ -30,21 +31,15 @@ struct StoreGroup {
 
 // One picture of the storage window: it shows the bag slot at its column and row of the
 // current tab and hands presses to its window.
-class Tmev_ItemImageForStrongBox : public Twb_Image {
+class Tmev_ItemImageForStrongBox : public Twb_BagGridCell {
  public:
   Tmev_ItemImageForStrongBox(Tmev_SaveStuffForm& owner, int32_t column, int32_t row);
 
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The plain picture press: the drag starts.
   void StartDrag(TShiftState shift, int32_t x, int32_t y);
-
-  int32_t Column = 0, Row = 0;
-  bool Hovering = false;
-  uint32_t HoverStart = 0;
 
  private:
   Tmev_SaveStuffForm& owner_;
@@ -89,7 +84,7 @@ class Tmev_SaveStuffForm : public Twb_Form {
   int32_t Tab = 1;
   std::array<int32_t, kTabs + 1> TabTop{};
   std::array<int32_t, kTabs + 1> TabLastTop{};
-  std::array<Twb_TabButton*, kTabs> Tabs{};
+  BagTabs Tabs{};
   Twb_ScrollBar* ScrollBar = nullptr;
   uint16_t StoreId = 0, StoreValue = 0;
   uint8_t StoreSub = 0;
