@@ -48,6 +48,7 @@
 #include "battle/stage/battle_mouse.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/tournaments/famous_fight_form.h"
+#include "features/events/day_login.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/confession_board.h"
@@ -534,7 +535,7 @@ class ShellAnswers final : public ShellPort {
         if (JpgAnim) JpgAnim->OnEnd = [](int32_t) { CastrationProcedure(); };
         return;
       case PanelWindow::kDailyLogin:
-        return Reach<EventsPort>().ShowForm();
+        return OpenDayLogin();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
       case PanelWindow::kRewardBag:

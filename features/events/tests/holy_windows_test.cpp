@@ -95,7 +95,7 @@ TEST_F(HolyWindowsTest, MenuLinesAreHitOneAtATime) {
   OpenHolyMenu(93);
   ASSERT_TRUE(HolyMenu);
   Ttal_ZoneCompound_Pop& menu = *HolyMenu;
-  EXPECT_EQ(menu.BuildingKind, 93);
+  EXPECT_EQ(menu.ToolItemId, 93);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 42), 0);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 61), -1);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 42 + 4 * 25), 4);
