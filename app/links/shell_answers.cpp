@@ -51,6 +51,7 @@
 #include "features/events/day_login.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/events/item_exchange.h"
 #include "features/society/confession_board.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
@@ -536,6 +537,8 @@ class ShellAnswers final : public ShellPort {
         return;
       case PanelWindow::kDailyLogin:
         return OpenDayLogin();
+      case PanelWindow::kItemExchange:
+        return OpenItemExchange();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
       case PanelWindow::kRewardBag:

@@ -12,6 +12,7 @@
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/events/holy_menu_choice.h"
 #include "features/events/talk_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
@@ -121,6 +122,12 @@ class EventsAnswers final : public EventsPort {
   }
   void HideTalkForm() override {
     if (TalkForm && MenuHandler) MenuHandler->HideLater(TalkForm.get());
+  }
+
+  // ---- The holy-beast workshop menu and the card collection ----
+  bool DoChoice(Ttal_ZoneCompound_Pop& popUp, int32_t choice) override {
+    ::DoChoice(popUp, choice);
+    return true;
   }
 };
 
