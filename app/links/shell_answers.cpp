@@ -860,6 +860,8 @@ class ShellAnswers final : public ShellPort {
     ::HandleActivityMessage(payload);
   }
   void HandleSceneEvent(const std::string& body) override { ::HandleEnterBattle(body); }
+  bool HasCard(int32_t setId, int32_t slot) const override { return ::HasCard(setId, slot); }
+  bool IsCardSetClaimed(int32_t setId) const override { return ::IsCardSetClaimed(setId); }
   HolyBeastRecord HolyBeast(int32_t slot) const override {
     if (slot < 1 || slot > 8) return {};
     return RaceFamily().holyBeasts[size_t(slot - 1)];

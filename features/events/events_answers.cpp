@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
+#include "features/events/card_system.h"
 #include "features/events/holy_beast.h"
 #include "features/events/holy_menu_choice.h"
 #include "features/events/talk_form.h"
@@ -129,6 +130,7 @@ class EventsAnswers final : public EventsPort {
     ::DoChoice(popUp, choice);
     return true;
   }
+  void ShowCardWindow(uint16_t /*id*/) override { OpenCardSystem(); }
 };
 
 }  // namespace

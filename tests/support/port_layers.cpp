@@ -4733,6 +4733,18 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->HolyBeast(std::forward<int32_t>(a0));
     return ShellPort::HolyBeast(std::forward<int32_t>(a0));
   }
+  bool HasCard(int32_t a0, int32_t a1) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ShellPort::*)(int32_t, int32_t) const>(&ShellPort::HasCard)))
+      return layer->HasCard(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return ShellPort::HasCard(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  bool IsCardSetClaimed(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ShellPort::*)(int32_t) const>(&ShellPort::IsCardSetClaimed)))
+      return layer->IsCardSetClaimed(std::forward<int32_t>(a0));
+    return ShellPort::IsCardSetClaimed(std::forward<int32_t>(a0));
+  }
   std::string MaskDirtyWords(const std::string& a0, const std::string& a1) const override {
     if (auto* layer = Layer(
             static_cast<std::string (ShellPort::*)(const std::string&, const std::string&) const>(
