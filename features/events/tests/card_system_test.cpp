@@ -106,7 +106,7 @@ TEST_F(CardSystemTest, CountsUseTheSetIdAndAnEmptySetCountsAsCompleted) {
             (Strings{"完成  2套　臂力+10", "完成  1套　最大精+5"}));
 }
 
-TEST_F(CardSystemTest, FilingAskesForTheHighestSlotAndClaimingChecksTheFlags) {
+TEST_F(CardSystemTest, FilingAsksForTheHighestSlotAndClaimingChecksTheFlags) {
   WriteSets({SetRecord("4", "Four", {"16101", "16102", "16101"})});
   Give(16101);
   Give(16103);

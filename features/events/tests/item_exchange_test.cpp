@@ -17,7 +17,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct RecipeSpec {
+struct RecipeFields {
   uint16_t id;
   uint8_t tab;
   uint16_t product;
@@ -27,7 +27,7 @@ struct RecipeSpec {
   std::pair<uint8_t, uint32_t> condition = {0, 0};
 };
 
-std::string RecipeRecord(const RecipeSpec& r) {
+std::string RecipeRecord(const RecipeFields& r) {
   Bytes b;
   b.U16(r.id).U8(r.tab).U8(r.condition.first).U32(r.condition.second).Zeros(20);
   b.U16(r.product).U8(r.productCount);
@@ -44,9 +44,9 @@ std::string RecipeRecord(const RecipeSpec& r) {
 
 class ItemExchangeTest : public ComposeTest {
  protected:
-  void WriteRecipes(const std::vector<RecipeSpec>& recipes, int32_t announced = -1) {
+  void WriteRecipes(const std::vector<RecipeFields>& recipes, int32_t announced = -1) {
     std::string body;
-    for (const RecipeSpec& r : recipes) body += RecipeRecord(r);
+    for (const RecipeFields& r : recipes) body += RecipeRecord(r);
     const uint16_t count = uint16_t(announced < 0 ? recipes.size() : size_t(announced));
     dir_.Write("dat/Exchange.dat", Bytes().U16(0).U16(count).str() + body);
   }
