@@ -14,10 +14,17 @@ constexpr const char* kCardAttributes[] = {
     "福缘",   "定力",   "机敏",   "根骨",   "名声",     "江湖历练", "物理攻击", "物理防御",
     "爆击",   "闪避",   "抗流血", "抗混乱", "抗麻痹",   "抗内伤",   "抗一般毒"};
 
-// A length byte and up to `capacity` bytes; a length beyond the capacity is cut to it.
+// A length byte and up to `capacity` bytes; a length beyond the capacity is cut to it, logged.
 std::string CardText(const char* field, size_t capacity) {
   const size_t length = uint8_t(field[0]);
-  return std::string(field + 1, length < capacity ? length : capacity);
+  if (length > capacity) {
+    char line[96];
+    std::snprintf(line, sizeof line, "Zqicard1.dat: text of %zu bytes in a field of %zu, cut",
+                  length, capacity);
+    WriteErrorLog(line);
+    return std::string(field + 1, capacity);
+  }
+  return std::string(field + 1, length);
 }
 
 // The decimal number of a text field; 0 (logged) when the text is not a number or the number
