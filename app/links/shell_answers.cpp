@@ -48,8 +48,10 @@
 #include "battle/stage/battle_mouse.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/tournaments/famous_fight_form.h"
+#include "features/events/day_login.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/events/item_exchange.h"
 #include "features/society/confession_board.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
@@ -534,7 +536,9 @@ class ShellAnswers final : public ShellPort {
         if (JpgAnim) JpgAnim->OnEnd = [](int32_t) { CastrationProcedure(); };
         return;
       case PanelWindow::kDailyLogin:
-        return Reach<EventsPort>().ShowForm();
+        return OpenDayLogin();
+      case PanelWindow::kItemExchange:
+        return OpenItemExchange();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
       case PanelWindow::kRewardBag:
@@ -856,6 +860,8 @@ class ShellAnswers final : public ShellPort {
     ::HandleActivityMessage(payload);
   }
   void HandleSceneEvent(const std::string& body) override { ::HandleEnterBattle(body); }
+  bool HasCard(int32_t setId, int32_t slot) const override { return ::HasCard(setId, slot); }
+  bool IsCardSetClaimed(int32_t setId) const override { return ::IsCardSetClaimed(setId); }
   HolyBeastRecord HolyBeast(int32_t slot) const override {
     if (slot < 1 || slot > 8) return {};
     return RaceFamily().holyBeasts[size_t(slot - 1)];

@@ -11,7 +11,9 @@
 #include "base/globals.h"
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
+#include "features/events/card_system.h"
 #include "features/events/holy_beast.h"
+#include "features/events/holy_menu_choice.h"
 #include "features/events/talk_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
@@ -122,6 +124,13 @@ class EventsAnswers final : public EventsPort {
   void HideTalkForm() override {
     if (TalkForm && MenuHandler) MenuHandler->HideLater(TalkForm.get());
   }
+
+  // ---- The holy-beast workshop menu and the card collection ----
+  bool DoChoice(Ttal_ZoneCompound_Pop& popUp, int32_t choice) override {
+    ::DoChoice(popUp, choice);
+    return true;
+  }
+  void ShowCardWindow(uint16_t /*id*/) override { OpenCardSystem(); }
 };
 
 }  // namespace

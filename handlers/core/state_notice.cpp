@@ -2,6 +2,7 @@
 
 #include "base/display_text.h"
 #include "base/file_log.h"
+#include "features/events/day_login.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/families/race/race_family_state.h"
 #include "net/msg_sender.h"
@@ -69,7 +70,7 @@ void RunDailyStamp(int32_t days, int32_t stamp) {
   if (MsgSender) MsgSender->SetServerStamp(stamp);
   if (wb_Role1) wb_Role1->AgeItemsByDays(days);
   if (!HasEventFlag(kNoDailyGiftFlag) && GetServerValue(kDailyGiftValue) > 0)
-    Reach<EventsPort>().ShowForm();
+    OpenDayLogin();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/item_table.h"
 #include "base/school_table.h"
 #include "battle/stage/battle_screen.h"
+#include "features/events/day_login.h"
 #include "handlers/core/notice_texts.h"
 #include "handlers/core/social/spar_answers.h"
 #include "handlers/core/state_notice.h"
@@ -95,7 +96,7 @@ void NetNoticeDailyLoginState(TNetCommon_Read& r) {
   if (wb_Role1) {
     wb_Role1->dailyLoginState = state;
     wb_Role1->dailyLoginClaimDay = claimDay;
-    if ((state >> 8) == 0 && !wb_Role1->dailyLoginShown) Reach<EventsPort>().ShowForm();
+    if ((state >> 8) == 0 && !wb_Role1->dailyLoginShown) OpenDayLogin();
     wb_Role1->dailyLoginShown = true;
   }
   ShowFreePkNotice();

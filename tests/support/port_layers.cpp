@@ -4733,6 +4733,18 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->HolyBeast(std::forward<int32_t>(a0));
     return ShellPort::HolyBeast(std::forward<int32_t>(a0));
   }
+  bool HasCard(int32_t a0, int32_t a1) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ShellPort::*)(int32_t, int32_t) const>(&ShellPort::HasCard)))
+      return layer->HasCard(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return ShellPort::HasCard(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  bool IsCardSetClaimed(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ShellPort::*)(int32_t) const>(&ShellPort::IsCardSetClaimed)))
+      return layer->IsCardSetClaimed(std::forward<int32_t>(a0));
+    return ShellPort::IsCardSetClaimed(std::forward<int32_t>(a0));
+  }
   std::string MaskDirtyWords(const std::string& a0, const std::string& a1) const override {
     if (auto* layer = Layer(
             static_cast<std::string (ShellPort::*)(const std::string&, const std::string&) const>(
@@ -6506,13 +6518,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->OpenOrgStock();
     return SocietyPort::OpenOrgStock();
   }
-  bool DoChoice(Ttal_ZoneCompound_Pop& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<bool (SocietyPort::*)(Ttal_ZoneCompound_Pop&, int32_t)>(
-            &SocietyPort::DoChoice)))
-      return layer->DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0),
-                                 std::forward<int32_t>(a1));
-  }
   Twb_Form* CreateFriendInputWindow() override {
     if (auto* layer =
             Layer(static_cast<Twb_Form* (SocietyPort::*)()>(&SocietyPort::CreateFriendInputWindow)))
@@ -7502,11 +7507,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->OpenWishEditor(std::forward<uint8_t>(a0));
     return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
   }
-  void ShowForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
-      return layer->ShowForm();
-    return EventsPort::ShowForm();
-  }
   void ShowZodiacBall(uint8_t a0) override {
     if (auto* layer =
             Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
@@ -7736,6 +7736,13 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
       return layer->ClearGuessLights();
     return EventsPort::ClearGuessLights();
+  }
+  bool DoChoice(Ttal_ZoneCompound_Pop& a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)(Ttal_ZoneCompound_Pop&, int32_t)>(
+            &EventsPort::DoChoice)))
+      return layer->DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0), std::forward<int32_t>(a1));
+    return EventsPort::DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0),
+                                std::forward<int32_t>(a1));
   }
 };
 

@@ -22,6 +22,7 @@
 #include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/war_field_content.h"
+#include "tools/make_content/exchange_card_content.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
@@ -48,6 +49,7 @@ void MakeContent(const std::string& root) {
   WriteItemContent(data);
   WriteComposeContent(data);
   WriteEventContent(data);
+  WriteExchangeAndCardFiles(data);
   WriteSettingsFiles(program, data);
   WriteCursorFiles(program);
   WriteMapContent(data, face);

@@ -8,6 +8,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/battle_status_pictures.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/card_pictures.h"
 #include "tools/make_content/cart_pictures.h"
 #include "tools/make_content/chat_pictures.h"
 #include "tools/make_content/choice_pictures.h"
@@ -119,6 +120,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRankingPictures(menu, face);
   AddContestPictures(menu, face);
   AddTradePictures(menu, face);
+  AddCardWindowPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

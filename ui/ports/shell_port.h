@@ -475,6 +475,10 @@ class ShellPort {
   virtual void HandleSceneEvent(const std::string& /*body*/) { NotBuilt("HandleSceneEvent"); }
   // The holy-beast record of zone slot 1..8 (an empty record for other slots).
   virtual HolyBeastRecord HolyBeast(int32_t /*slot*/) const { return {}; }
+  // The collection flags the server keeps: card slot 1..16 of the set with that id collected,
+  // and the set's reward claimed.
+  virtual bool HasCard(int32_t /*setId*/, int32_t /*slot*/) const { return false; }
+  virtual bool IsCardSetClaimed(int32_t /*setId*/) const { return false; }
   virtual std::string MaskDirtyWords(const std::string& text, const std::string& /*upper*/) const {
     return text;
   }

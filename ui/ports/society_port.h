@@ -13,7 +13,6 @@
 #include "ui/kit_records.h"
 #include "ui/ports/role_port.h"
 
-class Ttal_ZoneCompound_Pop;
 struct BoxStoredItem;
 class Twb_Form;
 class Twb_GrBasic;
@@ -273,13 +272,6 @@ class SocietyPort {
   }  // Tvwo_AirLightForm, reset, first page
   virtual bool OrgStockOpen() const { return false; }
   virtual void OpenOrgStock() { NotBuilt("OpenOrgStock"); }  // TVorn_ItemForm in mode 2, ShowStock
-
-  // The holy-beast menu's chosen line (-1: no line), the headquarters' code; false until it
-  // is built, and the menu closes.
-  virtual bool DoChoice(Ttal_ZoneCompound_Pop& /*menu*/, int32_t /*line*/) {
-    NotBuilt("HolyMenuAction");
-    return false;
-  }
 
   // The text input window with the friends list, made once at the kit's setup.
   virtual Twb_Form* CreateFriendInputWindow() {

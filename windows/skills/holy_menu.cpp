@@ -4,12 +4,12 @@
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/items/compose/holy_zone.h"
 #include "windows/items/picture_button.h"
 #include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -107,16 +107,16 @@ void Ttal_ZoneCompound_Pop::Draw(Twb_MenuHandler& handler) {
 
 void Ttal_ZoneCompound_Pop::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t line = LineAt(x, y);
-  if (!Reach<SocietyPort>().DoChoice(*this, line)) Close();
+  if (!Reach<EventsPort>().DoChoice(*this, line)) Close();
 }
 
 void Ttal_ZoneCompound_Pop::Close() {
   if (HolyMenu.get() == this) DropForm(HolyMenu);
 }
 
-void OpenHolyMenu(uint16_t buildingKind) {
+void OpenHolyMenu(uint16_t toolItemId) {
   if (HolyMenu) return;
-  HolyMenu.Create().BuildingKind = buildingKind;
+  HolyMenu.Create().ToolItemId = toolItemId;
   if (MenuHandler) MenuHandler->AddForm(HolyMenu.get());
 }
 

@@ -27,7 +27,7 @@ class Ttal_ZoneCompound_Pop : public Twb_Form {
   int32_t LineAt(int32_t x, int32_t y) const;
   void Close();
 
-  uint16_t BuildingKind = 0;
+  uint16_t ToolItemId = 0;
   uint16_t BandHeight = 110;
 };
 
@@ -88,7 +88,7 @@ class Ttal_ZoneCompound : public TwoSlotWindow {
 inline FormGlobal<Ttal_ZoneCompound> ZoneCompound;
 
 // The menu made and registered for the clicked building's kind, unless it is open.
-void OpenHolyMenu(uint16_t buildingKind);
+void OpenHolyMenu(uint16_t toolItemId);
 // The upgrade window made, registered and opened, unless it is open.
 void OpenZoneCompound();
 // Puts the used slots of an own-role bag that pass the test into a grid section (1-based).

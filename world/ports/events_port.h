@@ -13,6 +13,7 @@
 
 class TVorn_Form;
 class Twb_NPC;
+class Ttal_ZoneCompound_Pop;
 struct BoxStoredItem;
 
 // A page of a talk whose pages each have their own speaker.
@@ -63,9 +64,6 @@ class EventsPort {
   virtual void SetOwnWish() {}
   // The chosen lantern, then the write-a-wish window created, registered once and opened.
   virtual void OpenWishEditor(uint8_t /*lantern*/) {}
-
-  // The daily login gift window, a new one made and shown modal.
-  virtual void ShowForm() { NotBuilt("ShowForm"); }
 
   // TWex_BallForm, created and registered once: the drawn zodiac number.
   virtual void ShowZodiacBall(uint8_t /*number*/) {}
@@ -155,4 +153,11 @@ class EventsPort {
   virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
   // A change of map clears the marks of the lantern riddles.
   virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
+
+  // ---- The holy-beast workshop menu ----
+  // The chosen line (-1: no line); false until it is built, and the menu closes.
+  virtual bool DoChoice(Ttal_ZoneCompound_Pop& /*popUp*/, int32_t /*choice*/) {
+    NotBuilt("DoChoice");
+    return false;
+  }
 };

@@ -1,9 +1,12 @@
 // The holy-beast zone windows and the ancient weapon upgrade: what their lists offer on a zone
 // map, what their slots accept, the bytes they send, the experience bar, and the money prompt.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "features/events/holy_beast.h"
+#include "features/events/holy_menu_choice.h"
 #include "tests/support/port_layers.h"
+#include "ui/form_drop.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -95,7 +98,7 @@ TEST_F(HolyWindowsTest, MenuLinesAreHitOneAtATime) {
   OpenHolyMenu(93);
   ASSERT_TRUE(HolyMenu);
   Ttal_ZoneCompound_Pop& menu = *HolyMenu;
-  EXPECT_EQ(menu.BuildingKind, 93);
+  EXPECT_EQ(menu.ToolItemId, 93);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 42), 0);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 61), -1);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 42 + 4 * 25), 4);
@@ -214,3 +217,45 @@ TEST_F(HolyWindowsTest, AncientWeaponUpgrade) {
 }
 
 }  // namespace
+
+// The menu's lines: the window each opens, what it sends, and whether the menu closes.
+TEST_F(HolyWindowsTest, MenuChoicesOpenTheirWindowsAndCloseTheMenu) {
+  compose_->beasts[0] = {1, 2, 0, 44031};
+  const struct {
+    int32_t choice, map;
+    Strings sent, notices;
+    bool menuStays;
+    std::function<bool()> opened;
+  } cases[] = {
+      {-1, 9611, {}, {}, false, [] { return true; }},
+      {0, 9611, {}, {}, false, [] { return bool(ComposeChooser); }},
+      {1, 9611, {}, {}, false, [] { return bool(ZoneCompound); }},
+      {2, 9611, {}, {"您不是帮主,无法使用此指令"}, false, [] { return true; }},
+      {3, 9600, {}, {}, true, [] { return !NewHoly; }},
+      {3, 9606, {"9B 21"}, {}, false, [] { return NewHoly && NewHoly->Slot == 1; }},
+      {3, 9601, {"9B 21"}, {}, false, [] { return NewHoly && NewHoly->Slot == 1; }},
+      {3, 9602, {}, {"圣兽尚未升级"}, false, [] { return !NewHoly; }},
+      {4, 9611, {}, {}, false, [] { return bool(WeaponUpgradeWindow); }},
+  };
+  for (const auto& c : cases) {
+    GetOwnMan()->map = uint16_t(c.map);
+    OpenHolyMenu(93);
+    ASSERT_TRUE(HolyMenu);
+    ClearRecords();
+    Sent();
+    DoChoice(*HolyMenu, c.choice);
+    EXPECT_EQ(Sent(), c.sent) << c.choice << " " << c.map;
+    EXPECT_EQ(Notices(), c.notices) << c.choice << " " << c.map;
+    EXPECT_EQ(bool(HolyMenu), c.menuStays) << c.choice << " " << c.map;
+    EXPECT_TRUE(c.opened()) << c.choice << " " << c.map;
+    if (c.choice == 0) {
+      EXPECT_EQ(MenuHandler->Modal, ComposeChooser.get());
+      EXPECT_EQ(ComposeChooser->ToolItem, 93);
+    }
+    if (HolyMenu) HolyMenu->Close();
+    if (ComposeChooser) DropForm(ComposeChooser);
+    if (ZoneCompound) ZoneCompound->Close();
+    if (NewHoly) NewHoly->Close();
+    if (WeaponUpgradeWindow) WeaponUpgradeWindow->Close();
+  }
+}

@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "features/events/day_login.h"
 #include "handlers/families/race/race_family_state.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
@@ -107,13 +108,8 @@ TEST(StateNoticeTest, KillLinesOfTheSecondLogAreKeptAsRecords) {
 // keeps the stamp, the own items age by the days, and the daily gift shows when server value 5
 // (its first entry) is above 0 and server flag 10 is clear.
 TEST(StateNoticeTest, TheDailyStampKeepsTheStampAgesTheItemsAndOffersTheGift) {
-  struct Gift : EventsPort {
-    void ShowForm() override { ++shown; }
-    int shown = 0;
-  };
   constexpr uint16_t kAgeing = 30001;  // a bag-4 piece
   DefineTestItem({.id = kAgeing, .kind = 34});
-  Gift& gift = LayerAnswer<EventsPort>(std::make_unique<Gift>());
   const std::string daily = Bytes{4}.I32(-7).I32(2).I32(77).str();
   const struct {
     const char* what;
@@ -136,11 +132,11 @@ TEST(StateNoticeTest, TheDailyStampKeepsTheStampAgesTheItemsAndOffersTheGift) {
     ASSERT_TRUE(wb_Role1->AddItem(kAgeing, 0, 5, 0));
     RaceFamily().dailyRecords = {c.first, c.second};
     SetEventFlag(10, c.flag10);
-    gift.shown = 0;
+    DayLogin.Free();
     HandleStateNotice(c.payload);
     EXPECT_EQ(MsgSender->ServerStamp(), c.stamp) << c.what;
     EXPECT_EQ(wb_Role1->bags[4][0].variant, c.variant) << c.what;
-    EXPECT_EQ(gift.shown, c.gifts) << c.what;
+    EXPECT_EQ(bool(DayLogin), c.gifts == 1) << c.what;
   }
   // Negative days or a stamp, or a message without its two values, changes nothing.
   for (const std::string& payload :

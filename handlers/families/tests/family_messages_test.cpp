@@ -14,6 +14,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/item_table.h"
+#include "features/events/day_login.h"
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/notice_texts.h"
@@ -125,12 +126,6 @@ class RecordingPanel : public ChatPort {
   int state = -1;
 };
 
-class RecordingDaily : public EventsPort {
- public:
-  void ShowForm() override { ++shown; }
-  int shown = 0;
-};
-
 class RecordingEffects : public ScenePort {
  public:
   void AddEffect(int32_t id, int64_t remainingMs, int32_t, int32_t, int32_t) override {
@@ -164,7 +159,6 @@ class FamilyMessagesTest : public HandlerTest {
     RelayNotices(*link);
     lottery = &LayerAnswer<TradePort>(std::make_unique<RecordingLottery>());
     panel = &LayerAnswer<ChatPort>(std::make_unique<RecordingPanel>());
-    daily = &LayerAnswer<EventsPort>(std::make_unique<RecordingDaily>());
     effects = &LayerAnswer<ScenePort>(std::make_unique<RecordingEffects>());
     ranks = &LayerAnswer<SocietyPort>(std::make_unique<RecordingRanks>());
     bag = &LayerAnswer<TradePort>(std::make_unique<RecordingBag>());
@@ -211,7 +205,6 @@ class FamilyMessagesTest : public HandlerTest {
   FamilyNoticeLink* link = nullptr;
   RecordingLottery* lottery = nullptr;
   RecordingPanel* panel = nullptr;
-  RecordingDaily* daily = nullptr;
   RecordingEffects* effects = nullptr;
   RecordingRanks* ranks = nullptr;
   RecordingBag* bag = nullptr;
@@ -360,15 +353,18 @@ TEST_F(FamilyMessagesTest, TheFreePkBoxShowsOncePerRunAndTheDailyWindowOncePerRo
   Run(93, login);
   ASSERT_TRUE(BigOKCancelForm);
   EXPECT_EQ(MenuHandler->Modal, BigOKCancelForm.get());
-  EXPECT_EQ(daily->shown, 0) << "today's gift was claimed";
+  EXPECT_FALSE(DayLogin) << "today's gift was claimed";
   EXPECT_TRUE(wb_Role1->dailyLoginShown);
   BigOKCancelForm->Confirm();
   EXPECT_TRUE(hooks->calls.empty());
   // A new login: a new role, the warning stays shown for the run.
   wb_Role1.Create().SetRoleId(kFamilyOwnId);
   Run(93, Bytes{4, 1}.U16(3).U16(9).str());
+  ASSERT_TRUE(DayLogin);
+  EXPECT_EQ(MenuHandler->Modal, DayLogin.get());
+  DayLogin->CloseWindow();
   Run(93, Bytes{4, 1}.U16(3).U16(9).str());
-  EXPECT_EQ(daily->shown, 1);
+  EXPECT_FALSE(DayLogin);
   EXPECT_NE(MenuHandler->Modal, BigOKCancelForm.get());
   AnswerFreePkNotice(false);
   EXPECT_EQ(hooks->calls, Strings{});  // the recording hooks have no EndByPlayer: nothing else
