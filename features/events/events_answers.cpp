@@ -12,6 +12,7 @@
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/events/npc_talk.h"
 #include "features/events/talk_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
@@ -121,6 +122,15 @@ class EventsAnswers final : public EventsPort {
   }
   void HideTalkForm() override {
     if (TalkForm && MenuHandler) MenuHandler->HideLater(TalkForm.get());
+  }
+
+  // ---- The NPC talk window ----
+  bool NpcTalkOpen() const override { return bool(NpcTalkWindow); }
+  void SetTalk(uint8_t kind, const std::string& data, uint8_t value) override {
+    NpcTalkOf(kind).SetTalk(data, value);
+  }
+  void OpenNpcTalk(int32_t npc) override {
+    if (npc >= 0 && npc <= 65535) OpenBattlefieldTalk(uint16_t(npc));
   }
 };
 
