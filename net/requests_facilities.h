@@ -34,7 +34,8 @@ class FacilityRequests {
   void SendOwlReturn(uint8_t state);
   void SendHireServant();
   void SendDismissServant();
-  void SendHqEnter(uint8_t choice);
+  // The reaction (1..4) chosen in a roadside encounter of the NPC talk.
+  void SendEncounterChoice(uint8_t choice);
   void SendHireBookBoy(uint8_t kind);
   void SendNpcService56();
   void SendCompose57();

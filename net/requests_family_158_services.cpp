@@ -81,7 +81,7 @@ void FacilityRequests::SendHireServant() {
 void FacilityRequests::SendDismissServant() {
   QueueRequest(Service(53).str());
 }
-void FacilityRequests::SendHqEnter(uint8_t choice) {
+void FacilityRequests::SendEncounterChoice(uint8_t choice) {
   QueueRequest(Service(54).Byte(choice).str());
 }
 void FacilityRequests::SendHireBookBoy(uint8_t kind) {

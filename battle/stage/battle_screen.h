@@ -55,6 +55,9 @@ class TLUMEK {
   uint16_t BattleId = 0;
   uint8_t BattleKind = 0;
   uint8_t Running = 0;
+  // 1 while the battlefield battle runs: an NPC's talk then offers to join it; its setter
+  // waits for the battlefield messages.
+  uint8_t TalkMode = 0;
   uint8_t FogActive = 0;
   // What the martial-art creation message keeps for the battle of a creation: its last
   // sub-code, eleven values and nine flags.

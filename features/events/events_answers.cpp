@@ -10,10 +10,11 @@
 
 #include "base/globals.h"
 #include "base/port.h"
-#include "features/events/event_service_lists.h"
 #include "features/events/card_system.h"
+#include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/events/holy_menu_choice.h"
+#include "features/events/npc_talk.h"
 #include "features/events/talk_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
@@ -131,6 +132,14 @@ class EventsAnswers final : public EventsPort {
     return true;
   }
   void ShowCardWindow(uint16_t /*id*/) override { OpenCardSystem(); }
+  // ---- The NPC talk window ----
+  bool NpcTalkOpen() const override { return bool(NpcTalkWindow); }
+  void SetTalk(uint8_t kind, const std::string& data, uint8_t value) override {
+    NpcTalkOf(kind).SetTalk(data, value);
+  }
+  void OpenNpcTalk(int32_t npc) override {
+    if (npc >= 0 && npc <= 65535) OpenBattlefieldTalk(uint16_t(npc));
+  }
 };
 
 }  // namespace

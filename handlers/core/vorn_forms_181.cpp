@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "features/events/npc_talk.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/social/held_players.h"
@@ -156,15 +157,14 @@ bool OwnOrgLeader() {
 void SiegeSchedule(uint8_t, FamilyBody& body) {
   const std::string data(body.Rest());
   if (OwnOrgLeader()) {
-    if (!Reach<EventsPort>().TalkWindowOpen()) Reach<EventsPort>().OpenTalk(1, data);
+    if (!NpcTalkWindow) NpcTalkOf(1).SetTalk(data, 0);
   } else if (!Reach<WarPort>().ScheduleWindowOpen()) {
     Reach<WarPort>().ShowSchedule(data);
   }
 }
 
 void SiegeTalk(uint8_t, FamilyBody& body) {
-  if (!Reach<EventsPort>().TalkWindowOpen())
-    Reach<EventsPort>().OpenTalk(2, std::string(body.Rest()));
+  if (!NpcTalkWindow) NpcTalkOf(2).SetTalk(std::string(body.Rest()), 0);
 }
 
 void SiegeBooking(uint8_t, FamilyBody& body) {

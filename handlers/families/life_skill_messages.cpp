@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "features/events/npc_talk.h"
 #include "handlers/core/goods/work_rest_handlers.h"
 #include "handlers/core/social/held_players.h"
 #include "ui/ports/chat_port.h"
@@ -19,7 +20,6 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_overlays.h"
-#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/services/high_level_skill.h"
@@ -107,7 +107,8 @@ void NpcTalk(FamilyBody& body) {
   const uint8_t choice = body.Byte();
   if (kind > kLastTalkKind) throw RangeError("talk kind " + std::to_string(kind));
   if (Reach<SkillsPort>().DrillWindowOpen()) return;
-  Reach<EventsPort>().OpenNpcTalkOfKind(uint8_t(kind + kTalkKindOffset), choice);
+  // An open window is refilled and keeps its kind.
+  NpcTalkOf(uint8_t(kind + kTalkKindOffset)).SetTalk("", choice);
 }
 
 void Followers(FamilyBody& body) {

@@ -384,7 +384,7 @@ TEST_F(FamilyRequestsTest, EveryRequestReachesTheServerAsItsTableRowGives) {
       {"owl", [&] { sender_.SendOwlReturn(1); }, {"9E 33 01"}},
       {"hire servant", [&] { sender_.SendHireServant(); }, {"9E 34"}},
       {"dismiss servant", [&] { sender_.SendDismissServant(); }, {"9E 35"}},
-      {"headquarters choice", [&] { sender_.SendHqEnter(2); }, {"9E 36 02"}},
+      {"encounter choice", [&] { sender_.SendEncounterChoice(2); }, {"9E 36 02"}},
       {"book boy", [&] { sender_.SendHireBookBoy(1); }, {"9E 37 01"}},
       {"npc service 56", [&] { sender_.SendNpcService56(); }, {"9E 38"}},
       {"compose 57", [&] { sender_.SendCompose57(); }, {"9E 39"}},

@@ -7388,17 +7388,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->OpenFeedingReward();
     return EventsPort::OpenFeedingReward();
   }
-  bool TalkWindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
-      return layer->TalkWindowOpen();
-    return EventsPort::TalkWindowOpen();
-  }
-  void OpenTalk(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
-      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
   bool QuizOpen() const override {
     if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
       return layer->QuizOpen();
@@ -7591,11 +7580,13 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->NpcTalkOpen();
     return EventsPort::NpcTalkOpen();
   }
-  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
-      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  void SetTalk(uint8_t a0, const std::string& a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, const std::string&, uint8_t)>(
+            &EventsPort::SetTalk)))
+      return layer->SetTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                            std::forward<uint8_t>(a2));
+    return EventsPort::SetTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                               std::forward<uint8_t>(a2));
   }
   void ShowStatuePage(int32_t a0) override {
     if (auto* layer =
@@ -7757,6 +7748,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::StoreWindowOpen)))
       return layer->StoreWindowOpen();
     return TradePort::StoreWindowOpen();
+  }
+  void NewShopRecord() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::NewShopRecord)))
+      return layer->NewShopRecord();
+    return TradePort::NewShopRecord();
   }
   void SetStoreReady() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::SetStoreReady)))

@@ -31,9 +31,6 @@ class EventsPort {
   // The feeding-reward window: made and shown when it does not exist yet.
   virtual void OpenFeedingReward() { NotBuilt("OpenFeedingReward"); }
 
-  // TVorn_NpcTalk of talk kind 1 or 2, created and registered, then SetTalk.
-  virtual bool TalkWindowOpen() const { return false; }
-  virtual void OpenTalk(uint8_t /*kind*/, const std::string& /*data*/) {}
   // TVorn_StitchQA: StartQuiz of kind 1 (quiz) or 2 (a lantern's riddle), CloseQuiz.
   virtual bool QuizOpen() const { return false; }
   virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) { NotBuilt("StartQuiz"); }
@@ -93,10 +90,12 @@ class EventsPort {
 
   // ---- Events ----
   virtual void OpenQuizWindow(uint8_t /*mode*/) {}  // TWex_NormalForm, shown with no question
+  // ---- The NPC talk window (TVorn_NpcTalk) ----
   virtual bool NpcTalkOpen() const { return false; }
-  // TVorn_NpcTalk: created with the talk kind and registered when missing, then SetTalk with no
-  // text and the choice (0 the first talk).
-  virtual void OpenNpcTalkOfKind(uint8_t /*talkKind*/, uint8_t /*choice*/) {}
+  // The open window, or one created with the talk kind and registered; then SetTalk.
+  virtual void SetTalk(uint8_t /*kind*/, const std::string& /*data*/, uint8_t /*value*/) {
+    NotBuilt("SetTalk");
+  }
 
   // The quiz-and-strengthening window: an open one is closed, a new one made in its statue mode
   // and shown on page 1..3.
@@ -146,7 +145,8 @@ class EventsPort {
   virtual void ToolGroupChosen(int32_t /*line*/) { NotBuilt("ToolGroupChosen"); }
   virtual void ToolGroupHovered(int32_t /*index*/) {}
   virtual void SiegeSideChosen(int32_t /*line*/) { NotBuilt("SiegeSideChosen"); }
-  // The NPC talk window of an NPC (its kind by the battle screen's talk mode).
+  // Service 47: the battlefield talk of an NPC (kind 3 while the battlefield battle runs, else
+  // kind 4, or that battle at once with its pass); nothing while a talk window is open.
   virtual void OpenNpcTalk(int32_t /*npc*/) { NotBuilt("OpenNpcTalk"); }
   // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
   // at a game's end ----

@@ -71,6 +71,8 @@ class TradePort {
   // The reward bag's handler (NQV_BackHandle), made first on entering the game stage.
   virtual void CreateRewardBag() { NotBuilt("CreateRewardBag"); }
   virtual bool StoreWindowOpen() const { return false; }
+  // A new TRusk_Store as the global shop record, before the called merchant's shop opens.
+  virtual void NewShopRecord() { NotBuilt("TRusk_Store"); }
   // The stock record's idleMark := 1: no store request waits for its answer.
   virtual void SetStoreReady() {}
   // Each frees its handle; false when there was none.

@@ -30,10 +30,6 @@ namespace {
 class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
  public:
   explicit FormsRecorder(Strings& calls) : calls_(calls) {}
-  bool TalkWindowOpen() const override { return talkOpen; }
-  void OpenTalk(uint8_t kind, const std::string& data) override {
-    calls_.push_back("OpenTalk " + std::to_string(kind) + " " + data);
-  }
   void ShowSchedule(const std::string& data) override { calls_.push_back("ShowSchedule " + data); }
   bool LanternsExist() const override { return lanterns; }
   uint8_t CurrentLantern() const override { return 3; }
@@ -52,7 +48,7 @@ class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
     calls_.push_back(line);
   }
 
-  bool talkOpen = false, lanterns = false, boardOpen = false;
+  bool lanterns = false, boardOpen = false;
 
  private:
   Strings& calls_;

@@ -10,6 +10,7 @@
 #include "base/item_records.h"
 #include "base/stopwatch.h"
 #include "base/text_utils.h"
+#include "features/events/npc_talk.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
@@ -50,10 +51,10 @@ void Reward(FamilyBody& body) {
 void OpenEventNpcTalk(FamilyBody& body) {
   static constexpr int32_t kBases[] = {15, 17, 19, 21, 23, 26, 28, 33, 35, 37};
   const uint8_t talk = body.Byte(), kind = body.Byte();
-  if (Reach<EventsPort>().NpcTalkOpen() || kind == 0 || kind > 10) return;
+  if (NpcTalkWindow || kind == 0 || kind > 10) return;
   const int32_t talkKind = talk + kBases[kind - 1];
   if (talkKind > 255) throw RangeError("talk kind " + std::to_string(talkKind));
-  Reach<EventsPort>().OpenNpcTalkOfKind(uint8_t(talkKind), 0);
+  NpcTalkOf(uint8_t(talkKind)).SetTalk("", 0);
 }
 
 void Switches(FamilyBody& body) {

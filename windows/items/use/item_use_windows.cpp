@@ -448,7 +448,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     case ItemFamily::kNpcTalk:
       if (use.battle) return RefuseFamily("战斗中不能使用");
-      if (!Reach<EventsPort>().NpcTalkOpen()) Reach<EventsPort>().OpenNpcTalkOfKind(5, 0);
+      if (!Reach<EventsPort>().NpcTalkOpen()) Reach<EventsPort>().SetTalk(5, "", 0);
       Reach<ChatPort>().SetUsedItemKind(piece.count);
       break;
     case ItemFamily::kAlchemyHelp:

@@ -13,6 +13,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "features/events/npc_talk.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/estate/logistics_messages.h"
 #include "handlers/families/estate/sea_headquarters.h"
@@ -80,17 +81,6 @@ class RecordingSkillWindows : public SkillsPort {
 };
 
 // The NPC talk window, kept with the skill windows' calls.
-class RecordingTalk : public EventsPort {
- public:
-  explicit RecordingTalk(Strings& calls) : calls_(calls) {}
-  void OpenNpcTalkOfKind(uint8_t kind, uint8_t choice) override {
-    calls_.push_back("Talk " + std::to_string(kind) + " " + std::to_string(choice));
-  }
-
- private:
-  Strings& calls_;
-};
-
 class RecordingSkill : public SkillsPort {
  public:
   void SetPillRunning(int32_t n, uint32_t value) override { running[n] = value; }
@@ -338,14 +328,20 @@ TEST_F(EstateMessagesTest, TheMartialArtShowStartsOnAManOnTheMap) {
 
 TEST_F(EstateMessagesTest, TheTalkWindowWaitsForThePracticeWindowAndTheServantLeaves) {
   auto* skillWindows = &LayerAnswer<SkillsPort>(std::make_unique<RecordingSkillWindows>());
-  LayerAnswer<EventsPort>(std::make_unique<RecordingTalk>(skillWindows->calls));
   windows->drillOpen = true;
   Send(61, Bytes().U8(3).U8(2).str());
-  EXPECT_TRUE(skillWindows->calls.empty());
+  EXPECT_FALSE(NpcTalkWindow);
   windows->drillOpen = false;
   Send(61, Bytes().U8(3).U8(2).str());
   EXPECT_THROW(Send(61, Bytes().U8(251).U8(2).str()), RangeError);
-  EXPECT_EQ(skillWindows->calls, (Strings{"Talk 8 2"}));
+  ASSERT_TRUE(NpcTalkWindow);
+  EXPECT_EQ(NpcTalkWindow->TalkKind, 8);
+  EXPECT_EQ(NpcTalkWindow->Value, 2);
+  // A second encounter refills the open window, whose kind stays.
+  Send(61, Bytes().U8(5).U8(4).str());
+  EXPECT_EQ(NpcTalkWindow->TalkKind, 8);
+  EXPECT_EQ(NpcTalkWindow->Value, 4);
+  NpcTalkWindow->CloseForm();
   Cursor->SetCommandMode(true);
   Send(57, "");
   EXPECT_EQ(OneNotice(), "钱不够 仆人已解雇, 需重设炼炉状态");
