@@ -11,8 +11,10 @@
 #include "base/globals.h"
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
+#include "features/events/guess_light_handler.h"
 #include "features/events/holy_beast.h"
 #include "features/events/talk_form.h"
+#include "features/events/zodiac_forms.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
 #include "ui/ports/men_port.h"
@@ -122,6 +124,13 @@ class EventsAnswers final : public EventsPort {
   void HideTalkForm() override {
     if (TalkForm && MenuHandler) MenuHandler->HideLater(TalkForm.get());
   }
+
+  // ---- The riddle lanterns, the zodiac draw and the multi-purpose form ----
+  void ClearLights() override { TVorn_GuessLightHandler::ClearLights(); }
+  void GuessLightClicked(MapDrawable* lantern) override {
+    if (auto* light = dynamic_cast<TVorn_GuessLight*>(lantern)) ::GuessLightClicked(*light);
+  }
+  void ShowChoice() override { OpenSelBallForm(); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "features/events/guess_light_handler.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/social/held_players.h"
@@ -193,40 +194,38 @@ void MiniGameResult(uint8_t, FamilyBody& body) {
 }
 
 void LanternsStart(uint8_t, FamilyBody&) {
-  if (!Reach<EventsPort>().LanternsExist()) Reach<EventsPort>().CreateLanterns();
+  TVorn_GuessLightHandler::Create();
 }
 
 void LanternsEnd(uint8_t, FamilyBody&) {
   if (Reach<EventsPort>().QuizOpen()) Reach<EventsPort>().CloseQuiz();
-  if (Reach<EventsPort>().LanternsExist()) Reach<EventsPort>().EndLanterns();
+  TVorn_GuessLightHandler::ClearLights();
 }
 
 // Sub-codes 19-23 and 25 act on the lantern-riddle object only.
 void Lanterns(uint8_t sub, FamilyBody& body) {
-  if (!Reach<EventsPort>().LanternsExist()) return;
+  if (!GuessLightHandler) return;
+  TVorn_GuessLightHandler& lights = *GuessLightHandler;
   switch (sub) {
     case 20:
-      while (!body.AtEnd()) Reach<EventsPort>().PutOutLantern(body.Byte());
+      while (!body.AtEnd()) lights.DisableLight(body.Byte());
       return;
     case 21: {
       const uint8_t lantern = body.Byte();
-      Reach<EventsPort>().SetLanternRiddle(lantern, body.Word());
+      lights.SetLight(lantern, body.Word());
       return;
     }
     case 22: {
       const uint8_t lantern = body.Byte();
-      if (!Reach<EventsPort>().QuizOpen() && lantern == Reach<EventsPort>().CurrentLantern())
+      if (!Reach<EventsPort>().QuizOpen() && lantern == lights.currentLight)
         Reach<EventsPort>().StartQuiz(2, std::string(body.Rest()));
       return;
     }
-    case 23: {
-      const uint8_t lantern = body.Byte();
-      const int32_t winner = body.Id();
-      Reach<EventsPort>().ShowAnswered(lantern, winner, body.Word());
+    case 23:
+      lights.LightAnswered(body.Take(7));
       return;
-    }
     default:  // 19, 25
-      Reach<EventsPort>().SetLanterns(std::string(body.Rest()));
+      lights.SetAllLights(body.Rest());
   }
 }
 

@@ -7410,52 +7410,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->CloseQuiz();
     return EventsPort::CloseQuiz();
   }
-  bool LanternsExist() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
-      return layer->LanternsExist();
-    return EventsPort::LanternsExist();
-  }
-  void CreateLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
-      return layer->CreateLanterns();
-    return EventsPort::CreateLanterns();
-  }
-  void EndLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
-      return layer->EndLanterns();
-    return EventsPort::EndLanterns();
-  }
-  void SetLanterns(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
-      return layer->SetLanterns(std::forward<const std::string&>(a0));
-    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
-  }
-  void PutOutLantern(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
-      return layer->PutOutLantern(std::forward<uint8_t>(a0));
-    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
-  }
-  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
-      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  uint8_t CurrentLantern() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
-      return layer->CurrentLantern();
-    return EventsPort::CurrentLantern();
-  }
-  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
-            &EventsPort::ShowAnswered)))
-      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint16_t>(a2));
-    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                    std::forward<uint16_t>(a2));
-  }
   void CloseWorkWindows() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
       return layer->CloseWorkWindows();
@@ -7476,11 +7430,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
       return layer->FreeWishLanterns();
     return EventsPort::FreeWishLanterns();
-  }
-  void FreeGuessLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
-      return layer->FreeGuessLanterns();
-    return EventsPort::FreeGuessLanterns();
   }
   void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
     if (auto* layer = Layer(
@@ -7506,12 +7455,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
       return layer->ShowForm();
     return EventsPort::ShowForm();
-  }
-  void ShowZodiacBall(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
-      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
-    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
   }
   void SetHolyFeedingTotal(int32_t a0) override {
     if (auto* layer =
@@ -7732,10 +7675,21 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->FreeQuizWindow();
     return EventsPort::FreeQuizWindow();
   }
-  void ClearGuessLights() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
-      return layer->ClearGuessLights();
-    return EventsPort::ClearGuessLights();
+  void ClearLights() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearLights)))
+      return layer->ClearLights();
+    return EventsPort::ClearLights();
+  }
+  void GuessLightClicked(MapDrawable* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(MapDrawable*)>(&EventsPort::GuessLightClicked)))
+      return layer->GuessLightClicked(std::forward<MapDrawable*>(a0));
+    return EventsPort::GuessLightClicked(std::forward<MapDrawable*>(a0));
+  }
+  void ShowChoice() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowChoice)))
+      return layer->ShowChoice();
+    return EventsPort::ShowChoice();
   }
 };
 
@@ -8541,11 +8495,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)()>(&TradePort::ShowNumGiftForm)))
       return layer->ShowNumGiftForm();
     return TradePort::ShowNumGiftForm();
-  }
-  void OpenBallChoice() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenBallChoice)))
-      return layer->OpenBallChoice();
-    return TradePort::OpenBallChoice();
   }
   void OpenMallStore() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenMallStore)))

@@ -11,6 +11,7 @@
 
 #include "base/port.h"
 
+class MapDrawable;
 class TVorn_Form;
 class Twb_NPC;
 struct BoxStoredItem;
@@ -37,17 +38,6 @@ class EventsPort {
   virtual bool QuizOpen() const { return false; }
   virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) { NotBuilt("StartQuiz"); }
   virtual void CloseQuiz() {}
-  // TVorn_GuessLightHandler, the lantern-riddle event object.
-  virtual bool LanternsExist() const { return false; }
-  virtual void CreateLanterns() {}
-  // ClearLights, then the object is freed.
-  virtual void EndLanterns() {}
-  virtual void SetLanterns(const std::string& /*data*/) {}
-  virtual void PutOutLantern(uint8_t /*lantern*/) {}
-  virtual void SetLanternRiddle(uint8_t /*lantern*/, uint16_t /*riddle*/) {}
-  virtual uint8_t CurrentLantern() const { return 0; }
-  virtual void ShowAnswered(uint8_t /*lantern*/, int32_t /*winner*/, uint16_t /*prize*/) {}
-
   // ---- Entering a battle ----
   // A battle begins: the holy-beast window is closed and freed.
   virtual void CloseWorkWindows() {}
@@ -56,7 +46,6 @@ class EventsPort {
   virtual void CreateWishLanterns() {}
   // ClearLights and free.
   virtual void FreeWishLanterns() {}
-  virtual void FreeGuessLanterns() {}
   // Lantern 1..36 lit with the wisher's name and wish.
   virtual void LightLantern(uint8_t /*lantern*/, const std::string& /*wisher*/,
                             const std::string& /*wish*/) {}
@@ -67,8 +56,6 @@ class EventsPort {
   // The daily login gift window, a new one made and shown modal.
   virtual void ShowForm() { NotBuilt("ShowForm"); }
 
-  // TWex_BallForm, created and registered once: the drawn zodiac number.
-  virtual void ShowZodiacBall(uint8_t /*number*/) {}
   // Ttal_NewHoly: its own feeding total while it exists.
   virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
 
@@ -153,6 +140,11 @@ class EventsPort {
   // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
   // at a game's end ----
   virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
-  // A change of map clears the marks of the lantern riddles.
-  virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
+  // ---- The riddle lanterns (TVorn_GuessLightHandler) ----
+  // A change of map frees the lanterns.
+  virtual void ClearLights() {}
+  // A click on a lantern the map drew.
+  virtual void GuessLightClicked(MapDrawable* /*lantern*/) {}
+  // ---- The zodiac pick (TWex_SelBallForm): made, registered and ShowChoice ----
+  virtual void ShowChoice() { NotBuilt("ShowChoice"); }
 };

@@ -17,6 +17,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
+#include "features/events/guess_light_handler.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -35,13 +36,8 @@ class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
     calls_.push_back("OpenTalk " + std::to_string(kind) + " " + data);
   }
   void ShowSchedule(const std::string& data) override { calls_.push_back("ShowSchedule " + data); }
-  bool LanternsExist() const override { return lanterns; }
-  uint8_t CurrentLantern() const override { return 3; }
   void StartQuiz(uint8_t kind, const std::string& data) override {
     calls_.push_back("StartQuiz " + std::to_string(kind) + " " + data);
-  }
-  void PutOutLantern(uint8_t lantern) override {
-    calls_.push_back("PutOut " + std::to_string(lantern));
   }
   bool TenBoardOpen() const override { return boardOpen; }
   void ShowTenBoard(uint8_t kind, const std::vector<std::string>& names,
@@ -52,7 +48,7 @@ class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
     calls_.push_back(line);
   }
 
-  bool talkOpen = false, lanterns = false, boardOpen = false;
+  bool talkOpen = false, boardOpen = false;
 
  private:
   Strings& calls_;
@@ -134,15 +130,25 @@ TEST_F(VornFormsTest, ThePracticeInvitationAsksOnlyForAPresentInviter) {
   EXPECT_EQ(TakeNotices(), Strings{"张三拒绝与你修练玉女心经"});
 }
 
+// The lantern cases reach the lanterns only while 17 has made them; 18 frees them. The riddle
+// of the lantern last asked for is the only quiz that opens.
 TEST_F(VornFormsTest, LanternCasesActOnlyWhileTheLanternsExist) {
   HandleMiscVornForms(Bytes{20, 1, 2}.str());
   HandleMiscVornForms(Bytes{22, 3}.Raw("q").str());
   EXPECT_TRUE(calls.empty());
-  forms->lanterns = true;
-  HandleMiscVornForms(Bytes{20, 1, 2}.str());
+  EXPECT_FALSE(GuessLightHandler);
+  HandleMiscVornForms(Bytes{17}.str());
+  ASSERT_TRUE(GuessLightHandler);
+  GuessLightHandler->currentLight = 3;
+  HandleMiscVornForms(Bytes{20, 1, 2, 21}.str());
+  EXPECT_EQ(GuessLightHandler->Light(1)->active, 0);
+  EXPECT_EQ(GuessLightHandler->Light(2)->active, 0);
+  EXPECT_EQ(GuessLightHandler->Light(3)->active, 1);
   HandleMiscVornForms(Bytes{22, 4}.Raw("q").str());
   HandleMiscVornForms(Bytes{22, 3}.Raw("q").str());
-  EXPECT_EQ(calls, (Strings{"PutOut 1", "PutOut 2", "StartQuiz 2 q"}));
+  EXPECT_EQ(calls, (Strings{"StartQuiz 2 q"}));
+  HandleMiscVornForms(Bytes{18}.str());
+  EXPECT_FALSE(GuessLightHandler);
   HandleMiscVornForms(Bytes{24, 1}.str());
   EXPECT_EQ(MapCtrl->ShowStep, 70);
   EXPECT_EQ(MapCtrl->ShowOn, 1);

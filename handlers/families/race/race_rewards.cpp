@@ -10,6 +10,7 @@
 #include "base/item_records.h"
 #include "base/stopwatch.h"
 #include "base/text_utils.h"
+#include "features/events/zodiac_forms.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
@@ -163,7 +164,7 @@ void Zodiac(FamilyBody& body) {
   }
   if (kind == 2 && n >= 1 && n <= 12) {
     Reach<ChatPort>().AddSecondLogLine("元宵生肖猜猜乐开奖了！", kZodiacChannel);
-    Reach<EventsPort>().ShowZodiacBall(n);
+    StartBallForm(n);
   }
   if (kind == 3) {
     if (Twb_Man* own = GetOwnMan()) own->eventFlagByte |= 1;
