@@ -221,9 +221,13 @@ void Lanterns(uint8_t sub, FamilyBody& body) {
         Reach<EventsPort>().StartQuiz(2, std::string(body.Rest()));
       return;
     }
-    case 23:
-      lights.LightAnswered(body.Take(7));
+    case 23: {
+      // [lantern:1][solver:4][prize:2]; a shorter record is dropped whole.
+      const std::string record(body.Rest().substr(0, 7));
+      body.Skip(7);
+      lights.LightAnswered(record);
       return;
+    }
     default:  // 19, 25
       lights.SetAllLights(body.Rest());
   }

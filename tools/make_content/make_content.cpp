@@ -26,6 +26,7 @@
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
 #include "tools/make_content/war_hud_pictures.h"
+#include "tools/make_content/riddle_lanterns.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -56,4 +57,5 @@ void MakeContent(const std::string& root) {
   WriteRacePictures(data);
   WritePlacedObjectPictures(data);
   WriteWarHudPictures(data, face);
+  WriteRiddleLanterns(data);
 }

@@ -29,6 +29,7 @@
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/ranking_pictures.h"
 #include "tools/make_content/rebirth_setup_pictures.h"
+#include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sheet_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
@@ -119,6 +120,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRankingPictures(menu, face);
   AddContestPictures(menu, face);
   AddTradePictures(menu, face);
+  AddZodiacLanternPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;
