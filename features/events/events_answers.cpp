@@ -11,7 +11,9 @@
 #include "base/globals.h"
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
+#include "features/events/challenge_quiz.h"
 #include "features/events/holy_beast.h"
+#include "features/events/stitch_quiz.h"
 #include "features/events/talk_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
@@ -121,6 +123,12 @@ class EventsAnswers final : public EventsPort {
   }
   void HideTalkForm() override {
     if (TalkForm && MenuHandler) MenuHandler->HideLater(TalkForm.get());
+  }
+
+  // ---- The timed quiz and the quiz challenge ----
+  bool QuizOpen() const override { return bool(ChallengeQuiz); }
+  void CloseQuizForm() override {
+    if (StitchQA) StitchQA->CloseForm();
   }
 };
 

@@ -33,10 +33,15 @@ class EventsPort {
   // TVorn_NpcTalk of talk kind 1 or 2, created and registered, then SetTalk.
   virtual bool TalkWindowOpen() const { return false; }
   virtual void OpenTalk(uint8_t /*kind*/, const std::string& /*data*/) {}
-  // TVorn_StitchQA: StartQuiz of kind 1 (quiz) or 2 (a lantern's riddle), CloseQuiz.
+  // ---- The timed quiz (TVorn_StitchQA) and the quiz challenge (Ttal_StitchQA) ----
+  // The quiz challenge's quiz window exists: commands and the window buttons refuse.
   virtual bool QuizOpen() const { return false; }
-  virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) { NotBuilt("StartQuiz"); }
-  virtual void CloseQuiz() {}
+  // TVorn_StitchQA.CloseForm, when the window exists (the end of game 17).
+  virtual void CloseQuizForm() { NotBuilt("CloseQuizForm"); }
+  // The lantern riddles' side of a riddle quiz: busy while it is open (lantern clicks send
+  // nothing), and the riddle number the current lantern holds (0 none).
+  virtual void SetLanternsBusy(bool /*busy*/) {}
+  virtual uint16_t CurrentLanternRiddle() const { return 0; }
   // TVorn_GuessLightHandler, the lantern-riddle event object.
   virtual bool LanternsExist() const { return false; }
   virtual void CreateLanterns() {}
@@ -152,7 +157,6 @@ class EventsPort {
   virtual void OpenNpcTalk(int32_t /*npc*/) { NotBuilt("OpenNpcTalk"); }
   // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
   // at a game's end ----
-  virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
   // A change of map clears the marks of the lantern riddles.
   virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
 };

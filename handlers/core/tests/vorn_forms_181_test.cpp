@@ -37,9 +37,7 @@ class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
   void ShowSchedule(const std::string& data) override { calls_.push_back("ShowSchedule " + data); }
   bool LanternsExist() const override { return lanterns; }
   uint8_t CurrentLantern() const override { return 3; }
-  void StartQuiz(uint8_t kind, const std::string& data) override {
-    calls_.push_back("StartQuiz " + std::to_string(kind) + " " + data);
-  }
+  void SetLanternsBusy(bool busy) override { calls_.push_back(busy ? "Busy" : "Free"); }
   void PutOutLantern(uint8_t lantern) override {
     calls_.push_back("PutOut " + std::to_string(lantern));
   }
@@ -142,7 +140,8 @@ TEST_F(VornFormsTest, LanternCasesActOnlyWhileTheLanternsExist) {
   HandleMiscVornForms(Bytes{20, 1, 2}.str());
   HandleMiscVornForms(Bytes{22, 4}.Raw("q").str());
   HandleMiscVornForms(Bytes{22, 3}.Raw("q").str());
-  EXPECT_EQ(calls, (Strings{"PutOut 1", "PutOut 2", "StartQuiz 2 q"}));
+  // Lantern 3's riddle quiz starts (no riddle file here: refused, the mark cleared again).
+  EXPECT_EQ(calls, (Strings{"PutOut 1", "PutOut 2", "Busy", "Free"}));
   HandleMiscVornForms(Bytes{24, 1}.str());
   EXPECT_EQ(MapCtrl->ShowStep, 70);
   EXPECT_EQ(MapCtrl->ShowOn, 1);
