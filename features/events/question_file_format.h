@@ -46,7 +46,7 @@ inline std::string ScrambleQuizText(std::string_view text, uint8_t key) {
 // role's id and the own man's id and the code's constant gives a position 1 to 4; any other
 // code gives 0, which no answer box matches. The server computes the same.
 inline uint8_t QuizAnswerPosition(uint8_t code, int32_t roleId, int32_t manId) {
-  static constexpr std::array<uint32_t, 10> kCodeConstants = {13, 29, 41, 7, 53, 19, 37, 61, 3, 47};
+  static constexpr std::array<uint32_t, 10> kCodeConstants = {13, 30, 41, 8, 54, 19, 36, 62, 3, 47};
   if (code < 1 || code > 10) return 0;
   const uint32_t mixed = uint32_t(roleId) * 7u + uint32_t(manId) * 3u + kCodeConstants[code - 1];
   return uint8_t(mixed % 4u + 1u);
