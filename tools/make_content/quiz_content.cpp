@@ -78,7 +78,4 @@ void AddQuizPictures(MrgWriter& menu, FontFace& face) {
   PaintWell(exchange, 244, 134, 126, 126);
   PaintWell(exchange, 370, 144, 120, 180);
   menu.Add("clrball3", CountedEntry(exchange));
-  Canvas field(100, 26);
-  PaintWell(field, 0, 0, 100, 26);
-  menu.Add("Life05", CountedEntry(field));
 }

@@ -1,6 +1,6 @@
 // The timed quizzes' question files (one per quiz type, scrambled with the reader's keys) and
 // the quiz windows' pictures the other generators do not write: the timed and challenge quiz
-// window's background and buttons, the exchange window's background and its count field.
+// window's background and buttons and the exchange window's background.
 #pragma once
 
 #include <string>
