@@ -18,6 +18,7 @@
 #include "battle/stage/battle_screen.h"
 #include "battle/tournaments/famous_fight_form.h"
 #include "features/events/challenge_quiz.h"
+#include "features/events/quiz_score_form.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/social/party_handlers.h"
 #include "net/gm_order.h"
@@ -458,3 +459,12 @@ TEST_F(ManLinksTest, ThePanelSeesTheInnerArtAndTheBasicInnerPower) {
 }
 
 }  // namespace
+
+// Panel 8021 opens the quiz score window once; the panel then sees it open.
+TEST_F(ManLinksTest, TheQuizScoreEntryOpensItsWindow) {
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQuizScore, 0);
+  ASSERT_TRUE(QuizScoreForm);
+  EXPECT_TRUE(Reach<ShellPort>().World().quizScoreWindow);
+  QuizScoreForm->CloseForm();
+  EXPECT_FALSE(Reach<ShellPort>().World().quizScoreWindow);
+}
