@@ -458,8 +458,6 @@ TEST_F(ManLinksTest, ThePanelSeesTheInnerArtAndTheBasicInnerPower) {
   wb_Role1->basicSkills[5] = {};
 }
 
-}  // namespace
-
 // Panel 8021 opens the quiz score window once; the panel then sees it open.
 TEST_F(ManLinksTest, TheQuizScoreEntryOpensItsWindow) {
   Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQuizScore, 0);
@@ -468,3 +466,5 @@ TEST_F(ManLinksTest, TheQuizScoreEntryOpensItsWindow) {
   QuizScoreForm->CloseForm();
   EXPECT_FALSE(Reach<ShellPort>().World().quizScoreWindow);
 }
+
+}  // namespace
