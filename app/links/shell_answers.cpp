@@ -48,8 +48,10 @@
 #include "battle/stage/battle_mouse.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/tournaments/famous_fight_form.h"
+#include "features/events/challenge_quiz.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/events/quiz_score_form.h"
 #include "features/society/confession_board.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
@@ -489,7 +491,8 @@ class ShellAnswers final : public ShellPort {
       world.mapWidth = MapCtrl->MapWidth;
       world.mapHeight = MapCtrl->MapHeight;
     }
-    world.quizWindow = Reach<EventsPort>().QuizOpen();
+    world.quizWindow = bool(ChallengeQuiz);
+    world.quizScoreWindow = bool(QuizScoreForm);
     world.famousFightWindow = bool(FamousFight);
     if (world.aboardShip) {
       world.shipType = uint8_t(Reach<SeaPort>().OwnShipType());
@@ -535,6 +538,8 @@ class ShellAnswers final : public ShellPort {
         return;
       case PanelWindow::kDailyLogin:
         return Reach<EventsPort>().ShowForm();
+      case PanelWindow::kQuizScore:
+        return OpenQuizScoreForm();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
       case PanelWindow::kRewardBag:

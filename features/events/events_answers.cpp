@@ -10,9 +10,11 @@
 
 #include "base/globals.h"
 #include "base/port.h"
+#include "features/events/challenge_quiz.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/guess_light_handler.h"
 #include "features/events/holy_beast.h"
+#include "features/events/stitch_quiz.h"
 #include "features/events/talk_form.h"
 #include "features/events/zodiac_forms.h"
 #include "features/society/confession_board.h"
@@ -131,6 +133,11 @@ class EventsAnswers final : public EventsPort {
     if (auto* light = dynamic_cast<TVorn_GuessLight*>(lantern)) ::GuessLightClicked(*light);
   }
   void ShowChoice() override { OpenSelBallForm(); }
+  // ---- The timed quiz and the quiz challenge ----
+  bool QuizOpen() const override { return bool(ChallengeQuiz); }
+  void CloseQuizForm() override {
+    if (StitchQA) StitchQA->CloseForm();
+  }
 };
 
 }  // namespace

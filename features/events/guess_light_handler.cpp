@@ -6,9 +6,8 @@
 #include "base/file_log.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
-#include "gfx/wb_file.h"
+#include "features/events/question_file_format.h"
 #include "net/requests_services.h"
-#include "platform/files.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role_id.h"
@@ -29,6 +28,8 @@ constexpr LightPlace kLightPlaces[TVorn_GuessLightHandler::kLightCount] = {
 constexpr int32_t kLastSmallLight = 11;  // lanterns 1..11 use "glt002", the rest "glt001"
 constexpr size_t kPrizeNoticeBytes = 74;
 constexpr const char* kAnsweredRiddle = "已被答过！";
+// The riddles are the question file of the timed quiz's type 2.
+constexpr const QuizFileKind& kLightRiddleKind = kQuizFileKinds[1];
 
 void LogLightRefusal(const char* what, int32_t value) {
   char line[96];
@@ -50,8 +51,7 @@ TVorn_GuessLightHandler::TVorn_GuessLightHandler() {
     light->active = 1;
     lights[size_t(n - 1)] = std::move(light);
   }
-  std::string bytes;
-  if (platform::ReadWholeFile(DataRoot + kLightRiddleFile, bytes)) riddles = ReadLightRiddles(bytes);
+  LoadQuestionFile(kLightRiddleKind.file, kLightRiddleKind.key, riddles);
 }
 
 TVorn_GuessLightHandler::~TVorn_GuessLightHandler() {
@@ -81,7 +81,7 @@ TVorn_GuessLight* TVorn_GuessLightHandler::Light(int32_t number) const {
   return lights[size_t(number - 1)].get();
 }
 
-const LightRiddle* TVorn_GuessLightHandler::Riddle(int32_t questionNumber) const {
+const QuestionRecord* TVorn_GuessLightHandler::Riddle(int32_t questionNumber) const {
   if (questionNumber < 1 || size_t(questionNumber) > riddles.size()) return nullptr;
   return &riddles[size_t(questionNumber - 1)];
 }
@@ -92,10 +92,11 @@ void TVorn_GuessLightHandler::SetAllLights(std::string_view data) {
     TVorn_GuessLight& light = *lights[size_t(n - 1)];
     if (question == 0) {
       light.active = 0;
+      light.questionNumber = 0;
       light.riddle = kAnsweredRiddle;
       continue;
     }
-    const LightRiddle* riddle = Riddle(question);
+    const QuestionRecord* riddle = Riddle(question);
     if (!riddle) {
       LogLightRefusal("riddle", question);
       continue;
@@ -108,7 +109,7 @@ void TVorn_GuessLightHandler::SetAllLights(std::string_view data) {
 
 void TVorn_GuessLightHandler::SetLight(uint8_t lantern, uint16_t questionNumber) {
   TVorn_GuessLight* light = Light(lantern);
-  const LightRiddle* riddle = Riddle(questionNumber);
+  const QuestionRecord* riddle = Riddle(questionNumber);
   if (!light) return LogLightRefusal("lantern", lantern);
   if (!riddle) return LogLightRefusal("riddle", questionNumber);
   light->questionNumber = questionNumber;
@@ -134,9 +135,9 @@ void TVorn_GuessLightHandler::LightAnswered(std::string_view data) {
   const int32_t solver = LoadLeI32(data.data() + 1);
   const uint16_t prize = LoadLe16(data.data() + 5);
   light->active = 0;
-  if (const LightRiddle* riddle = Riddle(light->questionNumber)) {
+  if (const QuestionRecord* riddle = Riddle(light->questionNumber)) {
     light->riddle = riddle->question;
-    light->answer = riddle->answer;
+    light->answer = riddle->answers[0];
   }
   if (const Twb_Man* man = ManManager ? ManManager->GetManById(solver) : nullptr)
     light->solver = man->GetPlayerName();

@@ -13,7 +13,7 @@
 
 #include "base/globals.h"
 #include "features/events/guess_light.h"
-#include "features/events/light_riddles.h"
+#include "features/events/question_file.h"
 
 class TVorn_GuessLightHandler {
  public:
@@ -45,11 +45,11 @@ class TVorn_GuessLightHandler {
   // Lantern 1..20; nullptr for another number.
   TVorn_GuessLight* Light(int32_t number) const;
   // The riddle record of a 1-based question number; nullptr when the file holds none.
-  const LightRiddle* Riddle(int32_t questionNumber) const;
+  const QuestionRecord* Riddle(int32_t questionNumber) const;
 
   uint8_t lightCount = kLightCount;
   std::array<std::unique_ptr<TVorn_GuessLight>, kLightCount> lights;
-  std::vector<LightRiddle> riddles;
+  std::vector<QuestionRecord> riddles;  // answer 1 is the right one
   uint8_t currentLight = 0;
   uint8_t busy = 0;  // 1 while the riddle quiz window is open
 };

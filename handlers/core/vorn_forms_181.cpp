@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "features/events/guess_light_handler.h"
+#include "features/events/stitch_quiz.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/social/held_players.h"
@@ -182,7 +183,7 @@ void SeatBookingResult(uint8_t, FamilyBody& body) {
 }
 
 void Quiz(uint8_t, FamilyBody& body) {
-  if (!Reach<EventsPort>().QuizOpen()) Reach<EventsPort>().StartQuiz(1, std::string(body.Rest()));
+  if (!StitchQA) OpenStitchQuiz(1, body.Rest(), false);
 }
 
 void MiniGameResult(uint8_t, FamilyBody& body) {
@@ -198,7 +199,7 @@ void LanternsStart(uint8_t, FamilyBody&) {
 }
 
 void LanternsEnd(uint8_t, FamilyBody&) {
-  if (Reach<EventsPort>().QuizOpen()) Reach<EventsPort>().CloseQuiz();
+  if (StitchQA) StitchQA->CloseForm();
   TVorn_GuessLightHandler::ClearLights();
 }
 
@@ -217,8 +218,7 @@ void Lanterns(uint8_t sub, FamilyBody& body) {
     }
     case 22: {
       const uint8_t lantern = body.Byte();
-      if (!Reach<EventsPort>().QuizOpen() && lantern == lights.currentLight)
-        Reach<EventsPort>().StartQuiz(2, std::string(body.Rest()));
+      if (!StitchQA && lantern == lights.currentLight) OpenStitchQuiz(2, body.Rest(), false);
       return;
     }
     case 23: {

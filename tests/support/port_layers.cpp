@@ -7399,16 +7399,10 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->QuizOpen();
     return EventsPort::QuizOpen();
   }
-  void StartQuiz(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
-      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  void CloseQuiz() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
-      return layer->CloseQuiz();
-    return EventsPort::CloseQuiz();
+  void CloseQuizForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuizForm)))
+      return layer->CloseQuizForm();
+    return EventsPort::CloseQuizForm();
   }
   void CloseWorkWindows() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
@@ -7669,11 +7663,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
       return layer->OpenNpcTalk(std::forward<int32_t>(a0));
     return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
-  }
-  void FreeQuizWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
-      return layer->FreeQuizWindow();
-    return EventsPort::FreeQuizWindow();
   }
   void ClearLights() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearLights)))

@@ -16,6 +16,7 @@
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_archives.h"
+#include "tools/make_content/quiz_content.h"
 #include "tools/make_content/race_pictures.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
@@ -49,6 +50,7 @@ void MakeContent(const std::string& root) {
   WriteItemContent(data);
   WriteComposeContent(data);
   WriteEventContent(data);
+  WriteQuizFiles(data);
   WriteSettingsFiles(program, data);
   WriteCursorFiles(program);
   WriteMapContent(data, face);

@@ -34,6 +34,7 @@
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
+#include "tools/make_content/quiz_content.h"
 #include "tools/make_content/talk_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/trade_pictures.h"
@@ -114,6 +115,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
   AddTalkWindowPictures(menu);
+  AddQuizPictures(menu, face);
   AddWarShopPictures(menu, face);
   AddFamousFightPictures(menu, face);
   AddWcgPictures(menu, face);

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "base/byte_order.h"
-#include "features/events/light_riddles.h"
+#include "features/events/question_file_format.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/quiz_content.h"
 
 namespace {
 
@@ -39,14 +39,6 @@ constexpr RiddleLine kRiddleLines[] = {
     {"门内有口（打一字）", {"问", "闪", "闭", "闲"}},
     {"半个月亮（打一字）", {"胖", "月", "半", "朋"}},
 };
-
-std::string ScrambledField(std::string_view text, size_t width) {
-  std::string field(width + 1, '\0');
-  const size_t length = text.size() < width ? text.size() : width;
-  field[0] = char(length);
-  for (size_t i = 0; i < length; ++i) field[i + 1] = char(uint8_t(text[i]) ^ kLightRiddleKey);
-  return field;
-}
 
 // A lantern of five frames one below the other, its glow growing and shrinking.
 Canvas LanternStrip(Rgb body) {
@@ -85,12 +77,13 @@ void AddZodiacLanternPictures(MrgWriter& menu) {
              CountedEntry(Ball(Rgb{uint8_t(40 + 17 * n), uint8_t(220 - 13 * n), 200}, 40)));
 }
 
+std::string RiddleLanternFile() {
+  std::vector<QuestionRecord> records;
+  for (const RiddleLine& line : kRiddleLines)
+    records.push_back({line.question, {line.answers[0], line.answers[1], line.answers[2], line.answers[3]}});
+  return QuestionFileOf(records, kQuizFileKinds[kRiddleLanternType - 1].key);
+}
+
 void WriteRiddleLanterns(const OutputFolder& data) {
-  std::string file;
-  AppendLe32(file, uint32_t(std::size(kRiddleLines)));
-  for (const RiddleLine& line : kRiddleLines) {
-    file += ScrambledField(line.question, kQuestionWidth);
-    for (const char* answer : line.answers) file += ScrambledField(answer, kAnswerWidth);
-  }
-  data.Write(kLightRiddleFile, file);
+  data.Write(kQuizFileKinds[kRiddleLanternType - 1].file, RiddleLanternFile());
 }

@@ -34,10 +34,12 @@ class EventsPort {
   // TVorn_NpcTalk of talk kind 1 or 2, created and registered, then SetTalk.
   virtual bool TalkWindowOpen() const { return false; }
   virtual void OpenTalk(uint8_t /*kind*/, const std::string& /*data*/) {}
-  // TVorn_StitchQA: StartQuiz of kind 1 (quiz) or 2 (a lantern's riddle), CloseQuiz.
+  // ---- The timed quiz (TVorn_StitchQA) and the quiz challenge (Ttal_StitchQA) ----
+  // The quiz challenge's quiz window exists: commands and the window buttons refuse.
   virtual bool QuizOpen() const { return false; }
-  virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) { NotBuilt("StartQuiz"); }
-  virtual void CloseQuiz() {}
+  // TVorn_StitchQA.CloseForm, when the window exists (the end of game 17).
+  virtual void CloseQuizForm() { NotBuilt("CloseQuizForm"); }
+
   // ---- Entering a battle ----
   // A battle begins: the holy-beast window is closed and freed.
   virtual void CloseWorkWindows() {}
@@ -139,7 +141,6 @@ class EventsPort {
   virtual void OpenNpcTalk(int32_t /*npc*/) { NotBuilt("OpenNpcTalk"); }
   // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
   // at a game's end ----
-  virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
   // ---- The riddle lanterns (TVorn_GuessLightHandler) ----
   // A change of map frees the lanterns.
   virtual void ClearLights() {}

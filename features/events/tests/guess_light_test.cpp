@@ -5,6 +5,8 @@
 
 #include "base/byte_order.h"
 #include "features/events/guess_light_handler.h"
+#include "features/events/question_file_format.h"
+#include "features/events/stitch_quiz.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
 #include "windows/tests/item_use_fixture.h"
@@ -17,17 +19,18 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+const QuizFileKind& kRiddles = kQuizFileKinds[1];
+
 std::string Field(std::string_view text, size_t width) {
   std::string field(width + 1, '\0');
   field[0] = char(text.size());
-  for (size_t i = 0; i < text.size() && i < width; ++i)
-    field[i + 1] = char(uint8_t(text[i]) ^ kLightRiddleKey);
+  field.replace(1, std::min(text.size(), width), ScrambleQuizText(text.substr(0, width), kRiddles.key));
   return field;
 }
 
 std::string Record(std::string_view question, std::string_view answer) {
-  std::string record = Field(question, kQuestionWidth) + Field(answer, kAnswerWidth);
-  for (int k = 0; k < 3; ++k) record += Field("x", kAnswerWidth);
+  std::string record = Field(question, kQuestionTextSizes[0]) + Field(answer, kQuestionTextSizes[1]);
+  for (int k = 0; k < 3; ++k) record += Field("x", kQuestionTextSizes[2]);
   return record;
 }
 
@@ -71,7 +74,7 @@ class GuessLightTest : public ItemUseTest {
 TEST_F(GuessLightTest, TheRiddleFileIsReadUnscrambledAndAShortOneReadsTheRecordsPresent) {
   ASSERT_EQ(GuessLightHandler->riddles.size(), 3u);
   EXPECT_EQ(GuessLightHandler->riddles[0].question, "一口咬掉牛尾巴");
-  EXPECT_EQ(GuessLightHandler->riddles[0].answer, "告");
+  EXPECT_EQ(GuessLightHandler->riddles[0].answers[0], "告");
   const std::string whole = RiddleFile(5, {Record("a", "b"), Record("c", "d")});
   const struct {
     std::string bytes;
@@ -84,10 +87,14 @@ TEST_F(GuessLightTest, TheRiddleFileIsReadUnscrambledAndAShortOneReadsTheRecords
       {RiddleFile(-1, {Record("a", "b")}), 0},                   // a negative count
       {RiddleFile(1, {std::string(225, char(0xFF))}), 1},        // lengths beyond the fields
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadLightRiddles(c.bytes).size(), c.riddles);
-  const std::vector<LightRiddle> cut = ReadLightRiddles(RiddleFile(1, {std::string(225, char(0xFF))}));
-  EXPECT_EQ(cut[0].question.size(), kQuestionWidth);
-  EXPECT_EQ(cut[0].answer.size(), kAnswerWidth);
+  for (const auto& c : cases) {
+    dir_.Write("dat/lightQAs.dat", c.bytes);
+    TVorn_GuessLightHandler::ClearLights();
+    TVorn_GuessLightHandler::Create();
+    EXPECT_EQ(GuessLightHandler->riddles.size(), c.riddles);
+  }
+  EXPECT_EQ(GuessLightHandler->riddles[0].question.size(), kQuestionTextSizes[0]);
+  EXPECT_EQ(GuessLightHandler->riddles[0].answers[0].size(), kQuestionTextSizes[1]);
 }
 
 TEST_F(GuessLightTest, TheLanternsStandAtTheirPlacesAndAnAnsweredOneShowsNoMarker) {
@@ -179,6 +186,39 @@ TEST_F(GuessLightTest, AFortyByteRiddlePutsTheAnswerSixtyPixelsBelowIt) {
   EXPECT_EQ(Light(1).AnswerOffset() - 40, 60);
   GuessLightHandler->SetLight(1, 3);
   EXPECT_EQ(Light(1).AnswerOffset() - 40, 20);
+}
+
+// An answered entry holds no riddle record any more: a later solved record shows no answer.
+TEST_F(GuessLightTest, AnAnsweredEntryForgetsItsRiddleRecord) {
+  GuessLightHandler->SetLight(1, 2);
+  GuessLightHandler->SetAllLights(Words({0}));
+  EXPECT_EQ(Light(1).questionNumber, 0);
+  std::string record{char(1)};
+  AppendLe32(record, 77);
+  record += Words({500});
+  GuessLightHandler->LightAnswered(record);
+  EXPECT_EQ(Light(1).riddle, "已被答过！");
+  EXPECT_EQ(Light(1).answer, "");
+}
+
+// The riddle quiz of the lantern asked for shows that lantern's riddle, holds the other
+// lanterns' clicks while open, answers for the lantern and frees the clicks when it closes.
+TEST_F(GuessLightTest, TheRiddleQuizOfALanternShowsItsRiddleAndHoldsClicksWhileOpen) {
+  GuessLightHandler->SetAllLights(Words({3, 1, 2}));
+  GuessLightClicked(Light(3));
+  EXPECT_EQ(Sent(), Strings{"94 0F 03"});
+  OpenStitchQuiz(2, "\x01", false);
+  ASSERT_TRUE(StitchQA);
+  EXPECT_EQ(StitchQA->Questions.at(0).question, std::string(40, 'r'));
+  EXPECT_EQ(GuessLightHandler->busy, 1);
+  GuessLightClicked(Light(1));
+  EXPECT_TRUE(Sent().empty()) << "no request while the riddle is open";
+  StitchQA->Confirm();
+  EXPECT_EQ(Sent(), Strings{"94 10 03 0B"});
+  EXPECT_FALSE(StitchQA);
+  EXPECT_EQ(GuessLightHandler->busy, 0);
+  GuessLightClicked(Light(1));
+  EXPECT_EQ(Sent(), Strings{"94 0F 01"});
 }
 
 }  // namespace
