@@ -48,10 +48,12 @@
 #include "battle/stage/battle_mouse.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/tournaments/famous_fight_form.h"
+#include "features/events/challenge_quiz.h"
 #include "features/events/day_login.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/events/item_exchange.h"
+#include "features/events/quiz_score_form.h"
 #include "features/society/confession_board.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
@@ -491,7 +493,8 @@ class ShellAnswers final : public ShellPort {
       world.mapWidth = MapCtrl->MapWidth;
       world.mapHeight = MapCtrl->MapHeight;
     }
-    world.quizWindow = Reach<EventsPort>().QuizOpen();
+    world.quizWindow = bool(ChallengeQuiz);
+    world.quizScoreWindow = bool(QuizScoreForm);
     world.famousFightWindow = bool(FamousFight);
     if (world.aboardShip) {
       world.shipType = uint8_t(Reach<SeaPort>().OwnShipType());
@@ -539,6 +542,8 @@ class ShellAnswers final : public ShellPort {
         return OpenDayLogin();
       case PanelWindow::kItemExchange:
         return OpenItemExchange();
+      case PanelWindow::kQuizScore:
+        return OpenQuizScoreForm();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
       case PanelWindow::kRewardBag:

@@ -17,6 +17,8 @@
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/tournaments/famous_fight_form.h"
+#include "features/events/challenge_quiz.h"
+#include "features/events/quiz_score_form.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/social/party_handlers.h"
 #include "net/gm_order.h"
@@ -357,9 +359,7 @@ TEST_F(ManLinksTest, FriendsTalkReachesTheTickedKnownFriends) {
 // famous-family battle window, and places a stall inside the map: the shell's answer reads them
 // where the client keeps them.
 TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) {
-  struct Fakes : EventsPort, SeaPort {
-    bool quiz = false;
-    bool QuizOpen() const override { return quiz; }
+  struct Fakes : SeaPort {
     int32_t OwnShipType() const override { return 7; }
     bool OwnShipPosition(int32_t& x, int32_t& y) const override {
       x = 640;
@@ -368,7 +368,7 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
     }
     bool Sailing() const override { return true; }
   };
-  Fakes& fakes = LayerAnswer<EventsPort, SeaPort>(std::make_unique<Fakes>());
+  LayerAnswer<SeaPort>(std::make_unique<Fakes>());
   if (!StageTables) StageTables.Create();
   MapCtrl->SetMapSize(3200, 2400);
   const struct {
@@ -381,7 +381,11 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
     GetOwnMan()->riding = c.riding ? 1 : 0;
     wb_Role1->shipId = c.aboard ? 12 : 0;
     StageTables->inContest = c.contest;
-    fakes.quiz = c.quiz;
+    if (c.quiz) {
+      ChallengeQuiz.Create();
+    } else {
+      ChallengeQuiz.Free();
+    }
     if (c.famousFight) {
       FamousFight.Create();
     } else {
@@ -452,6 +456,15 @@ TEST_F(ManLinksTest, ThePanelSeesTheInnerArtAndTheBasicInnerPower) {
   }
   wb_Role1->martialSlots[Twb_Role::kInnerArtSlot] = 0;
   wb_Role1->basicSkills[5] = {};
+}
+
+// Panel 8021 opens the quiz score window once; the panel then sees it open.
+TEST_F(ManLinksTest, TheQuizScoreEntryOpensItsWindow) {
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQuizScore, 0);
+  ASSERT_TRUE(QuizScoreForm);
+  EXPECT_TRUE(Reach<ShellPort>().World().quizScoreWindow);
+  QuizScoreForm->CloseForm();
+  EXPECT_FALSE(Reach<ShellPort>().World().quizScoreWindow);
 }
 
 }  // namespace

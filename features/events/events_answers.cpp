@@ -11,11 +11,15 @@
 #include "base/globals.h"
 #include "base/port.h"
 #include "features/events/card_system.h"
+#include "features/events/challenge_quiz.h"
 #include "features/events/event_service_lists.h"
+#include "features/events/guess_light_handler.h"
 #include "features/events/holy_beast.h"
 #include "features/events/holy_menu_choice.h"
 #include "features/events/npc_talk.h"
+#include "features/events/stitch_quiz.h"
 #include "features/events/talk_form.h"
+#include "features/events/zodiac_forms.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_ranking_board.h"
 #include "ui/ports/men_port.h"
@@ -139,6 +143,17 @@ class EventsAnswers final : public EventsPort {
   }
   void OpenNpcTalk(int32_t npc) override {
     if (npc >= 0 && npc <= 65535) OpenBattlefieldTalk(uint16_t(npc));
+  }
+  // ---- The riddle lanterns, the zodiac draw and the multi-purpose form ----
+  void ClearLights() override { TVorn_GuessLightHandler::ClearLights(); }
+  void GuessLightClicked(MapDrawable* lantern) override {
+    if (auto* light = dynamic_cast<TVorn_GuessLight*>(lantern)) ::GuessLightClicked(*light);
+  }
+  void ShowChoice() override { OpenSelBallForm(); }
+  // ---- The timed quiz and the quiz challenge ----
+  bool QuizOpen() const override { return bool(ChallengeQuiz); }
+  void CloseQuizForm() override {
+    if (StitchQA) StitchQA->CloseForm();
   }
 };
 

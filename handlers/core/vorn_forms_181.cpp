@@ -9,7 +9,9 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "features/events/guess_light_handler.h"
 #include "features/events/npc_talk.h"
+#include "features/events/stitch_quiz.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/social/held_players.h"
@@ -181,7 +183,7 @@ void SeatBookingResult(uint8_t, FamilyBody& body) {
 }
 
 void Quiz(uint8_t, FamilyBody& body) {
-  if (!Reach<EventsPort>().QuizOpen()) Reach<EventsPort>().StartQuiz(1, std::string(body.Rest()));
+  if (!StitchQA) OpenStitchQuiz(1, body.Rest(), false);
 }
 
 void MiniGameResult(uint8_t, FamilyBody& body) {
@@ -193,40 +195,41 @@ void MiniGameResult(uint8_t, FamilyBody& body) {
 }
 
 void LanternsStart(uint8_t, FamilyBody&) {
-  if (!Reach<EventsPort>().LanternsExist()) Reach<EventsPort>().CreateLanterns();
+  TVorn_GuessLightHandler::Create();
 }
 
 void LanternsEnd(uint8_t, FamilyBody&) {
-  if (Reach<EventsPort>().QuizOpen()) Reach<EventsPort>().CloseQuiz();
-  if (Reach<EventsPort>().LanternsExist()) Reach<EventsPort>().EndLanterns();
+  if (StitchQA) StitchQA->CloseForm();
+  TVorn_GuessLightHandler::ClearLights();
 }
 
 // Sub-codes 19-23 and 25 act on the lantern-riddle object only.
 void Lanterns(uint8_t sub, FamilyBody& body) {
-  if (!Reach<EventsPort>().LanternsExist()) return;
+  if (!GuessLightHandler) return;
+  TVorn_GuessLightHandler& lights = *GuessLightHandler;
   switch (sub) {
     case 20:
-      while (!body.AtEnd()) Reach<EventsPort>().PutOutLantern(body.Byte());
+      while (!body.AtEnd()) lights.DisableLight(body.Byte());
       return;
     case 21: {
       const uint8_t lantern = body.Byte();
-      Reach<EventsPort>().SetLanternRiddle(lantern, body.Word());
+      lights.SetLight(lantern, body.Word());
       return;
     }
     case 22: {
       const uint8_t lantern = body.Byte();
-      if (!Reach<EventsPort>().QuizOpen() && lantern == Reach<EventsPort>().CurrentLantern())
-        Reach<EventsPort>().StartQuiz(2, std::string(body.Rest()));
+      if (!StitchQA && lantern == lights.currentLight) OpenStitchQuiz(2, body.Rest(), false);
       return;
     }
     case 23: {
-      const uint8_t lantern = body.Byte();
-      const int32_t winner = body.Id();
-      Reach<EventsPort>().ShowAnswered(lantern, winner, body.Word());
+      // [lantern:1][solver:4][prize:2]; a shorter record is dropped whole.
+      const std::string record(body.Rest().substr(0, 7));
+      body.Skip(7);
+      lights.LightAnswered(record);
       return;
     }
     default:  // 19, 25
-      Reach<EventsPort>().SetLanterns(std::string(body.Rest()));
+      lights.SetAllLights(body.Rest());
   }
 }
 

@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "base/text_utils.h"
+#include "features/events/stitch_quiz.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/misc_184.h"
@@ -371,8 +372,9 @@ void WaitCursor() {
   Cursor->SetCommandMode(true);
 }
 
+// Kinds 5 to 7 replace an open quiz; kind 3 starts only when none is open.
 void StartQuizKind(uint8_t kind, FamilyBody& body) {
-  Reach<EventsPort>().StartQuiz(kind, std::string(body.Rest()));
+  OpenStitchQuiz(kind, body.Rest(), kind != 3);
 }
 
 }  // namespace
@@ -441,7 +443,7 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
       return;
     }
     case 96:
-      if (!Reach<EventsPort>().QuizOpen()) StartQuizKind(3, body);
+      if (!StitchQA) StartQuizKind(3, body);
       return;
     case 97:
       return Notice(body.Byte() == 1 ? "答对了" : "答错了");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "features/events/guess_light_handler.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
 #include "ui/ports/chat_port.h"
@@ -107,7 +108,7 @@ void LanternHandlers(FamilyBody& body) {
       if (!Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().CreateWishLanterns();
       return;
     case 2:
-      return Reach<EventsPort>().FreeGuessLanterns();
+      return TVorn_GuessLightHandler::ClearLights();
     default:
       if (Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().FreeWishLanterns();
       return Reach<EventsPort>().CreateWishLanterns();

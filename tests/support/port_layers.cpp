@@ -7393,62 +7393,10 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->QuizOpen();
     return EventsPort::QuizOpen();
   }
-  void StartQuiz(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
-      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  void CloseQuiz() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
-      return layer->CloseQuiz();
-    return EventsPort::CloseQuiz();
-  }
-  bool LanternsExist() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
-      return layer->LanternsExist();
-    return EventsPort::LanternsExist();
-  }
-  void CreateLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
-      return layer->CreateLanterns();
-    return EventsPort::CreateLanterns();
-  }
-  void EndLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
-      return layer->EndLanterns();
-    return EventsPort::EndLanterns();
-  }
-  void SetLanterns(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
-      return layer->SetLanterns(std::forward<const std::string&>(a0));
-    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
-  }
-  void PutOutLantern(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
-      return layer->PutOutLantern(std::forward<uint8_t>(a0));
-    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
-  }
-  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
-      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  uint8_t CurrentLantern() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
-      return layer->CurrentLantern();
-    return EventsPort::CurrentLantern();
-  }
-  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
-            &EventsPort::ShowAnswered)))
-      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint16_t>(a2));
-    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                    std::forward<uint16_t>(a2));
+  void CloseQuizForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuizForm)))
+      return layer->CloseQuizForm();
+    return EventsPort::CloseQuizForm();
   }
   void CloseWorkWindows() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
@@ -7471,11 +7419,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->FreeWishLanterns();
     return EventsPort::FreeWishLanterns();
   }
-  void FreeGuessLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
-      return layer->FreeGuessLanterns();
-    return EventsPort::FreeGuessLanterns();
-  }
   void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
     if (auto* layer = Layer(
             static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
@@ -7495,12 +7438,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
             Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
       return layer->OpenWishEditor(std::forward<uint8_t>(a0));
     return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
-  }
-  void ShowZodiacBall(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
-      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
-    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
   }
   void SetHolyFeedingTotal(int32_t a0) override {
     if (auto* layer =
@@ -7718,22 +7655,28 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->OpenNpcTalk(std::forward<int32_t>(a0));
     return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
   }
-  void FreeQuizWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
-      return layer->FreeQuizWindow();
-    return EventsPort::FreeQuizWindow();
-  }
-  void ClearGuessLights() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
-      return layer->ClearGuessLights();
-    return EventsPort::ClearGuessLights();
-  }
   bool DoChoice(Ttal_ZoneCompound_Pop& a0, int32_t a1) override {
     if (auto* layer = Layer(static_cast<bool (EventsPort::*)(Ttal_ZoneCompound_Pop&, int32_t)>(
             &EventsPort::DoChoice)))
       return layer->DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0), std::forward<int32_t>(a1));
     return EventsPort::DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0),
                                 std::forward<int32_t>(a1));
+  }
+  void ClearLights() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearLights)))
+      return layer->ClearLights();
+    return EventsPort::ClearLights();
+  }
+  void GuessLightClicked(MapDrawable* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(MapDrawable*)>(&EventsPort::GuessLightClicked)))
+      return layer->GuessLightClicked(std::forward<MapDrawable*>(a0));
+    return EventsPort::GuessLightClicked(std::forward<MapDrawable*>(a0));
+  }
+  void ShowChoice() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowChoice)))
+      return layer->ShowChoice();
+    return EventsPort::ShowChoice();
   }
 };
 
@@ -8544,11 +8487,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)()>(&TradePort::ShowNumGiftForm)))
       return layer->ShowNumGiftForm();
     return TradePort::ShowNumGiftForm();
-  }
-  void OpenBallChoice() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenBallChoice)))
-      return layer->OpenBallChoice();
-    return TradePort::OpenBallChoice();
   }
   void OpenMallStore() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenMallStore)))

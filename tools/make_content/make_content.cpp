@@ -16,6 +16,7 @@
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_archives.h"
+#include "tools/make_content/quiz_content.h"
 #include "tools/make_content/race_pictures.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
@@ -27,6 +28,7 @@
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
 #include "tools/make_content/war_hud_pictures.h"
+#include "tools/make_content/riddle_lanterns.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -50,6 +52,7 @@ void MakeContent(const std::string& root) {
   WriteComposeContent(data);
   WriteEventContent(data);
   WriteExchangeAndCardFiles(data);
+  WriteQuizFiles(data);
   WriteSettingsFiles(program, data);
   WriteCursorFiles(program);
   WriteMapContent(data, face);
@@ -58,4 +61,5 @@ void MakeContent(const std::string& root) {
   WriteRacePictures(data);
   WritePlacedObjectPictures(data);
   WriteWarHudPictures(data, face);
+  WriteRiddleLanterns(data);
 }

@@ -30,10 +30,12 @@
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/ranking_pictures.h"
 #include "tools/make_content/rebirth_setup_pictures.h"
+#include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sheet_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
+#include "tools/make_content/quiz_content.h"
 #include "tools/make_content/talk_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/trade_pictures.h"
@@ -114,6 +116,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
   AddTalkWindowPictures(menu);
+  AddQuizPictures(menu, face);
   AddWarShopPictures(menu, face);
   AddFamousFightPictures(menu, face);
   AddWcgPictures(menu, face);
@@ -121,6 +124,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddContestPictures(menu, face);
   AddTradePictures(menu, face);
   AddCardWindowPictures(menu, face);
+  AddZodiacLanternPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

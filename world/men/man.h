@@ -328,7 +328,7 @@ class Twb_Man final : public MapDrawable {
   int32_t wcgWins = 0, wcgLosses = 0, wcgRank = 0;
   int32_t wcgBattle = 0;
   // What events show on him: three display bytes, an event flag and a flag byte (bit 0 a
-  // lantern signed).
+  // zodiac prize won, announced and cleared at the draw's reveal).
   std::array<uint8_t, 3> eventDisplay{};
   uint8_t eventFlag = 0;
   uint8_t eventFlagByte = 0;

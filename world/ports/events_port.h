@@ -11,6 +11,7 @@
 
 #include "base/port.h"
 
+class MapDrawable;
 class TVorn_Form;
 class Twb_NPC;
 class Ttal_ZoneCompound_Pop;
@@ -31,20 +32,11 @@ class EventsPort {
   // The feeding-reward window: made and shown when it does not exist yet.
   virtual void OpenFeedingReward() { NotBuilt("OpenFeedingReward"); }
 
-  // TVorn_StitchQA: StartQuiz of kind 1 (quiz) or 2 (a lantern's riddle), CloseQuiz.
+  // ---- The timed quiz (TVorn_StitchQA) and the quiz challenge (Ttal_StitchQA) ----
+  // The quiz challenge's quiz window exists: commands and the window buttons refuse.
   virtual bool QuizOpen() const { return false; }
-  virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) { NotBuilt("StartQuiz"); }
-  virtual void CloseQuiz() {}
-  // TVorn_GuessLightHandler, the lantern-riddle event object.
-  virtual bool LanternsExist() const { return false; }
-  virtual void CreateLanterns() {}
-  // ClearLights, then the object is freed.
-  virtual void EndLanterns() {}
-  virtual void SetLanterns(const std::string& /*data*/) {}
-  virtual void PutOutLantern(uint8_t /*lantern*/) {}
-  virtual void SetLanternRiddle(uint8_t /*lantern*/, uint16_t /*riddle*/) {}
-  virtual uint8_t CurrentLantern() const { return 0; }
-  virtual void ShowAnswered(uint8_t /*lantern*/, int32_t /*winner*/, uint16_t /*prize*/) {}
+  // TVorn_StitchQA.CloseForm, when the window exists (the end of game 17).
+  virtual void CloseQuizForm() { NotBuilt("CloseQuizForm"); }
 
   // ---- Entering a battle ----
   // A battle begins: the holy-beast window is closed and freed.
@@ -54,7 +46,6 @@ class EventsPort {
   virtual void CreateWishLanterns() {}
   // ClearLights and free.
   virtual void FreeWishLanterns() {}
-  virtual void FreeGuessLanterns() {}
   // Lantern 1..36 lit with the wisher's name and wish.
   virtual void LightLantern(uint8_t /*lantern*/, const std::string& /*wisher*/,
                             const std::string& /*wish*/) {}
@@ -62,8 +53,6 @@ class EventsPort {
   // The chosen lantern, then the write-a-wish window created, registered once and opened.
   virtual void OpenWishEditor(uint8_t /*lantern*/) {}
 
-  // TWex_BallForm, created and registered once: the drawn zodiac number.
-  virtual void ShowZodiacBall(uint8_t /*number*/) {}
   // Ttal_NewHoly: its own feeding total while it exists.
   virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
 
@@ -148,16 +137,17 @@ class EventsPort {
   // Service 47: the battlefield talk of an NPC (kind 3 while the battlefield battle runs, else
   // kind 4, or that battle at once with its pass); nothing while a talk window is open.
   virtual void OpenNpcTalk(int32_t /*npc*/) { NotBuilt("OpenNpcTalk"); }
-  // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
-  // at a game's end ----
-  virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
-  // A change of map clears the marks of the lantern riddles.
-  virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
-
   // ---- The holy-beast workshop menu ----
   // The chosen line (-1: no line); false until it is built, and the menu closes.
   virtual bool DoChoice(Ttal_ZoneCompound_Pop& /*popUp*/, int32_t /*choice*/) {
     NotBuilt("DoChoice");
     return false;
   }
+  // ---- The riddle lanterns (TVorn_GuessLightHandler) ----
+  // A change of map frees the lanterns.
+  virtual void ClearLights() {}
+  // A click on a lantern the map drew.
+  virtual void GuessLightClicked(MapDrawable* /*lantern*/) {}
+  // ---- The zodiac pick (TWex_SelBallForm): made, registered and ShowChoice ----
+  virtual void ShowChoice() { NotBuilt("ShowChoice"); }
 };

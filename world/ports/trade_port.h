@@ -324,7 +324,6 @@ class TradePort {
     NotBuilt("ShowNumGiftForm");
     return false;
   }
-  virtual void OpenBallChoice() { NotBuilt("OpenBallChoice"); }
   virtual void OpenMallStore() { NotBuilt("OpenMallStore"); }
   // The player's option for the lottery's draw animation.
   virtual bool DrawAnimationOn() const { return false; }

@@ -109,6 +109,8 @@ class SceneAnswers final : public ScenePort {
         return SceneObjectKind::kMonster;
       case MapObjectKind::kItemNpc:
         return SceneObjectKind::kMapObject;
+      case MapObjectKind::kGuessLight:
+        return SceneObjectKind::kRiddleLantern;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -148,6 +150,8 @@ class SceneAnswers final : public ScenePort {
     }
     ClickFollower(object);
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
+    if (item && item->Kind == MapObjectKind::kGuessLight)
+      return Reach<EventsPort>().GuessLightClicked(item->Obj);
     if (!item || item->Kind != MapObjectKind::kItemNpc || !ItemNpcManager) return;
     const int32_t slot = ItemNpcManager->SlotOf(static_cast<PlacedObject*>(item->Obj));
     if (slot >= 0) Reach<HousingPort>().ClickPlacedObject(slot, MouseX, MouseY);
@@ -180,7 +184,7 @@ class SceneAnswers final : public ScenePort {
     Reach<SeaPort>().ClearProjectiles();
     Reach<SocietyPort>().ClearOthersChildren();
     Reach<WarPort>().CloseChampionshipMenu();
-    Reach<EventsPort>().ClearGuessLights();
+    Reach<EventsPort>().ClearLights();
     Reach<HousingPort>().ClearPlacedObjects();
   }
 

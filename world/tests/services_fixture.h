@@ -161,7 +161,7 @@ struct FakeServices final : public EventsPort,
   void BuildWalkMask() override { Call("BuildWalkMask"); }
   void ShowPracticeWindow() override { Call("ShowPracticeWindow"); }
   void ShowGoldStoveWindow() override { Call("ShowGoldStoveWindow"); }
-  void FreeQuizWindow() override { Call("FreeQuizWindow"); }
+  void CloseQuizForm() override { Call("CloseQuizForm"); }
   void Call(const std::string& name, std::initializer_list<int32_t> args = {}) {
     std::string text = name;
     for (int32_t a : args) text += " " + std::to_string(a);

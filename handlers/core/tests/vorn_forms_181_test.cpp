@@ -9,9 +9,14 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "features/events/guess_light_handler.h"
+#include "features/events/question_file_format.h"
+#include "features/events/stitch_quiz.h"
+#include "gfx/wb_file.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
@@ -31,14 +36,6 @@ class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
  public:
   explicit FormsRecorder(Strings& calls) : calls_(calls) {}
   void ShowSchedule(const std::string& data) override { calls_.push_back("ShowSchedule " + data); }
-  bool LanternsExist() const override { return lanterns; }
-  uint8_t CurrentLantern() const override { return 3; }
-  void StartQuiz(uint8_t kind, const std::string& data) override {
-    calls_.push_back("StartQuiz " + std::to_string(kind) + " " + data);
-  }
-  void PutOutLantern(uint8_t lantern) override {
-    calls_.push_back("PutOut " + std::to_string(lantern));
-  }
   bool TenBoardOpen() const override { return boardOpen; }
   void ShowTenBoard(uint8_t kind, const std::vector<std::string>& names,
                     const std::vector<int64_t>& values) override {
@@ -48,7 +45,7 @@ class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
     calls_.push_back(line);
   }
 
-  bool lanterns = false, boardOpen = false;
+  bool boardOpen = false;
 
  private:
   Strings& calls_;
@@ -130,15 +127,44 @@ TEST_F(VornFormsTest, ThePracticeInvitationAsksOnlyForAPresentInviter) {
   EXPECT_EQ(TakeNotices(), Strings{"张三拒绝与你修练玉女心经"});
 }
 
+// The lantern cases reach the lanterns only while 17 has made them; 18 frees them. The riddle
+// of the lantern last asked for is the only quiz that opens.
 TEST_F(VornFormsTest, LanternCasesActOnlyWhileTheLanternsExist) {
   HandleMiscVornForms(Bytes{20, 1, 2}.str());
   HandleMiscVornForms(Bytes{22, 3}.Raw("q").str());
   EXPECT_TRUE(calls.empty());
-  forms->lanterns = true;
-  HandleMiscVornForms(Bytes{20, 1, 2}.str());
-  HandleMiscVornForms(Bytes{22, 4}.Raw("q").str());
-  HandleMiscVornForms(Bytes{22, 3}.Raw("q").str());
-  EXPECT_EQ(calls, (Strings{"PutOut 1", "PutOut 2", "StartQuiz 2 q"}));
+  EXPECT_FALSE(GuessLightHandler);
+  TempDir dir;
+  const std::string savedRoot = DataRoot;
+  DataRoot = dir.Path();
+  std::string record(kQuestionRecordSize, '\0');
+  const std::string texts[] = {"R1", "A"};
+  for (size_t i = 0; i < 2; ++i) {
+    record[kQuestionTextOffsets[i]] = char(texts[i].size());
+    record.replace(kQuestionTextOffsets[i] + 1, texts[i].size(),
+                   ScrambleQuizText(texts[i], kQuizFileKinds[1].key));
+  }
+  dir.Write("dat/lightQAs.dat", Bytes{}.U32(1).str() + record);
+  HandleMiscVornForms(Bytes{17}.str());
+  ASSERT_TRUE(GuessLightHandler);
+  HandleMiscVornForms(Bytes{19}.U16(0).U16(0).U16(1).str());
+  GuessLightHandler->currentLight = 3;
+  HandleMiscVornForms(Bytes{20, 1, 2, 21}.str());
+  EXPECT_EQ(GuessLightHandler->Light(1)->active, 0);
+  EXPECT_EQ(GuessLightHandler->Light(2)->active, 0);
+  EXPECT_EQ(GuessLightHandler->Light(3)->active, 1);
+  HandleMiscVornForms(Bytes{22, 4, 1}.str());
+  EXPECT_FALSE(StitchQA);
+  HandleMiscVornForms(Bytes{22, 3, 1}.str());
+  DataRoot = savedRoot;
+  EXPECT_TRUE(calls.empty());
+  // Only lantern 3's riddle opens, holding the lanterns busy; 18 closes it and frees them.
+  ASSERT_TRUE(StitchQA);
+  EXPECT_EQ(StitchQA->Questions.at(0).question, "R1");
+  EXPECT_EQ(GuessLightHandler->busy, 1);
+  HandleMiscVornForms(Bytes{18}.str());
+  EXPECT_FALSE(StitchQA);
+  EXPECT_FALSE(GuessLightHandler);
   HandleMiscVornForms(Bytes{24, 1}.str());
   EXPECT_EQ(MapCtrl->ShowStep, 70);
   EXPECT_EQ(MapCtrl->ShowOn, 1);

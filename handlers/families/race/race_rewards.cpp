@@ -11,6 +11,7 @@
 #include "base/stopwatch.h"
 #include "base/text_utils.h"
 #include "features/events/npc_talk.h"
+#include "features/events/zodiac_forms.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
@@ -152,19 +153,15 @@ void IdList(FamilyBody& body) {
 }
 
 void Zodiac(FamilyBody& body) {
-  static constexpr const char* kZodiac[] = {"『鼠』来珍宝", "『牛』转乾坤", "『虎』虎生风",
-                                            "玉『兔』呈祥", "祥『龙』献瑞", "灵『蛇』引财",
-                                            "『马』到成功", "『羊』羊得意", "封『猴』晋爵",
-                                            "金『鸡』报喜", "『狗』来富贵", "『猪』事大吉"};
   const uint8_t kind = body.Byte(), n = body.Byte();
   if (kind == 1) {
     if (n > 12) throw RangeError("zodiac " + std::to_string(n));
     return RaceLine(n == 0 ? std::string("签注失败或没有签注")
-                           : std::string("签注:") + kZodiac[n - 1]);
+                           : "签注:" + ZodiacBlessing(n));
   }
   if (kind == 2 && n >= 1 && n <= 12) {
     Reach<ChatPort>().AddSecondLogLine("元宵生肖猜猜乐开奖了！", kZodiacChannel);
-    Reach<EventsPort>().ShowZodiacBall(n);
+    StartBallForm(n);
   }
   if (kind == 3) {
     if (Twb_Man* own = GetOwnMan()) own->eventFlagByte |= 1;

@@ -99,7 +99,6 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"RefreshNormalForm", [&] { events.RefreshNormalForm(1); }},
       {"SetCodeEntryValues", [&] { events.SetCodeEntryValues(1, 1, true); }},
       {"ShowQuizQuestion", [&] { events.ShowQuizQuestion({}, 1, true); }},
-      {"StartQuiz", [&] { events.StartQuiz(1, {}); }},
       {"DropPendingPrice", [&] { trade.DropPendingPrice(true, 1, 1); }},
       {"SetBonusChance", [&] { trade.SetBonusChance(1); }},
       {"SetPlacedStallLook", [&] { trade.SetPlacedStallLook(1, {}, {}); }},

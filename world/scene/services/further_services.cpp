@@ -305,7 +305,7 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
       if (v == 2) SendLiteral(std::string{49, char(0xC0), 2});
       if (v == 1) {
         if (OwnMoney() <= 19999) return RefuseWith("金钱不足");
-        Reach<TradePort>().OpenBallChoice();
+        Reach<EventsPort>().ShowChoice();
       }
       return true;
     case 52:

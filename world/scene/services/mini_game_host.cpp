@@ -177,7 +177,7 @@ void Twb_SceneCtrl::EndMiniGame() {
   }
   miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
-  if (n == 17) Reach<EventsPort>().FreeQuizWindow();
+  if (n == 17) Reach<EventsPort>().CloseQuizForm();
   if (n >= 57 && n <= 59) {
     SendWedding(19);
     return;
@@ -203,7 +203,7 @@ void Twb_SceneCtrl::AbortMiniGame() {
   Reach<ChatPort>().SetMessageDisplayMode(1);
   if (AbortFreesObject(n)) miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
-  if (n == 17) Reach<EventsPort>().FreeQuizWindow();
+  if (n == 17) Reach<EventsPort>().CloseQuizForm();
   if (n == 5 || n == 7 || n == 25) {
     if (Cursor) Cursor->ApplyCursor(0);
   }

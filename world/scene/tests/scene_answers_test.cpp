@@ -25,7 +25,7 @@ struct LeftBehind final : BoardGamesPort, SeaPort, SocietyPort, WarPort, EventsP
   void ClearProjectiles() override { calls.push_back("projectiles"); }
   void ClearOthersChildren() override { calls.push_back("others' children"); }
   void CloseChampionshipMenu() override { calls.push_back("championship menu"); }
-  void ClearGuessLights() override { calls.push_back("guess lights"); }
+  void ClearLights() override { calls.push_back("guess lights"); }
   void ClearPlacedObjects() override { calls.push_back("placed objects"); }
   std::vector<std::string> calls;
 };

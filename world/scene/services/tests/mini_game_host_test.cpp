@@ -137,7 +137,7 @@ TEST_F(MiniGameHostTest, SharkGamesKeepTheEffectAndTheQuizKeepsTheMode) {
   scene->StartMiniGame(17);
   EXPECT_EQ(scene->sceneMode, 1);
   EndAt(70000, 1);
-  EXPECT_EQ(services->calls, std::vector<std::string>{"FreeQuizWindow"});
+  EXPECT_EQ(services->calls, std::vector<std::string>{"CloseQuizForm"});
 }
 
 TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {

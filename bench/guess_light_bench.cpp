@@ -1,0 +1,99 @@
+// A frame of the festival map 2808 with its 20 riddle lanterns against the 20 ms frame
+// (share_of_20ms): the view sweeping along the lantern path, the lanterns in the view queued
+// into the map's draw list, all 20 drawn (frame step, picture, glow marker) and hit-tested
+// under the mouse, and the hovered lantern's riddle, answer, solver and prize texts drawn.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "base/now_time.h"
+#include "bench/kept_state.h"
+#include "bench/text_screen.h"
+#include "features/events/guess_light_handler.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_file.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/canvas.h"
+#include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/riddle_lanterns.h"
+#include "world/men/man_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr int32_t kLanternOwnId = 4100;
+constexpr uint32_t kLanternFrameMs = 20;
+
+// Four glow kinds of two frames, as the map's markers use them.
+std::string LanternMaskArchive() {
+  MrgWriter masks;
+  for (int kind = 1; kind <= 4; ++kind) {
+    for (int frame = 0; frame < 2; ++frame) {
+      const int size = 32 + 16 * kind;
+      Canvas glow(size, size);
+      glow.Ellipse(size / 2.0, size / 2.0, size / 2.0, size / 2.0, Rgb{255, 244, 200}, 60);
+      masks.Add("mask" + std::to_string(kind) + std::to_string(frame), PlainEntry(glow));
+    }
+  }
+  return masks.Build();
+}
+
+void BM_RiddleLanternsFrame(benchmark::State& state) {
+  KeptState kept(state);
+  TempDir dir;
+  DataRoot = dir.Path();
+  SetUpTextScreen(dir);
+  MrgWriter menu;
+  AddZodiacLanternPictures(menu);
+  dir.Write("pic/menu.mrg", menu.Build());
+  dir.Write("pic/mask.mrg", LanternMaskArchive());
+  dir.Write("dat/lightQAs.dat", RiddleLanternFile());
+  CreateCachePicDB(2, 2);
+  CreateFramePictures();
+  LoadMaskPics();
+  SceneCtrl.Create().mapNumber = TVorn_GuessLightHandler::kLanternMap;
+  ManManager.Create(kLanternOwnId).AddOwnMan();
+  GetOwnMan()->SetMap(TVorn_GuessLightHandler::kLanternMap);
+  MapCtrl.Create();
+  TVorn_GuessLightHandler::Create();
+  std::string questions;
+  for (uint16_t n = 1; n <= 20; ++n) questions += {char(n), '\0'};
+  GuessLightHandler->SetAllLights(questions);
+  std::string solved{char(5)};
+  solved += std::string("\x04\x10\x00\x00\x01\x00", 6);
+  GuessLightHandler->LightAnswered(solved);  // lantern 5 shows all four texts
+  if (GuessLightHandler->Light(1)->picture < 0 || GuessLightHandler->riddles.size() != 20)
+    state.SkipWithError("the lantern pictures or riddles are missing");
+
+  int32_t viewX = 0;
+  constexpr int32_t kViewY = 300;
+  int64_t queued = 0;
+  for (auto _ : state) {
+    wb_NowTime += kLanternFrameMs;
+    viewX = (viewX + 8) % 2000;
+    // The mouse rests on lantern 5's body wherever the view stands.
+    const TVorn_GuessLight& fifth = *GuessLightHandler->Light(5);
+    MouseX = fifth.x - viewX + 47;
+    MouseY = fifth.y - kViewY + 100;
+    MouseOver = nullptr;
+    MapCtrl->ClearDrawList();
+    GuessLightHandler->QueueVisibleLights(viewX, kViewY);
+    queued += MapCtrl->DrawCount();
+    for (const auto& light : GuessLightHandler->lights) light->Draw(viewX, kViewY);
+    if (MouseOver) static_cast<MapDrawable*>(MouseOver)->DrawName();
+    benchmark::DoNotOptimize(FramePic->Pixels[0]);
+  }
+  MouseOver = nullptr;
+  MapCtrl->ClearDrawList();
+  TVorn_GuessLightHandler::ClearLights();
+  state.counters["queued per frame"] = double(queued) / double(state.iterations());
+  state.counters["share_of_20ms"] = benchmark::Counter(
+      0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RiddleLanternsFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
