@@ -7,16 +7,20 @@
 
 #include "base/now_time.h"
 #include "features/events/challenge_quiz.h"
+#include "features/events/quiz_exchange_form.h"
 #include "features/events/quiz_score_form.h"
 #include "features/events/stitch_quiz.h"
 #include "gfx/back_surface.h"
 #include "gfx/wb_tpu_chin.h"
 #include "ui/form_drop.h"
 #include "ui/tests/kit_fixture.h"
+#include "ui/wb_button.h"
+#include "ui/wb_edit.h"
 
 namespace {
 
-constexpr uint16_t kQuizBody = 0x4208, kQuizBox = 0x07E0, kQuizChosenBox = 0x001F, kQuizInk = 0x0841;
+constexpr uint16_t kQuizBody = 0x4208, kQuizBox = 0x07E0, kQuizChosenBox = 0x001F,
+                   kQuizInk = 0x0841;
 constexpr int32_t kQuizAnswerTop[] = {150, 185, 220, 258};
 
 class QuizWindowsDrawingTest : public KitDrawTest {
@@ -26,7 +30,8 @@ class QuizWindowsDrawingTest : public KitDrawTest {
     OpenPictures({{"ash006", 500, 400, kQuizBody},
                   {"ash002", 254, 240, kQuizBody},
                   {"ash009", 30, 25, kQuizBox},
-                  {"ash010", 30, 25, kQuizChosenBox}});
+                  {"ash010", 30, 25, kQuizChosenBox},
+                  {"clrball3", 500, 399, kQuizBody}});
   }
   void Show() {
     Handler().Tick();
@@ -35,9 +40,10 @@ class QuizWindowsDrawingTest : public KitDrawTest {
   }
   // Every pixel of the text in the large font, drawn at (x, y) of the window, is on the screen.
   bool ShowsLarge(const Twb_Form& w, const std::string& text, int32_t x, int32_t y,
-                  int32_t lineHeight) const {
+                  int32_t lineHeight, uint16_t colour = kQuizInk, int32_t width = 476,
+                  uint8_t style = 0) const {
     auto expected = Blank(0);
-    TextRenderer->DrawTextLarge(w.Left + x, w.Top + y, 0, kQuizInk, 0, 476, lineHeight, text,
+    TextRenderer->DrawTextLarge(w.Left + x, w.Top + y, style, colour, 0, width, lineHeight, text,
                                 *expected, 1);
     const platform::LockedPixels p = expected->Lock();
     int32_t lit = 0, differing = 0;
@@ -90,8 +96,11 @@ TEST_F(QuizWindowsDrawingTest, TheChallengeWarnsNearItsCloseButtonAndDropsTheBox
   quiz.Selected = 0;
   Handler().SetFocus(quiz.OkButton);  // as the question's message shows it
   const std::string warning = "若点选 「 X 」,即视同放弃比赛！";
+  Handler().SetFocus(quiz.CloseButton);
   MoveMouse(10, 10);
   Show();
+  EXPECT_TRUE(quiz.OkButton->Focused) << "every frame gives OK the focus";
+  EXPECT_EQ(Handler().Modal, &quiz) << "and keeps the window modal";
   EXPECT_TRUE(ShowsLarge(quiz, "Capital?", 25, 40, 32));
   const char* answers[] = {"One", "Two", "Three", "Four"};
   for (int32_t i = 0; i < 4; ++i) {
@@ -102,8 +111,8 @@ TEST_F(QuizWindowsDrawingTest, TheChallengeWarnsNearItsCloseButtonAndDropsTheBox
   const struct {
     int32_t x, y;
     bool warned;
-  } points[] = {{375, 10, true},   {569, 79, true},   {370, -30, true}, {369, 10, false},
-                {375, 80, false},  {570, 10, false},  {375, -31, false}};
+  } points[] = {{375, 10, true},  {569, 79, true},  {370, -30, true}, {369, 10, false},
+                {375, 80, false}, {570, 10, false}, {375, -31, false}};
   for (const auto& p : points) {
     MoveMouse(quiz.Left + p.x, quiz.Top + p.y);
     Show();
@@ -133,6 +142,20 @@ TEST_F(QuizWindowsDrawingTest, TheScoreQueryShowsItsMenuThenTheTotals) {
   EXPECT_TRUE(ShowsText("目前累计答对题数：7题", 0x001F, q.Left + 18, q.Top + 45, 0, 400));
   EXPECT_TRUE(ShowsText("目前累计积分：900分", 0x001F, q.Left + 18, q.Top + 70, 0, 400));
   EXPECT_GT(Count(q.Left, q.Top, Rect{18, 45, 100, 60}, 0x07E0), 0) << "on a green box";
+}
+
+TEST_F(QuizWindowsDrawingTest, TheExchangeShowsItsTitleAndWhatIsLeftAfterTheExchange) {
+  Ttal_QA_Exchange& w = RegisteredForm(QuizExchangeForm);
+  w.SetScores(3, 450);
+  w.Selected = 1;
+  w.CountEditor->SetText("1");
+  Show();
+  EXPECT_TRUE(ShowsLarge(w, "积分兑换选单", 180, 12, 30, 0xFC00, 250, 1));
+  EXPECT_TRUE(ShowsText("目前累计积分：450  兑换后剩余：150", 0x001F, w.Left + 30, w.Top + 340, 0,
+                        350));
+  EXPECT_GT(Count(w.Left, w.Top, Rect{30, 340, 120, 356}, 0x07E0), 0) << "on a green box";
+  EXPECT_TRUE(ShowsText("300", 0xFFFF, w.Left + 30, w.Top + 360, 0, 200)) << "the tier's cost";
+  EXPECT_TRUE(ShowsText("份", 0x001F, w.Left + 145, w.Top + 360, 0, 200));
 }
 
 }  // namespace

@@ -85,8 +85,7 @@ class StitchQuizTest : public ListProcedureTest {
   void WriteFile(uint8_t type, int32_t records, int32_t count = -1) {
     std::vector<QuestionRecord> list;
     for (int32_t n = 1; n <= records; ++n) {
-      list.push_back({"Q" + std::to_string(n),
-                      {"R" + std::to_string(n), "W2", "W3", "W4"}});
+      list.push_back({"Q" + std::to_string(n), {"R" + std::to_string(n), "W2", "W3", "W4"}});
     }
     const QuizFileKind& kind = kQuizFileKinds[type - 1];
     std::string name = kind.file;
@@ -167,7 +166,8 @@ TEST(QuizDraw, AboveAnswersOnlyLandWhereTheirRulesAllow) {
   EXPECT_EQ(std::set<size_t>(chosen->begin(), chosen->end()).size(), 10u);
   for (size_t i = 0; i < 10; ++i) {
     const size_t q = (*chosen)[i];
-    if (q < 10) EXPECT_NE(positions[i], 4) << "a last-answer 'above' only where the right is not last";
+    if (q < 10)
+      EXPECT_NE(positions[i], 4) << "a last-answer 'above' only where the right is not last";
     if (q >= 10 && q < 20) EXPECT_EQ(positions[i], 4) << "a right 'above' only last";
   }
 }
@@ -177,6 +177,11 @@ TEST(QuizDraw, ASlotNoRecordFitsOrAShortFileRefuses) {
   EXPECT_FALSE(ChooseQuizQuestions(aboveOnly, {4, 1}));
   EXPECT_FALSE(ChooseQuizQuestions(std::vector<QuestionRecord>(59, Record("R")), {1}));
   EXPECT_TRUE(ChooseQuizQuestions(std::vector<QuestionRecord>(60, Record("R")), {1, 2}));
+  std::vector<QuestionRecord> firstFits(60, Record(kAll));
+  firstFits[0] = Record("R");
+  EXPECT_EQ(ChooseQuizQuestions(firstFits, {1}).value_or(std::vector<size_t>{}),
+            std::vector<size_t>{0})
+      << "record 0 is drawn too";
 }
 
 TEST_F(StitchQuizTest, TypeOneWrongAtOnceSendsTenZeros) {
@@ -287,10 +292,15 @@ TEST_F(StitchQuizTest, ABoxClickChoosesAndAClickElsewhereChangesNothing) {
     int32_t x, y;  // in the window
     int8_t chosen;
   } cases[] = {
-      {38, 150, 0},        {549, 181, 0},        {37, 150, TVorn_StitchQA::kNoAnswer},
-      {550, 160, TVorn_StitchQA::kNoAnswer},     {40, 149, TVorn_StitchQA::kNoAnswer},
-      {40, 182, TVorn_StitchQA::kNoAnswer},      {40, 185, 1},
-      {300, 150 + 35 * 3 + 31, 3},               {40, 150 + 35 * 4, TVorn_StitchQA::kNoAnswer},
+      {38, 150, 0},
+      {549, 181, 0},
+      {37, 150, TVorn_StitchQA::kNoAnswer},
+      {550, 160, TVorn_StitchQA::kNoAnswer},
+      {40, 149, TVorn_StitchQA::kNoAnswer},
+      {40, 182, TVorn_StitchQA::kNoAnswer},
+      {40, 185, 1},
+      {300, 150 + 35 * 3 + 31, 3},
+      {40, 150 + 35 * 4, TVorn_StitchQA::kNoAnswer},
   };
   for (const auto& c : cases) {
     quiz->Selected = TVorn_StitchQA::kNoAnswer;
@@ -360,6 +370,7 @@ TEST_F(StitchQuizTest, CutAndDamagedFilesKeepTheirWholeRecordsAndLog) {
     bool logged;
   } cases[] = {
       {"whole", whole, 3, false},
+      {"count below the records", FileOf(records, key, 2), 2, false},
       {"cut in the third record", whole.substr(0, 4 + 225 * 2 + 100), 2, true},
       {"cut in the count", whole.substr(0, 3), 0, true},
       {"count beyond", FileOf(records, key, 1000000), 3, true},

@@ -27,19 +27,14 @@ class ClientTimedQuizTest : public ClientTest {};
 
 TEST_F(ClientTimedQuizTest, TheChosenAnswerGoesToTheServerAndTheWindowCloses) {
   boxClicksUntil_ = 0;
-  const EventSteps events = {{300, "shot quiz_open.bmp"},
-                             {302, "move " + kSecondBox},
-                             {304, "click " + kSecondBox},
-                             {312, "shot quiz_chosen.bmp"},
-                             {314, "move " + kOkButton},
-                             {316, "click " + kOkButton},
-                             {330, "shot quiz_sent.bmp"},
-                             {335, "quit"}};
-  EXPECT_EQ(Play(kLoginSteps +
-                     "enter-world 51 1001 800 600\n"
-                     "arrive\n"
-                     "send 184 b:174 w:1 b:2\n"
-                     "expect 152 = AC 02\n",
+  const EventSteps events = {{300, "shot quiz_open.bmp"},  {302, "move " + kSecondBox},
+                             {304, "click " + kSecondBox}, {312, "shot quiz_chosen.bmp"},
+                             {314, "move " + kOkButton},   {316, "click " + kOkButton},
+                             {330, "shot quiz_sent.bmp"},  {335, "quit"}};
+  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 1001 800 600\n"
+                               "arrive\n"
+                               "send 184 b:174 w:1 b:2\n"
+                               "expect 152 = AC 02\n",
                  events),
             0)
       << ClientLogs();
@@ -51,8 +46,8 @@ TEST_F(ClientTimedQuizTest, TheChosenAnswerGoesToTheServerAndTheWindowCloses) {
   EXPECT_TRUE(drawing.ShowsLargeText(open, kQuestion, kQuizInk, kQuizLeft + 25, kQuizTop + 40, 476))
       << "the question, numbered";
   for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(drawing.ShowsLargeText(open, kShownAnswers[i], kQuizInk, kQuizLeft + 76,
-                                       kAnswerY[i], 476))
+    EXPECT_TRUE(
+        drawing.ShowsLargeText(open, kShownAnswers[i], kQuizInk, kQuizLeft + 76, kAnswerY[i], 476))
         << "answer " << i + 1;
   }
   // The quiz came with the entry, some seconds before the shot.
