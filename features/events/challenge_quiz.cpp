@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/events/quiz_answer_boxes.h"
 #include "net/msg_sender.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr uint8_t kChallengeFamily = 49;
-constexpr int32_t kChallengeAnswerY[] = {150, 185, 220, 258};
 
 void SendChallenge(std::string message) {
   if (MsgSender) MsgSender->SendRaw(std::move(message));
@@ -26,8 +26,8 @@ Ttal_StitchQA::Ttal_StitchQA() {
   SetBorderWidth(8);
   UseFrameSet3();
   Picture = FindKitPicture("ash006");
-  OkButton = MakePictureButton(this, FindKitPicture("Buy002"), 110, 315, 56, 30,
-                               [this] { Confirm(); });
+  OkButton =
+      MakePictureButton(this, FindKitPicture("Buy002"), 110, 315, 56, 30, [this] { Confirm(); });
   GiveUpButton = MakePictureButton(this, FindKitPicture("Buy003"), 300, 315, 56, 30, [] {
     Reach<ChatPort>().AddNotice("「智力大挑战活动尚未结束」", 0);
   });
@@ -59,20 +59,12 @@ void Ttal_StitchQA::CloseForm() {
   if (ChallengeQuiz.get() == this) DropForm(ChallengeQuiz);
 }
 
-int32_t Ttal_StitchQA::BoxAt(int32_t x, int32_t y) const {
-  for (int32_t i = 0; i < 4; ++i) {
-    if (x >= Left + 38 && x < Left + 550 && y >= Top + 150 + 35 * i && y < Top + 182 + 35 * i)
-      return i;
-  }
-  return -1;
-}
-
 bool Ttal_StitchQA::NearClose(int32_t x, int32_t y) const {
   return x >= Left + 370 && x < Left + 570 && y >= Top - 30 && y < Top + 80;
 }
 
 void Ttal_StitchQA::MouseDown(TShiftState, int32_t x, int32_t y) {
-  const int32_t box = BoxAt(x, y);
+  const int32_t box = QuizAnswerBoxAt(Left, Top, x, y);
   if (box >= 0) Selected = uint8_t(box);
 }
 
@@ -80,8 +72,8 @@ void Ttal_StitchQA::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitText(2, Left + 25, Top + 40, 1, Record.question, 32, 476, 0, 0x0841, 0);
   for (size_t i = 0; i < Record.answers.size(); ++i) {
-    DrawKitText(2, Left + 76, Top + kChallengeAnswerY[i], 1, Record.answers[i], 18, 476, 0,
-                0x0841, 0);
+    DrawKitText(2, Left + 76, Top + kQuizAnswerTextY[i], 1, Record.answers[i], 18, 476, 0, 0x0841,
+                0);
   }
   if (MenuHandler && NearClose(MenuHandler->MouseX, MenuHandler->MouseY)) {
     DrawKitText(0, Left + 360, Top + 33, 0, "若点选 「 X 」,即视同放弃比赛！", 18, 250, 0xF800,
@@ -89,8 +81,8 @@ void Ttal_StitchQA::Paint() {
   }
   if (Finished) return;
   for (int32_t i = 0; i < 4; ++i) {
-    DrawKitPicture(i == Selected ? SelectedBoxPicture : BoxPicture, Left + 38, Top + 155 + 35 * i,
-                   true);
+    DrawKitPicture(i == Selected ? SelectedBoxPicture : BoxPicture, Left + kQuizBoxX,
+                   Top + kQuizBoxPictureY + kQuizBoxStep * i, true);
   }
 }
 

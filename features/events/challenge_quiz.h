@@ -26,8 +26,6 @@ class Ttal_StitchQA : public Twb_Form {
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
 
-  // The answer box (0 to 3) under a surface point, the first hit; -1 none.
-  int32_t BoxAt(int32_t x, int32_t y) const;
   // The mouse lies around the close button, where the leaving warning shows.
   bool NearClose(int32_t x, int32_t y) const;
 

@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "features/events/guess_light_handler.h"
 #include "features/events/question_file_format.h"
+#include "features/events/quiz_answer_boxes.h"
 #include "features/events/quiz_questions.h"
 #include "net/requests_recreation.h"
 #include "net/requests_services.h"
@@ -25,7 +26,6 @@ constexpr uint8_t kLanternType = 2;
 // The game-table sub-codes of types 3 to 7's answers.
 constexpr uint8_t kAnswerSubs[] = {93, 171, 172, 178, 180};
 constexpr uint8_t kGiveUpValue = 5;
-constexpr int32_t kAnswerTextY[] = {150, 185, 220, 258};
 
 const QuizFileKind& KindOf(uint8_t type) {
   return kQuizFileKinds[size_t(type - 1)];
@@ -55,10 +55,10 @@ TVorn_StitchQA::TVorn_StitchQA() {
   SetBorderWidth(8);
   UseFrameSet3();
   Picture = FindKitPicture("ash006");
-  OkButton = MakePictureButton(this, FindKitPicture("Buy002"), 110, 315, 56, 30,
-                               [this] { Confirm(); });
-  GiveUpButton = MakePictureButton(this, FindKitPicture("Buy003"), 300, 315, 56, 30,
-                                   [this] { GiveUp(); });
+  OkButton =
+      MakePictureButton(this, FindKitPicture("Buy002"), 110, 315, 56, 30, [this] { Confirm(); });
+  GiveUpButton =
+      MakePictureButton(this, FindKitPicture("Buy003"), 300, 315, 56, 30, [this] { GiveUp(); });
   SelectedBoxPicture = FindKitPicture("ash010");
   BoxPicture = FindKitPicture("ash009");
 }
@@ -116,8 +116,8 @@ bool TVorn_StitchQA::SetUpQuestions(uint8_t type, std::string_view data) {
                                 ? CurrentLanternRiddle()
                                 : uint16_t(uint8_t(data[0]) | uint8_t(data[1]) << 8);
     if (number < 1 || number > records.size()) {
-      LogEventLine("TVorn_StitchQA.StartQuiz(type=%d): no question %d in %d! account=%s",
-                   int(type), int(number), int(records.size()));
+      LogEventLine("TVorn_StitchQA.StartQuiz(type=%d): no question %d in %d! account=%s", int(type),
+                   int(number), int(records.size()));
       return false;
     }
     picked.push_back(size_t(number - 1));
@@ -184,31 +184,23 @@ void TVorn_StitchQA::CloseForm() {
   if (StitchQA.get() == this) DropForm(StitchQA);
 }
 
-int32_t TVorn_StitchQA::BoxAt(int32_t x, int32_t y) const {
-  for (int32_t i = 0; i < 4; ++i) {
-    if (x >= Left + 38 && x < Left + 550 && y >= Top + 150 + 35 * i && y < Top + 182 + 35 * i)
-      return i;
-  }
-  return -1;
-}
-
 void TVorn_StitchQA::MouseDown(TShiftState, int32_t x, int32_t y) {
-  const int32_t box = BoxAt(x, y);
+  const int32_t box = QuizAnswerBoxAt(Left, Top, x, y);
   if (box >= 0) Selected = int8_t(box);
 }
 
 void TVorn_StitchQA::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   for (int32_t i = 0; i < 4; ++i) {
-    DrawKitPicture(i == Selected ? SelectedBoxPicture : BoxPicture, Left + 38, Top + 155 + 35 * i,
-                   true);
+    DrawKitPicture(i == Selected ? SelectedBoxPicture : BoxPicture, Left + kQuizBoxX,
+                   Top + kQuizBoxPictureY + kQuizBoxStep * i, true);
   }
   if (const QuestionRecord* shown = Shown()) {
     char number[8];
     std::snprintf(number, sizeof number, "%d.", Answered + 1);
     DrawKitText(2, Left + 25, Top + 40, 1, number + shown->question, 32, 476, 0, 0x0841, 0);
     for (size_t i = 0; i < 4; ++i) {
-      DrawKitText(2, Left + 76, Top + kAnswerTextY[i], 1, shown->answers[i], 18, 476, 0, 0x0841,
+      DrawKitText(2, Left + 76, Top + kQuizAnswerTextY[i], 1, shown->answers[i], 18, 476, 0, 0x0841,
                   0);
     }
   }

@@ -32,8 +32,6 @@ class TVorn_StitchQA : public Twb_Form {
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
 
-  // The answer box (0 to 3) under a surface point, the first hit; -1 none.
-  int32_t BoxAt(int32_t x, int32_t y) const;
 
   Twb_Button* OkButton = nullptr;
   Twb_Button* GiveUpButton = nullptr;

@@ -67,9 +67,11 @@ void WriteQuizFiles(const OutputFolder& data) {
 
 void AddQuizPictures(MrgWriter& menu, FontFace& face) {
   // The quiz window: its question at (25, 40), answer boxes from (38, 155) 35 apart, buttons at
-  // (110, 315) and (300, 315).
+  // (110, 315) and (300, 315). The question and answers are written in a near-black ink, so
+  // they sit on parchment.
   Canvas quiz = PanelPicture(500, 400);
-  PaintWell(quiz, 18, 34, 464, 104);
+  PaintLightWell(quiz, 18, 34, 464, 104);
+  PaintLightWell(quiz, 30, 145, 440, 150);
   menu.Add("ash006", CountedEntry(quiz));
   menu.Add("Buy002", CountedEntry(ButtonStrip(face, 56, 30, "确定")));
   menu.Add("Buy003", CountedEntry(ButtonStrip(face, 56, 30, "放弃")));

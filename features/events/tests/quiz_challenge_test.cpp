@@ -114,6 +114,8 @@ TEST_F(QuizChallengeTest, TheQuizWindowAnswersHidesLeavesAndCloses) {
   quiz.Confirm();
   EXPECT_EQ(TakeSent(), Strings{"\x31\x09\x0B"s});
   EXPECT_TRUE(ChallengeQuiz) << "kept for the next question";
+  EXPECT_FALSE(quiz.Visible) << "hidden until the next question";
+  EXPECT_NE(MenuHandler->Modal, &quiz);
   MenuHandler->SetFocus(quiz.OkButton);
   quiz.MouseDown(0, quiz.Left + 40, quiz.Top + 150 + 35 * 3);
   quiz.Confirm();

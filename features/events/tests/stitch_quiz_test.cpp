@@ -20,6 +20,7 @@
 #include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
+#include "ui/form_drop.h"
 #include "ui/wb_button.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man.h"
@@ -80,8 +81,7 @@ class StitchQuizTest : public ListProcedureTest {
   void WriteFile(uint8_t type, int32_t records, int32_t count = -1) {
     std::vector<QuestionRecord> list;
     for (int32_t n = 1; n <= records; ++n) {
-      list.push_back({"Q" + std::to_string(n),
-                      {"R" + std::to_string(n), "W2", "W3", "W4"}});
+      list.push_back({"Q" + std::to_string(n), {"R" + std::to_string(n), "W2", "W3", "W4"}});
     }
     const QuizFileKind& kind = kQuizFileKinds[type - 1];
     std::string name = kind.file;
@@ -161,7 +161,8 @@ TEST(QuizDraw, AboveAnswersOnlyLandWhereTheirRulesAllow) {
   EXPECT_EQ(std::set<size_t>(chosen->begin(), chosen->end()).size(), 10u);
   for (size_t i = 0; i < 10; ++i) {
     const size_t q = (*chosen)[i];
-    if (q < 10) EXPECT_NE(positions[i], 4) << "a last-answer 'above' only where the right is not last";
+    if (q < 10)
+      EXPECT_NE(positions[i], 4) << "a last-answer 'above' only where the right is not last";
     if (q >= 10 && q < 20) EXPECT_EQ(positions[i], 4) << "a right 'above' only last";
   }
 }
@@ -171,6 +172,11 @@ TEST(QuizDraw, ASlotNoRecordFitsOrAShortFileRefuses) {
   EXPECT_FALSE(ChooseQuizQuestions(aboveOnly, {4, 1}));
   EXPECT_FALSE(ChooseQuizQuestions(std::vector<QuestionRecord>(59, Record("R")), {1}));
   EXPECT_TRUE(ChooseQuizQuestions(std::vector<QuestionRecord>(60, Record("R")), {1, 2}));
+  std::vector<QuestionRecord> firstFits(60, Record(kAll));
+  firstFits[0] = Record("R");
+  EXPECT_EQ(ChooseQuizQuestions(firstFits, {1}).value_or(std::vector<size_t>{}),
+            std::vector<size_t>{0})
+      << "record 0 is drawn too";
 }
 
 TEST_F(StitchQuizTest, TypeOneWrongAtOnceSendsTenZeros) {
@@ -278,10 +284,28 @@ TEST_F(StitchQuizTest, ABoxClickChoosesAndAClickElsewhereChangesNothing) {
   WriteFile(3, 3);
   TVorn_StitchQA* quiz = Start(3, "\x01\x00\x01"s);
   ASSERT_TRUE(quiz);
-  quiz->MouseDown(0, 180 + 40, 60 + 150 + 35 * 2);
-  EXPECT_EQ(quiz->Selected, 2);
-  quiz->MouseDown(0, 180 + 10, 60 + 150);
-  EXPECT_EQ(quiz->Selected, 2);
+  const struct {
+    int32_t x, y;  // in the window
+    int8_t chosen;
+  } cases[] = {
+      {38, 150, 0},
+      {549, 181, 0},
+      {37, 150, TVorn_StitchQA::kNoAnswer},
+      {550, 160, TVorn_StitchQA::kNoAnswer},
+      {40, 149, TVorn_StitchQA::kNoAnswer},
+      {40, 182, TVorn_StitchQA::kNoAnswer},
+      {40, 185, 1},
+      {300, 150 + 35 * 3 + 31, 3},
+      {40, 150 + 35 * 4, TVorn_StitchQA::kNoAnswer},
+  };
+  for (const auto& c : cases) {
+    quiz->Selected = TVorn_StitchQA::kNoAnswer;
+    quiz->MouseDown(0, quiz->Left + c.x, quiz->Top + c.y);
+    EXPECT_EQ(quiz->Selected, c.chosen) << c.x << "," << c.y;
+  }
+  quiz->MouseDown(0, quiz->Left + 40, quiz->Top + 150 + 35 * 2);
+  quiz->MouseDown(0, quiz->Left + 10, quiz->Top + 150);
+  EXPECT_EQ(quiz->Selected, 2) << "a click outside keeps the choice";
 }
 
 TEST_F(StitchQuizTest, BadFilesAndBadDataRefuseTheQuizAndSendNothing) {
@@ -300,15 +324,21 @@ TEST_F(StitchQuizTest, BadFilesAndBadDataRefuseTheQuizAndSendNothing) {
       {"question 6 of 5", 6, 5, "\x06\x00\x01"s},
       {"short data", 7, 5, "\x01\x00"s},
       {"no riddle", 2, 1, "\x01"s},
+      {"type 0", 0, 0, "\x01"s},
+      {"type 8", 8, 0, "\x01\x00\x01"s},
   };
   for (const auto& c : cases) {
     if (c.records > 0) WriteFile(c.type, c.records);
-    EXPECT_FALSE(Start(c.type, c.data)) << c.what;
+    EXPECT_FALSE(RegisteredForm(StitchQA).StartQuiz(c.type, c.data)) << c.what;
+    EXPECT_FALSE(StitchQA) << c.what;
     EXPECT_FALSE(MenuHandler->Modal) << c.what;
     EXPECT_TRUE(Sent().empty()) << c.what;
   }
   EXPECT_NE(Log().find("TVorn_StitchQA.StartQuiz(type=4): no file"), std::string::npos);
   EXPECT_NE(Log().find("9 data bytes, 10 wanted"), std::string::npos);
+  EXPECT_NE(Log().find("StartQuiz(type=8): no such quiz"), std::string::npos);
+  WriteFile(6, 5);
+  EXPECT_TRUE(RegisteredForm(StitchQA).StartQuiz(6, "\x05\x00\x01"s)) << "the last question";
 }
 
 TEST_F(StitchQuizTest, ANewQuizOfKindsFiveToSevenReplacesTheOpenOne) {
@@ -336,6 +366,7 @@ TEST_F(StitchQuizTest, CutAndDamagedFilesKeepTheirWholeRecordsAndLog) {
     bool logged;
   } cases[] = {
       {"whole", whole, 3, false},
+      {"count below the records", FileOf(records, key, 2), 2, false},
       {"cut in the third record", whole.substr(0, 4 + 225 * 2 + 100), 2, true},
       {"cut in the count", whole.substr(0, 3), 0, true},
       {"count beyond", FileOf(records, key, 1000000), 3, true},

@@ -157,6 +157,14 @@ bool ClientDrawing::ShowsText(const Image& shot, const std::string& text, uint16
   return DrawnMatches(shot, drawn);
 }
 
+bool ClientDrawing::ShowsLargeText(const Image& shot, const std::string& text, uint16_t colour,
+                                   int x, int y, int width) const {
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  drawn.Fill(0);
+  TextRenderer->DrawTextLarge(x, y, 0, colour, 0, width, 24, text, drawn, 1);
+  return DrawnMatches(shot, drawn);
+}
+
 bool ClientDrawing::ShowsOutlinedText(const Image& shot, const std::string& text, uint16_t font,
                                       uint16_t back, int x, int y, int width, bool large,
                                       uint8_t style) const {

@@ -67,6 +67,9 @@ class ClientDrawing {
   // Whether the shot shows the text drawn from (x, y) in that colour.
   bool ShowsText(const Image& shot, const std::string& text, uint16_t colour, int x, int y,
                  int width) const;
+  // The same for a text of the large font (the 24-pixel one), drawn over the window's picture.
+  bool ShowsLargeText(const Image& shot, const std::string& text, uint16_t colour, int x, int y,
+                      int width) const;
   // Whether the shot shows the text as the windows draw an outlined one from (x, y): the
   // 16-pixel font (the 24-pixel one when large) in the font colour on cells of the back colour.
   // The cells' pixels drawn must be the shot's, and where the text leaves its cells open (a font
