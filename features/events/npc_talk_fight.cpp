@@ -1,5 +1,8 @@
 // Where the NPC talk leads into a battle: the roadside encounter's fight on battle map 14015,
 // and an NPC's battlefield talk (service 47).
+#include <cstddef>
+#include <string>
+
 #include "base/port.h"
 #include "battle/stage/battle_screen.h"
 #include "battle/stage/dialogue_battles.h"
@@ -15,6 +18,8 @@ namespace {
 
 constexpr int32_t kEncounterFightMap = 14015;
 constexpr uint16_t kBattlefieldPass = 53071;
+// The encounter map's camp rules carry its field-kind flag in this byte of the first record.
+constexpr size_t kEncounterFlagByte = 16;
 
 }  // namespace
 
@@ -23,7 +28,7 @@ void TVorn_NpcTalk::StartEncounterFight(uint8_t value, int32_t npcIndex) {
   const bool monster = Rusk_Objects && npcIndex >= 0 && npcIndex < TRusk_objArray::kSlots &&
                        Rusk_Objects->Items[size_t(npcIndex)].Kind == TRusk_Object::kMonster;
   Twb_SceneCtrl& scene = *SceneCtrl;
-  scene.PrepareTalkBattle(1, 1, monster ? 2 : 0, 0, 0);
+  scene.PrepareTalkBattle(1, 1, 0, 0, monster ? 2 : 0);
   BattleSetup& setup = scene.battleSetup;
   setup.groundSource = 3;
   setup.groundPicture = kEncounterFightMap;
@@ -31,7 +36,7 @@ void TVorn_NpcTalk::StartEncounterFight(uint8_t value, int32_t npcIndex) {
   // The camp rules of the map's entry in the limits archive; a missing entry leaves them.
   if (BattleScreen) {
     BattleScreen->LoadBattleLimits("\\rol\\" + std::to_string(kEncounterFightMap) + ".xxx");
-    setup.setupByte2 = BattleScreen->LimitFlag();
+    setup.setupByte2 = BattleScreen->LimitRecords[0][kEncounterFlagByte];
     if (setup.setupByte2 == 1) setup.setupByte3 = 3;
   }
   Reach<BattleStagePort>().TLUMEK_SetSetup(setup);
@@ -41,7 +46,10 @@ void TVorn_NpcTalk::StartEncounterFight(uint8_t value, int32_t npcIndex) {
 void OpenBattlefieldTalk(uint16_t npc) {
   if (NpcTalkWindow) return;
   Panel().pendingValue = npc;
-  if (BattleScreen && BattleScreen->TalkMode == 1) return NpcTalkOf(3).SetTalk("", 0);
+  const uint8_t battlefield = BattleScreen ? BattleScreen->TalkMode : 0;
+  if (battlefield == 1) return NpcTalkOf(3).SetTalk("", 0);
+  // Any other battlefield state offers nothing.
+  if (battlefield != 0) return;
   if (wb_Role1 && wb_Role1->HasItem(kBattlefieldPass, 0, 1)) return StartDialogueBattle();
   NpcTalkOf(4).SetTalk("", 0);
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint8_t kNpcCamp = 2;
 constexpr size_t kProfileSize = 32;
+constexpr size_t kLimitRecordBytes = 26;
 
 std::string Placements() {
   std::string bytes;
@@ -59,6 +60,15 @@ std::string Profiles() {
   return bytes;
 }
 
+// The roadside encounter's fight: camp 1 loses when the own fighter falls, camp 2 when its side
+// is gone; its field-kind flag (byte 16 of the first record) is 0, the plain rules.
+std::string EncounterFightLimits() {
+  std::string records(2 * kLimitRecordBytes, '\0');
+  records[1] = 1;
+  records[kLimitRecordBytes] = 1;
+  return records;
+}
+
 }  // namespace
 
 void WriteBattleMaps(const OutputFolder& data) {
@@ -67,4 +77,6 @@ void WriteBattleMaps(const OutputFolder& data) {
   data.Write("rol\\Sce.mrg", MrgWriter().Add(name, SceneEntry()).Build());
   data.Write("rol\\Beh.mrg", MrgWriter().Add(name, Profiles()).Build());
   data.Write("rol\\Tlk.mrg", MrgWriter().Add(name, TalkLines()).Build());
+  data.Write("rol\\Lim.mrg",
+             MrgWriter().Add(std::to_string(kEncounterFightMap), EncounterFightLimits()).Build());
 }

@@ -15,5 +15,9 @@ struct SampleBattleNpc {
 inline constexpr SampleBattleNpc kSampleBattleNpcs[] = {{27, 28, 40001}, {28, 27, 40002}};
 inline constexpr uint8_t kSampleBattleSight = 20;
 
-// Writes "rol\Rol.mrg", "rol\Sce.mrg", "rol\Beh.mrg" and "rol\Tlk.mrg" (its dialogue).
+// The battle map of the NPC talk's roadside fight, whose camp rules "rol\Lim.mrg" holds.
+inline constexpr int32_t kEncounterFightMap = 14015;
+
+// Writes "rol\Rol.mrg", "rol\Sce.mrg", "rol\Beh.mrg", "rol\Tlk.mrg" (its dialogue) and
+// "rol\Lim.mrg" (the roadside fight's camp rules).
 void WriteBattleMaps(const OutputFolder& data);

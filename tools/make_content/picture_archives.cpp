@@ -82,7 +82,7 @@ constexpr const char* kEmptyArchives[] = {
     "Sound\\Lighten.mrg",    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",
     "Sound\\Sound3.mrg",     "Sound\\Sound2.mrg",
     "FightPic\\Chip2g.mrg",  "FightPic\\Fight3t.mrg", "FightPic\\FightP3.mrg",
-    "rol\\Lim.mrg",          "pic\\king.mrg",
+    "pic\\king.mrg",
 };
 
 }  // namespace

@@ -572,6 +572,11 @@ TEST_F(GeneratedContent, TheSampleBattleMapsTablesLoad) {
     EXPECT_EQ(field.CellRecordAt(npc.row, npc.column).PlacedKind, npc.kind);
   EXPECT_EQ(field.GridSize, kScene1001BattleSide - 1);
   EXPECT_EQ(field.AiProfiles[1][0], kSampleBattleSight);
+  // The roadside fight's camp rules: its own fighter's fall loses, the other side's fall wins.
+  screen.LoadBattleLimits("\\rol\\" + std::to_string(kEncounterFightMap) + ".xxx");
+  EXPECT_EQ(field.CampRules[0].LoseOnOwnDeath, 1);
+  EXPECT_EQ(field.CampRules[1].EliminationRule, 1);
+  EXPECT_EQ(screen.LimitRecords[0][16], 0) << "plain rules";
   BattleState.Free();
   BattleScreen.Free();
   SceneHandle.Free();
