@@ -13,6 +13,7 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/guess_light_handler.h"
 #include "features/events/holy_beast.h"
+#include "features/events/normal_form.h"
 #include "features/events/talk_form.h"
 #include "features/events/zodiac_forms.h"
 #include "features/society/confession_board.h"
@@ -131,6 +132,23 @@ class EventsAnswers final : public EventsPort {
     if (auto* light = dynamic_cast<TVorn_GuessLight*>(lantern)) ::GuessLightClicked(*light);
   }
   void ShowChoice() override { OpenSelBallForm(); }
+
+  // ---- The multi-purpose form (TWex_NormalForm) ----
+  void OpenTextForm(const std::string& text) override {
+    TWex_NormalForm& form = OpenNormalForm(0);
+    form.SetText(text, 0xFFE0, 0, 10, 10);
+    if (MenuHandler) MenuHandler->ShowForm(&form, true);
+  }
+  void CloseNormalForm() override { TWex_NormalForm::CloseForm(); }
+  void OpenQuizWindow(uint8_t mode) override {
+    if (mode != 3 && mode != 4) return;
+    OpenNormalForm(mode).ShowQuestion(std::string());
+  }
+  void ShowItemSet(int32_t set) override {
+    TWex_NormalForm& form = OpenNormalForm(2);
+    form.ShowQuestion(std::string());
+    form.ShowItemSet(set);
+  }
 };
 
 }  // namespace
