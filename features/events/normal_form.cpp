@@ -18,12 +18,13 @@ struct NormalFormLayout {
   bool closeShown;
 };
 
+// By mode: 0 the text panel, 1 the quiz banner, 2 the equipment set, 3 and 4 the pill windows.
 constexpr NormalFormLayout kNormalFormLayouts[] = {
-    {280, 112, 316, 288, "add014", 292, 8, true},
-    {160, 20, 480, 133, "add009", 0, 0, false},
-    {150, 30, 523, 458, "frm004", 432, 70, true},
-    {199, 190, 401, 260, "Back001", 379, 6, true},
-    {149, 150, 450, 300, "Back002", 427, 6, true},
+    {280, 112, 316, 288, "add014", 292, 8, true},   // 0
+    {160, 20, 480, 133, "add009", 0, 0, false},     // 1
+    {150, 30, 523, 458, "frm004", 432, 70, true},   // 2
+    {199, 190, 401, 260, "Back001", 379, 6, true},  // 3
+    {149, 150, 450, 300, "Back002", 427, 6, true},  // 4
 };
 constexpr int32_t kNormalFormCloseSide = 16, kNormalFormItemSide = 36;
 
@@ -146,8 +147,7 @@ void TWex_NormalForm::ShowQuestionNumber(int32_t number, uint8_t bonusFlag) {
   rewardLabel = MakeLabel(0, -2, 0, 0x001F, 20, 256);
   if (const int32_t reward = QuestionReward(number); reward != 0) {
     const std::string value = std::to_string(reward);
-    rewardLabel.text =
-        std::string(kFameName) + ":" + value + " " + kExperienceName + ":" + value;
+    rewardLabel.text = std::string(kFameName) + ":" + value + " " + kExperienceName + ":" + value;
   }
   rewardLabel.x = kRewardRight - 8 * int32_t(rewardLabel.text.size());
   rewardShown = 1;
@@ -161,8 +161,8 @@ void TWex_NormalForm::ShowItemSet(int32_t set) {
   }
 }
 
-void TWex_NormalForm::SetText(const std::string& text, uint16_t colour, uint8_t fontKind,
-                              int32_t y, int32_t x) {
+void TWex_NormalForm::SetText(const std::string& text, uint16_t colour, uint8_t fontKind, int32_t y,
+                              int32_t x) {
   mainLabel.text = text;
   mainLabel.colour = colour;
   mainLabel.x = x;

@@ -23,8 +23,8 @@ constexpr uint16_t kFirstPillItem = 37308;  // the pill of element e is this + e
 
 constexpr const char* kElementNames[] = {"无", "金", "木", "土", "水", "火"};
 constexpr StrengthLevelTexts kStrengthLevels[] = {
-    {"0", ""},        {"10", ""},       {"20", ""},        {"30", ""},        {"40", ""},
-    {"50", "(+6%)"},  {"70", "(+6%)"},  {"90", "(+6%)"},   {"110", "(+6%)"},  {"130", "(+12%)"},
+    {"0", ""},         {"10", ""},        {"20", ""},       {"30", ""},       {"40", ""},
+    {"50", "(+6%)"},   {"70", "(+6%)"},   {"90", "(+6%)"},  {"110", "(+6%)"}, {"130", "(+12%)"},
     {"170", "(+12%)"}, {"210", "(+12%)"}, {"250", "(+18%)"}};
 
 struct PillButtonPlace {
@@ -35,9 +35,8 @@ constexpr PillButtonPlace kFullPillButtons[] = {{50, 210},  {186, 210}, {323, 21
                                                 {323, 250}, {50, 250},  {186, 250}};
 constexpr const char* kPillButtonPictures[] = {"Btn201", "Btn202", "Btn203",
                                                "Btn204", "Btn209", "Btn210"};
-constexpr const char* kPillButtonHints[] = {"修炼内丹等级",     "存蓄内丹值",
-                                            "聚集内劲效果",     "卸除内劲效果",
-                                            "使用定性珠强化",   "使用菩提珠强化"};
+constexpr const char* kPillButtonHints[] = {"修炼内丹等级", "存蓄内丹值",     "聚集内劲效果",
+                                            "卸除内劲效果", "使用定性珠强化", "使用菩提珠强化"};
 constexpr int32_t kPillButtonWidth = 77, kPillButtonHeight = 29;
 
 constexpr int32_t kPipLeft = 39, kPipStep = 32, kPipTop = 185, kPipWidth = 19, kPipHeight = 20;
@@ -94,8 +93,8 @@ void TWex_NormalForm::AddCommonPillLines(int32_t x, int32_t top, int32_t step) {
   infoLines.push_back(PillLine("内丹等级:" + std::to_string(pill.levelValue / 100) + "级" +
                                    std::to_string(pill.levelValue % 100) + "%",
                                x, top + step));
-  infoLines.push_back(PillLine(
-      "内丹效果:增加攻击威力" + std::to_string(pill.attackBonus) + "%", x, top + 2 * step));
+  infoLines.push_back(PillLine("内丹效果:增加攻击威力" + std::to_string(pill.attackBonus) + "%", x,
+                               top + 2 * step));
 }
 
 void TWex_NormalForm::ShowElementItem() {
@@ -124,8 +123,8 @@ void TWex_NormalForm::ShowPillInfoFull() {
   infoLines.clear();
   AddCommonPillLines(at.x + kPillLineX, at.y + kTop, kStep);
   const StrengthLevelTexts texts = StrengthTexts(pill.strengthLevel);
-  NormalFormLabel increase = PillLine(std::string("增加攻") + texts.increase,
-                                      at.x + kStrengthLineX, at.y + kTop + 3 * kStep);
+  NormalFormLabel increase = PillLine(std::string("增加攻") + texts.increase, at.x + kStrengthLineX,
+                                      at.y + kTop + 3 * kStep);
   increase.colour = 0xFFE0;
   infoLines.push_back(increase);
   infoLines.push_back(PillLine("内丹值:" + std::to_string(pill.pillValue), at.x + kPillLineX,
@@ -143,8 +142,7 @@ void TWex_NormalForm::PaintPips(int32_t left, int32_t top) const {
   for (int32_t i = 1; i <= kPips; ++i) {
     const Rect half = i <= level ? Rect{kPipWidth, 0, 2 * kPipWidth, kPipHeight}
                                  : Rect{0, 0, kPipWidth, kPipHeight};
-    DrawKitPictureRect(pipPicture, left + kPipLeft + kPipStep * (i - 1), top + kPipTop, half,
-                       true);
+    DrawKitPictureRect(pipPicture, left + kPipLeft + kPipStep * (i - 1), top + kPipTop, half, true);
   }
 }
 

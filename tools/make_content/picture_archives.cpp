@@ -23,6 +23,7 @@
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/martial_pictures.h"
+#include "tools/make_content/normal_form_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
@@ -121,6 +122,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddContestPictures(menu, face);
   AddTradePictures(menu, face);
   AddZodiacLanternPictures(menu);
+  AddNormalFormPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

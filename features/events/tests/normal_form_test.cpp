@@ -72,11 +72,16 @@ TEST_F(NormalFormTest, TheRewardFollowsTheQuestionNumberAndNoBonusLeavesItsLabel
   const struct {
     int32_t number;
     const char* reward;
-  } cases[] = {{1, "名声:20 江湖历练:20"},   {10, "名声:20 江湖历练:20"},
-               {11, "名声:40 江湖历练:40"},   {25, "名声:60 江湖历练:60"},
-               {27, "名声:120 江湖历练:120"}, {28, "名声:140 江湖历练:140"},
-               {29, "名声:160 江湖历练:160"}, {30, "名声:200 江湖历练:200"},
-               {0, ""},                       {31, ""}};
+  } cases[] = {{1, "名声:20 江湖历练:20"},
+               {10, "名声:20 江湖历练:20"},
+               {11, "名声:40 江湖历练:40"},
+               {25, "名声:60 江湖历练:60"},
+               {27, "名声:120 江湖历练:120"},
+               {28, "名声:140 江湖历练:140"},
+               {29, "名声:160 江湖历练:160"},
+               {30, "名声:200 江湖历练:200"},
+               {0, ""},
+               {31, ""}};
   for (const auto& c : cases) {
     TWex_NormalForm& form = OpenNormalForm(1);
     form.ShowQuestionNumber(c.number, 0);
@@ -110,8 +115,8 @@ TEST_F(NormalFormTest, TheSmallPillWindowShowsFourLinesAndThePillOfItsElement) {
   EXPECT_EQ(Handler().Modal, NormalForm.get());
   EXPECT_EQ(NormalForm->buttons.size(), 4u);
   NormalForm->ShowPillInfo();
-  EXPECT_EQ(InfoTexts(), (Strings{"内丹属性:木", "内丹等级:8级50%", "内丹效果:增加攻击威力53%",
-                                  "内丹值:1234"}));
+  EXPECT_EQ(InfoTexts(),
+            (Strings{"内丹属性:木", "内丹等级:8级50%", "内丹效果:增加攻击威力53%", "内丹值:1234"}));
   EXPECT_EQ(NormalForm->infoLines[3].x, 199 + 164);
   EXPECT_EQ(NormalForm->infoLines[3].y, 190 + 145);
   EXPECT_EQ(NormalForm->itemPictures[0]->Picture, 37310);
