@@ -1,6 +1,5 @@
 #include "tools/make_content/normal_form_pictures.h"
 
-#include <string>
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
@@ -24,13 +23,6 @@ Canvas PillBackground(FontFace& face, int w, int h) {
 }  // namespace
 
 void AddNormalFormPictures(MrgWriter& menu, FontFace& face) {
-  const char* tabs[] = {"头饰", "衣服", "武器", "鞋子"};
-  for (int j = 0; j < 4; ++j) {
-    Canvas tab(56, 20);
-    PaintPanel(tab, 0, 0, 56, 20, kParchment, kParchmentDark);
-    PaintLabel(tab, face, 14, 28, 15, tabs[j], Align::kCentre);
-    menu.Add("tab00" + std::to_string(j + 1), CountedEntry(tab));
-  }
   menu.Add("Back001", CountedEntry(PillBackground(face, 401, 260)));
   menu.Add("Back002", CountedEntry(PillBackground(face, 450, 300)));
   const struct {

@@ -1,6 +1,5 @@
-// The pictures of the multi-purpose form's own modes: the equipment set's four tabs, the two
-// inner-pill window backgrounds and their six buttons (the banner, frame, close and pip
-// pictures are other windows').
+// The pictures of the multi-purpose form's inner-pill modes: the two window backgrounds and their
+// six buttons (the banner, frame, tab, close and pip pictures are other windows').
 #pragma once
 
 class FontFace;

@@ -241,4 +241,40 @@ TEST_F(NormalFormTest, TheTipsOpenTheTextPanelAsBefore) {
   EXPECT_FALSE(NormalForm);
 }
 
+// The full pill window lights the pips up to the strengthening level; the quiz banner's picture
+// is drawn in three pieces across its width.
+class NormalFormDrawTest : public KitDrawTest {
+ protected:
+  static constexpr uint16_t kUnlit = 0x0010, kLit = 0x07E0, kBanner = 0xF800;
+  void TearDown() override {
+    TWex_NormalForm::CloseForm();
+    InnerPillHolder.Free();
+    KitDrawTest::TearDown();
+  }
+};
+
+TEST_F(NormalFormDrawTest, LevelSevenLightsTheFirstSevenPips) {
+  OpenPictures({{"Suit002", 38, 20, kUnlit, Rect{}, 19, kLit}});
+  InnerPill().strengthLevel = 7;
+  TWex_NormalForm& form = OpenNormalForm(4);
+  Handler().ShowForm(&form, true);
+  form.ShowPillInfoFull();
+  Handler().DrawAll();
+  for (int32_t i = 1; i <= TWex_NormalForm::kPips; ++i) {
+    const int32_t x = 149 + 39 + 32 * (i - 1) + 5, y = 150 + 185 + 5;
+    EXPECT_EQ(Pixel(x, y), i <= 7 ? kLit : kUnlit) << i;
+  }
+}
+
+TEST_F(NormalFormDrawTest, TheBannerIsDrawnInThreePiecesAcrossTheWindow) {
+  OpenPictures({{"add009", 194, 139, kBanner, Rect{}, 0, 0}});
+  TWex_NormalForm& form = OpenNormalForm(1);
+  form.ShowQuestion("");
+  Handler().DrawAll();
+  // The pieces meet at 160 + 174 and 160 + 480 - 180 and end at the window's right edge.
+  for (const int32_t x : {160, 160 + 173, 160 + 174 + 173, 160 + 479})
+    EXPECT_EQ(Pixel(x, 100), kBanner) << x;
+  EXPECT_NE(Pixel(160 + 480, 100), kBanner);
+}
+
 }  // namespace
