@@ -1,6 +1,5 @@
 #include "tools/make_content/normal_form_pictures.h"
 
-
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/picture_encoding.h"
