@@ -79,8 +79,8 @@ void DrawFormLabel(const NormalFormLabel& label, int32_t x, int32_t y) {
 
 }  // namespace
 
-TWex_NormalForm::TWex_NormalForm(uint8_t formMode) : mode(formMode) {
-  const NormalFormLayout& layout = kNormalFormLayouts[formMode < 5 ? formMode : 0];
+TWex_NormalForm::TWex_NormalForm(uint8_t formMode) : mode(formMode <= 4 ? formMode : 0) {
+  const NormalFormLayout& layout = kNormalFormLayouts[mode];
   SetBounds(layout.left, layout.top, layout.width, layout.height);
   Picture = FindKitPicture(layout.background);
   closeButton = new Twb_CloseButton(this);
@@ -104,6 +104,11 @@ TWex_NormalForm::TWex_NormalForm(uint8_t formMode) : mode(formMode) {
   }
   if (mode == 3 || mode == 4) AddPillButtons();
   if (mode == 4) pipPicture = FindKitPicture("Suit002");
+}
+
+void TWex_NormalForm::SetVisible(bool visible) {
+  Twb_Form::SetVisible(visible);
+  closeButton->Visible = visible && kNormalFormLayouts[mode].closeShown;
 }
 
 void TWex_NormalForm::CloseForm() {

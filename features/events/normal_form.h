@@ -34,6 +34,8 @@ class TWex_NormalForm final : public Twb_Form {
   explicit TWex_NormalForm(uint8_t mode);
 
   void Paint() override;
+  // Showing shows the children, except mode 1's close button, which stays hidden.
+  void SetVisible(bool visible) override;
   // Mode 1's countdown runs here and closes the window when it reaches 0.
   void Draw(Twb_MenuHandler& handler) override;
 

@@ -50,6 +50,8 @@ TEST_F(NormalFormTest, TheQuestionCountsDownFromFiveAndClosesAfterFiveSeconds) {
   EXPECT_EQ(form.mainLabel.text, "Q:Which?");
   EXPECT_EQ(form.countdownLabel.text, "倒数5");
   EXPECT_NE(Handler().Modal, &form);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_FALSE(form.closeButton->Visible) << "the banner has no close button";
   EXPECT_EQ(form.numberLabel.text, "第26题");
   EXPECT_EQ(form.bonusLabel.text, "(奖励加倍)");
   EXPECT_EQ(form.bonusLabel.x, 8 * 6 + 17);
