@@ -136,7 +136,7 @@ class EventsAnswers final : public EventsPort {
   // ---- The multi-purpose form (TWex_NormalForm) ----
   void OpenTextForm(const std::string& text) override {
     TWex_NormalForm& form = OpenNormalForm(0);
-    form.SetText(text, 0xFFE0, 0, 10, 10);
+    form.mainLabel.text = text;
     if (MenuHandler) MenuHandler->ShowForm(&form, true);
   }
   void CloseNormalForm() override { TWex_NormalForm::CloseForm(); }

@@ -27,6 +27,7 @@ constexpr NormalFormLayout kNormalFormLayouts[] = {
     {149, 150, 450, 300, "Back002", 427, 6, true},  // 4
 };
 constexpr int32_t kNormalFormCloseSide = 16, kNormalFormItemSide = 36;
+constexpr int32_t kNormalFormTextMargin = 10;
 
 constexpr Point kSetItemPlaces[TWex_NormalForm::kItemPictures] = {
     {322, 129}, {371, 132}, {379, 220}, {325, 249}, {327, 188}, {399, 177}, {398, 260}, {392, 300}};
@@ -89,7 +90,10 @@ TWex_NormalForm::TWex_NormalForm(uint8_t formMode) : mode(formMode <= 4 ? formMo
   closeButton->Picture = FindKitPicture("cls002");
   closeButton->Visible = layout.closeShown;
   closeButton->OnClick = [] { CloseForm(); };
-  mainLabel = MakeLabel(10, 10, 0, 0xFFE0, 15, layout.closeLeft - 10);
+  // The text panel's default: yellow small text inside a 10-pixel margin on both sides (the
+  // tips show this); SetText narrows the wrap to the close button.
+  mainLabel = MakeLabel(kNormalFormTextMargin, kNormalFormTextMargin, 0, 0xFFE0, 15,
+                        layout.width - 2 * kNormalFormTextMargin);
   const int32_t shownItems = mode == 2 ? kItemPictures : (mode >= 3 ? 1 : 0);
   for (int32_t i = 0; i < shownItems; ++i) {
     auto* image = new TWex_ItemImage(this);

@@ -236,11 +236,40 @@ TEST_F(NormalFormTest, TheTipsOpenTheTextPanelAsBefore) {
   EXPECT_EQ(NormalForm->mainLabel.x, 10);
   EXPECT_EQ(NormalForm->mainLabel.y, 10);
   EXPECT_EQ(NormalForm->mainLabel.lineHeight, 15);
+  EXPECT_EQ(NormalForm->mainLabel.lineGap, 0);
+  EXPECT_EQ(NormalForm->mainLabel.fontKind, 0);
+  EXPECT_EQ(NormalForm->mainLabel.wrap, 296) << "the tips wrap inside both 10-pixel margins";
+  EXPECT_EQ(NormalForm->closeButton->Left, 292);
+  EXPECT_EQ(NormalForm->closeButton->Top, 8);
+  EXPECT_TRUE(NormalForm->closeButton->Visible);
   EXPECT_TRUE(NormalForm->Visible);
   EXPECT_TRUE(Handler().IsRegistered(NormalForm.get()));
   EXPECT_NE(Handler().Modal, NormalForm.get());
+  EXPECT_NE(Handler().Focus, NormalForm.get());
   ShowTip(tips, 2);
   EXPECT_FALSE(NormalForm);
+}
+
+// The item window's text: placed where asked, the line height of the font kind and the wrap up
+// to the close button; the line gap adds to the line height.
+TEST_F(NormalFormTest, SetTextWrapsUpToTheCloseButtonInItsFontsCells) {
+  const struct {
+    uint8_t fontKind;
+    int32_t x, lineHeight;
+  } cases[] = {{0, 10, 15}, {1, 20, 19}, {2, 30, 24}};
+  for (const auto& c : cases) {
+    TWex_NormalForm& form = OpenNormalForm(0);
+    form.SetText("text", 0x1234, c.fontKind, 40, c.x);
+    EXPECT_EQ(form.mainLabel.text, "text");
+    EXPECT_EQ(form.mainLabel.colour, 0x1234);
+    EXPECT_EQ(form.mainLabel.x, c.x);
+    EXPECT_EQ(form.mainLabel.y, 40);
+    EXPECT_EQ(form.mainLabel.fontKind, c.fontKind);
+    EXPECT_EQ(form.mainLabel.lineHeight, c.lineHeight);
+    EXPECT_EQ(form.mainLabel.wrap, 292 - c.x);
+  }
+  NormalForm->SetLineGap(10);
+  EXPECT_EQ(NormalForm->mainLabel.lineGap, 10);
 }
 
 // The full pill window lights the pips up to the strengthening level; the quiz banner's picture
