@@ -77,7 +77,10 @@ TEST_F(NormalFormTest, TheRewardFollowsTheQuestionNumberAndNoBonusLeavesItsLabel
   } cases[] = {{1, "名声:20 江湖历练:20"},
                {10, "名声:20 江湖历练:20"},
                {11, "名声:40 江湖历练:40"},
+               {20, "名声:40 江湖历练:40"},
+               {21, "名声:60 江湖历练:60"},
                {25, "名声:60 江湖历练:60"},
+               {26, "名声:100 江湖历练:100"},
                {27, "名声:120 江湖历练:120"},
                {28, "名声:140 江湖历练:140"},
                {29, "名声:160 江湖历练:160"},
@@ -103,6 +106,102 @@ TEST_F(NormalFormTest, TheStatueSetsFillTheEightPicturesAndOtherSetsNone) {
   EXPECT_EQ(NormalForm->itemPictures[7]->Picture, 34804);
   Reach<EventsPort>().ShowItemSet(4);
   EXPECT_EQ(NormalForm->itemPictures[0]->Picture, 0);
+}
+
+// Each mode's window, close button, item pictures and buttons stand where its layout puts them;
+// only the quiz banner hides its close button once shown.
+TEST_F(NormalFormTest, EachModeHasItsBoundsCloseButtonItemsAndButtons) {
+  using Places = std::vector<Point>;
+  const struct {
+    uint8_t mode;
+    int32_t left, top, width, height;
+    Point close;
+    bool closeShown;
+    Places items, buttons;
+  } cases[] = {
+      {0, 280, 112, 316, 288, {292, 8}, true, {}, {}},
+      {1, 160, 20, 480, 133, {0, 0}, false, {}, {}},
+      {2,
+       150,
+       30,
+       523,
+       458,
+       {432, 70},
+       true,
+       Places{{322, 129},
+              {371, 132},
+              {379, 220},
+              {325, 249},
+              {327, 188},
+              {399, 177},
+              {398, 260},
+              {392, 300}},
+       {}},
+      {3,
+       199,
+       190,
+       401,
+       260,
+       {379, 6},
+       true,
+       {{59, 99}},
+       Places{{16, 205}, {113, 205}, {210, 205}, {307, 205}}},
+      {4,
+       149,
+       150,
+       450,
+       300,
+       {427, 6},
+       true,
+       {{59, 99}},
+       Places{{50, 210}, {186, 210}, {323, 210}, {323, 250}, {50, 250}, {186, 250}}},
+  };
+  const Strings hints = {"修炼内丹等级", "存蓄内丹值",     "聚集内劲效果",
+                         "卸除内劲效果", "使用定性珠强化", "使用菩提珠强化"};
+  for (const auto& c : cases) {
+    TWex_NormalForm& form = OpenNormalForm(c.mode);
+    Handler().ShowForm(&form, true);
+    EXPECT_EQ(form.Left, c.left) << int(c.mode);
+    EXPECT_EQ(form.Top, c.top) << int(c.mode);
+    EXPECT_EQ(form.Width, c.width) << int(c.mode);
+    EXPECT_EQ(form.Height, c.height) << int(c.mode);
+    EXPECT_EQ(form.closeButton->Visible, c.closeShown) << int(c.mode);
+    if (c.closeShown) {
+      EXPECT_EQ(form.closeButton->Left, c.close.x) << int(c.mode);
+      EXPECT_EQ(form.closeButton->Top, c.close.y) << int(c.mode);
+    }
+    for (size_t i = 0; i < size_t(TWex_NormalForm::kItemPictures); ++i) {
+      if (i >= c.items.size()) {
+        EXPECT_FALSE(form.itemPictures[i]) << int(c.mode) << " " << i;
+        continue;
+      }
+      ASSERT_TRUE(form.itemPictures[i]) << int(c.mode) << " " << i;
+      EXPECT_EQ(form.itemPictures[i]->Left, c.items[i].x) << int(c.mode) << " " << i;
+      EXPECT_EQ(form.itemPictures[i]->Top, c.items[i].y) << int(c.mode) << " " << i;
+    }
+    ASSERT_EQ(form.buttons.size(), c.buttons.size()) << int(c.mode);
+    for (size_t i = 0; i < c.buttons.size(); ++i) {
+      EXPECT_EQ(form.buttons[i]->Left, c.buttons[i].x) << int(c.mode) << " " << i;
+      EXPECT_EQ(form.buttons[i]->Top, c.buttons[i].y) << int(c.mode) << " " << i;
+      EXPECT_EQ(form.buttons[i]->Width, 77);
+      EXPECT_EQ(form.buttons[i]->Height, 29);
+      EXPECT_EQ(form.buttons[i]->Hint, hints[i]) << i;
+    }
+  }
+}
+
+// A set outside 1..3 changes nothing, nor does a set in a mode other than 2.
+TEST_F(NormalFormTest, TheItemSetIsKeptAgainstOtherSetsAndOtherModes) {
+  TWex_NormalForm& set = OpenNormalForm(2);
+  set.ShowItemSet(1);
+  for (const int32_t other : {0, 4, -1}) {
+    set.ShowItemSet(other);
+    EXPECT_EQ(set.itemPictures[0]->Picture, 34727) << other;
+    EXPECT_EQ(set.itemPictures[7]->Picture, 34787) << other;
+  }
+  TWex_NormalForm& pill = OpenNormalForm(3);
+  pill.ShowItemSet(1);
+  EXPECT_EQ(pill.itemPictures[0]->Picture, 0);
 }
 
 TEST_F(NormalFormTest, TheSmallPillWindowShowsFourLinesAndThePillOfItsElement) {
@@ -295,6 +394,26 @@ TEST_F(NormalFormDrawTest, LevelSevenLightsTheFirstSevenPips) {
     const int32_t x = 149 + 39 + 32 * (i - 1) + 5, y = 150 + 185 + 5;
     EXPECT_EQ(Pixel(x, y), i <= 7 ? kLit : kUnlit) << i;
   }
+}
+
+TEST_F(NormalFormDrawTest, TheSetWindowDrawsItsBackgroundTheFourTabsAndItsCloseButton) {
+  constexpr uint16_t kBack = 0x0001, kClose = 0x0002;
+  constexpr uint16_t kTabColours[] = {0x0100, 0x0200, 0x0300, 0x0400};
+  OpenPictures({{"frm004", 523, 458, kBack, Rect{}, 0, 0},
+                {"tab001", 56, 20, kTabColours[0], Rect{}, 0, 0},
+                {"tab002", 56, 20, kTabColours[1], Rect{}, 0, 0},
+                {"tab003", 56, 20, kTabColours[2], Rect{}, 0, 0},
+                {"tab004", 56, 20, kTabColours[3], Rect{}, 0, 0},
+                {"cls002", 48, 16, kClose, Rect{}, 0, 0}});
+  TWex_NormalForm& form = OpenNormalForm(2);
+  form.ShowQuestion("");
+  Handler().DrawAll();
+  EXPECT_EQ(Pixel(150 + 5, 30 + 5), kBack);
+  EXPECT_EQ(Pixel(150 + 522, 30 + 457), kBack);
+  for (int32_t j = 0; j < TWex_NormalForm::kTabs; ++j)
+    EXPECT_EQ(Pixel(150 + 78 + 50 * j + 8, 30 + 139 + 10), kTabColours[j]) << j;
+  EXPECT_EQ(Pixel(150 + 78 + 50 * 3 + 55, 30 + 139 + 10), kTabColours[3]);
+  EXPECT_EQ(Pixel(150 + 432 + 4, 30 + 70 + 4), kClose);
 }
 
 TEST_F(NormalFormDrawTest, TheBannerIsDrawnInThreePiecesAcrossTheWindow) {
