@@ -199,6 +199,9 @@ TEST_F(NormalFormTest, TheItemSetIsKeptAgainstOtherSetsAndOtherModes) {
     EXPECT_EQ(set.itemPictures[0]->Picture, 34727) << other;
     EXPECT_EQ(set.itemPictures[7]->Picture, 34787) << other;
   }
+  set.ShowItemSet(3);
+  EXPECT_EQ(set.itemPictures[0]->Picture, 34766);
+  EXPECT_EQ(set.itemPictures[7]->Picture, 34826);
   TWex_NormalForm& pill = OpenNormalForm(3);
   pill.ShowItemSet(1);
   EXPECT_EQ(pill.itemPictures[0]->Picture, 0);
