@@ -45,6 +45,8 @@ class TWex_PassForm : public Twb_Form {
   uint8_t Mode = 0;
   uint8_t Attempts = 0;
   uint8_t Tries = 0;
+  // The exchange codes' values the server hands the open window: two, and a third it clears.
+  std::array<int32_t, 3> EntryValues{};
   std::string Title;
   int32_t TitleX = 0;
   std::string Code;

@@ -76,6 +76,7 @@
 #include "net/requests_role.h"
 #include "platform/clock.h"
 #include "ui/back_music_form.h"
+#include "ui/form_drop.h"
 #include "ui/form_global.h"
 #include "ui/item_links.h"
 #include "ui/jpg_anim.h"
@@ -728,6 +729,20 @@ class ShellAnswers final : public ShellPort {
     if (!PassForm) MenuHandler->AddForm(&PassForm.Create());
     PassForm->Open(prompt, code, attempts, mode, std::move(judge));
   }
+  bool CodeEntryShown() const override { return PassForm && PassForm->Visible; }
+  void SetCodeEntryValues(int32_t first, int32_t second, bool clearThird) override {
+    if (!PassForm) return;
+    PassForm->EntryValues[0] = first;
+    PassForm->EntryValues[1] = second;
+    if (clearThird) PassForm->EntryValues[2] = 0;
+  }
+  bool ExchangeWindowShown() const override { return CodeEntryShown(); }
+  bool CountExchangeTry() override {
+    if (!PassForm) return false;
+    ++PassForm->Tries;
+    return PassForm->Tries >= PassForm->Attempts;
+  }
+  void CloseCodeForm() override { DropForm(PassForm); }
   bool RefusesTalker(int32_t id) const override { return IsRefusedTalker(id); }
   bool ChannelSwitch(int32_t channel) const override { return ChatChannelOn(channel); }
   void ShowLockList(const std::vector<std::string>& lines) override { ::ShowLockList(lines); }

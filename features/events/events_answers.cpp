@@ -16,6 +16,7 @@
 #include "features/events/guess_light_handler.h"
 #include "features/events/holy_beast.h"
 #include "features/events/holy_menu_choice.h"
+#include "features/events/normal_form.h"
 #include "features/events/npc_talk.h"
 #include "features/events/stitch_quiz.h"
 #include "features/events/talk_form.h"
@@ -154,6 +155,23 @@ class EventsAnswers final : public EventsPort {
   bool QuizOpen() const override { return bool(ChallengeQuiz); }
   void CloseQuizForm() override {
     if (StitchQA) StitchQA->CloseForm();
+  }
+
+  // ---- The multi-purpose form (TWex_NormalForm) ----
+  void OpenTextForm(const std::string& text) override {
+    TWex_NormalForm& form = OpenNormalForm(0);
+    form.mainLabel.text = text;
+    if (MenuHandler) MenuHandler->ShowForm(&form, true);
+  }
+  void CloseNormalForm() override { TWex_NormalForm::CloseForm(); }
+  void OpenQuizWindow(uint8_t mode) override {
+    if (mode != 3 && mode != 4) return;
+    OpenNormalForm(mode).ShowQuestion(std::string());
+  }
+  void ShowItemSet(int32_t set) override {
+    TWex_NormalForm& form = OpenNormalForm(2);
+    form.ShowQuestion(std::string());
+    form.ShowItemSet(set);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "base/verification_codes.h"
+#include "features/events/normal_form.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/resource_cases.h"
 #include "handlers/families/resource_state.h"
@@ -30,8 +31,8 @@
 #include "world/men/managers/npc.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
+#include "world/role/inner_pill.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/role_stall.h"
@@ -118,7 +119,9 @@ void VerificationCodeCase(FamilyBody& body) {
 void QuizQuestion(FamilyBody& body) {
   const uint16_t number = body.Word();
   const uint8_t doubled = body.Byte();
-  Reach<EventsPort>().ShowQuizQuestion(std::string(body.Rest()), number, doubled == 1);
+  TWex_NormalForm& form = OpenNormalForm(1);
+  form.ShowQuestion(std::string(body.Rest()));
+  form.ShowQuestionNumber(number, doubled == 1 ? 1 : 0);
 }
 
 uint16_t StatuePicture(uint8_t kind, size_t place) {
@@ -167,8 +170,8 @@ void ExchangeCodes(FamilyBody& body) {
   if (id != OwnRoleId()) return;
   if (kind == 1) {
     const int32_t first = body.Int(), second = body.Int();
-    if (Reach<EventsPort>().CodeEntryShown())
-      Reach<EventsPort>().SetCodeEntryValues(first, second, false);
+    if (Reach<ShellPort>().CodeEntryShown())
+      Reach<ShellPort>().SetCodeEntryValues(first, second, false);
     return;
   }
   if (kind == 2) {
@@ -176,16 +179,16 @@ void ExchangeCodes(FamilyBody& body) {
     body.TextL1();
     const int32_t first = body.Int(), second = body.Int();
     const uint8_t result = body.Byte();
-    if (Reach<EventsPort>().CodeEntryShown())
-      Reach<EventsPort>().SetCodeEntryValues(first, second, true);
+    if (Reach<ShellPort>().CodeEntryShown())
+      Reach<ShellPort>().SetCodeEntryValues(first, second, true);
     if (result == 1 || result == 0) {
-      if (Reach<EventsPort>().ExchangeWindowShown()) Reach<EventsPort>().CloseExchangeForm();
+      if (Reach<ShellPort>().ExchangeWindowShown()) Reach<ShellPort>().CloseCodeForm();
       return Notice(result == 1 ? "兑换成功！" : "兑换失败！");
     }
     if (result == 2) {
       Notice(" 验证码错误！ 请至挖宝馆手机WAP网页进行确认。");
-      if (Reach<EventsPort>().ExchangeWindowShown() && Reach<EventsPort>().CountExchangeTry())
-        Reach<EventsPort>().CloseExchangeForm();
+      if (Reach<ShellPort>().ExchangeWindowShown() && Reach<ShellPort>().CountExchangeTry())
+        Reach<ShellPort>().CloseCodeForm();
     }
     return;
   }
@@ -195,10 +198,29 @@ void ExchangeCodes(FamilyBody& body) {
   }
 }
 
+bool PillFormShown() {
+  return NormalForm && NormalForm->Visible;
+}
+
 void RefreshByMode() {
-  if (!Reach<EventsPort>().NormalFormShown()) return;
-  const uint8_t mode = Reach<EventsPort>().NormalFormMode();
-  if (mode == 3 || mode == 4) Reach<EventsPort>().RefreshNormalForm(mode);
+  if (!PillFormShown()) return;
+  if (NormalForm->mode == 3) NormalForm->ShowPillInfo();
+  if (NormalForm->mode == 4) NormalForm->ShowPillInfoFull();
+}
+
+// The pill's record: its element and gathered flag; an element beyond fire is malformed.
+void StorePillRecord(FamilyBody& body) {
+  constexpr size_t kSize = InnerPillValues::kRecordSize;
+  const std::string_view rest = body.Rest();
+  if (rest.size() < kSize) throw RangeError("an inner-pill record cut short");
+  const uint8_t element = uint8_t(rest[InnerPillValues::kElementAt]);
+  if (element > InnerPillValues::kLastElement)
+    throw RangeError("inner-pill element " + std::to_string(element));
+  InnerPillValues& pill = InnerPill();
+  pill.record = std::string(rest.substr(0, kSize));
+  pill.element = element;
+  pill.gathered = uint8_t(rest[InnerPillValues::kGatheredAt]) != 0 ? 1 : 0;
+  body.Skip(kSize);
 }
 
 void MarkMen(FamilyBody& body) {
@@ -212,30 +234,27 @@ void MarkMen(FamilyBody& body) {
 
 void Strengthening(FamilyBody& body) {
   const uint8_t selector = body.Byte();
-  ResourceFamilyState& state = ResourceStates();
+  InnerPillValues& pill = InnerPill();
   switch (selector) {
     case 1: {
       const uint8_t result = body.Byte();
       if (result != 1 && result != 2) throw RangeError("strengthening choice result");
       return Notice(result == 1 ? "获得一颗五行内丹" : "选择失败");
     }
-    case 2: {
-      const std::string_view record =
-          body.Rest().substr(0, ResourceFamilyState::kStrengthRecordSize);
-      body.Skip(ResourceFamilyState::kStrengthRecordSize);
-      state.strengthRecord = std::string(record);
+    case 2:
+      StorePillRecord(body);
       return RefreshByMode();
-    }
     case 3: {
-      state.strengthWord = body.Word();
-      if (!Reach<EventsPort>().NormalFormShown()) return;
-      const int32_t step = state.strengthWord / 100 * 6 + 5;
+      const uint16_t levelValue = body.Word();
+      const int32_t step = levelValue / 100 * 6 + 5;
       if (step > 255) throw RangeError("strengthening step " + std::to_string(step));
-      state.strengthStep = uint8_t(step);
+      pill.levelValue = levelValue;
+      if (!PillFormShown()) return;
+      pill.attackBonus = uint8_t(step);
       return RefreshByMode();
     }
     case 4:
-      state.strengthLong = body.Int();
+      pill.pillValue = body.Int();
       return RefreshByMode();
     case 5:
       return MarkMen(body);
@@ -254,8 +273,8 @@ void Strengthening(FamilyBody& body) {
     case 8: {
       Notice(body.Byte() == 1 ? "强化成功" : "强化失败");
       const uint8_t level = body.Byte();
-      state.strengthLevel = level > kLastStrengthenLevel ? 0 : level;
-      if (Reach<EventsPort>().NormalFormShown()) Reach<EventsPort>().RefreshNormalForm(4);
+      pill.strengthLevel = level > kLastStrengthenLevel ? 0 : level;
+      if (PillFormShown()) NormalForm->ShowPillInfoFull();
       return;
     }
     default:

@@ -3996,6 +3996,35 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
                               std::forward<const std::string&>(a1), std::forward<uint8_t>(a2),
                               std::forward<uint8_t>(a3), std::forward<CodeJudge>(a4));
   }
+  bool CodeEntryShown() const override {
+    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::CodeEntryShown)))
+      return layer->CodeEntryShown();
+    return ShellPort::CodeEntryShown();
+  }
+  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)(int32_t, int32_t, bool)>(
+            &ShellPort::SetCodeEntryValues)))
+      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<bool>(a2));
+    return ShellPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                         std::forward<bool>(a2));
+  }
+  bool ExchangeWindowShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ExchangeWindowShown)))
+      return layer->ExchangeWindowShown();
+    return ShellPort::ExchangeWindowShown();
+  }
+  bool CountExchangeTry() override {
+    if (auto* layer = Layer(static_cast<bool (ShellPort::*)()>(&ShellPort::CountExchangeTry)))
+      return layer->CountExchangeTry();
+    return ShellPort::CountExchangeTry();
+  }
+  void CloseCodeForm() override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::CloseCodeForm)))
+      return layer->CloseCodeForm();
+    return ShellPort::CloseCodeForm();
+  }
   void SetNextStageGame() override {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::SetNextStageGame)))
       return layer->SetNextStageGame();
@@ -7445,72 +7474,33 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
     return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
   }
-  bool NormalFormShown() const override {
+  void OpenTextForm(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
-      return layer->NormalFormShown();
-    return EventsPort::NormalFormShown();
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::OpenTextForm)))
+      return layer->OpenTextForm(std::forward<const std::string&>(a0));
+    return EventsPort::OpenTextForm(std::forward<const std::string&>(a0));
   }
-  uint8_t NormalFormMode() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
-      return layer->NormalFormMode();
-    return EventsPort::NormalFormMode();
-  }
-  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
-            &EventsPort::ShowQuizQuestion)))
-      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
-    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
-  }
-  void RefreshNormalForm(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
-      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
-    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
-  }
-  bool CodeEntryShown() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
-      return layer->CodeEntryShown();
-    return EventsPort::CodeEntryShown();
-  }
-  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
-            &EventsPort::SetCodeEntryValues)))
-      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                       std::forward<bool>(a2));
-    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                          std::forward<bool>(a2));
-  }
-  bool ExchangeWindowShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
-      return layer->ExchangeWindowShown();
-    return EventsPort::ExchangeWindowShown();
-  }
-  void CloseExchangeForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
-      return layer->CloseExchangeForm();
-    return EventsPort::CloseExchangeForm();
-  }
-  bool CountExchangeTry() override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
-      return layer->CountExchangeTry();
-    return EventsPort::CountExchangeTry();
-  }
-  void ShowCardWindow(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
-      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
-    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
+  void CloseNormalForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseNormalForm)))
+      return layer->CloseNormalForm();
+    return EventsPort::CloseNormalForm();
   }
   void OpenQuizWindow(uint8_t a0) override {
     if (auto* layer =
             Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
       return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
     return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
+  }
+  void ShowItemSet(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowItemSet)))
+      return layer->ShowItemSet(std::forward<int32_t>(a0));
+    return EventsPort::ShowItemSet(std::forward<int32_t>(a0));
+  }
+  void ShowCardWindow(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
+      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
+    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
   }
   bool NpcTalkOpen() const override {
     if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
@@ -7524,12 +7514,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
                             std::forward<uint8_t>(a2));
     return EventsPort::SetTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
                                std::forward<uint8_t>(a2));
-  }
-  void ShowStatuePage(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
-      return layer->ShowStatuePage(std::forward<int32_t>(a0));
-    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
   }
   int32_t BattleModel(int32_t a0) override {
     if (auto* layer =

@@ -24,6 +24,7 @@
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/martial_pictures.h"
+#include "tools/make_content/normal_form_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
@@ -125,6 +126,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddTradePictures(menu, face);
   AddCardWindowPictures(menu, face);
   AddZodiacLanternPictures(menu);
+  AddNormalFormPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -213,6 +213,14 @@ class ShellPort {
 
   virtual void AskCode(const std::string& /*prompt*/, const std::string& /*code*/,
                        uint8_t /*attempts*/, uint8_t /*mode*/, CodeJudge /*judge*/) {}
+  // The code window (TWex_PassForm) as the exchange codes of message 189 use it: shown, the
+  // server's code-entry values (the third cleared on a result), a failed try counted (true once
+  // the attempts are used up), and CloseCodeForm: modality ended, unregistered and freed.
+  virtual bool CodeEntryShown() const { return false; }
+  virtual void SetCodeEntryValues(int32_t /*first*/, int32_t /*second*/, bool /*clearThird*/) {}
+  virtual bool ExchangeWindowShown() const { return false; }
+  virtual bool CountExchangeTry() { return false; }
+  virtual void CloseCodeForm() {}
   // The stage machine: the login stage is followed by the game; the role stage is skipped.
   virtual void SetNextStageGame() {}
   // The one quit path, the continuation of every fatal message.

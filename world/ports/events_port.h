@@ -56,39 +56,25 @@ class EventsPort {
   // Ttal_NewHoly: its own feeding total while it exists.
   virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
 
-  // TWex_NormalForm, the quiz and strengthening form.
-  virtual bool NormalFormShown() const { return false; }
-  virtual uint8_t NormalFormMode() const { return 0; }
-  virtual void ShowQuizQuestion(const std::string& /*question*/, uint16_t /*number*/,
-                                bool /*doubled*/) {
-    NotBuilt("ShowQuizQuestion");
-  }
-  virtual void RefreshNormalForm(uint8_t /*mode*/) { NotBuilt("RefreshNormalForm"); }
-  // The code-entry window and the exchange window of the exchange codes.
-  virtual bool CodeEntryShown() const { return false; }
-  virtual void SetCodeEntryValues(int32_t /*first*/, int32_t /*second*/, bool /*clearThird*/) {
-    NotBuilt("SetCodeEntryValues");
-  }
-  virtual bool ExchangeWindowShown() const { return false; }
-  virtual void CloseExchangeForm() { NotBuilt("CloseExchangeForm"); }
-  // The try counter rises; true once it reached the window's try limit.
-  virtual bool CountExchangeTry() { return false; }
+  // ---- TWex_NormalForm, the multi-purpose form (one instance; each opener closes the open one)
+  // Mode 0, the text panel: the text in yellow, registered and shown.
+  virtual void OpenTextForm(const std::string& /*text*/) { NotBuilt("OpenTextForm"); }
+  virtual void CloseNormalForm() {}
+  // Mode 3 or 4, the inner-pill window: focused and modal, its lines waiting for message 189.
+  virtual void OpenQuizWindow(uint8_t /*mode*/) { NotBuilt("OpenQuizWindow"); }
+  // Mode 2, focused and modal, showing the equipment set 1..3.
+  virtual void ShowItemSet(int32_t /*set*/) { NotBuilt("ShowItemSet"); }
 
   // A new collection-card window, registered and shown.
   virtual void ShowCardWindow(uint16_t /*id*/) {}
 
   // ---- Events ----
-  virtual void OpenQuizWindow(uint8_t /*mode*/) {}  // TWex_NormalForm, shown with no question
   // ---- The NPC talk window (TVorn_NpcTalk) ----
   virtual bool NpcTalkOpen() const { return false; }
   // The open window, or one created with the talk kind and registered; then SetTalk.
   virtual void SetTalk(uint8_t /*kind*/, const std::string& /*data*/, uint8_t /*value*/) {
     NotBuilt("SetTalk");
   }
-
-  // The quiz-and-strengthening window: an open one is closed, a new one made in its statue mode
-  // and shown on page 1..3.
-  virtual void ShowStatuePage(int32_t /*page*/) { NotBuilt("ShowStatuePage"); }
 
   // ---- The event pack's script calls ----
   // The event object's battle entry of an effect: its model (0 none) and its flag.

@@ -3,12 +3,14 @@
 // the model that keeps it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/account/gm_form.h"
+#include "app/account/pass_form.h"
 #include "app/links/game_links.h"
 #include "app/stage_ctrl.h"
 #include "app/sys_form.h"
@@ -249,6 +251,32 @@ TEST_F(ShellLinksTest, TheBesiegedCityHidesTheRolesWindows) {
   Reach<ShellPort>().HideRoleWindows();
   for (const Twb_Form* window : windows) EXPECT_FALSE(window->Visible);
   EXPECT_EQ(sheets.hidden, 1);
+}
+
+// Message 189's exchange codes use the verification window: it takes the server's values, counts
+// the failed tries against its attempts and closes modality and all.
+TEST_F(ShellLinksTest, TheCodeWindowTakesValuesCountsTriesAndCloses) {
+  ShellPort& shell = Reach<ShellPort>();
+  EXPECT_FALSE(shell.CodeEntryShown());
+  EXPECT_FALSE(shell.CountExchangeTry());
+  shell.CloseCodeForm();
+  shell.AskCode("请输入通关密码", "AB12", 2, 1, nullptr);
+  ASSERT_TRUE(PassForm);
+  TWex_PassForm* window = PassForm.get();
+  EXPECT_TRUE(shell.CodeEntryShown());
+  EXPECT_TRUE(shell.ExchangeWindowShown());
+  PassForm->EntryValues[2] = 9;
+  shell.SetCodeEntryValues(3, 4, false);
+  EXPECT_EQ(PassForm->EntryValues, (std::array<int32_t, 3>{3, 4, 9}));
+  shell.SetCodeEntryValues(5, 6, true);
+  EXPECT_EQ(PassForm->EntryValues, (std::array<int32_t, 3>{5, 6, 0}));
+  EXPECT_FALSE(shell.CountExchangeTry());
+  EXPECT_TRUE(shell.CountExchangeTry());
+  EXPECT_EQ(MenuHandler->Modal, window);
+  shell.CloseCodeForm();
+  EXPECT_FALSE(PassForm);
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
+  EXPECT_FALSE(MenuHandler->IsRegistered(window));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "world/men/managers/npc.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/ports/trade_port.h"
+#include "world/role/inner_pill.h"
 #include "world/role/own_role.h"
 #include "world/role/role_stall.h"
 #include "world/scene/services/placed_objects.h"
@@ -494,9 +495,9 @@ TEST_F(Resources189Test, AConfessionBelowTheTimeIsRefusedAtOnce) {
 
 TEST_F(Resources189Test, StrengtheningLevelsAboveTheLastAreZeroAndRankingsComeLastFirst) {
   Send(69, Bytes().U8(8).U8(1).U8(243).str());
-  EXPECT_EQ(ResourceStates().strengthLevel, 0);
+  EXPECT_EQ(InnerPill().strengthLevel, 0);
   Send(69, Bytes().U8(8).U8(1).U8(242).str());
-  EXPECT_EQ(ResourceStates().strengthLevel, 242);
+  EXPECT_EQ(InnerPill().strengthLevel, 242);
   Send(63, Bytes()
                .U8(2)
                .Raw(std::string(28, 'a'))

@@ -139,11 +139,11 @@ void HuntClick(const Twb_NPC& npc, int32_t map) {
   }
 }
 
-// A champion's statue on map 2800 opens the quiz-and-strengthening window on its page.
+// A champion's statue on map 2800 shows its equipment set in the multi-purpose form.
 void OpenStatueWindow(const Twb_NPC& npc, int32_t map) {
   if (npc.ObjectId == 37 || map != 2800 || npc.NpcNo != Twb_NPC::kStatueNpc) return;
   if (!InRange(npc.Picture, 41379, 41390)) return;
-  Reach<EventsPort>().ShowStatuePage((npc.Picture - 41379) % 3 + 1);
+  Reach<EventsPort>().ShowItemSet((npc.Picture - 41379) % 3 + 1);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
 #include "ui/tests/kit_fixture.h"
+#include "world/ports/events_port.h"
 
 namespace {
 
@@ -40,21 +43,23 @@ TEST_F(TipsTest, TheListIsReadOnceAndACutFileGivesTheRecordsItHolds) {
   EXPECT_EQ(LoadTips(headerOnly, WriteTips(9, {})), 0);
 }
 
-TEST_F(TipsTest, ATipOpensItsWindowAndAnEmptyOneOpensNone) {
+// The tips reach the multi-purpose form through the events' port.
+class TipFormRecorder : public EventsPort {
+ public:
+  void OpenTextForm(const std::string& text) override { calls.push_back("open " + text); }
+  void CloseNormalForm() override { calls.push_back("close"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(TipsTest, ATipClosesTheOpenFormAndOpensItsTextAnEmptyOneOnlyCloses) {
+  auto& recorder = LayerAnswer<EventsPort>(std::make_unique<TipFormRecorder>());
   TipList tips{{"one", "", "three"}};
   ShowTip(tips, 3);
-  ASSERT_TRUE(TipForm);
-  EXPECT_EQ(TipForm->Left, 280);
-  EXPECT_EQ(TipForm->Top, 112);
-  EXPECT_EQ(TipForm->Width, 316);
-  EXPECT_EQ(TipForm->Height, 288);
-  EXPECT_EQ(TipForm->Text, "three");
-  EXPECT_TRUE(TipForm->Visible);
-  EXPECT_TRUE(Handler().IsRegistered(TipForm.get()));
   ShowTip(tips, 2);
-  EXPECT_FALSE(TipForm);
   ShowTip(tips, 4);
-  EXPECT_FALSE(TipForm);
+  ShowTip(tips, 0);
+  EXPECT_EQ(recorder.calls,
+            (std::vector<std::string>{"close", "open three", "close", "close", "close"}));
 }
 
 }  // namespace

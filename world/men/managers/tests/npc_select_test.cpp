@@ -54,7 +54,7 @@ struct ClickWindows final : public BattleStagePort,
     Add("championship " + std::to_string(lineCount) + " " + std::to_string(kind));
   }
   void ShowCompositionChooser(uint16_t npcNo) override { Add("chooser " + std::to_string(npcNo)); }
-  void ShowStatuePage(int32_t page) override { Add("statue " + std::to_string(page)); }
+  void ShowItemSet(int32_t set) override { Add("statue " + std::to_string(set)); }
   void Add(std::string call) { calls.push_back(std::move(call)); }
   std::vector<std::string> calls;
 };

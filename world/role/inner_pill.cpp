@@ -1,0 +1,6 @@
+#include "world/role/inner_pill.h"
+
+InnerPillValues& InnerPill() {
+  if (!InnerPillHolder) InnerPillHolder.Create();
+  return *InnerPillHolder;
+}
