@@ -68,7 +68,6 @@ class EventsPort {
   // A new collection-card window, registered and shown.
   virtual void ShowCardWindow(uint16_t /*id*/) {}
 
-  // ---- Events ----
   // ---- The NPC talk window (TVorn_NpcTalk) ----
   virtual bool NpcTalkOpen() const { return false; }
   // The open window, or one created with the talk kind and registered; then SetTalk.
