@@ -265,8 +265,10 @@ void TVorn_NpcTalk::ChooseMerchant() {
     if (StaffRole()) return CloseForm();
     SetVisible(false);
     if (OKCancelForm) {
+      // A refill shows the window again before it takes the question's modality, whose
+      // dismissal answers here: the shown talk then stays.
       OKCancelForm->Ask(0, "确定现在要呼叫商人购买物品？", [](bool ok, int32_t) {
-        if (NpcTalkWindow) NpcTalkWindow->ConfirmCallMerchant(ok);
+        if (NpcTalkWindow && !NpcTalkWindow->Visible) NpcTalkWindow->ConfirmCallMerchant(ok);
       });
     }
     return;

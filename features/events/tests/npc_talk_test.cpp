@@ -220,7 +220,7 @@ TEST_F(NpcTalkTest, ARefillShowsTheWindowTheMerchantsQuestionHid) {
   TVorn_NpcTalk& talk = Open(5);
   ClickLine(1);
   ASSERT_FALSE(talk.Visible);
-  Open(5);
+  EXPECT_EQ(&Open(5), &talk);  // the question's dismissal leaves the refilled talk open
   EXPECT_TRUE(talk.Visible);
 }
 
