@@ -1,7 +1,8 @@
 // A frame of the festival map 2808 with its 20 riddle lanterns against the 20 ms frame
 // (share_of_20ms): the view sweeping along the lantern path, the lanterns in the view queued
 // into the map's draw list, all 20 drawn (frame step, picture, glow marker) and hit-tested
-// under the mouse, and the hovered lantern's riddle, answer, solver and prize texts drawn.
+// under the mouse, and the hovered lantern's riddle, answer, solver and prize texts drawn; the
+// roadside NPC talk window stands open over it, drawn by the window manager each frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "bench/kept_state.h"
 #include "bench/text_screen.h"
 #include "features/events/guess_light_handler.h"
+#include "features/events/npc_talk.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
@@ -19,6 +21,8 @@
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/riddle_lanterns.h"
+#include "tools/make_content/talk_pictures.h"
+#include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -49,6 +53,7 @@ void BM_RiddleLanternsFrame(benchmark::State& state) {
   SetUpTextScreen(dir);
   MrgWriter menu;
   AddZodiacLanternPictures(menu);
+  AddTalkWindowPictures(menu);
   dir.Write("pic/menu.mrg", menu.Build());
   dir.Write("pic/mask.mrg", LanternMaskArchive());
   dir.Write("dat/lightQAs.dat", RiddleLanternFile());
@@ -60,6 +65,11 @@ void BM_RiddleLanternsFrame(benchmark::State& state) {
   GetOwnMan()->SetMap(TVorn_GuessLightHandler::kLanternMap);
   MapCtrl.Create();
   TVorn_GuessLightHandler::Create();
+  MenuHandler.Create();
+  constexpr uint8_t kRoadsideTalk = 6;
+  NpcTalkOf(kRoadsideTalk).SetTalk("", 1);
+  if (!NpcTalkWindow->Visible || MenuHandler->Modal != NpcTalkWindow.get())
+    state.SkipWithError("the talk window is not open");
   std::string questions;
   for (uint16_t n = 1; n <= 20; ++n) questions += {char(n), '\0'};
   GuessLightHandler->SetAllLights(questions);
@@ -85,11 +95,15 @@ void BM_RiddleLanternsFrame(benchmark::State& state) {
     queued += MapCtrl->DrawCount();
     for (const auto& light : GuessLightHandler->lights) light->Draw(viewX, kViewY);
     if (MouseOver) static_cast<MapDrawable*>(MouseOver)->DrawName();
+    MenuHandler->FireMouseEnterLeave();
+    MenuHandler->DrawAll();
     benchmark::DoNotOptimize(FramePic->Pixels[0]);
   }
   MouseOver = nullptr;
   MapCtrl->ClearDrawList();
   TVorn_GuessLightHandler::ClearLights();
+  if (NpcTalkWindow) NpcTalkWindow->CloseForm();
+  MenuHandler->Tick();
   state.counters["queued per frame"] = double(queued) / double(state.iterations());
   state.counters["share_of_20ms"] = benchmark::Counter(
       0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
