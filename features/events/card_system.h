@@ -25,6 +25,7 @@ class TCard_ItemImage : public Twb_ItemImage {
   void Draw(Twb_MenuHandler& handler) override;
   void Paint() override;
   void DblClick() override;
+  // A card is filed by its double click only: the inventory cell's drag and use stay off.
   void MouseDown(TShiftState, int32_t, int32_t) override {}
   void RightMouseDown(TShiftState, int32_t, int32_t) override {}
 
@@ -47,7 +48,6 @@ class TCard_System : public Twb_Form {
 
   TCard_System();
   void Draw(Twb_MenuHandler& handler) override;
-  void MouseDown(TShiftState, int32_t, int32_t) override {}
 
   void ShowForm();
   void CloseForm();

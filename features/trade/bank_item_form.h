@@ -35,8 +35,6 @@ class NQV_BankItemForm : public Twb_Form {
   NQV_BankItemForm();
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
-  void MouseDown(TShiftState, int32_t, int32_t) override {}
-  void RightMouseDown(TShiftState, int32_t, int32_t) override {}
 
   // The slot a cell shows in the current tab; -1 at or past the bag's 515 slots.
   int32_t SlotOf(int32_t column, int32_t row) const;

@@ -64,7 +64,6 @@ class NQV_BodyGaurdReciveObjForm : public Twb_Form {
   NQV_BodyGaurdReciveObjForm();
 
   void Paint() override;
-  void RightMouseDown(TShiftState, int32_t, int32_t) override {}
 
   void PageUp();
   void PageDown();

@@ -110,8 +110,9 @@ void NQV_BodyGaurdListBox::RightMouseDown(TShiftState, int32_t x, int32_t y) {
   }
 }
 
-void NQV_BodyGaurdListBox::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
+// The lines of the page, the hovered one and the selected ones marked; the collection window's
+// multi-select hint and its count line under the list.
+void NQV_BodyGaurdListBox::Paint() {
   const Point at = ScreenPos();
   FillKitRect({at.x, at.y, at.x + Width, at.y + Height}, kListFill);
   const int32_t hovered = LineAt(::MouseX, ::MouseY);
@@ -132,21 +133,27 @@ void NQV_BodyGaurdListBox::Draw(Twb_MenuHandler& handler) {
                   0);
     }
   }
-  const bool listFlag = extras_ && ListFlag && *ListFlag;
   const Point window = Parent ? Parent->ScreenPos() : Point{};
-  if (listFlag) {
+  if (extras_ && ListFlag && *ListFlag) {
     DrawKitText(0, window.x + 40, window.y + 25, 1, "多选->加按Shift或Ctrl，按右键取消", 16, 300, 0,
                 kSelectedText, 0);
-    if (hovered != HoveredLine) {
-      HoveredLine = hovered;
-      PopupShown = hovered >= 0;
-      FireEvent(OnHoverLine, hovered);
-    }
   }
   if (extras_ && shown > 0) {
     char text[64];
     std::snprintf(text, sizeof text, "镖局内已有%d种物品", int(count));
     DrawKitText(0, window.x + 238, window.y + 330, 1, text, 16, 200, 0, kCountColour, 0);
+  }
+}
+
+// Paints, tells the collection window which line the mouse moved to, claims the mouse-over.
+void NQV_BodyGaurdListBox::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  const int32_t hovered = LineAt(::MouseX, ::MouseY);
+  if (extras_ && ListFlag && *ListFlag && hovered != HoveredLine) {
+    HoveredLine = hovered;
+    PopupShown = hovered >= 0;
+    FireEvent(OnHoverLine, hovered);
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);
 }

@@ -18,7 +18,7 @@ class NQV_BodyGaurdListBox : public Twb_GrBasic {
 
   NQV_BodyGaurdListBox(Twb_GrBasic* parent, TIdEvent click);
 
-  void Paint() override {}
+  void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
   // Shift extends from the anchor, Ctrl adds, a plain press selects the line alone.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;

@@ -43,17 +43,25 @@ int32_t TradeLineList::LineAt(int32_t x, int32_t y) const {
   return -1;
 }
 
-void TradeLineList::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
+// The shown lines, the one under the mouse marked.
+void TradeLineList::Paint() {
   const Point at = ScreenPos();
   FillKitRect(Rect{at.x, at.y, at.x + Width, at.y + Height}, kLineListBack);
-  const int32_t hot = LineAt(handler.MouseX, handler.MouseY);
+  const int32_t hot = LineAt(::MouseX, ::MouseY);
   const int32_t last = std::min(First + kShownLines, LineCount());
   for (int32_t i = std::max(First, 0); i < last; ++i) {
     DrawKitText(0, at.x + 20, at.y + 10 + (i - First) * LineHeight(), 1, Lines[size_t(i)],
                 LineHeight(), Width, i == hot ? kLineListHotShade : 0,
                 i == hot ? kLineListHot : kLineListText, 0);
   }
+}
+
+// Paints, follows the line under the mouse and shows its information once it rested there,
+// claims the mouse-over.
+void TradeLineList::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  const int32_t hot = LineAt(handler.MouseX, handler.MouseY);
   if (hot >= 0 && (!Hovering || HoverLine != hot)) {
     if (Hovering) MouseLeave();
     Hovering = true;

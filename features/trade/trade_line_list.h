@@ -15,7 +15,7 @@ class TradeLineList : public Twb_GrBasic {
 
   explicit TradeLineList(Twb_GrBasic* parent);
 
-  void Paint() override {}
+  void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
   void MouseLeave() override;
 
