@@ -140,6 +140,8 @@ class ChatAnswers final : public ChatPort {
   int32_t CommandIcon(int32_t group, int32_t index) const override {
     return CommandForm ? CommandForm->GetIconPicture(group, index) : -1;
   }
+  // The inventory stays shut while the escort agency's consignment visit holds the panel.
+  bool InventoryAllowed() const override { return !CommandForm || CommandForm->Ready; }
   std::string CommandName(int32_t number) const override {
     if (!CommandForm || number < 0) return {};
     return CommandForm->GetHintText(CommandPageOfDigit(number / 1000), number % 1000);

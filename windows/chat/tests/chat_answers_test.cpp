@@ -109,6 +109,19 @@ TEST_F(ChatAnswersTest, TheRememberedSlotGoesWithTheCommandPanel) {
   EXPECT_EQ(Answers().TravelPlaceSlot(), 0);
 }
 
+// The inventory follows the command panel's ready flag, which an escort consignment visit
+// clears while it holds the panel; without a panel nothing holds it shut.
+TEST_F(ChatAnswersTest, TheInventoryFollowsTheCommandPanelsReadyFlag) {
+  EXPECT_TRUE(Answers().InventoryAllowed());
+  CommandForm.Create();
+  EXPECT_TRUE(Answers().InventoryAllowed());
+  CommandForm->Ready = false;
+  EXPECT_FALSE(Answers().InventoryAllowed());
+  CommandForm->Ready = true;
+  EXPECT_TRUE(Answers().InventoryAllowed());
+  CommandForm.Free();
+}
+
 // The merchant's rest sends gun request 15 with the one-byte item text [1] and the count byte
 // the last item use left in the panel, whichever way it was written.
 TEST_F(ChatAnswersTest, TheRestsGunRequestCarriesThePanelsItemKind) {
