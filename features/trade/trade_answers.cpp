@@ -188,6 +188,30 @@ class TradeAnswers final : public TradePort {
           points;
   }
   // ---- end of player-to-player trade ----
+
+  // ---- Personal stalls ----
+
+  // ---- end of personal stalls ----
+
+  // ---- The item mall and the card market ----
+
+  // ---- end of the item mall and the card market ----
+
+  // ---- The number lottery's ticket form and NPC lottery ----
+
+  // ---- end of the number lottery's ticket form and NPC lottery ----
+
+  // ---- Lottery prizes, the draw and lotto words ----
+
+  // ---- end of lottery prizes, the draw and lotto words ----
+
+  // ---- NPC shops and building materials ----
+
+  // ---- end of NPC shops and building materials ----
+
+  // ---- The auction house and the bounty hunter ----
+
+  // ---- end of the auction house and the bounty hunter ----
 };
 
 }  // namespace
