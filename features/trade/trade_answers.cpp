@@ -13,6 +13,10 @@
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
 #include "features/trade/reward_bag.h"
+#include "features/trade/stall_goods_form.h"
+#include "features/trade/stall_pending_prices.h"
+#include "features/trade/stall_price_forms.h"
+#include "features/trade/stall_trade_form.h"
 #include "ui/wb_menu.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/inlay_form.h"
@@ -190,6 +194,32 @@ class TradeAnswers final : public TradePort {
   // ---- end of player-to-player trade ----
 
   // ---- Personal stalls ----
+  // Item 58257 opens the trade-skill stall's window, item 37148 the rented stall's.
+  void OpenStallWindow(bool tradeStall) override { OpenStallGoodsWindow(!tradeStall); }
+  // Leaving the stall's place closes the trade-skill stall's windows; the rented stall's stay.
+  void CloseStallWindows() override {
+    CloseStallGoodsWindow(false);
+    CloseStallPriceForms(false);
+    CloseStallTradeForm(false);
+  }
+  // The role's stall changes reach the rented stall's goods window line by line.
+  bool StallWindowExists() const override { return bool(TKStallGoodsWindow); }
+  bool Shown() const override { return TKStallGoodsWindow && TKStallGoodsWindow->Visible; }
+  void RefreshLine(const StallEntry& entry, int32_t giveBack) override {
+    if (TKStallGoodsWindow) TKStallGoodsWindow->UpdateEntry(entry, giveBack != 0);
+  }
+  // An accepted price: the open goods and price windows of the variant show it.
+  void UpdateStallEntry(bool variantK, uint16_t id, uint16_t value) override {
+    if (StallInOutItemForm* window = StallGoodsWindow(variantK))
+      window->ApplyPendingPrice(id, value);
+    ApplyPendingPriceToPriceForm(variantK, id, value);
+  }
+  std::vector<StallPriceRecord> PendingPrices(bool variantK) const override {
+    return PendingPriceList(variantK);
+  }
+  void DropPendingPrice(bool variantK, uint16_t id, uint16_t value) override {
+    RemovePendingPrice(variantK, id, value);
+  }
 
   // ---- end of personal stalls ----
 

@@ -275,6 +275,9 @@ class TradePort {
 
   // ---- Trade ----
   virtual void OpenStallWindow(bool /*tradeStall*/) {}  // TK_ / TB_StallInOutItemForm
+  // The rented stall's money window (Ttal_InputEditForm_Money), made, registered and shown when
+  // none is open: it takes money out of the stall's money box.
+  virtual void OpenStallMoneyWindow() { NotBuilt("Ttal_InputEditForm_Money"); }
   virtual void OpenPortableBank() {}                    // Tmev_VIBank
   virtual void OpenPortableMenu(uint16_t /*id*/) {}     // Tmev_VIBodyGuard, Tmev_VIExpress
   // ---- Prize draws ----
