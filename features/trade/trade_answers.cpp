@@ -13,6 +13,7 @@
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
 #include "features/trade/reward_bag.h"
+#include "features/trade/stall_trade_form.h"
 #include "ui/wb_menu.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/inlay_form.h"
@@ -191,6 +192,10 @@ class TradeAnswers final : public TradePort {
 
   // ---- Personal stalls ----
 
+  // stall prices, slogans and the buyer window
+  void ShowStallOffer(bool variantK, const StallEntry& entry) override {
+    ShowStallTradeOffer(variantK, entry);
+  }
   // ---- end of personal stalls ----
 
   // ---- The item mall and the card market ----
