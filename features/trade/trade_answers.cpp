@@ -14,6 +14,8 @@
 #include "features/trade/post_office.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/stall_goods_form.h"
+#include "features/trade/stall_hawk_form.h"
+#include "features/trade/stall_input_price_form.h"
 #include "features/trade/stall_pending_prices.h"
 #include "features/trade/stall_price_forms.h"
 #include "features/trade/stall_trade_form.h"
@@ -198,9 +200,11 @@ class TradeAnswers final : public TradePort {
   void OpenStallWindow(bool tradeStall) override { OpenStallGoodsWindow(!tradeStall); }
   // Leaving the stall's place closes the trade-skill stall's windows; the rented stall's stay.
   void CloseStallWindows() override {
-    CloseStallGoodsWindow(false);
-    CloseStallPriceForms(false);
+    if (StallInputPriceFormB) StallInputPriceFormB->CloseForm();
+    if (StallPriceFormB) StallPriceFormB->CloseForm();
+    if (StallHawkFormB) StallHawkFormB->CloseForm();
     CloseStallTradeForm(false);
+    CloseStallGoodsWindow(false);
   }
   // The role's stall changes reach the rented stall's goods window line by line.
   bool StallWindowExists() const override { return bool(TKStallGoodsWindow); }
@@ -221,6 +225,10 @@ class TradeAnswers final : public TradePort {
     RemovePendingPrice(variantK, id, value);
   }
 
+  // stall prices, slogans and the buyer window
+  void ShowStallOffer(bool variantK, const StallEntry& entry) override {
+    ShowStallTradeOffer(variantK, entry);
+  }
   // ---- end of personal stalls ----
 
   // ---- The item mall and the card market ----

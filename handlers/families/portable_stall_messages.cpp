@@ -198,7 +198,8 @@ void StallOffer(FamilyBody& body, bool variantK) {
   e.price1 = body.Word();
   e.price2 = body.Word();
   e.price3 = uint32_t(body.Int());
-  e.variant = ItemKindOf(e.id);
+  // The condition an intact piece of the goods has.
+  e.variant = ItemDefaultVariant(e.id);
   Reach<TradePort>().ShowStallOffer(variantK, e);
 }
 
