@@ -5,6 +5,7 @@
 #include "features/trade/b_list_box.h"
 #include "features/trade/stall_pending_prices.h"
 #include "features/trade/stall_price_forms.h"
+#include "features/trade/stall_variant_forms.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_dialog_buttons.h"
@@ -21,23 +22,6 @@ constexpr uint16_t kTitleColour = 21, kCountColour = 2016, kWhite = 0xFFFF;
 constexpr uint16_t kButtonText = 31, kHoverText = 2113, kHoverBack = 2016;
 constexpr size_t kShortName = 10, kRentedNameCut = 20;
 
-template <class Window>
-void Register(FormGlobal<Window>& global) {
-  if (global) return;
-  Window& window = global.Create();
-  if (MenuHandler) MenuHandler->AddForm(&window);
-}
-
-template <class Window>
-void Close(FormGlobal<Window>& global) {
-  if (!global) return;
-  if (MenuHandler) {
-    MenuHandler->SetModal(0, global.get());
-    MenuHandler->RemoveForm(global.get());
-  }
-  global.FreeLater();
-}
-
 }  // namespace
 
 std::string StallGoodsLine(const StallEntry& entry, bool rented) {
@@ -49,24 +33,19 @@ std::string StallGoodsLine(const StallEntry& entry, bool rented) {
 }
 
 StallInOutItemForm* StallGoodsWindow(bool rented) {
-  return rented ? static_cast<StallInOutItemForm*>(TKStallGoodsWindow.get())
-                : TBStallGoodsWindow.get();
+  return VariantForm<StallInOutItemForm>(rented, TBStallGoodsWindow, TKStallGoodsWindow);
 }
 
 void OpenStallGoodsWindow(bool rented) {
-  if (rented) {
-    Register(TKStallGoodsWindow);
-  } else {
-    Register(TBStallGoodsWindow);
-  }
-  StallGoodsWindow(rented)->ShowStall();
+  RegisteredVariantForm<StallInOutItemForm>(rented, TBStallGoodsWindow, TKStallGoodsWindow)
+      .ShowStall();
 }
 
 void CloseStallGoodsWindow(bool rented) {
   if (rented) {
-    Close(TKStallGoodsWindow);
+    DropForm(TKStallGoodsWindow);
   } else {
-    Close(TBStallGoodsWindow);
+    DropForm(TBStallGoodsWindow);
   }
 }
 
@@ -118,10 +97,8 @@ StallInOutItemForm::StallInOutItemForm(bool rented) : Rented(rented) {
 
 void StallInOutItemForm::ShowStall() {
   Reload();
-  if (!MenuHandler) return;
-  MenuHandler->ShowForm(this, true);
-  MenuHandler->SetFocus(this);
-  MenuHandler->SetModal(1, this);
+  if (MenuHandler) MenuHandler->ShowForm(this, true);
+  ShowModalForm(this);
 }
 
 void StallInOutItemForm::Reload() {

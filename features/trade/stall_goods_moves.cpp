@@ -7,6 +7,7 @@
 #include "features/trade/b_list_box.h"
 #include "features/trade/stall_goods_form.h"
 #include "features/trade/stall_room.h"
+#include "net/msg_sender.h"
 #include "net/requests_trade.h"
 #include "ui/item_grid.h"
 #include "ui/ports/chat_port.h"
@@ -35,28 +36,18 @@ void SendStall(bool rented, StallRequest request, const std::string& body) {
     sender->SendStallCommand(kSubCodes[request][rented ? 1 : 0], body);
 }
 
-void PutWord(std::string& body, uint16_t word) {
-  body += char(word & 0xFF);
-  body += char(word >> 8);
-}
-
 // [item id:2][value:2][condition:1][count:2]
 void SendPutIn(bool rented, uint16_t id, uint16_t value, uint8_t condition, uint16_t count) {
-  std::string body;
-  PutWord(body, id);
-  PutWord(body, value);
-  body += char(condition);
-  PutWord(body, count);
-  SendStall(rented, kPutIn, body);
+  SendStall(rented, kPutIn,
+            Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) + char(condition) +
+                Twb_MsgSender::WordBytes(count));
 }
 
 // [item id:2][value:2][count:2]
 void SendTakeOut(bool rented, uint16_t id, uint16_t value, uint16_t count) {
-  std::string body;
-  PutWord(body, id);
-  PutWord(body, value);
-  PutWord(body, count);
-  SendStall(rented, kTakeOut, body);
+  SendStall(rented, kTakeOut,
+            Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
+                Twb_MsgSender::WordBytes(count));
 }
 
 bool Stallable(uint16_t id) {

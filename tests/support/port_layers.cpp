@@ -8329,6 +8329,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->OpenStallWindow(std::forward<bool>(a0));
     return TradePort::OpenStallWindow(std::forward<bool>(a0));
   }
+  void OpenStallMoneyWindow() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenStallMoneyWindow)))
+      return layer->OpenStallMoneyWindow();
+    return TradePort::OpenStallMoneyWindow();
+  }
   void OpenPortableBank() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenPortableBank)))
       return layer->OpenPortableBank();
