@@ -1,6 +1,7 @@
 #include "features/trade/stall_goods_form.h"
 
 #include <cstdio>
+#include <string>
 
 #include "features/trade/b_list_box.h"
 #include "features/trade/stall_pending_prices.h"
@@ -8,10 +9,13 @@
 #include "features/trade/stall_variant_forms.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/chat/stall_timers.h"
 #include "world/men/man_manager.h"
 #include "world/ports/trade_port.h"
+#include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {

@@ -50,7 +50,8 @@ void Contents(FamilyBody& body) {
     e.value = body.Word();
     e.count = body.Word();
     body.Skip(1);
-    e.variant = ItemKindOf(e.id);
+    // Goods in a stall are intact: the goods window gives pieces back with this condition.
+    e.variant = ItemDefaultVariant(e.id);
     if (StallRole()) StallRole()->PutInStall(e);
   }
 }
@@ -221,7 +222,7 @@ void SoldOrBought(FamilyBody& body) {
     }
     role->TakeFromStall(id, value, 0, count);
     if (barter.id != 0 && barter.count != 0) {
-      barter.variant = ItemKindOf(barter.id);
+      barter.variant = ItemDefaultVariant(barter.id);
       role->PutInStall(barter);
     }
   }

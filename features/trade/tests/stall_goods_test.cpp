@@ -377,7 +377,9 @@ TEST_F(StallGoodsTest, OnAMapTheBoxBesideAndBelowTheManMustBeFree) {
     EXPECT_EQ(StallRequests(), c.fits ? Requests{Raw({160, 24})} : Requests{})
         << c.dx << " " << c.dy;
     EXPECT_EQ(!TBStallGoodsWindow, c.fits);
-    if (c.fits) EXPECT_EQ(Own().targetX, kOwnX) << "stopped";
+    if (c.fits) {
+      EXPECT_EQ(Own().targetX, kOwnX) << "stopped";
+    }
     MenuHandler->Tick();
   }
 }
@@ -421,7 +423,7 @@ TEST_F(StallGoodsTest, WhileSetUpOnlyPackingUpAnswers) {
   EXPECT_EQ(LastNotice(), "");
   EXPECT_NE(StallPriceWindow(false), nullptr);
   SetUpStall(true);
-  for (const auto [x, y] : {std::pair{30, 300}, {30, 330}, {180, 300}}) Press(window, x, y);
+  for (const auto& [x, y] : {std::pair{30, 300}, {30, 330}, {180, 300}}) Press(window, x, y);
   EXPECT_TRUE(NoticeTexts().empty());
   EXPECT_TRUE(StallRequests().empty());
   Press(window, 180, 330);

@@ -382,6 +382,19 @@ TEST_F(Stall189Test, ASaleWithABarterPriceAddsTheBarterGoods) {
   EXPECT_EQ(Entry(45000)->count, 7);
 }
 
+// Listed goods and the barter goods of a sale are intact pieces: they carry the condition an
+// intact piece has, which the goods window gives pieces back with.
+TEST_F(Stall189Test, ListedAndBarterGoodsCarryTheirFullCondition) {
+  DefineTestItem({.id = 45003, .kind = 20, .defaultVariant = 9});
+  DefineTestItem({.id = 45004, .kind = 20, .defaultVariant = 4});
+  Send(41, Bytes().U16(45003).U16(0).U16(10).U8(0).str());
+  Send(52, Bytes().U16(45003).U16(0).U16(45004).U16(2).I32(0).str());
+  Send(49, Bytes().U8(1).U16(45003).U16(0).U16(1).str());
+  ASSERT_TRUE(Entry(45003) && Entry(45004));
+  EXPECT_EQ(Entry(45003)->variant, 9);
+  EXPECT_EQ(Entry(45004)->variant, 4);
+}
+
 TEST_F(Stall189Test, AStallOutOfSightBeforeOneInSightRegistersTheSecond) {
   Twb_Man& seen = AddMan(600, "Seller");
   Bytes body;
