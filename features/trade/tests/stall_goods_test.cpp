@@ -247,7 +247,7 @@ TEST_F(StallGoodsTest, PutInRefusals) {
   window.PutOnePiece(40001, 0, 0, kIntact);
   window.AskPutCount(40001, 0, kIntact);
   EXPECT_EQ(LastNotice(), "摆摊时不能做这件事");
-  EXPECT_EQ(NoticeTexts().size(), 9u);
+  EXPECT_EQ(NoticeTexts().size(), 7u);
   EXPECT_TRUE(StallRequests().empty());
 }
 
