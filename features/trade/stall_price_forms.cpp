@@ -86,7 +86,8 @@ void StallPriceForm::Paint() {
 }
 
 void StallPriceForm::ShowFor(Twb_Form* goodsWindow) {
-  GoodsWindow = goodsWindow;
+  // Shown again over itself, it keeps the goods window it gives modality back to.
+  if (goodsWindow != this) GoodsWindow = goodsWindow;
   Reload();
   ShowModalForm(this);
 }
