@@ -49,7 +49,8 @@ void StallHawkForm::Paint() {
 }
 
 void StallHawkForm::ShowFor(Twb_Form* goodsWindow) {
-  GoodsWindow = goodsWindow;
+  // Shown again over itself, it keeps the goods window it gives modality back to.
+  if (goodsWindow != this) GoodsWindow = goodsWindow;
   for (size_t i = 0; i < kLines; ++i)
     Editors[i]->SetText(wb_Role1 ? wb_Role1->family.stallPhrases[i] : std::string());
   ShowModalForm(this);

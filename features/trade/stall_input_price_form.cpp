@@ -19,11 +19,11 @@ constexpr uint16_t kTextColour = 2113;
 constexpr int32_t kWindowWidth = 250, kTitleTop = 20, kTitleHeight = 25;
 constexpr const char* kNotANumber = "请输入大于1的整数";
 
-struct Caption {
+struct FieldCaption {
   const char* text;
   int32_t x, y;
 };
-constexpr Caption kCaptions[] = {{"物品名称", 100, 60}, {"X", 120, 120}, {"数量", 33, 148},
+constexpr FieldCaption kCaptions[] = {{"物品名称", 100, 60}, {"X", 120, 120}, {"数量", 33, 148},
                                  {"+", 120, 175},       {"金钱", 33, 210}};
 
 // A price item may be bartered when its trade class lets it into a stall.
@@ -81,7 +81,7 @@ void StallInputPriceForm::Paint() {
   DrawKitText(0, Left + TitleLeft, Top + kTitleTop, 1, Title, kTitleHeight,
               8 * int32_t(Title.size()), 0, kTextColour, 0);
   DrawKitText(0, Left + 58, Top + 40, 1, "没有价格=取消贩卖", 16, 150, 0, kTextColour, 0);
-  for (const Caption& c : kCaptions)
+  for (const FieldCaption& c : kCaptions)
     DrawKitText(0, Left + c.x, Top + c.y, 1, c.text, 16, 80, 0, kTextColour, 0);
 }
 

@@ -81,12 +81,13 @@ void StallPriceForm::Paint() {
   DrawKitText(2, Left + 85, Top + 20, 1, "《设定价格》", 24, 200, 0, kTitleColour, 0);
   DrawKitText(0, Left + 20, Top + 60, 1, "滑鼠左键=设定价格，滑鼠右键=取消贩卖", 16, 290, 0,
               kHelpColour, 0);
-  DrawKitText(0, Left + 30, Top + 400, 1, Caption, 16, 260, 0, kPriceColour, 0);
+  DrawKitText(0, Left + 30, Top + 400, 1, PriceCaption, 16, 260, 0, kPriceColour, 0);
   DrawKitText(0, Left + 30, Top + 420, 1, PriceText, 16, 260, 0, kPriceColour, 0);
 }
 
 void StallPriceForm::ShowFor(Twb_Form* goodsWindow) {
-  GoodsWindow = goodsWindow;
+  // Shown again over itself, it keeps the goods window it gives modality back to.
+  if (goodsWindow != this) GoodsWindow = goodsWindow;
   Reload();
   ShowModalForm(this);
 }
@@ -179,7 +180,7 @@ void StallPriceForm::SendPrice(const StallEntry& goods, uint16_t priceItem, uint
 
 void StallPriceForm::HoverEntry(int32_t line) {
   if (line == HoverLine) return;
-  Caption.clear();
+  PriceCaption.clear();
   PriceText.clear();
   HoverLine = line;
   if (line < 0) {
@@ -193,7 +194,7 @@ void StallPriceForm::HoverEntry(int32_t line) {
                                   List->ScreenPos().x - kPopupLeftOfList, ::MouseY,
                                   entry->variant);
   PriceText = StallPriceText(*entry);
-  Caption = PriceText.empty() ? "尚未设定" : "单价=";
+  PriceCaption = PriceText.empty() ? "尚未设定" : "单价=";
 }
 
 void StallPriceForm::CloseForm() {

@@ -57,7 +57,7 @@ class StallPriceForm : public Twb_Form {
   TB_ListBox* List = nullptr;
   std::array<StallEntry, kLines> Copy{};
   int32_t HoverLine = -1;
-  std::string Caption, PriceText;
+  std::string PriceCaption, PriceText;
 
  private:
   // The price change sent and remembered until the server answers it.

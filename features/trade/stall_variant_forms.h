@@ -25,8 +25,11 @@ Base& RegisteredVariantForm(bool rented, FormGlobal<B>& b, FormGlobal<K>& k) {
 template <class B, class K>
 void DropVariantForm(const Twb_Form* window, FormGlobal<B>& b, FormGlobal<K>& k,
                      Twb_Form* giveModalityTo = nullptr) {
-  if (b.get() == window) DropForm(b);
-  if (k.get() == window) DropForm(k);
+  if (b.get() == window) {
+    DropForm(b);
+  } else if (k.get() == window) {
+    DropForm(k);
+  }
   if (MenuHandler && giveModalityTo && MenuHandler->IsRegistered(giveModalityTo))
     MenuHandler->SetModal(1, giveModalityTo);
 }

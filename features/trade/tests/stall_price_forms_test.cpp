@@ -118,8 +118,11 @@ TEST_F(StallPriceFormsTest, TheTradeSkillStallPricesNoMoreKindsThanItsLevelAllow
     const size_t notices = NoticeTexts().size();
     w.EditPrice(c.line);
     EXPECT_EQ(StallInputPriceFormShown(c.rented), c.asks) << c.level << " line " << c.line;
-    if (!c.asks) EXPECT_EQ(NoticeTexts().back(), kFull) << c.level;
-    if (c.asks) EXPECT_EQ(NoticeTexts().size(), notices) << c.level;
+    if (c.asks) {
+      EXPECT_EQ(NoticeTexts().size(), notices) << c.level;
+    } else {
+      EXPECT_EQ(NoticeTexts().back(), kFull) << c.level;
+    }
     Input(c.rented).CloseForm();
   }
 }
@@ -148,9 +151,9 @@ TEST_F(StallPriceFormsTest, OkChecksTheFieldsAndSendsOnlyAChangedPrice) {
     const char* count;
     const char* money;
     const char* notice;  // nullptr: accepted
-    bool sends;
-    uint16_t barter, barterCount;
-    uint32_t money32;
+    bool sends = false;
+    uint16_t barter = 0, barterCount = 0;
+    uint32_t money32 = 0;
   };
   const Case cases[] = {
       {"", "0", "0", nullptr, false},
@@ -276,7 +279,7 @@ TEST_F(StallPriceFormsTest, HoveringALineShowsItsPriceUnlessTheInputWindowIsOpen
       {-1, {"", ""}}};
   for (const auto& [line, texts] : cases) {
     w.HoverEntry(line);
-    EXPECT_EQ(w.Caption, texts.first) << line;
+    EXPECT_EQ(w.PriceCaption, texts.first) << line;
     EXPECT_EQ(w.PriceText, texts.second) << line;
   }
   ASSERT_EQ(kit->shown.size(), 3u);
