@@ -20,19 +20,19 @@
 
 namespace {
 
-constexpr int32_t kWidth = 500, kHeight = 379;
-constexpr int32_t kButtonHeight = 20, kButtonPixelsPerByte = 8, kMoneyButtonWidth = 62;
-constexpr uint16_t kTitleColour = 21, kCountColour = 2016, kWhite = 0xFFFF;
-constexpr uint16_t kButtonText = 31, kHoverText = 2113, kHoverBack = 2016;
-constexpr size_t kShortName = 10, kRentedNameCut = 20;
+constexpr int32_t kGoodsWindowWidth = 500, kGoodsWindowHeight = 379;
+constexpr int32_t kGoodsButtonHeight = 20, kGoodsButtonPixelsPerByte = 8, kGoodsMoneyButtonWidth = 62;
+constexpr uint16_t kGoodsTitleColour = 21, kGoodsCountColour = 2016, kGoodsPriceColour = 0xFFFF;
+constexpr uint16_t kGoodsButtonText = 31, kGoodsHoverText = 2113, kGoodsHoverBack = 2016;
+constexpr size_t kGoodsShortName = 10, kGoodsRentedNameCut = 20;
 
 }  // namespace
 
 std::string StallGoodsLine(const StallEntry& entry, bool rented) {
   const std::string name = ItemName(entry.id);
   const std::string count = std::to_string(entry.count);
-  if (name.size() <= kShortName) return name + " X " + count;
-  return name.substr(0, rented ? kRentedNameCut : kShortName) + (rented ? ".. x " : ".. X ") +
+  if (name.size() <= kGoodsShortName) return name + " X " + count;
+  return name.substr(0, rented ? kGoodsRentedNameCut : kGoodsShortName) + (rented ? ".. x " : ".. X ") +
          count;
 }
 
@@ -61,7 +61,7 @@ void MakeStallGoodsWindowModal(bool rented) {
 // ---- The window ----
 
 StallInOutItemForm::StallInOutItemForm(bool rented) : Rented(rented) {
-  SetBounds(kLeft, kTop, kWidth, kHeight);
+  SetBounds(kLeft, kTop, kGoodsWindowWidth, kGoodsWindowHeight);
   Visible = true;
   Enabled = true;
   Picture = FindKitPicture("sghost01");
@@ -199,20 +199,20 @@ std::vector<StallInOutItemForm::TextButton> StallInOutItemForm::ActiveButtons() 
   const int32_t secondRow = Rented ? 326 : 330;
   const auto button = [](StallAction action, const char* caption, int32_t x, int32_t y) {
     return TextButton{action, caption, x, y,
-                      int32_t(std::char_traits<char>::length(caption)) * kButtonPixelsPerByte};
+                      int32_t(std::char_traits<char>::length(caption)) * kGoodsButtonPixelsPerByte};
   };
   const TextButton packUp = button(StallAction::kPackUp, "收起摊位", 180, secondRow);
   if (StallSetUp() || CloseOnly()) return {packUp};
   std::vector<TextButton> buttons{button(StallAction::kPrice, "设定价格", 30, 300),
                                   button(StallAction::kSlogan, "设定叫卖对话", 30, secondRow),
                                   button(StallAction::kSetUp, "摆设摊位", 180, 300)};
-  if (Rented) buttons.push_back({StallAction::kMoney, "提领金钱", 30, 350, kMoneyButtonWidth});
+  if (Rented) buttons.push_back({StallAction::kMoney, "提领金钱", 30, 350, kGoodsMoneyButtonWidth});
   return buttons;
 }
 
 bool StallInOutItemForm::MouseOn(const TextButton& button, int32_t x, int32_t y) const {
   const int32_t left = Left + button.x, top = Top + button.y;
-  return x >= left && x < left + button.width && y >= top && y < top + kButtonHeight;
+  return x >= left && x < left + button.width && y >= top && y < top + kGoodsButtonHeight;
 }
 
 void StallInOutItemForm::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -249,15 +249,15 @@ void StallInOutItemForm::DoAction(StallAction action) {
 void StallInOutItemForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   Grid->Paint();
-  DrawKitText(2, Left + 105, Top + 30, 1, "身上", 24, 100, 0, kTitleColour, 0);
-  DrawKitText(2, Left + 325, Top + 30, 1, "随身摊", 24, 100, 0, kTitleColour, 0);
+  DrawKitText(2, Left + 105, Top + 30, 1, "身上", 24, 100, 0, kGoodsTitleColour, 0);
+  DrawKitText(2, Left + 325, Top + 30, 1, "随身摊", 24, 100, 0, kGoodsTitleColour, 0);
   DrawKitText(0, Left + 270, Top + 60, 1, "红字-已设定价格可以贩卖", 20, 220, 0, kPricedColour,
               0);
   char count[64];
   std::snprintf(count, sizeof count, "目前已存放%d种物品", int(Lines.size()));
-  DrawKitText(0, Left + 325, Top + 340, 1, count, 20, 170, 0, kCountColour, 0);
-  DrawKitText(0, Left + 280, Top + 290, 1, PriceCaption, 20, 210, 0, kWhite, 0);
-  DrawKitText(0, Left + 280, Top + 310, 1, PriceText, 20, 210, 0, kWhite, 0);
+  DrawKitText(0, Left + 325, Top + 340, 1, count, 20, 170, 0, kGoodsCountColour, 0);
+  DrawKitText(0, Left + 280, Top + 290, 1, PriceCaption, 20, 210, 0, kGoodsPriceColour, 0);
+  DrawKitText(0, Left + 280, Top + 310, 1, PriceText, 20, 210, 0, kGoodsPriceColour, 0);
 }
 
 void StallInOutItemForm::Draw(Twb_MenuHandler& handler) {
@@ -265,8 +265,8 @@ void StallInOutItemForm::Draw(Twb_MenuHandler& handler) {
   Paint();
   for (const TextButton& button : ActiveButtons()) {
     const bool over = MouseOn(button, handler.MouseX, handler.MouseY);
-    DrawKitText(0, Left + button.x, Top + button.y, over ? 0 : 1, button.caption, kButtonHeight,
-                button.width, over ? kHoverBack : 0, over ? kHoverText : kButtonText, 0);
+    DrawKitText(0, Left + button.x, Top + button.y, over ? 0 : 1, button.caption, kGoodsButtonHeight,
+                button.width, over ? kGoodsHoverBack : 0, over ? kGoodsHoverText : kGoodsButtonText, 0);
   }
   if (Rented) {
     char money[64];

@@ -20,45 +20,45 @@
 
 namespace {
 
-enum StallRequest : uint8_t { kPutIn, kTakeOut, kSetUpStall, kPackUpStall };
+enum GoodsRequest : uint8_t { kGoodsPutIn, kGoodsTakeOut, kGoodsSetUp, kGoodsPackUp };
 // Sub-codes of family 160 by variant (B, K).
-constexpr uint8_t kSubCodes[][2] = {{20, 41}, {21, 42}, {24, 45}, {25, 46}};
+constexpr uint8_t kGoodsSubCodes[][2] = {{20, 41}, {21, 42}, {24, 45}, {25, 46}};
 
-constexpr uint16_t kBeltPouch = 40943, kPatchBag = 58276, kTradeStallItem = 58257;
-constexpr int32_t kMaxKinds = 50;
+constexpr uint16_t kGoodsBeltPouch = 40943, kGoodsPatchBag = 58276, kGoodsTradeStallItem = 58257;
+constexpr int32_t kGoodsMaxKinds = 50;
 
-void StallNotice(const char* text) {
+void GoodsNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
-void SendStall(bool rented, StallRequest request, const std::string& body) {
+void SendGoodsRequest(bool rented, GoodsRequest request, const std::string& body) {
   if (TradeRequests* sender = TradeSender())
-    sender->SendStallCommand(kSubCodes[request][rented ? 1 : 0], body);
+    sender->SendStallCommand(kGoodsSubCodes[request][rented ? 1 : 0], body);
 }
 
 // [item id:2][value:2][condition:1][count:2]
-void SendPutIn(bool rented, uint16_t id, uint16_t value, uint8_t condition, uint16_t count) {
-  SendStall(rented, kPutIn,
+void SendGoodsPutIn(bool rented, uint16_t id, uint16_t value, uint8_t condition, uint16_t count) {
+  SendGoodsRequest(rented, kGoodsPutIn,
             Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) + char(condition) +
                 Twb_MsgSender::WordBytes(count));
 }
 
 // [item id:2][value:2][count:2]
-void SendTakeOut(bool rented, uint16_t id, uint16_t value, uint16_t count) {
-  SendStall(rented, kTakeOut,
+void SendGoodsTakeOut(bool rented, uint16_t id, uint16_t value, uint16_t count) {
+  SendGoodsRequest(rented, kGoodsTakeOut,
             Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
                 Twb_MsgSender::WordBytes(count));
 }
 
-bool Stallable(uint16_t id) {
-  if (id == kPatchBag) return true;
-  if (id == kTradeStallItem) return false;
+bool GoesIntoStall(uint16_t id) {
+  if (id == kGoodsPatchBag) return true;
+  if (id == kGoodsTradeStallItem) return false;
   uint16_t index = 0;
   const uint8_t tradeClass = GetItemDef(id, index).ItemClass();
   return tradeClass == 1 || tradeClass == 2 || tradeClass == 10 || tradeClass == 11;
 }
 
-std::string CountRange(int32_t most) {
+std::string GoodsCountRange(int32_t most) {
   return "(1.." + std::to_string(most) + ")";
 }
 
@@ -67,11 +67,11 @@ std::string CountRange(int32_t most) {
 bool StallInOutItemForm::GoodsLocked() const {
   if (CloseOnly()) return true;  // silently: only packing up is left
   if (StallSetUp()) {
-    StallNotice("摆摊时不能做这件事");
+    GoodsNotice("摆摊时不能做这件事");
     return true;
   }
   if (Rented && BarStall().timers[0].duration <= 0) {
-    StallNotice("摊位期限已到期！");
+    GoodsNotice("摊位期限已到期！");
     return true;
   }
   return false;
@@ -80,23 +80,23 @@ bool StallInOutItemForm::GoodsLocked() const {
 bool StallInOutItemForm::RefusePutIn(uint16_t id, uint16_t value) const {
   if (id == 0 || !wb_Role1 || GoodsLocked()) return true;
   const char* refusal = nullptr;
-  if (FindEntry(id, value) < 0 && wb_Role1->CountStallEntries() >= kMaxKinds) {
+  if (FindEntry(id, value) < 0 && wb_Role1->CountStallEntries() >= kGoodsMaxKinds) {
     refusal = "随身摊内的物品种类已达上限";
-  } else if (id == kBeltPouch && wb_Role1->HasPocketItems()) {
+  } else if (id == kGoodsBeltPouch && wb_Role1->HasPocketItems()) {
     refusal = "请先卸下霹雳腰包上的东西";
-  } else if (!Stallable(id) || GetSpecialGearKind(id) == 1) {
+  } else if (!GoesIntoStall(id) || GetSpecialGearKind(id) == 1) {
     refusal = "随身摊不能摆这种东西";
   }
-  if (refusal) StallNotice(refusal);
+  if (refusal) GoodsNotice(refusal);
   return refusal != nullptr;
 }
 
 void StallInOutItemForm::PutOnePiece(uint16_t id, uint16_t value, uint16_t cell,
                                      uint8_t condition) {
   if (RefusePutIn(id, value)) return;
-  if (condition != ItemDefaultVariant(id)) return StallNotice("已使用过或已受损的物品不能放入随身摊");
-  if (EntryCount(id, value) >= StallEntry::kMaxCount) return StallNotice("再也放不下这样物品");
-  SendPutIn(Rented, id, value, condition, 1);
+  if (condition != ItemDefaultVariant(id)) return GoodsNotice("已使用过或已受损的物品不能放入随身摊");
+  if (EntryCount(id, value) >= StallEntry::kMaxCount) return GoodsNotice("再也放不下这样物品");
+  SendGoodsPutIn(Rented, id, value, condition, 1);
   Grid->RemoveItem(id, value, condition, Grid->CurrentSection() + 1, cell);
 }
 
@@ -104,18 +104,18 @@ void StallInOutItemForm::AskPutCount(uint16_t id, uint16_t value, uint8_t) {
   if (RefusePutIn(id, value)) return;
   const uint8_t intact = ItemDefaultVariant(id);
   int32_t most = wb_Role1->CountFreeItemByIdValue(id, value, intact);
-  if (most == 0) return StallNotice("无完整的物品可放入随身摊");
+  if (most == 0) return GoodsNotice("无完整的物品可放入随身摊");
   const int32_t held = EntryCount(id, value);
-  if (held >= StallEntry::kMaxCount) return StallNotice("再也放不下这样物品");
+  if (held >= StallEntry::kMaxCount) return GoodsNotice("再也放不下这样物品");
   if (most + held > StallEntry::kMaxCount) most = StallEntry::kMaxCount - held;
   if (!TextInputForm) return;
   const bool rented = Rented;
   TextInputForm->AskNumber(
-      "请输入要放入「" + ItemName(id) + "」的数量" + CountRange(most), 0,
+      "请输入要放入「" + ItemName(id) + "」的数量" + GoodsCountRange(most), 0,
       [=](bool confirmed, int32_t n) {
         StallInOutItemForm* window = StallGoodsWindow(rented);
         if (!confirmed || n < 1 || n > most || !window) return;
-        SendPutIn(rented, id, value, intact, uint16_t(n));
+        SendGoodsPutIn(rented, id, value, intact, uint16_t(n));
         window->Grid->RemoveCountByKind(id, value, intact, uint16_t(n));
         MakeStallGoodsWindowModal(rented);
       });
@@ -125,7 +125,7 @@ void StallInOutItemForm::TakeOnePiece(int32_t line) {
   if (line < 0 || size_t(line) >= Lines.size() || GoodsLocked()) return;
   const StallEntry& goods = Lines[size_t(line)];
   if (!wb_Role1 || wb_Role1->FindStallItemSlot(goods.id, goods.value) < 0) return;
-  SendTakeOut(Rented, goods.id, goods.value, 1);
+  SendGoodsTakeOut(Rented, goods.id, goods.value, 1);
 }
 
 void StallInOutItemForm::AskTakeCount(int32_t line) {
@@ -133,10 +133,10 @@ void StallInOutItemForm::AskTakeCount(int32_t line) {
   const StallEntry goods = Lines[size_t(line)];
   const bool rented = Rented;
   TextInputForm->AskNumber(
-      "请输入要从随身摊收回「" + ItemName(goods.id) + "」的数量" + CountRange(goods.count), 0,
+      "请输入要从随身摊收回「" + ItemName(goods.id) + "」的数量" + GoodsCountRange(goods.count), 0,
       [=](bool confirmed, int32_t n) {
         if (!confirmed || n < 1 || n > goods.count || !StallGoodsWindow(rented)) return;
-        SendTakeOut(rented, goods.id, goods.value, uint16_t(n));
+        SendGoodsTakeOut(rented, goods.id, goods.value, uint16_t(n));
         MakeStallGoodsWindowModal(rented);
       });
 }
@@ -154,21 +154,21 @@ void StallInOutItemForm::SetUp() {
   } else {
     refusal = StallRoomRefusal(Rented, own->GetX(), own->GetY());
   }
-  if (refusal) return StallNotice(refusal);
+  if (refusal) return GoodsNotice(refusal);
   const bool rented = Rented;
   if (rented) {
     OpenStallStylePicker();  // its OK sets the stall up with the chosen looks
   } else {
     own->StopAtCurrentPosition();
-    SendStall(rented, kSetUpStall, {});
+    SendGoodsRequest(rented, kGoodsSetUp, {});
   }
   CloseStallGoodsWindow(rented);
 }
 
 void StallInOutItemForm::PackUp() {
-  if (!StallSetUp() && !CloseOnly()) return StallNotice("还没摆摊子");
+  if (!StallSetUp() && !CloseOnly()) return GoodsNotice("还没摆摊子");
   if (Rented) BarStall().ownStallOpen = false;
   const bool rented = Rented;
-  SendStall(rented, kPackUpStall, {});
+  SendGoodsRequest(rented, kGoodsPackUp, {});
   CloseStallGoodsWindow(rented);
 }

@@ -8,22 +8,22 @@
 
 namespace {
 
-constexpr const char* kTooSmall = "这个地方太小了";
-constexpr const char* kUnfit = "此地不宜摆摊";
-constexpr uint16_t kStalllessScene = 2465;
+constexpr const char* kStallRoomTooSmall = "这个地方太小了";
+constexpr const char* kStallRoomUnfit = "此地不宜摆摊";
+constexpr uint16_t kStallRoomBarredScene = 2465;
 
 // The box of cells the stall needs: columns (x - side) / cell .. (x + side) / cell, rows
 // y / cell .. (y + depth) / cell, divisions truncating toward zero.
-struct StallBox {
+struct StallRoomBox {
   int32_t cell, side, depth;
 };
 
-constexpr StallBox kMapBox{16, 140, 140};
-constexpr StallBox kSceneBox{20, 125, 150};
-constexpr StallBox kRentedSceneBox{20, 140, 140};
+constexpr StallRoomBox kStallRoomMapBox{16, 140, 140};
+constexpr StallRoomBox kStallRoomSceneBox{20, 125, 150};
+constexpr StallRoomBox kStallRoomRentedSceneBox{20, 140, 140};
 
 template <class Blocked>
-bool BoxFree(const StallBox& box, int32_t x, int32_t y, Blocked blocked) {
+bool StallRoomFree(const StallRoomBox& box, int32_t x, int32_t y, Blocked blocked) {
   for (int32_t column = (x - box.side) / box.cell; column <= (x + box.side) / box.cell; ++column) {
     for (int32_t row = y / box.cell; row <= (y + box.depth) / box.cell; ++row) {
       if (blocked(column, row)) return false;
@@ -38,19 +38,19 @@ const char* StallRoomRefusal(bool rented, int32_t x, int32_t y) {
   const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
   bool free = false;
   if (mode == 0) {
-    free = BoxFree(kMapBox, x, y, [](int32_t column, int32_t row) {
+    free = StallRoomFree(kStallRoomMapBox, x, y, [](int32_t column, int32_t row) {
       return !GroundDrawer || GroundDrawer->TestCellBit(column, row) ||
              (ManManager && ManManager->IsItemNpcBlocked(column, row));
     });
   } else if (mode == 1) {
-    if (!rented && SceneCtrl->mapNumber == kStalllessScene) return kUnfit;
-    free = BoxFree(rented ? kRentedSceneBox : kSceneBox, x, y, [](int32_t column, int32_t row) {
+    if (!rented && SceneCtrl->mapNumber == kStallRoomBarredScene) return kStallRoomUnfit;
+    free = StallRoomFree(rented ? kStallRoomRentedSceneBox : kStallRoomSceneBox, x, y, [](int32_t column, int32_t row) {
       return !SceneHandle || SceneHandle->IsBlocked(row, column);
     });
   } else {
-    return kUnfit;
+    return kStallRoomUnfit;
   }
-  if (!free) return kTooSmall;
-  if (ItemNpcManager && ItemNpcManager->IsNearObject(x, y)) return kTooSmall;
+  if (!free) return kStallRoomTooSmall;
+  if (ItemNpcManager && ItemNpcManager->IsNearObject(x, y)) return kStallRoomTooSmall;
   return nullptr;
 }
