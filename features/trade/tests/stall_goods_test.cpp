@@ -14,7 +14,9 @@
 #include "features/trade/stall_pending_prices.h"
 #include "features/trade/stall_price_forms.h"
 #include "features/trade/trade_answers.h"
+#include "gfx/wb_file.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/item_grid.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
@@ -33,13 +35,13 @@ namespace {
 using Requests = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-constexpr uint8_t kGoodsKind = 20;  // bag 3
-constexpr uint8_t kStallClass = 1, kBarredClass = 3;
-constexpr uint8_t kIntact = 5, kUsed = 2;
-constexpr int32_t kOwnX = 300, kOwnY = 400;
+constexpr uint8_t kStallGoodsKind = 20;  // bag 3
+constexpr uint8_t kStallableClass = 1, kUnstallableClass = 3;
+constexpr uint8_t kIntactPiece = 5, kUsedPiece = 2;
+constexpr int32_t kStallOwnX = 300, kStallOwnY = 400;
 
 // The role's bags as the carried-items grid copies them.
-struct StallBags final : RolePort {
+struct StallCarriedBags final : RolePort {
   std::vector<KitBagItem> RoleBag(int32_t bag) const override {
     std::vector<KitBagItem> items;
     for (int32_t k = 0; k < wb_Role1->bagLen[size_t(bag)]; ++k) {
@@ -51,7 +53,7 @@ struct StallBags final : RolePort {
   int32_t BagOfItemKind(uint8_t kind) const override { return BagOfKind(kind); }
 };
 
-struct MoneyHook final : TradePort {
+struct StallMoneyHook final : TradePort {
   void OpenStallMoneyWindow() override { ++opened; }
   int32_t opened = 0;
 };
@@ -60,15 +62,23 @@ class StallGoodsTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
+    savedDataRoot = DataRoot;
+    DataRoot = data.Path();
+    data.MakeDir("pic");  // the ground drawer opens its archives here
+    data.MakeDir("dat");
     LayerAnswer<TradePort>(MakeTradeAnswers());
-    money = &LayerAnswer<TradePort>(std::make_unique<MoneyHook>());
-    LayerAnswer<RolePort>(std::make_unique<StallBags>());
+    money = &LayerAnswer<TradePort>(std::make_unique<StallMoneyHook>());
+    LayerAnswer<RolePort>(std::make_unique<StallCarriedBags>());
     SceneCtrl.Create();
     ManManager.Create(7).AddOwnMan();
-    Own().PlaceAt(kOwnX, kOwnY, 4);
+    Own().PlaceAt(kStallOwnX, kStallOwnY, 4);
     TRusk_Draw& ground = GroundDrawer.Create();
     ground.map.width = ground.map.height = 30;
     BarStall().timers[0].duration = 3600;
+  }
+  void TearDown() override {
+    StoreWindowTest::TearDown();
+    DataRoot = savedDataRoot;
   }
 
   static Twb_Man& Own() { return *ManManager->ownMan; }
@@ -77,23 +87,23 @@ class StallGoodsTest : public StoreWindowTest {
     return *StallGoodsWindow(rented);
   }
   // A stallable item of bag 3 whose intact pieces have condition 5.
-  static void Item(uint16_t id, const std::string& name = {}, uint8_t itemClass = kStallClass) {
+  static void Item(uint16_t id, const std::string& name = {}, uint8_t itemClass = kStallableClass) {
     ItemDef record;
     record.SetName(name.empty() ? "item" + std::to_string(id) : name)
         .SetId(id)
-        .SetKind(kGoodsKind)
+        .SetKind(kStallGoodsKind)
         .SetItemClass(itemClass)
-        .SetMaxCount(kIntact);
+        .SetMaxCount(kIntactPiece);
     ItemTable->Add(record);
   }
-  void Carry(uint16_t id, int32_t pieces, uint8_t condition = kIntact, uint16_t value = 0) {
+  void Carry(uint16_t id, int32_t pieces, uint8_t condition = kIntactPiece, uint16_t value = 0) {
     for (int32_t k = 0; k < pieces; ++k) role().AddItem(id, value, condition, 0);
   }
   void Stock(uint16_t id, uint16_t count, uint32_t money = 0, uint16_t value = 0) {
     StallEntry entry;
     entry.id = id;
     entry.value = value;
-    entry.variant = kIntact;
+    entry.variant = kIntactPiece;
     entry.count = count;
     role().PutInStall(entry);
     if (money != 0) role().stallEntries[size_t(role().FindStallItemSlot(id, value))]->price3 = money;
@@ -135,8 +145,10 @@ class StallGoodsTest : public StoreWindowTest {
     window.MouseDown(kLeftButton, window.Left + x + 2, window.Top + y + 2);
   }
 
-  MoneyHook* money = nullptr;
+  StallMoneyHook* money = nullptr;
   size_t seenNotices = 0;
+  TempDir data;
+  std::string savedDataRoot;
 };
 
 TEST_F(StallGoodsTest, LongNamesAreCutByVariant) {
@@ -203,13 +215,13 @@ TEST_F(StallGoodsTest, TheRentedWindowFollowsTheRoleGoodsLineByLine) {
 
 TEST_F(StallGoodsTest, APieceReleasedOnACarriedCellGoesInOneAtATime) {
   Item(40001);
-  Carry(40001, 2, kIntact, 0x0102);
+  Carry(40001, 2, kIntactPiece, 0x0102);
   StallInOutItemForm& window = Open(false);
   window.Grid->Id = 2;  // the goods' tab
   TVorn_GridImage& cell = *window.Grid->Cells[0][0];
   cell.Paint();
   cell.MouseUp(kLeftButton, 0, 0);
-  EXPECT_EQ(StallRequests(), Requests{Raw({160, 20, 0x41, 0x9C, 2, 1, kIntact, 1, 0})});
+  EXPECT_EQ(StallRequests(), Requests{Raw({160, 20, 0x41, 0x9C, 2, 1, kIntactPiece, 1, 0})});
   EXPECT_EQ(GridPieces(window, 40001), 1);
   EXPECT_EQ(LineTexts(window), Texts{});  // until the server confirms
   EXPECT_EQ(role().CountItemById(40001), 2);
@@ -217,23 +229,23 @@ TEST_F(StallGoodsTest, APieceReleasedOnACarriedCellGoesInOneAtATime) {
 
 TEST_F(StallGoodsTest, PutInRefusals) {
   Item(40001);
-  Item(40002, "", kBarredClass);
+  Item(40002, "", kUnstallableClass);
   Item(40943);
   Item(58257);
-  Item(58276, "", kBarredClass);
-  DefineItem(11178, 2, kStallClass, 0, kIntact);  // special gear of kind 1
+  Item(58276, "", kUnstallableClass);
+  DefineItem(11178, 2, kStallableClass, 0, kIntactPiece);  // special gear of kind 1
   StallInOutItemForm& window = Open(false);
   const struct {
     uint16_t id;
     uint8_t condition;
     const char* refusal;
   } cases[] = {
-      {40002, kIntact, "随身摊不能摆这种东西"},
-      {58257, kIntact, "随身摊不能摆这种东西"},
-      {11178, kIntact, "随身摊不能摆这种东西"},
-      {58276, kIntact, ""},  // the patch bag goes whatever its class
-      {40001, kUsed, "已使用过或已受损的物品不能放入随身摊"},
-      {40001, kIntact, ""},
+      {40002, kIntactPiece, "随身摊不能摆这种东西"},
+      {58257, kIntactPiece, "随身摊不能摆这种东西"},
+      {11178, kIntactPiece, "随身摊不能摆这种东西"},
+      {58276, kIntactPiece, ""},  // the patch bag goes whatever its class
+      {40001, kUsedPiece, "已使用过或已受损的物品不能放入随身摊"},
+      {40001, kIntactPiece, ""},
   };
   for (const auto& c : cases) {
     window.PutOnePiece(c.id, 0, 0, c.condition);
@@ -241,11 +253,11 @@ TEST_F(StallGoodsTest, PutInRefusals) {
     EXPECT_EQ(StallRequests().size(), *c.refusal ? 0u : 1u) << c.id;
   }
   role().pocket[0].id = 40001;
-  window.PutOnePiece(40943, 0, 0, kIntact);
+  window.PutOnePiece(40943, 0, 0, kIntactPiece);
   EXPECT_EQ(LastNotice(), "请先卸下霹雳腰包上的东西");
   SetUpStall(true);
-  window.PutOnePiece(40001, 0, 0, kIntact);
-  window.AskPutCount(40001, 0, kIntact);
+  window.PutOnePiece(40001, 0, 0, kIntactPiece);
+  window.AskPutCount(40001, 0, kIntactPiece);
   EXPECT_EQ(LastNotice(), "摆摊时不能做这件事");
   EXPECT_EQ(NoticeTexts().size(), 7u);
   EXPECT_TRUE(StallRequests().empty());
@@ -255,10 +267,10 @@ TEST_F(StallGoodsTest, FiftyKindsTakeNoNewKindButMoreOfAHeldOne) {
   for (uint16_t id = 40001; id <= 40051; ++id) Item(id);
   for (uint16_t id = 40001; id <= 40050; ++id) Stock(id, 1);
   StallInOutItemForm& window = Open(false);
-  window.PutOnePiece(40051, 0, 0, kIntact);
+  window.PutOnePiece(40051, 0, 0, kIntactPiece);
   EXPECT_EQ(LastNotice(), "随身摊内的物品种类已达上限");
   EXPECT_TRUE(StallRequests().empty());
-  window.PutOnePiece(40050, 0, 0, kIntact);
+  window.PutOnePiece(40050, 0, 0, kIntactPiece);
   EXPECT_EQ(LastNotice(), "");
   EXPECT_EQ(StallRequests().size(), 1u);
 }
@@ -271,24 +283,24 @@ TEST_F(StallGoodsTest, AThousandPiecesIsTheLimit) {
   Stock(40001, 999);
   Stock(40002, 1000);
   StallInOutItemForm& window = Open(false);
-  window.PutOnePiece(40001, 0, 0, kIntact);
+  window.PutOnePiece(40001, 0, 0, kIntactPiece);
   EXPECT_EQ(StallRequests().size(), 1u);
-  window.PutOnePiece(40002, 0, 0, kIntact);
+  window.PutOnePiece(40002, 0, 0, kIntactPiece);
   EXPECT_EQ(LastNotice(), "再也放不下这样物品");
-  window.AskPutCount(40002, 0, kIntact);
+  window.AskPutCount(40002, 0, kIntactPiece);
   EXPECT_EQ(LastNotice(), "再也放不下这样物品");
   EXPECT_TRUE(StallRequests().empty());
 
   role().TakeFromStall(40001, 0, 0, 9);  // 990 left
   Open(false);
-  window.AskPutCount(40001, 0, kIntact);
+  window.AskPutCount(40001, 0, kIntactPiece);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要放入「item40001」的数量(1..10)");
   AnswerNumber(11);
   EXPECT_TRUE(StallRequests().empty());
-  window.AskPutCount(40001, 0, kIntact);
+  window.AskPutCount(40001, 0, kIntactPiece);
   MenuHandler->SetModal(0, nullptr);
   AnswerNumber(10);
-  EXPECT_EQ(StallRequests(), Requests{Raw({160, 20, 0x41, 0x9C, 0, 0, kIntact, 10, 0})});
+  EXPECT_EQ(StallRequests(), Requests{Raw({160, 20, 0x41, 0x9C, 0, 0, kIntactPiece, 10, 0})});
   EXPECT_EQ(GridPieces(window, 40001), 2);
   EXPECT_EQ(MenuHandler->Modal, &window);
 }
@@ -297,13 +309,13 @@ TEST_F(StallGoodsTest, TheCountQuestionCountsIntactPiecesOnly) {
   Item(40001);
   Item(40002);
   Carry(40001, 2);
-  Carry(40001, 3, kUsed);
-  Carry(40002, 1, kUsed);
+  Carry(40001, 3, kUsedPiece);
+  Carry(40002, 1, kUsedPiece);
   StallInOutItemForm& window = Open(false);
-  window.AskPutCount(40001, 0, kUsed);  // asked from a used piece's cell
+  window.AskPutCount(40001, 0, kUsedPiece);  // asked from a used piece's cell
   EXPECT_EQ(TextInputForm->Prompt, "请输入要放入「item40001」的数量(1..2)");
   CancelNumber();
-  window.AskPutCount(40002, 0, kUsed);
+  window.AskPutCount(40002, 0, kUsedPiece);
   EXPECT_EQ(LastNotice(), "无完整的物品可放入随身摊");
   EXPECT_TRUE(StallRequests().empty());
 }
@@ -368,9 +380,9 @@ TEST_F(StallGoodsTest, OnAMapTheBoxBesideAndBelowTheManMustBeFree) {
                {160, 0, true},  {0, 160, true},   {0, 0, false}};
   for (const auto& c : cases) {
     GroundDrawer->map.walkBits.assign(NormalMap::kWalkBytes, 0);
-    GroundDrawer->SetWalkBit(kOwnX + c.dx, kOwnY + c.dy, true);
-    Own().PlaceAt(kOwnX, kOwnY, 4);
-    Own().StartLeg(kOwnX + 200, kOwnY);
+    GroundDrawer->SetWalkBit(kStallOwnX + c.dx, kStallOwnY + c.dy, true);
+    Own().PlaceAt(kStallOwnX, kStallOwnY, 4);
+    Own().StartLeg(kStallOwnX + 200, kStallOwnY);
     StallInOutItemForm& window = Open(false);
     window.DoAction(StallAction::kSetUp);
     EXPECT_EQ(LastNotice(), c.fits ? "" : "这个地方太小了") << c.dx << " " << c.dy;
@@ -378,7 +390,7 @@ TEST_F(StallGoodsTest, OnAMapTheBoxBesideAndBelowTheManMustBeFree) {
         << c.dx << " " << c.dy;
     EXPECT_EQ(!TBStallGoodsWindow, c.fits);
     if (c.fits) {
-      EXPECT_EQ(Own().targetX, kOwnX) << "stopped";
+      EXPECT_EQ(Own().targetX, kStallOwnX) << "stopped";
     }
     MenuHandler->Tick();
   }
@@ -399,14 +411,14 @@ TEST_F(StallGoodsTest, OnASceneMapTheWalkGridDecides) {
       {false, 2465, 300, "此地不宜摆摊"},
       {true, 2465, 300, ""},
       {false, 100, 300, ""},
-      {false, 100, (kOwnY + 150) / 20, "这个地方太小了"},
-      {false, 100, (kOwnY + 150) / 20 + 1, ""},
-      {true, 100, (kOwnY + 140) / 20, "这个地方太小了"},
+      {false, 100, (kStallOwnY + 150) / 20, "这个地方太小了"},
+      {false, 100, (kStallOwnY + 150) / 20 + 1, ""},
+      {true, 100, (kStallOwnY + 140) / 20, "这个地方太小了"},
   };
   for (const auto& c : cases) {
     SceneCtrl->mapNumber = c.map;
     SceneHandle->rows = c.gridRows;
-    Own().PlaceAt(kOwnX, kOwnY, 4);
+    Own().PlaceAt(kStallOwnX, kStallOwnY, 4);
     Open(c.rented).DoAction(StallAction::kSetUp);
     EXPECT_EQ(LastNotice(), c.refusal) << c.rented << " " << c.map << " " << c.gridRows;
     CloseStallGoodsWindow(c.rented);
@@ -455,11 +467,11 @@ TEST_F(StallGoodsTest, SetUpAndPricesNeedGoods) {
 TEST_F(StallGoodsTest, TheRentedStallSetsUpThroughTheStylePicker) {
   Item(40001);
   Stock(40001, 1, 5);
-  Own().StartLeg(kOwnX + 200, kOwnY);
+  Own().StartLeg(kStallOwnX + 200, kStallOwnY);
   Press(Open(true), 180, 300);
   EXPECT_TRUE(StallRequests().empty());
   EXPECT_FALSE(TKStallGoodsWindow);
-  EXPECT_EQ(Own().targetX, kOwnX + 200) << "not stopped";
+  EXPECT_EQ(Own().targetX, kStallOwnX + 200) << "not stopped";
   ASSERT_TRUE(StallStyleForm);
   StallStyleForm->Confirm();
   EXPECT_EQ(StallRequests(), Requests{Raw({160, 45, 1, 1})});
@@ -473,7 +485,7 @@ TEST_F(StallGoodsTest, AnExpiredTermRefusesChangesButNotMoneyOrPackingUp) {
   Press(window, 30, 300);
   Press(window, 30, 326);
   Press(window, 180, 300);
-  window.PutOnePiece(40001, 0, 0, kIntact);
+  window.PutOnePiece(40001, 0, 0, kIntactPiece);
   window.TakeOnePiece(0);
   EXPECT_EQ(NoticeTexts(), Texts(5, "摊位期限已到期！"));
   Press(window, 30, 350);
@@ -489,8 +501,8 @@ TEST_F(StallGoodsTest, PackUpOnlyIgnoresGoodsSilentlyAndPackingUpClearsIt) {
   Stock(40001, 2, 5);
   BarStall().ownStallOpen = true;
   StallInOutItemForm& window = Open(true);
-  window.PutOnePiece(40001, 0, 0, kIntact);
-  window.AskPutCount(40001, 0, kIntact);
+  window.PutOnePiece(40001, 0, 0, kIntactPiece);
+  window.AskPutCount(40001, 0, kIntactPiece);
   window.TakeOnePiece(0);
   window.AskTakeCount(0);
   Press(window, 30, 300);
