@@ -15,23 +15,23 @@
 
 namespace {
 
-constexpr uint16_t kTextColour = 2113;
-constexpr int32_t kWindowWidth = 250, kTitleTop = 20, kTitleHeight = 25;
-constexpr const char* kNotANumber = "请输入大于1的整数";
+constexpr uint16_t kInputTextColour = 2113;
+constexpr int32_t kInputWindowWidth = 250, kInputTitleTop = 20, kInputTitleHeight = 25;
+constexpr const char* kPriceNotANumber = "请输入大于1的整数";
 
-struct FieldCaption {
+struct PriceFieldCaption {
   const char* text;
   int32_t x, y;
 };
-constexpr FieldCaption kCaptions[] = {{"物品名称", 100, 60}, {"X", 120, 120}, {"数量", 33, 148},
+constexpr PriceFieldCaption kPriceFieldCaptions[] = {{"物品名称", 100, 60}, {"X", 120, 120}, {"数量", 33, 148},
                                  {"+", 120, 175},       {"金钱", 33, 210}};
 
 // A price item may be bartered when its trade class lets it into a stall.
-bool TradableClass(uint8_t itemClass) {
+bool BarterableClass(uint8_t itemClass) {
   return itemClass == 1 || itemClass == 2 || itemClass == 10 || itemClass == 11;
 }
 
-bool Refuse(const char* text) {
+bool RefusePrice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
   return false;
 }
@@ -41,12 +41,12 @@ bool ReadPriceItem(const std::string& name, const std::string& count, uint16_t& 
   item = 0;
   if (name.empty()) return true;
   const uint16_t slot = FindItemByName(name);
-  if (slot == 0) return Refuse("无此样物品,请输入正确的物品名称");
+  if (slot == 0) return RefusePrice("无此样物品,请输入正确的物品名称");
   const ItemDef& def = ItemTable->Slot(slot);
-  if (!TradableClass(def.ItemClass())) return Refuse("此样物品不能交易");
-  if (count.empty()) return Refuse("请输入物品数量");
+  if (!BarterableClass(def.ItemClass())) return RefusePrice("此样物品不能交易");
+  if (count.empty()) return RefusePrice("请输入物品数量");
   const std::optional<int32_t> pieces = DecimalName(count);
-  if (!pieces || *pieces <= 0) return Refuse(kNotANumber);
+  if (!pieces || *pieces <= 0) return RefusePrice(kPriceNotANumber);
   item = def.Id();
   return true;
 }
@@ -65,10 +65,10 @@ bool StallInputPriceFormShown(bool rented) {
 }
 
 StallInputPriceForm::StallInputPriceForm() {
-  SetBounds(350, 150, kWindowWidth, 350);
+  SetBounds(350, 150, kInputWindowWidth, 350);
   Visible = Enabled = true;
   Picture = FindKitPicture("ash001");
-  TitleLeft = (kWindowWidth - 8 * int32_t(Title.size())) / 2;
+  TitleLeft = (kInputWindowWidth - 8 * int32_t(Title.size())) / 2;
   NameEditor = MakeStallEditor(this, "cwugon26", 40, 85, 198, 32, 20);
   CountEditor = MakeStallEditor(this, "yes003", 78, 140, 158, 32, 4);
   MoneyEditor = MakeStallEditor(this, "yes003", 78, 200, 158, 32, 7);
@@ -78,11 +78,11 @@ StallInputPriceForm::StallInputPriceForm() {
 
 void StallInputPriceForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(0, Left + TitleLeft, Top + kTitleTop, 1, Title, kTitleHeight,
-              8 * int32_t(Title.size()), 0, kTextColour, 0);
-  DrawKitText(0, Left + 58, Top + 40, 1, "没有价格=取消贩卖", 16, 150, 0, kTextColour, 0);
-  for (const FieldCaption& c : kCaptions)
-    DrawKitText(0, Left + c.x, Top + c.y, 1, c.text, 16, 80, 0, kTextColour, 0);
+  DrawKitText(0, Left + TitleLeft, Top + kInputTitleTop, 1, Title, kInputTitleHeight,
+              8 * int32_t(Title.size()), 0, kInputTextColour, 0);
+  DrawKitText(0, Left + 58, Top + 40, 1, "没有价格=取消贩卖", 16, 150, 0, kInputTextColour, 0);
+  for (const PriceFieldCaption& c : kPriceFieldCaptions)
+    DrawKitText(0, Left + c.x, Top + c.y, 1, c.text, 16, 80, 0, kInputTextColour, 0);
 }
 
 void StallInputPriceForm::Ask(int32_t line, const std::string& title, uint32_t money,
@@ -93,7 +93,7 @@ void StallInputPriceForm::Ask(int32_t line, const std::string& title, uint32_t m
   GoodsLine = line;
   if (!title.empty()) {
     Title = title;
-    TitleLeft = (kWindowWidth - 8 * int32_t(Title.size())) / 2;
+    TitleLeft = (kInputWindowWidth - 8 * int32_t(Title.size())) / 2;
   }
   NameEditor->SetText(IsSimplifiedChinese(0) ? Big5ToGBText(priceItemName) : priceItemName);
   if (MenuHandler) MenuHandler->SetFocus(NameEditor);
@@ -109,11 +109,11 @@ void StallInputPriceForm::OkClick() {
   if (!ReadPriceItem(name, countText, item)) return;
   const std::optional<int32_t> count = DecimalName(countText);
   if (!countText.empty()) {
-    if (!count) return void(Refuse(kNotANumber));
-    if (*count > 0 && name.empty()) return void(Refuse("请输入物品名称"));
+    if (!count) return void(RefusePrice(kPriceNotANumber));
+    if (*count > 0 && name.empty()) return void(RefusePrice("请输入物品名称"));
   }
   const std::optional<int32_t> money = DecimalName(moneyText);
-  if (!moneyText.empty() && !money) return void(Refuse(kNotANumber));
+  if (!moneyText.empty() && !money) return void(RefusePrice(kPriceNotANumber));
   // The count editor keeps four digits, the money editor seven.
   const StallPriceAnswer answer = Answer;
   const int32_t line = GoodsLine;

@@ -14,3 +14,6 @@ int32_t FindPendingPrice(bool rented, uint16_t id, uint16_t value);
 // The first record of the goods goes, the later ones move up; nothing when there is none.
 void RemovePendingPrice(bool rented, uint16_t id, uint16_t value);
 std::vector<StallPriceRecord> PendingPriceList(bool rented);
+// The goods' first pending price copied into a window's copy of the entry; false when there is
+// none.
+bool TakePendingPrice(bool rented, StallEntry& entry);

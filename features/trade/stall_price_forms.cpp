@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr uint16_t kPricedColour = 0xF800;
-constexpr uint16_t kTitleColour = 21, kHelpColour = 2016, kPriceColour = 0xFFFF;
-constexpr int32_t kPopupLeftOfList = 150;
+constexpr uint16_t kPricedLineColour = 0xF800;
+constexpr uint16_t kPriceTitleColour = 21, kPriceHelpColour = 2016, kPriceTextColour = 0xFFFF;
+constexpr int32_t kPricePopupLeft = 150;
 
-std::string GoodsLine(const StallEntry& entry) {
+std::string PriceListLine(const StallEntry& entry) {
   return ItemName(entry.id) + " X " + std::to_string(entry.count);
 }
 
@@ -78,11 +78,11 @@ StallPriceForm::StallPriceForm(bool rented) : Rented(rented) {
 
 void StallPriceForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(2, Left + 85, Top + 20, 1, "《设定价格》", 24, 200, 0, kTitleColour, 0);
+  DrawKitText(2, Left + 85, Top + 20, 1, "《设定价格》", 24, 200, 0, kPriceTitleColour, 0);
   DrawKitText(0, Left + 20, Top + 60, 1, "滑鼠左键=设定价格，滑鼠右键=取消贩卖", 16, 290, 0,
-              kHelpColour, 0);
-  DrawKitText(0, Left + 30, Top + 400, 1, PriceCaption, 16, 260, 0, kPriceColour, 0);
-  DrawKitText(0, Left + 30, Top + 420, 1, PriceText, 16, 260, 0, kPriceColour, 0);
+              kPriceHelpColour, 0);
+  DrawKitText(0, Left + 30, Top + 400, 1, PriceCaption, 16, 260, 0, kPriceTextColour, 0);
+  DrawKitText(0, Left + 30, Top + 420, 1, PriceText, 16, 260, 0, kPriceTextColour, 0);
 }
 
 void StallPriceForm::ShowFor(Twb_Form* goodsWindow) {
@@ -99,9 +99,9 @@ void StallPriceForm::Reload() {
   if (!wb_Role1) return;
   for (const std::optional<StallEntry>& entry : wb_Role1->stallEntries) {
     if (!entry || entry->id == 0) continue;
-    const int64_t line = List->AddItem(GoodsLine(*entry));
+    const int64_t line = List->AddItem(PriceListLine(*entry));
     Copy[size_t(line)] = *entry;
-    if (entry->Priced()) List->SetItemColor(line, kPricedColour);
+    if (entry->Priced()) List->SetItemColor(line, kPricedLineColour);
   }
 }
 
@@ -119,14 +119,8 @@ int32_t StallPriceForm::FindEntry(uint16_t id, uint16_t value) const {
 
 void StallPriceForm::ApplyPendingPrice(uint16_t id, uint16_t value) {
   const int32_t line = FindEntry(id, value);
-  const int32_t pending = FindPendingPrice(Rented, id, value);
-  if (line < 0 || pending < 0) return;
-  const StallPriceRecord record = PendingPriceList(Rented)[size_t(pending)];
-  StallEntry& entry = Copy[size_t(line)];
-  entry.price1 = record.price1;
-  entry.price2 = record.price2;
-  entry.price3 = record.price3;
-  List->SetItemColor(line, entry.Priced() ? kPricedColour : 0);
+  if (line < 0 || !TakePendingPrice(Rented, Copy[size_t(line)])) return;
+  List->SetItemColor(line, Copy[size_t(line)].Priced() ? kPricedLineColour : 0);
 }
 
 void StallPriceForm::EditPrice(int32_t line) {
@@ -191,7 +185,7 @@ void StallPriceForm::HoverEntry(int32_t line) {
   const StallEntry* entry = Line(line);
   if (!entry) return;
   Reach<ItemsPort>().ShowItemInfo(entry->id, entry->value, -1,
-                                  List->ScreenPos().x - kPopupLeftOfList, ::MouseY,
+                                  List->ScreenPos().x - kPricePopupLeft, ::MouseY,
                                   entry->variant);
   PriceText = StallPriceText(*entry);
   PriceCaption = PriceText.empty() ? "尚未设定" : "单价=";

@@ -39,7 +39,6 @@ class StallPriceForm : public Twb_Form {
   explicit StallPriceForm(bool rented);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   void ShowFor(Twb_Form* goodsWindow);
   void Reload();

@@ -7,16 +7,16 @@
 
 namespace {
 
-struct SaleSubCodes {
+struct StallSaleSubCodes {
   uint8_t price, slogan, buy;
 };
-constexpr SaleSubCodes kTradeSkillStall{22, 23, 27}, kRentedStall{43, 44, 48};
+constexpr StallSaleSubCodes kTradeSkillSaleCodes{22, 23, 27}, kRentedSaleCodes{43, 44, 48};
 
-const SaleSubCodes& SubCodes(bool rented) {
-  return rented ? kRentedStall : kTradeSkillStall;
+const StallSaleSubCodes& SaleSubCodesOf(bool rented) {
+  return rented ? kRentedSaleCodes : kTradeSkillSaleCodes;
 }
 
-void Send(uint8_t sub, const std::string& body) {
+void SendSaleRequest(uint8_t sub, const std::string& body) {
   if (TradeRequests* sender = TradeSender()) sender->SendStallCommand(sub, body);
 }
 
@@ -24,17 +24,17 @@ void Send(uint8_t sub, const std::string& body) {
 
 void SendStallPrice(bool rented, uint16_t id, uint16_t value, uint16_t priceItem, uint16_t count,
                     uint32_t money) {
-  Send(SubCodes(rented).price,
+  SendSaleRequest(SaleSubCodesOf(rented).price,
        Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
            Twb_MsgSender::WordBytes(priceItem) + Twb_MsgSender::WordBytes(count) +
            Twb_MsgSender::IntBytes(int32_t(money)));
 }
 
 void SendStallSlogan(bool rented, uint8_t line, std::string_view text) {
-  Send(SubCodes(rented).slogan, char(line) + std::string(text));
+  SendSaleRequest(SaleSubCodesOf(rented).slogan, char(line) + std::string(text));
 }
 
 void SendStallBuy(bool rented, int32_t owner, uint8_t slot, uint16_t count) {
-  Send(SubCodes(rented).buy,
+  SendSaleRequest(SaleSubCodesOf(rented).buy,
        Twb_MsgSender::IntBytes(owner) + char(slot) + Twb_MsgSender::WordBytes(count));
 }

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr uint16_t kTextColour = 2016;
-constexpr uint16_t kBeltPouch = 40943;
+constexpr uint16_t kOfferTextColour = 2016;
+constexpr uint16_t kOfferBeltPouch = 40943;
 // The goods' large picture, where the item pop-up follows the mouse.
-constexpr int32_t kPictureX = 30, kPictureY = 30, kPictureSize = 120;
-constexpr int32_t kPopupLeftOfWindow = 120;
+constexpr int32_t kOfferPictureX = 30, kOfferPictureY = 30, kOfferPictureSize = 120;
+constexpr int32_t kOfferPopupLeft = 120;
 // A count of five digits stays within the 16-bit count of the request.
-constexpr int32_t kCountDigits = 5;
+constexpr int32_t kOfferCountDigits = 5;
 
 std::string OfferPriceText(const StallEntry& goods) {
   std::string text;
@@ -50,7 +50,7 @@ StallTradeForm::StallTradeForm(bool rented) : Rented(rented) {
   SetBounds(300, 50, 317, 449);
   Visible = Enabled = true;
   Picture = FindKitPicture("lote04");
-  CountEditor = MakeStallEditor(this, "yes003", 30, 260, 158, 32, kCountDigits);
+  CountEditor = MakeStallEditor(this, "yes003", 30, 260, 158, 32, kOfferCountDigits);
   BuyButton =
       MakePictureButton(this, FindKitPicture("Buy002"), 60, 380, 56, 30, [this] { BuyClick(); });
   MakePictureButton(this, FindKitPicture("Buy003"), 200, 380, 56, 30, [this] { CloseForm(); });
@@ -62,25 +62,25 @@ void StallTradeForm::Paint() {
   const int32_t strip = FindKitPicture("vendor02");
   for (const int32_t y : {170, 220})
     DrawKitPictureRect(strip, Left + 10, Top + y, Rect{0, 0, 297, 4}, true);
-  if (DXSurItemDB) DXSurItemDB->DrawLargeItemPicture(Left + kPictureX, Top + kPictureY, Goods.id);
+  if (DXSurItemDB) DXSurItemDB->DrawLargeItemPicture(Left + kOfferPictureX, Top + kOfferPictureY, Goods.id);
   DrawKitText(2, Left + 165, Top + 75, 1, StockText, 24, 12 * int32_t(StockText.size()), 0,
-              kTextColour, 0);
-  DrawKitText(0, Left + 22, Top + 190, 1, "单价 =", 20, 100, 0, kTextColour, 0);
+              kOfferTextColour, 0);
+  DrawKitText(0, Left + 22, Top + 190, 1, "单价 =", 20, 100, 0, kOfferTextColour, 0);
   DrawKitText(0, Left + 80, Top + 190, 1, PriceText, 24, 8 * int32_t(PriceText.size()), 0,
-              kTextColour, 0);
-  DrawKitText(0, Left + 22, Top + 240, 1, Prompt, 20, 8 * int32_t(Prompt.size()), 0, kTextColour,
+              kOfferTextColour, 0);
+  DrawKitText(0, Left + 22, Top + 240, 1, Prompt, 20, 8 * int32_t(Prompt.size()), 0, kOfferTextColour,
               0);
   FollowPicturePopup();
 }
 
 void StallTradeForm::FollowPicturePopup() {
   const int32_t x = ::MouseX - Left, y = ::MouseY - Top;
-  const bool over = x >= kPictureX && x < kPictureX + kPictureSize && y >= kPictureY &&
-                    y < kPictureY + kPictureSize;
+  const bool over = x >= kOfferPictureX && x < kOfferPictureX + kOfferPictureSize && y >= kOfferPictureY &&
+                    y < kOfferPictureY + kOfferPictureSize;
   if (over == ItemInfoShown) return;
   ItemInfoShown = over;
   if (over) {
-    Reach<ItemsPort>().ShowItemInfo(Goods.id, Goods.value, -1, Left - kPopupLeftOfWindow, Top,
+    Reach<ItemsPort>().ShowItemInfo(Goods.id, Goods.value, -1, Left - kOfferPopupLeft, Top,
                                     Goods.variant);
   } else if (MenuHandler) {
     MenuHandler->SetPopup(nullptr);
@@ -130,7 +130,7 @@ int32_t StallTradeForm::MaxPurchase(const StallEntry& goods) {
 void StallTradeForm::BuyClick() {
   const std::optional<int32_t> typed = DecimalName(CountEditor->RawText);
   if (!typed || *typed <= 0) return Reach<ChatPort>().AddNotice("请输入大于1的整数", 0);
-  if (Goods.price1 == kBeltPouch && wb_Role1 && wb_Role1->HasPocketItems())
+  if (Goods.price1 == kOfferBeltPouch && wb_Role1 && wb_Role1->HasPocketItems())
     return Reach<ChatPort>().AddNotice("请先卸下霹雳腰包上的东西", 0);
   if (MaxCount <= 0 || !wb_Role1) return;
   const int32_t count = std::min(*typed, MaxCount);

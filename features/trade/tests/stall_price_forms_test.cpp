@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr uint16_t kGoodsA = 45000, kGoodsB = 45001, kGoodsC = 45002;
-constexpr uint16_t kBarter = 45010, kUntradable = 45011;
-constexpr uint16_t kPriced = 0xF800;
+constexpr uint16_t kPriceGoodsA = 45000, kPriceGoodsB = 45001, kPriceGoodsC = 45002;
+constexpr uint16_t kPriceBarter = 45010, kPriceUntradable = 45011;
+constexpr uint16_t kPricedRed = 0xF800;
 
-class TradeLevel : public RolePort {
+class StallTradeLevel : public RolePort {
  public:
   uint16_t TradingLevel() const override { return level; }
   uint16_t level = 0;
@@ -31,10 +31,10 @@ class StallPriceFormsTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
-    for (const uint16_t id : {kGoodsA, kGoodsB, kGoodsC}) DefineItem(id, 20, 1, 0, 3);
-    DefineItem(kBarter, 20, 10);
-    DefineItem(kUntradable, 20, 4);
-    trade = &LayerAnswer<RolePort>(std::make_unique<TradeLevel>());
+    for (const uint16_t id : {kPriceGoodsA, kPriceGoodsB, kPriceGoodsC}) DefineItem(id, 20, 1, 0, 3);
+    DefineItem(kPriceBarter, 20, 10);
+    DefineItem(kPriceUntradable, 20, 4);
+    trade = &LayerAnswer<RolePort>(std::make_unique<StallTradeLevel>());
     trade->level = 50;
     goodsWindow = new Twb_Form;
     MenuHandler->AddForm(goodsWindow);
@@ -75,7 +75,7 @@ class StallPriceFormsTest : public StoreWindowTest {
                 int(money >> 24)});
   }
 
-  TradeLevel* trade = nullptr;
+  StallTradeLevel* trade = nullptr;
   Twb_Form* goodsWindow = nullptr;
 };
 
@@ -87,22 +87,22 @@ TEST_F(StallPriceFormsTest, TradeLevelsAllowOnePricedKindPerTenLevels) {
 }
 
 TEST_F(StallPriceFormsTest, TheListShowsTheGoodsAndRedForPricedOnes) {
-  Stock(3, kGoodsA, 12);
-  Stock(7, kGoodsB, 1, 0, 0, 5);
+  Stock(3, kPriceGoodsA, 12);
+  Stock(7, kPriceGoodsB, 1, 0, 0, 5);
   StallPriceForm& w = PriceWindow();
   ASSERT_EQ(w.List->Count, 2);
   EXPECT_EQ(w.List->GetItem(0).Text, "item45000 X 12");
   EXPECT_EQ(w.List->GetItem(0).Color, 0);
-  EXPECT_EQ(w.List->GetItem(1).Color, kPriced);
-  EXPECT_EQ(w.FindEntry(kGoodsB, 0), 1);
-  EXPECT_EQ(w.FindEntry(kGoodsC, 0), -1);
+  EXPECT_EQ(w.List->GetItem(1).Color, kPricedRed);
+  EXPECT_EQ(w.FindEntry(kPriceGoodsB, 0), 1);
+  EXPECT_EQ(w.FindEntry(kPriceGoodsC, 0), -1);
   EXPECT_EQ(MenuHandler->Modal, &w);
 }
 
 TEST_F(StallPriceFormsTest, TheTradeSkillStallPricesNoMoreKindsThanItsLevelAllows) {
-  Stock(0, kGoodsA, 1, 0, 0, 5);
-  Stock(1, kGoodsB, 1, 0, 0, 5);
-  Stock(2, kGoodsC, 1);
+  Stock(0, kPriceGoodsA, 1, 0, 0, 5);
+  Stock(1, kPriceGoodsB, 1, 0, 0, 5);
+  Stock(2, kPriceGoodsC, 1);
   const char* const kFull = "可贩卖的物品种类已达上限，请先取消一样可贩卖的物品";
   struct Case {
     bool rented;
@@ -128,8 +128,8 @@ TEST_F(StallPriceFormsTest, TheTradeSkillStallPricesNoMoreKindsThanItsLevelAllow
 }
 
 TEST_F(StallPriceFormsTest, TheInputWindowShowsTheGoodsPrice) {
-  Stock(0, kGoodsA, 1);
-  Stock(1, kGoodsB, 1, kBarter, 4, 250);
+  Stock(0, kPriceGoodsA, 1);
+  Stock(1, kPriceGoodsB, 1, kPriceBarter, 4, 250);
   StallPriceForm& w = PriceWindow();
   w.EditPrice(0);
   EXPECT_EQ(Input().Title, "《请输入item45000的单价》");
@@ -167,11 +167,11 @@ TEST_F(StallPriceFormsTest, OkChecksTheFieldsAndSendsOnlyAChangedPrice) {
       {"item45011", "1", "", "此样物品不能交易"},
       {"item45010", "", "", "请输入物品数量"},
       {"item45010", "0", "", "请输入大于1的整数"},
-      {"item45010", "2", "50", nullptr, true, kBarter, 2, 50},
+      {"item45010", "2", "50", nullptr, true, kPriceBarter, 2, 50},
       {"", "0", "9999999", nullptr, true, 0, 0, 9999999},
   };
   for (const Case& c : cases) {
-    Stock(0, kGoodsA, 1);
+    Stock(0, kPriceGoodsA, 1);
     StallPriceForm& w = PriceWindow();
     w.EditPrice(0);
     Type(Input(), c.name, c.count, c.money);
@@ -188,7 +188,7 @@ TEST_F(StallPriceFormsTest, OkChecksTheFieldsAndSendsOnlyAChangedPrice) {
       EXPECT_FALSE(StallInputPriceFormB) << c.name << "|" << c.money;
     }
     if (c.sends) {
-      EXPECT_EQ(sent, std::vector<std::string>{PriceRequest(22, kGoodsA, c.barter, c.barterCount,
+      EXPECT_EQ(sent, std::vector<std::string>{PriceRequest(22, kPriceGoodsA, c.barter, c.barterCount,
                                                             c.money32)});
     } else {
       EXPECT_TRUE(sent.empty()) << c.name << "|" << c.count << "|" << c.money;
@@ -197,19 +197,19 @@ TEST_F(StallPriceFormsTest, OkChecksTheFieldsAndSendsOnlyAChangedPrice) {
 }
 
 TEST_F(StallPriceFormsTest, ClearingAPriceSendsZerosWhichCancelsTheSale) {
-  Stock(0, kGoodsA, 1, kBarter, 2, 40);
+  Stock(0, kPriceGoodsA, 1, kPriceBarter, 2, 40);
   PriceWindow().EditPrice(0);
   Type(Input(), "", "", "0");
   Input().OkClick();
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(22, kGoodsA, 0, 0, 0)});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(22, kPriceGoodsA, 0, 0, 0)});
 }
 
 TEST_F(StallPriceFormsTest, APriceShowsOnlyAfterTheServerAcceptsIt) {
-  Stock(0, kGoodsA, 1);
+  Stock(0, kPriceGoodsA, 1);
   // The server answers each request; its handler drops the answered record afterwards.
   const auto answer = [](bool rented) {
-    ApplyPendingPriceToPriceForm(rented, kGoodsA, 0);
-    RemovePendingPrice(rented, kGoodsA, 0);
+    ApplyPendingPriceToPriceForm(rented, kPriceGoodsA, 0);
+    RemovePendingPrice(rented, kPriceGoodsA, 0);
   };
   for (const bool rented : {false, true}) {
     StallPriceForm& w = PriceWindow(rented);
@@ -223,13 +223,13 @@ TEST_F(StallPriceFormsTest, APriceShowsOnlyAfterTheServerAcceptsIt) {
     ASSERT_EQ(pending.size(), rented ? 2u : 1u);
     EXPECT_EQ(pending[0].price3, rented ? 30u : 40u);
     answer(rented);
-    EXPECT_EQ(w.List->GetItem(0).Color, kPriced);
+    EXPECT_EQ(w.List->GetItem(0).Color, kPricedRed);
     EXPECT_EQ(w.Copy[0].price3, rented ? 30u : 40u);
     if (rented) answer(rented);
     EXPECT_EQ(w.Copy[0].price3, 40u);
     // An accepted cancellation turns the line back.
     w.CancelConfirmed(true, 0);
-    EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(rented ? 43 : 22, kGoodsA, 0,
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(rented ? 43 : 22, kPriceGoodsA, 0,
                                                                     0, 0)});
     answer(rented);
     EXPECT_EQ(w.List->GetItem(0).Color, 0);
@@ -237,16 +237,16 @@ TEST_F(StallPriceFormsTest, APriceShowsOnlyAfterTheServerAcceptsIt) {
   }
   // Goods the window does not list, or without a pending record, change nothing.
   StallPriceForm& w = *StallPriceWindow(false);
-  AddPendingPrice(false, {kGoodsB, 0, 0, 0, 9});
-  ApplyPendingPriceToPriceForm(false, kGoodsB, 0);
+  AddPendingPrice(false, {kPriceGoodsB, 0, 0, 0, 9});
+  ApplyPendingPriceToPriceForm(false, kPriceGoodsB, 0);
   w.Copy[0].price3 = 12;
-  ApplyPendingPriceToPriceForm(false, kGoodsA, 0);
+  ApplyPendingPriceToPriceForm(false, kPriceGoodsA, 0);
   EXPECT_EQ(w.Copy[0].price3, 12u);
 }
 
 TEST_F(StallPriceFormsTest, CancellingASaleAsksFirstAndOnlyForPricedGoods) {
-  Stock(0, kGoodsA, 1, 0, 0, 5);
-  Stock(1, kGoodsB, 1);
+  Stock(0, kPriceGoodsA, 1, 0, 0, 5);
+  Stock(1, kPriceGoodsB, 1);
   for (const bool rented : {false, true}) {
     StallPriceForm& w = PriceWindow(rented);
     w.AskCancelSale(1);
@@ -258,7 +258,7 @@ TEST_F(StallPriceFormsTest, CancellingASaleAsksFirstAndOnlyForPricedGoods) {
     EXPECT_TRUE(TakeRequests().empty());
     w.AskCancelSale(0);
     AnswerQuestion(true);
-    EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(rented ? 43 : 22, kGoodsA, 0,
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(rented ? 43 : 22, kPriceGoodsA, 0,
                                                                     0, 0)});
     const std::vector<StallPriceRecord> pending = PendingPriceList(rented);
     ASSERT_FALSE(pending.empty());
@@ -267,9 +267,9 @@ TEST_F(StallPriceFormsTest, CancellingASaleAsksFirstAndOnlyForPricedGoods) {
 }
 
 TEST_F(StallPriceFormsTest, HoveringALineShowsItsPriceUnlessTheInputWindowIsOpen) {
-  Stock(0, kGoodsA, 1, kBarter, 2, 50);
-  Stock(1, kGoodsB, 1);
-  Stock(2, kGoodsC, 1, 0, 0, 7);
+  Stock(0, kPriceGoodsA, 1, kPriceBarter, 2, 50);
+  Stock(1, kPriceGoodsB, 1);
+  Stock(2, kPriceGoodsC, 1, 0, 0, 7);
   StallPriceForm& w = PriceWindow();
   MenuHandler->SetMousePos(400, 222);
   const std::pair<int32_t, std::pair<const char*, const char*>> cases[] = {
@@ -283,7 +283,7 @@ TEST_F(StallPriceFormsTest, HoveringALineShowsItsPriceUnlessTheInputWindowIsOpen
     EXPECT_EQ(w.PriceText, texts.second) << line;
   }
   ASSERT_EQ(kit->shown.size(), 3u);
-  EXPECT_EQ(kit->shown[0].id, kGoodsA);
+  EXPECT_EQ(kit->shown[0].id, kPriceGoodsA);
   EXPECT_EQ(kit->shown[0].x, w.Left + 29 - 150);
   EXPECT_EQ(kit->shown[0].y, 222);
   EXPECT_EQ(kit->shown[0].count, 3);
@@ -296,7 +296,7 @@ TEST_F(StallPriceFormsTest, HoveringALineShowsItsPriceUnlessTheInputWindowIsOpen
 }
 
 TEST_F(StallPriceFormsTest, ClosingGivesModalityBackToTheGoodsWindow) {
-  Stock(0, kGoodsA, 1);
+  Stock(0, kPriceGoodsA, 1);
   StallPriceForm& w = PriceWindow();
   EXPECT_TRUE(StallPriceFormsShown(false));
   EXPECT_FALSE(StallPriceFormsShown(true));
@@ -316,7 +316,7 @@ TEST_F(StallPriceFormsTest, ClosingGivesModalityBackToTheGoodsWindow) {
 }
 
 TEST_F(StallPriceFormsTest, TheListsPressesEditAndCancel) {
-  Stock(0, kGoodsA, 1, 0, 0, 5);
+  Stock(0, kPriceGoodsA, 1, 0, 0, 5);
   StallPriceForm& w = PriceWindow();
   const Rect row = w.List->Rows[0];
   MenuHandler->SetMousePos(w.Left + w.List->Left + row.left + 2, w.Top + w.List->Top + row.top + 2);

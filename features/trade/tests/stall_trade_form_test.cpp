@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr uint16_t kGoods = 45000, kBarter = 45001, kHeavyGoods = 45002, kFiller = 45003;
-constexpr uint16_t kBeltPouch = 40943;
-constexpr uint8_t kIntact = 7;
+constexpr uint16_t kOfferGoods = 45000, kOfferBarter = 45001, kOfferHeavyGoods = 45002, kOfferFiller = 45003;
+constexpr uint16_t kOfferPouch = 40943;
+constexpr uint8_t kOfferIntact = 7;
 
 class StallTradeFormTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
-    DefineItem(kGoods, 20, 1, 0, kIntact);
-    DefineItem(kBarter, 20, 1, 0, kIntact);
-    DefineItem(kHeavyGoods, 20, 1, 10, kIntact);
-    DefineItem(kFiller);
-    DefineItem(kBeltPouch, 20, 1, 0, kIntact);
+    DefineItem(kOfferGoods, 20, 1, 0, kOfferIntact);
+    DefineItem(kOfferBarter, 20, 1, 0, kOfferIntact);
+    DefineItem(kOfferHeavyGoods, 20, 1, 10, kOfferIntact);
+    DefineItem(kOfferFiller);
+    DefineItem(kOfferPouch, 20, 1, 0, kOfferIntact);
     role().strength = 200;
     role().viewedStallOwner = 0x01020304;
     role().viewedStallSlot = 6;
@@ -32,7 +32,7 @@ class StallTradeFormTest : public StoreWindowTest {
     StallEntry e;
     e.id = id;
     e.value = 2;
-    e.variant = kIntact;
+    e.variant = kOfferIntact;
     e.count = stock;
     e.price1 = barter;
     e.price2 = barterCount;
@@ -58,24 +58,24 @@ TEST_F(StallTradeFormTest, TheOfferIsBoundByMoneyStockBarterRoomAndWeight) {
   };
   const char* const kNothing = "没有足够的金钱或物品可购买或负重不足";
   const Case cases[] = {
-      {"money", Offer(kGoods, 300, 0, 0, 100), 950, 0, 0, 0, 200, "请问要买几个？(1..9)"},
-      {"stock", Offer(kGoods, 5, 0, 0, 100), 950, 0, 0, 0, 200, "请问要买几个？(1..5)"},
-      {"barter", Offer(kGoods, 300, kBarter, 2, 0), 0, 7, 4, 0, 200, "请问要买几个？(1..3)"},
-      {"both", Offer(kGoods, 300, kBarter, 1, 100), 450, 7, 0, 0, 200, "请问要买几个？(1..4)"},
-      {"weight", Offer(kHeavyGoods, 300, 0, 0, 1), 950, 0, 0, 0, 5, "请问要买几个？(1..2)"},
-      {"room", Offer(kGoods, 300, 0, 0, 1), 950, 0, 0, 297, 200, "请问要买几个？(1..3)"},
-      {"full", Offer(kGoods, 300, 0, 0, 1), 950, 0, 0, 300, 200, kNothing},
-      {"no price", Offer(kGoods, 300, 0, 0, 0), 950, 0, 0, 0, 200, kNothing},
-      {"poor", Offer(kGoods, 300, 0, 0, 100), 99, 0, 0, 0, 200, kNothing},
-      {"overloaded", Offer(kHeavyGoods, 300, 0, 0, 1), 950, 0, 0, 0, 0, kNothing},
+      {"money", Offer(kOfferGoods, 300, 0, 0, 100), 950, 0, 0, 0, 200, "请问要买几个？(1..9)"},
+      {"stock", Offer(kOfferGoods, 5, 0, 0, 100), 950, 0, 0, 0, 200, "请问要买几个？(1..5)"},
+      {"barter", Offer(kOfferGoods, 300, kOfferBarter, 2, 0), 0, 7, 4, 0, 200, "请问要买几个？(1..3)"},
+      {"both", Offer(kOfferGoods, 300, kOfferBarter, 1, 100), 450, 7, 0, 0, 200, "请问要买几个？(1..4)"},
+      {"weight", Offer(kOfferHeavyGoods, 300, 0, 0, 1), 950, 0, 0, 0, 5, "请问要买几个？(1..2)"},
+      {"room", Offer(kOfferGoods, 300, 0, 0, 1), 950, 0, 0, 297, 200, "请问要买几个？(1..3)"},
+      {"full", Offer(kOfferGoods, 300, 0, 0, 1), 950, 0, 0, 300, 200, kNothing},
+      {"no price", Offer(kOfferGoods, 300, 0, 0, 0), 950, 0, 0, 0, 200, kNothing},
+      {"poor", Offer(kOfferGoods, 300, 0, 0, 100), 99, 0, 0, 0, 200, kNothing},
+      {"overloaded", Offer(kOfferHeavyGoods, 300, 0, 0, 1), 950, 0, 0, 0, 0, kNothing},
   };
   for (const Case& c : cases) {
     role().ClearItems();
     role().money = c.money;
     role().strength = uint8_t(c.strength);
-    Carry(kBarter, c.intactBarter, kIntact);
-    Carry(kBarter, c.usedBarter, kIntact - 1);
-    Carry(kFiller, c.carried);
+    Carry(kOfferBarter, c.intactBarter, kOfferIntact);
+    Carry(kOfferBarter, c.usedBarter, kOfferIntact - 1);
+    Carry(kOfferFiller, c.carried);
     ShowStallTradeOffer(false, c.offer);
     const StallTradeForm& w = Window();
     EXPECT_EQ(w.Prompt, c.prompt) << c.what;
@@ -91,9 +91,9 @@ TEST_F(StallTradeFormTest, TheOfferShowsItsStockAndPrice) {
     StallEntry offer;
     const char* price;
   };
-  const Case cases[] = {{Offer(kGoods, 5, kBarter, 2, 100), "item45001 x 2 + 金钱 100"},
-                        {Offer(kGoods, 5, kBarter, 2, 0), "item45001 x 2"},
-                        {Offer(kGoods, 5, 0, 0, 100), "金钱 100"}};
+  const Case cases[] = {{Offer(kOfferGoods, 5, kOfferBarter, 2, 100), "item45001 x 2 + 金钱 100"},
+                        {Offer(kOfferGoods, 5, kOfferBarter, 2, 0), "item45001 x 2"},
+                        {Offer(kOfferGoods, 5, 0, 0, 100), "金钱 100"}};
   for (const Case& c : cases) {
     ShowStallTradeOffer(true, c.offer);
     EXPECT_EQ(Window(true).StockText, "还剩5个");
@@ -111,7 +111,7 @@ TEST_F(StallTradeFormTest, BuyingSendsTheCountWithinTheOfferAndCloses) {
   const Case cases[] = {{false, "50", 9}, {false, "3", 3}, {true, "99999", 9}, {true, "9", 9}};
   for (const Case& c : cases) {
     role().money = 950;
-    ShowStallTradeOffer(c.rented, Offer(kGoods, 300, 0, 0, 100));
+    ShowStallTradeOffer(c.rented, Offer(kOfferGoods, 300, 0, 0, 100));
     Window(c.rented).CountEditor->SetText(c.typed);
     Window(c.rented).BuyClick();
     EXPECT_EQ(TakeRequests(),
@@ -125,7 +125,7 @@ TEST_F(StallTradeFormTest, BuyingSendsTheCountWithinTheOfferAndCloses) {
 
 TEST_F(StallTradeFormTest, ACountThatIsNoPositiveNumberIsRefused) {
   role().money = 950;
-  ShowStallTradeOffer(false, Offer(kGoods, 300, 0, 0, 100));
+  ShowStallTradeOffer(false, Offer(kOfferGoods, 300, 0, 0, 100));
   for (const char* typed : {"", "0", "00", "+5", " 5", "5a"}) {
     Window().CountEditor->SetText(typed);
     Window().BuyClick();
@@ -138,10 +138,10 @@ TEST_F(StallTradeFormTest, ACountThatIsNoPositiveNumberIsRefused) {
 }
 
 TEST_F(StallTradeFormTest, PayingWithTheBeltPouchNeedsItEmpty) {
-  Carry(kBeltPouch, 4, kIntact);
-  role().pocket[0].id = kGoods;
-  for (const uint16_t bought : {kGoods, kBeltPouch}) {
-    StallEntry offer = Offer(bought, 300, kBeltPouch, 1, 0);
+  Carry(kOfferPouch, 4, kOfferIntact);
+  role().pocket[0].id = kOfferGoods;
+  for (const uint16_t bought : {kOfferGoods, kOfferPouch}) {
+    StallEntry offer = Offer(bought, 300, kOfferPouch, 1, 0);
     ShowStallTradeOffer(false, offer);
     Window().CountEditor->SetText("1");
     Window().BuyClick();
@@ -150,7 +150,7 @@ TEST_F(StallTradeFormTest, PayingWithTheBeltPouchNeedsItEmpty) {
   }
   // Buying the pouch itself with money is not held back.
   role().money = 10;
-  ShowStallTradeOffer(false, Offer(kBeltPouch, 300, 0, 0, 1));
+  ShowStallTradeOffer(false, Offer(kOfferPouch, 300, 0, 0, 1));
   Window().CountEditor->SetText("1");
   Window().BuyClick();
   EXPECT_EQ(TakeRequests().size(), 1u);
@@ -158,18 +158,18 @@ TEST_F(StallTradeFormTest, PayingWithTheBeltPouchNeedsItEmpty) {
 
 TEST_F(StallTradeFormTest, TheGoodsPictureShowsTheItemPopupWhileTheMouseIsOverIt) {
   role().money = 950;
-  ShowStallTradeOffer(false, Offer(kGoods, 5, 0, 0, 100));
+  ShowStallTradeOffer(false, Offer(kOfferGoods, 5, 0, 0, 100));
   StallTradeForm& w = Window();
   MenuHandler->SetMousePos(w.Left + 30, w.Top + 149);
   w.Paint();
   w.Paint();
   ASSERT_EQ(kit->shown.size(), 1u) << "once on entering";
-  EXPECT_EQ(kit->shown[0].id, kGoods);
+  EXPECT_EQ(kit->shown[0].id, kOfferGoods);
   EXPECT_EQ(kit->shown[0].value, 2);
   EXPECT_EQ(kit->shown[0].price, -1);
   EXPECT_EQ(kit->shown[0].x, w.Left - 120);
   EXPECT_EQ(kit->shown[0].y, w.Top);
-  EXPECT_EQ(kit->shown[0].count, kIntact);
+  EXPECT_EQ(kit->shown[0].count, kOfferIntact);
   MenuHandler->SetMousePos(w.Left + 150, w.Top + 100);
   w.Paint();
   EXPECT_FALSE(w.ItemInfoShown);
@@ -178,9 +178,9 @@ TEST_F(StallTradeFormTest, TheGoodsPictureShowsTheItemPopupWhileTheMouseIsOverIt
 
 TEST_F(StallTradeFormTest, ANewOfferReplacesTheShownOneAndClosingLeavesTheTarget) {
   role().money = 950;
-  ShowStallTradeOffer(false, Offer(kGoods, 5, 0, 0, 100));
+  ShowStallTradeOffer(false, Offer(kOfferGoods, 5, 0, 0, 100));
   StallTradeForm* first = StallTradeFormB.get();
-  ShowStallTradeOffer(false, Offer(kGoods, 2, 0, 0, 100));
+  ShowStallTradeOffer(false, Offer(kOfferGoods, 2, 0, 0, 100));
   EXPECT_EQ(StallTradeFormB.get(), first);
   EXPECT_EQ(first->Prompt, "请问要买几个？(1..2)");
   CloseStallTradeForm(false);
