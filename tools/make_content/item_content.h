@@ -50,6 +50,8 @@ inline constexpr SampleItem kSampleStoveItem{58256, "炼金炉", 20};
 inline constexpr SampleItem kSampleRefiningItem{45032, "晶炼炉", 20};
 // Used from the bag anywhere, it opens the portable escort-agency menu.
 inline constexpr SampleItem kSamplePortableAgency{58518, "随身镖局", 20};
+// Opens the rented stall's goods window from the bag.
+inline constexpr SampleItem kSampleRentedStall{37148, "租用摊位", 20};
 // The cards of the sample card sets (kind 44: using one opens the card collection).
 inline constexpr SampleItem kSampleCards[] = {{16101, "新秀卡·剑", 44}, {16102, "新秀卡·刀", 44},
                                               {16103, "新秀卡·枪", 44}, {16104, "正派卡·少林", 44},
