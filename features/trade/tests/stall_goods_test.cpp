@@ -29,6 +29,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
+#include "world/scene/services/placed_objects.h"
 
 namespace {
 
@@ -396,6 +397,18 @@ TEST_F(StallGoodsTest, OnAMapTheBoxBesideAndBelowTheManMustBeFree) {
   }
 }
 
+TEST_F(StallGoodsTest, AnotherStallBesideTheManLeavesNoRoom) {
+  Item(40001);
+  Stock(40001, 1, 5);
+  EnsureItemNpcGroup(22).AddItemNpc(900, 22, 1, 0, kStallOwnY, kStallOwnX + 20);
+  Open(false).DoAction(StallAction::kSetUp);
+  EXPECT_EQ(LastNotice(), "这个地方太小了");
+  EXPECT_TRUE(StallRequests().empty());
+  ItemNpcManager->RemoveItemNpc(900, 22);
+  Open(false).DoAction(StallAction::kSetUp);
+  EXPECT_EQ(StallRequests(), Requests{Raw({160, 24})});
+}
+
 TEST_F(StallGoodsTest, OnASceneMapTheWalkGridDecides) {
   Item(40001);
   Stock(40001, 1, 5);
@@ -559,6 +572,15 @@ TEST_F(StallGoodsTest, TradeAnswersReachTheWindows) {
   EXPECT_EQ(TKStallGoodsWindow->Goods->GetItem(0).Color, 0);
   answers->DropPendingPrice(false, 40001, 0);
   EXPECT_TRUE(answers->PendingPrices(false).empty());
+  // A cancelled sale turns the line back; goods without a pending price keep theirs.
+  AddPendingPrice(false, {40001, 0, 0, 0, 0});
+  answers->UpdateStallEntry(false, 40001, 0);
+  EXPECT_EQ(TBStallGoodsWindow->Goods->GetItem(0).Color, 0);
+  EXPECT_EQ(TBStallGoodsWindow->Lines[0].price3, 0u);
+  answers->DropPendingPrice(false, 40001, 0);
+  TBStallGoodsWindow->Lines[0].price3 = 7;
+  answers->UpdateStallEntry(false, 40001, 0);
+  EXPECT_EQ(TBStallGoodsWindow->Lines[0].price3, 7u);
 
   // Leaving the place closes the trade-skill stall's windows only.
   answers->CloseStallWindows();
