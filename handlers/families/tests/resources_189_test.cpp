@@ -430,7 +430,7 @@ TEST_F(Stall189Test, AnOfferUnderFourteenBytesDoesNothing) {
   EXPECT_NO_THROW(Send(28, std::string(13, '\x01')));
 }
 
-class OfferRecorder : public TradePort {
+class StallOfferRecorder : public TradePort {
  public:
   void ShowStallOffer(bool variantK, const StallEntry& e) override {
     offers.push_back({variantK, e});
@@ -441,7 +441,7 @@ class OfferRecorder : public TradePort {
 // The offer carries the goods' price and the condition an intact piece has, for either stall.
 TEST_F(Stall189Test, AnOfferShowsTheGoodsWithTheirFullCondition) {
   DefineTestItem({.id = 45002, .kind = 20, .defaultVariant = 9});
-  auto& trade = LayerAnswer<TradePort>(std::make_unique<OfferRecorder>());
+  auto& trade = LayerAnswer<TradePort>(std::make_unique<StallOfferRecorder>());
   for (const uint8_t sub : {28, 48}) {
     Send(sub, Bytes().U16(45002).U16(3).U16(5).U16(45001).U16(2).I32(100).str());
   }
