@@ -449,8 +449,9 @@ TEST_F(Stall189Test, AnOfferShowsTheGoodsWithTheirFullCondition) {
   EXPECT_FALSE(trade.offers[0].first);
   EXPECT_TRUE(trade.offers[1].first);
   const StallEntry& e = trade.offers[1].second;
-  EXPECT_EQ(std::vector<uint32_t>({e.id, e.value, e.count, e.price1, e.price2, e.price3, e.variant}),
-            std::vector<uint32_t>({45002, 3, 5, 45001, 2, 100, 9}));
+  EXPECT_EQ(
+      std::vector<uint32_t>({e.id, e.value, e.count, e.price1, e.price2, e.price3, e.variant}),
+      std::vector<uint32_t>({45002, 3, 5, 45001, 2, 100, 9}));
 }
 
 TEST(VerificationCodes, NumbersNameGroupAndEntry) {
