@@ -15,8 +15,8 @@ namespace {
 
 constexpr uint16_t kHawkTextColour = 21;
 constexpr int32_t kHawkLineStep = 45;
-constexpr const char* kHawkLineCaptions[StallHawkForm::kLines] = {"第一句：", "第二句：", "第三句：",
-                                                              "第四句：", "第五句："};
+constexpr const char* kHawkLineCaptions[StallHawkForm::kLines] = {
+    "第一句：", "第二句：", "第三句：", "第四句：", "第五句："};
 
 }  // namespace
 
@@ -34,7 +34,8 @@ StallHawkForm::StallHawkForm(bool rented) : Rented(rented) {
   Visible = Enabled = true;
   Picture = FindKitPicture("market01");
   for (size_t i = 0; i < kLines; ++i)
-    Editors[i] = MakeStallEditor(this, "cwugon26", 200, 80 + kHawkLineStep * int32_t(i), 198, 32, 20);
+    Editors[i] =
+        MakeStallEditor(this, "cwugon26", 200, 80 + kHawkLineStep * int32_t(i), 198, 32, 20);
   MakePictureButton(this, FindKitPicture("pad020"), 140, 310, 74, 30, [this] { OkClick(); });
   MakePictureButton(this, FindKitPicture("pad021"), 300, 310, 74, 30, [this] { CloseForm(); });
 }
@@ -43,8 +44,8 @@ void StallHawkForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitText(2, Left + 150, Top + 30, 1, "《请输入叫卖对话》", 24, 250, 0, kHawkTextColour, 0);
   for (size_t i = 0; i < kLines; ++i) {
-    DrawKitText(0, Left + 120, Top + 90 + kHawkLineStep * int32_t(i), 1, kHawkLineCaptions[i], 16, 80, 0,
-                kHawkTextColour, 0);
+    DrawKitText(0, Left + 120, Top + 90 + kHawkLineStep * int32_t(i), 1, kHawkLineCaptions[i], 16,
+                80, 0, kHawkTextColour, 0);
   }
 }
 

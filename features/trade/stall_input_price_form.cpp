@@ -6,8 +6,8 @@
 #include "base/item_table.h"
 #include "base/text_utils.h"
 #include "features/trade/stall_editor.h"
-#include "gfx/simplified_chinese.h"
 #include "features/trade/stall_variant_forms.h"
+#include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_edit.h"
@@ -23,8 +23,8 @@ struct PriceFieldCaption {
   const char* text;
   int32_t x, y;
 };
-constexpr PriceFieldCaption kPriceFieldCaptions[] = {{"物品名称", 100, 60}, {"X", 120, 120}, {"数量", 33, 148},
-                                 {"+", 120, 175},       {"金钱", 33, 210}};
+constexpr PriceFieldCaption kPriceFieldCaptions[] = {
+    {"物品名称", 100, 60}, {"X", 120, 120}, {"数量", 33, 148}, {"+", 120, 175}, {"金钱", 33, 210}};
 
 // A price item may be bartered when its trade class lets it into a stall.
 bool BarterableClass(uint8_t itemClass) {

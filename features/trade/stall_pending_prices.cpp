@@ -18,8 +18,8 @@ std::vector<StallPriceRecord>& PendingListOf(bool rented) {
   return PendingStallPrices->lists[rented ? 1 : 0];
 }
 
-std::vector<StallPriceRecord>::iterator FindPendingIn(std::vector<StallPriceRecord>& list, uint16_t id,
-                                               uint16_t value) {
+std::vector<StallPriceRecord>::iterator FindPendingIn(std::vector<StallPriceRecord>& list,
+                                                      uint16_t id, uint16_t value) {
   return std::find_if(list.begin(), list.end(), [id, value](const StallPriceRecord& r) {
     return r.id == id && r.value == value;
   });

@@ -1,9 +1,9 @@
 #include "features/trade/stall_price_forms.h"
 
 #include "features/trade/b_list_box.h"
+#include "features/trade/stall_hawk_form.h"
 #include "features/trade/stall_input_price_form.h"
 #include "features/trade/stall_pending_prices.h"
-#include "features/trade/stall_hawk_form.h"
 #include "features/trade/stall_sale_requests.h"
 #include "features/trade/stall_variant_forms.h"
 #include "ui/kit_draw.h"
@@ -152,8 +152,7 @@ void StallPriceForm::PriceEntered(int32_t line, uint16_t priceItem, uint32_t mon
 void StallPriceForm::AskCancelSale(int32_t line) {
   const StallEntry* entry = Line(line);
   if (!entry || !entry->Priced() || !OKCancelForm) return;
-  const std::string question =
-      "确定要取消贩卖" + ItemName(entry->id) + (Rented ? "_" : "？");
+  const std::string question = "确定要取消贩卖" + ItemName(entry->id) + (Rented ? "_" : "？");
   OKCancelForm->Ask(line, question, [rented = Rented](bool ok, int32_t at) {
     if (StallPriceForm* window = StallPriceWindow(rented)) window->CancelConfirmed(ok, at);
   });
@@ -185,8 +184,7 @@ void StallPriceForm::HoverEntry(int32_t line) {
   const StallEntry* entry = Line(line);
   if (!entry) return;
   Reach<ItemsPort>().ShowItemInfo(entry->id, entry->value, -1,
-                                  List->ScreenPos().x - kPricePopupLeft, ::MouseY,
-                                  entry->variant);
+                                  List->ScreenPos().x - kPricePopupLeft, ::MouseY, entry->variant);
   PriceText = StallPriceText(*entry);
   PriceCaption = PriceText.empty() ? "尚未设定" : "单价=";
 }

@@ -25,9 +25,9 @@ void SendSaleRequest(uint8_t sub, const std::string& body) {
 void SendStallPrice(bool rented, uint16_t id, uint16_t value, uint16_t priceItem, uint16_t count,
                     uint32_t money) {
   SendSaleRequest(SaleSubCodesOf(rented).price,
-       Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
-           Twb_MsgSender::WordBytes(priceItem) + Twb_MsgSender::WordBytes(count) +
-           Twb_MsgSender::IntBytes(int32_t(money)));
+                  Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
+                      Twb_MsgSender::WordBytes(priceItem) + Twb_MsgSender::WordBytes(count) +
+                      Twb_MsgSender::IntBytes(int32_t(money)));
 }
 
 void SendStallSlogan(bool rented, uint8_t line, std::string_view text) {
@@ -36,5 +36,5 @@ void SendStallSlogan(bool rented, uint8_t line, std::string_view text) {
 
 void SendStallBuy(bool rented, int32_t owner, uint8_t slot, uint16_t count) {
   SendSaleRequest(SaleSubCodesOf(rented).buy,
-       Twb_MsgSender::IntBytes(owner) + char(slot) + Twb_MsgSender::WordBytes(count));
+                  Twb_MsgSender::IntBytes(owner) + char(slot) + Twb_MsgSender::WordBytes(count));
 }

@@ -42,7 +42,8 @@ void ShowStallTradeOffer(bool rented, const StallEntry& goods) {
 }
 
 void CloseStallTradeForm(bool rented) {
-  if (StallTradeForm* window = VariantForm<StallTradeForm>(rented, StallTradeFormB, StallTradeFormK))
+  if (StallTradeForm* window =
+          VariantForm<StallTradeForm>(rented, StallTradeFormB, StallTradeFormK))
     window->CloseForm();
 }
 
@@ -62,21 +63,22 @@ void StallTradeForm::Paint() {
   const int32_t strip = FindKitPicture("vendor02");
   for (const int32_t y : {170, 220})
     DrawKitPictureRect(strip, Left + 10, Top + y, Rect{0, 0, 297, 4}, true);
-  if (DXSurItemDB) DXSurItemDB->DrawLargeItemPicture(Left + kOfferPictureX, Top + kOfferPictureY, Goods.id);
+  if (DXSurItemDB)
+    DXSurItemDB->DrawLargeItemPicture(Left + kOfferPictureX, Top + kOfferPictureY, Goods.id);
   DrawKitText(2, Left + 165, Top + 75, 1, StockText, 24, 12 * int32_t(StockText.size()), 0,
               kOfferTextColour, 0);
   DrawKitText(0, Left + 22, Top + 190, 1, "单价 =", 20, 100, 0, kOfferTextColour, 0);
   DrawKitText(0, Left + 80, Top + 190, 1, PriceText, 24, 8 * int32_t(PriceText.size()), 0,
               kOfferTextColour, 0);
-  DrawKitText(0, Left + 22, Top + 240, 1, Prompt, 20, 8 * int32_t(Prompt.size()), 0, kOfferTextColour,
-              0);
+  DrawKitText(0, Left + 22, Top + 240, 1, Prompt, 20, 8 * int32_t(Prompt.size()), 0,
+              kOfferTextColour, 0);
   FollowPicturePopup();
 }
 
 void StallTradeForm::FollowPicturePopup() {
   const int32_t x = ::MouseX - Left, y = ::MouseY - Top;
-  const bool over = x >= kOfferPictureX && x < kOfferPictureX + kOfferPictureSize && y >= kOfferPictureY &&
-                    y < kOfferPictureY + kOfferPictureSize;
+  const bool over = x >= kOfferPictureX && x < kOfferPictureX + kOfferPictureSize &&
+                    y >= kOfferPictureY && y < kOfferPictureY + kOfferPictureSize;
   if (over == ItemInfoShown) return;
   ItemInfoShown = over;
   if (over) {
@@ -122,7 +124,8 @@ int32_t StallTradeForm::MaxPurchase(const StallEntry& goods) {
   if (affordable == 0) return 0;
   int64_t room = kMaxCarried - role.CountCarriedPieces(true);
   if (const uint8_t weight = ItemWeight(goods.id); weight > 0) {
-    room = std::min<int64_t>(room, (int64_t(role.GetCarryWeight()) - role.GetItemsWeight()) / weight);
+    room =
+        std::min<int64_t>(room, (int64_t(role.GetCarryWeight()) - role.GetItemsWeight()) / weight);
   }
   return int32_t(std::max<int64_t>(std::min(affordable, room), 0));
 }

@@ -1,3 +1,5 @@
+#include "features/trade/stall_price_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "features/trade/stall_hawk_form.h"
 #include "features/trade/stall_input_price_form.h"
 #include "features/trade/stall_pending_prices.h"
-#include "features/trade/stall_price_forms.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
@@ -31,7 +32,8 @@ class StallPriceFormsTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
-    for (const uint16_t id : {kPriceGoodsA, kPriceGoodsB, kPriceGoodsC}) DefineItem(id, 20, 1, 0, 3);
+    for (const uint16_t id : {kPriceGoodsA, kPriceGoodsB, kPriceGoodsC})
+      DefineItem(id, 20, 1, 0, 3);
     DefineItem(kPriceBarter, 20, 10);
     DefineItem(kPriceUntradable, 20, 4);
     trade = &LayerAnswer<RolePort>(std::make_unique<StallTradeLevel>());
@@ -80,9 +82,9 @@ class StallPriceFormsTest : public StoreWindowTest {
 };
 
 TEST_F(StallPriceFormsTest, TradeLevelsAllowOnePricedKindPerTenLevels) {
-  const std::pair<int32_t, int32_t> cases[] = {{0, 0},  {1, 1},   {9, 1},   {10, 2},  {15, 2},
-                                               {19, 2}, {89, 9},  {90, 10}, {100, 10}, {101, 0},
-                                               {-1, 0}, {65535, 0}};
+  const std::pair<int32_t, int32_t> cases[] = {{0, 0},    {1, 1},   {9, 1},  {10, 2},
+                                               {15, 2},   {19, 2},  {89, 9}, {90, 10},
+                                               {100, 10}, {101, 0}, {-1, 0}, {65535, 0}};
   for (const auto& [level, kinds] : cases) EXPECT_EQ(MaxPricedKinds(level), kinds) << level;
 }
 
@@ -188,8 +190,8 @@ TEST_F(StallPriceFormsTest, OkChecksTheFieldsAndSendsOnlyAChangedPrice) {
       EXPECT_FALSE(StallInputPriceFormB) << c.name << "|" << c.money;
     }
     if (c.sends) {
-      EXPECT_EQ(sent, std::vector<std::string>{PriceRequest(22, kPriceGoodsA, c.barter, c.barterCount,
-                                                            c.money32)});
+      EXPECT_EQ(sent, std::vector<std::string>{
+                          PriceRequest(22, kPriceGoodsA, c.barter, c.barterCount, c.money32)});
     } else {
       EXPECT_TRUE(sent.empty()) << c.name << "|" << c.count << "|" << c.money;
     }
@@ -229,8 +231,8 @@ TEST_F(StallPriceFormsTest, APriceShowsOnlyAfterTheServerAcceptsIt) {
     EXPECT_EQ(w.Copy[0].price3, 40u);
     // An accepted cancellation turns the line back.
     w.CancelConfirmed(true, 0);
-    EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(rented ? 43 : 22, kPriceGoodsA, 0,
-                                                                    0, 0)});
+    EXPECT_EQ(TakeRequests(),
+              std::vector<std::string>{PriceRequest(rented ? 43 : 22, kPriceGoodsA, 0, 0, 0)});
     answer(rented);
     EXPECT_EQ(w.List->GetItem(0).Color, 0);
     EXPECT_EQ(w.Copy[0].price3, 0u);
@@ -258,8 +260,8 @@ TEST_F(StallPriceFormsTest, CancellingASaleAsksFirstAndOnlyForPricedGoods) {
     EXPECT_TRUE(TakeRequests().empty());
     w.AskCancelSale(0);
     AnswerQuestion(true);
-    EXPECT_EQ(TakeRequests(), std::vector<std::string>{PriceRequest(rented ? 43 : 22, kPriceGoodsA, 0,
-                                                                    0, 0)});
+    EXPECT_EQ(TakeRequests(),
+              std::vector<std::string>{PriceRequest(rented ? 43 : 22, kPriceGoodsA, 0, 0, 0)});
     const std::vector<StallPriceRecord> pending = PendingPriceList(rented);
     ASSERT_FALSE(pending.empty());
     EXPECT_EQ(pending.back().price3, 0u);

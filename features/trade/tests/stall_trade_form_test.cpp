@@ -1,16 +1,18 @@
+#include "features/trade/stall_trade_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "features/trade/stall_trade_form.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/tests/store_fixture.h"
 
 namespace {
 
-constexpr uint16_t kOfferGoods = 45000, kOfferBarter = 45001, kOfferHeavyGoods = 45002, kOfferFiller = 45003;
+constexpr uint16_t kOfferGoods = 45000, kOfferBarter = 45001, kOfferHeavyGoods = 45002,
+                   kOfferFiller = 45003;
 constexpr uint16_t kOfferPouch = 40943;
 constexpr uint8_t kOfferIntact = 7;
 
@@ -60,8 +62,10 @@ TEST_F(StallTradeFormTest, TheOfferIsBoundByMoneyStockBarterRoomAndWeight) {
   const Case cases[] = {
       {"money", Offer(kOfferGoods, 300, 0, 0, 100), 950, 0, 0, 0, 200, "请问要买几个？(1..9)"},
       {"stock", Offer(kOfferGoods, 5, 0, 0, 100), 950, 0, 0, 0, 200, "请问要买几个？(1..5)"},
-      {"barter", Offer(kOfferGoods, 300, kOfferBarter, 2, 0), 0, 7, 4, 0, 200, "请问要买几个？(1..3)"},
-      {"both", Offer(kOfferGoods, 300, kOfferBarter, 1, 100), 450, 7, 0, 0, 200, "请问要买几个？(1..4)"},
+      {"barter", Offer(kOfferGoods, 300, kOfferBarter, 2, 0), 0, 7, 4, 0, 200,
+       "请问要买几个？(1..3)"},
+      {"both", Offer(kOfferGoods, 300, kOfferBarter, 1, 100), 450, 7, 0, 0, 200,
+       "请问要买几个？(1..4)"},
       {"weight", Offer(kOfferHeavyGoods, 300, 0, 0, 1), 950, 0, 0, 0, 5, "请问要买几个？(1..2)"},
       {"room", Offer(kOfferGoods, 300, 0, 0, 1), 950, 0, 0, 297, 200, "请问要买几个？(1..3)"},
       {"full", Offer(kOfferGoods, 300, 0, 0, 1), 950, 0, 0, 300, 200, kNothing},
@@ -84,6 +88,16 @@ TEST_F(StallTradeFormTest, TheOfferIsBoundByMoneyStockBarterRoomAndWeight) {
     EXPECT_EQ(w.BuyButton->Visible, buys) << c.what;
     EXPECT_EQ(MenuHandler->Modal, &w) << c.what;
   }
+}
+
+// Carrying more than the 300 places leaves no room, not a negative count.
+TEST_F(StallTradeFormTest, RoomBelowNothingCountsAsNone) {
+  role().money = 950;
+  Carry(kOfferFiller, 305);
+  EXPECT_EQ(StallTradeForm::MaxPurchase(Offer(kOfferGoods, 300, 0, 0, 1)), 0);
+  role().ClearItems();
+  Carry(kOfferFiller, 290);
+  EXPECT_EQ(StallTradeForm::MaxPurchase(Offer(kOfferGoods, 300, 0, 0, 1)), 10);
 }
 
 TEST_F(StallTradeFormTest, TheOfferShowsItsStockAndPrice) {

@@ -443,7 +443,7 @@ TEST_F(Stall189Test, AnOfferUnderFourteenBytesDoesNothing) {
   EXPECT_NO_THROW(Send(28, std::string(13, '\x01')));
 }
 
-class OfferRecorder : public TradePort {
+class StallOfferRecorder : public TradePort {
  public:
   void ShowStallOffer(bool variantK, const StallEntry& e) override {
     offers.push_back({variantK, e});
@@ -454,7 +454,7 @@ class OfferRecorder : public TradePort {
 // The offer carries the goods' price and the condition an intact piece has, for either stall.
 TEST_F(Stall189Test, AnOfferShowsTheGoodsWithTheirFullCondition) {
   DefineTestItem({.id = 45002, .kind = 20, .defaultVariant = 9});
-  auto& trade = LayerAnswer<TradePort>(std::make_unique<OfferRecorder>());
+  auto& trade = LayerAnswer<TradePort>(std::make_unique<StallOfferRecorder>());
   for (const uint8_t sub : {28, 48}) {
     Send(sub, Bytes().U16(45002).U16(3).U16(5).U16(45001).U16(2).I32(100).str());
   }
@@ -462,8 +462,9 @@ TEST_F(Stall189Test, AnOfferShowsTheGoodsWithTheirFullCondition) {
   EXPECT_FALSE(trade.offers[0].first);
   EXPECT_TRUE(trade.offers[1].first);
   const StallEntry& e = trade.offers[1].second;
-  EXPECT_EQ(std::vector<uint32_t>({e.id, e.value, e.count, e.price1, e.price2, e.price3, e.variant}),
-            std::vector<uint32_t>({45002, 3, 5, 45001, 2, 100, 9}));
+  EXPECT_EQ(
+      std::vector<uint32_t>({e.id, e.value, e.count, e.price1, e.price2, e.price3, e.variant}),
+      std::vector<uint32_t>({45002, 3, 5, 45001, 2, 100, 9}));
 }
 
 TEST(VerificationCodes, NumbersNameGroupAndEntry) {
