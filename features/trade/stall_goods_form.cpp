@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int32_t kGoodsWindowWidth = 500, kGoodsWindowHeight = 379;
-constexpr int32_t kGoodsButtonHeight = 20, kGoodsButtonPixelsPerByte = 8, kGoodsMoneyButtonWidth = 62;
+constexpr int32_t kGoodsButtonHeight = 20, kGoodsButtonPixelsPerByte = 8,
+                  kGoodsMoneyButtonWidth = 62;
 constexpr uint16_t kGoodsTitleColour = 21, kGoodsCountColour = 2016, kGoodsPriceColour = 0xFFFF;
 constexpr uint16_t kGoodsButtonText = 31, kGoodsHoverText = 2113, kGoodsHoverBack = 2016;
 constexpr size_t kGoodsShortName = 10, kGoodsRentedNameCut = 20;
@@ -32,8 +33,8 @@ std::string StallGoodsLine(const StallEntry& entry, bool rented) {
   const std::string name = ItemName(entry.id);
   const std::string count = std::to_string(entry.count);
   if (name.size() <= kGoodsShortName) return name + " X " + count;
-  return name.substr(0, rented ? kGoodsRentedNameCut : kGoodsShortName) + (rented ? ".. x " : ".. X ") +
-         count;
+  return name.substr(0, rented ? kGoodsRentedNameCut : kGoodsShortName) +
+         (rented ? ".. x " : ".. X ") + count;
 }
 
 StallInOutItemForm* StallGoodsWindow(bool rented) {
@@ -77,14 +78,10 @@ StallInOutItemForm::StallInOutItemForm(bool rented) : Rented(rented) {
   Grid->SetPicture("market03");
   Grid->Setup(0, 0, 0, 0);
   Grid->Locked = true;  // nothing is dragged out: a release on a cell puts one piece in
-  Grid->OnCellClick = [this](uint16_t id, uint16_t value, uint8_t condition, uint8_t,
-                             uint16_t cell, const std::string&) {
-    PutOnePiece(id, value, cell, condition);
-  };
-  Grid->OnCellRightClick = [this](uint16_t id, uint16_t value, uint8_t condition, uint8_t,
-                                  uint16_t, const std::string&) {
-    AskPutCount(id, value, condition);
-  };
+  Grid->OnCellClick = [this](uint16_t id, uint16_t value, uint8_t condition, uint8_t, uint16_t cell,
+                             const std::string&) { PutOnePiece(id, value, cell, condition); };
+  Grid->OnCellRightClick = [this](uint16_t id, uint16_t value, uint8_t condition, uint8_t, uint16_t,
+                                  const std::string&) { AskPutCount(id, value, condition); };
 
   Goods = new TB_ListBox(*this);
   Goods->SetBackground("clrball4", 0, 0, 181, 201);
@@ -251,8 +248,7 @@ void StallInOutItemForm::Paint() {
   Grid->Paint();
   DrawKitText(2, Left + 105, Top + 30, 1, "身上", 24, 100, 0, kGoodsTitleColour, 0);
   DrawKitText(2, Left + 325, Top + 30, 1, "随身摊", 24, 100, 0, kGoodsTitleColour, 0);
-  DrawKitText(0, Left + 270, Top + 60, 1, "红字-已设定价格可以贩卖", 20, 220, 0, kPricedColour,
-              0);
+  DrawKitText(0, Left + 270, Top + 60, 1, "红字-已设定价格可以贩卖", 20, 220, 0, kPricedColour, 0);
   char count[64];
   std::snprintf(count, sizeof count, "目前已存放%d种物品", int(Lines.size()));
   DrawKitText(0, Left + 325, Top + 340, 1, count, 20, 170, 0, kGoodsCountColour, 0);
@@ -265,8 +261,9 @@ void StallInOutItemForm::Draw(Twb_MenuHandler& handler) {
   Paint();
   for (const TextButton& button : ActiveButtons()) {
     const bool over = MouseOn(button, handler.MouseX, handler.MouseY);
-    DrawKitText(0, Left + button.x, Top + button.y, over ? 0 : 1, button.caption, kGoodsButtonHeight,
-                button.width, over ? kGoodsHoverBack : 0, over ? kGoodsHoverText : kGoodsButtonText, 0);
+    DrawKitText(0, Left + button.x, Top + button.y, over ? 0 : 1, button.caption,
+                kGoodsButtonHeight, button.width, over ? kGoodsHoverBack : 0,
+                over ? kGoodsHoverText : kGoodsButtonText, 0);
   }
   if (Rented) {
     char money[64];

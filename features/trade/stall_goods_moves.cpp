@@ -39,15 +39,15 @@ void SendGoodsRequest(bool rented, GoodsRequest request, const std::string& body
 // [item id:2][value:2][condition:1][count:2]
 void SendGoodsPutIn(bool rented, uint16_t id, uint16_t value, uint8_t condition, uint16_t count) {
   SendGoodsRequest(rented, kGoodsPutIn,
-            Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) + char(condition) +
-                Twb_MsgSender::WordBytes(count));
+                   Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
+                       char(condition) + Twb_MsgSender::WordBytes(count));
 }
 
 // [item id:2][value:2][count:2]
 void SendGoodsTakeOut(bool rented, uint16_t id, uint16_t value, uint16_t count) {
   SendGoodsRequest(rented, kGoodsTakeOut,
-            Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
-                Twb_MsgSender::WordBytes(count));
+                   Twb_MsgSender::WordBytes(id) + Twb_MsgSender::WordBytes(value) +
+                       Twb_MsgSender::WordBytes(count));
 }
 
 bool GoesIntoStall(uint16_t id) {
@@ -94,7 +94,8 @@ bool StallInOutItemForm::RefusePutIn(uint16_t id, uint16_t value) const {
 void StallInOutItemForm::PutOnePiece(uint16_t id, uint16_t value, uint16_t cell,
                                      uint8_t condition) {
   if (RefusePutIn(id, value)) return;
-  if (condition != ItemDefaultVariant(id)) return GoodsNotice("已使用过或已受损的物品不能放入随身摊");
+  if (condition != ItemDefaultVariant(id))
+    return GoodsNotice("已使用过或已受损的物品不能放入随身摊");
   if (EntryCount(id, value) >= StallEntry::kMaxCount) return GoodsNotice("再也放不下这样物品");
   SendGoodsPutIn(Rented, id, value, condition, 1);
   Grid->RemoveItem(id, value, condition, Grid->CurrentSection() + 1, cell);
@@ -110,15 +111,14 @@ void StallInOutItemForm::AskPutCount(uint16_t id, uint16_t value, uint8_t) {
   if (most + held > StallEntry::kMaxCount) most = StallEntry::kMaxCount - held;
   if (!TextInputForm) return;
   const bool rented = Rented;
-  TextInputForm->AskNumber(
-      "请输入要放入「" + ItemName(id) + "」的数量" + GoodsCountRange(most), 0,
-      [=](bool confirmed, int32_t n) {
-        StallInOutItemForm* window = StallGoodsWindow(rented);
-        if (!confirmed || n < 1 || n > most || !window) return;
-        SendGoodsPutIn(rented, id, value, intact, uint16_t(n));
-        window->Grid->RemoveCountByKind(id, value, intact, uint16_t(n));
-        MakeStallGoodsWindowModal(rented);
-      });
+  TextInputForm->AskNumber("请输入要放入「" + ItemName(id) + "」的数量" + GoodsCountRange(most), 0,
+                           [=](bool confirmed, int32_t n) {
+                             StallInOutItemForm* window = StallGoodsWindow(rented);
+                             if (!confirmed || n < 1 || n > most || !window) return;
+                             SendGoodsPutIn(rented, id, value, intact, uint16_t(n));
+                             window->Grid->RemoveCountByKind(id, value, intact, uint16_t(n));
+                             MakeStallGoodsWindowModal(rented);
+                           });
 }
 
 void StallInOutItemForm::TakeOnePiece(int32_t line) {

@@ -44,9 +44,10 @@ const char* StallRoomRefusal(bool rented, int32_t x, int32_t y) {
     });
   } else if (mode == 1) {
     if (!rented && SceneCtrl->mapNumber == kStallRoomBarredScene) return kStallRoomUnfit;
-    free = StallRoomFree(rented ? kStallRoomRentedSceneBox : kStallRoomSceneBox, x, y, [](int32_t column, int32_t row) {
-      return !SceneHandle || SceneHandle->IsBlocked(row, column);
-    });
+    free = StallRoomFree(rented ? kStallRoomRentedSceneBox : kStallRoomSceneBox, x, y,
+                         [](int32_t column, int32_t row) {
+                           return !SceneHandle || SceneHandle->IsBlocked(row, column);
+                         });
   } else {
     return kStallRoomUnfit;
   }

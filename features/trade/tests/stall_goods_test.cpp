@@ -107,7 +107,8 @@ class StallGoodsTest : public StoreWindowTest {
     entry.variant = kIntactPiece;
     entry.count = count;
     role().PutInStall(entry);
-    if (money != 0) role().stallEntries[size_t(role().FindStallItemSlot(id, value))]->price3 = money;
+    if (money != 0)
+      role().stallEntries[size_t(role().FindStallItemSlot(id, value))]->price3 = money;
   }
   static void SetUpStall(bool up) {
     if (up) {
@@ -132,7 +133,8 @@ class StallGoodsTest : public StoreWindowTest {
   }
   static std::vector<std::string> LineTexts(const StallInOutItemForm& window) {
     std::vector<std::string> texts;
-    for (int64_t i = 0; i < window.Goods->Count; ++i) texts.push_back(window.Goods->GetItem(i).Text);
+    for (int64_t i = 0; i < window.Goods->Count; ++i)
+      texts.push_back(window.Goods->GetItem(i).Text);
     return texts;
   }
   // The pieces of the item the carried-items grid shows in bag 3.

@@ -14,8 +14,9 @@ class ClientStallGoodsTest : public ClientTest {};
 
 // The window at (200, 70): its titles in the large font, the goods list at (270, 80) with its
 // first line 10 in and 10 down, the pack-up text at (180, 326), the money line at (130, 350).
-constexpr int kWindowX = 200, kWindowY = 70;
-constexpr uint16_t kTitle = 21, kRed = 0xF800, kGreen = 2016, kLine = 0x0841, kButton = 31;
+constexpr int kGoodsWindowX = 200, kGoodsWindowY = 70;
+constexpr uint16_t kGoodsTitle = 21, kGoodsRed = 0xF800, kGoodsGreen = 2016, kGoodsLine = 0x0841,
+                   kGoodsButton = 31;
 
 TEST_F(ClientStallGoodsTest, APackUpOnlyStallOffersOnlyPackingUp) {
   boxClicksUntil_ = 0;
@@ -25,7 +26,9 @@ TEST_F(ClientStallGoodsTest, APackUpOnlyStallOffersOnlyPackingUp) {
   const std::string remedy = std::to_string(kSampleRemedy.id);
   const int exitCode = Play(kLoginSteps + world +
                                 "arrive\n"
-                                "send 189 b:41 w:" + remedy + " w:0 w:3 b:0\n"
+                                "send 189 b:41 w:" +
+                                remedy +
+                                " w:0 w:3 b:0\n"
                                 "send 189 b:53 l:1234\n"
                                 "send 189 b:56\n"
                                 "expect 160 46\n",
@@ -49,20 +52,24 @@ TEST_F(ClientStallGoodsTest, APackUpOnlyStallOffersOnlyPackingUp) {
 
   const ClientDrawing drawing = Drawing();
   const Image goods = Shot("stall_goods.bmp"), after = Shot("stall_packed.bmp");
-  EXPECT_TRUE(drawing.ShowsLargeText(goods, "随身摊", kTitle, kWindowX + 325, kWindowY + 30, 100))
+  EXPECT_TRUE(drawing.ShowsLargeText(goods, "随身摊", kGoodsTitle, kGoodsWindowX + 325,
+                                     kGoodsWindowY + 30, 100))
       << "the stall's title";
-  EXPECT_TRUE(drawing.ShowsText(goods, std::string(kSampleRemedy.name) + " X 3", kLine,
-                                kWindowX + 280, kWindowY + 90, 160))
+  EXPECT_TRUE(drawing.ShowsText(goods, std::string(kSampleRemedy.name) + " X 3", kGoodsLine,
+                                kGoodsWindowX + 280, kGoodsWindowY + 90, 160))
       << "the listed goods";
-  EXPECT_TRUE(
-      drawing.ShowsText(goods, "目前已存放1种物品", kGreen, kWindowX + 325, kWindowY + 340, 170));
-  EXPECT_TRUE(drawing.ShowsText(goods, "摊位内金额:1234", kRed, kWindowX + 130, kWindowY + 350, 200))
+  EXPECT_TRUE(drawing.ShowsText(goods, "目前已存放1种物品", kGoodsGreen, kGoodsWindowX + 325,
+                                kGoodsWindowY + 340, 170));
+  EXPECT_TRUE(drawing.ShowsText(goods, "摊位内金额:1234", kGoodsRed, kGoodsWindowX + 130,
+                                kGoodsWindowY + 350, 200))
       << "the money box";
-  EXPECT_TRUE(drawing.ShowsText(goods, "收起摊位", kButton, kWindowX + 180, kWindowY + 326, 64));
-  EXPECT_FALSE(drawing.ShowsText(goods, "设定价格", kButton, kWindowX + 30, kWindowY + 300, 64))
+  EXPECT_TRUE(drawing.ShowsText(goods, "收起摊位", kGoodsButton, kGoodsWindowX + 180,
+                                kGoodsWindowY + 326, 64));
+  EXPECT_FALSE(drawing.ShowsText(goods, "设定价格", kGoodsButton, kGoodsWindowX + 30,
+                                 kGoodsWindowY + 300, 64))
       << "nothing but packing up is offered";
-  EXPECT_FALSE(
-      drawing.ShowsLargeText(after, "随身摊", kTitle, kWindowX + 325, kWindowY + 30, 100))
+  EXPECT_FALSE(drawing.ShowsLargeText(after, "随身摊", kGoodsTitle, kGoodsWindowX + 325,
+                                      kGoodsWindowY + 30, 100))
       << "the window closed with the pack-up";
 }
 
