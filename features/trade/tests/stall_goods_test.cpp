@@ -274,8 +274,9 @@ TEST_F(StallGoodsTest, FiftyKindsTakeNoNewKindButMoreOfAHeldOne) {
   EXPECT_EQ(LastNotice(), "随身摊内的物品种类已达上限");
   EXPECT_TRUE(StallRequests().empty());
   window.PutOnePiece(40050, 0, 0, kIntactPiece);
+  window.PutOnePiece(40001, 0, 0, kIntactPiece);  // the first line's goods
   EXPECT_EQ(LastNotice(), "");
-  EXPECT_EQ(StallRequests().size(), 1u);
+  EXPECT_EQ(StallRequests().size(), 2u);
 }
 
 TEST_F(StallGoodsTest, AThousandPiecesIsTheLimit) {
