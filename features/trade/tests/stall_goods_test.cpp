@@ -548,6 +548,9 @@ TEST_F(StallGoodsTest, HoveringALineShowsThePieceAndItsPrice) {
   EXPECT_EQ(kit->shown.size(), 1u);
   window.HoverEntry(-1);
   EXPECT_EQ(window.PriceText, "");
+  window.HoverEntry(1);  // past the last line
+  EXPECT_EQ(window.PriceText, "");
+  EXPECT_EQ(kit->shown.size(), 1u);
   // While the price window is open the line shows nothing.
   window.DoAction(StallAction::kPrice);
   window.HoverEntry(0);
