@@ -1,5 +1,7 @@
 #include "features/trade/stall_price_forms.h"
 
+#include <algorithm>
+
 #include "features/trade/b_list_box.h"
 #include "features/trade/stall_hawk_form.h"
 #include "features/trade/stall_input_price_form.h"
@@ -29,7 +31,7 @@ std::string PriceListLine(const StallEntry& entry) {
 
 int32_t MaxPricedKinds(int32_t tradeLevel) {
   if (tradeLevel < 1 || tradeLevel > 100) return 0;
-  return tradeLevel >= 90 ? 10 : tradeLevel / 10 + 1;
+  return std::min(tradeLevel / 10 + 1, 10);
 }
 
 std::string StallPriceText(const StallEntry& entry) {

@@ -228,8 +228,9 @@ void SoldOrBought(FamilyBody& body) {
   }
   if (operation == 2) {
     if (count == 0) return Notice("购买失败");
-    const uint8_t kind = ItemKindOf(id);
-    for (int32_t k = 0; k < count; ++k) role->AddItem(id, value, kind, 0);
+    // Bought pieces are intact, as the stall's goods are.
+    const uint8_t condition = ItemDefaultVariant(id);
+    for (int32_t k = 0; k < count; ++k) role->AddItem(id, value, condition, 0);
     Notice("购买" + std::to_string(count) + "个" + TabledItemName(id) + "成功");
   }
 }

@@ -443,6 +443,16 @@ TEST_F(Stall189Test, AnOfferUnderFourteenBytesDoesNothing) {
   EXPECT_NO_THROW(Send(28, std::string(13, '\x01')));
 }
 
+// A purchase puts intact pieces into the bags, for either stall; a count of 0 is a failure.
+TEST_F(Stall189Test, BoughtPiecesAreIntact) {
+  DefineTestItem({.id = 45003, .kind = 20, .defaultVariant = 9});
+  Send(29, Bytes().U8(2).U16(45003).U16(4).U16(2).str());
+  Send(49, Bytes().U8(2).U16(45003).U16(4).U16(1).str());
+  EXPECT_EQ(wb_Role1->CountFreeItemByIdValue(45003, 4, 9), 3);
+  Send(29, Bytes().U8(2).U16(45003).U16(4).U16(0).str());
+  EXPECT_EQ(TakeNotices(), (Strings{"购买2个i003成功", "购买1个i003成功", "购买失败"}));
+}
+
 class StallOfferRecorder : public TradePort {
  public:
   void ShowStallOffer(bool variantK, const StallEntry& e) override {

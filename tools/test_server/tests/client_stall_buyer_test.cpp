@@ -48,6 +48,8 @@ TEST_F(ClientStallBuyerTest, TheOfferIsBoughtWithinStockAndMoney) {
       << "the buy button";
   EXPECT_TRUE(drawing.ShowsLargeText(offer, "还剩5个", kGreen, kWindowX + 165, kWindowY + 75, 84))
       << "the stock";
+  EXPECT_TRUE(drawing.ShowsText(offer, "单价 =", kGreen, kWindowX + 22, kWindowY + 190, 48))
+      << "the price's caption";
   EXPECT_TRUE(drawing.ShowsText(offer, "金钱 100", kGreen, kWindowX + 80, kWindowY + 190, 64))
       << "the price";
   EXPECT_TRUE(
