@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/item_table.h"
+#include "base/port.h"
 #include "features/trade/mall_buttons.h"
 #include "features/trade/mall_hint_form.h"
 #include "features/trade/mall_utils.h"
@@ -12,7 +13,6 @@
 #include "net/requests_family_misc.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
@@ -248,7 +248,10 @@ void TWex_store::ResetStore() {
     Info[9] = "(负重+购物重量)/负重Max:";
     role.load = uint16_t(std::clamp(role.GetItemsWeight(), 0, 0xFFFF));
   }
-  const std::array<uint16_t, kRecommended> ids = Reach<ShellPort>().RecommendedMallGoods();
+  // The server's three recommended goods (message 172 sub-code 52) are not kept yet: the cells
+  // stay empty until they are.
+  NotBuilt("RecommendedMallGoods");
+  const std::array<uint16_t, kRecommended> ids{};
   for (size_t m = 0; m < ids.size(); ++m) {
     const TWex_Goods* goods = ids[m] != 0 ? FindMallGoods(ids[m]) : nullptr;
     // A recommended item the catalogue does not sell is not shown.

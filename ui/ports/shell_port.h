@@ -296,11 +296,6 @@ class ShellPort {
 
   // The own role's points balance, which the message log shows on request.
   virtual int32_t RemainingPoints() const { return 0; }
-  // The three goods the server recommends in the item mall (message 172 sub-code 52), 0 for none.
-  virtual std::array<uint16_t, 3> RecommendedMallGoods() const {
-    NotBuilt("RecommendedMallGoods");
-    return {};
-  }
   // The main window: the account the launcher gave (the prefix of numeric accounts), the
   // program's version text and the server number.
   virtual std::string AccountPrefix() const { return {}; }
