@@ -275,11 +275,11 @@ std::string TWex_store::InfoLine(int32_t i) const {
 // ---- Tabs, series and pages ----
 
 void TWex_store::SelectTab(int32_t i) {
-  if (i == Tab) return;
-  if (!CatalogueReady) i = 0;
-  if (i < 0 || size_t(i) >= Pages.size()) return;
-  for (int32_t k = 0; k < kTabs; ++k) Tabs[size_t(k)]->SetDown(k == i ? 1 : 0);
-  Tab = i;
+  const bool changes = i != Tab && (!CatalogueReady || (i >= 0 && size_t(i) < Pages.size()));
+  if (changes) Tab = CatalogueReady ? i : 0;
+  // A press that changes nothing leaves the tabs as they were shown.
+  for (int32_t k = 0; k < kTabs; ++k) Tabs[size_t(k)]->SetDown(k == Tab ? 1 : 0);
+  if (!changes) return;
   Series = 1;
   GoodsPage = SeriesPage = 0;
   const bool goods = Tab != 0;

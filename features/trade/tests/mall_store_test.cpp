@@ -12,6 +12,7 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/tests/store_fixture.h"
+#include "world/role/role_answers.h"
 #include "world/role/role_sync_info.h"
 
 namespace {
@@ -29,6 +30,7 @@ class MallStoreTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
+    InstallRoleAnswers();  // the coupon is found in the role's bag
     DefineItem(kItemA, 20, 0, 0);
     DefineItem(kItemB, 21, 0, 0);
     DefineItem(kHeavy, 20, 0, 10);
@@ -191,6 +193,7 @@ TEST_F(MallStoreTest, TabsPastTheCategoriesAndAnEmptyCatalogueKeepTheTabShown) {
   EXPECT_EQ(mall.Tab, 1);
   EXPECT_EQ(mall.Tabs[1]->Down, 1);
   EXPECT_EQ(mall.Tabs[3]->Down, 0);
+  EXPECT_EQ(mall.Tabs[3]->State, 0) << "the pressed tab is not shown pressed";
   EXPECT_TRUE(mall.GoodsCells[0]->Visible);
   mall.Tabs[0]->MouseDown(kLeftButton, 0, 0);
   EXPECT_EQ(mall.Tab, 0);
