@@ -51,7 +51,4 @@ void AddMallPictures(MrgWriter& menu, FontFace& face) {
   for (const auto& b : buttons) menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
   menu.Add("WexB009U", CountedEntry(ChevronStrip(12, 12, true)));
   menu.Add("WexB009D", CountedEntry(ChevronStrip(12, 12, false)));
-  Canvas thumb(20, 20);
-  PaintPanel(thumb, 0, 0, 20, 20, kGold, kGoldDark);
-  menu.Add("Scr003", CountedEntry(thumb));
 }

@@ -13,13 +13,13 @@ class ClientItemMallTest : public ClientTest {};
 
 constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0;
 
-// One category "商品" with one series "丹药" selling 28019 for 50 points; 1000 points held.
+// One category "Shop" with one series "Pills" selling 28019 for 50 points; 1000 points held.
 TEST_F(ClientItemMallTest, TheCatalogueOpensTheMallAndACartOfThreeIsOrdered) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400\narrive\n"
                                 "send 50 b:111 l:1000\n"
-                                "send 93 b:9 b:2 b:1 s2:商品 w:1 s2:丹药 w:1 w:28019 w:50\n"
+                                "send 93 b:9 b:2 b:1 s2:Shop w:1 s2:Pills w:1 w:28019 w:50\n"
                                 "expect 49 = 77\n"
                                 "expect 159 = 33 73 6D 03 00\n",
                             {{300, "move 600 20"},
@@ -44,18 +44,18 @@ TEST_F(ClientItemMallTest, TheCatalogueOpensTheMallAndACartOfThreeIsOrdered) {
   const Image open = Shot("mall_open.bmp"), goods = Shot("mall_goods.bmp"),
               cart = Shot("mall_cart.bmp"), done = Shot("mall_done.bmp");
   EXPECT_EQ(Received(49).size(), 1u);
-  EXPECT_TRUE(drawing.Shows(open, "WexF001", 0, 0, Rect{300, 0, 500, 70}));
+  EXPECT_TRUE(drawing.Shows(open, "WexF001", 300, 0, Rect{300, 0, 500, 70}));
   EXPECT_TRUE(drawing.Shows(open, "WexF002", 305, 147, Rect{0, 0, 8, 8}))
       << "the bulletin tab";
   EXPECT_TRUE(drawing.ShowsText(open, "游戏点数:1000", kWhite, 25, 141, 200));
   // The category: its series selected in yellow, the goods' price centred over its buy button.
-  EXPECT_TRUE(drawing.ShowsText(goods, "丹药", kYellow, 332 + 34, 118, 100));
+  EXPECT_TRUE(drawing.ShowsText(goods, "Pills", kYellow, 332 + 30, 118, 100));
   EXPECT_TRUE(drawing.ShowsText(goods, "50", kYellow, 382 + 36, 176, 88));
   EXPECT_FALSE(drawing.Shows(goods, "WexF002", 305, 147, Rect{0, 0, 8, 8}));
   // Three pieces in the cart: 150 points, right-aligned in 28 columns.
   EXPECT_TRUE(drawing.ShowsText(cart, "150", kWhite, 25 + 25 * 8, 353, 24));
   EXPECT_EQ(Received(159).size(), 1u);
-  EXPECT_FALSE(drawing.Shows(done, "WexF001", 0, 0, Rect{300, 0, 500, 70}))
+  EXPECT_FALSE(drawing.Shows(done, "WexF001", 300, 0, Rect{300, 0, 500, 70}))
       << "the checkout closed the mall";
 }
 
