@@ -15,13 +15,16 @@
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_scroll.h"
+#include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 
 namespace {
 
-constexpr uint16_t kMarketTitleColour = 0x07FF, kMarketEmptyColour = 0xF81F, kMarketHeadColour = 0xFE04;
-constexpr uint16_t kMarketLabelColour = 0x07E0, kMarketWhite = 0xFFFF, kMarketYellow = 0xFFE0, kMarketRed = 0xF800;
+constexpr uint16_t kMarketTitleColour = 0x07FF, kMarketEmptyColour = 0xF81F,
+                   kMarketHeadColour = 0xFE04;
+constexpr uint16_t kMarketLabelColour = 0x07E0, kMarketWhite = 0xFFFF, kMarketYellow = 0xFFE0,
+                   kMarketRed = 0xF800;
 constexpr int32_t kMarketCharWidth = 8;
 constexpr uint8_t kCardMarketCode = 155;
 
@@ -42,16 +45,17 @@ bool InMarketArea(const Rect& r, int32_t x, int32_t y) {
 }
 
 void MarketText(int32_t font, int32_t x, int32_t y, const std::string& text, uint16_t colour,
-          uint16_t back = 0) {
+                uint16_t back = 0) {
   DrawKitText(font, x, y, back == 0 ? 1 : 0, text, 16, 8 * int32_t(text.size()) + 8, back, colour,
               0);
 }
 
 // The number ending at x, then " " and the unit.
 void MarketNumberThen(int32_t x, int32_t y, int64_t number, const char* unit, uint16_t colour,
-                uint16_t back) {
+                      uint16_t back) {
   const std::string digits = std::to_string(number);
-  MarketText(0, x - kMarketCharWidth * int32_t(digits.size()), y, digits + " " + unit, colour, back);
+  MarketText(0, x - kMarketCharWidth * int32_t(digits.size()), y, digits + " " + unit, colour,
+             back);
 }
 
 void SendMarketRequest(uint8_t sub, const std::string& fields = {}) {
@@ -104,18 +108,9 @@ Ttal_MonthCard_info_type::Ttal_MonthCard_info_type() {
   background_ = FindKitPicture("cser_1");
   inner_ = FindKitPicture("cser_3");
   underline_ = FindKitPicture("Life07");
-  const auto button = [this](const char* picture, int32_t x, int32_t y, int32_t size,
-                             TNotifyEvent click) {
-    auto* b = new Twb_Button(this);
-    b->SetBounds(x, y, size, size);
-    b->Picture = FindKitPicture(picture);
-    b->Visible = b->Enabled = true;
-    b->OnClick = std::move(click);
-    return b;
-  };
-  button("cls002", 470, 0, 16, [this] { CloseForm(); });
-  button("scr007", 455, 32, 12, [this] { ScrollUp(); });
-  button("scr008", 455, 370, 12, [this] { ScrollDown(); });
+  MakePetButton(this, "cls002", false, 470, 0, 16, 16, [this] { CloseForm(); });
+  MakePetButton(this, "scr007", false, 455, 32, 12, 12, [this] { ScrollUp(); });
+  MakePetButton(this, "scr008", false, 455, 370, 12, 12, [this] { ScrollDown(); });
   Thumb = new Twb_ScrollButton(this);
   Thumb->SetBounds(453, kThumbMin, 15, 27);
   Thumb->Picture = FindKitPicture("cser_2");
@@ -187,9 +182,8 @@ void Ttal_MonthCard_info_type::BuyCard() {
   const Twb_Role* role = wb_Role1.get();
   const bool moneyShort = offer.price >= 0 && (!role || role->money < uint32_t(offer.price));
   const bool itemsShort =
-      offer.item != 0 &&
-      (!role || role->CountFreeItemByIdValue(offer.item, offer.itemValue, offer.itemKind) <
-                    offer.itemCount);
+      offer.item != 0 && (!role || role->CountFreeItemByIdValue(offer.item, offer.itemValue,
+                                                                offer.itemKind) < offer.itemCount);
   if (moneyShort || itemsShort || offer.seller <= 0) {
     return Reach<ChatPort>().AddNotice("金额或所需物品数量不足", 0);
   }
@@ -238,7 +232,8 @@ void Ttal_MonthCard_info_type::Paint() {
   } else {
     const char* heads[] = {"卖家名称", "点数", "天数", "所需价格", "+物品"};
     const int32_t xs[] = {84, 210, 270, 330, 410};
-    for (size_t i = 0; i < 5; ++i) MarketText(0, Left + xs[i], Top + 55, heads[i], kMarketHeadColour);
+    for (size_t i = 0; i < 5; ++i)
+      MarketText(0, Left + xs[i], Top + 55, heads[i], kMarketHeadColour);
   }
   for (size_t a = 0; a < std::size(kMarketActions); ++a) {
     const int32_t x = 332 + 104 * int32_t(a);
@@ -260,7 +255,8 @@ void Ttal_MonthCard_info_type::DrawRow(int32_t row, bool hovered) const {
   if (offer.item == 0) return MarketText(0, Left + 424, y, "无", colour, back);
   if (!hovered) return MarketText(0, Left + 416, y, "需要", colour, back);
   char wanted[64];
-  std::snprintf(wanted, sizeof wanted, "%s%d个", MarketItemName(offer.item).c_str(), int(offer.itemCount));
+  std::snprintf(wanted, sizeof wanted, "%s%d个", MarketItemName(offer.item).c_str(),
+                int(offer.itemCount));
   DrawKitText(0, Left + 416, y, 0, wanted, 16, 80, back, colour, 0);
   MarketText(0, Left + 316, Top + 20, wanted, kMarketLabelColour);
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "base/port.h"
 #include "base/item_table.h"
+#include "base/port.h"
 #include "base/text_utils.h"
 #include "features/trade/card_market.h"
 #include "gfx/simplified_chinese.h"
@@ -15,6 +15,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
+#include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role_id.h"
 
 namespace {
@@ -31,17 +32,13 @@ struct PriceEditorSpec {
   int32_t maxBytes;
 };
 constexpr PriceEditorSpec kPriceEditors[] = {{130, 45, 140, "yes003", 16},
-                                   {130, 80, 140, "yes003", 16},
-                                   {60, 196, 198, "cwugon26", 20},
-                                   {100, 254, 140, "yes003", 5},
-                                   {100, 310, 140, "yes003", 7}};
+                                             {130, 80, 140, "yes003", 16},
+                                             {60, 196, 198, "cwugon26", 20},
+                                             {100, 254, 140, "yes003", 5},
+                                             {100, 310, 140, "yes003", 7}};
 
 void PriceNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, kPriceNoticeColour);
-}
-
-int32_t PriceButtonPicture(const char* name) {
-  return FindKitPicture(std::string(name) + (IsSimplifiedChinese(0) ? "s" : ""));
 }
 
 }  // namespace
@@ -73,16 +70,11 @@ Ttal_InputPriceForm::Ttal_InputPriceForm() {
     }
     Editors[i] = editor;
   }
-  const auto button = [this](const char* picture, int32_t x, TNotifyEvent click) {
-    auto* b = new Twb_Button(this);
-    b->SetBounds(x, 358, 48, 20);
-    b->Picture = PriceButtonPicture(picture);
-    b->Visible = b->Enabled = true;
-    b->OnClick = std::move(click);
-    return b;
-  };
-  OKButton = button("flw002", 56, [this] { SubmitOffer(); });
-  CancelButton = button("flw003", 178, [this] { CloseForm(); });
+  const bool simplified = IsSimplifiedChinese(0);
+  OKButton = MakePetButton(this, simplified ? "flw002s" : "flw002", false, 56, 358, 48, 20,
+                           [this] { SubmitOffer(); });
+  CancelButton = MakePetButton(this, simplified ? "flw003s" : "flw003", false, 178, 358, 48, 20,
+                               [this] { CloseForm(); });
   // The role record carries no resend flag yet: the form keeps no offer to send again.
   NotBuilt("ResendOfferFlag");
 }

@@ -16,6 +16,7 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
+#include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/role_sync_info.h"
 
@@ -32,23 +33,13 @@ int32_t MallLastPage(size_t count, int32_t perPage) {
 }
 
 TWex_AddButton* MallAddButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y,
-                          int32_t w, int32_t h, int32_t id, TIdEvent press) {
+                              int32_t w, int32_t h, int32_t id, TIdEvent press) {
   auto* button = new TWex_AddButton(parent);
   button->SetBounds(x, y, w, h);
   button->Picture = FindKitPicture(picture);
   button->Id = id;
   button->Visible = button->Enabled = true;
   button->OnPressId = std::move(press);
-  return button;
-}
-
-Twb_Button* MallPlainButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
-                        int32_t h, TNotifyEvent click) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(x, y, w, h);
-  button->Picture = FindKitPicture(picture);
-  button->Visible = button->Enabled = true;
-  button->OnClick = std::move(click);
   return button;
 }
 
@@ -61,7 +52,7 @@ TWex_ItemImage* MallItemCell(Twb_GrBasic* parent, int32_t x, int32_t y, int32_t 
 }
 
 std::vector<std::string> AttributeValues(const Twb_Role& role) {
-  const uint8_t values[] = {role.strength, role.courage,   role.insight,     role.fortune,
+  const uint8_t values[] = {role.strength,  role.courage, role.insight,     role.fortune,
                             role.composure, role.agility, role.constitution};
   std::vector<std::string> out;
   for (uint8_t v : values) out.push_back(std::to_string(v));
@@ -88,10 +79,10 @@ TWex_store::TWex_store() {
   bulletinPicture_ = FindKitPicture("WexF002");
   sidePicture_ = FindKitPicture("WexF003");
   manPicture_ = FindKitPicture("WexSman");
-  CloseButton = MallPlainButton(this, "cls002", 771, 12, 16, 16, [this] { CloseForm(); });
+  CloseButton = MakePetButton(this, "cls002", false, 771, 12, 16, 16, [this] { CloseForm(); });
   CloseButton->SetKind(9);
-  CheckoutButton = MallPlainButton(this, "WexB001", 22, 377, 102, 28, [this] { Checkout(); });
-  ClearButton = MallPlainButton(this, "WexB002", 155, 377, 102, 28, [this] { ClearCart(); });
+  CheckoutButton = MakePetButton(this, "WexB001", false, 22, 377, 102, 28, [this] { Checkout(); });
+  ClearButton = MakePetButton(this, "WexB002", false, 155, 377, 102, 28, [this] { ClearCart(); });
   for (int32_t i = 0; i < kTabs; ++i) {
     auto* tab = new TWex_TabButton(this);
     tab->SetBounds(309 + 93 * i, 78, 74, 23);
@@ -116,8 +107,8 @@ TWex_store::TWex_store() {
   for (int32_t j = 0; j < kGoodsCells; ++j) {
     const int32_t column = j / 5, row = j % 5;
     GoodsCells[size_t(j)] = MallItemCell(this, 329 + 170 * column, 180 + 74 * row, 40);
-    BuyButtons[size_t(j)] = MallAddButton(this, "WexB008", 379 + 170 * column, 200 + 74 * row, 86, 18,
-                                      j, [this](int32_t id) { AskBuyCount(id); });
+    BuyButtons[size_t(j)] = MallAddButton(this, "WexB008", 379 + 170 * column, 200 + 74 * row, 86,
+                                          18, j, [this](int32_t id) { AskBuyCount(id); });
   }
   const auto scrollGoods = [this](int32_t tag) { ScrollGoodsPage(tag); };
   PageArrows = {MallAddButton(this, "WexB010L", 444, 539, 20, 18, 1, scrollGoods),
@@ -186,7 +177,8 @@ void TWex_store::BuildPages() {
   }
   LoadBulletin(DataRoot + "\\dat\\WexBulletin.dat", Bulletin);
   Pages[0].seriesCount = 1;
-  Pages[0].series.assign(1, {MallLastPage(Bulletin.size(), kBulletinPerPage), int32_t(Bulletin.size())});
+  Pages[0].series.assign(
+      1, {MallLastPage(Bulletin.size(), kBulletinPerPage), int32_t(Bulletin.size())});
   CatalogueReady = true;
 }
 
@@ -244,7 +236,8 @@ void TWex_store::ResetStore() {
     Info[0] = "姓名:" + role.GetName();
     Info[1] = "游戏点数:";
     const std::vector<std::string> values = AttributeValues(role);
-    for (size_t i = 0; i < values.size(); ++i) Info[2 + i] = std::string(kAttributeNames[i]) + ":" + values[i];
+    for (size_t i = 0; i < values.size(); ++i)
+      Info[2 + i] = std::string(kAttributeNames[i]) + ":" + values[i];
     Info[9] = "(负重+购物重量)/负重Max:";
     role.load = uint16_t(std::clamp(role.GetItemsWeight(), 0, 0xFFFF));
   }
@@ -256,7 +249,8 @@ void TWex_store::ResetStore() {
     const TWex_Goods* goods = ids[m] != 0 ? FindMallGoods(ids[m]) : nullptr;
     // A recommended item the catalogue does not sell is not shown.
     RecommendedPrices[m] = goods ? goods->price : 0;
-    RecommendedCells[m]->SetItem(goods ? goods->item : 0, 0, 0, RecommendedPrices[m], kMallValuedItem);
+    RecommendedCells[m]->SetItem(goods ? goods->item : 0, 0, 0, RecommendedPrices[m],
+                                 kMallValuedItem);
   }
   ClearCart();
 }
@@ -297,9 +291,9 @@ void TWex_store::ShowSeriesButtons() {
   const int32_t lastPage = page ? page->lastSeriesPage : 0;
   SeriesArrows[0]->Visible = SeriesPage != 0;
   SeriesArrows[1]->Visible = SeriesPage < lastPage;
-  const std::vector<TWex_Series>* series =
-      page && size_t(Tab) <= MallCatalogue.size() ? &MallCatalogue[size_t(Tab - 1)].series
-                                                  : nullptr;
+  const std::vector<TWex_Series>* series = page && size_t(Tab) <= MallCatalogue.size()
+                                               ? &MallCatalogue[size_t(Tab - 1)].series
+                                               : nullptr;
   for (int32_t k = 0; k < kSeriesButtons; ++k) {
     const size_t s = size_t(kSeriesPerPage * SeriesPage + k);
     TWex_StrBtn* button = SeriesButtons[size_t(k)];

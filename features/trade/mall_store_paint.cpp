@@ -21,9 +21,9 @@ struct MallRank {
   const char* name;
   uint16_t colour;
 };
-constexpr MallRank kMallRanks[] = {{"黄金", 0xFE04},     {"白金", 0xC618},     {"翡翠", 0x07E0},
-                           {"蓝宝", 0x07FF},     {"红宝", 0xF800},     {"紫钻一星", 0xF81F},
-                           {"紫钻二星", 0xF81F}, {"紫钻三星", 0xF81F}};
+constexpr MallRank kMallRanks[] = {{"黄金", 0xFE04},     {"白金", 0xC618},    {"翡翠", 0x07E0},
+                                   {"蓝宝", 0x07FF},     {"红宝", 0xF800},    {"紫钻一星", 0xF81F},
+                                   {"紫钻二星", 0xF81F}, {"紫钻三星", 0xF81F}};
 
 void MallText(int32_t x, int32_t y, const std::string& text, int32_t width, uint16_t colour) {
   DrawKitText(0, x, y, 1, text, 16, width, 0, colour, 0);
@@ -48,7 +48,8 @@ void TWex_store::Paint() {
   if (Tab != 0) {
     for (int32_t j = 0; j < kGoodsCells; ++j) {
       const std::string& price = PriceTexts[size_t(j)];
-      const int32_t x = 382 + 170 * (j / 5) + (kMallPriceWidth - kMallCharWidth * int32_t(price.size())) / 2;
+      const int32_t x =
+          382 + 170 * (j / 5) + (kMallPriceWidth - kMallCharWidth * int32_t(price.size())) / 2;
       MallText(x, 176 + 74 * (j % 5), price, kMallPriceWidth, kMallPriceColour);
     }
   }

@@ -43,12 +43,13 @@ void AddMallPictures(MrgWriter& menu, FontFace& face) {
     const char* name;
     int w, h;
     const char* caption;
-  } buttons[] = {{"WexB001", 102, 28, "结帐"}, {"WexB002", 102, 28, "清空"},
-                 {"WexB003", 74, 23, "公告"},  {"WexB004", 74, 23, "商品一"},
+  } buttons[] = {{"WexB001", 102, 28, "结帐"},  {"WexB002", 102, 28, "清空"},
+                 {"WexB003", 74, 23, "公告"},   {"WexB004", 74, 23, "商品一"},
                  {"WexB005", 74, 23, "商品二"}, {"WexB006", 74, 23, "商品三"},
                  {"WexB007", 74, 23, "商品四"}, {"WexB008", 86, 18, "购买"},
-                 {"WexB010L", 20, 18, "<"},    {"WexB010R", 20, 18, ">"}};
-  for (const auto& b : buttons) menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
+                 {"WexB010L", 20, 18, "<"},     {"WexB010R", 20, 18, ">"}};
+  for (const auto& b : buttons)
+    menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
   menu.Add("WexB009U", CountedEntry(ChevronStrip(12, 12, true)));
   menu.Add("WexB009D", CountedEntry(ChevronStrip(12, 12, false)));
 }

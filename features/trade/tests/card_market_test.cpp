@@ -1,12 +1,13 @@
 // The stored-value card market: offer records, the list's rows and scrolling, buying and
 // withdrawing, and the price form's checks and the offer it sends.
+#include "features/trade/card_market.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "base/item_table.h"
-#include "features/trade/card_market.h"
 #include "features/trade/card_price_form.h"
 #include "features/trade/mall_store.h"
 #include "net/msg_fields.h"
@@ -64,8 +65,14 @@ class CardMarketTest : public StoreWindowTest {
 };
 
 TEST_F(CardMarketTest, OnlyWholeRecordsOfThirtySevenBytesAreRead) {
-  const std::string whole = Record({.seller = 9, .price = -5, .count = 2, .item = kTradable,
-                                    .value = 3, .kind = 4, .type = 1, .name = "Bob"});
+  const std::string whole = Record({.seller = 9,
+                                    .price = -5,
+                                    .count = 2,
+                                    .item = kTradable,
+                                    .value = 3,
+                                    .kind = 4,
+                                    .type = 1,
+                                    .name = "Bob"});
   for (size_t n = 0; n <= whole.size() + 1; ++n) {
     const std::string record = n <= whole.size() ? whole.substr(0, n) : whole + "x";
     EXPECT_EQ(Ttal_MonthCardOffer::Parse(record).has_value(), n == whole.size()) << n;
@@ -106,10 +113,18 @@ TEST_F(CardMarketTest, BuyingChecksMoneyItemsAndSellerThenSendsByType) {
       {"money enough", {.price = 100}, 100, 0, Request(61, seller), nullptr},
       {"money short", {.price = 100}, 99, 0, "", "金额或所需物品数量不足"},
       {"negative price, nothing held", {.price = -1}, 0, 0, Request(61, seller), nullptr},
-      {"items short", {.price = 0, .count = 3, .item = kTradable}, 0, 2, "",
+      {"items short",
+       {.price = 0, .count = 3, .item = kTradable},
+       0,
+       2,
+       "",
        "金额或所需物品数量不足"},
-      {"items enough, type 1", {.price = 0, .count = 3, .item = kTradable, .type = 1}, 0, 3,
-       Request(67, seller), nullptr},
+      {"items enough, type 1",
+       {.price = 0, .count = 3, .item = kTradable, .type = 1},
+       0,
+       3,
+       Request(67, seller),
+       nullptr},
       {"no seller", {.seller = 0, .price = -1}, 0, 0, "", "金额或所需物品数量不足"},
       {"unknown type", {.price = -1, .type = 2}, 0, 0, "", nullptr},
   };
@@ -186,9 +201,14 @@ TEST(CardNumberTest, TwoCharactersAndTheRestInEightDigits) {
   const struct {
     const char* number;
     const char* sent;
-  } cases[] = {{"AB123", "AB00000123"}, {"AB 12 ", "AB00000012"}, {"AB12345678", "AB12345678"},
-               {"AB", ""},              {"ABx1", ""},           {"AB-1", ""},
-               {"A", ""},               {"AB123456789", ""}};
+  } cases[] = {{"AB123", "AB00000123"},
+               {"AB 12 ", "AB00000012"},
+               {"AB12345678", "AB12345678"},
+               {"AB", ""},
+               {"ABx1", ""},
+               {"AB-1", ""},
+               {"A", ""},
+               {"AB123456789", ""}};
   for (const auto& c : cases) EXPECT_EQ(CardNumberText(c.number), c.sent) << c.number;
 }
 
@@ -204,7 +224,7 @@ class CardPriceFormTest : public CardMarketTest {
   static std::string Offer(uint8_t sub, const std::string& number, const std::string& password,
                            int32_t money, uint16_t count, uint16_t item, uint8_t kind) {
     return Request(sub, MsgPackInt(kOwnId) + number + password + MsgPackInt(money) +
-                           MsgPackWord(count) + MsgPackWord(item) + MsgPackWord(0) + char(kind));
+                            MsgPackWord(count) + MsgPackWord(item) + MsgPackWord(0) + char(kind));
   }
 };
 
@@ -214,8 +234,7 @@ TEST_F(CardPriceFormTest, AnAcceptedOfferGoesOutAndClosesBothWindows) {
     Strings fields;
     std::string sent;
   } cases[] = {
-      {{"AB123", "password1", "", "", "5000"},
-       Offer(59, "AB00000123", "password1", 5000, 0, 0, 0)},
+      {{"AB123", "password1", "", "", "5000"}, Offer(59, "AB00000123", "password1", 5000, 0, 0, 0)},
       {{"AB123", "password1", "item28001", "65000", ""},
        Offer(59, "AB00000123", "password1", 0, 65000, kTradable, 20)},
       {{"CD9", "0123456789abcdef", "", "", "6000000"},

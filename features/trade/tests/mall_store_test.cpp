@@ -1,5 +1,7 @@
 // The item mall: the cart's checks and the order it becomes, the coupon question, removing
 // from the cart, the tabs and pages over the catalogue, and the bulletin file.
+#include "features/trade/mall_store.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "features/trade/mall_bulletin.h"
 #include "features/trade/mall_buttons.h"
 #include "features/trade/mall_cart.h"
-#include "features/trade/mall_store.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/tests/store_fixture.h"
@@ -279,7 +280,8 @@ TEST(MallBulletinTest, EntriesBeginAfterTheMarkAndTakeTheirTextLines) {
       "1\tFirst\tline one\r\n"
       "\t\tline two\r\n"
       "2\tSecond\r\n"
-      "3\t" + std::string(70, 't') + "\t" + std::string(40, 'b') + "\n";
+      "3\t" +
+      std::string(70, 't') + "\t" + std::string(40, 'b') + "\n";
   const std::vector<TWex_Bulletin> bulletin = ParseBulletin(file);
   ASSERT_EQ(bulletin.size(), 3u);
   EXPECT_EQ(bulletin[0].title, "First");

@@ -45,8 +45,7 @@ TEST_F(ClientItemMallTest, TheCatalogueOpensTheMallAndACartOfThreeIsOrdered) {
               cart = Shot("mall_cart.bmp"), done = Shot("mall_done.bmp");
   EXPECT_EQ(Received(49).size(), 1u);
   EXPECT_TRUE(drawing.Shows(open, "WexF001", 300, 0, Rect{300, 0, 500, 70}));
-  EXPECT_TRUE(drawing.Shows(open, "WexF002", 305, 147, Rect{0, 0, 8, 8}))
-      << "the bulletin tab";
+  EXPECT_TRUE(drawing.Shows(open, "WexF002", 305, 147, Rect{0, 0, 8, 8})) << "the bulletin tab";
   EXPECT_TRUE(drawing.ShowsText(open, "游戏点数:1000", kWhite, 25, 141, 200));
   // The category: its series selected in yellow, the goods' price centred over its buy button.
   EXPECT_TRUE(drawing.ShowsText(goods, "Pills", kYellow, 332 + 30, 118, 100));
