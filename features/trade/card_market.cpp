@@ -46,8 +46,9 @@ bool InMarketArea(const Rect& r, int32_t x, int32_t y) {
 
 void MarketText(int32_t font, int32_t x, int32_t y, const std::string& text, uint16_t colour,
                 uint16_t back = 0) {
-  DrawKitText(font, x, y, back == 0 ? 1 : 0, text, 16, 8 * int32_t(text.size()) + 8, back, colour,
-              0);
+  const int32_t cell = font == 2 ? 12 : kMarketCharWidth;  // a byte's width
+  DrawKitText(font, x, y, back == 0 ? 1 : 0, text, font == 2 ? 24 : 16,
+              cell * int32_t(text.size()) + cell, back, colour, 0);
 }
 
 // The number ending at x, then " " and the unit.

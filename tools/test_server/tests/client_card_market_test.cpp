@@ -12,8 +12,9 @@ namespace {
 class ClientCardMarketTest : public ClientTest {};
 
 // The window at (280, 40); row 0 at (40, 80) in it, the columns ending at 224, 284 and 374.
-constexpr int kLeft = 280, kTop = 40, kRowY = kTop + 80;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kGreen = 0x07E0;
+constexpr int kMarketLeft = 280, kMarketTop = 40, kMarketRowY = kMarketTop + 80;
+constexpr uint16_t kMarketWhite = 0xFFFF, kMarketYellow = 0xFFE0, kMarketCyan = 0x07FF,
+                   kMarketGreen = 0x07E0;
 
 // Ann (20002) offers a card of 300 points for 30 days at a price of -1 and no item: anyone can
 // buy it.
@@ -38,17 +39,22 @@ TEST_F(ClientCardMarketTest, TheOfferListShowsItsRowAndTheChosenOfferIsBought) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image market = Shot("market.bmp"), chosen = Shot("chosen.bmp"), bought = Shot("bought.bmp");
-  EXPECT_TRUE(drawing.Shows(market, "cser_3", kLeft + 24, kTop + 40, Rect{0, 0, 40, 10}));
-  EXPECT_TRUE(drawing.ShowsLargeText(market, "储值交易", kCyan, kLeft + 200, kTop + 15, 120));
-  EXPECT_TRUE(drawing.ShowsText(market, "1.Ann", kWhite, kLeft + 40, kRowY, 100));
-  EXPECT_TRUE(drawing.ShowsText(market, "300 点", kWhite, kLeft + 224 - 24, kRowY, 60));
-  EXPECT_TRUE(drawing.ShowsText(market, "30 天", kWhite, kLeft + 284 - 16, kRowY, 60));
-  EXPECT_TRUE(drawing.ShowsText(market, "无", kWhite, kLeft + 424, kRowY, 20));
-  EXPECT_TRUE(drawing.ShowsText(market, "购买储值卡", kGreen, 332 + 208, 456, 90));
-  EXPECT_TRUE(drawing.ShowsText(chosen, "1.Ann", kYellow, kLeft + 40, kRowY, 100))
+  EXPECT_TRUE(
+      drawing.Shows(market, "cser_3", kMarketLeft + 24, kMarketTop + 40, Rect{0, 0, 40, 10}));
+  EXPECT_TRUE(drawing.ShowsLargeText(market, "储值交易", kMarketCyan, kMarketLeft + 200,
+                                     kMarketTop + 15, 120));
+  EXPECT_TRUE(drawing.ShowsText(market, "1.Ann", kMarketWhite, kMarketLeft + 40, kMarketRowY, 100));
+  EXPECT_TRUE(
+      drawing.ShowsText(market, "300 点", kMarketWhite, kMarketLeft + 224 - 24, kMarketRowY, 60));
+  EXPECT_TRUE(
+      drawing.ShowsText(market, "30 天", kMarketWhite, kMarketLeft + 284 - 16, kMarketRowY, 60));
+  EXPECT_TRUE(drawing.ShowsText(market, "无", kMarketWhite, kMarketLeft + 424, kMarketRowY, 20));
+  EXPECT_TRUE(drawing.ShowsText(market, "购买储值卡", kMarketGreen, 332 + 208, 456, 90));
+  EXPECT_TRUE(drawing.ShowsText(chosen, "1.Ann", kMarketYellow, kMarketLeft + 40, kMarketRowY, 100))
       << "the chosen row is yellow";
   EXPECT_EQ(Received(155).size(), 1u);
-  EXPECT_FALSE(drawing.Shows(bought, "cser_3", kLeft + 24, kTop + 40, Rect{0, 0, 40, 10}))
+  EXPECT_FALSE(
+      drawing.Shows(bought, "cser_3", kMarketLeft + 24, kMarketTop + 40, Rect{0, 0, 40, 10}))
       << "the purchase closed the market";
 }
 

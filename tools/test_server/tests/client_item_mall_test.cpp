@@ -11,7 +11,7 @@ namespace {
 
 class ClientItemMallTest : public ClientTest {};
 
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0;
+constexpr uint16_t kMallWhite = 0xFFFF, kMallYellow = 0xFFE0;
 
 // One category "Shop" with one series "Pills" selling 28019 for 50 points; 1000 points held.
 TEST_F(ClientItemMallTest, TheCatalogueOpensTheMallAndACartOfThreeIsOrdered) {
@@ -46,13 +46,13 @@ TEST_F(ClientItemMallTest, TheCatalogueOpensTheMallAndACartOfThreeIsOrdered) {
   EXPECT_EQ(Received(49).size(), 1u);
   EXPECT_TRUE(drawing.Shows(open, "WexF001", 300, 0, Rect{300, 0, 500, 70}));
   EXPECT_TRUE(drawing.Shows(open, "WexF002", 305, 147, Rect{0, 0, 8, 8})) << "the bulletin tab";
-  EXPECT_TRUE(drawing.ShowsText(open, "游戏点数:1000", kWhite, 25, 141, 200));
+  EXPECT_TRUE(drawing.ShowsText(open, "游戏点数:1000", kMallWhite, 25, 141, 200));
   // The category: its series selected in yellow, the goods' price centred over its buy button.
-  EXPECT_TRUE(drawing.ShowsText(goods, "Pills", kYellow, 332 + 30, 118, 100));
-  EXPECT_TRUE(drawing.ShowsText(goods, "50", kYellow, 382 + 36, 176, 88));
+  EXPECT_TRUE(drawing.ShowsText(goods, "Pills", kMallYellow, 332 + 30, 118, 100));
+  EXPECT_TRUE(drawing.ShowsText(goods, "50", kMallYellow, 382 + 36, 176, 88));
   EXPECT_FALSE(drawing.Shows(goods, "WexF002", 305, 147, Rect{0, 0, 8, 8}));
   // Three pieces in the cart: 150 points, right-aligned in 28 columns.
-  EXPECT_TRUE(drawing.ShowsText(cart, "150", kWhite, 25 + 25 * 8, 353, 24));
+  EXPECT_TRUE(drawing.ShowsText(cart, "150", kMallWhite, 25 + 25 * 8, 353, 24));
   EXPECT_EQ(Received(159).size(), 1u);
   EXPECT_FALSE(drawing.Shows(done, "WexF001", 300, 0, Rect{300, 0, 500, 70}))
       << "the checkout closed the mall";
