@@ -5,6 +5,7 @@
 
 #include "base/file_log.h"
 #include "base/item_table.h"
+#include "base/text_utils.h"
 #include "features/trade/card_price_form.h"
 #include "features/trade/mall_store.h"
 #include "net/msg_fields.h"
@@ -131,8 +132,8 @@ void Ttal_MonthCard_info_type::ClearOffers() {
 }
 
 void Ttal_MonthCard_info_type::UpdateRows() {
-  RowsShown = OfferCount() < TopLine + kRows ? OfferCount() - TopLine : kRows;
-  RowsShown = std::max(RowsShown, 0);
+  // Only the offers from the top line on fill rows: a row past the list shows nothing.
+  RowsShown = std::clamp(OfferCount() - TopLine, 0, kRows);
 }
 
 void Ttal_MonthCard_info_type::CloseForm() {
@@ -249,7 +250,7 @@ void Ttal_MonthCard_info_type::DrawRow(int32_t row, bool hovered) const {
   const bool selected = TopLine + row == Selected;
   const uint16_t colour = hovered || selected ? kMarketYellow : kMarketWhite;
   const uint16_t back = hovered ? kMarketRed : 0;
-  MarketText(0, Left + 40, y, std::to_string(row + 1) + "." + offer.sellerName, colour, back);
+  MarketText(0, Left + 40, y, std::to_string(row + 1) + "." + TrimBlanks(offer.sellerName), colour, back);
   MarketNumberThen(Left + 224, y, offer.points, "点", colour, back);
   MarketNumberThen(Left + 284, y, offer.days, "天", colour, back);
   MarketNumberThen(Left + 374, y, offer.price, "两", colour, back);
