@@ -288,4 +288,17 @@ TEST_F(CardPriceFormTest, RefusalsTellAndFocusTheirFieldAndSendNothing) {
   }
 }
 
+TEST_F(CardPriceFormTest, FieldsKeepTheirLengthsAndOnlyFieldsTakeTheFocus) {
+  Ttal_InputPriceForm& form = Form({});
+  const size_t limits[] = {16, 16, 20, 5, 7};
+  for (size_t i = 0; i < std::size(limits); ++i) {
+    for (int k = 0; k < 25; ++k) form.Editors[i]->CharInput('1');
+    EXPECT_EQ(form.Editors[i]->RawText.size(), limits[i]) << i;
+  }
+  form.FocusField(3);
+  form.FocusField(5);  // no such field: only modal
+  EXPECT_EQ(MenuHandler->Focus, form.Editors[3]);
+  EXPECT_EQ(MenuHandler->Modal, &form);
+}
+
 }  // namespace
