@@ -89,6 +89,7 @@ TEST_F(MallStoreTest, TheOrderCountsEachItemOnceInTheOrderItFirstCame) {
   mall.CheckoutButton->MouseDown(kLeftButton, 0, 0);
   EXPECT_EQ(TakeRequests(), Requests{Order({{kItemA, 4}, {kItemB, 2}})});
   EXPECT_EQ(mall.Cart.Count(), 0);
+  EXPECT_TRUE(mall.PendingOrder.empty()) << "nothing waits for a coupon answer";
   EXPECT_FALSE(mall.Visible);
   // An empty cart sends nothing.
   mall.Checkout();
