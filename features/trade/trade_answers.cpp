@@ -7,6 +7,8 @@
 #include "features/trade/bank_item_form.h"
 #include "features/trade/bank_receive_form.h"
 #include "features/trade/body_guard_handle.h"
+#include "features/trade/card_market.h"
+#include "features/trade/mall_store.h"
 #include "features/trade/player_trade_form.h"
 #include "features/trade/player_trade_handle.h"
 #include "features/trade/portable_bank_menu.h"
@@ -232,6 +234,13 @@ class TradeAnswers final : public TradePort {
   // ---- end of personal stalls ----
 
   // ---- The item mall and the card market ----
+  // The catalogue arrived (or the panel found it): a mall made before it builds its pages anew.
+  void OpenStore() override { ::OpenMallStore(true); }
+  void OpenMallStore() override { ::OpenMallStore(false); }
+  bool MallShown() const override { return MallStore && MallStore->Visible; }
+  void ShowCardMarket(const std::vector<std::string>& records) override {
+    ::ShowCardMarket(records);
+  }
 
   // ---- end of the item mall and the card market ----
 

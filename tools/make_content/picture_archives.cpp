@@ -23,6 +23,7 @@
 #include "tools/make_content/learn_pictures.h"
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/mail_pictures.h"
+#include "tools/make_content/mall_pictures.h"
 #include "tools/make_content/martial_pictures.h"
 #include "tools/make_content/normal_form_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -124,6 +125,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRankingPictures(menu, face);
   AddContestPictures(menu, face);
   AddTradePictures(menu, face);
+  AddMallPictures(menu, face);
   AddCardWindowPictures(menu, face);
   AddZodiacLanternPictures(menu);
   AddNormalFormPictures(menu, face);
