@@ -9,7 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/globals.h"
 #include "world/ports/events_port.h"
@@ -99,6 +101,8 @@ struct StageItemTables {
   WcgBattleTable wcgBattles{};
   // The cross-server ranking (1..1000) the activity message stores.
   std::array<RankingRecordBytes, 1001> rankings{};
+  // The school names of the other servers (1..200): school 101 + k at k, at most 140 each.
+  std::array<std::vector<std::string>, 201> serverSchools{};
 };
 
 inline Global<StageItemTables> StageTables;
