@@ -11,7 +11,9 @@
 #include "base/globals.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/payload_fields.h"
+#include "handlers/families/family_frame.h"
 #include "net/commute.h"
+#include "net/msg_sender.h"
 #include "ui/item_links.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
@@ -20,21 +22,20 @@
 
 namespace {
 
-constexpr uint8_t kDrillCapTable = 23;
 constexpr size_t kDrillCapRecord = 8;  // [art:2][cap level:2][cap points:4]
-// The five special-skill points, and the points left to raise them.
-constexpr uint8_t kSpecialPoints = 43, kSpecialPointsLeft = 44;
-constexpr uint8_t kGameServerMode = 66;
-constexpr uint8_t kTransfer = 67;
-constexpr uint8_t kTransferEnded = 69;
 // The drop lock: its byte 1 sets it, 2 clears it, other values leave it.
-constexpr uint8_t kDropLock = 71, kLockOn = 1, kLockOff = 2;
+constexpr uint8_t kLockOn = 1, kLockOff = 2;
 // The game server's address is a dotted address of at most 15 characters.
 constexpr size_t kAddressLength = 15;
+constexpr size_t kSpecialPointBytes = 5;
+
+// Sub-codes the server sends that the client has no use for.
+void Unused(uint8_t, FamilyBody&) {}
 
 // The cap records to the end of the payload; a record cut short drops the message, records past
 // the table's size are dropped.
-void StoreDrillCapTable(std::string_view records) {
+void DrillCapTable(uint8_t, FamilyBody& body) {
+  const std::string_view records = body.Rest();
   if (records.size() % kDrillCapRecord != 0) {
     throw RangeError("cap table of " + std::to_string(records.size()) + " bytes");
   }
@@ -50,48 +51,76 @@ void StoreDrillCapTable(std::string_view records) {
   Reach<SkillsPort>().StoreDrillCaps(caps);
 }
 
+// The five special-skill points; cut short, nothing is stored.
+void SpecialPoints(uint8_t, FamilyBody& body) {
+  const std::string_view points = Slice(body.Rest(), 0, kSpecialPointBytes);
+  if (wb_Role1) std::copy(points.begin(), points.end(), wb_Role1->uniquePoints.begin() + 1);
+}
+
+void SpecialPointsLeft(uint8_t, FamilyBody& body) {
+  const uint16_t left = body.Word();
+  if (wb_Role1) wb_Role1->uniquePointsLeft = left;
+}
+
+void GameServerMode(uint8_t, FamilyBody&) {
+  if (Commute) Commute->useSecondary = true;
+}
+
+void Transfer(uint8_t, FamilyBody& body) {
+  const int32_t ticket = body.Int();
+  const std::string address(body.Rest().substr(0, kAddressLength));
+  Reach<ShellPort>().KeepTransfer(ticket, address);
+  if (LoginState) LoginState->transferring = true;
+  if (Commute) {
+    Commute->handOverRequested = false;
+    Commute->Disconnect();  // the disconnection asks the main loop to finish the transfer
+  }
+}
+
+void TransferEnded(uint8_t, FamilyBody&) {
+  if (LoginState) LoginState->transferring = false;
+}
+
+void DropLock(uint8_t, FamilyBody& body) {
+  const uint8_t lock = body.Byte();
+  if (StageTables && (lock == kLockOn || lock == kLockOff)) {
+    StageTables->dropLocked = lock == kLockOn;
+  }
+}
+
+// The balance the mall spends from; the message log shows it at once.
+void PointsBalance(uint8_t, FamilyBody& body) {
+  const int32_t points = body.Int();
+  if (wb_Role1) wb_Role1->pointsBalance = points;
+  if (MsgSender) MsgSender->ShowPointsNotice();
+}
+
+// Sub-codes from 12 to 130; a sub-code without a row (above 130) is ignored.
+constexpr SubCodeRow kActivityRows[] = {
+    {23, 23, DrillCapTable},
+    {30, 30, Unused},
+    {43, 43, SpecialPoints},
+    {44, 44, SpecialPointsLeft},
+    {66, 66, GameServerMode},
+    {67, 67, Transfer},
+    {69, 69, TransferEnded},
+    {71, 71, DropLock},
+    {73, 73, Unused},
+    {76, 76, Unused},
+    {80, 80, Unused},
+    {89, 89, Unused},
+    {111, 111, PointsBalance},
+    {122, 122, Unused},
+    {124, 124, Unused},
+    {126, 129, Unused},
+    // ---- famous family, cross-server rooms, fighters ----
+    // ---- end of famous family, cross-server rooms, fighters ----
+    // ---- weapons, prize games, role state and notices ----
+    // ---- end of weapons, prize games, role state and notices ----
+};
+
 }  // namespace
 
 void HandleActivityMessage(const std::string& payload) {
-  switch (ByteAt(payload, 0)) {
-    case kDrillCapTable:
-      StoreDrillCapTable(std::string_view(payload).substr(1));
-      break;
-    case kSpecialPoints: {
-      const std::string_view points = Slice(payload, 1, 5);  // cut short: nothing is stored
-      if (wb_Role1) std::copy(points.begin(), points.end(), wb_Role1->uniquePoints.begin() + 1);
-      break;
-    }
-    case kSpecialPointsLeft: {
-      const uint16_t left = U16At(payload, 1);
-      if (wb_Role1) wb_Role1->uniquePointsLeft = left;
-      break;
-    }
-    case kGameServerMode:
-      if (Commute) Commute->useSecondary = true;
-      break;
-    case kTransfer: {
-      const int32_t ticket = LoadLeI32(Slice(payload, 1, 4).data());
-      const std::string address(std::string_view(payload).substr(5, kAddressLength));
-      Reach<ShellPort>().KeepTransfer(ticket, address);
-      if (LoginState) LoginState->transferring = true;
-      if (Commute) {
-        Commute->handOverRequested = false;
-        Commute->Disconnect();  // the disconnection asks the main loop to finish the transfer
-      }
-      break;
-    }
-    case kTransferEnded:
-      if (LoginState) LoginState->transferring = false;
-      break;
-    case kDropLock: {
-      const uint8_t lock = ByteAt(payload, 1);
-      if (StageTables && (lock == kLockOn || lock == kLockOff)) {
-        StageTables->dropLocked = lock == kLockOn;
-      }
-      break;
-    }
-    default:
-      break;
-  }
+  RunFamily(payload, kActivityRows);
 }

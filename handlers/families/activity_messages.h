@@ -1,6 +1,6 @@
 // The activity family, message 50 from sub-code 12 on (the duel keeps the sub-codes below): the
-// whole payload, its first byte the sub-code. Built so far: the move to another game server
-// (66 the secondary connection mode, 67 the move, 69 the move finished) and the drop lock (71).
+// whole payload, its first byte the sub-code, run from a table of sub-codes up to 130; the
+// cases live in files by topic beside this one.
 #pragma once
 
 #include <string>
