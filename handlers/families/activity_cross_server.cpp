@@ -10,6 +10,7 @@
 #include "battle/tournaments/wcg_history_form.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/families/activity_rooms.h"
+#include "handlers/families/activity_support.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man.h"
@@ -28,10 +29,6 @@ constexpr int32_t kHistoryRecords = 1000;
 constexpr size_t kSchoolNames = 140, kSchoolRecord = 9;
 constexpr int32_t kLastGmId = 400, kNamedIdLimit = 1100;
 constexpr uint8_t kWhisper = 4;
-
-Twb_Man* ManInScene(int32_t id) {
-  return ManManager ? ManManager->GetManById(id) : nullptr;
-}
 
 void SetScores(int32_t id, int32_t wins, int32_t losses, int32_t rank) {
   if (Twb_Man* man = ManInScene(id)) {
@@ -110,8 +107,7 @@ void CrossServerChat(uint8_t, FamilyBody& body) {
   const int32_t speaker = body.Int();
   const uint8_t channel = body.Byte();
   const std::string text(body.Rest());
-  const Twb_Man* own = GetOwnMan();
-  if (own && own->Id() == speaker) return;
+  if (IsOwnManId(speaker)) return;
   const bool master = speaker >= 1 && speaker <= kLastGmId;
   std::string name;
   if (master) {
@@ -128,7 +124,7 @@ void CrossServerChat(uint8_t, FamilyBody& body) {
   const std::string masked = MaskDirtyWords(text, UpperCaseText(text));
   std::string line;
   int32_t log = 1;
-  if (channel >= 1 && channel <= std::size(kChatChannels)) {
+  if (channel >= 1 && size_t(channel) <= std::size(kChatChannels)) {
     const ChatChannel& row = kChatChannels[channel - 1];
     log = row.log;
     if (master) {

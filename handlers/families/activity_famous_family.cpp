@@ -1,4 +1,5 @@
 #include "handlers/families/activity_famous_family.h"
+#include "handlers/families/activity_support.h"
 
 #include <cstdio>
 #include <optional>
@@ -22,25 +23,11 @@ constexpr uint16_t kFirstField = 1750, kSecondField = 1751;
 constexpr uint8_t kLastChampionKind = 4, kFirstChampionPage = 251;
 constexpr uint8_t kChampionDate = 1, kChampionLines = 2, kChampionResults = 3;
 
-void Notice(const std::string& text) {
-  Reach<ChatPort>().AddNotice(text, 0);
-}
-
-// The man with the id when he is in the scene.
-const Twb_Man* ManInScene(int32_t id) {
-  return ManManager ? ManManager->GetManById(id) : nullptr;
-}
-
-bool IsOwnMan(int32_t id) {
-  const Twb_Man* own = GetOwnMan();
-  return own && own->Id() == id;
-}
-
 // A man into the first free place of his camp: the place's name noticed with "已加入"; a full
 // camp shows nothing. Camps outside 1..3 are skipped by the window.
 void JoinCamp(int32_t id, uint8_t camp) {
   if (const std::optional<FamousFightPlace> place = FamousFight->AddMember(id, camp)) {
-    Notice(place->name.Text() + "已加入");
+    ActivityNotice(place->name.Text() + "已加入");
   }
 }
 
@@ -72,15 +59,15 @@ void FamousBattleOpened(uint8_t, FamilyBody& body) {
       const uint8_t battle = body.Byte();
       const uint16_t countdown = body.Word();
       if (FamousFight) return;
-      Notice("名门之战成功开启");
+      ActivityNotice("名门之战成功开启");
       OpenFamousFightAsLeader(battle, countdown);
       Reach<RolePort>().ClearItemShortcuts();
       return;
     }
     case 2:
-      return Notice("名门之战场次已满");
+      return ActivityNotice("名门之战场次已满");
     case 3:
-      return Notice("不合法");
+      return ActivityNotice("不合法");
     default:
       return;
   }
@@ -92,7 +79,7 @@ void FamousBattleJoining(uint8_t, FamilyBody& body) {
   const uint8_t battle = body.Byte();
   const uint16_t countdown = body.Word();
   if (FamousFight) return;
-  Notice("请选择欲加入的阵营");
+  ActivityNotice("请选择欲加入的阵营");
   OpenFamousFightAsJoiner(battle, countdown, {});
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
@@ -113,16 +100,16 @@ void FamousFighterJoined(uint8_t, FamilyBody& body) {
         return;
       }
       JoinCamp(id, camp);
-      if (IsOwnMan(id)) {
+      if (IsOwnManId(id)) {
         FamousFight->KeepOnlyCampButton(camp);
         Reach<RolePort>().ClearItemShortcuts();
       }
       return;
     }
     case 2:
-      return Notice("此阵营人数已满");
+      return ActivityNotice("此阵营人数已满");
     case 3:
-      return Notice("此场次已开战");
+      return ActivityNotice("此场次已开战");
     default:
       return;
   }
@@ -132,7 +119,7 @@ void FamousFighterLeft(uint8_t, FamilyBody& body) {
   const int32_t id = body.Int();
   if (!FamousFight) return;
   for (const FamousFightPlace& place : FamousFight->RemoveMember(id)) {
-    Notice(place.name.Text() + "已离开");
+    ActivityNotice(place.name.Text() + "已离开");
   }
 }
 
@@ -140,31 +127,31 @@ void FamousFieldChanged(uint8_t, FamilyBody& body) {
   const uint16_t field = body.Word();
   if (!FamousFight) return;
   if (field == kFirstField) {
-    Notice("开启人将战场变更为三叉林");
+    ActivityNotice("开启人将战场变更为三叉林");
     SetFamousFightScene(1);
   } else if (field == kSecondField) {
-    Notice("开启人将战场变更为冰 原");
+    ActivityNotice("开启人将战场变更为冰 原");
     SetFamousFightScene(2);
   }
 }
 
 void FamousBattleClosed(uint8_t, FamilyBody&) {
-  Notice("场次关闭");
+  ActivityNotice("场次关闭");
   CloseFamousFight();
 }
 
 void FamousLeftBattle(uint8_t, FamilyBody& body) {
-  if (const Twb_Man* man = ManInScene(body.Int())) Notice(man->GetPlayerName() + "离开战斗");
+  if (const Twb_Man* man = ManInScene(body.Int())) ActivityNotice(man->GetPlayerName() + "离开战斗");
 }
 
 void FamousTooFew(uint8_t, FamilyBody&) {
-  Notice("人数不足，或不合理");
+  ActivityNotice("人数不足，或不合理");
 }
 
 void FamousBattleFull(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
-  if (result == 1) Notice("此战役上限人数已满");
-  if (result == 2) Notice("此场次已开战");
+  if (result == 1) ActivityNotice("此战役上限人数已满");
+  if (result == 2) ActivityNotice("此场次已开战");
 }
 
 // The body is read whole before the window changes: a page cut short opens nothing.

@@ -1,6 +1,9 @@
 #include "handlers/families/activity_fighters.h"
+#include "handlers/families/activity_support.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/file_log.h"
@@ -28,11 +31,6 @@ Human* FindFighter(int32_t id) {
   return nullptr;
 }
 
-bool IsOwnMan(int32_t id) {
-  const Twb_Man* own = GetOwnMan();
-  return own && own->Id() == id;
-}
-
 // A status number outside 1..4 names no flag: the record is skipped.
 bool ValidStatus(uint8_t status) {
   if (status >= 1 && status <= kStatuses) return true;
@@ -52,7 +50,7 @@ void ActivityStatusSet(uint8_t, FamilyBody& body) {
     Human* fighter = FindFighter(manId);
     if (!fighter || !ValidStatus(status)) continue;
     fighter->StatusFlags[status - 1] = 1;
-    if (IsOwnMan(manId)) {
+    if (IsOwnManId(manId)) {
       BattleState->InitCommandTable();
       BattleState->OwnStatusFlags[status - 1] = 1;
     }
@@ -104,7 +102,7 @@ void ActivityStatusCleared(uint8_t, FamilyBody& body) {
     Human* fighter = FindFighter(manId);
     if (!fighter || !ValidStatus(status)) continue;
     fighter->StatusFlags[status - 1] = 0;
-    if (mode == kClearOwnToo && IsOwnMan(manId)) {
+    if (mode == kClearOwnToo && IsOwnManId(manId)) {
       BattleState->OwnStatusFlags[status - 1] = 0;
       BattleState->InitCommandTable();
     }

@@ -1,4 +1,5 @@
 #include "handlers/families/activity_rooms.h"
+#include "handlers/families/activity_support.h"
 
 #include <string>
 #include <string_view>
@@ -22,19 +23,6 @@ constexpr uint8_t kNewRoomLimit = 16;
 constexpr uint8_t kCreated = 1, kRefused = 2;
 constexpr uint8_t kSeatOpened = 1, kSeatShut = 2;
 constexpr uint8_t kConfirmed = 60;
-
-void Notice(const std::string& text) {
-  Reach<ChatPort>().AddNotice(text, 0);
-}
-
-Twb_Man* ManInScene(int32_t id) {
-  return ManManager ? ManManager->GetManById(id) : nullptr;
-}
-
-bool IsOwnMan(int32_t id) {
-  const Twb_Man* own = GetOwnMan();
-  return own && own->Id() == id;
-}
 
 // Room 1..500 of the holder; nothing outside or without it.
 WcgBattle* Room(int32_t number) {
@@ -120,7 +108,7 @@ void EmptySeat(int32_t seat) {
 bool ClearChooserRow(int32_t seat, const char* text) {
   TTal_WCGSelParty::Member* row = ChooserRow(seat);
   if (!row) return false;
-  Notice(row->name + text);
+  ActivityNotice(row->name + text);
   *row = {.closed = row->closed};
   return row->closed == 0;
 }
@@ -150,7 +138,7 @@ void RoomSeatTaken(uint8_t, FamilyBody& body) {
   const Twb_Man* man = ManInScene(id);
   TTal_WCGSelParty::Member* row = ChooserRow(seat);
   if (!man || !row) return;
-  Notice(man->GetPlayerName() + "加入了此桌");
+  ActivityNotice(man->GetPlayerName() + "加入了此桌");
   row->name = man->GetPlayerName();
   row->wins = man->wcgWins;
   row->losses = man->wcgLosses;
@@ -164,7 +152,7 @@ void RoomSeatLeft(uint8_t, FamilyBody& body) {
   if (seat == 0) return;
   EmptySeat(seat);
   ClearChooserRow(seat, "已离开此桌");
-  if (IsOwnMan(id)) LeaveOwnRoom();
+  if (IsOwnManId(id)) LeaveOwnRoom();
 }
 
 void RoomSeatCamp(uint8_t, FamilyBody& body) {
@@ -189,12 +177,12 @@ void RoomSeatRemoved(uint8_t, FamilyBody& body) {
   if (seat == 0) return;
   EmptySeat(seat);
   const WcgBattle* room = OwnRoom();
-  const bool ownCreated = room && room->id != 0 && IsOwnMan(room->id);
+  const bool ownCreated = room && room->id != 0 && IsOwnManId(room->id);
   if (ClearChooserRow(seat, "已被逐出此桌") && ownCreated && Commute) {
     Commute->Send(RequestBytes(kRoomRequest).Byte(kSeatRequest).Byte(kSeatClose)
                       .Byte(uint8_t(seat)).str());
   }
-  if (IsOwnMan(id)) LeaveOwnRoom();
+  if (IsOwnManId(id)) LeaveOwnRoom();
 }
 
 void RoomState(uint8_t, FamilyBody& body) {
@@ -206,7 +194,7 @@ void RoomState(uint8_t, FamilyBody& body) {
 void RoomCreated(uint8_t, FamilyBody& body) {
   const int32_t id = body.Int();
   const uint8_t result = body.Byte();
-  if (result == kRefused) return Notice("创立游戏失败...");
+  if (result == kRefused) return ActivityNotice("创立游戏失败...");
   if (result != kCreated) return;
   const Twb_Man* man = ManInScene(id);
   WcgBattle* room = Room(FreeRoomNumber());
@@ -229,7 +217,7 @@ void RoomClosed(uint8_t, FamilyBody& body) {
   const bool own = number == OwnRoomNumber();
   if (own) {
     const Twb_Man* man = ManInScene(id);
-    Notice(man ? room.creator.Text() + "-" + man->GetPlayerName() + "关闭了此桌或战役已开始"
+    ActivityNotice(man ? room.creator.Text() + "-" + man->GetPlayerName() + "关闭了此桌或战役已开始"
                : std::string("此战役已关闭"));
     CloseChooser();
   }

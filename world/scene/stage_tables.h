@@ -1,9 +1,9 @@
 // The stage controller's records that item use and the item windows read and that the server's
 // family messages fill: the online counter, the two weapon tables, the attribute records, the
 // guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
-// art capacity, the race participants, the cross-server battles and their ranking. One holder in
-// world/ so that every tier above reads the same values; the handlers of their messages fill it as
-// they are built.
+// art capacity, the race participants, the cross-server battles, their ranking and the other
+// servers' school names. One holder in world/ so that every tier above reads the same values;
+// the handlers of their messages fill it as they are built.
 #pragma once
 
 #include <array>
