@@ -13,8 +13,6 @@
 #include "handlers/families/activity_support.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
-#include "world/men/man.h"
-#include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"

@@ -1,5 +1,4 @@
 #include "handlers/families/activity_famous_family.h"
-#include "handlers/families/activity_support.h"
 
 #include <cstdio>
 #include <optional>
@@ -12,10 +11,8 @@
 #include "battle/tournaments/championship_menu.h"
 #include "battle/tournaments/famous_fight_chooser.h"
 #include "battle/tournaments/famous_fight_form.h"
-#include "ui/ports/chat_port.h"
+#include "handlers/families/activity_support.h"
 #include "ui/ports/role_port.h"
-#include "world/men/man.h"
-#include "world/men/man_manager.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "handlers/families/activity_fighters.h"
-#include "handlers/families/activity_support.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,8 +7,7 @@
 
 #include "base/file_log.h"
 #include "battle/engine/battle_state.h"
-#include "world/men/man.h"
-#include "world/men/man_manager.h"
+#include "handlers/families/activity_support.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "handlers/families/activity_rooms.h"
-#include "handlers/families/activity_support.h"
 
 #include <string>
 #include <string_view>
@@ -7,12 +6,10 @@
 #include "base/file_log.h"
 #include "battle/tournaments/wcg_form.h"
 #include "battle/tournaments/wcg_sel_party.h"
+#include "handlers/families/activity_support.h"
 #include "net/commute.h"
 #include "net/request_bytes.h"
-#include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
-#include "world/men/man.h"
-#include "world/men/man_manager.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/stage_tables.h"
 
@@ -32,7 +29,7 @@ WcgBattle* Room(int32_t number) {
 
 // The number of the first room with the id, 0 none; id 0 names no room.
 int32_t RoomNumberOf(int32_t id) {
-  if (id == 0) return 0;
+  if (id == 0 || !StageTables) return 0;
   for (int32_t n = 1; n <= kWcgBattleCount; ++n) {
     if (Room(n)->id == id) return n;
   }
@@ -109,8 +106,10 @@ bool ClearChooserRow(int32_t seat, const char* text) {
   TTal_WCGSelParty::Member* row = ChooserRow(seat);
   if (!row) return false;
   ActivityNotice(row->name + text);
-  *row = {.closed = row->closed};
-  return row->closed == 0;
+  const uint8_t closed = row->closed;
+  *row = TTal_WCGSelParty::Member{};
+  row->closed = closed;
+  return closed == 0;
 }
 
 }  // namespace
