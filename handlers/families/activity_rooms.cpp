@@ -58,7 +58,7 @@ WcgBattle* OwnRoom() {
 }
 
 // A seat number 1..16 from the body; outside that range the message is ignored (nothing).
-int32_t ReadSeat(FamilyBody& body) {
+int32_t ReadRoomSeat(FamilyBody& body) {
   const uint8_t seat = body.Byte();
   if (seat >= 1 && seat <= WcgBattle::kPlaces) return seat;
   WriteClientLog("cross-server room: seat " + std::to_string(seat) + " ignored");
@@ -128,7 +128,7 @@ void RoomOwnRecord(uint8_t, FamilyBody& body) {
 
 void RoomSeatTaken(uint8_t, FamilyBody& body) {
   const int32_t id = body.Int();
-  const int32_t seat = ReadSeat(body);
+  const int32_t seat = ReadRoomSeat(body);
   if (seat == 0) return;
   if (WcgPlace* place = OwnSeat(seat)) {
     place->manId = id;
@@ -147,7 +147,7 @@ void RoomSeatTaken(uint8_t, FamilyBody& body) {
 
 void RoomSeatLeft(uint8_t, FamilyBody& body) {
   const int32_t id = body.Int();
-  const int32_t seat = ReadSeat(body);
+  const int32_t seat = ReadRoomSeat(body);
   if (seat == 0) return;
   EmptySeat(seat);
   ClearChooserRow(seat, "已离开此桌");
@@ -156,13 +156,13 @@ void RoomSeatLeft(uint8_t, FamilyBody& body) {
 
 void RoomSeatCamp(uint8_t, FamilyBody& body) {
   body.Int();
-  const int32_t seat = ReadSeat(body);
+  const int32_t seat = ReadRoomSeat(body);
   const uint8_t camp = body.Byte();
   if (WcgPlace* place = OwnSeat(seat)) place->camp = camp;
 }
 
 void RoomSeatClosed(uint8_t, FamilyBody& body) {
-  const int32_t seat = ReadSeat(body);
+  const int32_t seat = ReadRoomSeat(body);
   const uint8_t state = body.Byte();
   if (seat == 0 || (state != kSeatOpened && state != kSeatShut)) return;
   const uint8_t closed = state == kSeatShut ? 1 : 0;
@@ -172,7 +172,7 @@ void RoomSeatClosed(uint8_t, FamilyBody& body) {
 
 void RoomSeatRemoved(uint8_t, FamilyBody& body) {
   const int32_t id = body.Int();
-  const int32_t seat = ReadSeat(body);
+  const int32_t seat = ReadRoomSeat(body);
   if (seat == 0) return;
   EmptySeat(seat);
   const WcgBattle* room = OwnRoom();
@@ -250,7 +250,7 @@ void RoomList(uint8_t, FamilyBody& body) {
 
 void RoomSeatConfirm(uint8_t sub, FamilyBody& body) {
   body.Int();
-  if (WcgPlace* place = OwnSeat(ReadSeat(body))) place->confirmed = sub == kConfirmed ? 1 : 0;
+  if (WcgPlace* place = OwnSeat(ReadRoomSeat(body))) place->confirmed = sub == kConfirmed ? 1 : 0;
 }
 
 void RoomNumbers(uint8_t, FamilyBody& body) {

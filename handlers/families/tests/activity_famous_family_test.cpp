@@ -220,20 +220,28 @@ TEST_F(FamousFamilyTest, TheChampionshipPagesByKind) {
   EXPECT_EQ(ChampionshipMenu->Kind, 251) << "no kind 5";
 }
 
-// Every case cut short at each length before its last field drops the message.
+// Every case cut short before its last field drops the message; a list read until the body ends
+// is whole at a record boundary, and a joiner's header alone opens his window.
 TEST_F(FamousFamilyTest, CutMessagesAreDropped) {
-  const std::string whole[] = {
-      Bytes{32, 1, 3}.U16(60).str(), Bytes{33, 4}.U16(30).I32(601).U8(2).str(),
-      Bytes{35}.I32(601).str(),      Bytes{36}.U16(1750).str(),
-      Bytes{40}.I32(601).str(),      Bytes{46, 1}.str(),
-      Bytes{86, 3}.U16(1).U16(1).U8(2).Raw("AB").str(),
+  struct Case {
+    std::string payload;
+    size_t wholeAt = 0;  // a shorter length that is a whole message too, 0 none
   };
-  for (const std::string& payload : whole) {
-    for (size_t cut = 1; cut < payload.size(); ++cut) {
-      if (payload[0] == 33) CloseFamousFight();
-      if (payload[0] == 33 && cut == 4) continue;  // the header alone is a whole message
-      EXPECT_THROW(HandleActivityMessage(payload.substr(0, cut)), RangeError)
-          << int(payload[0]) << " cut at " << cut;
+  const Case cases[] = {
+      {Bytes{32, 1, 3}.U16(60).str()}, {Bytes{33, 4}.U16(30).I32(601).U8(2).str(), 4},
+      {Bytes{35}.I32(601).str()},      {Bytes{36}.U16(1750).str()},
+      {Bytes{40}.I32(601).str()},      {Bytes{46, 1}.str()},
+      {Bytes{86, 1}.U64(0).str()},     {Bytes{86, 3}.U16(1).U16(1).U8(2).Raw("AB").str(), 6},
+  };
+  for (const Case& c : cases) {
+    for (size_t cut = 1; cut <= c.payload.size(); ++cut) {
+      CloseFamousFight();
+      if (cut == c.wholeAt || cut == c.payload.size()) {
+        EXPECT_NO_THROW(HandleActivityMessage(c.payload.substr(0, cut))) << int(c.payload[0]);
+        continue;
+      }
+      EXPECT_THROW(HandleActivityMessage(c.payload.substr(0, cut)), RangeError)
+          << int(c.payload[0]) << " cut at " << cut;
     }
   }
 }
