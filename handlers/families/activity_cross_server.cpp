@@ -63,7 +63,7 @@ constexpr ChatChannel kChatChannels[] = {{"<全>", 1}, {"<桌>", 7}, {"<队>", 5
 void CrossServerPlayers(uint8_t, FamilyBody& body) {
   const uint16_t count = body.Word();
   for (uint16_t k = 0; k < count; ++k) {
-    const int32_t id = body.Int();
+    const int32_t id = body.Id();
     const int32_t wins = body.Int(), losses = body.Int(), rank = body.Int();
     const uint16_t server = body.Word();
     const std::string serverName = body.Field(16);
@@ -77,7 +77,7 @@ void CrossServerPlayers(uint8_t, FamilyBody& body) {
 
 void CrossServerScores(uint8_t, FamilyBody& body) {
   while (!body.AtEnd()) {
-    const int32_t id = body.Int();
+    const int32_t id = body.Id();
     const int32_t wins = body.Int(), losses = body.Int();
     const uint16_t rank = body.Word();
     SetScores(id, wins, losses, rank);
@@ -102,7 +102,7 @@ void CrossServerHistory(uint8_t, FamilyBody& body) {
 }
 
 void CrossServerChat(uint8_t, FamilyBody& body) {
-  const int32_t speaker = body.Int();
+  const int32_t speaker = body.Id();
   const uint8_t channel = body.Byte();
   const std::string text(body.Rest());
   if (IsOwnManId(speaker)) return;

@@ -79,7 +79,7 @@ void FamousBattleJoining(uint8_t, FamilyBody& body) {
   ActivityNotice("请选择欲加入的阵营");
   OpenFamousFightAsJoiner(battle, countdown, {});
   while (!body.AtEnd()) {
-    const int32_t id = body.Int();
+    const int32_t id = body.Id();
     const uint8_t camp = body.Byte();
     FamousFight->AddMember(id, camp);
   }
@@ -89,7 +89,7 @@ void FamousFighterJoined(uint8_t, FamilyBody& body) {
   if (!FamousFight) return;
   switch (body.Byte()) {
     case 1: {
-      const int32_t id = body.Int();
+      const int32_t id = body.Id();
       const uint8_t camp = body.Byte();
       if (camp < 1 || camp > Ttal_FamousFight::kCamps) {
         WriteClientLog("famous-family battle: joiner " + std::to_string(id) + " in camp " +
@@ -113,7 +113,7 @@ void FamousFighterJoined(uint8_t, FamilyBody& body) {
 }
 
 void FamousFighterLeft(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   if (!FamousFight) return;
   for (const FamousFightPlace& place : FamousFight->RemoveMember(id)) {
     ActivityNotice(place.name.Text() + "已离开");
@@ -138,7 +138,7 @@ void FamousBattleClosed(uint8_t, FamilyBody&) {
 }
 
 void FamousLeftBattle(uint8_t, FamilyBody& body) {
-  if (const Twb_Man* man = ManInScene(body.Int())) ActivityNotice(man->GetPlayerName() + "离开战斗");
+  if (const Twb_Man* man = ManInScene(body.Id())) ActivityNotice(man->GetPlayerName() + "离开战斗");
 }
 
 void FamousTooFew(uint8_t, FamilyBody&) {

@@ -40,7 +40,7 @@ bool ValidStatus(uint8_t status) {
 
 void ActivityStatusSet(uint8_t, FamilyBody& body) {
   while (!body.AtEnd() && BattleState) {
-    const int32_t manId = body.Int();
+    const int32_t manId = body.Id();
     const uint8_t status = body.Byte();
     const uint16_t word = body.Word();
     const int32_t value = body.Int();
@@ -61,7 +61,7 @@ void ActivityStatusSet(uint8_t, FamilyBody& body) {
 }
 
 void ActivityValueChanged(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const int32_t value = body.Int();
   Human* fighter = FindFighter(id);
   if (!fighter) return;
@@ -73,8 +73,8 @@ void ActivityValueChanged(uint8_t, FamilyBody& body) {
 }
 
 void ActivityFightersLinked(uint8_t, FamilyBody& body) {
-  const int32_t first = body.Int();
-  const int32_t second = body.Int();
+  const int32_t first = body.Id();
+  const int32_t second = body.Id();
   const int32_t value = body.Int();
   bool firstSeen = false, secondSeen = false;
   for (Human& h : CountedPlayers()) {
@@ -94,7 +94,7 @@ void ActivityFightersLinked(uint8_t, FamilyBody& body) {
 
 void ActivityStatusCleared(uint8_t, FamilyBody& body) {
   while (!body.AtEnd() && BattleState) {
-    const int32_t manId = body.Int();
+    const int32_t manId = body.Id();
     const uint8_t status = body.Byte();
     const uint8_t mode = body.Byte();
     Human* fighter = FindFighter(manId);
@@ -113,7 +113,7 @@ void ActivityStatusCleared(uint8_t, FamilyBody& body) {
 
 void ActivityFighterState(uint8_t, FamilyBody& body) {
   while (!body.AtEnd() && BattleState) {
-    const int32_t id = body.Int();
+    const int32_t id = body.Id();
     const uint8_t state = body.Byte();
     if (Human* fighter = FindFighter(id)) fighter->StateByte = state;
   }

@@ -127,7 +127,7 @@ void RoomOwnRecord(uint8_t, FamilyBody& body) {
 }
 
 void RoomSeatTaken(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const int32_t seat = ReadRoomSeat(body);
   if (seat == 0) return;
   if (WcgPlace* place = OwnSeat(seat)) {
@@ -146,7 +146,7 @@ void RoomSeatTaken(uint8_t, FamilyBody& body) {
 }
 
 void RoomSeatLeft(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const int32_t seat = ReadRoomSeat(body);
   if (seat == 0) return;
   EmptySeat(seat);
@@ -155,7 +155,7 @@ void RoomSeatLeft(uint8_t, FamilyBody& body) {
 }
 
 void RoomSeatCamp(uint8_t, FamilyBody& body) {
-  body.Int();
+  body.Id();
   const int32_t seat = ReadRoomSeat(body);
   const uint8_t camp = body.Byte();
   if (WcgPlace* place = OwnSeat(seat)) place->camp = camp;
@@ -171,7 +171,7 @@ void RoomSeatClosed(uint8_t, FamilyBody& body) {
 }
 
 void RoomSeatRemoved(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const int32_t seat = ReadRoomSeat(body);
   if (seat == 0) return;
   EmptySeat(seat);
@@ -191,7 +191,7 @@ void RoomState(uint8_t, FamilyBody& body) {
 }
 
 void RoomCreated(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const uint8_t result = body.Byte();
   if (result == kRefused) return ActivityNotice("创立游戏失败...");
   if (result != kCreated) return;
@@ -209,7 +209,7 @@ void RoomCreated(uint8_t, FamilyBody& body) {
 }
 
 void RoomClosed(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const int32_t number = RoomNumberOf(id);
   if (number == 0) return;
   WcgBattle& room = *Room(number);
@@ -230,7 +230,7 @@ void RoomClosed(uint8_t, FamilyBody& body) {
 void RoomList(uint8_t, FamilyBody& body) {
   const uint16_t count = body.Word();
   for (uint16_t k = 0; k < count; ++k) {
-    const int32_t id = body.Int();
+    const int32_t id = body.Id();
     const std::string server = body.Field(16);
     const std::string title = body.Field(17);
     const uint8_t players = body.Byte();
@@ -249,12 +249,12 @@ void RoomList(uint8_t, FamilyBody& body) {
 }
 
 void RoomSeatConfirm(uint8_t sub, FamilyBody& body) {
-  body.Int();
+  body.Id();
   if (WcgPlace* place = OwnSeat(ReadRoomSeat(body))) place->confirmed = sub == kConfirmed ? 1 : 0;
 }
 
 void RoomNumbers(uint8_t, FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const uint8_t players = body.Byte();
   const uint8_t limit = body.Byte();
   if (WcgBattle* room = Room(RoomNumberOf(id))) {

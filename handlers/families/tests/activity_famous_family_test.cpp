@@ -220,6 +220,21 @@ TEST_F(FamousFamilyTest, TheChampionshipPagesByKind) {
   EXPECT_EQ(ChampionshipMenu->Kind, 251) << "no kind 5";
 }
 
+TEST_F(FamousFamilyTest, NegativeIdsDropTheMessage) {
+  HandleActivityMessage(Bytes{33, 4}.U16(30).I32(601).U8(1).I32(-2).U8(1).str().substr(0, 4));
+  TakeNotices();
+  for (const std::string& payload : {Bytes{34, 1}.I32(-2).U8(1).str(), Bytes{35}.I32(-2).str(),
+                                     Bytes{40}.I32(-2).str()}) {
+    EXPECT_THROW(HandleActivityMessage(payload), RangeError) << int(payload[0]);
+  }
+  EXPECT_TRUE(TakeNotices().empty());
+  CloseFamousFight();
+  EXPECT_THROW(HandleActivityMessage(Bytes{33, 4}.U16(30).I32(601).U8(1).I32(-2).U8(1).str()),
+               RangeError);
+  EXPECT_EQ(FamousFight->Place(1, 1).id, 601) << "the member before stays";
+  EXPECT_EQ(FamousFight->Place(1, 2).id, 0);
+}
+
 // Every case cut short before its last field drops the message; a list read until the body ends
 // is whole at a record boundary, and a joiner's header alone opens his window.
 TEST_F(FamousFamilyTest, CutMessagesAreDropped) {

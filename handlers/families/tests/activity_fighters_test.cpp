@@ -136,6 +136,18 @@ TEST_F(FightersTest, OutsideABattleNothingChanges) {
   }
 }
 
+TEST_F(FightersTest, NegativeIdsDropTheMessage) {
+  Fighter(1, -5).ActivityAmount = 50;
+  for (const std::string& payload :
+       {Bytes{79}.str() + StatusSet(-5, 1, 1, 1, 1), Bytes{81}.I32(-5).I32(1).str(),
+        Bytes{84}.I32(-5).I32(602).I32(1).str(), Bytes{85}.I32(-5).U8(1).U8(2).str(),
+        Bytes{87}.I32(-5).U8(1).str()}) {
+    EXPECT_THROW(HandleActivityMessage(payload), RangeError) << int(payload[0]);
+  }
+  EXPECT_EQ(At(1).ActivityAmount, 50);
+  EXPECT_EQ(At(1).StatusFlags[0], 0);
+}
+
 TEST_F(FightersTest, CutRecordsDropTheRestAndKeepTheRecordsBefore) {
   const std::string lists[] = {Bytes{79}.str() + StatusSet(601, 1, 1, 1, 1) +
                                    StatusSet(602, 1, 1, 1, 1),

@@ -337,6 +337,20 @@ TEST_F(RoomsTest, CrossServerModeEmptiesTheAdvancedSkillBlock) {
   for (uint8_t b : HighLevelSkillController->crossServerBlock) EXPECT_EQ(b, 0);
 }
 
+TEST_F(RoomsTest, NegativeIdsDropTheMessage) {
+  SitInRoom(kOwnId);
+  for (const std::string& payload :
+       {Bytes{48}.I32(-2).U8(3).str(), Bytes{54}.I32(-2).U8(1).Raw("T").str(),
+        Bytes{55}.I32(-2).str(), Bytes{56}.U16(1).I32(-2).Zeros(30).str(),
+        Bytes{57}.U16(1).I32(-2).Zeros(35).str(), Bytes{58}.I32(-2).Zeros(10).str(),
+        Bytes{60}.I32(-2).U8(3).str(), Bytes{62}.I32(-2).U8(1).Raw("x").str(),
+        Bytes{65}.I32(-2).U8(1).U8(1).str()}) {
+    EXPECT_THROW(HandleActivityMessage(payload), RangeError) << int(payload[0]);
+  }
+  EXPECT_EQ(Room(7).places[2].manId, 0);
+  EXPECT_TRUE(record.lines.empty());
+}
+
 // Every case cut short before its last field drops the message; the lists read until the body
 // ends are whole at their record boundaries.
 TEST_F(RoomsTest, CutMessagesAreDropped) {
