@@ -110,7 +110,10 @@ TEST_F(FightersTest, StatusClearedByMode) {
 }
 
 TEST_F(FightersTest, LinksAndStateBytes) {
+  Fighter(3, 601);
+  BattleState->PlayerCount = 4;
   HandleActivityMessage(Bytes{84}.I32(601).I32(602).I32(44).str());
+  EXPECT_EQ(At(3).LinkFlag, 0) << "the walk ends once both were seen";
   EXPECT_EQ(At(1).LinkFlag, 1);
   EXPECT_EQ(At(1).LinkValue, 0);
   EXPECT_EQ(At(2).LinkFlag, 1);
