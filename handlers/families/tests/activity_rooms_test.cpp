@@ -190,6 +190,7 @@ TEST_F(RoomsTest, ACreatedRoomTakesTheFirstFreeRecord) {
   HandleActivityMessage(Bytes{54}.I32(601).U8(1).Raw("Nobody here").str());
   EXPECT_EQ(Room(2).id, 0) << "the creator is not in the scene";
   AddMan(601, "Ann").serverName = "A-very-long-server-name";
+  Room(2).head = 9;
   HandleActivityMessage(Bytes{54}.I32(601).U8(1).Raw("A title longer than sixteen").str());
   EXPECT_EQ(Room(2).id, 601);
   EXPECT_EQ(Room(2).name.Text(), "A title longer t");
@@ -198,15 +199,16 @@ TEST_F(RoomsTest, ACreatedRoomTakesTheFirstFreeRecord) {
   EXPECT_EQ(Room(2).maximum, 16);
   EXPECT_EQ(Room(2).places[0].manId, 601);
   EXPECT_EQ(Room(2).places[0].camp, 1);
+  EXPECT_EQ(Room(2).head, 0);
   HandleActivityMessage(Bytes{54}.I32(601).U8(2).str());
   EXPECT_EQ(TakeNotices(), Strings{"创立游戏失败..."});
 }
 
 TEST_F(RoomsTest, AClosedRoomIsCleared) {
-  Room(3) = WcgBattle::FromBytes(RoomBytes(601));
+  Room(1) = WcgBattle::FromBytes(RoomBytes(601));
   HandleActivityMessage(Bytes{55}.I32(601).str());
-  EXPECT_EQ(Room(3).id, 0);
-  EXPECT_EQ(Room(3).name.Text(), "");
+  EXPECT_EQ(Room(1).id, 0);
+  EXPECT_EQ(Room(1).name.Text(), "");
   EXPECT_TRUE(TakeNotices().empty()) << "not the own room: silently";
   HandleActivityMessage(Bytes{55}.I32(0).str());
 
