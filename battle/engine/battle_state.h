@@ -543,6 +543,10 @@ class TLUMEK_Fight : public BattleFighters {
   // qi gathering.
   uint8_t SchoolQi = 0;
   uint8_t AutoQiGathering = 0;
+  // The activity message's battle-wide values: the own fighter's status flags 1..4 (at 0..3)
+  // and a state byte.
+  std::array<uint8_t, 4> OwnStatusFlags{};
+  uint8_t ActivityState = 0;
 
   FieldCell& Cell(int32_t x, int32_t y) { return Cells[size_t(x) * kGridSide + size_t(y)]; }
 

@@ -11,6 +11,9 @@
 #include "base/globals.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/payload_fields.h"
+#include "handlers/families/activity_famous_family.h"
+#include "handlers/families/activity_fighters.h"
+#include "handlers/families/activity_rooms.h"
 #include "handlers/families/family_frame.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -18,6 +21,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/services/high_level_skill.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -64,6 +68,7 @@ void SpecialPointsLeft(uint8_t, FamilyBody& body) {
 
 void GameServerMode(uint8_t, FamilyBody&) {
   if (Commute) Commute->useSecondary = true;
+  if (HighLevelSkillController) HighLevelSkillController->crossServerBlock.fill(0);
 }
 
 void Transfer(uint8_t, FamilyBody& body) {
@@ -114,6 +119,42 @@ constexpr SubCodeRow kActivityRows[] = {
     {124, 124, Unused},
     {126, 129, Unused},
     // ---- famous family, cross-server rooms, fighters ----
+    {31, 31, FamousBattlefields},
+    {32, 32, FamousBattleOpened},
+    {33, 33, FamousBattleJoining},
+    {34, 34, FamousFighterJoined},
+    {35, 35, FamousFighterLeft},
+    {36, 36, FamousFieldChanged},
+    {37, 37, FamousBattleClosed},
+    {40, 40, FamousLeftBattle},
+    {41, 41, FamousTooFew},
+    {46, 46, FamousBattleFull},
+    {47, 47, RoomOwnRecord},
+    {48, 48, RoomSeatTaken},
+    {49, 49, RoomSeatLeft},
+    {50, 50, RoomSeatCamp},
+    {51, 51, RoomSeatClosed},
+    {52, 52, RoomSeatRemoved},
+    {53, 53, RoomState},
+    {54, 54, RoomCreated},
+    {55, 55, RoomClosed},
+    {56, 56, CrossServerPlayers},
+    {57, 57, RoomList},
+    {58, 58, CrossServerScores},
+    {59, 59, CrossServerHistory},
+    {60, 61, RoomSeatConfirm},
+    {62, 62, CrossServerChat},
+    {63, 63, CrossServerSchools},
+    {64, 64, CrossServerArts},
+    {65, 65, RoomNumbers},
+    {68, 68, CrossServerRecords},
+    {79, 79, ActivityStatusSet},
+    {81, 81, ActivityValueChanged},
+    {84, 84, ActivityFightersLinked},
+    {85, 85, ActivityStatusCleared},
+    {86, 86, ChampionshipPages},
+    {87, 87, ActivityFighterState},
+    {88, 88, ActivityBattleState},
     // ---- end of famous family, cross-server rooms, fighters ----
     // ---- weapons, prize games, role state and notices ----
     // ---- end of weapons, prize games, role state and notices ----

@@ -327,6 +327,7 @@ class Twb_Man final : public MapDrawable {
   // 0 none).
   int32_t wcgWins = 0, wcgLosses = 0, wcgRank = 0;
   int32_t wcgBattle = 0;
+  uint16_t serverNumber = 0;  // his home server 1..200 on the cross-server maps, 0 unknown
   // What events show on him: three display bytes, an event flag and a flag byte (bit 0 a
   // zodiac prize won, announced and cleared at the draw's reveal).
   std::array<uint8_t, 3> eventDisplay{};

@@ -1,15 +1,17 @@
 // The stage controller's records that item use and the item windows read and that the server's
 // family messages fill: the online counter, the two weapon tables, the attribute records, the
 // guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
-// art capacity, the race participants, the cross-server battles and their ranking. One holder in
-// world/ so that every tier above reads the same values; the handlers of their messages fill it as
-// they are built.
+// art capacity, the race participants, the cross-server battles, their ranking and the other
+// servers' school names. One holder in world/ so that every tier above reads the same values;
+// the handlers of their messages fill it as they are built.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/globals.h"
 #include "world/ports/events_port.h"
@@ -99,6 +101,8 @@ struct StageItemTables {
   WcgBattleTable wcgBattles{};
   // The cross-server ranking (1..1000) the activity message stores.
   std::array<RankingRecordBytes, 1001> rankings{};
+  // The school names of the other servers (1..200): school 101 + k at k, at most 140 each.
+  std::array<std::vector<std::string>, 201> serverSchools{};
 };
 
 inline Global<StageItemTables> StageTables;

@@ -293,6 +293,15 @@ struct Human {
   // The two pill effects running over the player and their frames (B shows two sheets).
   uint8_t PillEffectA = 0, PillEffectB = 0;
   int16_t PillFrameA = 0, PillFrameB = 0, PillFrameC = 0;
+  // ---- Activity updates of the server (outside the battle messages) ----
+  // Four status flags, the second status word beside ActivityMark and ActivityAmount, a link
+  // to another fighter and a state byte.
+  std::array<uint8_t, 4> StatusFlags{};  // statuses 1..4 at 0..3
+  uint16_t SecondStatusWord = 0;
+  uint8_t LinkFlag = 0;
+  int32_t LinkValue = 0;
+  uint8_t StateByte = 0;
+
   // ---- Battle step and timing: the displays the logic step counts down ----
   static constexpr size_t kColumnEntries = 31;
   std::array<int32_t, kColumnEntries> DamageColumn{};  // newest first

@@ -48,6 +48,8 @@ class Tmev_HighLevelSkill {
   uint8_t permitMode = 0;
   // The sea-base bonus levels b1..b4 of the gear sums (message 194).
   std::array<uint8_t, kHeadquartersKinds + 1> headquartersLevels{};  // kinds 1..4
+  // A room record's worth of bytes, emptied when the connection turns to cross-server mode.
+  std::array<uint8_t, 153> crossServerBlock{};
 
   // ---- Automatic work, exploration and permits (h-85a) ----
   // 0 the held tool fits the clicked zone, 1 idle, 2 an advanced seed chosen for planting,
