@@ -77,7 +77,7 @@ void StartCountedSpin(PrizeGame game, std::span<const PrizeEntry> board, const P
   const uint8_t position = FindPosition(board, e);
   if (position == 0) return;
   Games().RaiseSpinCount(game);
-  Games().StartSpin(game, position, wb_NowTime());
+  Games().StartSpin(game, position, wb_NowTime);
   PlaySpinSound();
 }
 
@@ -157,14 +157,14 @@ void SlotMachineSpin(uint8_t, FamilyBody& body) {
   const auto& symbols = wb_Role1->activity.slotSymbols;
   const auto found = std::find(symbols.begin() + 1, symbols.end(), symbol);
   if (found == symbols.end()) return;
-  Games().StartSpin(PrizeGame::kLaba, uint8_t(found - symbols.begin()), wb_NowTime());
+  Games().StartSpin(PrizeGame::kLaba, uint8_t(found - symbols.begin()), wb_NowTime);
   PlaySpinSound();
 }
 
 void SlotMachineDoubleUp(uint8_t, FamilyBody& body) {
   body.Skip(2);
   const uint8_t result = body.Byte();
-  if (Games().Exists(PrizeGame::kLaba)) Games().ShowDoubleUp(result, wb_NowTime());
+  if (Games().Exists(PrizeGame::kLaba)) Games().ShowDoubleUp(result, wb_NowTime);
 }
 
 void LuckyPokeBoard(uint8_t, FamilyBody& body) {

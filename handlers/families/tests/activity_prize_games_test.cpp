@@ -8,7 +8,7 @@
 
 #include "base/item_table.h"
 #include "base/shared_random.h"
-#include "handlers/families/tests/activity_fixture.h"
+#include "handlers/tests/activity_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/shell_port.h"
@@ -41,7 +41,8 @@ class ActivityPrizeGamesTest : public ActivityCaseTest {
     SeedSharedRandom(7);
     ItemTable.Create();
     for (const auto& [id, name] : {std::pair<uint16_t, const char*>{37276, "Jade"},
-                                   {37505, "Box"}, {37510, "Gold"}, {900, "Cap"}}) {
+                                   {37505, "Box"}, {37510, "Gold"}, {900, "Cap"},
+                                   {37199, "Key"}, {37198, "Key2"}, {37333, "Key3"}}) {
       ItemTable->Add(ItemDef().SetName(name).SetId(id).SetKind(20));
     }
   }
@@ -150,15 +151,17 @@ TEST_F(ActivityPrizeGamesTest, BoardsTakeAtMostTheirPositionsAndEveryOneFull) {
   Bytes body{115};
   for (uint8_t n = 1; n <= 20; ++n) body = Entry(body, 1, uint16_t(200 + n), 1);
   const uint16_t key = 37199;
-  Role().PutItemAt(ItemBagOf(key), key, 0, 0, 0);
-  Role().PutItemAt(ItemBagOf(key), key, 1, 0, 0);
+  ASSERT_NE(ItemBagOf(key), 0);
+  ASSERT_TRUE(Role().AddItem(key, 0, 0, 0));
+  ASSERT_TRUE(Role().AddItem(key, 0, 0, 0));
+  ASSERT_TRUE(Role().AddItem(37333, 0, 0, 0));
   Activity(body);
   const auto& board = Role().activity.treasureBoxBoard;
   EXPECT_EQ(std::count(board.begin() + 1, board.end(), PrizeEntry{}), 0);
   EXPECT_EQ(std::count(board.begin(), board.end(), PrizeEntry{1, 219, 1}), 0) << "19th ignored";
   EXPECT_EQ(TakeActivityCalls(),
             (Strings{G("Create", kBox), G("ResetSpin", kBox), G("HoverShowsPrizeInfo", kBox),
-                     "SetKeyCount 1 2", "SetKeyCount 2 0", "SetKeyCount 3 0", G("ShowForm", kBox)}));
+                     "SetKeyCount 1 2", "SetKeyCount 2 0", "SetKeyCount 3 1", G("ShowForm", kBox)}));
   Activity(Bytes{119});
   EXPECT_EQ(TakeActivityCalls(), (Strings{"SetKeyCount 1 2", "SetKeyCount 2 0"}));
   EXPECT_EQ(TakeActivityNotices(), Strings{"加码成功.."});

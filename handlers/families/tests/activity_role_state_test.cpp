@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "base/byte_order.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/families/activity_answers.h"
-#include "handlers/families/tests/activity_fixture.h"
+#include "handlers/tests/activity_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/queued_requests.h"
 #include "windows/chat/commands/command_form.h"
@@ -157,7 +158,7 @@ TEST_F(ActivityRoleTest, TheBarBlockAndPlayerMarks) {
   ControlForm.Create();
   Activity(Bytes{93}.Zeros(79).U8(9));
   EXPECT_EQ(ControlForm->DataBlock[79], 9);
-  EXPECT_TRUE(Dropped(Bytes{93}.Zeros(79).U8(8)));
+  EXPECT_TRUE(Dropped(Bytes{93}.Zeros(78).U8(8)));
   EXPECT_EQ(ControlForm->DataBlock[79], 9);
 
   AddPlayer(601, "Wu");

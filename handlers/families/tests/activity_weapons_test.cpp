@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "handlers/families/tests/activity_fixture.h"
+#include "handlers/tests/activity_fixture.h"
 #include "tests/support/bytes.h"
 #include "world/role/own_role.h"
 #include "world/scene/stage_tables.h"

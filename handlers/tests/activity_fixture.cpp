@@ -1,4 +1,4 @@
-#include "handlers/families/tests/activity_fixture.h"
+#include "handlers/tests/activity_fixture.h"
 
 #include <memory>
 #include <utility>
@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string Num(int64_t n) {
+std::string ActivityNum(int64_t n) {
   return std::to_string(n);
 }
 
@@ -25,15 +25,15 @@ class ActivityChat : public ChatPort, public SkillsPort, public KitPort, public 
  public:
   explicit ActivityChat(ActivityRecord& r) : r_(r) {}
   void AddNotice(const std::string& text, int32_t colour) override {
-    r_.notices.push_back(colour == 0 ? text : text + "@" + Num(colour));
+    r_.notices.push_back(colour == 0 ? text : text + "@" + ActivityNum(colour));
   }
   void ShowChoiceList(int32_t kind, const std::string& data) override {
-    r_.calls.push_back("ShowChoiceList " + Num(kind) + " " + data);
+    r_.calls.push_back("ShowChoiceList " + ActivityNum(kind) + " " + data);
   }
-  std::string GetKFName(int32_t art) override { return "Art" + Num(art); }
+  std::string GetKFName(int32_t art) override { return "Art" + ActivityNum(art); }
   bool CancelCursorAction(int32_t button, int32_t code, int32_t x, int32_t y) override {
-    r_.calls.push_back("CancelCursorAction " + Num(button) + " " + Num(code) + " " + Num(x) +
-                       " " + Num(y));
+    r_.calls.push_back("CancelCursorAction " + ActivityNum(button) + " " + ActivityNum(code) + " " + ActivityNum(x) +
+                       " " + ActivityNum(y));
     return true;
   }
   bool OwnRoleGameMaster() const override { return r_.gameMaster; }
@@ -47,40 +47,40 @@ class GamesRecorder : public PrizeGamesPort {
   explicit GamesRecorder(ActivityRecord& r) : r_(r) {}
   bool Exists(PrizeGame game) const override { return r_.openGames & (1u << uint8_t(game)); }
   void Create(PrizeGame game) override {
-    Call("Create " + Num(uint8_t(game)));
+    Call("Create " + ActivityNum(uint8_t(game)));
     r_.openGames |= uint8_t(1u << uint8_t(game));
   }
-  void ShowForm(PrizeGame game) override { Call("ShowForm " + Num(uint8_t(game))); }
+  void ShowForm(PrizeGame game) override { Call("ShowForm " + ActivityNum(uint8_t(game))); }
   void StartSpin(PrizeGame game, uint8_t target, uint32_t) override {
-    Call("StartSpin " + Num(uint8_t(game)) + " " + Num(target));
+    Call("StartSpin " + ActivityNum(uint8_t(game)) + " " + ActivityNum(target));
   }
-  void RaiseSpinCount(PrizeGame game) override { Call("RaiseSpinCount " + Num(uint8_t(game))); }
-  void ResetSpin(PrizeGame game) override { Call("ResetSpin " + Num(uint8_t(game))); }
+  void RaiseSpinCount(PrizeGame game) override { Call("RaiseSpinCount " + ActivityNum(uint8_t(game))); }
+  void ResetSpin(PrizeGame game) override { Call("ResetSpin " + ActivityNum(uint8_t(game))); }
   void HoverShowsPrizeInfo(PrizeGame game) override {
-    Call("HoverShowsPrizeInfo " + Num(uint8_t(game)));
+    Call("HoverShowsPrizeInfo " + ActivityNum(uint8_t(game)));
   }
-  void ShowDoubleUp(uint8_t result, uint32_t) override { Call("ShowDoubleUp " + Num(result)); }
+  void ShowDoubleUp(uint8_t result, uint32_t) override { Call("ShowDoubleUp " + ActivityNum(result)); }
   void LoadPokeBoard(uint16_t value, int32_t id, const std::array<uint8_t, 100>& cells) override {
-    Call("LoadPokeBoard " + Num(value) + " " + Num(id) + " " + Num(cells[0]) + " " +
-         Num(cells[99]));
+    Call("LoadPokeBoard " + ActivityNum(value) + " " + ActivityNum(id) + " " + ActivityNum(cells[0]) + " " +
+         ActivityNum(cells[99]));
     r_.pokeGameId = id;
   }
   int32_t PokeGameId() const override { return r_.pokeGameId; }
   void OpenPokeCell(uint8_t row, uint8_t column) override {
-    Call("OpenPokeCell " + Num(row) + " " + Num(column));
+    Call("OpenPokeCell " + ActivityNum(row) + " " + ActivityNum(column));
   }
   void SetPokeStates(uint8_t a, uint8_t b, uint8_t c) override {
-    Call("SetPokeStates " + Num(a) + " " + Num(b) + " " + Num(c));
+    Call("SetPokeStates " + ActivityNum(a) + " " + ActivityNum(b) + " " + ActivityNum(c));
   }
   void SetPrizeShown() override { Call("SetPrizeShown"); }
   void CloseGame() override { Call("CloseGame"); }
   void SetKeyCount(int32_t key, int32_t count) override {
-    Call("SetKeyCount " + Num(key) + " " + Num(count));
+    Call("SetKeyCount " + ActivityNum(key) + " " + ActivityNum(count));
   }
   void SetBoxResult(const std::string& text, uint8_t count) override {
-    Call("SetBoxResult " + text + " " + Num(count));
+    Call("SetBoxResult " + text + " " + ActivityNum(count));
   }
-  void SetEntryCount(uint16_t count) override { Call("SetEntryCount " + Num(count)); }
+  void SetEntryCount(uint16_t count) override { Call("SetEntryCount " + ActivityNum(count)); }
   void ShowBoxRanking() override { Call("ShowBoxRanking"); }
 
  private:
