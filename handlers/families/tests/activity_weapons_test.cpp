@@ -32,7 +32,7 @@ class ActivityWeaponsTest : public ActivityCaseTest, public ::testing::WithParam
   // A record of the table's size: the weapon value, the owner and a marker byte at its end.
   std::string Record(uint16_t value, int32_t owner, uint8_t marker = 0) const {
     Bytes b;
-    b.U16(value).I32(owner).Zeros(T().size - 7).U8(marker);
+    b.U16(value).I32(owner).U16(0x0203).Zeros(T().size - 9).U8(marker);
     return b.str();
   }
   std::string Battle(std::initializer_list<std::string> records) const {
@@ -51,6 +51,9 @@ TEST_P(ActivityWeaponsTest, AGainedWeaponTakesTheFirstFreeOwnSlotAndIsToldEvenWh
   EXPECT_EQ(Slot(2).weaponNumber, 77);
   EXPECT_EQ(Slot(2).owner, kWeaponOwner);
   EXPECT_EQ(Slot(2).bytes[T().size - 1], 0xAB) << "kept whole";
+  // Byte 6 is the raised weapon's type, the upgradable weapon's item id.
+  EXPECT_EQ(Slot(2).weaponType, Small() ? 3 : 0);
+  EXPECT_EQ(Slot(2).itemId, Small() ? 0 : 0x0203);
   EXPECT_EQ(TakeActivityNotices(), Strings{"获得属性武器"});
 
   FillOwnSlots();
@@ -98,6 +101,9 @@ TEST_P(ActivityWeaponsTest, TheEquippedWeaponTakesItsAttributeValues) {
   wb_Role1->equip[Twb_Role::kWeaponSlot].value = 99;  // held nowhere: nothing changes
   Activity(Bytes{T().values}.U16(1).U16(1).U8(1));
   EXPECT_EQ(Slot(2).attributeByte, 9);
+  wb_Role1->equip[Twb_Role::kWeaponSlot].value = 0;  // nothing worn: a free slot is no match
+  Activity(Bytes{T().values}.U16(1).U16(1).U8(1));
+  EXPECT_EQ(Slot(3).attributeByte, 0);
 }
 
 TEST_P(ActivityWeaponsTest, ARemovalClearsOnlyTheFirstSlotOfTheWeapon) {
