@@ -1,7 +1,7 @@
 #include "battle/stage/kill_panel.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <cstdio>
 #include <string>
 
@@ -9,12 +9,12 @@
 #include "battle/engine/command_tests.h"
 #include "battle/stage/battle_text.h"
 #include "battle/stage/status_display.h"
+#include "world/role/kill_board.h"
 #include "world/role/own_role.h"
 
 namespace {
 
 constexpr uint8_t kKillPanelCommand = 28;
-constexpr size_t kKillEntries = 8, kKillEntryBytes = 37, kKillNameMax = 34;
 constexpr uint16_t kHeadingColour = 0xFC00, kNameColour = 0x0015, kCountColour = 0xF800;
 constexpr int32_t kPanelLineHeight = 150;
 
@@ -27,15 +27,10 @@ std::string Decimal(int32_t n) {
 }  // namespace
 
 std::vector<KillRow> KillRows(const Twb_Role& role) {
-  static_assert(kKillEntries * kKillEntryBytes <= sizeof(role.battleBlock));
   std::vector<KillRow> rows;
-  for (size_t e = 0; e < kKillEntries; ++e) {
-    const uint8_t* entry = role.battleBlock.data() + e * kKillEntryBytes;
-    // A length past the entry's room reads only the room.
-    const size_t length = std::min<size_t>(entry[2], kKillNameMax);
-    if (length == 0) continue;
-    rows.push_back({std::string(reinterpret_cast<const char*>(entry + 3), length),
-                    uint16_t(entry[0] | entry[1] << 8)});
+  for (size_t slot = 1; slot <= kKillSlots; ++slot) {
+    KillSlot entry = ReadKillSlot(role, slot);
+    if (!entry.name.empty()) rows.push_back({std::move(entry.name), entry.kills});
   }
   return rows;
 }

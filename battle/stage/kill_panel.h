@@ -13,8 +13,7 @@ struct KillRow {
   std::string name;
   uint16_t count = 0;
 };
-// The used entries of the own role's kill list in order: eight entries of 37 bytes (the count,
-// 16-bit, then the name as a length-prefixed text of up to 34 bytes); an empty name is no entry.
+// The slots of the own role's kill board (world/role/kill_board.h) that hold a name, in order.
 std::vector<KillRow> KillRows(const Twb_Role& role);
 
 // Ahead of each enabled command's button on the kill-race scenes: the opened panel, then the

@@ -13,7 +13,11 @@
 #include "handlers/core/payload_fields.h"
 #include "handlers/families/activity_famous_family.h"
 #include "handlers/families/activity_fighters.h"
+#include "handlers/families/activity_notices.h"
+#include "handlers/families/activity_prize_games.h"
+#include "handlers/families/activity_role_state.h"
 #include "handlers/families/activity_rooms.h"
+#include "handlers/families/activity_weapons.h"
 #include "handlers/families/family_frame.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -157,6 +161,52 @@ constexpr SubCodeRow kActivityRows[] = {
     {88, 88, ActivityBattleState},
     // ---- end of famous family, cross-server rooms, fighters ----
     // ---- weapons, prize games, role state and notices ----
+    {22, 22, FieldActionTarget},
+    {24, 24, MartialArtRecords},
+    {25, 25, BattleStartValue},
+    {26, 29, FixedRequest},
+    {38, 38, KillBoard},
+    {39, 39, WarSpoils},
+    {42, 42, BattleSkillFlag},
+    {70, 70, ArtLimit},
+    {72, 72, PrizeClaim},
+    {74, 74, AttributeWeaponGained},
+    {75, 75, BattleAttributeWeapons},
+    {77, 77, EquippedWeaponAttributes},
+    {78, 78, AttributeSettingResult},
+    {82, 82, ItemInUse},
+    {83, 83, AttributeWeaponRemoved},
+    {90, 90, NpcAppeared},
+    {91, 91, BattleStageFlag},
+    {93, 93, ControlBarBlock},
+    {94, 94, ActivityChoiceList},
+    {95, 95, PrizeResultNotice},
+    {96, 96, SlotMachineOpened},
+    {97, 97, SlotMachineSpin},
+    {98, 98, SlotMachineDoubleUp},
+    {99, 99, PrizeResultNotice},
+    {100, 100, ActivityChoiceList},
+    {101, 101, LuckyPokeBoard},
+    {102, 102, LuckyPokeCell},
+    {103, 103, LuckyPokeResult},
+    {104, 104, LuckyPokeClosed},
+    {105, 105, AttributeWeaponGained},
+    {106, 106, BattleAttributeWeapons},
+    {107, 107, EquippedWeaponAttributes},
+    {108, 108, AttributeWeaponRemoved},
+    {109, 110, PlayerMarks},
+    {112, 112, OnlineSlotBoard},
+    {113, 113, OnlineSlotResult},
+    {114, 114, ActivityChoiceList},
+    {115, 115, TreasureBoxBoard},
+    {116, 116, TreasureBoxResult},
+    {117, 118, ArtGained},
+    {119, 119, TreasureKeysAdded},
+    {120, 120, BoxOpeningRanking},
+    {121, 121, BoxRankingState},
+    {123, 123, RoleDeletionDate},
+    {125, 125, PrizeResultNotice},
+    {130, 130, LightEffects},
     // ---- end of weapons, prize games, role state and notices ----
 };
 

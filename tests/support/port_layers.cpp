@@ -23,6 +23,7 @@
 #include "ui/ports/war_port.h"
 #include "world/ports/board_games_port.h"
 #include "world/ports/events_port.h"
+#include "world/ports/prize_games_port.h"
 #include "world/ports/trade_port.h"
 
 namespace {
@@ -2270,6 +2271,14 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
 
 class KitPortLayers final : public PortLayers<KitPort> {
  public:
+  bool CancelCursorAction(int32_t a0, int32_t a1, int32_t a2, int32_t a3) override {
+    if (auto* layer = Layer(static_cast<bool (KitPort::*)(int32_t, int32_t, int32_t, int32_t)>(
+            &KitPort::CancelCursorAction)))
+      return layer->CancelCursorAction(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+    return KitPort::CancelCursorAction(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+  }
   void SetLoveFlag(bool a0) override {
     if (auto* layer = Layer(static_cast<void (KitPort::*)(bool)>(&KitPort::SetLoveFlag)))
       return layer->SetLoveFlag(std::forward<bool>(a0));
@@ -7669,6 +7678,125 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
   }
 };
 
+class PrizeGamesPortLayers final : public PortLayers<PrizeGamesPort> {
+ public:
+  bool Exists(PrizeGame a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (PrizeGamesPort::*)(PrizeGame) const>(&PrizeGamesPort::Exists)))
+      return layer->Exists(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::Exists(std::forward<PrizeGame>(a0));
+  }
+  void Create(PrizeGame a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::Create)))
+      return layer->Create(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::Create(std::forward<PrizeGame>(a0));
+  }
+  void ShowForm(PrizeGame a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::ShowForm)))
+      return layer->ShowForm(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::ShowForm(std::forward<PrizeGame>(a0));
+  }
+  void StartSpin(PrizeGame a0, uint8_t a1, uint32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame, uint8_t, uint32_t)>(
+            &PrizeGamesPort::StartSpin)))
+      return layer->StartSpin(std::forward<PrizeGame>(a0), std::forward<uint8_t>(a1),
+                              std::forward<uint32_t>(a2));
+    return PrizeGamesPort::StartSpin(std::forward<PrizeGame>(a0), std::forward<uint8_t>(a1),
+                                     std::forward<uint32_t>(a2));
+  }
+  void RaiseSpinCount(PrizeGame a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::RaiseSpinCount)))
+      return layer->RaiseSpinCount(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::RaiseSpinCount(std::forward<PrizeGame>(a0));
+  }
+  void ResetSpin(PrizeGame a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::ResetSpin)))
+      return layer->ResetSpin(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::ResetSpin(std::forward<PrizeGame>(a0));
+  }
+  void HoverShowsPrizeInfo(PrizeGame a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::HoverShowsPrizeInfo)))
+      return layer->HoverShowsPrizeInfo(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::HoverShowsPrizeInfo(std::forward<PrizeGame>(a0));
+  }
+  void ShowDoubleUp(uint8_t a0, uint32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(uint8_t, uint32_t)>(
+            &PrizeGamesPort::ShowDoubleUp)))
+      return layer->ShowDoubleUp(std::forward<uint8_t>(a0), std::forward<uint32_t>(a1));
+    return PrizeGamesPort::ShowDoubleUp(std::forward<uint8_t>(a0), std::forward<uint32_t>(a1));
+  }
+  void LoadPokeBoard(uint16_t a0, int32_t a1, const std::array<uint8_t, 100>& a2) override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(uint16_t, int32_t,
+                                                                 const std::array<uint8_t, 100>&)>(
+            &PrizeGamesPort::LoadPokeBoard)))
+      return layer->LoadPokeBoard(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<const std::array<uint8_t, 100>&>(a2));
+    return PrizeGamesPort::LoadPokeBoard(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                                         std::forward<const std::array<uint8_t, 100>&>(a2));
+  }
+  int32_t PokeGameId() const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (PrizeGamesPort::*)() const>(&PrizeGamesPort::PokeGameId)))
+      return layer->PokeGameId();
+    return PrizeGamesPort::PokeGameId();
+  }
+  void OpenPokeCell(uint8_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (PrizeGamesPort::*)(uint8_t, uint8_t)>(&PrizeGamesPort::OpenPokeCell)))
+      return layer->OpenPokeCell(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return PrizeGamesPort::OpenPokeCell(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void SetPokeStates(uint8_t a0, uint8_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(uint8_t, uint8_t, uint8_t)>(
+            &PrizeGamesPort::SetPokeStates)))
+      return layer->SetPokeStates(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                  std::forward<uint8_t>(a2));
+    return PrizeGamesPort::SetPokeStates(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                         std::forward<uint8_t>(a2));
+  }
+  void SetPrizeShown() override {
+    if (auto* layer =
+            Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::SetPrizeShown)))
+      return layer->SetPrizeShown();
+    return PrizeGamesPort::SetPrizeShown();
+  }
+  void CloseGame() override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::CloseGame)))
+      return layer->CloseGame();
+    return PrizeGamesPort::CloseGame();
+  }
+  void SetKeyCount(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (PrizeGamesPort::*)(int32_t, int32_t)>(&PrizeGamesPort::SetKeyCount)))
+      return layer->SetKeyCount(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return PrizeGamesPort::SetKeyCount(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void SetBoxResult(const std::string& a0, uint8_t a1) override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(const std::string&, uint8_t)>(
+            &PrizeGamesPort::SetBoxResult)))
+      return layer->SetBoxResult(std::forward<const std::string&>(a0), std::forward<uint8_t>(a1));
+    return PrizeGamesPort::SetBoxResult(std::forward<const std::string&>(a0),
+                                        std::forward<uint8_t>(a1));
+  }
+  void SetEntryCount(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (PrizeGamesPort::*)(uint16_t)>(&PrizeGamesPort::SetEntryCount)))
+      return layer->SetEntryCount(std::forward<uint16_t>(a0));
+    return PrizeGamesPort::SetEntryCount(std::forward<uint16_t>(a0));
+  }
+  void ShowBoxRanking() override {
+    if (auto* layer =
+            Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::ShowBoxRanking)))
+      return layer->ShowBoxRanking();
+    return PrizeGamesPort::ShowBoxRanking();
+  }
+};
+
 class TradePortLayers final : public PortLayers<TradePort> {
  public:
   void CreateRewardBag() override {
@@ -8619,6 +8747,11 @@ void PushLayer<BoardGamesPort>(std::shared_ptr<BoardGamesPort> layer) {
 template <>
 void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
   Push<EventsPortLayers>(std::move(layer));
+}
+
+template <>
+void PushLayer<PrizeGamesPort>(std::shared_ptr<PrizeGamesPort> layer) {
+  Push<PrizeGamesPortLayers>(std::move(layer));
 }
 
 template <>

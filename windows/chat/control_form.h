@@ -124,6 +124,8 @@ class Twb_ControlForm : public Twb_Form {
   std::vector<CounterText> EventCounters() const;
   void DrawEventCounters();
   bool RemainingShown = false;
+  // The 80 bytes the activity message stores for the bar; no reader is described yet.
+  std::array<uint8_t, 80> DataBlock{};
   uint8_t RemainingKind = 0;  // 1..4
   uint16_t RemainingCount = 0;
 

@@ -20,6 +20,7 @@
 #include "world/role/pet_records.h"
 #include "world/role/quick_slot.h"
 #include "world/role/race_state.h"
+#include "world/role/role_activity_values.h"
 #include "world/role/role_family_values.h"
 #include "world/role/role_item_state.h"
 #include "world/role/role_stall.h"
@@ -779,6 +780,7 @@ class Twb_Role {
 
   TRole_SyncInfo syncInfo;
   RoleFamilyValues family;
+  RoleActivityValues activity;
 
  private:
   // The plain attribute codes (role_attributes.cpp): the width in bytes and the sign of the

@@ -21,7 +21,9 @@
 // weapon type byte of a raised weapon, its flags (an upgradable weapon's bit 0: the
 // indestructible crystal; a raised weapon's bit 1: the restoring powder used), the two attribute
 // codes with their levels, the durability with its maximum, the base strength and the art bound
-// to the weapon (0 none).
+// to the weapon (0 none); the owner (a man id), the attribute byte and the first attribute word
+// the attribute-weapon messages set, and the record's bytes as the server sent them (24 bytes in
+// the raised table, 25 in the upgradable one) for the fields no reader names.
 struct WeaponRecord {
   uint16_t weaponNumber = 0;
   uint16_t itemId = 0;
@@ -30,6 +32,10 @@ struct WeaponRecord {
   uint8_t code1 = 0, level1 = 0, code2 = 0, level2 = 0;
   uint16_t durability = 0, maxDurability = 0, baseStrength = 0;
   uint16_t art = 0;
+  int32_t owner = 0;
+  uint8_t attributeByte = 0;
+  uint16_t firstAttributeWord = 0;
+  std::array<uint8_t, 25> bytes{};
 };
 
 // A guardian-deity slot as the server sends it: 24 bytes.
@@ -77,11 +83,21 @@ struct GunPointsRecord {
 inline constexpr size_t kRankingRecordSize = 59;
 using RankingRecordBytes = std::array<char, kRankingRecordSize>;
 
+// One record of the box-opening ranking, 42 bytes: [value 1:4][value 2:4][value 3:4][name: a
+// length byte and up to 16 characters][text: a length byte and up to 12 characters].
+struct BoxRankingRecord {
+  static constexpr size_t kSize = 42;
+  std::array<int32_t, 3> values{};
+  std::string name, text;
+};
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;
   std::array<WeaponRecord, 5> raisedWeapons{};       // 1..4
   std::array<WeaponRecord, 41> upgradableWeapons{};  // 1..40
+  std::array<BoxRankingRecord, 21> boxRanking{};     // 1..20
+  uint8_t boxRankingState = 0;
   std::array<GuardianRecord, 3> guardians{};         // 1..2
   uint8_t currentGuardian = 0;                       // the slot the deity window shows, 0 none
   bool jadeFlag = false;                             // a jade item's effect lasts

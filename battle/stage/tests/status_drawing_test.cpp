@@ -21,6 +21,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_clock.h"
 #include "world/tests/event_texts_fixture.h"
+#include "world/role/kill_board.h"
 #include "world/role/own_role.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
@@ -215,14 +216,8 @@ TEST_F(StatusDrawingTest, GreyedInnerPowerItemsAreBlueAndGetNoRedBox) {
 TEST_F(StatusDrawingTest, TheKillPanelListsTheKillsWithoutGapsAndTheLootGold) {
   SceneCtrl.Create().mapNumber = 1750;
   Twb_Role& role = *wb_Role1;
-  const auto entry = [&](size_t e, uint16_t count, const std::string& name) {
-    uint8_t* p = role.battleBlock.data() + 37 * e;
-    StoreLe16(p, count);
-    p[2] = uint8_t(name.size());
-    name.copy(reinterpret_cast<char*>(p + 3), name.size());
-  };
-  entry(1, 3, "Wu");
-  entry(3, 12, "Zhao");  // entries 0 and 2 are empty: Zhao is the second row
+  WriteKillSlot(role, 2, {.manId = 7, .kills = 3, .name = "Wu"});
+  WriteKillSlot(role, 4, {.manId = 9, .kills = 12, .name = "Zhao"});  // 1 and 3 empty: 2nd row
   role.warLoot = 250;
   TLUMEK_Fight& f = Bar();
   f.Commands[1].Enabled = f.Commands[28].Enabled = 1;
@@ -271,11 +266,11 @@ TEST_F(StatusDrawingTest, TheKillPanelListsTheKillsWithoutGapsAndTheLootGold) {
 
 TEST_F(StatusDrawingTest, AKillNameLongerThanItsRoomIsCutToTheRoom) {
   uint8_t* p = wb_Role1->battleBlock.data();
-  p[2] = 200;
-  for (size_t i = 3; i < 37 * 2; ++i) p[i] = 'a';
+  p[6] = 200;
+  for (size_t i = 7; i < 37 * 2; ++i) p[i] = 'a';
   const std::vector<KillRow> rows = KillRows(*wb_Role1);
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0].name, std::string(34, 'a'));
+  EXPECT_EQ(rows[0].name, std::string(30, 'a'));
 }
 
 TEST_F(StatusDrawingTest, TheTalkWindowShowsPortraitNameAndLine) {

@@ -70,6 +70,8 @@ class Twb_CommandForm : public Twb_Form {
   Twb_CloseButton* CloseButton = nullptr;
   // The click: frames left (0 idle) and the command that runs when they are over.
   int32_t Countdown = 0;
+  // The date (days since 30 December 1899) the role is to be deleted on; 0 none.
+  double DeletionDate = 0;
   int32_t PendingCommand = 0;
   // Cleared while the escort agency's consignment window is open, set when the visit ends.
   bool Ready = true;

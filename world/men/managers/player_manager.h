@@ -39,6 +39,8 @@ struct Twb_Player {
   std::string eventTitle;  // the title an event gave him, at most 15 bytes
   // Marks of the stages of the rebirth path he reached: freed meridians, the third rebirth.
   uint8_t meridianMark = 0, thirdRebirthMark = 0;
+  // The activity mark: 4 to 10 draw a mark over his man; the drawing is not described yet.
+  uint8_t activityMark = 0;
   // The text that groups the players of the masked maps; their party chat reaches the own
   // player only from players of his own group text.
   std::string groupText;

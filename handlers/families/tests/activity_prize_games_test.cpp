@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/item_table.h"
+#include "base/shared_random.h"
+#include "handlers/tests/activity_fixture.h"
+#include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
+#include "world/ports/prize_games_port.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/stage_tables.h"
+
+namespace {
+
+constexpr uint8_t kLaba = uint8_t(PrizeGame::kLaba), kPoke = uint8_t(PrizeGame::kHappyPoke),
+                  kOnline = uint8_t(PrizeGame::kOnlineLaba), kBox = uint8_t(PrizeGame::kBoxLaba),
+                  kKing = uint8_t(PrizeGame::kKeyKing);
+
+std::string G(const char* call, uint8_t game) {
+  return std::string(call) + " " + std::to_string(game);
+}
+
+// The program's draws for the boards' order.
+class SeededDraws : public ShellPort {
+ public:
+  int32_t Random(int32_t n) override { return SharedRandom(n); }
+};
+
+class ActivityPrizeGamesTest : public ActivityCaseTest {
+ protected:
+  void SetUp() override {
+    ActivityCaseTest::SetUp();
+    LayerAnswer<ShellPort>(std::make_unique<SeededDraws>());
+    SeedSharedRandom(7);
+    ItemTable.Create();
+    for (const auto& [id, name] : {std::pair<uint16_t, const char*>{37276, "Jade"},
+                                   {37505, "Box"}, {37510, "Gold"}, {900, "Cap"},
+                                   {37199, "Key"}, {37198, "Key2"}, {37333, "Key3"}}) {
+      ItemTable->Add(ItemDef().SetName(name).SetId(id).SetKind(20));
+    }
+  }
+  Twb_Role& Role() const { return *wb_Role1; }
+  static Bytes Entry(Bytes b, uint8_t kind, uint16_t item, uint8_t count) {
+    return b.U8(kind).U16(item).U8(count);
+  }
+};
+
+TEST_F(ActivityPrizeGamesTest, ResultTablesTellTheirTextAndOtherResultsNothing) {
+  const struct {
+    uint8_t sub, result;
+    const char* text;  // nullptr: nothing
+  } cases[] = {{95, 1, "购买成功"},     {95, 8, "物品信息有误"}, {95, 5, "商城购买人数太拥挤了，请等待"},
+               {95, 0, nullptr},        {95, 9, nullptr},       {99, 2, "点数不足"},
+               {99, 4, "物品种类不对"}, {99, 5, nullptr},       {125, 0, "兑换成功！"},
+               {125, 2, "物品信息有误"}, {125, 3, nullptr},      {96, 2, "点数不足"},
+               {96, 4, "物品种类不对"}, {96, 0, nullptr},       {96, 5, nullptr}};
+  for (const auto& c : cases) {
+    Activity(Bytes{c.sub, c.result});
+    EXPECT_EQ(TakeActivityNotices(), c.text ? Strings{c.text} : Strings{})
+        << int(c.sub) << " " << int(c.result);
+  }
+  EXPECT_TRUE(TakeActivityCalls().empty());
+  Activity(Bytes{96, 1});
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kLaba), G("ShowForm", kLaba)}));
+}
+
+TEST_F(ActivityPrizeGamesTest, TheSlotMachineStopsAtTheFirstPositionOfTheSymbol) {
+  Activity(Bytes{97}.U16(0));
+  EXPECT_EQ(TakeActivityNotices(), Strings{"点数不足"}) << "even with the machine closed";
+  Role().activity.slotSymbols[4] = Role().activity.slotSymbols[9] = 33;
+  Activity(Bytes{97}.U16(33));
+  EXPECT_TRUE(TakeActivityCalls().empty()) << "closed";
+  OpenGame(kLaba);
+  Activity(Bytes{97}.U16(33));
+  Activity(Bytes{97}.U16(34));  // on no position
+  Activity(Bytes{98}.U16(0).U8(6));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{"StartSpin 0 4", "ShowDoubleUp 6"}));
+}
+
+TEST_F(ActivityPrizeGamesTest, TheLuckyPokeGameFollowsItsOwnGameOnly) {
+  Bytes board = Bytes{101}.U16(3).I32(77).U8(1).Zeros(98).U8(2);
+  Activity(board);
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kPoke), "LoadPokeBoard 3 77 1 2",
+                                          G("ShowForm", kPoke)}));
+  const auto cell = [](int32_t id, uint8_t row, uint8_t column) {
+    return Bytes{102}.U16(0).I32(id).U8(row).U8(column).U8(1).U8(2).U8(3);
+  };
+  Activity(cell(77, 2, 10));
+  Activity(cell(77, 0, 5));   // row 0: the states alone
+  Activity(cell(77, 11, 1));  // outside the grid: the states alone
+  Activity(cell(78, 2, 2));   // another game: nothing
+  EXPECT_EQ(TakeActivityCalls(), (Strings{"OpenPokeCell 2 10", "SetPokeStates 1 2 3",
+                                          "SetPokeStates 1 2 3", "SetPokeStates 1 2 3"}));
+
+  const auto result = [](int32_t id, uint8_t r, uint16_t item) {
+    return Bytes{103}.U16(0).I32(id).U8(4).U8(5).U8(r).U16(item).U8(2);
+  };
+  Activity(result(77, 4, 900));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{"OpenPokeCell 4 5", "SetPrizeShown"}));
+  EXPECT_EQ(TakeActivityNotices(), (Strings{"头奖..", "获得 Cap*2"}));
+  Activity(result(77, 5, 0));
+  EXPECT_EQ(TakeActivityCalls(), Strings{"SetPrizeShown"}) << "no cell for lacking points";
+  EXPECT_EQ(TakeActivityNotices(), Strings{"点数不足"});
+  Activity(result(76, 2, 900));
+  EXPECT_EQ(TakeActivityCalls(), Strings{"CloseGame"});
+  EXPECT_TRUE(TakeActivityNotices().empty());
+  Activity(Bytes{104});
+  EXPECT_EQ(TakeActivityCalls(), Strings{"CloseGame"});
+
+  activity.openGames = 0;
+  Activity(result(77, 2, 900));
+  Activity(Bytes{104});
+  EXPECT_TRUE(TakeActivityCalls().empty());
+  EXPECT_TRUE(TakeActivityNotices().empty());
+}
+
+TEST_F(ActivityPrizeGamesTest, TheOnlineSlotBoardLaysTheEntriesAtRandomPositions) {
+  Bytes body{112};
+  for (uint8_t n = 1; n <= 5; ++n) body = Entry(body, 1, uint16_t(100 + n), 1);
+  Activity(body);
+  const auto& board = Role().activity.onlineSlotBoard;
+  EXPECT_EQ(std::count(board.begin() + 1, board.end(), PrizeEntry{}), 17);
+  for (uint16_t n = 1; n <= 5; ++n) {
+    EXPECT_EQ(std::count(board.begin() + 1, board.end(), PrizeEntry{1, uint16_t(100 + n), 1}), 1);
+  }
+  const std::array<PrizeEntry, 5> inOrder = {PrizeEntry{1, 101, 1}, PrizeEntry{1, 102, 1},
+                                             PrizeEntry{1, 103, 1}, PrizeEntry{1, 104, 1},
+                                             PrizeEntry{1, 105, 1}};
+  EXPECT_FALSE(std::equal(inOrder.begin(), inOrder.end(), board.begin() + 1)) << "shuffled";
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kOnline), G("HoverShowsPrizeInfo", kOnline),
+                                          G("ShowForm", kOnline)}));
+
+  // The result stops on the entry equal in all three fields; the count alone differing misses.
+  const size_t at = size_t(std::find(board.begin(), board.end(), PrizeEntry{1, 103, 1}) -
+                           board.begin());
+  Activity(Entry(Bytes{113}, 1, 103, 2));
+  EXPECT_TRUE(TakeActivityCalls().empty());
+  Activity(Entry(Bytes{113}, 1, 103, 1));
+  EXPECT_EQ(TakeActivityCalls(),
+            (Strings{G("RaiseSpinCount", kOnline), "StartSpin 2 " + std::to_string(at)}));
+}
+
+TEST_F(ActivityPrizeGamesTest, BoardsTakeAtMostTheirPositionsAndEveryOneFull) {
+  Bytes body{115};
+  for (uint8_t n = 1; n <= 20; ++n) body = Entry(body, 1, uint16_t(200 + n), 1);
+  const uint16_t key = 37199;
+  ASSERT_NE(ItemBagOf(key), 0);
+  ASSERT_TRUE(Role().AddItem(key, 0, 0, 0));
+  ASSERT_TRUE(Role().AddItem(key, 0, 0, 0));
+  ASSERT_TRUE(Role().AddItem(37333, 0, 0, 0));
+  Activity(body);
+  const auto& board = Role().activity.treasureBoxBoard;
+  EXPECT_EQ(std::count(board.begin() + 1, board.end(), PrizeEntry{}), 0);
+  EXPECT_EQ(std::count(board.begin(), board.end(), PrizeEntry{1, 219, 1}), 0) << "19th ignored";
+  EXPECT_EQ(TakeActivityCalls(),
+            (Strings{G("Create", kBox), G("ResetSpin", kBox), G("HoverShowsPrizeInfo", kBox),
+                     "SetKeyCount 1 2", "SetKeyCount 2 0", "SetKeyCount 3 1", G("ShowForm", kBox)}));
+  Activity(Bytes{119});
+  EXPECT_EQ(TakeActivityCalls(), (Strings{"SetKeyCount 1 2", "SetKeyCount 2 0"}));
+  EXPECT_EQ(TakeActivityNotices(), Strings{"加码成功.."});
+}
+
+TEST_F(ActivityPrizeGamesTest, TheSpecialBoxNamesItsPrizeByTheCount) {
+  Role().activity.treasureBoxItem = 37509;
+  Activity(Entry(Bytes{116}, 2, 1, 10));  // no window: the notice alone
+  EXPECT_EQ(TakeActivityNotices(), Strings{"恭喜获得JadeBox10个"});
+  EXPECT_TRUE(TakeActivityCalls().empty());
+
+  Role().activity.treasureBoxBoard[6] = {2, 37276, 1};
+  OpenGame(kBox);
+  Activity(Entry(Bytes{116}, 2, 1, 10));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{"SetBoxResult 恭喜获得JadeBox10个 10",
+                                          G("RaiseSpinCount", kBox), "StartSpin 3 6"}));
+  Activity(Entry(Bytes{116}, 2, 1, 26));
+  EXPECT_EQ(TakeActivityCalls(), Strings{"SetBoxResult 恭喜获得GoldBox26个 26"});
+
+  // Another box: the prize as sent, and without the window nothing at all.
+  Role().activity.treasureBoxItem = 37000;
+  Role().activity.treasureBoxBoard[2] = {2, 1, 10};
+  Activity(Entry(Bytes{116}, 2, 1, 10));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("RaiseSpinCount", kBox), "StartSpin 3 2"}));
+  activity.openGames = 0;
+  Activity(Entry(Bytes{116}, 2, 1, 10));
+  EXPECT_TRUE(TakeActivityCalls().empty());
+  EXPECT_TRUE(TakeActivityNotices().empty());
+}
+
+TEST_F(ActivityPrizeGamesTest, TheRankingIsReplacedUpToTwentyEntries) {
+  StageTables->boxRanking[3].name = "old";
+  Activity(Bytes{120}.U16(0));
+  EXPECT_EQ(StageTables->boxRanking[3].name, "");
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kKing), "SetEntryCount 0", "ShowBoxRanking"}));
+
+  Bytes body = Bytes{120}.U16(22);
+  for (int32_t n = 1; n <= 22; ++n) {
+    body.I32(n).I32(2 * n).I32(3 * n).ShortText("P" + std::to_string(n), 17).ShortText("t", 13);
+  }
+  Activity(body);
+  EXPECT_EQ(StageTables->boxRanking[20].values, (std::array<int32_t, 3>{20, 40, 60}));
+  EXPECT_EQ(StageTables->boxRanking[20].name, "P20");
+  EXPECT_EQ(StageTables->boxRanking[1].text, "t");
+  EXPECT_EQ(TakeActivityCalls(), Strings{"ShowBoxRanking"}) << "the open window keeps its count";
+
+  Activity(Bytes{121, 5});
+  EXPECT_EQ(StageTables->boxRankingState, 5);
+}
+
+TEST_F(ActivityPrizeGamesTest, CutBodiesAreDroppedAndNothingIsShown) {
+  OpenGame(kLaba);
+  OpenGame(kPoke);
+  OpenGame(kOnline);
+  for (const std::string& payload :
+       {Bytes{95}.str(), Bytes{96}.str(), Bytes{97, 1}.str(), Bytes{98, 0, 0}.str(),
+        Bytes{101}.U16(1).I32(1).Zeros(99).str(), Bytes{101}.U16(1).I32(-1).Zeros(100).str(),
+        Bytes{102}.U16(0).I32(0).U8(1).str(), Bytes{103}.U16(0).I32(0).U8(1).U8(1).U8(2).str(),
+        Bytes{113, 1, 0}.str(), Bytes{116, 1}.str(), Bytes{120, 1}.str(), Bytes{121}.str()}) {
+    EXPECT_TRUE(Dropped(payload)) << Hex(payload);
+  }
+  EXPECT_TRUE(TakeActivityCalls().empty());
+  EXPECT_TRUE(TakeActivityNotices().empty());
+}
+
+}  // namespace
