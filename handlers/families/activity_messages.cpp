@@ -14,7 +14,9 @@
 #include "handlers/families/activity_famous_family.h"
 #include "handlers/families/activity_fighters.h"
 #include "handlers/families/activity_notices.h"
+#include "handlers/families/activity_npcs.h"
 #include "handlers/families/activity_prize_games.h"
+#include "handlers/families/activity_quiz.h"
 #include "handlers/families/activity_role_state.h"
 #include "handlers/families/activity_rooms.h"
 #include "handlers/families/activity_weapons.h"
@@ -106,10 +108,20 @@ void PointsBalance(uint8_t, FamilyBody& body) {
 
 // Sub-codes from 12 to 130; a sub-code without a row (above 130) is ignored.
 constexpr SubCodeRow kActivityRows[] = {
+    {12, 12, QuizQuestion},
+    {13, 13, QuizAnswerResult},
+    {14, 14, QuizTotals},
+    {15, 15, QuizScoreValues},
+    {16, 16, QuizExchangeResults},
+    {17, 17, QuizSignUp},
+    {18, 18, ActivityNpcsPlaced},
+    {19, 20, TravellingNpcs},
+    {21, 21, TrainingGroundPoints},
     {23, 23, DrillCapTable},
     {30, 30, Unused},
     {43, 43, SpecialPoints},
     {44, 44, SpecialPointsLeft},
+    {45, 45, QuizParticipation},
     {66, 66, GameServerMode},
     {67, 67, Transfer},
     {69, 69, TransferEnded},
@@ -118,6 +130,7 @@ constexpr SubCodeRow kActivityRows[] = {
     {76, 76, Unused},
     {80, 80, Unused},
     {89, 89, Unused},
+    {92, 92, WanderingNpcMoved},
     {111, 111, PointsBalance},
     {122, 122, Unused},
     {124, 124, Unused},

@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/login_state.h"
+#include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/social_fixture.h"
 #include "net/commute.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/stage_tables.h"
@@ -70,7 +75,8 @@ TEST_F(ActivityTest, TheServerMoveKeepsTicketAndAddress) {
 
 TEST_F(ActivityTest, TheDropLockTakesOnlyItsTwoValues) {
   StageTables.Create();
-  const std::pair<uint8_t, bool> steps[] = {{1, true}, {0, true}, {3, true}, {2, false}, {9, false}};
+  const std::pair<uint8_t, bool> steps[] = {
+      {1, true}, {0, true}, {3, true}, {2, false}, {9, false}};
   for (auto [value, locked] : steps) {
     HandleActivityMessage(Bytes{71, value}.str());
     EXPECT_EQ(StageTables->dropLocked, locked) << int(value);
@@ -101,6 +107,62 @@ TEST_F(ActivityTest, ThePointsBalanceIsKeptAndLogged) {
   }
   EXPECT_EQ(wb_Role1->pointsBalance, 2500);
   EXPECT_TRUE(record.lines.empty());
+}
+
+// Every sub-code's message cut at every length: a cut inside a field or a record is dropped with
+// one error-log line, a cut between a list's records is a shorter list; nothing crashes or reads
+// past the end.
+TEST_F(ActivityTest, EveryCutMessageIsDroppedAndLoggedOnce) {
+  struct Case {
+    std::string whole;
+    size_t record;  // a list's record size: cuts between records are whole; 0 for none
+    size_t header;  // the bytes before the list, the sub-code included
+  };
+  const Case cases[] = {
+      {Bytes{12}
+           .ShortText("Q", 0)
+           .ShortText("a", 0)
+           .ShortText("b", 0)
+           .ShortText("c", 0)
+           .ShortText("d", 0)
+           .str(),
+       0, 0},
+      {Bytes{13, 1}.str(), 0, 0},
+      {Bytes{14}.U16(1).U16(2).I32(3).I32(4).str(), 0, 0},
+      {Bytes{15}.I32(1).I32(2).str(), 0, 0},
+      {Bytes{16}.U16(0).U16(0).U8(0).U8(1).U16(0).U16(0).U8(0).U8(1).str(), 6, 1},
+      {Bytes{18}.I32(1).U16(1).U16(1).U8(1).I32(1).U16(1).U16(1).U8(1).str(), 9, 1},
+      {Bytes{19}.I32(1).I32(2).str(), 4, 1},
+      {Bytes{20}.I32(1).I32(2).str(), 4, 1},
+      {Bytes{21}.U8(30).U16(1).U8(31).U16(1).str(), 3, 1},
+      {Bytes{45, 2}.str(), 0, 0},
+      {Bytes{92, 0}.str(), 0, 0},
+      {Bytes{111}.I32(5).str(), 0, 0},
+  };
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  size_t dropped = 0;
+  for (const Case& c : cases) {
+    for (size_t cut = 1; cut < c.whole.size(); ++cut) {
+      const bool whole = c.record && cut >= c.header && (cut - c.header) % c.record == 0;
+      if (!whole) ++dropped;
+      DispatchLogged(50, c.whole.substr(0, cut));
+    }
+  }
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_EQ(size_t(std::count(log.begin(), log.end(), '\n')), dropped) << log;
+  EXPECT_NE(log.find("message 50, first byte 18"), std::string::npos) << log;
+}
+
+// A negative NPC number is no id: the message is dropped.
+TEST_F(ActivityTest, NegativeIdsDropTheMessage) {
+  for (uint8_t sub : {18, 19, 20}) {
+    EXPECT_THROW(HandleActivityMessage(Bytes{sub}.I32(-5).U16(0).U16(0).U8(1).str()), RangeError)
+        << int(sub);
+  }
 }
 
 }  // namespace

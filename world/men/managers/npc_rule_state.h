@@ -10,6 +10,20 @@
 
 #include "base/globals.h"
 
+struct NpcMapPoint {
+  int32_t map, x, y;
+};
+
+// The points 1 to 24 the wandering NPC 60375 moves between; huntEventMap names the map of the
+// point it stands on.
+inline constexpr NpcMapPoint kWanderingNpcPoints[] = {
+    {3301, 702, 808},  {3302, 171, 399},   {3303, 2234, 1250}, {3304, 1536, 594},
+    {3305, 1074, 410}, {3307, 1322, 682},  {1301, 1446, 450},  {1302, 2200, 604},
+    {1303, 2189, 731}, {1304, 1033, 795},  {1305, 2159, 639},  {1306, 268, 294},
+    {8101, 1396, 612}, {8102, 948, 930},   {8103, 1507, 889},  {8104, 1003, 513},
+    {8105, 719, 673},  {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
+    {2803, 834, 418},  {10702, 1536, 818}, {10703, 729, 455},  {10704, 1495, 765}};
+
 struct NpcActivityPlace {
   uint16_t npcNo = 0;
   int32_t map = 0;

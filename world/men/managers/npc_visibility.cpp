@@ -16,17 +16,6 @@ namespace {
 
 enum class Objection : uint8_t { kNone, kHide };
 
-struct HuntPlace {
-  int32_t map, x, y;
-};
-constexpr HuntPlace kHuntPlaces[] = {
-    {3301, 702, 808},  {3302, 171, 399},   {3303, 2234, 1250}, {3304, 1536, 594},
-    {3305, 1074, 410}, {3307, 1322, 682},  {1301, 1446, 450},  {1302, 2200, 604},
-    {1303, 2189, 731}, {1304, 1033, 795},  {1305, 2159, 639},  {1306, 268, 294},
-    {8101, 1396, 612}, {8102, 948, 930},   {8103, 1507, 889},  {8104, 1003, 513},
-    {8105, 719, 673},  {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
-    {2803, 834, 418},  {10702, 1536, 818}, {10703, 729, 455},  {10704, 1495, 765}};
-
 constexpr int32_t kActivityMaps[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000,
                                      8000, 9000, 9151, 9350, 9351, 9352};
 
@@ -97,7 +86,7 @@ Objection SpecialRule(Twb_NPC& npc, int32_t map) {
   }
   if (no == 60375) {
     if (map != rules.huntEventMap) return Objection::kHide;
-    for (const HuntPlace& p : kHuntPlaces)
+    for (const NpcMapPoint& p : kWanderingNpcPoints)
       if (p.map == map) {
         npc.X = npc.HomeX = p.x;
         npc.Y = npc.HomeY = p.y;

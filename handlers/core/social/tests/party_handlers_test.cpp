@@ -286,7 +286,8 @@ TEST_F(PartyTest, AChallengeAsksOnlyForSubCodesZeroAndTwoFromAHeldPlayer) {
 TEST_F(PartyTest, MessageFiftyHandsTheActivityFamilyOn) {
   HandleDuelChallenge(Bytes{66}.str());
   EXPECT_TRUE(Commute->useSecondary);
-  HandleDuelChallenge(Bytes{12}.I32(kLeader).str());
+  HandleDuelChallenge(Bytes{13, 1}.str());  // a quiz result, past the duel's sub-codes
+  EXPECT_EQ(TakeNotices(), Strings{"答对了"});
   EXPECT_TRUE(TakeCalls().empty());
 }
 
