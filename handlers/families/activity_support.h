@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "base/port.h"
-#include "ui/ports/chat_port.h"
+#include "handlers/families/activity_texts.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
-
-inline void ActivityNotice(const std::string& text) {
-  Reach<ChatPort>().AddNotice(text, 0);
-}
 
 // The man with the id while he is in the scene.
 inline Twb_Man* ManInScene(int32_t id) {
