@@ -191,7 +191,9 @@ void StallsGone(FamilyBody& body, bool variantK) {
 }
 
 void StallOffer(FamilyBody& body, bool variantK) {
-  if (body.Remaining() < 14) return;
+  // A short offer is dropped whole, before the buyer window shows half a price.
+  if (body.Remaining() < 14)
+    throw RangeError("stall offer of " + std::to_string(body.Remaining()) + " bytes");
   StallEntry e;
   e.id = body.Word();
   e.value = body.Word();

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/gb_big5.h"
 #include "features/trade/b_list_box.h"
 #include "features/trade/stall_hawk_form.h"
 #include "features/trade/stall_input_price_form.h"
 #include "features/trade/stall_pending_prices.h"
+#include "gfx/text_setting.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
@@ -145,6 +147,20 @@ TEST_F(StallPriceFormsTest, TheInputWindowShowsTheGoodsPrice) {
   EXPECT_EQ(Input().MoneyEditor->RawText, "250");
   EXPECT_EQ(Input().CountEditor->MaxLength, 4);
   EXPECT_EQ(Input().MoneyEditor->MaxLength, 7);
+}
+
+// The price item's name comes as the item table holds it; a client showing simplified
+// characters converts it first. An empty title keeps the one shown.
+TEST_F(StallPriceFormsTest, TheNameIsConvertedWhenSimplifiedCharactersAreShown) {
+  const std::string big5 = "\xA4\x40";
+  ASSERT_NE(Big5ToGBText(big5), big5);
+  for (const int32_t traditional : {0, 1}) {
+    TraditionalTextSetting = traditional;
+    Input().Ask(0, traditional ? "" : "《x》", 0, 0, big5, nullptr);
+    EXPECT_EQ(Input().NameEditor->RawText, traditional ? big5 : Big5ToGBText(big5));
+    EXPECT_EQ(Input().Title, "《x》") << traditional;
+  }
+  TraditionalTextSetting = 0;
 }
 
 TEST_F(StallPriceFormsTest, OkChecksTheFieldsAndSendsOnlyAChangedPrice) {

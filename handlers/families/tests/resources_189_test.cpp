@@ -439,8 +439,9 @@ TEST_F(Stall189Test, OutOfRangeStallValuesDropTheMessageAndStoreNothing) {
   EXPECT_EQ(Entry(45001)->count, 0xFFFF);
 }
 
-TEST_F(Stall189Test, AnOfferUnderFourteenBytesDoesNothing) {
-  EXPECT_NO_THROW(Send(28, std::string(13, '\x01')));
+// An offer under 14 bytes fails its message, which the stage's guard logs and drops.
+TEST_F(Stall189Test, AnOfferUnderFourteenBytesIsMalformed) {
+  EXPECT_THROW(Send(28, std::string(13, '\x01')), RangeError);
 }
 
 // A purchase puts intact pieces into the bags, for either stall; a count of 0 is a failure.
@@ -475,6 +476,32 @@ TEST_F(Stall189Test, AnOfferShowsTheGoodsWithTheirFullCondition) {
   EXPECT_EQ(
       std::vector<uint32_t>({e.id, e.value, e.count, e.price1, e.price2, e.price3, e.variant}),
       std::vector<uint32_t>({45002, 3, 5, 45001, 2, 100, 9}));
+}
+
+// The buyer's and the seller's answers cut at every length: the message fails before it logs,
+// opens or adds anything; whole, each does its work.
+TEST_F(Stall189Test, SaleAnswersCutAtEveryLengthChangeNothing) {
+  auto& trade = LayerAnswer<TradePort>(std::make_unique<StallOfferRecorder>());
+  const std::pair<uint8_t, std::string> cases[] = {
+      {24, Bytes().U16(45000).U16(0).U8(1).str()},
+      {45, Bytes().U8(2).U8(1).str()},
+      {28, Bytes().U16(45000).U16(3).U16(5).U16(45001).U16(2).I32(100).str()},
+      {48, Bytes().U16(45000).U16(3).U16(5).U16(0).U16(0).I32(7).str()},
+      {29, Bytes().U8(2).U16(45000).U16(0).U16(2).str()},
+      {49, Bytes().U8(2).U16(45000).U16(0).U16(2).str()},
+  };
+  for (const auto& [sub, body] : cases) {
+    for (size_t length = 0; length < body.size(); ++length) {
+      EXPECT_THROW(Send(sub, body.substr(0, length)), RangeError) << int(sub) << " " << length;
+      EXPECT_TRUE(TakeNotices().empty()) << int(sub) << " " << length;
+      EXPECT_TRUE(trade.offers.empty()) << int(sub) << " " << length;
+      EXPECT_EQ(wb_Role1->CountItemById(45000), 0) << int(sub) << " " << length;
+    }
+    Send(sub, body);
+    EXPECT_EQ(TakeNotices().size() + trade.offers.size(), 1u) << int(sub) << " whole";
+    trade.offers.clear();
+    wb_Role1->ClearItems();
+  }
 }
 
 TEST(VerificationCodes, NumbersNameGroupAndEntry) {
