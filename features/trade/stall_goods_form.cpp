@@ -270,7 +270,5 @@ void StallInOutItemForm::Draw(Twb_MenuHandler& handler) {
     std::snprintf(money, sizeof money, "摊位内金额:%d", int(BarStall().stallValue));
     DrawKitText(0, Left + 130, Top + 350, 1, money, 20, 200, 0, kPricedColour, 0);
   }
-  // A press on the window's bare ground is the window's, not the scene's below it.
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
   DrawChildren(handler);
 }

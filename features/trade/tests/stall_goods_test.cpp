@@ -558,22 +558,6 @@ TEST_F(StallGoodsTest, HoveringALineShowsThePieceAndItsPrice) {
   EXPECT_EQ(kit->shown.size(), 1u);
 }
 
-// The window holds the mouse over its bare ground, so the scene below takes no press there.
-TEST_F(StallGoodsTest, TheWindowHoldsTheMouseOverItself) {
-  for (const bool rented : {false, true}) {
-    StallInOutItemForm& window = Open(rented);
-    MenuHandler->ClearMouseOver();
-    MenuHandler->MouseX = window.Left + 60;
-    MenuHandler->MouseY = window.Top + 20;
-    window.Draw(*MenuHandler);
-    EXPECT_EQ(MenuHandler->MouseOverWidget(), &window) << rented;
-    MenuHandler->ClearMouseOver();
-    MenuHandler->MouseX = window.Left + window.Width;
-    window.Draw(*MenuHandler);
-    EXPECT_EQ(MenuHandler->MouseOverWidget(), nullptr) << rented;
-  }
-}
-
 TEST_F(StallGoodsTest, TradeAnswersReachTheWindows) {
   Item(40001);
   Stock(40001, 2);
