@@ -335,11 +335,11 @@ void RunPortableStallCase(uint8_t sub, FamilyBody& body) {
     case 32:
       return OwnPrices(body);
     case 33: {
-      const uint16_t word = body.Word();
-      const int32_t value = body.Int();
-      if (!StallRole()) return;
-      StallRole()->family.stallWord = word;
-      StallRole()->family.stallLong = value;
+      // The trade level, which limits the priced kinds and lets the stall item be used; the
+      // 32-bit value after it serves nothing on this side.
+      const uint16_t level = body.Word();
+      body.Skip(4);
+      if (StallRole()) StallRole()->trading = level;
       return;
     }
     default:

@@ -1,6 +1,6 @@
 // Values of the own role that the misc, master and resource families keep in step with the
 // server: the organisation headquarters stock, the extra bag, the advanced skills' servant, the
-// stall phrases and values, the bank lock, the poison resistances and a few values the handlers
+// stall phrases, the bank lock, the poison resistances and a few values the handlers
 // only store.
 #pragma once
 
@@ -27,8 +27,6 @@ struct RoleFamilyValues {
   int32_t servantLong = 0;
   std::array<std::string, kStallPhrases> stallPhrases{};  // at most 20 characters each
   uint8_t stallPhraseCount = 0;
-  uint16_t stallWord = 0;
-  int32_t stallLong = 0;
   uint8_t bankLock = 0;
   uint8_t voucherSlotStop = 0;  // stops the voucher slot machine's stop variant
   int32_t roleLong65 = 0;

@@ -23,10 +23,12 @@
 #include "ui/item_links.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/mail/confession_tables.h"
+#include "windows/chat/stall_timers.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -35,6 +37,7 @@
 #include "world/ports/trade_port.h"
 #include "world/role/inner_pill.h"
 #include "world/role/own_role.h"
+#include "world/role/role_answers.h"
 #include "world/role/role_stall.h"
 #include "world/scene/services/placed_objects.h"
 #include "world/scene/stage_tables.h"
@@ -501,6 +504,68 @@ TEST_F(Stall189Test, SaleAnswersCutAtEveryLengthChangeNothing) {
     EXPECT_EQ(TakeNotices().size() + trade.offers.size(), 1u) << int(sub) << " whole";
     trade.offers.clear();
     wb_Role1->ClearItems();
+  }
+}
+
+// Sub-code 33 carries the trade level, which the stall item and the priced kinds go by; the
+// 32-bit value after it changes nothing.
+TEST_F(Stall189Test, TheTradeLevelComesWithSubCode33) {
+  Send(33, Bytes().U16(15).I32(-1).str());
+  EXPECT_EQ(wb_Role1->trading, 15);
+  InstallRoleAnswers();  // what the stall item's use and the price window ask
+  EXPECT_EQ(Reach<RolePort>().TradingLevel(), 15);
+  Send(33, Bytes().U16(0).I32(7).str());
+  EXPECT_EQ(Reach<RolePort>().TradingLevel(), 0);
+  EXPECT_THROW(Send(33, Bytes().U16(9).U16(0).U8(0).str()), std::exception);
+  EXPECT_EQ(wb_Role1->trading, 0) << "a cut value drops the level with it";
+}
+
+// Every stall message the windows read, cut short at each length: the message is dropped as
+// malformed or read as the records it holds whole, and a single-record message changes nothing.
+TEST_F(Stall189Test, CutStallMessagesChangeNothing) {
+  const struct {
+    uint8_t sub;
+    std::string body;
+  } cases[] = {
+      {21, Bytes().U16(45000).U16(0).U16(5).U8(0).str()},
+      {41, Bytes().U16(45000).U16(0).U16(5).U8(0).str()},
+      {22, Bytes().U16(45000).U16(0).U8(0).U16(5).str()},
+      {42, Bytes().U16(45000).U16(0).U8(0).U16(5).str()},
+      {23, Bytes().U16(45000).U16(0).U8(0).U16(5).str()},
+      {24, Bytes().U16(45000).U16(0).U8(1).str()},
+      {44, Bytes().U16(45000).U16(0).U8(2).str()},
+      {25, Bytes().U8(2).U8(1).str()},
+      {45, Bytes().U8(2).U8(2).str()},
+      {29, Bytes().U8(2).U16(45000).U16(0).U16(5).str()},
+      {49, Bytes().U8(1).U16(45000).U16(0).U16(5).str()},
+      {31, Bytes().U8(1).U8(3).Raw("abc").str()},
+      {51, Bytes().U8(2).U8(2).Raw("xy").str()},
+      {32, Bytes().U16(45000).U16(0).U16(45001).U16(2).I32(9).str()},
+      {52, Bytes().U16(45000).U16(0).U16(45001).U16(2).I32(9).str()},
+      {33, Bytes().U16(15).I32(3).str()},
+      {53, Bytes().I32(1234).str()},
+      {54, Bytes().I32(3600).str()},
+      {55, Bytes().I32(3600).str()},
+      {57, Bytes().U8(2).str()},
+  };
+  for (const auto& c : cases) {
+    for (size_t length = 0; length < c.body.size(); ++length) {
+      try {
+        Send(c.sub, c.body.substr(0, length));
+      } catch (const std::exception&) {
+      }
+      EXPECT_EQ(wb_Role1->CountStallEntries(), 0) << int(c.sub) << " cut at " << length;
+      EXPECT_EQ(wb_Role1->CountItemById(45000), 0) << int(c.sub) << " cut at " << length;
+      EXPECT_EQ(wb_Role1->trading, 0) << int(c.sub) << " cut at " << length;
+      EXPECT_EQ(wb_Role1->family.stallPhraseCount, 0) << int(c.sub) << " cut at " << length;
+      EXPECT_EQ(wb_Role1->family.stallPhrases[0], "") << int(c.sub) << " cut at " << length;
+      EXPECT_EQ(BarStall().stallValue, 0) << int(c.sub) << " cut at " << length;
+      for (const StallTimer& timer : BarStall().timers) {
+        EXPECT_EQ(timer.duration, 0) << int(c.sub) << " cut at " << length;
+        EXPECT_EQ(timer.state, 0) << int(c.sub) << " cut at " << length;
+      }
+      EXPECT_EQ(TakeNotices(), Strings{}) << int(c.sub) << " cut at " << length;
+    }
   }
 }
 

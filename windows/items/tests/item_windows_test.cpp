@@ -37,6 +37,7 @@
 #include "windows/tests/item_use_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/ports/events_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 #include "world/scene/scene_ctrl.h"
@@ -457,6 +458,27 @@ TEST_F(ItemWindowsTest, FlowerAndLanternItemsOpenTheirWindows) {
   UseGiven(40498);
   EXPECT_EQ(windows_->calls, std::vector<std::string>{"lantern 40498"});
   EXPECT_TRUE(Hidden());
+}
+
+// The trade-skill stall item needs a trade level; the rented stall item does not.
+struct StallItems final : public TradePort, public RolePort {
+  void OpenStallWindow(bool tradeStall) override { opened.push_back(tradeStall); }
+  uint16_t TradingLevel() const override { return level; }
+  std::vector<bool> opened;
+  uint16_t level = 0;
+};
+
+TEST_F(ItemWindowsTest, TheStallItemsOpenTheirStallsTheTradeStallFromATradeLevel) {
+  auto& stalls = LayerAnswer<TradePort, RolePort>(std::make_unique<StallItems>());
+  UseGiven(58257);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"商道等级不足"});
+  EXPECT_TRUE(stalls.opened.empty());
+  UseGiven(37148);
+  EXPECT_EQ(stalls.opened, std::vector<bool>{false});
+  stalls.level = 1;
+  UseGiven(58257);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(stalls.opened, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ItemWindowsTest, TheMazeMapItemShowsTheMazeMap) {
