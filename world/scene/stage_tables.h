@@ -1,7 +1,8 @@
 // The stage controller's records that item use and the item windows read and that the server's
 // family messages fill: the online counter, the two weapon tables, the attribute records, the
 // guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
-// art capacity, the race participants, the cross-server battles and their ranking. One holder in
+// art capacity, the race participants, the cross-server battles and their ranking, and the item
+// mall's recommended goods. One holder in
 // world/ so that every tier above reads the same values; the handlers of their messages fill it as
 // they are built.
 #pragma once
@@ -99,6 +100,9 @@ struct StageItemTables {
   WcgBattleTable wcgBattles{};
   // The cross-server ranking (1..1000) the activity message stores.
   std::array<RankingRecordBytes, 1001> rankings{};
+  // The item ids the mall recommends in its three side cells (0: none), as the horse message
+  // sends them.
+  std::array<uint16_t, 3> mallRecommendedItems{};
 };
 
 inline Global<StageItemTables> StageTables;
