@@ -17,6 +17,7 @@
 #include "ui/wb_edit.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role_id.h"
+#include "world/scene/client_switches.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ constexpr PriceEditorSpec kPriceEditors[] = {{130, 45, 140, "yes003", 16},
                                              {60, 196, 198, "cwugon26", 20},
                                              {100, 254, 140, "yes003", 5},
                                              {100, 310, 140, "yes003", 7}};
+
+// The role record's privilege byte.
+bool Privileged() {
+  return GmSwitch != 0;
+}
 
 void PriceNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, kPriceNoticeColour);
@@ -75,8 +81,10 @@ Ttal_InputPriceForm::Ttal_InputPriceForm() {
                            [this] { SubmitOffer(); });
   CancelButton = MakePetButton(this, simplified ? "flw003s" : "flw003", false, 178, 358, 48, 20,
                                [this] { CloseForm(); });
-  // The role record carries no resend flag yet: the form keeps no offer to send again.
-  NotBuilt("ResendOfferFlag");
+  if (Privileged()) {
+    ResendButton =
+        MakePetButton(this, "flw002", false, 0, 0, 48, 20, [this] { ResendLastOffer(); });
+  }
 }
 
 std::string Ttal_InputPriceForm::Text(Field field) const {
@@ -173,8 +181,17 @@ void Ttal_InputPriceForm::SubmitOffer() {
                               MsgPackInt(TextToInt(money)) + MsgPackWord(pieces) +
                               MsgPackWord(item) + MsgPackWord(0) + char(kind);
   if (MsgSender) MsgSender->SendRaw(request);
+  if (Privileged()) {
+    if (!LastCardOffer) LastCardOffer.Create();
+    *LastCardOffer = request;
+  }
   CloseForm();
   if (CardMarketForm) CardMarketForm->CloseForm();
+}
+
+void Ttal_InputPriceForm::ResendLastOffer() {
+  if (!Privileged() || !LastCardOffer || LastCardOffer->empty() || !MsgSender) return;
+  MsgSender->SendRaw(*LastCardOffer);
 }
 
 void Ttal_InputPriceForm::Paint() {

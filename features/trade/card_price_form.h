@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/globals.h"
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
 
@@ -27,6 +28,9 @@ class Ttal_InputPriceForm : public Twb_Form {
   // The item named in field 2 exists and may be traded; else its notice.
   bool CheckItemName();
   void SubmitOffer();
+  // The privileged role's test aid: the last offer sent again as it was; nothing before the first
+  // offer or once the privilege is gone.
+  void ResendLastOffer();
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
@@ -36,6 +40,7 @@ class Ttal_InputPriceForm : public Twb_Form {
   std::array<Twb_Editor*, kFields> Editors{};
   Twb_Button* OKButton = nullptr;
   Twb_Button* CancelButton = nullptr;
+  Twb_Button* ResendButton = nullptr;  // only on a form made while the role is privileged
 
  private:
   void Refuse(Field field);
@@ -45,6 +50,9 @@ class Ttal_InputPriceForm : public Twb_Form {
 };
 
 inline FormGlobal<Ttal_InputPriceForm> CardPriceForm;
+// The last offer request sent while the role was privileged, empty before the first. Kept beside
+// the form, which each offer it sends frees.
+inline Global<std::string> LastCardOffer;
 
 // The card number of 2 to 10 bytes as it is sent: its first two characters followed by the
 // rest read as a number in eight digits ("AB123" gives "AB00000123"); empty when the rest is no

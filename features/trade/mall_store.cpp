@@ -19,6 +19,7 @@
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/role_sync_info.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -241,10 +242,8 @@ void TWex_store::ResetStore() {
     Info[9] = "(负重+购物重量)/负重Max:";
     role.load = uint16_t(std::clamp(role.GetItemsWeight(), 0, 0xFFFF));
   }
-  // The server's three recommended goods (message 172 sub-code 52) are not kept yet: the cells
-  // stay empty until they are.
-  NotBuilt("RecommendedMallGoods");
-  const std::array<uint16_t, kRecommended> ids{};
+  const std::array<uint16_t, kRecommended> ids =
+      StageTables ? StageTables->mallRecommendedItems : std::array<uint16_t, kRecommended>{};
   for (size_t m = 0; m < ids.size(); ++m) {
     const TWex_Goods* goods = ids[m] != 0 ? FindMallGoods(ids[m]) : nullptr;
     // A recommended item the catalogue does not sell is not shown.

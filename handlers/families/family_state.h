@@ -46,10 +46,8 @@ struct FamilyState {
   // request (1 grant, 2 revoke).
   uint16_t lotteryPeriod = 0;
   uint8_t logisticsPermitKind = 0;
-  // The pet shark's 74-byte record as the horse message carries it, and the three values kept
-  // after it.
+  // The pet shark's 74-byte record as the horse message carries it.
   std::array<uint8_t, 74> sharkRecord{};
-  std::array<uint16_t, 3> sharkValues{};
   // The record's shark id (signed; 0: the role has no shark) and its fullness.
   static constexpr size_t kSharkIdAt = 17, kSharkFullnessAt = 25;
   int32_t SharkId() const { return LoadLeI32(sharkRecord.data() + kSharkIdAt); }

@@ -2,8 +2,9 @@
 // family messages fill: the online counter, the two weapon tables, the attribute records, the
 // guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
 // art capacity, the race participants, the cross-server battles, their ranking and the other
-// servers' school names. One holder in world/ so that every tier above reads the same values;
-// the handlers of their messages fill it as they are built.
+// servers' school names, and the item mall's recommended goods. One holder in world/ so that
+// every tier above reads the same values; the handlers of their messages fill it as they are
+// built.
 #pragma once
 
 #include <array>
@@ -119,6 +120,9 @@ struct StageItemTables {
   std::array<RankingRecordBytes, 1001> rankings{};
   // The school names of the other servers (1..200): school 101 + k at k, at most 140 each.
   std::array<std::vector<std::string>, 201> serverSchools{};
+  // The item ids the mall recommends in its three side cells (0: none), as the horse message
+  // sends them.
+  std::array<uint16_t, 3> mallRecommendedItems{};
 };
 
 inline Global<StageItemTables> StageTables;

@@ -11,10 +11,12 @@
 #include "features/trade/card_price_form.h"
 #include "features/trade/mall_store.h"
 #include "net/msg_fields.h"
+#include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/store_fixture.h"
+#include "world/scene/client_switches.h"
 
 namespace {
 
@@ -214,6 +216,10 @@ TEST(CardNumberTest, TwoCharactersAndTheRestInEightDigits) {
 
 class CardPriceFormTest : public CardMarketTest {
  protected:
+  void TearDown() override {
+    GmSwitch = 0;
+    CardMarketTest::TearDown();
+  }
   Ttal_InputPriceForm& Form(const Strings& fields) {
     Market({});
     Act(0);
@@ -286,6 +292,46 @@ TEST_F(CardPriceFormTest, RefusalsTellAndFocusTheirFieldAndSendNothing) {
     ASSERT_TRUE(CardMarketForm);
     form.CloseForm();
   }
+}
+
+TEST_F(CardPriceFormTest, APrivilegedRoleSendsItsLastOfferAgainUnchanged) {
+  const Strings fields = {"AB123", "password1", "", "", "5000"};
+  const std::string offer = Offer(59, "AB00000123", "password1", 5000, 0, 0, 0);
+  // Not privileged: no button, and the offer is not kept.
+  EXPECT_EQ(Form(fields).ResendButton, nullptr);
+  CardPriceForm->SubmitOffer();
+  EXPECT_EQ(TakeRequests(), Requests{offer});
+  GmSwitch = 1;
+  Ttal_InputPriceForm& form = Form({});
+  ASSERT_NE(form.ResendButton, nullptr);
+  EXPECT_EQ(form.ResendButton->Left, 0);
+  EXPECT_EQ(form.ResendButton->Top, 0);
+  EXPECT_EQ(form.ResendButton->Width, 48);
+  EXPECT_EQ(form.ResendButton->Height, 20);
+  EXPECT_EQ(form.ResendButton->Picture, FindKitPicture("flw002"));
+  // A press each time the last one has been shown.
+  const auto press = [](Twb_Button* button) {
+    button->State = 0;
+    button->MouseDown(kLeftButton, 0, 0);
+  };
+  press(form.ResendButton);
+  EXPECT_TRUE(TakeRequests().empty()) << "nothing before the first offer";
+  for (const std::string& f : fields) form.Editors[&f - fields.data()]->SetText(f);
+  form.SubmitOffer();
+  EXPECT_EQ(TakeRequests(), Requests{offer});
+  // The next form sends it again, as often as pressed, and changes nothing else.
+  Ttal_InputPriceForm& next = Form({"CD1"});
+  press(next.ResendButton);
+  press(next.ResendButton);
+  EXPECT_EQ(TakeRequests(), (Requests{offer, offer}));
+  EXPECT_TRUE(NoticeTexts().empty());
+  EXPECT_EQ(next.Text(Ttal_InputPriceForm::kNumber), "CD1");
+  EXPECT_TRUE(CardPriceForm);
+  EXPECT_TRUE(CardMarketForm);
+  // The privilege lost while the form is open: the button stays and sends nothing.
+  GmSwitch = 0;
+  press(next.ResendButton);
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(CardPriceFormTest, FieldsKeepTheirLengthsAndOnlyFieldsTakeTheFocus) {

@@ -15,6 +15,7 @@
 #include "windows/tests/store_fixture.h"
 #include "world/role/role_answers.h"
 #include "world/role/role_sync_info.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -77,6 +78,28 @@ TEST_F(MallStoreTest, OpeningAsksTheServerAndShowsTheBulletinTabModal) {
   EXPECT_FALSE(mall.Visible);
   EXPECT_TRUE(MenuHandler->IsRegistered(&mall));
   EXPECT_EQ(MenuHandler->Modal, nullptr);
+}
+
+TEST_F(MallStoreTest, TheRecommendedCellsShowTheServersItemsAtTheirCataloguePrices) {
+  OpenMallStore(true);
+  for (const TWex_ItemImage* cell : MallStore->RecommendedCells) EXPECT_EQ(cell->Picture, 0);
+  // An id the catalogue does not sell shows nothing; the first goods with the id gives the price.
+  MallCatalogue[0].series.push_back({"more", {{kItemB, 99}}});
+  StageTables.Create().mallRecommendedItems = {kItemB, 0, 30000};
+  MallStore->OpenStore();
+  const TWex_store& mall = *MallStore;
+  EXPECT_EQ(mall.RecommendedCells[0]->Picture, kItemB);
+  EXPECT_EQ(mall.RecommendedPrices[0], 20);
+  for (size_t m : {1u, 2u}) {
+    EXPECT_EQ(mall.RecommendedCells[m]->Picture, 0) << m;
+    EXPECT_EQ(mall.RecommendedPrices[m], 0) << m;
+  }
+  // Every opening reads them again.
+  StageTables->mallRecommendedItems = {0, 0, kItemA};
+  MallStore->OpenStore();
+  EXPECT_EQ(mall.RecommendedCells[0]->Picture, 0);
+  EXPECT_EQ(mall.RecommendedCells[2]->Picture, kItemA);
+  EXPECT_EQ(mall.RecommendedPrices[2], 10);
 }
 
 TEST_F(MallStoreTest, TheOrderCountsEachItemOnceInTheOrderItFirstCame) {

@@ -26,6 +26,7 @@
 #include "world/role/pet_records.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -258,8 +259,12 @@ void TradeValue(FamilyBody& body) {
   Reach<TradePort>().ShowTradeValue(player == OwnRoleId(), value);
 }
 
-void SharkValues(FamilyBody& body) {
-  for (uint16_t& value : FamilyStates().sharkValues) value = body.Word();
+// The mall's three recommended goods; a cut body keeps the ones before.
+void MallRecommendedItems(FamilyBody& body) {
+  std::array<uint16_t, 3> items{};
+  for (uint16_t& item : items) item = body.Word();
+  if (!StageTables) StageTables.Create();
+  StageTables->mallRecommendedItems = items;
 }
 
 void ItemGained(FamilyBody& body) {
@@ -340,7 +345,7 @@ void RunSingleValueCase(uint8_t sub, FamilyBody& body) {
     case 51:
       return TradeValue(body);
     case 52:
-      return SharkValues(body);
+      return MallRecommendedItems(body);
     default:
       return ItemGained(body);
   }

@@ -1,6 +1,8 @@
-// Message 175 (the jail and rescues) and message 172 past its first sub-code (horses, the stable
-// and the pet shark).
+// Message 175 (the jail and rescues) and message 172 past its first sub-code (horses, the stable,
+// the pet shark and the mall's recommended goods).
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "base/errors.h"
 #include "handlers/families/family_state.h"
@@ -11,6 +13,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -175,6 +178,15 @@ TEST_F(HorseTest, TheSharkRaceStartsItsGame) {
   Horse(28, "c");
   Horse(25, "d");
   EXPECT_EQ(TakeCalls(), Strings{"HandRace 28 c"});
+}
+
+TEST_F(HorseTest, TheMallsRecommendedItemsAreKeptWhole) {
+  Horse(52, Bytes().U16(28019).U16(0).U16(63068).str());
+  ASSERT_TRUE(StageTables);
+  EXPECT_EQ(StageTables->mallRecommendedItems, (std::array<uint16_t, 3>{28019, 0, 63068}));
+  // A cut body changes none of them.
+  EXPECT_THROW(Horse(52, Bytes().U16(1).U16(2).str()), RangeError);
+  EXPECT_EQ(StageTables->mallRecommendedItems, (std::array<uint16_t, 3>{28019, 0, 63068}));
 }
 
 TEST_F(HorseTest, CutAndFuzzedBodiesAreDroppedSafely) {

@@ -38,6 +38,7 @@
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/ports/events_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/gush_item.h"
 #include "world/scene/events/event_display.h"
@@ -770,6 +771,29 @@ TEST_F(RaceTest, WarGodEffectsAreNamedAndOnlySomeStamped) {
   EXPECT_EQ(TakeNotices(), Strings{"效果:恢复"});
   for (uint32_t stamp : BattleScreen->WarGodStamps) EXPECT_EQ(stamp, 0u);
   EXPECT_THROW(Send(207, Bytes{4, 20}), RangeError);
+}
+
+// Sub-code 105: the card market's offers, whole 37-byte records only.
+class CardMarketRecorder final : public TradePort {
+ public:
+  void ShowCardMarket(const std::vector<std::string>& records) override {
+    lists.push_back(records);
+  }
+  std::vector<std::vector<std::string>> lists;
+};
+
+TEST_F(RaceTest, TheCardMarketGetsEveryWholeOfferRecordAndNoPartOfOne) {
+  auto& market = LayerAnswer<TradePort>(std::make_unique<CardMarketRecorder>());
+  std::string body;
+  for (int i = 0; i < 3 * 37; ++i) body += char(i);
+  for (size_t cut = 0; cut <= body.size(); ++cut) {
+    market.lists.clear();
+    DispatchRace(std::string(1, char(105)) + body.substr(0, cut));
+    ASSERT_EQ(market.lists.size(), 1u) << cut;
+    const std::vector<std::string>& records = market.lists[0];
+    ASSERT_EQ(records.size(), cut / 37) << cut;
+    for (size_t n = 0; n < records.size(); ++n) EXPECT_EQ(records[n], body.substr(37 * n, 37));
+  }
 }
 
 // ---- Bad input ----
