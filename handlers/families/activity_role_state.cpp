@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "base/display_text.h"
-#include "base/errors.h"
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/families/activity_answers.h"
 #include "net/commute.h"
 #include "net/msg_fields.h"
-#include "ui/ports/kit_port.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/notice_lists.h"
@@ -70,15 +69,6 @@ void MarkPlayer(FamilyBody& body) {
   }
 }
 
-// The date part in the short form, "yyyy-m-d".
-std::string ShortDate(double days) {
-  const auto parts = DateTimeParts(days);
-  if (!parts) throw RangeError("deletion date out of range");
-  char text[24];
-  std::snprintf(text, sizeof text, "%d-%d-%d", parts->year, parts->month, parts->day);
-  return text;
-}
-
 }  // namespace
 
 void MartialArtRecords(uint8_t, FamilyBody& body) {
@@ -127,7 +117,8 @@ void ItemInUse(uint8_t, FamilyBody& body) {
   }
   if (value == kItemUseReply) return Send(char(kReplyCode) + MsgPackInt(kActivityReplyValue));
   if (wb_Role1) wb_Role1->itemUse.merchantItemFlag = 0;
-  Reach<KitPort>().CancelCursorAction(1, 16, 0, 0);
+  // A right press at the corner: an open question is cancelled, the cursor's work is ended.
+  if (MenuHandler) MenuHandler->CommandClick(1, kRightButton, 0, 0);
 }
 
 void BattleStageFlag(uint8_t, FamilyBody& body) {
@@ -151,7 +142,8 @@ void PlayerMarks(uint8_t sub, FamilyBody& body) {
 
 void RoleDeletionDate(uint8_t, FamilyBody& body) {
   const double date = body.Real();
-  const std::string shown = date != 0 ? ShortDate(date) : std::string();
+  // The date part alone, "yyyy-m-d"; a value outside the calendar drops the message.
+  const std::string shown = date != 0 ? DateTimeToText(std::trunc(date)) : std::string();
   if (CommandForm) CommandForm->DeletionDate = date;
   if (date != 0 && SelectionList) ShowRoleDeletionList(*SelectionList, shown);
 }

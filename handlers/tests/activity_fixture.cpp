@@ -9,7 +9,6 @@
 #include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/kit_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/ports/prize_games_port.h"
@@ -21,7 +20,7 @@ std::string ActivityNum(int64_t n) {
   return std::to_string(n);
 }
 
-class ActivityChat : public ChatPort, public SkillsPort, public KitPort, public RolePort {
+class ActivityChat : public ChatPort, public SkillsPort, public RolePort {
  public:
   explicit ActivityChat(ActivityRecord& r) : r_(r) {}
   void AddNotice(const std::string& text, int32_t colour) override {
@@ -31,11 +30,6 @@ class ActivityChat : public ChatPort, public SkillsPort, public KitPort, public 
     r_.calls.push_back("ShowChoiceList " + ActivityNum(kind) + " " + data);
   }
   std::string GetKFName(int32_t art) override { return "Art" + ActivityNum(art); }
-  bool CancelCursorAction(int32_t button, int32_t code, int32_t x, int32_t y) override {
-    r_.calls.push_back("CancelCursorAction " + ActivityNum(button) + " " + ActivityNum(code) + " " + ActivityNum(x) +
-                       " " + ActivityNum(y));
-    return true;
-  }
   bool OwnRoleGameMaster() const override { return r_.gameMaster; }
 
  private:
@@ -92,7 +86,7 @@ class GamesRecorder : public PrizeGamesPort {
 
 void ActivityCaseTest::SetUp() {
   SocialTest::SetUp();
-  LayerAnswer<ChatPort, SkillsPort, KitPort, RolePort>(std::make_unique<ActivityChat>(activity));
+  LayerAnswer<ChatPort, SkillsPort, RolePort>(std::make_unique<ActivityChat>(activity));
   LayerAnswer<PrizeGamesPort>(std::make_unique<GamesRecorder>(activity));
   StageTables.Create();
 }

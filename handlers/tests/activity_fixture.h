@@ -1,7 +1,7 @@
 // The world the activity messages' cases run in: the social handlers' world (the own role 500
 // with his man on map 1) with the stage controller's tables, and recorders of the notices (with
-// their colours), the selection lists, the prize-game windows, the skill names, the cursor's
-// cancel and the game-master switch.
+// their colours), the selection lists, the prize-game windows, the skill names and the
+// game-master switch.
 #pragma once
 
 #include <cstdint>

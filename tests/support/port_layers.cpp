@@ -2271,14 +2271,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
 
 class KitPortLayers final : public PortLayers<KitPort> {
  public:
-  bool CancelCursorAction(int32_t a0, int32_t a1, int32_t a2, int32_t a3) override {
-    if (auto* layer = Layer(static_cast<bool (KitPort::*)(int32_t, int32_t, int32_t, int32_t)>(
-            &KitPort::CancelCursorAction)))
-      return layer->CancelCursorAction(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                       std::forward<int32_t>(a2), std::forward<int32_t>(a3));
-    return KitPort::CancelCursorAction(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                       std::forward<int32_t>(a2), std::forward<int32_t>(a3));
-  }
   void SetLoveFlag(bool a0) override {
     if (auto* layer = Layer(static_cast<void (KitPort::*)(bool)>(&KitPort::SetLoveFlag)))
       return layer->SetLoveFlag(std::forward<bool>(a0));

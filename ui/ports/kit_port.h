@@ -17,14 +17,6 @@ class Twb_GrBasic;
 class KitPort {
  public:
   virtual ~KitPort() = default;
-  // The window manager cancels what the cursor is doing (button, code, x, y): it answers an
-  // open OK/cancel dialog, passes the press to a control-bar button under the mouse, or ends the
-  // advanced work in progress and resets the cursor; true when it handled something.
-  virtual bool CancelCursorAction(int32_t /*button*/, int32_t /*code*/, int32_t /*x*/,
-                                  int32_t /*y*/) {
-    NotBuilt("CancelCursorAction");
-    return false;
-  }
   // The cursor's love flag, set while the own man is paired.
   virtual void SetLoveFlag(bool /*on*/) {}
 

@@ -12,6 +12,9 @@
 #include "handlers/tests/activity_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/queued_requests.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -71,7 +74,10 @@ TEST_F(ActivityRoleTest, TheFieldActionGoesToTheTargetOfItsFour) {
     ASSERT_EQ(sent.size(), 1u) << int(c.n);
     const std::string& m = sent[0];
     EXPECT_EQ(uint8_t(m[0]), 48);
+    EXPECT_EQ(LoadLeI32(m.data() + 1), 0) << "no opponent";
+    EXPECT_EQ(uint8_t(m[5]), 1) << "set up at the own man's place";
     EXPECT_EQ(uint8_t(m[8]), 3) << "battle kind";
+    EXPECT_EQ(uint8_t(m[10]), 1) << "battle type";
     EXPECT_EQ(LoadLeI32(m.data() + 11), c.target) << int(c.n);
     EXPECT_LT(LoadLeI32(m.data() + 15), 99999);
   }
@@ -135,9 +141,25 @@ TEST_F(ActivityRoleTest, TheItemInUseFlagWantsTwentyFiveHoursOnline) {
             std::vector<std::string>{Bytes{31}.I32(kActivityReplyValue).str()});
   EXPECT_EQ(Role().itemUse.merchantItemFlag, 1);
 
-  Activity(Bytes{82, 7});
+  Activity(Bytes{82, 7});  // no cursor: only the flag
   EXPECT_EQ(Role().itemUse.merchantItemFlag, 0);
-  EXPECT_EQ(TakeActivityCalls(), Strings{"CancelCursorAction 1 16 0 0"});
+}
+
+// Any other value cancels what the cursor is doing: a question waiting on it is answered "no".
+TEST_F(ActivityRoleTest, TheItemInUseFlagClearedCancelsThePendingQuestion) {
+  std::string answer;
+  OKCancelForm->Ask(9, "Sure?", [&](bool ok, int32_t n) {
+    answer = (ok ? "yes " : "no ") + std::to_string(n);
+  });
+  MenuHandler->Tick();
+  Cursor.Create().AnswerPending = true;
+  Role().itemUse.merchantItemFlag = 1;
+  Activity(Bytes{82, 1});
+  Activity(Bytes{82, 2});
+  EXPECT_EQ(answer, "") << "setting the flag or the reply leaves the question open";
+  Activity(Bytes{82, 0});
+  EXPECT_EQ(Role().itemUse.merchantItemFlag, 0);
+  EXPECT_EQ(answer, "no 9");
 }
 
 TEST_F(ActivityRoleTest, TheBattleStageFlagAndItsQuestion) {
@@ -187,6 +209,12 @@ TEST_F(ActivityRoleTest, TheDeletionDateIsStoredAndADateOpensItsList) {
   EXPECT_EQ(CommandForm->DeletionDate, date);
   EXPECT_EQ(SelectionList->Subtitle, "2027-1-2");
   EXPECT_EQ(SelectionList->Lines.size(), 6u);
+
+  // A value past the calendar drops the message: nothing stored.
+  date = 1e10;
+  std::memcpy(&bits, &date, sizeof bits);
+  EXPECT_TRUE(Dropped(Bytes{123}.U64(bits)));
+  EXPECT_EQ(CommandForm->DeletionDate, 46389.5);
 }
 
 TEST_F(ActivityRoleTest, AppearedNpcsAreToldWithTheirPlace) {
