@@ -62,6 +62,7 @@ constexpr ChatChannel kChatChannels[] = {{"<全>", 1}, {"<桌>", 7}, {"<队>", 5
 
 void CrossServerPlayers(uint8_t, FamilyBody& body) {
   const uint16_t count = body.Word();
+  if (count == 0) WriteClientLog("cross-server players: an empty list");
   for (uint16_t k = 0; k < count; ++k) {
     const int32_t id = body.Id();
     const int32_t wins = body.Int(), losses = body.Int(), rank = body.Int();

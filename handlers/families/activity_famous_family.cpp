@@ -12,7 +12,7 @@
 #include "battle/tournaments/famous_fight_chooser.h"
 #include "battle/tournaments/famous_fight_form.h"
 #include "handlers/families/activity_support.h"
-#include "ui/ports/role_port.h"
+#include "world/men/training_pills.h"
 
 namespace {
 
@@ -28,12 +28,12 @@ void JoinCamp(int32_t id, uint8_t camp) {
   }
 }
 
-// The championship date: "yyyy/m/d , hh:mm:ss".
+// The championship date: "yyyy/m/d , hh:mm:ss", the year in four digits.
 std::string ChampionDate(double days) {
   const std::optional<platform::LocalTime> t = DateTimeParts(days);
   if (!t) throw RangeError("championship date outside the years 1 to 9999");
   char text[64];
-  std::snprintf(text, sizeof text, "%d/%d/%d , %02d:%02d:%02d", t->year, t->month, t->day,
+  std::snprintf(text, sizeof text, "%04d/%d/%d , %02d:%02d:%02d", t->year, t->month, t->day,
                 t->hour, t->minute, t->second);
   return text;
 }
@@ -58,7 +58,7 @@ void FamousBattleOpened(uint8_t, FamilyBody& body) {
       if (FamousFight) return;
       ActivityNotice("名门之战成功开启");
       OpenFamousFightAsLeader(battle, countdown);
-      Reach<RolePort>().ClearItemShortcuts();
+      ReleaseShortcutItems();
       return;
     }
     case 2:
@@ -99,7 +99,7 @@ void FamousFighterJoined(uint8_t, FamilyBody& body) {
       JoinCamp(id, camp);
       if (IsOwnManId(id)) {
         FamousFight->KeepOnlyCampButton(camp);
-        Reach<RolePort>().ClearItemShortcuts();
+        ReleaseShortcutItems();
       }
       return;
     }

@@ -3029,11 +3029,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->PrepareKind10Battle();
     return RolePort::PrepareKind10Battle();
   }
-  void ClearItemShortcuts() override {
-    if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearItemShortcuts)))
-      return layer->ClearItemShortcuts();
-    return RolePort::ClearItemShortcuts();
-  }
 };
 
 class ScenePortLayers final : public PortLayers<ScenePort> {

@@ -226,7 +226,4 @@ class RolePort {
   virtual void ClearSlotFlag() { NotBuilt("ClearSlotFlag"); }
   // The own role's preparation for a battle of kind 10, made on entering it.
   virtual void PrepareKind10Battle() { NotBuilt("PrepareKind10Battle"); }
-  // Every item entry leaves the shortcut pages of the per-role settings, as the own role opens
-  // or joins a famous-family battle.
-  virtual void ClearItemShortcuts() { NotBuilt("ClearItemShortcuts"); }
 };

@@ -10,6 +10,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "base/now_time.h"
 #include "battle/tournaments/championship_menu.h"
 #include "battle/tournaments/famous_fight_chooser.h"
 #include "battle/tournaments/famous_fight_form.h"
@@ -17,22 +18,36 @@
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
-#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
-struct ShortcutWatch : RolePort {
-  void ClearItemShortcuts() override { ++cleared; }
-  int cleared = 0;
+// The stored shortcut pages, with two items on them.
+struct StoredPages : ShellPort {
+  StoredPages() { Fill(); }
+  ShortcutStore* Shortcuts() override { return &store; }
+  void Fill() {
+    store.ExtendedRows[0][2] = {.id = 20001, .value = 3, .filled = 1, .page = 1};
+    store.ExtendedRows[6][5] = {.id = 20002, .filled = 1, .page = 7};
+  }
+  int32_t Items() const {
+    int32_t n = 0;
+    for (const QuickSlotRow& page : store.ExtendedRows) {
+      for (const QuickSlot& entry : page) n += entry.id != 0;
+    }
+    return n;
+  }
+  ShortcutStore store;
 };
 
 class FamousFamilyTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    shortcuts = &LayerAnswer<RolePort>(std::make_unique<ShortcutWatch>());
+    pages = &LayerAnswer<ShellPort>(std::make_unique<StoredPages>());
   }
   // A joiner's window for battle 4 with 30 seconds.
   void OpenJoiner() { HandleActivityMessage(Bytes{33, 4}.U16(30).str()); }
@@ -40,24 +55,28 @@ class FamousFamilyTest : public SocialTest {
     return Bytes{34, 1}.I32(id).U8(camp).str();
   }
 
-  ShortcutWatch* shortcuts = nullptr;
+  StoredPages* pages = nullptr;
 };
 
 TEST_F(FamousFamilyTest, AnOpenedBattleShowsItsWindowModalForTheOpener) {
+  wb_NowTime = 7000;
   HandleActivityMessage(Bytes{32, 1, 3}.U16(60).str());
   EXPECT_EQ(TakeNotices(), Strings{"名门之战成功开启"});
   ASSERT_TRUE(FamousFight);
   EXPECT_EQ(FamousFight->Battlefield, 3);
   EXPECT_EQ(FamousFight->SecondsLeft, 60);
+  EXPECT_EQ(FamousFight->DecrementTick, 7000u) << "the countdown counts from now";
+  EXPECT_EQ(FamousFight->LeaderId, kOwnId);
   EXPECT_EQ(MenuHandler->Modal, FamousFight.get());
-  EXPECT_EQ(shortcuts->cleared, 1);
+  EXPECT_EQ(pages->Items(), 0) << "the battle takes no items from the shortcut pages";
 
+  pages->Fill();
   Ttal_FamousFight* window = FamousFight.get();
   HandleActivityMessage(Bytes{32, 1, 5}.U16(90).str());
   EXPECT_TRUE(TakeNotices().empty()) << "an open window changes nothing";
   EXPECT_EQ(FamousFight.get(), window);
   EXPECT_EQ(FamousFight->Battlefield, 3);
-  EXPECT_EQ(shortcuts->cleared, 1);
+  EXPECT_EQ(pages->Items(), 2);
 }
 
 TEST_F(FamousFamilyTest, RefusalsAndResultsNoticeTheirText) {
@@ -94,12 +113,12 @@ TEST_F(FamousFamilyTest, AJoinerSeesTheCampsAlreadyFilled) {
   EXPECT_EQ(FamousFight->Place(2, 2).id, 602);
   EXPECT_TRUE(FamousFight->Place(2, 2).name.Empty()) << "not in the scene";
   EXPECT_EQ(MenuHandler->Modal, FamousFight.get());
-  EXPECT_EQ(shortcuts->cleared, 0);
 
   HandleActivityMessage(Bytes{33, 8}.U16(30).I32(604).U8(1).str());
   EXPECT_TRUE(TakeNotices().empty()) << "ignored while the window is open";
   EXPECT_EQ(FamousFight->Battlefield, 4);
   EXPECT_EQ(FamousFight->Place(1, 1).id, 0);
+  EXPECT_EQ(pages->Items(), 2) << "a joiner keeps his items until he takes a camp";
 }
 
 TEST_F(FamousFamilyTest, AJoinerTakesTheFirstFreePlaceUntilTheCampIsFull) {
@@ -122,7 +141,7 @@ TEST_F(FamousFamilyTest, AJoinerTakesTheFirstFreePlaceUntilTheCampIsFull) {
   HandleActivityMessage(Bytes{34, 2}.str());
   HandleActivityMessage(Bytes{34, 3}.str());
   EXPECT_EQ(TakeNotices(), (Strings{"此阵营人数已满", "此场次已开战"}));
-  EXPECT_EQ(shortcuts->cleared, 0);
+  EXPECT_EQ(pages->Items(), 2) << "others joining leave the own items";
 }
 
 TEST_F(FamousFamilyTest, TheOwnManJoiningKeepsOnlyHisCampButton) {
@@ -133,7 +152,7 @@ TEST_F(FamousFamilyTest, TheOwnManJoiningKeepsOnlyHisCampButton) {
   EXPECT_FALSE(FamousFight->CampButtons[1]->Visible);
   EXPECT_TRUE(FamousFight->CampButtons[2]->Visible);
   EXPECT_FALSE(FamousFight->JoinButton->Visible);
-  EXPECT_EQ(shortcuts->cleared, 1);
+  EXPECT_EQ(pages->Items(), 0);
 }
 
 TEST_F(FamousFamilyTest, AManLeavingEveryCampFreesEachPlace) {
@@ -208,6 +227,11 @@ TEST_F(FamousFamilyTest, TheChampionshipPagesByKind) {
   EXPECT_EQ(ChampionshipMenu->Kind, 252);
   EXPECT_EQ(ChampionshipMenu->DateText, "2026/3/1 , 12:00:00");
   EXPECT_EQ(ChampionshipMenu->TextList, Strings{"next: Ann"});
+  day = -693593;  // the first day of year 1
+  std::memcpy(&bits, &day, sizeof bits);
+  HandleActivityMessage(Bytes{86, 1}.U64(bits).str());
+  EXPECT_EQ(ChampionshipMenu->DateText, "0001/1/1 , 00:00:00");
+  EXPECT_EQ(ChampionshipMenu->TextList, Strings{""});
   HandleActivityMessage(Bytes{86, 2}.U8(1).Raw("A").U8(0).str());
   EXPECT_EQ(ChampionshipMenu->Kind, 253);
   EXPECT_EQ(ChampionshipMenu->TextList, (Strings{"A", ""}));

@@ -272,8 +272,10 @@ TEST_F(RoomsTest, TheHistoryShowsByItsCount) {
   ASSERT_TRUE(WcgHistoryForm);
   EXPECT_EQ(WcgHistoryForm->CurrentPage, TTal_WCGHistoryForm::kSearchPage);
   EXPECT_EQ(StageTables->rankings[250][0], char(250));
+  EXPECT_EQ(WcgHistoryForm->Texts.size(), 250u) << "every stored entry";
   HandleActivityMessage(history(199));
   EXPECT_EQ(WcgHistoryForm->CurrentPage, TTal_WCGHistoryForm::kRankingPage);
+  EXPECT_EQ(WcgHistoryForm->Texts.size(), 100u) << "the first hundred";
   EXPECT_EQ(StageTables->rankings[250][0], 0) << "the history is replaced";
   EXPECT_EQ(StageTables->rankings[199][0], char(199));
 }
