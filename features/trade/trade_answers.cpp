@@ -1,5 +1,6 @@
 #include "features/trade/trade_answers.h"
 
+#include <chrono>
 #include <memory>
 
 #include "base/port.h"
@@ -7,12 +8,14 @@
 #include "features/trade/bank_item_form.h"
 #include "features/trade/bank_receive_form.h"
 #include "features/trade/body_guard_handle.h"
+#include "features/trade/npc_lottery.h"
 #include "features/trade/player_trade_form.h"
 #include "features/trade/player_trade_handle.h"
 #include "features/trade/portable_bank_menu.h"
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
 #include "features/trade/reward_bag.h"
+#include "features/trade/select_num_form.h"
 #include "ui/wb_menu.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/inlay_form.h"
@@ -198,6 +201,41 @@ class TradeAnswers final : public TradePort {
   // ---- end of the item mall and the card market ----
 
   // ---- The number lottery's ticket form and NPC lottery ----
+  void OpenNumberForm() override { TB_SelectNumForm::Open(); }
+  // A second showing by an effect while one still waits: that effect ends now.
+  bool ShowSelectNumForm() override {
+    TB_SelectNumForm::Open();
+    TB_SelectNumForm& form = *SelectNumForm;
+    const bool waiting = form.EffectShowing && form.Visible;
+    form.Show();
+    form.EffectShowing = true;
+    return !waiting;
+  }
+  void SetOwnPickGroups(uint16_t groups) override { NumberForm().OwnPicksBought = groups; }
+  void SetComputerPickGroups(uint16_t groups) override {
+    NumberForm().ComputerPicksBought = groups;
+  }
+  void AddBoughtGroup(const LottoNumbers& numbers) override { NumberForm().AddLine(numbers); }
+  uint16_t CurrentPeriod() const override { return SelectNumForm ? SelectNumForm->CurrentPeriod : 0; }
+  void SetCurrentPeriod(uint16_t period) override { NumberForm().CurrentPeriod = period; }
+  void SetDrawn(bool drawn) override { NumberForm().SaleClosed = drawn ? 1 : 0; }
+  void MarkDrawn(const LottoNumbers&, uint8_t) override {
+    NumberForm().SaleClosed = 1;
+    Reach<TradePort>().CloseNumGiftForm();
+    SelectNumForm->CloseForm();
+  }
+  void TickNumberLottery() override {
+    if (SelectNumForm) {
+      SelectNumForm->DrainComposed(std::chrono::steady_clock::now() +
+                                   TB_SelectNumForm::kDrainBudget);
+    }
+  }
+  void OpenLottery() override { NQV_LotteryHandle::Open(); }
+  // The number form, made when missing.
+  static TB_SelectNumForm& NumberForm() {
+    TB_SelectNumForm::Open();
+    return *SelectNumForm;
+  }
 
   // ---- end of the number lottery's ticket form and NPC lottery ----
 

@@ -215,9 +215,13 @@ class TradePort {
   virtual uint16_t CurrentPeriod() const { return 0; }
   virtual void SetCurrentPeriod(uint16_t /*period*/) {}
   virtual void SetDrawn(bool /*drawn*/) {}
-  // The current period was drawn: the drawn flag set, the prize window refreshed and the bought
-  // groups checked against the numbers.
+  // The current period was drawn: the sale closes, and the prize window and the number form
+  // close.
   virtual void MarkDrawn(const LottoNumbers& /*numbers*/, uint8_t /*special*/) {}
+  // TB_Num_Gift_Form.CloseForm: the effect that showed it finished; the window freed.
+  virtual void CloseNumGiftForm() { NotBuilt("CloseNumGiftForm"); }
+  // The main loop's tick: the compose worker's groups into the number form's list.
+  virtual void TickNumberLottery() {}
   virtual void StartDrawAnimation(uint16_t /*period*/, const LottoNumbers& /*numbers*/,
                                   uint8_t /*special*/) {}
   // TB_Num_Gift_Form and TB_DataForm.

@@ -1,0 +1,149 @@
+// Runs in the ThreadSanitizer build too: it needs nothing but the worker and the groups.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "features/trade/compose_worker.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<uint8_t> Range(uint8_t first, uint8_t last) {
+  std::vector<uint8_t> v;
+  for (uint32_t n = first; n <= last; ++n) v.push_back(uint8_t(n));
+  return v;
+}
+
+std::vector<LottoGroup> AtOnce(const LottoPackage& package) {
+  std::vector<LottoGroup> groups;
+  ForEachGroup(package, [&](const LottoGroup& g) {
+    groups.push_back(g);
+    return true;
+  });
+  return groups;
+}
+
+// Drains until the worker's end marker has been handed over.
+std::vector<LottoGroup> DrainToEnd(ComposeFeed& feed) {
+  std::vector<LottoGroup> lines;
+  const auto add = [&](const LottoGroup& g) { lines.push_back(g); };
+  while (feed.Drain(Clock::now() + std::chrono::milliseconds(5), add) != ComposeFeed::Drained::kEnd) {
+    std::this_thread::yield();
+  }
+  return lines;
+}
+
+// Holds every push until released: the worker stays in its run.
+class GatedQueue : public ComposeQueue {
+ public:
+  void Push(ComposeChunk chunk) override {
+    {
+      std::unique_lock lock(mutex_);
+      ++waiting_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return open_; });
+    }
+    ComposeQueue::Push(std::move(chunk));
+  }
+  void WaitForPush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_ > 0; });
+  }
+  void Open() {
+    const std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int waiting_ = 0;
+  bool open_ = false;
+};
+
+TEST(ComposeWorkerTest, ItsLinesEqualTheAtOnceListingInOrder) {
+  const LottoPackage packages[] = {ComboPackage(Range(1, 12), 3, Range(20, 31)),
+                                   SmartPackage({30}, Range(1, 37)),
+                                   ComboPackage({30, 4}, 1, {1, 2, 3, 5, 6, 7})};
+  for (const LottoPackage& package : packages) {
+    ComposeFeed feed;
+    feed.Start(package);
+    EXPECT_EQ(DrainToEnd(feed), AtOnce(package));
+    // After the end nothing more comes.
+    EXPECT_EQ(feed.Drain(Clock::now(), [](const LottoGroup&) { ADD_FAILURE(); }),
+              ComposeFeed::Drained::kIdle);
+  }
+}
+
+TEST(ComposeWorkerTest, ADrainStopsAtItsDeadline) {
+  ComposeFeed feed;
+  const LottoPackage package = ComboPackage(Range(1, 12), 3, Range(20, 31));  // 48400 groups
+  feed.Start(package);
+  size_t handed = 0;
+  // A deadline already past hands over one clock check's worth at most.
+  while (handed == 0) {
+    feed.Drain(Clock::now() - std::chrono::seconds(1), [&](const LottoGroup&) { ++handed; });
+  }
+  EXPECT_LE(handed, 64u);
+}
+
+TEST(ComposeWorkerTest, StopReturnsWhileTheWorkerRunsAndDropsItsChunks) {
+  auto queue = std::make_shared<GatedQueue>();
+  ComposeFeed feed(queue);
+  feed.Start(ComboPackage(Range(1, 21), 3, Range(22, 42)));
+  queue->WaitForPush();  // the worker is inside its run, held at its first chunk
+  EXPECT_TRUE(feed.Stop());
+  EXPECT_FALSE(feed.HasWorker());
+  EXPECT_EQ(feed.StoppedWorkers(), 1u);
+  // A new package runs at once; the old one's chunk is never handed over.
+  const LottoPackage small = ComboPackage({30, 4}, 1, {1, 2, 3, 5, 6, 7});
+  feed.Start(small);
+  queue->Open();
+  EXPECT_EQ(DrainToEnd(feed), AtOnce(small));
+  while (feed.StoppedWorkers() > 0) {
+    feed.Reap();
+    std::this_thread::yield();
+  }
+}
+
+TEST(ComposeWorkerTest, AStoppedListingKeepsWhatWasHandedOver) {
+  ComposeFeed feed;
+  const LottoPackage package = ComboPackage(Range(1, 21), 3, Range(22, 42));
+  feed.Start(package);
+  std::vector<LottoGroup> lines;
+  while (lines.size() < 5000) {
+    feed.Drain(Clock::now() + std::chrono::milliseconds(1), [&](const LottoGroup& g) { lines.push_back(g); });
+  }
+  EXPECT_TRUE(feed.Stop());
+  EXPECT_EQ(feed.Drain(Clock::now() + std::chrono::seconds(1), [](const LottoGroup&) { ADD_FAILURE(); }),
+            ComposeFeed::Drained::kIdle);
+  size_t same = 0;
+  ForEachGroup(package, [&](const LottoGroup& g) {
+    if (same == lines.size() || g != lines[same]) return false;
+    return ++same < lines.size();
+  });
+  EXPECT_EQ(same, lines.size());
+  EXPECT_FALSE(feed.Stop());  // nothing left to stop
+}
+
+TEST(ComposeWorkerTest, ARestartBringsNoChunkOfTheOldGeneration) {
+  ComposeFeed feed;
+  const LottoPackage big = SmartPackage({30}, {});
+  const LottoPackage small = ComboPackage({30, 4}, 1, {1, 2, 3, 5, 6, 7});
+  for (int round = 0; round < 20; ++round) {
+    feed.Start(big);
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * (round % 4)));
+    feed.Start(small);  // stops the big one first
+    EXPECT_EQ(DrainToEnd(feed), AtOnce(small)) << round;
+  }
+}
+
+}  // namespace
