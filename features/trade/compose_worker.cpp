@@ -4,8 +4,8 @@
 
 namespace {
 
-// Groups handed over between two looks at the clock.
-constexpr size_t kGroupsPerClockCheck = 64;
+// Groups handed over between two questions whether the time is up.
+constexpr size_t kGroupsPerTimeCheck = 64;
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void ComposeFeed::Reap() {
   });
 }
 
-ComposeFeed::Drained ComposeFeed::Drain(std::chrono::steady_clock::time_point deadline,
+ComposeFeed::Drained ComposeFeed::Drain(const std::function<bool()>& timeUp,
                                         const std::function<void(const LottoGroup&)>& add) {
   Reap();
   if (!worker_ || ended_) return Drained::kIdle;
@@ -108,9 +108,9 @@ ComposeFeed::Drained ComposeFeed::Drain(std::chrono::steady_clock::time_point de
     }
     while (handed_ < current_->groups.size()) {
       add(current_->groups[handed_++]);
-      if (++sinceCheck == kGroupsPerClockCheck) {
+      if (++sinceCheck == kGroupsPerTimeCheck) {
         sinceCheck = 0;
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (timeUp()) {
           if (handed_ < current_->groups.size() || !current_->last) return Drained::kMore;
         }
       }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -85,9 +84,10 @@ class ComposeFeed {
   void Reap();
 
   enum class Drained { kIdle, kMore, kEnd };
-  // Hands the current generation's queued groups to `add` until the deadline (checked every few
-  // groups) or the queue runs dry; kEnd when the worker's last group was handed over.
-  Drained Drain(std::chrono::steady_clock::time_point deadline,
+  // Hands the current generation's queued groups to `add` until `timeUp` (asked every few
+  // groups) answers true or the queue runs dry; kEnd when the worker's last group was handed
+  // over.
+  Drained Drain(const std::function<bool()>& timeUp,
                 const std::function<void(const LottoGroup&)>& add);
 
  private:

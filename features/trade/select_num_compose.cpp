@@ -5,6 +5,7 @@
 
 #include "features/trade/b_list_box.h"
 #include "features/trade/select_num_form.h"
+#include "platform/clock.h"
 #include "ui/wb_button.h"
 #include "ui/wb_label.h"
 
@@ -85,10 +86,12 @@ void TB_SelectNumForm::StopCompose() {
   if (feed_.Stop()) RefreshTotals();
 }
 
-void TB_SelectNumForm::DrainComposed(std::chrono::steady_clock::time_point deadline) {
+void TB_SelectNumForm::DrainComposed(uint64_t budgetUs) {
   const int64_t before = GroupList->Count;
-  const ComposeFeed::Drained drained = feed_.Drain(
-      deadline, [this](const LottoGroup& group) { GroupList->AddItem(GroupLine(group)); });
+  const uint64_t deadline = platform::SystemMicroseconds() + budgetUs;
+  const ComposeFeed::Drained drained =
+      feed_.Drain([deadline] { return platform::SystemMicroseconds() >= deadline; },
+                  [this](const LottoGroup& group) { GroupList->AddItem(GroupLine(group)); });
   if (GroupList->Count != before) RefreshTotals();
   if (drained == ComposeFeed::Drained::kEnd) ShowWorkerButtons(false);
 }

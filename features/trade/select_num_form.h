@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -48,8 +47,8 @@ class TB_SelectNumForm : public Twb_Form {
   enum : uint8_t { kOwnPick, kComputerPick, kFullWheel, kSmartPackage, kComboPackage };
   static constexpr int32_t kRowSlots = 49, kPrioritySlots = 5;
   static constexpr int32_t kRowBTag = 50, kPriorityTag = 100;
-  // Lines the compose worker's groups may take of one 20 ms tick.
-  static constexpr std::chrono::milliseconds kDrainBudget{5};
+  // Microseconds the compose worker's lines may take of one 20 ms tick.
+  static constexpr uint64_t kDrainBudgetUs = 5000;
 
   TB_SelectNumForm();
 
@@ -74,7 +73,7 @@ class TB_SelectNumForm : public Twb_Form {
                          const std::vector<uint8_t>& groupTwo);
   void StopCompose();
   // The main loop's tick: the worker's groups into the list within the budget.
-  void DrainComposed(std::chrono::steady_clock::time_point deadline);
+  void DrainComposed(uint64_t budgetUs = kDrainBudgetUs);
 
   // Clicks.
   void ModeClicked(uint8_t mode);

@@ -1,6 +1,5 @@
 #include "features/trade/trade_answers.h"
 
-#include <chrono>
 #include <memory>
 
 #include "base/port.h"
@@ -225,10 +224,7 @@ class TradeAnswers final : public TradePort {
     SelectNumForm->CloseForm();
   }
   void TickNumberLottery() override {
-    if (SelectNumForm) {
-      SelectNumForm->DrainComposed(std::chrono::steady_clock::now() +
-                                   TB_SelectNumForm::kDrainBudget);
-    }
+    if (SelectNumForm) SelectNumForm->DrainComposed();
   }
   void OpenLottery() override { NQV_LotteryHandle::Open(); }
   // The number form, made when missing.

@@ -1,7 +1,6 @@
 // Runs in the ThreadSanitizer build too: it needs nothing but the worker and the groups.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -13,7 +12,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+bool Never() {
+  return false;
+}
+bool Always() {
+  return true;
+}
 
 std::vector<uint8_t> Range(uint8_t first, uint8_t last) {
   std::vector<uint8_t> v;
@@ -34,7 +38,7 @@ std::vector<LottoGroup> AtOnce(const LottoPackage& package) {
 std::vector<LottoGroup> DrainToEnd(ComposeFeed& feed) {
   std::vector<LottoGroup> lines;
   const auto add = [&](const LottoGroup& g) { lines.push_back(g); };
-  while (feed.Drain(Clock::now() + std::chrono::milliseconds(5), add) != ComposeFeed::Drained::kEnd) {
+  while (feed.Drain(Never, add) != ComposeFeed::Drained::kEnd) {
     std::this_thread::yield();
   }
   return lines;
@@ -78,21 +82,19 @@ TEST(ComposeWorkerTest, ItsLinesEqualTheAtOnceListingInOrder) {
     feed.Start(package);
     EXPECT_EQ(DrainToEnd(feed), AtOnce(package));
     // After the end nothing more comes.
-    EXPECT_EQ(feed.Drain(Clock::now(), [](const LottoGroup&) { ADD_FAILURE(); }),
+    EXPECT_EQ(feed.Drain(Never, [](const LottoGroup&) { ADD_FAILURE(); }),
               ComposeFeed::Drained::kIdle);
   }
 }
 
-TEST(ComposeWorkerTest, ADrainStopsAtItsDeadline) {
+TEST(ComposeWorkerTest, ADrainStopsWhenTheTimeIsUp) {
   ComposeFeed feed;
   const LottoPackage package = ComboPackage(Range(1, 12), 3, Range(20, 31));  // 48400 groups
   feed.Start(package);
   size_t handed = 0;
-  // A deadline already past hands over one clock check's worth at most.
-  while (handed == 0) {
-    feed.Drain(Clock::now() - std::chrono::seconds(1), [&](const LottoGroup&) { ++handed; });
-  }
-  EXPECT_LE(handed, 64u);
+  // Time already up hands over one question's worth.
+  while (handed == 0) feed.Drain(Always, [&](const LottoGroup&) { ++handed; });
+  EXPECT_EQ(handed, 64u);
 }
 
 TEST(ComposeWorkerTest, StopReturnsWhileTheWorkerRunsAndDropsItsChunks) {
@@ -120,10 +122,10 @@ TEST(ComposeWorkerTest, AStoppedListingKeepsWhatWasHandedOver) {
   feed.Start(package);
   std::vector<LottoGroup> lines;
   while (lines.size() < 5000) {
-    feed.Drain(Clock::now() + std::chrono::milliseconds(1), [&](const LottoGroup& g) { lines.push_back(g); });
+    feed.Drain(Always, [&](const LottoGroup& g) { lines.push_back(g); });
   }
   EXPECT_TRUE(feed.Stop());
-  EXPECT_EQ(feed.Drain(Clock::now() + std::chrono::seconds(1), [](const LottoGroup&) { ADD_FAILURE(); }),
+  EXPECT_EQ(feed.Drain(Never, [](const LottoGroup&) { ADD_FAILURE(); }),
             ComposeFeed::Drained::kIdle);
   size_t same = 0;
   ForEachGroup(package, [&](const LottoGroup& g) {

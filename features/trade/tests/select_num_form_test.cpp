@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "features/trade/b_combo_box.h"
+#include "features/trade/b_label.h"
 #include "features/trade/b_list_box.h"
 #include "features/trade/select_num_form.h"
 #include "features/trade/trade_answers.h"
@@ -55,7 +55,7 @@ class SelectNumFormTest : public StoreWindowTest {
   // The worker's groups drained until its end marker swapped the buttons back.
   void DrainWorker() {
     while (form().StopButton->Visible) {
-      form().DrainComposed(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
+      form().DrainComposed(5000);
       std::this_thread::yield();
     }
   }
@@ -302,14 +302,14 @@ TEST_F(SelectNumFormTest, AStopKeepsTheListedLinesAndTheCountShowsThem) {
   EXPECT_EQ(Count(), "1768900");
   EXPECT_TRUE(form().StopButton->Visible);
   while (form().GroupList->Count < 100) {
-    form().DrainComposed(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
+    form().DrainComposed(1000);
   }
   form().StopButton->OnClick();
   const int64_t listed = form().GroupList->Count;
   EXPECT_EQ(Count(), std::to_string(listed));
   EXPECT_TRUE(form().ComputeButton->Visible);
   EXPECT_FALSE(form().StopButton->Visible);
-  form().DrainComposed(std::chrono::steady_clock::now() + std::chrono::milliseconds(50));
+  form().DrainComposed(50000);
   EXPECT_EQ(form().GroupList->Count, listed);
   EXPECT_EQ(Lines().front(), "01 ,02 ,03 ,22 ,23 ,24");
 }
@@ -322,11 +322,11 @@ TEST_F(SelectNumFormTest, ANewListingStopsTheRunningWorkerFirst) {
   Compute();
   // A small package listed at once, then a mode change: no old line arrives later.
   form().ComposeComboWheel({30, 4}, 1, {1, 2, 3, 5, 6, 7});
-  form().DrainComposed(std::chrono::steady_clock::now() + std::chrono::milliseconds(50));
+  form().DrainComposed(50000);
   EXPECT_EQ(Lines().size(), 12u);
   form().ComposeComboWheel(Range(1, 21), 3, Range(22, 42));
   form().ModeClicked(TB_SelectNumForm::kFullWheel);
-  form().DrainComposed(std::chrono::steady_clock::now() + std::chrono::milliseconds(50));
+  form().DrainComposed(50000);
   EXPECT_TRUE(Lines().empty());
 }
 
