@@ -8178,6 +8178,16 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->MarkDrawn(std::forward<const LottoNumbers&>(a0), std::forward<uint8_t>(a1));
     return TradePort::MarkDrawn(std::forward<const LottoNumbers&>(a0), std::forward<uint8_t>(a1));
   }
+  void CloseNumGiftForm() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseNumGiftForm)))
+      return layer->CloseNumGiftForm();
+    return TradePort::CloseNumGiftForm();
+  }
+  void TickNumberLottery() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::TickNumberLottery)))
+      return layer->TickNumberLottery();
+    return TradePort::TickNumberLottery();
+  }
   void StartDrawAnimation(uint16_t a0, const LottoNumbers& a1, uint8_t a2) override {
     if (auto* layer =
             Layer(static_cast<void (TradePort::*)(uint16_t, const LottoNumbers&, uint8_t)>(
