@@ -19,7 +19,7 @@ bool Always() {
   return true;
 }
 
-std::vector<uint8_t> Range(uint8_t first, uint8_t last) {
+std::vector<uint8_t> Consecutive(uint8_t first, uint8_t last) {
   std::vector<uint8_t> v;
   for (uint32_t n = first; n <= last; ++n) v.push_back(uint8_t(n));
   return v;
@@ -74,8 +74,8 @@ class GatedQueue : public ComposeQueue {
 };
 
 TEST(ComposeWorkerTest, ItsLinesEqualTheAtOnceListingInOrder) {
-  const LottoPackage packages[] = {ComboPackage(Range(1, 12), 3, Range(20, 31)),
-                                   SmartPackage({30}, Range(1, 37)),
+  const LottoPackage packages[] = {ComboPackage(Consecutive(1, 12), 3, Consecutive(20, 31)),
+                                   SmartPackage({30}, Consecutive(1, 37)),
                                    ComboPackage({30, 4}, 1, {1, 2, 3, 5, 6, 7})};
   for (const LottoPackage& package : packages) {
     ComposeFeed feed;
@@ -89,7 +89,7 @@ TEST(ComposeWorkerTest, ItsLinesEqualTheAtOnceListingInOrder) {
 
 TEST(ComposeWorkerTest, ADrainStopsWhenTheTimeIsUp) {
   ComposeFeed feed;
-  const LottoPackage package = ComboPackage(Range(1, 12), 3, Range(20, 31));  // 48400 groups
+  const LottoPackage package = ComboPackage(Consecutive(1, 12), 3, Consecutive(20, 31));  // 48400 groups
   feed.Start(package);
   size_t handed = 0;
   // Time already up hands over one question's worth.
@@ -100,7 +100,7 @@ TEST(ComposeWorkerTest, ADrainStopsWhenTheTimeIsUp) {
 TEST(ComposeWorkerTest, StopReturnsWhileTheWorkerRunsAndDropsItsChunks) {
   auto queue = std::make_shared<GatedQueue>();
   ComposeFeed feed(queue);
-  feed.Start(ComboPackage(Range(1, 21), 3, Range(22, 42)));
+  feed.Start(ComboPackage(Consecutive(1, 21), 3, Consecutive(22, 42)));
   queue->WaitForPush();  // the worker is inside its run, held at its first chunk
   EXPECT_TRUE(feed.Stop());
   EXPECT_FALSE(feed.HasWorker());
@@ -118,7 +118,7 @@ TEST(ComposeWorkerTest, StopReturnsWhileTheWorkerRunsAndDropsItsChunks) {
 
 TEST(ComposeWorkerTest, AStoppedListingKeepsWhatWasHandedOver) {
   ComposeFeed feed;
-  const LottoPackage package = ComboPackage(Range(1, 21), 3, Range(22, 42));
+  const LottoPackage package = ComboPackage(Consecutive(1, 21), 3, Consecutive(22, 42));
   feed.Start(package);
   std::vector<LottoGroup> lines;
   while (lines.size() < 5000) {

@@ -22,7 +22,7 @@ using namespace std::string_literals;
 
 namespace {
 
-struct EffectCount : ScenePort {
+struct NumberFormEffects : ScenePort {
   void FinishSceneEffect() override { ++finished; }
   int finished = 0;
 };
@@ -32,7 +32,7 @@ class SelectNumFormTest : public StoreWindowTest {
   void SetUp() override {
     StoreWindowTest::SetUp();
     LayerAnswer<TradePort>(MakeTradeAnswers());
-    effects = &LayerAnswer<ScenePort>(std::make_unique<EffectCount>());
+    effects = &LayerAnswer<ScenePort>(std::make_unique<NumberFormEffects>());
     Reach<TradePort>().OpenNumberForm();
     role().money = 100000000;
   }
@@ -71,7 +71,7 @@ class SelectNumFormTest : public StoreWindowTest {
     return std::string(list.begin(), list.end());
   }
 
-  EffectCount* effects = nullptr;
+  NumberFormEffects* effects = nullptr;
 };
 
 TEST_F(SelectNumFormTest, BoughtGroupsAndTheOwnPickPreviewAddLines) {
