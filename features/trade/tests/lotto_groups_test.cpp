@@ -16,7 +16,7 @@ std::vector<LottoGroup> Groups(const LottoPackage& package) {
   return groups;
 }
 
-std::vector<uint8_t> Run(uint8_t first, uint8_t last) {
+std::vector<uint8_t> NumberRun(uint8_t first, uint8_t last) {
   std::vector<uint8_t> v;
   for (uint32_t n = first; n <= last; ++n) v.push_back(uint8_t(n));
   return v;
@@ -72,19 +72,19 @@ TEST(LottoGroupsTest, ACombinationKeepsEntryOrderGroupOneOutside) {
   EXPECT_EQ(groups[5], (LottoGroup{30, 2, 3, 5, 6, 7}));
   EXPECT_EQ(groups[6], (LottoGroup{4, 1, 2, 3, 5, 6}));
   // The largest package the form allows.
-  EXPECT_EQ(PackageCount(ComboPackage(Run(1, 21), 3, Run(22, 42))), 1768900u);
+  EXPECT_EQ(PackageCount(ComboPackage(NumberRun(1, 21), 3, NumberRun(22, 42))), 1768900u);
 }
 
 TEST(LottoGroupsTest, TooFewNumbersListNothingAndAStopEndsTheListing) {
   EXPECT_TRUE(Groups(FullWheelPackage({1, 2, 3, 4, 5})).empty());
   EXPECT_TRUE(Groups(ComboPackage({1}, 2, {2, 3, 4, 5})).empty());
   int handed = 0;
-  EXPECT_FALSE(ForEachGroup(FullWheelPackage(Run(1, 9)), [&](const LottoGroup&) { return ++handed < 3; }));
+  EXPECT_FALSE(ForEachGroup(FullWheelPackage(NumberRun(1, 9)), [&](const LottoGroup&) { return ++handed < 3; }));
   EXPECT_EQ(handed, 3);
 }
 
 TEST(LottoGroupsTest, UsableNumbersAreTheRestAscending) {
-  const std::vector<uint8_t> usable = UsableNumbers(Run(1, 40), {49, 41});
+  const std::vector<uint8_t> usable = UsableNumbers(NumberRun(1, 40), {49, 41});
   EXPECT_EQ(usable, (std::vector<uint8_t>{42, 43, 44, 45, 46, 47, 48}));
 }
 
