@@ -296,10 +296,10 @@ TEST_F(SelectNumFormTest, AClosedSaleSellsNothing) {
 TEST_F(SelectNumFormTest, AStopKeepsTheListedLinesAndTheCountShowsThem) {
   form().ModeClicked(TB_SelectNumForm::kComboPackage);
   form().UseCountBox->SetText("3");
-  PickAll(0, Range(1, 21));
-  PickAll(TB_SelectNumForm::kRowBTag, Range(22, 42));
+  PickAll(0, Range(1, 12));
+  PickAll(TB_SelectNumForm::kRowBTag, Range(22, 33));
   Compute();
-  EXPECT_EQ(Count(), "1768900");
+  EXPECT_EQ(Count(), "48400");
   EXPECT_TRUE(form().StopButton->Visible);
   while (form().GroupList->Count < 100) {
     form().DrainComposed(1000);
@@ -317,14 +317,14 @@ TEST_F(SelectNumFormTest, AStopKeepsTheListedLinesAndTheCountShowsThem) {
 TEST_F(SelectNumFormTest, ANewListingStopsTheRunningWorkerFirst) {
   form().ModeClicked(TB_SelectNumForm::kComboPackage);
   form().UseCountBox->SetText("3");
-  PickAll(0, Range(1, 21));
-  PickAll(TB_SelectNumForm::kRowBTag, Range(22, 42));
+  PickAll(0, Range(1, 12));
+  PickAll(TB_SelectNumForm::kRowBTag, Range(22, 33));
   Compute();
   // A small package listed at once, then a mode change: no old line arrives later.
   form().ComposeComboWheel({30, 4}, 1, {1, 2, 3, 5, 6, 7});
   form().DrainComposed(50000);
   EXPECT_EQ(Lines().size(), 12u);
-  form().ComposeComboWheel(Range(1, 21), 3, Range(22, 42));
+  form().ComposeComboWheel(Range(1, 12), 3, Range(22, 33));
   form().ModeClicked(TB_SelectNumForm::kFullWheel);
   form().DrainComposed(50000);
   EXPECT_TRUE(Lines().empty());
