@@ -15,7 +15,7 @@
 
 namespace {
 
-// A count the computer-pick request can carry.
+// The most the computer-pick request can carry: the prompt holds a larger count there.
 constexpr int32_t kMostTickets = 65535;
 constexpr size_t kPriorityBytes = 5, kNumberListBytes = 48, kFullWheelBytes = 49;
 
@@ -63,6 +63,7 @@ void TB_SelectNumForm::AskComputerPicks() {
     TextInputForm->AskNumber("请输入要购买的张数(一张2000元),每一期上限为1000组", kMostTickets,
                              [](bool confirmed, int32_t n) {
                                if (!confirmed || n <= 0) return;
+                               n = std::min(n, kMostTickets);
                                if (!Affords(uint64_t(n) * kTicketPrice)) return;
                                if (auto* sender = LotterySender()) sender->SendLottoTickets(uint16_t(n));
                              });

@@ -259,7 +259,10 @@ TEST_F(SelectNumFormTest, ComputerPicksAskTheCountAndCheckTheMoney) {
     int32_t count;
     std::vector<std::string> sent;
   };
-  const Case cases[] = {{6000, 3, {"\xA2\x16\x03\x00"s}}, {5999, 3, {}}, {6000, 0, {}}};
+  const Case cases[] = {{6000, 3, {"\xA2\x16\x03\x00"s}},
+                       {200000000, 70000, {"\xA2\x16\xFF\xFF"s}},
+                       {5999, 3, {}},
+                       {6000, 0, {}}};
   for (const Case& c : cases) {
     role().money = c.money;
     form().ModeClicked(TB_SelectNumForm::kComputerPick);
