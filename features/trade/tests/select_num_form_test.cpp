@@ -277,6 +277,27 @@ TEST_F(SelectNumFormTest, ComputerPicksAskTheCountAndCheckTheMoney) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
+TEST_F(SelectNumFormTest, AComputerPickEmptiesTheListAndAUseCountBeyondSixIsRefused) {
+  Reach<TradePort>().AddBoughtGroup({3, 15, 22, 31, 40, 49});
+  form().ModeClicked(TB_SelectNumForm::kComputerPick);
+  EXPECT_TRUE(Lines().empty());
+  CancelNumber();
+  // An item outside 1 to 6 the box might hold is still refused.
+  form().ModeClicked(TB_SelectNumForm::kComboPackage);
+  PickAll(0, {1, 2, 3, 4, 5, 6, 7});
+  PickAll(TB_SelectNumForm::kRowBTag, {8});
+  for (const char* item : {"7", "0"}) {
+    form().UseCountBox->AddItem(item);
+    form().UseCountBox->SetText(item);
+    Compute();
+    EXPECT_EQ(NoticeTexts().back(), "请选择选项") << item;
+  }
+  form().UseCountBox->SetText("6");
+  form().UseCountBox->AddItem("6");
+  Compute();
+  EXPECT_EQ(Lines().size(), 7u) << "six of group one alone";
+}
+
 TEST_F(SelectNumFormTest, AClosedSaleSellsNothing) {
   Reach<TradePort>().SetDrawn(true);
   form().ModeClicked(TB_SelectNumForm::kOwnPick);
