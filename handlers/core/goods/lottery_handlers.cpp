@@ -275,7 +275,9 @@ void LottoAlreadyClaimed(uint8_t, FamilyBody& body) {
 void LottoPrizeSummary(uint8_t, FamilyBody& body) {
   constexpr size_t kPoolsSize = 56;
   const uint16_t period = body.Word();
-  Reach<TradePort>().ShowPrizeSummary(period, body.Take(kPoolsSize));
+  const std::string_view pools = body.Rest().substr(0, kPoolsSize);
+  body.Skip(kPoolsSize);
+  Reach<TradePort>().ShowPrizeSummary(period, pools);
 }
 
 void LottoExchange(uint8_t, FamilyBody& body) {
