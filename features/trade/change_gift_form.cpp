@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr uint16_t kHeadingColour = 0x07E0, kRowColour = 0x001F, kHintColour = 0xFFE0;
-constexpr uint16_t kGiftHoverColour = 0x0540, kTipColour = 0x0841;
-constexpr int32_t kRowStep = 37, kGiftLeft = 305, kGiftTop = 53, kGiftHeight = 20,
+constexpr uint16_t kGiftHeadingColour = 0x07E0, kGiftRowColour = 0x001F, kGiftHintColour = 0xFFE0;
+constexpr uint16_t kGiftHoverColour = 0x0540, kGiftTipColour = 0x0841;
+constexpr int32_t kGiftRowStep = 37, kGiftLeft = 305, kGiftTop = 53, kGiftHeight = 20,
                   kGiftWidth = 150;
 
-void Notice(const std::string& text) {
+void GiftNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
-TB_Label* NewLabel(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width,
-                   const std::string& caption, uint16_t colour) {
+TB_Label* NewGiftLabel(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width,
+                       const std::string& caption, uint16_t colour) {
   auto* label = new TB_Label(parent);
   label->SetBounds(left, top, width, 20);
   label->SetBackColor(0);
@@ -34,16 +34,16 @@ TB_Label* NewLabel(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width
   return label;
 }
 
-Twb_Button* NewButton(Twb_Button* button, const char* picture, int32_t left, int32_t top,
-                      int32_t width, int32_t height, TNotifyEvent onClick) {
+Twb_Button* NewGiftButton(Twb_Button* button, const char* picture, int32_t left, int32_t top,
+                          int32_t width, int32_t height, TNotifyEvent onClick) {
   button->Picture = FindKitPicture(picture);
   button->SetBounds(left, top, width, height);
   button->OnClick = std::move(onClick);
   return button;
 }
 
-Twb_AddButton* NewStepButton(Twb_GrBasic* parent, const char* picture, size_t row, int32_t top,
-                             std::function<void(size_t)> step) {
+Twb_AddButton* NewGiftStepButton(Twb_GrBasic* parent, const char* picture, size_t row, int32_t top,
+                                 std::function<void(size_t)> step) {
   auto* button = new Twb_AddButton(parent);
   button->Picture = FindKitPicture(picture);
   button->SetBounds(296, top, 11, 11);
@@ -58,29 +58,30 @@ TB_ChangeGiftForm::TB_ChangeGiftForm() {
   SetBounds(200, 50, 450, 468);
   Enabled = true;
   Background = FindKitPicture("lottery1");
-  NewLabel(this, 35, 63, 100, "乐透字种类", kHeadingColour);
-  NewLabel(this, 150, 63, 40, "数目", kHeadingColour);
-  NewLabel(this, 220, 63, 80, "球数分配", kHeadingColour);
+  NewGiftLabel(this, 35, 63, 100, "乐透字种类", kGiftHeadingColour);
+  NewGiftLabel(this, 150, 63, 40, "数目", kGiftHeadingColour);
+  NewGiftLabel(this, 220, 63, 80, "球数分配", kGiftHeadingColour);
   for (size_t i = 0; i < kWordCount; ++i) {
     const int32_t k = int32_t(i) % kRowsPerPage;
     Row& row = Rows[i];
-    row.word = NewLabel(this, 65, 87 + kRowStep * k, 20, kWordCharacters[i], kRowColour);
-    row.count = NewLabel(this, 155, 87 + kRowStep * k, 40, "0", kRowColour);
-    row.allocation = NewLabel(this, 245, 87 + kRowStep * k, 40, "0", kRowColour);
-    row.putForward = NewStepButton(this, "lottery2", i, 83 + kRowStep * k,
-                                   [this](size_t r) { PutForward(r); });
-    row.takeBack = NewStepButton(this, "lottery3", i, 96 + kRowStep * k,
-                                 [this](size_t r) { TakeBack(r); });
+    row.word =
+        NewGiftLabel(this, 65, 87 + kGiftRowStep * k, 20, kWordCharacters[i], kGiftRowColour);
+    row.count = NewGiftLabel(this, 155, 87 + kGiftRowStep * k, 40, "0", kGiftRowColour);
+    row.allocation = NewGiftLabel(this, 245, 87 + kGiftRowStep * k, 40, "0", kGiftRowColour);
+    row.putForward = NewGiftStepButton(this, "lottery2", i, 83 + kGiftRowStep * k,
+                                       [this](size_t r) { PutForward(r); });
+    row.takeBack = NewGiftStepButton(this, "lottery3", i, 96 + kGiftRowStep * k,
+                                     [this](size_t r) { TakeBack(r); });
   }
-  ResetButton = NewButton(new Twb_Button(this), "ctg005", 106, 392, 97, 30,
-                          [this] { ResetAllocations(); });
+  ResetButton = NewGiftButton(new Twb_Button(this), "ctg005", 106, 392, 97, 30,
+                              [this] { ResetAllocations(); });
   ResetButton->SetHint("重设");
-  Twb_Button* close = NewButton(new Twb_CloseButton(this), "cls002", 410, 25, 16, 16,
-                                [] { CloseForm(); });
+  Twb_Button* close =
+      NewGiftButton(new Twb_CloseButton(this), "cls002", 410, 25, 16, 16, [] { CloseForm(); });
   close->SetKind(9);
-  NewButton(new Twb_Button(this), "lottery4", 210, 340, 18, 16, [this] { PreviousPage(); });
-  NewButton(new Twb_Button(this), "lottery5", 276, 340, 18, 16, [this] { NextPage(); });
-  HintLabel = NewLabel(this, 30, 335, 220, "说明：点「王卡」可换字", kHintColour);
+  NewGiftButton(new Twb_Button(this), "lottery4", 210, 340, 18, 16, [this] { PreviousPage(); });
+  NewGiftButton(new Twb_Button(this), "lottery5", 276, 340, 18, 16, [this] { NextPage(); });
+  HintLabel = NewGiftLabel(this, 30, 335, 220, "说明：点「王卡」可换字", kGiftHintColour);
 }
 
 void TB_ChangeGiftForm::Open() {
@@ -135,7 +136,7 @@ void TB_ChangeGiftForm::ShowForm() {
 void TB_ChangeGiftForm::WordGained(uint8_t word) {
   if (word < 1 || word > kWordCount) return;
   SetNumber(Rows[word - 1].count, Count(word - 1) + 1);
-  Notice(std::string("储值成功，您得到一个「") + kWordCharacters[word - 1] + "」");
+  GiftNotice(std::string("储值成功，您得到一个「") + kWordCharacters[word - 1] + "」");
 }
 
 void TB_ChangeGiftForm::LowerCount(size_t row) {
@@ -164,10 +165,10 @@ void TB_ChangeGiftForm::ResetAllocations() {
 void TB_ChangeGiftForm::ShowPage(int32_t page) {
   Page = std::clamp(page, 0, kPageCount - 1);
   for (Row& row : Rows) {
-    for (Twb_GrBasic* part : {static_cast<Twb_GrBasic*>(row.word), static_cast<Twb_GrBasic*>(row.count),
-                              static_cast<Twb_GrBasic*>(row.allocation),
-                              static_cast<Twb_GrBasic*>(row.putForward),
-                              static_cast<Twb_GrBasic*>(row.takeBack)})
+    for (Twb_GrBasic* part :
+         {static_cast<Twb_GrBasic*>(row.word), static_cast<Twb_GrBasic*>(row.count),
+          static_cast<Twb_GrBasic*>(row.allocation), static_cast<Twb_GrBasic*>(row.putForward),
+          static_cast<Twb_GrBasic*>(row.takeBack)})
       part->SetVisible(size_t(&row - Rows.data()) / kRowsPerPage == size_t(Page));
   }
   HintLabel->SetVisible(false);
@@ -197,7 +198,7 @@ void TB_ChangeGiftForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TB_ChangeGiftForm::ChooseGift(int32_t gift) {
-  if (!CanExchange(gift, Allocations())) return Notice("兑换球数不足");
+  if (!CanExchange(gift, Allocations())) return GiftNotice("兑换球数不足");
   if (gift == kGoldenToolGift) {
     if (ListTextInputForm) return;
     TVorn_TextInputForm& form = ListTextInputForm.Create(uint8_t(0));
@@ -247,16 +248,16 @@ void TB_ChangeGiftForm::Draw(Twb_MenuHandler& handler) {
   DrawChildren(handler);
   if (ResetButton->MouseInside(handler)) {
     DrawKitText(0, ::MouseX - 20, ::MouseY - 20, 0, ResetButton->Hint, 16,
-                10 * int32_t(ResetButton->Hint.size()), kHintColour, kTipColour, 0);
+                10 * int32_t(ResetButton->Hint.size()), kGiftHintColour, kGiftTipColour, 0);
   }
   for (size_t j = 0; j < kGiftCount; ++j) {
     DrawKitText(0, Left + kGiftLeft, Top + kGiftTop + kGiftHeight * int32_t(j), 1, kGifts[j].name,
-                kGiftHeight, kGiftWidth, 0, kHeadingColour, 0);
+                kGiftHeight, kGiftWidth, 0, kGiftHeadingColour, 0);
   }
   const int32_t hovered = GiftAt(::MouseX, ::MouseY);
   if (hovered < 0) return;
   DrawKitText(0, Left + kGiftLeft, Top + kGiftTop + kGiftHeight * hovered, 0,
               kGifts[size_t(hovered)].name, kGiftHeight, kGiftWidth, 0xFFFF, kGiftHoverColour, 0);
-  DrawKitText(0, ::MouseX + 10, ::MouseY - 20, 0, kGifts[size_t(hovered)].tip, 16, 150, kHintColour,
-              kTipColour, 0);
+  DrawKitText(0, ::MouseX + 10, ::MouseY - 20, 0, kGifts[size_t(hovered)].tip, 16, 150,
+              kGiftHintColour, kGiftTipColour, 0);
 }

@@ -15,31 +15,31 @@
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
-constexpr uint8_t kConfirmCommand = 7, kTradeCommand = 8, kLeaveCommand = 9;
-constexpr int32_t kSideStep = 226;
+constexpr uint16_t kWordTradeTextColour = 0x0841;
+constexpr uint8_t kWordConfirmCommand = 7, kWordTradeCommand = 8, kWordLeaveCommand = 9;
+constexpr int32_t kWordSideStep = 226;
 
-void Notice(const std::string& text) {
+void WordTradeNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
-uint32_t OwnMoney() {
+uint32_t WordTradeMoney() {
   return wb_Role1 ? wb_Role1->money : 0;
 }
 
 template <class Label>
-Label* NewLabel(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width, int32_t height,
-                const std::string& caption) {
+Label* NewWordTradeLabel(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width,
+                         int32_t height, const std::string& caption) {
   auto* label = new Label(parent);
   label->SetBounds(left, top, width, height);
   label->SetBackColor(0);
-  label->SetFontColor(kTextColour);
+  label->SetFontColor(kWordTradeTextColour);
   label->SetCaption(caption);
   return label;
 }
 
-TB_Image* NewPictureButton(Twb_GrBasic* parent, const char* simplified, const char* traditional,
-                           int32_t left, int32_t side, const char* hint) {
+TB_Image* NewWordTradeButton(Twb_GrBasic* parent, const char* simplified, const char* traditional,
+                             int32_t left, int32_t side, const char* hint) {
   auto* image = new TB_Image(parent);
   image->Picture = FindKitPicture(IsSimplifiedChinese(0) ? simplified : traditional);
   image->SetBounds(left, 332, 70, 30);
@@ -50,11 +50,11 @@ TB_Image* NewPictureButton(Twb_GrBasic* parent, const char* simplified, const ch
 }
 
 // The second frame of the picture strip.
-void ShowPressed(TB_Image* image) {
+void ShowWordTradePressed(TB_Image* image) {
   image->SourceRect = Rect{image->Width, 0, 2 * image->Width, image->Height};
 }
 
-void SetListEnabled(TB_ListBox* list, bool on) {
+void SetWordListEnabled(TB_ListBox* list, bool on) {
   list->SetEnabled(on);
 }
 
@@ -77,11 +77,11 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
     if (ChangeWordForm) ChangeWordForm->CloseClicked();
   };
   for (int32_t s = 0; s < 2; ++s) {
-    const int32_t b = kSideStep * s;
+    const int32_t b = kWordSideStep * s;
     Side& side = Sides[size_t(s)];
-    side.confirm = NewPictureButton(this, "clrball7", "clrball6", 50 + b, s, "确定");
+    side.confirm = NewWordTradeButton(this, "clrball7", "clrball6", 50 + b, s, "确定");
     side.confirm->OnPress = [this](int32_t id) { Confirm(id); };
-    side.trade = NewPictureButton(this, "clrball2", "clrball1", 140 + b, s, "交易");
+    side.trade = NewWordTradeButton(this, "clrball2", "clrball1", 140 + b, s, "交易");
     side.trade->OnPress = [this](int32_t id) { Trade(id); };
     side.trade->SetEnabled(false);
     side.list = new TB_ListBox(*this);
@@ -94,9 +94,9 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
     side.list->SetHint("请点选项目输入数量");
     side.list->SetShowHint(true);
     for (size_t w = 0; w < kWordCount; ++w) side.list->AddItem(WordLine(w, 0));
-    side.name = NewLabel<Twb_Label>(this, 20 + 250 * s, 20, 160, 20, "");
-    side.money = NewLabel<Twb_Label>(this, 100 + b, 285, 160, 20, "0");
-    side.moneyButton = NewLabel<TB_Label>(this, 48 + b, 284, 177, 24, "金钱");
+    side.name = NewWordTradeLabel<Twb_Label>(this, 20 + 250 * s, 20, 160, 20, "");
+    side.money = NewWordTradeLabel<Twb_Label>(this, 100 + b, 285, 160, 20, "0");
+    side.moneyButton = NewWordTradeLabel<TB_Label>(this, 48 + b, 284, 177, 24, "金钱");
     side.moneyButton->Id = s;
   }
   Sides[0].list->OnItemClick = [this](int32_t line) { AskWordCount(line); };
@@ -104,7 +104,7 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
   Sides[0].name->SetCaption(wb_Role1 ? wb_Role1->GetName() : std::string());
   Sides[1].confirm->SetEnabled(false);
   Sides[1].moneyButton->SetEnabled(false);
-  SetListEnabled(Sides[1].list, false);
+  SetWordListEnabled(Sides[1].list, false);
 }
 
 bool TB_ChangeWordForm::Open() {
@@ -148,11 +148,11 @@ void TB_ChangeWordForm::ShowPartnerWords(const std::vector<LottoWord>& words) {
 }
 
 void TB_ChangeWordForm::ShowTraded(int32_t side) {
-  if (side == 0 || side == 1) ShowPressed(Sides[size_t(side)].trade);
+  if (side == 0 || side == 1) ShowWordTradePressed(Sides[size_t(side)].trade);
 }
 
 void TB_ChangeWordForm::ShowConfirmed(int32_t side) {
-  if (side == 0 || side == 1) ShowPressed(Sides[size_t(side)].confirm);
+  if (side == 0 || side == 1) ShowWordTradePressed(Sides[size_t(side)].confirm);
 }
 
 void TB_ChangeWordForm::SetMoney(int32_t side, int32_t money) {
@@ -162,8 +162,8 @@ void TB_ChangeWordForm::SetMoney(int32_t side, int32_t money) {
 void TB_ChangeWordForm::AskWordCount(int32_t line) {
   if (line < 0 || line >= int32_t(kWordCount) || !Sides[0].list->Enabled || !TextInputForm) return;
   SelectedLine = line;
-  TextInputForm->AskNumber(std::string("请输入《") + kWordCharacters[size_t(line)] + "》字的数量(0~" +
-                               std::to_string(OwnCounts[size_t(line)]) + ")",
+  TextInputForm->AskNumber(std::string("请输入《") + kWordCharacters[size_t(line)] +
+                               "》字的数量(0~" + std::to_string(OwnCounts[size_t(line)]) + ")",
                            0, [](bool confirmed, int32_t n) {
                              if (ChangeWordForm) ChangeWordForm->WordCountEntered(confirmed, n);
                            });
@@ -172,7 +172,7 @@ void TB_ChangeWordForm::AskWordCount(int32_t line) {
 void TB_ChangeWordForm::WordCountEntered(bool confirmed, int32_t n) {
   if (!confirmed || n < 0 || SelectedLine < 0) return;
   const size_t row = size_t(SelectedLine);
-  if (n > OwnCounts[row]) return Notice("数字已超过上限");
+  if (n > OwnCounts[row]) return WordTradeNotice("数字已超过上限");
   OwnOffer[row] = int16_t(n);
   Sides[0].list->SetItemText(SelectedLine, WordLine(row, n));
   std::vector<uint16_t> offers;
@@ -182,7 +182,7 @@ void TB_ChangeWordForm::WordCountEntered(bool confirmed, int32_t n) {
 
 void TB_ChangeWordForm::AskMoney() {
   if (!Sides[0].moneyButton->Enabled || !TextInputForm) return;
-  TextInputForm->AskNumber("请输入金钱(0~" + std::to_string(OwnMoney()) + ")", 0,
+  TextInputForm->AskNumber("请输入金钱(0~" + std::to_string(WordTradeMoney()) + ")", 0,
                            [](bool confirmed, int32_t n) {
                              if (ChangeWordForm) ChangeWordForm->MoneyEntered(confirmed, n);
                            });
@@ -190,7 +190,7 @@ void TB_ChangeWordForm::AskMoney() {
 
 void TB_ChangeWordForm::MoneyEntered(bool confirmed, int32_t n) {
   if (!confirmed || n < 0) return;
-  if (uint32_t(n) > OwnMoney()) return Notice("数字已超过上限");
+  if (uint32_t(n) > WordTradeMoney()) return WordTradeNotice("数字已超过上限");
   SetMoney(0, n);
   if (auto* sender = LotterySender()) sender->SendWordCash(n);
 }
@@ -198,23 +198,23 @@ void TB_ChangeWordForm::MoneyEntered(bool confirmed, int32_t n) {
 void TB_ChangeWordForm::Confirm(int32_t side) {
   if (side != 0 && side != 1) return;
   Side& s = Sides[size_t(side)];
-  ShowPressed(s.confirm);
-  if (auto* sender = LotterySender()) sender->SendWordCommand(kConfirmCommand);
+  ShowWordTradePressed(s.confirm);
+  if (auto* sender = LotterySender()) sender->SendWordCommand(kWordConfirmCommand);
   s.confirm->SetEnabled(false);
   s.trade->SetEnabled(true);
-  SetListEnabled(s.list, false);
+  SetWordListEnabled(s.list, false);
   s.moneyButton->SetEnabled(false);
 }
 
 void TB_ChangeWordForm::Trade(int32_t side) {
   if (side != 0 && side != 1) return;
-  ShowPressed(Sides[size_t(side)].trade);
-  if (auto* sender = LotterySender()) sender->SendWordCommand(kTradeCommand);
+  ShowWordTradePressed(Sides[size_t(side)].trade);
+  if (auto* sender = LotterySender()) sender->SendWordCommand(kWordTradeCommand);
   Sides[size_t(side)].trade->SetEnabled(false);
 }
 
 void TB_ChangeWordForm::CloseClicked() {
-  if (auto* sender = LotterySender()) sender->SendWordCommand(kLeaveCommand);
+  if (auto* sender = LotterySender()) sender->SendWordCommand(kWordLeaveCommand);
   CloseForm();
 }
 

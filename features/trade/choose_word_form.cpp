@@ -4,8 +4,8 @@
 
 #include "features/trade/b_combo_box.h"
 #include "features/trade/change_gift_form.h"
-#include "features/trade/unregister_window.h"
 #include "features/trade/lotto_words.h"
+#include "features/trade/unregister_window.h"
 #include "net/requests_lottery.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
@@ -15,10 +15,11 @@
 namespace {
 
 // The list offers words 1 to 21; the chosen word's piece comes from the choice word's row.
-constexpr size_t kOfferedWords = 21;
-constexpr size_t kChoiceRow = 17;
+constexpr size_t kChoosableWords = 21;
+constexpr size_t kChooseWordRow = 17;
 
-void AddButton(Twb_GrBasic* parent, const char* picture, int32_t left, TNotifyEvent onClick) {
+void AddChooseWordButton(Twb_GrBasic* parent, const char* picture, int32_t left,
+                         TNotifyEvent onClick) {
   auto* button = new Twb_Button(parent);
   button->Picture = FindKitPicture(picture);
   button->SetBounds(left, 149, 48, 20);
@@ -38,9 +39,9 @@ TB_ChooseWordForm::TB_ChooseWordForm() {
   title->SetCaption("《请选择所要的字》");
   Words = new TB_ComboBox(*this);
   Words->Offset(50, 70);
-  for (size_t i = 0; i < kOfferedWords; ++i) Words->AddItem(kWordCharacters[i]);
-  AddButton(this, "yes001", 50, [this] { Confirm(); });
-  AddButton(this, "yes002", 150, [] { CloseForm(); });
+  for (size_t i = 0; i < kChoosableWords; ++i) Words->AddItem(kWordCharacters[i]);
+  AddChooseWordButton(this, "yes001", 50, [this] { Confirm(); });
+  AddChooseWordButton(this, "yes002", 150, [] { CloseForm(); });
 }
 
 void TB_ChooseWordForm::Paint() {
@@ -70,7 +71,8 @@ void TB_ChooseWordForm::Confirm() {
   if (found == kWordCharacters.end()) {
     return Reach<ChatPort>().AddNotice("请选择所要的字", 0);
   }
-  if (auto* sender = LotterySender()) sender->SendChooseWord(uint8_t(found - kWordCharacters.begin() + 1));
-  if (ChangeGiftForm) ChangeGiftForm->LowerCount(kChoiceRow);
+  if (auto* sender = LotterySender())
+    sender->SendChooseWord(uint8_t(found - kWordCharacters.begin() + 1));
+  if (ChangeGiftForm) ChangeGiftForm->LowerCount(kChooseWordRow);
   CloseForm();
 }

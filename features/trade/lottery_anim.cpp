@@ -7,22 +7,22 @@
 #include "battle/engine/battle_state.h"
 #include "features/trade/b_animation.h"
 #include "features/trade/lottery_data_form.h"
-#include "features/trade/unregister_window.h"
 #include "features/trade/lotto_listing.h"
+#include "features/trade/unregister_window.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 
 namespace {
 
-constexpr int32_t kLottoLogChannel = 12;
-constexpr int32_t kCellWidth = 25, kCellHeight = 24;
-constexpr uint32_t kMachineFrameMs = 150, kBallFrameMs = 40, kRevealMs = 1000;
+constexpr int32_t kDrawLogChannel = 12;
+constexpr int32_t kBallCellWidth = 25, kBallCellHeight = 24;
+constexpr uint32_t kMachineFrameMs = 150, kBallFrameMs = 40, kBallRevealMs = 1000;
 constexpr uint8_t kBallSpeed = 130;
-const std::vector<uint16_t> kReleaseFrames = {3, 4, 5, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0};
-const std::vector<uint16_t> kRollFrames = {3, 4, 5, 6, 7, 8, 9};
+const std::vector<uint16_t> kMachineReleaseFrames = {3, 4, 5, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0};
+const std::vector<uint16_t> kMachineRollFrames = {3, 4, 5, 6, 7, 8, 9};
 const std::vector<Point> kBallPath = {{49, 1},   {22, 3},  {20, 31}, {143, 54},
                                       {142, 83}, {80, 95}, {8, 97}};
-constexpr int32_t kLastPoint = 6;
+constexpr int32_t kBallLastPoint = 6;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void TB_LotteryAnim::SetResult(uint16_t period, const Numbers& drawn) {
 void TB_LotteryAnim::NextBall() {
   Ball->SetVisible(false);
   Ball->SetBounds(0, 0, 35, 35);
-  Machine->SetFrameOrder(kReleaseFrames);
+  Machine->SetFrameOrder(kMachineReleaseFrames);
   Machine->Loop = false;
   Machine->Restart();
 }
@@ -85,7 +85,7 @@ void TB_LotteryAnim::ReleaseBall() {
   Ball->SetSpeed(kBallSpeed);
   Ball->SetPath(kBallPath);
   Ball->StartMove();
-  Machine->SetFrameOrder(kRollFrames);
+  Machine->SetFrameOrder(kMachineRollFrames);
   Machine->Loop = true;
   Machine->Restart();
 }
@@ -101,7 +101,7 @@ void TB_LotteryAnim::BallWaypoint(int32_t point) {
     case 2:
       Ball->Backward = 0;
       break;
-    case kLastPoint:
+    case kBallLastPoint:
       BallEvent();
       break;
     default:
@@ -111,7 +111,7 @@ void TB_LotteryAnim::BallWaypoint(int32_t point) {
 
 void TB_LotteryAnim::BallEvent() {
   Ball->StopMove();
-  Ball->SetupStrip(1, 1, {FindKitPicture("lote08")}, kRevealMs);
+  Ball->SetupStrip(1, 1, {FindKitPicture("lote08")}, kBallRevealMs);
   Ball->SetBounds(0, 0, 37, 24);
   Ball->X = 10;
   Ball->Y = 105;
@@ -134,7 +134,7 @@ void TB_LotteryAnim::BallShown() {
 
 void TB_LotteryAnim::WriteResult() const {
   for (const std::string& line : DrawResultLines(Period, Drawn))
-    Reach<ChatPort>().AddLogLine(line, kLottoLogChannel, 1, -1);
+    Reach<ChatPort>().AddLogLine(line, kDrawLogChannel, 1, -1);
 }
 
 void TB_LotteryAnim::Finish() {
@@ -162,10 +162,10 @@ void TB_LotteryAnim::Paint() {
   DrawKitPicture(Background, Left, Top, true);
   for (size_t i = 0; i < kBalls; ++i) {
     if (Shown[i] == 0) continue;
-    const int32_t x = i + 1 < kBalls ? 10 + kCellWidth * int32_t(i) : 165;
-    const int32_t cell = kCellWidth * Shown[i];
-    DrawKitPictureRect(BallStrip, Left + x, Top + 135, Rect{cell, 0, cell + kCellWidth, kCellHeight},
-                       true);
+    const int32_t x = i + 1 < kBalls ? 10 + kBallCellWidth * int32_t(i) : 165;
+    const int32_t cell = kBallCellWidth * Shown[i];
+    DrawKitPictureRect(BallStrip, Left + x, Top + 135,
+                       Rect{cell, 0, cell + kBallCellWidth, kBallCellHeight}, true);
   }
 }
 

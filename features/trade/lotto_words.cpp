@@ -36,12 +36,12 @@ namespace {
 constexpr uint8_t kGiftCodes[kGiftCount] = {1, 2,  3,  0,  4,  5,  6,  7,  24, 8,
                                             9, 16, 17, 18, 19, 20, 21, 22, 23};
 constexpr uint8_t kFirstToolCode = 10;
-constexpr size_t kRunLength = 5, kWrapRows = 4;
-constexpr int32_t kDoubleRow = 3;  // gift 6's word
+constexpr size_t kWordRunLength = 5, kWordWrapRows = 4;
+constexpr int32_t kDoubleWordRow = 3;  // gift 6's word
 
 using Takes = std::vector<WordTake>;
 
-bool AllAbove0(const WordCounts& a, size_t first, size_t last) {
+bool AllRowsAbove0(const WordCounts& a, size_t first, size_t last) {
   for (size_t r = first; r <= last; ++r)
     if (a[r] <= 0) return false;
   return true;
@@ -62,18 +62,18 @@ std::optional<std::vector<uint8_t>> FirstRunOfFive(const WordCounts& a) {
       continue;
     }
     run.push_back(uint8_t(r));
-    if (run.size() == kRunLength) return run;
+    if (run.size() == kWordRunLength) return run;
   }
-  for (size_t r = 0; r < kWrapRows && !run.empty(); ++r) {
+  for (size_t r = 0; r < kWordWrapRows && !run.empty(); ++r) {
     if (a[r] <= 0) break;
     run.push_back(uint8_t(r));
-    if (run.size() == kRunLength) return run;
+    if (run.size() == kWordRunLength) return run;
   }
   return std::nullopt;
 }
 
 // One piece of each row; none when a row has nothing allocated.
-std::optional<Takes> OneEach(const WordCounts& a, std::initializer_list<size_t> rows) {
+std::optional<Takes> OnePieceEach(const WordCounts& a, std::initializer_list<size_t> rows) {
   Takes takes;
   for (size_t r : rows) {
     if (a[r] <= 0) return std::nullopt;
@@ -82,7 +82,7 @@ std::optional<Takes> OneEach(const WordCounts& a, std::initializer_list<size_t> 
   return takes;
 }
 
-std::optional<Takes> OneEachOf(const WordCounts& a, size_t first, size_t last) {
+std::optional<Takes> OnePieceOfRows(const WordCounts& a, size_t first, size_t last) {
   Takes takes;
   for (size_t r = first; r <= last; ++r) {
     if (a[r] <= 0) return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<Takes> OneEachOf(const WordCounts& a, size_t first, size_t last) {
 }
 
 // `need` pieces from rows 1..14 in order (but `skip`), each row giving what it has left.
-bool Gather(int32_t need, const WordCounts& left, int32_t skip, Takes& takes) {
+bool GatherPieces(int32_t need, const WordCounts& left, int32_t skip, Takes& takes) {
   for (size_t r = 0; r < kSequenceWords && need > 0; ++r) {
     if (int32_t(r) == skip) continue;
     const int32_t give = std::min(left[r], need);
@@ -114,24 +114,26 @@ uint8_t GiftCode(int32_t tag) {
 bool CanExchange(int32_t gift, const WordCounts& a) {
   switch (gift) {
     case 0:
-      return AllAbove0(a, 0, kSequenceWords - 1) && SequenceSum(a) - int32_t(kSequenceWords) >= 6;
+      return AllRowsAbove0(a, 0, kSequenceWords - 1) &&
+             SequenceSum(a) - int32_t(kSequenceWords) >= 6;
     case 1:
-      return AllAbove0(a, 0, kSequenceWords - 1);
+      return AllRowsAbove0(a, 0, kSequenceWords - 1);
     case 2:
     case 3:
       return a[5] > 0 && a[6] > 0 && a[12] > 0 && a[13] > 0;
     case 4:
-      return AllAbove0(a, 0, 6);
+      return AllRowsAbove0(a, 0, 6);
     case 5:
-      return AllAbove0(a, 7, 13);
+      return AllRowsAbove0(a, 7, 13);
     case 6:
-      return a[kDoubleRow] >= 3 && (a[kDoubleRow] >= 6 || SequenceSum(a) - a[kDoubleRow] >= 3);
+      return a[kDoubleWordRow] >= 3 &&
+             (a[kDoubleWordRow] >= 6 || SequenceSum(a) - a[kDoubleWordRow] >= 3);
     case 7:
     case 8:
       return FirstRunOfFive(a).has_value();
     case 9:
-      return std::count_if(a.begin(), a.begin() + kSequenceWords, [](int32_t n) { return n > 0; }) >=
-             4;
+      return std::count_if(a.begin(), a.begin() + kSequenceWords,
+                           [](int32_t n) { return n > 0; }) >= 4;
     case 10:
       return SequenceSum(a) >= 4;
     default:
@@ -141,30 +143,30 @@ bool CanExchange(int32_t gift, const WordCounts& a) {
 
 std::optional<Takes> TakeForGift(int32_t tag, const WordCounts& a) {
   if (tag >= kGoldenToolTag && tag < kGoldenToolTag + int32_t(kGoldenTools))
-    return OneEach(a, {5, 6, 12, 13});
+    return OnePieceEach(a, {5, 6, 12, 13});
   switch (tag) {
     case 0: {
-      std::optional<Takes> takes = OneEachOf(a, 0, kSequenceWords - 1);
+      std::optional<Takes> takes = OnePieceOfRows(a, 0, kSequenceWords - 1);
       if (!takes) return std::nullopt;
       WordCounts left = a;
       for (size_t r = 0; r < kSequenceWords; ++r) --left[r];
-      if (!Gather(6, left, -1, *takes)) return std::nullopt;
+      if (!GatherPieces(6, left, -1, *takes)) return std::nullopt;
       return takes;
     }
     case 1:
-      return OneEachOf(a, 0, kSequenceWords - 1);
+      return OnePieceOfRows(a, 0, kSequenceWords - 1);
     case 2:
-      return OneEach(a, {5, 6, 12, 13});
+      return OnePieceEach(a, {5, 6, 12, 13});
     case 4:
-      return OneEachOf(a, 0, 6);
+      return OnePieceOfRows(a, 0, 6);
     case 5:
-      return OneEachOf(a, 7, 13);
+      return OnePieceOfRows(a, 7, 13);
     case 6: {
-      const int32_t own = a[kDoubleRow];
-      if (own >= 6) return Takes{{uint8_t(kDoubleRow), 6}};
+      const int32_t own = a[kDoubleWordRow];
+      if (own >= 6) return Takes{{uint8_t(kDoubleWordRow), 6}};
       if (own <= 0) return std::nullopt;
-      Takes takes{{uint8_t(kDoubleRow), uint16_t(own)}};
-      if (!Gather(6 - own, a, kDoubleRow, takes)) return std::nullopt;
+      Takes takes{{uint8_t(kDoubleWordRow), uint16_t(own)}};
+      if (!GatherPieces(6 - own, a, kDoubleWordRow, takes)) return std::nullopt;
       return takes;
     }
     case 7:
@@ -184,11 +186,11 @@ std::optional<Takes> TakeForGift(int32_t tag, const WordCounts& a) {
     }
     case 10: {
       Takes takes;
-      if (!Gather(4, a, -1, takes)) return std::nullopt;
+      if (!GatherPieces(4, a, -1, takes)) return std::nullopt;
       return takes;
     }
     default:
-      if (tag >= 11 && tag < int32_t(kGiftCount)) return OneEach(a, {size_t(tag + 3)});
+      if (tag >= 11 && tag < int32_t(kGiftCount)) return OnePieceEach(a, {size_t(tag + 3)});
       return std::nullopt;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/file_log.h"
 #include "features/trade/b_choose_form.h"
 #include "features/trade/b_combo_box.h"
 #include "features/trade/b_list_box.h"
@@ -9,7 +10,6 @@
 #include "features/trade/unregister_window.h"
 #include "gfx/simplified_chinese.h"
 #include "net/requests_lottery.h"
-#include "base/file_log.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -21,29 +21,29 @@
 
 namespace {
 
-constexpr size_t kDrawSize = 7;
-constexpr size_t kWinnerNameBytes = 16;
-constexpr uint8_t kWinnersKind = 6;
+constexpr size_t kPrizeDrawSize = 7;
+constexpr size_t kPrizeWinnerNameBytes = 16;
+constexpr uint8_t kPrizeWinnersKind = 6;
 // The last four periods are offered.
-constexpr int32_t kOfferedPeriods = 4;
-constexpr const char* kClaimChoices[] = {"仅兑换自选号码", "仅兑换电脑选号", "仅兑换连碰包牌",
-                                         "仅兑换聪明包牌", "仅兑换组合包牌", "全部兑换"};
+constexpr int32_t kPrizeOfferedPeriods = 4;
+constexpr const char* kPrizeClaimChoices[] = {"仅兑换自选号码", "仅兑换电脑选号", "仅兑换连碰包牌",
+                                              "仅兑换聪明包牌", "仅兑换组合包牌", "全部兑换"};
 
-void Skipped(const std::string& what, size_t bytes) {
+void PrizeListingSkipped(const std::string& what, size_t bytes) {
   WriteErrorLog("lottery prize window: " + what + " in " + std::to_string(bytes) +
                 " bytes, skipped");
 }
 
-void Notice(const std::string& text) {
+void PrizeNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
-std::string ButtonPicture(const char* name) {
+std::string PrizeButtonPicture(const char* name) {
   return IsSimplifiedChinese(0) ? std::string(name) + "s" : std::string(name);
 }
 
-Twb_Button* PlaceButton(Twb_Button* button, const std::string& picture, int32_t left, int32_t top,
-                        int32_t width, int32_t height, TNotifyEvent onClick) {
+Twb_Button* PlacePrizeButton(Twb_Button* button, const std::string& picture, int32_t left,
+                             int32_t top, int32_t width, int32_t height, TNotifyEvent onClick) {
   button->Picture = FindKitPicture(picture);
   button->SetBounds(left, top, width, height);
   button->OnClick = std::move(onClick);
@@ -63,12 +63,12 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
   PeriodBox->Offset(100, 20);
   TextList = new TB_ListBox(*this);
   TextList->MoveTo(29, 103);
-  PlaceButton(new Twb_Button(this), ButtonPicture("lote12"), 40, 63, 86, 30,
-            [this] { QueryClicked(); });
-  PlaceButton(new Twb_Button(this), ButtonPicture("lote11"), 190, 63, 86, 30,
-            [this] { ClaimClicked(); });
-  Twb_Button* close = PlaceButton(new Twb_CloseButton(this), "cls002", 292, 9, 16, 16,
-                                [] { CloseForm(); });
+  PlacePrizeButton(new Twb_Button(this), PrizeButtonPicture("lote12"), 40, 63, 86, 30,
+                   [this] { QueryClicked(); });
+  PlacePrizeButton(new Twb_Button(this), PrizeButtonPicture("lote11"), 190, 63, 86, 30,
+                   [this] { ClaimClicked(); });
+  Twb_Button* close =
+      PlacePrizeButton(new Twb_CloseButton(this), "cls002", 292, 9, 16, 16, [] { CloseForm(); });
   close->State = 9;
 }
 
@@ -87,7 +87,7 @@ void TB_Num_Gift_Form::Open() {
     window.PeriodBox->AddItem("1");
     return;
   }
-  const int32_t first = current < kOfferedPeriods ? 1 : current - kOfferedPeriods + 1;
+  const int32_t first = current < kPrizeOfferedPeriods ? 1 : current - kPrizeOfferedPeriods + 1;
   for (int32_t p = first; p <= current; ++p) {
     window.PeriodItems.push_back(std::to_string(p));
     window.PeriodBox->AddItem(window.PeriodItems.back());
@@ -119,23 +119,23 @@ void TB_Num_Gift_Form::AddLine(const std::string& text) {
 
 void TB_Num_Gift_Form::SetDrawResults(uint16_t count, std::string_view bytes) {
   if (count != Draws.size()) return;
-  if (bytes.size() < count * (kDrawSize + kPrizeCountsSize)) {
-    return Skipped(std::to_string(count) + " draws", bytes.size());
+  if (bytes.size() < count * (kPrizeDrawSize + kPrizeCountsSize)) {
+    return PrizeListingSkipped(std::to_string(count) + " draws", bytes.size());
   }
   for (size_t i = 0; i < count; ++i)
-    std::copy_n(bytes.begin() + ptrdiff_t(kDrawSize * i), kDrawSize, Draws[i].begin());
-  bytes.remove_prefix(kDrawSize * count);
+    std::copy_n(bytes.begin() + ptrdiff_t(kPrizeDrawSize * i), kPrizeDrawSize, Draws[i].begin());
+  bytes.remove_prefix(kPrizeDrawSize * count);
   for (size_t i = 0; i < count; ++i)
     WinnerCounts[i] = ReadPrizeCounts(bytes.substr(kPrizeCountsSize * i));
 }
 
 void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, std::string_view bytes) {
-  if (kind == kWinnersKind) {
+  if (kind == kPrizeWinnersKind) {
     if (bytes.size() < kWinners * kWinnerSize) {
-      return Skipped("ten winners", bytes.size());
+      return PrizeListingSkipped("ten winners", bytes.size());
     }
     for (Winner& winner : Winners) {
-      const size_t length = std::min<size_t>(uint8_t(bytes[0]), kWinnerNameBytes);
+      const size_t length = std::min<size_t>(uint8_t(bytes[0]), kPrizeWinnerNameBytes);
       winner.name = std::string(bytes.substr(1, length));
       winner.groups = uint16_t(uint8_t(bytes[17]) | uint8_t(bytes[18]) << 8);
       bytes.remove_prefix(kWinnerSize);
@@ -143,15 +143,16 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, std::string_v
     return ShowDrawResult();
   }
   const PurchaseListing listing = ListPurchases(kind, count, bytes);
-  if (listing.lines.empty()) return Skipped("purchases of kind " + std::to_string(kind), bytes.size());
+  if (listing.lines.empty())
+    return PrizeListingSkipped("purchases of kind " + std::to_string(kind), bytes.size());
   for (const std::string& line : listing.lines) AddLine(line);
   std::vector<std::string>& kept = Purchases[kind - 1];
   kept.insert(kept.end(), listing.records.begin(), listing.records.end());
   const std::string what = std::to_string(count) + " purchases of kind " + std::to_string(kind);
-  if (!listing.complete) return Skipped(what + " (the last cut)", bytes.size());
+  if (!listing.complete) return PrizeListingSkipped(what + " (the last cut)", bytes.size());
   if (count > 0) {
     if (listing.rest.size() < kPrizeCountsSize) {
-      return Skipped(what + " with their prize counts", bytes.size());
+      return PrizeListingSkipped(what + " with their prize counts", bytes.size());
     }
     const PrizeCounts counts = ReadPrizeCounts(listing.rest);
     for (const std::string& line : PrizeCountLines(kind, counts)) AddLine(line);
@@ -162,7 +163,7 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, std::string_v
 
 void TB_Num_Gift_Form::ShowPrizeSummary(uint16_t period, std::string_view bytes) {
   const std::optional<PrizePools> pools = ReadPrizePools(bytes);
-  if (!pools) return Skipped("the prize summary", bytes.size());
+  if (!pools) return PrizeListingSkipped("the prize summary", bytes.size());
   const bool schemeOne = period == Reach<ShellPort>().PrizeSchemePeriod();
   for (const std::string& line : PrizeSummaryLines(*pools, PrizeTotals, schemeOne)) AddLine(line);
 }
@@ -198,11 +199,11 @@ int32_t TB_Num_Gift_Form::ChosenPeriod() const {
 
 void TB_Num_Gift_Form::QueryClicked() {
   const int32_t period = ChosenPeriod();
-  if (period < 0) return Notice("请选择期数");
+  if (period < 0) return PrizeNotice("请选择期数");
   for (auto& kind : Purchases) kind.clear();
   PrizeTotals = {};
-  SelectedIndex = int32_t(
-      std::find(PeriodItems.begin(), PeriodItems.end(), PeriodBox->GetText()) - PeriodItems.begin());
+  SelectedIndex = int32_t(std::find(PeriodItems.begin(), PeriodItems.end(), PeriodBox->GetText()) -
+                          PeriodItems.begin());
   TextList->Clear();
   auto* sender = LotterySender();
   if (!sender) return;
@@ -213,19 +214,19 @@ void TB_Num_Gift_Form::QueryClicked() {
 
 void TB_Num_Gift_Form::ClaimClicked() {
   const int32_t period = ChosenPeriod();
-  if (period < 0) return Notice("请选择期数");
+  if (period < 0) return PrizeNotice("请选择期数");
   if (period == Reach<TradePort>().CurrentPeriod() && !Reach<TradePort>().SaleClosed())
-    return Notice("本期尚未开奖");
+    return PrizeNotice("本期尚未开奖");
   TB_ChooseForm::Open();
   ChooseForm->Ask("请选择兑奖项目", [](bool confirmed, int32_t index) {
     if (NumGiftForm) NumGiftForm->ClaimChosen(confirmed, index);
   });
-  for (const char* choice : kClaimChoices) ChooseForm->AddChoice(choice);
+  for (const char* choice : kPrizeClaimChoices) ChooseForm->AddChoice(choice);
 }
 
 void TB_Num_Gift_Form::ClaimChosen(bool confirmed, int32_t index) {
   if (!confirmed) return;
-  if (index < 0) return Notice("请选择选项");
+  if (index < 0) return PrizeNotice("请选择选项");
   ClaimKind = uint8_t(index + 1);
   Reach<TradePort>().FillLotto2Lists();
 }

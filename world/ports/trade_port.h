@@ -238,7 +238,7 @@ class TradePort {
   virtual void ShowPrizeSummary(uint16_t /*period*/, std::string_view /*bytes*/) {
     NotBuilt("ShowPrizeSummary");
   }
-  // The current period was drawn: the prize window closes.
+  // TB_Num_Gift_Form.CloseForm: the effect that showed it finished; the window freed.
   virtual void CloseNumGiftForm() { NotBuilt("CloseNumGiftForm"); }
   // TTal_Lotto2, the prize claim menu: made and registered when missing, its prize lists
   // refilled and shown for the prize window's period and claim kind.

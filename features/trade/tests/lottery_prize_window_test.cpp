@@ -18,14 +18,14 @@
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
+#include "windows/tests/store_fixture.h"
 #include "world/ports/trade_port.h"
 #include "world/scene/scene_ctrl.h"
-#include "windows/tests/store_fixture.h"
 
 namespace {
 
 // The ticket form's state as the prize window reads it, and what the window hands on.
-class FakeLottery : public TradePort, public ShellPort, public ChatPort {
+class FakePrizeLottery : public TradePort, public ShellPort, public ChatPort {
  public:
   uint16_t CurrentPeriod() const override { return current; }
   bool SaleClosed() const override { return closed; }
@@ -46,7 +46,7 @@ class FakeLottery : public TradePort, public ShellPort, public ChatPort {
   std::vector<std::array<int32_t, 3>> channels;
 };
 
-std::string Bytes(std::initializer_list<int> values) {
+std::string PrizeBytes(std::initializer_list<int> values) {
   std::string bytes;
   for (int v : values) bytes += char(v);
   return bytes;
@@ -56,7 +56,7 @@ class LotteryPrizeWindowTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
-    fake = &LayerAnswer<TradePort, ShellPort, ChatPort>(std::make_unique<FakeLottery>());
+    fake = &LayerAnswer<TradePort, ShellPort, ChatPort>(std::make_unique<FakePrizeLottery>());
     answers = MakeTradeAnswers();
   }
   TB_Num_Gift_Form& Open(uint16_t current, bool closed) {
@@ -74,10 +74,10 @@ class LotteryPrizeWindowTest : public StoreWindowTest {
   static std::string Draw(std::initializer_list<int> numbers) {
     std::string counts(32, '\0');
     counts[24] = 2;
-    return Bytes(numbers) + counts;
+    return PrizeBytes(numbers) + counts;
   }
 
-  FakeLottery* fake = nullptr;
+  FakePrizeLottery* fake = nullptr;
   std::unique_ptr<TradePort> answers;
 };
 
@@ -114,7 +114,7 @@ TEST_F(LotteryPrizeWindowTest, TheWinnersBringTheSelectedPeriodsDraw) {
   window.SetDrawResults(2, Draw({1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(window.Draws[0][0], 0);
   window.SetDrawResults(
-      2, Bytes({1, 2, 3, 4, 5, 6, 7, 3, 15, 22, 31, 40, 49, 7}) + std::string(64, '\0'));
+      2, PrizeBytes({1, 2, 3, 4, 5, 6, 7, 3, 15, 22, 31, 40, 49, 7}) + std::string(64, '\0'));
   window.PeriodBox->SetText("2");
   window.QueryClicked();
   EXPECT_EQ(TakeRequests(),
@@ -143,7 +143,7 @@ TEST_F(LotteryPrizeWindowTest, PurchaseListingsAddTheirPrizesToTheSummary) {
   window.QueryClicked();
   std::string counts(32, '\0');
   counts[28] = 3;  // second prize, three groups
-  window.ShowPurchases(2, 1, Bytes({1, 2, 3, 4, 5, 6}) + counts);
+  window.ShowPurchases(2, 1, PrizeBytes({1, 2, 3, 4, 5, 6}) + counts);
   window.ShowPurchases(1, 0, "");
   EXPECT_EQ(window.PrizeTotals[7], 3u);
   EXPECT_EQ(window.Purchases[1].size(), 1u);
@@ -152,11 +152,28 @@ TEST_F(LotteryPrizeWindowTest, PurchaseListingsAddTheirPrizesToTheSummary) {
   pools[28] = 10;
   window.ShowPrizeSummary(4, pools);
   const std::vector<std::string> lines = Lines();
-  const std::vector<std::string> expected = {
-      "您所购买的电脑选号共有1组_", "01,02,03,04,05,06", "您所购买的电脑选号中奖情形：", "头奖 x0",
-      "二奖 x3", "三奖 x0", "四奖 x0", "普奖 x0", "", "您所购买的玩家选号共有0组_", "",
-      "本期乐透总彩金分布:", "头奖:0元", "二奖:100元", "三奖:0元", "四奖:0元", "",
-      "您各奖所中的数量：", "二奖：", "乾坤丹X12或小孩书包", "+乾坤丹X6 个30元", ""};
+  const std::vector<std::string> expected = {"您所购买的电脑选号共有1组_",
+                                             "01,02,03,04,05,06",
+                                             "您所购买的电脑选号中奖情形：",
+                                             "头奖 x0",
+                                             "二奖 x3",
+                                             "三奖 x0",
+                                             "四奖 x0",
+                                             "普奖 x0",
+                                             "",
+                                             "您所购买的玩家选号共有0组_",
+                                             "",
+                                             "本期乐透总彩金分布:",
+                                             "头奖:0元",
+                                             "二奖:100元",
+                                             "三奖:0元",
+                                             "四奖:0元",
+                                             "",
+                                             "您各奖所中的数量：",
+                                             "二奖：",
+                                             "乾坤丹X12或小孩书包",
+                                             "+乾坤丹X6 个30元",
+                                             ""};
   EXPECT_EQ(lines, expected);
   // A new query starts the totals again.
   window.QueryClicked();
@@ -197,7 +214,7 @@ TEST_F(LotteryPrizeWindowTest, ClosingFinishesTheEffectOnlyOfAnEffectShowing) {
   EXPECT_EQ(SceneCtrl->EffectCount(), 2);
   EXPECT_FALSE(NumGiftForm);
   EXPECT_EQ(MenuHandler->Modal, nullptr);
-  TB_Num_Gift_Form::CloseForm();  // absent
+  TB_Num_Gift_Form::CloseForm();   // absent
   answers->SetDrawResults(0, "");  // made by a listing, never shown for an effect
   ASSERT_TRUE(NumGiftForm);
   answers->CloseNumGiftForm();
@@ -262,20 +279,20 @@ TEST_F(LotteryAnimTest, TheSeventhBallShowsTheSpecialNumberAndTheWindowHidesAfte
   EXPECT_FALSE(DataForm->Visible);
   // Listings go to the prize window again.
   std::string counts(32, '\0');
-  answers->ShowPurchases(15, 1, 1, Bytes({1, 2, 3, 4, 5, 6}) + counts);
+  answers->ShowPurchases(15, 1, 1, PrizeBytes({1, 2, 3, 4, 5, 6}) + counts);
   ASSERT_TRUE(NumGiftForm);
   EXPECT_TRUE(DataForm->List->Items.empty());
 }
 
 TEST_F(LotteryAnimTest, ABattleEndsTheDrawAtTheNextFrameAndListingsGoToTheSummaryMeanwhile) {
-  answers->ShowPurchases(15, 4, 1, Bytes({30, 0, 0, 0, 0}) + std::string(48, '\0'));
-  answers->ShowPurchases(15, 2, 1, Bytes({1, 2, 3, 4, 5, 6}));
+  answers->ShowPurchases(15, 4, 1, PrizeBytes({30, 0, 0, 0, 0}) + std::string(48, '\0'));
+  answers->ShowPurchases(15, 2, 1, PrizeBytes({1, 2, 3, 4, 5, 6}));
   std::vector<std::string> lines;
   for (const TB_ListItem& item : DataForm->List->Items) lines.push_back(item.Text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"您所购买的聪明包牌共有1组_", "第1组号码：",
-                                              "优先使用的号码数：1", "30", "其他可使用的号码数：0",
-                                              "", "", "", "您所购买的电脑选号共有1组_",
-                                              "01,02,03,04,05,06", ""}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"您所购买的聪明包牌共有1组_", "第1组号码：",
+                                      "优先使用的号码数：1", "30", "其他可使用的号码数：0", "", "",
+                                      "", "您所购买的电脑选号共有1组_", "01,02,03,04,05,06", ""}));
   EXPECT_FALSE(NumGiftForm);
   BattleState.Create();
   LotteryAnim->Draw(*MenuHandler);

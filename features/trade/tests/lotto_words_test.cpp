@@ -1,3 +1,5 @@
+#include "features/trade/lotto_words.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "features/trade/change_gift_form.h"
 #include "features/trade/change_word_form.h"
 #include "features/trade/choose_word_form.h"
-#include "features/trade/lotto_words.h"
 #include "features/trade/trade_answers.h"
 #include "ui/add_button.h"
 #include "ui/picture_label.h"
@@ -21,13 +22,13 @@
 
 namespace {
 
-WordCounts Rows(std::initializer_list<std::pair<size_t, int32_t>> set) {
+WordCounts WordRows(std::initializer_list<std::pair<size_t, int32_t>> set) {
   WordCounts a{};
   for (auto [row, n] : set) a[row] = n;
   return a;
 }
 
-std::vector<std::pair<int, int>> Words(const std::optional<std::vector<WordTake>>& takes) {
+std::vector<std::pair<int, int>> TakenWords(const std::optional<std::vector<WordTake>>& takes) {
   std::vector<std::pair<int, int>> words;
   if (takes)
     for (const WordTake& t : *takes) words.emplace_back(t.row + 1, t.pieces);
@@ -52,23 +53,23 @@ TEST(LottoWordsTest, RulesOfTheGifts) {
       {0, six, true},
       {0, five, false},
       {1, all, true},
-      {1, Rows({{0, 5}}), false},
-      {2, Rows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), true},
-      {3, Rows({{5, 1}, {6, 1}, {12, 1}}), false},
-      {6, Rows({{3, 6}}), true},
-      {6, Rows({{3, 4}, {0, 5}}), true},
-      {6, Rows({{3, 5}}), false},
-      {6, Rows({{3, 2}, {0, 9}}), false},
-      {7, Rows({{11, 1}, {12, 1}, {13, 1}, {0, 1}, {1, 1}}), true},
-      {8, Rows({{12, 1}, {13, 1}, {1, 1}, {2, 1}, {3, 1}}), false},
-      {7, Rows({{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}), true},
-      {9, Rows({{4, 10}}), false},
-      {9, Rows({{0, 1}, {4, 1}, {8, 1}, {13, 1}}), true},
-      {10, Rows({{4, 10}}), true},
-      {10, Rows({{4, 3}, {16, 9}}), false},
-      {11, Rows({{14, 1}}), true},
-      {18, Rows({{21, 1}}), true},
-      {18, Rows({{20, 1}}), false},
+      {1, WordRows({{0, 5}}), false},
+      {2, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), true},
+      {3, WordRows({{5, 1}, {6, 1}, {12, 1}}), false},
+      {6, WordRows({{3, 6}}), true},
+      {6, WordRows({{3, 4}, {0, 5}}), true},
+      {6, WordRows({{3, 5}}), false},
+      {6, WordRows({{3, 2}, {0, 9}}), false},
+      {7, WordRows({{11, 1}, {12, 1}, {13, 1}, {0, 1}, {1, 1}}), true},
+      {8, WordRows({{12, 1}, {13, 1}, {1, 1}, {2, 1}, {3, 1}}), false},
+      {7, WordRows({{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}), true},
+      {9, WordRows({{4, 10}}), false},
+      {9, WordRows({{0, 1}, {4, 1}, {8, 1}, {13, 1}}), true},
+      {10, WordRows({{4, 10}}), true},
+      {10, WordRows({{4, 3}, {16, 9}}), false},
+      {11, WordRows({{14, 1}}), true},
+      {18, WordRows({{21, 1}}), true},
+      {18, WordRows({{20, 1}}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(CanExchange(c.gift, c.a), c.allowed) << c.gift;
 }
@@ -87,18 +88,20 @@ TEST(LottoWordsTest, WhatAnExchangeTakes) {
   };
   const Case cases[] = {
       {0, six, gift0},
-      {6, Rows({{3, 4}, {0, 5}}), {{4, 4}, {1, 2}}},
-      {6, Rows({{3, 7}}), {{4, 6}}},
-      {7, Rows({{11, 1}, {12, 1}, {13, 1}, {0, 1}, {1, 1}}), {{12, 1}, {13, 1}, {14, 1}, {1, 1}, {2, 1}}},
-      {9, Rows({{1, 2}, {4, 1}, {8, 1}, {9, 1}, {13, 1}}), {{2, 1}, {5, 1}, {9, 1}, {10, 1}}},
-      {10, Rows({{4, 10}}), {{5, 4}}},
-      {10, Rows({{1, 1}, {2, 2}, {3, 3}}), {{2, 1}, {3, 2}, {4, 1}}},
-      {103, Rows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), {{6, 1}, {7, 1}, {13, 1}, {14, 1}}},
-      {15, Rows({{18, 2}}), {{19, 1}}},
-      {9, Rows({{4, 10}}), {}},
-      {0, Rows({{0, 1}}), {}},
+      {6, WordRows({{3, 4}, {0, 5}}), {{4, 4}, {1, 2}}},
+      {6, WordRows({{3, 7}}), {{4, 6}}},
+      {7,
+       WordRows({{11, 1}, {12, 1}, {13, 1}, {0, 1}, {1, 1}}),
+       {{12, 1}, {13, 1}, {14, 1}, {1, 1}, {2, 1}}},
+      {9, WordRows({{1, 2}, {4, 1}, {8, 1}, {9, 1}, {13, 1}}), {{2, 1}, {5, 1}, {9, 1}, {10, 1}}},
+      {10, WordRows({{4, 10}}), {{5, 4}}},
+      {10, WordRows({{1, 1}, {2, 2}, {3, 3}}), {{2, 1}, {3, 2}, {4, 1}}},
+      {103, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), {{6, 1}, {7, 1}, {13, 1}, {14, 1}}},
+      {15, WordRows({{18, 2}}), {{19, 1}}},
+      {9, WordRows({{4, 10}}), {}},
+      {0, WordRows({{0, 1}}), {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Words(TakeForGift(c.tag, c.a)), c.words) << c.tag;
+  for (const Case& c : cases) EXPECT_EQ(TakenWords(TakeForGift(c.tag, c.a)), c.words) << c.tag;
   EXPECT_EQ(GiftCode(0), 1);
   EXPECT_EQ(GiftCode(3), 0);
   EXPECT_EQ(GiftCode(8), 24);
@@ -164,8 +167,20 @@ TEST_F(LottoWordWindowsTest, CountsResetEveryRowAndPagesShowTheirRows) {
 }
 
 TEST_F(LottoWordWindowsTest, AnExchangeAsksThenSendsTheTakenWords) {
-  Allocate({{1, 3}, {2, 1}, {3, 1}, {4, 3}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1},
-            {11, 1}, {12, 1}, {13, 1}, {14, 3}});
+  Allocate({{1, 3},
+            {2, 1},
+            {3, 1},
+            {4, 3},
+            {5, 1},
+            {6, 1},
+            {7, 1},
+            {8, 1},
+            {9, 1},
+            {10, 1},
+            {11, 1},
+            {12, 1},
+            {13, 1},
+            {14, 3}});
   Gifts().ChooseGift(0);
   AnswerQuestion(true);
   std::string expected = Raw({0xA2, 2, 1});
@@ -237,9 +252,9 @@ TEST_F(WordTradeTest, OffersCarryEveryWordAboveZeroInOrder) {
   EXPECT_EQ(Trade().Sides[0].list->GetItem(1).Text, "下x 3");
   Offer(14, 1);
   Offer(1, 0);
-  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Raw({0xA2, 6, 2, 3, 0}),
-                                                      Raw({0xA2, 6, 2, 3, 0, 15, 1, 0}),
-                                                      Raw({0xA2, 6, 15, 1, 0})}));
+  EXPECT_EQ(TakeRequests(),
+            (std::vector<std::string>{Raw({0xA2, 6, 2, 3, 0}), Raw({0xA2, 6, 2, 3, 0, 15, 1, 0}),
+                                      Raw({0xA2, 6, 15, 1, 0})}));
   Offer(1, 6);
   EXPECT_EQ(NoticeTexts().back(), "数字已超过上限");
   EXPECT_TRUE(TakeRequests().empty());

@@ -201,10 +201,7 @@ void LottoDrawResult(FamilyBody& body) {
   const uint16_t period = body.Word();
   const LottoNumbers numbers = ReadNumbers(body);
   const uint8_t special = body.Byte();
-  if (period == Reach<TradePort>().CurrentPeriod()) {
-    Reach<TradePort>().MarkDrawn(numbers, special);
-    Reach<TradePort>().CloseNumGiftForm();
-  }
+  if (period == Reach<TradePort>().CurrentPeriod()) Reach<TradePort>().MarkDrawn(numbers, special);
   if (Reach<ShellPort>().DrawAnimationOn() && !BattleState) {
     if (auto* sender = LotterySender()) sender->SendLotteryBuy(period);
     return Reach<TradePort>().StartDrawAnimation(period, numbers, special);

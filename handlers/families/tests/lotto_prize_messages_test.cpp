@@ -23,7 +23,6 @@ class RecordingPrizes : public TradePort, public ShellPort, public ChatPort {
  public:
   uint16_t CurrentPeriod() const override { return current; }
   void MarkDrawn(const LottoNumbers&, uint8_t) override { calls.push_back("MarkDrawn"); }
-  void CloseNumGiftForm() override { calls.push_back("Close"); }
   void SetDrawResults(uint16_t count, std::string_view bytes) override {
     calls.push_back("Draws " + std::to_string(count) + " " + std::to_string(bytes.size()));
   }
@@ -36,8 +35,8 @@ class RecordingPrizes : public TradePort, public ShellPort, public ChatPort {
     calls.push_back("Summary " + std::to_string(period) + " " + std::to_string(bytes.size()));
   }
   void StartDrawAnimation(uint16_t period, const LottoNumbers& numbers, uint8_t special) override {
-    calls.push_back("Animation " + std::to_string(period) + " " + std::to_string(numbers[0]) +
-                    " " + std::to_string(special));
+    calls.push_back("Animation " + std::to_string(period) + " " + std::to_string(numbers[0]) + " " +
+                    std::to_string(special));
   }
   bool DrawAnimationOn() const override { return animationOn; }
   void AddLogLine(const std::string& text, int32_t channel, int32_t, int32_t) override {
@@ -59,7 +58,7 @@ class LottoPrizeMessagesTest : public HandlerTest {
   RecordingPrizes* prizes = nullptr;
 };
 
-std::string Draw(uint16_t period) {
+std::string DrawNewsBody(uint16_t period) {
   return Bytes{37, 4}.U16(period).Raw("\3\x0F\x16\x1F\x28\x31").U8(7).str();
 }
 
@@ -79,17 +78,17 @@ TEST_F(LottoPrizeMessagesTest, ShortBodiesAreDroppedBeforeTheWindows) {
   EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(LottoPrizeMessagesTest, TheCurrentPeriodsDrawClosesThePrizeWindowAndMayBeAnimated) {
+TEST_F(LottoPrizeMessagesTest, TheCurrentPeriodsDrawIsMarkedAndADrawMayBeAnimated) {
   prizes->current = 15;
-  Dispatch(151, Draw(15));
-  EXPECT_EQ(Take(), (Strings{"MarkDrawn", "Close", "乐透讯息:第15期乐透彩开奖结果@12",
+  Dispatch(151, DrawNewsBody(15));
+  EXPECT_EQ(Take(), (Strings{"MarkDrawn", "乐透讯息:第15期乐透彩开奖结果@12",
                              "3,15,22,31,40,49,特别号:7@12"}));
   prizes->animationOn = true;
-  Dispatch(151, Draw(14));
+  Dispatch(151, DrawNewsBody(14));
   EXPECT_EQ(Take(), (Strings{"Animation 14 3 7"}));
   EXPECT_EQ(Queued(), (Strings{Bytes{162, 27}.U16(14).str()}));
   BattleState.Create();
-  Dispatch(151, Draw(14));
+  Dispatch(151, DrawNewsBody(14));
   EXPECT_EQ(Take().size(), 2u) << "a battle writes the lines instead";
   BattleState.Free();
 }

@@ -294,9 +294,10 @@ void ClientTest::WriteRoleSettings(const std::string& record) {
 }
 
 void ClientTest::WriteDrawAnimationOn() {
-  constexpr size_t kFurtherSwitch = 75;
+  constexpr size_t kFurtherSwitch = 75, kOption27 = 86;
   std::string record = BareRoleSettings();
   record[kFurtherSwitch] = 1;
+  record[kOption27] = 1;
   WriteRoleSettings(record);
 }
 

@@ -11,10 +11,11 @@ namespace {
 class ClientLotteryDrawTest : public ClientTest {};
 
 // The draw window at (320, 170), 199 x 172; its foot below the balls' path and the numbers.
-constexpr int kDrawX = 320, kDrawY = 170;
-const Rect kDrawFoot{0, 162, 199, 172};
-// The result lines: channel 12's outlined red on cyan.
-constexpr uint16_t kResultText = 0xF800, kResultBack = 0x07FF;
+constexpr int kLotteryDrawX = 320, kLotteryDrawY = 170, kLotteryFootTop = 162;
+const Rect kLotteryDrawFoot{0, kLotteryFootTop, 199, 172};
+// The result lines: channel 12's outlined cyan on red; the first one wraps after "结".
+constexpr uint16_t kLottoResultText = 0x07FF, kLottoResultBack = 0xF800;
+constexpr int kLogTextLeft = 20, kLogTop = 64 + 32, kLogWidth = 280;
 
 TEST_F(ClientLotteryDrawTest, TheDrawRunsUntilAClickWritesTheResult) {
   WriteDrawAnimationOn();
@@ -36,17 +37,20 @@ TEST_F(ClientLotteryDrawTest, TheDrawRunsUntilAClickWritesTheResult) {
   EXPECT_EQ(Received(162).size(), 1u);
   const ClientDrawing drawing = Drawing();
   const Image draw = Shot("lottery_draw.bmp"), result = Shot("lottery_result.bmp");
-  EXPECT_TRUE(drawing.Shows(draw, "lote10", kDrawX, kDrawY, kDrawFoot)) << "the draw shows";
-  EXPECT_FALSE(drawing.Shows(result, "lote10", kDrawX, kDrawY, kDrawFoot)) << "and went";
-  const Rect screen{0, 0, kShotWidth, kShotHeight};
-  EXPECT_EQ(drawing.FindText(draw, "乐透讯息:第15期乐透彩开奖结果", kResultText, screen, 1),
-            (std::pair<int, int>{-1, -1}))
-      << "no result before the click";
-  EXPECT_NE(drawing.FindText(result, "乐透讯息:第15期乐透彩开奖结果", kResultText, screen, 1),
-            (std::pair<int, int>{-1, -1}));
-  EXPECT_NE(drawing.FindText(result, "3,15,22,31,40,49,特别号:7", kResultText, screen, 1),
-            (std::pair<int, int>{-1, -1}));
-  (void)kResultBack;
+  EXPECT_TRUE(drawing.Shows(draw, "lote10", kLotteryDrawX, kLotteryDrawY + kLotteryFootTop,
+                            kLotteryDrawFoot))
+      << "the draw shows";
+  EXPECT_FALSE(drawing.Shows(result, "lote10", kLotteryDrawX, kLotteryDrawY + kLotteryFootTop,
+                             kLotteryDrawFoot))
+      << "and went";
+  // Rows 0 and 2 of the message log at (0, 64): the first line wraps onto row 1.
+  const auto logRow = [&](const Image& shot, const std::string& text, int row) {
+    return drawing.ShowsOutlinedText(shot, text, kLottoResultText, kLottoResultBack, kLogTextLeft,
+                                     kLogTop + 16 * row, kLogWidth, false, 1);
+  };
+  EXPECT_FALSE(logRow(draw, "乐透讯息:第15期乐透彩开奖结", 0)) << "no result before the click";
+  EXPECT_TRUE(logRow(result, "乐透讯息:第15期乐透彩开奖结", 0));
+  EXPECT_TRUE(logRow(result, "3,15,22,31,40,49,特别号:7", 2));
 }
 
 }  // namespace
