@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,27 @@ TEST_F(LotteryPrizeWindowTest, ClosingFinishesTheEffectOnlyOfAnEffectShowing) {
   ASSERT_TRUE(NumGiftForm);
   answers->CloseNumGiftForm();
   EXPECT_EQ(SceneCtrl->EffectCount(), 2);
+}
+
+// Random bodies of every kind and length: the readers stop at their bytes and never read past.
+TEST_F(LotteryPrizeWindowTest, RandomListingsNeverReadPastTheirBytes) {
+  TB_Num_Gift_Form& window = Open(6, true);
+  TB_DataForm::Open();
+  std::mt19937 random(102);
+  for (int i = 0; i < 400; ++i) {
+    std::string bytes(random() % 400, '\0');
+    for (char& b : bytes) b = char(random() % 256);
+    const auto kind = uint8_t(random() % 8);
+    const auto count = uint16_t(random() % 12);
+    window.SetDrawResults(count, bytes);
+    window.ShowPurchases(kind, count, bytes);
+    window.ShowPrizeSummary(uint16_t(i), bytes);
+    DataForm->ShowPurchases(kind, count, bytes);
+    window.PeriodBox->SetText(std::to_string(3 + i % 4));
+    window.ShowDrawResult();
+    window.SelectedIndex = int32_t(i % 5);
+  }
+  EXPECT_FALSE(Lines().empty());
 }
 
 class LotteryAnimTest : public LotteryPrizeWindowTest {
