@@ -94,7 +94,13 @@ void ComposeFeed::Reap() {
 ComposeFeed::Drained ComposeFeed::Drain(const std::function<bool()>& timeUp,
                                         const std::function<void(const LottoGroup&)>& add) {
   Reap();
-  if (!worker_ || ended_) return Drained::kIdle;
+  if (!worker_) {
+    // Without a worker every queued chunk is a stopped one's: its memory goes now.
+    while (queue_->TakeFront()) {
+    }
+    return Drained::kIdle;
+  }
+  if (ended_) return Drained::kIdle;
   size_t sinceCheck = 0;
   for (;;) {
     if (!current_) {

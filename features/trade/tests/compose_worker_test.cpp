@@ -1,6 +1,7 @@
 // Runs in the ThreadSanitizer build too: it needs nothing but the worker and the groups.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -134,6 +135,22 @@ TEST(ComposeWorkerTest, AStoppedListingKeepsWhatWasHandedOver) {
   });
   EXPECT_EQ(same, lines.size());
   EXPECT_FALSE(feed.Stop());  // nothing left to stop
+}
+
+TEST(ComposeWorkerTest, AStoppedWorkersQueuedGroupsAreFreedAtTheNextTick) {
+  auto queue = std::make_shared<ComposeQueue>();
+  ComposeFeed feed(queue);
+  feed.Start(ComboPackage(Consecutive(1, 12), 3, Consecutive(20, 31)));  // 12 chunks
+  size_t handed = 0;
+  while (handed == 0) feed.Drain(Always, [&](const LottoGroup&) { ++handed; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the run has ended by now
+  EXPECT_TRUE(feed.Stop());
+  while (feed.StoppedWorkers() > 0) {
+    feed.Reap();
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(feed.Drain(Never, [](const LottoGroup&) { ADD_FAILURE(); }), ComposeFeed::Drained::kIdle);
+  EXPECT_FALSE(queue->TakeFront());
 }
 
 TEST(ComposeWorkerTest, ARestartBringsNoChunkOfTheOldGeneration) {
