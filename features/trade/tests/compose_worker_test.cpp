@@ -1,7 +1,6 @@
 // Runs in the ThreadSanitizer build too: it needs nothing but the worker and the groups.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,6 +200,36 @@ TEST_F(SelectNumFormTest, ASmartPackageAtOnceOrOnTheWorker) {
   PickAll(36, {23});  // 37 not to use
   Compute();
   EXPECT_EQ(NoticeTexts().back(), "可用的数字不足六个");
+}
+
+// No package the form allows counts exactly 1000 groups; the nearest on either side of the
+// threshold show where each package's listing goes.
+TEST_F(SelectNumFormTest, PackagesNextToTheThresholdListAtOnceOrOnTheWorker) {
+  struct Case {
+    const char* what;
+    std::function<void()> compose;
+    size_t count;
+    bool worker;
+  };
+  const Case cases[] = {
+      {"smart C(14, 4)", [&] { form().ComposeSmartWheel({1, 2}, Range(3, 35)); }, 1001, true},
+      {"smart C(45, 2)", [&] { form().ComposeSmartWheel({1, 2, 3, 4}, {}); }, 990, false},
+      {"combination C(14, 4) x C(2, 2)", [&] { form().ComposeComboWheel(Range(1, 14), 4, {20, 21}); },
+       1001, true},
+      {"combination C(12, 2) x C(6, 4)", [&] { form().ComposeComboWheel(Range(1, 12), 2, Range(20, 25)); },
+       990, false}};
+  for (const Case& c : cases) {
+    form().ModeClicked(TB_SelectNumForm::kComboPackage);
+    c.compose();
+    EXPECT_EQ(Count(), std::to_string(c.count)) << c.what;
+    EXPECT_EQ(form().StopButton->Visible, c.worker) << c.what;
+    EXPECT_EQ(form().ComputeButton->Visible, !c.worker) << c.what;
+    if (!c.worker) {
+      EXPECT_EQ(Lines().size(), c.count) << c.what;
+    }
+    DrainWorker();
+    EXPECT_EQ(Lines().size(), c.count) << c.what;
+  }
 }
 
 TEST_F(SelectNumFormTest, ACombinationKeepsEntryOrder) {
