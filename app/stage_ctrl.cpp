@@ -309,6 +309,7 @@ void Twb_StageCtrl::Tick() {
       FlushPendingWalk();
       if (SoundForm) SoundForm->Tick();
       if (SceneCtrl) SceneCtrl->Tick();
+      Reach<TradePort>().TickNumberLottery();
       if (PlayAssistant) PlayAssistant->AssistantTick();
       if (BatchTopUp) BatchTopUp->Step();
       break;

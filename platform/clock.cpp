@@ -29,6 +29,12 @@ uint32_t SystemTickCount() {
   return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000);
 }
 
+uint64_t SystemMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
+}
+
 void SetLocalTimeSource(std::function<LocalTime()> source) { localTimeSource = std::move(source); }
 void SetTickSource(std::function<uint32_t()> source) { tickSource = std::move(source); }
 

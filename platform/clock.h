@@ -19,6 +19,8 @@ uint32_t GetTickCount();
 // The system's monotonic milliseconds, whatever source is installed: for pacing a loop in real
 // time while the game reads a replaced clock.
 uint32_t SystemTickCount();
+// The system's monotonic microseconds: for work measured within one tick.
+uint64_t SystemMicroseconds();
 
 // Installs a replacement source; an empty function restores the system clock.
 void SetLocalTimeSource(std::function<LocalTime()> source);

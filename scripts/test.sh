@@ -38,11 +38,22 @@ status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
 test_time=$((SECONDS - test_start))
 
+# The compose worker, the program's own thread, is checked for races in a small build of its own
+# tests under ThreadSanitizer.
+thread_start=$SECONDS
+tsan_build=${TSAN_BUILD_DIR:-build-tsan}
+cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DWB_TSAN=ON
+cmake --build "$tsan_build"
+ctest --test-dir "$tsan_build" --output-on-failure || status=$?
+thread_time=$((SECONDS - thread_start))
+
 hit_rate="no compiler cache"
 if command -v ccache >/dev/null && [ -s "$CCACHE_STATSLOG" ]; then
   hit_rate=$(ccache --show-log-stats | sed -n 's/^ *Hits: *//p' | head -1)
 fi
 echo "Build time: ${build_time} s"
 echo "Test time: ${test_time} s"
+echo "Thread check time: ${thread_time} s"
 echo "Compiler cache hits: ${hit_rate}"
 exit "$status"

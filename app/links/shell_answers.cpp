@@ -444,6 +444,10 @@ class ShellAnswers final : public ShellPort {
     return {family.SharkId(), family.SharkFullness()};
   }
 
+  // The draw animation is the role settings' further switch, the one no window edits.
+  bool DrawAnimationOn() const override { return GameSet && GameSet->FurtherSwitch != 0; }
+  uint16_t PrizeSchemePeriod() const override { return FamilyStates().lotteryPeriod; }
+
   void ConfirmServerTransfer() override {
     if (!DeleteRoleForm) {
       DeleteRoleForm.Create();

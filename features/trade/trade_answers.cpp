@@ -1,5 +1,6 @@
 #include "features/trade/trade_answers.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/port.h"
@@ -8,13 +9,21 @@
 #include "features/trade/bank_receive_form.h"
 #include "features/trade/body_guard_handle.h"
 #include "features/trade/card_market.h"
+#include "features/trade/change_gift_form.h"
+#include "features/trade/change_word_form.h"
+#include "features/trade/choose_word_form.h"
+#include "features/trade/lottery_anim.h"
+#include "features/trade/lottery_data_form.h"
 #include "features/trade/mall_store.h"
+#include "features/trade/npc_lottery.h"
+#include "features/trade/num_gift_form.h"
 #include "features/trade/player_trade_form.h"
 #include "features/trade/player_trade_handle.h"
 #include "features/trade/portable_bank_menu.h"
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
 #include "features/trade/reward_bag.h"
+#include "features/trade/select_num_form.h"
 #include "features/trade/stall_goods_form.h"
 #include "features/trade/stall_hawk_form.h"
 #include "features/trade/stall_input_price_form.h"
@@ -245,11 +254,111 @@ class TradeAnswers final : public TradePort {
   // ---- end of the item mall and the card market ----
 
   // ---- The number lottery's ticket form and NPC lottery ----
+  void OpenNumberForm() override { TB_SelectNumForm::Open(); }
+  // A second showing by an effect while one still waits: that effect ends now.
+  bool ShowSelectNumForm() override {
+    TB_SelectNumForm::Open();
+    TB_SelectNumForm& form = *SelectNumForm;
+    const bool waiting = form.EffectShowing && form.Visible;
+    form.Show();
+    form.EffectShowing = true;
+    return !waiting;
+  }
+  void SetOwnPickGroups(uint16_t groups) override { NumberForm().OwnPicksBought = groups; }
+  void SetComputerPickGroups(uint16_t groups) override {
+    NumberForm().ComputerPicksBought = groups;
+  }
+  void AddBoughtGroup(const LottoNumbers& numbers) override { NumberForm().AddLine(numbers); }
+  uint16_t CurrentPeriod() const override { return SelectNumForm ? SelectNumForm->CurrentPeriod : 0; }
+  void SetCurrentPeriod(uint16_t period) override { NumberForm().CurrentPeriod = period; }
+  void SetDrawn(bool drawn) override { NumberForm().SaleClosed = drawn ? 1 : 0; }
+  bool SaleClosed() const override { return SelectNumForm && SelectNumForm->SaleClosed; }
+  void MarkDrawn(const LottoNumbers&, uint8_t) override {
+    NumberForm().SaleClosed = 1;
+    Reach<TradePort>().CloseNumGiftForm();
+    SelectNumForm->CloseForm();
+  }
+  void TickNumberLottery() override {
+    if (SelectNumForm) SelectNumForm->DrainComposed();
+  }
+  void OpenLottery() override { NQV_LotteryHandle::Open(); }
+  // The number form, made when missing.
+  static TB_SelectNumForm& NumberForm() {
+    TB_SelectNumForm::Open();
+    return *SelectNumForm;
+  }
 
   // ---- end of the number lottery's ticket form and NPC lottery ----
 
   // ---- Lottery prizes, the draw and lotto words ----
+  bool ShowNumGiftForm() override {
+    TB_Num_Gift_Form::Open();
+    NumGiftForm->Show(true);
+    return true;
+  }
+  void SetDrawResults(uint16_t count, std::string_view bytes) override {
+    TB_Num_Gift_Form::Open();
+    NumGiftForm->SetDrawResults(count, bytes);
+  }
+  void ShowPurchases(uint16_t, uint8_t kind, uint16_t count, std::string_view bytes) override {
+    if (LotteryAnimShowing()) {
+      if (DataForm) DataForm->ShowPurchases(kind, count, bytes);
+      return;
+    }
+    TB_Num_Gift_Form::Open();
+    NumGiftForm->ShowPurchases(kind, count, bytes);
+  }
+  void ShowPrizeSummary(uint16_t period, std::string_view bytes) override {
+    TB_Num_Gift_Form::Open();
+    NumGiftForm->ShowPrizeSummary(period, bytes);
+  }
+  void CloseNumGiftForm() override { TB_Num_Gift_Form::CloseForm(); }
+  void StartDrawAnimation(uint16_t period, const LottoNumbers& numbers, uint8_t special) override {
+    TB_LotteryAnim::Open();
+    LotteryAnim->Start();
+    TB_LotteryAnim::Numbers drawn{};
+    std::copy(numbers.begin(), numbers.end(), drawn.begin());
+    drawn.back() = special;
+    LotteryAnim->SetResult(period, drawn);
+  }
 
+  void ShowGiftCounts(const std::vector<LottoWord>& words) override {
+    TB_ChangeGiftForm::Open();
+    ChangeGiftForm->SetCounts(words);
+    ChangeGiftForm->ShowForm();
+  }
+  void OpenGiftWindow() override { TB_ChangeGiftForm::Open(); }
+  void AddGiftWord(uint8_t word) override {
+    if (ChangeGiftForm) ChangeGiftForm->WordGained(word);
+  }
+  void ShowWordChooser() override { TB_ChooseWordForm::Open(); }
+  void ShowOwnSwapWords(const std::vector<LottoWord>& words) override {
+    TB_ChangeWordForm::Open();
+    ChangeWordForm->SetOwnCounts(words);
+    ChangeWordForm->ShowForm();
+  }
+  void OpenSwapWindow(const std::string& partnerName) override {
+    TB_ChangeWordForm::Open();
+    ChangeWordForm->SetPartner(partnerName);
+  }
+  void ShowPartnerWords(const std::vector<LottoWord>& words) override {
+    const bool created = TB_ChangeWordForm::Open();
+    ChangeWordForm->ShowPartnerWords(words);
+    if (created) ChangeWordForm->ShowForm();
+  }
+  bool SwapWindowOpen() const override { return bool(ChangeWordForm); }
+  void MarkPartnerConfirmedAgain() override {
+    if (ChangeWordForm) ChangeWordForm->ShowTraded(1);
+  }
+  void MarkConfirmed(bool ownSide) override {
+    if (ChangeWordForm) ChangeWordForm->ShowConfirmed(ownSide ? 0 : 1);
+  }
+  void CloseSwapWindow() override { TB_ChangeWordForm::CloseForm(); }
+  void ShowPartnerMoney(int32_t money) override {
+    const bool created = TB_ChangeWordForm::Open();
+    ChangeWordForm->SetMoney(1, money);
+    if (created) ChangeWordForm->ShowForm();
+  }
   // ---- end of lottery prizes, the draw and lotto words ----
 
   // ---- NPC shops and building materials ----

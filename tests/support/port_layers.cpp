@@ -4517,6 +4517,17 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->PetShark();
     return ShellPort::PetShark();
   }
+  bool DrawAnimationOn() const override {
+    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::DrawAnimationOn)))
+      return layer->DrawAnimationOn();
+    return ShellPort::DrawAnimationOn();
+  }
+  uint16_t PrizeSchemePeriod() const override {
+    if (auto* layer =
+            Layer(static_cast<uint16_t (ShellPort::*)() const>(&ShellPort::PrizeSchemePeriod)))
+      return layer->PrizeSchemePeriod();
+    return ShellPort::PrizeSchemePeriod();
+  }
   StageModelOverride ModelOverride(int32_t a0) const override {
     if (auto* layer = Layer(static_cast<StageModelOverride (ShellPort::*)(int32_t) const>(
             &ShellPort::ModelOverride)))
@@ -8298,6 +8309,16 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->MarkDrawn(std::forward<const LottoNumbers&>(a0), std::forward<uint8_t>(a1));
     return TradePort::MarkDrawn(std::forward<const LottoNumbers&>(a0), std::forward<uint8_t>(a1));
   }
+  bool SaleClosed() const override {
+    if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::SaleClosed)))
+      return layer->SaleClosed();
+    return TradePort::SaleClosed();
+  }
+  void TickNumberLottery() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::TickNumberLottery)))
+      return layer->TickNumberLottery();
+    return TradePort::TickNumberLottery();
+  }
   void StartDrawAnimation(uint16_t a0, const LottoNumbers& a1, uint8_t a2) override {
     if (auto* layer =
             Layer(static_cast<void (TradePort::*)(uint16_t, const LottoNumbers&, uint8_t)>(
@@ -8309,33 +8330,39 @@ class TradePortLayers final : public PortLayers<TradePort> {
                                          std::forward<const LottoNumbers&>(a1),
                                          std::forward<uint8_t>(a2));
   }
-  void ShowPrizeList(uint16_t a0, uint16_t a1, const std::string& a2) override {
-    if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(uint16_t, uint16_t, const std::string&)>(
-                &TradePort::ShowPrizeList)))
-      return layer->ShowPrizeList(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                  std::forward<const std::string&>(a2));
-    return TradePort::ShowPrizeList(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                    std::forward<const std::string&>(a2));
+  void SetDrawResults(uint16_t a0, std::string_view a1) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(uint16_t, std::string_view)>(
+            &TradePort::SetDrawResults)))
+      return layer->SetDrawResults(std::forward<uint16_t>(a0), std::forward<std::string_view>(a1));
+    return TradePort::SetDrawResults(std::forward<uint16_t>(a0),
+                                     std::forward<std::string_view>(a1));
   }
-  void ShowPrizeDetail(uint16_t a0, uint8_t a1, uint16_t a2, const std::string& a3) override {
+  void ShowPurchases(uint16_t a0, uint8_t a1, uint16_t a2, std::string_view a3) override {
     if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(uint16_t, uint8_t, uint16_t, const std::string&)>(
-                &TradePort::ShowPrizeDetail)))
-      return layer->ShowPrizeDetail(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                    std::forward<uint16_t>(a2),
-                                    std::forward<const std::string&>(a3));
-    return TradePort::ShowPrizeDetail(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                      std::forward<uint16_t>(a2),
-                                      std::forward<const std::string&>(a3));
+            Layer(static_cast<void (TradePort::*)(uint16_t, uint8_t, uint16_t, std::string_view)>(
+                &TradePort::ShowPurchases)))
+      return layer->ShowPurchases(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                  std::forward<uint16_t>(a2), std::forward<std::string_view>(a3));
+    return TradePort::ShowPurchases(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                    std::forward<uint16_t>(a2), std::forward<std::string_view>(a3));
   }
-  void ShowPrizeClasses(uint16_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(uint16_t, const std::string&)>(
-            &TradePort::ShowPrizeClasses)))
-      return layer->ShowPrizeClasses(std::forward<uint16_t>(a0),
-                                     std::forward<const std::string&>(a1));
-    return TradePort::ShowPrizeClasses(std::forward<uint16_t>(a0),
-                                       std::forward<const std::string&>(a1));
+  void ShowPrizeSummary(uint16_t a0, std::string_view a1) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(uint16_t, std::string_view)>(
+            &TradePort::ShowPrizeSummary)))
+      return layer->ShowPrizeSummary(std::forward<uint16_t>(a0),
+                                     std::forward<std::string_view>(a1));
+    return TradePort::ShowPrizeSummary(std::forward<uint16_t>(a0),
+                                       std::forward<std::string_view>(a1));
+  }
+  void CloseNumGiftForm() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseNumGiftForm)))
+      return layer->CloseNumGiftForm();
+    return TradePort::CloseNumGiftForm();
+  }
+  void FillLotto2Lists() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FillLotto2Lists)))
+      return layer->FillLotto2Lists();
+    return TradePort::FillLotto2Lists();
   }
   void ShowLottoExchange(const std::array<int32_t, 4>& a0) override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(const std::array<int32_t, 4>&)>(
@@ -8601,11 +8628,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenMallStore)))
       return layer->OpenMallStore();
     return TradePort::OpenMallStore();
-  }
-  bool DrawAnimationOn() const override {
-    if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::DrawAnimationOn)))
-      return layer->DrawAnimationOn();
-    return TradePort::DrawAnimationOn();
   }
   int32_t MoneyLimitValue() const override {
     if (auto* layer =

@@ -22,6 +22,7 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/learn_pictures.h"
 #include "tools/make_content/light_pictures.h"
+#include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/mall_pictures.h"
 #include "tools/make_content/martial_pictures.h"
@@ -96,6 +97,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAccountPictures(menu, face);
   AddChatPictures(menu, face);
   AddItemWindowPictures(menu, face);
+  AddLotteryPictures(menu, face);
   AddChoicePictures(menu, face);
   AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);

@@ -382,6 +382,10 @@ class ShellPort {
   virtual void SetSparWaiting() {}
   // The pet shark's record that the horse messages keep.
   virtual PetSharkState PetShark() const { return {}; }
+  // The role's setting for the number lottery's draw animation.
+  virtual bool DrawAnimationOn() const { return false; }
+  // The period the server last named for the first prize scheme (message 188 sub-code 78).
+  virtual uint16_t PrizeSchemePeriod() const { return 0; }
   // Model override entry n (1..8).
   virtual StageModelOverride ModelOverride(int32_t /*n*/) const {
     NotBuilt("ModelOverride");

@@ -215,16 +215,36 @@ class TradePort {
   virtual uint16_t CurrentPeriod() const { return 0; }
   virtual void SetCurrentPeriod(uint16_t /*period*/) {}
   virtual void SetDrawn(bool /*drawn*/) {}
-  // The current period was drawn: the drawn flag set, the prize window refreshed and the bought
-  // groups checked against the numbers.
+  // The current period was drawn: the sale closes, and the prize window and the number form
+  // close.
   virtual void MarkDrawn(const LottoNumbers& /*numbers*/, uint8_t /*special*/) {}
+  // The number form's sale-closed flag: the current period is drawn or its sale stopped.
+  virtual bool SaleClosed() const { return false; }
+  // The main loop's tick: the compose worker's groups into the number form's list.
+  virtual void TickNumberLottery() {}
+  // TB_LotteryAnim opened afresh with its purchase summary, started and given the result.
   virtual void StartDrawAnimation(uint16_t /*period*/, const LottoNumbers& /*numbers*/,
-                                  uint8_t /*special*/) {}
-  // TB_Num_Gift_Form and TB_DataForm.
-  virtual void ShowPrizeList(uint16_t /*a*/, uint16_t /*b*/, const std::string& /*text*/) {}
-  virtual void ShowPrizeDetail(uint16_t /*a*/, uint8_t /*b*/, uint16_t /*c*/,
-                               const std::string& /*text*/) {}
-  virtual void ShowPrizeClasses(uint16_t /*value*/, const std::string& /*text*/) {}
+                                  uint8_t /*special*/) {
+    NotBuilt("StartDrawAnimation");
+  }
+  // TB_Num_Gift_Form (made when missing): the drawn periods' numbers and all players' prize
+  // counts; a purchase listing (to the purchase summary while the draw animation shows); the
+  // prize summary.
+  virtual void SetDrawResults(uint16_t /*count*/, std::string_view /*bytes*/) {
+    NotBuilt("SetDrawResults");
+  }
+  virtual void ShowPurchases(uint16_t /*period*/, uint8_t /*kind*/, uint16_t /*count*/,
+                             std::string_view /*bytes*/) {
+    NotBuilt("ShowPurchases");
+  }
+  virtual void ShowPrizeSummary(uint16_t /*period*/, std::string_view /*bytes*/) {
+    NotBuilt("ShowPrizeSummary");
+  }
+  // TB_Num_Gift_Form.CloseForm: the effect that showed it finished; the window freed.
+  virtual void CloseNumGiftForm() { NotBuilt("CloseNumGiftForm"); }
+  // TTal_Lotto2, the prize claim menu: made and registered when missing, its prize lists
+  // refilled and shown for the prize window's period and claim kind.
+  virtual void FillLotto2Lists() { NotBuilt("TTal_Lotto2.FillLists"); }
   // The control bar keeps the four values; TTal_Lotto2 is created when missing and refreshed.
   virtual void ShowLottoExchange(const std::array<int32_t, 4>& /*values*/) {}
 
@@ -328,8 +348,6 @@ class TradePort {
     return false;
   }
   virtual void OpenMallStore() { NotBuilt("OpenMallStore"); }
-  // The player's option for the lottery's draw animation.
-  virtual bool DrawAnimationOn() const { return false; }
   // The merchant's stall level: from 10 on it raises the purse limit a withdrawal from the pet
   // may reach.
   virtual int32_t MoneyLimitValue() const { return 0; }

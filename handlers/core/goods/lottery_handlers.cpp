@@ -14,6 +14,7 @@
 #include "net/requests_lottery.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -189,10 +190,11 @@ void LottoPackageBought(uint8_t sub, FamilyBody& body) {
   SetMoney(value);
 }
 
-void LottoPrizeList(uint8_t, FamilyBody& body) {
-  const uint16_t a = body.Word();
-  const uint16_t b = body.Word();
-  Reach<TradePort>().ShowPrizeList(a, b, std::string(body.Rest()));
+// [2 bytes][count:2][count draws of 7][count prize counts records of 32]
+void LottoDrawResults(uint8_t, FamilyBody& body) {
+  body.Skip(2);
+  const uint16_t count = body.Word();
+  Reach<TradePort>().SetDrawResults(count, body.Rest());
 }
 
 void LottoDrawResult(FamilyBody& body) {
@@ -200,7 +202,7 @@ void LottoDrawResult(FamilyBody& body) {
   const LottoNumbers numbers = ReadNumbers(body);
   const uint8_t special = body.Byte();
   if (period == Reach<TradePort>().CurrentPeriod()) Reach<TradePort>().MarkDrawn(numbers, special);
-  if (Reach<TradePort>().DrawAnimationOn() && !BattleState) {
+  if (Reach<ShellPort>().DrawAnimationOn() && !BattleState) {
     if (auto* sender = LotterySender()) sender->SendLotteryBuy(period);
     return Reach<TradePort>().StartDrawAnimation(period, numbers, special);
   }
@@ -239,11 +241,12 @@ void LottoDrawNews(uint8_t, FamilyBody& body) {
   }
 }
 
-void LottoPrizeDetail(uint8_t, FamilyBody& body) {
-  const uint16_t a = body.Word();
-  const uint8_t b = body.Byte();
-  const uint16_t c = body.Word();
-  Reach<TradePort>().ShowPrizeDetail(a, b, c, std::string(body.Rest()));
+// [period:2][kind:1][count:2][records ...]
+void LottoPurchases(uint8_t, FamilyBody& body) {
+  const uint16_t period = body.Word();
+  const uint8_t kind = body.Byte();
+  const uint16_t count = body.Word();
+  Reach<TradePort>().ShowPurchases(period, kind, count, body.Rest());
 }
 
 void LottoPrizesClaimed(uint8_t, FamilyBody& body) {
@@ -265,9 +268,13 @@ void LottoAlreadyClaimed(uint8_t, FamilyBody& body) {
   LotteryNotice("第" + std::to_string(body.Word()) + "期的奖已经兑过了");
 }
 
-void LottoPrizeClasses(uint8_t, FamilyBody& body) {
-  const uint16_t value = body.Word();
-  Reach<TradePort>().ShowPrizeClasses(value, std::string(body.Rest()));
+// [period:2][56 bytes of pools]; a shorter body is dropped.
+void LottoPrizeSummary(uint8_t, FamilyBody& body) {
+  constexpr size_t kPoolsSize = 56;
+  const uint16_t period = body.Word();
+  const std::string_view pools = body.Rest().substr(0, kPoolsSize);
+  body.Skip(kPoolsSize);
+  Reach<TradePort>().ShowPrizeSummary(period, pools);
 }
 
 void LottoExchange(uint8_t, FamilyBody& body) {
@@ -277,9 +284,9 @@ void LottoExchange(uint8_t, FamilyBody& body) {
 }
 
 constexpr SubCodeRow kLottoRows[] = {
-    {31, 32, LottoPicksBought},    {33, 35, LottoPackageBought}, {36, 36, LottoPrizeList},
-    {37, 37, LottoDrawNews},       {38, 38, LottoPrizeDetail},   {39, 39, LottoPrizesClaimed},
-    {40, 40, LottoAlreadyClaimed}, {41, 41, LottoPrizeClasses},  {42, 42, LottoExchange},
+    {31, 32, LottoPicksBought},    {33, 35, LottoPackageBought}, {36, 36, LottoDrawResults},
+    {37, 37, LottoDrawNews},       {38, 38, LottoPurchases},     {39, 39, LottoPrizesClaimed},
+    {40, 40, LottoAlreadyClaimed}, {41, 41, LottoPrizeSummary},  {42, 42, LottoExchange},
 };
 
 }  // namespace

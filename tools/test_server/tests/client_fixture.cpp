@@ -293,6 +293,14 @@ void ClientTest::WriteRoleSettings(const std::string& record) {
   ASSERT_TRUE(platform::WriteWholeFile(RoleSettingsFile(), record));
 }
 
+void ClientTest::WriteDrawAnimationOn() {
+  constexpr size_t kFurtherSwitch = 75, kOption27 = 86;
+  std::string record = BareRoleSettings();
+  record[kFurtherSwitch] = 1;
+  record[kOption27] = 1;
+  WriteRoleSettings(record);
+}
+
 std::string ClientTest::EventScript(const EventSteps& extra) const {
   EventSteps steps = {{5, "key 13"},
                       {30, std::string("click ") + kLoginOk},
