@@ -56,6 +56,7 @@ TEST(LottoWordsTest, RulesOfTheGifts) {
       {1, WordRows({{0, 5}}), false},
       {2, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), true},
       {3, WordRows({{5, 1}, {6, 1}, {12, 1}}), false},
+      {2, WordRows({{6, 1}, {12, 1}, {13, 1}}), false},
       {6, WordRows({{3, 6}}), true},
       {6, WordRows({{3, 4}, {0, 5}}), true},
       {6, WordRows({{3, 5}}), false},
@@ -99,6 +100,7 @@ TEST(LottoWordsTest, WhatAnExchangeTakes) {
       {103, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), {{6, 1}, {7, 1}, {13, 1}, {14, 1}}},
       {15, WordRows({{18, 2}}), {{19, 1}}},
       {9, WordRows({{4, 10}}), {}},
+      {106, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), {}},
       {0, WordRows({{0, 1}}), {}},
   };
   for (const Case& c : cases) EXPECT_EQ(TakenWords(TakeForGift(c.tag, c.a)), c.words) << c.tag;
