@@ -269,6 +269,14 @@ TEST_F(WordTradeTest, OffersCarryEveryWordAboveZeroInOrder) {
   EXPECT_EQ(Trade().Sides[0].money->Caption, "500");
 }
 
+// Counts come as 16 unsigned bits: an offer of all of a large count is sent whole.
+TEST_F(WordTradeTest, AnOfferAboveThirtyTwoThousandIsSentWhole) {
+  answers->ShowOwnSwapWords({{3, 40000}});
+  Offer(2, 40000);
+  EXPECT_EQ(Trade().Sides[0].list->GetItem(2).Text, "武x 40000");
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0xA2, 6, 3, 0x40, 0x9C})});
+}
+
 TEST_F(WordTradeTest, AfterTheOwnConfirmTheOfferIsLocked) {
   Trade().Confirm(0);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0xA2, 7})});
