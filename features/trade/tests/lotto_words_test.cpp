@@ -269,9 +269,17 @@ TEST_F(WordTradeTest, OffersCarryEveryWordAboveZeroInOrder) {
   EXPECT_EQ(Trade().Sides[0].money->Caption, "500");
 }
 
-// Counts come as 16 unsigned bits: an offer of all of a large count is sent whole.
+// Counts come as 16 unsigned bits: an offer of all of a large count is sent whole; the first
+// word's line offers too.
 TEST_F(WordTradeTest, AnOfferAboveThirtyTwoThousandIsSentWhole) {
-  answers->ShowOwnSwapWords({{3, 40000}});
+  EXPECT_EQ(Trade().Left, 150);
+  EXPECT_EQ(Trade().Width, 500);
+  EXPECT_EQ(Trade().Height, 399);
+  answers->ShowOwnSwapWords({{1, 1}, {3, 40000}});
+  Offer(0, 1);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0xA2, 6, 1, 1, 0})});
+  Offer(0, 0);
+  TakeRequests();
   Offer(2, 40000);
   EXPECT_EQ(Trade().Sides[0].list->GetItem(2).Text, "武x 40000");
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0xA2, 6, 3, 0x40, 0x9C})});
