@@ -173,11 +173,10 @@ void TB_ChangeWordForm::WordCountEntered(bool confirmed, int32_t n) {
   if (!confirmed || n < 0 || SelectedLine < 0) return;
   const size_t row = size_t(SelectedLine);
   if (n > OwnCounts[row]) return WordTradeNotice("数字已超过上限");
-  OwnOffer[row] = int16_t(n);
+  OwnOffer[row] = uint16_t(n);
   Sides[0].list->SetItemText(SelectedLine, WordLine(row, n));
-  std::vector<uint16_t> offers;
-  for (int16_t offer : OwnOffer) offers.push_back(offer > 0 ? uint16_t(offer) : 0);
-  if (auto* sender = LotterySender()) sender->SendWordExchange(offers);
+  if (auto* sender = LotterySender())
+    sender->SendWordExchange(std::vector<uint16_t>(OwnOffer.begin(), OwnOffer.end()));
 }
 
 void TB_ChangeWordForm::AskMoney() {

@@ -58,7 +58,8 @@ class TB_ChangeWordForm : public Twb_Form {
 
   std::array<Side, 2> Sides{};
   std::array<uint16_t, kWordCount> OwnCounts{};
-  std::array<int16_t, kWordCount> OwnOffer{};
+  // At most the count held, so it keeps the count's unsigned 16 bits.
+  std::array<uint16_t, kWordCount> OwnOffer{};
   int32_t SelectedLine = -1;
   int32_t Background = -1;
   int32_t OfferPicture = -1;

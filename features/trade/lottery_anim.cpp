@@ -90,16 +90,19 @@ void TB_LotteryAnim::ReleaseBall() {
   Machine->Restart();
 }
 
-// The ball's frames roll with its direction of travel.
+// The ball's frames start rolling at the first point and then turn with its direction of
+// travel, going on from the frame they show.
 void TB_LotteryAnim::BallWaypoint(int32_t point) {
   switch (point) {
     case 0:
-    case 4:
       Ball->Backward = 1;
       Ball->Restart();
       break;
     case 2:
       Ball->Backward = 0;
+      break;
+    case 4:
+      Ball->Backward = 1;
       break;
     case kBallLastPoint:
       BallEvent();

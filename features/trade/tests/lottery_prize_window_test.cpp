@@ -285,6 +285,24 @@ TEST_F(LotteryAnimTest, AClickDuringTheThirdBallWritesTheWholeResultAndFreesBoth
   EXPECT_EQ(MenuHandler->FreeQueue.size(), 2u);
 }
 
+// The rolling starts backwards from the strip's end at the first point; later turns go on from
+// the frame shown.
+TEST_F(LotteryAnimTest, TheBallsFramesTurnWithItsTravel) {
+  ASSERT_TRUE(RunUntil([&] { return LotteryAnim->Ball->Moving; }));
+  TB_Animation& ball = *LotteryAnim->Ball;
+  EXPECT_FALSE(ball.Animating);
+  LotteryAnim->BallWaypoint(0);
+  EXPECT_TRUE(ball.Animating);
+  EXPECT_EQ(ball.Backward, 1);
+  EXPECT_EQ(ball.Position, 7);
+  ball.Position = 3;
+  LotteryAnim->BallWaypoint(2);
+  EXPECT_EQ(ball.Backward, 0);
+  LotteryAnim->BallWaypoint(4);
+  EXPECT_EQ(ball.Backward, 1);
+  EXPECT_EQ(ball.Position, 3);
+}
+
 TEST_F(LotteryAnimTest, TheSeventhBallShowsTheSpecialNumberAndTheWindowHidesAfterTheHold) {
   ASSERT_TRUE(RunUntil([&] { return LotteryAnim->Finished; }, 120000));
   EXPECT_EQ(LotteryAnim->Shown, (TB_LotteryAnim::Numbers{3, 15, 22, 31, 40, 49, 7}));

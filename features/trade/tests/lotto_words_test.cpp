@@ -56,6 +56,7 @@ TEST(LottoWordsTest, RulesOfTheGifts) {
       {1, WordRows({{0, 5}}), false},
       {2, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), true},
       {3, WordRows({{5, 1}, {6, 1}, {12, 1}}), false},
+      {2, WordRows({{6, 1}, {12, 1}, {13, 1}}), false},
       {6, WordRows({{3, 6}}), true},
       {6, WordRows({{3, 4}, {0, 5}}), true},
       {6, WordRows({{3, 5}}), false},
@@ -99,6 +100,7 @@ TEST(LottoWordsTest, WhatAnExchangeTakes) {
       {103, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), {{6, 1}, {7, 1}, {13, 1}, {14, 1}}},
       {15, WordRows({{18, 2}}), {{19, 1}}},
       {9, WordRows({{4, 10}}), {}},
+      {106, WordRows({{5, 1}, {6, 1}, {12, 1}, {13, 1}}), {}},
       {0, WordRows({{0, 1}}), {}},
   };
   for (const Case& c : cases) EXPECT_EQ(TakenWords(TakeForGift(c.tag, c.a)), c.words) << c.tag;
@@ -265,6 +267,22 @@ TEST_F(WordTradeTest, OffersCarryEveryWordAboveZeroInOrder) {
   AnswerNumber(500);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0xA2, 11, 0xF4, 1, 0, 0})});
   EXPECT_EQ(Trade().Sides[0].money->Caption, "500");
+}
+
+// Counts come as 16 unsigned bits: an offer of all of a large count is sent whole; the first
+// word's line offers too.
+TEST_F(WordTradeTest, AnOfferAboveThirtyTwoThousandIsSentWhole) {
+  EXPECT_EQ(Trade().Left, 150);
+  EXPECT_EQ(Trade().Width, 500);
+  EXPECT_EQ(Trade().Height, 399);
+  answers->ShowOwnSwapWords({{1, 1}, {3, 40000}});
+  Offer(0, 1);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0xA2, 6, 1, 1, 0})});
+  Offer(0, 0);
+  TakeRequests();
+  Offer(2, 40000);
+  EXPECT_EQ(Trade().Sides[0].list->GetItem(2).Text, "武x 40000");
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0xA2, 6, 3, 0x40, 0x9C})});
 }
 
 TEST_F(WordTradeTest, AfterTheOwnConfirmTheOfferIsLocked) {
