@@ -242,7 +242,6 @@ size_t ColourIndex(int32_t slot) {
 constexpr int32_t kServerTransferPurpose = 8;
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
-constexpr size_t kDrawAnimationOption = 8;
 // The basic skill of inner power, whose level or experience the inner-force practice needs.
 constexpr size_t kBasicInnerPowerSkill = 5;
 
@@ -445,12 +444,8 @@ class ShellAnswers final : public ShellPort {
     return {family.SharkId(), family.SharkFullness()};
   }
 
-  // The draw animation follows setting 67 of the role's settings (counted over the settings'
-  // bytes in order: options 1 to 22 are settings 60 to 81), which is option 8, the switch the
-  // trade values read as well.
-  bool DrawAnimationOn() const override {
-    return GameSet && GameSet->Options[kDrawAnimationOption] != 0;
-  }
+  // The draw animation is the role settings' further switch, the one no window edits.
+  bool DrawAnimationOn() const override { return GameSet && GameSet->FurtherSwitch != 0; }
   uint16_t PrizeSchemePeriod() const override { return FamilyStates().lotteryPeriod; }
 
   void ConfirmServerTransfer() override {

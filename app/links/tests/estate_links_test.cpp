@@ -1,6 +1,6 @@
 // The shell shows the logistics lists in the shared selection list and reads the sect-merge
-// invitation and lottery draw-animation switches from the per-role settings; the logistics
-// centre's permit mode and authorised names reach the name prompt's list.
+// invitation switch from the per-role settings; the logistics centre's permit mode and
+// authorised names reach the name prompt's list.
 
 #include <gtest/gtest.h>
 
@@ -42,20 +42,6 @@ TEST(EstateLinksTest, TheBankListShowsItsLinesAndTheChosenOneIsRewritten) {
   GameSet.Create();
   GameSet->Options[28] = 1;
   EXPECT_TRUE(Reach<ShellPort>().SectMergeInvitesOn());
-  FreeAllGlobals();
-}
-
-// The number lottery's draw animation is option 8 of the role's settings, not the further
-// switch beside option 22.
-TEST(EstateLinksTest, TheDrawAnimationFollowsOptionEight) {
-  InstallGameLinks();
-  EXPECT_FALSE(Reach<ShellPort>().DrawAnimationOn());
-  Twb_GameSet& settings = GameSet.Create();
-  settings.FurtherSwitch = 1;
-  EXPECT_FALSE(Reach<ShellPort>().DrawAnimationOn());
-  settings.Options[8] = 1;
-  settings.FurtherSwitch = 0;
-  EXPECT_TRUE(Reach<ShellPort>().DrawAnimationOn());
   FreeAllGlobals();
 }
 

@@ -294,10 +294,9 @@ void ClientTest::WriteRoleSettings(const std::string& record) {
 }
 
 void ClientTest::WriteDrawAnimationOn() {
-  // Options 1 to 18 stand from byte 53 on; option 27 at byte 86.
-  constexpr size_t kOption8 = 53 + 8 - 1, kOption27 = 86;
+  constexpr size_t kFurtherSwitch = 75, kOption27 = 86;
   std::string record = BareRoleSettings();
-  record[kOption8] = 1;
+  record[kFurtherSwitch] = 1;
   record[kOption27] = 1;
   WriteRoleSettings(record);
 }

@@ -145,8 +145,8 @@ class ClientTest : public ::testing::Test {
   static std::string BareRoleSettings();
   static std::string RoleSettingsFile();
   static void WriteRoleSettings(const std::string& record);
-  // The bare settings with the number lottery's draw animation on (option 8, byte 60) and the
-  // system messages shown (option 27), where the draw writes its result.
+  // The bare settings with the number lottery's draw animation on (the further switch, byte 75)
+  // and the system messages shown (option 27), where the draw writes its result.
   static void WriteDrawAnimationOn();
 
   // The client's messages of one code, in order.
