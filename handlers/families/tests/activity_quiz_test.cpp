@@ -156,8 +156,10 @@ TEST_F(ActivityQuizTest, TheSignUpTellsTheResultAndTakesTheMoneyThatFollows) {
   EXPECT_EQ(wb_Role1->money, 3000u);
   for (size_t more = 1; more < 4; ++more) {
     EXPECT_THROW(HandleActivityMessage(Bytes{17, 1}.I32(10).str().substr(0, 2 + more)), RangeError);
+    EXPECT_EQ(TakeNotices(), Strings{"「智力大挑战活动」，报名成功"}) << "told before the money";
   }
   EXPECT_EQ(wb_Role1->money, 3000u);
+  EXPECT_THROW(HandleActivityMessage(Bytes{17}.str()), RangeError);
   EXPECT_TRUE(TakeNotices().empty());
 }
 
