@@ -175,6 +175,17 @@ TEST_F(ActivityQuizTest, ParticipationStartsOnlyOnAQuizMap) {
     HandleActivityMessage(Bytes{45, 1}.str());
     EXPECT_EQ(wb_Role1->itemUse.quizFlag, flag) << map;
   }
+  // Joining cancels what the role was doing: a teleport under way ends where it started.
+  for (auto [map, cancelled] : {std::pair<uint16_t, bool>{5000, false}, {1300, true}}) {
+    own->map = map;
+    own->SetY(60);
+    own->actionState = kManTeleporting;
+    own->teleport.active = 1;
+    own->teleport.startY = 120;
+    HandleActivityMessage(Bytes{45, 1}.str());
+    EXPECT_EQ(own->GetY(), cancelled ? 120 : 60) << map;
+    own->teleport.active = 0;
+  }
   wb_Role1->itemUse.quizFlag = 1;
   HandleActivityMessage(Bytes{45, 3}.str());
   EXPECT_EQ(wb_Role1->itemUse.quizFlag, 1);
