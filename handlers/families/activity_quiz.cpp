@@ -123,10 +123,7 @@ void QuizExchangeResults(uint8_t, FamilyBody& body) {
 }
 
 void QuizSignUp(uint8_t, FamilyBody& body) {
-  const uint8_t result = body.Byte();
-  const bool moneyFollows = !body.AtEnd();
-  const int32_t money = moneyFollows ? body.Int() : 0;
-  switch (result) {
+  switch (body.Byte()) {
     case kSignedUp:
       Notice("「智力大挑战活动」，报名成功");
       break;
@@ -139,7 +136,10 @@ void QuizSignUp(uint8_t, FamilyBody& body) {
     default:
       break;
   }
-  if (moneyFollows && wb_Role1) wb_Role1->money = uint32_t(money);  // the fee already taken
+  // The result is told before the money is read: a money value cut short drops only itself.
+  if (body.AtEnd()) return;
+  const int32_t money = body.Int();
+  if (wb_Role1) wb_Role1->money = uint32_t(money);  // the fee already taken
 }
 
 void QuizParticipation(uint8_t, FamilyBody& body) {

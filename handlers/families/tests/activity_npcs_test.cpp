@@ -101,6 +101,17 @@ TEST_F(ActivityNpcTest, SlotsFollowTheNumbersAndOthersTakeSlotZero) {
   EXPECT_EQ(NpcRules->activityPlaces[0].npcNo, 59030);
 }
 
+// Hiding frees only the slot holding that very NPC at that very place.
+TEST_F(ActivityNpcTest, HidingFreesOnlyTheSlotOfThatNpcAtThatPlace) {
+  HandleActivityMessage(PlacedOne(59004, kPlaceX, kPlaceY, 1));
+  HandleActivityMessage(PlacedOne(59004, kOtherX, kOtherY, 2));  // same NPC, another place
+  HandleActivityMessage(PlacedOne(59003, kPlaceX, kPlaceY, 2));  // another NPC, same place
+  EXPECT_EQ(Slot(4).npcNo, 59004);
+  EXPECT_EQ(Slot(4).x, kPlaceX);
+  HandleActivityMessage(PlacedOne(59004, kPlaceX, kPlaceY, 2));
+  EXPECT_EQ(Slot(4).npcNo, 0);
+}
+
 TEST_F(ActivityNpcTest, ACutRecordKeepsThoseBeforeIt) {
   Bytes two{18};
   Placed(Placed(two, 59001, kOtherX, kOtherY, 1), 59002, kPlaceX, kPlaceY, 1);

@@ -156,8 +156,10 @@ TEST_F(ActivityQuizTest, TheSignUpTellsTheResultAndTakesTheMoneyThatFollows) {
   EXPECT_EQ(wb_Role1->money, 3000u);
   for (size_t more = 1; more < 4; ++more) {
     EXPECT_THROW(HandleActivityMessage(Bytes{17, 1}.I32(10).str().substr(0, 2 + more)), RangeError);
+    EXPECT_EQ(TakeNotices(), Strings{"「智力大挑战活动」，报名成功"}) << "told before the money";
   }
   EXPECT_EQ(wb_Role1->money, 3000u);
+  EXPECT_THROW(HandleActivityMessage(Bytes{17}.str()), RangeError);
   EXPECT_TRUE(TakeNotices().empty());
 }
 
@@ -172,6 +174,17 @@ TEST_F(ActivityQuizTest, ParticipationStartsOnlyOnAQuizMap) {
     own->map = map;
     HandleActivityMessage(Bytes{45, 1}.str());
     EXPECT_EQ(wb_Role1->itemUse.quizFlag, flag) << map;
+  }
+  // Joining cancels what the role was doing: a teleport under way ends where it started.
+  for (auto [map, cancelled] : {std::pair<uint16_t, bool>{5000, false}, {1300, true}}) {
+    own->map = map;
+    own->SetY(60);
+    own->actionState = kManTeleporting;
+    own->teleport.active = 1;
+    own->teleport.startY = 120;
+    HandleActivityMessage(Bytes{45, 1}.str());
+    EXPECT_EQ(own->GetY(), cancelled ? 120 : 60) << map;
+    own->teleport.active = 0;
   }
   wb_Role1->itemUse.quizFlag = 1;
   HandleActivityMessage(Bytes{45, 3}.str());
