@@ -21,6 +21,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
+#include "world/men/men_answers.h"
 #include "world/role/quick_slot.h"
 
 namespace {
@@ -47,6 +48,7 @@ class FamousFamilyTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
+    InstallMenAnswers();  // the opener is the own man, as the men answer him
     pages = &LayerAnswer<ShellPort>(std::make_unique<StoredPages>());
   }
   // A joiner's window for battle 4 with 30 seconds.
