@@ -102,7 +102,8 @@ TEST(LottoListingTest, ARecordTheBytesCannotHoldEndsTheListing) {
   EXPECT_TRUE(ListPurchases(6, 1, two).lines.empty());
   EXPECT_TRUE(ListPurchases(0, 1, two).lines.empty());
   // The prize counts record follows the last whole record.
-  const PurchaseListing whole = ListPurchases(1, 2, two + ListingCounts({{6, 1}}));
+  const std::string withCounts = two + ListingCounts({{6, 1}});  // the listing views these bytes
+  const PurchaseListing whole = ListPurchases(1, 2, withCounts);
   EXPECT_TRUE(whole.complete);
   EXPECT_EQ(ReadPrizeCounts(whole.rest)[6], 1u);
 }
