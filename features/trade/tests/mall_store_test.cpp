@@ -224,6 +224,7 @@ TEST_F(MallStoreTest, TabsPastTheCategoriesAndAnEmptyCatalogueKeepTheTabShown) {
   EXPECT_EQ(mall.Tab, 0);
   EXPECT_FALSE(mall.BuyButtons[0]->Visible);
 
+  MallStore->CloseForm();  // closing gives the modality back before the window goes
   MallStore.Free();
   MallCatalogue.clear();
   OpenMallStore(false);
