@@ -39,9 +39,6 @@ constexpr uint8_t kLockOn = 1, kLockOff = 2;
 constexpr size_t kAddressLength = 15;
 constexpr size_t kSpecialPointBytes = 5;
 
-// Sub-codes the server sends that the client has no use for.
-void Unused(uint8_t, FamilyBody&) {}
-
 // The cap records to the end of the payload; a record cut short drops the message, records past
 // the table's size are dropped.
 void DrillCapTable(uint8_t, FamilyBody& body) {
@@ -107,6 +104,8 @@ void PointsBalance(uint8_t, FamilyBody& body) {
 }
 
 // Sub-codes from 12 to 130; a sub-code without a row (above 130) is ignored.
+// Sub-codes 30, 73, 76, 80, 89, 122, 124 and 126 to 129 carry nothing the client uses: they
+// have no row, and the family frame lets a sub-code without one change nothing.
 constexpr SubCodeRow kActivityRows[] = {
     {12, 12, QuizQuestion},
     {13, 13, QuizAnswerResult},
@@ -118,7 +117,6 @@ constexpr SubCodeRow kActivityRows[] = {
     {19, 20, TravellingNpcs},
     {21, 21, TrainingGroundPoints},
     {23, 23, DrillCapTable},
-    {30, 30, Unused},
     {43, 43, SpecialPoints},
     {44, 44, SpecialPointsLeft},
     {45, 45, QuizParticipation},
@@ -126,15 +124,8 @@ constexpr SubCodeRow kActivityRows[] = {
     {67, 67, Transfer},
     {69, 69, TransferEnded},
     {71, 71, DropLock},
-    {73, 73, Unused},
-    {76, 76, Unused},
-    {80, 80, Unused},
-    {89, 89, Unused},
     {92, 92, WanderingNpcMoved},
     {111, 111, PointsBalance},
-    {122, 122, Unused},
-    {124, 124, Unused},
-    {126, 129, Unused},
     // ---- famous family, cross-server rooms, fighters ----
     {31, 31, FamousBattlefields},
     {32, 32, FamousBattleOpened},
