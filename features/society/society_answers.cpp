@@ -53,6 +53,22 @@ class SocietyAnswers final : public SocietyPort {
   int32_t HeadquartersOwner(int32_t n) override {
     return OrgManager && n >= 1 && n <= 9 ? OrgManager->territories[size_t(n)] : 0;
   }
+
+  // ---- The organisation rank tree, rules and war news ----
+
+  // ---- end of the organisation rank tree, rules and war news ----
+
+  // ---- Invitations, members online, list pop-ups, text input and expelling ----
+
+  // ---- end of invitations, members online, list pop-ups, text input and expelling ----
+
+  // ---- Headquarters bids, siege booking, schedule and points ranking ----
+
+  // ---- end of headquarters bids, siege booking, schedule and points ranking ----
+
+  // ---- The notice strip, group portraits and rankings board ----
+
+  // ---- end of the notice strip, group portraits and rankings board ----
 };
 
 }  // namespace
