@@ -55,6 +55,7 @@
 #include "features/events/item_exchange.h"
 #include "features/events/quiz_score_form.h"
 #include "features/society/confession_board.h"
+#include "features/society/org_man_online.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/core/login_handlers.h"
@@ -512,6 +513,7 @@ class ShellAnswers final : public ShellPort {
     }
     world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
     world.priceWindowOpen = bool(HolyFeedPrompt);
+    world.onlineWindowOpen = bool(OrgManOnLine);
     // A city's headquarters counts as upgraded once its holy beast has a series.
     for (size_t i = 0; i < RaceFamily().holyBeasts.size(); ++i) {
       if (RaceFamily().holyBeasts[i].series != 0) world.hqUpgradeFlags |= uint8_t(1u << i);

@@ -28,8 +28,6 @@ class Tvwo_TextInputForm : public Twb_Form {
   ~Tvwo_TextInputForm() override;
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
-  void DismissModal() override { Cancel(); }
 
   // Clears the editor, focuses it and makes the window modal with the prompt and list.
   void AskText(const std::string& prompt, NameListMode mode, TFlagTextEvent continuation);

@@ -7,7 +7,11 @@
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/society/ask_join_org_form.h"
 #include "features/society/confession_board.h"
+#include "features/society/name_input_form.h"
+#include "features/society/org_man_online.h"
+#include "features/society/org_member_form.h"
 #include "features/society/org_ranking_board.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -59,6 +63,13 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of the organisation rank tree, rules and war news ----
 
   // ---- Invitations, members online, list pop-ups, text input and expelling ----
+  void ShowOrgInvitation(const std::string& text) override { ShowOrgInvitationWindow(text); }
+  void ShowMembers(const std::string& records) override { ShowOrgMembersOnline(records); }
+  void ShowOrgMemberList(const std::vector<std::string>& lines) override {
+    ::ShowOrgMemberList(lines);
+  }
+  Twb_Form* CreateFriendInputWindow() override { return &FriendInputForm.Create(); }
+  void AskOrgMerge() override { ::AskOrgMerge(); }
 
   // ---- end of invitations, members online, list pop-ups, text input and expelling ----
 

@@ -100,12 +100,12 @@ class PanelRecorder : public ChatPort, Recorder {
 class OrgRecorder : public SocietyPort, Recorder {
  public:
   using Recorder::Recorder;
-  void ShowJoinRequest(const std::string& text) override { Call("ShowJoinRequest " + text); }
+  void ShowOrgInvitation(const std::string& text) override { Call("ShowOrgInvitation " + text); }
   void LoadOrgRules(const std::string& records) override { Call("LoadRules " + records); }
   void LoadRanks(uint16_t a, int64_t b, uint16_t c, const std::string& records) override {
     Call("LoadRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
   }
-  void LoadOrgMembers(const std::string& records) override { Call("LoadMembers " + records); }
+  void ShowMembers(const std::string& records) override { Call("ShowMembers " + records); }
   void LoadNews(const std::string& news) override { Call("LoadNews " + news); }
 };
 

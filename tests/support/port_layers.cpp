@@ -6012,11 +6012,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
                                      std::forward<const std::vector<std::string>&>(a1),
                                      std::forward<const std::vector<int64_t>&>(a2));
   }
-  void ShowJoinRequest(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowJoinRequest)))
-      return layer->ShowJoinRequest(std::forward<const std::string&>(a0));
-    return SocietyPort::ShowJoinRequest(std::forward<const std::string&>(a0));
+  void ShowOrgInvitation(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
+            &SocietyPort::ShowOrgInvitation)))
+      return layer->ShowOrgInvitation(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowOrgInvitation(std::forward<const std::string&>(a0));
   }
   void LoadOrgRules(const std::string& a0) override {
     if (auto* layer = Layer(
@@ -6033,11 +6033,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::LoadRanks(std::forward<uint16_t>(a0), std::forward<int64_t>(a1),
                                   std::forward<uint16_t>(a2), std::forward<const std::string&>(a3));
   }
-  void LoadOrgMembers(const std::string& a0) override {
+  void ShowMembers(const std::string& a0) override {
     if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadOrgMembers)))
-      return layer->LoadOrgMembers(std::forward<const std::string&>(a0));
-    return SocietyPort::LoadOrgMembers(std::forward<const std::string&>(a0));
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowMembers)))
+      return layer->ShowMembers(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowMembers(std::forward<const std::string&>(a0));
   }
   void LoadNews(const std::string& a0) override {
     if (auto* layer =
@@ -6401,11 +6401,28 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SetChildShipFlag(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
     return SocietyPort::SetChildShipFlag(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void ShowRankList(const std::vector<std::string>& a0) override {
+  void ShowOrgMemberList(const std::vector<std::string>& a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::vector<std::string>&)>(
-            &SocietyPort::ShowRankList)))
-      return layer->ShowRankList(std::forward<const std::vector<std::string>&>(a0));
-    return SocietyPort::ShowRankList(std::forward<const std::vector<std::string>&>(a0));
+            &SocietyPort::ShowOrgMemberList)))
+      return layer->ShowOrgMemberList(std::forward<const std::vector<std::string>&>(a0));
+    return SocietyPort::ShowOrgMemberList(std::forward<const std::vector<std::string>&>(a0));
+  }
+  void TakeLanternTheme(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::TakeLanternTheme)))
+      return layer->TakeLanternTheme(std::forward<int32_t>(a0));
+    return SocietyPort::TakeLanternTheme(std::forward<int32_t>(a0));
+  }
+  void TakeLanternWish(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::TakeLanternWish)))
+      return layer->TakeLanternWish(std::forward<int32_t>(a0));
+    return SocietyPort::TakeLanternWish(std::forward<int32_t>(a0));
+  }
+  void AskOrgMerge() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::AskOrgMerge)))
+      return layer->AskOrgMerge();
+    return SocietyPort::AskOrgMerge();
   }
   bool SetChildShape(int32_t a0, bool a1, uint16_t a2) override {
     if (auto* layer = Layer(static_cast<bool (SocietyPort::*)(int32_t, bool, uint16_t)>(

@@ -73,14 +73,16 @@ class SocietyPort {
     NotBuilt("ShowTenBoard");
   }
 
-  // The applicant's name, "@#@", then the applicant's data.
-  virtual void ShowJoinRequest(const std::string& /*text*/) { NotBuilt("ShowJoinRequest"); }
+  // Twb_AskJoinOrgForm: the inviter's name, "@#@", then the inviting organisation's record;
+  // nothing while an invitation is shown.
+  virtual void ShowOrgInvitation(const std::string& /*text*/) { NotBuilt("ShowOrgInvitation"); }
   virtual void LoadOrgRules(const std::string& /*records*/) { NotBuilt("LoadOrgRules"); }
   virtual void LoadRanks(uint16_t /*a*/, int64_t /*b*/, uint16_t /*c*/,
                          const std::string& /*records*/) {
     NotBuilt("LoadRanks");
   }
-  virtual void LoadOrgMembers(const std::string& /*records*/) { NotBuilt("LoadOrgMembers"); }
+  // Twb_OrgManOnLine: the members online; nothing while the window is open.
+  virtual void ShowMembers(const std::string& /*records*/) { NotBuilt("ShowMembers"); }
   virtual void LoadNews(const std::string& /*news*/) { NotBuilt("LoadNews"); }
 
   virtual void LoadBookings(uint8_t /*mode*/, const std::string& /*list*/) {
@@ -219,7 +221,15 @@ class SocietyPort {
     NotBuilt("SetChildShipFlag");
   }
 
-  virtual void ShowRankList(const std::vector<std::string>& /*lines*/) { NotBuilt("ShowRankList"); }
+  // Tvwo_OrgMemberForm: the organisation's members, one line each, made once and refilled.
+  virtual void ShowOrgMemberList(const std::vector<std::string>& /*lines*/) {
+    NotBuilt("ShowOrgMemberList");
+  }
+  // The sky lantern window takes the line chosen in its theme or wish list.
+  virtual void TakeLanternTheme(int32_t /*line*/) { NotBuilt("TakeLanternTheme"); }
+  virtual void TakeLanternWish(int32_t /*line*/) { NotBuilt("TakeLanternWish"); }
+  // The command panel's merge asks the other organisation's name in the name input.
+  virtual void AskOrgMerge() { NotBuilt("AskOrgMerge"); }
 
   // A child (id + 30,000,000) in the guessing game: its shape flag and shape; false when the
   // child is not among the children.

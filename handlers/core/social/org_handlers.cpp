@@ -154,7 +154,7 @@ void HandleOrgJoinRequest(const std::string& payload) {
     WriteClientLog("organisation join request of unknown player " + std::to_string(applicant));
     return;
   }
-  Reach<SocietyPort>().ShowJoinRequest(PlayerNameById(applicant) + "@#@" +
+  Reach<SocietyPort>().ShowOrgInvitation(PlayerNameById(applicant) + "@#@" +
                                        std::string(body.Rest()));
 }
 
@@ -239,5 +239,5 @@ void HandleOrgLeaderRecalled(const std::string& payload) {
 }
 
 void HandleOrgMembersOnline(const std::string& payload) {
-  Reach<SocietyPort>().LoadOrgMembers(payload);
+  Reach<SocietyPort>().ShowMembers(payload);
 }

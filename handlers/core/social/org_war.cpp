@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/core/sub_code_tables.h"
@@ -202,16 +203,21 @@ void ShowOrgWarList(const std::string& payload) {
 void ShowOrgRankList(const std::string& list) {
   FamilyBody body(list);
   std::vector<std::string> lines;
-  while (!body.AtEnd()) {
-    const uint8_t rank = body.Byte();
-    lines.push_back("第" + std::to_string(rank) + "位阶" + "  " + body.TextL1());
+  try {
+    while (!body.AtEnd()) {
+      const uint8_t rank = body.Byte();
+      lines.push_back("第" + std::to_string(rank) + "位阶" + "  " + body.TextL1());
+    }
+  } catch (const RangeError&) {
+    WriteClientLog("organisation member list cut after " + std::to_string(lines.size()) +
+                   " members; the rest dropped");
   }
   for (size_t i = 0; i < lines.size(); ++i) {
     for (size_t k = i + 1; k < lines.size(); ++k) {
       if (RankDigit(lines[k]) < RankDigit(lines[i])) std::swap(lines[i], lines[k]);
     }
   }
-  Reach<SocietyPort>().ShowRankList(lines);
+  Reach<SocietyPort>().ShowOrgMemberList(lines);
 }
 
 std::span<const SubCodeRow> OrgMergeRows() {

@@ -138,7 +138,7 @@ class RecordingEffects : public ScenePort {
 
 class RecordingRanks : public SocietyPort {
  public:
-  void ShowRankList(const std::vector<std::string>& shown) override { lines = shown; }
+  void ShowOrgMemberList(const std::vector<std::string>& shown) override { lines = shown; }
   std::vector<std::string> lines;
 };
 
@@ -463,8 +463,20 @@ TEST_F(FamilyMessagesTest, ItemEffectsServiceLinesAndLotteryNews) {
 
 // ---- 173 ----
 
+// Cut anywhere, the member list shows the whole records before the cut, ordered by rank.
+TEST_F(FamilyMessagesTest, ACutRankListKeepsTheWholeMembers) {
+  const std::string body = Bytes{3, 1}.Raw("c").U8(1).U8(1).Raw("a").U8(2).U8(1).Raw("b").str();
+  const Strings shown[] = {{}, {"第3位阶  c"}, {"第1位阶  a", "第3位阶  c"},
+                           {"第1位阶  a", "第2位阶  b", "第3位阶  c"}};
+  for (size_t length = 0; length <= body.size(); ++length) {
+    ranks->lines = {"untouched"};
+    Run(173, "\x10" + body.substr(0, length));
+    EXPECT_EQ(ranks->lines, shown[length / 3]) << length;
+  }
+}
+
 TEST_F(FamilyMessagesTest, RankListsAndMerges) {
-  Run(173, Bytes{16, 2, 1}.Raw("b").U8(1).U8(1).Raw("a").U8(3).U8(1).Raw("c").str());
+  Run(173, Bytes{16, 3, 1}.Raw("c").U8(1).U8(1).Raw("a").U8(2).U8(1).Raw("b").str());
   EXPECT_EQ(ranks->lines, (Strings{"第1位阶  a", "第2位阶  b", "第3位阶  c"}));
 
   OrgManager->GetOrganisation(OrgManager->AddOrganisation(1))->name = "East";

@@ -10,6 +10,7 @@
 #include "net/requests_services.h"
 #include "net/requests_work.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -96,19 +97,6 @@ void Alliance(bool end) {
                    return;
                  }
                  if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(end ? 5 : 4, name);
-               });
-}
-
-// The merge names the other organisation in the name-pick window with its organisation list.
-void AskOrgToMerge() {
-  if (ListTextInputForm) return;
-  TVorn_TextInputForm& form = ListTextInputForm.Create(kOrganisationNames);
-  if (MenuHandler) MenuHandler->AddForm(&form);
-  form.AskText("请输入欲合并组织的名称(可点选下拉按钮看组织清单)",
-               [](uint8_t ok, const std::string& name) {
-                 if (!ok) return;
-                 if (name == OwnOrgName()) return PanelNotice("你耍我呀,自己的组织怎么合并?!");
-                 if (auto* sender = OrgSender()) sender->SendOrgMerge(4, 0, name);
                });
 }
 
@@ -288,7 +276,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
     case 5026:
       if (ReservedManId() || !MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");
-      return AskOrgToMerge();
+      return Reach<SocietyPort>().AskOrgMerge();
     case 5027:
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");

@@ -23,6 +23,7 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
@@ -736,30 +737,28 @@ TEST_F(CommandPanelTest, AlliancesAreAskedInTheNamePickWindowOneAtATime) {
   EXPECT_TRUE(Notices().empty());
 }
 
-// The merge names the other organisation in the name-pick window; the own one is refused.
-TEST_F(CommandPanelTest, AMergeNamesAnotherOrganisation) {
+// The merge is asked by the organisations' name input, and by the leader only; the dissolve
+// sends the password as typed.
+TEST_F(CommandPanelTest, TheLeaderAsksAMergeAndADissolveSendsThePassword) {
+  struct MergeAsks final : public SocietyPort {
+    void AskOrgMerge() override { ++asked; }
+    int32_t asked = 0;
+  };
+  const MergeAsks& society = LayerAnswer<SocietyPort>(std::make_unique<MergeAsks>());
   wb_Role1->SetOrgId(3);
+  wb_Role1->SetOrgRank(2);
+  NoteForm->NoticeQueue.clear();
+  Run(5026);
+  EXPECT_EQ(society.asked, 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"非帮主无法使用此指令"});
   wb_Role1->SetOrgRank(1);
-  OrgManager.Create();
-  OrgManager->GetOrganisation(OrgManager->AddOrganisation(3))->name = "Ours";
-  const struct {
-    const char* typed;
-    std::string sent;  // empty: nothing
-    const char* notice;
-  } cases[] = {{"Ours", "", "你耍我呀,自己的组织怎么合并?!"},
-               {"Theirs", Bytes{}.U8(79).U8(4).Raw("Theirs").str(), nullptr}};
-  for (const auto& c : cases) {
-    ClearQueue();
-    NoteForm->NoticeQueue.clear();
-    Run(5026);
-    ASSERT_TRUE(ListTextInputForm) << c.typed;
-    EXPECT_EQ(ListTextInputForm->ListMode, 1) << "the organisations offered";
-    ListTextInputForm->Editor->SetText(c.typed);
-    ListTextInputForm->Confirm();
-    EXPECT_EQ(Last(), c.sent) << c.typed;
-    EXPECT_EQ(Notices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
-        << c.typed;
-  }
+  Run(5026);
+  EXPECT_EQ(society.asked, 1);
+  ClearQueue();
+  Run(5027);
+  TextInputForm->TextEditor->SetText("pw 1");
+  TextInputForm->Confirm();
+  EXPECT_EQ(Last(), Bytes{}.U8(79).U8(2).Raw("pw 1").str());
 }
 
 // The organisation page's prompts hand what was typed to the organisation procedures: a
