@@ -49,7 +49,7 @@ TEST_F(ClientOrgMembersTest, TheInvitationIsAcceptedAndTheMembersListCloses) {
 
   const ClientDrawing drawing = Drawing();
   const Image invitation = Shot("org_invitation.bmp");
-  EXPECT_TRUE(drawing.Shows(invitation, "org017s", 109, 49, Rect{20, 20, 200, 60}))
+  EXPECT_TRUE(drawing.Shows(invitation, "org017s", 109 + 20, 49 + 20, Rect{20, 20, 200, 60}))
       << "the invitation";
   EXPECT_TRUE(drawing.ShowsText(invitation, "Ann", 0xFFFF, 229, 145, 114)) << "the first member";
   EXPECT_TRUE(drawing.ShowsText(invitation, "1.Obey", 0xFFFF, 165, 335, 500)) << "the first rule";
@@ -60,14 +60,14 @@ TEST_F(ClientOrgMembersTest, TheInvitationIsAcceptedAndTheMembersListCloses) {
       << "the question";
 
   const Image members = Shot("org_members.bmp");
-  EXPECT_TRUE(drawing.Shows(members, "add025s", 230, 65, Rect{20, 20, 400, 80}))
+  EXPECT_TRUE(drawing.Shows(members, "add025s", 230 + 20, 65 + 20, Rect{20, 20, 400, 80}))
       << "the members window";
   EXPECT_TRUE(drawing.ShowsText(members, "姓名", 0xFFE0, 230 + 125, 65 + 85, 114));
   EXPECT_TRUE(drawing.ShowsText(members, "Rival", 0xFFFF, 230 + 60, 65 + 105, 144));
   EXPECT_TRUE(drawing.ShowsText(members, "Boss", 0xFFFF, 230 + 270, 65 + 105, 80));
   EXPECT_TRUE(drawing.ShowsText(members, "3", 0xFFFF, 230 + 236, 65 + 125, 16))
       << "the second member's rank";
-  EXPECT_FALSE(drawing.Shows(Shot(gone.back()), "add025s", 230, 65, Rect{20, 20, 400, 80}))
+  EXPECT_FALSE(drawing.Shows(Shot(gone.back()), "add025s", 230 + 20, 65 + 20, Rect{20, 20, 400, 80}))
       << "the list is gone";
 }
 
