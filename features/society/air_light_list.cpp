@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "features/society/forget_window.h"
 #include "features/society/name_input_form.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/society_port.h"
@@ -90,6 +91,10 @@ Tvwo_AirLightList::Tvwo_AirLightList(const std::string& layout)
   Thumb->OnMove = [this] { TrackThumb(); };
   Thumb->OnRelease = [this] { PlaceThumb(); };
   if (layout_.track) TrackPicture = FindKitPicture("scr004");
+}
+
+Tvwo_AirLightList::~Tvwo_AirLightList() {
+  ForgetWindow(this);
 }
 
 std::array<Twb_GrBasic*, 3> Tvwo_AirLightList::ScrollButtons() const {

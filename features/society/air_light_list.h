@@ -22,6 +22,7 @@ class Tvwo_AirLightList : public Twb_PopForm {
  public:
   // Visible but not registered; an unknown layout name takes the name input's layout.
   explicit Tvwo_AirLightList(const std::string& layout);
+  ~Tvwo_AirLightList() override;
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/text_utils.h"
+#include "features/society/forget_window.h"
 #include "features/society/org_pictures.h"
 #include "net/msg_fields.h"
 #include "ui/kit_draw.h"
@@ -80,6 +81,10 @@ Twb_AskJoinOrgForm::Twb_AskJoinOrgForm() {
   NameLabel->SetBackColor(0);
 }
 
+Twb_AskJoinOrgForm::~Twb_AskJoinOrgForm() {
+  ForgetWindow(this);
+}
+
 void Twb_AskJoinOrgForm::ShowInvitation(const std::string& text, TInviteAnswer continuation) {
   const size_t split = text.find(kSeparator);
   InviterName = text.substr(0, split);
@@ -101,10 +106,9 @@ void Twb_AskJoinOrgForm::RuleDown() {
 }
 
 void Twb_AskJoinOrgForm::Answer(uint8_t flag) {
-  if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, this);
   const TInviteAnswer continuation = std::move(Continuation);
   const std::string inviter = InviterName;
-  if (MenuHandler) MenuHandler->RemoveForm(this);
+  ForgetWindow(this);
   // Last: without a window manager the global frees this window at once.
   if (AskJoinOrgForm.get() == this) AskJoinOrgForm.FreeLater();
   if (continuation) continuation(flag, inviter);

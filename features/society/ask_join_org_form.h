@@ -33,6 +33,7 @@ using TInviteAnswer = std::function<void(uint8_t flag, const std::string& invite
 class Twb_AskJoinOrgForm : public Twb_Form {
  public:
   Twb_AskJoinOrgForm();
+  ~Twb_AskJoinOrgForm() override;
 
   void Paint() override;
 

@@ -5,6 +5,7 @@
 
 #include "base/gb_big5.h"
 #include "features/society/air_light_list.h"
+#include "features/society/forget_window.h"
 #include "gfx/simplified_chinese.h"
 #include "net/requests_org.h"
 #include "ui/kit_draw.h"
@@ -64,10 +65,7 @@ Tvwo_TextInputForm::Tvwo_TextInputForm() {
 }
 
 Tvwo_TextInputForm::~Tvwo_TextInputForm() {
-  if (!MenuHandler) return;
-  if (MenuHandler->Modal == this) MenuHandler->SetModal(0, this);
-  if (List) MenuHandler->RemoveForm(List.get());
-  MenuHandler->RemoveForm(this);
+  ForgetWindow(this);
 }
 
 void Tvwo_TextInputForm::AskText(const std::string& prompt, NameListMode mode,

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "features/society/forget_window.h"
 #include "features/society/org_pictures.h"
 #include "net/msg_fields.h"
 #include "ui/kit_draw.h"
@@ -37,6 +38,10 @@ Twb_OrgManOnLine::Twb_OrgManOnLine() {
   CloseButton->SetBounds(425, 28, 16, 16);
   CloseButton->Picture = FindKitPicture("cls002");
   CloseButton->OnClick = [this] { Close(); };
+}
+
+Twb_OrgManOnLine::~Twb_OrgManOnLine() {
+  ForgetWindow(this);
 }
 
 void Twb_OrgManOnLine::ShowMembers(const std::string& payload) {
@@ -96,10 +101,7 @@ void Twb_OrgManOnLine::Close() {
   Names.clear();
   Ranks.clear();
   Titles.clear();
-  if (MenuHandler) {
-    if (MenuHandler->Modal == this) MenuHandler->SetModal(0, this);
-    MenuHandler->RemoveForm(this);
-  }
+  ForgetWindow(this);
   // Last: without a window manager the global frees this window at once.
   if (OrgManOnLine.get() == this) OrgManOnLine.FreeLater();
 }

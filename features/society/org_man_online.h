@@ -16,6 +16,7 @@ class Twb_OrgManOnLine : public Twb_Form {
   static constexpr int32_t kPageLines = 9;
 
   Twb_OrgManOnLine();
+  ~Twb_OrgManOnLine() override;
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
