@@ -19,6 +19,7 @@
 #include "battle/tournaments/famous_fight_form.h"
 #include "features/events/challenge_quiz.h"
 #include "features/events/quiz_score_form.h"
+#include "features/society/org_man_online.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/social/party_handlers.h"
 #include "net/gm_order.h"
@@ -438,6 +439,14 @@ TEST_F(ManLinksTest, ThePanelSeesTheStageAndLoginValuesAndTheHome) {
   StageTables->dropLocked = false;
   LoginState->recordValue = 0;
   LoginState->variantFlags = {};
+}
+
+// The members-online command is silent while the list is open.
+TEST_F(ManLinksTest, ThePanelSeesTheMembersOnlineList) {
+  EXPECT_FALSE(Reach<ShellPort>().World().onlineWindowOpen);
+  OrgManOnLine.Create();
+  EXPECT_TRUE(Reach<ShellPort>().World().onlineWindowOpen);
+  OrgManOnLine.Free();
 }
 
 // The inner-force commands read the inner art in use and the basic inner power of the role.

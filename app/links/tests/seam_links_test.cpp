@@ -16,6 +16,7 @@
 #include "base/item_table.h"
 #include "battle/stage/battle_input.h"
 #include "battle/stage/battle_talk_panel.h"
+#include "features/society/name_input_form.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
@@ -138,18 +139,18 @@ TEST(SeamLinksTest, ARefusedSkillWorkFinishesTheScenesRunningEffect) {
   FreeAllGlobals();
 }
 
-// The kit's setup registers the shared windows of the built subsystems in their order; the
-// friends-list prompt waits for its subsystem.
+// The kit's setup registers the shared windows of the built subsystems in their order, the
+// name input with its friend list among them.
 TEST(SeamLinksTest, TheKitSetupRegistersTheSharedWindowsOfTheBuiltSubsystems) {
   InstallGameLinks();
   SetupWidgetKit();
-  ASSERT_TRUE(SelectionList && TableGamesSelectForm);
+  ASSERT_TRUE(SelectionList && TableGamesSelectForm && FriendInputForm);
   // The selection list registers its note pop-up as it is made.
   const std::vector<Twb_GrBasic*> expected = {
       MessageForm.get(),         TextInputForm.get(),
       OKCancelForm.get(),        SelectionList->NotePop.get(),
       SelectionList.get(),       TimedOKCancelForm.get(),
-      TableGamesSelectForm.get()};
+      FriendInputForm.get(),     TableGamesSelectForm.get()};
   ASSERT_EQ(MenuHandler->WindowCount, int32_t(expected.size()));
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(MenuHandler->Windows.Get(int32_t(i)), expected[i]) << i;
