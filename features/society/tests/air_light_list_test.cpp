@@ -143,3 +143,38 @@ TEST_F(AirLightListTest, TheMemberListIsMadeOnceAndOnlyHighlightsAChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+class AirLightDrawTest : public KitDrawTest {};
+
+// The name list draws each line and its second column: the line under the mouse in its hover
+// colour, the chosen line again in the chosen colour, the others plain; the list shows only
+// after the manager's tick.
+TEST_F(AirLightDrawTest, RowsShowTheirColumnsInTheHoverChosenAndPlainColours) {
+  Tvwo_AirLightList list("add007");
+  MenuHandler->AddForm(&list);
+  list.SetVisible(false);
+  list.Lines = {"Amy", "Bob", "Cid"};
+  list.SecondColumn = {"", "on", "x"};
+  list.SecondColumnOn = true;
+  list.VisibleLines = 16;
+  list.ChosenLine = 1;
+  list.ShowList(ListPurpose::kName);
+  EXPECT_FALSE(list.Visible);
+  MenuHandler->Tick();
+  ASSERT_TRUE(list.Visible);
+  MoveMouse(15 + 5, 15 + 5);  // on row 0
+  Frame();
+  EXPECT_TRUE(ShowsText("Amy", 31, 15, 15, 0, 17 * 3)) << "hovered";
+  EXPECT_TRUE(ShowsText("Bob", 31, 15, 15 + 17, 0, 17 * 3)) << "chosen";
+  EXPECT_TRUE(ShowsText("on", 31, 150, 15 + 17, 0, 17 * 2)) << "its second column";
+  EXPECT_TRUE(ShowsText("Cid", 0x0841, 15, 15 + 17 * 2, 0, 17 * 3)) << "plain";
+  EXPECT_TRUE(ShowsText("x", 0x0841, 150, 15 + 17 * 2, 0, 17)) << "plain second column";
+  list.HideList();
+  MenuHandler->Tick();
+  EXPECT_FALSE(list.Visible);
+  MenuHandler->RemoveForm(&list);
+}
+
+}  // namespace
