@@ -193,6 +193,19 @@ TEST_F(OrgInvitationTest, TheSecondPageShowsTheTenthMember) {
   EXPECT_TRUE(window.NextButton->Visible);
 }
 
+TEST_F(OrgInvitationTest, AMiddlePageShowsBothPageButtons) {
+  Reach<SocietyPort>().ShowMembers(OnlineMembers(19));
+  Twb_OrgManOnLine& window = *OrgManOnLine;
+  EXPECT_EQ(window.PageCount, 3);
+  window.NextPage();
+  EXPECT_TRUE(window.PreviousButton->Visible);
+  EXPECT_TRUE(window.NextButton->Visible);
+  window.NextPage();
+  EXPECT_FALSE(window.NextButton->Visible);
+  EXPECT_EQ(window.FirstLine, 18);
+  EXPECT_EQ(window.LastLine, 18);
+}
+
 TEST_F(OrgInvitationTest, ASecondListWaitsForTheFirst) {
   Reach<SocietyPort>().ShowMembers(OnlineMembers(3));
   Reach<SocietyPort>().ShowMembers(OnlineMembers(5));
@@ -206,10 +219,10 @@ TEST_F(OrgInvitationTest, AClickOnAnotherKnownMemberClosesTheList) {
     bool closes;
   } cases[] = {{"Me", false}, {"Nobody", false}, {"Bob", true}};
   for (const auto& c : cases) {
-    Reach<SocietyPort>().ShowMembers(OnlineMember("x", 1, "") + OnlineMember(c.name, 3, "t"));
+    Reach<SocietyPort>().ShowMembers(OnlineMember(c.name, 3, "t") + OnlineMember("x", 1, ""));
     ASSERT_TRUE(OrgManOnLine);
     Twb_OrgManOnLine& window = *OrgManOnLine;
-    window.MouseDown(0, window.Left + 300, window.Top + 105 + 20 + 8);
+    window.MouseDown(0, window.Left + 300, window.Top + 105 + 8);
     EXPECT_EQ(!OrgManOnLine, c.closes) << c.name;
     if (OrgManOnLine) OrgManOnLine->Close();
     MenuHandler->Tick();
