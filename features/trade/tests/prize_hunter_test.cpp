@@ -43,30 +43,28 @@ class PrizeHunterTest : public StoreWindowTest {
 TEST_F(PrizeHunterTest, TheLicenceIsAskedOnlyWithoutPkAndWithoutALicence) {
   struct Case {
     uint8_t pk;
-    bool holds;
+    std::vector<uint16_t> bag3;
     std::vector<std::string> notices;
     std::vector<std::string> sent;
   };
+  DefineItem(1001);
   const Case cases[] = {
-      {1, false, {"您的PK值需为零"}, {}},
-      {0, true, {"您身上已经有赏金猎人执照了"}, {}},
-      {200, true, {"您的PK值需为零"}, {}},
-      {0, false, {}, {"\x65"}},
+      {1, {}, {"您的PK值需为零"}, {}},
+      {0, {1001, kLicence}, {"您身上已经有赏金猎人执照了"}, {}},
+      {200, {kLicence}, {"您的PK值需为零"}, {}},
+      {0, {}, {}, {"\x65"}},
+      {0, {1001}, {}, {"\x65"}},
   };
   for (const Case& c : cases) {
     wb_Role1.Create();
     role().pkValue = c.pk;
-    if (c.holds) {
-      DefineItem(1001);
-      ASSERT_TRUE(role().AddItem(1001, 0, 0, 0));
-      ASSERT_TRUE(role().AddItem(kLicence, 0, 0, 3));
-    }
+    for (uint16_t id : c.bag3) ASSERT_TRUE(role().AddItem(id, 0, 0, id == kLicence ? 3 : 0));
     const size_t before = NoticeTexts().size();
     Reach<TradePort>().BuyLicence();
     const std::vector<std::string> all = NoticeTexts();
     const std::vector<std::string> notices(all.begin() + ptrdiff_t(before), all.end());
-    EXPECT_EQ(notices, c.notices) << int(c.pk);
-    EXPECT_EQ(TakeRequests(), c.sent) << int(c.pk);
+    EXPECT_EQ(notices, c.notices) << int(c.pk) << " " << c.bag3.size();
+    EXPECT_EQ(TakeRequests(), c.sent) << int(c.pk) << " " << c.bag3.size();
   }
   EXPECT_TRUE(PrizeHunterHandle);
 }

@@ -10,6 +10,7 @@
 #include "features/trade/zone_store_res_form.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/scene_port.h"
+#include "ui/wb_menu.h"
 #include "windows/tests/store_fixture.h"
 #include "world/ports/trade_port.h"
 
@@ -66,6 +67,35 @@ TEST_F(ZoneStoreResFormTest, AmountsMoveInStepsAndNeverBelowZero) {
   form().StepAmount(Form::kCharcoal, -Form::kStep);
   EXPECT_EQ(form().CharcoalAmount, 0);
   EXPECT_EQ(form().Total, 50000);
+}
+
+// Each button at its place in the window does its part: the pluses and minuses of the four rows,
+// then the buy and close buttons.
+TEST_F(ZoneStoreResFormTest, TheButtonsSitInTheirRowsAndAct) {
+  const auto pressAt = [this](int32_t left, int32_t top) {
+    for (int32_t i = 0; i < form().Children.Count(); ++i) {
+      Twb_GrBasic* child = form().Children.Get(i);
+      if (child->Left == left && child->Top == top) return child->MouseDown({}, 0, 0);
+    }
+    ADD_FAILURE() << "no button at " << left << ", " << top;
+  };
+  const int32_t Form::*amounts[] = {&Form::StoneAmount, &Form::CharcoalAmount, &Form::SteelAmount,
+                                     &Form::WoodAmount};
+  for (int32_t row = 0; row < 4; ++row) {
+    const int32_t top = 33 + 20 * row;
+    pressAt(120, top);
+    EXPECT_EQ(form().*amounts[row], Form::kStep) << row;
+  }
+  EXPECT_EQ(form().Total, 4 * Form::kStep);
+  pressAt(200, 53);
+  EXPECT_EQ(form().CharcoalAmount, 0);
+  role().money = 1;
+  pressAt(95, 280);
+  EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"金钱不足"});
+  pressAt(223, 5);
+  EXPECT_FALSE(ZoneStoreResForm);
+  EXPECT_EQ(effects->finished, 1);
+  MenuHandler->Tick();
 }
 
 // A plus that would take the total past the 32-bit range would wrap it negative.
