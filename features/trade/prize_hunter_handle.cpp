@@ -17,9 +17,8 @@ void HunterNotice(const char* text) {
 bool HoldsLicence(const Twb_Role& role) {
   const auto first = role.bags[3].begin();
   const auto last = first + std::clamp(role.bagLen[3], 0, int32_t(role.bags[3].size()));
-  return std::any_of(first, last, [](const ItemSlot& slot) {
-    return slot.id == NQV_PrizeHunterHandle::kLicence;
-  });
+  return std::any_of(
+      first, last, [](const ItemSlot& slot) { return slot.id == NQV_PrizeHunterHandle::kLicence; });
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr MaterialLine kMaterialRows[ZoneForm::kMaterials] = {
 };
 
 Twb_Button* MaterialButton(Twb_GrBasic* parent, const char* picture, int32_t left, int32_t top,
-                       int32_t width, int32_t height, TNotifyEvent onClick) {
+                           int32_t width, int32_t height, TNotifyEvent onClick) {
   auto* button = new Twb_Button(parent);
   button->SetBounds(left, top, width, height);
   button->Picture = FindKitPicture(picture);
@@ -67,9 +67,10 @@ TRusk_ZoneStoreResForm::TRusk_ZoneStoreResForm() {
   for (int32_t m = 0; m < kMaterials; ++m) {
     const Material material = Material(m);
     const int32_t top = kMaterialRows[m].buttonTop;
-    MaterialButton(this, "scr007", 120, top, 12, 12, [this, material] { StepAmount(material, kStep); });
+    MaterialButton(this, "scr007", 120, top, 12, 12,
+                   [this, material] { StepAmount(material, kStep); });
     MaterialButton(this, "scr008", 200, top, 12, 12,
-               [this, material] { StepAmount(material, -kStep); });
+                   [this, material] { StepAmount(material, -kStep); });
   }
 }
 
@@ -86,7 +87,8 @@ void TRusk_ZoneStoreResForm::ShowModal() {
 void TRusk_ZoneStoreResForm::StepAmount(Material material, int32_t delta) {
   if (material < 0 || material >= kMaterials) return;
   int32_t& amount = this->*kMaterialRows[material].amount;
-  const int64_t total = int64_t(ComputeTotal()) + int64_t(delta) * kMaterialRows[material].unitPrice;
+  const int64_t total =
+      int64_t(ComputeTotal()) + int64_t(delta) * kMaterialRows[material].unitPrice;
   if (delta > 0 && total > std::numeric_limits<int32_t>::max()) return;
   amount = amount + delta < 0 ? 0 : amount + delta;
   Total = ComputeTotal();
@@ -130,7 +132,8 @@ void TRusk_ZoneStoreResForm::Paint() {
     DrawMaterialText(L + 140, y, std::to_string(this->*row.amount), kFigureColour);
   }
   DrawMaterialText(L + 20, T + 130, "总价:  " + std::to_string(Total), kHeadColour);
-  DrawMaterialText(L + 20, T + 160, "身上金钱:  " + std::to_string(wb_Role1 ? wb_Role1->money : 0), kHeadColour);
+  DrawMaterialText(L + 20, T + 160, "身上金钱:  " + std::to_string(wb_Role1 ? wb_Role1->money : 0),
+                   kHeadColour);
 }
 
 void TRusk_ZoneStoreResForm::Draw(Twb_MenuHandler& handler) {

@@ -81,9 +81,12 @@ TEST_F(PrizeHunterTest, ABountyGoesOutWithTheNameAndAnAmountTheMoneyCovers) {
   const Case cases[] = {
       {5000, fiveChars, "5000", {"\x64\x0A"s + fiveChars + Le32(5000)}, nullptr},
       {5000, fiveChars, "5001", {}, "您的钱不够喔"},
-      {0, "ab", "0", {"\x64\x02" "ab"s + Le32(0)}, nullptr},
-      {std::numeric_limits<uint32_t>::max(), "ab", "2147483647",
-       {"\x64\x02" "ab"s + Le32(0x7FFFFFFF)}, nullptr},
+      {0, "ab", "0", {Raw({0x64, 2, 'a', 'b'}) + Le32(0)}, nullptr},
+      {std::numeric_limits<uint32_t>::max(),
+       "ab",
+       "2147483647",
+       {Raw({0x64, 2, 'a', 'b'}) + Le32(0x7FFFFFFF)},
+       nullptr},
       // An empty box answers no amount.
       {5000, "ab", "", {}, nullptr},
   };

@@ -1,3 +1,5 @@
+#include "features/trade/zone_store_res_form.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "features/trade/trade_answers.h"
-#include "features/trade/zone_store_res_form.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/scene_port.h"
 #include "ui/wb_menu.h"
@@ -80,7 +81,7 @@ TEST_F(ZoneStoreResFormTest, TheButtonsSitInTheirRowsAndAct) {
     ADD_FAILURE() << "no button at " << left << ", " << top;
   };
   const int32_t Form::*amounts[] = {&Form::StoneAmount, &Form::CharcoalAmount, &Form::SteelAmount,
-                                     &Form::WoodAmount};
+                                    &Form::WoodAmount};
   for (int32_t row = 0; row < 4; ++row) {
     const int32_t top = 33 + 20 * row;
     pressAt(120, top);
@@ -112,9 +113,10 @@ TEST_F(ZoneStoreResFormTest, APlusPastTheRangeIsIgnored) {
   const uint32_t stone = uint32_t(form().StoneAmount);
   role().money = std::numeric_limits<uint32_t>::max();
   form().Buy();
-  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"\x93\x0F\x02"s +
-                                                       Raw({int(stone & 0xFF), int(stone >> 8 & 0xFF),
-                                                            int(stone >> 16 & 0xFF), int(stone >> 24)})}));
+  EXPECT_EQ(TakeRequests(),
+            (std::vector<std::string>{"\x93\x0F\x02"s +
+                                      Raw({int(stone & 0xFF), int(stone >> 8 & 0xFF),
+                                           int(stone >> 16 & 0xFF), int(stone >> 24)})}));
 }
 
 TEST_F(ZoneStoreResFormTest, BuySendsTheChosenMaterialsAndCloses) {

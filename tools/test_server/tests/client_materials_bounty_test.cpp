@@ -59,19 +59,21 @@ TEST_F(ClientMaterialsBountyTest, TwoStoneAndOneWoodAreBoughtInOneRequest) {
   const ClientDrawing drawing = Drawing();
   const Image open = Shot("zone_open.bmp"), chosen = Shot("zone_chosen.bmp"),
               bought = Shot("zone_bought.bmp");
-  EXPECT_TRUE(drawing.Shows(open, "add010", kZoneLeft + 20, kZoneTop + 180, Rect{20, 180, 240, 270}));
-  EXPECT_TRUE(drawing.ShowsText(open, "材料   价格      数量", kCyan, kZoneLeft + 20,
-                                kZoneTop + 15, 200));
+  EXPECT_TRUE(
+      drawing.Shows(open, "add010", kZoneLeft + 20, kZoneTop + 180, Rect{20, 180, 240, 270}));
+  EXPECT_TRUE(
+      drawing.ShowsText(open, "材料   价格      数量", kCyan, kZoneLeft + 20, kZoneTop + 15, 200));
   EXPECT_TRUE(drawing.ShowsText(open, "石头", kYellow, kZoneLeft + 20, kZoneTop + 40, 200));
   EXPECT_TRUE(drawing.ShowsText(open, "木材", kYellow, kZoneLeft + 20, kZoneTop + 100, 200));
-  EXPECT_TRUE(drawing.ShowsText(open, "身上金钱:  50000", kCyan, kZoneLeft + 20, kZoneTop + 160,
-                                200));
+  EXPECT_TRUE(
+      drawing.ShowsText(open, "身上金钱:  50000", kCyan, kZoneLeft + 20, kZoneTop + 160, 200));
   EXPECT_TRUE(drawing.ShowsText(chosen, "20000", kWhite, kZoneLeft + 140, kZoneTop + 40, 200));
   EXPECT_TRUE(drawing.ShowsText(chosen, "10000", kWhite, kZoneLeft + 140, kZoneTop + 100, 200));
-  EXPECT_TRUE(drawing.ShowsText(chosen, "总价:  30000", kCyan, kZoneLeft + 20, kZoneTop + 130,
-                                200));
+  EXPECT_TRUE(
+      drawing.ShowsText(chosen, "总价:  30000", kCyan, kZoneLeft + 20, kZoneTop + 130, 200));
   EXPECT_EQ(Received(147).size(), 1u);
-  EXPECT_FALSE(drawing.Shows(bought, "add010", kZoneLeft + 20, kZoneTop + 180, Rect{20, 180, 240, 270}))
+  EXPECT_FALSE(
+      drawing.Shows(bought, "add010", kZoneLeft + 20, kZoneTop + 180, Rect{20, 180, 240, 270}))
       << "the window closed with the purchase";
 }
 
@@ -97,7 +99,8 @@ TEST_F(ClientMaterialsBountyTest, TheLicenceAndABountyOnANamedPlayer) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image name = Shot("bounty_name.bmp"), amount = Shot("bounty_amount.bmp");
-  EXPECT_NE(drawing.FindText(name, "请输入悬赏对象姓名", 0x0841, Rect{300, 200, 494, 395}).first, -1);
+  EXPECT_NE(drawing.FindText(name, "请输入悬赏对象姓名", 0x0841, Rect{300, 200, 494, 395}).first,
+            -1);
   EXPECT_NE(drawing.FindText(amount, "请输入悬赏金额", 0x0841, Rect{300, 200, 494, 395}).first, -1);
   EXPECT_EQ(Received(101).size(), 1u);
   EXPECT_EQ(Received(100).size(), 1u);
