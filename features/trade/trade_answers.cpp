@@ -22,6 +22,7 @@
 #include "features/trade/portable_bank_menu.h"
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
+#include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/select_num_form.h"
 #include "features/trade/stall_goods_form.h"
@@ -30,6 +31,7 @@
 #include "features/trade/stall_pending_prices.h"
 #include "features/trade/stall_price_forms.h"
 #include "features/trade/stall_trade_form.h"
+#include "features/trade/zone_store_res_form.h"
 #include "ui/wb_menu.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/inlay_form.h"
@@ -363,10 +365,19 @@ class TradeAnswers final : public TradePort {
 
   // ---- NPC shops and building materials ----
 
+  // the building-material shop
+  bool ShowZoneStoreResForm() override {
+    TRusk_ZoneStoreResForm::Open();
+    return true;
+  }
   // ---- end of NPC shops and building materials ----
 
   // ---- The auction house and the bounty hunter ----
 
+  // the bounty hunter
+  void AskTarget() override { NQV_PrizeHunterHandle::Get().AskTarget(); }
+  void BuyLicence() override { NQV_PrizeHunterHandle::Get().BuyLicence(); }
+  void FreeBountyHunterHandle() override { PrizeHunterHandle.Free(); }
   // ---- end of the auction house and the bounty hunter ----
 };
 

@@ -1740,12 +1740,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->HouseDoorOf(std::forward<int32_t>(a0));
     return HousingPort::HouseDoorOf(std::forward<int32_t>(a0));
   }
-  bool ShowZoneStoreResult() override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)()>(&HousingPort::ShowZoneStoreResult)))
-      return layer->ShowZoneStoreResult();
-    return HousingPort::ShowZoneStoreResult();
-  }
   void HideServiceWindowsForBattle() override {
     if (auto* layer =
             Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideServiceWindowsForBattle)))
@@ -8601,15 +8595,20 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->AskTransferName();
     return TradePort::AskTransferName();
   }
-  void AskBountyName() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::AskBountyName)))
-      return layer->AskBountyName();
-    return TradePort::AskBountyName();
+  void AskTarget() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::AskTarget)))
+      return layer->AskTarget();
+    return TradePort::AskTarget();
   }
-  void BuyBountyLicence() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::BuyBountyLicence)))
-      return layer->BuyBountyLicence();
-    return TradePort::BuyBountyLicence();
+  void BuyLicence() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::BuyLicence)))
+      return layer->BuyLicence();
+    return TradePort::BuyLicence();
+  }
+  bool ShowZoneStoreResForm() override {
+    if (auto* layer = Layer(static_cast<bool (TradePort::*)()>(&TradePort::ShowZoneStoreResForm)))
+      return layer->ShowZoneStoreResForm();
+    return TradePort::ShowZoneStoreResForm();
   }
   void OpenLottery() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenLottery)))

@@ -95,6 +95,12 @@ std::string SceneObjects() {
                                              kScene1001StanderCell[1], {})});
 }
 
+std::string SceneServicePack() {
+  std::vector<std::string> effects;
+  for (int32_t service : kSceneServices) effects.push_back(NpcServiceEffect(service));
+  return EventPackFile({}, {}, effects);
+}
+
 // The texts the packs name: 张三's chatter (1 to 3), 王五's speech (4, 5), the words of the
 // NPC the server brings in (6) and 张三's errand (7 to 10). The newer table "Text2" holds 4 to 6
 // and the errand's question and answers; its thanks stands in the older one.
@@ -127,7 +133,7 @@ void WriteEventContent(const OutputFolder& data) {
   packs.Add("9001", LzssEncode(ValleyPack(), true));
   objects.Add(std::to_string(kDemoWorldMap), LzssEncode(DemoWorldObjects(), true));
   packs.Add(std::to_string(kDemoWorldMap), LzssEncode(ValleyPack(), true));
-  packs.Add("1001", LzssEncode(EventPackFile({}, {}, {}), true));
+  packs.Add("1001", LzssEncode(SceneServicePack(), true));
   data.Write("pic\\NpcMrg3.Mrg", objects.Build());
   data.Write("pic\\EvtMrg3.Mrg", packs.Build());
   data.Write("pic\\TextMrg.mrg", OlderTextArchive());

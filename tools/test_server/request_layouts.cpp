@@ -174,6 +174,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {147, 4, "headquarters layout", "value:2"},
       {147, 6, "compose request value", "value:2"},
       {147, 7, "headquarters layout confirmed", ""},
+      {147, 15, "building materials", "*(material:1,amount:4)"},
       {154, -1, "man order", "man:4"},
       // Events, services and the command panel.
       {9, -1, "npc service", "service:2 seq check"},

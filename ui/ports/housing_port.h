@@ -363,12 +363,6 @@ class HousingPort {
     NotBuilt("HouseDoorOf");
     return HouseDoor();
   }
-  // The zone-store result window; it finishes the effect when it closes. False when no window
-  // was shown, and so nothing will finish it.
-  virtual bool ShowZoneStoreResult() {
-    NotBuilt("ShowZoneStoreResult");
-    return false;
-  }
   // A battle begins: the service list, the mercenary window and the shared pop-up hide.
   virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
   // The own role enters a scene: the service list and the mercenary window hide.

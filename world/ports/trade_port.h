@@ -329,8 +329,16 @@ class TradePort {
   virtual void SetViewMode(int32_t /*mode*/) { NotBuilt("SetViewMode"); }
   virtual void ShowItemForm() { NotBuilt("ShowItemForm"); }
   virtual void AskTransferName() { NotBuilt("AskTransferName"); }
-  virtual void AskBountyName() { NotBuilt("AskBountyName"); }
-  virtual void BuyBountyLicence() { NotBuilt("BuyBountyLicence"); }
+  // The bounty hunter (made when missing): the name and amount of a bounty asked and posted;
+  // the licence asked for after the checks.
+  virtual void AskTarget() { NotBuilt("AskTarget"); }
+  virtual void BuyLicence() { NotBuilt("BuyLicence"); }
+  // The building-material shop, shown modal; it finishes the effect when it closes. False when
+  // no window was shown, and so nothing will finish it.
+  virtual bool ShowZoneStoreResForm() {
+    NotBuilt("ShowZoneStoreResForm");
+    return false;
+  }
   virtual void OpenLottery() { NotBuilt("OpenLottery"); }
   // The lucky-poke hall game (TTal_HappyPoke), when open, is left: its leave request, then the
   // window goes. Called when the own role's game ends.

@@ -130,8 +130,8 @@ struct FakeServices final : public EventsPort,
     Call("ShowNumGiftForm");
     return windowsShown;
   }
-  bool ShowZoneStoreResult() override {
-    Call("ShowZoneStoreResult");
+  bool ShowZoneStoreResForm() override {
+    Call("ShowZoneStoreResForm");
     return windowsShown;
   }
   void StartLanding() override { Call("StartLanding"); }

@@ -93,10 +93,10 @@ std::optional<bool> PostAndBank(int32_t s) {
       Reach<TradePort>().HandInPostGoods();
       return true;
     case 15:
-      Reach<TradePort>().AskBountyName();
+      Reach<TradePort>().AskTarget();
       return true;
     case 16:
-      Reach<TradePort>().BuyBountyLicence();
+      Reach<TradePort>().BuyLicence();
       return true;
     case 17:
       Reach<SkillsPort>().ShowSkillDeletion();
@@ -360,7 +360,7 @@ std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
       Reach<EventsPort>().OpenNpcTalk(SourceNpcId(source));
       return true;
     case 37:
-      return !Reach<HousingPort>().ShowZoneStoreResult();
+      return !Reach<TradePort>().ShowZoneStoreResForm();
     case 51:
     case 52:
     case 53:
