@@ -78,7 +78,9 @@ TEST_F(HqWindowsTest, BidsAreNumberedAndASecondListWhileOpenChangesNothing) {
   EXPECT_EQ(window.Names, (Strings{"1_org0", "2_org1"}));
   EXPECT_EQ(window.Seconds, (Strings{"1000", "1001"}));
   EXPECT_EQ(window.VisibleRows, 2);
+  EXPECT_TRUE(window.Visible);
   EXPECT_EQ(MenuHandler->Modal, &window);
+  EXPECT_EQ(MenuHandler->Focus, &window);
   Society().ShowBids("「破军城」竞标情况", Bids(5));
   EXPECT_EQ(OrgCompetePrice.get(), &window);
   EXPECT_EQ(window.RowCount, 2);
@@ -172,6 +174,8 @@ TEST_F(BookingTest, ADateAloneBooksNothing) {
   TVorn_SetOrgFightDay& window = Open("");
   EXPECT_EQ(window.OfferedDate, "2010-3-15");
   EXPECT_TRUE(window.OwnBooking.empty());
+  EXPECT_TRUE(window.Visible);
+  EXPECT_EQ(MenuHandler->Focus, &window);
   for (int line = 0; line < 5; ++line) {
     EXPECT_FALSE(window.IsSlotBooked(line)) << line;
     EXPECT_EQ(window.BookedText(line), "") << line;
@@ -276,6 +280,7 @@ TEST_F(HqWindowsTest, TheScheduleShowsHoldersAndOpeningTimes) {
   EXPECT_EQ(rows[5].text, "") << "a time of 0 leaves the column empty";
   EXPECT_EQ(rows[7].text, "无") << "no holder";
   EXPECT_EQ(MenuHandler->Modal, &window);
+  EXPECT_TRUE(window.Visible);
   window.CloseButton->OnClick();
   EXPECT_FALSE(Society().ScheduleWindowOpen());
 }
