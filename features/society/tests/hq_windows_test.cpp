@@ -156,6 +156,24 @@ TEST_F(HqWindowsTest, RowsShowTheHighlightThePickAndRightAlignedPrices) {
       {80, 150, "3_C", 0xFFE0, 0},          {432, 150, "1234567", 0xFFE0, 0},
   };
   EXPECT_EQ(texts, expected);
+  window.Close();
+}
+
+// A page holds eleven rows; a row is hot from its top-left corner to 16 pixels down and x 504.
+TEST_F(HqWindowsTest, APageShowsElevenRowsAndARowIsHotInsideItsRectangle) {
+  Society().ShowBids("t", Bids(14));
+  TVorn_OrgCompetePrice& window = *OrgCompetePrice;
+  const Point at = window.ScreenPos();
+  EXPECT_EQ(window.RowTexts(at.x, at.y).size(), 22u);
+  const struct {
+    int32_t x, y;
+    bool hot;
+  } cases[] = {{80, 110, true}, {79, 110, false}, {503, 125, true}, {504, 110, false},
+               {80, 126, false}, {80, 109, false}};
+  for (const auto& c : cases) {
+    const std::vector<OrgListText> texts = window.RowTexts(at.x + c.x, at.y + c.y);
+    EXPECT_EQ(texts[0].back, c.hot ? 0xF800 : 0) << c.x << "," << c.y;
+  }
 }
 
 // ---- Booking ----
