@@ -97,7 +97,8 @@ void TVorn_ViewOrgFightDay::ShowSchedule(std::string_view data) {
   for (size_t i = 0; i < Times.size(); ++i) {
     const size_t at = kScheduleRecord * i + 1;
     Times[i].clear();
-    if (at + 8 <= data.size()) Times[i] = OpeningTimeText(MsgFieldReader(data.substr(at, 8)).Real());
+    if (at + 8 <= data.size())
+      Times[i] = OpeningTimeText(MsgFieldReader(data.substr(at, 8)).Real());
   }
   ShowModal();
 }
@@ -152,9 +153,9 @@ void TVorn_IntegrationRankOrg::ThumbMoved() {
 }
 
 void TVorn_IntegrationRankOrg::SeatThumb() {
-  Thumb->Top = RankCount <= kPageRanks ? kThumbTop
-                                       : kThumbTop + (kThumbBottom - kThumbTop) * TopRank /
-                                                         (RankCount - kPageRanks);
+  Thumb->Top = RankCount <= kPageRanks
+                   ? kThumbTop
+                   : kThumbTop + (kThumbBottom - kThumbTop) * TopRank / (RankCount - kPageRanks);
 }
 
 std::vector<OrgListText> TVorn_IntegrationRankOrg::Texts() const {

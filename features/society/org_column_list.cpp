@@ -23,8 +23,8 @@ Twb_Button* PlaceListButton(Twb_Button* button, const char* picture, int32_t lef
 void DrawOrgText(const Twb_GrBasic& window, const OrgListText& text, int32_t lineHeight,
                  int32_t width) {
   const Point at = window.ScreenPos();
-  DrawKitText(0, at.x + text.x, at.y + text.y, text.back == 0 ? 1 : 0, text.text, lineHeight,
-              width, text.back, text.font, 0);
+  DrawKitText(0, at.x + text.x, at.y + text.y, text.back == 0 ? 1 : 0, text.text, lineHeight, width,
+              text.back, text.font, 0);
 }
 
 TVorn_OrgColumnList::TVorn_OrgColumnList() {

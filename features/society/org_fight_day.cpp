@@ -131,9 +131,8 @@ bool TVorn_SetOrgFightDay::ShowBooking(std::string_view data) {
   data.remove_prefix(2);
   if (data.size() % 2 != 0) WriteErrorLog("message 181/11: a booking record cut short, dropped");
   for (size_t i = 0; i < Bookings.size(); ++i) {
-    Bookings[i] = 2 * i + 2 <= data.size()
-                      ? Booking{uint8_t(data[2 * i]), uint8_t(data[2 * i + 1])}
-                      : Booking{};
+    Bookings[i] = 2 * i + 2 <= data.size() ? Booking{uint8_t(data[2 * i]), uint8_t(data[2 * i + 1])}
+                                           : Booking{};
   }
   const uint8_t current = CurrentHeadquarters();
   for (const Booking& booking : Bookings) {

@@ -55,15 +55,16 @@ void TVorn_OrgsNews::ShowNews(std::string_view news) {
   const int32_t end = news.size() >= kEndAt + 4 ? LoadLeI32(news.data() + kEndAt) : 0;
   // The war needs its three names whole; without them it is dropped with the cut.
   if (!own.empty() && news.size() >= kHelperAt + kNameWidth) {
-    AddWar(own, NewsName(news, kDeclarerAt), NewsName(news, kDeclaredAt),
-           NewsName(news, kHelperAt), "，战争结束时间：" + FormatGameTime(end));
+    AddWar(own, NewsName(news, kDeclarerAt), NewsName(news, kDeclaredAt), NewsName(news, kHelperAt),
+           "，战争结束时间：" + FormatGameTime(end));
   }
   if (!Seconds.empty()) {
     // Blank rows keep the wrapped first state clear of the next row.
     const size_t width = 8 * Seconds.front().size();
-    const size_t blanks = width > 3 * kStateWrap ? 3 : width > 2 * kStateWrap ? 2
-                          : width > kStateWrap    ? 1
-                                                  : 0;
+    const size_t blanks = width > 3 * kStateWrap   ? 3
+                          : width > 2 * kStateWrap ? 2
+                          : width > kStateWrap     ? 1
+                                                   : 0;
     Names.insert(Names.end(), blanks, std::string());
     Seconds.insert(Seconds.end(), blanks, std::string());
   }

@@ -150,10 +150,10 @@ TEST_F(HqWindowsTest, RowsShowTheHighlightThePickAndRightAlignedPrices) {
   const Point at = window.ScreenPos();
   const std::vector<OrgListText> texts = window.RowTexts(at.x + 90, at.y + 131);
   const std::vector<OrgListText> expected = {
-      {80, 110, "1_A", 0xFFFF, 0},          {472, 110, "50", 0xFFFF, 0},
-      {80, 130, "2_B", 0xFFE0, 0xF800},     {472, 130, "-7", 0xFFE0, 0xF800},
-      {80, 150, "3_C", 0xFFFF, 0},          {432, 150, "1234567", 0xFFFF, 0},
-      {80, 150, "3_C", 0xFFE0, 0},          {432, 150, "1234567", 0xFFE0, 0},
+      {80, 110, "1_A", 0xFFFF, 0},      {472, 110, "50", 0xFFFF, 0},
+      {80, 130, "2_B", 0xFFE0, 0xF800}, {472, 130, "-7", 0xFFE0, 0xF800},
+      {80, 150, "3_C", 0xFFFF, 0},      {432, 150, "1234567", 0xFFFF, 0},
+      {80, 150, "3_C", 0xFFE0, 0},      {432, 150, "1234567", 0xFFE0, 0},
   };
   EXPECT_EQ(texts, expected);
   window.Close();
@@ -168,8 +168,8 @@ TEST_F(HqWindowsTest, APageShowsElevenRowsAndARowIsHotInsideItsRectangle) {
   const struct {
     int32_t x, y;
     bool hot;
-  } cases[] = {{80, 110, true}, {79, 110, false}, {503, 125, true}, {504, 110, false},
-               {80, 126, false}, {80, 109, false}};
+  } cases[] = {{80, 110, true},   {79, 110, false}, {503, 125, true},
+               {504, 110, false}, {80, 126, false}, {80, 109, false}};
   for (const auto& c : cases) {
     const std::vector<OrgListText> texts = window.RowTexts(at.x + c.x, at.y + c.y);
     EXPECT_EQ(texts[0].back, c.hot ? 0xF800 : 0) << c.x << "," << c.y;
@@ -209,7 +209,7 @@ TEST_F(BookingTest, ABookedSlotIsUnpickableAndNamesItsHeadquarters) {
   TVorn_OrgFightTimePop& pop = *window.Pop;
   EXPECT_EQ(MenuHandler->Popup, &pop);
   EXPECT_EQ(pop.Texts, (std::array<std::string, 5>{"14:00?5:30", "16:00°17:30", "18:00°19:30",
-                                                    "20:00°21:30", "22:00°23:30"}));
+                                                   "20:00°21:30", "22:00°23:30"}));
   Press(pop, 10, 10 + 5);  // line 1
   EXPECT_EQ(pop.ChosenLine(), -1);
   Press(pop, 10, 10 + 36 + 5);  // line 3
@@ -259,7 +259,8 @@ TEST_F(BookingTest, TheOwnBookingIsTheCurrentHeldHeadquartersRecord) {
 // Bad input: a payload cut anywhere reads the whole records before the cut; without the date
 // nothing opens.
 TEST_F(BookingTest, ACutPayloadKeepsItsWholeRecords) {
-  const std::string full = Payload("\x01\x01\x02\x02\x03\x03\x04\x04\x05\x05\x01\x06\x02\x07\x03\x08");
+  const std::string full =
+      Payload("\x01\x01\x02\x02\x03\x03\x04\x04\x05\x05\x01\x06\x02\x07\x03\x08");
   for (size_t length = 0; length <= full.size(); ++length) {
     Society().ShowBooking(full.substr(0, length));
     if (length < 2) {
@@ -301,6 +302,8 @@ TEST_F(HqWindowsTest, TheScheduleShowsHoldersAndOpeningTimes) {
   EXPECT_TRUE(window.Visible);
   window.CloseButton->OnClick();
   EXPECT_FALSE(Society().ScheduleWindowOpen());
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
+  EXPECT_FALSE(MenuHandler->IsRegistered(&window));
 }
 
 // Bad input: each whole record keeps its time; a cut one and those after it are empty; a value
@@ -338,7 +341,9 @@ TEST_F(HqWindowsTest, EightRankingBytesFillRankOne) {
 // Empty ranks leave gaps; an unknown organisation shows "无" twice; nine ranks a page, the thumb
 // scrolling them.
 TEST_F(HqWindowsTest, TheRankingShowsNineRanksAndItsThumbScrollsThem) {
-  std::string payload = Le(99, 4) + Le(5, 4) + Le(0, 8) + Le(kOtherOrg, 4) + Le(7, 4);
+  // Rank 1's id is no organisation's, though its low 16 bits are the own one's.
+  std::string payload =
+      Le(0x10000 + kOwnOrg, 4) + Le(5, 4) + Le(0, 8) + Le(kOtherOrg, 4) + Le(7, 4);
   for (int n = 4; n <= 20; ++n) payload += Le(kOwnOrg, 4) + Le(uint64_t(n), 4);
   Society().ShowRanking(payload);
   TVorn_IntegrationRankOrg& window = *IntegrationRankOrg;

@@ -102,8 +102,11 @@ TEST_F(OrgsNewsTest, ALongFirstStateIsFollowedByBlankRows) {
     int32_t end;
     size_t bytes, blanks;
   } cases[] = {
-      {"bb", 0, 30, 1},  {"b", 0, 29, 1},          {"bbbbbbbbb", 100, 50, 2},
-      {"bbbbbbbbbbbbbbbbbbbb", 100, 61, 2}, {"", 0, 0, 0},
+      {"bb", 0, 30, 1},
+      {"b", 0, 29, 1},
+      {"bbbbbbbbb", 100, 50, 2},
+      {"bbbbbbbbbbbbbbbbbbbb", 100, 61, 2},
+      {"", 0, 0, 0},
   };
   for (const auto& c : cases) {
     TVorn_OrgsNews& window = Show(News({"X", "", "Y"}, c.b.empty() ? "" : "O", c.b, "", c.end));

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "base/globals.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "features/society/headquarters_names.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"

@@ -40,8 +40,8 @@ TEST_F(ClientHqWindowsTest, TheBidsScrollOnceAndClose) {
   const Image bids = Shot("hq_bids.bmp"), down = Shot("hq_bids_down.bmp"),
               closed = Shot("hq_bids_closed.bmp");
   EXPECT_TRUE(drawing.Shows(bids, "alf001", kBidsX, kBidsY, Rect{0, 0, 500, 40}));
-  EXPECT_TRUE(drawing.ShowsLargeText(bids, "「贪狼城」竞标情况", kYellow, kBidsX + 180,
-                                     kBidsY + 41, 300));
+  EXPECT_TRUE(
+      drawing.ShowsLargeText(bids, "「贪狼城」竞标情况", kYellow, kBidsX + 180, kBidsY + 41, 300));
   EXPECT_TRUE(drawing.ShowsText(bids, "---------组织名称---------", kYellow, kBidsX + 80,
                                 kBidsY + 90, 300));
   EXPECT_TRUE(drawing.ShowsText(bids, "1_Org1", kWhite, kBidsX + 80, kBidsY + 110, 192));
