@@ -1,6 +1,6 @@
-// End to end, two headquarters windows: the bids of message 180/1 scrolled by the down arrow and
-// closed by the close button, and the siege booking of message 181/11 whose pop-up picks a slot
-// that OK sends.
+// End to end, the headquarters windows: the bids of message 180/1 scrolled by the down arrow
+// and closed by the close button, the siege booking of message 181/11 whose pop-up picks a slot
+// that OK sends, and the war news of message 173/10.
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
@@ -96,6 +96,25 @@ TEST_F(ClientHqWindowsTest, TheBookingPicksAFreeSlotAndSendsIt) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0], std::string("\x94\x0A\x03", 3));
   EXPECT_FALSE(drawing.Shows(sent, "add007", 290, 110, Rect{0, 0, 238, 14}));
+}
+
+// The war news of message 173/10 with one ally and no war: the two-column list at (105, 65)
+// names it on the left and "结盟" on the right.
+TEST_F(ClientHqWindowsTest, TheWarNewsListsAnAlly) {
+  boxClicksUntil_ = 0;
+  // The 30 ally fields of 21 bytes, then A, B, C with their 2 bytes each and the end time.
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400\narrive\n"
+                                "send 173 b:10 s1:Ally z:16 z:609 z:73\n",
+                            {{300, "move 700 560"}, {304, "shot hq_news.bmp"}, {310, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image news = Shot("hq_news.bmp");
+  EXPECT_TRUE(drawing.Shows(news, "alf001", kBidsX, kBidsY, Rect{0, 0, 100, 20}));
+  EXPECT_TRUE(
+      drawing.ShowsText(news, "----------状态----------", kYellow, kBidsX + 312, kBidsY + 90, 300));
+  EXPECT_TRUE(drawing.ShowsText(news, "Ally", kWhite, kBidsX + 80, kBidsY + 110, 192));
+  EXPECT_TRUE(drawing.ShowsText(news, "结盟", kWhite, kBidsX + 312, kBidsY + 110, 192));
 }
 
 }  // namespace
