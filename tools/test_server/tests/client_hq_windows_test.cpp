@@ -1,6 +1,6 @@
 // End to end, the headquarters windows: the bids of message 180/1 scrolled by the down arrow
 // and closed by the close button, the siege booking of message 181/11 whose pop-up picks a slot
-// that OK sends, and the war news of message 173/10.
+// that OK sends, the war news of message 173/10 and the schedule of message 181/9.
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
@@ -115,6 +115,25 @@ TEST_F(ClientHqWindowsTest, TheWarNewsListsAnAlly) {
       drawing.ShowsText(news, "----------状态----------", kYellow, kBidsX + 312, kBidsY + 90, 300));
   EXPECT_TRUE(drawing.ShowsText(news, "Ally", kWhite, kBidsX + 80, kBidsY + 110, 192));
   EXPECT_TRUE(drawing.ShowsText(news, "结盟", kWhite, kBidsX + 312, kBidsY + 110, 192));
+}
+
+// The schedule of message 181/9 for a role that leads no organisation: HQ 1 opens on
+// 2010-03-15 at 20:00 and has no holder; HQ 2's time is 0 and stays empty.
+TEST_F(ClientHqWindowsTest, TheScheduleShowsTheOpeningTimes) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400\narrive\n"
+                                "send 181 b:9 b:0 x:abaaaaaa9aa7e340 z:63\n",
+                            {{300, "move 700 560"}, {304, "shot hq_schedule.bmp"}, {310, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image schedule = Shot("hq_schedule.bmp");
+  EXPECT_TRUE(drawing.ShowsText(schedule, "开放攻坛时间", kYellow, kBidsX + 300, kBidsY + 95, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "破军城", kWhite, kBidsX + 80, kBidsY + 132, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "无", kWhite, kBidsX + 145, kBidsY + 132, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "2010/03/15 , 20:00:00", kWhite, kBidsX + 300,
+                                kBidsY + 132, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "贪狼城", kWhite, kBidsX + 80, kBidsY + 162, 300));
 }
 
 }  // namespace
