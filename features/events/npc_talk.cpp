@@ -16,7 +16,7 @@
 #include "net/requests_services.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/war_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -207,7 +207,7 @@ void TVorn_NpcTalk::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TVorn_NpcTalk::ChooseKeeper() {
   if (Selected + 1 == 2) {
     if (OrgBattleSwitch >= 1) {
-      Reach<WarPort>().ShowSchedule(Data);
+      Reach<SocietyPort>().ShowSchedule(Data);
     } else {
       TalkRefusal("尚未开放");
     }

@@ -9,10 +9,14 @@
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/confession_board.h"
+#include "features/society/hq_schedule_windows.h"
 #include "features/society/name_input_form.h"
+#include "features/society/org_compete_price.h"
+#include "features/society/org_fight_day.h"
 #include "features/society/org_man_online.h"
 #include "features/society/org_member_form.h"
 #include "features/society/org_ranking_board.h"
+#include "features/society/orgs_news.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -74,6 +78,38 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of invitations, members online, list pop-ups, text input and expelling ----
 
   // ---- Headquarters bids, siege booking, schedule and points ranking ----
+
+  template <class Window>
+  static Window& OpenHqWindow(FormGlobal<Window>& global) {
+    Window& window = global.Create();
+    if (MenuHandler) MenuHandler->AddForm(&window);
+    return window;
+  }
+
+  bool BidWindowOpen() const override { return bool(OrgCompetePrice); }
+  void ShowBids(const std::string& title, const std::vector<HeadquartersBid>& bids) override {
+    if (!OrgCompetePrice) OpenHqWindow(OrgCompetePrice).ShowBids(title, bids);
+  }
+  bool ScheduleWindowOpen() const override { return bool(ViewOrgFightDay); }
+  // The NPC talk shows the schedule in the open window too.
+  void ShowSchedule(const std::string& data) override {
+    if (!ViewOrgFightDay) OpenHqWindow(ViewOrgFightDay);
+    ViewOrgFightDay->ShowSchedule(data);
+  }
+  bool BookingWindowOpen() const override { return bool(SetOrgFightDay); }
+  void ShowBooking(const std::string& data) override {
+    if (SetOrgFightDay) return;
+    if (!OpenHqWindow(SetOrgFightDay).ShowBooking(data)) SetOrgFightDay->Close();
+  }
+  // A new ranking or news window takes the place of an open one.
+  void ShowRanking(const std::string& data) override {
+    if (IntegrationRankOrg) IntegrationRankOrg->Close();
+    OpenHqWindow(IntegrationRankOrg).ShowRanking(data);
+  }
+  void ShowNews(const std::string& news) override {
+    if (OrgsNews) OrgsNews->Close();
+    OpenHqWindow(OrgsNews).ShowNews(news);
+  }
 
   // ---- end of headquarters bids, siege booking, schedule and points ranking ----
 

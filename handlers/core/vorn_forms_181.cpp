@@ -22,7 +22,6 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
-#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
@@ -160,8 +159,8 @@ void SiegeSchedule(uint8_t, FamilyBody& body) {
   const std::string data(body.Rest());
   if (OwnOrgLeader()) {
     if (!NpcTalkWindow) NpcTalkOf(1).SetTalk(data, 0);
-  } else if (!Reach<WarPort>().ScheduleWindowOpen()) {
-    Reach<WarPort>().ShowSchedule(data);
+  } else if (!Reach<SocietyPort>().ScheduleWindowOpen()) {
+    Reach<SocietyPort>().ShowSchedule(data);
   }
 }
 
@@ -170,8 +169,8 @@ void SiegeTalk(uint8_t, FamilyBody& body) {
 }
 
 void SiegeBooking(uint8_t, FamilyBody& body) {
-  if (!Reach<WarPort>().BookingWindowOpen())
-    Reach<WarPort>().LoadBookingSlots(std::string(body.Rest()));
+  if (!Reach<SocietyPort>().BookingWindowOpen())
+    Reach<SocietyPort>().ShowBooking(std::string(body.Rest()));
 }
 
 void SeatBookingResult(uint8_t, FamilyBody& body) {

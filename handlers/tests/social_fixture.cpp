@@ -106,7 +106,7 @@ class OrgRecorder : public SocietyPort, Recorder {
     Call("LoadRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
   }
   void ShowMembers(const std::string& records) override { Call("ShowMembers " + records); }
-  void LoadNews(const std::string& news) override { Call("LoadNews " + news); }
+  void ShowNews(const std::string& news) override { Call("ShowNews " + news); }
 };
 
 class WeddingRecorder : public SocietyPort, public ItemsPort, Recorder {

@@ -6033,11 +6033,35 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowMembers(std::forward<const std::string&>(a0));
     return SocietyPort::ShowMembers(std::forward<const std::string&>(a0));
   }
-  void LoadNews(const std::string& a0) override {
+  void ShowNews(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadNews)))
-      return layer->LoadNews(std::forward<const std::string&>(a0));
-    return SocietyPort::LoadNews(std::forward<const std::string&>(a0));
+            Layer(static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowNews)))
+      return layer->ShowNews(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowNews(std::forward<const std::string&>(a0));
+  }
+  bool ScheduleWindowOpen() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::ScheduleWindowOpen)))
+      return layer->ScheduleWindowOpen();
+    return SocietyPort::ScheduleWindowOpen();
+  }
+  void ShowSchedule(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowSchedule)))
+      return layer->ShowSchedule(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowSchedule(std::forward<const std::string&>(a0));
+  }
+  bool BookingWindowOpen() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::BookingWindowOpen)))
+      return layer->BookingWindowOpen();
+    return SocietyPort::BookingWindowOpen();
+  }
+  void ShowBooking(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowBooking)))
+      return layer->ShowBooking(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowBooking(std::forward<const std::string&>(a0));
   }
   void LoadBookings(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(
@@ -6781,28 +6805,6 @@ class WarPortLayers final : public PortLayers<WarPort> {
     if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::LeaveWarLearnMode)))
       return layer->LeaveWarLearnMode();
     return WarPort::LeaveWarLearnMode();
-  }
-  bool ScheduleWindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::ScheduleWindowOpen)))
-      return layer->ScheduleWindowOpen();
-    return WarPort::ScheduleWindowOpen();
-  }
-  void ShowSchedule(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (WarPort::*)(const std::string&)>(&WarPort::ShowSchedule)))
-      return layer->ShowSchedule(std::forward<const std::string&>(a0));
-    return WarPort::ShowSchedule(std::forward<const std::string&>(a0));
-  }
-  bool BookingWindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::BookingWindowOpen)))
-      return layer->BookingWindowOpen();
-    return WarPort::BookingWindowOpen();
-  }
-  void LoadBookingSlots(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (WarPort::*)(const std::string&)>(&WarPort::LoadBookingSlots)))
-      return layer->LoadBookingSlots(std::forward<const std::string&>(a0));
-    return WarPort::LoadBookingSlots(std::forward<const std::string&>(a0));
   }
   void ShowAccount(const std::string& a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (WarPort::*)(const std::string&, const std::string&)>(

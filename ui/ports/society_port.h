@@ -83,7 +83,14 @@ class SocietyPort {
   }
   // Twb_OrgManOnLine: the members online; nothing while the window is open.
   virtual void ShowMembers(const std::string& /*records*/) { NotBuilt("ShowMembers"); }
-  virtual void LoadNews(const std::string& /*news*/) { NotBuilt("LoadNews"); }
+  // TVorn_OrgsNews: made, registered and filled with the war news record.
+  virtual void ShowNews(const std::string& /*news*/) { NotBuilt("ShowNews"); }
+  // TVorn_ViewOrgFightDay, made when none is open, shows the headquarters' opening times.
+  virtual bool ScheduleWindowOpen() const { return false; }
+  virtual void ShowSchedule(const std::string& /*data*/) { NotBuilt("ShowSchedule"); }
+  // TVorn_SetOrgFightDay: made, registered and filled with the offered date and the bookings.
+  virtual bool BookingWindowOpen() const { return false; }
+  virtual void ShowBooking(const std::string& /*data*/) { NotBuilt("ShowBooking"); }
 
   virtual void LoadBookings(uint8_t /*mode*/, const std::string& /*list*/) {
     NotBuilt("LoadBookings");

@@ -53,11 +53,6 @@ class WarPort {
   virtual void WarHudKey(uint16_t /*key*/) { NotBuilt("WarHudKey"); }
   // ESC in game during a kind-19 battle: the war HUD leaves its learn mode.
   virtual void LeaveWarLearnMode() { NotBuilt("LeaveWarLearnMode"); }
-  // TVorn_ViewOrgFightDay.ShowSchedule and TVorn_SetOrgFightDay.LoadSlots.
-  virtual bool ScheduleWindowOpen() const { return false; }
-  virtual void ShowSchedule(const std::string& /*data*/) { NotBuilt("ShowSchedule"); }
-  virtual bool BookingWindowOpen() const { return false; }
-  virtual void LoadBookingSlots(const std::string& /*data*/) { NotBuilt("LoadBookingSlots"); }
 
   virtual void ShowAccount(const std::string& /*account*/, const std::string& /*password*/) {
     NotBuilt("ShowAccount");

@@ -17,7 +17,7 @@
 #include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "ui/ports/war_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -130,11 +130,11 @@ TEST_F(NpcTalkTest, TheSiegeSidesRefuseTheHoldersAttackAndPartiesAndNeedAHeadqua
 }
 
 TEST_F(NpcTalkTest, TheKeeperActsOnAHitLineOnlyAndRefusesAScheduleNotYetOpen) {
-  struct ScheduleLog final : WarPort {
+  struct ScheduleLog final : SocietyPort {
     void ShowSchedule(const std::string& data) override { shown.push_back(data); }
     Strings shown;
   };
-  ScheduleLog& schedules = LayerAnswer<WarPort>(std::make_unique<ScheduleLog>());
+  ScheduleLog& schedules = LayerAnswer<SocietyPort>(std::make_unique<ScheduleLog>());
   TVorn_NpcTalk& talk = Open(1, 0, "schedule");
   talk.MouseDown(kLeftButton, TVorn_NpcTalk::kLeft + 10, TVorn_NpcTalk::kTop + 10);
   talk.MouseDown(kLeftButton, TVorn_NpcTalk::kLeft + 10, TVorn_NpcTalk::kTop + 10);

@@ -183,7 +183,7 @@ void HandleOrgWar(const std::string& payload) {
   if (payload.empty()) return;
   FamilyBody body(payload);
   const uint8_t kind = body.Byte();
-  if (kind == kNewsKind) return Reach<SocietyPort>().LoadNews(std::string(body.Rest()));
+  if (kind == kNewsKind) return Reach<SocietyPort>().ShowNews(std::string(body.Rest()));
   if (kind == kRankListKind) {
     if (SceneCtrl && SceneCtrl->choiceListRequest) {
       Reach<ChatPort>().ShowChoiceList(kRankChoiceList, std::string(body.Rest()));

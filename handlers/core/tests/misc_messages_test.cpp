@@ -218,6 +218,21 @@ TEST_F(HeadquartersTest, BidsAndTheirResults) {
   EXPECT_TRUE(TakeCalls().empty());
 }
 
+// Bad input: cut anywhere, the bids list keeps the whole records before the cut.
+TEST_F(HeadquartersTest, ACutBidRecordIsDroppedAndTheWholeOnesShown) {
+  const std::string full = Bytes{1, 2, 2}.Raw("AB").U64(50).U8(1).Raw("C").U64(7).str();
+  const size_t firstEnd = 2 + 3 + 8, secondEnd = full.size();
+  for (size_t length = 2; length <= full.size(); ++length) {
+    Dispatch(180, full.substr(0, length));
+    const Strings calls = TakeCalls();
+    ASSERT_EQ(calls.size(), 1u) << length;
+    const std::string shown = length < firstEnd    ? "ShowBids 「贪狼城」竞标情况"
+                              : length < secondEnd ? "ShowBids 「贪狼城」竞标情况 AB=50"
+                                                   : "ShowBids 「贪狼城」竞标情况 AB=50 C=7";
+    EXPECT_EQ(calls[0], shown) << length;
+  }
+}
+
 TEST_F(HeadquartersTest, TheCabinet) {
   DefineTestItem({.id = 40600, .kind = 20});
   DefineTestItem({.id = 40601, .kind = 20});

@@ -21,7 +21,6 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
-#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -32,7 +31,7 @@
 
 namespace {
 
-class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
+class FormsRecorder : public EventsPort, public SocietyPort {
  public:
   explicit FormsRecorder(Strings& calls) : calls_(calls) {}
   void ShowSchedule(const std::string& data) override { calls_.push_back("ShowSchedule " + data); }
@@ -55,7 +54,7 @@ class VornFormsTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    forms = &LayerAnswer<EventsPort, WarPort, SocietyPort>(std::make_unique<FormsRecorder>(calls));
+    forms = &LayerAnswer<EventsPort, SocietyPort>(std::make_unique<FormsRecorder>(calls));
   }
   Strings calls;
   FormsRecorder* forms = nullptr;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
+#include "features/society/headquarters_names.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "ui/ports/housing_port.h"
@@ -29,8 +31,6 @@
 
 namespace {
 
-constexpr const char* kCityNames[] = {"破军城", "贪狼城", "天魁城", "艮山城",
-                                      "巽风城", "光明顶", "大燕城", "五毒城"};
 constexpr uint16_t kFirstHqMap = 9606, kLastHqMap = 9613;
 constexpr uint8_t kMemberLayingOut = 6, kLayoutArrived = 7;
 constexpr size_t kMaxStockAmounts = 4;
@@ -38,7 +38,7 @@ constexpr int32_t kMaxCabinetRecords = 1001;
 
 std::string CityName(uint8_t city) {
   if (city < 1 || city > 8) throw RangeError("message 180: city outside 1..8");
-  return kCityNames[city - 1];
+  return HeadquartersName(city);
 }
 
 std::string Price(int64_t price) {
@@ -63,6 +63,11 @@ void Bids(FamilyBody& body) {
   const std::string city = CityName(body.Byte());
   std::vector<HeadquartersBid> bids;
   while (!body.AtEnd()) {
+    // A cut last record is dropped; the whole ones before it are shown.
+    if (body.Remaining() < 1 + size_t(uint8_t(body.Rest()[0])) + 8) {
+      WriteErrorLog("message 180/1: a bid record cut short, dropped");
+      break;
+    }
     HeadquartersBid bid;
     bid.organisation = body.TextL1();
     bid.price = body.Int64();

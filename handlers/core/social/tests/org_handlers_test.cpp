@@ -187,7 +187,7 @@ TEST_F(OrgTest, NewsAndTheRankListGoToTheirWindows) {
   SceneCtrl->choiceListRequest = 1;
   War(16, {}, "\2\1a");
   EXPECT_EQ(SceneCtrl->choiceListRequest, 0);
-  EXPECT_EQ(TakeCalls(), (Strings{"LoadNews news", "LoadNews more", "ShowChoiceList 14 \2\1a"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"ShowNews news", "ShowNews more", "ShowChoiceList 14 \2\1a"}));
   EXPECT_TRUE(TakeNotices().empty());
 }
 
