@@ -32,13 +32,6 @@ Twb_ModalButton* MakeAnswerButton(Twb_GrBasic* parent, int32_t left, const char*
   return button;
 }
 
-std::string OwnOrganisationName() {
-  if (!OrgManager || !wb_Role1) return {};
-  const Twb_Organization* org =
-      OrgManager->GetOrganisation(OrgManager->GetIndexById(wb_Role1->GetOrgId()));
-  return org ? org->name : std::string();
-}
-
 }  // namespace
 
 Tvwo_TextInputForm::Tvwo_TextInputForm() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kColumnWidth = 192, kLineHeight = 20, kThumbX = 520;
+constexpr int32_t kColumnWidth = 192, kColumnLineHeight = 20, kThumbX = 520;
 
 Twb_Button* PlaceListButton(Twb_Button* button, const char* picture, int32_t left, int32_t top,
                             int32_t size, TNotifyEvent onClick) {
@@ -104,15 +104,15 @@ std::vector<OrgListText> TVorn_OrgColumnList::RowTexts(int32_t mouseX, int32_t m
 
 void TVorn_OrgColumnList::PaintFrame(const char* secondHeader) const {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawOrgText(*this, {80, 90, "---------组织名称---------", colour::kYellow, 0}, kLineHeight, 300);
-  DrawOrgText(*this, {312, 90, secondHeader, colour::kYellow, 0}, kLineHeight, 300);
+  DrawOrgText(*this, {80, 90, "---------组织名称---------", colour::kYellow, 0}, kColumnLineHeight, 300);
+  DrawOrgText(*this, {312, 90, secondHeader, colour::kYellow, 0}, kColumnLineHeight, 300);
 }
 
 void TVorn_OrgColumnList::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   for (const OrgListText& text : RowTexts(handler.MouseX, handler.MouseY))
-    DrawOrgText(*this, text, kLineHeight, kColumnWidth);
+    DrawOrgText(*this, text, kColumnLineHeight, kColumnWidth);
   DrawChildren(handler);
 }
 

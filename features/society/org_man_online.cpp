@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kHeaderY = 85, kLineStep = 20;
+constexpr int32_t kHeaderY = 85, kMemberLineStep = 20;
 
 Twb_Button* MakePageButton(Twb_GrBasic* parent, int32_t left, const char* picture) {
   auto* button = new Twb_Button(parent);
@@ -108,14 +108,14 @@ void Twb_OrgManOnLine::Close() {
 
 void Twb_OrgManOnLine::DrawLine(int32_t j, uint16_t font, uint16_t back) const {
   const size_t member = size_t(FirstLine + j - 1);
-  const int32_t y = Top + kHeaderY + kLineStep * j;
+  const int32_t y = Top + kHeaderY + kMemberLineStep * j;
   DrawKitText(0, Left + 60, y, 0, Names[member], 20, 144, back, font, 0);
   DrawKitText(0, Left + 236, y, 0, Ranks[member], 20, 16, back, font, 0);
   DrawKitText(0, Left + 270, y, 0, Titles[member], 20, 80, back, font, 0);
 }
 
 bool Twb_OrgManOnLine::OnLine(int32_t j, int32_t x, int32_t y) const {
-  const int32_t top = Top + kHeaderY + kLineStep * j;
+  const int32_t top = Top + kHeaderY + kMemberLineStep * j;
   return x >= Left + 60 && x <= Left + 400 && y >= top && y <= top + 16;
 }
 

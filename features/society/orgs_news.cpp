@@ -17,14 +17,6 @@ constexpr size_t kNameWidth = 21, kAllies = 30;
 constexpr size_t kDeclarerAt = 630, kDeclaredAt = 653, kHelperAt = 676, kEndAt = 699;
 constexpr size_t kStateWrap = 192;
 
-// The own organisation's name; empty when the organisation manager does not know it.
-std::string OwnOrganisationName() {
-  if (!OrgManager || !wb_Role1) return {};
-  const Twb_Organization* own =
-      OrgManager->GetOrganisation(OrgManager->GetIndexById(wb_Role1->GetOrgId()));
-  return own ? own->name : std::string();
-}
-
 std::string NewsName(std::string_view news, size_t at) {
   return news.size() >= at + kNameWidth ? LoadFieldText(news.data() + at, kNameWidth)
                                         : std::string();

@@ -6,6 +6,7 @@
 #include "base/dirty_word.h"
 #include "gfx/cache_pic_db.h"
 #include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 #include "world/role/rules/text_checks.h"
 
 namespace {
@@ -90,4 +91,11 @@ const char* OrganisationNameRefusal(std::string_view typed) {
   if (first == std::string::npos) return "组织名字不能空白";
   if (typed.size() > kFoundNameLimit) return "名字不能超过8个字";
   return nullptr;
+}
+
+std::string OwnOrganisationName() {
+  if (!OrgManager || !wb_Role1) return {};
+  const Twb_Organization* own =
+      OrgManager->GetOrganisation(OrgManager->GetIndexById(wb_Role1->GetOrgId()));
+  return own ? own->name : std::string();
 }

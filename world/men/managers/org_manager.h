@@ -58,6 +58,9 @@ class Twb_OrgManager {
   IdSlots<Twb_Organization, kCapacity> slots_;
 };
 
+// The own role's organisation name; empty when the organisation manager does not know it.
+std::string OwnOrganisationName();
+
 inline Global<Twb_OrgManager> OrgManager;
 
 // The founding dialog's check of a typed name: the refusal shown (a forbidden word, a blank
