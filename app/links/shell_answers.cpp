@@ -55,6 +55,7 @@
 #include "features/events/item_exchange.h"
 #include "features/events/quiz_score_form.h"
 #include "features/society/confession_board.h"
+#include "features/trade/sells_handle.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/core/login_handlers.h"
@@ -551,6 +552,8 @@ class ShellAnswers final : public ShellPort {
         return OpenQuizScoreForm();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
+      case PanelWindow::kAuction:
+        return NQV_SellsHandle::Open();
       case PanelWindow::kRewardBag:
         return Reach<TradePort>().OpenRewardBag();
       case PanelWindow::kPorterStorage:

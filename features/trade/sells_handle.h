@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "base/globals.h"
@@ -72,18 +71,14 @@ class NQV_SellsHandle {
   // True while the batch is empty or its first entry holds exactly this piece.
   bool IsSameBatch(uint16_t item, uint16_t value, uint8_t kind) const;
 
-  // Message 55 for channel 1..4: the sale emptied and refilled.
-  void SetSale(int32_t channel, const NQV_SellsSale& sale);
-  // Message 58: the new highest bid.
-  void SetBid(int32_t channel, const std::string& bidder, int32_t price);
-
   uint8_t Channel = 0;  // 0..3, of the last bid or offer button pressed
   std::array<NQV_SellsOffer, kOffers> Offers{};
   uint16_t SentItem = 0, SentValue = 0;
   uint8_t SentKind = 0, SentCount = 0;
   int32_t OfferCount = 0;
   std::array<NQV_SellsSale, kChannels> Sales{};
-  std::array<std::unique_ptr<NQV_SellsItemImage>, kChannels> SaleCells;
+  // Windowless cells, handed to the window manager to be freed, so that it forgets them first.
+  std::array<NQV_SellsItemImage*, kChannels> SaleCells{};
 };
 
 inline Global<NQV_SellsHandle> SellsHandle;

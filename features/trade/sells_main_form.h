@@ -56,6 +56,10 @@ class NQV_SellsMainForm : public Twb_Form {
   void AddRank(int32_t channel, std::string_view name, int32_t rank);
   void BuildRankList();
   void ShowRankPopup();
+  // The merged list rebuilt and the pop-up's count set, scrolled to the top.
+  void RefreshRankPopup();
+  // Whether the rank pop-up is showing.
+  bool RankPopupOpen() const;
   // Channel 1..4: with a name, that item's rank becomes 1; without, the channel's ranks
   // advance. Another channel does nothing.
   void UpdateRanks(int32_t channel, std::string_view name);
