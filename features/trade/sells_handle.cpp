@@ -1,5 +1,9 @@
 #include "features/trade/sells_handle.h"
 
+#include <utility>
+
+#include "features/trade/auction_choice_form.h"
+#include "features/trade/auction_item_image.h"
 #include "features/trade/sells_main_form.h"
 #include "net/requests_trade.h"
 #include "ui/ports/chat_port.h"
@@ -13,15 +17,21 @@ NQV_SellsHandle::NQV_SellsHandle() {
   NQV_SellsMainForm& window = SellsMainWindow.Create();
   if (MenuHandler) MenuHandler->AddForm(&window);
   NQV_SellsMainForm::ShowModal();
+  for (int32_t channel = 0; channel < kChannels; ++channel) {
+    auto* cell = new NQV_SellsItemImage(nullptr, NQV_SellsItemImage::kSaleCell, channel, 0);
+    cell->SetBounds(168 + 167 * channel, 98, 36, 36);
+    cell->Visible = true;
+    SaleCells[size_t(channel)] = cell;
+  }
 }
 
 NQV_SellsHandle::~NQV_SellsHandle() {
   for (NQV_SellsItemImage*& cell : SaleCells) {
-    if (!cell) continue;
     if (MenuHandler) {
-      MenuHandler->FreeLater(reinterpret_cast<Twb_GrBasic*>(cell));
+      MenuHandler->FreeLater(std::exchange(cell, nullptr));
+    } else {
+      delete std::exchange(cell, nullptr);
     }
-    cell = nullptr;
   }
   ReturnOffers();
 }
@@ -49,6 +59,9 @@ void NQV_SellsHandle::AuctionBidEntered(bool ok, int32_t amount) {
 void NQV_SellsHandle::OpenOfferChoice(int32_t channel) {
   if (channel < 0 || channel >= kChannels) return;
   Channel = uint8_t(channel);
+  if (!SellsSelectObjWindow || !MenuHandler) return;
+  MenuHandler->SetFocus(SellsSelectObjWindow.get());
+  MenuHandler->SetModal(1, SellsSelectObjWindow.get());
 }
 
 void NQV_SellsHandle::CancelOffers() {

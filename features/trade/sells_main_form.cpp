@@ -1,7 +1,10 @@
 #include "features/trade/sells_main_form.h"
 
 #include <string>
+#include <utility>
 
+#include "features/trade/auction_choice_form.h"
+#include "features/trade/auction_item_image.h"
 #include "features/trade/sells_handle.h"
 #include "base/now_time.h"
 #include "gfx/simplified_chinese.h"
@@ -107,6 +110,10 @@ void NQV_SellsMainForm::CloseAuction() {
   if (MenuHandler) MenuHandler->SetModal(0, nullptr);
   ShowWindow(TextInputForm.get(), false);
   if (auto* sender = TradeSender()) sender->SendAuctionClose();
+  if (SellsSelectObjWindow) {
+    if (MenuHandler) MenuHandler->RemoveForm(SellsSelectObjWindow.get());
+    SellsSelectObjWindow.FreeLater();
+  }
   if (SellsMainWindow) {
     NQV_SellsMainForm& window = *SellsMainWindow;
     if (window.RankPop && MenuHandler) {
@@ -123,6 +130,7 @@ void NQV_SellsMainForm::CloseAuction() {
 
 void NQV_SellsMainForm::OfferChannel(int32_t channel) {
   if (MenuHandler) MenuHandler->SetModal(0, nullptr);
+  if (!SellsSelectObjWindow && MenuHandler) MenuHandler->AddForm(&SellsSelectObjWindow.Create());
   if (SellsHandle) SellsHandle->OpenOfferChoice(channel);
 }
 
@@ -171,6 +179,11 @@ void NQV_SellsMainForm::Draw(Twb_MenuHandler& handler) {
                 kGreen, kRed, 0);
   }
   DrawChildren(handler);
+  if (!SellsHandle) return;
+  for (size_t channel = 0; channel < SellsHandle->SaleCells.size(); ++channel) {
+    NQV_SellsItemImage* cell = SellsHandle->SaleCells[channel];
+    if (cell && SellsHandle->Sales[channel].Item != 0) cell->Draw(handler);
+  }
 }
 
 void NQV_SellsMainForm::MouseDown(TShiftState, int32_t x, int32_t y) {
