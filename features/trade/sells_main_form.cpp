@@ -11,9 +11,9 @@
 #include "net/requests_services.h"
 #include "net/requests_trade.h"
 #include "ui/kit_draw.h"
-#include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
+#include "windows/items/pets/pet_widgets.h"
 
 namespace {
 
@@ -42,22 +42,6 @@ constexpr SaleTextPlace kSaleTextPlaces[] = {
 constexpr int32_t kQueueStep = 25;
 constexpr int32_t kPriceCharWidth = 8;
 
-// The plain name for traditional texts, the "s" one for simplified.
-int32_t SellsPicture(const std::string& name) {
-  return FindKitPicture(IsSimplifiedChinese(0) ? name + "s" : name);
-}
-
-Twb_Button* MakeSellsButton(Twb_GrBasic* parent, int32_t picture, int32_t x, int32_t y,
-                            int32_t width, int32_t height, TNotifyEvent onClick) {
-  auto* button = new Twb_Button(parent);
-  button->Picture = picture;
-  button->SetBounds(x, y, width, height);
-  button->Visible = true;
-  button->Enabled = true;
-  button->OnClick = std::move(onClick);
-  return button;
-}
-
 void DrawSaleText(const SaleTextPlace& place, int32_t x, int32_t y, const std::string& text) {
   DrawKitText(0, x, y, 1, text, kSalesLineHeight, place.width, 0, place.colour, place.style);
 }
@@ -69,7 +53,7 @@ NQV_SellsMainForm::NQV_SellsMainForm() {
   TitleHeight = 0;
   Visible = true;
   Enabled = true;
-  background_ = SellsPicture("Frm008");
+  background_ = FindKitPicture(IsSimplifiedChinese(0) ? "Frm008s" : "Frm008");
   auto* close = new Twb_CloseButton(this);
   close->Picture = FindKitPicture("cls002");
   close->SetBounds(760, 17, 16, 20);
@@ -77,12 +61,12 @@ NQV_SellsMainForm::NQV_SellsMainForm() {
   close->Enabled = true;
   close->OnClick = [] { CloseAuction(); };
   for (int32_t channel = 0; channel < NQV_SellsHandle::kChannels; ++channel) {
-    MakeSellsButton(this, SellsPicture("saf003"), kBidButtonX[channel], kChannelButtonY, 60, 24,
-                    [channel] {
-                      if (SellsHandle) SellsHandle->AskBid(channel);
-                    });
-    MakeSellsButton(this, SellsPicture("saf004"), kOfferButtonX[channel], kChannelButtonY, 60,
-                    24, [this, channel] { OfferChannel(channel); });
+    MakePetButton(this, "saf003", true, kBidButtonX[channel], kChannelButtonY, 60, 24,
+                  [channel] {
+                    if (SellsHandle) SellsHandle->AskBid(channel);
+                  });
+    MakePetButton(this, "saf004", true, kOfferButtonX[channel], kChannelButtonY, 60, 24,
+                  [this, channel] { OfferChannel(channel); });
   }
   RankPop = new TVorn_MySellPop();
   RankPop->Lines = &MergedRanks;

@@ -289,7 +289,8 @@ void HandleAuctionListing(const std::string& payload) {
       break;
     case 8:
       BankNotice("您的" + name + "将在" + "第" + channelText + "频道" + "拍卖");
-      if (SellsMainWindow) SellsMainWindow->UpdateRanks(channel, name);
+      if (SellsMainWindow && SellsMainWindow->RankPopupOpen())
+        SellsMainWindow->UpdateRanks(channel, name);
       break;
     case 9:
       SetBankMoney(money);

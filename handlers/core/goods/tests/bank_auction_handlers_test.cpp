@@ -231,10 +231,16 @@ TEST_F(AuctionTest, AnOwnItemAboutToBeAuctionedRanksFirst) {
   HandleAuctionListing(Bytes{8, 5}.U16(40001).U16(1).U8(2).U8(0).I32(0).str());
   EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 3)})
       << "a channel outside 1..4 changes no rank";
+  window.RankPop->Visible = false;
+  HandleAuctionListing(Result(8, 40001, 0));
+  EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 3)})
+      << "only while the pop-up shows";
+  window.RankPop->Visible = true;
   HandleAuctionListing(Result(8, 40001, 0));
   EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 1)});
   EXPECT_EQ(window.MergedRanks.back(), NQV_SellsMainForm::RankLine("i001", 1));
-  EXPECT_EQ(Notices(), (Strings{"您的i001将在第5频道拍卖", "您的i001将在第2频道拍卖"}));
+  EXPECT_EQ(Notices(), (Strings{"您的i001将在第5频道拍卖", "您的i001将在第2频道拍卖",
+                                "您的i001将在第2频道拍卖"}));
 }
 
 TEST_F(AuctionTest, TheOwnRanksAnswerFillsThePopupByChannel) {
