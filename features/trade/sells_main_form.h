@@ -50,7 +50,7 @@ class NQV_SellsMainForm : public Twb_Form {
   // ---- Ranks of the own items ----
   // A rank line: the name padded to 22 characters, the rank right-aligned in 3.
   static std::string RankLine(std::string_view name, int32_t rank);
-  // The four channel lists emptied (the answer's start).
+  // The four channel lists emptied (the answer's start); BuildRankList empties the merged one.
   void ClearRanks();
   // Channel 1..4; others ignored.
   void AddRank(int32_t channel, std::string_view name, int32_t rank);

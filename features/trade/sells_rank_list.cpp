@@ -50,7 +50,6 @@ std::string NQV_SellsMainForm::RankLine(std::string_view name, int32_t rank) {
 
 void NQV_SellsMainForm::ClearRanks() {
   for (auto& lines : ChannelRanks) lines.clear();
-  MergedRanks.clear();
 }
 
 void NQV_SellsMainForm::AddRank(int32_t channel, std::string_view name, int32_t rank) {

@@ -101,14 +101,24 @@ TEST_F(SellsHouseTest, ABidMustExceedTheCounterByMoreThanAHundred) {
   handle().AskBid(1);
   CancelNumber();
   EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_TRUE(NoticeTexts().empty()) << "a cancelled bid is no bid";
 }
 
 TEST_F(SellsHouseTest, ABidButtonOfAChannelSellingNothingAsksNothing) {
-  TextInputForm->Prompt.clear();
+  Selling(1, 0);
   handle().AskBid(3);
   EXPECT_EQ(handle().Channel, 3);
+  handle().AskBid(4);  // no such channel
+  EXPECT_EQ(handle().Channel, 3);
   EXPECT_FALSE(TextInputForm->Visible);
-  EXPECT_TRUE(TextInputForm->Prompt.empty());
+  handle().AskBid(0);
+  EXPECT_TRUE(TextInputForm->Visible) << "the first channel sells";
+}
+
+TEST_F(SellsHouseTest, AnOfferChoiceWithoutItsWindowKeepsTheHouseModal) {
+  handle().OpenOfferChoice(1);
+  EXPECT_EQ(handle().Channel, 1);
+  EXPECT_EQ(MenuHandler->Modal, SellsMainWindow.get());
 }
 
 TEST_F(SellsHouseTest, TwoRankQueriesWithinThreeSecondsSendOne) {
@@ -144,25 +154,29 @@ TEST_F(SellsHouseTest, RanksOfTwoChannelsMergeUnderTheirHeaders) {
 TEST_F(SellsHouseTest, AdvancingRanksDropsTheSoldAndTakesAQueuePlaceSeenOnce) {
   struct Case {
     const char* queue[5];
-    int32_t rankOfC;
+    int32_t before, after;  // C's rank
   };
   const Case cases[] = {
-      {{"", "", "", "", ""}, 3},
-      {{"", "Z", "C", "", ""}, 2},
-      {{"", "C", "C", "", ""}, 3},  // seen twice: no place
-      {{"C", "", "", "", ""}, 3},   // the sale itself is no queue place
+      {{"", "", "", "", ""}, 4, 3},
+      {{"", "Z", "C", "", ""}, 4, 2},
+      {{"", "C", "C", "", ""}, 4, 3},  // seen twice: no place
+      {{"C", "", "", "", ""}, 4, 3},   // the sale itself is no queue place
+      {{"", "", "", "C", ""}, 2, 3},   // ranks 2 to 6 take the place
+      {{"", "", "", "", "C"}, 6, 4},
+      {{"", "", "", "", "C"}, 7, 6},
+      {{"", "", "C", "", ""}, 1, 0},
   };
   for (const Case& c : cases) {
     window().ClearRanks();
     window().AddRank(1, "A", 0);
     window().AddRank(1, "B", 1);
-    window().AddRank(1, "C", 4);
+    window().AddRank(1, "C", c.before);
     window().ShowRankPopup();
     for (size_t j = 0; j < 5; ++j) handle().Sales[0].Queue[j].ItemName = c.queue[j];
     window().UpdateRanks(1, "");
     EXPECT_EQ(window().ChannelRanks[0],
-              (Strings{"B                       0", NQV_SellsMainForm::RankLine("C", c.rankOfC)}))
-        << c.rankOfC;
+              (Strings{"B                       0", NQV_SellsMainForm::RankLine("C", c.after)}))
+        << c.before << " -> " << c.after;
     EXPECT_EQ(window().MergedRanks.size(), 3u);
   }
   window().UpdateRanks(0, "");
