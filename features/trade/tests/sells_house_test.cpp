@@ -126,8 +126,10 @@ TEST_F(SellsHouseTest, TwoRankQueriesWithinThreeSecondsSendOne) {
   wb_NowTime += 2999;
   ClickRankQuery(143);
   EXPECT_EQ(TakeRequests(), Strings{Raw({148, 19})});
+  wb_NowTime += 1;
+  ClickRankQuery();  // 3000 ms: not more than the gap
   ClickRankQuery(144);  // right of the text
-  wb_NowTime += 2;
+  wb_NowTime += 1;
   EXPECT_TRUE(TakeRequests().empty());
   ClickRankQuery();
   EXPECT_EQ(TakeRequests(), Strings{Raw({148, 19})});
