@@ -56,6 +56,7 @@
 #include "features/events/quiz_score_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/org_man_online.h"
+#include "features/trade/sells_handle.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/core/login_handlers.h"
@@ -553,6 +554,8 @@ class ShellAnswers final : public ShellPort {
         return OpenQuizScoreForm();
       case PanelWindow::kMall:
         return Reach<TradePort>().OpenStore();
+      case PanelWindow::kAuction:
+        return NQV_SellsHandle::Open();
       case PanelWindow::kRewardBag:
         return Reach<TradePort>().OpenRewardBag();
       case PanelWindow::kPorterStorage:

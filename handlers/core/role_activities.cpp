@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "base/globals.h"
+#include "features/trade/sells_handle.h"
+#include "features/trade/sells_main_form.h"
 #include "handlers/families/family_state.h"
 #include "net/requests_recreation.h"
 #include "net/requests_trade.h"
@@ -50,9 +52,9 @@ void CancelRoleActivities() {
   Reach<SocietyPort>().HideWindowsForBattle();
   Reach<HousingPort>().HideServiceWindowsForEntry();
   // The auction of the old place ends; its final result then frees the auction handle.
-  if (Reach<TradePort>().HouseOpen()) {
+  if (SellsHandle) {
     FamilyStates().auctionInterrupted = true;
-    Reach<TradePort>().CloseAuctionWindow();
+    NQV_SellsMainForm::CloseAuction();
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
+#include "features/trade/sells_main_form.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
@@ -24,7 +25,6 @@
 #include "ui/wb_menu.h"
 #include "windows/items/face_off_forms.h"
 #include "world/ports/events_port.h"
-#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
@@ -91,9 +91,10 @@ void ShowPkAuctionNotice() {
   if (RoleLookForm && RoleLookForm->Visible && MenuHandler)
     MenuHandler->HideLater(RoleLookForm.get());
   Reach<SkillsPort>().CloseDrillWindow();
-  if (Reach<TradePort>().CloseAuctionWindow()) {
+  if (SellsMainWindow) {
     FamilyStates().auctionInterrupted = true;
     Notice("PK中..玩家拍卖物品不会遗失..");
+    NQV_SellsMainForm::CloseAuction();
   }
   if (ListTextInputForm) ListTextInputForm->CloseWindow();
   Reach<WarPort>().CloseMatchWindows();

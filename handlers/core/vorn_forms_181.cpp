@@ -12,6 +12,7 @@
 #include "features/events/guess_light_handler.h"
 #include "features/events/npc_talk.h"
 #include "features/events/stitch_quiz.h"
+#include "features/trade/sells_main_form.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/social/held_players.h"
@@ -279,19 +280,24 @@ void PlayerRenamed(uint8_t, FamilyBody& body) {
 }
 
 void AuctionOffers(uint8_t, FamilyBody& body) {
-  if (!Reach<TradePort>().AuctionWindowOpen()) return;
-  std::vector<std::vector<std::string>> lists(5);
+  if (!SellsMainWindow) return;
+  struct Rank {
+    uint8_t channel;
+    std::string name;
+    uint8_t rank;
+  };
+  // Read whole before the lists change: a cut answer changes nothing.
+  std::vector<Rank> ranks;
   while (!body.AtEnd()) {
-    const uint8_t list = body.Byte();
+    const uint8_t channel = body.Byte();
     const uint16_t item = body.Word();
-    const uint8_t count = body.Byte();
-    if (list < 1 || list > 4) continue;
-    char line[64];
-    std::snprintf(line, sizeof line, "%-22s%3s", TabledItemName(item).c_str(),
-                  std::to_string(count).c_str());
-    lists[list - 1].push_back(line);
+    const uint8_t rank = body.Byte();
+    ranks.push_back({channel, TabledItemName(item), rank});
   }
-  Reach<TradePort>().FillAuctionOffers(lists);
+  NQV_SellsMainForm& window = *SellsMainWindow;
+  window.ClearRanks();
+  for (const Rank& r : ranks) window.AddRank(r.channel, r.name, r.rank);
+  window.ShowRankPopup();
 }
 
 void Ranking(uint8_t, FamilyBody& body) {

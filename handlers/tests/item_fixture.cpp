@@ -96,36 +96,6 @@ void RecordingBank::ConfirmStore(bool confirmed, int32_t count) {
   log_.Add(std::string(confirmed ? "Store " : "NoStore ") + std::to_string(count));
 }
 
-void RecordingAuction::FreeAuctionHandle() {
-  open = false;
-  log_.Add("FreeAuction");
-}
-
-void RecordingAuction::SetOffer(int32_t channel, const AuctionOffer& offer) {
-  log_.Add("Offer " + std::to_string(channel) + " " +
-           KeyText(offer.piece.item, offer.piece.value, offer.piece.byteA) + "/" +
-           std::to_string(offer.piece.byteB) + " " + offer.piece.name + " " + offer.holderName +
-           " " + std::to_string(offer.status) + " " + std::to_string(offer.price));
-}
-
-void RecordingAuction::SetQueuedItem(int32_t channel, int32_t place, const AuctionItem& item) {
-  log_.Add("Queued " + std::to_string(channel) + ":" + std::to_string(place) + " " +
-           KeyText(item.item, item.value, item.byteA) + "/" + std::to_string(item.byteB) + " " +
-           item.name);
-}
-
-void RecordingAuction::SetBid(int32_t channel, const std::string& holder, int32_t price) {
-  log_.Add("Bid " + std::to_string(channel) + " " + holder + " " + std::to_string(price));
-}
-
-void RecordingAuction::SetStatus(int32_t channel, uint8_t status) {
-  log_.Add("Status " + std::to_string(channel) + " " + std::to_string(status));
-}
-
-void RecordingAuction::ShowOffer(int32_t channel, const std::string& itemName) {
-  log_.Add("ShowOffer " + std::to_string(channel) + " " + itemName);
-}
-
 void RecordingJobs::FreeJob(DeliveryJob job) {
   open.erase(job);
   log_.Add(job == DeliveryJob::kEscort ? "FreeEscort" : "FreePost");
@@ -147,7 +117,6 @@ void ItemHandlerTest::SetUp() {
   LayerAnswer<TradePort>(MakeTradeAnswers());
   trade = &LayerAnswer<ShellPort, TradePort>(std::make_unique<RecordingTrade>());
   bank = &LayerAnswer<TradePort>(std::make_unique<RecordingBank>(log));
-  auction = &LayerAnswer<TradePort>(std::make_unique<RecordingAuction>(log));
   jobs = &LayerAnswer<TradePort>(std::make_unique<RecordingJobs>(log));
   LayerAnswer<EventsPort, SkillsPort, ItemsPort, ShellPort>(std::make_unique<RecordingOthers>(log));
   LayerAnswer<EventsPort, SkillsPort, ItemsPort, ShellPort>(std::make_unique<RecordingOthers>(log));

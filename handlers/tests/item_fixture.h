@@ -101,24 +101,6 @@ class RecordingBank : public TradePort {
   CallLog& log_;
 };
 
-class RecordingAuction : public TradePort {
- public:
-  explicit RecordingAuction(CallLog& log) : log_(log) {}
-  bool HouseOpen() const override { return open; }
-  void FreeAuctionHandle() override;
-  void SetOffer(int32_t channel, const AuctionOffer& offer) override;
-  void SetQueuedItem(int32_t channel, int32_t place, const AuctionItem& item) override;
-  void SetBid(int32_t channel, const std::string& holder, int32_t price) override;
-  void SetStatus(int32_t channel, uint8_t status) override;
-  bool DetailPanelVisible() const override { return panel; }
-  void ShowOffer(int32_t channel, const std::string& itemName) override;
-
-  bool open = true, panel = false;
-
- private:
-  CallLog& log_;
-};
-
 class RecordingJobs : public TradePort {
  public:
   explicit RecordingJobs(CallLog& log) : log_(log) {}
@@ -176,6 +158,5 @@ class ItemHandlerTest : public HandlerTest {
   RecordingStore* store = nullptr;
   RecordingTrade* trade = nullptr;
   RecordingBank* bank = nullptr;
-  RecordingAuction* auction = nullptr;
   RecordingJobs* jobs = nullptr;
 };

@@ -7862,21 +7862,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->CloseStallWindows();
     return TradePort::CloseStallWindows();
   }
-  bool AuctionWindowOpen() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (TradePort::*)() const>(&TradePort::AuctionWindowOpen)))
-      return layer->AuctionWindowOpen();
-    return TradePort::AuctionWindowOpen();
-  }
-  void FillAuctionOffers(const std::vector<std::vector<std::string>>& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(const std::vector<std::vector<std::string>>&)>(
-                &TradePort::FillAuctionOffers)))
-      return layer->FillAuctionOffers(
-          std::forward<const std::vector<std::vector<std::string>>&>(a0));
-    return TradePort::FillAuctionOffers(
-        std::forward<const std::vector<std::vector<std::string>>&>(a0));
-  }
   bool DrawWheelOpen() const override {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::DrawWheelOpen)))
       return layer->DrawWheelOpen();
@@ -7892,11 +7877,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FreeBountyHunterHandle)))
       return layer->FreeBountyHunterHandle();
     return TradePort::FreeBountyHunterHandle();
-  }
-  bool CloseAuctionWindow() override {
-    if (auto* layer = Layer(static_cast<bool (TradePort::*)()>(&TradePort::CloseAuctionWindow)))
-      return layer->CloseAuctionWindow();
-    return TradePort::CloseAuctionWindow();
   }
   bool StoreExists() const override {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::StoreExists)))
@@ -8154,56 +8134,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ClearWorkLists)))
       return layer->ClearWorkLists();
     return TradePort::ClearWorkLists();
-  }
-  bool HouseOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::HouseOpen)))
-      return layer->HouseOpen();
-    return TradePort::HouseOpen();
-  }
-  void FreeAuctionHandle() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FreeAuctionHandle)))
-      return layer->FreeAuctionHandle();
-    return TradePort::FreeAuctionHandle();
-  }
-  void SetOffer(int32_t a0, const AuctionOffer& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (TradePort::*)(int32_t, const AuctionOffer&)>(&TradePort::SetOffer)))
-      return layer->SetOffer(std::forward<int32_t>(a0), std::forward<const AuctionOffer&>(a1));
-    return TradePort::SetOffer(std::forward<int32_t>(a0), std::forward<const AuctionOffer&>(a1));
-  }
-  void SetQueuedItem(int32_t a0, int32_t a1, const AuctionItem& a2) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t, int32_t, const AuctionItem&)>(
-            &TradePort::SetQueuedItem)))
-      return layer->SetQueuedItem(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                  std::forward<const AuctionItem&>(a2));
-    return TradePort::SetQueuedItem(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                    std::forward<const AuctionItem&>(a2));
-  }
-  void SetBid(int32_t a0, const std::string& a1, int32_t a2) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t, const std::string&, int32_t)>(
-            &TradePort::SetBid)))
-      return layer->SetBid(std::forward<int32_t>(a0), std::forward<const std::string&>(a1),
-                           std::forward<int32_t>(a2));
-    return TradePort::SetBid(std::forward<int32_t>(a0), std::forward<const std::string&>(a1),
-                             std::forward<int32_t>(a2));
-  }
-  void SetStatus(int32_t a0, uint8_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(int32_t, uint8_t)>(&TradePort::SetStatus)))
-      return layer->SetStatus(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return TradePort::SetStatus(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-  }
-  bool DetailPanelVisible() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (TradePort::*)() const>(&TradePort::DetailPanelVisible)))
-      return layer->DetailPanelVisible();
-    return TradePort::DetailPanelVisible();
-  }
-  void ShowOffer(int32_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (TradePort::*)(int32_t, const std::string&)>(&TradePort::ShowOffer)))
-      return layer->ShowOffer(std::forward<int32_t>(a0), std::forward<const std::string&>(a1));
-    return TradePort::ShowOffer(std::forward<int32_t>(a0), std::forward<const std::string&>(a1));
   }
   void OpenStore() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenStore)))

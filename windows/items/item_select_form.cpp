@@ -78,17 +78,21 @@ void Tvwo_ItemSelectForm::SelectTab(int32_t tab) {
 
 PetItemEntry Tvwo_ItemSelectForm::PetEntryAt(uint8_t mode, int32_t column, int32_t row) const {
   if (mode == kPetOfferMode) return OfferList[size_t(row * kOfferColumns + column)];
-  const int32_t slot = (TopRow[size_t(Tab)] + row) * 5 + column;
+  const int32_t slot = PetBagSlotAt(column, row).slot;
   if (!wb_Role1 || slot >= wb_Role1->bagLen[size_t(Tab)]) return {};
   const ItemSlot& s = wb_Role1->bags[size_t(Tab)][size_t(slot)];
   return {s.id, s.value, s.variant, 0, {}, 0, s.state};
 }
 
+BagSlotRef Tvwo_ItemSelectForm::PetBagSlotAt(int32_t column, int32_t row) const {
+  return {Tab, (TopRow[size_t(Tab)] + row) * 5 + column};
+}
+
 void Tvwo_ItemSelectForm::Offer(int32_t bag, int32_t slot) {
   if (!wb_Role1 || bag < 1 || bag > kTabs || slot < 0 || slot >= wb_Role1->bagLen[size_t(bag)])
     return;
+  if (!IsOfferableSlot(bag, slot)) return;
   ItemSlot& s = wb_Role1->bags[size_t(bag)][size_t(slot)];
-  if (s.id == 0 || !IsStallSlotFree(s.state)) return;
   if (!IsItemKindStorable(s.id, 0)) return Reach<ChatPort>().AddNotice("此物品不可拍卖", 0);
   uint16_t index = 0;
   if (GetItemDef(s.id, index).Price() < 0) return;

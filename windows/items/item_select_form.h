@@ -34,6 +34,7 @@ class Tvwo_ItemSelectForm : public Twb_Form, public PetPictureOwner {
   void Confirm();
 
   PetItemEntry PetEntryAt(uint8_t mode, int32_t column, int32_t row) const override;
+  BagSlotRef PetBagSlotAt(int32_t column, int32_t row) const override;
 
   int32_t Tab = 1;
   std::array<int32_t, kTabs + 1> TopRow{};

@@ -42,21 +42,6 @@ using LottoNumbers = std::array<uint8_t, 6>;
 // the key of the item it consigned; freeing the post office's also removes its work window.
 enum class DeliveryJob : uint8_t { kEscort, kPost };
 
-// One offer of an auction channel, with the five items queued behind it.
-struct AuctionItem {
-  uint16_t item = 0;
-  uint16_t value = 0;
-  uint8_t byteA = 0, byteB = 0;
-  std::string name;
-};
-
-struct AuctionOffer {
-  AuctionItem piece;
-  std::string holderName;
-  uint8_t status = 0;
-  int32_t price = 0;
-};
-
 // NQV_BackHandle, the reward bag: what family 93 category 1 read.
 struct BagEntry {
   int32_t key = 0;
@@ -85,17 +70,11 @@ class TradePort {
 
   virtual void CloseStallWindows() {}
 
-  // NQV_SellsMainForm: its four offer lists and the fifth cleared, then refilled and refreshed.
-  virtual bool AuctionWindowOpen() const { return false; }
-  virtual void FillAuctionOffers(const std::vector<std::vector<std::string>>& /*lists*/) {}
-
   virtual bool DrawWheelOpen() const { return false; }
   virtual void ShowWheelResult(uint16_t /*value*/) {}
 
   // The handler is freed and its reference cleared.
   virtual void FreeBountyHunterHandle() {}
-
-  virtual bool CloseAuctionWindow() { return false; }
 
   virtual bool StoreExists() const { return false; }
   virtual bool WindowOpen() const { return false; }
@@ -179,17 +158,6 @@ class TradePort {
   virtual void ConfirmStore(bool /*confirmed*/, int32_t /*count*/) {}
   virtual void MakeItemWindowModal() {}
   virtual void ClearWorkLists() {}
-
-  virtual bool HouseOpen() const { return false; }
-  virtual void FreeAuctionHandle() {}
-  // The channel's offer emptied and filled; its queued items (1..5) one by one.
-  virtual void SetOffer(int32_t /*channel*/, const AuctionOffer& /*offer*/) {}
-  virtual void SetQueuedItem(int32_t /*channel*/, int32_t /*place*/, const AuctionItem& /*item*/) {}
-  // A new highest bid: holder name and price, status 0.
-  virtual void SetBid(int32_t /*channel*/, const std::string& /*holder*/, int32_t /*price*/) {}
-  virtual void SetStatus(int32_t /*channel*/, uint8_t /*status*/) {}
-  virtual bool DetailPanelVisible() const { return false; }
-  virtual void ShowOffer(int32_t /*channel*/, const std::string& /*itemName*/) {}
 
   virtual void OpenStore() {}
 

@@ -10,6 +10,8 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "features/trade/sells_handle.h"
+#include "features/trade/sells_main_form.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
@@ -35,7 +37,6 @@ constexpr uint16_t kMedicineChestStoreItem = 58099;
 constexpr size_t kStoredRecordSize = 7;
 constexpr size_t kStoredItemsMax = 1001;
 constexpr uint8_t kOfferedPieceState = 21;
-constexpr size_t kAuctionQueueLength = 5;
 constexpr uint16_t kAuctionWaistPouch = 40943;
 
 void BankNotice(const std::string& text) {
@@ -68,12 +69,13 @@ std::string StoredItemText(const StoredItem& s) {
   return text;
 }
 
-// The final results' step: after an interruption the auction handle goes.
+// The final results' step: after a forced close, an auction house opened since goes too,
+// with its windows, so that none is left acting on no handler.
 void EndInterruptedAuction() {
   FamilyState& states = FamilyStates();
   if (!states.auctionInterrupted) return;
   states.auctionInterrupted = false;
-  Reach<TradePort>().FreeAuctionHandle();
+  if (SellsHandle) NQV_SellsMainForm::CloseAuction();
 }
 
 void AskStorageFee(int32_t count, int64_t fee) {
@@ -203,34 +205,34 @@ void StorageQuantityEntered(bool confirmed, int32_t number) {
 // ---- The auction house ----
 
 void HandleAuctionState(const std::string& payload) {
-  constexpr size_t kQueuedSize = 6, kOfferEnd = 16;
-  if (!Reach<TradePort>().HouseOpen()) return;
+  constexpr size_t kQueuedSize = 6, kSaleEnd = 16;
+  if (!SellsHandle) return;
   const int32_t channel = AuctionChannelAt(payload, 0);
-  AuctionOffer offer;
-  offer.piece.item = U16At(payload, 1);
-  offer.piece.value = U16At(payload, 3);
-  offer.piece.byteA = ByteAt(payload, 5);
-  offer.piece.byteB = ByteAt(payload, 6);
-  const int32_t holder = IdAt(payload, 7);
-  offer.status = ByteAt(payload, 11);
-  offer.price = IdAt(payload, 12);
-  offer.piece.name = ItemName(offer.piece.item);
-  offer.holderName = PlayerNameById(holder);
-  Reach<TradePort>().SetOffer(channel, offer);
-  // Five queued items at most; more are not the offer's.
-  for (size_t place = 1; place <= kAuctionQueueLength; ++place) {
-    const size_t at = kOfferEnd + (place - 1) * kQueuedSize;
+  // The whole record is read before the channel changes: a cut message changes nothing.
+  NQV_SellsSale sale;
+  sale.Item = U16At(payload, 1);
+  sale.Value = U16At(payload, 3);
+  sale.Kind = ByteAt(payload, 5);
+  sale.SaleState = ByteAt(payload, 6);
+  const int32_t bidder = IdAt(payload, 7);
+  sale.SaleCounter = ByteAt(payload, 11);
+  sale.Price = IdAt(payload, 12);
+  sale.ItemName = ItemName(sale.Item);
+  sale.BidderName = PlayerNameById(bidder);
+  // Five queued sales at most; entries the message does not carry stay empty.
+  for (NQV_SellsQueued& queued : sale.Queue) {
+    const size_t at = kSaleEnd + size_t(&queued - sale.Queue.data()) * kQueuedSize;
     if (at >= payload.size()) break;
-    AuctionItem queued;
-    queued.item = U16At(payload, at);
-    queued.value = U16At(payload, at + 2);
-    queued.byteA = ByteAt(payload, at + 4);
-    queued.byteB = ByteAt(payload, at + 5);
-    queued.name = ItemName(queued.item);
-    Reach<TradePort>().SetQueuedItem(channel, int32_t(place), queued);
+    queued.Item = U16At(payload, at);
+    queued.Value = U16At(payload, at + 2);
+    queued.Kind = ByteAt(payload, at + 4);
+    queued.Spare = ByteAt(payload, at + 5);
+    queued.ItemName = ItemName(queued.Item);
   }
-  if (Reach<TradePort>().DetailPanelVisible() && offer.piece.byteB == 0)
-    Reach<TradePort>().ShowOffer(channel, {});
+  const bool advances = sale.SaleState == 0;
+  SellsHandle->Sales[size_t(channel - 1)] = std::move(sale);
+  if (advances && SellsMainWindow && SellsMainWindow->RankPopupOpen())
+    SellsMainWindow->UpdateRanks(channel, {});
 }
 
 void HandleAuctionListing(const std::string& payload) {
@@ -287,7 +289,8 @@ void HandleAuctionListing(const std::string& payload) {
       break;
     case 8:
       BankNotice("您的" + name + "将在" + "第" + channelText + "频道" + "拍卖");
-      if (Reach<TradePort>().DetailPanelVisible()) Reach<TradePort>().ShowOffer(channel, name);
+      if (SellsMainWindow && SellsMainWindow->RankPopupOpen())
+        SellsMainWindow->UpdateRanks(channel, name);
       break;
     case 9:
       SetBankMoney(money);
@@ -309,13 +312,16 @@ void HandlePlayerRecord(const std::string& payload) {
   const int32_t holder = IdAt(payload, 0);
   const int32_t channel = AuctionChannelAt(payload, 4);
   const int32_t price = IdAt(payload, 5);
-  if (Reach<TradePort>().HouseOpen())
-    Reach<TradePort>().SetBid(channel, PlayerNameById(holder), price);
+  if (!SellsHandle) return;
+  NQV_SellsSale& sale = SellsHandle->Sales[size_t(channel - 1)];
+  sale.BidderName = PlayerNameById(holder);
+  sale.Price = price;
+  sale.SaleCounter = 0;
 }
 
 void HandleAuctionSlot(const std::string& payload) {
   const int32_t channel = AuctionChannelAt(payload, 0);
-  const uint8_t status = ByteAt(payload, 1);
-  if (FamilyStates().auctionInterrupted || !Reach<TradePort>().HouseOpen()) return;
-  Reach<TradePort>().SetStatus(channel, status);
+  const uint8_t counter = ByteAt(payload, 1);
+  if (FamilyStates().auctionInterrupted || !SellsHandle) return;
+  SellsHandle->Sales[size_t(channel - 1)].SaleCounter = counter;
 }

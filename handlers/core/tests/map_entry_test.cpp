@@ -2,6 +2,7 @@
 // and the work the automatic re-login captures and takes up again at the arrival.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "base/file_log.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "features/trade/sells_handle.h"
+#include "features/trade/sells_main_form.h"
 #include "handlers/core/login_handlers.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/man_handlers.h"
@@ -106,11 +109,6 @@ class EntryWindows : public ChatPort,
   void CloseDialogueWindows() override { calls.push_back("dialogues closed"); }
   void HideWindowsForBattle() override { calls.push_back("society hidden"); }
   void HideServiceWindowsForEntry() override { calls.push_back("services hidden"); }
-  bool HouseOpen() const override { return auctionOpen; }
-  bool CloseAuctionWindow() override {
-    calls.push_back("auction closed");
-    return true;
-  }
   PracticeState Practice() const override { return practice; }
   void MarkPracticeResumed() override { calls.push_back("practice marked"); }
   int32_t TrainedSkill() override { return trainedSkill; }
@@ -121,7 +119,6 @@ class EntryWindows : public ChatPort,
   std::vector<std::string> calls;
   PracticeState practice;
   int32_t trainedSkill = 0;
-  bool auctionOpen = false;
 };
 
 class EntryNotices : public ShellPort {
@@ -386,11 +383,15 @@ TEST_F(MapEntryTest, TheCancelEndsTheOwnTeleportAndTheCursorsPractice) {
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
   // The auction house of the old place closes, marked so its final result frees its handle.
   EXPECT_FALSE(FamilyStates().auctionInterrupted);
-  windows->auctionOpen = true;
-  windows->calls.clear();
+  NQV_SellsHandle::Open();
+  TakeQueued();
   CancelRoleActivities();
   EXPECT_TRUE(FamilyStates().auctionInterrupted);
-  EXPECT_EQ(windows->calls.back(), "auction closed");
+  EXPECT_FALSE(SellsHandle);
+  EXPECT_FALSE(SellsMainWindow);
+  const Requests sent = TakeQueued();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), Bytes({36, 2}).str()), sent.end())
+      << "the house is left";
 }
 
 TEST_F(MapEntryTest, APlacedManMovesAndThePlacedOwnManEntersTheMap) {

@@ -16,6 +16,8 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "battle/stage/battle_screen.h"
+#include "features/trade/sells_handle.h"
+#include "features/trade/sells_main_form.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/port_layers.h"
@@ -27,22 +29,19 @@
 #include "ui/ports/war_port.h"
 #include "ui/text_input_form.h"
 #include "world/ports/events_port.h"
-#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
 
-class ClosingWindows : public EventsPort, public SocietyPort, public TradePort, public WarPort {
+class ClosingWindows : public EventsPort, public SocietyPort, public WarPort {
  public:
   explicit ClosingWindows(Strings& calls) : calls_(calls) {}
   void CloseWorkWindows() override { calls_.push_back("CloseWorkWindows"); }
   void HideWindowsForBattle() override { calls_.push_back("HideWindowsForBattle"); }
-  bool CloseAuctionWindow() override { return auctionOpen; }
   void CloseMatchWindows() override { calls_.push_back("CloseMatchWindows"); }
   void CloseChampionshipMenu() override { calls_.push_back("CloseChampionshipMenu"); }
-  bool auctionOpen = false;
 
  private:
   Strings& calls_;
@@ -71,7 +70,7 @@ class SupportTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    windows = &LayerAnswer<EventsPort, SocietyPort, TradePort, WarPort>(
+    windows = &LayerAnswer<EventsPort, SocietyPort, WarPort>(
         std::make_unique<ClosingWindows>(record.calls));
     skills = &LayerAnswer<SkillsPort>(std::make_unique<TrainingSkills>());
   }
@@ -99,15 +98,20 @@ TEST_F(SupportTest, TheFirstCleanUpStopsTrainingAndDismissesTheBookBoy) {
   EXPECT_EQ(TakeCalls(), closed) << "each clean-up closes the holy beast and the championship menu";
 }
 
-TEST_F(SupportTest, TheSecondCleanUpTellsOfTheAuctionOnlyWhenItsWindowWasOpen) {
+TEST_F(SupportTest, TheSecondCleanUpClosesTheAuctionHouseOnlyWhenItsWindowWasOpen) {
   ShowPkAuctionNotice();
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_FALSE(FamilyStates().auctionInterrupted);
-  windows->auctionOpen = true;
+  EXPECT_TRUE(TakeRequests().empty());
+  NQV_SellsHandle::Open();
+  TakeRequests();
   TakeCalls();
   ShowPkAuctionNotice();
   EXPECT_EQ(TakeNotices(), Strings{"PK中..玩家拍卖物品不会遗失.."});
   EXPECT_TRUE(FamilyStates().auctionInterrupted);
+  EXPECT_FALSE(SellsHandle);
+  EXPECT_FALSE(SellsMainWindow);
+  EXPECT_EQ(TakeRequests(), Strings{"24 02"}) << "the house is left";
   EXPECT_EQ(TakeCalls(), (Strings{"HideWindowsForBattle", "CloseMatchWindows"}));
 }
 

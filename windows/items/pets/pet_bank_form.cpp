@@ -167,10 +167,14 @@ PetItemEntry Ttal_PetBankForm::PetEntryAt(uint8_t mode, int32_t column, int32_t 
     if (place >= kGroupPlaces) return {};
     return Load[size_t(column * kGroupPlaces + place)];
   }
-  const int32_t slot = (TopRow[size_t(Tab)] + row) * 5 + column;
+  const int32_t slot = PetBagSlotAt(column, row).slot;
   if (!wb_Role1 || slot >= wb_Role1->bagLen[size_t(Tab)]) return {};
   const ItemSlot& s = wb_Role1->bags[size_t(Tab)][size_t(slot)];
   return {s.id, s.value, s.variant, s.extra, {}, 0, s.state};
+}
+
+BagSlotRef Ttal_PetBankForm::PetBagSlotAt(int32_t column, int32_t row) const {
+  return {Tab, (TopRow[size_t(Tab)] + row) * 5 + column};
 }
 
 int32_t Ttal_PetBankForm::FreePetPlace() const {

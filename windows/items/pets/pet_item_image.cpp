@@ -26,7 +26,10 @@ PetItemEntry Tvwo_PetItemImage::ShownEntry() const {
   if (Mode == kPetTradeMode && entry.item >= kFirstPetKind && entry.item <= kLastPetKind) {
     return {};
   }
-  if (Mode == kPetBagMode && !IsStallSlotFree(entry.state)) return {};
+  if (Mode == kPetBagMode) {
+    const BagSlotRef at = owner_.PetBagSlotAt(Column, Row);
+    if (!IsOfferableSlot(at.bag, at.slot)) return {};
+  }
   return entry;
 }
 

@@ -20,12 +20,18 @@ enum PetPictureMode : uint8_t {
   kPetErrandChosenMode = 7,
 };
 
+struct BagSlotRef {
+  int32_t bag = 0, slot = -1;
+};
+
 // The window that holds the pictures.
 class PetPictureOwner {
  public:
   virtual ~PetPictureOwner() = default;
   // The entry a picture shows; in bag mode the entry's state is the bag slot's.
   virtual PetItemEntry PetEntryAt(uint8_t mode, int32_t column, int32_t row) const = 0;
+  // The own bag and slot a bag-mode picture stands for (slot -1: none).
+  virtual BagSlotRef PetBagSlotAt(int32_t /*column*/, int32_t /*row*/) const { return {}; }
   virtual void PetPictureClicked(uint8_t /*mode*/, int32_t /*column*/, int32_t /*row*/) {}
   virtual void PetPictureRightClicked(uint8_t /*mode*/, int32_t /*column*/, int32_t /*row*/) {}
   // Whether the window's modality is cleared after a right click.
@@ -46,7 +52,8 @@ class Tvwo_PetItemImage : public Twb_Image {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // The entry as painted: modes 0-2 and pets in mode 2 and held bag slots in mode 3 are empty.
+  // The entry as painted: modes 0-2 and pets in mode 2 and bag slots that may not be offered in
+  // mode 3 are empty.
   PetItemEntry ShownEntry() const;
 
   int32_t Group = 0, Column = 0, Row = 0;

@@ -5,6 +5,11 @@
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
+bool IsOfferableSlot(int32_t bag, int32_t slot) {
+  if (!wb_Role1 || bag < 1 || bag > 4 || slot < 0 || slot >= Twb_Role::kBagSlots) return false;
+  return wb_Role1->IsSlotItemActive(bag, slot);
+}
+
 int32_t UnmarkOfferedItem(uint16_t item, uint16_t value, uint8_t kind) {
   const int32_t bag = ItemBagOf(item);
   if (!wb_Role1 || bag < 1 || bag > 4) return -1;

@@ -6,10 +6,10 @@
 
 inline constexpr uint8_t kOfferedState = 21;
 
-// Whether a bag slot in this state may be picked: its state without the top bit is below 16.
-constexpr bool IsStallSlotFree(uint8_t state) {
-  return (state & 0x7F) < 16;
-}
+// Whether the own role's bag slot (bags 1-4) holds an item that may be offered: its state
+// without the top bit is below 16, and escort goods of bag 3 never may. Usable with no auction
+// open (the pet windows ask it too).
+bool IsOfferableSlot(int32_t bag, int32_t slot);
 // In the bag of the item's kind, the first used slot holding the item, value and kind in state
 // 21 gets state 0; its index, or -1 when none does.
 int32_t UnmarkOfferedItem(uint16_t item, uint16_t value, uint8_t kind);

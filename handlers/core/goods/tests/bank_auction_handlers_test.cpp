@@ -10,6 +10,9 @@
 #include "base/byte_order.h"
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "features/trade/sells_handle.h"
+#include "features/trade/sells_main_form.h"
+#include "handlers/core/vorn_forms_181.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/item_fixture.h"
@@ -144,43 +147,126 @@ TEST_F(BankTest, TheStorageFeeIsAskedForOnePieceOrForACount) {
 
 class AuctionTest : public ItemHandlerTest {
  protected:
+  void SetUp() override {
+    ItemHandlerTest::SetUp();
+    DefineTestItem({.id = 40001, .kind = 20});
+    NQV_SellsHandle::Open();
+    Sent();
+  }
   Twb_Role& Role() { return *wb_Role1; }
+  NQV_SellsSale& Sale(int32_t channel) { return SellsHandle->Sales[size_t(channel - 1)]; }
   // Message 56 of a kind: [kind][channel][item][value][variant][count][money].
   static std::string Result(uint8_t kind, uint16_t item, uint8_t count, int32_t money = 0) {
     return Bytes{kind, 2}.U16(item).U16(1).U8(2).U8(count).I32(money).str();
   }
+  // Message 55: the sale of a channel, then its queued items.
+  static Bytes State(uint8_t channel, uint8_t saleState, int32_t bidder, int queued) {
+    Bytes state{channel};
+    state.U16(40001).U16(7).U8(1).U8(saleState).I32(bidder).U8(4).I32(900);
+    for (int i = 1; i <= queued; ++i) state.U16(40001).U16(uint16_t(i)).U8(0).U8(1);
+    return state;
+  }
+  // The pop-up with one rank line of channel 2, open.
+  NQV_SellsMainForm& RanksShown(int32_t rank) {
+    NQV_SellsMainForm& window = *SellsMainWindow;
+    window.ClearRanks();
+    window.AddRank(2, "i001", rank);
+    window.ShowRankPopup();
+    MenuHandler->Tick();
+    return window;
+  }
 };
 
-TEST_F(AuctionTest, AChannelStateFillsTheOfferAndAtMostFiveQueuedItems) {
-  DefineTestItem({.id = 40001, .kind = 20});
-  Bytes state{3};
-  state.U16(40001).U16(7).U8(1).U8(0).I32(kOtherId).U8(4).I32(900);
-  for (int i = 1; i <= 6; ++i) state.U16(40001).U16(uint16_t(i)).U8(0).U8(1);
-  auction->panel = true;
-  HandleAuctionState(state);
-  const Strings calls = Calls();
-  ASSERT_EQ(calls.size(), 7u);
-  EXPECT_EQ(calls[0], "Offer 3 40001/7/1/0 i001 Li 4 900");
-  EXPECT_EQ(calls[5], "Queued 3:5 40001/5/0/1 i001");
-  EXPECT_EQ(calls[6], "ShowOffer 3 ");
-  state.U8(1);  // the cut sixth queued item is not read either
-  HandleAuctionState(state);
-  EXPECT_EQ(Calls().size(), 7u);
-  EXPECT_THROW(HandleAuctionState(state.str().substr(0, 16 + 6 + 3)), RangeError);
-  EXPECT_EQ(Calls().size(), 2u);  // the offer and the first queued item stay
-  EXPECT_THROW(HandleAuctionState(Bytes{5}.Zeros(15).str()), RangeError);
-  auction->open = false;
-  HandleAuctionState(state);
-  EXPECT_TRUE(Calls().empty());
+TEST_F(AuctionTest, AChannelStateReplacesTheSaleAndItsWholeQueue) {
+  HandleAuctionState(State(3, 2, kOtherId, 6));
+  const NQV_SellsSale& sale = Sale(3);
+  EXPECT_EQ(sale.Item, 40001);
+  EXPECT_EQ(sale.Value, 7);
+  EXPECT_EQ(sale.Kind, 1);
+  EXPECT_EQ(sale.SaleState, 2);
+  EXPECT_EQ(sale.ItemName, "i001");
+  EXPECT_EQ(sale.BidderName, "Li");
+  EXPECT_EQ(sale.SaleCounter, 4);
+  EXPECT_EQ(sale.Price, 900);
+  EXPECT_EQ(sale.Queue[4].Value, 5) << "the sixth queued item is not the channel's";
+  EXPECT_EQ(sale.Queue[4].Spare, 1);
+  EXPECT_EQ(sale.Queue[4].ItemName, "i001");
+
+  HandleAuctionState(State(3, 2, 999, 1));
+  EXPECT_EQ(sale.BidderName, "") << "a bidder the client does not know has no name";
+  EXPECT_EQ(sale.Queue[0].Value, 1);
+  EXPECT_EQ(sale.Queue[1].Item, 0) << "queue entries the message does not carry are empty";
+  EXPECT_EQ(sale.Queue[1].ItemName, "");
+
+  // A cut queue record or a channel outside 1..4 drops the message and changes nothing.
+  const std::string full = State(3, 5, kOtherId, 2);
+  EXPECT_THROW(HandleAuctionState(full.substr(0, full.size() - 3)), RangeError);
+  EXPECT_EQ(sale.SaleState, 2);
+  EXPECT_EQ(sale.Queue[1].Item, 0);
+  const std::string channel5 = State(5, 0, kOtherId, 5);
+  EXPECT_THROW(HandleAuctionState(channel5), RangeError);
+  for (int32_t channel : {1, 2, 4}) EXPECT_EQ(Sale(channel).Item, 0) << channel;
+
+  NQV_SellsMainForm::CloseAuction();
+  Sent();
+  HandleAuctionState(full);  // no auction house: ignored
+  HandlePlayerRecord(Bytes().I32(kOtherId).U8(1).I32(5).str());
+  HandleAuctionSlot(Bytes{1, 9}.str());
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(AuctionTest, ASaleStartingAdvancesTheRanksOnlyWhileThePopupIsOpen) {
+  NQV_SellsMainForm& window = RanksShown(4);
+  HandleAuctionState(State(2, 1, kOtherId, 0));
+  EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 4)});
+  HandleAuctionState(State(2, 0, kOtherId, 0));
+  EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 3)});
+  window.RankPop->Visible = false;
+  HandleAuctionState(State(2, 0, kOtherId, 0));
+  EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 3)});
+}
+
+TEST_F(AuctionTest, AnOwnItemAboutToBeAuctionedRanksFirst) {
+  NQV_SellsMainForm& window = RanksShown(3);
+  HandleAuctionListing(Bytes{8, 5}.U16(40001).U16(1).U8(2).U8(0).I32(0).str());
+  EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 3)})
+      << "a channel outside 1..4 changes no rank";
+  window.RankPop->Visible = false;
+  HandleAuctionListing(Result(8, 40001, 0));
+  EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 3)})
+      << "only while the pop-up shows";
+  window.RankPop->Visible = true;
+  HandleAuctionListing(Result(8, 40001, 0));
+  EXPECT_EQ(window.ChannelRanks[1], Strings{NQV_SellsMainForm::RankLine("i001", 1)});
+  EXPECT_EQ(window.MergedRanks.back(), NQV_SellsMainForm::RankLine("i001", 1));
+  EXPECT_EQ(Notices(), (Strings{"您的i001将在第5频道拍卖", "您的i001将在第2频道拍卖",
+                                "您的i001将在第2频道拍卖"}));
+}
+
+TEST_F(AuctionTest, TheOwnRanksAnswerFillsThePopupByChannel) {
+  DefineTestItem({.id = 40002, .kind = 20});
+  HandleMiscVornForms(Bytes{32, 4}.U16(40002).U8(3).U8(2).U16(40001).U8(0).U8(9).U16(40001).U8(1)
+                          .U8(4).U16(40001).U8(5).str());
+  const NQV_SellsMainForm& window = *SellsMainWindow;
+  EXPECT_EQ(window.MergedRanks.size(), 5u);
+  EXPECT_EQ(window.HeaderIndex, (std::array<int32_t, 4>{-1, 0, -1, 2}));
+  EXPECT_EQ(window.MergedRanks[1], NQV_SellsMainForm::RankLine("i001", 0));
+  EXPECT_EQ(window.MergedRanks[3], NQV_SellsMainForm::RankLine("i002", 3));
+  EXPECT_EQ(window.MergedRanks[4], NQV_SellsMainForm::RankLine("i001", 5));
+  EXPECT_EQ(window.RankPop->Count, 5);
+  // A cut answer changes no list.
+  EXPECT_THROW(HandleMiscVornForms(Bytes{32, 1}.U16(40001).U8(1).U8(2).U16(40001).str()),
+               RangeError);
+  EXPECT_EQ(window.MergedRanks.size(), 5u);
 }
 
 TEST_F(AuctionTest, ResultsReleaseOrTakeTheOfferedPiecesAndEndAnInterruption) {
-  DefineTestItem({.id = 40001, .kind = 20});
   DefineTestItem({.id = 40943, .kind = 20});
   for (int i = 0; i < 3; ++i) Give(40001, 3, 21, 1, 2);
   Give(40943, 3, 21, 1, 2);
   HandleAuctionListing(Result(2, 40001, 1));
   EXPECT_EQ(Role().bags[3][0].state, 0);
+  EXPECT_EQ(Role().bags[3][1].state, 21) << "one piece released per piece of the batch";
   HandleAuctionListing(Result(4, 40001, 2, 500));
   EXPECT_EQ(Role().CountItemById(40001), 1);
   EXPECT_EQ(Role().money, 500u);
@@ -188,20 +274,21 @@ TEST_F(AuctionTest, ResultsReleaseOrTakeTheOfferedPiecesAndEndAnInterruption) {
   EXPECT_EQ(Role().bags[3][3].state, 0);
   EXPECT_EQ(Calls(), Strings{"PouchLayout"});
   EXPECT_EQ(Notices(), (Strings{"该频道的拍卖物品已满", "您的i001已经拍卖成功", "拍卖失败"}));
+  EXPECT_TRUE(SellsHandle) << "no forced close: the house stays";
 
   FamilyStates().auctionInterrupted = true;
   HandleAuctionListing(Result(8, 40001, 1));  // not a final result
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_TRUE(SellsHandle);
   HandleAuctionListing(Result(4, 40001, 0, 600));
-  EXPECT_EQ(Calls(), Strings{"FreeAuction"});
   EXPECT_FALSE(FamilyStates().auctionInterrupted);
+  EXPECT_FALSE(SellsHandle) << "a house opened since the forced close goes";
+  EXPECT_FALSE(SellsMainWindow) << "with its window";
+  EXPECT_EQ(Sent(), Strings{"24 02"});
   HandleAuctionListing(Result(7, 40001, 0));
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(AuctionTest, ListingsPurchasesAndTheirNotices) {
-  DefineTestItem({.id = 40001, .kind = 20});
-  auction->panel = true;
   struct Case {
     std::string payload;
     Strings notices;
@@ -226,19 +313,23 @@ TEST_F(AuctionTest, ListingsPurchasesAndTheirNotices) {
     EXPECT_EQ(Role().money, c.money) << int(c.payload[0]);
   }
   EXPECT_EQ(Role().CountFreeItemById(40001), 2);
-  EXPECT_EQ(Calls(), Strings{"ShowOffer 2 i001"});
   EXPECT_THROW(HandleAuctionListing(Bytes{1, 2}.U16(40001).U16(1).U16(0).I32(-1).I32(2).str()),
                RangeError);
 }
 
-TEST_F(AuctionTest, BidsAndStatusByChannel) {
+TEST_F(AuctionTest, ANewBidAndTheCounterByChannel) {
+  Sale(4).SaleCounter = 30;
   HandlePlayerRecord(Bytes().I32(kOtherId).U8(4).I32(77).str());
+  EXPECT_EQ(Sale(4).BidderName, "Li");
+  EXPECT_EQ(Sale(4).Price, 77);
+  EXPECT_EQ(Sale(4).SaleCounter, 0) << "a new bid resets the counter";
   HandlePlayerRecord(Bytes().I32(999).U8(1).I32(5).str());
+  EXPECT_EQ(Sale(1).BidderName, "");
   HandleAuctionSlot(Bytes{2, 9}.str());
-  EXPECT_EQ(Calls(), (Strings{"Bid 4 Li 77", "Bid 1  5", "Status 2 9"}));
+  EXPECT_EQ(Sale(2).SaleCounter, 9);
   FamilyStates().auctionInterrupted = true;
-  HandleAuctionSlot(Bytes{2, 9}.str());
-  EXPECT_TRUE(Calls().empty());
+  HandleAuctionSlot(Bytes{2, 12}.str());
+  EXPECT_EQ(Sale(2).SaleCounter, 9) << "ignored after a forced close";
   EXPECT_THROW(HandleAuctionSlot(Bytes{0, 9}.str()), RangeError);
   EXPECT_THROW(HandlePlayerRecord(Bytes().I32(1).U8(5).I32(5).str()), RangeError);
 }
