@@ -244,6 +244,8 @@ TEST_F(AuctionChoiceTest, AHeldBagSlotShowsNothingAndCannotBeDragged) {
   EXPECT_TRUE(cell.Locked);
   EXPECT_FALSE(cell.Dragging);
   EXPECT_EQ(handle().OfferCount, 0);
+  cell.RightMouseDown({}, 0, 0);
+  EXPECT_EQ(TextInputForm->Prompt, "") << "a held slot asks no count";
   role().bags[3][0].state = 0x85;  // the shop's price mark alone does not hold it
   Click(cell);
   EXPECT_EQ(handle().OfferCount, 1);
