@@ -5,6 +5,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/account_pictures.h"
 #include "tools/make_content/advanced_skill_pictures.h"
+#include "tools/make_content/auction_pictures.h"
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/battle_status_pictures.h"
 #include "tools/make_content/canvas.h"
@@ -127,6 +128,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRankingPictures(menu, face);
   AddContestPictures(menu, face);
   AddTradePictures(menu, face);
+  AddAuctionPictures(menu, face);
   AddMallPictures(menu, face);
   AddCardWindowPictures(menu, face);
   AddZodiacLanternPictures(menu);
