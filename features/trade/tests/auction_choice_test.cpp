@@ -249,6 +249,12 @@ TEST_F(AuctionChoiceTest, AHeldBagSlotShowsNothingAndCannotBeDragged) {
   role().bags[3][0].state = 0x85;  // the shop's price mark alone does not hold it
   Click(cell);
   EXPECT_EQ(handle().OfferCount, 1);
+  role().bags[3][21].id = kLotCloth;  // past the bag's used slots: never shown
+  window->TopRow[3] = 4;
+  NQV_SellsItemImage& past = Cell(NQV_SellsItemImage::kBagCell, 1, 0);
+  Click(past);
+  EXPECT_TRUE(past.Locked);
+  EXPECT_EQ(handle().OfferCount, 1);
 }
 
 TEST_F(AuctionChoiceTest, ASalePictureShowsItsChannelsItemAfterTheMouseRests) {
