@@ -95,7 +95,8 @@ NQV_SellsSelectObjForm::NQV_SellsSelectObjForm() {
 
 int32_t NQV_SellsSelectObjForm::SlotOf(int32_t column, int32_t row) const {
   const int32_t slot = (TopRow[size_t(Bag)] + row) * kColumns + column;
-  return slot < Twb_Role::kBagSlots ? slot : -1;
+  const int32_t used = wb_Role1 ? std::min(wb_Role1->bagLen[size_t(Bag)], Twb_Role::kBagSlots) : 0;
+  return slot < used ? slot : -1;
 }
 
 void NQV_SellsSelectObjForm::UpdateBagRange() {

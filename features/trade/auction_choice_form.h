@@ -29,7 +29,7 @@ class NQV_SellsSelectObjForm : public Twb_Form {
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
 
-  // The slot a bag cell shows in the current bag.
+  // The slot a bag cell shows in the current bag; -1 past the bag's used slots.
   int32_t SlotOf(int32_t column, int32_t row) const;
   // Every bag's largest top row from its used length; the bar follows the current bag.
   void UpdateBagRange();

@@ -83,6 +83,20 @@ TEST_F(AuctionChoiceTest, AQuantityOfferTakesOnlyFreePiecesInSlotOrder) {
   EXPECT_EQ(handle().OfferCount, 2);
 }
 
+TEST_F(AuctionChoiceTest, AQuantityOfferListsTwentyFourAtMostAndNoneIntoAFullBatch) {
+  Give(kLotCloth, 30);
+  window->AskOfferCount(3, 29);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要拍卖item30001的数量(1..24)");
+  AnswerNumber(30);
+  EXPECT_EQ(handle().OfferCount, 24);
+  EXPECT_EQ(State(3, 23), 21);
+  EXPECT_EQ(State(3, 24), 0);
+  TextInputForm->Prompt.clear();
+  window->AskOfferCount(3, 29);
+  EXPECT_EQ(TextInputForm->Prompt, "");
+  EXPECT_EQ(State(3, 29), 0);
+}
+
 TEST_F(AuctionChoiceTest, AnotherItemThanTheBatchsIsRefusedAndStaysInTheBag) {
   Give(kLotCloth, 1);
   Give(kLotSilk, 1);
@@ -116,6 +130,7 @@ TEST_F(AuctionChoiceTest, EachBagChecksInItsOwnOrder) {
       {"bag 3: no price check", 30001, 20, 0, -1, false, false, "", true},
       {"bag 3: use before batch", 26099, 20, 0, 10, true, false, kInUse, false},
       {"bag 3: belt before kind", 40943, 20, 9, 10, false, true, kBelt, false},
+      {"bag 3: belt with a full pocket", 40943, 20, 0, 10, false, true, kBelt, false},
       {"bag 3: belt with an empty pocket", 40943, 20, 0, 10, false, false, "", true},
       {"bag 4: use before price", 26098, 34, 0, -1, false, false, kInUse, false},
       {"bag 4: price before batch", 45001, 34, 0, -1, true, false, "", false},
@@ -201,8 +216,11 @@ TEST_F(AuctionChoiceTest, DroppingCellsMovesPiecesInAndOutOfTheBatch) {
   EXPECT_EQ(handle().OfferCount, 23);
   EXPECT_EQ(handle().Offers[8].Item, 0);
   EXPECT_EQ(State(3, 0), 0);  // the first held piece comes back
-  Click(batch);                // an empty entry cannot be pressed
-  EXPECT_EQ(handle().OfferCount, 23);
+  Click(Cell(NQV_SellsItemImage::kBatchCell, 0, 0));
+  EXPECT_EQ(handle().Offers[0].Item, 0);
+  EXPECT_EQ(State(3, 1), 0);
+  Click(batch);  // an empty entry cannot be pressed
+  EXPECT_EQ(handle().OfferCount, 22);
   window->AuctionChoiceCancel();
   EXPECT_EQ(State(3, 23), 0);
   EXPECT_EQ(handle().OfferCount, 0);
@@ -210,16 +228,32 @@ TEST_F(AuctionChoiceTest, DroppingCellsMovesPiecesInAndOutOfTheBatch) {
 
 TEST_F(AuctionChoiceTest, AHeldBagSlotShowsNothingAndCannotBeDragged) {
   Give(kLotCloth, 21);
+  Give(kLotSword, 6);
   EXPECT_EQ(window->LargestTopRow[3], 4);
   EXPECT_EQ(window->ScrollBar->Max, 4);
+  window->TopRow[3] = 2;
+  window->ShowBag(1);
+  EXPECT_EQ(window->ScrollBar->Max, 1);
+  EXPECT_EQ(window->ScrollBar->Position, 0);
+  window->ShowBag(3);
+  EXPECT_EQ(window->ScrollBar->Position, 2);
+  window->TopRow[3] = 0;
   role().bags[3][0].state = 16;
   NQV_SellsItemImage& cell = Cell(NQV_SellsItemImage::kBagCell, 0, 0);
   Click(cell);
   EXPECT_TRUE(cell.Locked);
   EXPECT_FALSE(cell.Dragging);
   EXPECT_EQ(handle().OfferCount, 0);
+  cell.RightMouseDown({}, 0, 0);
+  EXPECT_EQ(TextInputForm->Prompt, "") << "a held slot asks no count";
   role().bags[3][0].state = 0x85;  // the shop's price mark alone does not hold it
   Click(cell);
+  EXPECT_EQ(handle().OfferCount, 1);
+  role().bags[3][21].id = kLotCloth;  // past the bag's used slots: never shown
+  window->TopRow[3] = 4;
+  NQV_SellsItemImage& past = Cell(NQV_SellsItemImage::kBagCell, 1, 0);
+  Click(past);
+  EXPECT_TRUE(past.Locked);
   EXPECT_EQ(handle().OfferCount, 1);
 }
 
