@@ -110,17 +110,20 @@ void TRusk_Store::ClearSellList() {
   SellTotal = 0;
 }
 
+// The server's prices may add up past 32 bits: the totals wrap as 32-bit numbers do.
 void TRusk_Store::SumBuyTotal() {
-  BuyTotal = 0;
+  uint32_t total = 0;
   for (int32_t i = 0; i < BuyCount; ++i) {
-    if (const ShopGoods* goods = GoodsOf(BuyList[size_t(i)])) BuyTotal += goods->price;
+    if (const ShopGoods* goods = GoodsOf(BuyList[size_t(i)])) total += uint32_t(goods->price);
   }
+  BuyTotal = int32_t(total);
 }
 
 void TRusk_Store::SumSellTotal() {
-  SellTotal = 0;
+  uint32_t total = 0;
   for (int32_t i = 0; i < SellCount; ++i)
-    SellTotal += ReadBagSlot(SellBag, SellList[size_t(i)] - 1).price;
+    total += uint32_t(ReadBagSlot(SellBag, SellList[size_t(i)] - 1).price);
+  SellTotal = int32_t(total);
 }
 
 bool TRusk_Store::CheckBuyWeight(int32_t goods) const {

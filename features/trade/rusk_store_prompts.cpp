@@ -45,13 +45,13 @@ void AskShopBuyCount(int32_t index) {
   shop.PromptIndex = index;
   // Only counted goods carry a price: none of 0 reaches the division below.
   const ShopGoods* goods = shop.GoodsOf(index + 1);
-  if (!goods || goods->item == 0 || goods->price <= 0) return;
+  if (!goods || goods->item == 0 || goods->price == 0) return;
   const int64_t weight = ItemWeight(goods->item);
   if (weight < 1) return;
   const int64_t freePlaces = kCarriedPieceLimit - wb_Role1->CountCarriedPieces(true);
   const int64_t byWeight =
       (int64_t(wb_Role1->GetCarryWeight()) - wb_Role1->GetItemsWeight()) / weight;
-  const int64_t byMoney = int64_t(wb_Role1->money) / goods->price;
+  const int64_t byMoney = int64_t(wb_Role1->money / uint32_t(goods->price));
   shop.PromptMax = int32_t(std::clamp<int64_t>(std::min({byMoney, byWeight, freePlaces}),
                                                INT32_MIN, INT32_MAX));
   if (shop.PromptMax < 1) return ShopNotice("空间或负重不足");

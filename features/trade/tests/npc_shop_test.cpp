@@ -194,6 +194,8 @@ TEST_F(NpcShopTest, TheBuyQuantityIsBoundByMoneyWeightAndPlaces) {
   TextInputForm->Prompt.clear();
   RightClick(TRusk_ItemImage::kGoodsCell, 1);
   EXPECT_TRUE(TextInputForm->Prompt.empty());
+  Click(TRusk_ItemImage::kGoodsCell, 1);
+  EXPECT_EQ(Shop().BuyCount, 1) << "a left click still takes it";
   role().money = 29;
   RightClick(TRusk_ItemImage::kGoodsCell, 0);
   EXPECT_EQ(NoticeTexts().size(), notices + 1);
