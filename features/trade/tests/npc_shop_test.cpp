@@ -132,6 +132,13 @@ TEST_F(NpcShopTest, SellListsTakeOnlyPricedFreeSlots) {
   EXPECT_EQ(role().bags[3][0].state, 0x80);
   EXPECT_EQ(Shop().SellTotal, 0);
   EXPECT_EQ(Shop().SellList[0], 0);
+  // The first bag's slots as well.
+  Shop().SellBag = 0;
+  ASSERT_TRUE(role().AddItem(kCloth, 0, 1, 0));
+  role().bags[1][0].state = 0x80;
+  role().bags[1][0].extra = 3;
+  Shop().AddToSellList(1);
+  EXPECT_EQ(role().bags[1][0].state, 0x90);
 }
 
 TEST_F(NpcShopTest, ATradeSendsTheSaleFirstAndIsPaced) {
