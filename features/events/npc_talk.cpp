@@ -10,6 +10,7 @@
 #include "battle/tournaments/championship_menu.h"
 #include "battle/tournaments/championship_menu_openers.h"
 #include "features/events/npc_talk_texts.h"
+#include "features/trade/rusk_store.h"
 #include "net/msg_sender.h"
 #include "net/requests_facilities.h"
 #include "net/requests_recreation.h"
@@ -23,7 +24,6 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
-#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/client_switches.h"
@@ -281,7 +281,7 @@ void TVorn_NpcTalk::ConfirmCallMerchant(bool ok) {
     const uint8_t usedKind = Panel().lastItemByte;
     if (RecreationRequests* sender = RecreationSender())
       sender->SendGunCommand(15, std::string{char(1), char(usedKind)});
-    Reach<TradePort>().NewShopRecord();
+    CreateRuskStore();
     if (ServiceRequests* sender = ServiceSender()) sender->SendNpcService(kMerchantShop);
     Panel().pendingValue = kCalledMerchant;
   }

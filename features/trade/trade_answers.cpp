@@ -24,6 +24,8 @@
 #include "features/trade/post_office.h"
 #include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
+#include "features/trade/rusk_store.h"
+#include "features/trade/rusk_store_form.h"
 #include "features/trade/select_num_form.h"
 #include "features/trade/stall_goods_form.h"
 #include "features/trade/stall_hawk_form.h"
@@ -159,7 +161,7 @@ class TradeAnswers final : public TradePort {
   void CloseTradeWindowsForBattle() override {
     if (BankHandle) CloseBank();
     if (BackHandle) BackHandle->Close();
-    NotBuilt("FreeNpcShopForBattle");
+    FreeNpcShop();
   }
   // ---- end of the bank and the reward bag ----
   // ---- Player-to-player trade ----
@@ -364,6 +366,12 @@ class TradeAnswers final : public TradePort {
   // ---- end of lottery prizes, the draw and lotto words ----
 
   // ---- NPC shops and building materials ----
+  // The NPC shop (TRusk_Store and its window).
+  bool StoreWindowOpen() const override { return bool(RuskStoreForm); }
+  void CreateStore() override { CreateRuskStore(); }
+  void SetStoreReady() override {
+    if (RuskStore) RuskStore->Ready = 1;
+  }
 
   // the building-material shop
   bool ShowZoneStoreResForm() override {

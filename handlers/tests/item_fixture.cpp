@@ -62,22 +62,6 @@ void ItemNoticeLink::AddLogLine(const std::string& text, int32_t channel, int32_
   lines.push_back(text + "@" + std::to_string(channel));
 }
 
-void RecordingStore::OpenWindow() {
-  windowOpen = true;
-  log_.Add("OpenWindow");
-}
-
-void RecordingStore::AddGoods(uint16_t item, uint16_t value, int32_t price) {
-  log_.Add("Goods " + std::to_string(item) + "/" + std::to_string(value) + "/" +
-           std::to_string(price));
-  if (price != 0) ++goods;
-}
-
-void RecordingStore::SendBuyList() {
-  log_.Add("SendBuyList");
-  if (MsgSender) MsgSender->SendShopBuy({});
-}
-
 void RecordingBank::GetBankHandle() {
   exists = true;
   log_.Add("GetBankHandle");
@@ -113,7 +97,6 @@ void ItemHandlerTest::SetUp() {
   HandlerTest::SetUp();
   link = &LayerAnswer<ChatPort>(std::make_unique<ItemNoticeLink>());
   RelayNotices(*link);
-  store = &LayerAnswer<TradePort>(std::make_unique<RecordingStore>(log));
   LayerAnswer<TradePort>(MakeTradeAnswers());
   trade = &LayerAnswer<ShellPort, TradePort>(std::make_unique<RecordingTrade>());
   bank = &LayerAnswer<TradePort>(std::make_unique<RecordingBank>(log));

@@ -38,30 +38,6 @@ struct CallLog {
   void Add(const std::string& call) { calls.push_back(call); }
 };
 
-class RecordingStore : public TradePort {
- public:
-  explicit RecordingStore(CallLog& log) : log_(log) {}
-  bool StoreExists() const override { return exists; }
-  bool WindowOpen() const override { return windowOpen; }
-  void OpenWindow() override;
-  void SetPricesCurrent() override { log_.Add("PricesCurrent"); }
-  void SetReady() override { log_.Add("Ready"); }
-  int32_t GoodsCount() const override { return goods; }
-  void AddGoods(uint16_t item, uint16_t value, int32_t price) override;
-  void ClearBuyList() override { log_.Add("ClearBuyList"); }
-  void ClearSellList() override { log_.Add("ClearSellList"); }
-  // Queues [10] so that the list's place among the requests shows.
-  void SendBuyList() override;
-  void UpdateBagRows() override { log_.Add("UpdateBagRows"); }
-
-  bool exists = true;
-  bool windowOpen = false;
-  int32_t goods = 0;
-
- private:
-  CallLog& log_;
-};
-
 // The safe-trade switch and the blocking windows, over the trade subsystem's own answers.
 class RecordingTrade : public ShellPort, public TradePort {
  public:
@@ -155,7 +131,6 @@ class ItemHandlerTest : public HandlerTest {
 
   CallLog log;
   ItemNoticeLink* link = nullptr;
-  RecordingStore* store = nullptr;
   RecordingTrade* trade = nullptr;
   RecordingBank* bank = nullptr;
   RecordingJobs* jobs = nullptr;

@@ -7820,10 +7820,10 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->StoreWindowOpen();
     return TradePort::StoreWindowOpen();
   }
-  void NewShopRecord() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::NewShopRecord)))
-      return layer->NewShopRecord();
-    return TradePort::NewShopRecord();
+  void CreateStore() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CreateStore)))
+      return layer->CreateStore();
+    return TradePort::CreateStore();
   }
   void SetStoreReady() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::SetStoreReady)))
@@ -7877,64 +7877,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FreeBountyHunterHandle)))
       return layer->FreeBountyHunterHandle();
     return TradePort::FreeBountyHunterHandle();
-  }
-  bool StoreExists() const override {
-    if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::StoreExists)))
-      return layer->StoreExists();
-    return TradePort::StoreExists();
-  }
-  bool WindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::WindowOpen)))
-      return layer->WindowOpen();
-    return TradePort::WindowOpen();
-  }
-  void OpenWindow() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenWindow)))
-      return layer->OpenWindow();
-    return TradePort::OpenWindow();
-  }
-  void SetPricesCurrent() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::SetPricesCurrent)))
-      return layer->SetPricesCurrent();
-    return TradePort::SetPricesCurrent();
-  }
-  void SetReady() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::SetReady)))
-      return layer->SetReady();
-    return TradePort::SetReady();
-  }
-  int32_t GoodsCount() const override {
-    if (auto* layer = Layer(static_cast<int32_t (TradePort::*)() const>(&TradePort::GoodsCount)))
-      return layer->GoodsCount();
-    return TradePort::GoodsCount();
-  }
-  void AddGoods(uint16_t a0, uint16_t a1, int32_t a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (TradePort::*)(uint16_t, uint16_t, int32_t)>(&TradePort::AddGoods)))
-      return layer->AddGoods(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                             std::forward<int32_t>(a2));
-    return TradePort::AddGoods(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                               std::forward<int32_t>(a2));
-  }
-  void ClearBuyList() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ClearBuyList)))
-      return layer->ClearBuyList();
-    return TradePort::ClearBuyList();
-  }
-  void ClearSellList() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ClearSellList)))
-      return layer->ClearSellList();
-    return TradePort::ClearSellList();
-  }
-  void SendBuyList() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::SendBuyList)))
-      return layer->SendBuyList();
-    return TradePort::SendBuyList();
-  }
-  void UpdateBagRows() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::UpdateBagRows)))
-      return layer->UpdateBagRows();
-    return TradePort::UpdateBagRows();
   }
   bool BlockingWindowOpen(bool a0) const override {
     if (auto* layer =
@@ -8387,11 +8329,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->SetBonusChance(std::forward<uint16_t>(a0));
     return TradePort::SetBonusChance(std::forward<uint16_t>(a0));
   }
-  void OpenPetGoodsStore() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenPetGoodsStore)))
-      return layer->OpenPetGoodsStore();
-    return TradePort::OpenPetGoodsStore();
-  }
   bool OnlineSlotMachineOpen() const override {
     if (auto* layer =
             Layer(static_cast<bool (TradePort::*)() const>(&TradePort::OnlineSlotMachineOpen)))
@@ -8466,11 +8403,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::PartyHasEscort)))
       return layer->PartyHasEscort();
     return TradePort::PartyHasEscort();
-  }
-  void OpenEventStore() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenEventStore)))
-      return layer->OpenEventStore();
-    return TradePort::OpenEventStore();
   }
   void OpenPostOffice() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenPostOffice)))

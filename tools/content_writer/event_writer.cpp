@@ -125,6 +125,12 @@ std::string NpcServiceEffect(int32_t service) {
   return out;
 }
 
+std::string ShopEffect(int32_t shop) {
+  std::string out(1, char(10));
+  Put32(out, shop);
+  return out;
+}
+
 std::string BattleEffect(int32_t battleId) {
   std::string out(1, char(2));
   for (int32_t value : {battleId, -1, -1}) Put32(out, value);

@@ -23,8 +23,8 @@ EventObjectRecord PlacedNpc(uint16_t slot, const EventContentNpc& npc, int32_t x
 }
 
 // Map 9001, 48-pixel cells: the two townsfolk by the valley's first screen, the road's trigger
-// to scene 1001, a wolf roaming the stone square, 孙七 by the entry who lets skills be forgotten
-// and 周八 on its other side who exchanges special-skill points.
+// to scene 1001, a wolf roaming the stone square, 孙七 by the entry who lets skills be forgotten,
+// 周八 on its other side who exchanges special-skill points and 赵六 below it who keeps a shop.
 std::string ValleyEventObjects() {
   const EventObjectRecord trigger = {
       .slot = 2, .x = 19, .y = 13, .kind = kTriggerArea, .width = 96, .height = 48, .events = {2}};
@@ -43,7 +43,8 @@ std::string ValleyEventObjects() {
       {PlacedNpc(0, kEventContentNpcs[0], 15, 6, {0, kValleyErrand.event}),
        PlacedNpc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf,
        PlacedNpc(4, kEventContentNpcs[3], kValleyForgetCell[0], kValleyForgetCell[1], {5}),
-       PlacedNpc(5, kEventContentNpcs[4], kValleyExchangeCell[0], kValleyExchangeCell[1], {6})});
+       PlacedNpc(5, kEventContentNpcs[4], kValleyExchangeCell[0], kValleyExchangeCell[1], {6}),
+       PlacedNpc(6, kEventContentNpcs[2], kValleyShopCell[0], kValleyShopCell[1], {9})});
 }
 
 // The demonstration's world map: the same two townsfolk with the same words, by its entry.
@@ -61,7 +62,8 @@ constexpr int32_t kErrandQuestionText = 7, kErrandAnswerTexts[2] = {8, 9}, kErra
 // (a speech gives its even lines to the own role, empty ones skipped); 2: the road leads to
 // scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
 // brings in; 5: the skill deletion service; 6: the special-skill point exchange; 7: 张三's
-// errand, which the server confirms, asking its question; 8: its first answer's thanks.
+// errand, which the server confirms, asking its question; 8: its first answer's thanks; 9: 赵六's
+// shop.
 std::string ValleyPack() {
   static_assert(kValleyErrand.event == 7 && kValleyErrand.acceptEvent == 8 &&
                 kValleyErrand.questionEffect == 7 && kValleyErrand.thanksEffect == 8);
@@ -74,14 +76,15 @@ std::string ValleyPack() {
        {1, {}, {5}},
        {1, {}, {6}},
        {1, {1}, {7}},
-       {1, {}, {8}}},
+       {1, {}, {8}},
+       {1, {}, {9}}},
       {std::string{char(9), char(0)}, ServerCheckedCondition()},
       {SpeechEffect({1, 2, 3}), SpeechEffect({-1, 4, -1, 5}),
        SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6}),
        NpcServiceEffect(17), NpcServiceEffect(130),
        QuestionEffect(kErrandQuestionText, {{kErrandAnswerTexts[0], kValleyErrand.acceptEvent},
                                             {kErrandAnswerTexts[1], -1}}),
-       NoticeEffect(kErrandThanksText)});
+       NoticeEffect(kErrandThanksText), ShopEffect(kValleyShop)});
 }
 
 // Scene 1001, 20-pixel cells: both NPCs in the first view of an entry at (800, 600), the

@@ -1,6 +1,6 @@
 // The event system's files of the demonstration: the event objects of map 9001 (four NPCs of the
-// NPC table, one offering skill deletion, one the special-skill exchange, a trigger area and a
-// roaming monster) with their event
+// NPC table, one offering skill deletion, one the special-skill exchange, one a shop, a trigger
+// area and a roaming monster) with their event
 // pack, those of the demonstration's world map (the two NPCs elsewhere) with the same pack, and the
 // objects of scene 1001 (two NPCs, one of them roaming) with an empty pack; both packed in the
 // newer archives "pic\NpcMrg3.mrg" and "pic\EvtMrg3.mrg".
@@ -29,6 +29,10 @@ inline constexpr int32_t kValleyForgetCell[2] = {9, 8};
 // The cell of 周八, who exchanges learning points for special-skill points (service 130), on
 // the other side of the entry.
 inline constexpr int32_t kValleyExchangeCell[2] = {3, 8};
+
+// The cell of 赵六, whose event opens NPC shop 7 (an effect of type 10), below the entry.
+inline constexpr int32_t kValleyShopCell[2] = {7, 12};
+inline constexpr int32_t kValleyShop = 7;
 
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
 // first view of its entry point.

@@ -24,7 +24,8 @@ void Twb_ItemTipCell::MouseLeave() {
   if (MenuHandler) MenuHandler->SetPopup(nullptr);
 }
 
-void Twb_ItemTipCell::DrawPiece(uint16_t item, uint16_t value, uint8_t kind, uint32_t infoDelayMs) {
+void Twb_ItemTipCell::DrawPiece(uint16_t item, uint16_t value, uint8_t kind, uint32_t infoDelayMs,
+                                int32_t price) {
   uint16_t defIndex = 0;
   Picture = GetItemDef(item, defIndex).Picture();
   const Point at = ScreenPos();
@@ -32,7 +33,7 @@ void Twb_ItemTipCell::DrawPiece(uint16_t item, uint16_t value, uint8_t kind, uin
   Locked = false;
   if (Hovering && wb_NowTime - HoverStart > infoDelayMs) {
     Hovering = false;
-    Reach<ItemsPort>().ShowItemInfo(item, value, -1, at.x, at.y, kind);
+    Reach<ItemsPort>().ShowItemInfo(item, value, price, at.x, at.y, kind);
   }
 }
 

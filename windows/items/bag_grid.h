@@ -28,8 +28,9 @@ class Twb_ItemTipCell : public Twb_Image {
 
  protected:
   // Draws the piece's icon and unlocks the cell; past the delay the pop-up opens at the cell,
-  // once a rest.
-  void DrawPiece(uint16_t item, uint16_t value, uint8_t kind, uint32_t infoDelayMs);
+  // once a rest, with the price (-1: the item's own price rules).
+  void DrawPiece(uint16_t item, uint16_t value, uint8_t kind, uint32_t infoDelayMs,
+                 int32_t price = -1);
 };
 
 // One cell at its column and row of the grid, 36 x 36 on a 40-pixel pitch.

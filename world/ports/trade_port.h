@@ -55,10 +55,12 @@ class TradePort {
   virtual ~TradePort() = default;
   // The reward bag's handler (NQV_BackHandle), made first on entering the game stage.
   virtual void CreateRewardBag() { NotBuilt("CreateRewardBag"); }
+  // The NPC shop's window is open.
   virtual bool StoreWindowOpen() const { return false; }
-  // A new TRusk_Store as the global shop record, before the called merchant's shop opens.
-  virtual void NewShopRecord() { NotBuilt("TRusk_Store"); }
-  // The stock record's idleMark := 1: no store request waits for its answer.
+  // TRusk_Store.Create: a new shop record in the shop global (the opener then sends the open
+  // request).
+  virtual void CreateStore() { NotBuilt("TRusk_Store.Create"); }
+  // The shop's Ready := 1: no trade request waits for its answer.
   virtual void SetStoreReady() {}
   // Each frees its handle; false when there was none.
   virtual bool FreeEscortHandle() { return false; }
@@ -76,22 +78,6 @@ class TradePort {
   // The handler is freed and its reference cleared.
   virtual void FreeBountyHunterHandle() {}
 
-  virtual bool StoreExists() const { return false; }
-  virtual bool WindowOpen() const { return false; }
-  // The window made, registered, shown, focused and modal.
-  virtual void OpenWindow() {}
-  // PricesCurrent := 1 (a price list arrived); Ready := 1 (the trade's answer arrived).
-  virtual void SetPricesCurrent() {}
-  virtual void SetReady() {}
-  // The goods list (200 entries): AddGoods writes entry GoodsCount and counts it unless the
-  // price is 0.
-  virtual int32_t GoodsCount() const { return 0; }
-  virtual void AddGoods(uint16_t /*item*/, uint16_t /*value*/, int32_t /*price*/) {}
-  virtual void ClearBuyList() {}
-  virtual void ClearSellList() {}
-  // The buy list as one request, while Ready.
-  virtual void SendBuyList() {}
-  virtual void UpdateBagRows() {}
 
   // ---- Player-to-player trade (NQV_PlayerTradeHandle) ----
   // The study, drill, store and composition windows; with `inlay` the inlay window too.
@@ -249,9 +235,6 @@ class TradePort {
   virtual bool SlotMachineExists() const { return false; }
   virtual void SetBonusChance(uint16_t /*chance*/) { NotBuilt("SetBonusChance"); }
 
-  // The pet-goods store: its stock record and the pet service request 145.
-  virtual void OpenPetGoodsStore() {}
-
   // The online slot machine window exists; the item mall window is shown.
   virtual bool OnlineSlotMachineOpen() const { return false; }
   virtual bool MallShown() const { return false; }
@@ -283,7 +266,6 @@ class TradePort {
   virtual bool PartyHasEscort() const { return false; }
 
   // ---- Service windows ----
-  virtual void OpenEventStore() { NotBuilt("OpenEventStore"); }
   // Post office, escort jobs, bank and prize hunters.
   virtual void OpenPostOffice() { NotBuilt("OpenPostOffice"); }
   virtual void HandInPostGoods() { NotBuilt("HandInPostGoods"); }

@@ -13,6 +13,7 @@
 #include "battle/tournaments/championship_menu.h"
 #include "features/events/events_answers.h"
 #include "features/events/npc_talk.h"
+#include "features/trade/rusk_store.h"
 #include "gfx/wb_file.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
@@ -299,6 +300,7 @@ TEST_F(NpcTalkTest, TheMerchantRestsOrIsCalledAfterTheConfirmation) {
   OKCancelForm->Confirm();
   EXPECT_EQ(SentHeads(3), (Strings{"A3 0F 01", "09 24 00"}));
   EXPECT_EQ(Panel().pendingValue, 58204);
+  EXPECT_TRUE(RuskStore) << "the shop record waits for the goods";
   EXPECT_TRUE(Closed());
 }
 

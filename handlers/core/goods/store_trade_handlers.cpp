@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "features/trade/player_trade_checks.h"
+#include "features/trade/rusk_store.h"
+#include "features/trade/rusk_store_form.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_sender.h"
@@ -24,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t kStoreGoodsLimit = 200;
 constexpr uint8_t kSellListState = 16;
 constexpr int32_t kFinalTradeQuestion = 929;
 
@@ -47,6 +49,10 @@ bool TradeMessagesTaken(bool inlay) {
 
 void HandleStoreOpen(const std::string& payload) {
   constexpr size_t kRecordSize = 9;
+  if (!RuskStore) {
+    WriteClientLog("message 27: a price list without an NPC shop opens nothing");
+    return;
+  }
   if (wb_Role1) wb_Role1->ClearItemMarks();
   // Whole records only: trailing bytes are not a record.
   for (size_t at = 0; at + kRecordSize <= payload.size(); at += kRecordSize) {
@@ -55,9 +61,9 @@ void HandleStoreOpen(const std::string& payload) {
     const int32_t extra = IdAt(payload, at + 5);
     if (wb_Role1) wb_Role1->SetItemExtra(item, value, extra, variant);
   }
-  if (!Reach<TradePort>().WindowOpen()) Reach<TradePort>().OpenWindow();
+  OpenRuskStoreForm();
   if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
-  if (Reach<TradePort>().StoreExists()) Reach<TradePort>().SetPricesCurrent();
+  RuskStore->PricesCurrent = 1;
 }
 
 void HandleTradeRefused(const std::string& payload) {
@@ -70,14 +76,18 @@ void HandleTradeRefused(const std::string& payload) {
     default:
       break;
   }
+  if (!RuskStore) {
+    WriteClientLog("message 9: goods without an NPC shop");
+    return;
+  }
   const size_t records = (payload.size() - 1) / kRecordSize;
   for (size_t r = 0; r < records; ++r) {
     const size_t at = 1 + r * kRecordSize;
     const uint16_t item = U16At(payload, at), value = U16At(payload, at + 2);
     const int32_t price = IdAt(payload, at + 4);
-    if (Reach<TradePort>().GoodsCount() >= kStoreGoodsLimit)
+    if (RuskStore->GoodsCount >= TRusk_Store::kGoodsLimit)
       throw RangeError("message 9: the goods list is full");
-    Reach<TradePort>().AddGoods(item, value, price);
+    RuskStore->AddGoods(item, value, price);
   }
 }
 
@@ -97,11 +107,11 @@ void HandleBuyResult(const std::string& payload) {
       wb_Role1->money = money;
     }
   }
-  if (!Reach<TradePort>().StoreExists()) return;
-  Reach<TradePort>().SetReady();
-  Reach<TradePort>().ClearBuyList();
+  if (!RuskStore) return;
+  RuskStore->Ready = 1;
+  RuskStore->ClearBuyList();
   if (auto* sender = TradeSender()) sender->SendShopRefresh();
-  if (Reach<TradePort>().WindowOpen()) Reach<TradePort>().UpdateBagRows();
+  if (RuskStoreForm) RuskStoreForm->UpdateBagRows();
 }
 
 void HandleSellResult(const std::string& payload) {
@@ -123,10 +133,10 @@ void HandleSellResult(const std::string& payload) {
     }
   }
   if (priceChanged && TradeSender()) TradeSender()->SendShopRefresh();
-  if (!Reach<TradePort>().StoreExists()) return;
-  Reach<TradePort>().SetReady();
-  Reach<TradePort>().ClearSellList();
-  Reach<TradePort>().SendBuyList();
+  if (!RuskStore) return;
+  RuskStore->Ready = 1;
+  RuskStore->ClearSellList();
+  RuskStore->SendBuyList();
 }
 
 // ---- The safe trade ----

@@ -956,10 +956,10 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   TRusk_objArray& objects = Rusk_Objects.Create();
   const TRusk_EventPack& pack = *Rusk_Event;
   objects.LoadMap(9001);
-  EXPECT_EQ(objects.Count, 6);
+  EXPECT_EQ(objects.Count, 7);
   EXPECT_FALSE(pack.SceneCells);
-  ASSERT_EQ(pack.NpcCount, 4) << "the two townsfolk, the one who lets skills be forgotten and "
-                                 "the one who exchanges special-skill points";
+  ASSERT_EQ(pack.NpcCount, 5) << "the two townsfolk, the one who lets skills be forgotten, "
+                                 "the one who exchanges special-skill points and the shopkeeper";
   ASSERT_EQ(pack.MonsterCount, 1);
   EXPECT_EQ(pack.NpcList[0].TalkIds[0], 1) << "the first NPC chatters";
   EXPECT_EQ(pack.EventTable.FirstSceneMap(objects.Items[2].Events[0], pack.EffectTable), 1001);
@@ -972,6 +972,10 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   ASSERT_TRUE(exchange) << "周八's service";
   EXPECT_EQ(exchange->Type, 19);
   EXPECT_EQ(exchange->Param, 130) << "the special-skill point exchange";
+  const TRusk_Effect* shop = pack.EffectTable.Find(9);
+  ASSERT_TRUE(shop) << "赵六's shop";
+  EXPECT_EQ(shop->Type, 10);
+  EXPECT_EQ(shop->Param, kValleyShop);
   for (int32_t i = 0; i < pack.NpcCount; ++i) {
     const TRusk_NpcRecord& npc = pack.NpcList[size_t(i)];
     EXPECT_EQ(table.Record(table.FindNpcRecord(npc.Id)).Name(), npc.Name.View());

@@ -6,6 +6,7 @@
 #include "base/globals.h"
 #include "net/commute.h"
 #include "net/requests_pets.h"
+#include "net/requests_services.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int32_t kPrizeTag = 30, kBurstCode = 11, kBurstWarningLevel = 9;
 constexpr uint16_t kNameChangeItem = 37750;
+constexpr uint16_t kPetGoodsShop = 145;
 
 uint16_t WornWeaponNumber() {
   return wb_Role1 ? wb_Role1->equip[Twb_Role::kWeaponSlot].value : 0;
@@ -137,7 +139,8 @@ void RunQPetService(int32_t tag) {
     case 4:
       return PetSender() ? PetSender()->SendPetService9() : void();
     case 5:
-      return Reach<TradePort>().OpenPetGoodsStore();
+      Reach<TradePort>().CreateStore();
+      return ServiceSender() ? ServiceSender()->SendNpcService(kPetGoodsShop) : void();
     default:
       return PetSender() ? PetSender()->SendPetService20() : void();
   }

@@ -156,7 +156,7 @@ bool Question(EffectCall& call) {
 
 bool Shop(EffectCall& call) {
   if (IsStaffRole()) return true;
-  Reach<TradePort>().OpenEventStore();
+  Reach<TradePort>().CreateStore();
   if (auto* sender = ServiceSender()) sender->SendNpcService(uint16_t(call.effect.Param));
   return false;
 }

@@ -10,6 +10,7 @@
 #include "base/byte_order.h"
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "features/trade/rusk_store.h"
 #include "features/trade/sells_handle.h"
 #include "features/trade/sells_main_form.h"
 #include "handlers/core/vorn_forms_181.h"
@@ -358,13 +359,14 @@ TEST_F(AuctionTest, EachMessageCutShortIsDropped) {
 TEST_F(AuctionTest, TheGuardLogsADroppedStoreMessage) {
   TempDir folder;
   OpenClientLogs(folder.Path() + "/");
+  CreateRuskStore();
   Bytes goods{0};
   for (int i = 0; i < 201; ++i) goods.U16(1).U16(0).I32(5);
   DispatchLogged(9, goods);
   DispatchLogged(40, Bytes().I32(1).U16(1).str());
   const std::string logFile = ErrorLogFile->FileName();
   CloseClientLogs();
-  EXPECT_EQ(store->goods, 200);
+  EXPECT_EQ(RuskStore->GoodsCount, 200);
   std::string log;
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
   EXPECT_NE(log.find("message 9, first byte 0 (1609 bytes) dropped: message 9: the goods list is "

@@ -10,6 +10,8 @@
 #include "base/errors.h"
 #include "features/trade/player_trade_form.h"
 #include "features/trade/player_trade_handle.h"
+#include "features/trade/rusk_store.h"
+#include "features/trade/rusk_store_form.h"
 #include "handlers/tests/item_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
@@ -20,73 +22,116 @@ namespace {
 
 class StoreTest : public ItemHandlerTest {
  protected:
+  void SetUp() override {
+    ItemHandlerTest::SetUp();
+    CreateRuskStore();
+  }
   Twb_Role& Role() { return *wb_Role1; }
+  TRusk_Store& Shop() { return *RuskStore; }
 };
 
 TEST_F(StoreTest, APriceListMarksThePiecesAndOpensTheWindowOnce) {
   Give(40001, 3, 0, 1, 2);
   Give(40002, 3);
   Role().bags[3][1].state = Twb_Role::kStoreMark;  // an old mark
+  Shop().PricesCurrent = 0;
   const std::string records = Bytes().U16(40001).U16(1).U8(2).I32(350).str();
   HandleStoreOpen(records);
   EXPECT_EQ(Role().bags[3][0].state, Twb_Role::kStoreMark);
   EXPECT_EQ(Role().bags[3][0].extra, 350);
   EXPECT_EQ(Role().bags[3][1].state, 0);
-  EXPECT_EQ(Calls(), (Strings{"OpenWindow", "PricesCurrent"}));
+  ASSERT_TRUE(RuskStoreForm);
+  TRusk_Store_Form* window = RuskStoreForm.get();
+  EXPECT_EQ(MenuHandler->Modal, window);
+  EXPECT_EQ(Shop().PricesCurrent, 1);
   EXPECT_EQ(Sent(), Strings{"24 05 02"});
-  store->exists = false;
-  HandleStoreOpen(records);
-  EXPECT_TRUE(Calls().empty());
-  EXPECT_EQ(Sent(), Strings{"24 05 02"});
-  // Bytes after the last whole record are not a record: the list still goes through.
+  // A later price list keeps the window; bytes after the last whole record are no record.
+  Shop().PricesCurrent = 0;
   HandleStoreOpen(records + std::string(3, '\x07'));
+  EXPECT_EQ(RuskStoreForm.get(), window);
   EXPECT_EQ(Role().bags[3][0].extra, 350);
+  EXPECT_EQ(Shop().PricesCurrent, 1);
   EXPECT_EQ(Sent(), Strings{"24 05 02"});
 }
 
-TEST_F(StoreTest, GoodsAreAddedUntilTheListIsFull) {
+TEST_F(StoreTest, APriceListWithoutAShopOpensNothing) {
+  RuskStore.Free();
+  HandleStoreOpen(Bytes().U16(40001).U16(1).U8(2).I32(350).str());
+  EXPECT_FALSE(RuskStoreForm);
+  EXPECT_TRUE(Sent().empty());
+  HandleTradeRefused(Bytes{0}.U16(1).U16(2).I32(30).str());
+  HandleBuyResult(Bytes{3}.U16(40001).U16(1).I32(999).str());
+  EXPECT_EQ(Sent(), Strings{});
+}
+
+TEST_F(StoreTest, RefusalsShowTheirNoticeAndZeroPricedGoodsTakeNoPlace) {
   HandleTradeRefused(Bytes{1}.str());
   HandleTradeRefused(Bytes{2}.str());
   EXPECT_EQ(Notices(), (Strings{"物价更改中,无法交易", "善恶度不符,无法交易"}));
-  // Two whole records and a trailing byte.
-  HandleTradeRefused(Bytes{0}.U16(1).U16(2).I32(30).U16(3).U16(4).I32(0).U8(9).str());
-  EXPECT_EQ(Calls(), (Strings{"Goods 1/2/30", "Goods 3/4/0"}));
+  EXPECT_EQ(Shop().GoodsCount, 0);
+  EXPECT_FALSE(RuskStoreForm);
+  // (A, price 0) then (B, 100) and a trailing byte: B lands in entry 0.
+  HandleTradeRefused(Bytes{0}.U16(1).U16(2).I32(0).U16(3).U16(4).I32(100).U8(9).str());
+  EXPECT_EQ(Shop().GoodsCount, 1);
+  EXPECT_EQ(Shop().Goods[0].item, 3);
+  EXPECT_EQ(Shop().Goods[0].value, 4);
+  EXPECT_EQ(Shop().Goods[0].price, 100);
+}
+
+TEST_F(StoreTest, TheGoodsTableKeepsTwoHundred) {
   Bytes full{0};
-  for (int i = 0; i < 201; ++i) full.U16(uint16_t(i)).U16(0).I32(5);
+  for (int i = 1; i <= 201; ++i) full.U16(uint16_t(i)).U16(0).I32(5);
   EXPECT_THROW(HandleTradeRefused(full), RangeError);
-  EXPECT_EQ(store->goods, 200);
-  EXPECT_EQ(Calls().size(), 199u);  // the first counted goods was the one before
+  EXPECT_EQ(Shop().GoodsCount, 200);
+  EXPECT_EQ(Shop().Goods[199].item, 200);
+  // The record itself refuses a 201st as well.
+  Shop().AddGoods(201, 0, 5);
+  EXPECT_EQ(Shop().GoodsCount, 200);
+  EXPECT_EQ(Shop().Goods[199].item, 200);
 }
 
 TEST_F(StoreTest, PurchasesSettleThenTheBuyListIsClearedAndThePricesAsked) {
   DefineTestItem({.id = 40001, .kind = 20, .defaultVariant = 7});
-  HandleBuyResult(Bytes{3}.U16(40001).U16(1).I32(999).str());
+  Shop().AddGoods(40001, 1, 80);
+  Shop().BuyList[0] = 1;
+  Shop().BuyCount = 1;
+  Shop().Ready = 0;
+  // One record refused for money, the next one bought: one notice, one piece.
+  HandleBuyResult(Bytes{3}.U16(40001).U16(1).I32(999).U8(1).U16(40001).U16(1).I32(80).str());
   EXPECT_EQ(Notices(), Strings{"钱不够"});
-  EXPECT_EQ(Calls(), (Strings{"Ready", "ClearBuyList"}));
-  EXPECT_EQ(Sent(), Strings{"2B"});
-  EXPECT_EQ(Role().money, 0u);
-  store->windowOpen = true;
-  HandleBuyResult(Bytes{1}.U16(40001).U16(1).I32(80).U8(2).str());
   EXPECT_EQ(Role().money, 80u);
+  EXPECT_EQ(Role().CountItemById(40001), 1);
   EXPECT_EQ(Role().bags[3][0].variant, 7);
-  EXPECT_EQ(Calls(), (Strings{"Ready", "ClearBuyList", "UpdateBagRows"}));
+  EXPECT_EQ(Shop().Ready, 1);
+  EXPECT_EQ(Shop().BuyCount, 0);
+  EXPECT_EQ(Shop().BuyList[0], 0);
   EXPECT_EQ(Sent(), Strings{"2B"});
 }
 
 TEST_F(StoreTest, SalesSettleThenThePricesAndTheBuyListGoOut) {
+  DefineTestItem({.id = 40003, .kind = 20});
   Give(40001, 3, 16, 1, 2);
+  Shop().AddGoods(40003, 0, 20);
+  Shop().SellBag = 2;
+  Shop().SellList[0] = 1;
+  Shop().SellCount = 1;
+  Shop().BuyList[0] = 1;
+  Shop().BuyCount = 1;
+  Shop().Ready = 0;
   HandleSellResult(Bytes{2}.U16(1).U16(1).U8(0).I32(0).U8(0).U16(40001).U16(1).U8(2).I32(55).str());
   EXPECT_EQ(Notices(), Strings{"物价更改中,无法交易"});
   EXPECT_EQ(Role().money, 55u);
   EXPECT_EQ(Role().CountItemById(40001), 0);
-  EXPECT_EQ(Sent(), (Strings{"2B", "0A"}));
-  EXPECT_EQ(Calls(), (Strings{"Ready", "ClearSellList", "SendBuyList"}));
+  EXPECT_EQ(Shop().SellCount, 0);
+  EXPECT_EQ(Shop().Ready, 1);
+  EXPECT_EQ(Shop().PricesCurrent, 0);
+  // The refresh, then the buy list that waited for the sale.
+  EXPECT_EQ(Sent(), (Strings{"2B", "0A 43 9C 00 00 14 00 00 00"}));
   // A sale of a piece no longer held keeps the money.
   HandleSellResult(Bytes{0}.U16(40001).U16(1).U8(2).I32(99).str());
   EXPECT_EQ(Role().money, 55u);
   HandleSellResult(Bytes{3}.U16(40001).U16(1).U8(2).I32(99).str());
   EXPECT_EQ(Notices(), Strings{"东西不足,无法交易"});
-  EXPECT_EQ(Sent(), (Strings{"0A", "0A"}));  // no price changed: the buy lists alone
 }
 
 class TradeTest : public ItemHandlerTest {
@@ -296,7 +341,7 @@ TEST_F(TradeTest, BlockedOrSwitchedOffTradeMessagesAreIgnored) {
 TEST_F(TradeTest, EachMessageCutShortIsDropped) {
   Start();
   Role().money = 0;
-  store->exists = false;
+  CreateRuskStore();
   ExpectCutsDropped({
       // A price list counts whole records: a trailing part is no record.
       {HandleStoreOpen, Bytes().U16(1).U16(2).U8(3).I32(4).str(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
