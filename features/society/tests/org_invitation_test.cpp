@@ -14,6 +14,7 @@
 #include "ui/wb_button.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_label.h"
+#include "windows/chat/control_form.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -213,18 +214,27 @@ TEST_F(OrgInvitationTest, ASecondListWaitsForTheFirst) {
   EXPECT_EQ(OrgManOnLine->MemberCount(), 3);
 }
 
-// Lines start 105 below the window's top, 20 apart, from 60 to 400 across.
+// Lines start 105 below the window's top, 20 apart, from 60 to 400 across. The member becomes
+// the chat bar's whisper partner when the bar shows.
 TEST_F(OrgInvitationTest, AClickOnAnotherKnownMemberClosesTheList) {
+  Twb_ControlForm& bar = ControlForm.Create();
   const struct {
     const char* name;
-    bool closes;
-  } cases[] = {{"Me", false}, {"Nobody", false}, {"Bob", true}};
+    bool barShown, closes;
+    int32_t partner;
+  } cases[] = {{"Me", true, false, 0},
+               {"Nobody", true, false, 0},
+               {"Bob", false, true, 0},
+               {"Bob", true, true, kInvitedOtherId}};
   for (const auto& c : cases) {
+    bar.TalkPartner = 0;
+    bar.Visible = c.barShown;
     Reach<SocietyPort>().ShowMembers(OnlineMember(c.name, 3, "t") + OnlineMember("x", 1, ""));
     ASSERT_TRUE(OrgManOnLine);
     Twb_OrgManOnLine& window = *OrgManOnLine;
     window.MouseDown(0, window.Left + 300, window.Top + 105 + 8);
     EXPECT_EQ(!OrgManOnLine, c.closes) << c.name;
+    EXPECT_EQ(bar.TalkPartner, c.partner) << c.name << c.barShown;
     if (OrgManOnLine) OrgManOnLine->Close();
     MenuHandler->Tick();
   }
