@@ -136,7 +136,9 @@ void Tvwo_TextInputForm::FillOrganisations() {
 }
 
 // The friend file's reader leaves out the staff and the names that do not fit; a friend the
-// client knows is in view.
+// client knows is in view. The file is read as it stands (the reader takes the older text form
+// itself): a hidden contact window loaded here would take the keyboard from the editor and,
+// while it exists, make the server's refused-mail list be ignored.
 void Tvwo_TextInputForm::FillFriends() {
   const FriendFile file = ReadFriends(Reach<MenPort>().OwnMan().id, ContactReader::Window);
   for (const FriendContact& entry : file.entries) {

@@ -13,7 +13,8 @@ constexpr uint8_t kOutlined = 1;
 void Tvwo_OrgMemberForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Tvwo_AirLightList::Draw(handler);
-  // Over the background, which would otherwise cover it.
+  // After the list, not before it: the list's background is opaque under the title and would
+  // cover it.
   DrawKitText(2, Left + 184, Top + 40, 0, kTitle, 24, 24 * int32_t(sizeof kTitle - 1), 0, 0xFFE0,
               kOutlined);
 }

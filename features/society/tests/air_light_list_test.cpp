@@ -177,4 +177,17 @@ TEST_F(AirLightDrawTest, RowsShowTheirColumnsInTheHoverChosenAndPlainColours) {
   MenuHandler->RemoveForm(&list);
 }
 
+
+// The member list's title stands over its opaque background, in the large font.
+TEST_F(AirLightDrawTest, TheMemberListsTitleShowsOverItsBackground) {
+  constexpr uint16_t kBack = 0x001F;
+  OpenPictures({{"alf001", 599, 422, kBack, Rect{}, 0, 0}});
+  ShowOrgMemberList({"a"});
+  MenuHandler->Tick();
+  ASSERT_TRUE(OrgMemberForm && OrgMemberForm->Visible);
+  Frame();
+  EXPECT_GT(Count(90, 60, Rect{184, 40, 184 + 408, 40 + 24}, 0xFFE0), 0);
+  EXPECT_EQ(Count(90, 60, Rect{0, 0, 184, 40}, 0xFFE0), 0);
+}
+
 }  // namespace

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/gb_big5.h"
 #include "features/society/air_light_list.h"
 #include "features/society/society_answers.h"
+#include "gfx/text_setting.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
@@ -161,6 +163,29 @@ TEST_F(NameInputTest, AChosenLineGoesIntoTheEditor) {
   EXPECT_FALSE(Input().ListOpen);
   list.MouseDown(0, list.Left + 20, list.Top + 15 + 17 * 2 + 3);
   EXPECT_EQ(list.ChosenLine, 1) << "below the last row: nothing";
+}
+
+// A client showing simplified characters shows the picked name converted but answers with the
+// name as the list holds it, once; the traditional setting takes the line as it is.
+TEST_F(NameInputTest, APickedNameAnswersUnconvertedWhenSimplifiedCharactersAreShown) {
+  const std::string big5 = "\xA4\x40";
+  ASSERT_NE(Big5ToGBText(big5), big5);
+  WritePrlFile(kNameInputFriendText, big5 + "\n");
+  for (const int32_t traditional : {0, 1}) {
+    TraditionalTextSetting = traditional;
+    Ask("p", NameListMode::kFriends);
+    Input().DropDown();
+    Tvwo_AirLightList& list = *Input().List;
+    list.MouseDown(0, list.Left + 20, list.Top + 15 + 3);
+    EXPECT_EQ(Input().Editor->RawText, traditional ? big5 : Big5ToGBText(big5)) << traditional;
+    Input().OkButton->OnClick();
+    EXPECT_EQ(answer.text, big5) << traditional;
+    Ask("p", NameListMode::kFriends);
+    Input().Editor->SetText("Bob");
+    Input().OkButton->OnClick();
+    EXPECT_EQ(answer.text, "Bob") << "the picked name is forgotten after its answer";
+  }
+  TraditionalTextSetting = 0;
 }
 
 class MergeTest : public NameInputTest {

@@ -12,7 +12,9 @@
 #include "tests/support/bytes.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
+#include "ui/tests/kit_fixture.h"
 #include "ui/wb_label.h"
+#include "windows/chat/control_form.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -212,18 +214,27 @@ TEST_F(OrgInvitationTest, ASecondListWaitsForTheFirst) {
   EXPECT_EQ(OrgManOnLine->MemberCount(), 3);
 }
 
-// Lines start 105 below the window's top, 20 apart, from 60 to 400 across.
+// Lines start 105 below the window's top, 20 apart, from 60 to 400 across. The member becomes
+// the chat bar's whisper partner when the bar shows.
 TEST_F(OrgInvitationTest, AClickOnAnotherKnownMemberClosesTheList) {
+  Twb_ControlForm& bar = ControlForm.Create();
   const struct {
     const char* name;
-    bool closes;
-  } cases[] = {{"Me", false}, {"Nobody", false}, {"Bob", true}};
+    bool barShown, closes;
+    int32_t partner;
+  } cases[] = {{"Me", true, false, 0},
+               {"Nobody", true, false, 0},
+               {"Bob", false, true, 0},
+               {"Bob", true, true, kInvitedOtherId}};
   for (const auto& c : cases) {
+    bar.TalkPartner = 0;
+    bar.Visible = c.barShown;
     Reach<SocietyPort>().ShowMembers(OnlineMember(c.name, 3, "t") + OnlineMember("x", 1, ""));
     ASSERT_TRUE(OrgManOnLine);
     Twb_OrgManOnLine& window = *OrgManOnLine;
     window.MouseDown(0, window.Left + 300, window.Top + 105 + 8);
     EXPECT_EQ(!OrgManOnLine, c.closes) << c.name;
+    EXPECT_EQ(bar.TalkPartner, c.partner) << c.name << c.barShown;
     if (OrgManOnLine) OrgManOnLine->Close();
     MenuHandler->Tick();
   }
@@ -240,6 +251,65 @@ TEST_F(OrgInvitationTest, ACutMemberListKeepsTheWholeMembers) {
     OrgManOnLine->Close();
     MenuHandler->Tick();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class OrgInvitationDrawTest : public KitDrawTest {};
+
+// The invitation draws at fixed screen points: the first member alone, the others in pairs, the
+// figures ending at x 652, the shown rule and the question centred on the inviter's name.
+TEST_F(OrgInvitationDrawTest, TheInvitationDrawsItsRecordAtItsPlaces) {
+  Twb_AskJoinOrgForm window;
+  MenuHandler->AddForm(&window);
+  window.ShowInvitation("Ann123@#@" + InvitationRecord("Wolves"), nullptr);
+  window.RuleDown();
+  Frame();
+  const struct {
+    std::string text;
+    int32_t x, y, width;
+  } cases[] = {{"m1", 229, 145, 114},
+               {"m2", 229, 163, 114},
+               {"m3", 365, 163, 114},
+               {"m8", 229, 221, 114},
+               {"m14", 229, 281, 114},
+               {"m15", 365, 281, 114},
+               {"11", 636, 143, 114},
+               {"22", 636, 162, 114},
+               {"33", 636, 181, 114},
+               {"2.rule2", 165, 335, 500},
+               {"Ann123邀请是否愿意加入组织？", 307, 395, 500}};
+  for (const auto& c : cases)
+    EXPECT_TRUE(ShowsText(c.text, 0xFFFF, c.x, c.y, 0, c.width)) << c.text;
+}
+
+// The members list: yellow headers, then one white line per shown member 20 apart; the line
+// under the mouse again in green on red.
+TEST_F(OrgInvitationDrawTest, TheMembersListDrawsItsHeadersAndLines) {
+  Twb_OrgManOnLine window;
+  MenuHandler->AddForm(&window);
+  window.ShowMembers(OnlineMembers(10));
+  const int32_t left = window.Left, top = window.Top;
+  MoveMouse(left + 300, top + 85 + 40 + 5);  // on the second line
+  Frame();
+  const struct {
+    std::string text;
+    uint16_t colour;
+    int32_t x, y, width;
+  } cases[] = {{"姓名", 0xFFE0, 125, 85, 114},
+               {"位阶", 0xFFE0, 220, 85, 32},
+               {"封号", 0xFFE0, 315, 85, 80},
+               {"p0", 0xFFFF, 60, 105, 144},
+               {"2", 0xFFFF, 236, 105, 16},
+               {"t", 0xFFFF, 270, 105, 80},
+               {"p1", 2016, 60, 125, 144},
+               {"t", 2016, 270, 125, 80},
+               {"p8", 0xFFFF, 60, 265, 144}};
+  for (const auto& c : cases)
+    EXPECT_TRUE(ShowsText(c.text, c.colour, left + c.x, top + c.y, 0, c.width)) << c.text;
+  EXPECT_FALSE(ShowsText("p9", 0xFFFF, left + 60, top + 285, 0, 144)) << "the tenth waits";
 }
 
 }  // namespace
