@@ -13,6 +13,7 @@
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/tests/store_fixture.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -292,7 +293,9 @@ TEST_F(NpcShopTest, SixGoodsScrollOneRowFiveNone) {
     EXPECT_EQ(form.GoodsRows, c.rows) << c.goods;
     for (int32_t i = 0; i < 50; ++i) form.GoodsRowDown();
     EXPECT_EQ(form.GoodsTop, c.lastTop) << c.goods;
-    if (c.rows > 4) EXPECT_EQ(form.GoodsThumb->Top, TRusk_Store_Form::kThumbMax) << c.goods;
+    if (c.rows > 4) {
+      EXPECT_EQ(form.GoodsThumb->Top, TRusk_Store_Form::kThumbMax) << c.goods;
+    }
     form.GoodsRowUp();
     EXPECT_EQ(form.GoodsTop, c.lastTop > 0 ? c.lastTop - 1 : 0) << c.goods;
     // The thumb released half way.
@@ -350,15 +353,18 @@ TEST_F(NpcShopTest, CloseWaitsForTheExchangeAndEmptiesOnlyTheShownList) {
   Shop().AddToBuyList(1);
   Shop().AddToSellList(1);
   Panel().pendingValue = 58204;
+  SceneCtrl.Create().effectBusy = true;  // the shopkeeper's effect waits for the window
   for (auto [ready, current] : {std::pair{0, 1}, std::pair{1, 0}}) {
     Shop().Ready = uint8_t(ready);
     Shop().PricesCurrent = uint8_t(current);
     RuskStoreForm->Close();
     ASSERT_TRUE(RuskStoreForm);
     EXPECT_TRUE(Hex().empty());
+    EXPECT_TRUE(SceneCtrl->effectBusy);
   }
   Shop().PricesCurrent = 1;
   RuskStoreForm->Close();
+  EXPECT_FALSE(SceneCtrl->effectBusy) << "the effect finishes with the window";
   EXPECT_FALSE(RuskStore);
   EXPECT_FALSE(RuskStoreForm);
   EXPECT_EQ(MenuHandler->Modal, nullptr);
