@@ -109,6 +109,27 @@ TEST_F(NpcShopTest, BuyListsTakePiecesWhileTheWeightAllows) {
   EXPECT_EQ(Shop().BuyCount, 12);
 }
 
+// Prices are the server's 32-bit words: the totals wrap as 32-bit numbers, the records carry the
+// words unchanged, and the quantity prompt divides the money by the price taken unsigned.
+TEST_F(NpcShopTest, PricesPastTheSignedRangeWrapTheTotalAndGoOutUnchanged) {
+  Shop().AddGoods(kStone, 0, INT32_MAX);
+  Shop().AddGoods(kRope, 0, 2);
+  Shop().AddGoods(kCloth, 0, int32_t(0x90000000u));
+  Shop().AddToBuyList(1);
+  Shop().AddToBuyList(2);
+  Shop().SumBuyTotal();
+  EXPECT_EQ(uint32_t(Shop().BuyTotal), 0x80000001u);
+  Shop().Trade();
+  EXPECT_EQ(Hex(), Strings{"0A 4A 9C 00 00 FF FF FF 7F 4B 9C 00 00 02 00 00 00"});
+  OpenForm();
+  role().money = 0xA0000000u;
+  RightClick(TRusk_ItemImage::kGoodsCell, 2);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要购买〈item10010〉的数量(1~1)");
+  role().money = 0x8FFFFFFFu;
+  RightClick(TRusk_ItemImage::kGoodsCell, 2);
+  EXPECT_EQ(NoticeTexts().back(), "空间或负重不足");
+}
+
 TEST_F(NpcShopTest, SellListsTakeOnlyPricedFreeSlots) {
   Shop().SellBag = 2;
   GiveBag3({0x80, 0x83, 0x00, 0x80});
