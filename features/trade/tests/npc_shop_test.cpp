@@ -13,6 +13,7 @@
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/tests/store_fixture.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -106,6 +107,27 @@ TEST_F(NpcShopTest, BuyListsTakePiecesWhileTheWeightAllows) {
   while (Shop().BuyCount < 12) Shop().AddToBuyList(1);
   Shop().AddToBuyList(1);
   EXPECT_EQ(Shop().BuyCount, 12);
+}
+
+// Prices are the server's 32-bit words: the totals wrap as 32-bit numbers, the records carry the
+// words unchanged, and the quantity prompt divides the money by the price taken unsigned.
+TEST_F(NpcShopTest, PricesPastTheSignedRangeWrapTheTotalAndGoOutUnchanged) {
+  Shop().AddGoods(kStone, 0, INT32_MAX);
+  Shop().AddGoods(kRope, 0, 2);
+  Shop().AddGoods(kCloth, 0, int32_t(0x90000000u));
+  Shop().AddToBuyList(1);
+  Shop().AddToBuyList(2);
+  Shop().SumBuyTotal();
+  EXPECT_EQ(uint32_t(Shop().BuyTotal), 0x80000001u);
+  Shop().Trade();
+  EXPECT_EQ(Hex(), Strings{"0A 4A 9C 00 00 FF FF FF 7F 4B 9C 00 00 02 00 00 00"});
+  OpenForm();
+  role().money = 0xA0000000u;
+  RightClick(TRusk_ItemImage::kGoodsCell, 2);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要购买〈item10010〉的数量(1~1)");
+  role().money = 0x8FFFFFFFu;
+  RightClick(TRusk_ItemImage::kGoodsCell, 2);
+  EXPECT_EQ(NoticeTexts().back(), "空间或负重不足");
 }
 
 TEST_F(NpcShopTest, SellListsTakeOnlyPricedFreeSlots) {
@@ -292,7 +314,9 @@ TEST_F(NpcShopTest, SixGoodsScrollOneRowFiveNone) {
     EXPECT_EQ(form.GoodsRows, c.rows) << c.goods;
     for (int32_t i = 0; i < 50; ++i) form.GoodsRowDown();
     EXPECT_EQ(form.GoodsTop, c.lastTop) << c.goods;
-    if (c.rows > 4) EXPECT_EQ(form.GoodsThumb->Top, TRusk_Store_Form::kThumbMax) << c.goods;
+    if (c.rows > 4) {
+      EXPECT_EQ(form.GoodsThumb->Top, TRusk_Store_Form::kThumbMax) << c.goods;
+    }
     form.GoodsRowUp();
     EXPECT_EQ(form.GoodsTop, c.lastTop > 0 ? c.lastTop - 1 : 0) << c.goods;
     // The thumb released half way.
@@ -350,15 +374,18 @@ TEST_F(NpcShopTest, CloseWaitsForTheExchangeAndEmptiesOnlyTheShownList) {
   Shop().AddToBuyList(1);
   Shop().AddToSellList(1);
   Panel().pendingValue = 58204;
+  SceneCtrl.Create().effectBusy = true;  // the shopkeeper's effect waits for the window
   for (auto [ready, current] : {std::pair{0, 1}, std::pair{1, 0}}) {
     Shop().Ready = uint8_t(ready);
     Shop().PricesCurrent = uint8_t(current);
     RuskStoreForm->Close();
     ASSERT_TRUE(RuskStoreForm);
     EXPECT_TRUE(Hex().empty());
+    EXPECT_TRUE(SceneCtrl->effectBusy);
   }
   Shop().PricesCurrent = 1;
   RuskStoreForm->Close();
+  EXPECT_FALSE(SceneCtrl->effectBusy) << "the effect finishes with the window";
   EXPECT_FALSE(RuskStore);
   EXPECT_FALSE(RuskStoreForm);
   EXPECT_EQ(MenuHandler->Modal, nullptr);

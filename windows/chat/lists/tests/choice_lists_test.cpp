@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/shared_random.h"
 #include "platform/files.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "ui/wb_dialogs.h"
@@ -18,6 +21,7 @@
 #include "windows/tests/choice_fixture.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
@@ -385,6 +389,26 @@ TEST_F(ChoiceTest, PetServicesCheckInOrder) {
   Choose(3);
   Answer(true);
   EXPECT_EQ(Notices(), Strings{"银两不足,无法使用此功能"});
+}
+
+// The pet-goods line makes the shop record before it asks the server for shop 145, so that the
+// goods the server answers with have a shop to go into.
+TEST_F(ChoiceTest, PetGoodsMakeTheShopRecordAndAskForShop145) {
+  struct ShopRecords : TradePort {
+    void CreateStore() override { ++made; }
+    int made = 0;
+  };
+  ShopRecords& shops = LayerAnswer<TradePort>(std::make_unique<ShopRecords>());
+  ShowChoiceList(11, "3@17");
+  Choose(5);
+  EXPECT_EQ(shops.made, 0) << "nothing before the confirmation";
+  Answer(true);
+  EXPECT_EQ(shops.made, 1);
+  const Strings queued = TakeQueuedRequests();
+  const auto open = std::find_if(queued.begin(), queued.end(),
+                                 [](const std::string& r) { return r.rfind("09 91 00 ", 0) == 0; });
+  ASSERT_NE(open, queued.end()) << ::testing::PrintToString(queued);
+  EXPECT_EQ(open->size(), std::string("09 91 00 00 00 00 00 00").size()) << *open;
 }
 
 TEST_F(ChoiceTest, VirtualGoodsJustFittingTheCapacityPass) {
