@@ -111,7 +111,9 @@ TEST_F(OrgsNewsTest, ALongFirstStateIsFollowedByBlankRows) {
   for (const auto& c : cases) {
     TVorn_OrgsNews& window = Show(News({"X", "", "Y"}, c.b.empty() ? "" : "O", c.b, "", c.end));
     const size_t war = c.b.empty() ? 0 : 1;
-    if (war) EXPECT_EQ(window.Seconds[0].size(), c.bytes) << c.b;
+    if (war) {
+      EXPECT_EQ(window.Seconds[0].size(), c.bytes) << c.b;
+    }
     ASSERT_EQ(window.Names.size(), war + c.blanks + 2) << c.b;
     for (size_t i = war; i < war + c.blanks; ++i) {
       EXPECT_EQ(window.Names[i], "") << c.b;

@@ -144,7 +144,9 @@ TEST_F(AuctionChoiceTest, EachBagChecksInItsOwnOrder) {
     role().pocket[0].id = c.pocketFull ? kLotCloth : 0;
     handle().ClearOffers();
     handle().OfferCount = 0;
-    if (c.otherBatch) ASSERT_TRUE(window->AddOffer(kLotSilk, 0, 0));
+    if (c.otherBatch) {
+      ASSERT_TRUE(window->AddOffer(kLotSilk, 0, 0));
+    }
     ASSERT_TRUE(role().AddItem(c.item, 0, 0, 0));
     const int32_t bag = c.kind == 1 ? 1 : c.kind == 34 ? 4 : 3;
     kit->notices.clear();

@@ -96,7 +96,9 @@ TEST_F(BankTest, DepositTextsThatAreNoWholeAmountSendNothing) {
       EXPECT_TRUE(sent.empty()) << c.text;
       EXPECT_FALSE(BankHandle) << c.text;
     }
-    if (c.notice) EXPECT_EQ(NoticeTexts().back(), c.notice);
+    if (c.notice) {
+      EXPECT_EQ(NoticeTexts().back(), c.notice);
+    }
   }
 }
 
