@@ -210,6 +210,9 @@ TEST_F(BookingTest, ABookedSlotIsUnpickableAndNamesItsHeadquarters) {
   EXPECT_EQ(MenuHandler->Popup, &pop);
   EXPECT_EQ(pop.Texts, (std::array<std::string, 5>{"14:00?5:30", "16:00°17:30", "18:00°19:30",
                                                    "20:00°21:30", "22:00°23:30"}));
+  // The slot texts' separator is the GBK degree sign; the pop-up's first line a plain '?'.
+  EXPECT_EQ(pop.Texts[0], std::string("14:00\x3F" "5:30"));
+  EXPECT_EQ(pop.Texts[1], std::string("16:00\xA1\xE3" "17:30"));
   Press(pop, 10, 10 + 5);  // line 1
   EXPECT_EQ(pop.ChosenLine(), -1);
   Press(pop, 10, 10 + 36 + 5);  // line 3
