@@ -84,11 +84,13 @@ TEST_F(ClientHqWindowsTest, TheBookingPicksAFreeSlotAndSendsIt) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image booking = Shot("hq_booking.bmp"), pop = Shot("hq_booking_pop.bmp"),
-              hint = Shot("hq_booking_hint.bmp"), hot = Shot("hq_booking_hot.bmp"), chosen = Shot("hq_booking_chosen.bmp"),
-              sent = Shot("hq_booking_sent.bmp");
+              hint = Shot("hq_booking_hint.bmp"), hot = Shot("hq_booking_hot.bmp"),
+              chosen = Shot("hq_booking_chosen.bmp"), sent = Shot("hq_booking_sent.bmp");
   EXPECT_TRUE(drawing.Shows(booking, "add007", 290, 110, Rect{0, 0, 238, 14}));
   EXPECT_TRUE(drawing.ShowsText(booking, "预定下次开放攻坛时间", kBlue, 290 + 47, 110 + 35, 300));
   EXPECT_TRUE(drawing.ShowsText(booking, "2010-3-15", kBlue, 290 + 15, 110 + 153, 300));
+  EXPECT_TRUE(drawing.ShowsText(booking, "预定时间：", kRed, 290 + 15, 110 + 65, 300));
+  EXPECT_TRUE(drawing.ShowsText(booking, "修改时间：", kBlue, 290 + 15, 110 + 105, 300));
   EXPECT_TRUE(drawing.ShowsText(pop, "14:00?5:30", kRed, 402 + 4, 280 + 10, 96));
   EXPECT_TRUE(drawing.ShowsText(pop, "18:00°19:30", 0x0841, 402 + 4, 280 + 10 + 36, 96));
   EXPECT_TRUE(
@@ -97,6 +99,9 @@ TEST_F(ClientHqWindowsTest, TheBookingPicksAFreeSlotAndSendsIt) {
                                         96, false, 0))
       << "a free line under the mouse: green on red";
   EXPECT_TRUE(drawing.ShowsText(chosen, "18:00°19:30", kWhite, 290 + 115, 110 + 153, 300));
+  // The offered date and the chosen slot, wrapped at 96 pixels into two lines 18 apart.
+  EXPECT_TRUE(drawing.ShowsText(chosen, "2010-3-15", 0x0841, 290 + 100, 110 + 105, 96));
+  EXPECT_TRUE(drawing.ShowsText(chosen, "18:00°19:30", 0x0841, 290 + 100, 110 + 105 + 18, 96));
   const std::vector<std::string> requests = Received(148);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0], std::string("\x94\x0A\x03", 3));
