@@ -5,6 +5,7 @@
 #include "base/display_text.h"
 #include "base/file_log.h"
 #include "features/society/headquarters_names.h"
+#include "features/society/siege_time_slots.h"
 #include "features/trade/unregister_window.h"
 #include "net/requests_services.h"
 #include "ui/kit_draw.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-// The slots by code 1-5; the pop-up's first line reads kFirstPopLine instead.
-constexpr const char* kSlotTexts[] = {"00:00°01:30", "16:00°17:30", "18:00°19:30", "20:00°21:30",
-                                      "22:00°23:30"};
+// The pop-up's first line reads kFirstPopLine instead of the first slot.
 constexpr char kFirstPopLine[] = "14:00?5:30";
 constexpr uint8_t kBookingSubCode = 10;
 constexpr int32_t kPopX = 402, kPopY = 280;
@@ -149,12 +148,12 @@ bool TVorn_SetOrgFightDay::ShowBooking(std::string_view data) {
 std::string TVorn_SetOrgFightDay::BookingText(int32_t slot) const {
   if (slot < 1 || slot > 5) return {};
   char text[64];
-  std::snprintf(text, sizeof text, "%-12s%s", OfferedDate.c_str(), kSlotTexts[slot - 1]);
+  std::snprintf(text, sizeof text, "%-12s%s", OfferedDate.c_str(), kSiegeTimeSlots[slot - 1]);
   return text;
 }
 
 void TVorn_SetOrgFightDay::FillSlots() {
-  for (size_t i = 0; i < Pop->Texts.size(); ++i) Pop->Texts[i] = kSlotTexts[i];
+  for (size_t i = 0; i < Pop->Texts.size(); ++i) Pop->Texts[i] = kSiegeTimeSlots[i];
   Pop->Texts[0] = kFirstPopLine;
 }
 

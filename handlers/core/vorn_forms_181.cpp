@@ -12,6 +12,7 @@
 #include "features/events/guess_light_handler.h"
 #include "features/events/npc_talk.h"
 #include "features/events/stitch_quiz.h"
+#include "features/society/siege_time_slots.h"
 #include "features/trade/sells_main_form.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
@@ -50,8 +51,6 @@ constexpr size_t kRenameBytes = 16;
 constexpr int32_t kAuctionLogChannel = 14;
 constexpr int kTenBoardRows = 10;
 
-constexpr std::array<const char*, 5> kTimeSlots = {"00:00°01:30", "16:00°17:30", "18:00°19:30",
-                                                   "20:00°21:30", "22:00°23:30"};
 constexpr std::array<const char*, 10> kAuctionChannels = {"一", "二", "三", "四", "五",
                                                           "六", "七", "八", "九", "十"};
 
@@ -178,8 +177,9 @@ void SeatBookingResult(uint8_t, FamilyBody& body) {
   const uint8_t slot = body.Byte();
   const uint8_t ok = body.Byte();
   const size_t index = slot > 5 ? slot - 5 : slot;
-  if (index < 1 || index > kTimeSlots.size()) throw RangeError("booking slot outside the table");
-  Notice(std::string(kTimeSlots[index - 1]) + "  " + (ok == 1 ? "预定成功" : "不能预定"));
+  if (index < 1 || index > kSiegeTimeSlots.size())
+    throw RangeError("booking slot outside the table");
+  Notice(std::string(kSiegeTimeSlots[index - 1]) + "  " + (ok == 1 ? "预定成功" : "不能预定"));
 }
 
 void Quiz(uint8_t, FamilyBody& body) {

@@ -75,6 +75,14 @@ Canvas Bar(int w, int h, Rgb colour) {
   return c;
 }
 
+// The title of the war news window: a small ink plate with its caption in gold.
+Canvas NewsTitle(FontFace& face, bool simplified) {
+  Canvas c(200, 40);
+  PaintPanel(c, 0, 0, 200, 40, kInkLight, kInk);
+  PaintLabel(c, face, 22, 100, 29, Caption("组织战况", simplified), Align::kCentre);
+  return c;
+}
+
 // A stall carpet: a woven rug in one of ten colours.
 Canvas Carpet(int n) {
   const Rgb colour{uint8_t(120 + 12 * n), uint8_t(40 + 9 * n), uint8_t(60 + 15 * (10 - n))};
@@ -114,5 +122,6 @@ void AddWorldMapPictures(MrgWriter& menu, FontFace& face) {
              CountedEntry(ButtonStrip(face, 48, 20, Caption("丢弃", simplified))));
     menu.Add("pad022" + suffix,
              CountedEntry(ButtonStrip(face, 48, 20, Caption("命名", simplified))));
+    menu.Add("alf004" + suffix, CountedEntry(NewsTitle(face, simplified)));
   }
 }

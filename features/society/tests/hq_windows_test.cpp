@@ -210,6 +210,9 @@ TEST_F(BookingTest, ABookedSlotIsUnpickableAndNamesItsHeadquarters) {
   EXPECT_EQ(MenuHandler->Popup, &pop);
   EXPECT_EQ(pop.Texts, (std::array<std::string, 5>{"14:00?5:30", "16:00°17:30", "18:00°19:30",
                                                    "20:00°21:30", "22:00°23:30"}));
+  // The slot texts' separator is the GBK degree sign; the pop-up's first line a plain '?'.
+  EXPECT_EQ(pop.Texts[0][5], '?');
+  EXPECT_EQ(pop.Texts[1].substr(5, 2), "\xA1\xE3");
   Press(pop, 10, 10 + 5);  // line 1
   EXPECT_EQ(pop.ChosenLine(), -1);
   Press(pop, 10, 10 + 36 + 5);  // line 3
@@ -225,7 +228,9 @@ TEST_F(BookingTest, ABookedSlotIsUnpickableAndNamesItsHeadquarters) {
 TEST_F(BookingTest, OkWithoutAChosenSlotOnlyCloses) {
   TVorn_SetOrgFightDay& window = Open("");
   window.PickButton->OnClick();
-  Press(*window.Pop, 200, 200);  // outside the lines
+  Press(*window.Pop, 200, 200);             // outside the lines
+  Press(*window.Pop, 10, 10 + 5 * 18 + 2);  // below the fifth line
+  EXPECT_EQ(window.Pop->ChosenLine(), -1);
   window.OkButton->OnClick();
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_FALSE(Society().BookingWindowOpen());
@@ -246,6 +251,7 @@ TEST_F(BookingTest, TheOwnBookingIsTheCurrentHeldHeadquartersRecord) {
       {2, kOwnOrg, std::string("\x04\x03", 2), ""},
       {2, kOtherOrg, std::string("\x04\x02", 2), ""},
       {2, kOwnOrg, std::string("\x09\x02", 2), ""},
+      {8, kOwnOrg, std::string("\x02\x08", 2), date + "16:00°17:30"},
   };
   for (const Case& c : cases) {
     OrgManager->territories[0] = c.current;

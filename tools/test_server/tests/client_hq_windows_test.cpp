@@ -9,7 +9,8 @@ namespace {
 
 class ClientHqWindowsTest : public ClientTest {};
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kBlue = 0x001F, kRed = 0xF800;
+constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kBlue = 0x001F, kRed = 0xF800,
+                   kGreen = 0x07E0;
 // The bids window at (105, 65).
 constexpr int kBidsX = 105, kBidsY = 65;
 
@@ -72,6 +73,7 @@ TEST_F(ClientHqWindowsTest, TheBookingPicksAFreeSlotAndSendsIt) {
                              {314, "move 412 295"},  // over the booked first line
                              {316, "shot hq_booking_hint.bmp"},
                              {318, "move 412 331"},
+                             {319, "shot hq_booking_hot.bmp"},
                              {320, "click 412 331"},  // the third line
                              {324, "move 700 560"},
                              {328, "shot hq_booking_chosen.bmp"},
@@ -82,16 +84,24 @@ TEST_F(ClientHqWindowsTest, TheBookingPicksAFreeSlotAndSendsIt) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image booking = Shot("hq_booking.bmp"), pop = Shot("hq_booking_pop.bmp"),
-              hint = Shot("hq_booking_hint.bmp"), chosen = Shot("hq_booking_chosen.bmp"),
-              sent = Shot("hq_booking_sent.bmp");
+              hint = Shot("hq_booking_hint.bmp"), hot = Shot("hq_booking_hot.bmp"),
+              chosen = Shot("hq_booking_chosen.bmp"), sent = Shot("hq_booking_sent.bmp");
   EXPECT_TRUE(drawing.Shows(booking, "add007", 290, 110, Rect{0, 0, 238, 14}));
   EXPECT_TRUE(drawing.ShowsText(booking, "预定下次开放攻坛时间", kBlue, 290 + 47, 110 + 35, 300));
   EXPECT_TRUE(drawing.ShowsText(booking, "2010-3-15", kBlue, 290 + 15, 110 + 153, 300));
+  EXPECT_TRUE(drawing.ShowsText(booking, "预定时间：", kRed, 290 + 15, 110 + 65, 300));
+  EXPECT_TRUE(drawing.ShowsText(booking, "修改时间：", kBlue, 290 + 15, 110 + 105, 300));
   EXPECT_TRUE(drawing.ShowsText(pop, "14:00?5:30", kRed, 402 + 4, 280 + 10, 96));
   EXPECT_TRUE(drawing.ShowsText(pop, "18:00°19:30", 0x0841, 402 + 4, 280 + 10 + 36, 96));
   EXPECT_TRUE(
       drawing.ShowsOutlinedText(hint, "天魁城已预定", kWhite, kBlue, 412 + 15, 295, 300, false, 0));
+  EXPECT_TRUE(drawing.ShowsOutlinedText(hot, "18:00°19:30", kGreen, kRed, 402 + 4, 280 + 10 + 36,
+                                        96, false, 0))
+      << "a free line under the mouse: green on red";
   EXPECT_TRUE(drawing.ShowsText(chosen, "18:00°19:30", kWhite, 290 + 115, 110 + 153, 300));
+  // The offered date and the chosen slot, wrapped at 96 pixels into two lines 18 apart.
+  EXPECT_TRUE(drawing.ShowsText(chosen, "2010-3-15", 0x0841, 290 + 100, 110 + 105, 96));
+  EXPECT_TRUE(drawing.ShowsText(chosen, "18:00°19:30", 0x0841, 290 + 100, 110 + 105 + 18, 96));
   const std::vector<std::string> requests = Received(148);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0], std::string("\x94\x0A\x03", 3));
@@ -99,7 +109,7 @@ TEST_F(ClientHqWindowsTest, TheBookingPicksAFreeSlotAndSendsIt) {
 }
 
 // The war news of message 173/10 with one ally and no war: the two-column list at (105, 65)
-// names it on the left and "结盟" on the right.
+// under its title picture names it on the left and "结盟" on the right.
 TEST_F(ClientHqWindowsTest, TheWarNewsListsAnAlly) {
   boxClicksUntil_ = 0;
   // The 30 ally fields of 21 bytes, then A, B, C with their 2 bytes each and the end time.
@@ -111,6 +121,8 @@ TEST_F(ClientHqWindowsTest, TheWarNewsListsAnAlly) {
   const ClientDrawing drawing = Drawing();
   const Image news = Shot("hq_news.bmp");
   EXPECT_TRUE(drawing.Shows(news, "alf001", kBidsX, kBidsY, Rect{0, 0, 100, 20}));
+  EXPECT_TRUE(drawing.Shows(news, "alf004s", kBidsX + 121, kBidsY + 26, Rect{0, 0, 200, 40}))
+      << "the title picture";
   EXPECT_TRUE(
       drawing.ShowsText(news, "----------状态----------", kYellow, kBidsX + 312, kBidsY + 90, 300));
   EXPECT_TRUE(drawing.ShowsText(news, "Ally", kWhite, kBidsX + 80, kBidsY + 110, 192));
