@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "features/trade/trade_answers.h"
+#include "gfx/back_surface.h"
 #include "tests/support/port_layers.h"
+#include "ui/tests/kit_fixture.h"
 #include "ui/ports/scene_port.h"
 #include "ui/wb_menu.h"
 #include "windows/tests/store_fixture.h"
@@ -171,6 +173,52 @@ TEST_F(ZoneStoreResFormTest, CloseSendsNothingAndFinishesTheEffect) {
   EXPECT_EQ(MenuHandler->Modal, nullptr);
   EXPECT_TRUE(TakeRequests().empty());
   MenuHandler->Tick();
+}
+
+// Every line of the window's text at its place and in its colour: the heading, each material's
+// name, unit price and amount, the total and the money carried.
+class ZoneStoreResFormDrawTest : public KitDrawTest {};
+
+TEST_F(ZoneStoreResFormDrawTest, EachLineShowsAtItsPlaceInItsColour) {
+  wb_Role1.Create();
+  wb_Role1->money = 4000000000u;
+  Form::Open();
+  Form& w = *ZoneStoreResForm;
+  w.StepAmount(Form::kStone, Form::kStep);
+  w.StepAmount(Form::kStone, Form::kStep);
+  w.StepAmount(Form::kWood, Form::kStep);
+  BackSurface->Fill(0);
+  Frame();
+  struct Line {
+    std::string text;
+    int32_t x, y;
+    uint16_t colour;
+  };
+  const Line lines[] = {
+      {"材料   价格      数量", 20, 15, 0x07FF},
+      {"石头", 20, 40, 0xFFE0},
+      {"炭火", 20, 60, 0xFFE0},
+      {"钢铁", 20, 80, 0xFFE0},
+      {"木材", 20, 100, 0xFFE0},
+      {"1", 85, 40, 0xFFFF},
+      {"1", 85, 60, 0xFFFF},
+      {"1", 85, 80, 0xFFFF},
+      {"1", 85, 100, 0xFFFF},
+      {"20000", 140, 40, 0xFFFF},
+      {"0", 140, 60, 0xFFFF},
+      {"0", 140, 80, 0xFFFF},
+      {"10000", 140, 100, 0xFFFF},
+      {"总价:  30000", 20, 130, 0x07FF},
+      {"身上金钱:  4000000000", 20, 160, 0x07FF},
+  };
+  for (const Line& line : lines) {
+    EXPECT_TRUE(ShowsText(line.text, line.colour, w.Left + line.x, w.Top + line.y))
+        << line.text << " at " << line.x << ", " << line.y;
+  }
+  w.Visible = false;
+  BackSurface->Fill(0);
+  Frame();
+  EXPECT_FALSE(ShowsText("总价:  30000", 0x07FF, w.Left + 20, w.Top + 130)) << "hidden";
 }
 
 }  // namespace
