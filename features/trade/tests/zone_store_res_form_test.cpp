@@ -45,6 +45,8 @@ class ZoneStoreResFormTest : public StoreWindowTest {
 
 TEST_F(ZoneStoreResFormTest, OpensModalWithNothingChosen) {
   EXPECT_TRUE(form().Visible);
+  EXPECT_EQ((std::vector<int32_t>{form().Left, form().Top, form().Width, form().Height}),
+            (std::vector<int32_t>{290, 85, 260, 350}));
   EXPECT_EQ(MenuHandler->Modal, &form());
   EXPECT_EQ(form().Total, 0);
   // A second opening keeps the one window.
@@ -180,6 +182,9 @@ TEST_F(ZoneStoreResFormTest, CloseSendsNothingAndFinishesTheEffect) {
 class ZoneStoreResFormDrawTest : public KitDrawTest {};
 
 TEST_F(ZoneStoreResFormDrawTest, EachLineShowsAtItsPlaceInItsColour) {
+  constexpr uint16_t kScreen = 0x1234, kBackground = 0x4208;
+  // The background's hole shows the screen beneath it.
+  OpenPictures({{"add010", 260, 350, kBackground, Rect{100, 250, 140, 270}}});
   wb_Role1.Create();
   wb_Role1->money = 4000000000u;
   Form::Open();
@@ -187,8 +192,10 @@ TEST_F(ZoneStoreResFormDrawTest, EachLineShowsAtItsPlaceInItsColour) {
   w.StepAmount(Form::kStone, Form::kStep);
   w.StepAmount(Form::kStone, Form::kStep);
   w.StepAmount(Form::kWood, Form::kStep);
-  BackSurface->Fill(0);
+  BackSurface->Fill(kScreen);
   Frame();
+  EXPECT_EQ(Pixel(w.Left + 50, w.Top + 300), kBackground);
+  EXPECT_EQ(Pixel(w.Left + 120, w.Top + 260), kScreen);
   struct Line {
     std::string text;
     int32_t x, y;
