@@ -107,6 +107,8 @@ struct FakeServices final : public EventsPort,
     Call("ShowSelectionList");
   }
   void OpenPostOffice() override { Call("OpenPostOffice"); }
+  void AskTarget() override { Call("AskTarget"); }
+  void BuyLicence() override { Call("BuyLicence"); }
   void ShowEscortGoods() override { Call("ShowEscortGoods"); }
   void ShowItemForm() override { Call("ShowItemForm"); }
   void SetViewMode(int32_t mode) override { Call("SetViewMode", {mode}); }

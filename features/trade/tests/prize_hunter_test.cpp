@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -135,6 +136,7 @@ TEST_F(PrizeHunterTest, FreeingTheHandleTakesItsBoxAway) {
   Reach<TradePort>().FreeBountyHunterHandle();
   EXPECT_FALSE(PrizeHunterHandle);
   EXPECT_FALSE(MenuHandler->IsRegistered(box));
+  EXPECT_EQ(std::count(MenuHandler->FreeQueue.begin(), MenuHandler->FreeQueue.end(), box), 1);
   EXPECT_EQ(MenuHandler->Modal, nullptr);
   MenuHandler->Tick();
   Reach<TradePort>().AskTarget();

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "features/trade/trade_answers.h"
+#include "gfx/back_surface.h"
 #include "tests/support/port_layers.h"
+#include "ui/tests/kit_fixture.h"
 #include "ui/ports/scene_port.h"
 #include "ui/wb_menu.h"
 #include "windows/tests/store_fixture.h"
@@ -43,6 +45,8 @@ class ZoneStoreResFormTest : public StoreWindowTest {
 
 TEST_F(ZoneStoreResFormTest, OpensModalWithNothingChosen) {
   EXPECT_TRUE(form().Visible);
+  EXPECT_EQ((std::vector<int32_t>{form().Left, form().Top, form().Width, form().Height}),
+            (std::vector<int32_t>{290, 85, 260, 350}));
   EXPECT_EQ(MenuHandler->Modal, &form());
   EXPECT_EQ(form().Total, 0);
   // A second opening keeps the one window.
@@ -171,6 +175,57 @@ TEST_F(ZoneStoreResFormTest, CloseSendsNothingAndFinishesTheEffect) {
   EXPECT_EQ(MenuHandler->Modal, nullptr);
   EXPECT_TRUE(TakeRequests().empty());
   MenuHandler->Tick();
+}
+
+// Every line of the window's text at its place and in its colour: the heading, each material's
+// name, unit price and amount, the total and the money carried.
+class ZoneStoreResFormDrawTest : public KitDrawTest {};
+
+TEST_F(ZoneStoreResFormDrawTest, EachLineShowsAtItsPlaceInItsColour) {
+  constexpr uint16_t kScreen = 0x1234, kBackground = 0x4208;
+  // The background's hole shows the screen beneath it.
+  OpenPictures({{"add010", 260, 350, kBackground, Rect{100, 250, 140, 270}}});
+  wb_Role1.Create();
+  wb_Role1->money = 4000000000u;
+  Form::Open();
+  Form& w = *ZoneStoreResForm;
+  w.StepAmount(Form::kStone, Form::kStep);
+  w.StepAmount(Form::kStone, Form::kStep);
+  w.StepAmount(Form::kWood, Form::kStep);
+  BackSurface->Fill(kScreen);
+  Frame();
+  EXPECT_EQ(Pixel(w.Left + 50, w.Top + 300), kBackground);
+  EXPECT_EQ(Pixel(w.Left + 120, w.Top + 260), kScreen);
+  struct Line {
+    std::string text;
+    int32_t x, y;
+    uint16_t colour;
+  };
+  const Line lines[] = {
+      {"材料   价格      数量", 20, 15, 0x07FF},
+      {"石头", 20, 40, 0xFFE0},
+      {"炭火", 20, 60, 0xFFE0},
+      {"钢铁", 20, 80, 0xFFE0},
+      {"木材", 20, 100, 0xFFE0},
+      {"1", 85, 40, 0xFFFF},
+      {"1", 85, 60, 0xFFFF},
+      {"1", 85, 80, 0xFFFF},
+      {"1", 85, 100, 0xFFFF},
+      {"20000", 140, 40, 0xFFFF},
+      {"0", 140, 60, 0xFFFF},
+      {"0", 140, 80, 0xFFFF},
+      {"10000", 140, 100, 0xFFFF},
+      {"总价:  30000", 20, 130, 0x07FF},
+      {"身上金钱:  4000000000", 20, 160, 0x07FF},
+  };
+  for (const Line& line : lines) {
+    EXPECT_TRUE(ShowsText(line.text, line.colour, w.Left + line.x, w.Top + line.y))
+        << line.text << " at " << line.x << ", " << line.y;
+  }
+  w.Visible = false;
+  BackSurface->Fill(0);
+  Frame();
+  EXPECT_FALSE(ShowsText("总价:  30000", 0x07FF, w.Left + 20, w.Top + 130)) << "hidden";
 }
 
 }  // namespace

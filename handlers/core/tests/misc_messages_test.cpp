@@ -59,12 +59,25 @@ class MiscTest : public WorkTest {
 
 TEST_F(MiscTest, TheTalkTextAndTheHunterLicence) {
   Dispatch(94, "说话");
+  EXPECT_EQ(TakeCalls(), Strings{"SetTalkText 说话"});
   DefineTestItem({.id = 40147, .kind = 20, .defaultVariant = 3});
-  Dispatch(116, Bytes{1}.str());
-  Dispatch(116, Bytes{9}.str());
-  EXPECT_EQ(TakeCalls(), (Strings{"SetTalkText 说话", "FreeHunterHandle", "FreeHunterHandle"}));
-  EXPECT_EQ(TakeNotices(), Strings{"您已成功领取赏金猎人执照"});
-  EXPECT_EQ(Role().CountItemById(40147), 1);
+  // Every answer frees the bounty hunter; only a granted licence lands in the bag.
+  const struct {
+    uint8_t status;
+    Strings notices;
+    int32_t licences;
+  } cases[] = {
+      {1, {"您已成功领取赏金猎人执照"}, 1},
+      {2, {"您身上已经有赏金猎人执照了"}, 1},
+      {3, {"无法领取"}, 1},
+      {9, {}, 1},
+  };
+  for (const auto& c : cases) {
+    Dispatch(116, Bytes{c.status}.str());
+    EXPECT_EQ(TakeCalls(), Strings{"FreeHunterHandle"}) << int(c.status);
+    EXPECT_EQ(TakeNotices(), c.notices) << int(c.status);
+    EXPECT_EQ(Role().CountItemById(40147), c.licences) << int(c.status);
+  }
 }
 
 // The answer reaches the event pack: effects named are queued with the answer's event, and

@@ -96,6 +96,8 @@ TEST_F(NpcServiceWindowsTest, WindowServicesAskForTheirWindowWithItsArguments) {
       {3, 0, {"OpenPostOffice"}, {"3B"}},
       {8, 0, {"SetViewMode 0"}, {"23"}},
       {10, 0, {"SetViewMode 1"}, {"23"}},
+      {15, 0, {"AskTarget"}, {}},
+      {16, 0, {"BuyLicence"}, {}},
       {24, 0, {"OpenMercenaryList"}, {"97 03"}},
       {51, 0, {"ShowChampionPage 3 1"}, {}},
       {52, 0, {"ShowChampionPage 3 0"}, {}},
@@ -110,6 +112,7 @@ TEST_F(NpcServiceWindowsTest, WindowServicesAskForTheirWindowWithItsArguments) {
       {207, 0, {"OpenSlotMachine 5"}, {"31 A9"}},
       {142, 0, {}, {}},  // no materials
       {99, 0, {"ShowSelectNumForm"}, {}},
+      {37, 0, {"ShowZoneStoreResForm"}, {}},
       {209, 0, {"ShowBoardGames", "SetBoardGameFlag"}, {}},
   };
   for (const Case& c : cases) {
