@@ -51,8 +51,9 @@ class SellsHouseTest : public StoreWindowTest {
 };
 
 TEST_F(SellsHouseTest, OpeningEntersTheHouseOnceWithItsModalWindowAndSalePictures) {
-  SellsHandle.Free();
-  SellsMainWindow.Free();
+  NQV_SellsMainForm::CloseAuction();
+  MenuHandler->Tick();
+  TakeRequests();
   NQV_SellsHandle::Open();
   EXPECT_EQ(TakeRequests(), Strings{Raw({52})});
   ASSERT_TRUE(SellsMainWindow);
