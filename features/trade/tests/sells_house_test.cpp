@@ -51,8 +51,9 @@ class SellsHouseTest : public StoreWindowTest {
 };
 
 TEST_F(SellsHouseTest, OpeningEntersTheHouseOnceWithItsModalWindowAndSalePictures) {
-  SellsHandle.Free();
-  SellsMainWindow.Free();
+  NQV_SellsMainForm::CloseAuction();
+  MenuHandler->Tick();
+  TakeRequests();
   NQV_SellsHandle::Open();
   EXPECT_EQ(TakeRequests(), Strings{Raw({52})});
   ASSERT_TRUE(SellsMainWindow);
@@ -164,6 +165,7 @@ TEST_F(SellsHouseTest, AdvancingRanksDropsTheSoldAndTakesAQueuePlaceSeenOnce) {
       {{"", "C", "C", "", ""}, 4, 3},  // seen twice: no place
       {{"C", "", "", "", ""}, 4, 3},   // the sale itself is no queue place
       {{"", "", "", "C", ""}, 2, 3},   // ranks 2 to 6 take the place
+      {{"", "C", "", "", ""}, 5, 1},   // the first queue place
       {{"", "", "", "", "C"}, 6, 4},
       {{"", "", "", "", "C"}, 7, 6},
       {{"", "", "C", "", ""}, 1, 0},
@@ -181,10 +183,16 @@ TEST_F(SellsHouseTest, AdvancingRanksDropsTheSoldAndTakesAQueuePlaceSeenOnce) {
         << c.before << " -> " << c.after;
     EXPECT_EQ(window().MergedRanks.size(), 3u);
   }
+  // Another channel changes nothing, not even the pop-up's scroll.
+  window().RankPop->Position = 1;
   window().UpdateRanks(0, "");
+  window().UpdateRanks(5, "");
   window().UpdateRanks(5, "B");
   window().UpdateRanks(3, "");  // a channel without lines
+  window().AddRank(0, "X", 1);
+  window().AddRank(5, "X", 1);
   EXPECT_EQ(window().MergedRanks.size(), 3u);
+  EXPECT_EQ(window().RankPop->Position, 1);
 }
 
 TEST_F(SellsHouseTest, AnItemAboutToBeAuctionedRanksFirstUnlessItIsSelling) {

@@ -26,6 +26,9 @@ TEST_F(ClientAuctionTest, ThePanelEntersTheHouseABidGoesAndTheRanksShowByChannel
           "expect 52\n"
           // Channel 1 sells 金创药 at 1000, counter 5, state 1; 青锋剑 waits first in its queue.
           "send 55 b:1 w:28001 w:0 b:0 b:1 l:0 b:5 l:1000 w:11001 w:0 b:0 b:0\n"
+          // Channel 2 sells at 5; channel 4 sells 青锋剑 at 12345, counter 9, state 7.
+          "send 55 b:2 w:28001 w:0 b:0 b:1 l:0 b:0 l:5\n"
+          "send 55 b:4 w:11001 w:0 b:0 b:7 l:0 b:9 l:12345 w:0 w:0 b:0 b:0 w:28001 w:0 b:0 b:0\n"
           "expect 54 = 01 B0 04 00 00 ..\n"
           "expect 148 = 13\n"
           "send 181 b:32 b:4 w:11001 b:1 b:2 w:28001 b:3\n"
@@ -70,6 +73,17 @@ TEST_F(ClientAuctionTest, ThePanelEntersTheHouseABidGoesAndTheRanksShowByChannel
       << "the price, right-aligned";
   EXPECT_TRUE(drawing.ShowsText(house, "青锋剑", kSaleWhite, 113, 287, 182)) << "the queue";
   EXPECT_TRUE(drawing.ShowsText(house, "查询自拍物品的顺位", kSaleYellow, 113, 460, 182));
+  // Each channel's texts at their own steps: the fourth channel's.
+  EXPECT_GE(drawing.FindText(house, "青锋剑", kSaleWhite, Rect{614, 162, 615, 163}, 1).first, 0)
+      << "the fourth sale's name";
+  EXPECT_TRUE(drawing.ShowsText(house, "7", kSaleBlue, 132 + 168 * 3, 187, 150));
+  EXPECT_TRUE(drawing.ShowsText(house, "9", kSaleRed, 150 + 165 * 3, 238, 150));
+  EXPECT_TRUE(drawing.ShowsText(house, "金创药", kSaleWhite, 113 + 167 * 3, 287 + 25, 182))
+      << "the second queue place";
+  // Prices end at the same right edge: 5 digits and 1 digit.
+  EXPECT_TRUE(drawing.ShowsText(house, "12345", kSaleYellow, 108 + 167 * 3 + 150 - 8 * 5, 262,
+                                150));
+  EXPECT_TRUE(drawing.ShowsText(house, "5", kSaleYellow, 108 + 167 + 150 - 8, 262, 150));
 
   const Image hover = Shot("hover.bmp");
   EXPECT_TRUE(drawing.ShowsText(hover, "查询自拍物品的顺位", kSaleRed, 113, 460, 250))
