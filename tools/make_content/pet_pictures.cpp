@@ -30,15 +30,17 @@ constexpr PetButton kPetButtons[] = {
 };
 
 // A background: a panel with its title and, where the window has them, the wells of its grids.
+// "ivt001" frames several item-choice windows (pet trade, pet bank, auction batch, donation), so it
+// carries no title.
 struct PetPanel {
   const char* name;
   int w, h;
-  const char* title;
+  const char* title;  // nullptr: none
 };
 constexpr PetPanel kPetPanels[] = {
     {"pad001", 535, 421, "Q宝状态"}, {"pad012", 536, 425, "Q宝交易"},
     {"pad017", 536, 425, "Q宝商店"}, {"pad027", 469, 465, "Q宝生活技能"},
-    {"ivt001", 549, 435, "Q宝钱庄"}, {"ash002", 254, 240, "成长点数"},
+    {"ivt001", 549, 435, nullptr}, {"ash002", 254, 240, "成长点数"},
     {"mev001", 140, 199, "好友"},
 };
 
@@ -56,7 +58,7 @@ constexpr PetWells kPetWells[] = {
 Canvas Panel(FontFace& face, const PetPanel& panel) {
   Canvas c(panel.w, panel.h);
   PaintPanel(c, 0, 0, panel.w, panel.h, kInkLight, kInk);
-  PaintLabel(c, face, 18, panel.w / 2, 26, panel.title, Align::kCentre);
+  if (panel.title) PaintLabel(c, face, 18, panel.w / 2, 26, panel.title, Align::kCentre);
   for (const PetWells& wells : kPetWells) {
     if (std::string(wells.panel) != panel.name) continue;
     for (int r = 0; r < wells.rows; ++r) {

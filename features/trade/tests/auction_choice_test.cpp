@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/item_table.h"
@@ -8,6 +10,8 @@
 #include "features/trade/auction_choice_form.h"
 #include "features/trade/auction_item_image.h"
 #include "features/trade/sells_handle.h"
+#include "features/trade/sells_main_form.h"
+#include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/store_fixture.h"
@@ -276,6 +280,51 @@ TEST_F(AuctionChoiceTest, ASalePictureShowsItsChannelsItemAfterTheMouseRests) {
   handle().Sales[1].Item = 0;
   picture.Paint();
   EXPECT_TRUE(picture.Locked);
+}
+
+// Slots outside the bag, past its used length or empty put nothing in and ask nothing.
+TEST_F(AuctionChoiceTest, SlotsOutsideTheBagOfferNothing) {
+  Give(kLotCloth, 2);
+  role().bags[3][5].id = kLotCloth;  // past the bag's used slots
+  role().bags[3][1] = {};
+  for (auto [bag, slot] : {std::pair{3, -1}, {3, 5}, {3, 1}, {0, 0}, {5, 0},
+                           {3, Twb_Role::kBagSlots}}) {
+    SCOPED_TRACE(std::to_string(bag) + "/" + std::to_string(slot));
+    window->OfferSlot(bag, slot);
+    window->AskOfferCount(bag, slot);
+    EXPECT_EQ(handle().OfferCount, 0);
+    EXPECT_EQ(TextInputForm->Prompt, "");
+    EXPECT_TRUE(NoticeTexts().empty());
+  }
+  EXPECT_EQ(State(3, 5), 0);
+}
+
+// The cancel button gives every piece back and leaves the window up; the close button also
+// hands modality back to the house's main window.
+TEST_F(AuctionChoiceTest, CancelAndCloseButtonsGiveEveryPieceBack) {
+  auto button = [this](int32_t left, int32_t top) -> Twb_Button& {
+    for (int32_t i = 0; i < window->Children.Count(); ++i) {
+      auto* b = dynamic_cast<Twb_Button*>(window->Children.Get(i));
+      if (b && b->Left == left && b->Top == top) return *b;
+    }
+    throw std::logic_error("no such button");
+  };
+  Give(kLotCloth, 2);
+  window->OfferSlot(3, 0);
+  window->OfferSlot(3, 1);
+  button(405, 342).OnClick();
+  EXPECT_EQ(State(3, 0), 0);
+  EXPECT_EQ(State(3, 1), 0);
+  EXPECT_EQ(handle().OfferCount, 0);
+  EXPECT_TRUE(window->Visible);
+  ASSERT_TRUE(SellsMainWindow);  // the handle made it
+  NQV_SellsMainForm& main = *SellsMainWindow;
+  MenuHandler->SetModal(1, window);
+  window->OfferSlot(3, 1);
+  button(484, 38).OnClick();
+  EXPECT_EQ(State(3, 1), 0);
+  EXPECT_EQ(handle().Offers[0].Item, 0);
+  EXPECT_EQ(MenuHandler->Modal, &main);
 }
 
 }  // namespace
