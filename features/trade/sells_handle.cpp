@@ -60,6 +60,8 @@ void NQV_SellsHandle::OpenOfferChoice(int32_t channel) {
   if (channel < 0 || channel >= kChannels) return;
   Channel = uint8_t(channel);
   if (!SellsSelectObjWindow || !MenuHandler) return;
+  // Focusing shows a window only when the focus moves; a hidden window may still hold it.
+  SellsSelectObjWindow->SetVisible(true);
   MenuHandler->SetFocus(SellsSelectObjWindow.get());
   MenuHandler->SetModal(1, SellsSelectObjWindow.get());
 }

@@ -209,6 +209,16 @@ TEST_F(AuctionChoiceTest, ConfirmHidesTheWindowAndCancellingThePriceReturnsEvery
   EXPECT_TRUE(TakeRequests().empty());
 }
 
+// The window keeps the focus while hidden when nothing else took it: the next offer button
+// must still bring it back.
+TEST_F(AuctionChoiceTest, AnOfferButtonShowsTheHiddenWindowThatKeptTheFocus) {
+  MenuHandler->SetFocus(window);
+  window->SetVisible(false);
+  handle().OpenOfferChoice(2);
+  EXPECT_TRUE(window->Visible);
+  EXPECT_EQ(handle().Channel, 2);
+}
+
 TEST_F(AuctionChoiceTest, DroppingCellsMovesPiecesInAndOutOfTheBatch) {
   Give(kLotCloth, 25);
   for (int32_t slot = 0; slot < 25; ++slot) {
