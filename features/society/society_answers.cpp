@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/confession_board.h"
+#include "features/society/org_rank_input.h"
+#include "features/society/org_rank_tree.h"
 #include "features/society/org_ranking_board.h"
+#include "features/society/org_rule_form.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -31,6 +35,7 @@
 #include "windows/items/strongbox_dialog.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/org_commands.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
@@ -55,6 +60,18 @@ class SocietyAnswers final : public SocietyPort {
   }
 
   // ---- The organisation rank tree, rules and war news ----
+  // The rank tree leads on to the rules or to the member input; the rules lead back to it.
+  void ShowRanks(uint16_t first, int64_t second, uint16_t third,
+                 const std::string& entries) override {
+    Twb_ViewOrgRankForm::Open(first, second, third, entries,
+                              [](bool, const std::string& choice) { OrgRuleMenu(choice); });
+  }
+  void ShowRules(const std::string& payload) override {
+    Twb_OrgRuleForm::Open(payload, [](bool, const std::string& choice) { OrgRankMenu(choice); });
+  }
+  void AskNames(std::function<void(bool, const std::string&)> continuation) override {
+    Twb_OrgRankForm::Open(Twb_OrgRankForm::kRankMode, std::move(continuation));
+  }
 
   // ---- end of the organisation rank tree, rules and war news ----
 

@@ -101,9 +101,9 @@ class OrgRecorder : public SocietyPort, Recorder {
  public:
   using Recorder::Recorder;
   void ShowJoinRequest(const std::string& text) override { Call("ShowJoinRequest " + text); }
-  void LoadOrgRules(const std::string& records) override { Call("LoadRules " + records); }
-  void LoadRanks(uint16_t a, int64_t b, uint16_t c, const std::string& records) override {
-    Call("LoadRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
+  void ShowRules(const std::string& records) override { Call("ShowRules " + records); }
+  void ShowRanks(uint16_t a, int64_t b, uint16_t c, const std::string& records) override {
+    Call("ShowRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
   }
   void LoadOrgMembers(const std::string& records) override { Call("LoadMembers " + records); }
   void LoadNews(const std::string& news) override { Call("LoadNews " + news); }

@@ -24,6 +24,7 @@
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/mail_pictures.h"
+#include "tools/make_content/org_rank_pictures.h"
 #include "tools/make_content/mall_pictures.h"
 #include "tools/make_content/martial_pictures.h"
 #include "tools/make_content/normal_form_pictures.h"
@@ -104,6 +105,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddLearnConditionPictures(menu);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
+  AddOrgRankPictures(menu, face);
   AddFireworkPictures(menu);
   AddPetPictures(menu, face);
   AddPanelPictures(menu, face);
