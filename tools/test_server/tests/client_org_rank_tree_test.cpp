@@ -18,6 +18,7 @@ TEST_F(ClientOrgRankTreeTest, MessageEightyEightOpensTheTreeAndItsCloseButtonLea
       Play(kLoginSteps +
                "enter-world 51 9001 300 400\n"
                "arrive\n"
+               "expect 36 = 05 01\n"  // the arrival's
                "send 88 w:12 l:5000 l:0 w:345 s1:Lead b:1 s1:首领 s1:Ann b:2 s1:副手\n"
                "expect 36 = 05 01\n",
            {{300, "move 600 560"},
@@ -32,14 +33,17 @@ TEST_F(ClientOrgRankTreeTest, MessageEightyEightOpensTheTreeAndItsCloseButtonLea
   EXPECT_TRUE(drawing.Shows(tree, "org004s", 65, 37, Rect{0, 0, 692, 30})) << "the background";
   EXPECT_TRUE(drawing.Shows(tree, "org005s", kClientX + 183, kClientY + 426, Rect{0, 0, 148, 28}));
   EXPECT_TRUE(drawing.Shows(tree, "org006s", kClientX + 353, kClientY + 426, Rect{0, 0, 148, 28}));
-  // The head in slot 1 and the level-2 holder in slot 2, each centred by six blanks.
-  EXPECT_TRUE(drawing.ShowsText(tree, "      Lead", kWhite, kClientX + 266, kClientY + 128, 140));
-  EXPECT_TRUE(drawing.ShowsText(tree, "      Ann", kWhite, kClientX + 194, kClientY + 198, 140));
+  // The head in slot 1 and the level-2 holder in slot 2, centred by six and seven blanks
+  // (48 and 56 pixels); a label's text sits 2 below its top.
+  EXPECT_TRUE(drawing.ShowsText(tree, "Lead", kWhite, kClientX + 266 + 48, kClientY + 130, 140));
+  EXPECT_TRUE(drawing.ShowsText(tree, "Ann", kWhite, kClientX + 194 + 56, kClientY + 200, 140));
   // The figures end at x 615: 12 from 599, 5000 from 583, 345 from 591.
-  EXPECT_TRUE(drawing.ShowsText(tree, "12", kDark, kClientX + 599, kClientY + 63, 144));
-  EXPECT_TRUE(drawing.ShowsText(tree, "5000", kDark, kClientX + 583, kClientY + 80, 144));
-  EXPECT_TRUE(drawing.ShowsText(tree, "345", kDark, kClientX + 591, kClientY + 97, 144));
-  EXPECT_EQ(Received(36).size(), 1u) << "only the close's [36][5][1]";
+  EXPECT_TRUE(drawing.ShowsText(tree, "12", kDark, kClientX + 599, kClientY + 65, 144));
+  EXPECT_TRUE(drawing.ShowsText(tree, "5000", kDark, kClientX + 583, kClientY + 82, 144));
+  EXPECT_TRUE(drawing.ShowsText(tree, "345", kDark, kClientX + 591, kClientY + 99, 144));
+  int flags = 0;
+  for (const std::string& message : Received(36)) flags += message == std::string{36, 5, 1};
+  EXPECT_EQ(flags, 2) << "the arrival's [36][5][1] and the close's";
   EXPECT_FALSE(drawing.Shows(closed, "org004s", 65, 37, Rect{0, 0, 692, 30}));
 }
 
