@@ -145,7 +145,6 @@ std::string Twb_OrgRankForm::ResultText() const {
 }
 
 void Twb_OrgRankForm::Leave(bool ok, const std::string& text) {
-  if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, this);
   const OrgFormResult continuation = std::move(continuation_);
   if (continuation) continuation(ok, text);
   UnregisterWindow(this);

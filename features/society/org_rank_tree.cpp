@@ -221,7 +221,6 @@ void Twb_ViewOrgRankForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void Twb_ViewOrgRankForm::Leave(bool flag, const std::string& choice) {
-  if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, this);
   // The continuation may open the next window; this one goes after it has been told.
   const OrgFormResult continuation = std::move(continuation_);
   if (continuation) continuation(flag, choice);

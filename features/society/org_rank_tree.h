@@ -71,7 +71,7 @@ class Twb_ViewOrgRankForm : public Twb_Form {
   int32_t Background = -1;
 
  private:
-  // Modality off, the continuation told, the window unregistered and freed.
+  // The continuation told, then the window's modality off, unregistered and freed.
   void Leave(bool flag, const std::string& choice);
   void PlaceEntries();
   void DrawFeeding() const;

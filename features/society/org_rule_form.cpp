@@ -201,7 +201,6 @@ void Twb_OrgRuleForm::CloseClicked() {
 }
 
 void Twb_OrgRuleForm::Leave(bool tell, bool flag, const std::string& choice) {
-  if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, this);
   const OrgFormResult continuation = std::move(continuation_);
   if (tell && continuation) continuation(flag, choice);
   UnregisterWindow(this);

@@ -75,8 +75,8 @@ class Twb_OrgRuleForm : public Twb_Form {
   int32_t EditPicture = -1, EmptyPicture = -1;
 
  private:
-  // Modality off, the continuation told (when it is to be), the window unregistered and freed,
-  // then [36][5][1].
+  // The continuation told (when it is to be), the window's modality off, unregistered and
+  // freed, then [36][5][1].
   void Leave(bool tell, bool flag, const std::string& choice);
   void SendRules() const;
 

@@ -35,6 +35,13 @@ Canvas RankTree() {
   return c;
 }
 
+// The rules window: parchment, where the rules are written in the dark text colour.
+Canvas RulePaper() {
+  Canvas c(692, 500);
+  PaintPanel(c, 0, 0, 692, 500, palette::kParchment, palette::kParchmentDark);
+  return c;
+}
+
 struct Button {
   const char* name;
   int w, h;
@@ -56,7 +63,7 @@ void AddOrgRankPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("org015", CountedEntry(ButtonStrip(face, 48, 20, "新增")));
   menu.Add("org010", CountedEntry(ChevronStrip(16, 20, false)));
   for (const char* name : {"org004", "org004s"}) menu.Add(name, CountedEntry(RankTree()));
-  for (const char* name : {"org001", "org001s"}) menu.Add(name, CountedEntry(PanelPicture(692, 500)));
+  for (const char* name : {"org001", "org001s"}) menu.Add(name, CountedEntry(RulePaper()));
   for (const char* name : {"org012", "org012s", "org013", "org013s"}) {
     menu.Add(name, CountedEntry(WellPanel(352, 160, {{39, 81, 147, 17}, {226, 81, 87, 17}})));
   }

@@ -10,6 +10,7 @@
 #include "features/society/org_rank_input.h"
 #include "features/society/tests/org_windows_fixture.h"
 #include "ui/ports/society_port.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_label.h"
 
@@ -72,11 +73,16 @@ TEST_F(OrgRankTreeTest, SixteenEntriesShowFifteen) {
   ViewOrgRankForm->Paint();
   EXPECT_EQ(Caption(1), "") << "the level-1 entry came sixteenth";
   EXPECT_EQ(Caption(15), std::string(8, ' ') + "h");
+  ViewOrgRankForm->Entries.clear();
+  ViewOrgRankForm->Paint();
+  EXPECT_EQ(Caption(15), "") << "each paint places the entries afresh";
 }
 
 TEST_F(OrgRankTreeTest, FiguresEndAtTheSameRightEdge) {
   Open("", 0, -1234567890123, 65535);
   EXPECT_EQ(ViewOrgRankForm->FirstLabel->Left, 607);
+  const Rect close = ViewOrgRankForm->CloseButton->GetBoundsRect();
+  EXPECT_EQ(std::make_pair(close.left, close.bottom), std::make_pair(640, 44));
   EXPECT_EQ(ViewOrgRankForm->SecondLabel->Left, 615 - 8 * 14);
   EXPECT_EQ(ViewOrgRankForm->Slots[0]->Left, 575);
   ViewOrgRankForm->Paint();
@@ -108,6 +114,8 @@ TEST_F(OrgRankTreeTest, OpeningAsksWhatTheHeldHeadquartersShow) {
     Open(Entry("Lead", 1, ""));
     EXPECT_EQ(TakeRequests(), c.sent) << c.beast << " " << c.sea << " " << c.city3;
     EXPECT_EQ(ViewOrgRankForm->Feeding, c.feeding);
+    EXPECT_TRUE(MenuHandler->IsRegistered(ViewOrgRankForm.get()));
+    EXPECT_EQ(MenuHandler->Modal, ViewOrgRankForm.get());
     Twb_ViewOrgRankForm::Open(1, 2, 3, "", nullptr);
     EXPECT_TRUE(TakeRequests().empty()) << "ignored while open";
     EXPECT_EQ(ViewOrgRankForm->FirstFigure, 12);

@@ -80,6 +80,8 @@ TEST_F(OrgRuleFormTest, RulesNotReceivedShowTheirNumberAlone) {
     EXPECT_TRUE(window.EditButtons[size_t(r)]->Visible);
     EXPECT_EQ(window.RowEmpty(r), r != 2) << r;
   }
+  EXPECT_TRUE(window.RowEmpty(16)) << "past the rules";
+  EXPECT_EQ(window.TitleLabel->Caption, "青龙会");
   EXPECT_FALSE(window.UpButton->Visible);
   EXPECT_TRUE(window.EditButtons[0]->Visible);
   EXPECT_EQ(MenuHandler->Modal, &window);
@@ -103,7 +105,7 @@ TEST_F(OrgRuleFormTest, PagesRunFromOneToFifteen) {
   window.Draw(*MenuHandler);
   EXPECT_TRUE(window.UpButton->Visible);
   EXPECT_FALSE(window.EditButtons[0]->Visible);
-  EXPECT_FALSE(window.EditButtons[1]->Visible) << "not rank 1";
+  for (int32_t r = 1; r <= 5; ++r) EXPECT_FALSE(window.EditButtons[size_t(r)]->Visible) << r;
 }
 
 TEST_F(OrgRuleFormTest, AnUnchangedRuleSendsNothingAChangedOneAllFifteen) {
@@ -116,6 +118,8 @@ TEST_F(OrgRuleFormTest, AnUnchangedRuleSendsNothingAChangedOneAllFifteen) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Flag36()});
   EXPECT_EQ(told.calls.back(), std::make_pair(false, std::string()));
   EXPECT_FALSE(OrgRuleForm);
+  EXPECT_FALSE(MenuHandler->IsRegistered(&window));
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
 
   Twb_OrgRuleForm& changed = Open(Rule(1, " first ") + Rule(2, "second"));
   changed.ApplyEditedRule(true, "3.new rule");

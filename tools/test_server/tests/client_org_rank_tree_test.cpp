@@ -1,5 +1,5 @@
-// End to end, the organisation's rank tree: message 88 opens it with its figures and two rank
-// holders, and its close button leaves it with [36][5][1].
+// End to end, the organisation's rank tree and rules: message 88 opens the tree with its figures
+// and two rank holders, message 89 the rules; their close buttons leave with [36][5][1].
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
@@ -45,6 +45,33 @@ TEST_F(ClientOrgRankTreeTest, MessageEightyEightOpensTheTreeAndItsCloseButtonLea
   for (const std::string& message : Received(36)) flags += message == std::string{36, 5, 1};
   EXPECT_EQ(flags, 2) << "the arrival's [36][5][1] and the close's";
   EXPECT_FALSE(drawing.Shows(closed, "org004s", 65, 37, Rect{0, 0, 692, 30}));
+}
+
+// Message 89 with rules 2 and 7 opens the rules window: each rule of the first page at screen
+// (200, 165 + 50 k), the ones not received as their number and point; its close button leaves.
+TEST_F(ClientOrgRankTreeTest, MessageEightyNineOpensTheRulesAndItsCloseButtonLeaves) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400\n"
+                                "arrive\n"
+                                "expect 36 = 05 01\n"  // the arrival's
+                                "send 89 b:2 s1:No-stealing b:7 s1:Be-kind\n"
+                                "expect 36 = 05 01\n",
+                            {{300, "move 600 560"},
+                             {304, "shot org_rules.bmp"},
+                             {306, "move 720 80"},
+                             {308, "click 720 80"},
+                             {330, "shot org_rules_closed.bmp"},
+                             {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image rules = Shot("org_rules.bmp"), closed = Shot("org_rules_closed.bmp");
+  EXPECT_TRUE(drawing.Shows(rules, "org001s", 65, 37, Rect{0, 0, 692, 30}));
+  EXPECT_TRUE(drawing.ShowsText(rules, "1.", kDark, 200, 165, 600));
+  EXPECT_TRUE(drawing.ShowsText(rules, "2.No-stealing", kDark, 200, 215, 600));
+  EXPECT_TRUE(drawing.ShowsText(rules, "5.", kDark, 200, 365, 600));
+  EXPECT_FALSE(drawing.ShowsText(rules, "7.Be-kind", kDark, 200, 265, 600)) << "on page 2";
+  EXPECT_FALSE(drawing.Shows(closed, "org001s", 65, 37, Rect{0, 0, 692, 30}));
 }
 
 }  // namespace
