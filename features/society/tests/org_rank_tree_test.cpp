@@ -244,6 +244,11 @@ TEST_F(OrgRankInputTest, ThePopUpPutsThePickedRanksDigit) {
     EXPECT_EQ(window.SecondEditor->RawText, p.digit) << p.x << "," << p.y;
   }
   EXPECT_EQ(pop.Chosen, 5);
+  // The pop-up goes with its window, also out of the manager's pop-up slot.
+  window.Cancel();
+  MenuHandler->Tick();
+  EXPECT_EQ(MenuHandler->Popup, nullptr);
+  EXPECT_EQ(MenuHandler->Windows.IndexOf(&pop), -1);
 }
 
 }  // namespace
