@@ -51,7 +51,9 @@ TEST(OrgRankNames, NamesAreCentredByBlanksAndTheOrganisationLabelByItsLeft) {
 TEST_F(OrgRankTreeTest, EntriesFillTheirLevelsSlotsInOrder) {
   Open(Entry("AAAA", 2, "h1") + Entry("BBBB", 2, "h2") + Entry("CCCC", 2, "h3") +
        Entry("Lead", 1, "boss") + Entry("Five", 5, "") + Entry("", 3, "") + Entry("Four", 4, "x"));
-  ViewOrgRankForm->Paint();
+  EXPECT_EQ(MenuHandler->Focus, ViewOrgRankForm.get());
+  ViewOrgRankForm->Draw(*MenuHandler);  // each frame places the entries
+  for (int32_t s = 1; s <= 15; ++s) EXPECT_TRUE(ViewOrgRankForm->Slots[size_t(s)]->ShowHintFlag);
   const std::string pad(6, ' ');
   EXPECT_EQ(Caption(1), pad + "Lead");
   EXPECT_EQ(ViewOrgRankForm->Slots[1]->Hint, "boss");

@@ -63,6 +63,7 @@ TEST_F(ClientOrgRankTreeTest, MessageEightyEightOpensTheTreeAndItsCloseButtonLea
 
 // Message 89 with rules 2, 3 and 7 opens the rules window: each rule of the first page at screen
 // (200, 165 + 50 k), the ones not received as their number and point; its close button leaves.
+// The own role founded the organisation (message 79), so it may edit.
 TEST_F(ClientOrgRankTreeTest, MessageEightyNineOpensTheRulesAndItsCloseButtonLeaves) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps +
@@ -70,6 +71,7 @@ TEST_F(ClientOrgRankTreeTest, MessageEightyNineOpensTheRulesAndItsCloseButtonLea
                                 "arrive\n"
                                 "expect 36 = 05 01\n" +  // the arrival's
                                 reinterpret_cast<const char*>(
+                                    u8"send 79 l:10001 w:3 t:青龙会\n"
                                     u8"send 89 b:2 s1:不得偷盗 b:7 s1:同门互助 "
                                     u8"b:3 s1:帮众须同心协力共御外敌不得私斗违者逐出本帮永不录用\n") +
                                 "expect 36 = 05 01\n",
@@ -91,6 +93,11 @@ TEST_F(ClientOrgRankTreeTest, MessageEightyNineOpensTheRulesAndItsCloseButtonLea
   EXPECT_TRUE(drawing.ShowsText(rules, "  用", kDark, 200, 290, 600));
   EXPECT_TRUE(drawing.ShowsText(rules, "5.", kDark, 200, 365, 600));
   EXPECT_FALSE(drawing.ShowsText(rules, "7.同门互助", kDark, 200, 265, 600)) << "on page 2";
+  // The leader sees the edit buttons: "org015" beside an empty rule, "org014" beside a written
+  // one; the title is the own organisation's name, centred.
+  EXPECT_TRUE(drawing.Shows(rules, "org015", kClientX + 60, kClientY + 117, Rect{0, 0, 48, 20}));
+  EXPECT_TRUE(drawing.Shows(rules, "org014", kClientX + 60, kClientY + 167, Rect{0, 0, 48, 20}));
+  EXPECT_TRUE(drawing.ShowsText(rules, "青龙会", kWhite, kClientX + 314, kClientY + 42, 144));
   EXPECT_FALSE(drawing.Shows(closed, "org001s", 65, 37, Rect{0, 0, 692, 30}));
 }
 
