@@ -35,6 +35,7 @@ TEST_F(ExpelGangTest, ATypedNameIsCheckedAndSent) {
   for (const auto& c : cases) {
     TTal_ExpelGang& window = Open();
     EXPECT_EQ(MenuHandler->Modal, &window);
+    EXPECT_EQ(MenuHandler->Focus, window.NameEditor) << "the name is typed at once";
     window.NameEditor->SetText(c.name);
     window.Confirm();
     EXPECT_EQ(TakeRequests(), c.sent) << c.name;
@@ -55,6 +56,7 @@ TEST_F(ExpelGangTest, TheListTextAsksForAllMembers) {
   SceneCtrl->choiceListRequest = 1;
   TTal_ExpelGang& window = Open();
   EXPECT_EQ(SceneCtrl->choiceListRequest, 0) << "a new window forgets an old request";
+  EXPECT_EQ(&Open(), &window) << "the panel's second opening shows the same window";
   const struct {
     int32_t x, y;
   } misses[] = {{349, 355}, {400, 349}, {400, 362}, {542, 355}};
