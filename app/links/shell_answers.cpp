@@ -55,7 +55,10 @@
 #include "features/events/item_exchange.h"
 #include "features/events/quiz_score_form.h"
 #include "features/society/confession_board.h"
+#include "features/society/expel_gang.h"
 #include "features/society/org_man_online.h"
+#include "features/society/org_rank_input.h"
+#include "features/society/org_rule_form.h"
 #include "features/trade/sells_handle.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
@@ -156,6 +159,7 @@
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/npc_rule_state.h"
+#include "world/men/managers/org_commands.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/party_marks.h"
@@ -515,6 +519,7 @@ class ShellAnswers final : public ShellPort {
     world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
     world.priceWindowOpen = bool(HolyFeedPrompt);
     world.onlineWindowOpen = bool(OrgManOnLine);
+    world.ruleWindowOpen = bool(OrgRuleForm);
     // A city's headquarters counts as upgraded once its holy beast has a series.
     for (size_t i = 0; i < RaceFamily().holyBeasts.size(); ++i) {
       if (RaceFamily().holyBeasts[i].series != 0) world.hqUpgradeFlags |= uint8_t(1u << i);
@@ -580,6 +585,12 @@ class ShellAnswers final : public ShellPort {
         return OpenPracticeWindow(0);
       case PanelWindow::kNewcomerInfo:
         return OpenNewInfoForm();
+      case PanelWindow::kRankNames:
+        return Twb_OrgRankForm::Open(uint8_t(arg), arg == Twb_OrgRankForm::kRankMode
+                                                       ? OrgFormResult(OrgSetRank)
+                                                       : OrgFormResult(OrgGiveTitle));
+      case PanelWindow::kExpelMembers:
+        return TTal_ExpelGang::Open();
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }
@@ -895,6 +906,8 @@ class ShellAnswers final : public ShellPort {
     if (slot < 1 || slot > 8) return {};
     return RaceFamily().holyBeasts[size_t(slot - 1)];
   }
+  int32_t BeastValue() const override { return FamilyStates().beastFeed; }
+  int32_t FeedingPerUnit() const override { return RaceFamily().feedingValue; }
   std::string MaskDirtyWords(const std::string& text, const std::string& upper) const override {
     return ::MaskDirtyWords(text, upper);
   }

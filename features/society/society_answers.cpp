@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
@@ -15,7 +16,10 @@
 #include "features/society/org_fight_day.h"
 #include "features/society/org_man_online.h"
 #include "features/society/org_member_form.h"
+#include "features/society/org_rank_input.h"
+#include "features/society/org_rank_tree.h"
 #include "features/society/org_ranking_board.h"
+#include "features/society/org_rule_form.h"
 #include "features/society/orgs_news.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -39,6 +43,7 @@
 #include "windows/items/strongbox_dialog.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/org_commands.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
@@ -63,6 +68,18 @@ class SocietyAnswers final : public SocietyPort {
   }
 
   // ---- The organisation rank tree, rules and war news ----
+  // The rank tree leads on to the rules or to the member input; the rules lead back to it.
+  void ShowRanks(uint16_t first, int64_t second, uint16_t third,
+                 const std::string& entries) override {
+    Twb_ViewOrgRankForm::Open(first, second, third, entries,
+                              [](bool, const std::string& choice) { OrgRuleMenu(choice); });
+  }
+  void ShowRules(const std::string& payload) override {
+    Twb_OrgRuleForm::Open(payload, [](bool, const std::string& choice) { OrgRankMenu(choice); });
+  }
+  void AskNames(std::function<void(bool, const std::string&)> continuation) override {
+    Twb_OrgRankForm::Open(Twb_OrgRankForm::kRankMode, std::move(continuation));
+  }
 
   // ---- end of the organisation rank tree, rules and war news ----
 

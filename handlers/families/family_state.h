@@ -41,7 +41,7 @@ struct FamilyState {
   std::string seaFacilityList;
   bool seaZone = false;
   uint8_t beastLevel = 0;
-  int32_t beastFeed = 0;
+  int32_t beastFeed = -1;  // -1 until the server has sent it
   // The number lottery's current period and the permission kind of the last logistics permit
   // request (1 grant, 2 revoke).
   uint16_t lotteryPeriod = 0;

@@ -101,9 +101,9 @@ class OrgRecorder : public SocietyPort, Recorder {
  public:
   using Recorder::Recorder;
   void ShowOrgInvitation(const std::string& text) override { Call("ShowOrgInvitation " + text); }
-  void LoadOrgRules(const std::string& records) override { Call("LoadRules " + records); }
-  void LoadRanks(uint16_t a, int64_t b, uint16_t c, const std::string& records) override {
-    Call("LoadRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
+  void ShowRules(const std::string& records) override { Call("ShowRules " + records); }
+  void ShowRanks(uint16_t a, int64_t b, uint16_t c, const std::string& records) override {
+    Call("ShowRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
   }
   void ShowMembers(const std::string& records) override { Call("ShowMembers " + records); }
   void ShowNews(const std::string& news) override { Call("ShowNews " + news); }

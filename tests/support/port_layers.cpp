@@ -4768,6 +4768,17 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->HolyBeast(std::forward<int32_t>(a0));
     return ShellPort::HolyBeast(std::forward<int32_t>(a0));
   }
+  int32_t BeastValue() const override {
+    if (auto* layer = Layer(static_cast<int32_t (ShellPort::*)() const>(&ShellPort::BeastValue)))
+      return layer->BeastValue();
+    return ShellPort::BeastValue();
+  }
+  int32_t FeedingPerUnit() const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (ShellPort::*)() const>(&ShellPort::FeedingPerUnit)))
+      return layer->FeedingPerUnit();
+    return ShellPort::FeedingPerUnit();
+  }
   bool HasCard(int32_t a0, int32_t a1) const override {
     if (auto* layer =
             Layer(static_cast<bool (ShellPort::*)(int32_t, int32_t) const>(&ShellPort::HasCard)))
@@ -6012,19 +6023,19 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowOrgInvitation(std::forward<const std::string&>(a0));
     return SocietyPort::ShowOrgInvitation(std::forward<const std::string&>(a0));
   }
-  void LoadOrgRules(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadOrgRules)))
-      return layer->LoadOrgRules(std::forward<const std::string&>(a0));
-    return SocietyPort::LoadOrgRules(std::forward<const std::string&>(a0));
+  void ShowRules(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowRules)))
+      return layer->ShowRules(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowRules(std::forward<const std::string&>(a0));
   }
-  void LoadRanks(uint16_t a0, int64_t a1, uint16_t a2, const std::string& a3) override {
+  void ShowRanks(uint16_t a0, int64_t a1, uint16_t a2, const std::string& a3) override {
     if (auto* layer = Layer(
             static_cast<void (SocietyPort::*)(uint16_t, int64_t, uint16_t, const std::string&)>(
-                &SocietyPort::LoadRanks)))
-      return layer->LoadRanks(std::forward<uint16_t>(a0), std::forward<int64_t>(a1),
+                &SocietyPort::ShowRanks)))
+      return layer->ShowRanks(std::forward<uint16_t>(a0), std::forward<int64_t>(a1),
                               std::forward<uint16_t>(a2), std::forward<const std::string&>(a3));
-    return SocietyPort::LoadRanks(std::forward<uint16_t>(a0), std::forward<int64_t>(a1),
+    return SocietyPort::ShowRanks(std::forward<uint16_t>(a0), std::forward<int64_t>(a1),
                                   std::forward<uint16_t>(a2), std::forward<const std::string&>(a3));
   }
   void ShowMembers(const std::string& a0) override {
@@ -6605,13 +6616,13 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->OwnTrainee();
     return SocietyPort::OwnTrainee();
   }
-  void AskRankNames(std::function<void(bool ok, const std::string& text)> a0) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(
-                                std::function<void(bool ok, const std::string& text)>)>(
-            &SocietyPort::AskRankNames)))
-      return layer->AskRankNames(
+  void AskNames(std::function<void(bool ok, const std::string& text)> a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(
+                std::function<void(bool ok, const std::string& text)>)>(&SocietyPort::AskNames)))
+      return layer->AskNames(
           std::forward<std::function<void(bool ok, const std::string& text)>>(a0));
-    return SocietyPort::AskRankNames(
+    return SocietyPort::AskNames(
         std::forward<std::function<void(bool ok, const std::string& text)>>(a0));
   }
   ChildItemUse ChildItems() const override {

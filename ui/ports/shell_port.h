@@ -487,6 +487,10 @@ class ShellPort {
   virtual void HandleSceneEvent(const std::string& /*body*/) { NotBuilt("HandleSceneEvent"); }
   // The holy-beast record of zone slot 1..8 (an empty record for other slots).
   virtual HolyBeastRecord HolyBeast(int32_t /*slot*/) const { return {}; }
+  // The sea headquarters' beast value, -1 until the server has sent it; the feeding amount per
+  // unit of a city's holy beast.
+  virtual int32_t BeastValue() const { return -1; }
+  virtual int32_t FeedingPerUnit() const { return 0; }
   // The collection flags the server keeps: card slot 1..16 of the set with that id collected,
   // and the set's reward claimed.
   virtual bool HasCard(int32_t /*setId*/, int32_t /*slot*/) const { return false; }

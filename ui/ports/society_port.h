@@ -76,10 +76,13 @@ class SocietyPort {
   // Twb_AskJoinOrgForm: the inviter's name, "@#@", then the inviting organisation's record;
   // nothing while an invitation is shown.
   virtual void ShowOrgInvitation(const std::string& /*text*/) { NotBuilt("ShowOrgInvitation"); }
-  virtual void LoadOrgRules(const std::string& /*records*/) { NotBuilt("LoadOrgRules"); }
-  virtual void LoadRanks(uint16_t /*a*/, int64_t /*b*/, uint16_t /*c*/,
-                         const std::string& /*records*/) {
-    NotBuilt("LoadRanks");
+  // Twb_OrgRuleForm: message 89's rule records, shown when the rules window is not open.
+  virtual void ShowRules(const std::string& /*payload*/) { NotBuilt("ShowRules"); }
+  // Twb_ViewOrgRankForm: message 88's three figures and rank entries, shown when the rank tree
+  // is not open.
+  virtual void ShowRanks(uint16_t /*first*/, int64_t /*second*/, uint16_t /*third*/,
+                         const std::string& /*entries*/) {
+    NotBuilt("ShowRanks");
   }
   // Twb_OrgManOnLine: the members online; nothing while the window is open.
   virtual void ShowMembers(const std::string& /*records*/) { NotBuilt("ShowMembers"); }
@@ -299,11 +302,10 @@ class SocietyPort {
   // The own role is a trainee of its sect.
   virtual bool OwnTrainee() const { return false; }
 
-  // The rank window in its mode 2 asks for a name and a rank and gives them, as the two-field
-  // dialog does, to the continuation.
-  virtual void AskRankNames(
-      std::function<void(bool ok, const std::string& text)> /*continuation*/) {
-    NotBuilt("AskRankNames");
+  // Twb_OrgRankForm in its mode 2 asks for a member's name and a rank and gives "n@#@" + name +
+  // rank to the continuation.
+  virtual void AskNames(std::function<void(bool ok, const std::string& text)> /*continuation*/) {
+    NotBuilt("AskNames");
   }
 
   virtual ChildItemUse ChildItems() const { return {}; }

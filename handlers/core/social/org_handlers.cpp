@@ -205,11 +205,11 @@ void HandleOrgRankView(const std::string& payload) {
   const uint16_t a = body.Word();
   const int64_t b = body.Int64();
   const uint16_t c = body.Word();
-  Reach<SocietyPort>().LoadRanks(a, b, c, std::string(body.Rest()));
+  Reach<SocietyPort>().ShowRanks(a, b, c, std::string(body.Rest()));
 }
 
 void HandleOrgRules(const std::string& payload) {
-  Reach<SocietyPort>().LoadOrgRules(payload);
+  Reach<SocietyPort>().ShowRules(payload);
 }
 
 // Kind 3 is the role-creation window's re-roll, which shares the message.

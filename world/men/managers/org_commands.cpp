@@ -162,7 +162,7 @@ void OrgRuleMenu(const std::string& choice) {
     if (wb_Role1 && wb_Role1->CanSendRequest() && MsgSender)
       MsgSender->SendRaw(std::string{char(81), 3});
   } else if (choice == "ChangeRank") {
-    Reach<SocietyPort>().AskRankNames(OrgSetRank);
+    Reach<SocietyPort>().AskNames(OrgSetRank);
   }
 }
 

@@ -27,8 +27,8 @@ void OrgSetRank(bool ok, const std::string& text);
 void OrgGiveTitle(bool ok, const std::string& text);
 // "ViewRank" sends [81][2]; any other choice does nothing.
 void OrgRankMenu(const std::string& choice);
-// "ViewRule" sends [81][3] while the request rate allows; "ChangeRank" opens the rank window
-// with OrgSetRank as its continuation.
+// "ViewRule" sends [81][3] while the request rate allows; "ChangeRank" opens the member input
+// for a rank with OrgSetRank as its continuation.
 void OrgRuleMenu(const std::string& choice);
 // The treasury: [73][1][amount:4] draws, [73][2][amount:4] donates; a negative amount (the
 // number prompt's answer to an empty input) sends nothing.

@@ -152,8 +152,8 @@ TEST_F(OrgTest, FundsTitlesRecallVotesAndTheWindows) {
   HandleOrgRankView(Bytes().U16(3).U64(40).U16(5).Raw("ranks").str());
   HandleOrgRules(Bytes{1, 2}.Raw("ok").str());
   HandleOrgMembersOnline("members");
-  EXPECT_EQ(TakeCalls(), (Strings{"ShowOrgInvitation Ann@#@data", "LoadRanks 3 40 5 ranks",
-                                  std::string("LoadRules \1\2ok"), "ShowMembers members"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"ShowOrgInvitation Ann@#@data", "ShowRanks 3 40 5 ranks",
+                                  std::string("ShowRules \1\2ok"), "ShowMembers members"}));
   EXPECT_THROW(HandleOrgRankView(Bytes().U16(3).U64(40).str()), RangeError);
 }
 

@@ -28,7 +28,7 @@ struct OrgNoticeLink final : public ShellPort {
 };
 
 struct RankWindow final : public SocietyPort {
-  void AskRankNames(std::function<void(bool, const std::string&)> continuation) override {
+  void AskNames(std::function<void(bool, const std::string&)> continuation) override {
     asked = std::move(continuation);
   }
   std::function<void(bool, const std::string&)> asked;

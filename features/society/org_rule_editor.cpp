@@ -1,0 +1,135 @@
+#include "features/society/org_rule_editor.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/gb_big5.h"
+#include "base/text_utils.h"
+#include "features/society/org_picture.h"
+#include "ui/kit_draw.h"
+#include "ui/vorn_memo.h"
+#include "ui/wb_button.h"
+
+namespace {
+
+constexpr size_t kMemoLine = 30;
+constexpr int32_t kScreenRight = 800, kScreenBottom = 600, kPullBack = 20;
+
+Twb_ModalButton* NewEditorButton(Twb_GrBasic* parent, const char* picture, int32_t left) {
+  auto* button = new Twb_ModalButton(parent);
+  button->Picture = OrgPicture(picture);
+  button->SetBounds(left, 169, 48, 20);
+  return button;
+}
+
+}  // namespace
+
+size_t RuleCut(std::string_view text, size_t limit) {
+  size_t i = 1;
+  while (i < limit && i <= text.size()) i += uint8_t(text[i - 1]) >= 0x80 ? 2 : 1;
+  return std::min(i - 1, text.size());
+}
+
+size_t WholeCharsCut(std::string_view text, size_t limit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t step = uint8_t(text[i]) >= 0x80 ? 2 : 1;
+    if (i + step > limit || i + step > text.size()) break;
+    i += step;
+  }
+  return i;
+}
+
+Twb_EditOrgRule::Twb_EditOrgRule(uint8_t kind) : Kind(kind) {
+  SetBounds(214, 209, 353, 217);
+  Enabled = true;
+  Background = OrgPicture("org016");
+  Emblem = FindKitPicture(IsSimplifiedChinese(0) ? "myteam08" : "myteam07");
+  OkButton = NewEditorButton(this, "org007", 120);
+  OkButton->OnClick = [this] { Confirm(); };
+  CancelButton = NewEditorButton(this, "org008", 189);
+  CancelButton->OnClick = [this] { Cancel(); };
+  Memo = new TVorn_Memo(this);
+  Memo->SetBounds(49, 57, 252, 100);
+  Memo->SetMaxLength(int32_t(kRuleBytes));
+  Memo->LineMax = uint8_t(kMemoLine);
+}
+
+void Twb_EditOrgRule::Open(const std::string& rule, OrgFormResult continuation,
+                           Twb_Form* opener) {
+  continuation_ = std::move(continuation);
+  opener_ = opener;
+  const std::string text = IsSimplifiedChinese(0) ? Big5ToGBText(rule) : rule;
+  const size_t point = text.find('.');
+  Number = text.substr(0, point);
+  std::string body = point == std::string::npos ? std::string() : text.substr(point + 1);
+  std::vector<std::string> lines;
+  if (body.size() > kMemoLine) {
+    while (body.size() >= kMemoLine) {
+      const size_t cut = RuleCut(body, kMemoLine);
+      lines.push_back(body.substr(0, cut));
+      body.erase(0, cut);
+    }
+  }
+  lines.push_back(body);
+  Memo->Lines = lines;
+  Memo->Row = int32_t(lines.size()) - 1;
+  Memo->SetLineText(lines.back());
+  if (!MenuHandler) return;
+  MenuHandler->ShowForm(this, true);
+  MenuHandler->SetFocus(Memo);
+  MenuHandler->SetModal(1, this);
+}
+
+std::string Twb_EditOrgRule::EditedText() const {
+  std::string joined;
+  for (const std::string& line : Memo->Lines) joined += TrimBlanks(line);
+  // A cut inside a character would leave half of it behind.
+  return Number + "." + joined.substr(0, WholeCharsCut(joined, kRuleBytes));
+}
+
+void Twb_EditOrgRule::Leave(bool ok, const std::string& text) {
+  const OrgFormResult continuation = continuation_;
+  if (continuation) continuation(ok, text);
+  if (MenuHandler && opener_ && MenuHandler->IsRegistered(opener_)) MenuHandler->SetModal(1, opener_);
+}
+
+void Twb_EditOrgRule::Confirm() {
+  Leave(true, EditedText());
+}
+
+void Twb_EditOrgRule::Cancel() {
+  Leave(false, std::string());
+}
+
+void Twb_EditOrgRule::MouseDown(TShiftState, int32_t x, int32_t y) {
+  DragX = x - Left;
+  DragY = y - Top;
+  Dragging = true;
+}
+
+void Twb_EditOrgRule::MouseDrag(TShiftState, int32_t x, int32_t y) {
+  if (!Dragging) return;
+  Left = x - DragX;
+  Top = y - DragY;
+}
+
+void Twb_EditOrgRule::MouseUp(TShiftState, int32_t, int32_t) {
+  Dragging = false;
+  if (Left >= kScreenRight) Left = kScreenRight - kPullBack;
+  if (Left <= -Width) Left = kPullBack - Width;
+  if (Top >= kScreenBottom) Top = kScreenBottom - kPullBack;
+  if (Top < -Height) Top = kPullBack - Height;
+}
+
+void Twb_EditOrgRule::Paint() {
+  DrawKitPicture(Background, Left, Top, true);
+  if (Kind == kSchoolRules) DrawKitPictureRect(Emblem, Left + 172, Top + 17, Rect{0, 0, 62, 40}, true);
+}
+
+void Twb_EditOrgRule::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  DrawChildren(handler);
+}

@@ -1,0 +1,7 @@
+// The pictures of the organisation's rank tree, member input, rules window and rule editor.
+#pragma once
+
+class FontFace;
+class MrgWriter;
+
+void AddOrgRankPictures(MrgWriter& menu, FontFace& face);
