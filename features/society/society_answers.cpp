@@ -8,7 +8,10 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/confession_board.h"
+#include "features/society/group_pic_form.h"
+#include "features/society/important_notices.h"
 #include "features/society/org_ranking_board.h"
+#include "features/society/rankings_board.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -67,6 +70,11 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of headquarters bids, siege booking, schedule and points ranking ----
 
   // ---- The notice strip, group portraits and rankings board ----
+  void CreateGroupPicWindow() override { ::CreateGroupPicWindow(); }
+  void FreeGroupPicWindow() override { ::FreeGroupPicWindow(); }
+  void ShowImportantNotices() override { ::ShowImportantNotices(); }
+  void QueueImportantNotice(bool shown) override { ::QueueImportantNotice(shown); }
+  void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
 };
