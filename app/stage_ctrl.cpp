@@ -211,6 +211,8 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(TalkerPop);
   Unregister(SelectTalkerForm);
   Reach<SocietyPort>().FreeGroupPicWindow();
+  // A server transfer keeps the strip for the next game stage, which does not make it again.
+  if (!(Commute && Commute->useSecondary)) Reach<SocietyPort>().FreeImportantNotices();
   Reach<EventsPort>().FreeTalkWindow();
   Reach<SkillsPort>().FreeSheetWindows();
   Reach<TradePort>().FreeStageTradeWindows();

@@ -12,10 +12,10 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "battle/engine/battle_state.h"
-#include "features/society/group_pic_form.h"
-#include "features/society/important_notices.h"
 #include "bench/kept_state.h"
 #include "bench/text_screen.h"
+#include "features/society/group_pic_form.h"
+#include "features/society/important_notices.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
 #include "gfx/glyph_cache_setup.h"
@@ -162,7 +162,8 @@ void BM_NoticeStripAndPortraitsFrame(benchmark::State& state) {
   CreateGroupPicWindow();
   ShowImportantNotices();
   for (int n = 0; n < 8; ++n) {
-    ImportantMes->AddMessage(n % 2 ? "系统公告：今晚八时攻城战开始，请各组织做好准备" : "Server notice", 0);
+    ImportantMes->AddMessage(
+        n % 2 ? "系统公告：今晚八时攻城战开始，请各组织做好准备" : "Server notice", 0);
   }
   MenuHandler->SetMousePos(120, 20);  // on a member's portrait
   const uint32_t startTime = wb_NowTime;

@@ -65,8 +65,7 @@ bool CommanderBattle(const TLUMEK_Fight* fight) {
   return fight && fight->BattleKind == kCommanderKind && fight->MapId == kCommanderMap;
 }
 
-bool IsBattleCommander(const TLUMEK_Fight* fight, std::span<const int32_t> commanders,
-                       int32_t id) {
+bool IsBattleCommander(const TLUMEK_Fight* fight, std::span<const int32_t> commanders, int32_t id) {
   if (!CommanderBattle(fight)) return false;
   const auto first = commanders.first(std::min(commanders.size(), kCommanderEntries));
   return std::find(first.begin(), first.end(), id) != first.end();
@@ -108,8 +107,7 @@ void TRusk_GroupPicForm::Draw(Twb_MenuHandler& handler) {
 
 void TRusk_GroupPicForm::ShowHint() {
   if (!MenuHandler) return;
-  DrawKitText(0, MenuHandler->MouseX + 10, MenuHandler->MouseY + 20, 0, Hint, 2, 160, 0, 0xFFE0,
-              0);
+  DrawKitText(0, MenuHandler->MouseX + 10, MenuHandler->MouseY + 20, 0, Hint, 2, 160, 0, 0xFFE0, 0);
 }
 
 void CreateGroupPicWindow() {

@@ -62,7 +62,8 @@ void Tmev_ImportantMes::Step(uint32_t now) {
   const int32_t length = first.Gap() + int32_t(first.text.size());
   if (ScrollPos < length) {
     // Inside the gap the strip scrolls blanks, single-byte characters.
-    const bool wide = ScrollPos >= first.Gap() && DoubleByteLead(first.text[size_t(ScrollPos - first.Gap())]);
+    const bool wide =
+        ScrollPos >= first.Gap() && DoubleByteLead(first.text[size_t(ScrollPos - first.Gap())]);
     const uint32_t waited = now - LastStepTime;
     if (!wide && waited > StepTime) {
       ScrollPos += 1;
@@ -141,6 +142,16 @@ void ShowImportantNotices() {
     if (MenuHandler) MenuHandler->AddForm(ImportantMes.get());
   }
   ShowWindow(ImportantMes.get(), true);
+}
+
+void FreeImportantNotices() {
+  if (!ImportantMes) return;
+  if (MenuHandler) {
+    MenuHandler->CancelShow(ImportantMes.get());
+    MenuHandler->CancelHide(ImportantMes.get());
+    MenuHandler->RemoveForm(ImportantMes.get());
+  }
+  ImportantMes.Free();
 }
 
 void QueueImportantNotice(bool shown) {

@@ -67,5 +67,7 @@ inline FormGlobal<Tmev_ImportantMes> ImportantMes;
 
 // The game stage's entry: the strip made and registered when absent, and shown.
 void ShowImportantNotices();
+// The game stage's end, unless a server transfer keeps the strip for the next one.
+void FreeImportantNotices();
 // Queued to be shown or hidden at the next widget tick, with the system buttons and war maps.
 void QueueImportantNotice(bool shown);

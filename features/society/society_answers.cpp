@@ -73,6 +73,7 @@ class SocietyAnswers final : public SocietyPort {
   void CreateGroupPicWindow() override { ::CreateGroupPicWindow(); }
   void FreeGroupPicWindow() override { ::FreeGroupPicWindow(); }
   void ShowImportantNotices() override { ::ShowImportantNotices(); }
+  void FreeImportantNotices() override { ::FreeImportantNotices(); }
   void QueueImportantNotice(bool shown) override { ::QueueImportantNotice(shown); }
   void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 

@@ -5968,6 +5968,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowImportantNotices();
     return SocietyPort::ShowImportantNotices();
   }
+  void FreeImportantNotices() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::FreeImportantNotices)))
+      return layer->FreeImportantNotices();
+    return SocietyPort::FreeImportantNotices();
+  }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
             &SocietyPort::FollowOwnMan)))

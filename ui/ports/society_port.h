@@ -53,6 +53,7 @@ class SocietyPort {
   virtual void CreateGroupPicWindow() { NotBuilt("CreateGroupPicWindow"); }
   virtual void FreeGroupPicWindow() { NotBuilt("FreeGroupPicWindow"); }
   virtual void ShowImportantNotices() { NotBuilt("ShowImportantNotices"); }
+  virtual void FreeImportantNotices() { NotBuilt("FreeImportantNotices"); }
   // The own child put down beside the own man.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {
     NotBuilt("FollowOwnMan");

@@ -41,10 +41,10 @@ TEST_F(GroupPicTest, TheLifeBarIsThirtySixPixelsOfTheMaximumPlusOne) {
     int32_t life, maxLife, length;
     uint16_t colour;
   } cases[] = {
-      {1000, 1000, 35, 2016},    {250, 1000, 8, 0xF800},         {0, 1000, 0, 0xF800},
-      {750, 1000, 26, 0xFFE0},   {770, 1000, 27, 2016},          {279, 1000, 10, 0xFFE0},
-      {5000, 1000, 36, 2016},    {-50, 1000, 0, 0xF800},         {2000000000, 2000000000, 35, 2016},
-      {100, -1, 0, 0xF800},      {100, INT32_MAX, 0, 0xF800},
+      {1000, 1000, 35, 2016},  {250, 1000, 8, 0xF800},      {0, 1000, 0, 0xF800},
+      {750, 1000, 26, 0xFFE0}, {770, 1000, 27, 2016},       {279, 1000, 10, 0xFFE0},
+      {5000, 1000, 36, 2016},  {-50, 1000, 0, 0xF800},      {2000000000, 2000000000, 35, 2016},
+      {100, -1, 0, 0xF800},    {100, INT32_MAX, 0, 0xF800},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.life) + "/" + std::to_string(c.maxLife));
@@ -80,7 +80,7 @@ TEST_F(GroupPicTest, OnlyTheKindFourteenBattleOnItsMapMarksItsFirstFourCommander
     uint8_t kind;
     int32_t map, id;
     bool marked;
-  } cases[] = {{14, 1739700, 11, true},  {14, 1739700, 14, true}, {14, 1739700, 15, false},
+  } cases[] = {{14, 1739700, 11, true},  {14, 1739700, 14, true},  {14, 1739700, 15, false},
                {14, 1739700, 99, false}, {13, 1739700, 11, false}, {14, 1739900, 11, false}};
   for (const auto& c : cases) {
     fight->BattleKind = c.kind;
@@ -112,9 +112,9 @@ TEST_F(GroupPicTest, ThePortraitUnderTheMouseNamesItsMan) {
   const struct {
     int32_t x, y;
     const char* name;  // nullptr: the mouse is on no portrait
-  } cases[] = {{2, 2, "Lead"},   {37, 37, "Lead"},  {38, 10, nullptr}, {40, 10, "M1"},
-               {1, 10, nullptr}, {265, 37, "M6"},   {266, 10, nullptr}, {100, 38, nullptr},
-               {100, 1, nullptr}};
+  } cases[] = {{2, 2, "Lead"},     {37, 37, "Lead"},   {38, 10, nullptr},
+               {40, 10, "M1"},     {1, 10, nullptr},   {265, 37, "M6"},
+               {266, 10, nullptr}, {100, 38, nullptr}, {100, 1, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     MenuHandler->ClearMouseOver();

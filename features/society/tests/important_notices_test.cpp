@@ -59,7 +59,7 @@ TEST_F(ImportantNoticesTest, ANewNoticeEntersBehindTheRestOrAtTheRightEdge) {
   } cases[] = {
       {0, 29, 19, 19},  // the blank filler with 10 bytes to come
       {34, 6, 0, 6},    // 40 bytes to come
-      {0, 29, 0, 6},    {0, 29, 5, 6}, {0, 29, 6, 6}, {0, 29, 23, 23},
+      {0, 29, 0, 6},   {0, 29, 5, 6}, {0, 29, 6, 6}, {0, 29, 23, 23},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scrolled);
@@ -131,8 +131,8 @@ TEST_F(ImportantNoticesTest, FitTextSplitsNoDoubleByteCharacter) {
     const char* text;
     int32_t n;
     const char* fit;
-  } cases[] = {{"abc", 5, "abc"}, {"abc", 3, "abc"}, {"abc", 2, "ab"},  {"abc", 0, ""},
-               {"abc", -4, ""},   {"a中b", 2, "a"},  {"a中b", 3, "a中"}, {"中", 1, ""},
+  } cases[] = {{"abc", 5, "abc"},   {"abc", 3, "abc"}, {"abc", 2, "ab"},   {"abc", 0, ""},
+               {"abc", -4, ""},     {"a中b", 2, "a"},  {"a中b", 3, "a中"}, {"中", 1, ""},
                {"\xB0", 1, "\xB0"}, {"a\xB0", 1, "a"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Tmev_ImportantMes::FitText(c.text, c.n), c.fit) << c.text << " " << c.n;
@@ -158,6 +158,20 @@ TEST_F(ImportantNoticesTest, TheStageShowsItAndTheButtonsTakeItAlong) {
   Reach<SocietyPort>().QueueImportantNotice(true);
   MenuHandler->Tick();
   EXPECT_TRUE(shown->Visible);
+}
+
+// Freed with a show or hide still queued, the window manager keeps no pointer to it.
+TEST_F(ImportantNoticesTest, FreedTheStripLeavesNothingQueued) {
+  Reach<SocietyPort>().ShowImportantNotices();
+  Reach<SocietyPort>().QueueImportantNotice(false);
+  Reach<SocietyPort>().QueueImportantNotice(true);
+  Reach<SocietyPort>().FreeImportantNotices();
+  EXPECT_FALSE(ImportantMes);
+  EXPECT_EQ(MenuHandler->Windows.Count(), 0);
+  EXPECT_TRUE(MenuHandler->ShowQueue.empty());
+  EXPECT_TRUE(MenuHandler->HideQueue.empty());
+  MenuHandler->Tick();
+  Reach<SocietyPort>().FreeImportantNotices();  // twice: nothing
 }
 
 // Hidden, the strip does not take the mouse from what lies under it.

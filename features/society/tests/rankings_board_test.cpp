@@ -46,10 +46,9 @@ TEST_F(RankingsBoardTest, EachEntrySendsItsListsRequestAndCloses) {
     uint8_t mode;
     const char* entry;
     int code;
-  } cases[] = {{1, "十大恶人", 2},  {1, "十大组织", 8},     {1, "十大历练", 10},
-               {1, "十大金头脑", 40}, {1, "十大名官", 41},   {2, "十大伐木", 12},
-               {2, "十大厨师", 22},  {3, "少 林 派", 23},    {3, "逍遥派", 38},
-               {3, "无 门 派", 39}};
+  } cases[] = {{1, "十大恶人", 2},  {1, "十大组织", 8},  {1, "十大历练", 10}, {1, "十大金头脑", 40},
+               {1, "十大名官", 41}, {2, "十大伐木", 12}, {2, "十大厨师", 22}, {3, "少 林 派", 23},
+               {3, "逍遥派", 38},   {3, "无 门 派", 39}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     TVorn_billboard& board = Open(c.mode);
@@ -68,7 +67,8 @@ TEST_F(RankingsBoardTest, TheModesListTheirEntriesInTwoColumnsOfNine) {
     uint8_t mode;
     size_t count;
     const char *first, *last;
-  } cases[] = {{1, 10, "十大恶人", "十大名官"}, {2, 11, "十大伐木", "十大厨师"},
+  } cases[] = {{1, 10, "十大恶人", "十大名官"},
+               {2, 11, "十大伐木", "十大厨师"},
                {3, 17, "少 林 派", "无 门 派"}};
   for (const auto& c : cases) {
     TVorn_billboard& board = Open(c.mode);
@@ -127,8 +127,16 @@ TEST_F(RankingsBoardTest, TheTopTenLabelsShowTheNamesWithTheirValuesAsHints) {
   list.Paint();
   const struct {
     const char *caption, *hint;
-  } rows[] = {{"A", "5000000000"}, {"B", ""}, {"C", "7"}, {"", ""}, {"", ""},
-              {"", ""},            {"", ""}, {"", ""},   {"", ""}, {"", ""}};
+  } rows[] = {{"A", "5000000000"},
+              {"B", ""},
+              {"C", "7"},
+              {"", ""},
+              {"", ""},
+              {"", ""},
+              {"", ""},
+              {"", ""},
+              {"", ""},
+              {"", ""}};
   for (size_t i = 0; i < list.Labels.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(list.Labels[i]->Caption, rows[i].caption);

@@ -12,6 +12,7 @@
 #include "features/events/guess_light_handler.h"
 #include "features/events/question_file_format.h"
 #include "features/events/stitch_quiz.h"
+#include "features/society/ten_board.h"
 #include "gfx/wb_file.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
@@ -22,7 +23,6 @@
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
-#include "features/society/ten_board.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -190,9 +190,9 @@ TEST_F(VornFormsTest, TopTenListCodesWithoutATitleAreDropped) {
   const struct {
     uint8_t code;
     const char* title;
-  } cases[] = {{0, nullptr},     {1, "十大恶人"},  {36, "逍遥派"},     {37, "无 门 派"},
-               {38, nullptr},    {39, "十大金头脑"}, {40, "十大名官"}, {41, nullptr},
-               {255, nullptr}};
+  } cases[] = {{0, nullptr},     {1, "十大恶人"}, {36, "逍遥派"},
+               {37, "无 门 派"}, {38, nullptr},   {39, "十大金头脑"},
+               {40, "十大名官"}, {41, nullptr},   {255, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.code));
     HandleTenBoard(Bytes{c.code}.str());
@@ -204,8 +204,8 @@ TEST_F(VornFormsTest, TopTenListCodesWithoutATitleAreDropped) {
   }
 }
 
-// A list cut at any length past its code shows the entries before the cut; a name without its whole value
-// keeps 0, a cut name shows nothing.
+// A list cut at any length past its code shows the entries before the cut; a name without its
+// whole value keeps 0, a cut name shows nothing.
 TEST_F(VornFormsTest, ATopTenListCutAnywhereKeepsTheEntriesBeforeTheCut) {
   const std::string whole = Bytes{5, 3}.Raw("ABC").U64(70000000000ULL).U8(2).Raw("DE").U64(9).str();
   for (size_t length = 0; length <= whole.size(); ++length) {

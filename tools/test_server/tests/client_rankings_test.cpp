@@ -18,10 +18,9 @@ TEST_F(ClientRankingsTest, AnImportantNoticeScrollsThroughItsStrip) {
   std::vector<std::string> shots;
   EventSteps events = ShotsAt("notice", {250, 300, 350, 400, 450, 500, 550, 600}, shots);
   events.push_back({605, "quit"});
-  EXPECT_EQ(Play(kLoginSteps +
-                     "enter-world 51 9001 300 400\n"
-                     "arrive\n"
-                     "send 188 b:66 t:Siege-at-eight-tonight\n",
+  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 9001 300 400\n"
+                               "arrive\n"
+                               "send 188 b:66 t:Siege-at-eight-tonight\n",
                  events),
             0)
       << ClientLogs();
@@ -40,10 +39,9 @@ TEST_F(ClientRankingsTest, AnImportantNoticeScrollsThroughItsStrip) {
 // seven empty labels; the close button takes it away.
 TEST_F(ClientRankingsTest, TheTopTenListShowsTheServersEntriesAndCloses) {
   boxClicksUntil_ = 0;
-  EXPECT_EQ(Play(kLoginSteps +
-                     "enter-world 51 9001 300 400\n"
-                     "arrive\n"
-                     "send 57 b:1 s1:Ann l:5 l:0 s1:Bob l:0 l:0 s1:Cid l:7 l:1\n",
+  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 9001 300 400\n"
+                               "arrive\n"
+                               "send 57 b:1 s1:Ann l:5 l:0 s1:Bob l:0 l:0 s1:Cid l:7 l:1\n",
                  {{200, "move 100 560"},
                   {210, "shot ten_open.bmp"},
                   {220, "move 674 122"},
