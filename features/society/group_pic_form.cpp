@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "gfx/cache_pic_db.h"
 #include "ui/form_drop.h"
@@ -18,6 +17,7 @@ constexpr uint8_t kBattleMode = 2;
 constexpr uint8_t kCommanderKind = 14;
 constexpr int32_t kCommanderMap = 1739700;
 constexpr size_t kCommanderEntries = 4;
+constexpr size_t kCommanderList = 2;  // the third marker list
 constexpr int32_t kPortraitGroup = 2;
 
 // The preset portrait of a figure byte, -1 for one without a picture.
@@ -28,10 +28,9 @@ int32_t PortraitOf(uint8_t figure) {
   return CachePicDB->GetPresetPicture(set, kPortraitGroup, number);
 }
 
-// The battle state keeps no commander list yet: the ids wait for it.
-std::span<const int32_t> BattleCommanders() {
-  NotBuilt("battle commander list");
-  return {};
+// The special battle that marks its commanders: kind 14 on map 1739700.
+bool CommanderBattle(const TLUMEK_Fight* fight) {
+  return fight && fight->BattleKind == kCommanderKind && fight->MapId == kCommanderMap;
 }
 
 }  // namespace
@@ -61,14 +60,11 @@ uint16_t TRusk_GroupPicForm::LifeColour(int32_t length) {
   return length >= 10 ? 0xFFE0 : 0xF800;
 }
 
-bool CommanderBattle(const TLUMEK_Fight* fight) {
-  return fight && fight->BattleKind == kCommanderKind && fight->MapId == kCommanderMap;
-}
-
-bool IsBattleCommander(const TLUMEK_Fight* fight, std::span<const int32_t> commanders, int32_t id) {
+bool IsBattleCommander(const TLUMEK_Fight* fight, int32_t id) {
   if (!CommanderBattle(fight)) return false;
-  const auto first = commanders.first(std::min(commanders.size(), kCommanderEntries));
-  return std::find(first.begin(), first.end(), id) != first.end();
+  const auto& entries = fight->Markers[kCommanderList].Entries;
+  return std::any_of(entries.begin(), entries.begin() + kCommanderEntries,
+                     [id](const MapMarker& entry) { return entry.Value == id; });
 }
 
 void TRusk_GroupPicForm::DrawSlot(const Twb_Man& man, int32_t slot, bool battle) {
@@ -79,7 +75,7 @@ void TRusk_GroupPicForm::DrawSlot(const Twb_Man& man, int32_t slot, bool battle)
   const TLUMEK_Fight* fight = BattleState.get();
   const int32_t length = GetFighterLife(fight, man.Id());
   if (length > 0) FillKitRect(Rect{x + 2, 40, x + 2 + length, 44}, LifeColour(length));
-  if (CommanderBattle(fight) && IsBattleCommander(fight, BattleCommanders(), man.Id()))
+  if (IsBattleCommander(fight, man.Id()))
     DrawKitText(0, x + 20, 21, 1, "令", 2, 16, 0, 0xF800, 1);
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
@@ -32,10 +31,9 @@ class TRusk_GroupPicForm : public Twb_Form {
   void DrawSlot(const Twb_Man& man, int32_t slot, bool battle);
 };
 
-// The special battle that marks its commanders: kind 14 on map 1739700.
-bool CommanderBattle(const TLUMEK_Fight* fight);
-// Whether the man id is one of the first four commanders in the kind-14 battle on map 1739700.
-bool IsBattleCommander(const TLUMEK_Fight* fight, std::span<const int32_t> commanders, int32_t id);
+// Whether the man id is one of the first four commanders in the kind-14 battle on map 1739700:
+// the server writes their ids as the values of the third marker list's first four entries.
+bool IsBattleCommander(const TLUMEK_Fight* fight, int32_t id);
 
 inline FormGlobal<TRusk_GroupPicForm> GroupPicForm;
 

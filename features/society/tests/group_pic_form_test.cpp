@@ -74,8 +74,11 @@ TEST_F(GroupPicTest, OnlyFightersInUseWithTheIdCount) {
   EXPECT_EQ(TRusk_GroupPicForm::GetFighterLife(fight, 12), 0) << "past the player count";
 }
 
+// The server puts the commanders' ids into the values of the third marker list's first four
+// entries (their flags and the list's count stay as they were).
 TEST_F(GroupPicTest, OnlyTheKindFourteenBattleOnItsMapMarksItsFirstFourCommanders) {
-  const std::vector<int32_t> commanders = {11, 12, 13, 14, 15};
+  auto& entries = fight->Markers[2].Entries;
+  for (int32_t k = 0; k < 5; ++k) entries[size_t(k)].Value = 11 + k;
   const struct {
     uint8_t kind;
     int32_t map, id;
@@ -85,11 +88,12 @@ TEST_F(GroupPicTest, OnlyTheKindFourteenBattleOnItsMapMarksItsFirstFourCommander
   for (const auto& c : cases) {
     fight->BattleKind = c.kind;
     fight->MapId = c.map;
-    EXPECT_EQ(IsBattleCommander(fight, commanders, c.id), c.marked)
+    EXPECT_EQ(IsBattleCommander(fight, c.id), c.marked)
         << int(c.kind) << " " << c.map << " " << c.id;
   }
-  EXPECT_FALSE(IsBattleCommander(nullptr, commanders, 11));
-  EXPECT_FALSE(IsBattleCommander(fight, {}, 11));
+  EXPECT_FALSE(IsBattleCommander(nullptr, 11));
+  fight->Markers[1].Entries[0].Value = 21;
+  EXPECT_FALSE(IsBattleCommander(fight, 21)) << "only the third list";
 }
 
 // A leader and six members cover x 2 to 266; the portrait under the mouse names its man, also

@@ -13,6 +13,7 @@
 #include "ui/ports/society_port.h"
 #include "ui/wb_label.h"
 #include "windows/tests/store_fixture.h"
+#include "world/scene/effects/effect_services.h"
 
 namespace {
 
@@ -101,6 +102,29 @@ TEST_F(RankingsBoardTest, APressBesideTheEntriesKeepsTheBoardOpen) {
   board.Close();
   EXPECT_TRUE(TakeRequests().empty()) << "closing sends nothing";
   MenuHandler->Tick();
+}
+
+// The NPC services open the board in their modes; service 13 asks for list 9 without one.
+TEST_F(RankingsBoardTest, TheNpcServicesOpenTheBoardInTheirModes) {
+  SceneCtrl.Create();
+  const struct {
+    int32_t service;
+    uint8_t mode;
+  } cases[] = {{14, 1}, {18, 2}, {19, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.service);
+    EXPECT_TRUE(RunNpcService(*SceneCtrl, c.service, nullptr)) << "the effect finishes";
+    ASSERT_TRUE(Billboard);
+    EXPECT_EQ(Billboard->BoardMode, c.mode);
+    EXPECT_EQ(MenuHandler->Modal, Billboard.get());
+    EXPECT_TRUE(MenuHandler->IsRegistered(Billboard.get()));
+    Billboard->Close();
+    MenuHandler->Tick();
+  }
+  EXPECT_TRUE(TakeRequests().empty());
+  RunNpcService(*SceneCtrl, 13, nullptr);
+  EXPECT_FALSE(Billboard);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request(9)});
 }
 
 TEST_F(RankingsBoardTest, NoSecondBoardWhileABoardOrATopTenListIsOpen) {
