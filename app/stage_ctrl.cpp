@@ -200,9 +200,10 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(WorldMapForm, false);
   Reach<SocietyPort>().CreateGroupPicWindow();
   const bool transferred = Commute && Commute->useSecondary;
-  if (!transferred) Reach<SocietyPort>().ShowImportantNotices();
   CreateGameButtons(transferred);
   ControlForm->SelectChannel(2);
+  // After the control bar took the focus to the front, so that the strip lies over it.
+  if (!transferred) Reach<SocietyPort>().ShowImportantNotices();
 }
 
 void Twb_StageCtrl::LeaveGameStage() {
@@ -210,6 +211,8 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(TalkerPop);
   Unregister(SelectTalkerForm);
   Reach<SocietyPort>().FreeGroupPicWindow();
+  // A server transfer keeps the strip for the next game stage, which does not make it again.
+  if (!(Commute && Commute->useSecondary)) Reach<SocietyPort>().FreeImportantNotices();
   Reach<EventsPort>().FreeTalkWindow();
   Reach<SkillsPort>().FreeSheetWindows();
   Reach<TradePort>().FreeStageTradeWindows();

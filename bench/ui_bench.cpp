@@ -1,6 +1,7 @@
 // The window manager's frame: 12 typical windows with their widgets (background picture, picture
 // buttons with captions, labels, a list box and a scroll bar) drawn and hit-tested into the back
-// surface, as the main loop does once per frame after the scene.
+// surface, as the main loop does once per frame after the scene; and that frame in a battle with
+// the notice strip and the group portraits over it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,8 +10,12 @@
 
 #include "base/byte_order.h"
 #include "base/globals.h"
+#include "base/now_time.h"
+#include "battle/engine/battle_state.h"
 #include "bench/kept_state.h"
 #include "bench/text_screen.h"
+#include "features/society/group_pic_form.h"
+#include "features/society/important_notices.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
 #include "gfx/glyph_cache_setup.h"
@@ -24,6 +29,12 @@
 #include "ui/wb_listbox.h"
 #include "ui/wb_menu.h"
 #include "ui/wb_scroll.h"
+#include "windows/chat/note_form2.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/group_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -124,5 +135,49 @@ void BM_WindowManagerFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowManagerFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame in a battle with the notice strip scrolling a full queue of mixed notices over
+// the second log, and the portraits of a leader and six members with their life bars.
+void BM_NoticeStripAndPortraitsFrame(benchmark::State& state) {
+  KitFixture kit(state);
+  NoteForm2.Create();
+  SceneCtrl.Create().sceneMode = 2;
+  PlayerManager.Create();
+  ManManager.Create(1).AddOwnMan();
+  GroupManager.Create();
+  TLUMEK_Fight& fight = BattleState.Create();
+  Twb_Group& group = *GroupManager->GetGroup(GroupManager->AddGroup(1, "group"));
+  for (int32_t id = 1; id <= 7; ++id) {
+    Twb_Man& man = id == 1 ? *GetOwnMan() : *ManManager->GetMan(ManManager->AddMan(id));
+    man.SetPlayerName("member" + std::to_string(id));
+    man.SetRoleKind(uint8_t(id == 7 ? 130 : id));
+    if (id > 1) group.AddMember(&man);
+    Human& fighter = fight.Players[size_t(fight.PlayerCount++)];
+    fighter.InUse = 1;
+    fighter.ManId = id;
+    fighter.Life = 150 * id;
+    fighter.MaxLife = 1000;
+  }
+  GroupManager->ownGroup = &group;
+  CreateGroupPicWindow();
+  ShowImportantNotices();
+  for (int n = 0; n < 8; ++n) {
+    ImportantMes->AddMessage(
+        n % 2 ? "系统公告：今晚八时攻城战开始，请各组织做好准备" : "Server notice", 0);
+  }
+  MenuHandler->SetMousePos(120, 20);  // on a member's portrait
+  const uint32_t startTime = wb_NowTime;
+  for (auto _ : state) {
+    wb_NowTime += 17;
+    MenuHandler->FireMouseEnterLeave();
+    MenuHandler->DrawAll();
+    CachePicDB->Upkeep();
+    benchmark::DoNotOptimize(MenuHandler->MouseOverWidget());
+  }
+  wb_NowTime = startTime;
+  FreeGroupPicWindow();
+  MenuHandler->RemoveForm(ImportantMes.get());
+}
+BENCHMARK(BM_NoticeStripAndPortraitsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kRankLines[] = {"第二位阶", "第三位阶", "第四位阶", "第五位阶"};
-constexpr int32_t kLineStep = 18;
+constexpr int32_t kPopLineStep = 18;
 
 struct ModeLayout {
   const char* background;
@@ -45,7 +45,7 @@ Twb_RankPop::Twb_RankPop() {
 void Twb_RankPop::Paint() {
   DrawKitPicture(Background, Left, Top, false);
   for (int32_t k = 0; k < 4; ++k) {
-    const int32_t x = Left + 12, y = Top + 8 + kLineStep * k;
+    const int32_t x = Left + 12, y = Top + 8 + kPopLineStep * k;
     const bool over = MouseX >= x && MouseX < x + 64 && MouseY >= y && MouseY < y + 20;
     DrawKitText(0, x, y, 1, kRankLines[k], 15, 64, over ? 0xF800 : 0, over ? 2016 : 0x0841, 0);
   }
@@ -59,7 +59,7 @@ void Twb_RankPop::Draw(Twb_MenuHandler& handler) {
 
 void Twb_RankPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   for (int32_t k = 0; k < 4; ++k) {
-    const int32_t left = Left + 12, top = Top + 8 + kLineStep * k;
+    const int32_t left = Left + 12, top = Top + 8 + kPopLineStep * k;
     if (x < left || x >= left + 64 || y < top || y >= top + 11) continue;
     Chosen = uint8_t(k + 2);
     FireEvent(OnPick, std::to_string(Chosen));

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int32_t kSlotWidth = 140, kCell = 8;
-constexpr int32_t kLabelLeft = 266, kLabelWidth = 144;
+constexpr int32_t kTreeLabelLeft = 266, kTreeLabelWidth = 144;
 constexpr int32_t kFiguresRight = 615;
 constexpr uint16_t kWhite = 0xFFFF, kDark = 0x0841;
 constexpr uint16_t kFeedingText = 2016, kFeedingBack = 0xF800;
@@ -98,7 +98,7 @@ std::string CentredRankName(std::string_view name) {
 
 int32_t CentredOrgNameLeft(size_t bytes) {
   const int32_t width = kCell * int32_t(bytes);
-  return width >= kLabelWidth ? kLabelLeft : kLabelLeft + (kLabelWidth - width) / 2;
+  return width >= kTreeLabelWidth ? kTreeLabelLeft : kTreeLabelLeft + (kTreeLabelWidth - width) / 2;
 }
 
 std::string OwnOrgName() {
@@ -122,10 +122,10 @@ Twb_ViewOrgRankForm::Twb_ViewOrgRankForm() {
   ChangeButton->OnClick = [this] { ChangeRank(); };
   CloseButton = NewRankButton<Twb_CloseButton>(this, FindKitPicture("cls002"), 640, 28, 16, 16);
   CloseButton->OnClick = [this] { CloseClicked(); };
-  NameLabel = NewRankLabel<Twb_FixedLabel>(this, kLabelLeft, 40, kLabelWidth, kWhite);
-  FirstLabel = NewRankLabel<Twb_FixedLabel>(this, kLabelLeft, 63, kLabelWidth, kDark);
-  SecondLabel = NewRankLabel<Twb_FixedLabel>(this, kLabelLeft, 80, kLabelWidth, kDark);
-  Slots[0] = NewRankLabel<Twb_FixedLabel>(this, kLabelLeft, 97, kLabelWidth, kDark);
+  NameLabel = NewRankLabel<Twb_FixedLabel>(this, kTreeLabelLeft, 40, kTreeLabelWidth, kWhite);
+  FirstLabel = NewRankLabel<Twb_FixedLabel>(this, kTreeLabelLeft, 63, kTreeLabelWidth, kDark);
+  SecondLabel = NewRankLabel<Twb_FixedLabel>(this, kTreeLabelLeft, 80, kTreeLabelWidth, kDark);
+  Slots[0] = NewRankLabel<Twb_FixedLabel>(this, kTreeLabelLeft, 97, kTreeLabelWidth, kDark);
   for (int32_t s = 1; s <= kSlots; ++s) {
     const SlotPlace& place = kSlotPlaces[s - 1];
     Twb_FixedLabel* slot = NewRankLabel<TVorn_Label>(this, place.left, place.top, 140, kWhite);

@@ -10,7 +10,9 @@
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/confession_board.h"
+#include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
+#include "features/society/important_notices.h"
 #include "features/society/name_input_form.h"
 #include "features/society/org_compete_price.h"
 #include "features/society/org_fight_day.h"
@@ -21,6 +23,7 @@
 #include "features/society/org_ranking_board.h"
 #include "features/society/org_rule_form.h"
 #include "features/society/orgs_news.h"
+#include "features/society/rankings_board.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -131,6 +134,12 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of headquarters bids, siege booking, schedule and points ranking ----
 
   // ---- The notice strip, group portraits and rankings board ----
+  void CreateGroupPicWindow() override { ::CreateGroupPicWindow(); }
+  void FreeGroupPicWindow() override { ::FreeGroupPicWindow(); }
+  void ShowImportantNotices() override { ::ShowImportantNotices(); }
+  void FreeImportantNotices() override { ::FreeImportantNotices(); }
+  void QueueImportantNotice(bool shown) override { ::QueueImportantNotice(shown); }
+  void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
 };

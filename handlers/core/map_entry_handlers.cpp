@@ -67,7 +67,7 @@ void ApplyWarLayout(uint16_t map) {
   } else {
     Reach<WarPort>().FreeWarHud();
   }
-  Reach<SocietyPort>().ShowImportantNoticesLater(!war);
+  Reach<SocietyPort>().QueueImportantNotice(!war);
   if (!war) return;
   if (wb_Role1) wb_Role1->npcEventDone = 0;
   if (map >= kCityWarMaps.first && map <= kCityWarMaps.last) {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "features/events/guess_light_handler.h"
 #include "features/events/npc_talk.h"
 #include "features/events/stitch_quiz.h"
 #include "features/society/siege_time_slots.h"
+#include "features/society/ten_board.h"
 #include "features/trade/sells_main_form.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
@@ -49,7 +51,6 @@ constexpr int32_t kRoleMoneyCode = 60;
 constexpr int16_t kShortFireworkShow = 70;
 constexpr size_t kRenameBytes = 16;
 constexpr int32_t kAuctionLogChannel = 14;
-constexpr int kTenBoardRows = 10;
 
 constexpr std::array<const char*, 10> kAuctionChannels = {"一", "二", "三", "四", "五",
                                                           "六", "七", "八", "九", "十"};
@@ -346,17 +347,27 @@ void AskForcedRename(bool confirmed, const std::string& text) {
   vorn_cases::ShowRenameCancel();
 }
 
+// Entries end where the payload ends: a name without its value keeps 0, a cut name is dropped
+// with the rest, and what came before it is shown.
 void HandleTenBoard(const std::string& payload) {
-  if (Reach<SocietyPort>().TenBoardOpen()) return;
+  if (TenBoard) return;
   FamilyBody body(payload);
-  const uint8_t kind = body.Byte();
-  std::vector<std::string> names(vorn_cases::kTenBoardRows);
-  std::vector<int64_t> values(vorn_cases::kTenBoardRows, 0);
-  for (int row = 0; row < vorn_cases::kTenBoardRows && !body.AtEnd(); ++row) {
-    names[size_t(row)] = body.TextL1();
-    if (!body.AtEnd()) values[size_t(row)] = body.Int64();
+  const uint8_t code = body.Byte();
+  if (!TVorn_TenBoard::KnownList(code)) {
+    WriteClientLog("top-ten list: no list " + std::to_string(code) + ", dropped");
+    return;
   }
-  Reach<SocietyPort>().ShowTenBoard(kind, names, values);
+  TVorn_TenBoard& board = TenBoard.Create(code);
+  if (MenuHandler) MenuHandler->AddForm(&board);
+  try {
+    for (size_t row = 0; row < board.Names.size() && !body.AtEnd(); ++row) {
+      board.Names[row] = body.TextL1();
+      if (!body.AtEnd()) board.Values[row] = body.Int64();
+    }
+  } catch (const RangeError&) {
+    WriteClientLog("top-ten list " + std::to_string(code) + ": cut entry dropped");
+  }
+  board.ShowModal();
 }
 
 void ForwardToVornMenu115(const std::string& payload) {

@@ -6,6 +6,7 @@
 
 #include "base/globals.h"
 #include "features/events/guess_light_handler.h"
+#include "features/society/important_notices.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
 #include "ui/ports/chat_port.h"
@@ -24,6 +25,14 @@ namespace sect188 {
 
 constexpr uint8_t kLanterns = 36;
 constexpr size_t kLanternHeader = 6;
+
+// The whole body becomes the last notice, which the strip scrolls again once its queue runs
+// empty, and scrolls in behind the notices still queued.
+void ImportantNotice(const std::string& text) {
+  if (!ImportantMes) return;
+  ImportantMes->LastNotice = text;
+  ImportantMes->AddMessage(text, 0);
+}
 
 void ShowMessageBox(const std::string& text) {
   if (MessageForm) MessageForm->ShowMessage(text);
@@ -130,7 +139,7 @@ void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
   using namespace sect188;
   switch (sub) {
     case 66:
-      return Reach<SocietyPort>().ShowImportantText(std::string(body.Rest()));
+      return ImportantNotice(std::string(body.Rest()));
     case 67:
       return MergeInvite(body);
     case 68:

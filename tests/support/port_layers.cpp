@@ -5973,11 +5973,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowImportantNotices();
     return SocietyPort::ShowImportantNotices();
   }
-  void ShowImportantNoticesLater(bool a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(bool)>(&SocietyPort::ShowImportantNoticesLater)))
-      return layer->ShowImportantNoticesLater(std::forward<bool>(a0));
-    return SocietyPort::ShowImportantNoticesLater(std::forward<bool>(a0));
+  void FreeImportantNotices() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::FreeImportantNotices)))
+      return layer->FreeImportantNotices();
+    return SocietyPort::FreeImportantNotices();
   }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
@@ -5998,24 +5998,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowRanking)))
       return layer->ShowRanking(std::forward<const std::string&>(a0));
     return SocietyPort::ShowRanking(std::forward<const std::string&>(a0));
-  }
-  bool TenBoardOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::TenBoardOpen)))
-      return layer->TenBoardOpen();
-    return SocietyPort::TenBoardOpen();
-  }
-  void ShowTenBoard(uint8_t a0, const std::vector<std::string>& a1,
-                    const std::vector<int64_t>& a2) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::vector<std::string>&,
-                                                    const std::vector<int64_t>&)>(
-                &SocietyPort::ShowTenBoard)))
-      return layer->ShowTenBoard(std::forward<uint8_t>(a0),
-                                 std::forward<const std::vector<std::string>&>(a1),
-                                 std::forward<const std::vector<int64_t>&>(a2));
-    return SocietyPort::ShowTenBoard(std::forward<uint8_t>(a0),
-                                     std::forward<const std::vector<std::string>&>(a1),
-                                     std::forward<const std::vector<int64_t>&>(a2));
   }
   void ShowOrgInvitation(const std::string& a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
@@ -6692,11 +6674,10 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ClearConfessionSelection();
     return SocietyPort::ClearConfessionSelection();
   }
-  void ShowRankingBoard(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::ShowRankingBoard)))
-      return layer->ShowRankingBoard(std::forward<int32_t>(a0));
-    return SocietyPort::ShowRankingBoard(std::forward<int32_t>(a0));
+  void SetMode(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::SetMode)))
+      return layer->SetMode(std::forward<uint8_t>(a0));
+    return SocietyPort::SetMode(std::forward<uint8_t>(a0));
   }
   void ConfirmLeaveSchoolForMarriage(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(
@@ -6749,12 +6730,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::ClearOthersChildren)))
       return layer->ClearOthersChildren();
     return SocietyPort::ClearOthersChildren();
-  }
-  void ShowImportantText(const std::string& a0) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
-            &SocietyPort::ShowImportantText)))
-      return layer->ShowImportantText(std::forward<const std::string&>(a0));
-    return SocietyPort::ShowImportantText(std::forward<const std::string&>(a0));
   }
   void QueueImportantNotice(bool a0) override {
     if (auto* layer =

@@ -42,7 +42,7 @@ Canvas RulePaper() {
   return c;
 }
 
-struct Button {
+struct RankButton {
   const char* name;
   int w, h;
   const char* caption;
@@ -51,11 +51,11 @@ struct Button {
 }  // namespace
 
 void AddOrgRankPictures(MrgWriter& menu, FontFace& face) {
-  const Button buttons[] = {
+  const RankButton buttons[] = {
       {"org002", 148, 28, "查看位阶"}, {"org003", 148, 28, "修改规章"}, {"org005", 148, 28, "查看规章"},
       {"org006", 148, 28, "修改位阶"}, {"org007", 48, 20, "确定"},      {"org008", 48, 20, "取消"},
   };
-  for (const Button& b : buttons) {
+  for (const RankButton& b : buttons) {
     menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, Caption(b.caption, false))));
     menu.Add(std::string(b.name) + "s", CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
   }

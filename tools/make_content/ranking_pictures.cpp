@@ -16,4 +16,6 @@ void AddRankingPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("clrball7", CountedEntry(ButtonStrip(face, 70, 30, kRankingSearchCaption)));
   menu.Add("clrball6",
            CountedEntry(ButtonStrip(face, 70, 30, Caption(kRankingSearchCaption, false))));
+  // The top-ten list's background.
+  menu.Add("ten001", CountedEntry(PanelPicture(735, 407)));
 }

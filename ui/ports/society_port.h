@@ -53,9 +53,7 @@ class SocietyPort {
   virtual void CreateGroupPicWindow() { NotBuilt("CreateGroupPicWindow"); }
   virtual void FreeGroupPicWindow() { NotBuilt("FreeGroupPicWindow"); }
   virtual void ShowImportantNotices() { NotBuilt("ShowImportantNotices"); }
-  // The floating important notices made way for a war map (hidden) or come back (shown), at the
-  // next widget tick.
-  virtual void ShowImportantNoticesLater(bool /*shown*/) { NotBuilt("ShowImportantNoticesLater"); }
+  virtual void FreeImportantNotices() { NotBuilt("FreeImportantNotices"); }
   // The own child put down beside the own man.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {
     NotBuilt("FollowOwnMan");
@@ -66,12 +64,6 @@ class SocietyPort {
 
   // TVorn_IntegrationRankOrg, a new one every time.
   virtual void ShowRanking(const std::string& /*data*/) {}
-  // TVorn_TenBoard for a board kind, shown with its ten rows.
-  virtual bool TenBoardOpen() const { return false; }
-  virtual void ShowTenBoard(uint8_t /*kind*/, const std::vector<std::string>& /*names*/,
-                            const std::vector<int64_t>& /*values*/) {
-    NotBuilt("ShowTenBoard");
-  }
 
   // Twb_AskJoinOrgForm: the inviter's name, "@#@", then the inviting organisation's record;
   // nothing while an invitation is shown.
@@ -340,7 +332,9 @@ class SocietyPort {
   }
   virtual void ConfessionBoardChosen(int32_t /*line*/) { NotBuilt("ConfessionBoardChosen"); }
   virtual void ClearConfessionSelection() { NotBuilt("ClearConfessionSelection"); }
-  virtual void ShowRankingBoard(int32_t /*board*/) { NotBuilt("ShowRankingBoard"); }
+  // TVorn_billboard made, registered and set to its mode 1..3, unless a board or a top-ten list
+  // is open.
+  virtual void SetMode(uint8_t /*mode*/) { NotBuilt("SetMode"); }
   // The OK/cancel box of a school whose wedding makes the role leave it (layout 0 or 1).
   virtual void ConfirmLeaveSchoolForMarriage(int32_t /*layout*/) {
     NotBuilt("ConfirmLeaveSchoolForMarriage");
@@ -363,9 +357,8 @@ class SocietyPort {
   virtual void RightClickChild(void* /*child*/) { NotBuilt("RightClickChild"); }
   // A change of map clears the children of others.
   virtual void ClearOthersChildren() { NotBuilt("ClearOthersChildren"); }
-  // The floating important-notice window keeps the text and shows it.
-  virtual void ShowImportantText(const std::string& /*text*/) { NotBuilt("ShowImportantText"); }
-  // The floating important-notice window, queued to be shown or hidden at the next widget tick.
+  // The floating important-notice window, queued to be shown or hidden at the next widget tick:
+  // with the system buttons, and hidden on war maps.
   virtual void QueueImportantNotice(bool /*shown*/) { NotBuilt("QueueImportantNotice"); }
   // The NPC whose organisation bid is asked for; the bid's answer reads it.
   virtual void SetTalkNpc(int32_t /*npc*/) { NotBuilt("SetTalkNpc"); }

@@ -85,7 +85,7 @@ class EntryWindows : public ChatPort,
   void ShowWarHud() override { calls.push_back("war hud"); }
   void FreeWarHud() override { calls.push_back("war hud freed"); }
   void LeaveBattle() override { calls.push_back("battle left"); }
-  void ShowImportantNoticesLater(bool shown) override {
+  void QueueImportantNotice(bool shown) override {
     calls.push_back(shown ? "notices shown" : "notices hidden");
   }
   void HideRoleWindows() override { calls.push_back("hide role windows"); }

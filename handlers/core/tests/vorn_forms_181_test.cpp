@@ -12,6 +12,7 @@
 #include "features/events/guess_light_handler.h"
 #include "features/events/question_file_format.h"
 #include "features/events/stitch_quiz.h"
+#include "features/society/ten_board.h"
 #include "gfx/wb_file.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
@@ -35,16 +36,6 @@ class FormsRecorder : public EventsPort, public SocietyPort {
  public:
   explicit FormsRecorder(Strings& calls) : calls_(calls) {}
   void ShowSchedule(const std::string& data) override { calls_.push_back("ShowSchedule " + data); }
-  bool TenBoardOpen() const override { return boardOpen; }
-  void ShowTenBoard(uint8_t kind, const std::vector<std::string>& names,
-                    const std::vector<int64_t>& values) override {
-    std::string line = "ShowTenBoard " + std::to_string(kind);
-    for (size_t i = 0; i < names.size(); ++i)
-      line += " " + names[i] + "=" + std::to_string(values[i]);
-    calls_.push_back(line);
-  }
-
-  bool boardOpen = false;
 
  private:
   Strings& calls_;
@@ -171,18 +162,69 @@ TEST_F(VornFormsTest, LanternCasesActOnlyWhileTheLanternsExist) {
   EXPECT_EQ(TakeNotices(), Strings{"你猜错了！"});
 }
 
-TEST_F(VornFormsTest, TheTopTenBoardFillsTenRowsOrIsIgnoredWhileOpen) {
-  HandleTenBoard(Bytes{2}.str());
-  EXPECT_EQ(calls, Strings{"ShowTenBoard 2 =0 =0 =0 =0 =0 =0 =0 =0 =0 =0"});
-  calls.clear();
+// The names and values the open top-ten list holds, "name=value" a row.
+std::string TenBoardRows() {
+  std::string rows;
+  for (size_t i = 0; i < TenBoard->Names.size(); ++i)
+    rows += (i ? " " : "") + TenBoard->Names[i] + "=" + std::to_string(TenBoard->Values[i]);
+  return rows;
+}
+
+TEST_F(VornFormsTest, TheTopTenListOpensModalFilledInOrderOrIsIgnoredWhileOpen) {
   HandleTenBoard(Bytes{1, 2}.Raw("AB").U64(77).U8(1).Raw("C").str());
-  EXPECT_EQ(calls, Strings{"ShowTenBoard 1 AB=77 C=0 =0 =0 =0 =0 =0 =0 =0 =0"});
-  calls.clear();
-  forms->boardOpen = true;
-  HandleTenBoard(Bytes{1}.str());
-  EXPECT_TRUE(calls.empty());
-  forms->boardOpen = false;
-  EXPECT_THROW(HandleTenBoard(Bytes{1, 2}.Raw("AB").U32(1).str()), RangeError);
+  ASSERT_TRUE(TenBoard);
+  EXPECT_EQ(TenBoard->Title, "十大恶人");
+  EXPECT_EQ(TenBoardRows(), "AB=77 C=0 =0 =0 =0 =0 =0 =0 =0 =0");
+  EXPECT_EQ(MenuHandler->Modal, TenBoard.get());
+  HandleTenBoard(Bytes{2, 1}.Raw("X").U64(5).str());
+  EXPECT_EQ(TenBoard->Title, "十大恶人") << "an open list takes no other";
+  TenBoard->Close();
+  MenuHandler->Tick();
+  EXPECT_FALSE(TenBoard);
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
+}
+
+// Only the lists with a title open: 1 to 37, 39 and 40.
+TEST_F(VornFormsTest, TopTenListCodesWithoutATitleAreDropped) {
+  const struct {
+    uint8_t code;
+    const char* title;
+  } cases[] = {{0, nullptr},     {1, "十大恶人"}, {36, "逍遥派"},
+               {37, "无 门 派"}, {38, nullptr},   {39, "十大金头脑"},
+               {40, "十大名官"}, {41, nullptr},   {255, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.code));
+    HandleTenBoard(Bytes{c.code}.str());
+    ASSERT_EQ(bool(TenBoard), c.title != nullptr);
+    if (!TenBoard) continue;
+    EXPECT_EQ(TenBoard->Title, c.title);
+    TenBoard->Close();
+    MenuHandler->Tick();
+  }
+}
+
+// A list cut at any length past its code shows the entries before the cut; a name without its
+// whole value keeps 0, a cut name shows nothing.
+TEST_F(VornFormsTest, ATopTenListCutAnywhereKeepsTheEntriesBeforeTheCut) {
+  const std::string whole = Bytes{5, 3}.Raw("ABC").U64(70000000000ULL).U8(2).Raw("DE").U64(9).str();
+  for (size_t length = 0; length <= whole.size(); ++length) {
+    SCOPED_TRACE(length);
+    if (length == 0) {
+      EXPECT_THROW(HandleTenBoard(""), RangeError) << "no list code: the dispatch drops it";
+      EXPECT_FALSE(TenBoard);
+      continue;
+    }
+    HandleTenBoard(whole.substr(0, length));
+    ASSERT_TRUE(TenBoard);
+    const std::string first = length >= 5 ? "ABC" : "";
+    const std::string firstValue = length >= 13 ? "70000000000" : "0";
+    const std::string second = length >= 16 ? "DE" : "";
+    const std::string secondValue = length >= 24 ? "9" : "0";
+    EXPECT_EQ(TenBoardRows(), first + "=" + firstValue + " " + second + "=" + secondValue +
+                                  " =0 =0 =0 =0 =0 =0 =0 =0");
+    TenBoard->Close();
+    MenuHandler->Tick();
+  }
 }
 
 TEST_F(VornFormsTest, ServerListsGoWholeToTheSharedListWindow) {

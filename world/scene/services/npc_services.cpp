@@ -335,7 +335,7 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
     case 14:
     case 18:
     case 19:
-      Reach<SocietyPort>().ShowRankingBoard(s == 14 ? 1 : s == 18 ? 2 : 3);
+      Reach<SocietyPort>().SetMode(s == 14 ? 1 : s == 18 ? 2 : 3);
       return true;
     case 20:
     case 21:
