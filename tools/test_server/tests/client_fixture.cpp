@@ -380,9 +380,12 @@ int ClientTest::RunClient(int port, const std::string& events, std::vector<std::
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
+  // The child only opens, duplicates and executes: it must not allocate, since another thread
+  // of this process may have held the allocator's lock at the fork.
+  const std::string errors = folder + "stderr.txt";
   const pid_t child = fork();
   if (child == 0) {
-    const int fd = open((folder + "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || dup2(fd, 2) < 0 || chdir(folder.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
