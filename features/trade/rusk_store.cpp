@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/byte_order.h"
 #include "base/file_log.h"
 #include "base/now_time.h"
 #include "features/trade/rusk_store_form.h"
@@ -11,10 +12,6 @@
 #include "world/role/rules/item_rules.h"
 
 namespace {
-
-void AppendLE(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
-}
 
 // The own role's slot behind slot index 0..514 of bag 0..3; nullptr outside them.
 ItemSlot* BagSlot(int32_t bag, int32_t slot) {
@@ -147,18 +144,18 @@ ShopSlot TRusk_Store::ReadBagSlot(int32_t bag, int32_t slot) {
 
 std::string TRusk_Store::BuyRecord(const ShopGoods& goods) {
   std::string record;
-  AppendLE(record, goods.item, 2);
-  AppendLE(record, goods.value, 2);
-  AppendLE(record, uint32_t(goods.price), 4);
+  AppendLe16(record, goods.item);
+  AppendLe16(record, goods.value);
+  AppendLe32(record, uint32_t(goods.price));
   return record;
 }
 
 std::string TRusk_Store::SellRecord(const ShopSlot& slot) {
   std::string record;
-  AppendLE(record, slot.item, 2);
-  AppendLE(record, slot.value, 2);
-  AppendLE(record, slot.kind, 1);
-  AppendLE(record, uint32_t(slot.price), 4);
+  AppendLe16(record, slot.item);
+  AppendLe16(record, slot.value);
+  record += char(slot.kind);
+  AppendLe32(record, uint32_t(slot.price));
   return record;
 }
 

@@ -112,7 +112,7 @@ void ShopSellConfirmed(bool ok, int32_t n) {
   for (int32_t s = 0; s < used && taken < n; ++s) {
     ItemSlot& piece = wb_Role1->bags[size_t(bag)][size_t(s)];
     if (piece.id != item) continue;
-    body += TRusk_Store::SellRecord({piece.id, piece.value, piece.variant, piece.extra});
+    body += TRusk_Store::SellRecord(TRusk_Store::ReadBagSlot(bag - 1, s));
     piece.state |= TRusk_Store::kListedState;
     ++taken;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/byte_order.h"
 #include "net/requests_work.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
@@ -109,7 +110,7 @@ void TRusk_ZoneStoreResForm::Buy() {
     const uint32_t amount = uint32_t(this->*row.amount);
     if (amount == 0) continue;
     body += char(row.code);
-    for (int32_t shift = 0; shift < 32; shift += 8) body += char((amount >> shift) & 0xFF);
+    AppendLe32(body, amount);
   }
   if (WorkRequests* sender = WorkSender()) sender->SendComposeRequest(kMaterialSubCode, 0, body);
   Close();
