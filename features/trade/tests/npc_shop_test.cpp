@@ -396,4 +396,22 @@ TEST_F(NpcShopTest, CloseWaitsForTheExchangeAndEmptiesOnlyTheShownList) {
   EXPECT_EQ(Panel().pendingValue, 0);
 }
 
+// Only the four shop bags' slots are read: the equipment row before them, the fifth bag after
+// them and slots past the bag's end read as empty.
+TEST_F(NpcShopTest, SlotsOutsideTheFourBagsReadEmpty) {
+  for (const size_t bag : {size_t(0), size_t(Twb_Role::kBags)}) {
+    role().bags[bag][0] = ItemSlot{};
+    role().bags[bag][0].id = kStone;
+    role().bags[bag][0].extra = 9;
+  }
+  struct Case {
+    int32_t bag, slot;
+  };
+  for (const Case c : {Case{-1, 0}, Case{4, 0}, Case{0, -1}, Case{0, Twb_Role::kBagSlots}}) {
+    const ShopSlot read = TRusk_Store::ReadBagSlot(c.bag, c.slot);
+    EXPECT_EQ(read.item, 0) << c.bag << " " << c.slot;
+    EXPECT_EQ(read.price, 0) << c.bag << " " << c.slot;
+  }
+}
+
 }  // namespace

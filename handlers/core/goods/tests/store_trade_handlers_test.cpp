@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,28 @@ TEST_F(StoreTest, SalesSettleThenThePricesAndTheBuyListGoOut) {
   EXPECT_EQ(Role().money, 55u);
   HandleSellResult(Bytes{3}.U16(40001).U16(1).U8(2).I32(99).str());
   EXPECT_EQ(Notices(), Strings{"东西不足,无法交易"});
+}
+
+// Garbage bodies of every length up to three records: each is taken or dropped whole (a
+// RangeError), never read past its end, and the shop's tables stay within their bounds.
+TEST_F(StoreTest, GarbageBodiesAreTakenOrDropped) {
+  std::mt19937 random(7);
+  for (const auto handler : {HandleStoreOpen, HandleTradeRefused, HandleBuyResult, HandleSellResult}) {
+    for (size_t length = 0; length <= 30; ++length) {
+      for (int round = 0; round < 16; ++round) {
+        std::string body(length, '\0');
+        for (char& c : body) c = char(random());
+        try {
+          handler(body);
+        } catch (const RangeError&) {
+        }
+        ASSERT_TRUE(RuskStore);
+        ASSERT_LE(Shop().GoodsCount, TRusk_Store::kGoodsLimit);
+        ASSERT_LE(Shop().BuyCount, TRusk_Store::kListLimit);
+        ASSERT_LE(Shop().SellCount, TRusk_Store::kListLimit);
+      }
+    }
+  }
 }
 
 class TradeTest : public ItemHandlerTest {
