@@ -9,6 +9,7 @@
 #include "base/now_time.h"
 #include "features/trade/rusk_store.h"
 #include "features/trade/rusk_store_form.h"
+#include "features/trade/rusk_store_prompts.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -394,6 +395,19 @@ TEST_F(NpcShopTest, CloseWaitsForTheExchangeAndEmptiesOnlyTheShownList) {
   EXPECT_EQ(role().bags[3][0].state, 0x90) << "the sell list stays from the buy page";
   EXPECT_EQ(Hex(), (Strings{"24 05 01", "A3 0F 02"}));
   EXPECT_EQ(Panel().pendingValue, 0);
+}
+
+// The smallest quantities: one piece is a sale; a confirmed purchase of none sends nothing.
+TEST_F(NpcShopTest, OnePieceSellsAndNoneBuysNothing) {
+  Shop().AddGoods(kRope, 0, 9);
+  GiveBag3({0x80, 0x80, 0x80, 0x80});
+  OpenForm().ShowSellPage();
+  RightClick(TRusk_ItemImage::kBagCell, 3);
+  AnswerNumber(1);
+  EXPECT_EQ(OKCancelForm->Prompt, "本次交易金额共28两，确定吗？");
+  Shop().PromptIndex = 0;
+  ShopBuyConfirmed(true, 0);
+  EXPECT_TRUE(Hex().empty());
 }
 
 // Only the four shop bags' slots are read: the equipment row before them, the fifth bag after
