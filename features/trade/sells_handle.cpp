@@ -66,10 +66,6 @@ void NQV_SellsHandle::OpenOfferChoice(int32_t channel) {
   MenuHandler->SetModal(1, SellsSelectObjWindow.get());
 }
 
-void NQV_SellsHandle::CancelOffers() {
-  ReturnOffers();
-}
-
 void NQV_SellsHandle::ReturnOffers() {
   for (NQV_SellsOffer& offer : Offers) {
     if (offer.Item == 0) continue;

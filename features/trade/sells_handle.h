@@ -63,7 +63,6 @@ class NQV_SellsHandle {
   static void AuctionBidEntered(bool ok, int32_t amount);
   // The choice window for a channel (0..3), focused and modal.
   void OpenOfferChoice(int32_t channel);
-  void CancelOffers();
   // Every entry's piece back to state 0 in the bags; the batch emptied.
   void ReturnOffers();
   // The batch emptied without touching the bags.

@@ -148,17 +148,16 @@ void NQV_SellsMainForm::DrawSales() {
   }
 }
 
-bool NQV_SellsMainForm::OnRankQueryText() const {
-  if (!MenuHandler) return false;
+bool NQV_SellsMainForm::OnRankQueryText(int32_t x, int32_t y) const {
   const Rect text{Left + kQueryLeft, Top + kQueryTop, Left + kQueryRight, Top + kQueryBottom};
-  return text.Contains(MenuHandler->MouseX, MenuHandler->MouseY);
+  return text.Contains(x, y);
 }
 
 void NQV_SellsMainForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   DrawSales();
-  if (OnRankQueryText()) {
+  if (MenuHandler && OnRankQueryText(MenuHandler->MouseX, MenuHandler->MouseY)) {
     DrawKitText(0, Left + kQueryLeft, Top + kQueryTop, 0, kRankQueryText, kSalesLineHeight, 250,
                 kGreen, kRed, 0);
   }
@@ -171,8 +170,7 @@ void NQV_SellsMainForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void NQV_SellsMainForm::MouseDown(TShiftState, int32_t x, int32_t y) {
-  const Rect text{Left + kQueryLeft, Top + kQueryTop, Left + kQueryRight, Top + kQueryBottom};
-  if (!text.Contains(x, y) || wb_NowTime - LastRankQuery <= kRankQueryGapMs) return;
+  if (!OnRankQueryText(x, y) || wb_NowTime - LastRankQuery <= kRankQueryGapMs) return;
   LastRankQuery = wb_NowTime;
   if (auto* sender = ServiceSender()) sender->SendServiceRequest(kRankQuerySubCode);
 }

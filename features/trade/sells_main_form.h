@@ -73,7 +73,8 @@ class NQV_SellsMainForm : public Twb_Form {
   TVorn_MySellPop* RankPop = nullptr;  // registered while the window lives
 
  private:
-  bool OnRankQueryText() const;
+  // Whether the screen point lies on the rank query text.
+  bool OnRankQueryText(int32_t x, int32_t y) const;
   int32_t background_ = -1;
 };
 

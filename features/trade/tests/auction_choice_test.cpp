@@ -129,6 +129,7 @@ TEST_F(AuctionChoiceTest, EachBagChecksInItsOwnOrder) {
     bool taken;
   } const cases[] = {
       {"bag 1: kind before price", 10001, 1, 9, -1, false, false, kNotAuctionable, false},
+      {"bag 1: a kind never auctioned", 10003, 1, 9, 10, false, false, kNotAuctionable, false},
       {"bag 1: price before batch", 10001, 1, 0, -1, true, false, "", false},
       {"bag 1: batch before use", 26098, 1, 0, 10, true, false, kOtherBatch, false},
       {"bag 3: no price check", 30001, 20, 0, -1, false, false, "", true},

@@ -219,6 +219,11 @@ TEST_F(SellsHouseTest, ThePopupSelectsARowAndDrawsNothingPastItsList) {
   EXPECT_EQ(pop.Id, 3);
   pop.MouseDown({}, pop.Left + 140, pop.Top + 20 * 2 + 10);  // right of the line
   EXPECT_EQ(pop.Id, 3);
+  // Ranks advancing rebuild the list: the pop-up and its thumb go back to the top.
+  ASSERT_GT(pop.Thumb->Top, pop.Thumb->MinPos);
+  window().UpdateRanks(1, "");
+  EXPECT_EQ(pop.Position, 0);
+  EXPECT_EQ(pop.Thumb->Top, pop.Thumb->MinPos);
   // The list shrinks under a pop-up scrolled down: nothing is read past its end.
   pop.Position = 50;
   window().MergedRanks.resize(2);

@@ -220,9 +220,10 @@ void HandleAuctionState(const std::string& payload) {
   sale.ItemName = ItemName(sale.Item);
   sale.BidderName = PlayerNameById(bidder);
   // Five queued sales at most; entries the message does not carry stay empty.
-  for (NQV_SellsQueued& queued : sale.Queue) {
-    const size_t at = kSaleEnd + size_t(&queued - sale.Queue.data()) * kQueuedSize;
+  for (size_t place = 0; place < sale.Queue.size(); ++place) {
+    const size_t at = kSaleEnd + place * kQueuedSize;
     if (at >= payload.size()) break;
+    NQV_SellsQueued& queued = sale.Queue[place];
     queued.Item = U16At(payload, at);
     queued.Value = U16At(payload, at + 2);
     queued.Kind = ByteAt(payload, at + 4);
