@@ -1,6 +1,6 @@
 #include "features/society/expel_gang.h"
 
-#include "features/society/org_picture.h"
+#include "features/society/org_pictures.h"
 #include "features/trade/unregister_window.h"
 #include "net/requests_org.h"
 #include "ui/kit_draw.h"

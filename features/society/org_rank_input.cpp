@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/text_utils.h"
-#include "features/society/org_picture.h"
+#include "features/society/org_pictures.h"
 #include "features/trade/unregister_window.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"

@@ -5,7 +5,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/port.h"
-#include "features/society/org_picture.h"
+#include "features/society/org_pictures.h"
 #include "features/trade/unregister_window.h"
 #include "net/msg_fields.h"
 #include "net/msg_sender.h"

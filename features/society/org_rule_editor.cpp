@@ -6,7 +6,8 @@
 
 #include "base/gb_big5.h"
 #include "base/text_utils.h"
-#include "features/society/org_picture.h"
+#include "features/society/org_pictures.h"
+#include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
 #include "ui/vorn_memo.h"
 #include "ui/wb_button.h"

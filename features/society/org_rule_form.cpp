@@ -6,7 +6,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/text_utils.h"
-#include "features/society/org_picture.h"
+#include "features/society/org_pictures.h"
 #include "features/society/org_rule_editor.h"
 #include "features/trade/unregister_window.h"
 #include "net/msg_fields.h"

@@ -113,6 +113,32 @@ TEST_F(NameInputTest, OkReportsTheTextAndCancelReportsNothing) {
   EXPECT_EQ(answer.text, "") << "cancel after a pick still reports nothing";
 }
 
+// Asked again, the window shows even when a hiding was queued, and its list starts afresh: at
+// the top, the first line chosen, the thumb back at the start of its track.
+TEST_F(NameInputTest, AskingAgainShowsTheWindowAndResetsTheList) {
+  std::vector<std::string> names;
+  for (int n = 0; n < 20; ++n) names.push_back("f" + std::to_string(n));
+  WritePrlFile(kNameInputFriends, NameInputFriendFile(names));
+  Ask("p", NameListMode::kFriends);
+  Input().DropDown();
+  ASSERT_TRUE(Input().List);
+  Tvwo_AirLightList& list = *Input().List;
+  const int32_t start = list.Thumb->Top;
+  list.ScrollDown();
+  list.ScrollDown();
+  list.ChosenLine = 5;
+  ASSERT_NE(list.Thumb->Top, start);
+  Input().OkButton->OnClick();
+  Input().SetVisible(false);
+  MenuHandler->HideLater(&Input());
+  Ask("p", NameListMode::kFriends);
+  MenuHandler->Tick();
+  EXPECT_TRUE(Input().Visible);
+  EXPECT_EQ(list.TopLine, 0);
+  EXPECT_EQ(list.ChosenLine, 0);
+  EXPECT_EQ(list.Thumb->Top, start);
+}
+
 // In view with id 250: staff, left out; id 301: marked; not in view: unmarked; 17 bytes: out.
 TEST_F(NameInputTest, FriendsInViewAreMarkedAndStaffAndLongNamesLeftOut) {
   AddPlayer(250, "Staff");

@@ -214,6 +214,39 @@ TEST_F(OrgInvitationTest, ASecondListWaitsForTheFirst) {
   EXPECT_EQ(OrgManOnLine->MemberCount(), 3);
 }
 
+// Cut at every length, the list keeps the whole members before the cut; garbage lengths that
+// run past the end keep what came whole and every shown line stays inside the lists.
+TEST_F(OrgInvitationTest, ACutOrGarbageListKeepsTheWholeMembers) {
+  const std::string first = OnlineMember("Ann", 1, "chief"), second = OnlineMember("Bo", 4, "");
+  const std::string whole = first + second;
+  for (size_t length = 0; length <= whole.size(); ++length) {
+    Reach<SocietyPort>().ShowMembers(whole.substr(0, length));
+    ASSERT_TRUE(OrgManOnLine) << length;
+    Twb_OrgManOnLine& window = *OrgManOnLine;
+    const int32_t kept = length >= whole.size() ? 2 : length >= first.size() ? 1 : 0;
+    EXPECT_EQ(window.MemberCount(), kept) << length;
+    EXPECT_EQ(window.LastLine, kept - 1) << length;
+    EXPECT_EQ(window.Ranks.size(), size_t(kept)) << length;
+    EXPECT_EQ(window.Titles.size(), size_t(kept)) << length;
+    window.Close();
+    MenuHandler->Tick();
+  }
+  const std::string garbage[] = {std::string("\xff", 1), first + "\xfe\x01", std::string(3, '\0'),
+                                 first + std::string(1, '\0') + std::string(1, '\0')};
+  const int32_t kept[] = {0, 1, 1, 1};
+  for (size_t g = 0; g < std::size(garbage); ++g) {
+    Reach<SocietyPort>().ShowMembers(garbage[g]);
+    ASSERT_TRUE(OrgManOnLine) << g;
+    Twb_OrgManOnLine& window = *OrgManOnLine;
+    EXPECT_EQ(window.MemberCount(), kept[g]) << g;
+    ASSERT_LE(window.LastLine + 1, window.MemberCount()) << g;
+    window.Draw(*MenuHandler);
+    window.MouseDown(0, window.Left + 300, window.Top + 105 + 8);
+    if (OrgManOnLine) OrgManOnLine->Close();
+    MenuHandler->Tick();
+  }
+}
+
 // Lines start 105 below the window's top, 20 apart, from 60 to 400 across. The member becomes
 // the chat bar's whisper partner when the bar shows.
 TEST_F(OrgInvitationTest, AClickOnAnotherKnownMemberClosesTheList) {
