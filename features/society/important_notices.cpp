@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/now_time.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/note_form2.h"
@@ -137,11 +138,7 @@ void Tmev_ImportantMes::Draw(Twb_MenuHandler& handler) {
 }
 
 void ShowImportantNotices() {
-  if (!ImportantMes) {
-    ImportantMes.Create();
-    if (MenuHandler) MenuHandler->AddForm(ImportantMes.get());
-  }
-  ShowWindow(ImportantMes.get(), true);
+  ShowWindow(&RegisteredForm(ImportantMes), true);
 }
 
 void FreeImportantNotices() {
