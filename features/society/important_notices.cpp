@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/now_time.h"
+#include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/note_form2.h"
@@ -27,16 +28,16 @@ Tmev_ImportantMes::Tmev_ImportantMes() : Tmev_FloatForm(0) {
   Enabled = true;
 }
 
-std::string Tmev_ImportantMes::FitText(std::string_view text, int32_t n) {
+std::string_view Tmev_ImportantMes::FitText(std::string_view text, int32_t n) {
   if (n <= 0) return {};
-  if (text.size() <= size_t(n)) return std::string(text);
+  if (text.size() <= size_t(n)) return text;
   size_t end = 0;
   while (end < text.size()) {
     const size_t next = end + (DoubleByteLead(text[end]) ? 2 : 1);
     if (next > size_t(n)) break;
     end = next;
   }
-  return std::string(text.substr(0, end));
+  return text.substr(0, end);
 }
 
 uint16_t Tmev_ImportantMes::TextColour(uint8_t index) {
@@ -95,8 +96,8 @@ std::vector<Tmev_ImportantMes::Piece> Tmev_ImportantMes::Layout() const {
       piece.text = FitText(line.text, left + ScrollPos - line.Gap());
     } else {
       const size_t dropped = size_t(ScrollPos - line.Gap());
-      const std::string cut = FitText(line.text, left + ScrollPos - line.Gap());
-      piece.text = dropped < cut.size() ? cut.substr(dropped) : std::string();
+      const std::string_view cut = FitText(line.text, left + ScrollPos - line.Gap());
+      piece.text = dropped < cut.size() ? cut.substr(dropped) : std::string_view();
     }
     used = piece.x + kCharWidth * int32_t(piece.text.size());
     pieces.push_back(std::move(piece));
@@ -137,11 +138,7 @@ void Tmev_ImportantMes::Draw(Twb_MenuHandler& handler) {
 }
 
 void ShowImportantNotices() {
-  if (!ImportantMes) {
-    ImportantMes.Create();
-    if (MenuHandler) MenuHandler->AddForm(ImportantMes.get());
-  }
-  ShowWindow(ImportantMes.get(), true);
+  ShowWindow(&RegisteredForm(ImportantMes), true);
 }
 
 void FreeImportantNotices() {

@@ -24,10 +24,11 @@ class Tmev_ImportantMes : public Tmev_FloatForm {
     int32_t Gap() const { return object >> 8; }
     uint8_t Colour() const { return uint8_t(object & 0xFF); }
   };
-  // One piece of text drawn this frame, at an x offset from the text's left.
+  // One piece of text drawn this frame, at an x offset from the text's left; it views the
+  // queued line, so it lives until the queue changes.
   struct Piece {
     int32_t x = 0;
-    std::string text;
+    std::string_view text;
     uint16_t colour = 0;
   };
 
@@ -35,7 +36,7 @@ class Tmev_ImportantMes : public Tmev_FloatForm {
 
   void AddMessage(const std::string& text, uint8_t colour);
   // The longest front of the text within n bytes that splits no double-byte character.
-  static std::string FitText(std::string_view text, int32_t n);
+  static std::string_view FitText(std::string_view text, int32_t n);
   // The text colour of a colour index (0 for an unknown one).
   static uint16_t TextColour(uint8_t index);
 

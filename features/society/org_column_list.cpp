@@ -75,7 +75,6 @@ void TVorn_OrgColumnList::SeatThumb() {
     Thumb->Top = kThumbTop;
     return;
   }
-  ThumbStep = (kThumbBottom - kThumbTop) / (RowCount - kPageRows);
   Thumb->Top = kThumbTop + (kThumbBottom - kThumbTop) * TopRow / (RowCount - kPageRows);
 }
 
@@ -83,7 +82,7 @@ std::vector<OrgListText> TVorn_OrgColumnList::RowTexts(int32_t mouseX, int32_t m
   std::vector<OrgListText> texts;
   const Point at = ScreenPos();
   const int32_t x = mouseX - at.x, y = mouseY - at.y;
-  for (int32_t i = FirstVisible; i < VisibleRows; ++i) {
+  for (int32_t i = 0; i < VisibleRows; ++i) {
     const int32_t row = TopRow + i;
     if (row < 0 || row >= RowCount) break;
     const int32_t top = kRowTop + kRowStep * i;
@@ -121,7 +120,7 @@ void TVorn_OrgColumnList::MouseDown(TShiftState, int32_t x, int32_t y) {
   x -= at.x;
   y -= at.y;
   int32_t candidate = -1;
-  for (int32_t i = FirstVisible; i < VisibleRows; ++i) {
+  for (int32_t i = 0; i < VisibleRows; ++i) {
     const int32_t top = kRowTop + kRowStep * i;
     if (x >= kRowLeft && x < kRowRight && y >= top && y < top + 16) candidate = TopRow + i;
   }

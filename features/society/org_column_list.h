@@ -46,10 +46,8 @@ class TVorn_OrgColumnList : public Twb_Form {
   Twb_Button* DownButton = nullptr;
   int32_t RowCount = 0;
   int32_t Picked = -1;
-  int32_t FirstVisible = 0;
   int32_t VisibleRows = 0;
   int32_t TopRow = 0;
-  int32_t ThumbStep = 0;
   Twb_ScrollButton* Thumb = nullptr;
   Twb_CloseButton* CloseButton = nullptr;
   std::vector<std::string> Names;

@@ -24,6 +24,7 @@
 #include "features/society/org_rule_form.h"
 #include "features/society/orgs_news.h"
 #include "features/society/rankings_board.h"
+#include "ui/form_drop.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -99,36 +100,28 @@ class SocietyAnswers final : public SocietyPort {
 
   // ---- Headquarters bids, siege booking, schedule and points ranking ----
 
-  template <class Window>
-  static Window& OpenHqWindow(FormGlobal<Window>& global) {
-    Window& window = global.Create();
-    if (MenuHandler) MenuHandler->AddForm(&window);
-    return window;
-  }
-
   bool BidWindowOpen() const override { return bool(OrgCompetePrice); }
   void ShowBids(const std::string& title, const std::vector<HeadquartersBid>& bids) override {
-    if (!OrgCompetePrice) OpenHqWindow(OrgCompetePrice).ShowBids(title, bids);
+    if (!OrgCompetePrice) RegisteredForm(OrgCompetePrice).ShowBids(title, bids);
   }
   bool ScheduleWindowOpen() const override { return bool(ViewOrgFightDay); }
   // The NPC talk shows the schedule in the open window too.
   void ShowSchedule(const std::string& data) override {
-    if (!ViewOrgFightDay) OpenHqWindow(ViewOrgFightDay);
-    ViewOrgFightDay->ShowSchedule(data);
+    RegisteredForm(ViewOrgFightDay).ShowSchedule(data);
   }
   bool BookingWindowOpen() const override { return bool(SetOrgFightDay); }
   void ShowBooking(const std::string& data) override {
     if (SetOrgFightDay) return;
-    if (!OpenHqWindow(SetOrgFightDay).ShowBooking(data)) SetOrgFightDay->Close();
+    if (!RegisteredForm(SetOrgFightDay).ShowBooking(data)) SetOrgFightDay->Close();
   }
-  // A new ranking or news window takes the place of an open one.
+  // A new ranking or news window takes the place of an open one (closing empties the global).
   void ShowRanking(const std::string& data) override {
     if (IntegrationRankOrg) IntegrationRankOrg->Close();
-    OpenHqWindow(IntegrationRankOrg).ShowRanking(data);
+    RegisteredForm(IntegrationRankOrg).ShowRanking(data);
   }
   void ShowNews(const std::string& news) override {
     if (OrgsNews) OrgsNews->Close();
-    OpenHqWindow(OrgsNews).ShowNews(news);
+    RegisteredForm(OrgsNews).ShowNews(news);
   }
 
   // ---- end of headquarters bids, siege booking, schedule and points ranking ----

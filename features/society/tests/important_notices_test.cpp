@@ -89,6 +89,18 @@ TEST_F(ImportantNoticesTest, AChineseCharacterWaitsTwiceAsLongAsALetter) {
   EXPECT_EQ(strip.ScrollPos, 0);
 }
 
+// A blank of the gap and a letter each move the strip by one byte, not past the next character.
+TEST_F(ImportantNoticesTest, ABlankOrALetterMovesTheStripByOne) {
+  strip.AddMessage("ab", 0);
+  After(strip, 251);
+  EXPECT_EQ(strip.ScrollPos, 1) << "a blank of the gap";
+  strip.ScrollPos = 29;
+  After(strip, 251);
+  EXPECT_EQ(strip.ScrollPos, 30) << "the first letter";
+  EXPECT_EQ(strip.Queue.size(), 1u);
+  EXPECT_EQ(strip.Layout().size(), 1u) << "a short last line leaves the rest of the strip free";
+}
+
 TEST_F(ImportantNoticesTest, ThirtyLettersShowTwentyNineAtATime) {
   const std::string letters = "abcdefghijklmnopqrstuvwxyz0123";
   strip.AddMessage(letters, 0);
