@@ -61,11 +61,6 @@ void TB_AddComposeNums::Execute() {
 
 ComposeFeed::ComposeFeed(std::shared_ptr<ComposeQueue> queue) : queue_(std::move(queue)) {}
 
-ComposeFeed::~ComposeFeed() {
-  Stop();
-  for (auto& worker : stopped_) worker->Join();
-}
-
 void ComposeFeed::Start(LottoPackage package) {
   Stop();
   ended_ = false;

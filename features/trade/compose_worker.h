@@ -70,7 +70,7 @@ class TB_AddComposeNums {
 class ComposeFeed {
  public:
   explicit ComposeFeed(std::shared_ptr<ComposeQueue> queue = std::make_shared<ComposeQueue>());
-  ~ComposeFeed();
+  // No destructor of its own: each worker stops and joins itself as it goes.
   ComposeFeed(const ComposeFeed&) = delete;
   ComposeFeed& operator=(const ComposeFeed&) = delete;
 

@@ -97,6 +97,33 @@ TEST(ComposeWorkerTest, ADrainStopsWhenTheTimeIsUp) {
   EXPECT_EQ(handed, 64u);
 }
 
+// The last group handed over ends the listing in that very tick, even when the time is up.
+TEST(ComposeWorkerTest, TheTimeIsAskedEverySixtyFourGroupsAndTheLastOneEndsTheTick) {
+  using D = ComposeFeed::Drained;
+  const struct {
+    uint8_t groups;
+    std::vector<D> results;
+  } cases[] = {{64, {D::kEnd}}, {128, {D::kMore, D::kEnd}}, {100, {D::kMore, D::kEnd}}};
+  for (const auto& c : cases) {
+    ComposeFeed feed;
+    feed.Start(ComboPackage(Consecutive(1, 5), 5, Consecutive(10, uint8_t(9 + c.groups))));
+    std::vector<D> results;
+    size_t handed = 0;
+    for (;;) {
+      const size_t before = handed;
+      const D d = feed.Drain(Always, [&](const LottoGroup&) { ++handed; });
+      if (d == D::kMore && handed == before) {
+        std::this_thread::yield();  // the worker has not queued its chunk yet
+        continue;
+      }
+      results.push_back(d);
+      if (d == D::kEnd) break;
+    }
+    EXPECT_EQ(results, c.results) << int(c.groups);
+    EXPECT_EQ(handed, c.groups);
+  }
+}
+
 TEST(ComposeWorkerTest, StopReturnsWhileTheWorkerRunsAndDropsItsChunks) {
   auto queue = std::make_shared<GatedQueue>();
   ComposeFeed feed(queue);
@@ -104,6 +131,7 @@ TEST(ComposeWorkerTest, StopReturnsWhileTheWorkerRunsAndDropsItsChunks) {
   queue->WaitForPush();  // the worker is inside its run, held at its first chunk
   EXPECT_TRUE(feed.Stop());
   EXPECT_FALSE(feed.HasWorker());
+  feed.Reap();  // never waits: the held worker has not ended
   EXPECT_EQ(feed.StoppedWorkers(), 1u);
   // A new package runs at once; the old one's chunk is never handed over.
   const LottoPackage small = ComboPackage({30, 4}, 1, {1, 2, 3, 5, 6, 7});
@@ -114,6 +142,25 @@ TEST(ComposeWorkerTest, StopReturnsWhileTheWorkerRunsAndDropsItsChunks) {
     feed.Reap();
     std::this_thread::yield();
   }
+}
+
+// Dropping a running worker halts it before its next group instead of waiting for the rest.
+TEST(ComposeWorkerTest, DroppingARunningWorkerHaltsItsRun) {
+  auto queue = std::make_shared<GatedQueue>();
+  std::thread opener;
+  {
+    TB_AddComposeNums worker(ComboPackage(Consecutive(1, 21), 3, Consecutive(22, 42)), 0, queue);
+    worker.Start();
+    queue->WaitForPush();  // held at its first chunk
+    opener = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      queue->Open();
+    });
+  }
+  opener.join();
+  size_t chunks = 0;
+  while (queue->TakeFront()) ++chunks;
+  EXPECT_EQ(chunks, 1u);
 }
 
 TEST(ComposeWorkerTest, AStoppedListingKeepsWhatWasHandedOver) {
@@ -162,6 +209,17 @@ TEST(ComposeWorkerTest, ARestartBringsNoChunkOfTheOldGeneration) {
     feed.Start(small);  // stops the big one first
     EXPECT_EQ(DrainToEnd(feed), AtOnce(small)) << round;
   }
+}
+
+// The chunk being handed over when the listing restarts is the old run's too.
+TEST(ComposeWorkerTest, ARestartDropsTheChunkHalfHandedOver) {
+  ComposeFeed feed;
+  size_t handed = 0;
+  feed.Start(SmartPackage({30}, {}));
+  while (handed == 0) feed.Drain(Always, [&](const LottoGroup&) { ++handed; });
+  const LottoPackage small = ComboPackage({30, 4}, 1, {1, 2, 3, 5, 6, 7});
+  feed.Start(small);
+  EXPECT_EQ(DrainToEnd(feed), AtOnce(small));
 }
 
 }  // namespace
