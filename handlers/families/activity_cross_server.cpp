@@ -29,7 +29,7 @@ constexpr int32_t kLastGmId = 400, kNamedIdLimit = 1100;
 constexpr uint8_t kWhisper = 4;
 
 void SetScores(int32_t id, int32_t wins, int32_t losses, int32_t rank) {
-  if (Twb_Man* man = ManInScene(id)) {
+  if (Twb_Man* man = ManOnMap(id)) {
     man->wcgWins = wins;
     man->wcgLosses = losses;
     man->wcgRank = rank;
@@ -68,7 +68,7 @@ void CrossServerPlayers(uint8_t, FamilyBody& body) {
     const int32_t wins = body.Int(), losses = body.Int(), rank = body.Int();
     const uint16_t server = body.Word();
     const std::string serverName = body.Field(16);
-    Twb_Man* man = ManInScene(id);
+    Twb_Man* man = ManOnMap(id);
     if (!man) continue;
     SetScores(id, wins, losses, rank);
     if (server >= 1 && server <= kServers) man->serverNumber = server;
@@ -112,8 +112,7 @@ void CrossServerChat(uint8_t, FamilyBody& body) {
   if (master) {
     name = "GM" + std::to_string(speaker);
   } else {
-    const Twb_Player* player =
-        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(speaker)) : nullptr;
+    const Twb_Player* player = HeldPlayer(speaker);
     if (!player || Reach<ShellPort>().RefusesTalker(speaker)) return;
     name = GetPlayerNameForTalk(*player);
   }
@@ -129,7 +128,7 @@ void CrossServerChat(uint8_t, FamilyBody& body) {
     if (master) {
       line = std::string(row.tag) + "GM:" + part + ": " + masked;
     } else {
-      const Twb_Man* man = ManInScene(speaker);
+      const Twb_Man* man = ManOnMap(speaker);
       line = std::string(row.tag) + (man ? TruncateServerName(man->serverName) : std::string()) +
              " " + part + ": " + masked;
     }

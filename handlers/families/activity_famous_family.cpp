@@ -138,7 +138,7 @@ void FamousBattleClosed(uint8_t, FamilyBody&) {
 }
 
 void FamousLeftBattle(uint8_t, FamilyBody& body) {
-  if (const Twb_Man* man = ManInScene(body.Id())) ActivityNotice(man->GetPlayerName() + "离开战斗");
+  if (const Twb_Man* man = ManOnMap(body.Id())) ActivityNotice(man->GetPlayerName() + "离开战斗");
 }
 
 void FamousTooFew(uint8_t, FamilyBody&) {

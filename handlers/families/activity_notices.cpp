@@ -5,6 +5,7 @@
 
 #include "base/globals.h"
 #include "base/shared_random.h"
+#include "handlers/core/social/held_players.h"
 #include "handlers/families/activity_answers.h"
 #include "handlers/families/activity_texts.h"
 #include "net/commute.h"
@@ -77,7 +78,7 @@ Twb_Man* EffectMan(int32_t id, bool& own) {
   Twb_Man* ownMan = GetOwnMan();
   own = ownMan && ownMan->Id() == id;
   if (own) return ownMan;
-  return ManManager ? ManManager->GetManById(id) : nullptr;
+  return ManOnMap(id);
 }
 
 }  // namespace

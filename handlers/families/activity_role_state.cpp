@@ -9,6 +9,7 @@
 #include "base/display_text.h"
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
+#include "handlers/core/social/held_players.h"
 #include "handlers/families/activity_answers.h"
 #include "net/commute.h"
 #include "net/msg_fields.h"
@@ -40,7 +41,7 @@ void Send(const std::string& bytes) {
 
 // The name of the man when he is in the scene.
 const std::string* SceneName(int32_t id) {
-  const Twb_Man* man = ManManager ? ManManager->GetManById(id) : nullptr;
+  const Twb_Man* man = ManOnMap(id);
   return man && man->player ? &GetPlayerName(*man->player) : nullptr;
 }
 
@@ -63,8 +64,7 @@ void StoreKills(Twb_Role& role, int32_t id, uint16_t kills) {
 void MarkPlayer(FamilyBody& body) {
   const int32_t id = body.Id();
   const uint8_t mark = body.Byte();
-  if (!PlayerManager) return;
-  if (Twb_Player* player = PlayerManager->GetPlayer(PlayerManager->GetIndexById(id))) {
+  if (Twb_Player* player = HeldPlayer(id)) {
     player->activityMark = mark;
   }
 }

@@ -134,7 +134,7 @@ void RoomSeatTaken(uint8_t, FamilyBody& body) {
     place->manId = id;
     place->camp = 1;
   }
-  const Twb_Man* man = ManInScene(id);
+  const Twb_Man* man = ManOnMap(id);
   TTal_WCGSelParty::Member* row = ChooserRow(seat);
   if (!man || !row) return;
   ActivityNotice(man->GetPlayerName() + "加入了此桌");
@@ -195,7 +195,7 @@ void RoomCreated(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
   if (result == kRefused) return ActivityNotice("创立游戏失败...");
   if (result != kCreated) return;
-  const Twb_Man* man = ManInScene(id);
+  const Twb_Man* man = ManOnMap(id);
   WcgBattle* room = Room(FreeRoomNumber());
   if (!man || !room) return;
   room->id = id;
@@ -215,7 +215,7 @@ void RoomClosed(uint8_t, FamilyBody& body) {
   WcgBattle& room = *Room(number);
   const bool own = number == OwnRoomNumber();
   if (own) {
-    const Twb_Man* man = ManInScene(id);
+    const Twb_Man* man = ManOnMap(id);
     ActivityNotice(man ? room.creator.Text() + "-" + man->GetPlayerName() + "关闭了此桌或战役已开始"
                : std::string("此战役已关闭"));
     CloseChooser();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 
+#include "base/errors.h"
+#include "handlers/families/activity_messages.h"
 #include "handlers/tests/activity_fixture.h"
 #include "tests/support/bytes.h"
 #include "world/ports/prize_games_port.h"
@@ -75,6 +78,30 @@ TEST_F(ActivityCutTest, EveryCaseTakesItsBodyCutAtEveryLength) {
         Bytes{101}.U16(1).I32(-2).Zeros(100).str(), Bytes{130, 2}.I32(-3).U16(1).I32(1).str()}) {
     EXPECT_TRUE(Dropped(payload)) << Hex(payload);
   }
+}
+
+// Garbage bodies for every sub-code: random bytes of random lengths, some drawn from small values
+// so that counts and kinds come out in range and the records behind them are read. A case either
+// takes the body or drops it as out of range; any other failure is a reader fault.
+TEST_F(ActivityCutTest, EverySubCodeSurvivesGarbageBodies) {
+  for (uint8_t game = 0; game <= uint8_t(PrizeGame::kKeyKing); ++game) OpenGame(game);
+  std::mt19937 random(50);
+  std::uniform_int_distribution<int> anyByte(0, 255), smallByte(0, 3), shortLength(0, 40),
+      longLength(0, 700);
+  for (int sub = 0; sub <= 255; ++sub) {
+    for (int round = 0; round < 60; ++round) {
+      const bool small = round % 2 == 0;
+      const int length = round % 6 == 5 ? longLength(random) : shortLength(random);
+      std::string payload(1, char(sub));
+      for (int i = 0; i < length; ++i) payload += char(small ? smallByte(random) : anyByte(random));
+      try {
+        HandleActivityMessage(payload);
+      } catch (const RangeError&) {
+      }
+    }
+  }
+  TakeActivityNotices();
+  TakeActivityCalls();
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class ActivityPrizeGamesTest : public ActivityCaseTest {
     SeedSharedRandom(7);
     ItemTable.Create();
     for (const auto& [id, name] : {std::pair<uint16_t, const char*>{37276, "Jade"},
-                                   {37505, "Box"}, {37510, "Gold"}, {900, "Cap"},
+                                   {37505, "Box"}, {37510, "Gold"}, {37270, "Pearl"}, {900, "Cap"},
                                    {37199, "Key"}, {37198, "Key2"}, {37333, "Key3"}}) {
       ItemTable->Add(ItemDef().SetName(name).SetId(id).SetKind(20));
     }
@@ -165,6 +165,10 @@ TEST_F(ActivityPrizeGamesTest, BoardsTakeAtMostTheirPositionsAndEveryOneFull) {
   Activity(Bytes{119});
   EXPECT_EQ(TakeActivityCalls(), (Strings{"SetKeyCount 1 2", "SetKeyCount 2 0"}));
   EXPECT_EQ(TakeActivityNotices(), Strings{"加码成功.."});
+  // Past the board's positions nothing is read: a cut entry there drops nothing.
+  Bytes full{115};
+  for (uint8_t n = 1; n <= 18; ++n) full = Entry(full, 1, uint16_t(300 + n), 1);
+  EXPECT_FALSE(Dropped(full.U8(1).U8(2)));
 }
 
 TEST_F(ActivityPrizeGamesTest, TheSpecialBoxNamesItsPrizeByTheCount) {
@@ -180,6 +184,8 @@ TEST_F(ActivityPrizeGamesTest, TheSpecialBoxNamesItsPrizeByTheCount) {
                                           G("RaiseSpinCount", kBox), "StartSpin 3 6"}));
   Activity(Entry(Bytes{116}, 2, 1, 26));
   EXPECT_EQ(TakeActivityCalls(), Strings{"SetBoxResult 恭喜获得GoldBox26个 26"});
+  Activity(Entry(Bytes{116}, 2, 1, 66));
+  EXPECT_EQ(TakeActivityCalls(), Strings{"SetBoxResult 恭喜获得PearlBox66个 66"});
 
   // Another box: the prize as sent, and without the window nothing at all.
   Role().activity.treasureBoxItem = 37000;

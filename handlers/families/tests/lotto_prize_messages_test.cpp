@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,23 @@ TEST_F(LottoPrizeMessagesTest, TheCurrentPeriodsDrawIsMarkedAndADrawMayBeAnimate
   Dispatch(151, DrawNewsBody(14));
   EXPECT_EQ(Take().size(), 2u) << "a battle writes the lines instead";
   BattleState.Free();
+}
+
+// Random bodies of random lengths for every lotto sub-code: each is taken or dropped as out of
+// range, never read past its end.
+TEST_F(LottoPrizeMessagesTest, GarbageBodiesAreTakenOrDropped) {
+  std::mt19937 random(151);
+  std::uniform_int_distribution<int> anyByte(0, 255), length(0, 120);
+  for (int sub = 31; sub <= 50; ++sub) {
+    for (int round = 0; round < 200; ++round) {
+      std::string payload(1, char(sub));
+      for (int i = length(random); i > 0; --i) payload += char(anyByte(random));
+      try {
+        Dispatch(151, payload);
+      } catch (const RangeError&) {
+      }
+    }
+  }
 }
 
 }  // namespace
