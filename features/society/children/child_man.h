@@ -1,0 +1,92 @@
+// One child the client knows in the current scene: a small character beside its owner, away on
+// a trip or at a work spot. The manager (child_manager.h) owns every child; a child's id is its
+// owner's character id + 30,000,000.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "features/society/children/child_route_record.h"
+
+// A worn or equipped piece: [item id][value][kind byte].
+struct ChildPiece {
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t kind = 0;
+};
+
+// What a child is doing: with its owner, busy (1..4, 4 at a work spot), away on a trip through a
+// city (5, 6), or its skill work stopped for want of tools or seeds (7).
+enum : uint8_t {
+  kChildWithOwner = 0,
+  kChildWorking = 4,
+  kChildAwayFirst = 5,
+  kChildAwaySecond = 6,
+  kChildWorkStopped = 7,
+};
+
+class TVorn_ChildMan {
+ public:
+  static constexpr int32_t kIdOffset = 30'000'000;
+  static constexpr size_t kNameBytes = 16;
+
+  // ---- Record, creation and filling (the manager's Part) ----
+  // ---- end of record, creation and filling ----
+
+  // ---- On the map: legs, jumps, whirl, icons and drawing ----
+  // ---- end of on the map ----
+
+  // ---- Trips along the city routes ----
+  // ---- end of trips ----
+
+  // ---- Work at work spots ----
+  // ---- end of work ----
+
+  int32_t WalkFrameDelay = 100;
+  uint8_t Visible = 1;
+  uint32_t IconTime = 0;
+  int32_t IconFrame = 0;
+  int32_t X = 0, Y = 0;  // foot point in map pixels
+  int32_t Id = 0;
+  uint16_t MapId = 0;
+  int32_t TargetX = 0, TargetY = 0;
+  int32_t Speed = 260;  // pixels per 2 seconds
+  uint32_t LegTime = 0;
+  uint32_t FrameTime = 0;
+  int32_t LegStartX = 0, LegStartY = 0;
+  uint8_t Action = 0;  // 0 standing, 1 walking, 4 jumping
+  uint8_t Facing = 0;
+  uint8_t Frame = 0;
+  uint8_t FrameCount = 8;
+  uint16_t FrameDelay = 100;
+  std::string Name;  // at most 16 bytes
+  uint8_t SexAge = 0;  // high bit: a girl of stage value - 127; else a boy of stage value
+  uint8_t Look = 0;
+  int32_t BoatX = 0, BoatY = 0;
+  float JumpX0 = 0, JumpY0 = 0, JumpZ0 = 0;
+  float JumpVX = 0, JumpVY = 0, JumpVZ = 0;
+  uint32_t JumpDuration = 0;
+  std::array<ChildPiece, 3> Wear{};  // equipment slots 1, 3 and 6 as they show on the body
+  uint8_t State = kChildWithOwner;
+  ChildRouteRecord Route{};
+  uint8_t RoutePoint = 0;  // 0..19
+  uint8_t CityList = 255;  // 0..4, 255 a line route
+  uint32_t RequestTime = 0;
+  int32_t CartId = 0;
+  int32_t OnBoat = 0;
+  uint32_t WorkTime = 0;
+  uint8_t WorkTicks = 0;
+  uint8_t Working = 0;
+  uint8_t WorkSpot = 0;
+  uint16_t WorkItem = 0;
+  uint8_t WhirlFlags = 0;
+  uint8_t WhirlFrame = 0;
+  uint8_t WhirlLevel = 0;  // 0..40 in steps of 10, 255 finished
+  uint8_t WhirlStepDelay = 0;   // ms between whirl frames while it runs
+  uint8_t WhirlKind = 0;  // 1 vanish then walk the route, 2 appear, 3 vanish and be removed
+  uint32_t WhirlSpinTime = 0, WhirlStepTime = 0;
+  uint8_t HasCostume = 0;
+  uint16_t CostumeSprite = 0;
+};
