@@ -8,6 +8,7 @@
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/society/children/child_kids.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
@@ -135,6 +136,15 @@ class SocietyAnswers final : public SocietyPort {
   void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
+
+  // ---- Children: registry and routes ----
+  void SetKidState(int32_t child, uint8_t state) override {
+    if (KidManager) KidManager->SetKidState(child, state);
+  }
+  void RemoveKid(int32_t child) override {
+    if (KidManager) KidManager->RemoveKid(child);
+  }
+  // ---- end of children: registry and routes ----
 };
 
 }  // namespace

@@ -178,8 +178,8 @@ TEST_F(ChildTest, RecordsAndListsReachTheChildrenManagerWhole) {
   Child(83, Bytes().I32(kOtherChild).U16(4501).str());
   Child(65, Bytes().I32(kOtherChild).Raw("Kid").str());
   EXPECT_EQ(TakeCalls(), (Strings{"ReadOwnChild 1777", "ReadChildSkills 24", "OpenChildWindow 2",
-                                  "ReadChildSkills 24", "ReadChildren 2 39", "ReadKids 70",
-                                  "MoveKid 30000602 4501", "SetChildName 30000602 Kid"}));
+                                  "ReadChildSkills 24", "ReadChildren 2 39", "LoadAwayList 70",
+                                  "RouteChanged 30000602 4501", "SetChildName 30000602 Kid"}));
 }
 
 TEST_F(ChildTest, TheCardTheListsAndTheSettings) {
