@@ -216,6 +216,15 @@ class SocietyAnswers final : public SocietyPort {
     return OwnChild() && ChildManager->GuardianId == OwnRoleId();
   }
   // ---- end of children: manager and records ----
+
+  // ---- Children: registry and routes ----
+  void SetKidState(int32_t child, uint8_t state) override {
+    if (KidManager) KidManager->SetKidState(child, state);
+  }
+  void RemoveKid(int32_t child) override {
+    if (KidManager) KidManager->RemoveKid(child);
+  }
+  // ---- end of children: registry and routes ----
 };
 
 }  // namespace
