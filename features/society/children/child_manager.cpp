@@ -117,6 +117,8 @@ void TVorn_ChildManager::KeepOnlyOwnChild() {
 }
 
 void TVorn_ChildManager::UpdateChild(std::string_view record) {
+  if (record.size() < kChildRecordBytes)
+    return WriteClientLog("child record of " + std::to_string(record.size()) + " bytes left out");
   const int32_t id = MsgReadInt32(record);
   const int32_t slot = AddChild(id);
   if (slot >= 0) {

@@ -136,6 +136,7 @@ TEST_F(ChildManagerTest, AHeldChildOnlyTakesItsStateAndLooks) {
                                  .state = 2,
                                  .x = 900,
                                  .y = 700}));
+  Children().UpdateChild(Record({.id = 30'000'007, .state = 3}).substr(0, 38));  // cut: left out
   const TVorn_ChildMan& c = *Children().GetChild(0);
   EXPECT_EQ(Children().Top, 1);
   EXPECT_EQ(c.State, 2);
