@@ -9,6 +9,7 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
+#include "features/society/children/child_manager.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
@@ -52,6 +53,7 @@
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/service_records.h"
 
 namespace {
@@ -135,6 +137,23 @@ class SocietyAnswers final : public SocietyPort {
   void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
+
+  // ---- Children: on the map ----
+  void TickChildren() override {
+    if (ChildManager) ChildManager->Tick();
+  }
+  void StartWhirl(int32_t slot, uint8_t kind) override {
+    if (ChildManager) ChildManager->StartWhirl(slot, kind);
+  }
+  void AddVisibleToDrawList(const Twb_Man& man) override {
+    TVorn_ChildMan* child =
+        ChildManager ? ChildManager->GetChild(
+                           ChildManager->IndexOfChild(man.Id() + TVorn_ChildMan::kIdOffset))
+                     : nullptr;
+    if (child && child->Visible == 1 && MapCtrl)
+      MapCtrl->AddDrawItem(child, 0, child->X, child->Y);
+  }
+  // ---- end of children: on the map ----
 };
 
 }  // namespace
