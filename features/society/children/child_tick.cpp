@@ -33,6 +33,7 @@ void TVorn_ChildManager::Tick() {
   for (int32_t i = 0; i < Top; ++i) {
     TVorn_ChildMan* child = Slots[size_t(i)].get();
     if (!child) continue;
+    const int32_t id = child->Id;
     try {
       if (aboard) {
         child->UpdateOnShip();
@@ -40,7 +41,7 @@ void TVorn_ChildManager::Tick() {
         child->UpdateOnLand();
       }
     } catch (const std::exception& failure) {
-      WriteErrorLog("child " + std::to_string(child->Id) + " not updated: " + failure.what());
+      WriteErrorLog("child " + std::to_string(id) + " not updated: " + failure.what());
     }
   }
   Ticking = false;

@@ -3,14 +3,19 @@
 // as a scene object of its own kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "base/port.h"
 #include "features/society/children/child_man.h"
 #include "features/society/children/child_manager.h"
+#include "gfx/sprites/frame_pics.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/tests/kit_fixture.h"
@@ -237,6 +242,39 @@ TEST_F(ChildDrawTest, AfterATickTheMapsFramesListTheChildrenAsChildren) {
   EXPECT_TRUE(Listed(child));
   InstallSceneAnswers();
   EXPECT_EQ(Reach<ScenePort>().SceneObjectKindOf(&child), SceneObjectKind::kChild);
+}
+
+// The small whirl's frames 15 to 23 are 120-pixel squares stacked downwards, added onto the frame
+// picture centred on the child; without the big whirl's archive its frames draw nothing.
+TEST_F(ChildDrawTest, TheSmallWhirlsFramesAreAddedCentredOnTheChild) {
+  constexpr uint16_t kWind = 0x0841;
+  std::vector<uint8_t> indices(size_t(120) * 1080, 0);
+  std::fill(indices.begin() + 120 * 120, indices.begin() + 240 * 120, 1);  // only frame 16
+  MrgWriter archive;
+  archive.Add("wind", EightBitEntry(120, 1080, {0, kWind}, indices));
+  dir_.Write("pic/ItemNpc2.mrg", archive.Build());
+  CreateFramePictures();
+  TVorn_ChildMan& child = OnScreen(300, 300);
+  ChildManager->StartWhirl(ChildManager->IndexOfChild(child.Id), 2);
+  const auto clear = [] { std::fill_n(FramePic->Pixels, size_t(800) * 600, 0); };
+  const auto wind = [](int32_t left, int32_t top, int32_t side) {
+    int32_t n = 0;
+    for (int32_t y = std::max(top, 0); y < std::min(top + side, 600); ++y)
+      for (int32_t x = std::max(left, 0); x < std::min(left + side, 800); ++x)
+        n += FramePic->Pixels[size_t(y) * 800 + size_t(x)] == kWind;
+    return n;
+  };
+  for (uint8_t frame : {0, 14, 15, 17, 23}) {
+    clear();
+    child.WhirlFrame = frame;
+    child.DrawWhirl(kDrawViewX, kDrawViewY);
+    EXPECT_EQ(wind(0, 0, 800), 0) << int(frame);
+  }
+  clear();
+  child.WhirlFrame = 16;
+  child.DrawWhirl(kDrawViewX, kDrawViewY);
+  EXPECT_EQ(wind(300 - 60, 300 - 60, 120), 120 * 120);
+  EXPECT_EQ(wind(0, 0, 800), 120 * 120);
 }
 
 }  // namespace
