@@ -77,7 +77,9 @@ TEST_F(ChildMotionTest, EveryFrameOfALegHasAnEvenSumUntilTheClampSetsACoordinate
   EXPECT_EQ(child.Facing, GetFacingDirection(10, 20, 311, 200));
   for (uint32_t ms = 0; child.Action == TVorn_ChildMan::kWalking && ms < 10'000; ms += 20) {
     At(ms, child);
-    if (child.X != 311 && child.Y != 200) EXPECT_EQ((child.X + child.Y) % 2, 0) << ms;
+    if (child.X != 311 && child.Y != 200) {
+      EXPECT_EQ((child.X + child.Y) % 2, 0) << ms;
+    }
   }
   EXPECT_EQ(child.Action, TVorn_ChildMan::kStanding);
   EXPECT_EQ(child.X, 311);
