@@ -8,6 +8,7 @@
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/society/children/child_kids.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/children/child_kids.h"
 #include "features/society/children/child_manager.h"
@@ -234,6 +235,15 @@ class SocietyAnswers final : public SocietyPort {
       MapCtrl->AddDrawItem(child, 0, child->X, child->Y);
   }
   // ---- end of children: on the map ----
+
+  // ---- Children: registry and routes ----
+  void SetKidState(int32_t child, uint8_t state) override {
+    if (KidManager) KidManager->SetKidState(child, state);
+  }
+  void RemoveKid(int32_t child) override {
+    if (KidManager) KidManager->RemoveKid(child);
+  }
+  // ---- end of children: registry and routes ----
 };
 
 }  // namespace

@@ -320,12 +320,12 @@ void OtherChildren(uint8_t, FamilyBody& body) {
 
 void KidMoved(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
-  Reach<SocietyPort>().MoveKid(child, body.Word());
+  Reach<SocietyPort>().RouteChanged(child, body.Word());
 }
 
 void Kids(uint8_t, FamilyBody& body) {
   body.Skip(2);
-  Reach<SocietyPort>().ReadKids(WholeRecords(body.Rest(), kKidRecord, "kid registry"));
+  Reach<SocietyPort>().LoadAwayList(WholeRecords(body.Rest(), kKidRecord, "kid registry"));
 }
 
 void OwnChildState(uint8_t, FamilyBody& body) {

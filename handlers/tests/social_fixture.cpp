@@ -223,11 +223,11 @@ class ChildRecorder : public SocietyPort, Recorder {
   void SetKidState(int32_t child, uint8_t state) override {
     Call("SetKidState " + Num(child) + " " + Num(state));
   }
-  void MoveKid(int32_t child, uint16_t place) override {
-    Call("MoveKid " + Num(child) + " " + Num(place));
+  void RouteChanged(int32_t child, uint16_t route) override {
+    Call("RouteChanged " + Num(child) + " " + Num(route));
   }
-  void ReadKids(const std::string& records) override {
-    Call("ReadKids " + Num(int64_t(records.size())));
+  void LoadAwayList(const std::string& records) override {
+    Call("LoadAwayList " + Num(int64_t(records.size())));
   }
   bool ChildCardOpen() const override { return r_.cardOpen; }
   void ShowChildren(uint8_t tag, const std::string& data) override {

@@ -3217,10 +3217,10 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->FreeShips();
     return SeaPort::FreeShips();
   }
-  void EnterShipsAndKids(uint16_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t)>(&SeaPort::EnterShipsAndKids)))
-      return layer->EnterShipsAndKids(std::forward<uint16_t>(a0));
-    return SeaPort::EnterShipsAndKids(std::forward<uint16_t>(a0));
+  void EnterShips(uint16_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t)>(&SeaPort::EnterShips)))
+      return layer->EnterShips(std::forward<uint16_t>(a0));
+    return SeaPort::EnterShips(std::forward<uint16_t>(a0));
   }
   void PlaceBoat(int32_t a0, int32_t a1, int32_t a2) override {
     if (auto* layer =
@@ -6310,11 +6310,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->EndChildWorkMode();
     return SocietyPort::EndChildWorkMode();
   }
-  void NoteKidMan(int32_t a0, int32_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::NoteKidMan)))
-      return layer->NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  void PlaceFollower(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::PlaceFollower)))
+      return layer->PlaceFollower(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::PlaceFollower(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void SetKidState(int32_t a0, uint8_t a1) override {
     if (auto* layer =
@@ -6322,17 +6322,27 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SetKidState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
     return SocietyPort::SetKidState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void MoveKid(int32_t a0, uint16_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t)>(&SocietyPort::MoveKid)))
-      return layer->MoveKid(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
-    return SocietyPort::MoveKid(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+  void RouteChanged(int32_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(int32_t, uint16_t)>(&SocietyPort::RouteChanged)))
+      return layer->RouteChanged(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+    return SocietyPort::RouteChanged(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
   }
-  void ReadKids(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ReadKids)))
-      return layer->ReadKids(std::forward<const std::string&>(a0));
-    return SocietyPort::ReadKids(std::forward<const std::string&>(a0));
+  void LoadAwayList(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadAwayList)))
+      return layer->LoadAwayList(std::forward<const std::string&>(a0));
+    return SocietyPort::LoadAwayList(std::forward<const std::string&>(a0));
+  }
+  void PlaceAwayForScene() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::PlaceAwayForScene)))
+      return layer->PlaceAwayForScene();
+    return SocietyPort::PlaceAwayForScene();
+  }
+  void RemoveKid(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::RemoveKid)))
+      return layer->RemoveKid(std::forward<int32_t>(a0));
+    return SocietyPort::RemoveKid(std::forward<int32_t>(a0));
   }
   bool ChildCardOpen() const override {
     if (auto* layer =

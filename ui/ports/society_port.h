@@ -183,12 +183,20 @@ class SocietyPort {
   // The work mode ends: the manager's work-mode byte and the map drawer's two pick flags.
   virtual void EndChildWorkMode() { NotBuilt("EndChildWorkMode"); }
   // ---- Kid registry ----
-  // A man joining the map, with his slot in the man manager (TVorn_KidManager.NoteMan).
-  virtual void NoteKidMan(int32_t /*manId*/, int32_t /*slot*/) { NotBuilt("NoteKidMan"); }
+  // A man joining the map, with his slot in the man manager (-1 to look him up): his child,
+  // when it follows him, is put beside him.
+  virtual void PlaceFollower(int32_t /*ownerId*/, int32_t /*ownerSlot*/) {
+    NotBuilt("PlaceFollower");
+  }
   virtual void SetKidState(int32_t /*child*/, uint8_t /*state*/) { NotBuilt("SetKidState"); }
-  virtual void MoveKid(int32_t /*child*/, uint16_t /*place*/) { NotBuilt("MoveKid"); }
-  // Whole records of 35 bytes.
-  virtual void ReadKids(const std::string& /*records*/) { NotBuilt("ReadKids"); }
+  // A child away moved on to another route (route div 100: the city it walks through).
+  virtual void RouteChanged(int32_t /*child*/, uint16_t /*route*/) { NotBuilt("RouteChanged"); }
+  // Whole records of 35 bytes: the children away on trips.
+  virtual void LoadAwayList(const std::string& /*records*/) { NotBuilt("LoadAwayList"); }
+  // After entering a map: the children away in its city are put on their routes.
+  virtual void PlaceAwayForScene() { NotBuilt("PlaceAwayForScene"); }
+  // The player left the client's knowledge: the registry forgets his child.
+  virtual void RemoveKid(int32_t /*child*/) { NotBuilt("RemoveKid"); }
   // ---- Child windows ----
   virtual bool ChildCardOpen() const { return false; }
   virtual void ShowChildren(uint8_t /*tag*/, const std::string& /*data*/) {

@@ -178,8 +178,8 @@ TEST_F(ChildTest, RecordsAndListsReachTheChildrenManagerWhole) {
   Child(83, Bytes().I32(kOtherChild).U16(4501).str());
   Child(65, Bytes().I32(kOtherChild).Raw("Kid").str());
   EXPECT_EQ(TakeCalls(), (Strings{"LoadOwnChildDetail 1777", "SetOwnSkills 24", "OpenChildWindow 2",
-                                  "SetOwnSkills 24", "LoadChildList 39", "ReadKids 70",
-                                  "MoveKid 30000602 4501", "SetChildName 30000602 Kid"}));
+                                  "SetOwnSkills 24", "LoadChildList 39", "LoadAwayList 70",
+                                  "RouteChanged 30000602 4501", "SetChildName 30000602 Kid"}));
 }
 
 TEST_F(ChildTest, TheCardTheListsAndTheSettings) {
