@@ -57,6 +57,7 @@
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/service_records.h"
 
 namespace {
@@ -292,6 +293,23 @@ class SocietyAnswers final : public SocietyPort {
   // The ground drawer keeps the work kind chosen when the cursor rests on a spot.
   int32_t ChildSelection() const override { return ChildManager ? ChildManager->WorkKind : -1; }
   // ---- end of children: bags and work ----
+
+  // ---- Children: on the map ----
+  void TickChildren() override {
+    if (ChildManager) ChildManager->Tick();
+  }
+  void StartWhirl(int32_t slot, uint8_t kind) override {
+    if (ChildManager) ChildManager->StartWhirl(slot, kind);
+  }
+  void AddVisibleToDrawList(const Twb_Man& man) override {
+    TVorn_ChildMan* child =
+        ChildManager ? ChildManager->GetChild(
+                           ChildManager->IndexOfChild(man.Id() + TVorn_ChildMan::kIdOffset))
+                     : nullptr;
+    if (child && child->Visible == 1 && MapCtrl)
+      MapCtrl->AddDrawItem(child, 0, child->X, child->Y);
+  }
+  // ---- end of children: on the map ----
 };
 
 }  // namespace

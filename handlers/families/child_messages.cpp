@@ -264,7 +264,7 @@ void ChildState(uint8_t, FamilyBody& body) {
   if (slot < 0) return;
   Reach<SocietyPort>().SetChildState(slot, state);
   Reach<SocietyPort>().SetKidState(child, state);
-  if (IsOut(state)) Reach<SocietyPort>().StartChildEffect(slot, kSeeChild);
+  if (IsOut(state)) Reach<SocietyPort>().StartWhirl(slot, kSeeChild);
   if (state == kWorking && IsOwnChild(child)) Reach<SocietyPort>().StartWork(slot);
 }
 
@@ -278,7 +278,7 @@ void ChildBack(uint8_t, FamilyBody& body) {
   if (slot >= 0) {
     const uint8_t state = Reach<SocietyPort>().ChildState(slot);
     if (IsOut(state)) {
-      Reach<SocietyPort>().StartChildEffect(slot, kChildGoesBack);
+      Reach<SocietyPort>().StartWhirl(slot, kChildGoesBack);
       if (held) Reach<SocietyPort>().PlaceNearOwner(child, slot);
     }
     if (state == kWorking) Reach<SocietyPort>().StopChildWork(slot);

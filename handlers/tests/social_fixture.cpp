@@ -218,8 +218,8 @@ class ChildRecorder : public SocietyPort, Recorder {
     r_.childStates[size_t(slot)] = state;
     Call("SetChildState " + Num(slot) + " " + Num(state));
   }
-  void StartChildEffect(int32_t slot, uint8_t kind) override {
-    Call("StartChildEffect " + Num(slot) + " " + Num(kind));
+  void StartWhirl(int32_t slot, uint8_t kind) override {
+    Call("StartWhirl " + Num(slot) + " " + Num(kind));
   }
   void StartWork(int32_t slot) override { Call("StartWork " + Num(slot)); }
   void StopChildWork(int32_t slot) override { Call("StopChildWork " + Num(slot)); }

@@ -3430,6 +3430,11 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->BoatManagerExists();
     return SeaPort::BoatManagerExists();
   }
+  bool ShipSceneShown() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipSceneShown)))
+      return layer->ShipSceneShown();
+    return SeaPort::ShipSceneShown();
+  }
   void CreateBoatManager() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CreateBoatManager)))
       return layer->CreateBoatManager();
@@ -6287,11 +6292,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SetChildState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
     return SocietyPort::SetChildState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void StartChildEffect(int32_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::StartChildEffect)))
-      return layer->StartChildEffect(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return SocietyPort::StartChildEffect(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+  void StartWhirl(int32_t a0, uint8_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::StartWhirl)))
+      return layer->StartWhirl(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+    return SocietyPort::StartWhirl(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
   void StartWork(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::StartWork)))
@@ -6648,11 +6653,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SetChildCart(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SetChildCart(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
   }
-  void AddChildToDrawList(const Twb_Man& a0) override {
+  void AddVisibleToDrawList(const Twb_Man& a0) override {
     if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const Twb_Man&)>(&SocietyPort::AddChildToDrawList)))
-      return layer->AddChildToDrawList(std::forward<const Twb_Man&>(a0));
-    return SocietyPort::AddChildToDrawList(std::forward<const Twb_Man&>(a0));
+            static_cast<void (SocietyPort::*)(const Twb_Man&)>(&SocietyPort::AddVisibleToDrawList)))
+      return layer->AddVisibleToDrawList(std::forward<const Twb_Man&>(a0));
+    return SocietyPort::AddVisibleToDrawList(std::forward<const Twb_Man&>(a0));
   }
   int32_t ChildSelection() const override {
     if (auto* layer =

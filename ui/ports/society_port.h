@@ -175,9 +175,9 @@ class SocietyPort {
   virtual int32_t IndexOfChild(int32_t /*child*/) const { return -1; }
   virtual uint8_t ChildState(int32_t /*slot*/) const { return 0; }
   virtual void SetChildState(int32_t /*slot*/, uint8_t /*state*/) { NotBuilt("SetChildState"); }
-  // Kind 1 the wind where the child stands, 2 on its way to its parent.
-  virtual void StartChildEffect(int32_t /*slot*/, uint8_t /*kind*/) {
-    NotBuilt("StartChildEffect");
+  // The whirl of a child leaving on its trip (kind 1) or for good (3), or coming back (2).
+  virtual void StartWhirl(int32_t /*slot*/, uint8_t /*kind*/) {
+    NotBuilt("StartWhirl");
   }
   // The work at the child's spot starts (the spot busy) or stops (the spot free).
   virtual void StartWork(int32_t /*slot*/) { NotBuilt("StartWork"); }
@@ -320,8 +320,9 @@ class SocietyPort {
   }
   // A boarding man's child, when it is not on the ground, rides with him.
   virtual void SetChildCart(Twb_Man& /*man*/, int32_t /*cart*/) { NotBuilt("SetChildCart"); }
-  // The child that goes with a passenger joins the ride view's draw list at its foot point.
-  virtual void AddChildToDrawList(const Twb_Man& /*man*/) { NotBuilt("AddChildToDrawList"); }
+  // The child that goes with a passenger joins the ride view's draw list at its foot point, when
+  // it is shown.
+  virtual void AddVisibleToDrawList(const Twb_Man& /*man*/) { NotBuilt("AddVisibleToDrawList"); }
 
   // The child manager's current selection, recorded when a ground object is picked for a child.
   virtual int32_t ChildSelection() const { return -1; }

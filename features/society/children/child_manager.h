@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/globals.h"
 #include "features/society/children/child_man.h"
+#include "gfx/wb_pic.h"
 
 // One entry of the own child's bags: [item id][value][kind byte][state byte]; id 0 empty.
 struct ChildBagEntry {
@@ -71,6 +73,21 @@ class TVorn_ChildManager {
   // ---- end of slots, lookups and filling ----
 
   // ---- On the map: tick, whirl and drawing ----
+  // Once per scene tick after the men: every child's frame, the street-child registry's expiry
+  // and the own child's path. A child removed meanwhile (RemoveAfterTick) is freed after the loop.
+  void Tick();
+  void RemoveAfterTick(int32_t id);
+  // Kind 1 (vanish, then walk the route) or 3 (vanish and be removed), any other appears.
+  void StartWhirl(int32_t slot, uint8_t kind);
+  // The children of the scene's map near the view into the map's list.
+  void AddVisibleToDrawList(int32_t vx, int32_t vy);
+  // A crew member's child into the list at its ship position, when it stands with him; the
+  // child's slot, or -1.
+  int32_t AddShipChildToDrawList(int32_t ownerId);
+  // The map control is made after the managers: the tick installs the children's draw source.
+  const void* DrawSourceMap = nullptr;
+  bool Ticking = false;
+  std::vector<int32_t> LeavingIds;
   // ---- end of on the map ----
 
   // ---- Following the owner ----
@@ -138,8 +155,8 @@ class TVorn_ChildManager {
   int32_t PathStep = -1;
   int32_t PathGoalX = 0, PathGoalY = 0;
   int32_t PathOriginCol = 0, PathOriginRow = 0;
-  // The two whirl pictures, loaded on first use (-1 not yet).
-  int32_t WhirlSmall = -1, WhirlBig = -1;
+  // The two whirl pictures, loaded on first use (none not yet).
+  std::unique_ptr<Twb_Mem8bit> WhirlSmall, WhirlBig;
   std::array<std::unique_ptr<TVorn_ChildMan>, kSlots> Slots;
   TVorn_ChildMan* OwnChild = nullptr;
   int32_t Top = 0;  // one past the highest slot in use

@@ -143,11 +143,11 @@ TEST_F(ChildTest, ChildrenGoOutWorkComeBackAndStop) {
   Child(76, Bytes().I32(999).U8(5).str());
   EXPECT_EQ(TakeCalls(),
             (Strings{"SetChildState 0 4", "SetKidState 30000500 4", "StartWork 0",
-                     "SetChildState 1 5", "SetKidState 30000602 5", "StartChildEffect 1 1"}));
+                     "SetChildState 1 5", "SetKidState 30000602 5", "StartWhirl 1 1"}));
   Twb_Man& parent = AddMan(kOtherParent, "Dad");
   Child(77, Bytes().I32(kOtherChild).str());
   EXPECT_EQ(parent.childFollows, 1);
-  EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 30000602 0", "StartChildEffect 1 2",
+  EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 30000602 0", "StartWhirl 1 2",
                                   "PlaceNearOwner 30000602 1", "SetChildState 1 0"}));
   Child(79, Bytes().I32(kOwnChild).str());
   EXPECT_EQ(TakeCalls(), (Strings{"StopChildWork 0", "SetChildState 0 7", "EndChildWorkMode",

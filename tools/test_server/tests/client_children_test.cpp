@@ -8,7 +8,7 @@ namespace {
 
 class ClientChildrenTest : public ClientTest {};
 
-constexpr uint16_t kYellow = 0xFFE0;
+constexpr uint16_t kChildNameYellow = 0xFFE0;
 
 // The own child's 1777-byte detail record: child 10001 + 30,000,000, look 3, a boy of stage 2,
 // standing at the own man's place (1100, 900) on map 9001, named "小宝", no pieces.
@@ -46,9 +46,9 @@ TEST_F(ClientChildrenTest, TheOwnChildStandsBesideTheOwnManFollowsHimAndShowsIts
   const ClientDrawing drawing = Drawing();
   const Image beside = Shot("child_beside.bmp"), walked = Shot("child_walked.bmp"),
               busy = Shot("child_busy.bmp");
-  EXPECT_EQ(drawing.FindText(beside, "小宝", kYellow, Rect{340, 150, 480, 230}),
+  EXPECT_EQ(drawing.FindText(beside, "小宝", kChildNameYellow, Rect{340, 150, 480, 230}),
             (std::pair<int, int>{442 - 40, 279 - 90}));
-  EXPECT_EQ(drawing.FindText(walked, "小宝", kYellow, Rect{240, 150, 480, 260}),
+  EXPECT_EQ(drawing.FindText(walked, "小宝", kChildNameYellow, Rect{240, 150, 480, 260}),
             (std::pair<int, int>{340 - 40, 300 - 90}));
   // The icon's square over the child: drawn only once the child is busy.
   int changed = 0;

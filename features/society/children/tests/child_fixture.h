@@ -19,11 +19,13 @@
 #include "world/scene/scene_ctrl.h"
 
 class ChildFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr int32_t kOwnRole = 500;
   static constexpr int32_t kOwnChild = kOwnRole + TVorn_ChildMan::kIdOffset;
   static constexpr uint16_t kMap = 9001;
   static constexpr uint32_t kStart = 10'000;
+
+ protected:
 
   void SetUp() override {
     wb_NowTime = kStart;
@@ -59,7 +61,10 @@ class ChildFixture : public ::testing::Test {
     Bytes b;
     b.I32(c.id).U8(c.look).U8(c.sexAge);
     for (uint16_t w : c.worn) b.U16(w);
-    b.ShortText(c.name, TVorn_ChildMan::kNameField).U8(c.state).U16(c.workItem).U8(c.workSpot);
+    // A name longer than the field keeps its length byte and its first 16 bytes.
+    const std::string_view name = std::string_view(c.name).substr(0, 16);
+    b.U8(uint8_t(c.name.size())).Raw(name).Zeros(16 - name.size());
+    b.U8(c.state).U16(c.workItem).U8(c.workSpot);
     b.U16(c.x).U16(c.y).U16(c.costume);
     return b.str();
   }
