@@ -9,7 +9,6 @@
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
-#include "features/society/children/child_kids.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/children/child_kids.h"
 #include "features/society/children/child_manager.h"
@@ -59,6 +58,7 @@
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 
 namespace {
@@ -320,6 +320,42 @@ class SocietyAnswers final : public SocietyPort {
     if (KidManager) KidManager->RemoveKid(child);
   }
   // ---- end of children: registry and routes ----
+
+  // ---- Children: following and trips ----
+  void FollowOwnerLeg(int32_t child, int32_t tx, uint8_t facing, int32_t ty) override {
+    if (ChildManager) ChildManager->FollowOwnerLeg(child, tx, facing, ty);
+  }
+  void FollowOwnOwner(int32_t tx, int32_t ty, uint8_t facing) override {
+    if (ChildManager) ChildManager->FollowOwnOwner(tx, ty, facing);
+  }
+  void FollowAtSea(int32_t tx, int32_t ty, uint8_t facing) override {
+    if (ChildManager) ChildManager->FollowAtSea(tx, ty, facing);
+  }
+  void JumpWithOwner(int32_t owner, int32_t tx, int32_t ty) override {
+    if (ChildManager) ChildManager->JumpWithOwner(owner, tx, ty);
+  }
+  void SetChildSpeed(int32_t owner, int32_t speed) override {
+    if (ChildManager) ChildManager->SetChildSpeed(owner, speed);
+  }
+  void BoardCart(int32_t ownerSlot, int32_t cart) override {
+    if (ChildManager) ChildManager->BoardCart(ownerSlot, cart);
+  }
+  void SetOnBoat(int32_t owner, int32_t value) override {
+    if (ChildManager) ChildManager->SetOnBoat(owner, value);
+  }
+  void PlaceOnShip(int32_t owner, int32_t x, int32_t y) override {
+    if (ChildManager) ChildManager->PlaceOnShip(owner, x, y);
+  }
+  void MoveOnShip(uint8_t mode, int32_t owner, int32_t x, int32_t y, uint8_t facing) override {
+    if (ChildManager) ChildManager->MoveOnShip(mode, owner, x, y, facing);
+  }
+  // The selection list sends the own child shopping: its trip's routes from that map.
+  void StartShoppingRoute(uint16_t map) override {
+    if (!ChildManager) return;
+    if (SceneCtrl && SceneCtrl->tripBaseMap == 0) ChildManager->SetTripCityBase();
+    ChildManager->SetTripRoutes(map);
+  }
+  // ---- end of children: following and trips ----
 };
 
 }  // namespace
