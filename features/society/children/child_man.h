@@ -87,9 +87,28 @@ class TVorn_ChildMan final : public MapDrawable {
   // ---- end of on the map ----
 
   // ---- Trips along the city routes ----
+  static constexpr uint8_t kBeforeFirstPoint = 255, kEndOfLine = 20, kLastLeg = 18;
+  // Appears on the first point of its route and walks to the second.
+  void StartTripRoute();
+  // Walks from where it stands to the route's first point on map `map`.
+  void JoinRoute(uint16_t map);
+  // Stands on route point k (k <= 18) and walks to point k + 1.
+  void StartRouteAt(int32_t k);
+  // Stands on the city-list point RoutePoint and walks to the next one.
+  void StartCityPoint();
+  // Walks to the city-list point RoutePoint on the same map.
+  void WalkToCityPoint();
+  // A child away ended a leg: the next point, the next route, the city list or the end.
+  void NextRoutePoint();
   // ---- end of trips ----
 
   // ---- Work at work spots ----
+  // The server confirmed the work: the spot shows this child working with WorkItem.
+  void StartWork();
+  // The child left its spot: the spot is free again.
+  void StopWork();
+  // Each frame the child stands: every 3,200 ms one step of the spot's display.
+  void WorkTick();
   // ---- end of work ----
 
   int32_t WalkFrameDelay = 100;

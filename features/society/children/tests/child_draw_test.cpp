@@ -13,6 +13,7 @@
 #include "base/port.h"
 #include "features/society/children/child_man.h"
 #include "features/society/children/child_manager.h"
+#include "gfx/back_surface.h"
 #include "gfx/sprites/frame_pics.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -89,7 +90,9 @@ TEST_F(ChildDrawTest, BusyStatesShowTheMensIconsThreeToSixAndTheOthersNone) {
       const bool shown = busy && i == size_t(state - 1);
       EXPECT_EQ(Count(0, 0, icon, kIconColours[i]), shown ? 32 * 32 : 0) << int(state);
     }
-    if (!busy) EXPECT_EQ(Count(0, 0, Rect{200, 100, 400, 400}, kLaterIconFrames), 0) << int(state);
+    if (!busy) {
+      EXPECT_EQ(Count(0, 0, Rect{200, 100, 400, 400}, kLaterIconFrames), 0) << int(state);
+    }
   }
 }
 
@@ -114,6 +117,7 @@ TEST_F(ChildDrawTest, TheIconStepsAFrameAfterMoreThan240MillisecondsAndWrapsAfte
 TEST_F(ChildDrawTest, OnSceneMapsTheIconIsLargerAndHigherAndInBattleNoneIsDrawn) {
   TVorn_ChildMan& child = OnScreen(300, 300);
   child.State = 4;
+  child.IconTime = wb_NowTime;
   for (uint8_t mode : {1, 6, 8}) {
     SceneCtrl->sceneMode = mode;
     BackSurface->Fill(0);

@@ -77,7 +77,9 @@ TEST_F(ChildMotionTest, EveryFrameOfALegHasAnEvenSumUntilTheClampSetsACoordinate
   EXPECT_EQ(child.Facing, GetFacingDirection(10, 20, 311, 200));
   for (uint32_t ms = 0; child.Action == TVorn_ChildMan::kWalking && ms < 10'000; ms += 20) {
     At(ms, child);
-    if (child.X != 311 && child.Y != 200) EXPECT_EQ((child.X + child.Y) % 2, 0) << ms;
+    if (child.X != 311 && child.Y != 200) {
+      EXPECT_EQ((child.X + child.Y) % 2, 0) << ms;
+    }
   }
   EXPECT_EQ(child.Action, TVorn_ChildMan::kStanding);
   EXPECT_EQ(child.X, 311);
@@ -98,7 +100,8 @@ TEST_F(ChildMotionTest, ALeapArcsAboveTheGroundAndLandsExactlyOnItsTarget) {
   TVorn_ChildMan& child = StandingAt(100, 300);
   child.StartJump(100, 300, 300, 300);
   EXPECT_EQ(child.Action, TVorn_ChildMan::kJumping);
-  EXPECT_GT(child.JumpDuration, 0u);
+  // Rising at 0.866 v for a 200-pixel leap over the flat ground.
+  EXPECT_EQ(child.JumpDuration, 490u);
   At(child.JumpDuration / 2, child);
   EXPECT_GT(child.X, 100);
   EXPECT_LT(child.X, 300);
