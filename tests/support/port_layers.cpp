@@ -3430,6 +3430,11 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->BoatManagerExists();
     return SeaPort::BoatManagerExists();
   }
+  bool ShipSceneShown() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipSceneShown)))
+      return layer->ShipSceneShown();
+    return SeaPort::ShipSceneShown();
+  }
   void CreateBoatManager() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CreateBoatManager)))
       return layer->CreateBoatManager();
@@ -6181,13 +6186,19 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->RemoveChild(std::forward<int32_t>(a0));
     return SocietyPort::RemoveChild(std::forward<int32_t>(a0));
   }
-  void AddChildItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t)>(
-            &SocietyPort::AddChildItem)))
-      return layer->AddChildItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                 std::forward<uint8_t>(a2));
-    return SocietyPort::AddChildItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                     std::forward<uint8_t>(a2));
+  void AddItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t)>(&SocietyPort::AddItem)))
+      return layer->AddItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                            std::forward<uint8_t>(a2));
+    return SocietyPort::AddItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2));
+  }
+  void AddItemCounts(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::AddItemCounts)))
+      return layer->AddItemCounts(std::forward<const std::string&>(a0));
+    return SocietyPort::AddItemCounts(std::forward<const std::string&>(a0));
   }
   void FindChildItem(uint8_t a0, uint16_t a1, uint16_t a2, uint8_t a3) override {
     if (auto* layer =
@@ -6198,48 +6209,53 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::FindChildItem(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1),
                                       std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
   }
-  void ChangeChildItemVariant(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
+  void RemoveSoldList(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::RemoveSoldList)))
+      return layer->RemoveSoldList(std::forward<const std::string&>(a0));
+    return SocietyPort::RemoveSoldList(std::forward<const std::string&>(a0));
+  }
+  void SetItemKind(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
     if (auto* layer =
             Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ChangeChildItemVariant)))
-      return layer->ChangeChildItemVariant(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                           std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ChangeChildItemVariant(
-        std::forward<uint16_t>(a0), std::forward<uint16_t>(a1), std::forward<uint8_t>(a2),
-        std::forward<uint8_t>(a3));
+                &SocietyPort::SetItemKind)))
+      return layer->SetItemKind(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+    return SocietyPort::SetItemKind(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                    std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
   }
-  void EquipOwnChildTool(int32_t a0, uint16_t a1, uint16_t a2, uint8_t a3, uint8_t a4) override {
+  void Equip(int32_t a0, uint16_t a1, uint8_t a2, uint8_t a3, uint16_t a4) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::EquipOwnChildTool)))
-      return layer->EquipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                      std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                      std::forward<uint8_t>(a4));
-    return SocietyPort::EquipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                          std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                          std::forward<uint8_t>(a4));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint8_t, uint8_t, uint16_t)>(
+                &SocietyPort::Equip)))
+      return layer->Equip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                          std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                          std::forward<uint16_t>(a4));
+    return SocietyPort::Equip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                              std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                              std::forward<uint16_t>(a4));
   }
-  void UnequipOwnChildTool(int32_t a0, uint16_t a1, uint16_t a2, uint8_t a3, uint8_t a4) override {
+  void Unequip(int32_t a0, uint16_t a1, uint8_t a2, uint8_t a3, uint16_t a4) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::UnequipOwnChildTool)))
-      return layer->UnequipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                        std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                        std::forward<uint8_t>(a4));
-    return SocietyPort::UnequipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                            std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                            std::forward<uint8_t>(a4));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint8_t, uint8_t, uint16_t)>(
+                &SocietyPort::Unequip)))
+      return layer->Unequip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                            std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                            std::forward<uint16_t>(a4));
+    return SocietyPort::Unequip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                                std::forward<uint16_t>(a4));
   }
-  void SetHeldTool(int32_t a0, uint16_t a1, uint16_t a2, uint8_t a3, uint8_t a4) override {
+  void SetWear(int32_t a0, uint16_t a1, uint8_t a2, uint8_t a3, uint16_t a4) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::SetHeldTool)))
-      return layer->SetHeldTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                std::forward<uint8_t>(a4));
-    return SocietyPort::SetHeldTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                    std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                    std::forward<uint8_t>(a4));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint8_t, uint8_t, uint16_t)>(
+                &SocietyPort::SetWear)))
+      return layer->SetWear(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                            std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                            std::forward<uint16_t>(a4));
+    return SocietyPort::SetWear(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                                std::forward<uint16_t>(a4));
   }
   void SetKeepResources(uint8_t a0) override {
     if (auto* layer =
@@ -6276,17 +6292,16 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SetChildState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
     return SocietyPort::SetChildState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void StartChildEffect(int32_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::StartChildEffect)))
-      return layer->StartChildEffect(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return SocietyPort::StartChildEffect(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void StartChildWork(int32_t a0) override {
+  void StartWhirl(int32_t a0, uint8_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::StartChildWork)))
-      return layer->StartChildWork(std::forward<int32_t>(a0));
-    return SocietyPort::StartChildWork(std::forward<int32_t>(a0));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::StartWhirl)))
+      return layer->StartWhirl(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+    return SocietyPort::StartWhirl(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void StartWork(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::StartWork)))
+      return layer->StartWork(std::forward<int32_t>(a0));
+    return SocietyPort::StartWork(std::forward<int32_t>(a0));
   }
   void StopChildWork(int32_t a0) override {
     if (auto* layer =
@@ -6421,11 +6436,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowStock(std::forward<const std::vector<int32_t>&>(a0));
     return SocietyPort::ShowStock(std::forward<const std::vector<int32_t>&>(a0));
   }
-  void SetChildShipFlag(int32_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::SetChildShipFlag)))
-      return layer->SetChildShipFlag(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return SocietyPort::SetChildShipFlag(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+  void SetOnBoat(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::SetOnBoat)))
+      return layer->SetOnBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::SetOnBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void ShowOrgMemberList(const std::vector<std::string>& a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::vector<std::string>&)>(
@@ -6628,31 +6643,82 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ChildItems();
     return SocietyPort::ChildItems();
   }
-  void ChildAutoUseItems(int32_t a0, int32_t a1, int32_t a2) override {
+  void FeedOwner(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(int32_t, int32_t, int32_t)>(&SocietyPort::FeedOwner)))
+      return layer->FeedOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<int32_t>(a2));
+    return SocietyPort::FeedOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<int32_t>(a2));
+  }
+  void BoardCart(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::BoardCart)))
+      return layer->BoardCart(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::BoardCart(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void FollowOwnerLeg(int32_t a0, int32_t a1, uint8_t a2, int32_t a3) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, uint8_t, int32_t)>(
+            &SocietyPort::FollowOwnerLeg)))
+      return layer->FollowOwnerLeg(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+    return SocietyPort::FollowOwnerLeg(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+  }
+  void FollowOwnOwner(int32_t a0, int32_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, uint8_t)>(
+            &SocietyPort::FollowOwnOwner)))
+      return layer->FollowOwnOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<uint8_t>(a2));
+    return SocietyPort::FollowOwnOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<uint8_t>(a2));
+  }
+  void FollowAtSea(int32_t a0, int32_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, uint8_t)>(
+            &SocietyPort::FollowAtSea)))
+      return layer->FollowAtSea(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                std::forward<uint8_t>(a2));
+    return SocietyPort::FollowAtSea(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint8_t>(a2));
+  }
+  void JumpWithOwner(int32_t a0, int32_t a1, int32_t a2) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, int32_t)>(
-            &SocietyPort::ChildAutoUseItems)))
-      return layer->ChildAutoUseItems(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+            &SocietyPort::JumpWithOwner)))
+      return layer->JumpWithOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<int32_t>(a2));
+    return SocietyPort::JumpWithOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                       std::forward<int32_t>(a2));
-    return SocietyPort::ChildAutoUseItems(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                          std::forward<int32_t>(a2));
   }
-  void PlaceChildWithParent(Twb_Man& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(Twb_Man&, int32_t)>(
-            &SocietyPort::PlaceChildWithParent)))
-      return layer->PlaceChildWithParent(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::PlaceChildWithParent(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
-  }
-  void SetChildCart(Twb_Man& a0, int32_t a1) override {
+  void SetChildSpeed(int32_t a0, int32_t a1) override {
     if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(Twb_Man&, int32_t)>(&SocietyPort::SetChildCart)))
-      return layer->SetChildCart(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::SetChildCart(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
+            static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::SetChildSpeed)))
+      return layer->SetChildSpeed(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::SetChildSpeed(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void AddChildToDrawList(const Twb_Man& a0) override {
+  void PlaceOnShip(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, int32_t)>(
+            &SocietyPort::PlaceOnShip)))
+      return layer->PlaceOnShip(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                std::forward<int32_t>(a2));
+    return SocietyPort::PlaceOnShip(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<int32_t>(a2));
+  }
+  void MoveOnShip(uint8_t a0, int32_t a1, int32_t a2, int32_t a3, uint8_t a4) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t, int32_t, int32_t, int32_t, uint8_t)>(
+                &SocietyPort::MoveOnShip)))
+      return layer->MoveOnShip(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                               std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                               std::forward<uint8_t>(a4));
+    return SocietyPort::MoveOnShip(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                                   std::forward<uint8_t>(a4));
+  }
+  void AddVisibleToDrawList(const Twb_Man& a0) override {
     if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const Twb_Man&)>(&SocietyPort::AddChildToDrawList)))
-      return layer->AddChildToDrawList(std::forward<const Twb_Man&>(a0));
-    return SocietyPort::AddChildToDrawList(std::forward<const Twb_Man&>(a0));
+            static_cast<void (SocietyPort::*)(const Twb_Man&)>(&SocietyPort::AddVisibleToDrawList)))
+      return layer->AddVisibleToDrawList(std::forward<const Twb_Man&>(a0));
+    return SocietyPort::AddVisibleToDrawList(std::forward<const Twb_Man&>(a0));
   }
   int32_t ChildSelection() const override {
     if (auto* layer =
