@@ -20,6 +20,7 @@
 #include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
+#include "ui/wb_scroll.h"
 #include "windows/tests/contact_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
