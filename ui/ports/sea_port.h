@@ -130,6 +130,8 @@ class SeaPort {
   virtual void SetBeastData(const std::string& /*data*/) { NotBuilt("SetBeastData"); }
 
   virtual bool BoatManagerExists() const { return false; }
+  // The ship manager shows its ship scene: the men and children stand on their ship positions.
+  virtual bool ShipSceneShown() const { return false; }
   // Created on demand (sub-codes 30, 60 and 100).
   virtual void CreateBoatManager() { NotBuilt("CreateBoatManager"); }
   virtual int32_t OwnShipId() const { return 0; }

@@ -111,6 +111,8 @@ class SceneAnswers final : public ScenePort {
         return SceneObjectKind::kMapObject;
       case MapObjectKind::kGuessLight:
         return SceneObjectKind::kRiddleLantern;
+      case MapObjectKind::kChild:
+        return SceneObjectKind::kChild;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -182,7 +184,7 @@ class SceneAnswers final : public ScenePort {
       Reach<BoardGamesPort>().CloseSharkRaceChildren();
     if (SceneCtrl && SceneCtrl->sceneMode == kBattleMode) Reach<BattleStagePort>().LeaveBattle();
     Reach<SeaPort>().ClearProjectiles();
-    Reach<SocietyPort>().ClearOthersChildren();
+    Reach<SocietyPort>().KeepOnlyOwnChild();
     Reach<WarPort>().CloseChampionshipMenu();
     Reach<EventsPort>().ClearLights();
     Reach<HousingPort>().ClearPlacedObjects();

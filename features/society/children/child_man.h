@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "features/society/children/child_route_record.h"
+#include "world/scene/map/map_drawable.h"
 
 // A worn or equipped piece: [item id][value][kind byte].
 struct ChildPiece {
@@ -27,15 +28,62 @@ enum : uint8_t {
   kChildWorkStopped = 7,
 };
 
-class TVorn_ChildMan {
+class TVorn_ChildMan final : public MapDrawable {
  public:
   static constexpr int32_t kIdOffset = 30'000'000;
   static constexpr size_t kNameBytes = 16;
 
   // ---- Record, creation and filling (the manager's Part) ----
+  // A name in a record: its length byte, then up to 16 bytes.
+  static constexpr size_t kNameField = 17;
+  // A child standing at (0, 0), its frame clock at now.
+  TVorn_ChildMan();
+
+  void SetId(int32_t id) { Id = id; }
+  // Keeps the first 16 bytes.
+  void SetName(std::string_view text);
+  const std::string& GetName() const { return Name; }
+  void SetSexAge(uint8_t value) { SexAge = value; }
+  uint8_t GetSexAge() const { return SexAge; }
+  uint8_t GetLook() const { return Look; }
+  void SetMapId(uint16_t map) { MapId = map; }
+  int32_t GetBaseX() const { return X; }
+  int32_t GetBaseY() const { return Y; }
+  void SetX(int32_t x) { X = x; }
+  void SetY(int32_t y) { Y = y; }
+  // Ignored when the action is the current one, so a running animation is not restarted.
+  void SetAction(uint8_t action, uint8_t frame, uint8_t frameCount, uint16_t frameDelay);
+  // A whole 39-byte map record: name, looks, state, worn items, place beside the given point on
+  // the current map, costume.
+  void FillFromRecord(std::string_view record);
+  // Stands at (x, y): the leg ends there.
+  void PlaceAt(int32_t x, int32_t y, uint8_t facing);
   // ---- end of record, creation and filling ----
 
   // ---- On the map: legs, jumps, whirl, icons and drawing ----
+  static constexpr uint8_t kStanding = 0, kWalking = 1, kJumping = 4;
+  // One frame of the child: its animation, then its leg, jump or whirl; on a ship the leg runs
+  // on the ship position. The own child away on a trip asks the server for news every 300 s.
+  void UpdateOnLand();
+  void UpdateOnShip();
+  // A straight walk from where the child stands (on the ship: from BoatX, BoatY) to (x, y).
+  void StartLeg(int32_t x, int32_t y);
+  void StartShipLeg(int32_t x, int32_t y);
+  // A leap along a parabola over the tilted ground; nothing when the target is where it stands.
+  void StartJump(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY);
+  // The whirl's steps while the child stands with it on; DrawWhirl its picture of the step.
+  void UpdateWhirl();
+  void DrawWhirl(int32_t vx, int32_t vy);
+
+  MapObjectKind DrawKind() const override { return MapObjectKind::kChild; }
+  // The figure on the ground, in a cart's ride view or aboard a ship.
+  void Draw(int32_t vx, int32_t vy) override;
+  // The busy child's state icon, in the map's first overlay pass.
+  void DrawEffects(int32_t vx, int32_t vy) override { DrawStateIcon(vx, vy); }
+  void DrawStateIcon(int32_t vx, int32_t vy);
+  // The label of the child under the cursor: in the ride view of a cart DrawNameForCart's.
+  void DrawName() override;
+  void DrawNameForCart();
   // ---- end of on the map ----
 
   // ---- Trips along the city routes ----

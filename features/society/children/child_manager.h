@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/globals.h"
 #include "features/society/children/child_man.h"
+#include "gfx/wb_pic.h"
 
 // One entry of the own child's bags: [item id][value][kind byte][state byte]; id 0 empty.
 struct ChildBagEntry {
@@ -38,9 +40,54 @@ class TVorn_ChildManager {
   ~TVorn_ChildManager();
 
   // ---- Slots, lookups and filling from the server (the manager's Part) ----
+  // The own role's id + 30,000,000.
+  static int32_t OwnChildId();
+  // The slot 0..Top-1 holding the id, -1 when none.
+  int32_t IndexOfChild(int32_t id) const;
+  // None outside 0..Top-1.
+  TVorn_ChildMan* GetChild(int32_t slot) const;
+  // The first empty slot; -1 when all are in use.
+  int32_t FindFreeSlot() const;
+  // A new child in the first empty slot: its slot, or -1 when the id is held or no slot is free.
+  int32_t AddChild(int32_t id);
+  // The own child takes its bags with it.
+  void RemoveChild(int32_t id);
+  // A new scene keeps only the own child.
+  void KeepOnlyOwnChild();
+  // One whole 39-byte map record: a new child is filled and placed, a held one only takes the
+  // state and looks.
+  void UpdateChild(std::string_view record);
+  // 39-byte records to the end; children away (states 5, 6) are the registry's.
+  void LoadChildList(std::string_view data);
+  // The own child's 1777-byte detail record.
+  void LoadOwnChildDetail(std::string_view data);
+  void SetOwnSkills(std::string_view data);
+  void SetChildName(int32_t id, std::string_view text);
+  // The child came back to its owner: put beside him, or brought in by the registry when not
+  // held (slot -1). The child's slot, -1 when still not held.
+  int32_t PlaceNearOwner(int32_t id, int32_t slot);
+  // The own man was put down on a new map at (x, y): the own child with him stands beside him.
+  void PlaceOwnChildOnEntry(uint16_t map, int32_t x, int32_t y, uint8_t facing);
+  // The costume sprite of a held child, 0 none; false when the child is not held.
+  bool SetCostume(int32_t id, uint16_t sprite);
   // ---- end of slots, lookups and filling ----
 
   // ---- On the map: tick, whirl and drawing ----
+  // Once per scene tick after the men: every child's frame, the street-child registry's expiry
+  // and the own child's path. A child removed meanwhile (RemoveAfterTick) is freed after the loop.
+  void Tick();
+  void RemoveAfterTick(int32_t id);
+  // Kind 1 (vanish, then walk the route) or 3 (vanish and be removed), any other appears.
+  void StartWhirl(int32_t slot, uint8_t kind);
+  // The children of the scene's map near the view into the map's list.
+  void AddVisibleToDrawList(int32_t vx, int32_t vy);
+  // A crew member's child into the list at its ship position, when it stands with him; the
+  // child's slot, or -1.
+  int32_t AddShipChildToDrawList(int32_t ownerId);
+  // The map control is made after the managers: the tick installs the children's draw source.
+  const void* DrawSourceMap = nullptr;
+  bool Ticking = false;
+  std::vector<int32_t> LeavingIds;
   // ---- end of on the map ----
 
   // ---- Following the owner ----
@@ -70,6 +117,42 @@ class TVorn_ChildManager {
   // ---- end of following the owner ----
 
   // ---- Bags, equipment and medicines ----
+  // An item's bag (1..4) follows its kind in the item table; an id the table does not hold, or
+  // one no child bag takes, is ignored by every operation here.
+  // Into the first empty entry of the item's bag, state 0; a full bag drops it.
+  void AddItem(uint16_t id, uint16_t value, uint8_t kind);
+  // Empties one entry (the item left the child) and returns its index, -1 when none matches.
+  // A tool goes by its smallest kind byte, lowest index among equals; anything else by the
+  // first match of mode 1 (id, value, kind), 2 (id in state 16) or 3 (id, value, kind in
+  // state 18).
+  int32_t FindChildItem(uint8_t mode, uint16_t id, uint16_t value, uint8_t kind);
+  // Entries of the four bags with this id and kind byte.
+  int32_t CountItems(uint16_t id, uint8_t kind) const;
+  // Entries in the item's bag: mode 1 by id, mode 2 by id, value and kind.
+  int32_t HasItem(uint8_t mode, uint16_t id, uint8_t kind, uint16_t value) const;
+  // Used bag entries plus the used equipment slots 1..8.
+  int32_t ItemCount() const;
+  int32_t TotalWeight() const;
+  // Each bag's used entries moved to its front, in their order.
+  void CompactBags();
+  void ClearBags();
+  // ClearBags, then AddItem for every 5-byte entry [id 2][value 2][kind 1] with an id.
+  void FillBags(std::string_view entries);
+  // The first entry of the item's bag with this id, value and kind in state 0 takes the state.
+  void SetItemState(uint16_t id, uint16_t value, uint8_t state, uint8_t kind);
+  void SetItemKind(uint16_t id, uint16_t value, uint8_t newKind, uint8_t oldKind);
+  // Records [id 2][value 2][kind 1]: the goods sold on a trip leave the bags.
+  void RemoveSoldList(std::string_view records);
+  // Records [id 2][count 2]: count new pieces of the item's default kind.
+  void AddItemCounts(std::string_view records);
+  // Slots 1, 3 and 6 show on the body of the child with that id; other slots change nothing.
+  void SetWear(int32_t childId, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value);
+  // The server put the piece on (the old one back into the bags) or took it off.
+  void Equip(int32_t childId, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value);
+  void Unequip(int32_t childId, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value);
+  // Medicines of bag 3 for the owner's attribute `code`, which stands at `current`: true when
+  // any was used.
+  bool FeedOwner(int32_t code, int32_t current, int32_t limit);
   // ---- end of bags, equipment and medicines ----
 
   // ---- Trips ----
@@ -87,8 +170,8 @@ class TVorn_ChildManager {
   int32_t PathStep = -1;
   int32_t PathGoalX = 0, PathGoalY = 0;
   int32_t PathOriginCol = 0, PathOriginRow = 0;
-  // The two whirl pictures, loaded on first use (-1 not yet).
-  int32_t WhirlSmall = -1, WhirlBig = -1;
+  // The two whirl pictures, loaded on first use (none not yet).
+  std::unique_ptr<Twb_Mem8bit> WhirlSmall, WhirlBig;
   std::array<std::unique_ptr<TVorn_ChildMan>, kSlots> Slots;
   TVorn_ChildMan* OwnChild = nullptr;
   int32_t Top = 0;  // one past the highest slot in use
