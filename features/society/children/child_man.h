@@ -103,6 +103,12 @@ class TVorn_ChildMan final : public MapDrawable {
   // ---- end of trips ----
 
   // ---- Work at work spots ----
+  // The server confirmed the work: the spot shows this child working with WorkItem.
+  void StartWork();
+  // The child left its spot: the spot is free again.
+  void StopWork();
+  // Each frame the child stands: every 3,200 ms one step of the spot's display.
+  void WorkTick();
   // ---- end of work ----
 
   int32_t WalkFrameDelay = 100;

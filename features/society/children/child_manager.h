@@ -119,8 +119,9 @@ class TVorn_ChildManager {
   // ---- Bags, equipment and medicines ----
   // An item's bag (1..4) follows its kind in the item table; an id the table does not hold, or
   // one no child bag takes, is ignored by every operation here.
-  // Into the first empty entry of the item's bag, state 0; a full bag drops it.
-  void AddItem(uint16_t id, uint16_t value, uint8_t kind);
+  // Into the first empty entry of the item's bag, state 0; false when the bag took nothing (a
+  // full bag drops it).
+  bool AddItem(uint16_t id, uint16_t value, uint8_t kind);
   // Empties one entry (the item left the child) and returns its index, -1 when none matches.
   // A tool goes by its smallest kind byte, lowest index among equals; anything else by the
   // first match of mode 1 (id, value, kind), 2 (id in state 16) or 3 (id, value, kind in
@@ -164,6 +165,18 @@ class TVorn_ChildManager {
   // ---- end of trips ----
 
   // ---- Work at work spots ----
+  // The piece the own child works with for WorkKind: a tool, or for farming the first seed
+  // held; -1 none (no seed), -2 farming without a hoe.
+  int32_t ChooseWorkItem() const;
+  // Whether the screen point lies within the item's reach of the own child.
+  bool InReach(int32_t screenX, int32_t screenY, int32_t item) const;
+  // The selection list's work line 1..4: the pick cursors, the spot-picking mode and WorkKind;
+  // the next click on the map orders the work.
+  void BeginWorkPick(int32_t line);
+  // The click in the spot-picking mode: the work request for the marked spot.
+  void OrderWork();
+  // The spot-picking mode off and no work kind chosen.
+  void EndWorkMode();
   // ---- end of work ----
 
   // The own child's path (step -1 or below 1: none), its goal and the grid it was found in.

@@ -100,7 +100,8 @@ TEST_F(ChildMotionTest, ALeapArcsAboveTheGroundAndLandsExactlyOnItsTarget) {
   TVorn_ChildMan& child = StandingAt(100, 300);
   child.StartJump(100, 300, 300, 300);
   EXPECT_EQ(child.Action, TVorn_ChildMan::kJumping);
-  EXPECT_GT(child.JumpDuration, 0u);
+  // Rising at 0.866 v for a 200-pixel leap over the flat ground.
+  EXPECT_EQ(child.JumpDuration, 490u);
   At(child.JumpDuration / 2, child);
   EXPECT_GT(child.X, 100);
   EXPECT_LT(child.X, 300);
