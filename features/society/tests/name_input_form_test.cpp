@@ -14,6 +14,7 @@
 #include "gfx/text_setting.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
+#include "net/commute.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"

@@ -8,6 +8,7 @@
 #include "base/item_table.h"
 #include "features/society/children/child_manager.h"
 #include "net/msg_fields.h"
+#include "tests/support/queued_requests.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
 
@@ -212,7 +213,7 @@ TEST_F(ChildBagsTest, MedicinesFeedTheOwnerUpToTheLimit) {
     manager_->ClearBags();
     for (uint16_t id : c.bag) manager_->AddItem(id, 0, 0);
     EXPECT_EQ(manager_->FeedOwner(kInnerForce, c.current, c.limit), !c.sent.empty()) << c.name;
-    EXPECT_EQ(Sent(), c.sent) << c.name;
+    EXPECT_EQ(TakeQueuedRequests(), c.sent) << c.name;
     manager_->CompactBags();
     EXPECT_EQ(size_t(manager_->ItemCount()), c.left) << c.name;
   }
@@ -223,7 +224,7 @@ TEST_F(ChildBagsTest, SameMedicinesOfOtherValuesGoAsOneGroupWithTheFirstValue) {
   manager_->AddItem(kPill, 6, 1);
   manager_->AddItem(kPill, 7, 2);
   EXPECT_TRUE(manager_->FeedOwner(kInnerForce, 0, 1000));
-  EXPECT_EQ(Sent(), (Strings{"A4 1B E9 80 05 00 01", "A4 1B E9 80 05 00 01",
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"A4 1B E9 80 05 00 01", "A4 1B E9 80 05 00 01",
                              "A4 1B E9 80 07 00 02"}));
 }
 
