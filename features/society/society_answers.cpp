@@ -9,6 +9,7 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
+#include "features/society/children/child_menu.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
@@ -135,6 +136,12 @@ class SocietyAnswers final : public SocietyPort {
   void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
+
+  // ---- Children: storing, filters and pick-up ----
+  // The child's option of the selection list, and option 26 of the options window.
+  void OpenPickUpPage() override { OpenChildMenu(8); }
+  void OpenMaterialPage() override { OpenChildMenu(9); }
+  // ---- end of children: storing, filters and pick-up ----
 };
 
 }  // namespace
