@@ -9,6 +9,7 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
+#include "features/society/children/child_menu.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
@@ -135,6 +136,17 @@ class SocietyAnswers final : public SocietyPort {
   void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
+
+  // ---- Children: window, status, equipment and selling ----
+  uint8_t ChildMenuKind() const override { return ::ChildMenuKind(); }
+  void OpenChildMenu(uint8_t kind) override { ::OpenChildMenu(kind); }
+  void EquipDone(uint16_t item, uint16_t value, uint8_t slotIndex, uint8_t kind) override {
+    if (ChildMenu) ChildMenu->EquipDone(item, value, slotIndex, kind);
+  }
+  void UnequipDone(uint8_t slotIndex, uint8_t kind) override {
+    if (ChildMenu) ChildMenu->UnequipDone(slotIndex, kind);
+  }
+  // ---- end of children: window, status, equipment and selling ----
 };
 
 }  // namespace

@@ -158,7 +158,7 @@ void ChildSkills(uint8_t, FamilyBody& body) {
   if (body.Remaining() < kChildSkillsTable)
     throw RangeError("child skills of " + std::to_string(body.Remaining()) + " bytes");
   Reach<SocietyPort>().ReadChildSkills(std::string(body.Rest()));
-  if (Reach<SocietyPort>().ChildWindowPage() == 0) Reach<SocietyPort>().OpenChildWindow(kInfoPage);
+  if (Reach<SocietyPort>().ChildMenuKind() == 0) Reach<SocietyPort>().OpenChildMenu(kInfoPage);
 }
 
 // The role gives pieces to the child: a piece shown in a quick-use slot goes when no free one is
@@ -246,8 +246,8 @@ void ToolTaken(uint8_t, FamilyBody& body) {
     return Reach<SocietyPort>().SetHeldTool(child, p.item, p.value, p.variant, kind);
   CheckToolKind(kind);
   Reach<SocietyPort>().EquipOwnChildTool(child, p.item, p.value, p.variant, kind);
-  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
-    Reach<SocietyPort>().ShowToolPut(p.item, p.value, p.variant, uint8_t(kind - 1));
+  if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
+    Reach<SocietyPort>().EquipDone(p.item, p.value, uint8_t(kind - 1), p.variant);
 }
 
 void ToolPutDown(uint8_t, FamilyBody& body) {
@@ -260,8 +260,8 @@ void ToolPutDown(uint8_t, FamilyBody& body) {
   }
   CheckToolKind(kind);
   Reach<SocietyPort>().UnequipOwnChildTool(child, p.item, p.value, p.variant, kind);
-  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
-    Reach<SocietyPort>().ShowToolTaken(p.item, p.value, p.variant, uint8_t(kind - 1));
+  if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
+    Reach<SocietyPort>().UnequipDone(uint8_t(kind - 1), p.variant);
 }
 
 // ---- The children on the map ----

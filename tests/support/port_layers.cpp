@@ -6343,35 +6343,32 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->LoadCardEntries(std::forward<const std::string&>(a0));
     return SocietyPort::LoadCardEntries(std::forward<const std::string&>(a0));
   }
-  uint8_t ChildWindowPage() const override {
+  uint8_t ChildMenuKind() const override {
     if (auto* layer =
-            Layer(static_cast<uint8_t (SocietyPort::*)() const>(&SocietyPort::ChildWindowPage)))
-      return layer->ChildWindowPage();
-    return SocietyPort::ChildWindowPage();
+            Layer(static_cast<uint8_t (SocietyPort::*)() const>(&SocietyPort::ChildMenuKind)))
+      return layer->ChildMenuKind();
+    return SocietyPort::ChildMenuKind();
   }
-  void OpenChildWindow(uint8_t a0) override {
+  void OpenChildMenu(uint8_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenChildWindow)))
-      return layer->OpenChildWindow(std::forward<uint8_t>(a0));
-    return SocietyPort::OpenChildWindow(std::forward<uint8_t>(a0));
+            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenChildMenu)))
+      return layer->OpenChildMenu(std::forward<uint8_t>(a0));
+    return SocietyPort::OpenChildMenu(std::forward<uint8_t>(a0));
   }
-  void ShowToolPut(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
+  void EquipDone(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
     if (auto* layer =
             Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ShowToolPut)))
-      return layer->ShowToolPut(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ShowToolPut(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                    std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-  }
-  void ShowToolTaken(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ShowToolTaken)))
-      return layer->ShowToolTaken(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                &SocietyPort::EquipDone)))
+      return layer->EquipDone(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                              std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+    return SocietyPort::EquipDone(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                   std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ShowToolTaken(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                      std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+  }
+  void UnequipDone(uint8_t a0, uint8_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t, uint8_t)>(&SocietyPort::UnequipDone)))
+      return layer->UnequipDone(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return SocietyPort::UnequipDone(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }
   bool BidWindowOpen() const override {
     if (auto* layer =

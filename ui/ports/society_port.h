@@ -191,19 +191,18 @@ class SocietyPort {
     NotBuilt("ShowChildren");
   }
   virtual void LoadCardEntries(const std::string& /*data*/) { NotBuilt("LoadCardEntries"); }
-  // 0 while the child window is closed, else the page it shows.
-  virtual uint8_t ChildWindowPage() const { return 0; }
-  // Made on the page, registered and filled from the own child's record.
-  virtual void OpenChildWindow(uint8_t /*page*/) { NotBuilt("OpenChildWindow"); }
-  // Tool box `box` (0..7) of the child window shows the tool, or gives it back to the bag grid.
-  virtual void ShowToolPut(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                           uint8_t /*box*/) {
-    NotBuilt("ShowToolPut");
+  // 0 while the child window is closed, else the kind of page it shows.
+  virtual uint8_t ChildMenuKind() const { return 0; }
+  // The child window of the kind, made, registered and filled from the own child's record
+  // unless one is open.
+  virtual void OpenChildMenu(uint8_t /*kind*/) { NotBuilt("OpenChildMenu"); }
+  // The equipment page moves a piece the server put on or took off the own child (slot index =
+  // slot number - 1).
+  virtual void EquipDone(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*slotIndex*/,
+                         uint8_t /*kind*/) {
+    NotBuilt("EquipDone");
   }
-  virtual void ShowToolTaken(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                             uint8_t /*box*/) {
-    NotBuilt("ShowToolTaken");
-  }
+  virtual void UnequipDone(uint8_t /*slotIndex*/, uint8_t /*kind*/) { NotBuilt("UnequipDone"); }
 
   // TVorn_OrgCompetePrice: made, registered and filled with the title and the numbered bids.
   virtual bool BidWindowOpen() const { return false; }
