@@ -228,12 +228,6 @@ class SocietyAnswers final : public SocietyPort {
     if (ChildMenu) ChildMenu->UnequipDone(slotIndex, kind);
   }
   // ---- end of children: window, status, equipment and selling ----
-
-  // ---- Children: storing, filters and pick-up ----
-  // The child's option of the selection list, and option 26 of the options window.
-  void OpenPickUpPage() override { OpenChildMenu(8); }
-  void OpenMaterialPage() override { OpenChildMenu(9); }
-  // ---- end of children: storing, filters and pick-up ----
 };
 
 }  // namespace

@@ -4433,6 +4433,18 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->StoreHotKeyFlags(std::forward<const std::array<uint8_t, 8>&>(a0));
     return ShellPort::StoreHotKeyFlags(std::forward<const std::array<uint8_t, 8>&>(a0));
   }
+  MaterialFilter MaterialFilterFlags() const override {
+    if (auto* layer = Layer(
+            static_cast<MaterialFilter (ShellPort::*)() const>(&ShellPort::MaterialFilterFlags)))
+      return layer->MaterialFilterFlags();
+    return ShellPort::MaterialFilterFlags();
+  }
+  void StoreMaterialFilter(const MaterialFilter& a0) override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)(const MaterialFilter&)>(
+            &ShellPort::StoreMaterialFilter)))
+      return layer->StoreMaterialFilter(std::forward<const MaterialFilter&>(a0));
+    return ShellPort::StoreMaterialFilter(std::forward<const MaterialFilter&>(a0));
+  }
   bool HasDirtyWord(std::string_view a0) const override {
     if (auto* layer = Layer(
             static_cast<bool (ShellPort::*)(std::string_view) const>(&ShellPort::HasDirtyWord)))
@@ -6556,11 +6568,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->BeginChildWork(std::forward<int32_t>(a0));
     return SocietyPort::BeginChildWork(std::forward<int32_t>(a0));
   }
-  void OpenPickUpPage() override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenPickUpPage)))
-      return layer->OpenPickUpPage();
-    return SocietyPort::OpenPickUpPage();
-  }
   void KeepPowerRefill(int32_t a0) override {
     if (auto* layer =
             Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::KeepPowerRefill)))
@@ -6709,11 +6716,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<void (SocietyPort::*)(bool, int32_t)>(&SocietyPort::SendOrgBid)))
       return layer->SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
-  }
-  void OpenMaterialPage() override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenMaterialPage)))
-      return layer->OpenMaterialPage();
-    return SocietyPort::OpenMaterialPage();
   }
   void HideWindowsForBattle() override {
     if (auto* layer =

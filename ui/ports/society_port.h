@@ -274,8 +274,6 @@ class SocietyPort {
   virtual void StartShoppingRoute(uint16_t /*map*/) { NotBuilt("StartShoppingRoute"); }
   // The work line's cursors, target picking and work kind.
   virtual void BeginChildWork(int32_t /*line*/) { NotBuilt("BeginChildWork"); }
-  // The child's window on its pick-up page.
-  virtual void OpenPickUpPage() { NotBuilt("OpenPickUpPage"); }
   virtual void KeepPowerRefill(int32_t /*value*/) { NotBuilt("KeepPowerRefill"); }
 
   // ---- Organisations ----
@@ -351,8 +349,6 @@ class SocietyPort {
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
-  // The child window on its kept-materials page, made when it does not exist yet.
-  virtual void OpenMaterialPage() { NotBuilt("OpenMaterialPage"); }
   // A battle begins, or the own role enters a scene: the flower-giving and sky-lantern windows
   // hide.
   virtual void HideWindowsForBattle() { NotBuilt("HideWindowsForBattle"); }

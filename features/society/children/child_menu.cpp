@@ -50,7 +50,17 @@ TVorn_ChildMenu::TVorn_ChildMenu(uint8_t kind) : Kind(kind) {
     case 4:
       CreateSellPage();
       break;
-      // kinds 5 to 9: storing, filters and pick-up
+    case 5:
+    case 6:
+      CreateTransferPage();
+      break;
+    case 7:
+    case 9:
+      CreateFilterPage();
+      break;
+    case 8:
+      CreatePickUpPage();
+      break;
     default:
       break;
   }
@@ -79,7 +89,10 @@ void TVorn_ChildMenu::ShowChildInfo(uint8_t sex) {
     case 3:
       FillEquipPage();
       break;
-      // kinds 5 to 9: storing, filters and pick-up
+    case 5:
+    case 6:
+      FillTransferPage();
+      break;
     default:
       break;
   }
@@ -131,7 +144,17 @@ void TVorn_ChildMenu::Paint() {
     case 4:
       PaintSellPage();
       break;
-      // kinds 5 to 9: storing, filters and pick-up
+    case 5:
+    case 6:
+      PaintTransferPage();
+      break;
+    case 7:
+    case 9:
+      PaintFilterPage();
+      break;
+    case 8:
+      PaintPickUpPage();
+      break;
     default:
       break;
   }
@@ -141,16 +164,26 @@ void TVorn_ChildMenu::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   switch (Kind) {
-      // kinds 5 to 9: storing, filters and pick-up
+    case 7:
+    case 8:
+    case 9:
+      DrawFilterHover(handler);
+      break;
     default:
       break;
   }
   DrawChildren(handler);
 }
 
-void TVorn_ChildMenu::MouseDown(TShiftState, int32_t, int32_t) {
+void TVorn_ChildMenu::MouseDown(TShiftState, int32_t x, int32_t y) {
   switch (Kind) {
-      // kinds 5 to 9: storing, filters and pick-up
+    case 7:
+    case 9:
+      FilterMouseDown(x, y);
+      break;
+    case 8:
+      PickUpMouseDown(x, y);
+      break;
     default:
       break;
   }

@@ -25,24 +25,23 @@ namespace {
 constexpr uint8_t kStore = 5;
 constexpr uint8_t kStoreRequest = 8, kTakeRequest = 9;
 constexpr uint16_t kLargeBag = 58413, kSmallBag = 58415;
-constexpr uint8_t kBagKind = 200;
 // The role's item limits on the take-out page: one piece, and a counted answer.
 constexpr int32_t kRoleItemLimit = 300, kRoleCountedLimit = 500;
 constexpr int32_t kCountDigits = 3, kEditorLength = 16;
 constexpr uint16_t kTitleColour = 0xFFE0;
 
-// What the child may carry with its carrying bags: the store test's weight limit, the item-count
-// limit, and the load the remaining-load line counts from (0 without a bag).
+// What the child may carry: the store test's weight limit, 50 more than the status card's with
+// a carrying bag; the item-count limit; the load the remaining-load line counts from (0 without
+// a bag).
 struct ChildLimits {
   int32_t weight, items, load;
 };
 
 ChildLimits ChildLimitsNow() {
-  const bool large = ChildManager && ChildManager->CountItems(kLargeBag, kBagKind) >= 1;
-  const bool small = ChildManager && ChildManager->CountItems(kSmallBag, kBagKind) >= 1;
-  if (large) return {350, 308, 300};
-  if (small) return {250, 208, 200};
-  return {50, 58, 0};
+  constexpr int32_t kBagless = 50, kStoreMargin = 50;
+  const int32_t carried = TVorn_ChildMenu::ChildWeightLimit();
+  if (carried <= kBagless) return {kBagless, TVorn_ChildMenu::ChildItemLimit(), 0};
+  return {carried + kStoreMargin, TVorn_ChildMenu::ChildItemLimit(), carried};
 }
 
 // Maps where the special tokens 58404 to 58406 stay on the child.

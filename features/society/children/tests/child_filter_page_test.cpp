@@ -173,15 +173,16 @@ TEST_F(ChildFilterPageTest, TheLocalFilterTakesMoreThanTenMarks) {
   EXPECT_TRUE(NoticeTexts().empty());
 }
 
-TEST_F(ChildFilterPageTest, TheOptionAndTheSelectionListOpenTheirPages) {
+// Option 26 of the options window and the child's option of the selection list.
+TEST_F(ChildFilterPageTest, OneChildWindowOpensAtATime) {
   InstallSocietyAnswers();
-  Reach<SocietyPort>().OpenMaterialPage();
+  Reach<SocietyPort>().OpenChildMenu(9);
   ASSERT_TRUE(ChildMenu);
   EXPECT_EQ(ChildMenu->Kind, 9);
-  Reach<SocietyPort>().OpenPickUpPage();
+  Reach<SocietyPort>().OpenChildMenu(8);
   EXPECT_EQ(ChildMenu->Kind, 9) << "a second window never opens";
   ChildMenu->CloseWindow();
-  Reach<SocietyPort>().OpenPickUpPage();
+  Reach<SocietyPort>().OpenChildMenu(8);
   ASSERT_TRUE(ChildMenu);
   EXPECT_EQ(ChildMenu->Kind, 8);
 }
