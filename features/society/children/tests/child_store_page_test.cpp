@@ -226,7 +226,9 @@ TEST_F(ChildStorePageTest, TakingACarryingBagKeepsTheChildsLoad) {
     RightClick(*page.SourceGrid, c.taken);
     EXPECT_EQ(Held(*page.TargetGrid, c.taken), c.moves ? 1 : 0);
     EXPECT_EQ(MenuHandler->Modal, &page) << "a bag is taken one at a time, unasked";
-    if (!c.moves) EXPECT_EQ(NoticeTexts().back(), "取出后负重将不足,请先取出其它物品");
+    if (!c.moves) {
+      EXPECT_EQ(NoticeTexts().back(), "取出后负重将不足,请先取出其它物品");
+    }
     kit->notices.clear();
     page.CloseWindow();
   }
@@ -244,7 +246,9 @@ TEST_F(ChildStorePageTest, SpecialScenesKeepTheirTokensOnTheChild) {
     TVorn_ChildMenu& page = Open(6);
     RightClick(*page.SourceGrid, 58405);
     EXPECT_EQ(Held(*page.TargetGrid, 58405), c.moves ? 1 : 0) << c.map;
-    if (!c.moves) EXPECT_EQ(NoticeTexts().back(), "特殊场景,不能取出此物品");
+    if (!c.moves) {
+      EXPECT_EQ(NoticeTexts().back(), "特殊场景,不能取出此物品");
+    }
     page.CloseWindow();
   }
 }
