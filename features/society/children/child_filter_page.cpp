@@ -27,7 +27,7 @@ namespace {
 constexpr int32_t kCategories = 4;
 constexpr int32_t kKeptLimit = 10;
 constexpr int32_t kBaseFlagsPerCategory = 50, kExtraFlagsPerCategory = 100;
-constexpr uint16_t kYellow = 0xFFE0, kRed = 0xF800, kHintColour = 2113;
+constexpr uint16_t kHintColour = 2113;
 constexpr uint8_t kKeepMode = 25, kKeepList = 18;
 
 constexpr IdRange kLumberBase[] = {{44151, 44156}, {44169, 44169}};
@@ -193,7 +193,7 @@ void TVorn_ChildMenu::PaintFilterPage() {
   const std::span<const HotText> texts = PageHotTexts(Kind);
   for (size_t t = 0; t < texts.size(); ++t) {
     const bool current = int32_t(t) + 1 == Page;
-    DrawPageText(Left + texts[t].x, Top + texts[t].y, texts[t].text, current ? kRed : kYellow);
+    DrawPageText(Left + texts[t].x, Top + texts[t].y, texts[t].text, current ? kListHot : kListText);
   }
   if (Kind == 9) {
     DrawPageText(Left + 46, Top + 75, "(设定做技能时获得资源的筛选)", kHintColour);

@@ -29,7 +29,6 @@ constexpr HotText kLocalFilterTexts[] = {
 // The rows of names: where the first lies, their spacing and how many the page shows.
 constexpr int32_t kRowsTop = 140, kRowHeight = 20, kShownRows = 12;
 constexpr int32_t kIdSlots = 10;
-constexpr uint16_t kYellow = 0xFFE0, kRed = 0xF800;
 
 }  // namespace
 
@@ -132,7 +131,7 @@ void TVorn_ChildMenu::PaintRows(const std::vector<uint8_t>& marks) const {
     const int32_t entry = r + ListBar->Position;
     if (entry < 0 || size_t(entry) >= ShownNames.size()) break;
     const int32_t y = Top + kRowsTop + kRowHeight * r;
-    DrawPageText(Left + 70, y, ShownNames[size_t(entry)], kYellow);
+    DrawPageText(Left + 70, y, ShownNames[size_t(entry)], kListText);
     DrawKitPictureRect(box, Left + 40, y + 2, {11, 0, 23, 12}, true);
     if (size_t(entry) < marks.size() && marks[size_t(entry)] != 0)
       DrawKitPictureRect(box, Left + 40, y + 2, {0, 0, 11, 12}, true);
@@ -144,12 +143,12 @@ void TVorn_ChildMenu::DrawFilterHover(const Twb_MenuHandler& handler) const {
   const int32_t text = HotTextAt(texts, Left, Top, handler.MouseX, handler.MouseY);
   if (text >= 0) {
     const HotText& h = texts[size_t(text)];
-    DrawPageText(Left + h.x, Top + h.y, h.text, kRed);
+    DrawPageText(Left + h.x, Top + h.y, h.text, kListHot);
   }
   const int32_t entry = EntryAt(handler.MouseX, handler.MouseY);
   if (entry >= 0) {
     const int32_t r = entry - ListBar->Position;
-    DrawPageText(Left + 70, Top + kRowsTop + kRowHeight * r, ShownNames[size_t(entry)], kRed);
+    DrawPageText(Left + 70, Top + kRowsTop + kRowHeight * r, ShownNames[size_t(entry)], kListHot);
   }
 }
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The list pages' texts: yellow, red under the mouse or for the current tab.
+inline constexpr uint16_t kListText = 0xFFE0, kListHot = 0xF800;
+
 // A text of a list page: where it stands and the size of its hit area, from the window's corner.
 struct HotText {
   const char* text;

@@ -27,7 +27,6 @@ constexpr std::array<uint16_t, 90> kCandidates = {
     27077, 22025, 14018, 15018, 11062, 24021, 13022, 27076, 27077, 28048, 12008, 12054};
 
 constexpr int32_t kPickLimit = 10;
-constexpr uint16_t kYellow = 0xFFE0;
 constexpr uint8_t kPickMode = 26, kPickList = 19;
 constexpr int32_t kPickAllText = 0, kTypeNameText = 1;
 
@@ -109,8 +108,8 @@ void TVorn_ChildMenu::ClearPickMarks() {
 
 void TVorn_ChildMenu::PaintPickUpPage() {
   PaintListFrame(Left, Top);
-  DrawPageText(Left + 70, Top + 44, "设定捡取物品", kYellow);
-  for (const HotText& h : PageHotTexts(Kind)) DrawPageText(Left + h.x, Top + h.y, h.text, kYellow);
+  DrawPageText(Left + 70, Top + 44, "设定捡取物品", kListText);
+  for (const HotText& h : PageHotTexts(Kind)) DrawPageText(Left + h.x, Top + h.y, h.text, kListText);
   PaintRows(PickMarks);
 }
 

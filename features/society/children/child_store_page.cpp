@@ -24,7 +24,7 @@ namespace {
 
 constexpr uint8_t kStore = 5;
 constexpr uint8_t kStoreRequest = 8, kTakeRequest = 9;
-constexpr uint16_t kLargeBag = 58413, kSmallBag = 58415;
+constexpr uint16_t kLargeCarryBag = 58413, kSmallCarryBag = 58415;
 // The role's item limits on the take-out page: one piece, and a counted answer.
 constexpr int32_t kRoleItemLimit = 300, kRoleCountedLimit = 500;
 constexpr int32_t kCountDigits = 3, kEditorLength = 16;
@@ -220,7 +220,7 @@ bool TVorn_ChildMenu::PickFromSource(uint16_t item, uint16_t value, uint16_t cel
       return false;
     }
     int32_t n = SourcePieces(item, kindByte);
-    if ((item == kLargeBag || item == kSmallBag) && n > 0) n = 1;
+    if ((item == kLargeCarryBag || item == kSmallCarryBag) && n > 0) n = 1;
     if (n > 1) {
       PendingMax = n;
       AskCount(CountQuestion("请输入要取出「", item, n), [this](bool ok, int32_t number) {
@@ -265,11 +265,11 @@ bool TVorn_ChildMenu::StoreFits(uint16_t item, int32_t pieces) const {
 
 bool TVorn_ChildMenu::TakeKeepsBagLoad(uint16_t item) const {
   const int32_t w = SourceWeight();
-  const int32_t large = SourceBagPieces(kLargeBag), small = SourceBagPieces(kSmallBag);
+  const int32_t large = SourceBagPieces(kLargeCarryBag), small = SourceBagPieces(kSmallCarryBag);
   bool allowed = true;
-  if (item == kLargeBag && large == 1) {
+  if (item == kLargeCarryBag && large == 1) {
     allowed = small == 0 ? w <= 50 : w <= 150;
-  } else if (item == kSmallBag && small == 1 && large == 0) {
+  } else if (item == kSmallCarryBag && small == 1 && large == 0) {
     allowed = w <= 50;
   }
   if (!allowed) Notice("取出后负重将不足,请先取出其它物品");
