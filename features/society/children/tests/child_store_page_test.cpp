@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr uint16_t kLargeBag = 58413, kSmallBag = 58415;
-constexpr uint8_t kBagKind = 200;
+constexpr uint16_t kLargeCarryBag = 58413, kSmallCarryBag = 58415;
+constexpr uint8_t kCarryBagKind = 200;
 
 class ChildStorePageTest : public ChildPagesTest {
  protected:
   void SetUp() override {
     ChildPagesTest::SetUp();
-    DefineWeighed(kLargeBag, 0);
-    DefineWeighed(kSmallBag, 0);
+    DefineWeighed(kLargeCarryBag, 0);
+    DefineWeighed(kSmallCarryBag, 0);
   }
 
   // Child items of one weight, all of a test item numbered by weight.
@@ -75,9 +75,9 @@ TEST_F(ChildStorePageTest, StoringChecksTheChildsLoadAndRoom) {
     const char* notice;
   } cases[] = {
       {"45 + 10 past 50", 45, 1, 0, 10, "负重不足"},
-      {"the small bag carries 250", 45, 1, kSmallBag, 10, nullptr},
-      {"245 + 10 past 250", 245, 1, kSmallBag, 10, "负重不足"},
-      {"the large bag carries 350", 245, 1, kLargeBag, 10, nullptr},
+      {"the small bag carries 250", 45, 1, kSmallCarryBag, 10, nullptr},
+      {"245 + 10 past 250", 245, 1, kSmallCarryBag, 10, "负重不足"},
+      {"the large bag carries 350", 245, 1, kLargeCarryBag, 10, nullptr},
       {"a 59th item", 0, 58, 0, 0, "空间不足"},
       {"a 58th item", 0, 57, 0, 0, nullptr},
   };
@@ -89,7 +89,7 @@ TEST_F(ChildStorePageTest, StoringChecksTheChildsLoadAndRoom) {
     const uint16_t load = next++, filler = next++, piece = next++;
     GiveChild(load, c.childWeight, 1);
     GiveChild(filler, 0, c.childPieces - 1);
-    if (c.bag != 0) ChildManager->AddItem(c.bag, 0, kBagKind);
+    if (c.bag != 0) ChildManager->AddItem(c.bag, 0, kCarryBagKind);
     GiveRole(piece, c.pieceWeight, {7});
     TVorn_ChildMenu& page = Open(5);
     ASSERT_TRUE(RightClick(*page.SourceGrid, piece));
@@ -131,7 +131,7 @@ TEST_F(ChildStorePageTest, UnstorableItemsStayWithTheRole) {
 // Several pieces ask for a count; every piece moves with its own value.
 TEST_F(ChildStorePageTest, ACountMovesThatManyPieces) {
   GiveRole(40004, 3, {1, 2, 3});
-  ChildManager->AddItem(kSmallBag, 0, kBagKind);
+  ChildManager->AddItem(kSmallCarryBag, 0, kCarryBagKind);
   TVorn_ChildMenu& page = Open(5);
   RightClick(*page.SourceGrid, 40004);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要存放於小孩身上「item40004」物品的数量(1..3)");
@@ -207,20 +207,20 @@ TEST_F(ChildStorePageTest, TakingACarryingBagKeepsTheChildsLoad) {
     uint8_t load;
     bool moves;
   } cases[] = {
-      {"large with small, 160", {kLargeBag, kSmallBag}, kLargeBag, 160, false},
-      {"large with small, 150", {kLargeBag, kSmallBag}, kLargeBag, 150, true},
-      {"large alone, 60", {kLargeBag}, kLargeBag, 60, false},
-      {"large alone, 50", {kLargeBag}, kLargeBag, 50, true},
-      {"small alone, 60", {kSmallBag}, kSmallBag, 60, false},
-      {"small alone, 50", {kSmallBag}, kSmallBag, 50, true},
-      {"small beside large, 200", {kLargeBag, kSmallBag}, kSmallBag, 200, true},
-      {"one of two large, 200", {kLargeBag, kLargeBag}, kLargeBag, 200, true},
+      {"large with small, 160", {kLargeCarryBag, kSmallCarryBag}, kLargeCarryBag, 160, false},
+      {"large with small, 150", {kLargeCarryBag, kSmallCarryBag}, kLargeCarryBag, 150, true},
+      {"large alone, 60", {kLargeCarryBag}, kLargeCarryBag, 60, false},
+      {"large alone, 50", {kLargeCarryBag}, kLargeCarryBag, 50, true},
+      {"small alone, 60", {kSmallCarryBag}, kSmallCarryBag, 60, false},
+      {"small alone, 50", {kSmallCarryBag}, kSmallCarryBag, 50, true},
+      {"small beside large, 200", {kLargeCarryBag, kSmallCarryBag}, kSmallCarryBag, 200, true},
+      {"one of two large, 200", {kLargeCarryBag, kLargeCarryBag}, kLargeCarryBag, 200, true},
   };
   uint16_t next = 43000;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ChildManager->ClearBags();
-    for (uint16_t bag : c.bags) ChildManager->AddItem(bag, 0, kBagKind);
+    for (uint16_t bag : c.bags) ChildManager->AddItem(bag, 0, kCarryBagKind);
     GiveChild(next++, c.load, 1);
     TVorn_ChildMenu& page = Open(6);
     RightClick(*page.SourceGrid, c.taken);
