@@ -28,6 +28,8 @@ constexpr const char* kFullScreenText = "全萤幕模式";
 constexpr const char* kWindowText = "视窗模式";
 constexpr int32_t kResumeOption = 21;
 constexpr int32_t kMaterialOption = 26;
+// The child window's kind that edits the per-role material filter.
+constexpr uint8_t kMaterialPage = 9;
 constexpr int32_t kCentredOption = 30;  // shows its off text while stored 1
 constexpr size_t kRememberedLength = 16;
 constexpr uint16_t kOnColour = 2113, kOffColour = 0xF800;
@@ -94,7 +96,7 @@ void Twb_SpecialForm::MouseDown(TShiftState, int32_t x, int32_t y) {
     TextInputForm->TextEditor->SetVisible(false);
     TextInputForm->PasswordEditor->SetVisible(true);
   }
-  if (option == kMaterialOption && value == 1) Reach<SocietyPort>().OpenMaterialPage();
+  if (option == kMaterialOption && value == 1) Reach<SocietyPort>().OpenChildMenu(kMaterialPage);
   if (option == kDisplayModeOption) {
     DisplayModeText = DisplayModeText == kFullScreenText ? kWindowText : kFullScreenText;
   }

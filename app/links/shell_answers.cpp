@@ -417,6 +417,19 @@ class ShellAnswers final : public ShellPort {
   void StoreHotKeyFlags(const std::array<uint8_t, 8>& flags) override {
     if (GameSet) std::copy(flags.begin(), flags.end(), GameSet->TalkCycle.begin());
   }
+  MaterialFilter MaterialFilterFlags() const override {
+    MaterialFilter filter;
+    if (!GameSet) return filter;
+    filter.base = GameSet->FilterA;
+    filter.extra = GameSet->FilterB;
+    return filter;
+  }
+  void StoreMaterialFilter(const MaterialFilter& filter) override {
+    if (!GameSet) return;
+    GameSet->FilterA = filter.base;
+    GameSet->FilterB = filter.extra;
+    GameSet->RebuildKeptMaterials();
+  }
   bool WhisperOpen() const override { return ChatChannelOn(kWhisperChannel); }
   bool HasDirtyWord(std::string_view text) const override { return ::HasDirtyWord(text); }
   void TalkWorld(const std::string& text) override {

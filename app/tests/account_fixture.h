@@ -35,7 +35,7 @@ class FakeAccount : public RolePort,
   uint32_t OnlineUnits() const override { return onlineUnits; }
   void EndWaiting() override { Call("end waiting"); }
   void OpenNewInfo() override { Call("new info"); }
-  void OpenMaterialPage() override { Call("material page"); }
+  void OpenChildMenu(uint8_t kind) override { Call("child window " + std::to_string(kind)); }
   void OpenWebPage(const std::string& address) override { Call("web " + address); }
   std::vector<MapPerson> CharactersOnOwnMap() const override { return characters; }
   void ToggleGmDisplay(bool mapAndNpcs) override;

@@ -150,7 +150,7 @@ TEST_F(SettingsWindowsTest, TheMaterialFilterOpensTheMaterialPageWhenSwitchedOn)
   account->Take();
   ClickOption(26);
   ClickOption(26);
-  EXPECT_EQ(account->Take(), std::vector<std::string>{"material page"});
+  EXPECT_EQ(account->Take(), std::vector<std::string>{"child window 9"});
 }
 
 TEST_F(SettingsWindowsTest, TheDisplayModeChangesOnlyWhenItEndsDifferent) {

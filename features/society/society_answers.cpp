@@ -12,6 +12,7 @@
 #include "features/society/ask_join_org_form.h"
 #include "features/society/children/child_kids.h"
 #include "features/society/children/child_manager.h"
+#include "features/society/children/child_menu.h"
 #include "features/society/children/child_routes.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
@@ -219,6 +220,17 @@ class SocietyAnswers final : public SocietyPort {
     return OwnChild() && ChildManager->GuardianId == OwnRoleId();
   }
   // ---- end of children: manager and records ----
+
+  // ---- Children: window, status, equipment and selling ----
+  uint8_t ChildMenuKind() const override { return ::ChildMenuKind(); }
+  void OpenChildMenu(uint8_t kind) override { ::OpenChildMenu(kind); }
+  void EquipDone(uint16_t item, uint16_t value, uint8_t slotIndex, uint8_t kind) override {
+    if (ChildMenu) ChildMenu->EquipDone(item, value, slotIndex, kind);
+  }
+  void UnequipDone(uint8_t slotIndex, uint8_t kind) override {
+    if (ChildMenu) ChildMenu->UnequipDone(slotIndex, kind);
+  }
+  // ---- end of children: window, status, equipment and selling ----
 
   // ---- Children: bags and work ----
   void AddItem(uint16_t item, uint16_t value, uint8_t kind) override {

@@ -158,7 +158,7 @@ void ChildSkills(uint8_t, FamilyBody& body) {
   if (body.Remaining() < kChildSkillsTable)
     throw RangeError("child skills of " + std::to_string(body.Remaining()) + " bytes");
   Reach<SocietyPort>().SetOwnSkills(std::string(body.Rest()));
-  if (Reach<SocietyPort>().ChildWindowPage() == 0) Reach<SocietyPort>().OpenChildWindow(kInfoPage);
+  if (Reach<SocietyPort>().ChildMenuKind() == 0) Reach<SocietyPort>().OpenChildMenu(kInfoPage);
 }
 
 // The role gives pieces to the child: a piece shown in a quick-use slot goes when no free one is
@@ -237,8 +237,8 @@ void ToolTaken(uint8_t, FamilyBody& body) {
     return Reach<SocietyPort>().SetWear(child, p.item, kind, p.variant, p.value);
   CheckToolKind(kind);
   Reach<SocietyPort>().Equip(child, p.item, kind, p.variant, p.value);
-  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
-    Reach<SocietyPort>().ShowToolPut(p.item, p.value, p.variant, uint8_t(kind - 1));
+  if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
+    Reach<SocietyPort>().EquipDone(p.item, p.value, uint8_t(kind - 1), p.variant);
 }
 
 void ToolPutDown(uint8_t, FamilyBody& body) {
@@ -251,8 +251,8 @@ void ToolPutDown(uint8_t, FamilyBody& body) {
   }
   CheckToolKind(kind);
   Reach<SocietyPort>().Unequip(child, p.item, kind, p.variant, p.value);
-  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
-    Reach<SocietyPort>().ShowToolTaken(p.item, p.value, p.variant, uint8_t(kind - 1));
+  if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
+    Reach<SocietyPort>().UnequipDone(uint8_t(kind - 1), p.variant);
 }
 
 // ---- The children on the map ----

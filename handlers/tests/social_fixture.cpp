@@ -242,13 +242,13 @@ class ChildRecorder : public SocietyPort, Recorder {
     Call("ShowChildren " + Num(tag) + " " + data);
   }
   void LoadCardEntries(const std::string& data) override { Call("LoadCardEntries " + data); }
-  uint8_t ChildWindowPage() const override { return r_.childPage; }
-  void OpenChildWindow(uint8_t page) override { Call("OpenChildWindow " + Num(page)); }
-  void ShowToolPut(uint16_t item, uint16_t, uint8_t, uint8_t box) override {
-    Call("ShowToolPut " + Num(item) + " " + Num(box));
+  uint8_t ChildMenuKind() const override { return r_.childPage; }
+  void OpenChildMenu(uint8_t kind) override { Call("OpenChildMenu " + Num(kind)); }
+  void EquipDone(uint16_t item, uint16_t value, uint8_t slotIndex, uint8_t kind) override {
+    Call("EquipDone " + Num(item) + " " + Num(value) + " " + Num(slotIndex) + " " + Num(kind));
   }
-  void ShowToolTaken(uint16_t item, uint16_t, uint8_t, uint8_t box) override {
-    Call("ShowToolTaken " + Num(item) + " " + Num(box));
+  void UnequipDone(uint8_t slotIndex, uint8_t kind) override {
+    Call("UnequipDone " + Num(slotIndex) + " " + Num(kind));
   }
 };
 

@@ -4438,6 +4438,18 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->StoreHotKeyFlags(std::forward<const std::array<uint8_t, 8>&>(a0));
     return ShellPort::StoreHotKeyFlags(std::forward<const std::array<uint8_t, 8>&>(a0));
   }
+  MaterialFilter MaterialFilterFlags() const override {
+    if (auto* layer = Layer(
+            static_cast<MaterialFilter (ShellPort::*)() const>(&ShellPort::MaterialFilterFlags)))
+      return layer->MaterialFilterFlags();
+    return ShellPort::MaterialFilterFlags();
+  }
+  void StoreMaterialFilter(const MaterialFilter& a0) override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)(const MaterialFilter&)>(
+            &ShellPort::StoreMaterialFilter)))
+      return layer->StoreMaterialFilter(std::forward<const MaterialFilter&>(a0));
+    return ShellPort::StoreMaterialFilter(std::forward<const MaterialFilter&>(a0));
+  }
   bool HasDirtyWord(std::string_view a0) const override {
     if (auto* layer = Layer(
             static_cast<bool (ShellPort::*)(std::string_view) const>(&ShellPort::HasDirtyWord)))
@@ -6373,35 +6385,32 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->LoadCardEntries(std::forward<const std::string&>(a0));
     return SocietyPort::LoadCardEntries(std::forward<const std::string&>(a0));
   }
-  uint8_t ChildWindowPage() const override {
+  uint8_t ChildMenuKind() const override {
     if (auto* layer =
-            Layer(static_cast<uint8_t (SocietyPort::*)() const>(&SocietyPort::ChildWindowPage)))
-      return layer->ChildWindowPage();
-    return SocietyPort::ChildWindowPage();
+            Layer(static_cast<uint8_t (SocietyPort::*)() const>(&SocietyPort::ChildMenuKind)))
+      return layer->ChildMenuKind();
+    return SocietyPort::ChildMenuKind();
   }
-  void OpenChildWindow(uint8_t a0) override {
+  void OpenChildMenu(uint8_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenChildWindow)))
-      return layer->OpenChildWindow(std::forward<uint8_t>(a0));
-    return SocietyPort::OpenChildWindow(std::forward<uint8_t>(a0));
+            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenChildMenu)))
+      return layer->OpenChildMenu(std::forward<uint8_t>(a0));
+    return SocietyPort::OpenChildMenu(std::forward<uint8_t>(a0));
   }
-  void ShowToolPut(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
+  void EquipDone(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
     if (auto* layer =
             Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ShowToolPut)))
-      return layer->ShowToolPut(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ShowToolPut(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                    std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-  }
-  void ShowToolTaken(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ShowToolTaken)))
-      return layer->ShowToolTaken(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                &SocietyPort::EquipDone)))
+      return layer->EquipDone(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                              std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+    return SocietyPort::EquipDone(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                   std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ShowToolTaken(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                      std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+  }
+  void UnequipDone(uint8_t a0, uint8_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t, uint8_t)>(&SocietyPort::UnequipDone)))
+      return layer->UnequipDone(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return SocietyPort::UnequipDone(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }
   bool BidWindowOpen() const override {
     if (auto* layer =
@@ -6583,11 +6592,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::BeginChildWork)))
       return layer->BeginChildWork(std::forward<int32_t>(a0));
     return SocietyPort::BeginChildWork(std::forward<int32_t>(a0));
-  }
-  void OpenPickUpPage() override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenPickUpPage)))
-      return layer->OpenPickUpPage();
-    return SocietyPort::OpenPickUpPage();
   }
   void KeepPowerRefill(int32_t a0) override {
     if (auto* layer =
@@ -6788,11 +6792,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<void (SocietyPort::*)(bool, int32_t)>(&SocietyPort::SendOrgBid)))
       return layer->SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
-  }
-  void OpenMaterialPage() override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenMaterialPage)))
-      return layer->OpenMaterialPage();
-    return SocietyPort::OpenMaterialPage();
   }
   void HideWindowsForBattle() override {
     if (auto* layer =

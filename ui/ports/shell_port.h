@@ -100,6 +100,13 @@ struct RoleContacts {
   std::vector<std::string>* friendIds = nullptr;
 };
 
+// The per-role material filter of the gathering skills: 50 flags per category for its base
+// materials, 100 per category for its further ones; a flag of 0 keeps the material.
+struct MaterialFilter {
+  std::array<uint8_t, 200> base{};
+  std::array<uint8_t, 400> extra{};
+};
+
 // The windows of the system buttons beside the inventory.
 enum class SysWindow : uint8_t {
   kMartialArts,    // button 0
@@ -364,6 +371,14 @@ class ShellPort {
   virtual void StoreChannelFlags(const std::array<uint8_t, 13>& /*flags*/) {}
   virtual std::array<uint8_t, 8> HotKeyFlags() const;
   virtual void StoreHotKeyFlags(const std::array<uint8_t, 8>& /*flags*/) {}
+  virtual MaterialFilter MaterialFilterFlags() const {
+    NotBuilt("MaterialFilterFlags");
+    return {};
+  }
+  // The flags stored, and the list of kept materials built again from them.
+  virtual void StoreMaterialFilter(const MaterialFilter& /*filter*/) {
+    NotBuilt("StoreMaterialFilter");
+  }
   // ---- The stage controller ----
   virtual bool HasDirtyWord(std::string_view /*text*/) const { return false; }
   virtual void TalkWorld(const std::string& /*text*/) {}

@@ -207,19 +207,18 @@ class SocietyPort {
     NotBuilt("ShowChildren");
   }
   virtual void LoadCardEntries(const std::string& /*data*/) { NotBuilt("LoadCardEntries"); }
-  // 0 while the child window is closed, else the page it shows.
-  virtual uint8_t ChildWindowPage() const { return 0; }
-  // Made on the page, registered and filled from the own child's record.
-  virtual void OpenChildWindow(uint8_t /*page*/) { NotBuilt("OpenChildWindow"); }
-  // Tool box `box` (0..7) of the child window shows the tool, or gives it back to the bag grid.
-  virtual void ShowToolPut(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                           uint8_t /*box*/) {
-    NotBuilt("ShowToolPut");
+  // 0 while the child window is closed, else the kind of page it shows.
+  virtual uint8_t ChildMenuKind() const { return 0; }
+  // The child window of the kind, made, registered and filled from the own child's record
+  // unless one is open.
+  virtual void OpenChildMenu(uint8_t /*kind*/) { NotBuilt("OpenChildMenu"); }
+  // The equipment page moves a piece the server put on or took off the own child (slot index =
+  // slot number - 1).
+  virtual void EquipDone(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*slotIndex*/,
+                         uint8_t /*kind*/) {
+    NotBuilt("EquipDone");
   }
-  virtual void ShowToolTaken(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                             uint8_t /*box*/) {
-    NotBuilt("ShowToolTaken");
-  }
+  virtual void UnequipDone(uint8_t /*slotIndex*/, uint8_t /*kind*/) { NotBuilt("UnequipDone"); }
 
   // TVorn_OrgCompetePrice: made, registered and filled with the title and the numbered bids.
   virtual bool BidWindowOpen() const { return false; }
@@ -285,8 +284,6 @@ class SocietyPort {
   virtual void StartShoppingRoute(uint16_t /*map*/) { NotBuilt("StartShoppingRoute"); }
   // The work line's cursors, target picking and work kind.
   virtual void BeginChildWork(int32_t /*line*/) { NotBuilt("BeginChildWork"); }
-  // The child's window on its pick-up page.
-  virtual void OpenPickUpPage() { NotBuilt("OpenPickUpPage"); }
   virtual void KeepPowerRefill(int32_t /*value*/) { NotBuilt("KeepPowerRefill"); }
 
   // ---- Organisations ----
@@ -388,8 +385,6 @@ class SocietyPort {
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
-  // The child window on its kept-materials page, made when it does not exist yet.
-  virtual void OpenMaterialPage() { NotBuilt("OpenMaterialPage"); }
   // A battle begins, or the own role enters a scene: the flower-giving and sky-lantern windows
   // hide.
   virtual void HideWindowsForBattle() { NotBuilt("HideWindowsForBattle"); }

@@ -117,14 +117,14 @@ TEST_F(ChildTest, PiecesPassBetweenTheRoleAndTheChild) {
 TEST_F(ChildTest, ToolsOfTheOwnChildFillItsSlotsAndOtherChildrenHoldTheirs) {
   Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   record.childPage = 3;
-  Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(6).str());
-  Child(72, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(6).str());
+  Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 4, 9)).U8(6).str());
+  Child(72, Bytes().I32(kOwnChild).Raw(Piece(kToy, 4, 9)).U8(6).str());
   Child(71, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   Child(72, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   Child(72, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(3).str());
   EXPECT_EQ(TakeCalls(),
-            (Strings{"Equip 30000500 40700 2 1 1", "Equip 30000500 40700 6 1 1",
-                     "ShowToolPut 40700 5", "Unequip 30000500 40700 6 1 1", "ShowToolTaken 40700 5",
+            (Strings{"Equip 30000500 40700 2 1 1", "Equip 30000500 40700 6 9 4",
+                     "EquipDone 40700 4 5 9", "Unequip 30000500 40700 6 9 4", "UnequipDone 5 9",
                      "SetWear 30000602 40700 2 1 1", "SetWear 30000602 0 3 0 0"}));
   for (uint8_t kind : {0, 10}) {
     EXPECT_THROW(Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(kind).str()),
@@ -175,7 +175,7 @@ TEST_F(ChildTest, RecordsAndListsReachTheChildrenManagerWhole) {
   Child(101, Bytes().U16(0).Zeros(70).str());
   Child(83, Bytes().I32(kOtherChild).U16(4501).str());
   Child(65, Bytes().I32(kOtherChild).Raw("Kid").str());
-  EXPECT_EQ(TakeCalls(), (Strings{"LoadOwnChildDetail 1777", "SetOwnSkills 24", "OpenChildWindow 2",
+  EXPECT_EQ(TakeCalls(), (Strings{"LoadOwnChildDetail 1777", "SetOwnSkills 24", "OpenChildMenu 2",
                                   "SetOwnSkills 24", "LoadChildList 39", "LoadAwayList 70",
                                   "RouteChanged 30000602 4501", "SetChildName 30000602 Kid"}));
 }

@@ -28,6 +28,8 @@ constexpr uint8_t kFemaleSex = 2;
 constexpr uint32_t kDeliveryFee = 499999;
 constexpr size_t kShopNameBytes = 20, kShopCountBytes = 10;
 constexpr uint16_t kLargeChildBag = 58413, kChildBag = 58415;
+// The child window's kind that lists what the child picks up in battle.
+constexpr uint8_t kPickUpPage = 8;
 
 void ChildNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -225,7 +227,7 @@ void ChooseChildWork(int32_t line) {
 }
 
 void ChildAssistantSetting(int32_t line) {
-  if (line == 1) Reach<SocietyPort>().OpenPickUpPage();
+  if (line == 1) Reach<SocietyPort>().OpenChildMenu(kPickUpPage);
   if (line != 3 || !TextInputForm) return;
   TextInputForm->AskNumber("设定补内力的最低值", 0, [](bool ok, int32_t number) {
     if (!ok || number == 0) return;
