@@ -12,6 +12,7 @@
 #include "features/society/air_light_list.h"
 #include "features/society/society_answers.h"
 #include "gfx/text_setting.h"
+#include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
