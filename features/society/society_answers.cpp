@@ -325,8 +325,20 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of children: on the map ----
 
   // ---- Children: registry and routes ----
+  void PlaceFollower(int32_t ownerId, int32_t ownerSlot) override {
+    if (KidManager) KidManager->PlaceFollower(ownerId, ownerSlot);
+  }
   void SetKidState(int32_t child, uint8_t state) override {
     if (KidManager) KidManager->SetKidState(child, state);
+  }
+  void RouteChanged(int32_t child, uint16_t route) override {
+    if (KidManager) KidManager->RouteChanged(child, route);
+  }
+  void LoadAwayList(const std::string& records) override {
+    if (KidManager) KidManager->LoadAwayList(records);
+  }
+  void PlaceAwayForScene() override {
+    if (KidManager) KidManager->PlaceAwayForScene();
   }
   void RemoveKid(int32_t child) override {
     if (KidManager) KidManager->RemoveKid(child);
