@@ -98,6 +98,8 @@ class TVorn_ChildMenu : public Twb_Form {
   static bool IsUnstorable(uint16_t item);
   void SellOk();
   void SellCancel();
+  // The child takes the trip routes of the current city: the first route number.
+  uint16_t SetSaleRoutes();
 
   void CreateSellPage();
   void PaintSellPage();

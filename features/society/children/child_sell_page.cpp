@@ -1,8 +1,8 @@
 // The sell page of the child window: goods move from the child's bags into a sell list; OK
 // marks them for sale, gives the child the current city's routes and sends it to town.
 #include <string>
-#include <vector>
 
+#include "base/file_log.h"
 #include "base/port.h"
 #include "features/society/children/child_manager.h"
 #include "features/society/children/child_menu.h"
@@ -15,12 +15,17 @@
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
 #include "ui/vorn_scroll.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
 constexpr uint8_t kSellCommand = 15;
 constexpr uint8_t kForSaleState = 16;
 constexpr uint8_t kStrongBoxKinds = 1;
+// The island's map takes the routes of its city.
+constexpr uint16_t kIslandTripMap = 9804, kIslandTripBase = 7000;
+// The count of goods is one byte.
+constexpr uint8_t kMostGoods = 255;
 
 Twb_Button* MakeButton(TVorn_ChildMenu& menu, int32_t left, const char* picture) {
   auto* button = new Twb_Button(&menu);
@@ -95,16 +100,27 @@ void TVorn_ChildMenu::SellCancel() {
   TargetGrid->MoveAllTo(1, *SourceGrid);
 }
 
+uint16_t TVorn_ChildMenu::SetSaleRoutes() {
+  if (!ChildManager || !SceneCtrl) return 0;
+  if (SceneCtrl->tripBaseMap == 0) ChildManager->SetTripCityBase();
+  const uint16_t map = uint16_t(SceneCtrl->tripBaseMap);
+  return ChildManager->SetTripRoutes(map == kIslandTripMap ? kIslandTripBase : map);
+}
+
 void TVorn_ChildMenu::SellOk() {
   std::string records;
   uint8_t count = 0;
   for (const GridCell& cell : TargetGrid->Sections[0]) {
     if (cell.Id == 0) continue;
+    if (count == kMostGoods) {
+      WriteClientLog("child sell list: goods past 255 left unsold");
+      break;
+    }
     if (ChildManager) ChildManager->SetItemState(cell.Id, cell.Value, kForSaleState, cell.Extra);
     records += MsgPackWord(cell.Id) + MsgPackWord(cell.Value) + char(cell.Extra);
     ++count;
   }
-  const uint16_t firstRoute = 0;
+  const uint16_t firstRoute = SetSaleRoutes();
   if (count > 0) {
     if (auto* sender = MailSender())
       sender->SendChildCommand(kSellCommand, MsgPackWord(firstRoute) + char(count) + records);

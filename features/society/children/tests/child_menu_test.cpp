@@ -20,7 +20,9 @@
 #include "ui/ports/society_port.h"
 #include "windows/items/costume_form.h"
 #include "windows/tests/store_fixture.h"
+#include "world/scene/scene_ctrl.h"
 
+namespace child_menu_cases {
 namespace {
 
 constexpr uint16_t kLargeBag = 58413, kSmallBag = 58415;
@@ -253,7 +255,8 @@ TEST_F(ChildMenuTest, EquippingMarksTheBagPieceAndTheConfirmationMovesIt) {
   // The page opens with the worn piece in the grid captioned "9".
   ASSERT_EQ(page.SlotGrids[7]->Caption, "9");
   EXPECT_EQ(page.SlotGrids[7]->Sections[0][0].Id, kWornCoat + 1);
-  page.SourceGrid->AddItem(1, kWornCoat, 3, 7, 1);
+  // The bag's piece shows in the first cell of the first tab.
+  ASSERT_EQ(page.SourceGrid->Sections[0][0].Id, kWornCoat);
   page.EquipItem(kWornCoat, 3, 0, 7);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\xA4\x0A" + Word(kWornCoat) + Word(3) + "\x07\x09"});
   EXPECT_EQ(ChildManager->FindChildItem(3, kWornCoat, 3, 7), 0);  // in state 18
@@ -264,6 +267,7 @@ TEST_F(ChildMenuTest, EquippingMarksTheBagPieceAndTheConfirmationMovesIt) {
 
   MainLoopClock += 500;
   page.SourceGrid->AddItem(1, kShoes, 0, 1, 1);
+  ASSERT_EQ(page.SourceGrid->Sections[0][1].Id, kShoes);
   page.EquipItem(kShoes, 0, 1, 1);
   Reach<SocietyPort>().EquipDone(kShoes, 0, 5, 1);
   ASSERT_EQ(page.SlotGrids[4]->Caption, "6");
@@ -325,4 +329,33 @@ TEST_F(ChildMenuTest, CancelPutsEveryPieceBack) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
+TEST_F(ChildMenuTest, OkMarksTheGoodsGivesTheRoutesAndSendsTheChildToTown) {
+  SceneCtrl.Create();
+  SceneCtrl->tripBaseMap = 9804;
+  TVorn_ChildMenu& page = Open(4);
+  std::string records;
+  for (uint16_t value : {5, 6, 7}) {
+    ChildManager->AddItem(kStone, value, uint8_t(value + 10));
+    page.TargetGrid->AddItem(1, kStone, value, uint8_t(value + 10), 1);
+    records += Word(kStone) + Word(value) + char(value + 10);
+  }
+  page.OkButton->OnClick();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\xA4\x0F" + Word(731) + "\x03" + records});
+  EXPECT_EQ(ChildManager->RouteIds, (std::array<uint16_t, 3>{731, 811, 861}));
+  EXPECT_FALSE(ChildMenu);
+  for (int i = 0; i < 3; ++i) EXPECT_GE(ChildManager->FindChildItem(2, kStone, 0, 0), 0);
+  EXPECT_LT(ChildManager->FindChildItem(2, kStone, 0, 0), 0);
+
+  // An empty list sends nothing but still sets out the routes.
+  ChildManager->RouteIds = {};
+  ChildManager->RouteIndex = 2;
+  SceneCtrl->tripBaseMap = 1000;
+  Open(4).SellOk();
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(ChildManager->RouteIds, (std::array<uint16_t, 3>{121, 642, 691}));
+  EXPECT_EQ(ChildManager->RouteIndex, 0);
+  EXPECT_FALSE(ChildMenu);
+}
+
 }  // namespace
+}  // namespace child_menu_cases
