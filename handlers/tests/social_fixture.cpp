@@ -230,10 +230,10 @@ class ChildRecorder : public SocietyPort, Recorder {
     Call("ReadKids " + Num(int64_t(records.size())));
   }
   bool ChildCardOpen() const override { return r_.cardOpen; }
-  void ShowChildren(uint8_t tag, const std::string& data) override {
-    Call("ShowChildren " + Num(tag) + " " + data);
+  void LoadChildren(uint8_t mode, const std::string& data) override {
+    Call("LoadChildren " + Num(mode) + " " + data);
   }
-  void LoadCardEntries(const std::string& data) override { Call("LoadCardEntries " + data); }
+  void LoadVisits(const std::string& data) override { Call("LoadVisits " + data); }
   uint8_t ChildWindowPage() const override { return r_.childPage; }
   void OpenChildWindow(uint8_t page) override { Call("OpenChildWindow " + Num(page)); }
   void ShowToolPut(uint16_t item, uint16_t, uint8_t, uint8_t box) override {
