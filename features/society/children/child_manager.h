@@ -47,6 +47,42 @@ class TVorn_ChildManager {
   // ---- end of following the owner ----
 
   // ---- Bags, equipment and medicines ----
+  // An item's bag (1..4) follows its kind in the item table; an id the table does not hold, or
+  // one no child bag takes, is ignored by every operation here.
+  // Into the first empty entry of the item's bag, state 0; a full bag drops it.
+  void AddItem(uint16_t id, uint16_t value, uint8_t kind);
+  // Empties one entry (the item left the child) and returns its index, -1 when none matches.
+  // A tool goes by its smallest kind byte, lowest index among equals; anything else by the
+  // first match of mode 1 (id, value, kind), 2 (id in state 16) or 3 (id, value, kind in
+  // state 18).
+  int32_t FindChildItem(uint8_t mode, uint16_t id, uint16_t value, uint8_t kind);
+  // Entries of the four bags with this id and kind byte.
+  int32_t CountItems(uint16_t id, uint8_t kind) const;
+  // Entries in the item's bag: mode 1 by id, mode 2 by id, value and kind.
+  int32_t HasItem(uint8_t mode, uint16_t id, uint8_t kind, uint16_t value) const;
+  // Used bag entries plus the used equipment slots 1..8.
+  int32_t ItemCount() const;
+  int32_t TotalWeight() const;
+  // Each bag's used entries moved to its front, in their order.
+  void CompactBags();
+  void ClearBags();
+  // ClearBags, then AddItem for every 5-byte entry [id 2][value 2][kind 1] with an id.
+  void FillBags(std::string_view entries);
+  // The first entry of the item's bag with this id, value and kind in state 0 takes the state.
+  void SetItemState(uint16_t id, uint16_t value, uint8_t state, uint8_t kind);
+  void SetItemKind(uint16_t id, uint16_t value, uint8_t newKind, uint8_t oldKind);
+  // Records [id 2][value 2][kind 1]: the goods sold on a trip leave the bags.
+  void RemoveSoldList(std::string_view records);
+  // Records [id 2][count 2]: count new pieces of the item's default kind.
+  void AddItemCounts(std::string_view records);
+  // Slots 1, 3 and 6 show on the body of the child with that id; other slots change nothing.
+  void SetWear(int32_t childId, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value);
+  // The server put the piece on (the old one back into the bags) or took it off.
+  void Equip(int32_t childId, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value);
+  void Unequip(int32_t childId, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value);
+  // Medicines of bag 3 for the owner's attribute `code`, which stands at `current`: true when
+  // any was used.
+  bool FeedOwner(int32_t code, int32_t current, int32_t limit);
   // ---- end of bags, equipment and medicines ----
 
   // ---- Trips ----
