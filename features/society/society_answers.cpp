@@ -9,6 +9,9 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
+#include "features/society/children/child_command_menu.h"
+#include "features/society/children/child_man.h"
+#include "features/society/children/child_visit_card.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
@@ -52,6 +55,7 @@
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/service_records.h"
 
 namespace {
@@ -135,6 +139,18 @@ class SocietyAnswers final : public SocietyPort {
   void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
+
+  // ---- Children: visit card and command menu ----
+  bool ChildCardOpen() const override { return bool(ViewChild); }
+  void LoadChildren(uint8_t mode, const std::string& data) override { OpenChildCard(mode, data); }
+  void LoadVisits(const std::string& data) override {
+    if (ViewChild) ViewChild->LoadVisits(data);
+  }
+  void ClickChild(void* object) override {
+    if (const auto* child = DrawnAs<TVorn_ChildMan>(object, MapObjectKind::kChild))
+      ::ClickChild(*child);
+  }
+  // ---- end of children: visit card and command menu ----
 };
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
+void OpenChildMenu(uint8_t kind);  // TEMP until the window core is merged
+
 namespace {
 
 constexpr const char* kNotNow = "目前状态，无法使用此指令";
@@ -31,7 +33,7 @@ constexpr int32_t kButtonWidth = 93, kButtonHeight = 42, kRowStep = 50;
 constexpr int32_t kNannyReach = 150, kNannyCursor = 6;
 constexpr uint8_t kRenameRequest = 12, kSkillListRequest = 13, kNannyRequest = 22;
 constexpr uint8_t kLocalList = 255;
-constexpr uint16_t kLabelColour = 2047, kLabelShade = 31, kTitleColour = 0xFFE0;
+constexpr uint16_t kMenuLabelColour = 2047, kMenuLabelShade = 31, kMenuTitleColour = 0xFFE0;
 
 // Where command r's button lies inside the menu: two columns of six.
 int32_t ButtonX(int32_t command) {
@@ -60,8 +62,8 @@ void SendChild(uint8_t sub, std::string_view body) {
   if (auto* sender = MailSender()) sender->SendChildCommand(sub, body);
 }
 
-void Notice(const char* text) {
-  Reach<ChatPort>().AddNotice(text, 0);
+void MenuNotice(const char* text) {
+  Reach<ChatPort>().AddMenuNotice(text, 0);
 }
 
 void CompactThenOpen(uint8_t kind) {
@@ -124,7 +126,7 @@ void TVorn_KidsMenu::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void TVorn_KidsMenu::RunCommand(int32_t command) {
   if (const char* refusal = Refusal(command)) {
-    Notice(refusal);
+    MenuNotice(refusal);
     return CloseMenu();
   }
   if (command == 6) return AskNewName();
@@ -167,7 +169,7 @@ void TVorn_KidsMenu::AskNewName() {
       if (Reach<ShellPort>().CheckNameAllowed(name)) {
         SendChild(kRenameRequest, name);
       } else {
-        Notice("请输入适当的文字");
+        MenuNotice("请输入适当的文字");
       }
     }
     if (KidsMenu) KidsMenu->CloseMenu();
@@ -180,8 +182,8 @@ void TVorn_KidsMenu::DrawButton(int32_t command, bool over) const {
   DrawKitPictureRect(ButtonPicture, x, y, Rect{frame, 0, frame + kButtonWidth, kButtonHeight},
                      true);
   if (size_t(command) > Labels.size()) return;
-  DrawKitText(0, x + 16, y + 13, 1, Labels[size_t(command - 1)], 16, kButtonWidth, over ? kLabelShade : 0,
-              kLabelColour, over ? 2 : 0);
+  DrawKitText(0, x + 16, y + 13, 1, Labels[size_t(command - 1)], 16, kButtonWidth, over ? kMenuLabelShade : 0,
+              kMenuLabelColour, over ? 2 : 0);
 }
 
 void TVorn_KidsMenu::Paint() {
@@ -189,7 +191,7 @@ void TVorn_KidsMenu::Paint() {
   DrawKitPictureRect(FramePicture, Left, Top + 350, Rect{0, 399, Width, 449}, true);
   DrawKitPictureRect(TitlePicture, Left + 69, Top + 27, Rect{0, 0, 150, 40}, true);
   DrawKitPictureRect(TitlePicture, Left + 219, Top + 27, Rect{300, 0, 323, 40}, true);
-  DrawKitText(0, Left + 112, Top + 37, 1, "小孩功能表", 16, 120, 0, kTitleColour, 0);
+  DrawKitText(0, Left + 112, Top + 37, 1, "小孩功能表", 16, 120, 0, kMenuTitleColour, 0);
   for (int32_t command = 1; command <= kCommands; ++command) DrawButton(command, false);
 }
 
@@ -206,7 +208,7 @@ void ClickChild(const TVorn_ChildMan& child) {
   TVorn_KidsMenu& menu = KidsMenu.Create();
   if (MenuHandler) MenuHandler->AddForm(&menu);
   menu.Open();
-  if (child.State == kChildWorkStopped) Notice(kStopWorkFirst);
+  if (child.State == kChildWorkStopped) MenuNotice(kStopWorkFirst);
 }
 
 void PickNanny() {
@@ -214,10 +216,10 @@ void PickNanny() {
   if (!object || MenuHandler->MouseOverWidget()) return;
   const Twb_Man* man = DrawnAs<Twb_Man>(object, MapObjectKind::kMan);
   if (!man) return;
-  if (!wb_Role1 || man->Id() != wb_Role1->spouseId) return Notice("对方不是你的配偶");
+  if (!wb_Role1 || man->Id() != wb_Role1->spouseId) return MenuNotice("对方不是你的配偶");
   const Twb_Man* own = GetOwnMan();
   if (!own) return;
   const double dx = double(man->GetX()) - own->GetX(), dy = double(man->GetY()) - own->GetY();
-  if (int64_t(std::sqrt(dx * dx + dy * dy)) > kNannyReach) return Notice("距离太远");
+  if (int64_t(std::sqrt(dx * dx + dy * dy)) > kNannyReach) return MenuNotice("距离太远");
   SendChild(kNannyRequest, MsgPackInt(man->Id()));
 }

@@ -50,9 +50,9 @@ constexpr std::array<const char*, 10> kLabels = {
     "父亲名字:",       "母亲名字:",       "监护人:",
     "父亲对小孩的亲密度:", "母亲对小孩的亲密度:", "父亲上次探视时间:",
     "母亲上次探视时间:"};
-constexpr uint16_t kLabelColour = 31, kValueColour = 0xFFFF;
+constexpr uint16_t kCardLabelColour = 31, kCardValueColour = 0xFFFF;
 
-void Notice(const char* text) {
+void CardNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
@@ -135,6 +135,13 @@ TVorn_ViewChild::~TVorn_ViewChild() {
   ForgetWindow(this);
 }
 
+void OpenChildCard(uint8_t mode, std::string_view payload) {
+  if (ViewChild) return;
+  TVorn_ViewChild& card = ViewChild.Create();
+  if (MenuHandler) MenuHandler->AddForm(&card);
+  card.LoadChildren(mode, payload);
+}
+
 void TVorn_ViewChild::LoadChildren(uint8_t mode, std::string_view payload) {
   std::vector<ChildSummary> all;
   try {
@@ -152,7 +159,7 @@ void TVorn_ViewChild::LoadChildren(uint8_t mode, std::string_view payload) {
     return CloseWindow();
   }
   if (all.empty()) {
-    Notice(mode == kVisit ? kNoneToVisit : kNoneToTakeHome);
+    CardNotice(mode == kVisit ? kNoneToVisit : kNoneToTakeHome);
     return CloseWindow();
   }
   Records.clear();
@@ -171,7 +178,7 @@ void TVorn_ViewChild::LoadChildren(uint8_t mode, std::string_view payload) {
   }
   if (mode == kTakeHome) return ListGrownChildren();
   if (Records.empty()) {
-    Notice(kNoneToVisit);
+    CardNotice(kNoneToVisit);
     return CloseWindow();
   }
   ShowFirst();
@@ -190,7 +197,7 @@ void TVorn_ViewChild::ShowFirst() {
 
 void TVorn_ViewChild::ListGrownChildren() {
   if (Records.empty()) {
-    Notice(kNoneToTakeHome);
+    CardNotice(kNoneToTakeHome);
     return CloseWindow();
   }
   std::string list;
@@ -447,7 +454,7 @@ void TVorn_ViewChild::Paint() {
   DrawKitPicture(Pictures[2], Left + 225, Top + 45, true);
   for (size_t i = 0; i < kLabels.size(); ++i)
     DrawKitText(0, Left + 234, Top + 60 + 25 * int32_t(i), 1, kLabels[i], 16, 200, 0,
-                kLabelColour, 0);
+                kCardLabelColour, 0);
   if (Index >= Records.size()) return;
   const ChildSummary& child = Records[Index];
   const struct {
@@ -459,7 +466,7 @@ void TVorn_ViewChild::Paint() {
                 {394, 210, FatherClosenessText}, {394, 235, MotherClosenessText},
                 {370, 260, FatherVisitText},   {370, 285, MotherVisitText}};
   for (const auto& value : values)
-    DrawKitText(0, Left + value.x, Top + value.y, 1, value.text, 16, 220, 0, kValueColour, 0);
+    DrawKitText(0, Left + value.x, Top + value.y, 1, value.text, 16, 220, 0, kCardValueColour, 0);
 }
 
 void TVorn_ViewChild::Draw(Twb_MenuHandler& handler) {
@@ -470,7 +477,7 @@ void TVorn_ViewChild::Draw(Twb_MenuHandler& handler) {
     MainRole->DrawRoleOnCanvas(Left + Position.x, Top + Position.y, Sprite, Action, Direction,
                                Frame, *BackSurface, GetBoundsRect(), 0);
   if (BubbleOn)
-    DrawKitText(0, Position.x + 160, Position.y - 30, 1, BubbleText, 16, 200, 0, kValueColour, 0);
+    DrawKitText(0, Position.x + 160, Position.y - 30, 1, BubbleText, 16, 200, 0, kCardValueColour, 0);
 }
 
 void TVorn_ViewChild::MouseDown(TShiftState, int32_t x, int32_t y) {

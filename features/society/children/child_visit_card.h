@@ -111,3 +111,6 @@ class TVorn_ViewChild : public Twb_Form {
 };
 
 inline FormGlobal<TVorn_ViewChild> ViewChild;
+
+// The card made and registered when none is open, then filled.
+void OpenChildCard(uint8_t mode, std::string_view payload);
