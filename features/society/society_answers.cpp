@@ -10,7 +10,6 @@
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/children/child_command_menu.h"
-#include "features/society/children/child_man.h"
 #include "features/society/children/child_visit_card.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
@@ -55,7 +54,6 @@
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
-#include "world/scene/map/map_ctrl.h"
 #include "world/scene/service_records.h"
 
 namespace {
@@ -145,10 +143,6 @@ class SocietyAnswers final : public SocietyPort {
   void LoadChildren(uint8_t mode, const std::string& data) override { OpenChildCard(mode, data); }
   void LoadVisits(const std::string& data) override {
     if (ViewChild) ViewChild->LoadVisits(data);
-  }
-  void ClickChild(void* object) override {
-    if (const auto* child = DrawnAs<TVorn_ChildMan>(object, MapObjectKind::kChild))
-      ::ClickChild(*child);
   }
   // ---- end of children: visit card and command menu ----
 };

@@ -22,8 +22,6 @@
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
-void OpenChildMenu(uint8_t kind);  // TEMP until the window core is merged
-
 namespace {
 
 constexpr const char* kNotNow = "目前状态，无法使用此指令";
@@ -63,7 +61,7 @@ void SendChild(uint8_t sub, std::string_view body) {
 }
 
 void MenuNotice(const char* text) {
-  Reach<ChatPort>().AddMenuNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void CompactThenOpen(uint8_t kind) {
