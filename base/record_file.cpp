@@ -51,11 +51,12 @@ RecordFileResult ReadRecordFile(const std::string& path, size_t recordSize, std:
 }
 
 RecordFileResult ReadCappedRecordFile(const std::string& path, size_t recordSize, size_t capacity,
-                                      std::string& records, const char* tableName) {
+                                      std::string& records, const char* tableName,
+                                      RecordCount countField) {
   records.clear();
   std::string bytes;
   int32_t count = 0;
-  const RecordFileResult read = ReadCounted(path, bytes, count, tableName);
+  const RecordFileResult read = ReadCounted(path, bytes, count, tableName, countField);
   if (read != RecordFileResult::Loaded) return read;
   char text[256];
   if (count < 0) {
@@ -63,13 +64,14 @@ RecordFileResult ReadCappedRecordFile(const std::string& path, size_t recordSize
     WriteErrorLog(text);
     return RecordFileResult::Malformed;
   }
-  const size_t whole = (bytes.size() - 4) / recordSize;
+  const size_t start = CountBytes(countField);
+  const size_t whole = (bytes.size() - start) / recordSize;
   const size_t used = std::min({size_t(count), capacity, whole});
   if (used < size_t(count)) {
     std::snprintf(text, sizeof text, "%s: %d records announced, %zu whole ones present, %zu used",
                   tableName, count, whole, used);
     WriteErrorLog(text);
   }
-  records.assign(bytes, 4, used * recordSize);
+  records.assign(bytes, start, used * recordSize);
   return RecordFileResult::Loaded;
 }

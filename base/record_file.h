@@ -19,4 +19,5 @@ RecordFileResult ReadRecordFile(const std::string& path, size_t recordSize, std:
 // above the capacity or above the whole records present is cut to both and logged; only a
 // missing count or a negative one is Malformed.
 RecordFileResult ReadCappedRecordFile(const std::string& path, size_t recordSize, size_t capacity,
-                                      std::string& records, const char* tableName);
+                                      std::string& records, const char* tableName,
+                                      RecordCount countField = RecordCount::kInt32);

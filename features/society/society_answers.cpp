@@ -10,6 +10,10 @@
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/children/child_command_menu.h"
+#include "features/society/children/child_kids.h"
+#include "features/society/children/child_manager.h"
+#include "features/society/children/child_menu.h"
+#include "features/society/children/child_routes.h"
 #include "features/society/children/child_visit_card.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
@@ -52,6 +56,7 @@
 #include "world/men/managers/org_commands.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/service_records.h"
@@ -137,6 +142,94 @@ class SocietyAnswers final : public SocietyPort {
   void SetMode(uint8_t mode) override { OpenRankingBoard(mode); }
 
   // ---- end of the notice strip, group portraits and rankings board ----
+
+  // ---- Children: manager and records ----
+  static TVorn_ChildMan* OwnChild() { return ChildManager ? ChildManager->OwnChild : nullptr; }
+  void CreateChildManagers() override {
+    ChildRoutes.Create();
+    KidManager.Create();
+    ChildManager.Create();
+  }
+  void FreeChildManagers() override {
+    ChildManager.Free();
+    KidManager.Free();
+    ChildRoutes.Free();
+  }
+  void LoadChildList(const std::string& records) override {
+    if (ChildManager) ChildManager->LoadChildList(records);
+  }
+  void LoadOwnChildDetail(const std::string& record) override {
+    if (ChildManager) ChildManager->LoadOwnChildDetail(record);
+  }
+  void SetOwnSkills(const std::string& table) override {
+    if (ChildManager) ChildManager->SetOwnSkills(table);
+  }
+  void SetChildName(int32_t child, const std::string& name) override {
+    if (ChildManager) ChildManager->SetChildName(child, name);
+  }
+  void RemoveChild(int32_t child) override {
+    if (ChildManager) ChildManager->RemoveChild(child);
+  }
+  void KeepOnlyOwnChild() override {
+    if (ChildManager) ChildManager->KeepOnlyOwnChild();
+  }
+  int32_t PlaceNearOwner(int32_t child, int32_t slot) override {
+    return ChildManager ? ChildManager->PlaceNearOwner(child, slot) : -1;
+  }
+  void FollowOwnMan(uint16_t map, int32_t x, int32_t y, uint8_t facing) override {
+    if (ChildManager) ChildManager->PlaceOwnChildOnEntry(map, x, y, facing);
+  }
+  // A child out working keeps its pace.
+  void SetOwnChildStep(int32_t step) override {
+    TVorn_ChildMan* own = OwnChild();
+    if (own && own->State != kChildWorking) own->Speed = step;
+  }
+  int32_t IndexOfChild(int32_t child) const override {
+    return ChildManager ? ChildManager->IndexOfChild(child) : -1;
+  }
+  uint8_t ChildState(int32_t slot) const override {
+    const TVorn_ChildMan* child = ChildManager ? ChildManager->GetChild(slot) : nullptr;
+    return child ? child->State : 0;
+  }
+  void SetChildState(int32_t slot, uint8_t state) override {
+    if (TVorn_ChildMan* child = ChildManager ? ChildManager->GetChild(slot) : nullptr)
+      child->State = state;
+  }
+  void SetOwnChildState(uint8_t state) override {
+    if (TVorn_ChildMan* own = OwnChild()) own->State = state;
+  }
+  void SetKeepResources(uint8_t flag) override {
+    if (ChildManager) ChildManager->KeepAll = flag;
+  }
+  void SetPickUp(uint8_t flag) override {
+    if (ChildManager) ChildManager->PickAll = flag;
+  }
+  bool SetChildShape(int32_t child, bool on, uint16_t shape) override {
+    return ChildManager && ChildManager->SetCostume(child, on ? shape : 0);
+  }
+  bool OwnChildFoot(int32_t& x, int32_t& y) const override {
+    const TVorn_ChildMan* own = OwnChild();
+    if (!own) return false;
+    x = own->X;
+    y = own->Y;
+    return true;
+  }
+  bool ChildWithRole() const override { return OwnChild() != nullptr; }
+  bool OwnIsGuardian() const override {
+    return OwnChild() && ChildManager->GuardianId == OwnRoleId();
+  }
+  // ---- end of children: manager and records ----
+
+  // ---- Children: window, status, equipment and selling ----
+  uint8_t ChildMenuKind() const override { return ::ChildMenuKind(); }
+  void OpenChildMenu(uint8_t kind) override { ::OpenChildMenu(kind); }
+  void EquipDone(uint16_t item, uint16_t value, uint8_t slotIndex, uint8_t kind) override {
+    if (ChildMenu) ChildMenu->EquipDone(item, value, slotIndex, kind);
+  }
+  void UnequipDone(uint8_t slotIndex, uint8_t kind) override {
+    if (ChildMenu) ChildMenu->UnequipDone(slotIndex, kind);
+  }
+  // ---- end of children: window, status, equipment and selling ----
 
   // ---- Children: visit card and command menu ----
   bool ChildCardOpen() const override { return bool(ViewChild); }

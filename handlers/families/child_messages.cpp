@@ -151,14 +151,14 @@ void GivenAway(uint8_t, FamilyBody& body) {
 void OwnChild(uint8_t, FamilyBody& body) {
   if (body.Remaining() < kOwnChildRecord)
     throw RangeError("own child record of " + std::to_string(body.Remaining()) + " bytes");
-  Reach<SocietyPort>().ReadOwnChild(std::string(body.Rest()));
+  Reach<SocietyPort>().LoadOwnChildDetail(std::string(body.Rest()));
 }
 
 void ChildSkills(uint8_t, FamilyBody& body) {
   if (body.Remaining() < kChildSkillsTable)
     throw RangeError("child skills of " + std::to_string(body.Remaining()) + " bytes");
-  Reach<SocietyPort>().ReadChildSkills(std::string(body.Rest()));
-  if (Reach<SocietyPort>().ChildWindowPage() == 0) Reach<SocietyPort>().OpenChildWindow(kInfoPage);
+  Reach<SocietyPort>().SetOwnSkills(std::string(body.Rest()));
+  if (Reach<SocietyPort>().ChildMenuKind() == 0) Reach<SocietyPort>().OpenChildMenu(kInfoPage);
 }
 
 // The role gives pieces to the child: a piece shown in a quick-use slot goes when no free one is
@@ -246,8 +246,8 @@ void ToolTaken(uint8_t, FamilyBody& body) {
     return Reach<SocietyPort>().SetHeldTool(child, p.item, p.value, p.variant, kind);
   CheckToolKind(kind);
   Reach<SocietyPort>().EquipOwnChildTool(child, p.item, p.value, p.variant, kind);
-  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
-    Reach<SocietyPort>().ShowToolPut(p.item, p.value, p.variant, uint8_t(kind - 1));
+  if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
+    Reach<SocietyPort>().EquipDone(p.item, p.value, uint8_t(kind - 1), p.variant);
 }
 
 void ToolPutDown(uint8_t, FamilyBody& body) {
@@ -260,8 +260,8 @@ void ToolPutDown(uint8_t, FamilyBody& body) {
   }
   CheckToolKind(kind);
   Reach<SocietyPort>().UnequipOwnChildTool(child, p.item, p.value, p.variant, kind);
-  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
-    Reach<SocietyPort>().ShowToolTaken(p.item, p.value, p.variant, uint8_t(kind - 1));
+  if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
+    Reach<SocietyPort>().UnequipDone(uint8_t(kind - 1), p.variant);
 }
 
 // ---- The children on the map ----
@@ -283,12 +283,12 @@ void ChildBack(uint8_t, FamilyBody& body) {
   Reach<SocietyPort>().SetKidState(child, 0);
   int32_t slot = Reach<SocietyPort>().IndexOfChild(child);
   const bool held = slot >= 0;
-  if (!held) slot = Reach<SocietyPort>().PlaceBesideParent(child, -1);
+  if (!held) slot = Reach<SocietyPort>().PlaceNearOwner(child, -1);
   if (slot >= 0) {
     const uint8_t state = Reach<SocietyPort>().ChildState(slot);
     if (IsOut(state)) {
       Reach<SocietyPort>().StartChildEffect(slot, kChildGoesBack);
-      if (held) Reach<SocietyPort>().PlaceBesideParent(child, slot);
+      if (held) Reach<SocietyPort>().PlaceNearOwner(child, slot);
     }
     if (state == kWorking) Reach<SocietyPort>().StopChildWork(slot);
     Reach<SocietyPort>().SetChildState(slot, 0);
@@ -314,9 +314,8 @@ void WorkStopped(uint8_t, FamilyBody& body) {
 }
 
 void OtherChildren(uint8_t, FamilyBody& body) {
-  const uint16_t count = body.Word();
-  Reach<SocietyPort>().ReadChildren(count,
-                                    WholeRecords(body.Rest(), kChildRecord, "children of the map"));
+  body.Skip(2);
+  Reach<SocietyPort>().LoadChildList(WholeRecords(body.Rest(), kChildRecord, "children of the map"));
 }
 
 void KidMoved(uint8_t, FamilyBody& body) {

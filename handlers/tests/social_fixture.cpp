@@ -168,14 +168,14 @@ class ChildRecorder : public SocietyPort, Recorder {
   void SetChildName(int32_t child, const std::string& name) override {
     Call("SetChildName " + Num(child) + " " + name);
   }
-  void ReadOwnChild(const std::string& record) override {
-    Call("ReadOwnChild " + Num(int64_t(record.size())));
+  void LoadOwnChildDetail(const std::string& record) override {
+    Call("LoadOwnChildDetail " + Num(int64_t(record.size())));
   }
-  void ReadChildSkills(const std::string& table) override {
-    Call("ReadChildSkills " + Num(int64_t(table.size())));
+  void SetOwnSkills(const std::string& table) override {
+    Call("SetOwnSkills " + Num(int64_t(table.size())));
   }
-  void ReadChildren(uint16_t count, const std::string& records) override {
-    Call("ReadChildren " + Num(count) + " " + Num(int64_t(records.size())));
+  void LoadChildList(const std::string& records) override {
+    Call("LoadChildList " + Num(int64_t(records.size())));
   }
   void RemoveChild(int32_t child) override { Call("RemoveChild " + Num(child)); }
   void AddChildItem(uint16_t item, uint16_t value, uint8_t variant) override {
@@ -215,8 +215,8 @@ class ChildRecorder : public SocietyPort, Recorder {
   }
   void StartChildWork(int32_t slot) override { Call("StartChildWork " + Num(slot)); }
   void StopChildWork(int32_t slot) override { Call("StopChildWork " + Num(slot)); }
-  int32_t PlaceBesideParent(int32_t child, int32_t slot) override {
-    Call("PlaceBesideParent " + Num(child) + " " + Num(slot));
+  int32_t PlaceNearOwner(int32_t child, int32_t slot) override {
+    Call("PlaceNearOwner " + Num(child) + " " + Num(slot));
     return slot >= 0 ? slot : IndexOfChild(child);
   }
   void EndChildWorkMode() override { Call("EndChildWorkMode"); }
@@ -234,13 +234,13 @@ class ChildRecorder : public SocietyPort, Recorder {
     Call("LoadChildren " + Num(mode) + " " + data);
   }
   void LoadVisits(const std::string& data) override { Call("LoadVisits " + data); }
-  uint8_t ChildWindowPage() const override { return r_.childPage; }
-  void OpenChildWindow(uint8_t page) override { Call("OpenChildWindow " + Num(page)); }
-  void ShowToolPut(uint16_t item, uint16_t, uint8_t, uint8_t box) override {
-    Call("ShowToolPut " + Num(item) + " " + Num(box));
+  uint8_t ChildMenuKind() const override { return r_.childPage; }
+  void OpenChildMenu(uint8_t kind) override { Call("OpenChildMenu " + Num(kind)); }
+  void EquipDone(uint16_t item, uint16_t value, uint8_t slotIndex, uint8_t kind) override {
+    Call("EquipDone " + Num(item) + " " + Num(value) + " " + Num(slotIndex) + " " + Num(kind));
   }
-  void ShowToolTaken(uint16_t item, uint16_t, uint8_t, uint8_t box) override {
-    Call("ShowToolTaken " + Num(item) + " " + Num(box));
+  void UnequipDone(uint8_t slotIndex, uint8_t kind) override {
+    Call("UnequipDone " + Num(slotIndex) + " " + Num(kind));
   }
 };
 

@@ -5985,6 +5985,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->FreeImportantNotices();
     return SocietyPort::FreeImportantNotices();
   }
+  bool OwnChildFoot(int32_t& a0, int32_t& a1) const override {
+    if (auto* layer = Layer(static_cast<bool (SocietyPort::*)(int32_t&, int32_t&) const>(
+            &SocietyPort::OwnChildFoot)))
+      return layer->OwnChildFoot(std::forward<int32_t&>(a0), std::forward<int32_t&>(a1));
+    return SocietyPort::OwnChildFoot(std::forward<int32_t&>(a0), std::forward<int32_t&>(a1));
+  }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
             &SocietyPort::FollowOwnMan)))
@@ -6158,24 +6164,23 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::SetChildName(std::forward<int32_t>(a0),
                                      std::forward<const std::string&>(a1));
   }
-  void ReadOwnChild(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ReadOwnChild)))
-      return layer->ReadOwnChild(std::forward<const std::string&>(a0));
-    return SocietyPort::ReadOwnChild(std::forward<const std::string&>(a0));
+  void LoadOwnChildDetail(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
+            &SocietyPort::LoadOwnChildDetail)))
+      return layer->LoadOwnChildDetail(std::forward<const std::string&>(a0));
+    return SocietyPort::LoadOwnChildDetail(std::forward<const std::string&>(a0));
   }
-  void ReadChildSkills(const std::string& a0) override {
+  void SetOwnSkills(const std::string& a0) override {
     if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ReadChildSkills)))
-      return layer->ReadChildSkills(std::forward<const std::string&>(a0));
-    return SocietyPort::ReadChildSkills(std::forward<const std::string&>(a0));
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::SetOwnSkills)))
+      return layer->SetOwnSkills(std::forward<const std::string&>(a0));
+    return SocietyPort::SetOwnSkills(std::forward<const std::string&>(a0));
   }
-  void ReadChildren(uint16_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, const std::string&)>(
-            &SocietyPort::ReadChildren)))
-      return layer->ReadChildren(std::forward<uint16_t>(a0), std::forward<const std::string&>(a1));
-    return SocietyPort::ReadChildren(std::forward<uint16_t>(a0),
-                                     std::forward<const std::string&>(a1));
+  void LoadChildList(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadChildList)))
+      return layer->LoadChildList(std::forward<const std::string&>(a0));
+    return SocietyPort::LoadChildList(std::forward<const std::string&>(a0));
   }
   void RemoveChild(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::RemoveChild)))
@@ -6295,11 +6300,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->StopChildWork(std::forward<int32_t>(a0));
     return SocietyPort::StopChildWork(std::forward<int32_t>(a0));
   }
-  int32_t PlaceBesideParent(int32_t a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<int32_t (SocietyPort::*)(int32_t, int32_t)>(
-            &SocietyPort::PlaceBesideParent)))
-      return layer->PlaceBesideParent(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::PlaceBesideParent(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  int32_t PlaceNearOwner(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<int32_t (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::PlaceNearOwner)))
+      return layer->PlaceNearOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::PlaceNearOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void EndChildWorkMode() override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::EndChildWorkMode)))
@@ -6349,35 +6354,32 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->LoadVisits(std::forward<const std::string&>(a0));
     return SocietyPort::LoadVisits(std::forward<const std::string&>(a0));
   }
-  uint8_t ChildWindowPage() const override {
+  uint8_t ChildMenuKind() const override {
     if (auto* layer =
-            Layer(static_cast<uint8_t (SocietyPort::*)() const>(&SocietyPort::ChildWindowPage)))
-      return layer->ChildWindowPage();
-    return SocietyPort::ChildWindowPage();
+            Layer(static_cast<uint8_t (SocietyPort::*)() const>(&SocietyPort::ChildMenuKind)))
+      return layer->ChildMenuKind();
+    return SocietyPort::ChildMenuKind();
   }
-  void OpenChildWindow(uint8_t a0) override {
+  void OpenChildMenu(uint8_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenChildWindow)))
-      return layer->OpenChildWindow(std::forward<uint8_t>(a0));
-    return SocietyPort::OpenChildWindow(std::forward<uint8_t>(a0));
+            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenChildMenu)))
+      return layer->OpenChildMenu(std::forward<uint8_t>(a0));
+    return SocietyPort::OpenChildMenu(std::forward<uint8_t>(a0));
   }
-  void ShowToolPut(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
+  void EquipDone(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
     if (auto* layer =
             Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ShowToolPut)))
-      return layer->ShowToolPut(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ShowToolPut(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                    std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-  }
-  void ShowToolTaken(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ShowToolTaken)))
-      return layer->ShowToolTaken(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                &SocietyPort::EquipDone)))
+      return layer->EquipDone(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                              std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+    return SocietyPort::EquipDone(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                   std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ShowToolTaken(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                      std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+  }
+  void UnequipDone(uint8_t a0, uint8_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t, uint8_t)>(&SocietyPort::UnequipDone)))
+      return layer->UnequipDone(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return SocietyPort::UnequipDone(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }
   bool BidWindowOpen() const override {
     if (auto* layer =
@@ -6736,11 +6738,10 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ClickChild(std::forward<void*>(a0));
     return SocietyPort::ClickChild(std::forward<void*>(a0));
   }
-  void ClearOthersChildren() override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::ClearOthersChildren)))
-      return layer->ClearOthersChildren();
-    return SocietyPort::ClearOthersChildren();
+  void KeepOnlyOwnChild() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::KeepOnlyOwnChild)))
+      return layer->KeepOnlyOwnChild();
+    return SocietyPort::KeepOnlyOwnChild();
   }
   void QueueImportantNotice(bool a0) override {
     if (auto* layer =

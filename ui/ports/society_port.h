@@ -54,6 +54,8 @@ class SocietyPort {
   virtual void FreeGroupPicWindow() { NotBuilt("FreeGroupPicWindow"); }
   virtual void ShowImportantNotices() { NotBuilt("ShowImportantNotices"); }
   virtual void FreeImportantNotices() { NotBuilt("FreeImportantNotices"); }
+  // The own child's foot point; false without an own child.
+  virtual bool OwnChildFoot(int32_t& /*x*/, int32_t& /*y*/) const { return false; }
   // The own child put down beside the own man.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {
     NotBuilt("FollowOwnMan");
@@ -124,12 +126,14 @@ class SocietyPort {
   virtual void SetChildName(int32_t /*child*/, const std::string& /*name*/) {
     NotBuilt("SetChildName");
   }
-  virtual void ReadOwnChild(const std::string& /*record*/) { NotBuilt("ReadOwnChild"); }
-  virtual void ReadChildSkills(const std::string& /*table*/) { NotBuilt("ReadChildSkills"); }
-  // Whole records of 39 bytes.
-  virtual void ReadChildren(uint16_t /*count*/, const std::string& /*records*/) {
-    NotBuilt("ReadChildren");
+  // The own child's 1777-byte detail record.
+  virtual void LoadOwnChildDetail(const std::string& /*record*/) {
+    NotBuilt("LoadOwnChildDetail");
   }
+  // The own child's four skills, 24 bytes.
+  virtual void SetOwnSkills(const std::string& /*table*/) { NotBuilt("SetOwnSkills"); }
+  // The children on the map: whole records of 39 bytes.
+  virtual void LoadChildList(const std::string& /*records*/) { NotBuilt("LoadChildList"); }
   virtual void RemoveChild(int32_t /*child*/) {}
   // A piece into the own child's bag for its class.
   virtual void AddChildItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {
@@ -175,7 +179,7 @@ class SocietyPort {
   virtual void StartChildWork(int32_t /*slot*/) { NotBuilt("StartChildWork"); }
   virtual void StopChildWork(int32_t /*slot*/) { NotBuilt("StopChildWork"); }
   // -1: brought in by the kid registry when not held. The slot, -1 when still not held.
-  virtual int32_t PlaceBesideParent(int32_t /*child*/, int32_t slot) { return slot; }
+  virtual int32_t PlaceNearOwner(int32_t /*child*/, int32_t slot) { return slot; }
   // The work mode ends: the manager's work-mode byte and the map drawer's two pick flags.
   virtual void EndChildWorkMode() { NotBuilt("EndChildWorkMode"); }
   // ---- Kid registry ----
@@ -193,19 +197,18 @@ class SocietyPort {
     NotBuilt("LoadChildren");
   }
   virtual void LoadVisits(const std::string& /*data*/) { NotBuilt("LoadVisits"); }
-  // 0 while the child window is closed, else the page it shows.
-  virtual uint8_t ChildWindowPage() const { return 0; }
-  // Made on the page, registered and filled from the own child's record.
-  virtual void OpenChildWindow(uint8_t /*page*/) { NotBuilt("OpenChildWindow"); }
-  // Tool box `box` (0..7) of the child window shows the tool, or gives it back to the bag grid.
-  virtual void ShowToolPut(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                           uint8_t /*box*/) {
-    NotBuilt("ShowToolPut");
+  // 0 while the child window is closed, else the kind of page it shows.
+  virtual uint8_t ChildMenuKind() const { return 0; }
+  // The child window of the kind, made, registered and filled from the own child's record
+  // unless one is open.
+  virtual void OpenChildMenu(uint8_t /*kind*/) { NotBuilt("OpenChildMenu"); }
+  // The equipment page moves a piece the server put on or took off the own child (slot index =
+  // slot number - 1).
+  virtual void EquipDone(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*slotIndex*/,
+                         uint8_t /*kind*/) {
+    NotBuilt("EquipDone");
   }
-  virtual void ShowToolTaken(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                             uint8_t /*box*/) {
-    NotBuilt("ShowToolTaken");
-  }
+  virtual void UnequipDone(uint8_t /*slotIndex*/, uint8_t /*kind*/) { NotBuilt("UnequipDone"); }
 
   // TVorn_OrgCompetePrice: made, registered and filled with the title and the numbered bids.
   virtual bool BidWindowOpen() const { return false; }
@@ -359,8 +362,8 @@ class SocietyPort {
   virtual void RightClickChild(void* /*child*/) { NotBuilt("RightClickChild"); }
   // A child character clicked: the own child's command menu.
   virtual void ClickChild(void* /*child*/) { NotBuilt("ClickChild"); }
-  // A change of map clears the children of others.
-  virtual void ClearOthersChildren() { NotBuilt("ClearOthersChildren"); }
+  // A change of map keeps only the own child.
+  virtual void KeepOnlyOwnChild() { NotBuilt("KeepOnlyOwnChild"); }
   // The floating important-notice window, queued to be shown or hidden at the next widget tick:
   // with the system buttons, and hidden on war maps.
   virtual void QueueImportantNotice(bool /*shown*/) { NotBuilt("QueueImportantNotice"); }

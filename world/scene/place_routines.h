@@ -1,7 +1,11 @@
 // Small routines of places and directions that the character, scene and message code share.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+
+#include "ui/ports/layout_cells.h"
 
 // The facing code (0 up .. 7 up-right, y growing downwards) of a movement from (x1, y1) to
 // (x2, y2); no movement faces down.
@@ -12,3 +16,10 @@ uint8_t GetFacingDirection(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 int32_t GetTownNumber(uint16_t map);
 // The town of the current map.
 int32_t GetSceneTownNumber();
+
+// The eight points at distance r around a point on the tilted ground, numbered like the facings
+// (0 above .. 7 above-right), back on the screen.
+std::array<MapPoint, 8> ComputeSpotRing(int32_t x, int32_t y, int32_t r);
+// The first free point of that ring in the order the direction (0..7) gives; none when every one
+// is taken or the scene mode has no walk grid. Where a child, a pet or the own man is put down.
+std::optional<MapPoint> FindFreeSpotNear(int32_t x, int32_t y, int32_t r, uint8_t direction);

@@ -182,7 +182,7 @@ class SceneAnswers final : public ScenePort {
       Reach<BoardGamesPort>().CloseSharkRaceChildren();
     if (SceneCtrl && SceneCtrl->sceneMode == kBattleMode) Reach<BattleStagePort>().LeaveBattle();
     Reach<SeaPort>().ClearProjectiles();
-    Reach<SocietyPort>().ClearOthersChildren();
+    Reach<SocietyPort>().KeepOnlyOwnChild();
     Reach<WarPort>().CloseChampionshipMenu();
     Reach<EventsPort>().ClearLights();
     Reach<HousingPort>().ClearPlacedObjects();

@@ -33,6 +33,30 @@ class TVorn_ChildMan {
   static constexpr size_t kNameBytes = 16;
 
   // ---- Record, creation and filling (the manager's Part) ----
+  // A name in a record: its length byte, then up to 16 bytes.
+  static constexpr size_t kNameField = 17;
+  // A child standing at (0, 0), its frame clock at now.
+  TVorn_ChildMan();
+
+  void SetId(int32_t id) { Id = id; }
+  // Keeps the first 16 bytes.
+  void SetName(std::string_view text);
+  const std::string& GetName() const { return Name; }
+  void SetSexAge(uint8_t value) { SexAge = value; }
+  uint8_t GetSexAge() const { return SexAge; }
+  uint8_t GetLook() const { return Look; }
+  void SetMapId(uint16_t map) { MapId = map; }
+  int32_t GetBaseX() const { return X; }
+  int32_t GetBaseY() const { return Y; }
+  void SetX(int32_t x) { X = x; }
+  void SetY(int32_t y) { Y = y; }
+  // Ignored when the action is the current one, so a running animation is not restarted.
+  void SetAction(uint8_t action, uint8_t frame, uint8_t frameCount, uint16_t frameDelay);
+  // A whole 39-byte map record: name, looks, state, worn items, place beside the given point on
+  // the current map, costume.
+  void FillFromRecord(std::string_view record);
+  // Stands at (x, y): the leg ends there.
+  void PlaceAt(int32_t x, int32_t y, uint8_t facing);
   // ---- end of record, creation and filling ----
 
   // ---- On the map: legs, jumps, whirl, icons and drawing ----

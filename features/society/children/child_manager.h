@@ -38,6 +38,36 @@ class TVorn_ChildManager {
   ~TVorn_ChildManager();
 
   // ---- Slots, lookups and filling from the server (the manager's Part) ----
+  // The own role's id + 30,000,000.
+  static int32_t OwnChildId();
+  // The slot 0..Top-1 holding the id, -1 when none.
+  int32_t IndexOfChild(int32_t id) const;
+  // None outside 0..Top-1.
+  TVorn_ChildMan* GetChild(int32_t slot) const;
+  // The first empty slot; -1 when all are in use.
+  int32_t FindFreeSlot() const;
+  // A new child in the first empty slot: its slot, or -1 when the id is held or no slot is free.
+  int32_t AddChild(int32_t id);
+  // The own child takes its bags with it.
+  void RemoveChild(int32_t id);
+  // A new scene keeps only the own child.
+  void KeepOnlyOwnChild();
+  // One whole 39-byte map record: a new child is filled and placed, a held one only takes the
+  // state and looks.
+  void UpdateChild(std::string_view record);
+  // 39-byte records to the end; children away (states 5, 6) are the registry's.
+  void LoadChildList(std::string_view data);
+  // The own child's 1777-byte detail record.
+  void LoadOwnChildDetail(std::string_view data);
+  void SetOwnSkills(std::string_view data);
+  void SetChildName(int32_t id, std::string_view text);
+  // The child came back to its owner: put beside him, or brought in by the registry when not
+  // held (slot -1). The child's slot, -1 when still not held.
+  int32_t PlaceNearOwner(int32_t id, int32_t slot);
+  // The own man was put down on a new map at (x, y): the own child with him stands beside him.
+  void PlaceOwnChildOnEntry(uint16_t map, int32_t x, int32_t y, uint8_t facing);
+  // The costume sprite of a held child, 0 none; false when the child is not held.
+  bool SetCostume(int32_t id, uint16_t sprite);
   // ---- end of slots, lookups and filling ----
 
   // ---- On the map: tick, whirl and drawing ----

@@ -119,14 +119,14 @@ TEST_F(ChildTest, PiecesPassBetweenTheRoleAndTheChild) {
 TEST_F(ChildTest, ToolsOfTheOwnChildFillItsSlotsAndOtherChildrenHoldTheirs) {
   Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   record.childPage = 3;
-  Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(6).str());
-  Child(72, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(6).str());
+  Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 4, 9)).U8(6).str());
+  Child(72, Bytes().I32(kOwnChild).Raw(Piece(kToy, 4, 9)).U8(6).str());
   Child(71, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   Child(72, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   Child(72, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(3).str());
   EXPECT_EQ(TakeCalls(), (Strings{"EquipOwnChildTool 30000500 40700 2",
-                                  "EquipOwnChildTool 30000500 40700 6", "ShowToolPut 40700 5",
-                                  "UnequipOwnChildTool 30000500 40700 6", "ShowToolTaken 40700 5",
+                                  "EquipOwnChildTool 30000500 40700 6", "EquipDone 40700 4 5 9",
+                                  "UnequipOwnChildTool 30000500 40700 6", "UnequipDone 5 9",
                                   "SetHeldTool 30000602 40700 2", "SetHeldTool 30000602 0 3"}));
   for (uint8_t kind : {0, 10}) {
     EXPECT_THROW(Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(kind).str()),
@@ -150,14 +150,14 @@ TEST_F(ChildTest, ChildrenGoOutWorkComeBackAndStop) {
   Child(77, Bytes().I32(kOtherChild).str());
   EXPECT_EQ(parent.childFollows, 1);
   EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 30000602 0", "StartChildEffect 1 2",
-                                  "PlaceBesideParent 30000602 1", "SetChildState 1 0"}));
+                                  "PlaceNearOwner 30000602 1", "SetChildState 1 0"}));
   Child(79, Bytes().I32(kOwnChild).str());
   EXPECT_EQ(TakeCalls(), (Strings{"StopChildWork 0", "SetChildState 0 7", "EndChildWorkMode",
                                   "SetKidState 30000500 7"}));
   EXPECT_EQ(TakeNotices(), Strings{"工具或种子用完，小孩停止做技能"});
   // A child the manager does not hold is brought in by the registry.
   Child(77, Bytes().I32(12345).str());
-  EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 12345 0", "PlaceBesideParent 12345 -1"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 12345 0", "PlaceNearOwner 12345 -1"}));
   Player(kOtherParent)->childMark = 1;
   Child(78, Bytes().I32(kOtherChild).str());
   EXPECT_EQ(Player(kOtherParent)->childMark, 0);
@@ -177,8 +177,8 @@ TEST_F(ChildTest, RecordsAndListsReachTheChildrenManagerWhole) {
   Child(101, Bytes().U16(0).Zeros(70).str());
   Child(83, Bytes().I32(kOtherChild).U16(4501).str());
   Child(65, Bytes().I32(kOtherChild).Raw("Kid").str());
-  EXPECT_EQ(TakeCalls(), (Strings{"ReadOwnChild 1777", "ReadChildSkills 24", "OpenChildWindow 2",
-                                  "ReadChildSkills 24", "ReadChildren 2 39", "ReadKids 70",
+  EXPECT_EQ(TakeCalls(), (Strings{"LoadOwnChildDetail 1777", "SetOwnSkills 24", "OpenChildMenu 2",
+                                  "SetOwnSkills 24", "LoadChildList 39", "ReadKids 70",
                                   "MoveKid 30000602 4501", "SetChildName 30000602 Kid"}));
 }
 

@@ -23,7 +23,7 @@ namespace {
 struct LeftBehind final : BoardGamesPort, SeaPort, SocietyPort, WarPort, EventsPort, HousingPort {
   void CloseSharkRaceChildren() override { calls.push_back("shark race children"); }
   void ClearProjectiles() override { calls.push_back("projectiles"); }
-  void ClearOthersChildren() override { calls.push_back("others' children"); }
+  void KeepOnlyOwnChild() override { calls.push_back("others' children"); }
   void CloseChampionshipMenu() override { calls.push_back("championship menu"); }
   void ClearLights() override { calls.push_back("guess lights"); }
   void ClearPlacedObjects() override { calls.push_back("placed objects"); }

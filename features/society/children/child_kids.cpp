@@ -1,0 +1,3 @@
+#include "features/society/children/child_kids.h"
+
+TVorn_KidManager::TVorn_KidManager() = default;
