@@ -59,6 +59,7 @@
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 
 namespace {
@@ -230,6 +231,42 @@ class SocietyAnswers final : public SocietyPort {
     if (ChildMenu) ChildMenu->UnequipDone(slotIndex, kind);
   }
   // ---- end of children: window, status, equipment and selling ----
+
+  // ---- Children: following and trips ----
+  void FollowOwnerLeg(int32_t child, int32_t tx, uint8_t facing, int32_t ty) override {
+    if (ChildManager) ChildManager->FollowOwnerLeg(child, tx, facing, ty);
+  }
+  void FollowOwnOwner(int32_t tx, int32_t ty, uint8_t facing) override {
+    if (ChildManager) ChildManager->FollowOwnOwner(tx, ty, facing);
+  }
+  void FollowAtSea(int32_t tx, int32_t ty, uint8_t facing) override {
+    if (ChildManager) ChildManager->FollowAtSea(tx, ty, facing);
+  }
+  void JumpWithOwner(int32_t owner, int32_t tx, int32_t ty) override {
+    if (ChildManager) ChildManager->JumpWithOwner(owner, tx, ty);
+  }
+  void SetChildSpeed(int32_t owner, int32_t speed) override {
+    if (ChildManager) ChildManager->SetChildSpeed(owner, speed);
+  }
+  void BoardCart(int32_t ownerSlot, int32_t cart) override {
+    if (ChildManager) ChildManager->BoardCart(ownerSlot, cart);
+  }
+  void SetOnBoat(int32_t owner, int32_t value) override {
+    if (ChildManager) ChildManager->SetOnBoat(owner, value);
+  }
+  void PlaceOnShip(int32_t owner, int32_t x, int32_t y) override {
+    if (ChildManager) ChildManager->PlaceOnShip(owner, x, y);
+  }
+  void MoveOnShip(uint8_t mode, int32_t owner, int32_t x, int32_t y, uint8_t facing) override {
+    if (ChildManager) ChildManager->MoveOnShip(mode, owner, x, y, facing);
+  }
+  // The selection list sends the own child shopping: its trip's routes from that map.
+  void StartShoppingRoute(uint16_t map) override {
+    if (!ChildManager) return;
+    if (SceneCtrl && SceneCtrl->tripBaseMap == 0) ChildManager->SetTripCityBase();
+    ChildManager->SetTripRoutes(map);
+  }
+  // ---- end of children: following and trips ----
 
   // ---- Children: visit card and command menu ----
   bool ChildCardOpen() const override { return bool(ViewChild); }

@@ -6414,11 +6414,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowStock(std::forward<const std::vector<int32_t>&>(a0));
     return SocietyPort::ShowStock(std::forward<const std::vector<int32_t>&>(a0));
   }
-  void SetChildShipFlag(int32_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::SetChildShipFlag)))
-      return layer->SetChildShipFlag(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return SocietyPort::SetChildShipFlag(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+  void SetOnBoat(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::SetOnBoat)))
+      return layer->SetOnBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::SetOnBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void ShowOrgMemberList(const std::vector<std::string>& a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::vector<std::string>&)>(
@@ -6629,17 +6629,68 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::ChildAutoUseItems(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                           std::forward<int32_t>(a2));
   }
-  void PlaceChildWithParent(Twb_Man& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(Twb_Man&, int32_t)>(
-            &SocietyPort::PlaceChildWithParent)))
-      return layer->PlaceChildWithParent(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::PlaceChildWithParent(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
+  void BoardCart(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::BoardCart)))
+      return layer->BoardCart(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::BoardCart(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void SetChildCart(Twb_Man& a0, int32_t a1) override {
+  void FollowOwnerLeg(int32_t a0, int32_t a1, uint8_t a2, int32_t a3) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, uint8_t, int32_t)>(
+            &SocietyPort::FollowOwnerLeg)))
+      return layer->FollowOwnerLeg(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+    return SocietyPort::FollowOwnerLeg(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+  }
+  void FollowOwnOwner(int32_t a0, int32_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, uint8_t)>(
+            &SocietyPort::FollowOwnOwner)))
+      return layer->FollowOwnOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<uint8_t>(a2));
+    return SocietyPort::FollowOwnOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<uint8_t>(a2));
+  }
+  void FollowAtSea(int32_t a0, int32_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, uint8_t)>(
+            &SocietyPort::FollowAtSea)))
+      return layer->FollowAtSea(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                std::forward<uint8_t>(a2));
+    return SocietyPort::FollowAtSea(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint8_t>(a2));
+  }
+  void JumpWithOwner(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, int32_t)>(
+            &SocietyPort::JumpWithOwner)))
+      return layer->JumpWithOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<int32_t>(a2));
+    return SocietyPort::JumpWithOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                      std::forward<int32_t>(a2));
+  }
+  void SetChildSpeed(int32_t a0, int32_t a1) override {
     if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(Twb_Man&, int32_t)>(&SocietyPort::SetChildCart)))
-      return layer->SetChildCart(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::SetChildCart(std::forward<Twb_Man&>(a0), std::forward<int32_t>(a1));
+            static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::SetChildSpeed)))
+      return layer->SetChildSpeed(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::SetChildSpeed(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void PlaceOnShip(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, int32_t)>(
+            &SocietyPort::PlaceOnShip)))
+      return layer->PlaceOnShip(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                std::forward<int32_t>(a2));
+    return SocietyPort::PlaceOnShip(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<int32_t>(a2));
+  }
+  void MoveOnShip(uint8_t a0, int32_t a1, int32_t a2, int32_t a3, uint8_t a4) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t, int32_t, int32_t, int32_t, uint8_t)>(
+                &SocietyPort::MoveOnShip)))
+      return layer->MoveOnShip(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                               std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                               std::forward<uint8_t>(a4));
+    return SocietyPort::MoveOnShip(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                                   std::forward<uint8_t>(a4));
   }
   void AddChildToDrawList(const Twb_Man& a0) override {
     if (auto* layer = Layer(

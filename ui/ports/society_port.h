@@ -223,10 +223,8 @@ class SocietyPort {
   }
   virtual void ShowStock(const std::vector<int32_t>& /*amounts*/) { NotBuilt("ShowStock"); }
 
-  // TVorn_ChildManager.SetShipFlag of a child on the map.
-  virtual void SetChildShipFlag(int32_t /*child*/, uint8_t /*flag*/) {
-    NotBuilt("SetChildShipFlag");
-  }
+  // The child of that owner is aboard a ship (value not 0) or not.
+  virtual void SetOnBoat(int32_t /*owner*/, int32_t /*value*/) { NotBuilt("SetOnBoat"); }
 
   // Tvwo_OrgMemberForm: the organisation's members, one line each, made once and refilled.
   virtual void ShowOrgMemberList(const std::vector<std::string>& /*lines*/) {
@@ -310,12 +308,36 @@ class SocietyPort {
     NotBuilt("ChildAutoUseItems");
   }
 
-  // The child that goes with a man is placed beside him and takes the vehicle number.
-  virtual void PlaceChildWithParent(Twb_Man& /*man*/, int32_t /*cart*/) {
-    NotBuilt("PlaceChildWithParent");
+  // The child of the man in that slot of the man manager is placed beside him and takes the cart
+  // (-1: the cart he rides, 0: none).
+  virtual void BoardCart(int32_t /*ownerSlot*/, int32_t /*cart*/) { NotBuilt("BoardCart"); }
+  // ---- A child following its owner ----
+  // Another man's leg to (tx, ty) facing f: his child (id + 30,000,000) goes after him.
+  virtual void FollowOwnerLeg(int32_t /*child*/, int32_t /*tx*/, uint8_t /*facing*/,
+                              int32_t /*ty*/) {
+    NotBuilt("FollowOwnerLeg");
   }
-  // A boarding man's child, when it is not on the ground, rides with him.
-  virtual void SetChildCart(Twb_Man& /*man*/, int32_t /*cart*/) { NotBuilt("SetChildCart"); }
+  // The own man's leg: the own child goes after him; at sea on its ship position.
+  virtual void FollowOwnOwner(int32_t /*tx*/, int32_t /*ty*/, uint8_t /*facing*/) {
+    NotBuilt("FollowOwnOwner");
+  }
+  virtual void FollowAtSea(int32_t /*tx*/, int32_t /*ty*/, uint8_t /*facing*/) {
+    NotBuilt("FollowAtSea");
+  }
+  // The owner leaps to (tx, ty); his child leaps after him.
+  virtual void JumpWithOwner(int32_t /*owner*/, int32_t /*tx*/, int32_t /*ty*/) {
+    NotBuilt("JumpWithOwner");
+  }
+  // The owner's walking step changed.
+  virtual void SetChildSpeed(int32_t /*owner*/, int32_t /*speed*/) { NotBuilt("SetChildSpeed"); }
+  // The owner's child stands beside (x, y) on his ship, or (mode 1) walks there.
+  virtual void PlaceOnShip(int32_t /*owner*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("PlaceOnShip");
+  }
+  virtual void MoveOnShip(uint8_t /*mode*/, int32_t /*owner*/, int32_t /*x*/, int32_t /*y*/,
+                          uint8_t /*facing*/) {
+    NotBuilt("MoveOnShip");
+  }
   // The child that goes with a passenger joins the ride view's draw list at its foot point.
   virtual void AddChildToDrawList(const Twb_Man& /*man*/) { NotBuilt("AddChildToDrawList"); }
 

@@ -11,6 +11,7 @@
 #include "ui/ports/housing_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/followers/follower_walk.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -57,9 +58,20 @@ uint8_t Twb_Man::GetFacing(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
 void Twb_Man::SetSpeed(uint8_t level) {
   step = std::max(level * 14 - 20, 20);
   walkFrameDelay = std::min(26000 / step, 100);
+  if (childFollows) Reach<SocietyPort>().SetChildSpeed(id_, step);
 }
 
 int32_t Twb_Man::GetEffectiveStep() const {
+  const int32_t effective = GroupStep();
+  // His child walks at his pace.
+  if (childFollows && effective != reportedStep) {
+    reportedStep = effective;
+    Reach<SocietyPort>().SetChildSpeed(id_, effective);
+  }
+  return effective;
+}
+
+int32_t Twb_Man::GroupStep() const {
   if (!group) return step;
   // A group caught half changed walks at his own step.
   const Twb_Group& g = *group;
@@ -177,6 +189,7 @@ LegStep Twb_Man::ApplyWalkLeg() {
 
 void Twb_Man::StartJump(int32_t sx, int32_t sy, int32_t tx, int32_t ty) {
   if (tx == x_ && ty == y_) return;
+  if (childFollows) Reach<SocietyPort>().JumpWithOwner(id_, tx, ty);
   x_ = legStartX = sx;
   y_ = legStartY = sy;
   targetX = tx;

@@ -118,6 +118,7 @@ struct ManStallAdvert {
 class Twb_Man final : public MapDrawable {
  public:
   static constexpr int32_t kDefaultStep = 260;  // speed level 20
+  static constexpr int32_t kChildIdOffset = 30'000'000;  // his child's id is his + this
 
   Twb_Man();
 
@@ -416,6 +417,7 @@ class Twb_Man final : public MapDrawable {
   std::array<uint8_t, 7> numberedFlags{};
   std::array<uint8_t, 7> marks{};
   uint8_t childFollows = 0;  // his child is with him
+  mutable int32_t reportedStep = 0;  // the effective step his child was last told
   uint8_t shipFlag = 0;      // he is on a ship at sea
   int32_t shipId = 0;
   TeleportEffect teleport;
@@ -483,6 +485,8 @@ class Twb_Man final : public MapDrawable {
   // The spiral's next turn from where he stands: the next point, 2 pixels higher up to the
   // mode's cap; the climb's speed steps down at its heights when `stepSpeed` is set.
   void NextSpiralTurn(bool stepSpeed);
+  // His own step, or the slowest of his group's.
+  int32_t GroupStep() const;
 
   int32_t id_ = 0;
   int32_t x_ = 0, y_ = 0;

@@ -6,6 +6,8 @@
 
 #include "base/file_log.h"
 #include "base/now_time.h"
+#include "base/port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/map/map_ctrl.h"
@@ -81,6 +83,13 @@ int32_t Twb_Man::FormationCount() const {
 }
 
 void Twb_Man::SendFollowers(int32_t tx, int32_t ty, bool fromStartLeg) {
+  if (childFollows) {
+    if (IsOwnMan()) {
+      Reach<SocietyPort>().FollowOwnOwner(tx, ty, facing);
+    } else {
+      Reach<SocietyPort>().FollowOwnerLeg(id_ + kChildIdOffset, tx, facing, ty);
+    }
+  }
   for (int32_t slot : kCarriageOrder)
     if (Twb_Car* car = Carriage(slot)) car->FollowTo(tx, ty);
   // The own pet away on an errand and at work stays where it is.

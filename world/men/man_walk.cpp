@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/path_finders.h"
+#include "world/scene/map/window_walk.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
 #include "world/scene/services/placed_objects.h"
@@ -71,10 +73,6 @@ uint8_t SceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
 }
 
-int32_t CellCentre(int32_t cell, int32_t size) {
-  return cell * size + size / 2;
-}
-
 }  // namespace
 
 void Twb_ManManager::Update() {
@@ -112,46 +110,20 @@ void StartOwnLeg(Twb_Man& own, int32_t x, int32_t y, bool asLeader) {
 namespace {
 
 // Steps 4 to 8 of a walk over a window of the grid whose first cell is (originC, originR).
-struct WindowWalk {
-  const WalkGrid& grid;
-  int32_t originC, originR;
-};
-
-void WalkInWindow(Twb_ManManager& manager, const WindowWalk& w, int32_t x, int32_t y,
-                  bool asLeader) {
+void WalkInWindow(Twb_ManManager& manager, const WalkGrid& walk, int32_t originC, int32_t originR,
+                  int32_t x, int32_t y, bool asLeader) {
   Twb_Man& own = *manager.ownMan;
-  Twb_FindPath& f = *w.grid.finder;
-  const int32_t size = w.grid.cell;
-  const int32_t ownC = own.GetX() / size - w.originC, ownR = own.GetY() / size - w.originR;
-  const int32_t toC = x / size - w.originC, toR = y / size - w.originR;
-  for (int32_t r = 0; r < f.height; ++r)
-    for (int32_t c = 0; c < f.width; ++c)
-      f.SetCell(c, r, w.grid.blocked(w.originC + c, w.originR + r) ? Twb_FindPath::kBlocked : 0);
-  const auto legTo = [&](int32_t tx, int32_t ty, int32_t step) {
-    StartOwnLeg(own, tx, ty, asLeader);
-    manager.pathStep = step;
-  };
-  f.LinePath(ownC, ownR, toC, toR);
-  const PathCell target{toC, toR};
-  if (f.pointCount >= 2 && f.points[size_t(f.pointCount - 1)] == target) return legTo(x, y, -1);
-  // As far as the straight line goes: the centre of its last cell.
-  const int32_t lineCount = f.pointCount;
-  const PathCell lineEnd = lineCount > 0 ? f.points[size_t(lineCount - 1)] : PathCell{};
-  const auto walkTheLine = [&] {
-    if (lineCount >= 2)
-      legTo(CellCentre(w.originC + lineEnd.column, size), CellCentre(w.originR + lineEnd.row, size),
-            -1);
-  };
-  if (f.GetCell(toC, toR) == Twb_FindPath::kBlocked || !f.Search(ownC, ownR, toC, toR))
-    return walkTheLine();
-  f.MakeSegments();
-  if (f.segmentCount <= 1) return legTo(x, y, -1);
-  const PathCell corner = f.points[size_t(f.segmentStarts[1])];
-  manager.pathTargetX = x;
-  manager.pathTargetY = y;
-  manager.pathOriginColumn = w.originC;
-  manager.pathOriginRow = w.originR;
-  legTo(CellCentre(w.originC + corner.column, size), CellCentre(w.originR + corner.row, size), 1);
+  const WindowGrid grid{*walk.finder, walk.cell, originC, originR, walk.blocked};
+  const std::optional<WindowLeg> leg = FirstWindowLeg(grid, {own.GetX(), own.GetY()}, {x, y});
+  if (!leg) return;
+  if (leg->path) {
+    manager.pathTargetX = x;
+    manager.pathTargetY = y;
+    manager.pathOriginColumn = originC;
+    manager.pathOriginRow = originR;
+  }
+  StartOwnLeg(own, leg->to.x, leg->to.y, asLeader);
+  manager.pathStep = leg->path ? 1 : -1;
 }
 
 void ClickWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
@@ -164,7 +136,7 @@ void ClickWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
     manager.pathStep = -1;
     return;
   }
-  WalkInWindow(manager, {grid, originC, originR}, x, y, true);
+  WalkInWindow(manager, grid, originC, originR, x, y, true);
 }
 
 void ServerWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
@@ -183,7 +155,7 @@ void ServerWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
   }
   const int32_t originC = std::min(ownC, toC) - (w - dc) / 2;
   const int32_t originR = std::min(ownR, toR) - (h - dr) / 2;
-  WalkInWindow(manager, {grid, originC, originR}, x, y, false);
+  WalkInWindow(manager, grid, originC, originR, x, y, false);
 }
 
 }  // namespace
@@ -214,10 +186,9 @@ void Twb_ManManager::ContinuePath() {
   if (!grid.finder) return;
   ++pathStep;
   if (pathStep < grid.finder->segmentCount) {
-    const PathCell start =
-        grid.finder->points[size_t(grid.finder->segmentStarts[size_t(pathStep)])];
-    StartOwnLeg(*ownMan, CellCentre(pathOriginColumn + start.column, grid.cell),
-                CellCentre(pathOriginRow + start.row, grid.cell), true);
+    const MapPoint corner = SegmentCorner(
+        {*grid.finder, grid.cell, pathOriginColumn, pathOriginRow, grid.blocked}, pathStep);
+    StartOwnLeg(*ownMan, corner.x, corner.y, true);
   } else {
     pathStep = -1;
     StartOwnLeg(*ownMan, pathTargetX, pathTargetY, true);

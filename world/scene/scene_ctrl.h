@@ -216,6 +216,8 @@ class Twb_SceneCtrl {
   bool orgWarNotice = false;
   bool homeMap = false;
   bool homeInterior = false;
+  // The map the children's trips start their city routes from; 0 until a trip sets it.
+  uint32_t tripBaseMap = 0;
   // The owner of the last plot in the map's house list.
   int32_t lastPlotOwner = 0;
   MarkedPlace markedPlace;

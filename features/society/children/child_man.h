@@ -63,6 +63,19 @@ class TVorn_ChildMan {
   // ---- end of on the map ----
 
   // ---- Trips along the city routes ----
+  static constexpr uint8_t kBeforeFirstPoint = 255, kEndOfLine = 20, kLastLeg = 18;
+  // Appears on the first point of its route and walks to the second.
+  void StartTripRoute();
+  // Walks from where it stands to the route's first point on map `map`.
+  void JoinRoute(uint16_t map);
+  // Stands on route point k (k <= 18) and walks to point k + 1.
+  void StartRouteAt(int32_t k);
+  // Stands on the city-list point RoutePoint and walks to the next one.
+  void StartCityPoint();
+  // Walks to the city-list point RoutePoint on the same map.
+  void WalkToCityPoint();
+  // A child away ended a leg: the next point, the next route, the city list or the end.
+  void NextRoutePoint();
   // ---- end of trips ----
 
   // ---- Work at work spots ----

@@ -74,6 +74,29 @@ class TVorn_ChildManager {
   // ---- end of on the map ----
 
   // ---- Following the owner ----
+  // Another player's child after its owner's leg to (tx, ty) facing f: one straight leg.
+  void FollowOwnerLeg(int32_t childId, int32_t tx, uint8_t facing, int32_t ty);
+  // The own child after the own man's leg, on the walk grid of the scene mode.
+  void FollowOwnOwner(int32_t tx, int32_t ty, uint8_t facing);
+  // The own child after the own man's leg at sea, on its ship position.
+  void FollowAtSea(int32_t tx, int32_t ty, uint8_t facing);
+  void JumpWithOwner(int32_t ownerId, int32_t tx, int32_t ty);
+  void SetChildSpeed(int32_t ownerId, int32_t speed);
+  // The child of the man in that slot takes his cart (-1: the cart he rides) beside him.
+  void BoardCart(int32_t ownerSlot, int32_t cart);
+  void SetOnBoat(int32_t ownerId, int32_t value);
+  void PlaceOnShip(int32_t ownerId, int32_t x, int32_t y);
+  // Mode 1 walks the child's ship position beside (x, y); others put it there.
+  void MoveOnShip(uint8_t mode, int32_t ownerId, int32_t x, int32_t y, uint8_t facing);
+  // The own child's path to (gx, gy) over the window of cells the view shows: 16-pixel ground
+  // cells, 20-pixel sea cells, or the layout cells of zones and homes.
+  void FollowOnGrid16(int32_t gx, int32_t gy);
+  void FollowOnSeaGrid20(int32_t gx, int32_t gy);
+  void FollowOnLayout(int32_t gx, int32_t gy);
+  bool IsBlockedByObject(int32_t col, int32_t row) const;
+  bool HasLineOfSight(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
+  // The tick's step: the standing own child takes the next leg of its path.
+  void StepOwnPath();
   // ---- end of following the owner ----
 
   // ---- Bags, equipment and medicines ----
@@ -116,6 +139,11 @@ class TVorn_ChildManager {
   // ---- end of bags, equipment and medicines ----
 
   // ---- Trips ----
+  // The scene's trip base map from the current map's city.
+  void SetTripCityBase();
+  // The three routes of a trip from that base map into RouteIds, none used yet; the own child
+  // takes the first one's record. Returns the first route number.
+  uint16_t SetTripRoutes(uint16_t map);
   // ---- end of trips ----
 
   // ---- Work at work spots ----

@@ -71,6 +71,7 @@ void TVorn_ChildMenu::ShowChildInfo(uint8_t sex) {
     std::snprintf(portrait, sizeof portrait, "hbd10%d", sex);
     SexText = "男";
   }
+  PortraitName = portrait;
   switch (Kind) {
     case 1:
     case 2:
@@ -83,7 +84,7 @@ void TVorn_ChildMenu::ShowChildInfo(uint8_t sex) {
     default:
       break;
   }
-  Portrait = FindKitPicture(portrait);
+  Portrait = FindKitPicture(PortraitName);
   if (Kind == 1 || Kind == 2) {
     SmallMap = FindKitPicture("inf003");
     Marker = FindKitPicture("inf006");

@@ -53,7 +53,7 @@ class TVorn_ChildMenu : public Twb_Form {
   Twb_Button* RightArrow = nullptr;
   std::unique_ptr<Twb_RandomPath> MarkerPath;
   std::vector<std::string> KeptNames, PickNames;
-  std::string SexText, BirthdayText, GuardianText, ItemCountText, WeightText;
+  std::string PortraitName, SexText, BirthdayText, GuardianText, ItemCountText, WeightText;
   int32_t Portrait = -1, SmallMap = -1, Marker = -1;
   // Where a listed name of page 2 or 3 stands: ten names put the tenth atop a second column.
   static Point ListedNamePlace(size_t index, size_t count);

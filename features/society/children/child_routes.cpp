@@ -47,6 +47,16 @@ const TripRoutes kTripRouteTable[] = {
 
 const std::vector<CityPoint> kNoCityPoints;
 
+struct CityWalk {
+  int32_t code;
+  int32_t list;
+  uint16_t route;
+};
+
+const CityWalk kCityWalks[] = {
+    {13, 1, 1300}, {28, 2, 2800}, {33, 3, 3300}, {81, 4, 8100}, {107, 0, 10701},
+};
+
 }  // namespace
 
 TChild_Route::TChild_Route() {
@@ -149,4 +159,16 @@ bool TChild_Route::LinePosition(uint16_t number, int32_t seconds, int32_t& point
 const std::vector<CityPoint>& TChild_Route::CityList(int32_t index) const {
   if (index < 0 || index >= kCities) return kNoCityPoints;
   return cityLists_[size_t(index)];
+}
+
+int32_t TChild_Route::CityListOfCode(int32_t cityCode) {
+  for (const CityWalk& city : kCityWalks)
+    if (city.code == cityCode) return city.list;
+  return -1;
+}
+
+int32_t TChild_Route::CityListOfRoute(uint16_t route) {
+  for (const CityWalk& city : kCityWalks)
+    if (city.route == route) return city.list;
+  return -1;
 }

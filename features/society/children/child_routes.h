@@ -42,6 +42,12 @@ class TChild_Route {
   // City list `index` (0..4); empty for any other index.
   const std::vector<CityPoint>& CityList(int32_t index) const;
 
+  // The five cities with point lists: city code (13, 28, 33, 81, 107) to list index (1, 2, 3,
+  // 4, 0), and a city's walk route number (1300, 2800, 3300, 8100, 10701) to its list index;
+  // -1 for anything else.
+  static int32_t CityListOfCode(int32_t cityCode);
+  static int32_t CityListOfRoute(uint16_t route);
+
   std::string Lines;   // count × 86-byte line records as read
   std::string Cities;  // count × 800-byte city tables as read
 

@@ -44,7 +44,6 @@ namespace ship_cases {
 
 constexpr int32_t kRoleMoneyCode = 60;
 constexpr int32_t kSeaOffset = 30000;
-constexpr int64_t kChildIdOffset = 30000000;
 constexpr int32_t kViewLeft = 403, kViewUp = 246;
 constexpr uint8_t kRefuse = 2;
 
@@ -353,7 +352,7 @@ void ShipFlags(const std::string&, FamilyBody& body) {
     if (!man) continue;
     man->shipFlag = flag;
     if (man->childFollows)
-      Reach<SocietyPort>().SetChildShipFlag(int32_t(id + kChildIdOffset), flag);
+      Reach<SocietyPort>().SetOnBoat(id, flag);
   }
 }
 

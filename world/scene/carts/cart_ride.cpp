@@ -85,6 +85,11 @@ void AskToGetOff(uint16_t vehicle) {
   });
 }
 
+// The man's child sits beside him with the cart (-1 the one he rides, 0 none).
+void BoardChild(const Twb_Man& man, int32_t cart) {
+  if (ManManager) Reach<SocietyPort>().BoardCart(ManManager->GetIndexById(man.Id()), cart);
+}
+
 }  // namespace
 
 uint16_t OwnVehicleNumber() {
@@ -190,7 +195,7 @@ void TVorn_CartManager::SeatPassenger(TVorn_Cart& cart, uint32_t id, int32_t sea
   man->cart = cart.Id;
   man->SetX(point.x);
   man->SetY(point.y);
-  Reach<SocietyPort>().PlaceChildWithParent(*man, -1);
+  BoardChild(*man, -1);
 }
 
 void TVorn_CartManager::SeatRiders(TVorn_Cart& cart, std::span<const CartSeatEntry> riders) const {
@@ -212,7 +217,7 @@ void TVorn_CartManager::PassengersBoard(TVorn_Cart& cart, std::span<const CartSe
     }
     if (Twb_Man* man = ManManager ? ManManager->GetManById(int32_t(rider.id)) : nullptr) {
       man->cart = cart.Id;
-      Reach<SocietyPort>().SetChildCart(*man, cart.Id);
+      BoardChild(*man, cart.Id);
     }
     cart.SetPassenger(rider.seat, rider.id);
   }
@@ -242,7 +247,7 @@ void TVorn_CartManager::PassengersGetOff(TVorn_Cart& cart, std::span<const CartS
       man->cart = 0;
       man->SetX(alighting.x);
       man->SetY(alighting.y);
-      Reach<SocietyPort>().PlaceChildWithParent(*man, 0);
+      BoardChild(*man, 0);
     }
     cart.SetPassenger(rider.seat, 0);
   }
@@ -254,7 +259,7 @@ void TVorn_CartManager::HandlePassengersLeft(TVorn_Cart& cart, std::span<const u
     if (Twb_Man* man = ManManager ? ManManager->GetManById(int32_t(id)) : nullptr) {
       man->cart = 0;
       man->actionState = 0;
-      Reach<SocietyPort>().PlaceChildWithParent(*man, 0);
+      BoardChild(*man, 0);
     }
     for (uint32_t& seat : cart.Seats) {
       if (seat == id) seat = 0;
@@ -271,7 +276,7 @@ void TVorn_CartManager::SeatPassengers() {
     if (!man || cart->Passenger(seat) == 0 || !SeatPoint(cart->Line, seat, point)) continue;
     man->SetX(point.x);
     man->SetY(point.y);
-    Reach<SocietyPort>().PlaceChildWithParent(*man, cart->Id);
+    BoardChild(*man, cart->Id);
   }
 }
 
