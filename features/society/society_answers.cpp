@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
@@ -59,6 +60,7 @@
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 
@@ -221,6 +223,119 @@ class SocietyAnswers final : public SocietyPort {
   }
   // ---- end of children: manager and records ----
 
+  // ---- Children: bags and work ----
+  void AddItem(uint16_t item, uint16_t value, uint8_t kind) override {
+    if (ChildManager) ChildManager->AddItem(item, value, kind);
+  }
+  void AddItemCounts(const std::string& records) override {
+    if (ChildManager) ChildManager->AddItemCounts(records);
+  }
+  void FindChildItem(uint8_t mode, uint16_t item, uint16_t value, uint8_t kind) override {
+    if (ChildManager) ChildManager->FindChildItem(mode, item, value, kind);
+  }
+  void RemoveSoldList(const std::string& records) override {
+    if (ChildManager) ChildManager->RemoveSoldList(records);
+  }
+  void SetItemKind(uint16_t item, uint16_t value, uint8_t newKind, uint8_t oldKind) override {
+    if (ChildManager) ChildManager->SetItemKind(item, value, newKind, oldKind);
+  }
+  void Equip(int32_t child, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value) override {
+    if (ChildManager) ChildManager->Equip(child, item, slot, kind, value);
+  }
+  void Unequip(int32_t child, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value) override {
+    if (ChildManager) ChildManager->Unequip(child, item, slot, kind, value);
+  }
+  void SetWear(int32_t child, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value) override {
+    if (ChildManager) ChildManager->SetWear(child, item, slot, kind, value);
+  }
+  // The grids take the used entries from the front of each bag.
+  std::vector<KitBagItem> ChildBag(int32_t bag) const override {
+    if (!ChildManager || !ChildManager->OwnChild || bag < 1 || bag > TVorn_ChildManager::kBags)
+      return {};
+    std::vector<KitBagItem> items;
+    for (const ChildBagEntry& e : ChildManager->Bags[size_t(bag - 1)])
+      items.push_back({e.item, e.value, e.kind, e.state});
+    std::stable_partition(items.begin(), items.end(),
+                          [](const KitBagItem& r) { return r.id != 0; });
+    return items;
+  }
+  void ChildLoad(int32_t& load, int32_t& items) const override {
+    load = ChildManager ? ChildManager->TotalWeight() : 0;
+    items = ChildManager ? ChildManager->ItemCount() : 0;
+  }
+  bool ChildCarries(uint16_t item) const override {
+    return ChildManager && ChildManager->HasItem(1, item, 0, 0) > 0;
+  }
+  ChildItemUse ChildItems() const override {
+    if (!ChildManager) return {};
+    return {ChildManager->OwnChild != nullptr, ChildManager->MinInnerForce};
+  }
+  void FeedOwner(int32_t code, int32_t value, int32_t limit) override {
+    if (ChildManager) ChildManager->FeedOwner(code, value, limit);
+  }
+  void KeepPowerRefill(int32_t value) override {
+    if (ChildManager) ChildManager->MinInnerForce = value;
+  }
+  // The own child's state: 1 to 6 while it is busy or away.
+  uint8_t ChildWorkState() const override {
+    return ChildManager && ChildManager->OwnChild ? ChildManager->OwnChild->State : 0;
+  }
+  void BeginChildWork(int32_t line) override {
+    if (ChildManager) ChildManager->BeginWorkPick(line);
+  }
+  void StartWork(int32_t slot) override {
+    if (TVorn_ChildMan* child = ChildManager ? ChildManager->GetChild(slot) : nullptr)
+      child->StartWork();
+  }
+  void StopChildWork(int32_t slot) override {
+    if (TVorn_ChildMan* child = ChildManager ? ChildManager->GetChild(slot) : nullptr)
+      child->StopWork();
+  }
+  void EndChildWorkMode() override {
+    if (ChildManager) ChildManager->EndWorkMode();
+  }
+  // The ground drawer keeps the work kind chosen when the cursor rests on a spot.
+  int32_t ChildSelection() const override { return ChildManager ? ChildManager->WorkKind : -1; }
+  // ---- end of children: bags and work ----
+
+  // ---- Children: on the map ----
+  void TickChildren() override {
+    if (ChildManager) ChildManager->Tick();
+  }
+  void StartWhirl(int32_t slot, uint8_t kind) override {
+    if (ChildManager) ChildManager->StartWhirl(slot, kind);
+  }
+  void AddVisibleToDrawList(const Twb_Man& man) override {
+    TVorn_ChildMan* child =
+        ChildManager ? ChildManager->GetChild(
+                           ChildManager->IndexOfChild(man.Id() + TVorn_ChildMan::kIdOffset))
+                     : nullptr;
+    if (child && child->Visible == 1 && MapCtrl)
+      MapCtrl->AddDrawItem(child, 0, child->X, child->Y);
+  }
+  // ---- end of children: on the map ----
+
+  // ---- Children: registry and routes ----
+  void PlaceFollower(int32_t ownerId, int32_t ownerSlot) override {
+    if (KidManager) KidManager->PlaceFollower(ownerId, ownerSlot);
+  }
+  void SetKidState(int32_t child, uint8_t state) override {
+    if (KidManager) KidManager->SetKidState(child, state);
+  }
+  void RouteChanged(int32_t child, uint16_t route) override {
+    if (KidManager) KidManager->RouteChanged(child, route);
+  }
+  void LoadAwayList(const std::string& records) override {
+    if (KidManager) KidManager->LoadAwayList(records);
+  }
+  void PlaceAwayForScene() override {
+    if (KidManager) KidManager->PlaceAwayForScene();
+  }
+  void RemoveKid(int32_t child) override {
+    if (KidManager) KidManager->RemoveKid(child);
+  }
+  // ---- end of children: registry and routes ----
+
   // ---- Children: window, status, equipment and selling ----
   uint8_t ChildMenuKind() const override { return ::ChildMenuKind(); }
   void OpenChildMenu(uint8_t kind) override { ::OpenChildMenu(kind); }
@@ -268,11 +383,16 @@ class SocietyAnswers final : public SocietyPort {
   }
   // ---- end of children: following and trips ----
 
+
   // ---- Children: visit card and command menu ----
   bool ChildCardOpen() const override { return bool(ViewChild); }
   void LoadChildren(uint8_t mode, const std::string& data) override { OpenChildCard(mode, data); }
   void LoadVisits(const std::string& data) override {
     if (ViewChild) ViewChild->LoadVisits(data);
+  }
+  void ClickChild(void* object) override {
+    if (const auto* child = DrawnAs<TVorn_ChildMan>(object, MapObjectKind::kChild))
+      ::ClickChild(*child);
   }
   // ---- end of children: visit card and command menu ----
 };

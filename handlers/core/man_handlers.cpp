@@ -129,7 +129,7 @@ void HandleManJoinScene(const std::string& payload) {
                        man.appearHold = 1;
                        man.appearTime = wb_NowTime;
                      }
-                     Reach<SocietyPort>().NoteKidMan(man.Id(), ManManager->GetIndexById(man.Id()));
+                     Reach<SocietyPort>().PlaceFollower(man.Id(), ManManager->GetIndexById(man.Id()));
                      if (!SceneCtrl || !SceneCtrl->awaitingArrival) JoinPartyGroup(man);
                      if (map == Twb_Man::kPrisonMap) man.SetPrisonLook();
                    });

@@ -120,7 +120,9 @@ void HandleEnterScene(const std::string& payload) {
   if (ManManager && wb_Role1 && wb_Role1->pregnantSince != 0)
     ManManager->ShowPregnancyMark(wb_Role1->roleId);
   EnterMapOnClient(map);
-  Reach<SeaPort>().EnterShipsAndKids(map);
+  Reach<SeaPort>().EnterShips(map);
+  // The children away in this city stand where their walk has got to by now.
+  Reach<SocietyPort>().PlaceAwayForScene();
   if (map == Twb_Man::kPrisonMap) {
     if (Twb_Man* own = GetOwnMan()) own->SetPrisonLook();
   }

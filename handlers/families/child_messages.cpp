@@ -167,7 +167,7 @@ void PiecesGiven(uint8_t, FamilyBody& body) {
   if (!body.AtEnd()) Notice("放置物品成功");
   while (!body.AtEnd()) {
     const Piece p = ReadPiece(body);
-    Reach<SocietyPort>().AddChildItem(p.item, p.value, p.variant);
+    Reach<SocietyPort>().AddItem(p.item, p.value, p.variant);
     if (wb_Role1 && !wb_Role1->RemoveItem(p.item, p.value, p.variant, 0))
       wb_Role1->RemoveItem(p.item, p.value, p.variant, kMarkedState);
   }
@@ -185,13 +185,7 @@ void PiecesTaken(uint8_t, FamilyBody& body) {
 // [1 byte][records [item:2][count:2]]: count new pieces of each item.
 void ItemsAdded(uint8_t, FamilyBody& body) {
   body.Skip(1);
-  while (!body.AtEnd()) {
-    const uint16_t item = body.Word();
-    const uint16_t count = body.Word();
-    TabledItemName(item);
-    for (uint16_t i = 0; i < count; ++i)
-      Reach<SocietyPort>().AddChildItem(item, 0, ItemDefaultVariant(item));
-  }
+  Reach<SocietyPort>().AddItemCounts(std::string(body.Rest()));
 }
 
 // [money:4][1 byte][records]: the child sold the pieces marked for sale.
@@ -199,16 +193,13 @@ void MarkedSold(uint8_t, FamilyBody& body) {
   const int32_t money = body.Int();
   if (wb_Role1) wb_Role1->SetAttribute(kRoleMoneyCode, money);
   body.Skip(1);
-  while (!body.AtEnd()) {
-    const Piece p = ReadPiece(body);
-    Reach<SocietyPort>().FindChildItem(2, p.item, p.value, p.variant);
-  }
+  Reach<SocietyPort>().RemoveSoldList(std::string(body.Rest()));
 }
 
 void PiecePickedUp(uint8_t, FamilyBody& body) {
   const uint16_t item = body.Word();
   const std::string name = TabledItemName(item);
-  Reach<SocietyPort>().AddChildItem(item, 0, ItemDefaultVariant(item));
+  Reach<SocietyPort>().AddItem(item, 0, ItemDefaultVariant(item));
   Notice("小孩捡到" + name);
 }
 
@@ -218,7 +209,7 @@ void PieceDropped(uint8_t, FamilyBody& body) {
 
 void PieceAdded(uint8_t, FamilyBody& body) {
   const Piece p = ReadPiece(body);
-  Reach<SocietyPort>().AddChildItem(p.item, p.value, p.variant);
+  Reach<SocietyPort>().AddItem(p.item, p.value, p.variant);
 }
 
 void PieceRemoved(uint8_t, FamilyBody& body) {
@@ -229,7 +220,7 @@ void PieceRemoved(uint8_t, FamilyBody& body) {
 void VariantChanged(uint8_t, FamilyBody& body) {
   const Piece p = ReadPiece(body);
   const uint8_t to = body.Byte();
-  Reach<SocietyPort>().ChangeChildItemVariant(p.item, p.value, p.variant, to);
+  Reach<SocietyPort>().SetItemKind(p.item, p.value, to, p.variant);
 }
 
 // ---- Tools ----
@@ -243,9 +234,9 @@ void ToolTaken(uint8_t, FamilyBody& body) {
   const Piece p = ReadPiece(body);
   const uint8_t kind = body.Byte();
   if (!IsOwnChild(child))
-    return Reach<SocietyPort>().SetHeldTool(child, p.item, p.value, p.variant, kind);
+    return Reach<SocietyPort>().SetWear(child, p.item, kind, p.variant, p.value);
   CheckToolKind(kind);
-  Reach<SocietyPort>().EquipOwnChildTool(child, p.item, p.value, p.variant, kind);
+  Reach<SocietyPort>().Equip(child, p.item, kind, p.variant, p.value);
   if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
     Reach<SocietyPort>().EquipDone(p.item, p.value, uint8_t(kind - 1), p.variant);
 }
@@ -255,11 +246,11 @@ void ToolPutDown(uint8_t, FamilyBody& body) {
   const Piece p = ReadPiece(body);
   const uint8_t kind = body.Byte();
   if (!IsOwnChild(child)) {
-    if (kind == 1 || kind == 3 || kind == 6) Reach<SocietyPort>().SetHeldTool(child, 0, 0, 0, kind);
+    if (kind == 1 || kind == 3 || kind == 6) Reach<SocietyPort>().SetWear(child, 0, kind, 0, 0);
     return;
   }
   CheckToolKind(kind);
-  Reach<SocietyPort>().UnequipOwnChildTool(child, p.item, p.value, p.variant, kind);
+  Reach<SocietyPort>().Unequip(child, p.item, kind, p.variant, p.value);
   if (Reach<SocietyPort>().ChildMenuKind() == kToolPage)
     Reach<SocietyPort>().UnequipDone(uint8_t(kind - 1), p.variant);
 }
@@ -273,8 +264,8 @@ void ChildState(uint8_t, FamilyBody& body) {
   if (slot < 0) return;
   Reach<SocietyPort>().SetChildState(slot, state);
   Reach<SocietyPort>().SetKidState(child, state);
-  if (IsOut(state)) Reach<SocietyPort>().StartChildEffect(slot, kSeeChild);
-  if (state == kWorking && IsOwnChild(child)) Reach<SocietyPort>().StartChildWork(slot);
+  if (IsOut(state)) Reach<SocietyPort>().StartWhirl(slot, kSeeChild);
+  if (state == kWorking && IsOwnChild(child)) Reach<SocietyPort>().StartWork(slot);
 }
 
 // The child comes back to its parent: from the map it walks back, from work it stops.
@@ -287,7 +278,7 @@ void ChildBack(uint8_t, FamilyBody& body) {
   if (slot >= 0) {
     const uint8_t state = Reach<SocietyPort>().ChildState(slot);
     if (IsOut(state)) {
-      Reach<SocietyPort>().StartChildEffect(slot, kChildGoesBack);
+      Reach<SocietyPort>().StartWhirl(slot, kChildGoesBack);
       if (held) Reach<SocietyPort>().PlaceNearOwner(child, slot);
     }
     if (state == kWorking) Reach<SocietyPort>().StopChildWork(slot);
@@ -320,12 +311,12 @@ void OtherChildren(uint8_t, FamilyBody& body) {
 
 void KidMoved(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
-  Reach<SocietyPort>().MoveKid(child, body.Word());
+  Reach<SocietyPort>().RouteChanged(child, body.Word());
 }
 
 void Kids(uint8_t, FamilyBody& body) {
   body.Skip(2);
-  Reach<SocietyPort>().ReadKids(WholeRecords(body.Rest(), kKidRecord, "kid registry"));
+  Reach<SocietyPort>().LoadAwayList(WholeRecords(body.Rest(), kKidRecord, "kid registry"));
 }
 
 void OwnChildState(uint8_t, FamilyBody& body) {

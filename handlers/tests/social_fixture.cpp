@@ -178,24 +178,32 @@ class ChildRecorder : public SocietyPort, Recorder {
     Call("LoadChildList " + Num(int64_t(records.size())));
   }
   void RemoveChild(int32_t child) override { Call("RemoveChild " + Num(child)); }
-  void AddChildItem(uint16_t item, uint16_t value, uint8_t variant) override {
-    Call("AddChildItem " + Num(item) + " " + Num(value) + " " + Num(variant));
+  void AddItem(uint16_t item, uint16_t value, uint8_t kind) override {
+    Call("AddItem " + Num(item) + " " + Num(value) + " " + Num(kind));
   }
-  void FindChildItem(uint8_t mode, uint16_t item, uint16_t value, uint8_t variant) override {
-    Call("FindChildItem " + Num(mode) + " " + Num(item) + " " + Num(value) + " " + Num(variant));
+  void AddItemCounts(const std::string& records) override {
+    Call("AddItemCounts " + Num(int64_t(records.size())));
   }
-  void ChangeChildItemVariant(uint16_t item, uint16_t value, uint8_t from, uint8_t to) override {
-    Call("ChangeChildItemVariant " + Num(item) + " " + Num(value) + " " + Num(from) + " " +
-         Num(to));
+  void FindChildItem(uint8_t mode, uint16_t item, uint16_t value, uint8_t kind) override {
+    Call("FindChildItem " + Num(mode) + " " + Num(item) + " " + Num(value) + " " + Num(kind));
   }
-  void EquipOwnChildTool(int32_t child, uint16_t item, uint16_t, uint8_t, uint8_t kind) override {
-    Call("EquipOwnChildTool " + Num(child) + " " + Num(item) + " " + Num(kind));
+  void RemoveSoldList(const std::string& records) override {
+    Call("RemoveSoldList " + Num(int64_t(records.size())));
   }
-  void UnequipOwnChildTool(int32_t child, uint16_t item, uint16_t, uint8_t, uint8_t kind) override {
-    Call("UnequipOwnChildTool " + Num(child) + " " + Num(item) + " " + Num(kind));
+  void SetItemKind(uint16_t item, uint16_t value, uint8_t newKind, uint8_t oldKind) override {
+    Call("SetItemKind " + Num(item) + " " + Num(value) + " " + Num(newKind) + " " + Num(oldKind));
   }
-  void SetHeldTool(int32_t child, uint16_t item, uint16_t, uint8_t, uint8_t kind) override {
-    Call("SetHeldTool " + Num(child) + " " + Num(item) + " " + Num(kind));
+  void Equip(int32_t child, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value) override {
+    Call("Equip " + Num(child) + " " + Num(item) + " " + Num(slot) + " " + Num(kind) + " " +
+         Num(value));
+  }
+  void Unequip(int32_t child, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value) override {
+    Call("Unequip " + Num(child) + " " + Num(item) + " " + Num(slot) + " " + Num(kind) + " " +
+         Num(value));
+  }
+  void SetWear(int32_t child, uint16_t item, uint8_t slot, uint8_t kind, uint16_t value) override {
+    Call("SetWear " + Num(child) + " " + Num(item) + " " + Num(slot) + " " + Num(kind) + " " +
+         Num(value));
   }
   void SetKeepResources(uint8_t flag) override { Call("SetKeepResources " + Num(flag)); }
   void SetPickUp(uint8_t flag) override { Call("SetPickUp " + Num(flag)); }
@@ -210,10 +218,10 @@ class ChildRecorder : public SocietyPort, Recorder {
     r_.childStates[size_t(slot)] = state;
     Call("SetChildState " + Num(slot) + " " + Num(state));
   }
-  void StartChildEffect(int32_t slot, uint8_t kind) override {
-    Call("StartChildEffect " + Num(slot) + " " + Num(kind));
+  void StartWhirl(int32_t slot, uint8_t kind) override {
+    Call("StartWhirl " + Num(slot) + " " + Num(kind));
   }
-  void StartChildWork(int32_t slot) override { Call("StartChildWork " + Num(slot)); }
+  void StartWork(int32_t slot) override { Call("StartWork " + Num(slot)); }
   void StopChildWork(int32_t slot) override { Call("StopChildWork " + Num(slot)); }
   int32_t PlaceNearOwner(int32_t child, int32_t slot) override {
     Call("PlaceNearOwner " + Num(child) + " " + Num(slot));
@@ -223,11 +231,11 @@ class ChildRecorder : public SocietyPort, Recorder {
   void SetKidState(int32_t child, uint8_t state) override {
     Call("SetKidState " + Num(child) + " " + Num(state));
   }
-  void MoveKid(int32_t child, uint16_t place) override {
-    Call("MoveKid " + Num(child) + " " + Num(place));
+  void RouteChanged(int32_t child, uint16_t route) override {
+    Call("RouteChanged " + Num(child) + " " + Num(route));
   }
-  void ReadKids(const std::string& records) override {
-    Call("ReadKids " + Num(int64_t(records.size())));
+  void LoadAwayList(const std::string& records) override {
+    Call("LoadAwayList " + Num(int64_t(records.size())));
   }
   bool ChildCardOpen() const override { return r_.cardOpen; }
   void LoadChildren(uint8_t mode, const std::string& data) override {

@@ -3217,10 +3217,10 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->FreeShips();
     return SeaPort::FreeShips();
   }
-  void EnterShipsAndKids(uint16_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t)>(&SeaPort::EnterShipsAndKids)))
-      return layer->EnterShipsAndKids(std::forward<uint16_t>(a0));
-    return SeaPort::EnterShipsAndKids(std::forward<uint16_t>(a0));
+  void EnterShips(uint16_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t)>(&SeaPort::EnterShips)))
+      return layer->EnterShips(std::forward<uint16_t>(a0));
+    return SeaPort::EnterShips(std::forward<uint16_t>(a0));
   }
   void PlaceBoat(int32_t a0, int32_t a1, int32_t a2) override {
     if (auto* layer =
@@ -3429,6 +3429,11 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::BoatManagerExists)))
       return layer->BoatManagerExists();
     return SeaPort::BoatManagerExists();
+  }
+  bool ShipSceneShown() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipSceneShown)))
+      return layer->ShipSceneShown();
+    return SeaPort::ShipSceneShown();
   }
   void CreateBoatManager() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CreateBoatManager)))
@@ -6187,13 +6192,19 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->RemoveChild(std::forward<int32_t>(a0));
     return SocietyPort::RemoveChild(std::forward<int32_t>(a0));
   }
-  void AddChildItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t)>(
-            &SocietyPort::AddChildItem)))
-      return layer->AddChildItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                 std::forward<uint8_t>(a2));
-    return SocietyPort::AddChildItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                     std::forward<uint8_t>(a2));
+  void AddItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t)>(&SocietyPort::AddItem)))
+      return layer->AddItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                            std::forward<uint8_t>(a2));
+    return SocietyPort::AddItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2));
+  }
+  void AddItemCounts(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::AddItemCounts)))
+      return layer->AddItemCounts(std::forward<const std::string&>(a0));
+    return SocietyPort::AddItemCounts(std::forward<const std::string&>(a0));
   }
   void FindChildItem(uint8_t a0, uint16_t a1, uint16_t a2, uint8_t a3) override {
     if (auto* layer =
@@ -6204,48 +6215,53 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::FindChildItem(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1),
                                       std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
   }
-  void ChangeChildItemVariant(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
+  void RemoveSoldList(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::RemoveSoldList)))
+      return layer->RemoveSoldList(std::forward<const std::string&>(a0));
+    return SocietyPort::RemoveSoldList(std::forward<const std::string&>(a0));
+  }
+  void SetItemKind(uint16_t a0, uint16_t a1, uint8_t a2, uint8_t a3) override {
     if (auto* layer =
             Layer(static_cast<void (SocietyPort::*)(uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::ChangeChildItemVariant)))
-      return layer->ChangeChildItemVariant(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                           std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
-    return SocietyPort::ChangeChildItemVariant(
-        std::forward<uint16_t>(a0), std::forward<uint16_t>(a1), std::forward<uint8_t>(a2),
-        std::forward<uint8_t>(a3));
+                &SocietyPort::SetItemKind)))
+      return layer->SetItemKind(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
+    return SocietyPort::SetItemKind(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                    std::forward<uint8_t>(a2), std::forward<uint8_t>(a3));
   }
-  void EquipOwnChildTool(int32_t a0, uint16_t a1, uint16_t a2, uint8_t a3, uint8_t a4) override {
+  void Equip(int32_t a0, uint16_t a1, uint8_t a2, uint8_t a3, uint16_t a4) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::EquipOwnChildTool)))
-      return layer->EquipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                      std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                      std::forward<uint8_t>(a4));
-    return SocietyPort::EquipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                          std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                          std::forward<uint8_t>(a4));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint8_t, uint8_t, uint16_t)>(
+                &SocietyPort::Equip)))
+      return layer->Equip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                          std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                          std::forward<uint16_t>(a4));
+    return SocietyPort::Equip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                              std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                              std::forward<uint16_t>(a4));
   }
-  void UnequipOwnChildTool(int32_t a0, uint16_t a1, uint16_t a2, uint8_t a3, uint8_t a4) override {
+  void Unequip(int32_t a0, uint16_t a1, uint8_t a2, uint8_t a3, uint16_t a4) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::UnequipOwnChildTool)))
-      return layer->UnequipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                        std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                        std::forward<uint8_t>(a4));
-    return SocietyPort::UnequipOwnChildTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                            std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                            std::forward<uint8_t>(a4));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint8_t, uint8_t, uint16_t)>(
+                &SocietyPort::Unequip)))
+      return layer->Unequip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                            std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                            std::forward<uint16_t>(a4));
+    return SocietyPort::Unequip(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                                std::forward<uint16_t>(a4));
   }
-  void SetHeldTool(int32_t a0, uint16_t a1, uint16_t a2, uint8_t a3, uint8_t a4) override {
+  void SetWear(int32_t a0, uint16_t a1, uint8_t a2, uint8_t a3, uint16_t a4) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint16_t, uint8_t, uint8_t)>(
-                &SocietyPort::SetHeldTool)))
-      return layer->SetHeldTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                std::forward<uint8_t>(a4));
-    return SocietyPort::SetHeldTool(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                                    std::forward<uint16_t>(a2), std::forward<uint8_t>(a3),
-                                    std::forward<uint8_t>(a4));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t, uint8_t, uint8_t, uint16_t)>(
+                &SocietyPort::SetWear)))
+      return layer->SetWear(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                            std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                            std::forward<uint16_t>(a4));
+    return SocietyPort::SetWear(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                                std::forward<uint16_t>(a4));
   }
   void SetKeepResources(uint8_t a0) override {
     if (auto* layer =
@@ -6282,17 +6298,16 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SetChildState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
     return SocietyPort::SetChildState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void StartChildEffect(int32_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::StartChildEffect)))
-      return layer->StartChildEffect(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return SocietyPort::StartChildEffect(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void StartChildWork(int32_t a0) override {
+  void StartWhirl(int32_t a0, uint8_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::StartChildWork)))
-      return layer->StartChildWork(std::forward<int32_t>(a0));
-    return SocietyPort::StartChildWork(std::forward<int32_t>(a0));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, uint8_t)>(&SocietyPort::StartWhirl)))
+      return layer->StartWhirl(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+    return SocietyPort::StartWhirl(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void StartWork(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::StartWork)))
+      return layer->StartWork(std::forward<int32_t>(a0));
+    return SocietyPort::StartWork(std::forward<int32_t>(a0));
   }
   void StopChildWork(int32_t a0) override {
     if (auto* layer =
@@ -6311,11 +6326,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->EndChildWorkMode();
     return SocietyPort::EndChildWorkMode();
   }
-  void NoteKidMan(int32_t a0, int32_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::NoteKidMan)))
-      return layer->NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return SocietyPort::NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  void PlaceFollower(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::PlaceFollower)))
+      return layer->PlaceFollower(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::PlaceFollower(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void SetKidState(int32_t a0, uint8_t a1) override {
     if (auto* layer =
@@ -6323,17 +6338,27 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SetKidState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
     return SocietyPort::SetKidState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void MoveKid(int32_t a0, uint16_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t, uint16_t)>(&SocietyPort::MoveKid)))
-      return layer->MoveKid(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
-    return SocietyPort::MoveKid(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+  void RouteChanged(int32_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(int32_t, uint16_t)>(&SocietyPort::RouteChanged)))
+      return layer->RouteChanged(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+    return SocietyPort::RouteChanged(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
   }
-  void ReadKids(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ReadKids)))
-      return layer->ReadKids(std::forward<const std::string&>(a0));
-    return SocietyPort::ReadKids(std::forward<const std::string&>(a0));
+  void LoadAwayList(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadAwayList)))
+      return layer->LoadAwayList(std::forward<const std::string&>(a0));
+    return SocietyPort::LoadAwayList(std::forward<const std::string&>(a0));
+  }
+  void PlaceAwayForScene() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::PlaceAwayForScene)))
+      return layer->PlaceAwayForScene();
+    return SocietyPort::PlaceAwayForScene();
+  }
+  void RemoveKid(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::RemoveKid)))
+      return layer->RemoveKid(std::forward<int32_t>(a0));
+    return SocietyPort::RemoveKid(std::forward<int32_t>(a0));
   }
   bool ChildCardOpen() const override {
     if (auto* layer =
@@ -6621,13 +6646,13 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ChildItems();
     return SocietyPort::ChildItems();
   }
-  void ChildAutoUseItems(int32_t a0, int32_t a1, int32_t a2) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t, int32_t)>(
-            &SocietyPort::ChildAutoUseItems)))
-      return layer->ChildAutoUseItems(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                      std::forward<int32_t>(a2));
-    return SocietyPort::ChildAutoUseItems(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                          std::forward<int32_t>(a2));
+  void FeedOwner(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(int32_t, int32_t, int32_t)>(&SocietyPort::FeedOwner)))
+      return layer->FeedOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<int32_t>(a2));
+    return SocietyPort::FeedOwner(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<int32_t>(a2));
   }
   void BoardCart(int32_t a0, int32_t a1) override {
     if (auto* layer =
@@ -6692,11 +6717,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
                                    std::forward<int32_t>(a2), std::forward<int32_t>(a3),
                                    std::forward<uint8_t>(a4));
   }
-  void AddChildToDrawList(const Twb_Man& a0) override {
+  void AddVisibleToDrawList(const Twb_Man& a0) override {
     if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const Twb_Man&)>(&SocietyPort::AddChildToDrawList)))
-      return layer->AddChildToDrawList(std::forward<const Twb_Man&>(a0));
-    return SocietyPort::AddChildToDrawList(std::forward<const Twb_Man&>(a0));
+            static_cast<void (SocietyPort::*)(const Twb_Man&)>(&SocietyPort::AddVisibleToDrawList)))
+      return layer->AddVisibleToDrawList(std::forward<const Twb_Man&>(a0));
+    return SocietyPort::AddVisibleToDrawList(std::forward<const Twb_Man&>(a0));
   }
   int32_t ChildSelection() const override {
     if (auto* layer =

@@ -47,8 +47,8 @@ class SeaPort {
   // The ship manager and the own boat, freed with the scene's world managers when the sea made
   // them.
   virtual void FreeShips() { NotBuilt("FreeShips"); }
-  // After the scene entered the map: the sailing panel and others' ships, the kids.
-  virtual void EnterShipsAndKids(uint16_t /*map*/) { NotBuilt("EnterShipsAndKids"); }
+  // After the scene entered the map: the sailing panel and others' ships.
+  virtual void EnterShips(uint16_t /*map*/) { NotBuilt("EnterShips"); }
   // On the sea scene a man placed by the server takes his ship along: the ship of that id, when
   // there is one, stands at (x, y) with its target there too.
   virtual void PlaceBoat(int32_t /*ship*/, int32_t /*x*/, int32_t /*y*/) { NotBuilt("PlaceBoat"); }
@@ -130,6 +130,8 @@ class SeaPort {
   virtual void SetBeastData(const std::string& /*data*/) { NotBuilt("SetBeastData"); }
 
   virtual bool BoatManagerExists() const { return false; }
+  // The ship manager shows its ship scene: the men and children stand on their ship positions.
+  virtual bool ShipSceneShown() const { return false; }
   // Created on demand (sub-codes 30, 60 and 100).
   virtual void CreateBoatManager() { NotBuilt("CreateBoatManager"); }
   virtual int32_t OwnShipId() const { return 0; }

@@ -32,7 +32,8 @@ struct HeadquartersBid {
   int64_t price = 0;
 };
 
-// The children manager's automatic item use: its switch and inner-force limit, and the use.
+// The own child's medicines for its parent: on while an own child is present, with the inner
+// force at or below which it hands them.
 struct ChildItemUse {
   bool on = false;
   int32_t innerForceLimit = 0;
@@ -136,32 +137,35 @@ class SocietyPort {
   virtual void LoadChildList(const std::string& /*records*/) { NotBuilt("LoadChildList"); }
   virtual void RemoveChild(int32_t /*child*/) {}
   // A piece into the own child's bag for its class.
-  virtual void AddChildItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {
-    NotBuilt("AddChildItem");
+  virtual void AddItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*kind*/) {
+    NotBuilt("AddItem");
   }
-  // A piece out of the bags: mode 1 that piece, 2 a piece of the item in state 16, 3 that piece
-  // in state 18.
+  // Records [item 2][count 2]: count new pieces of each item.
+  virtual void AddItemCounts(const std::string& /*records*/) { NotBuilt("AddItemCounts"); }
+  // That piece out of the bags.
   virtual void FindChildItem(uint8_t /*mode*/, uint16_t /*item*/, uint16_t /*value*/,
-                             uint8_t /*variant*/) {
+                             uint8_t /*kind*/) {
     NotBuilt("FindChildItem");
   }
-  virtual void ChangeChildItemVariant(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*from*/,
-                                      uint8_t /*to*/) {
-    NotBuilt("ChangeChildItemVariant");
+  // Records [item 2][value 2][kind 1]: the goods the child sold leave the bags.
+  virtual void RemoveSoldList(const std::string& /*records*/) { NotBuilt("RemoveSoldList"); }
+  virtual void SetItemKind(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*newKind*/,
+                           uint8_t /*oldKind*/) {
+    NotBuilt("SetItemKind");
   }
-  // The own child's tool of kind 1..9 taken up or put down.
-  virtual void EquipOwnChildTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
-                                 uint8_t /*variant*/, uint8_t /*kind*/) {
-    NotBuilt("EquipOwnChildTool");
+  // The own child's piece of equipment slot 1..9 put on or taken off.
+  virtual void Equip(int32_t /*child*/, uint16_t /*item*/, uint8_t /*slot*/, uint8_t /*kind*/,
+                     uint16_t /*value*/) {
+    NotBuilt("Equip");
   }
-  virtual void UnequipOwnChildTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
-                                   uint8_t /*variant*/, uint8_t /*kind*/) {
-    NotBuilt("UnequipOwnChildTool");
+  virtual void Unequip(int32_t /*child*/, uint16_t /*item*/, uint8_t /*slot*/, uint8_t /*kind*/,
+                       uint16_t /*value*/) {
+    NotBuilt("Unequip");
   }
-  // Another child's held tool of kind 1, 3 or 6.
-  virtual void SetHeldTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
-                           uint8_t /*variant*/, uint8_t /*kind*/) {
-    NotBuilt("SetHeldTool");
+  // Another child's worn piece of slot 1, 3 or 6.
+  virtual void SetWear(int32_t /*child*/, uint16_t /*item*/, uint8_t /*slot*/, uint8_t /*kind*/,
+                       uint16_t /*value*/) {
+    NotBuilt("SetWear");
   }
   virtual void SetKeepResources(uint8_t /*flag*/) { NotBuilt("SetKeepResources"); }
   virtual void SetPickUp(uint8_t /*flag*/) { NotBuilt("SetPickUp"); }
@@ -171,24 +175,32 @@ class SocietyPort {
   virtual int32_t IndexOfChild(int32_t /*child*/) const { return -1; }
   virtual uint8_t ChildState(int32_t /*slot*/) const { return 0; }
   virtual void SetChildState(int32_t /*slot*/, uint8_t /*state*/) { NotBuilt("SetChildState"); }
-  // Kind 1 the wind where the child stands, 2 on its way to its parent.
-  virtual void StartChildEffect(int32_t /*slot*/, uint8_t /*kind*/) {
-    NotBuilt("StartChildEffect");
+  // The whirl of a child leaving on its trip (kind 1) or for good (3), or coming back (2).
+  virtual void StartWhirl(int32_t /*slot*/, uint8_t /*kind*/) {
+    NotBuilt("StartWhirl");
   }
   // The work at the child's spot starts (the spot busy) or stops (the spot free).
-  virtual void StartChildWork(int32_t /*slot*/) { NotBuilt("StartChildWork"); }
+  virtual void StartWork(int32_t /*slot*/) { NotBuilt("StartWork"); }
   virtual void StopChildWork(int32_t /*slot*/) { NotBuilt("StopChildWork"); }
   // -1: brought in by the kid registry when not held. The slot, -1 when still not held.
   virtual int32_t PlaceNearOwner(int32_t /*child*/, int32_t slot) { return slot; }
   // The work mode ends: the manager's work-mode byte and the map drawer's two pick flags.
   virtual void EndChildWorkMode() { NotBuilt("EndChildWorkMode"); }
   // ---- Kid registry ----
-  // A man joining the map, with his slot in the man manager (TVorn_KidManager.NoteMan).
-  virtual void NoteKidMan(int32_t /*manId*/, int32_t /*slot*/) { NotBuilt("NoteKidMan"); }
+  // A man joining the map, with his slot in the man manager (-1 to look him up): his child,
+  // when it follows him, is put beside him.
+  virtual void PlaceFollower(int32_t /*ownerId*/, int32_t /*ownerSlot*/) {
+    NotBuilt("PlaceFollower");
+  }
   virtual void SetKidState(int32_t /*child*/, uint8_t /*state*/) { NotBuilt("SetKidState"); }
-  virtual void MoveKid(int32_t /*child*/, uint16_t /*place*/) { NotBuilt("MoveKid"); }
-  // Whole records of 35 bytes.
-  virtual void ReadKids(const std::string& /*records*/) { NotBuilt("ReadKids"); }
+  // A child away moved on to another route (route div 100: the city it walks through).
+  virtual void RouteChanged(int32_t /*child*/, uint16_t /*route*/) { NotBuilt("RouteChanged"); }
+  // Whole records of 35 bytes: the children away on trips.
+  virtual void LoadAwayList(const std::string& /*records*/) { NotBuilt("LoadAwayList"); }
+  // After entering a map: the children away in its city are put on their routes.
+  virtual void PlaceAwayForScene() { NotBuilt("PlaceAwayForScene"); }
+  // The player left the client's knowledge: the registry forgets his child.
+  virtual void RemoveKid(int32_t /*child*/) { NotBuilt("RemoveKid"); }
   // ---- Child windows ----
   // The visit card (TVorn_ViewChild): made, registered and filled with the children in the
   // selection list's mode (1 visit, 2 take home); the parents' visits while it is open.
@@ -304,8 +316,9 @@ class SocietyPort {
   }
 
   virtual ChildItemUse ChildItems() const { return {}; }
-  virtual void ChildAutoUseItems(int32_t /*code*/, int32_t /*value*/, int32_t /*limit*/) {
-    NotBuilt("ChildAutoUseItems");
+  // The own child hands its parent medicines for the attribute `code`, now at `value`.
+  virtual void FeedOwner(int32_t /*code*/, int32_t /*value*/, int32_t /*limit*/) {
+    NotBuilt("FeedOwner");
   }
 
   // The child of the man in that slot of the man manager is placed beside him and takes the cart
@@ -338,8 +351,9 @@ class SocietyPort {
                           uint8_t /*facing*/) {
     NotBuilt("MoveOnShip");
   }
-  // The child that goes with a passenger joins the ride view's draw list at its foot point.
-  virtual void AddChildToDrawList(const Twb_Man& /*man*/) { NotBuilt("AddChildToDrawList"); }
+  // The child that goes with a passenger joins the ride view's draw list at its foot point, when
+  // it is shown.
+  virtual void AddVisibleToDrawList(const Twb_Man& /*man*/) { NotBuilt("AddVisibleToDrawList"); }
 
   // The child manager's current selection, recorded when a ground object is picked for a child.
   virtual int32_t ChildSelection() const { return -1; }

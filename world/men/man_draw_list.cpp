@@ -113,6 +113,6 @@ void Twb_ManManager::AddCartPassengersToDrawList(int32_t x, int32_t y) {
       if (!man->visible) continue;
       MapCtrl->AddDrawItem(man, 0, mx, my);
     }
-    if (Answers<SocietyPort>) Reach<SocietyPort>().AddChildToDrawList(*man);
+    if (Answers<SocietyPort>) Reach<SocietyPort>().AddVisibleToDrawList(*man);
   }
 }

@@ -247,7 +247,7 @@ void WatchInnerForceForChildren(const Twb_Role& role) {
     if (kind == barred) return;
   }
   if (role.innerForce <= child.innerForceLimit) {
-    Reach<SocietyPort>().ChildAutoUseItems(27, role.innerForce, child.innerForceLimit);
+    Reach<SocietyPort>().FeedOwner(27, role.innerForce, child.innerForceLimit);
   }
 }
 

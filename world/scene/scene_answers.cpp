@@ -111,6 +111,8 @@ class SceneAnswers final : public ScenePort {
         return SceneObjectKind::kMapObject;
       case MapObjectKind::kGuessLight:
         return SceneObjectKind::kRiddleLantern;
+      case MapObjectKind::kChild:
+        return SceneObjectKind::kChild;
       default:
         return SceneObjectKind::kUnknown;
     }

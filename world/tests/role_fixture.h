@@ -54,7 +54,7 @@ struct RecordingRoleLink final : public ShellPort,
   void CalcGearAttackDefence(uint8_t flag) override { attackDefenceSums.push_back(flag); }
   bool AutoBankingOn() const override { return autoBanking; }
   ChildItemUse ChildItems() const override { return child; }
-  void ChildAutoUseItems(int32_t code, int32_t value, int32_t limit) override {
+  void FeedOwner(int32_t code, int32_t value, int32_t limit) override {
     childUses.push_back({code, value, limit});
   }
   Sustain HighLevelSustain() const override { return sustain; }

@@ -39,14 +39,15 @@ std::string_view WholeChildRecords(std::string_view data, size_t size, const cha
 
 }  // namespace
 
-void TVorn_ChildManager::AddItem(uint16_t id, uint16_t value, uint8_t kind) {
+bool TVorn_ChildManager::AddItem(uint16_t id, uint16_t value, uint8_t kind) {
   const int32_t bag = ChildBagIndex(id);
-  if (bag < 0) return;
+  if (bag < 0) return false;
   for (ChildBagEntry& entry : Bags[size_t(bag)]) {
     if (entry.item != 0) continue;
     entry = {id, value, kind, 0};
-    return;
+    return true;
   }
+  return false;
 }
 
 int32_t TVorn_ChildManager::FindChildItem(uint8_t mode, uint16_t id, uint16_t value,
@@ -176,6 +177,9 @@ void TVorn_ChildManager::AddItemCounts(std::string_view records) {
     const uint16_t count = reader.Word();
     if (ChildBagIndex(id) < 0) continue;
     const uint8_t kind = ItemDefaultVariant(id);
-    for (uint16_t i = 0; i < count; ++i) AddItem(id, 0, kind);
+    // A full bag takes no more of them.
+    for (uint16_t added = 0; added < count; ++added) {
+      if (!AddItem(id, 0, kind)) break;
+    }
   }
 }

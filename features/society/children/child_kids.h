@@ -23,13 +23,15 @@ struct KidEntry {
   std::array<uint16_t, 3> worn{};
   ShortString<16> name;
   uint8_t state = 0;
-  uint16_t workItem = 0;    // followers
-  uint16_t x = 0, y = 0;    // followers
-  uint16_t route = 0;       // children away
-  uint8_t progress = 0;     // children away: seconds walked when the record arrived
-  uint8_t workSpot = 0;     // followers
+  uint16_t workItem = 0;  // followers
+  uint16_t x = 0, y = 0;  // followers
+  uint16_t route = 0;     // children away
+  uint8_t progress = 0;   // children away: seconds walked when the record arrived
+  uint8_t workSpot = 0;   // followers
   uint32_t arrivalTime = 0;
-  uint16_t costume = 0;     // children away: costume sprite, 0 none
+  uint16_t costume = 0;  // children away: costume sprite, 0 none
+
+  bool Away() const { return state == 5 || state == 6; }
 };
 
 class TVorn_KidManager {
@@ -65,6 +67,8 @@ class TVorn_KidManager {
  private:
   // The entry of the id, else the first empty one, else a new one at Top; -1 when full.
   int32_t EntryFor(int32_t id);
+  // Empties the entry and lowers Top past the empty entries below it.
+  void ClearEntry(int32_t index);
   void StartKidWalk(TVorn_ChildMan& child, int32_t cityCode, uint16_t route);
 };
 

@@ -5,6 +5,7 @@
 #include "base/file_log.h"
 #include "base/now_time.h"
 #include "net/msg_fields.h"
+#include "world/men/man.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/place_routines.h"
 #include "world/scene/scene_ctrl.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int32_t kSpotDistance = 60;
-constexpr uint8_t kFacingDown = 4;
 
 // The picture an NPC is drawn with; 0 when the table does not hold the NPC.
 uint16_t NpcPicture(uint16_t npc) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "features/society/children/child_route_record.h"
+#include "world/scene/map/map_drawable.h"
 
 // A worn or equipped piece: [item id][value][kind byte].
 struct ChildPiece {
@@ -27,7 +28,7 @@ enum : uint8_t {
   kChildWorkStopped = 7,
 };
 
-class TVorn_ChildMan {
+class TVorn_ChildMan final : public MapDrawable {
  public:
   static constexpr int32_t kIdOffset = 30'000'000;
   static constexpr size_t kNameBytes = 16;
@@ -60,6 +61,29 @@ class TVorn_ChildMan {
   // ---- end of record, creation and filling ----
 
   // ---- On the map: legs, jumps, whirl, icons and drawing ----
+  static constexpr uint8_t kStanding = 0, kWalking = 1, kJumping = 4;
+  // One frame of the child: its animation, then its leg, jump or whirl; on a ship the leg runs
+  // on the ship position. The own child away on a trip asks the server for news every 300 s.
+  void UpdateOnLand();
+  void UpdateOnShip();
+  // A straight walk from where the child stands (on the ship: from BoatX, BoatY) to (x, y).
+  void StartLeg(int32_t x, int32_t y);
+  void StartShipLeg(int32_t x, int32_t y);
+  // A leap along a parabola over the tilted ground; nothing when the target is where it stands.
+  void StartJump(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY);
+  // The whirl's steps while the child stands with it on; DrawWhirl its picture of the step.
+  void UpdateWhirl();
+  void DrawWhirl(int32_t vx, int32_t vy);
+
+  MapObjectKind DrawKind() const override { return MapObjectKind::kChild; }
+  // The figure on the ground, in a cart's ride view or aboard a ship.
+  void Draw(int32_t vx, int32_t vy) override;
+  // The busy child's state icon, in the map's first overlay pass.
+  void DrawEffects(int32_t vx, int32_t vy) override { DrawStateIcon(vx, vy); }
+  void DrawStateIcon(int32_t vx, int32_t vy);
+  // The label of the child under the cursor: in the ride view of a cart DrawNameForCart's.
+  void DrawName() override;
+  void DrawNameForCart();
   // ---- end of on the map ----
 
   // ---- Trips along the city routes ----
@@ -79,6 +103,12 @@ class TVorn_ChildMan {
   // ---- end of trips ----
 
   // ---- Work at work spots ----
+  // The server confirmed the work: the spot shows this child working with WorkItem.
+  void StartWork();
+  // The child left its spot: the spot is free again.
+  void StopWork();
+  // Each frame the child stands: every 3,200 ms one step of the spot's display.
+  void WorkTick();
   // ---- end of work ----
 
   int32_t WalkFrameDelay = 100;

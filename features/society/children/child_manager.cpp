@@ -148,7 +148,6 @@ void TVorn_ChildManager::LoadChildList(std::string_view data) {
     child->WorkTicks = 0;
     child->Working = 1;
     child->WorkTime = wb_NowTime;
-    StartWork(slot);
   }
   if (!data.empty())
     WriteClientLog("children of the map: a cut record of " + std::to_string(data.size()) +
@@ -241,7 +240,6 @@ int32_t TVorn_ChildManager::PlaceNearOwner(int32_t id, int32_t slot) {
     const MapPoint spot = SpotOrPoint(owner->GetX(), owner->GetY(), kNearOwner, owner->facing);
     child->X = spot.x;
     child->Y = spot.y;
-    if (owner->cart != 0) BoardCart(*owner, owner->cart);
     if (owner->shipFlag != 0) {
       child->OnBoat = owner->shipFlag;
       child->BoatX = owner->GetX();

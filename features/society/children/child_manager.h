@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/globals.h"
 #include "features/society/children/child_man.h"
+#include "gfx/wb_pic.h"
 
 // One entry of the own child's bags: [item id][value][kind byte][state byte]; id 0 empty.
 struct ChildBagEntry {
@@ -71,6 +73,21 @@ class TVorn_ChildManager {
   // ---- end of slots, lookups and filling ----
 
   // ---- On the map: tick, whirl and drawing ----
+  // Once per scene tick after the men: every child's frame, the street-child registry's expiry
+  // and the own child's path. A child removed meanwhile (RemoveAfterTick) is freed after the loop.
+  void Tick();
+  void RemoveAfterTick(int32_t id);
+  // Kind 1 (vanish, then walk the route) or 3 (vanish and be removed), any other appears.
+  void StartWhirl(int32_t slot, uint8_t kind);
+  // The children of the scene's map near the view into the map's list.
+  void AddVisibleToDrawList(int32_t vx, int32_t vy);
+  // A crew member's child into the list at its ship position, when it stands with him; the
+  // child's slot, or -1.
+  int32_t AddShipChildToDrawList(int32_t ownerId);
+  // The map control is made after the managers: the tick installs the children's draw source.
+  const void* DrawSourceMap = nullptr;
+  bool Ticking = false;
+  std::vector<int32_t> LeavingIds;
   // ---- end of on the map ----
 
   // ---- Following the owner ----
@@ -102,8 +119,9 @@ class TVorn_ChildManager {
   // ---- Bags, equipment and medicines ----
   // An item's bag (1..4) follows its kind in the item table; an id the table does not hold, or
   // one no child bag takes, is ignored by every operation here.
-  // Into the first empty entry of the item's bag, state 0; a full bag drops it.
-  void AddItem(uint16_t id, uint16_t value, uint8_t kind);
+  // Into the first empty entry of the item's bag, state 0; false when the bag took nothing (a
+  // full bag drops it).
+  bool AddItem(uint16_t id, uint16_t value, uint8_t kind);
   // Empties one entry (the item left the child) and returns its index, -1 when none matches.
   // A tool goes by its smallest kind byte, lowest index among equals; anything else by the
   // first match of mode 1 (id, value, kind), 2 (id in state 16) or 3 (id, value, kind in
@@ -147,14 +165,26 @@ class TVorn_ChildManager {
   // ---- end of trips ----
 
   // ---- Work at work spots ----
+  // The piece the own child works with for WorkKind: a tool, or for farming the first seed
+  // held; -1 none (no seed), -2 farming without a hoe.
+  int32_t ChooseWorkItem() const;
+  // Whether the screen point lies within the item's reach of the own child.
+  bool InReach(int32_t screenX, int32_t screenY, int32_t item) const;
+  // The selection list's work line 1..4: the pick cursors, the spot-picking mode and WorkKind;
+  // the next click on the map orders the work.
+  void BeginWorkPick(int32_t line);
+  // The click in the spot-picking mode: the work request for the marked spot.
+  void OrderWork();
+  // The spot-picking mode off and no work kind chosen.
+  void EndWorkMode();
   // ---- end of work ----
 
   // The own child's path (step -1 or below 1: none), its goal and the grid it was found in.
   int32_t PathStep = -1;
   int32_t PathGoalX = 0, PathGoalY = 0;
   int32_t PathOriginCol = 0, PathOriginRow = 0;
-  // The two whirl pictures, loaded on first use (-1 not yet).
-  int32_t WhirlSmall = -1, WhirlBig = -1;
+  // The two whirl pictures, loaded on first use (none not yet).
+  std::unique_ptr<Twb_Mem8bit> WhirlSmall, WhirlBig;
   std::array<std::unique_ptr<TVorn_ChildMan>, kSlots> Slots;
   TVorn_ChildMan* OwnChild = nullptr;
   int32_t Top = 0;  // one past the highest slot in use

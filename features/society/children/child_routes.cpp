@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/byte_order.h"
+#include "base/file_log.h"
 #include "base/record_file.h"
 #include "gfx/wb_file.h"
 
@@ -37,12 +38,23 @@ struct TripRoutes {
 };
 
 const TripRoutes kTripRouteTable[] = {
-    {1000, {121, 642, 691}},      {2000, {241, 521, 551}},      {3000, {311, 312, 371}},
-    {9351, {311, 312, 371}},      {4000, {421, 342, 371}},      {5000, {531, 532, 551}},
-    {9151, {531, 532, 551}},      {9350, {531, 532, 551}},      {9353, {531, 532, 551}},
-    {6000, {631, 632, 691}},      {9352, {631, 632, 691}},      {9354, {631, 632, 691}},
-    {9355, {631, 632, 691}},      {7000, {731, 811, 861}},      {8000, {821, 822, 861}},
-    {9000, {931, 112, 691}},      {kSeaRouteBase, {9811, 9812, 9851}},
+    {1000, {121, 642, 691}},
+    {2000, {241, 521, 551}},
+    {3000, {311, 312, 371}},
+    {9351, {311, 312, 371}},
+    {4000, {421, 342, 371}},
+    {5000, {531, 532, 551}},
+    {9151, {531, 532, 551}},
+    {9350, {531, 532, 551}},
+    {9353, {531, 532, 551}},
+    {6000, {631, 632, 691}},
+    {9352, {631, 632, 691}},
+    {9354, {631, 632, 691}},
+    {9355, {631, 632, 691}},
+    {7000, {731, 811, 861}},
+    {8000, {821, 822, 861}},
+    {9000, {931, 112, 691}},
+    {kSeaRouteBase, {9811, 9812, 9851}},
 };
 
 const std::vector<CityPoint> kNoCityPoints;
@@ -57,15 +69,20 @@ const CityWalk kCityWalks[] = {
     {13, 1, 1300}, {28, 2, 2800}, {33, 3, 3300}, {81, 4, 8100}, {107, 0, 10701},
 };
 
+// A missing file is logged too: children then walk no routes.
+void ReadRouteFile(const char* name, size_t recordSize, size_t capacity, std::string& records) {
+  if (ReadCappedRecordFile(DataRoot + name, recordSize, capacity, records, name,
+                           RecordCount::kUint16) == RecordFileResult::Missing)
+    WriteErrorLog(std::string(name) + ": missing, the children walk no routes");
+}
+
 }  // namespace
 
 TChild_Route::TChild_Route() {
   constexpr size_t kAny = std::numeric_limits<uint16_t>::max();
-  ReadCappedRecordFile(DataRoot + "dat\\ChildLine.dat", kLineBytes, kAny, Lines,
-                       "dat\\ChildLine.dat", RecordCount::kUint16);
+  ReadRouteFile("dat\\ChildLine.dat", kLineBytes, kAny, Lines);
   // Only five cities have a point list; further ones are dropped (and logged) here.
-  ReadCappedRecordFile(DataRoot + "dat\\CityChild.dat", kCityBytes, kCities, Cities,
-                       "dat\\CityChild.dat", RecordCount::kUint16);
+  ReadRouteFile("dat\\CityChild.dat", kCityBytes, kCities, Cities);
   BuildCityLists();
 }
 

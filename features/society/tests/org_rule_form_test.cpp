@@ -11,8 +11,10 @@
 #include "features/society/org_rule_editor.h"
 #include "features/society/tests/org_windows_fixture.h"
 #include "features/trade/unregister_window.h"
+#include "ui/ports/society_port.h"
 #include "ui/vorn_memo.h"
 #include "ui/wb_button.h"
+#include "ui/wb_label.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "features/trade/sells_handle.h"
 #include "features/trade/sells_main_form.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_scroll.h"
 #include "windows/tests/store_fixture.h"
 
 namespace {

@@ -223,7 +223,7 @@ TEST_F(ManHandlersTest, JoiningMenReachTheKidsAndPlacedMenTheirShips) {
       calls.push_back("ship " + std::to_string(ship) + " " + std::to_string(x) + "," +
                       std::to_string(y));
     }
-    void NoteKidMan(int32_t man, int32_t slot) override {
+    void PlaceFollower(int32_t man, int32_t slot) override {
       calls.push_back("kid " + std::to_string(man) + " " + std::to_string(slot));
     }
     std::vector<std::string> calls;

@@ -98,9 +98,12 @@ class EntryWindows : public ChatPort,
   void FollowOwnMan(uint16_t map, int32_t x, int32_t, uint8_t) override {
     calls.push_back("follow " + std::to_string(map) + " " + std::to_string(x));
   }
-  void EnterShipsAndKids(uint16_t map) override {
+  void EnterShips(uint16_t map) override {
     calls.push_back("ships " + std::to_string(map) +
                     (SceneCtrl->mapNumber == map ? " entered" : ""));
+  }
+  void PlaceAwayForScene() override {
+    calls.push_back("kids placed on " + std::to_string(SceneCtrl->mapNumber));
   }
   void CloseKingBox() override { calls.push_back("king box closed"); }
   void CloseStoveWindow() override { calls.push_back("stove closed"); }
@@ -206,10 +209,10 @@ TEST_F(MapEntryTest, AnEntryKeepsOnlyTheOwnManPlacedAndTheArrivalAnswersOnce) {
   EXPECT_EQ(SceneCtrl->mapNumber, 9001);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);
   EXPECT_TRUE(SceneCtrl->groupsPending);
-  EXPECT_EQ(windows->calls,
-            (std::vector<std::string>{"war data cleared", "normal layout", "war hud freed",
-                                      "notices shown", "leave 0>9001", "follow 9001 300",
-                                      "ships 9001 entered", "king box closed"}));
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{
+                                "war data cleared", "normal layout", "war hud freed",
+                                "notices shown", "leave 0>9001", "follow 9001 300",
+                                "ships 9001 entered", "kids placed on 9001", "king box closed"}));
   EXPECT_EQ(TakeQueued(), Requests{});  // an ordinary entry ends no stall
 
   RunPendingAction({});
@@ -246,12 +249,12 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   wb_Role1->workState = 3;
   wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(17011, 100, 100, 0));
-  EXPECT_EQ(
-      windows->calls,
-      (std::vector<std::string>{
-          "war layout", "war hud", "notices hidden", "hide role windows", "practice closed",
-          "stove closed", "stalls closed", "dialogues closed", "society hidden", "services hidden",
-          "leave 3345>17011", "follow 17011 100", "ships 17011 entered", "king box closed"}));
+  EXPECT_EQ(windows->calls,
+            (std::vector<std::string>{
+                "war layout", "war hud", "notices hidden", "hide role windows", "practice closed",
+                "stove closed", "stalls closed", "dialogues closed", "society hidden",
+                "services hidden", "leave 3345>17011", "follow 17011 100", "ships 17011 entered",
+                "kids placed on 17011", "king box closed"}));
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
@@ -264,7 +267,7 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   windows->calls.clear();
   HandleEnterScene(Entry(17128, 100, 100, 0));
   EXPECT_EQ(windows->calls.front(), "war layout");
-  EXPECT_EQ(windows->calls.size(), 7u);
+  EXPECT_EQ(windows->calls.size(), 8u);
   EXPECT_EQ(TakeQueued(), Requests{});
   // The market square ends the old stall without the rest.
   windows->calls.clear();

@@ -91,7 +91,7 @@ TEST_F(ChildTest, PiecesPassBetweenTheRoleAndTheChild) {
   wb_Role1->AddItem(kToy, 1, 2, 20);
   Child(69, Piece(kToy, 1, 2));
   EXPECT_EQ(wb_Role1->HasItem(kToy, 2, 0), true);
-  EXPECT_EQ(TakeCalls(), Strings{"AddChildItem 40700 1 2"});
+  EXPECT_EQ(TakeCalls(), Strings{"AddItem 40700 1 2"});
   // A cut last record is dropped after the whole ones before it.
   EXPECT_THROW(Child(70, Piece(kToy, 1, 2) + Piece(kToy, 3, 4).substr(0, 3)), RangeError);
   EXPECT_EQ(wb_Role1->CountFreeItemById(kToy), 1);
@@ -99,20 +99,18 @@ TEST_F(ChildTest, PiecesPassBetweenTheRoleAndTheChild) {
   EXPECT_THROW(Child(70, Piece(kToy, 1, 2).substr(0, 4)), RangeError);
   EXPECT_EQ(TakeNotices(), (Strings{"放置物品成功", "取出物品成功", "取出物品成功"}));
   Child(74, Bytes{0}.U16(kToy).U16(2).str());
-  Child(75, Bytes().I32(1234).U8(0).Raw(Piece(kToy, 0, 9)).str());
+  Child(75, Bytes().I32(1234).U8(0).Raw(Piece(kToy, 0, 9) + Piece(kToy, 0, 9)).str());
   EXPECT_EQ(wb_Role1->money, 1234u);
   Child(80, Bytes().U16(kToy).str());
   Child(81, Bytes().U16(kToy).str());
   Child(92, Piece(kToy, 5, 6));
   Child(93, Piece(kToy, 5, 6));
   Child(98, Piece(kToy, 5, 6) + "\7");
-  EXPECT_EQ(TakeCalls(), (Strings{"AddChildItem 40700 0 9", "AddChildItem 40700 0 9",
-                                  "FindChildItem 2 40700 0 9", "AddChildItem 40700 0 9",
-                                  "AddChildItem 40700 5 6", "FindChildItem 1 40700 5 6",
-                                  "ChangeChildItemVariant 40700 5 6 7"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"AddItemCounts 4", "RemoveSoldList 10", "AddItem 40700 0 9",
+                                  "AddItem 40700 5 6", "FindChildItem 1 40700 5 6",
+                                  "SetItemKind 40700 5 7 6"}));
   EXPECT_EQ(TakeNotices(), (Strings{"小孩捡到i700", "i700掉落地上"}));
   EXPECT_THROW(Child(80, Bytes().U16(40701).str()), RangeError);
-  EXPECT_THROW(Child(74, Bytes{0}.U16(40701).U16(1).str()), RangeError);
   EXPECT_TRUE(TakeCalls().empty());
 }
 
@@ -124,10 +122,10 @@ TEST_F(ChildTest, ToolsOfTheOwnChildFillItsSlotsAndOtherChildrenHoldTheirs) {
   Child(71, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   Child(72, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(2).str());
   Child(72, Bytes().I32(kOtherChild).Raw(Piece(kToy, 1, 1)).U8(3).str());
-  EXPECT_EQ(TakeCalls(), (Strings{"EquipOwnChildTool 30000500 40700 2",
-                                  "EquipOwnChildTool 30000500 40700 6", "EquipDone 40700 4 5 9",
-                                  "UnequipOwnChildTool 30000500 40700 6", "UnequipDone 5 9",
-                                  "SetHeldTool 30000602 40700 2", "SetHeldTool 30000602 0 3"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"Equip 30000500 40700 2 1 1", "Equip 30000500 40700 6 9 4",
+                     "EquipDone 40700 4 5 9", "Unequip 30000500 40700 6 9 4", "UnequipDone 5 9",
+                     "SetWear 30000602 40700 2 1 1", "SetWear 30000602 0 3 0 0"}));
   for (uint8_t kind : {0, 10}) {
     EXPECT_THROW(Child(71, Bytes().I32(kOwnChild).Raw(Piece(kToy, 1, 1)).U8(kind).str()),
                  RangeError);
@@ -144,12 +142,12 @@ TEST_F(ChildTest, ChildrenGoOutWorkComeBackAndStop) {
   Child(76, Bytes().I32(kOtherChild).U8(5).str());
   Child(76, Bytes().I32(999).U8(5).str());
   EXPECT_EQ(TakeCalls(),
-            (Strings{"SetChildState 0 4", "SetKidState 30000500 4", "StartChildWork 0",
-                     "SetChildState 1 5", "SetKidState 30000602 5", "StartChildEffect 1 1"}));
+            (Strings{"SetChildState 0 4", "SetKidState 30000500 4", "StartWork 0",
+                     "SetChildState 1 5", "SetKidState 30000602 5", "StartWhirl 1 1"}));
   Twb_Man& parent = AddMan(kOtherParent, "Dad");
   Child(77, Bytes().I32(kOtherChild).str());
   EXPECT_EQ(parent.childFollows, 1);
-  EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 30000602 0", "StartChildEffect 1 2",
+  EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 30000602 0", "StartWhirl 1 2",
                                   "PlaceNearOwner 30000602 1", "SetChildState 1 0"}));
   Child(79, Bytes().I32(kOwnChild).str());
   EXPECT_EQ(TakeCalls(), (Strings{"StopChildWork 0", "SetChildState 0 7", "EndChildWorkMode",
@@ -178,8 +176,8 @@ TEST_F(ChildTest, RecordsAndListsReachTheChildrenManagerWhole) {
   Child(83, Bytes().I32(kOtherChild).U16(4501).str());
   Child(65, Bytes().I32(kOtherChild).Raw("Kid").str());
   EXPECT_EQ(TakeCalls(), (Strings{"LoadOwnChildDetail 1777", "SetOwnSkills 24", "OpenChildMenu 2",
-                                  "SetOwnSkills 24", "LoadChildList 39", "ReadKids 70",
-                                  "MoveKid 30000602 4501", "SetChildName 30000602 Kid"}));
+                                  "SetOwnSkills 24", "LoadChildList 39", "LoadAwayList 70",
+                                  "RouteChanged 30000602 4501", "SetChildName 30000602 Kid"}));
 }
 
 TEST_F(ChildTest, TheCardTheListsAndTheSettings) {

@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/rules/text_checks.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr size_t kPlayerNameBytes = 16;
 constexpr size_t kTitleBytes = 8;
 constexpr size_t kNoteRecord = 13;
+constexpr int64_t kChildIdOffset = 30000000;
 
 }  // namespace
 
@@ -139,6 +141,7 @@ void Twb_PlayerManager::RemovePlayer(int32_t id) {
   slots_[index].reset();
   --count_;
   while (usedCount_ > 0 && !slots_[usedCount_ - 1]) --usedCount_;
+  Reach<SocietyPort>().RemoveKid(int32_t(int64_t(id) + kChildIdOffset));
 }
 
 void Twb_PlayerManager::ClearOrganisation(uint16_t orgId) {

@@ -4,6 +4,8 @@
 
 #include "base/errors.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/society_port.h"
 #include "world/tests/man_fixture.h"
 
 namespace {
@@ -117,6 +119,19 @@ TEST_F(PlayerManagerTest, RemovingTheHighestRecordLowersTheUsedCountPastEmptySlo
             (std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {4, 2}, {5, 2}}));
   PlayerManager->RemovePlayer(5);  // absent: nothing
   EXPECT_EQ(world_->friendLines.size(), 3u);
+}
+
+// A player the client forgets takes his child's registry entry (his id + 30,000,000) along.
+TEST_F(PlayerManagerTest, ARemovedPlayersChildLeavesTheKidRegistry) {
+  struct Kids final : SocietyPort {
+    void RemoveKid(int32_t child) override { removed.push_back(child); }
+    std::vector<int32_t> removed;
+  };
+  Kids& kids = LayerAnswer<SocietyPort>(std::make_unique<Kids>());
+  PlayerManager->AddPlayer(7);
+  PlayerManager->RemovePlayer(7);
+  PlayerManager->RemovePlayer(8);  // unknown: nothing
+  EXPECT_EQ(kids.removed, (std::vector<int32_t>{30000007}));
 }
 
 TEST_F(PlayerManagerTest, AFullTableAnswersMinusOne) {

@@ -32,7 +32,7 @@ struct NamesOn final : public ShellPort {
   uint8_t RoleOption(int32_t n) const override { return n == 5 ? 1 : 0; }
 };
 struct ChildCounter final : public SocietyPort {
-  void AddChildToDrawList(const Twb_Man& man) override { children.push_back(man.Id()); }
+  void AddVisibleToDrawList(const Twb_Man& man) override { children.push_back(man.Id()); }
   std::vector<int32_t> children;
 };
 
