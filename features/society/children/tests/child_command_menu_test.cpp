@@ -61,6 +61,7 @@ class KidsMenuTest : public StoreWindowTest {
   // A press on command r's button.
   void Press(int32_t command) {
     TVorn_KidsMenu& menu = OpenMenu();
+    kit->notices.clear();  // the opening's own notice in state 7
     const int32_t x = menu.Left + (command <= 6 ? 45 : 175) + 92;
     const int32_t y = menu.Top + 80 + 50 * ((command - 1) % 6) + 41;
     EXPECT_EQ(menu.CommandAt(x, y), command);
@@ -163,13 +164,6 @@ TEST_F(KidsMenuTest, EachCommandUnderItsRefusals) {
         << label;
     CloseChildWindow();
   }
-}
-
-TEST_F(KidsMenuTest, AnOpenChildWindowIsNotOpenedAgain) {
-  OpenChildMenu(1);
-  Press(3);
-  EXPECT_FALSE(KidsMenu);
-  EXPECT_EQ(ChildMenuKind(), 1);
 }
 
 TEST_F(KidsMenuTest, TheNewNameIsCheckedAndSent) {

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr uint16_t kLargeBag = 58413, kSmallBag = 58415;
-constexpr uint16_t kHat = 40100, kShoes = 40200, kCoat = 40300, kStone = 30001, kBoxed = 30002;
+constexpr uint16_t kHat = 40100, kShoes = 40200, kMenuCoat = 40300, kStone = 30001, kBoxed = 30002;
 
 // Pieces (kind 1) keep to the first bag, goods (kind 20) to the third.
 class StrongBoxShell final : public ShellPort, public ChatPort, public RolePort {
@@ -47,7 +47,7 @@ class ChildMenuTest : public StoreWindowTest {
     for (uint16_t id : {kLargeBag, kSmallBag, kStone, kBoxed}) DefineItem(id, 20, 0, 1);
     DefineWorn(kHat, 1, 6);
     DefineWorn(kShoes, 6, 2);
-    DefineWorn(kCoat, 9, 3);
+    DefineWorn(kMenuCoat, 9, 3);
     ChildManager.Create();
     const int32_t slot = ChildManager->AddChild(TVorn_ChildManager::OwnChildId());
     ChildManager->OwnChild = ChildManager->GetChild(slot);
@@ -156,7 +156,7 @@ TEST_F(ChildMenuTest, TheCardNamesTheGuardianAndCountsTheItems) {
   ChildManager->FatherName = "阿父";
   ChildManager->Birthday = 34560 + 2880 + 96 + 9;
   ChildManager->Equipment[2] = {kHat, 0, 0};
-  ChildManager->Equipment[9] = {kCoat, 0, 0};
+  ChildManager->Equipment[9] = {kMenuCoat, 0, 0};
   Carry(kStone, 2);
   const struct {
     int32_t guardian;
@@ -246,21 +246,21 @@ TEST_F(ChildMenuTest, RequestsWithinHalfASecondAreDropped) {
 }
 
 TEST_F(ChildMenuTest, EquippingMarksTheBagPieceAndTheConfirmationMovesIt) {
-  ChildManager->AddItem(kCoat, 3, 7);
-  ChildManager->Equipment[9] = {kCoat + 1, 0, 0};
-  DefineWorn(kCoat + 1, 9, 1);
+  ChildManager->AddItem(kMenuCoat, 3, 7);
+  ChildManager->Equipment[9] = {kMenuCoat + 1, 0, 0};
+  DefineWorn(kMenuCoat + 1, 9, 1);
   TVorn_ChildMenu& page = Open(3);
   // The page opens with the worn piece in the grid captioned "9".
   ASSERT_EQ(page.SlotGrids[7]->Caption, "9");
-  EXPECT_EQ(page.SlotGrids[7]->Sections[0][0].Id, kCoat + 1);
-  page.SourceGrid->AddItem(1, kCoat, 3, 7, 1);
-  page.EquipItem(kCoat, 3, 0, 7);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\xA4\x0A" + Word(kCoat) + Word(3) + "\x07\x09"});
-  EXPECT_EQ(ChildManager->FindChildItem(3, kCoat, 3, 7), 0);  // in state 18
+  EXPECT_EQ(page.SlotGrids[7]->Sections[0][0].Id, kMenuCoat + 1);
+  page.SourceGrid->AddItem(1, kMenuCoat, 3, 7, 1);
+  page.EquipItem(kMenuCoat, 3, 0, 7);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\xA4\x0A" + Word(kMenuCoat) + Word(3) + "\x07\x09"});
+  EXPECT_EQ(ChildManager->FindChildItem(3, kMenuCoat, 3, 7), 0);  // in state 18
 
-  Reach<SocietyPort>().EquipDone(kCoat, 3, 8, 7);
-  EXPECT_EQ(page.SlotGrids[7]->Sections[0][0].Id, kCoat);
-  EXPECT_EQ(page.SourceGrid->Sections[0][0].Id, kCoat + 1);  // the old piece back in the bags
+  Reach<SocietyPort>().EquipDone(kMenuCoat, 3, 8, 7);
+  EXPECT_EQ(page.SlotGrids[7]->Sections[0][0].Id, kMenuCoat);
+  EXPECT_EQ(page.SourceGrid->Sections[0][0].Id, kMenuCoat + 1);  // the old piece back in the bags
 
   MainLoopClock += 500;
   page.SourceGrid->AddItem(1, kShoes, 0, 1, 1);
