@@ -445,6 +445,8 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
         Reach<ScenePort>().ClickObject(object);
         break;
       case SceneObjectKind::kChild:
+        Reach<SocietyPort>().ClickChild(object);
+        break;
       case SceneObjectKind::kMonster:
       case SceneObjectKind::kUnknown:
         break;

@@ -432,6 +432,7 @@ class ShellAnswers final : public ShellPort {
   }
   bool WhisperOpen() const override { return ChatChannelOn(kWhisperChannel); }
   bool HasDirtyWord(std::string_view text) const override { return ::HasDirtyWord(text); }
+  bool CheckNameAllowed(std::string_view name) const override { return ::CheckNameAllowed(name); }
   void TalkWorld(const std::string& text) override {
     if (StageCtrl) StageCtrl->TalkWorld(text);
   }

@@ -10,10 +10,12 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/ask_join_org_form.h"
+#include "features/society/children/child_command_menu.h"
 #include "features/society/children/child_kids.h"
 #include "features/society/children/child_manager.h"
 #include "features/society/children/child_menu.h"
 #include "features/society/children/child_routes.h"
+#include "features/society/children/child_visit_card.h"
 #include "features/society/confession_board.h"
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
@@ -380,6 +382,19 @@ class SocietyAnswers final : public SocietyPort {
     ChildManager->SetTripRoutes(map);
   }
   // ---- end of children: following and trips ----
+
+
+  // ---- Children: visit card and command menu ----
+  bool ChildCardOpen() const override { return bool(ViewChild); }
+  void LoadChildren(uint8_t mode, const std::string& data) override { OpenChildCard(mode, data); }
+  void LoadVisits(const std::string& data) override {
+    if (ViewChild) ViewChild->LoadVisits(data);
+  }
+  void ClickChild(void* object) override {
+    if (const auto* child = DrawnAs<TVorn_ChildMan>(object, MapObjectKind::kChild))
+      ::ClickChild(*child);
+  }
+  // ---- end of children: visit card and command menu ----
 };
 
 }  // namespace

@@ -330,12 +330,12 @@ void ChildCard(uint8_t, FamilyBody& body) {
   if (Reach<SocietyPort>().ChildCardOpen()) return;
   const uint32_t tag = Reach<ChatPort>().SelectionListTag();
   if (tag > 255) throw RangeError("child card with the list's tag " + std::to_string(tag));
-  Reach<SocietyPort>().ShowChildren(uint8_t(tag), std::string(body.Rest()));
+  Reach<SocietyPort>().LoadChildren(uint8_t(tag), std::string(body.Rest()));
 }
 
 void CardEntries(uint8_t, FamilyBody& body) {
   if (Reach<SocietyPort>().ChildCardOpen())
-    Reach<SocietyPort>().LoadCardEntries(std::string(body.Rest()));
+    Reach<SocietyPort>().LoadVisits(std::string(body.Rest()));
 }
 
 void NamingAsked(uint8_t, FamilyBody& body) {

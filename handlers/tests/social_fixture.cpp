@@ -238,10 +238,10 @@ class ChildRecorder : public SocietyPort, Recorder {
     Call("LoadAwayList " + Num(int64_t(records.size())));
   }
   bool ChildCardOpen() const override { return r_.cardOpen; }
-  void ShowChildren(uint8_t tag, const std::string& data) override {
-    Call("ShowChildren " + Num(tag) + " " + data);
+  void LoadChildren(uint8_t mode, const std::string& data) override {
+    Call("LoadChildren " + Num(mode) + " " + data);
   }
-  void LoadCardEntries(const std::string& data) override { Call("LoadCardEntries " + data); }
+  void LoadVisits(const std::string& data) override { Call("LoadVisits " + data); }
   uint8_t ChildMenuKind() const override { return r_.childPage; }
   void OpenChildMenu(uint8_t kind) override { Call("OpenChildMenu " + Num(kind)); }
   void EquipDone(uint16_t item, uint16_t value, uint8_t slotIndex, uint8_t kind) override {

@@ -4456,6 +4456,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->HasDirtyWord(std::forward<std::string_view>(a0));
     return ShellPort::HasDirtyWord(std::forward<std::string_view>(a0));
   }
+  bool CheckNameAllowed(std::string_view a0) const override {
+    if (auto* layer = Layer(
+            static_cast<bool (ShellPort::*)(std::string_view) const>(&ShellPort::CheckNameAllowed)))
+      return layer->CheckNameAllowed(std::forward<std::string_view>(a0));
+    return ShellPort::CheckNameAllowed(std::forward<std::string_view>(a0));
+  }
   void TalkWorld(const std::string& a0) override {
     if (auto* layer =
             Layer(static_cast<void (ShellPort::*)(const std::string&)>(&ShellPort::TalkWorld)))
@@ -6372,18 +6378,18 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ChildCardOpen();
     return SocietyPort::ChildCardOpen();
   }
-  void ShowChildren(uint8_t a0, const std::string& a1) override {
+  void LoadChildren(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(
-            &SocietyPort::ShowChildren)))
-      return layer->ShowChildren(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return SocietyPort::ShowChildren(std::forward<uint8_t>(a0),
+            &SocietyPort::LoadChildren)))
+      return layer->LoadChildren(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return SocietyPort::LoadChildren(std::forward<uint8_t>(a0),
                                      std::forward<const std::string&>(a1));
   }
-  void LoadCardEntries(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadCardEntries)))
-      return layer->LoadCardEntries(std::forward<const std::string&>(a0));
-    return SocietyPort::LoadCardEntries(std::forward<const std::string&>(a0));
+  void LoadVisits(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadVisits)))
+      return layer->LoadVisits(std::forward<const std::string&>(a0));
+    return SocietyPort::LoadVisits(std::forward<const std::string&>(a0));
   }
   uint8_t ChildMenuKind() const override {
     if (auto* layer =
@@ -6804,6 +6810,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<void (SocietyPort::*)(void*)>(&SocietyPort::RightClickChild)))
       return layer->RightClickChild(std::forward<void*>(a0));
     return SocietyPort::RightClickChild(std::forward<void*>(a0));
+  }
+  void ClickChild(void* a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(void*)>(&SocietyPort::ClickChild)))
+      return layer->ClickChild(std::forward<void*>(a0));
+    return SocietyPort::ClickChild(std::forward<void*>(a0));
   }
   void KeepOnlyOwnChild() override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::KeepOnlyOwnChild)))

@@ -95,6 +95,9 @@ const std::vector<RequestLayout>& KnownRequests() {
       {150, 12, "change lights", "art:2 l1:1 l2:1 l3:1 l4:1 sound:1"},
       {150, 13, "start the self-challenge", "category:1"},
       {152, 181, "report lost arts", "*(art:2)"},
+      {164, 12, "rename the own child", "name:text"},
+      {164, 13, "the own child's skill list", ""},
+      {164, 22, "change the own child's nanny", "spouse:4"},
       {165, 1, "convert learning points", ""},
       // The extension family and the point card.
       {193, 3, "automatic composition", "=3 +=2777539:4 +recipe:2 +seq check",

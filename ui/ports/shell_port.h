@@ -381,6 +381,11 @@ class ShellPort {
   }
   // ---- The stage controller ----
   virtual bool HasDirtyWord(std::string_view /*text*/) const { return false; }
+  // The test of a role, pet, child, organisation or sect name.
+  virtual bool CheckNameAllowed(std::string_view /*name*/) const {
+    NotBuilt("CheckNameAllowed");
+    return false;
+  }
   virtual void TalkWorld(const std::string& /*text*/) {}
   virtual void TalkChannel2(const std::string& /*text*/) {}
   virtual void TalkSect(const std::string& /*text*/) {}

@@ -202,11 +202,13 @@ class SocietyPort {
   // The player left the client's knowledge: the registry forgets his child.
   virtual void RemoveKid(int32_t /*child*/) { NotBuilt("RemoveKid"); }
   // ---- Child windows ----
+  // The visit card (TVorn_ViewChild): made, registered and filled with the children in the
+  // selection list's mode (1 visit, 2 take home); the parents' visits while it is open.
   virtual bool ChildCardOpen() const { return false; }
-  virtual void ShowChildren(uint8_t /*tag*/, const std::string& /*data*/) {
-    NotBuilt("ShowChildren");
+  virtual void LoadChildren(uint8_t /*mode*/, const std::string& /*data*/) {
+    NotBuilt("LoadChildren");
   }
-  virtual void LoadCardEntries(const std::string& /*data*/) { NotBuilt("LoadCardEntries"); }
+  virtual void LoadVisits(const std::string& /*data*/) { NotBuilt("LoadVisits"); }
   // 0 while the child window is closed, else the kind of page it shows.
   virtual uint8_t ChildMenuKind() const { return 0; }
   // The child window of the kind, made, registered and filled from the own child's record
@@ -390,6 +392,8 @@ class SocietyPort {
   virtual void HideWindowsForBattle() { NotBuilt("HideWindowsForBattle"); }
   // A child character right-clicked.
   virtual void RightClickChild(void* /*child*/) { NotBuilt("RightClickChild"); }
+  // A child character clicked: the own child's command menu.
+  virtual void ClickChild(void* /*child*/) { NotBuilt("ClickChild"); }
   // A change of map keeps only the own child.
   virtual void KeepOnlyOwnChild() { NotBuilt("KeepOnlyOwnChild"); }
   // The floating important-notice window, queued to be shown or hidden at the next widget tick:

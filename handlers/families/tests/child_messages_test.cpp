@@ -195,7 +195,7 @@ TEST_F(ChildTest, TheCardTheListsAndTheSettings) {
   record.listVisible = true;
   Child(96);
   EXPECT_EQ(TakeCalls(),
-            (Strings{"ShowChildren 7 card", "LoadCardEntries entries", "ShowServerList 191 63 list",
+            (Strings{"LoadChildren 7 card", "LoadVisits entries", "ShowServerList 191 63 list",
                      "ShowServerList 191 64 ", "CloseSelectionList"}));
   Child(90, Bytes{0}.str());
   Child(90, Bytes{1}.str());
