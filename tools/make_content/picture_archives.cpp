@@ -39,6 +39,7 @@
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sheet_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
+#include "tools/make_content/status_icon_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
 #include "tools/make_content/quiz_content.h"
@@ -124,6 +125,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);
   AddBattleStatusPictures(menu, face);
+  AddStatusIconPictures(menu);
   AddTalkWindowPictures(menu);
   AddQuizPictures(menu, face);
   AddWarShopPictures(menu, face);

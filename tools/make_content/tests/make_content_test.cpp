@@ -319,6 +319,10 @@ constexpr NamedPicture kBattleStatusPictures[] = {{"TalkWin2", 178, 227}, {"Talk
                                                   {"KBut28", 56, 20},     {"hbd301", 116, 136},
                                                   {"hgd30", 116, 136},    {"f4", 116, 136}};
 
+// The busy icons over a character's head (a busy child's too): three 64-pixel frames.
+constexpr NamedPicture kStatusIconPictures[] = {
+    {"anm001", 3 * 64, 64}, {"anm014", 3 * 64, 64}, {"anm008", 3 * 64, 64}, {"anm012", 3 * 64, 64}};
+
 // The hero choice and the famous-family battle's hireling and duel-role choosers share a body.
 constexpr NamedPicture kFamousPictures[] = {{"merc02", 599, 422}};
 
@@ -339,6 +343,7 @@ TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kWindowPictures);
   ExpectPicturesLoad(kStorePictures);
   ExpectPicturesLoad(kBattleStatusPictures);
+  ExpectPicturesLoad(kStatusIconPictures);
   ExpectPicturesLoad(kFamousPictures);
 }
 
