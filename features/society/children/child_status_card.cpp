@@ -84,13 +84,18 @@ void TVorn_ChildMenu::FillStatusCard() {
   }
 }
 
+// The texts first, then the portrait and the small map with its wandering marker.
 void TVorn_ChildMenu::PaintStatusCard() {
+  PaintStatusTexts();
   DrawKitPicture(Portrait, Left + 103, Top + 130, true);
   MarkerPath->Step();
   DrawKitPicture(SmallMap, Left + 86, Top + 239, true);
   const int32_t frame = MarkerPath->Frame() != 0 ? 12 : 0;
   DrawKitPictureRect(Marker, Left + 86 + MarkerPath->X() - 6, Top + 239 + MarkerPath->Y() - 6,
                      Rect{frame, 0, frame + 12, 12}, true);
+}
+
+void TVorn_ChildMenu::PaintStatusTexts() {
   const TVorn_ChildMan* own = ChildManager ? ChildManager->OwnChild : nullptr;
   if (!own) return;
   const std::string& name = own->Name;
