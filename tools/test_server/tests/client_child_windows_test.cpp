@@ -5,6 +5,7 @@
 
 #include "tools/test_server/tests/client_fixture.h"
 
+namespace client_child_windows {
 namespace {
 
 class ClientChildWindowsTest : public ClientTest {};
@@ -59,3 +60,4 @@ TEST_F(ClientChildWindowsTest, AClickOnTheOwnChildOpensItsMenuAndTheSkillListIts
 }
 
 }  // namespace
+}  // namespace client_child_windows

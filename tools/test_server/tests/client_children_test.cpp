@@ -4,6 +4,7 @@
 
 #include "tools/test_server/tests/client_fixture.h"
 
+namespace client_children {
 namespace {
 
 class ClientChildrenTest : public ClientTest {};
@@ -58,3 +59,4 @@ TEST_F(ClientChildrenTest, TheOwnChildStandsBesideTheOwnManFollowsHimAndShowsIts
 }
 
 }  // namespace
+}  // namespace client_children
