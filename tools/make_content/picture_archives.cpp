@@ -12,6 +12,7 @@
 #include "tools/make_content/card_pictures.h"
 #include "tools/make_content/cart_pictures.h"
 #include "tools/make_content/chat_pictures.h"
+#include "tools/make_content/child_pictures.h"
 #include "tools/make_content/choice_pictures.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/contest_content.h"
@@ -124,6 +125,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddSheetPictures(menu, face);
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);
+  AddChildPictures(menu);
   AddBattleStatusPictures(menu, face);
   AddStatusIconPictures(menu);
   AddTalkWindowPictures(menu);

@@ -279,6 +279,9 @@ constexpr NamedPicture kWindowPictures[] = {
     {"cwugon23", 45, 15},
     {"cwugon24", 13, 13},
     {"cls002", 48, 16},
+    // The own child's command menu: its title bar and two-frame button strip.
+    {"Life01", 323, 40},
+    {"Child01", 2 * 93, 42},
     {"maze", 420, 310},
     {"maze_1", 56, 86},
     {"maze_18", 56, 86},
