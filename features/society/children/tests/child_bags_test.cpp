@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "base/port.h"
 #include "features/society/children/child_manager.h"
+#include "features/society/society_answers.h"
 #include "net/msg_fields.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/society_port.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
 
@@ -226,6 +229,23 @@ TEST_F(ChildBagsTest, SameMedicinesOfOtherValuesGoAsOneGroupWithTheFirstValue) {
   EXPECT_TRUE(manager_->FeedOwner(kInnerForce, 0, 1000));
   EXPECT_EQ(TakeQueuedRequests(), (Strings{"A4 1B E9 80 05 00 01", "A4 1B E9 80 05 00 01",
                              "A4 1B E9 80 07 00 02"}));
+}
+
+// The role's inner-force watch reaches the child through the society answers; the medicines
+// leave through the connection's request queue.
+TEST_F(ChildBagsTest, TheRolesWatchFeedsThroughTheAnswersAndTheConnection) {
+  InstallSocietyAnswers();
+  SocietyPort& port = Reach<SocietyPort>();
+  port.KeepPowerRefill(250);
+  const ChildItemUse use = port.ChildItems();
+  EXPECT_TRUE(use.on);
+  EXPECT_EQ(use.innerForceLimit, 250);
+  manager_->AddItem(kPill, 3, 1);
+  port.FeedOwner(kInnerForce, 100, use.innerForceLimit);
+  EXPECT_EQ(TakeQueuedRequests(), Strings{"A4 1B E9 80 03 00 01"});
+  EXPECT_EQ(manager_->ItemCount(), 0);
+  manager_->RemoveChild(kBagsOwnChild);
+  EXPECT_FALSE(port.ChildItems().on) << "the own child has gone";
 }
 
 }  // namespace
