@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "base/port.h"
 #include "features/society/children/child_manager.h"
+#include "features/society/society_answers.h"
 #include "net/msg_fields.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/society_port.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
 
@@ -177,14 +180,22 @@ TEST_F(ChildBagsTest, EquippingSwapsThroughTheBagsAndShowsOnTheBody) {
   EXPECT_EQ(manager_->OwnChild->Wear[1].item, 0);
 
   TVorn_ChildMan* other = manager_->GetChild(manager_->IndexOfChild(kBagsOtherChild));
-  for (uint8_t slot : {1, 2, 6, 10}) manager_->SetWear(kBagsOtherChild, kCoat, slot, 8, 9);
-  EXPECT_EQ(other->Wear[0].item, kCoat);
+  for (uint8_t slot : {1, 2, 6, 10}) manager_->SetWear(kBagsOtherChild, kCoat, slot, 8, slot);
+  EXPECT_EQ(other->Wear[0].value, 1);
   EXPECT_EQ(other->Wear[1].item, 0);
-  EXPECT_EQ(other->Wear[2].value, 9);
-  // Past slot 9 no equipment changes.
-  manager_->Equip(kBagsOwnChild, kCoat, 10, 0, 0);
+  EXPECT_EQ(other->Wear[2].value, 6);
+  // Slot 1 is the first equipment slot; outside 1 to 9 no equipment changes.
+  manager_->SetItemState(kCloth, 4, 18, 5);
+  manager_->Equip(kBagsOwnChild, kCloth, 1, 5, 4);
+  EXPECT_EQ(manager_->Equipment[1].item, kCloth);
+  EXPECT_EQ(manager_->OwnChild->Wear[0].item, kCloth);
+  manager_->AddItem(kCoat, 7, 7);
+  manager_->SetItemState(kCoat, 7, 18, 7);
+  for (uint8_t slot : {0, 10}) manager_->Equip(kBagsOwnChild, kCoat, slot, 7, 7);
+  EXPECT_EQ(manager_->Equipment[0].item, 0);
+  EXPECT_EQ(manager_->CountItems(kCoat, 7), 1) << "the piece stays in the bags";
   manager_->Unequip(kBagsOwnChild, kCoat, 10, 0, 0);
-  EXPECT_EQ(manager_->ItemCount(), 3);
+  EXPECT_EQ(manager_->ItemCount(), 4);
 }
 
 TEST_F(ChildBagsTest, AFullBagKeepsTheOldPieceInTheEntryTheNewOneLeft) {
@@ -208,6 +219,8 @@ TEST_F(ChildBagsTest, MedicinesFeedTheOwnerUpToTheLimit) {
       {"a later one would pass it", {kPill, kPill2, kPill}, 100, 300, {"A4 1B E9 80 00 00 00"}, 2},
       {"other attributes are passed over", {kHerb, kPill}, 0, 1000, {"A4 1B E9 80 00 00 00"}, 1},
       {"nothing matches", {kHerb}, 0, 1000, {}, 1},
+      {"reaching the limit exactly", {kPill, kPill}, 0, 200,
+       {"A4 1B E9 80 00 00 00", "A4 1B E9 80 00 00 00"}, 0},
   };
   for (const Case& c : cases) {
     manager_->ClearBags();
@@ -226,6 +239,23 @@ TEST_F(ChildBagsTest, SameMedicinesOfOtherValuesGoAsOneGroupWithTheFirstValue) {
   EXPECT_TRUE(manager_->FeedOwner(kInnerForce, 0, 1000));
   EXPECT_EQ(TakeQueuedRequests(), (Strings{"A4 1B E9 80 05 00 01", "A4 1B E9 80 05 00 01",
                              "A4 1B E9 80 07 00 02"}));
+}
+
+// The role's inner-force watch reaches the child through the society answers; the medicines
+// leave through the connection's request queue.
+TEST_F(ChildBagsTest, TheRolesWatchFeedsThroughTheAnswersAndTheConnection) {
+  InstallSocietyAnswers();
+  SocietyPort& port = Reach<SocietyPort>();
+  port.KeepPowerRefill(250);
+  const ChildItemUse use = port.ChildItems();
+  EXPECT_TRUE(use.on);
+  EXPECT_EQ(use.innerForceLimit, 250);
+  manager_->AddItem(kPill, 3, 1);
+  port.FeedOwner(kInnerForce, 100, use.innerForceLimit);
+  EXPECT_EQ(TakeQueuedRequests(), Strings{"A4 1B E9 80 03 00 01"});
+  EXPECT_EQ(manager_->ItemCount(), 0);
+  manager_->RemoveChild(kBagsOwnChild);
+  EXPECT_FALSE(port.ChildItems().on) << "the own child has gone";
 }
 
 }  // namespace
