@@ -319,9 +319,13 @@ void Kids(uint8_t, FamilyBody& body) {
   Reach<SocietyPort>().LoadAwayList(WholeRecords(body.Rest(), kKidRecord, "kid registry"));
 }
 
+// Without an own child the registry's entry of it is left as it is.
 void OwnChildState(uint8_t, FamilyBody& body) {
-  Reach<SocietyPort>().SetOwnChildState(body.Byte());
-  Reach<SocietyPort>().SetKidState(int32_t(int64_t(OwnRoleId()) + kChildIdOffset), kStopped);
+  const uint8_t state = body.Byte();
+  const auto own = int32_t(int64_t(OwnRoleId()) + kChildIdOffset);
+  if (Reach<SocietyPort>().IndexOfChild(own) < 0) return;
+  Reach<SocietyPort>().SetOwnChildState(state);
+  Reach<SocietyPort>().SetKidState(own, kStopped);
 }
 
 // ---- Windows, lists and settings ----

@@ -12,6 +12,7 @@
 #include "tools/make_content/card_pictures.h"
 #include "tools/make_content/cart_pictures.h"
 #include "tools/make_content/chat_pictures.h"
+#include "tools/make_content/child_pictures.h"
 #include "tools/make_content/choice_pictures.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/contest_content.h"
@@ -39,6 +40,7 @@
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sheet_pictures.h"
 #include "tools/make_content/skill_delete_pictures.h"
+#include "tools/make_content/status_icon_pictures.h"
 #include "tools/make_content/store_pictures.h"
 #include "tools/make_content/study_pictures.h"
 #include "tools/make_content/quiz_content.h"
@@ -123,7 +125,9 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddSheetPictures(menu, face);
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);
+  AddChildPictures(menu);
   AddBattleStatusPictures(menu, face);
+  AddStatusIconPictures(menu);
   AddTalkWindowPictures(menu);
   AddQuizPictures(menu, face);
   AddWarShopPictures(menu, face);

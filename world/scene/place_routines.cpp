@@ -85,7 +85,7 @@ int32_t GetTownNumber(uint16_t map) {
 }
 
 int32_t GetSceneTownNumber() {
-  return GetTownNumber(SceneCtrl ? SceneCtrl->mapNumber : 0);
+  return SceneCtrl ? GetTownNumber(SceneCtrl->mapNumber) : -1;
 }
 
 std::array<MapPoint, 8> ComputeSpotRing(int32_t x, int32_t y, int32_t r) {

@@ -14,7 +14,8 @@ uint8_t GetFacingDirection(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The town the map belongs to: the hundreds of maps 1300-1399, 2800-2899, 3300-3399, 8100-8199
 // and 10700-10799, the thousands of whole-thousand maps, 98 for 9852, 7 for 9804; -1 otherwise.
 int32_t GetTownNumber(uint16_t map);
-// The town of the current map.
+// The town of the current map (-1 without a scene). Children's trips and the street-child
+// registry group maps into cities by it.
 int32_t GetSceneTownNumber();
 
 // The eight points at distance r around a point on the tilted ground, numbered like the facings

@@ -9,7 +9,7 @@
 #include "features/society/children/child_routes.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/role/rules/city_code.h"
+#include "world/scene/place_routines.h"
 #include "world/scene/scene_ctrl.h"
 
 // Putting the registry's children on the map: beside their owners, or where their trip has got to.
@@ -44,7 +44,7 @@ void TVorn_KidManager::LoadAwayList(std::string_view records) {
                   records.size() % kAwayBytes);
     WriteErrorLog(text);
   }
-  const int32_t city = CurrentCityCode();
+  const int32_t city = GetSceneTownNumber();
   for (size_t at = 0; at + kAwayBytes <= records.size(); at += kAwayBytes) {
     const std::string_view record = records.substr(at, kAwayBytes);
     const int32_t id = LoadLeI32(record.data());
@@ -125,7 +125,7 @@ bool TVorn_KidManager::IsOnCityMap(int32_t cityIndex) const {
 }
 
 void TVorn_KidManager::PlaceAwayForScene() {
-  const int32_t city = CurrentCityCode();
+  const int32_t city = GetSceneTownNumber();
   for (int32_t i = 0; i < Top; ++i) {
     const KidEntry& kid = Entries[size_t(i)];
     if (kid.id != 0 && kid.Away() && CityOfRoute(kid.route) == city) PlaceOnRoute(i, city);
@@ -133,7 +133,7 @@ void TVorn_KidManager::PlaceAwayForScene() {
 }
 
 void TVorn_KidManager::RouteChanged(int32_t child, uint16_t route) {
-  const int32_t city = CurrentCityCode();
+  const int32_t city = GetSceneTownNumber();
   const int32_t index = IndexOfKid(child);
   KidEntry* kid = index >= 0 ? &Entries[size_t(index)] : nullptr;
   const auto note = [&](bool restart) {

@@ -42,6 +42,7 @@ class TVorn_ChildMenu : public Twb_Form {
   void CreateStatusCard();
   void FillStatusCard();
   void PaintStatusCard();
+  void PaintStatusTexts();
 
   // Shared by the kinds: the source and target grids, the OK and cancel buttons.
   TVorn_Grid* SourceGrid = nullptr;

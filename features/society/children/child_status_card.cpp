@@ -84,13 +84,18 @@ void TVorn_ChildMenu::FillStatusCard() {
   }
 }
 
+// The texts first, then the portrait and the small map with its wandering marker.
 void TVorn_ChildMenu::PaintStatusCard() {
+  PaintStatusTexts();
   DrawKitPicture(Portrait, Left + 103, Top + 130, true);
   MarkerPath->Step();
   DrawKitPicture(SmallMap, Left + 86, Top + 239, true);
   const int32_t frame = MarkerPath->Frame() != 0 ? 12 : 0;
   DrawKitPictureRect(Marker, Left + 86 + MarkerPath->X() - 6, Top + 239 + MarkerPath->Y() - 6,
                      Rect{frame, 0, frame + 12, 12}, true);
+}
+
+void TVorn_ChildMenu::PaintStatusTexts() {
   const TVorn_ChildMan* own = ChildManager ? ChildManager->OwnChild : nullptr;
   if (!own) return;
   const std::string& name = own->Name;
@@ -98,8 +103,8 @@ void TVorn_ChildMenu::PaintStatusCard() {
   const TVorn_ChildManager& children = *ChildManager;
   if (Kind == 1) {
     static constexpr const char* kLabels[] = {
-        "姓名:",     "性别:",          "生日:",          "父亲名字:",     "母亲名字:",
-        "监护人:",   "身上物品数量:", "负重/负重Max:", "补气的最低值:", "补内力的最低值:"};
+        "姓名:",   "性别:",         "生日:",         "父亲名字:",     "母亲名字:",
+        "监护人:", "身上物品数量:", "负重/负重Max:", "补气的最低值:", "补内力的最低值:"};
     for (size_t i = 0; i < std::size(kLabels); ++i)
       Text(*this, 215, 136 + kLineStep * int32_t(i), kLabels[i], kYellow);
     Text(*this, 263, 136, name, kWhite);
@@ -121,8 +126,7 @@ void TVorn_ChildMenu::PaintStatusCard() {
       const int32_t y = 156 + kLineStep * int32_t(i);
       Text(*this, 231, y, kSkills[i], kYellow);
       const ChildSkill& skill = children.Skills[i];
-      Text(*this, 304, y,
-           Aligned("%3s", skill.level) + Aligned("%12s", skill.proficiency), kWhite);
+      Text(*this, 304, y, Aligned("%3s", skill.level) + Aligned("%12s", skill.proficiency), kWhite);
     }
     return;
   }

@@ -167,9 +167,10 @@ void TVorn_ChildMan::NextRoutePoint() {
       return;
     }
   } else if (cityList >= 0) {
-    // Another player's child leaves the map into the city; nothing of it is touched after.
+    // Another player's child leaves the map into the city; inside the tick it is freed after
+    // the loop, so nothing of it is touched after.
     State = kChildWithOwner;
-    if (ChildManager) ChildManager->RemoveChild(Id);
+    if (ChildManager) ChildManager->RemoveAfterTick(Id);
     return;
   }
   // No city to walk on to: it stands at the end of its line.

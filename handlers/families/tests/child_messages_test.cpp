@@ -162,6 +162,10 @@ TEST_F(ChildTest, ChildrenGoOutWorkComeBackAndStop) {
   Child(94, Bytes{9}.str());
   EXPECT_EQ(TakeCalls(),
             (Strings{"RemoveChild 30000602", "SetOwnChildState 9", "SetKidState 30000500 7"}));
+  // Without an own child the state is not given to anyone.
+  record.childIds = {kOtherChild};
+  Child(94, Bytes{9}.str());
+  EXPECT_EQ(TakeCalls(), Strings{});
 }
 
 TEST_F(ChildTest, RecordsAndListsReachTheChildrenManagerWhole) {

@@ -279,6 +279,9 @@ constexpr NamedPicture kWindowPictures[] = {
     {"cwugon23", 45, 15},
     {"cwugon24", 13, 13},
     {"cls002", 48, 16},
+    // The own child's command menu: its title bar and two-frame button strip.
+    {"Life01", 323, 40},
+    {"Child01", 2 * 93, 42},
     {"maze", 420, 310},
     {"maze_1", 56, 86},
     {"maze_18", 56, 86},
@@ -319,6 +322,10 @@ constexpr NamedPicture kBattleStatusPictures[] = {{"TalkWin2", 178, 227}, {"Talk
                                                   {"KBut28", 56, 20},     {"hbd301", 116, 136},
                                                   {"hgd30", 116, 136},    {"f4", 116, 136}};
 
+// The busy icons over a character's head (a busy child's too): three 64-pixel frames.
+constexpr NamedPicture kStatusIconPictures[] = {
+    {"anm001", 3 * 64, 64}, {"anm014", 3 * 64, 64}, {"anm008", 3 * 64, 64}, {"anm012", 3 * 64, 64}};
+
 // The hero choice and the famous-family battle's hireling and duel-role choosers share a body.
 constexpr NamedPicture kFamousPictures[] = {{"merc02", 599, 422}};
 
@@ -339,6 +346,7 @@ TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kWindowPictures);
   ExpectPicturesLoad(kStorePictures);
   ExpectPicturesLoad(kBattleStatusPictures);
+  ExpectPicturesLoad(kStatusIconPictures);
   ExpectPicturesLoad(kFamousPictures);
 }
 

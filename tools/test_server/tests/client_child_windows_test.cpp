@@ -6,6 +6,7 @@
 #include "tools/test_server/tests/client_fixture.h"
 #include "tools/test_server/tests/own_child_record.h"
 
+namespace client_child_windows {
 namespace {
 
 class ClientChildWindowsTest : public ClientTest {};
@@ -54,3 +55,4 @@ TEST_F(ClientChildWindowsTest, AClickOnTheOwnChildOpensItsMenuAndTheSkillListIts
 }
 
 }  // namespace
+}  // namespace client_child_windows

@@ -5,6 +5,7 @@
 #include "tools/test_server/tests/client_fixture.h"
 #include "tools/test_server/tests/own_child_record.h"
 
+namespace client_children {
 namespace {
 
 class ClientChildrenTest : public ClientTest {};
@@ -54,3 +55,4 @@ TEST_F(ClientChildrenTest, TheOwnChildStandsBesideTheOwnManFollowsHimAndShowsIts
 }
 
 }  // namespace
+}  // namespace client_children

@@ -23,6 +23,8 @@ inline constexpr const char* kMessageBoxOk = "396 316";
 inline constexpr const char* kBobOnScene =
     "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 z:35\n";
 
+// A screen point as the event script writes it: "x y".
+inline std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 // The size of the client's shots.
 inline constexpr int kShotWidth = 800, kShotHeight = 600;
 

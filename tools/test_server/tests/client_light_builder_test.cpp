@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string At(int x, int y) {
-  return std::to_string(x) + " " + std::to_string(y);
-}
-
 // The kind and category windows at (280, 130): drop-down button, its first row and OK.
 const std::string kKindDrop = At(501, 226), kKindRow = At(340, 264), kKindOk = At(371, 275);
 // The settings window at (280, 110): drop-down button, its first row (the list at (335, 255))

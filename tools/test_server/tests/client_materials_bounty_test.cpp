@@ -26,10 +26,6 @@ std::string RunService(int service) {
 constexpr int kZoneLeft = 290, kZoneTop = 85, kClientLeft = 298, kClientTop = 93;
 constexpr uint16_t kCyan = 0x07FF, kYellow = 0xFFE0, kWhite = 0xFFFF;
 
-std::string At(int x, int y) {
-  return std::to_string(x) + " " + std::to_string(y);
-}
-
 TEST_F(ClientMaterialsBountyTest, TwoStoneAndOneWoodAreBoughtInOneRequest) {
   boxClicksUntil_ = 0;
   const std::string stonePlus = At(kClientLeft + 126, kClientTop + 39);

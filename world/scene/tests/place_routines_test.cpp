@@ -29,6 +29,7 @@ TEST(PlaceRoutinesTest, TownsByHundredThousandAndTheTwoHarbours) {
   SceneCtrl->mapNumber = 5001;
   EXPECT_EQ(GetSceneTownNumber(), -1);
   FreeAllGlobals();
+  EXPECT_EQ(GetSceneTownNumber(), -1) << "no scene, no town";
 }
 
 TEST(PlaceRoutinesTest, FacingOfAMovementBySector) {

@@ -14,6 +14,7 @@
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -102,6 +103,25 @@ TEST_F(KidsMenuTest, OnlyTheOwnChildOpensTheMenuAndOnlyOnce) {
   Own().State = kChildWorkStopped;
   OpenMenu();
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"请先停止小孩做技能状态"});
+}
+
+TEST_F(KidsMenuTest, TheMapClickOpensTheMenuOnlyOnAChild) {
+  Twb_Man& man = ManAt(11, 10, 10);
+  Reach<SocietyPort>().ClickChild(static_cast<MapDrawable*>(&man));
+  EXPECT_FALSE(KidsMenu) << "a man drawn on the map is no child";
+  Reach<SocietyPort>().ClickChild(static_cast<MapDrawable*>(&Own()));
+  EXPECT_FALSE(KidsMenu) << "a child the frame did not draw";
+  MapCtrl->AddDrawItem(&Own(), 0, 20, 20);
+  Reach<SocietyPort>().ClickChild(static_cast<MapDrawable*>(&Own()));
+  EXPECT_TRUE(KidsMenu);
+}
+
+TEST_F(KidsMenuTest, AnOpenChildWindowIsNotOpenedAgain) {
+  TVorn_KidsMenu& menu = OpenMenu();
+  OpenChildMenu(1);
+  menu.RunCommand(2);
+  EXPECT_FALSE(KidsMenu) << "the command still closes the menu";
+  EXPECT_EQ(ChildMenuKind(), 1);
 }
 
 TEST_F(KidsMenuTest, EachCommandUnderItsRefusals) {

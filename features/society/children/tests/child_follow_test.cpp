@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "features/society/children/tests/child_fixture.h"
@@ -10,6 +11,9 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/path_finders.h"
+#include "world/scene/place_routines.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -151,6 +155,35 @@ TEST_F(ChildFollowTest, TheOwnChildFollowsTheOwnManToAFreeSpotOnlyWithHim) {
   own.TargetX = 0;
   Children().FollowOwnOwner(600, 300, 4);
   EXPECT_EQ(own.TargetX, 0);
+}
+
+// Behind a wall: the ground of mode 0 is searched round it, the scene of mode 1 takes one straight
+// leg to the spot, and the other modes send the own child nowhere.
+TEST_F(ChildFollowTest, TheOwnChildFollowsByTheSceneMode) {
+  std::vector<std::pair<int32_t, int32_t>> wall;
+  for (int32_t r = 0; r <= 12; ++r) wall.push_back({12, r});
+  LoadGround(wall);
+  SceneHandle.Create().rows = 300;
+  SceneHandle->columns = 300;
+  TVorn_ChildMan& own = Add(kOwnChild);
+  for (uint8_t mode : {0, 1, 2, 3, 7}) {
+    SceneCtrl->sceneMode = mode;
+    own.Action = 0;
+    own.TargetX = own.TargetY = 0;
+    Children().PathStep = 5;
+    const std::optional<MapPoint> spot = FindFreeSpotNear(300, 100, 60, 4);
+    Children().FollowOwnOwner(300, 100, 4);
+    if (mode == 0 || mode == 1) {
+      ASSERT_TRUE(spot) << int(mode);
+      EXPECT_EQ(own.Action, TVorn_ChildMan::kWalking) << int(mode);
+      EXPECT_EQ(Children().PathStep, mode == 0 ? 1 : -1) << int(mode);
+      EXPECT_EQ(Target(own) == std::pair(spot->x, spot->y), mode == 1) << int(mode);
+    } else {
+      EXPECT_EQ(own.Action, 0) << int(mode);
+      EXPECT_EQ(Target(own), std::pair(0, 0)) << int(mode);
+      EXPECT_EQ(Children().PathStep, 5) << int(mode);
+    }
+  }
 }
 
 }  // namespace

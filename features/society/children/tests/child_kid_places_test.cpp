@@ -87,6 +87,17 @@ TEST_F(KidPlacesTest, OnlyChildrenAwayInThisCityArePlaced) {
   EXPECT_EQ(Children().Top, 1);
 }
 
+// A list cut inside its last record keeps the whole records before it.
+TEST_F(KidPlacesTest, AnAwayListEndingInACutRecordKeepsTheWholeOnes) {
+  EnterMap(1000);
+  KidManager->LoadAwayList(AwayRecord(kKid, 5, 121, 30) +
+                           AwayRecord(kKid + 1, 5, 121, 30).substr(0, 20));
+  EXPECT_NE(Kid(), nullptr);
+  EXPECT_EQ(KidManager->Top, 1);
+  EXPECT_EQ(KidManager->IndexOfKid(kKid + 1), -1);
+  EXPECT_EQ(Children().Top, 1);
+}
+
 // A line walked to its end leaves the child standing on its last point.
 TEST_F(KidPlacesTest, AChildPastItsLineStandsAtItsEnd) {
   EnterMap(6000);

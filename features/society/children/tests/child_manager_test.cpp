@@ -6,8 +6,16 @@
 
 #include <string>
 
+#include "base/byte_order.h"
 #include "features/society/children/tests/child_fixture.h"
+#include "tests/support/item_defs.h"
+#include "tools/content_writer/map_writer.h"
+#include "world/men/managers/npc_record.h"
 #include "world/men/managers/player_manager.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/place_routines.h"
+#include "world/tests/map_fixture.h"
 
 namespace {
 
@@ -288,6 +296,91 @@ TEST_F(ChildManagerTest, ACostumeNeedsAHeldChild) {
   EXPECT_TRUE(Children().SetCostume(30'000'001, 0));
   EXPECT_EQ(Children().GetChild(0)->HasCostume, 0);
   EXPECT_FALSE(Children().SetCostume(30'000'002, 5));
+}
+
+// A flat, open map 9001 under the children and an NPC table whose NPC 3001 is drawn with
+// picture 4321.
+class ChildOnGroundTest : public ChildManagerTest {
+ protected:
+  void SetUp() override {
+    ChildManagerTest::SetUp();
+    content_.maps["9001"] = NormalMapWriter(60, 60).Packed();
+    content_.Write(root_.Dir());
+    GroundDrawer.Create().LoadMap("9001");
+    NpcRecord npc;
+    StoreLe16(npc.bytes.data(), 3001);
+    StoreLe16(npc.bytes.data() + NpcRecord::kPictureAt, 4321);
+    ScrambleNpcRecord(npc);
+    root_.Dir().Write("dat/Npc3.Dat",
+                      std::string(NpcRecord::kSize, '\0') +
+                          std::string(reinterpret_cast<const char*>(npc.bytes.data()), NpcRecord::kSize));
+    NpcTable.Create().LoadNpcTable(1);
+  }
+  // The free ring spot beside (x, y); the open map always has one.
+  static MapPoint Ring(int32_t x, int32_t y, int32_t distance, uint8_t facing) {
+    const std::optional<MapPoint> spot = FindFreeSpotNear(x, y, distance, facing);
+    EXPECT_TRUE(spot.has_value());
+    return spot.value_or(MapPoint{x, y});
+  }
+  static void ExpectAt(const TVorn_ChildMan& c, MapPoint p, const char* what) {
+    EXPECT_EQ(c.X, p.x) << what;
+    EXPECT_EQ(c.Y, p.y) << what;
+    EXPECT_FALSE(c.X == 0 && c.Y == 0) << what;
+  }
+
+  map_fixtures::MapDataRoot root_;
+  map_fixtures::MapContent content_;
+};
+
+// Beside a point the child stands on the ring: 60 px away, in the order of the facing given
+// (the map list and the detail record: facing 4; beside its owner: his facing); on entering a
+// scene 90 px away in the own man's facing.
+TEST_F(ChildOnGroundTest, ChildrenStandOnTheFreeRingSpotBesideTheirPoint) {
+  Children().UpdateChild(Record({.id = 30'000'007, .x = 400, .y = 300}));
+  const TVorn_ChildMan& listed = *Children().GetChild(Children().IndexOfChild(30'000'007));
+  ExpectAt(listed, Ring(400, 300, 60, 4), "a child of the map list");
+  EXPECT_NE(listed.X, 400);
+
+  Children().LoadOwnChildDetail(Detail{.x = 500, .y = 420}.Bytes());
+  ExpectAt(*Children().OwnChild, Ring(500, 420, 60, 4), "the own child of the detail record");
+
+  Twb_Man& owner = AddMan(7);
+  owner.SetX(600);
+  owner.SetY(500);
+  owner.facing = 2;
+  const MapPoint beside = Ring(600, 500, 60, 2);
+  ASSERT_NE(beside.x, Ring(600, 500, 60, 4).x) << "the facing must choose another spot";
+  Children().PlaceNearOwner(30'000'007, -1);
+  ExpectAt(listed, beside, "back beside its owner");
+
+  Children().PlaceOwnChildOnEntry(kMap, 320, 240, 6);
+  ExpectAt(*Children().OwnChild, Ring(320, 240, 90, 6), "entering a scene");
+}
+
+// A costume NPC of the map list draws the child with that NPC's picture; one the table does
+// not hold leaves the child in its own clothes.
+TEST_F(ChildOnGroundTest, AListedCostumeTakesTheNpcsPicture) {
+  Children().UpdateChild(Record({.id = 30'000'007, .costume = 3001}));
+  Children().UpdateChild(Record({.id = 30'000'008, .costume = 3002}));
+  const TVorn_ChildMan& dressed = *Children().GetChild(0);
+  EXPECT_EQ(dressed.HasCostume, 1);
+  EXPECT_EQ(dressed.CostumeSprite, 4321);
+  EXPECT_EQ(Children().GetChild(1)->HasCostume, 0);
+  EXPECT_EQ(Children().GetChild(1)->CostumeSprite, 0);
+}
+
+// The detail record's 308 item entries fill the bags when the own child is made; a second
+// record for the held child leaves the bags as they are.
+TEST_F(ChildManagerTest, TheDetailRecordsItemsFillTheBagsOnlyWhenTheChildIsMade) {
+  DefineTestItem({.id = 45014, .kind = 20});
+  std::string first = Detail{}.Bytes();
+  const std::string item = Bytes().U16(45014).U16(3).U8(1).str();
+  first.replace(144, item.size(), item);
+  first.replace(144 + 307 * 5, item.size(), item);
+  Children().LoadOwnChildDetail(first);
+  EXPECT_EQ(Children().CountItems(45014, 1), 2);
+  Children().LoadOwnChildDetail(Detail{}.Bytes());
+  EXPECT_EQ(Children().CountItems(45014, 1), 2);
 }
 
 }  // namespace

@@ -68,5 +68,29 @@ TEST_F(ChildMenuDrawingTest, TenKeptResourcesPutTheTenthAtopASecondColumn) {
   EXPECT_FALSE(ShowsText("R10", kWhite, x + 215, y + 336));
 }
 
+TEST_F(ChildMenuDrawingTest, TheSecondCardsPagesShowSkillsAndWholeLists) {
+  ChildManager->Skills[0] = {0, 7, 1234};
+  ChildManager->Skills[3] = {0, 12, 5};
+  ChildManager->KeepAll = 1;
+  ChildManager->PickAll = 1;
+  ChildManager->PickList[1] = 31001;
+  TVorn_ChildMenu& card = Show(2);
+  const int32_t x = card.Left, y = card.Top;
+  EXPECT_TRUE(ShowsText("伐木", kYellow, x + 231, y + 156));
+  EXPECT_TRUE(ShowsText("农夫", kYellow, x + 231, y + 216));
+  EXPECT_TRUE(ShowsText("  7        1234", kWhite, x + 304, y + 156));
+  EXPECT_TRUE(ShowsText(" 12           5", kWhite, x + 304, y + 216));
+  const struct {
+    const char *header, *all;
+  } pages[] = {{"保留资源", "全部保留"}, {"设定捡取物品", "全部捡取"}};
+  for (const auto& page : pages) {
+    card.NextPage();
+    BackSurface->Fill(Rect{0, 0, 800, 600}, 0);
+    Frame();
+    EXPECT_TRUE(ShowsText(page.header, kYellow, x + 285, y + 136)) << page.header;
+    EXPECT_TRUE(ShowsText(page.all, kWhite, x + 230, y + 156)) << page.all;
+  }
+}
+
 }  // namespace
 }  // namespace child_menu_drawing_cases

@@ -1,24 +1,29 @@
 // The own child's window: opening and closing, the status cards, the equipment page and the
 // sell page, over a child manager holding the own child of role 7.
+#include "features/society/children/child_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "features/society/children/child_manager.h"
-#include "features/society/children/child_menu.h"
 #include "base/item_table.h"
+#include "features/society/children/child_manager.h"
+#include "features/society/children/tests/route_files.h"
 #include "features/society/society_answers.h"
+#include "gfx/wb_file.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/item_grid.h"
 #include "ui/kit_clock.h"
-#include "ui/wb_dialog_buttons.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/society_port.h"
+#include "ui/wb_dialog_buttons.h"
 #include "windows/items/costume_form.h"
+#include "windows/items/face_off_forms.h"
 #include "windows/tests/store_fixture.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -97,8 +102,10 @@ TEST_F(ChildMenuTest, KindsTakeTheirPlaceAndFrame) {
   const struct {
     uint8_t kind;
     int32_t left, top, width, height, closeX, closeY;
-  } cases[] = {{1, 240, 30, 523, 458, 435, 67},  {3, 240, 30, 523, 458, 435, 67},
-               {4, 200, 70, 500, 379, 472, 12},  {5, 100, 50, 619, 418, 560, 56},
+  } cases[] = {{1, 240, 30, 523, 458, 435, 67},
+               {3, 240, 30, 523, 458, 435, 67},
+               {4, 200, 70, 500, 379, 472, 12},
+               {5, 100, 50, 619, 418, 560, 56},
                {9, 290, 45, 317, 449, 290, 11}};
   for (const auto& c : cases) {
     TVorn_ChildMenu& window = Open(c.kind);
@@ -135,7 +142,9 @@ TEST_F(ChildMenuTest, TheWeightTextEndsInTheLimitOfTheCarryingBags) {
   const struct {
     std::vector<uint16_t> bags;
     const char* weight;
-  } cases[] = {{{}, "3/50"}, {{kSmallBag}, "4/200"}, {{kLargeBag}, "4/300"},
+  } cases[] = {{{}, "3/50"},
+               {{kSmallBag}, "4/200"},
+               {{kLargeBag}, "4/300"},
                {{kLargeBag, kSmallBag}, "5/300"}};
   for (const auto& c : cases) {
     for (uint16_t bag : c.bags) ChildManager->AddItem(bag, 0, 200);
@@ -219,7 +228,8 @@ TEST_F(ChildMenuTest, TakingOffNeedsRoomForTheWeightAndTheCount) {
   EXPECT_TRUE(TakeRequests().empty());
   ChildManager->AddItem(kSmallBag, 0, 200);
   page.UnequipItem(kHat, 1, 4);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\xA4\x0B" + Word(kHat) + Word(1) + "\x04\x01"});
+  EXPECT_EQ(TakeRequests(),
+            std::vector<std::string>{"\xA4\x0B" + Word(kHat) + Word(1) + "\x04\x01"});
 
   ChildManager->ClearBags();
   DefineItem(kStone + 11, 20, 0, 0);
@@ -239,12 +249,14 @@ TEST_F(ChildMenuTest, RequestsWithinHalfASecondAreDropped) {
   page.EquipItem(kHat, 2, 0, 7);
   EXPECT_FALSE(page.SlotAccepts(kHat, 1));
   page.DropOnSlot(kHat, 2, 0, 7, 1);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\xA4\x0A" + Word(kHat) + Word(2) + "\x07\x01"});
+  EXPECT_EQ(TakeRequests(),
+            std::vector<std::string>{"\xA4\x0A" + Word(kHat) + Word(2) + "\x07\x01"});
   MainLoopClock += 200;
   EXPECT_TRUE(page.SlotAccepts(kHat, 1));
   EXPECT_FALSE(page.SlotAccepts(kHat, 2));
   page.DropOnSlot(kHat, 2, 0, 7, 1);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\xA4\x0A" + Word(kHat) + Word(2) + "\x07\x01"});
+  EXPECT_EQ(TakeRequests(),
+            std::vector<std::string>{"\xA4\x0A" + Word(kHat) + Word(2) + "\x07\x01"});
 }
 
 TEST_F(ChildMenuTest, EquippingMarksTheBagPieceAndTheConfirmationMovesIt) {
@@ -295,6 +307,18 @@ TEST_F(ChildMenuTest, SpecialPiecesOpenOtherWindowsAndCloseThePage) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({152, 176, 1, 0, 4})});
 }
 
+TEST_F(ChildMenuTest, TheLookItemOpensTheChildLookPickerWithTheChildsSexAndLook) {
+  DefineItem(40759);
+  Own().SexAge = 0x83;
+  Own().Look = 4;
+  Open(3).EquipItem(40759, 0, 0, 2);
+  EXPECT_FALSE(ChildMenu);
+  ASSERT_TRUE(ChildLookForm);
+  EXPECT_TRUE(ChildLookForm->Visible);
+  EXPECT_EQ(ChildLookForm->Values, (std::array<uint8_t, 2>{0x83, 4}));
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
 // ---- Selling ----
 
 TEST_F(ChildMenuTest, StrongBoxGoodsStayOffTheSellList) {
@@ -330,6 +354,13 @@ TEST_F(ChildMenuTest, CancelPutsEveryPieceBack) {
 }
 
 TEST_F(ChildMenuTest, OkMarksTheGoodsGivesTheRoutesAndSendsTheChildToTown) {
+  TempDir dir;
+  const std::string savedRoot = DataRoot;
+  DataRoot = dir.Path();
+  dir.Write("dat/ChildLine.dat",
+            CountedFile({LineRecord(3, 7000, 7100, RowOfPoints(100, 50, 10))}));
+  ChildRoutes.Create();
+  DataRoot = savedRoot;
   SceneCtrl.Create();
   SceneCtrl->tripBaseMap = 9804;
   TVorn_ChildMenu& page = Open(4);
@@ -345,6 +376,11 @@ TEST_F(ChildMenuTest, OkMarksTheGoodsGivesTheRoutesAndSendsTheChildToTown) {
   EXPECT_FALSE(ChildMenu);
   for (int i = 0; i < 3; ++i) EXPECT_GE(ChildManager->FindChildItem(2, kStone, 0, 0), 0);
   EXPECT_LT(ChildManager->FindChildItem(2, kStone, 0, 0), 0);
+
+  // The child walks the first route.
+  EXPECT_EQ(Own().Route.baseMap, 7000);
+  EXPECT_EQ(Own().Route.line, 3);
+  EXPECT_EQ(Own().Route.points[0].x, 100);
 
   // An empty list sends nothing but still sets out the routes.
   ChildManager->RouteIds = {};

@@ -279,4 +279,33 @@ TEST_F(ChildStorePageTest, TakingOutChecksTheRolesLoad) {
                                                      Record(40008, 0, 0)});
 }
 
+// The role takes a single piece while it holds at most 300 items, a counted answer up to 500;
+// the pieces already listed count as well.
+TEST_F(ChildStorePageTest, TakingOutChecksTheRolesRoom) {
+  GiveChild(40009, 0, 1);
+  GiveChild(40010, 0, 1);
+  GiveChild(40011, 0, 3);
+  role().bagCount[Twb_Role::kBags] = 299 - role().CountBagItems();
+  TVorn_ChildMenu& single = Open(6);
+  RightClick(*single.SourceGrid, 40009);
+  RightClick(*single.SourceGrid, 40010);
+  EXPECT_EQ(Held(*single.TargetGrid, 40009), 1);
+  EXPECT_EQ(Held(*single.TargetGrid, 40010), 0);
+  EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"空间不足"});
+  single.CloseWindow();
+  kit->notices.clear();
+
+  role().bagCount[Twb_Role::kBags] = 498 - role().CountBagItems();
+  TVorn_ChildMenu& counted = Open(6);
+  RightClick(*counted.SourceGrid, 40011);
+  AnswerNumber(3);
+  EXPECT_EQ(Held(*counted.TargetGrid, 40011), 0);
+  EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"空间不足"});
+  RightClick(*counted.SourceGrid, 40011);
+  AnswerNumber(2);
+  EXPECT_EQ(Held(*counted.TargetGrid, 40011), 2);
+  RightClick(*counted.SourceGrid, 40009);
+  EXPECT_EQ(Held(*counted.TargetGrid, 40009), 0) << "a single piece stops at 300";
+}
+
 }  // namespace

@@ -147,6 +147,27 @@ TEST_F(ChildTripsTest, AtTheEndOfItsLineAnotherChildLeavesForTheCityOrStands) {
   EXPECT_TRUE(TakeQueuedRequests().empty());
 }
 
+// The line's end inside the tick: the child stays held until the loop is over, then is freed.
+TEST_F(ChildTripsTest, AChildLeavingForTheCityInsideTheTickIsFreedAfterTheLoop) {
+  TVorn_ChildMan& walker = Add(kOtherChild);
+  walker.State = kChildAwayFirst;
+  walker.Route = ChildRoutes->GetRoute(691);  // ends in city 13
+  Children().Ticking = true;
+  EndLine(walker);
+  EXPECT_EQ(Children().GetChild(Children().IndexOfChild(kOtherChild)), &walker);
+  EXPECT_EQ(walker.State, kChildWithOwner);
+  Children().Ticking = false;
+  Children().LeavingIds.clear();
+
+  // Its last leg ends during a tick.
+  walker.State = kChildAwayFirst;
+  walker.RoutePoint = 18;
+  walker.StartLeg(walker.X, walker.Y);
+  Children().Tick();
+  EXPECT_EQ(Children().IndexOfChild(kOtherChild), -1);
+  EXPECT_TRUE(Children().LeavingIds.empty());
+}
+
 TEST_F(ChildTripsTest, TheOwnChildsLastRouteOutsideTheCitiesEndsItsWalkUnreported) {
   TVorn_ChildMan& child = OwnOnTrip();
   Children().RouteIndex = 2;
