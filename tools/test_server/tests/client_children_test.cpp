@@ -31,7 +31,8 @@ TEST_F(ClientChildrenTest, TheOwnChildStandsBesideTheOwnManFollowsHimAndShowsIts
                                 "send 191 b:76 l:30010001 b:1\n",
                             {{300, "move 442 279"},
                              {310, "shot child_beside.bmp"},
-                             {312, "move 600 300"},  // off the child: the press takes what is under the mouse
+                             // A press takes the object the mouse rests on: off the child first.
+                             {312, "move 600 300"},
                              {320, "click 600 300"},
                              {480, "move 340 290"},
                              {490, "shot child_walked.bmp"},
