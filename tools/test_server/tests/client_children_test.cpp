@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
+#include "tools/test_server/tests/own_child_record.h"
 
 namespace client_children {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 class ClientChildrenTest : public ClientTest {};
 
 constexpr uint16_t kChildNameYellow = 0xFFE0;
-
-// The own child's 1777-byte detail record: child 10001 + 30,000,000, look 3, a boy of stage 2,
-// standing at the own man's place (1100, 900) on map 9001, named "小宝", no pieces.
-const std::string kOwnChildRecord = reinterpret_cast<const char*>(
-    u8"send 191 b:68 z:11 l:30010001 l:10002 l:10001 l:10001 z:1 b:3 b:2 z:8 w:1100 w:900 w:9001 "
-    u8"s1:小宝 z:12 s1:Tester z:10 s1:Mum z:13 l:0 z:45 z:1540 z:24 z:40 b:0 b:0 l:0 l:0 z:19\n");
 
 // The own man enters map 9001 at (1100, 900), the view's corner at (700, 600). The child comes
 // beside him at the first free spot 60 pixels round him (facing down: the point up and right,
@@ -36,6 +31,8 @@ TEST_F(ClientChildrenTest, TheOwnChildStandsBesideTheOwnManFollowsHimAndShowsIts
                                 "send 191 b:76 l:30010001 b:1\n",
                             {{300, "move 442 279"},
                              {310, "shot child_beside.bmp"},
+                             // A press takes the object the mouse rests on: off the child first.
+                             {312, "move 600 300"},
                              {320, "click 600 300"},
                              {480, "move 340 290"},
                              {490, "shot child_walked.bmp"},
