@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
+#include "tools/test_server/tests/own_child_record.h"
 
 namespace client_child_card {
 namespace {
@@ -14,10 +15,7 @@ constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF;
 
 // The own child (a boy of sex byte 2, named "小宝") beside the own man on map 9001; then the
 // 24-byte skill table.
-const std::string kCardSteps = reinterpret_cast<const char*>(
-    u8"send 191 b:68 z:11 l:30010001 l:10002 l:10001 l:10001 z:1 b:3 b:2 z:8 w:1100 w:900 w:9001 "
-    u8"s1:小宝 z:12 s1:Tester z:10 s1:Mum z:13 l:0 z:45 z:1540 z:24 z:40 b:0 b:0 l:0 l:0 z:19\n"
-    u8"send 191 b:73 z:24\n");
+const std::string kCardSteps = kOwnChildRecord + "send 191 b:73 z:24\n";
 
 // The card stands at (240, 30): portrait "hbd102" at (343, 160), the name centred under it at
 // (240 + 72 + (130 - 8 * 4) / 2, 238), the header at (455, 166), the skills from (471, 186).
