@@ -15,6 +15,7 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/lists/panel_values.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -220,4 +221,5 @@ void PickNanny() {
   const double dx = double(man->GetX()) - own->GetX(), dy = double(man->GetY()) - own->GetY();
   if (int64_t(std::sqrt(dx * dx + dy * dy)) > kNannyReach) return MenuNotice("距离太远");
   SendChild(kNannyRequest, MsgPackInt(man->Id()));
+  Panel().pendingValue = man->Id();  // for the server's reply
 }

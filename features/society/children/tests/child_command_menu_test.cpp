@@ -18,6 +18,7 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/tests/store_fixture.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -244,6 +245,8 @@ TEST_F(KidsMenuTest, TheNannyIsTheSpouseWithinReach) {
     MouseOver = static_cast<MapDrawable*>(&target);
     PickNanny();
     EXPECT_EQ(TakeRequests(), c.sent) << c.x;
+    EXPECT_EQ(Panel().pendingValue, c.sent.empty() ? 0 : kSpouse) << c.x;
+    Panel().pendingValue = 0;
     EXPECT_EQ(NoticeTexts(), c.notice ? std::vector<std::string>{c.notice}
                                       : std::vector<std::string>{})
         << c.x;
