@@ -44,6 +44,20 @@ class StrongBoxShell final : public ShellPort, public ChatPort, public RolePort 
   int32_t usedKind = -1;
 };
 
+// A status card shown as its opener shows it, registered while it lives so that the window
+// manager forgets its focus and modality when it goes.
+struct ShownCard {
+  explicit ShownCard(uint8_t sex) {
+    MenuHandler->AddForm(&window);
+    window.ShowChildInfo(sex);
+  }
+  ~ShownCard() {
+    if (MenuHandler->Modal == &window) MenuHandler->Modal = nullptr;
+    MenuHandler->RemoveForm(&window);
+  }
+  TVorn_ChildMenu window{1};
+};
+
 class ChildMenuTest : public StoreWindowTest {
  protected:
   void SetUp() override {
@@ -126,14 +140,14 @@ TEST_F(ChildMenuTest, TheSexByteChoosesPortraitAndSexWhateverTheCallerGives) {
   } cases[] = {{0x85, "hgd106", "女"}, {0x05, "hbd105", "男"}, {0x80, "hgd101", "女"}};
   for (const auto& c : cases) {
     Own().SexAge = c.sex;
-    TVorn_ChildMenu window(1);
-    window.ShowChildInfo(0x03);
+    ShownCard card(0x03);
+    TVorn_ChildMenu& window = card.window;
     EXPECT_EQ(window.PortraitName, c.portrait);
     EXPECT_EQ(window.SexText, c.text);
   }
   ChildManager->OwnChild = nullptr;
-  TVorn_ChildMenu window(1);
-  window.ShowChildInfo(0x83);
+  ShownCard card(0x83);
+  TVorn_ChildMenu& window = card.window;
   EXPECT_EQ(window.PortraitName, "hgd104");
 }
 
@@ -148,15 +162,15 @@ TEST_F(ChildMenuTest, TheWeightTextEndsInTheLimitOfTheCarryingBags) {
                {{kLargeBag, kSmallBag}, "5/300"}};
   for (const auto& c : cases) {
     for (uint16_t bag : c.bags) ChildManager->AddItem(bag, 0, 200);
-    TVorn_ChildMenu window(1);
-    window.ShowChildInfo(0);
+    ShownCard card(0);
+    TVorn_ChildMenu& window = card.window;
     EXPECT_EQ(window.WeightText, c.weight);
     for (uint16_t bag : c.bags) ChildManager->FindChildItem(1, bag, 0, 200);
   }
   // A bag of another kind byte carries nothing.
   ChildManager->AddItem(kLargeBag, 0, 1);
-  TVorn_ChildMenu window(1);
-  window.ShowChildInfo(0);
+  ShownCard card(0);
+  TVorn_ChildMenu& window = card.window;
   EXPECT_EQ(window.WeightText, "4/50");
 }
 
@@ -175,8 +189,8 @@ TEST_F(ChildMenuTest, TheCardNamesTheGuardianAndCountsTheItems) {
   } cases[] = {{5, "阿母"}, {6, "阿父"}, {7, ""}};
   for (const auto& c : cases) {
     ChildManager->GuardianId = c.guardian;
-    TVorn_ChildMenu window(1);
-    window.ShowChildInfo(0);
+    ShownCard card(0);
+    TVorn_ChildMenu& window = card.window;
     EXPECT_EQ(window.GuardianText, c.text);
     EXPECT_EQ(window.ItemCountText, "3");  // slot 9 is not counted
     EXPECT_EQ(window.BirthdayText, "Tarvel2年2月2日丑时1刻");
