@@ -111,3 +111,7 @@ std::optional<MapPoint> FindFreeSpotNear(int32_t x, int32_t y, int32_t r, uint8_
   }
   return std::nullopt;
 }
+
+MapPoint FreeSpotOrPoint(int32_t x, int32_t y, int32_t r, uint8_t direction) {
+  return FindFreeSpotNear(x, y, r, direction).value_or(MapPoint{x, y});
+}

@@ -24,3 +24,5 @@ std::array<MapPoint, 8> ComputeSpotRing(int32_t x, int32_t y, int32_t r);
 // The first free point of that ring in the order the direction (0..7) gives; none when every one
 // is taken or the scene mode has no walk grid. Where a child, a pet or the own man is put down.
 std::optional<MapPoint> FindFreeSpotNear(int32_t x, int32_t y, int32_t r, uint8_t direction);
+// That free point, or the point itself when the ring is full.
+MapPoint FreeSpotOrPoint(int32_t x, int32_t y, int32_t r, uint8_t direction);

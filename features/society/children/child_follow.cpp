@@ -35,10 +35,6 @@ uint8_t SceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
 }
 
-MapPoint SpotOr(int32_t x, int32_t y, int32_t distance, uint8_t facing) {
-  return FindFreeSpotNear(x, y, distance, facing).value_or(MapPoint{x, y});
-}
-
 bool AtSea() {
   const SeaPort& sea = Reach<SeaPort>();
   return sea.BoatManagerExists() && sea.Sailing();
@@ -69,7 +65,7 @@ int32_t ViewCell(int32_t view, int32_t cell) {
 void TVorn_ChildManager::FollowOwnerLeg(int32_t childId, int32_t tx, uint8_t facing, int32_t ty) {
   TVorn_ChildMan* child = GetChild(IndexOfChild(childId));
   if (!child || child->State != kChildWithOwner) return;
-  const MapPoint spot = SpotOr(tx, ty, kWalkSpot, facing);
+  const MapPoint spot = FreeSpotOrPoint(tx, ty, kWalkSpot, facing);
   child->StartLeg(spot.x, spot.y);
 }
 
@@ -86,14 +82,14 @@ void TVorn_ChildManager::FollowOwnOwner(int32_t tx, int32_t ty, uint8_t facing) 
       OwnChild->StartLeg(spot->x, spot->y);
     }
   } else if (mode == 6) {
-    const MapPoint spot = SpotOr(tx, ty, kWalkSpot, facing);
+    const MapPoint spot = FreeSpotOrPoint(tx, ty, kWalkSpot, facing);
     FollowOnLayout(spot.x, spot.y);
   }
 }
 
 void TVorn_ChildManager::FollowAtSea(int32_t tx, int32_t ty, uint8_t facing) {
   if (!OwnChild) return;
-  const MapPoint spot = SpotOr(tx, ty, kWalkSpot, facing);
+  const MapPoint spot = FreeSpotOrPoint(tx, ty, kWalkSpot, facing);
   FollowOnSeaGrid20(spot.x, spot.y);
 }
 
@@ -114,7 +110,7 @@ void TVorn_ChildManager::BoardCart(int32_t ownerSlot, int32_t cart) {
   if (!owner) return;
   TVorn_ChildMan* child = GetChild(IndexOfChild(owner->Id() + TVorn_ChildMan::kIdOffset));
   if (!child || child->State != kChildWithOwner) return;
-  const MapPoint spot = SpotOr(owner->GetX(), owner->GetY(), kCartSpot, owner->facing);
+  const MapPoint spot = FreeSpotOrPoint(owner->GetX(), owner->GetY(), kCartSpot, owner->facing);
   child->X = spot.x;
   child->Y = spot.y;
   child->Facing = kCartFacing;
@@ -129,7 +125,7 @@ void TVorn_ChildManager::SetOnBoat(int32_t ownerId, int32_t value) {
 void TVorn_ChildManager::PlaceOnShip(int32_t ownerId, int32_t x, int32_t y) {
   TVorn_ChildMan* child = GetChild(IndexOfChild(ownerId + TVorn_ChildMan::kIdOffset));
   if (!child) return;
-  const MapPoint spot = SpotOr(x, y, kWalkSpot, kShipPlaceFacing);
+  const MapPoint spot = FreeSpotOrPoint(x, y, kWalkSpot, kShipPlaceFacing);
   child->BoatX = spot.x;
   child->BoatY = spot.y;
 }
@@ -139,7 +135,7 @@ void TVorn_ChildManager::MoveOnShip(uint8_t mode, int32_t ownerId, int32_t x, in
   TVorn_ChildMan* child = GetChild(IndexOfChild(ownerId + TVorn_ChildMan::kIdOffset));
   if (!child) return;
   if (mode == 1) {
-    const MapPoint spot = SpotOr(x, y, kWalkSpot, facing);
+    const MapPoint spot = FreeSpotOrPoint(x, y, kWalkSpot, facing);
     child->StartShipLeg(spot.x, spot.y);
     return;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/byte_order.h"
 #include "base/file_log.h"
 #include "base/now_time.h"
 #include "features/society/children/child_kids.h"
@@ -41,19 +42,6 @@ void MarkOwnerPlayer(int32_t child) {
 
 uint16_t CurrentMap() {
   return SceneCtrl ? SceneCtrl->mapNumber : 0;
-}
-
-// The spot beside a point, or the point itself when none is free.
-MapPoint SpotOrPoint(int32_t x, int32_t y, int32_t distance, uint8_t facing) {
-  return FindFreeSpotNear(x, y, distance, facing).value_or(MapPoint{x, y});
-}
-
-uint8_t RecordByte(std::string_view data, size_t at) {
-  return uint8_t(data[at]);
-}
-
-uint16_t RecordWord(std::string_view data, size_t at) {
-  return uint16_t(uint8_t(data[at]) | uint8_t(data[at + 1]) << 8);
 }
 
 }  // namespace
@@ -126,9 +114,9 @@ void TVorn_ChildManager::UpdateChild(std::string_view record) {
     child.FillFromRecord(record);
     child.SetAction(0, 0, 8, 100);
   } else if (TVorn_ChildMan* held = GetChild(IndexOfChild(id))) {
-    held->State = RecordByte(record, kStateAt);
-    held->Look = RecordByte(record, 4);
-    held->SexAge = RecordByte(record, 5);
+    held->State = uint8_t(record[kStateAt]);
+    held->Look = uint8_t(record[4]);
+    held->SexAge = uint8_t(record[5]);
   }
   MarkOwnerMan(id);
 }
@@ -136,7 +124,7 @@ void TVorn_ChildManager::UpdateChild(std::string_view record) {
 void TVorn_ChildManager::LoadChildList(std::string_view data) {
   for (; data.size() >= kChildRecordBytes; data.remove_prefix(kChildRecordBytes)) {
     const std::string_view record = data.substr(0, kChildRecordBytes);
-    const uint8_t state = RecordByte(record, kStateAt);
+    const uint8_t state = uint8_t(record[kStateAt]);
     if (state == kChildAwayFirst || state == kChildAwaySecond) continue;
     UpdateChild(record);
     const int32_t id = MsgReadInt32(record);
@@ -145,8 +133,8 @@ void TVorn_ChildManager::LoadChildList(std::string_view data) {
     const int32_t slot = IndexOfChild(id);
     TVorn_ChildMan* child = GetChild(slot);
     if (state != kChildWorking || !child) continue;
-    child->WorkSpot = RecordByte(record, kWorkSpotAt);
-    child->WorkItem = RecordWord(record, kWorkItemAt);
+    child->WorkSpot = uint8_t(record[kWorkSpotAt]);
+    child->WorkItem = LoadLe16(record.data() + kWorkItemAt);
     child->WorkTicks = 0;
     child->Working = 1;
     child->WorkTime = wb_NowTime;
@@ -206,7 +194,7 @@ void TVorn_ChildManager::LoadOwnChildDetail(std::string_view data) {
   if (const Twb_Man* own = GetOwnMan()) child.Speed = own->GetStep();
   child.Facing = 4;
   FillBags(items);
-  const MapPoint spot = SpotOrPoint(x, y, kNearOwner, child.Facing);
+  const MapPoint spot = FreeSpotOrPoint(x, y, kNearOwner, child.Facing);
   child.X = spot.x;
   child.Y = spot.y;
   child.Wear = {Equipment[1], Equipment[3], Equipment[6]};
@@ -240,7 +228,7 @@ int32_t TVorn_ChildManager::PlaceNearOwner(int32_t id, int32_t slot) {
     return IndexOfChild(id);
   }
   if (Twb_Man* owner = OwnerMan(id)) {
-    const MapPoint spot = SpotOrPoint(owner->GetX(), owner->GetY(), kNearOwner, owner->facing);
+    const MapPoint spot = FreeSpotOrPoint(owner->GetX(), owner->GetY(), kNearOwner, owner->facing);
     child->X = spot.x;
     child->Y = spot.y;
     if (owner->cart != 0) BoardCart(ManManager->GetIndexById(owner->Id()), owner->cart);
@@ -257,7 +245,7 @@ int32_t TVorn_ChildManager::PlaceNearOwner(int32_t id, int32_t slot) {
 void TVorn_ChildManager::PlaceOwnChildOnEntry(uint16_t map, int32_t x, int32_t y,
                                               uint8_t facing) {
   if (OwnChild && OwnChild->State == kChildWithOwner) {
-    const MapPoint spot = SpotOrPoint(x, y, kNearOwnerOnEntry, facing);
+    const MapPoint spot = FreeSpotOrPoint(x, y, kNearOwnerOnEntry, facing);
     OwnChild->PlaceAt(spot.x, spot.y, facing);
     OwnChild->MapId = map;
     if (const Twb_Man* own = GetOwnMan()) OwnChild->Speed = own->GetStep();
