@@ -395,6 +395,30 @@ class SocietyAnswers final : public SocietyPort {
       ::ClickChild(*child);
   }
   // ---- end of children: visit card and command menu ----
+
+  // ---- Schools: command window and explanation pages ----
+  // ---- end of schools: command window and explanation pages ----
+
+  // ---- Schools: members and specialities ----
+  // ---- end of schools: members and specialities ----
+
+  // ---- Schools: rules and notes ----
+  // ---- end of schools: rules and notes ----
+
+  // ---- Item transfer window ----
+  // ---- end of item transfer window ----
+
+  // ---- Weddings: booking and prizes ----
+  // ---- end of weddings: booking and prizes ----
+
+  // ---- Weddings: proposal, invitations and cards ----
+  // ---- end of weddings: proposal, invitations and cards ----
+
+  // ---- Flowers and sky lanterns ----
+  // ---- end of flowers and sky lanterns ----
+
+  // ---- Wish lanterns ----
+  // ---- end of wish lanterns ----
 };
 
 }  // namespace
