@@ -31,6 +31,9 @@
 #include "features/society/org_rule_form.h"
 #include "features/society/orgs_news.h"
 #include "features/society/rankings_board.h"
+#include "features/society/schools/my_faction_form.h"
+#include "features/society/schools/simulate_form.h"
+#include "gfx/wb_file.h"
 #include "ui/form_drop.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -397,6 +400,17 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of children: visit card and command menu ----
 
   // ---- Schools: command window and explanation pages ----
+  bool WaitingForMerge() const override { return MyFactionForm && MyFactionForm->MergeCheck; }
+  void KeepMergeRecord(const std::string& record) override {
+    if (MyFactionForm) MyFactionForm->KeepMergeRecord(record);
+  }
+  void CloseWindow() override {
+    if (MyFactionForm) MyFactionForm->CloseWindow();
+  }
+  void OpenSchoolCommands() override { TVorn_MyFactionForm::Open(); }
+  void OpenExplanationPages() override {
+    TVorn_Simulate::Open(DataRoot + "\\dat\\Simulate.dat");
+  }
   // ---- end of schools: command window and explanation pages ----
 
   // ---- Schools: members and specialities ----

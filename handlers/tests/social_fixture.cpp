@@ -155,7 +155,7 @@ class SectRecorder : public SocietyPort, Recorder {
   void KeepMergeRecord(const std::string& record) override {
     Call("KeepMergeRecord " + Num(int64_t(record.size())));
   }
-  void CloseSectWindow() override { Call("CloseSectWindow"); }
+  void CloseWindow() override { Call("CloseWindow"); }
   void LoadSectMembers(uint8_t mode, const std::string& data) override {
     Call("LoadMembers " + Num(mode) + " " + data);
   }

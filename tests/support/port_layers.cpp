@@ -6155,10 +6155,21 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->KeepMergeRecord(std::forward<const std::string&>(a0));
     return SocietyPort::KeepMergeRecord(std::forward<const std::string&>(a0));
   }
-  void CloseSectWindow() override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::CloseSectWindow)))
-      return layer->CloseSectWindow();
-    return SocietyPort::CloseSectWindow();
+  void CloseWindow() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::CloseWindow)))
+      return layer->CloseWindow();
+    return SocietyPort::CloseWindow();
+  }
+  void OpenSchoolCommands() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenSchoolCommands)))
+      return layer->OpenSchoolCommands();
+    return SocietyPort::OpenSchoolCommands();
+  }
+  void OpenExplanationPages() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenExplanationPages)))
+      return layer->OpenExplanationPages();
+    return SocietyPort::OpenExplanationPages();
   }
   void LoadSectMembers(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(

@@ -112,11 +112,15 @@ class SocietyPort {
   virtual void LoadSectRules(uint8_t /*mode*/, const std::string& /*data*/) {
     NotBuilt("LoadSectRules");
   }
-  // The sect window is open and asked the server for the merge state.
+  // The school command window is open and asked the server for the merge state.
   virtual bool WaitingForMerge() const { return false; }
   virtual void KeepMergeRecord(const std::string& /*record*/) { NotBuilt("KeepMergeRecord"); }
-  // CloseForm: the window's manage mode goes to the command panel.
-  virtual void CloseSectWindow() { NotBuilt("CloseSectWindow"); }
+  // The school command window closes; its page goes back to the command panel.
+  virtual void CloseWindow() { NotBuilt("CloseWindow"); }
+  // The command panel's openings: the school command window on the page it remembers, and the
+  // explanation pages whose closing OK runs the panel's remembered school action.
+  virtual void OpenSchoolCommands() { NotBuilt("OpenSchoolCommands"); }
+  virtual void OpenExplanationPages() { NotBuilt("OpenExplanationPages"); }
   // Mode 1: managing; 2: viewing.
   virtual void LoadSectMembers(uint8_t /*mode*/, const std::string& /*data*/) {
     NotBuilt("LoadSectMembers");

@@ -458,7 +458,7 @@ void MergeOrMembers(uint8_t, FamilyBody& body) {
   } else {
     Notice("同意票未达半数 无法并派");
   }
-  Reach<SocietyPort>().CloseSectWindow();
+  Reach<SocietyPort>().CloseWindow();
 }
 
 void ServerList(uint8_t sub, FamilyBody& body) {

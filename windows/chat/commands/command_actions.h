@@ -23,6 +23,9 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command);
 void RunEmoteCommand(Twb_CommandForm& panel, int32_t command);
 void RunOrgCommand(Twb_CommandForm& panel, int32_t command);
 void RunSystemCommand(int32_t command);
+// Entries 3012, 3014 and 3017: the explanation pages before becoming a teacher, taking a master
+// or opening the school command window.
+void ExplainSchoolAction(int32_t command);
 
 // The continuations of the fight picks by the cursor shape at the click: the PK (10, and the
 // attack cursor 2 of the rest of the game), the spar (1, and the duel ticket's 105) and the

@@ -151,6 +151,10 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
       if (ReservedManId()) return;
       if (TraditionalTextSetting == 0) return CastrationProcedure();
       return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kCastrationAnim, 0);
+    case 3012:
+    case 3014:
+    case 3017:
+      return ExplainSchoolAction(command);
     default:
       return;
   }

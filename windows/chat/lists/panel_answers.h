@@ -33,6 +33,12 @@ void SendSchoolTitle(bool confirmed, const std::string& title);
 void AskHandOverSchool(bool confirmed, const std::string& name);
 void HandOverSchool(bool confirmed);
 
+// ---- The school action and the founding poll ----
+// Runs the action the panel remembered when it opened the explanation pages.
+void RunSchoolAction();
+// The founding poll's time is up (or answered): [161][33], and the timed box hidden.
+void AnswerApprenticeCall(bool confirmed);
+
 // ---- Target picks, run on the player's click ----
 void PickMarriagePartner();
 void PickEventPartner();

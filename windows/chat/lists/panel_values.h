@@ -54,8 +54,12 @@ struct CommandPanelValues {
   uint8_t orgWarRequest = 0;
   // Set by the wedding booking window when one of its bookings is the own role's.
   bool ownWeddingBooked = false;
-  // The sect window's manage mode as it closed: 1 opens the member list for managing.
+  // The school command window's page (1 the master's, 2 the seniors', 3 the members'), stored at
+  // each click and on closing, shown when it opens again; 1 opens the member list for managing.
   uint8_t sectManage = 0;
+  // The action the explanation pages' closing OK runs: 1 become a teacher, 2 take a master,
+  // 3 the school command window.
+  uint8_t schoolAction = 0;
   int32_t schoolTarget = 0;
   // The man the public-enemy pick named; the server's answer lets the attack on him go ahead.
   int32_t attackTarget = 0;

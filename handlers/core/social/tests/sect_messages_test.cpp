@@ -129,7 +129,7 @@ TEST_F(SectTest, TheMergeStateSendsTheReviewFromHalfTheMembers) {
     EXPECT_EQ(TakeNotices(), Strings{c.notice});
     EXPECT_EQ(TakeRequests(), c.review ? Strings{"9E 3D"} : Strings{});
     Strings calls{"KeepMergeRecord 104"};
-    if (c.closes) calls.push_back("CloseSectWindow");
+    if (c.closes) calls.push_back("CloseWindow");
     EXPECT_EQ(TakeCalls(), calls);
   }
   EXPECT_THROW(Sect(7, std::string(103, '\1')), RangeError);
