@@ -34,6 +34,8 @@
 #include "features/society/schools/my_faction_form.h"
 #include "features/society/schools/simulate_form.h"
 #include "gfx/wb_file.h"
+#include "features/society/schools/my_faction_feature.h"
+#include "features/society/schools/my_faction_member.h"
 #include "ui/form_drop.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -414,6 +416,12 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of schools: command window and explanation pages ----
 
   // ---- Schools: members and specialities ----
+  void FillMyFactionFeature(uint8_t kind, const std::string& data) override {
+    ::FillMyFactionFeature(kind, data);
+  }
+  void FillMyFactionMember(uint8_t mode, const std::string& data) override {
+    ::FillMyFactionMember(mode, data);
+  }
   // ---- end of schools: members and specialities ----
 
   // ---- Schools: rules and notes ----

@@ -145,8 +145,8 @@ class WeddingRecorder : public SocietyPort, public ItemsPort, Recorder {
 class SectRecorder : public SocietyPort, Recorder {
  public:
   using Recorder::Recorder;
-  void ShowFeature(uint8_t speciality, const std::string& data) override {
-    Call("ShowFeature " + Num(speciality) + " " + data);
+  void FillMyFactionFeature(uint8_t kind, const std::string& data) override {
+    Call("FillMyFactionFeature " + Num(kind) + " " + data);
   }
   void LoadSectRules(uint8_t mode, const std::string& data) override {
     Call("LoadRules " + Num(mode) + " " + data);
@@ -156,8 +156,8 @@ class SectRecorder : public SocietyPort, Recorder {
     Call("KeepMergeRecord " + Num(int64_t(record.size())));
   }
   void CloseWindow() override { Call("CloseWindow"); }
-  void LoadSectMembers(uint8_t mode, const std::string& data) override {
-    Call("LoadMembers " + Num(mode) + " " + data);
+  void FillMyFactionMember(uint8_t mode, const std::string& data) override {
+    Call("FillMyFactionMember " + Num(mode) + " " + data);
   }
   void LoadRecords(const std::string& data) override { Call("LoadRecords " + data); }
 };

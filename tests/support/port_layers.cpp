@@ -6129,12 +6129,13 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowInvitation(std::forward<const std::string&>(a0));
     return SocietyPort::ShowInvitation(std::forward<const std::string&>(a0));
   }
-  void ShowFeature(uint8_t a0, const std::string& a1) override {
+  void FillMyFactionFeature(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(
-            &SocietyPort::ShowFeature)))
-      return layer->ShowFeature(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return SocietyPort::ShowFeature(std::forward<uint8_t>(a0),
-                                    std::forward<const std::string&>(a1));
+            &SocietyPort::FillMyFactionFeature)))
+      return layer->FillMyFactionFeature(std::forward<uint8_t>(a0),
+                                         std::forward<const std::string&>(a1));
+    return SocietyPort::FillMyFactionFeature(std::forward<uint8_t>(a0),
+                                             std::forward<const std::string&>(a1));
   }
   void LoadSectRules(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(
@@ -6171,13 +6172,13 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->OpenExplanationPages();
     return SocietyPort::OpenExplanationPages();
   }
-  void LoadSectMembers(uint8_t a0, const std::string& a1) override {
+  void FillMyFactionMember(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(
-            &SocietyPort::LoadSectMembers)))
-      return layer->LoadSectMembers(std::forward<uint8_t>(a0),
-                                    std::forward<const std::string&>(a1));
-    return SocietyPort::LoadSectMembers(std::forward<uint8_t>(a0),
+            &SocietyPort::FillMyFactionMember)))
+      return layer->FillMyFactionMember(std::forward<uint8_t>(a0),
                                         std::forward<const std::string&>(a1));
+    return SocietyPort::FillMyFactionMember(std::forward<uint8_t>(a0),
+                                            std::forward<const std::string&>(a1));
   }
   void LoadRecords(const std::string& a0) override {
     if (auto* layer = Layer(

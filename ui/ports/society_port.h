@@ -105,8 +105,10 @@ class SocietyPort {
   }
   virtual void ShowInvitation(const std::string& /*record*/) { NotBuilt("ShowInvitation"); }
 
-  virtual void ShowFeature(uint8_t /*speciality*/, const std::string& /*data*/) {
-    NotBuilt("ShowFeature");
+  // TVorn_MyFactionFeature: kind 1-12 a new school's starting profile (no data), kind 0 the
+  // points and values of the data; made only when none is open.
+  virtual void FillMyFactionFeature(uint8_t /*kind*/, const std::string& /*data*/) {
+    NotBuilt("FillMyFactionFeature");
   }
   // Mode 1: the leader edits; 2: read only.
   virtual void LoadSectRules(uint8_t /*mode*/, const std::string& /*data*/) {
@@ -121,9 +123,9 @@ class SocietyPort {
   // explanation pages whose closing OK runs the panel's remembered school action.
   virtual void OpenSchoolCommands() { NotBuilt("OpenSchoolCommands"); }
   virtual void OpenExplanationPages() { NotBuilt("OpenExplanationPages"); }
-  // Mode 1: managing; 2: viewing.
-  virtual void LoadSectMembers(uint8_t /*mode*/, const std::string& /*data*/) {
-    NotBuilt("LoadSectMembers");
+  // TVorn_MyFactionMember, mode 1 assigning duties, 2 viewing; nothing while one is open.
+  virtual void FillMyFactionMember(uint8_t /*mode*/, const std::string& /*data*/) {
+    NotBuilt("FillMyFactionMember");
   }
   virtual void LoadRecords(const std::string& /*data*/) { NotBuilt("LoadRecords"); }
 

@@ -37,6 +37,7 @@
 namespace {
 
 constexpr uint32_t kFoundingCost = 5000000;
+constexpr uint8_t kSchoolKinds = 12;
 constexpr int32_t kSectLogChannel = 11, kDonationLogChannel = 10;
 constexpr uint16_t kWarningLetter = 58137;
 constexpr int32_t kSupportSeconds = 60;
@@ -116,7 +117,13 @@ void Founded(uint8_t, FamilyBody& body) {
   if (founder == OwnRoleId()) {
     if (wb_Role1)
       wb_Role1->money = wb_Role1->money >= kFoundingCost ? wb_Role1->money - kFoundingCost : 0;
-    Reach<SocietyPort>().ShowFeature(speciality, {});
+    // Only kinds 1-12 have a starting profile; kind 0 would ask for values this message lacks.
+    if (speciality >= 1 && speciality <= kSchoolKinds) {
+      Reach<SocietyPort>().FillMyFactionFeature(speciality, {});
+    } else {
+      WriteClientLog("new school of unknown kind " + std::to_string(speciality) +
+                     ": no specialities window");
+    }
     return;
   }
   if (HeldPlayer(founder)) Notice("恭贺" + PlayerNameById(founder) + "创立了「" + name + "」门派");
@@ -440,7 +447,7 @@ void Rules(uint8_t, FamilyBody& body) {
 void MergeOrMembers(uint8_t, FamilyBody& body) {
   if (!Reach<SocietyPort>().WaitingForMerge()) {
     const bool managing = OwnManLeadsOwnSect() && Reach<ChatPort>().SectManageFlag() == 1;
-    return Reach<SocietyPort>().LoadSectMembers(managing ? 1 : 2, std::string(body.Rest()));
+    return Reach<SocietyPort>().FillMyFactionMember(managing ? 1 : 2, std::string(body.Rest()));
   }
   if (body.AtEnd()) return;
   const std::string_view data = body.Rest();
@@ -470,7 +477,7 @@ void LocalList(uint8_t, FamilyBody& body) {
 }
 
 void Feature(uint8_t, FamilyBody& body) {
-  Reach<SocietyPort>().ShowFeature(0, std::string(body.Rest()));
+  Reach<SocietyPort>().FillMyFactionFeature(0, std::string(body.Rest()));
 }
 
 void Records(uint8_t, FamilyBody& body) {

@@ -53,11 +53,14 @@ TEST_F(SectTest, TheFounderPaysAndSeesTheSpecialityOthersAreCongratulated) {
   EXPECT_EQ(FactionManager->GetLeaderId(301), kOwnId);
   EXPECT_EQ(Player(kOwnId)->sectId, 301);
   EXPECT_EQ(Player(kOwnId)->title, "自在门");
-  EXPECT_EQ(TakeCalls(), Strings{"ShowFeature 3 "});
+  EXPECT_EQ(TakeCalls(), Strings{"FillMyFactionFeature 3 "});
   wb_Role1->money = 6000000;
   Sect(1, Bytes().I32(kOwnId).U16(302).U8(1).Raw("x").str());
   EXPECT_EQ(wb_Role1->money, 1000000u);
   Sect(1, Bytes().I32(kSectB).U16(303).U8(1).Raw("飞云派").str());
+  // Kinds without a starting profile open no window.
+  for (uint8_t kind : {0, 13}) Sect(1, Bytes().I32(kOwnId).U16(305).U8(kind).Raw("y").str());
+  EXPECT_EQ(TakeCalls(), Strings{"FillMyFactionFeature 1 "});
   Sect(1, Bytes().I32(900).U16(304).U8(1).Raw("y").str());
   EXPECT_EQ(TakeNotices(), Strings{"恭贺Bo创立了「飞云派」门派"});
   EXPECT_EQ(FactionManager->GetLeaderId(304), 900);
@@ -142,7 +145,8 @@ TEST_F(SectTest, TheMergeStateSendsTheReviewFromHalfTheMembers) {
   wb_Role1->SetSchool(305);
   record.sectManage = 1;
   Sect(7, "members");
-  EXPECT_EQ(TakeCalls(), (Strings{"LoadMembers 2 members", "LoadMembers 1 members"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"FillMyFactionMember 2 members", "FillMyFactionMember 1 members"}));
 }
 
 TEST_F(SectTest, JoiningAdmissionAndLeavingSetTheOwnSectAndProbation) {
@@ -258,10 +262,11 @@ TEST_F(SectTest, TheSectWindowsAndListsGetTheirData) {
   Sect(20, "f");
   Sect(27, "r");
   Sect(6, "rules");
-  EXPECT_EQ(TakeCalls(), (Strings{"ShowServerList 191 8 d", "ShowServerList 191 17 d",
-                                  "ShowServerList 191 24 d", "ShowServerList 191 43 d",
-                                  "ShowServerList 191 49 d", "ShowServerList 255 107 e",
-                                  "ShowFeature 0 f", "LoadRecords r", "LoadRules 2 rules"}));
+  EXPECT_EQ(
+      TakeCalls(),
+      (Strings{"ShowServerList 191 8 d", "ShowServerList 191 17 d", "ShowServerList 191 24 d",
+               "ShowServerList 191 43 d", "ShowServerList 191 49 d", "ShowServerList 255 107 e",
+               "FillMyFactionFeature 0 f", "LoadRecords r", "LoadRules 2 rules"}));
   for (uint8_t sub : {0, 9, 52, 60, 88, 89, 104, 255}) Sect(sub, "x");
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_TRUE(TakeNotices().empty());
