@@ -254,8 +254,8 @@ void TVorn_MyFactionRecord::Draw(Twb_MenuHandler& handler) {
       colour = 0xF800;
       back = 0x07E0;
     }
-    DrawKitText(0, Left + kTitlesLeft, Top + kRowsTop + kTitleStep * r, back == 0 ? 1 : 0, title, 15,
-                140, back, colour, 0);
+    DrawKitText(0, Left + kTitlesLeft, Top + kRowsTop + kTitleStep * r, back == 0 ? 1 : 0, title,
+                15, 140, back, colour, 0);
   }
   DrawChildren(handler);
 }

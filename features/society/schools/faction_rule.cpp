@@ -23,6 +23,7 @@
 namespace {
 
 constexpr size_t kRuleSlot = 1 + TVorn_FactionRule::kRuleBytes;
+constexpr size_t kRuleLineBytes = 50;
 constexpr size_t kPunishAt = TVorn_FactionRule::kRules * kRuleSlot;  // 1515
 constexpr uint16_t kRuleText = 0x0841, kRangeText = 0xF800;
 constexpr int32_t kCriterionStep = 50, kFirstCriterionY = 150;
@@ -59,11 +60,12 @@ std::string RulePrefix(int32_t n) {
   return std::to_string(n) + ".";
 }
 
-// A rule's text in its two lines, the first beginning with "n.".
+// A rule's text in its two lines, the first beginning with "n.": under 50 bytes all in the
+// first; otherwise the first takes 49 or 50 bytes, never half a character, and the second all
+// the rest, so that no byte of a 100-byte rule is lost.
 OrgRuleLines NumberedLines(int32_t n, std::string_view text) {
-  OrgRuleLines lines = SplitRule(text);
-  lines.first = RulePrefix(n) + lines.first;
-  return lines;
+  const size_t first = text.size() < kRuleLineBytes ? text.size() : RuleCut(text, kRuleLineBytes);
+  return {RulePrefix(n) + std::string(text.substr(0, first)), std::string(text.substr(first))};
 }
 
 int32_t CriterionY(int32_t c) {
