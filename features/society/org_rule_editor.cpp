@@ -15,7 +15,6 @@
 namespace {
 
 constexpr size_t kMemoLine = 30;
-constexpr int32_t kScreenRight = 800, kScreenBottom = 600, kPullBack = 20;
 
 Twb_ModalButton* NewEditorButton(Twb_GrBasic* parent, const char* picture, int32_t left) {
   auto* button = new Twb_ModalButton(parent);
@@ -42,6 +41,28 @@ size_t WholeCharsCut(std::string_view text, size_t limit) {
   return i;
 }
 
+void LoadMemoLines(TVorn_Memo& memo, std::string text, size_t moreFrom) {
+  std::vector<std::string> lines;
+  if (text.size() > kMemoLine) {
+    do {
+      const size_t cut = RuleCut(text, kMemoLine);
+      lines.push_back(text.substr(0, cut));
+      text.erase(0, cut);
+    } while (text.size() >= moreFrom);
+  }
+  lines.push_back(text);
+  memo.Lines = lines;
+  memo.Row = int32_t(lines.size()) - 1;
+  memo.SetLineText(lines.back());
+}
+
+std::string MemoText(const TVorn_Memo& memo, size_t limit) {
+  std::string joined;
+  for (const std::string& line : memo.Lines) joined += TrimBlanks(line);
+  // A cut inside a character would leave half of it behind.
+  return joined.substr(0, WholeCharsCut(joined, limit));
+}
+
 Twb_EditOrgRule::Twb_EditOrgRule(uint8_t kind) : Kind(kind) {
   SetBounds(214, 209, 353, 217);
   Enabled = true;
@@ -57,26 +78,14 @@ Twb_EditOrgRule::Twb_EditOrgRule(uint8_t kind) : Kind(kind) {
   Memo->LineMax = uint8_t(kMemoLine);
 }
 
-void Twb_EditOrgRule::Open(const std::string& rule, OrgFormResult continuation,
-                           Twb_Form* opener) {
+void Twb_EditOrgRule::Open(const std::string& rule, OrgFormResult continuation, Twb_Form* opener) {
   continuation_ = std::move(continuation);
   opener_ = opener;
   const std::string text = IsSimplifiedChinese(0) ? Big5ToGBText(rule) : rule;
   const size_t point = text.find('.');
   Number = text.substr(0, point);
   std::string body = point == std::string::npos ? std::string() : text.substr(point + 1);
-  std::vector<std::string> lines;
-  if (body.size() > kMemoLine) {
-    while (body.size() >= kMemoLine) {
-      const size_t cut = RuleCut(body, kMemoLine);
-      lines.push_back(body.substr(0, cut));
-      body.erase(0, cut);
-    }
-  }
-  lines.push_back(body);
-  Memo->Lines = lines;
-  Memo->Row = int32_t(lines.size()) - 1;
-  Memo->SetLineText(lines.back());
+  LoadMemoLines(*Memo, std::move(body), kMemoLine);
   if (!MenuHandler) return;
   MenuHandler->ShowForm(this, true);
   MenuHandler->SetFocus(Memo);
@@ -84,16 +93,14 @@ void Twb_EditOrgRule::Open(const std::string& rule, OrgFormResult continuation,
 }
 
 std::string Twb_EditOrgRule::EditedText() const {
-  std::string joined;
-  for (const std::string& line : Memo->Lines) joined += TrimBlanks(line);
-  // A cut inside a character would leave half of it behind.
-  return Number + "." + joined.substr(0, WholeCharsCut(joined, kRuleBytes));
+  return Number + "." + MemoText(*Memo, kRuleBytes);
 }
 
 void Twb_EditOrgRule::Leave(bool ok, const std::string& text) {
   const OrgFormResult continuation = continuation_;
   if (continuation) continuation(ok, text);
-  if (MenuHandler && opener_ && MenuHandler->IsRegistered(opener_)) MenuHandler->SetModal(1, opener_);
+  if (MenuHandler && opener_ && MenuHandler->IsRegistered(opener_))
+    MenuHandler->SetModal(1, opener_);
 }
 
 void Twb_EditOrgRule::Confirm() {
@@ -104,29 +111,10 @@ void Twb_EditOrgRule::Cancel() {
   Leave(false, std::string());
 }
 
-void Twb_EditOrgRule::MouseDown(TShiftState, int32_t x, int32_t y) {
-  DragX = x - Left;
-  DragY = y - Top;
-  Dragging = true;
-}
-
-void Twb_EditOrgRule::MouseDrag(TShiftState, int32_t x, int32_t y) {
-  if (!Dragging) return;
-  Left = x - DragX;
-  Top = y - DragY;
-}
-
-void Twb_EditOrgRule::MouseUp(TShiftState, int32_t, int32_t) {
-  Dragging = false;
-  if (Left >= kScreenRight) Left = kScreenRight - kPullBack;
-  if (Left <= -Width) Left = kPullBack - Width;
-  if (Top >= kScreenBottom) Top = kScreenBottom - kPullBack;
-  if (Top < -Height) Top = kPullBack - Height;
-}
-
 void Twb_EditOrgRule::Paint() {
   DrawKitPicture(Background, Left, Top, true);
-  if (Kind == kSchoolRules) DrawKitPictureRect(Emblem, Left + 172, Top + 17, Rect{0, 0, 62, 40}, true);
+  if (Kind == kSchoolRules)
+    DrawKitPictureRect(Emblem, Left + 172, Top + 17, Rect{0, 0, 62, 40}, true);
 }
 
 void Twb_EditOrgRule::Draw(Twb_MenuHandler& handler) {

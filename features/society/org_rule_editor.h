@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "features/society/drag_back_form.h"
 #include "features/society/org_rank_tree.h"
-#include "ui/wb_menu.h"
 
 class Twb_ModalButton;
 class TVorn_Memo;
@@ -19,8 +19,13 @@ class TVorn_Memo;
 size_t RuleCut(std::string_view text, size_t limit);
 // The bytes of the longest front of the text of at most `limit` bytes that ends on a character.
 size_t WholeCharsCut(std::string_view text, size_t limit);
+// A text longer than 30 bytes shown in memo lines of 29 or 30 bytes, cut from its front while
+// `moreFrom` bytes or more remain; the caret at the end of the last line.
+void LoadMemoLines(TVorn_Memo& memo, std::string text, size_t moreFrom);
+// The memo's trimmed lines joined, at most `limit` bytes of whole characters.
+std::string MemoText(const TVorn_Memo& memo, size_t limit);
 
-class Twb_EditOrgRule : public Twb_Form {
+class Twb_EditOrgRule : public DragBackForm {
  public:
   static constexpr uint8_t kOrgRules = 0, kSchoolRules = 1;
   static constexpr size_t kRuleBytes = 100;
@@ -29,9 +34,6 @@ class Twb_EditOrgRule : public Twb_Form {
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
-  void MouseDrag(TShiftState shift, int32_t x, int32_t y) override;
 
   // Shows the rule "n.text" in the memo, in lines of at most 30 bytes, and asks.
   void Open(const std::string& rule, OrgFormResult continuation, Twb_Form* opener);
@@ -44,8 +46,6 @@ class Twb_EditOrgRule : public Twb_Form {
   Twb_ModalButton* CancelButton = nullptr;
   TVorn_Memo* Memo = nullptr;
   std::string Number;
-  int32_t DragX = 0, DragY = 0;
-  bool Dragging = false;
   uint8_t Kind = kOrgRules;
   int32_t Background = -1;
   int32_t Emblem = -1;

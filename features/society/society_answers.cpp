@@ -36,6 +36,8 @@
 #include "gfx/wb_file.h"
 #include "features/society/schools/my_faction_feature.h"
 #include "features/society/schools/my_faction_member.h"
+#include "features/society/schools/faction_records.h"
+#include "features/society/schools/faction_rule.h"
 #include "ui/form_drop.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -425,6 +427,10 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of schools: members and specialities ----
 
   // ---- Schools: rules and notes ----
+  void FillFactionRule(uint8_t mode, const std::string& data) override {
+    TVorn_FactionRule::Open(mode, data);
+  }
+  void FillFactionRecord(const std::string& data) override { TVorn_MyFactionRecord::Open(data); }
   // ---- end of schools: rules and notes ----
 
   // ---- Item transfer window ----

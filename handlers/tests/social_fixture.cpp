@@ -148,8 +148,8 @@ class SectRecorder : public SocietyPort, Recorder {
   void FillMyFactionFeature(uint8_t kind, const std::string& data) override {
     Call("FillMyFactionFeature " + Num(kind) + " " + data);
   }
-  void LoadSectRules(uint8_t mode, const std::string& data) override {
-    Call("LoadRules " + Num(mode) + " " + data);
+  void FillFactionRule(uint8_t mode, const std::string& data) override {
+    Call("FillFactionRule " + Num(mode) + " " + data);
   }
   bool WaitingForMerge() const override { return r_.waitingForMerge; }
   void KeepMergeRecord(const std::string& record) override {
@@ -159,7 +159,9 @@ class SectRecorder : public SocietyPort, Recorder {
   void FillMyFactionMember(uint8_t mode, const std::string& data) override {
     Call("FillMyFactionMember " + Num(mode) + " " + data);
   }
-  void LoadRecords(const std::string& data) override { Call("LoadRecords " + data); }
+  void FillFactionRecord(const std::string& data) override {
+    Call("FillFactionRecord " + data);
+  }
 };
 
 class ChildRecorder : public SocietyPort, Recorder {

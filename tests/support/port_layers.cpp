@@ -6137,12 +6137,13 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::FillMyFactionFeature(std::forward<uint8_t>(a0),
                                              std::forward<const std::string&>(a1));
   }
-  void LoadSectRules(uint8_t a0, const std::string& a1) override {
+  void FillFactionRule(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(
-            &SocietyPort::LoadSectRules)))
-      return layer->LoadSectRules(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return SocietyPort::LoadSectRules(std::forward<uint8_t>(a0),
-                                      std::forward<const std::string&>(a1));
+            &SocietyPort::FillFactionRule)))
+      return layer->FillFactionRule(std::forward<uint8_t>(a0),
+                                    std::forward<const std::string&>(a1));
+    return SocietyPort::FillFactionRule(std::forward<uint8_t>(a0),
+                                        std::forward<const std::string&>(a1));
   }
   bool WaitingForMerge() const override {
     if (auto* layer =
@@ -6180,11 +6181,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::FillMyFactionMember(std::forward<uint8_t>(a0),
                                             std::forward<const std::string&>(a1));
   }
-  void LoadRecords(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadRecords)))
-      return layer->LoadRecords(std::forward<const std::string&>(a0));
-    return SocietyPort::LoadRecords(std::forward<const std::string&>(a0));
+  void FillFactionRecord(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
+            &SocietyPort::FillFactionRecord)))
+      return layer->FillFactionRecord(std::forward<const std::string&>(a0));
+    return SocietyPort::FillFactionRecord(std::forward<const std::string&>(a0));
   }
   void SetChildName(int32_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, const std::string&)>(

@@ -110,9 +110,9 @@ class SocietyPort {
   virtual void FillMyFactionFeature(uint8_t /*kind*/, const std::string& /*data*/) {
     NotBuilt("FillMyFactionFeature");
   }
-  // Mode 1: the leader edits; 2: read only.
-  virtual void LoadSectRules(uint8_t /*mode*/, const std::string& /*data*/) {
-    NotBuilt("LoadSectRules");
+  // TVorn_FactionRule: the school's rules and punishments; mode 1 the leader edits, 2 reads.
+  virtual void FillFactionRule(uint8_t /*mode*/, const std::string& /*data*/) {
+    NotBuilt("FillFactionRule");
   }
   // The school command window is open and asked the server for the merge state.
   virtual bool WaitingForMerge() const { return false; }
@@ -127,7 +127,8 @@ class SocietyPort {
   virtual void FillMyFactionMember(uint8_t /*mode*/, const std::string& /*data*/) {
     NotBuilt("FillMyFactionMember");
   }
-  virtual void LoadRecords(const std::string& /*data*/) { NotBuilt("LoadRecords"); }
+  // TVorn_MyFactionRecord: the school's fifteen notes; nothing while the window is open.
+  virtual void FillFactionRecord(const std::string& /*data*/) { NotBuilt("FillFactionRecord"); }
 
   // ---- Children manager ----
   virtual void SetChildName(int32_t /*child*/, const std::string& /*name*/) {

@@ -440,7 +440,7 @@ void Donated(uint8_t, FamilyBody& body) {
 // ---- Windows and lists ----
 
 void Rules(uint8_t, FamilyBody& body) {
-  Reach<SocietyPort>().LoadSectRules(OwnManLeadsOwnSect() ? 1 : 2, std::string(body.Rest()));
+  Reach<SocietyPort>().FillFactionRule(OwnManLeadsOwnSect() ? 1 : 2, std::string(body.Rest()));
 }
 
 // The merge state the sect window asked for; otherwise the member list.
@@ -481,7 +481,7 @@ void Feature(uint8_t, FamilyBody& body) {
 }
 
 void Records(uint8_t, FamilyBody& body) {
-  Reach<SocietyPort>().LoadRecords(std::string(body.Rest()));
+  Reach<SocietyPort>().FillFactionRecord(std::string(body.Rest()));
 }
 
 void Children(uint8_t sub, FamilyBody& body) {

@@ -266,7 +266,7 @@ TEST_F(SectTest, TheSectWindowsAndListsGetTheirData) {
       TakeCalls(),
       (Strings{"ShowServerList 191 8 d", "ShowServerList 191 17 d", "ShowServerList 191 24 d",
                "ShowServerList 191 43 d", "ShowServerList 191 49 d", "ShowServerList 255 107 e",
-               "FillMyFactionFeature 0 f", "LoadRecords r", "LoadRules 2 rules"}));
+               "FillMyFactionFeature 0 f", "FillFactionRecord r", "FillFactionRule 2 rules"}));
   for (uint8_t sub : {0, 9, 52, 60, 88, 89, 104, 255}) Sect(sub, "x");
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_TRUE(TakeNotices().empty());
