@@ -37,7 +37,7 @@ constexpr uint16_t kHintBack = 0xA800;
 constexpr int32_t kLineStep = 20, kCellWidth = 64;
 constexpr int32_t kGridLeft = 104, kGridTop = 124, kColumnPitch = 72, kRowPitch = 42;
 constexpr const char* kRowHours[TVorn_BookWedding::kRows] = {"子、丑、寅", "卯、辰、巳",
-                                                              "午、未、申", "酉、戌、亥"};
+                                                             "午、未、申", "酉、戌、亥"};
 
 // The first five cells (column x 4 + row) close as the day goes on: booking while the double
 // hour is below the first limit, taking back while below the second; later cells stay open.
@@ -132,7 +132,8 @@ bool TVorn_BookWedding::LoadBookings(uint8_t mode, std::string_view payload) {
     }
     const uint8_t slot = uint8_t(payload[0]);
     if (slot < 1 || slot > kColumns * kRows) {
-      WriteErrorLog("wedding bookings: slot " + std::to_string(slot) + " outside 1-32, rest dropped");
+      WriteErrorLog("wedding bookings: slot " + std::to_string(slot) +
+                    " outside 1-32, rest dropped");
       break;
     }
     const auto record = ReadWeddingRecord(payload.substr(1));
@@ -203,7 +204,8 @@ bool TVorn_BookWedding::FindOwnBooking() {
 TVorn_BookWedding::CellRef TVorn_BookWedding::CellAt(int32_t x, int32_t y) const {
   for (uint8_t c = 0; c < kColumns; ++c) {
     for (uint8_t r = 0; r < kRows; ++r) {
-      const int32_t left = Left + kGridLeft + kColumnPitch * c, top = Top + kGridTop + kRowPitch * r;
+      const int32_t left = Left + kGridLeft + kColumnPitch * c,
+                    top = Top + kGridTop + kRowPitch * r;
       if (Inside(x, y, left, top, left + kCellWidth, top + 40)) return {c, r};
     }
   }

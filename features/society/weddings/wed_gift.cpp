@@ -31,8 +31,8 @@ constexpr uint8_t kRefusedClasses[] = {4, 5, 8, 9, 12};
 struct IdRange {
   uint16_t first, last;
 };
-constexpr IdRange kRefusedIds[] = {{13017, 13017}, {18070, 18071}, {18112, 18115},
-                                   {24060, 24070}, {58404, 58406}};
+constexpr IdRange kRefusedIds[] = {
+    {13017, 13017}, {18070, 18071}, {18112, 18115}, {24060, 24070}, {58404, 58406}};
 // Bag 3's pieces that the grid never shows.
 constexpr IdRange kHiddenInBag3 = {47037, 47072};
 
@@ -131,7 +131,8 @@ TVorn_WedGift::TVorn_WedGift() {
   for (int32_t row = 0; row < kRows; ++row) {
     for (int32_t column = 0; column < kColumns; ++column) new TVorn_WedImage(*this, column, row);
   }
-  for (int32_t n = 1; n <= kPrizes; ++n) PrizeCells[size_t(n - 1)] = new TVorn_WedGiftImage(*this, n);
+  for (int32_t n = 1; n <= kPrizes; ++n)
+    PrizeCells[size_t(n - 1)] = new TVorn_WedGiftImage(*this, n);
   ScrollBar = MakeBagGridScrollBar(this, 271, 180, [this] { ScrollChanged(); });
   MakePetButton(this, "yes001", false, 112, 363, 48, 20, [this] { ConfirmClick(); });
   MakePetButton(this, "yes002", false, 208, 363, 48, 20, [this] { CancelClick(); });

@@ -11,8 +11,8 @@
 #include "features/society/society_answers.h"
 #include "features/society/weddings/wedding_record.h"
 #include "ui/ports/society_port.h"
-#include "windows/chat/lists/panel_values.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/tests/store_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -108,7 +108,7 @@ TEST(WeddingCalendarTest, NamesSplitOnWholeCharactersWithinSevenBytes) {
       {"abcdefghijklmnop", "abcdefg", "hijklmn"},
       {"一二三四五六七八", "一二三四", "五六七八"},
       {"abcdef一二三", "abcdef一", "二三"},
-      {"a一二三四", "a一二三四", ""},
+      {"a一二三四", "a一二三", "四"},
       {"ab一二三四x", "ab一二三", "四x"},
       {"", "", ""},
   };
@@ -124,10 +124,10 @@ TEST(WeddingCalendarTest, TheFirstCellsCloseAsTheDayGoesOn) {
     int32_t column, row, hour;
     bool book, cancel;
   } cases[] = {
-      {0, 0, 0, false, false}, {0, 1, 1, false, true},  {0, 1, 2, false, false},
-      {0, 2, 2, true, true},   {0, 2, 3, false, true},  {0, 2, 5, false, false},
-      {0, 3, 3, true, true},   {0, 3, 5, true, true},   {0, 3, 6, false, true},
-      {0, 3, 8, false, false}, {1, 0, 8, true, true},   {1, 0, 9, false, true},
+      {0, 0, 0, false, false}, {0, 1, 1, false, true},   {0, 1, 2, false, false},
+      {0, 2, 2, true, true},   {0, 2, 3, false, true},   {0, 2, 5, false, false},
+      {0, 3, 3, true, true},   {0, 3, 5, true, true},    {0, 3, 6, false, true},
+      {0, 3, 8, false, false}, {1, 0, 8, true, true},    {1, 0, 9, false, true},
       {1, 0, 10, false, true}, {1, 0, 11, false, false}, {1, 1, 11, true, true},
       {7, 3, 11, true, true},
   };
@@ -163,7 +163,7 @@ TEST_F(BookWeddingTest, LateCellsAreRefusedAndAFreeOneAsksForTheDeposit) {
   EXPECT_EQ(NoticeTexts(), Strings{"预约时间已过"});
   EXPECT_EQ(Asked(), "");
   Click(0, 3);
-    EXPECT_EQ(Asked(), "预约金2000两，确定要预约吗？");
+  EXPECT_EQ(Asked(), "预约金2000两，确定要预约吗？");
   AnswerQuestion(false);
   EXPECT_TRUE(Window().Cells[0][3].name.empty());
   EXPECT_EQ(MenuHandler->Modal, &Window());

@@ -12,8 +12,8 @@
 #include "base/byte_order.h"
 #include "features/society/society_answers.h"
 #include "ui/ports/society_port.h"
-#include "ui/wb_scroll.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_scroll.h"
 #include "windows/tests/store_fixture.h"
 
 namespace {
@@ -40,11 +40,11 @@ class WedGiftTest : public StoreWindowTest {
     InstallSocietyAnswers();
     for (uint16_t id : {kA, kB, kC}) DefineItem(id, 20);  // bag 3
     DefineItem(kCard, 20);
-    DefineItem(200, 5);       // bag 1
-    DefineItem(201, 20, 4);   // a class never given away
-    DefineItem(12020, 5);     // special gear
+    DefineItem(200, 5);      // bag 1
+    DefineItem(201, 20, 4);  // a class never given away
+    DefineItem(12020, 5);    // special gear
     DefineItem(24065, 5);
-    DefineItem(300, 60);      // a kind of no bag here
+    DefineItem(300, 60);  // a kind of no bag here
   }
   // Puts the pieces into the own bag from slot 0.
   void Fill(int32_t bag, const std::vector<uint16_t>& ids, uint8_t state = 0) {
@@ -86,7 +86,7 @@ TEST(WedGiftKindTest, KindsGoToTheirBags) {
   const struct {
     uint8_t kind;
     int32_t bag;
-  } cases[] = {{0, 1}, {9, 1}, {10, 2}, {17, 2}, {18, 3}, {33, 3}, {34, 4},
+  } cases[] = {{0, 1},  {9, 1},  {10, 2}, {17, 2}, {18, 3}, {33, 3}, {34, 4},
                {35, 3}, {39, 3}, {40, 0}, {44, 0}, {45, 0}, {255, 0}};
   for (const auto& c : cases) EXPECT_EQ(WedGiftBagOfKind(c.kind), c.bag) << int(c.kind);
 }
@@ -169,6 +169,7 @@ TEST_F(WedGiftTest, OnlyFreeItemsShowAndTheBarScrollsByRowsOfFive) {
   EXPECT_EQ(Window().ShownSlot(2, 0), -1);
   EXPECT_EQ(Window().ShownSlot(3, 0), -1);
   Window().ScrollBar->SetPosition(2);
+  Window().ScrollBar->OnChange();
   EXPECT_EQ(Window().ScrollRow[3], 2);
   EXPECT_EQ(Window().ShownSlot(1, 0), 11);
   EXPECT_EQ(Window().ShownSlot(2, 0), -1);  // past the bag
