@@ -31,13 +31,15 @@
 #include "features/society/org_rule_form.h"
 #include "features/society/orgs_news.h"
 #include "features/society/rankings_board.h"
-#include "features/society/schools/my_faction_form.h"
-#include "features/society/schools/simulate_form.h"
-#include "gfx/wb_file.h"
-#include "features/society/schools/my_faction_feature.h"
-#include "features/society/schools/my_faction_member.h"
 #include "features/society/schools/faction_records.h"
 #include "features/society/schools/faction_rule.h"
+#include "features/society/schools/my_faction_feature.h"
+#include "features/society/schools/my_faction_form.h"
+#include "features/society/schools/my_faction_member.h"
+#include "features/society/schools/simulate_form.h"
+#include "features/society/weddings/book_wedding.h"
+#include "features/society/weddings/wed_gift.h"
+#include "gfx/wb_file.h"
 #include "ui/form_drop.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -437,6 +439,11 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of item transfer window ----
 
   // ---- Weddings: booking and prizes ----
+  void LoadBookings(uint8_t mode, const std::string& list) override { OpenBookWedding(mode, list); }
+  bool GiftWindowOpen() const override { return bool(WedGift); }
+  void OpenWedGift(uint8_t mode, const std::string& prizes) override {
+    OpenWedGiftWindow(mode, prizes);
+  }
   // ---- end of weddings: booking and prizes ----
 
   // ---- Weddings: proposal, invitations and cards ----

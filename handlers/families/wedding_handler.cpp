@@ -46,7 +46,7 @@ void BookingResult(uint8_t, FamilyBody& body) {
   if (wb_Role1)
     wb_Role1->money = wb_Role1->money > kWeddingDeposit ? wb_Role1->money - kWeddingDeposit : 0;
   Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
-  Reach<SocietyPort>().LoadGifts(1, {});
+  Reach<SocietyPort>().OpenWedGift(1, {});
 }
 
 void GiftResult(uint8_t, FamilyBody& body) {
@@ -66,7 +66,7 @@ void InvitationsSent(uint8_t, FamilyBody& body) {
 }
 
 void Gifts(uint8_t, FamilyBody& body) {
-  Reach<SocietyPort>().LoadGifts(2, std::string(body.Rest()));
+  Reach<SocietyPort>().OpenWedGift(2, std::string(body.Rest()));
 }
 
 void Invitation(uint8_t, FamilyBody& body) {

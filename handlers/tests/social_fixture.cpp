@@ -116,8 +116,8 @@ class WeddingRecorder : public SocietyPort, public ItemsPort, Recorder {
     Call("LoadBookings " + Num(mode) + " " + list);
   }
   bool GiftWindowOpen() const override { return r_.giftOpen; }
-  void LoadGifts(uint8_t mode, const std::string& list) override {
-    Call("LoadGifts " + Num(mode) + " " + list);
+  void OpenWedGift(uint8_t mode, const std::string& list) override {
+    Call("OpenWedGift " + Num(mode) + " " + list);
   }
   void LoadSentInvitations(const std::string& names) override {
     Call("LoadSentInvitations " + names);

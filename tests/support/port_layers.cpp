@@ -6098,11 +6098,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->GiftWindowOpen();
     return SocietyPort::GiftWindowOpen();
   }
-  void LoadGifts(uint8_t a0, const std::string& a1) override {
+  void OpenWedGift(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(
-            &SocietyPort::LoadGifts)))
-      return layer->LoadGifts(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return SocietyPort::LoadGifts(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+            &SocietyPort::OpenWedGift)))
+      return layer->OpenWedGift(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return SocietyPort::OpenWedGift(std::forward<uint8_t>(a0),
+                                    std::forward<const std::string&>(a1));
   }
   void LoadSentInvitations(const std::string& a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(

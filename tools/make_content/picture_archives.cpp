@@ -28,6 +28,7 @@
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/org_member_pictures.h"
 #include "tools/make_content/org_rank_pictures.h"
+#include "tools/make_content/wedding_pictures.h"
 #include "tools/make_content/mall_pictures.h"
 #include "tools/make_content/martial_pictures.h"
 #include "tools/make_content/normal_form_pictures.h"
@@ -111,6 +112,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddMailPictures(menu, face);
   AddOrgMemberPictures(menu, face);
   AddOrgRankPictures(menu, face);
+  AddWeddingPictures(menu);
   AddFireworkPictures(menu);
   AddPetPictures(menu, face);
   AddPanelPictures(menu, face);

@@ -90,11 +90,17 @@ class SocietyPort {
   virtual bool BookingWindowOpen() const { return false; }
   virtual void ShowBooking(const std::string& /*data*/) { NotBuilt("ShowBooking"); }
 
+  // TVorn_BookWedding, made when none is open, filled with message 174's bookings: mode 1
+  // booking, 2 view only.
   virtual void LoadBookings(uint8_t /*mode*/, const std::string& /*list*/) {
     NotBuilt("LoadBookings");
   }
   virtual bool GiftWindowOpen() const { return false; }
-  virtual void LoadGifts(uint8_t /*mode*/, const std::string& /*list*/) { NotBuilt("LoadGifts"); }
+  // TVorn_WedGift, made when none is open: mode 1 after a booking (no prizes), 2 changing the
+  // prizes the server sent.
+  virtual void OpenWedGift(uint8_t /*mode*/, const std::string& /*prizes*/) {
+    NotBuilt("OpenWedGift");
+  }
   virtual void LoadSentInvitations(const std::string& /*names*/) {
     NotBuilt("LoadSentInvitations");
   }

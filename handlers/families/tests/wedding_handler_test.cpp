@@ -108,7 +108,7 @@ TEST_F(WeddingTest, ABookingTakesTheDepositAndOpensTheGiftChoiceOnce) {
   EXPECT_EQ(wb_Role1->money, 0u);
   EXPECT_EQ(TakeNotices(),
             (Strings{"预约成功", "请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"}));
-  EXPECT_EQ(TakeCalls(), Strings{"LoadGifts 1 "});
+  EXPECT_EQ(TakeCalls(), Strings{"OpenWedGift 1 "});
   wb_Role1->money = 5000;
   record.weddingBooked = true;
   Wed(2, Bytes().U16(1).str());
@@ -129,7 +129,7 @@ TEST_F(WeddingTest, TheWeddingWindowsGetTheirLists) {
   Wed(4, Bytes{2}.Raw("late").str());
   record.invitationsOpen = true;
   Wed(4, Bytes{2}.Raw("later").str());
-  EXPECT_EQ(TakeCalls(), (Strings{"LoadBookings 1 list", "LoadBookings 2 list", "LoadGifts 2 gifts",
+  EXPECT_EQ(TakeCalls(), (Strings{"LoadBookings 1 list", "LoadBookings 2 list", "OpenWedGift 2 gifts",
                                   "ShowInvitation card", "LoadSentInvitations names",
                                   "AddFailedInvitations late", "AddFailedInvitations later"}));
   for (uint8_t result : {1, 2, 3, 4, 5}) Wed(3, Bytes{result}.str());
