@@ -31,6 +31,9 @@
 #include "features/society/org_rule_form.h"
 #include "features/society/orgs_news.h"
 #include "features/society/rankings_board.h"
+#include "features/society/weddings/ask_marry.h"
+#include "features/society/weddings/invitation_card.h"
+#include "features/society/weddings/invitation_results.h"
 #include "ui/form_drop.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -412,6 +415,12 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of weddings: booking and prizes ----
 
   // ---- Weddings: proposal, invitations and cards ----
+  void OpenAskMarry(int32_t proposerId, const std::string& question) override {
+    ::OpenAskMarry(proposerId, question);
+  }
+  void LoadSuccesses(const std::string& names) override { LoadInvitationSuccesses(names); }
+  bool AddFailures(const std::string& names) override { return AddInvitationFailures(names); }
+  void LoadInvitationCard(const std::string& record) override { ::LoadInvitationCard(record); }
   // ---- end of weddings: proposal, invitations and cards ----
 
   // ---- Flowers and sky lanterns ----

@@ -130,8 +130,8 @@ TEST_F(WeddingTest, TheWeddingWindowsGetTheirLists) {
   record.invitationsOpen = true;
   Wed(4, Bytes{2}.Raw("later").str());
   EXPECT_EQ(TakeCalls(), (Strings{"LoadBookings 1 list", "LoadBookings 2 list", "LoadGifts 2 gifts",
-                                  "ShowInvitation card", "LoadSentInvitations names",
-                                  "AddFailedInvitations late", "AddFailedInvitations later"}));
+                                  "LoadInvitationCard card", "LoadSuccesses names",
+                                  "AddFailures late", "AddFailures later"}));
   for (uint8_t result : {1, 2, 3, 4, 5}) Wed(3, Bytes{result}.str());
   EXPECT_EQ(TakeNotices(), (Strings{"发送喜帖失败", "设定抽奖礼品成功", "设定抽奖礼品失败",
                                     "没预约", "婚礼已经结束"}));
@@ -143,8 +143,8 @@ TEST_F(WeddingTest, TheProposalRefusalAndInvitationNameTheHeldPlayers) {
   Wed(5, Bytes().I32(601).str());
   Wed(5, Bytes().I32(900).str());
   EXPECT_EQ(TakeCalls(),
-            (Strings{"ShowProposal 601 Me，你愿意和Ann白头偕老，不离不弃，携手共渡一辈子吗？",
-                     "ShowProposal 900 "}));
+            (Strings{"OpenAskMarry 601 Me，你愿意和Ann白头偕老，不离不弃，携手共渡一辈子吗？",
+                     "OpenAskMarry 900 "}));
   Wed(7, Bytes().I32(601).I32(602).Raw("too soon").str());
   Wed(7, Bytes().I32(601).I32(900).Raw("x").str());
   Wed(8, Bytes().I32(602).U16(1).U16(2).str());
