@@ -86,9 +86,10 @@ void TVorn_AskMarry::AcceptClick() {
   if (LeavesSchool(role) && OKCancelForm) {
     SchoolQuestionOpen = true;
     // The answer finds the window through its global: after a time-out it finds none.
-    return OKCancelForm->Ask(0, "贵门派结婚会触发叛派，确定要结婚吗？", [](bool confirmed, int32_t) {
-      if (AskMarryForm) AskMarryForm->AcceptConfirmed(confirmed);
-    });
+    return OKCancelForm->Ask(0, "贵门派结婚会触发叛派，确定要结婚吗？",
+                             [](bool confirmed, int32_t) {
+                               if (AskMarryForm) AskMarryForm->AcceptConfirmed(confirmed);
+                             });
   }
   SendAnswer(kAccept);
 }

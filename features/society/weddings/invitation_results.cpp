@@ -104,15 +104,14 @@ void TVorn_RcvInvit::ScrollDown() {
 
 void TVorn_RcvInvit::ThumbMoved() {
   if (EntryCount <= kRows) return;
-  FirstEntry = int32_t(int64_t{EntryCount - kRows} * (Thumb->Top - kThumbTop) /
-                       (kThumbBottom - kThumbTop));
+  FirstEntry =
+      int32_t(int64_t{EntryCount - kRows} * (Thumb->Top - kThumbTop) / (kThumbBottom - kThumbTop));
 }
 
 void TVorn_RcvInvit::UpdateThumb() {
-  Thumb->Top = EntryCount <= kRows
-                   ? kThumbTop
-                   : kThumbTop + int32_t(int64_t{kThumbBottom - kThumbTop} * FirstEntry /
-                                         (EntryCount - kRows));
+  Thumb->Top = EntryCount <= kRows ? kThumbTop
+                                   : kThumbTop + int32_t(int64_t{kThumbBottom - kThumbTop} *
+                                                         FirstEntry / (EntryCount - kRows));
 }
 
 void TVorn_RcvInvit::CloseWindow() {
