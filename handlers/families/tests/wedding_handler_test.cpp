@@ -137,6 +137,27 @@ TEST_F(WeddingTest, TheWeddingWindowsGetTheirLists) {
                                     "没预约", "婚礼已经结束"}));
 }
 
+// The invitation result and the card cut anywhere: without the status byte the result reads no
+// further; otherwise the rest goes whole to the window, whose readers check it.
+TEST_F(WeddingTest, InvitationResultsAndCardsCutAtEveryLength) {
+  const std::string names = Bytes{1, 3}.Raw("Ann").U8(2).Raw("Bo").str();
+  for (size_t length = 0; length <= names.size(); ++length) {
+    const std::string cut = names.substr(0, length);
+    if (length == 0) {
+      EXPECT_THROW(Wed(4, cut), RangeError);
+      EXPECT_TRUE(TakeCalls().empty());
+    } else {
+      Wed(4, cut);
+      EXPECT_EQ(TakeCalls(), Strings{"LoadSuccesses " + cut.substr(1)}) << length;
+    }
+  }
+  const std::string card = Bytes().U32(96).ShortText("Ann", 17).Zeros(15).str();
+  for (size_t length = 0; length <= card.size(); ++length) {
+    Wed(10, card.substr(0, length));
+    EXPECT_EQ(TakeCalls(), Strings{"LoadInvitationCard " + card.substr(0, length)}) << length;
+  }
+}
+
 TEST_F(WeddingTest, TheProposalRefusalAndInvitationNameTheHeldPlayers) {
   AddPlayer(601, "Ann");
   AddPlayer(602, "Bo");
