@@ -59,6 +59,7 @@
 #include "features/society/org_man_online.h"
 #include "features/society/org_rank_input.h"
 #include "features/society/org_rule_form.h"
+#include "features/society/weddings/send_invitation.h"
 #include "features/trade/sells_handle.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
@@ -605,6 +606,8 @@ class ShellAnswers final : public ShellPort {
                                                        : OrgFormResult(OrgGiveTitle));
       case PanelWindow::kExpelMembers:
         return TTal_ExpelGang::Open();
+      case PanelWindow::kInvitation:
+        return OpenSendInvitation();
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

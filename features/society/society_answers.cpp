@@ -37,7 +37,10 @@
 #include "features/society/schools/my_faction_form.h"
 #include "features/society/schools/my_faction_member.h"
 #include "features/society/schools/simulate_form.h"
+#include "features/society/weddings/ask_marry.h"
 #include "features/society/weddings/book_wedding.h"
+#include "features/society/weddings/invitation_card.h"
+#include "features/society/weddings/invitation_results.h"
 #include "features/society/weddings/wed_gift.h"
 #include "gfx/wb_file.h"
 #include "ui/form_drop.h"
@@ -447,6 +450,12 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of weddings: booking and prizes ----
 
   // ---- Weddings: proposal, invitations and cards ----
+  void OpenAskMarry(int32_t proposerId, const std::string& question) override {
+    ::OpenAskMarry(proposerId, question);
+  }
+  void LoadSuccesses(const std::string& names) override { LoadInvitationSuccesses(names); }
+  bool AddFailures(const std::string& names) override { return AddInvitationFailures(names); }
+  void LoadInvitationCard(const std::string& record) override { ::LoadInvitationCard(record); }
   // ---- end of weddings: proposal, invitations and cards ----
 
   // ---- Flowers and sky lanterns ----

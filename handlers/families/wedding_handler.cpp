@@ -60,8 +60,8 @@ void InvitationsSent(uint8_t, FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const std::string names(body.Rest());
   if (kind == 1)
-    Reach<SocietyPort>().LoadSentInvitations(names);
-  else if (!Reach<SocietyPort>().AddFailedInvitations(names))
+    Reach<SocietyPort>().LoadSuccesses(names);
+  else if (!Reach<SocietyPort>().AddFailures(names))
     Notice("发送喜帖失败");
 }
 
@@ -70,7 +70,7 @@ void Gifts(uint8_t, FamilyBody& body) {
 }
 
 void Invitation(uint8_t, FamilyBody& body) {
-  Reach<SocietyPort>().ShowInvitation(std::string(body.Rest()));
+  Reach<SocietyPort>().LoadInvitationCard(std::string(body.Rest()));
 }
 
 void InvitationReceived(uint8_t, FamilyBody& body) {
@@ -89,7 +89,7 @@ void Proposal(uint8_t, FamilyBody& body) {
     text = (own ? own->GetPlayerName() : std::string()) + "，你愿意和" + PlayerNameById(proposer) +
            "白头偕老，不离不弃，携手共渡一辈子吗？";
   }
-  Reach<SocietyPort>().ShowProposal(proposer, text);
+  Reach<SocietyPort>().OpenAskMarry(proposer, text);
 }
 
 bool HasDecoratingPet(const Twb_Man* man) {

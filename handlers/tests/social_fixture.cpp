@@ -119,17 +119,17 @@ class WeddingRecorder : public SocietyPort, public ItemsPort, Recorder {
   void OpenWedGift(uint8_t mode, const std::string& list) override {
     Call("OpenWedGift " + Num(mode) + " " + list);
   }
-  void LoadSentInvitations(const std::string& names) override {
-    Call("LoadSentInvitations " + names);
-  }
-  bool AddFailedInvitations(const std::string& names) override {
-    Call("AddFailedInvitations " + names);
+  void LoadSuccesses(const std::string& names) override { Call("LoadSuccesses " + names); }
+  bool AddFailures(const std::string& names) override {
+    Call("AddFailures " + names);
     return r_.invitationsOpen;
   }
-  void ShowProposal(int32_t id, const std::string& text) override {
-    Call("ShowProposal " + Num(id) + " " + text);
+  void OpenAskMarry(int32_t id, const std::string& text) override {
+    Call("OpenAskMarry " + Num(id) + " " + text);
   }
-  void ShowInvitation(const std::string& record) override { Call("ShowInvitation " + record); }
+  void LoadInvitationCard(const std::string& record) override {
+    Call("LoadInvitationCard " + record);
+  }
   bool OpenBonusForm(uint8_t mode) override {
     Call("OpenBonusForm " + Num(mode));
     return !r_.bonusOpen;

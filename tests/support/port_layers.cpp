@@ -6105,30 +6105,30 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::OpenWedGift(std::forward<uint8_t>(a0),
                                     std::forward<const std::string&>(a1));
   }
-  void LoadSentInvitations(const std::string& a0) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
-            &SocietyPort::LoadSentInvitations)))
-      return layer->LoadSentInvitations(std::forward<const std::string&>(a0));
-    return SocietyPort::LoadSentInvitations(std::forward<const std::string&>(a0));
+  void LoadSuccesses(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::LoadSuccesses)))
+      return layer->LoadSuccesses(std::forward<const std::string&>(a0));
+    return SocietyPort::LoadSuccesses(std::forward<const std::string&>(a0));
   }
-  bool AddFailedInvitations(const std::string& a0) override {
-    if (auto* layer = Layer(static_cast<bool (SocietyPort::*)(const std::string&)>(
-            &SocietyPort::AddFailedInvitations)))
-      return layer->AddFailedInvitations(std::forward<const std::string&>(a0));
-    return SocietyPort::AddFailedInvitations(std::forward<const std::string&>(a0));
+  bool AddFailures(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<bool (SocietyPort::*)(const std::string&)>(&SocietyPort::AddFailures)))
+      return layer->AddFailures(std::forward<const std::string&>(a0));
+    return SocietyPort::AddFailures(std::forward<const std::string&>(a0));
   }
-  void ShowProposal(int32_t a0, const std::string& a1) override {
+  void OpenAskMarry(int32_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t, const std::string&)>(
-            &SocietyPort::ShowProposal)))
-      return layer->ShowProposal(std::forward<int32_t>(a0), std::forward<const std::string&>(a1));
-    return SocietyPort::ShowProposal(std::forward<int32_t>(a0),
+            &SocietyPort::OpenAskMarry)))
+      return layer->OpenAskMarry(std::forward<int32_t>(a0), std::forward<const std::string&>(a1));
+    return SocietyPort::OpenAskMarry(std::forward<int32_t>(a0),
                                      std::forward<const std::string&>(a1));
   }
-  void ShowInvitation(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowInvitation)))
-      return layer->ShowInvitation(std::forward<const std::string&>(a0));
-    return SocietyPort::ShowInvitation(std::forward<const std::string&>(a0));
+  void LoadInvitationCard(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
+            &SocietyPort::LoadInvitationCard)))
+      return layer->LoadInvitationCard(std::forward<const std::string&>(a0));
+    return SocietyPort::LoadInvitationCard(std::forward<const std::string&>(a0));
   }
   void FillMyFactionFeature(uint8_t a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::string&)>(

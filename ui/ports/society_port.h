@@ -101,15 +101,20 @@ class SocietyPort {
   virtual void OpenWedGift(uint8_t /*mode*/, const std::string& /*prizes*/) {
     NotBuilt("OpenWedGift");
   }
-  virtual void LoadSentInvitations(const std::string& /*names*/) {
-    NotBuilt("LoadSentInvitations");
+  // TVorn_RcvInvit: the names the invitations reached ([length:1][name] to the end), in a list
+  // made and registered for them; the names they failed to reach join the open list (false
+  // when none is open).
+  virtual void LoadSuccesses(const std::string& /*names*/) { NotBuilt("LoadSuccesses"); }
+  virtual bool AddFailures(const std::string& /*names*/) { return false; }
+  // TVorn_AskMarry, made and registered when none is open, keeps the proposer and asks the
+  // question (empty for a proposer the client does not know).
+  virtual void OpenAskMarry(int32_t /*proposerId*/, const std::string& /*question*/) {
+    NotBuilt("OpenAskMarry");
   }
-  // False when no list of sent invitations is open.
-  virtual bool AddFailedInvitations(const std::string& /*names*/) { return false; }
-  virtual void ShowProposal(int32_t /*proposerId*/, const std::string& /*text*/) {
-    NotBuilt("ShowProposal");
+  // TVorn_ReadInvit, made when none is open, loaded with the 36-byte wedding record.
+  virtual void LoadInvitationCard(const std::string& /*record*/) {
+    NotBuilt("LoadInvitationCard");
   }
-  virtual void ShowInvitation(const std::string& /*record*/) { NotBuilt("ShowInvitation"); }
 
   // TVorn_MyFactionFeature: kind 1-12 a new school's starting profile (no data), kind 0 the
   // points and values of the data; made only when none is open.

@@ -1,5 +1,6 @@
 // The shell's answers to the organisation commands of the panel: the member input for a rank or
-// a title, the expel window, and the rules window that keeps the rules command quiet.
+// a title, the expel window, the rules window that keeps the rules command quiet, and the
+// wedding invitations.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "features/society/expel_gang.h"
 #include "features/society/org_rank_input.h"
 #include "features/society/org_rule_form.h"
+#include "features/society/weddings/send_invitation.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/queued_requests.h"
@@ -57,6 +59,12 @@ TEST_F(OrgPanelLinksTest, TheExpelWindowOpensAndTheRulesWindowIsSeen) {
   EXPECT_FALSE(Reach<ShellPort>().World().ruleWindowOpen);
   Twb_OrgRuleForm::Open("", nullptr);
   EXPECT_TRUE(Reach<ShellPort>().World().ruleWindowOpen);
+}
+
+TEST_F(OrgPanelLinksTest, TheInvitationCommandOpensTheInvitationWindow) {
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kInvitation, 0);
+  ASSERT_TRUE(SendInvitationForm);
+  EXPECT_EQ(MenuHandler->Modal, SendInvitationForm.get());
 }
 
 }  // namespace

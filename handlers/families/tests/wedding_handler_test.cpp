@@ -130,11 +130,32 @@ TEST_F(WeddingTest, TheWeddingWindowsGetTheirLists) {
   record.invitationsOpen = true;
   Wed(4, Bytes{2}.Raw("later").str());
   EXPECT_EQ(TakeCalls(), (Strings{"LoadBookings 1 list", "LoadBookings 2 list", "OpenWedGift 2 gifts",
-                                  "ShowInvitation card", "LoadSentInvitations names",
-                                  "AddFailedInvitations late", "AddFailedInvitations later"}));
+                                  "LoadInvitationCard card", "LoadSuccesses names",
+                                  "AddFailures late", "AddFailures later"}));
   for (uint8_t result : {1, 2, 3, 4, 5}) Wed(3, Bytes{result}.str());
   EXPECT_EQ(TakeNotices(), (Strings{"发送喜帖失败", "设定抽奖礼品成功", "设定抽奖礼品失败",
                                     "没预约", "婚礼已经结束"}));
+}
+
+// The invitation result and the card cut anywhere: without the status byte the result reads no
+// further; otherwise the rest goes whole to the window, whose readers check it.
+TEST_F(WeddingTest, InvitationResultsAndCardsCutAtEveryLength) {
+  const std::string names = Bytes{1, 3}.Raw("Ann").U8(2).Raw("Bo").str();
+  for (size_t length = 0; length <= names.size(); ++length) {
+    const std::string cut = names.substr(0, length);
+    if (length == 0) {
+      EXPECT_THROW(Wed(4, cut), RangeError);
+      EXPECT_TRUE(TakeCalls().empty());
+    } else {
+      Wed(4, cut);
+      EXPECT_EQ(TakeCalls(), Strings{"LoadSuccesses " + cut.substr(1)}) << length;
+    }
+  }
+  const std::string card = Bytes().U32(96).ShortText("Ann", 17).Zeros(15).str();
+  for (size_t length = 0; length <= card.size(); ++length) {
+    Wed(10, card.substr(0, length));
+    EXPECT_EQ(TakeCalls(), Strings{"LoadInvitationCard " + card.substr(0, length)}) << length;
+  }
 }
 
 TEST_F(WeddingTest, TheProposalRefusalAndInvitationNameTheHeldPlayers) {
@@ -143,8 +164,8 @@ TEST_F(WeddingTest, TheProposalRefusalAndInvitationNameTheHeldPlayers) {
   Wed(5, Bytes().I32(601).str());
   Wed(5, Bytes().I32(900).str());
   EXPECT_EQ(TakeCalls(),
-            (Strings{"ShowProposal 601 Me，你愿意和Ann白头偕老，不离不弃，携手共渡一辈子吗？",
-                     "ShowProposal 900 "}));
+            (Strings{"OpenAskMarry 601 Me，你愿意和Ann白头偕老，不离不弃，携手共渡一辈子吗？",
+                     "OpenAskMarry 900 "}));
   Wed(7, Bytes().I32(601).I32(602).Raw("too soon").str());
   Wed(7, Bytes().I32(601).I32(900).Raw("x").str());
   Wed(8, Bytes().I32(602).U16(1).U16(2).str());

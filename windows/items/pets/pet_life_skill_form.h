@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "ui/form_global.h"
-#include "ui/wb_listbox.h"
 #include "ui/wb_menu.h"
 #include "windows/items/pets/pet_item_image.h"
 
 class Twb_Button;
+class Tmev_SearchFriPop;
 class Twb_Editor;
 class Twb_ScrollBar;
 
@@ -66,22 +66,7 @@ class Ttal_PetLifeSkillForm : public Twb_Form, public PetPictureOwner {
   Twb_Button* FriendButton = nullptr;
   Twb_ScrollBar* LeftBar = nullptr;
   Twb_ScrollBar* RightBar = nullptr;
-  class Tmev_SearchFriPop* FriendPop = nullptr;  // the last one opened, owned by the manager
-};
-
-// The drop-down of friend names that fills the errand's name editor.
-class Tmev_SearchFriPop : public TVorn_PopForm {
- public:
-  static constexpr int32_t kVisibleRows = 8;
-  explicit Tmev_SearchFriPop(std::vector<std::string> names);
-
-  void Draw(Twb_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  // The row under the point relative to the pop-up; -1 for none.
-  int32_t RowAt(int32_t x, int32_t y) const;
-
-  std::vector<std::string> Names;
-  int32_t ScrollOffset = 0;
+  Tmev_SearchFriPop* FriendPop = nullptr;  // the last one opened, owned by the manager
 };
 
 inline FormGlobal<Ttal_PetLifeSkillForm> PetLifeSkillForm;

@@ -3,6 +3,7 @@
 
 #include "ui/wb_edit.h"
 #include "windows/items/pets/pet_bank_form.h"
+#include "windows/items/pets/friend_search_pop.h"
 #include "windows/items/pets/pet_life_skill_form.h"
 #include "windows/tests/pet_fixture.h"
 #include "world/men/man.h"

@@ -11,6 +11,7 @@
 #include "ui/tests/kit_fixture.h"
 #include "windows/items/pets/pet_bank_form.h"
 #include "windows/items/pets/pet_form.h"
+#include "windows/items/pets/friend_search_pop.h"
 #include "windows/items/pets/pet_life_skill_form.h"
 #include "windows/items/pets/pet_list_form.h"
 #include "windows/items/pets/pet_point_form.h"
