@@ -20,6 +20,7 @@
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
 #include "features/society/important_notices.h"
+#include "features/society/lanterns/air_light_form.h"
 #include "features/society/name_input_form.h"
 #include "features/society/org_compete_price.h"
 #include "features/society/org_fight_day.h"
@@ -31,6 +32,7 @@
 #include "features/society/org_rule_form.h"
 #include "features/society/orgs_news.h"
 #include "features/society/rankings_board.h"
+#include "features/society/weddings/give_flower_form.h"
 #include "ui/form_drop.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
@@ -415,6 +417,21 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of weddings: proposal, invitations and cards ----
 
   // ---- Flowers and sky lanterns ----
+  void OpenFlowerWindow(uint16_t id) override { ::OpenFlowerWindow(id); }
+  void OpenSkyLantern(uint16_t id) override { ::OpenSkyLantern(id); }
+  void TakeLanternTheme(int32_t line) override {
+    if (AirLightForm) AirLightForm->TakeTheme(line);
+  }
+  void TakeLanternWish(int32_t line) override {
+    if (AirLightForm) AirLightForm->TakeWish(line);
+  }
+  // Also on entering a scene: the windows hide, each when shown.
+  void HideWindowsForBattle() override {
+    for (Twb_Form* window : {static_cast<Twb_Form*>(GiveFlowerForm.get()),
+                             static_cast<Twb_Form*>(AirLightForm.get())}) {
+      if (window && window->Visible && MenuHandler) MenuHandler->HideLater(window);
+    }
+  }
   // ---- end of flowers and sky lanterns ----
 
   // ---- Wish lanterns ----
