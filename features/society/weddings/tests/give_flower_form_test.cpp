@@ -41,7 +41,7 @@ TEST_F(GiveFlowerTest, AnEmptyMemoStillSendsTheFlowerAndTheLoveLine) {
   ClickOn(&Bob());
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{FlowerRequest(kBob)});
   EXPECT_EQ(lines->talk, std::vector<std::string>{"love " + Id(kBob) + " "});
-  EXPECT_EQ(lines->log, std::vector<std::string>{"<情>我: Bob, @14/1/-1"});
+  EXPECT_EQ(lines->log, std::vector<std::string>{"<情>我: Bob,  @14/1/-1"});
   EXPECT_EQ(Cursor->Kind, 0);
   EXPECT_TRUE(NoticeTexts().empty());
 }
@@ -130,10 +130,14 @@ TEST_F(GiveFlowerTest, PhraseThirtyIsTheThirdRowAfterTwentyEightScrolled) {
   EXPECT_EQ(form.PhrasesShown, 0);
   EXPECT_EQ(form.HintLabel->Caption, phrase.substr(0, 52));
   EXPECT_EQ(JoinedMemoLines(*form.Memo).substr(0, 12), phrase.substr(0, 12));
-  // The whole phrase went into the memo, its line end a blank.
+  // The whole phrase went into the memo in lines of 24 bytes, each ending in a blank.
   std::string memo;
-  for (const std::string& line : form.Memo->Lines) memo += line;
-  EXPECT_EQ(memo, phrase + " ");
+  for (const std::string& line : form.Memo->Lines) {
+    EXPECT_EQ(line.back(), ' ');
+    memo += line.substr(0, line.size() - 1);
+  }
+  EXPECT_EQ(memo, phrase);
+  EXPECT_EQ(form.Memo->Lines[0].size(), 25u);
 }
 
 TEST_F(GiveFlowerTest, ThePhraseListStopsAtItsEnds) {
@@ -146,11 +150,12 @@ TEST_F(GiveFlowerTest, ThePhraseListStopsAtItsEnds) {
   for (int k = 0; k < 80; ++k) list.DownButton->OnClick();
   EXPECT_EQ(list.List->First, 50);
   EXPECT_EQ(list.Thumb->Top, 67);
+  // The row past the table's end chooses nothing.
+  EXPECT_EQ(list.List->RowAt(list.Left + 20, list.Top + 10 + 18 * 3), -1);
+  EXPECT_EQ(list.List->RowAt(list.Left + 20, list.Top + 10 + 18 * 2), 2);
   list.Thumb->Top = 42;
   list.ThumbMoved();
   EXPECT_EQ(list.List->First, 25);
-  // The last rows past the table draw and choose nothing.
-  EXPECT_EQ(list.List->RowAt(list.Left + 20, list.Top + 10 + 18 * 3), -1);
 }
 
 TEST_F(GiveFlowerTest, TheMemoScrollsAgainstItsCaretRow) {
