@@ -33,6 +33,12 @@ void Twb_StageCtrl::TalkOrganisation(const std::string& text) {
 void Twb_StageCtrl::TalkParty(const std::string& text) {
   TalkOn(6, text);
 }
+void Twb_StageCtrl::TalkLove(const std::string& text) {
+  TalkOn(11, text);
+}
+void Twb_StageCtrl::TalkWish(const std::string& text) {
+  TalkOn(13, text);
+}
 
 void Twb_StageCtrl::TalkPrivate(int32_t playerId, const std::string& text) {
   if (MsgSender) MsgSender->SendWhisper(playerId, InputLinks(), text);

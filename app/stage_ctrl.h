@@ -81,6 +81,8 @@ class Twb_StageCtrl {
   void TalkPrivate(int32_t playerId, const std::string& text);
   void TalkSpecial(const std::string& text);
   void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text);
+  void TalkLove(const std::string& text);
+  void TalkWish(const std::string& text);
 
   // The login road: connecting and logging in, the connection's events and the quit paths.
   void ConnectAndLogin(const std::string& account, const std::string& password);

@@ -458,6 +458,12 @@ class ShellAnswers final : public ShellPort {
   void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text) override {
     if (StageCtrl) StageCtrl->SendTalkToIds(ids, text);
   }
+  void TalkLove(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkLove(text);
+  }
+  void TalkWish(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkWish(text);
+  }
   // The own spar request waits for the answer the events family reports.
   void SetSparWaiting() override { FamilyStates().sparWait = true; }
   PetSharkState PetShark() const override {

@@ -20,6 +20,7 @@
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
 #include "features/society/important_notices.h"
+#include "features/society/lanterns/air_light_form.h"
 #include "features/society/name_input_form.h"
 #include "features/society/org_compete_price.h"
 #include "features/society/org_fight_day.h"
@@ -39,6 +40,7 @@
 #include "features/society/schools/simulate_form.h"
 #include "features/society/weddings/ask_marry.h"
 #include "features/society/weddings/book_wedding.h"
+#include "features/society/weddings/give_flower_form.h"
 #include "features/society/weddings/invitation_card.h"
 #include "features/society/weddings/invitation_results.h"
 #include "features/society/weddings/wed_gift.h"
@@ -459,6 +461,21 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of weddings: proposal, invitations and cards ----
 
   // ---- Flowers and sky lanterns ----
+  void OpenFlowerWindow(uint16_t id) override { ::OpenFlowerWindow(id); }
+  void OpenSkyLantern(uint16_t id) override { ::OpenSkyLantern(id); }
+  void TakeLanternTheme(int32_t line) override {
+    if (AirLightForm) AirLightForm->TakeTheme(line);
+  }
+  void TakeLanternWish(int32_t line) override {
+    if (AirLightForm) AirLightForm->TakeWish(line);
+  }
+  // Also on entering a scene: the windows hide, each when shown.
+  void HideWindowsForBattle() override {
+    for (Twb_Form* window : {static_cast<Twb_Form*>(GiveFlowerForm.get()),
+                             static_cast<Twb_Form*>(AirLightForm.get())}) {
+      if (window && window->Visible && MenuHandler) MenuHandler->HideLater(window);
+    }
+  }
   // ---- end of flowers and sky lanterns ----
 
   // ---- Wish lanterns ----

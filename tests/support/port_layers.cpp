@@ -4513,6 +4513,18 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     return ShellPort::SendTalkToIds(std::forward<const std::vector<int32_t>&>(a0),
                                     std::forward<const std::string&>(a1));
   }
+  void TalkLove(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (ShellPort::*)(const std::string&)>(&ShellPort::TalkLove)))
+      return layer->TalkLove(std::forward<const std::string&>(a0));
+    return ShellPort::TalkLove(std::forward<const std::string&>(a0));
+  }
+  void TalkWish(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (ShellPort::*)(const std::string&)>(&ShellPort::TalkWish)))
+      return layer->TalkWish(std::forward<const std::string&>(a0));
+    return ShellPort::TalkWish(std::forward<const std::string&>(a0));
+  }
   bool IsGmRole() const override {
     if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::IsGmRole)))
       return layer->IsGmRole();

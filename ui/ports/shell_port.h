@@ -394,6 +394,10 @@ class ShellPort {
   virtual void TalkPrivate(int32_t /*id*/, const std::string& /*text*/) {}
   virtual void TalkSpecial(const std::string& /*text*/) {}
   virtual void SendTalkToIds(const std::vector<int32_t>& /*ids*/, const std::string& /*text*/) {}
+  // The flower's love line (channel 11) and the sky lantern's wish (channel 13): the text starts
+  // with the recipient's id as 4 little-endian bytes.
+  virtual void TalkLove(const std::string& /*text*/) { NotBuilt("TalkLove"); }
+  virtual void TalkWish(const std::string& /*text*/) { NotBuilt("TalkWish"); }
   // A game master whose own id is one of the configured game-master role ids.
   virtual bool IsGmRole() const { return false; }
   // The server announced that it is saving and has not yet announced the end.
