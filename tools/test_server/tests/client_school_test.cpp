@@ -60,4 +60,32 @@ TEST_F(ClientSchoolTest, TwoRaisesAndOkSendTheSpecialities) {
       << "OK closed the window";
 }
 
+// The status answer for a member who is not the master opens the members window in view mode:
+// the status values, the specialities with their signs and the list of duties and members.
+TEST_F(ClientSchoolTest, TheStatusAnswerShowsTheMembersWindow) {
+  boxClicksUntil_ = 0;
+  // The script's texts stay ASCII: this file's literals are already in the client's code page,
+  // which the server would convert to once more.
+  const std::string status =
+      "z:4 s1:Ann z:13 s1:Old z:13 z:2 s1:Sky z:5 l:900 l:1000 l:0 l:0 w:2 b:7 b:8 l:70000 "
+      "w:0 w:65506 z:16 z:1 w:3 w:4 z:2 b:0 z:3";
+  const std::string holders = "s1:Ann z:13 z:119", roster = "w:1 s1:Bob z:13 s1:Elder z:3 b:1";
+  const int exitCode =
+      Play(kLoginSteps + "enter-world 51 9001 300 400\narrive\nsend 191 b:7 " + status + " " +
+               holders + " " + roster + "\n",
+           {{300, "move 700 560"}, {304, "shot school_members.bmp"}, {310, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image shot = Shot("school_members.bmp");
+  constexpr int kX = 25, kY = 80;
+  EXPECT_TRUE(drawing.Shows(shot, "teach01", kX, kY, Rect{0, 0, 40, 40}));
+  EXPECT_TRUE(drawing.ShowsText(shot, "门派名称_", 0x07FF, kX + 55, kY + 68, 80));
+  EXPECT_TRUE(drawing.ShowsText(shot, "Sky", 0xFFFF, kX + 135, kY + 68, 80));
+  EXPECT_TRUE(drawing.ShowsText(shot, "900", 0xFFFF, kX + 135, kY + 125, 80));
+  EXPECT_TRUE(drawing.ShowsText(shot, "毒+0", 0xF81F, kX + 220, kY + 263, 64));
+  EXPECT_TRUE(drawing.ShowsText(shot, "医-30", 0xF81F, kX + 220, kY + 283, 64));
+  EXPECT_TRUE(drawing.ShowsText(shot, "位阶封号    Ann", 0xFFE0, kX + 390, kY + 107, 224));
+  EXPECT_TRUE(drawing.ShowsText(shot, "Bob             Elder", 0xFFFF, kX + 390, kY + 287, 224));
+}
+
 }  // namespace
