@@ -70,9 +70,8 @@ TVorn_ScrollBar* NewListBar(TVorn_MyFactionMember& window, int32_t left, int32_t
 TVorn_MyFactionMember::TVorn_MyFactionMember(uint8_t mode) : Mode(mode) {
   Twb_GrBasic::SetBounds(25, 80, 750, 408);
   Picture = FindKitPicture("teach01");
-  MakeKitWidget<Twb_CloseButton>(*this, "cls002", 702, 25, 16, 16)->OnClick = [this] {
-    CloseWindow();
-  };
+  CloseButton = MakeKitWidget<Twb_CloseButton>(*this, "cls002", 702, 25, 16, 16);
+  CloseButton->OnClick = [this] { CloseWindow(); };
   if (Mode == kDutyMode) {
     MakeKitWidget<Twb_Button>(*this, "Buy002", 628, 60, 56, 30)->OnClick = [this] { SaveDuties(); };
     MakeKitWidget<Twb_Button>(*this, "Buy003", 628, 100, 56, 30)->OnClick = [this] {

@@ -270,6 +270,17 @@ TEST_F(MyFactionMemberTest, ClickedNamesBecomeTheWhisperPartnerWhenKnown) {
   }
 }
 
+TEST_F(MyFactionMemberTest, TheCloseButtonClosesWithoutSaving) {
+  TVorn_MyFactionMember& w = Open(TVorn_MyFactionMember::kDutyMode);
+  EXPECT_EQ(w.Left, 25);
+  EXPECT_EQ(w.Top, 80);
+  Assign(w, 1, "Dan");
+  w.CloseButton->OnClick();
+  EXPECT_FALSE(MyFactionMember);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(School().seats, (Ids{kAnn, 0, kBob, 0, 0, 0, 0, kCid}));
+}
+
 TEST_F(MyFactionMemberTest, ASecondStatusWhileOpenIsIgnored) {
   TVorn_MyFactionMember& w = Open(TVorn_MyFactionMember::kViewMode);
   Reach<SocietyPort>().FillMyFactionMember(TVorn_MyFactionMember::kDutyMode, "");
