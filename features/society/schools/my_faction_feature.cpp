@@ -37,6 +37,8 @@ constexpr uint8_t kNewSchoolPoints = 10;
 constexpr size_t kPayloadBytes = 1 + 2 * TVorn_MyFactionFeature::kSpecialities;
 constexpr int32_t kFeatureRowStep = 27, kFirstRow = 30, kPointsY = 172, kCharWidth = 8;
 constexpr uint16_t kNameColour = 0x001F;
+// The parts of "myteam06" behind a value and behind the points.
+constexpr Rect kValueBox{0, 0, 50, 20}, kPointsBox{70, 0, 88, 20};
 
 // Specialities 1-5 stand in the left column, 6-10 in the right one.
 size_t RowOf(size_t k) {
@@ -163,29 +165,28 @@ void TVorn_MyFactionFeature::CloseWindow() {
   if (MyFactionFeature.get() == this) DropForm(MyFactionFeature);
 }
 
-void TVorn_MyFactionFeature::PaintValueBox(int32_t right, int32_t y) const {
-  const int32_t box = FindKitPicture("myteam06");
-  DrawKitPictureRect(box, Left + right - 60, Top + y - 2, Rect{0, 0, 50, 20}, true);
-  DrawKitPictureRect(box, Left + right - 10, Top + y - 2, Rect{70, 0, 88, 20}, true);
+void TVorn_MyFactionFeature::PaintValueBox(const Rect& part, int32_t right, int32_t y) const {
+  DrawKitPictureRect(FindKitPicture("myteam06"), Left + right - (part.right - part.left) + 2,
+                     Top + y - 2, part, true);
 }
 
 void TVorn_MyFactionFeature::PaintRightAligned(const std::string& text, int32_t right, int32_t y,
                                                uint16_t colour) const {
   const int32_t width = kCharWidth * int32_t(text.size());
-  DrawKitText(0, Left + right - width, Top + y, 0, text, 20, width, 0, colour, 0);
+  DrawKitText(0, Left + right - width, Top + y, 1, text, 20, width, 0, colour, 0);
 }
 
 void TVorn_MyFactionFeature::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   for (size_t k = 1; k <= kSpecialities; ++k) {
     const int32_t y = RowY(k);
-    PaintValueBox(ValueRight(k), y);
-    DrawKitText(0, Left + (RightColumn(k) ? 173 : 28), Top + y, 0, kNames[k - 1], 20, 32, 0,
+    PaintValueBox(kValueBox, ValueRight(k), y);
+    DrawKitText(0, Left + (RightColumn(k) ? 173 : 28), Top + y, 1, kNames[k - 1], 20, 32, 0,
                 kNameColour, 0);
     PaintRightAligned(std::to_string(Values[k - 1]), ValueRight(k), y, Colours[k - 1]);
   }
-  PaintValueBox(110, kPointsY);
-  DrawKitText(0, Left + 28, Top + kPointsY, 0, "点数", 20, 32, 0, kNameColour, 0);
+  PaintValueBox(kPointsBox, 110, kPointsY);
+  DrawKitText(0, Left + 28, Top + kPointsY, 1, "点数", 20, 32, 0, kNameColour, 0);
   PaintRightAligned(std::to_string(PointsLeft), 110, kPointsY, kUnchanged);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/rect.h"
 #include "ui/form_global.h"
 
 class Twb_AddButton;
@@ -41,7 +42,8 @@ class TVorn_MyFactionFeature : public Twb_Form {
 
  private:
   void EnableAll(std::array<Twb_AddButton*, kSpecialities>& buttons, bool on);
-  void PaintValueBox(int32_t right, int32_t y) const;
+  // The part of the box picture whose right edge stands 2 pixels right of the text.
+  void PaintValueBox(const Rect& part, int32_t right, int32_t y) const;
   void PaintRightAligned(const std::string& text, int32_t right, int32_t y, uint16_t colour) const;
 };
 

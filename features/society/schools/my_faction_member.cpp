@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr size_t kNameBytes = 17, kHolderBytes = TVorn_MyFactionMember::kSlots * kNameBytes;
+constexpr size_t kNameBytes = 17, kTitleBytes = 9,
+                 kHolderBytes = TVorn_MyFactionMember::kSlots * kNameBytes;
 constexpr size_t kPostColumn = 12, kHolderColumn = 16;
 constexpr int32_t kFirstPostEntry = 14;  // the command names' entry of post 1
 constexpr int32_t kMaxSlotsPerMan = 3;
@@ -69,9 +70,8 @@ TVorn_ScrollBar* NewListBar(TVorn_MyFactionMember& window, int32_t left, int32_t
 TVorn_MyFactionMember::TVorn_MyFactionMember(uint8_t mode) : Mode(mode) {
   Twb_GrBasic::SetBounds(25, 80, 750, 408);
   Picture = FindKitPicture("teach01");
-  MakeKitWidget<Twb_CloseButton>(*this, "cls002", 702, 25, 16, 16)->OnClick = [this] {
-    CloseWindow();
-  };
+  CloseButton = MakeKitWidget<Twb_CloseButton>(*this, "cls002", 702, 25, 16, 16);
+  CloseButton->OnClick = [this] { CloseWindow(); };
   if (Mode == kDutyMode) {
     MakeKitWidget<Twb_Button>(*this, "Buy002", 628, 60, 56, 30)->OnClick = [this] { SaveDuties(); };
     MakeKitWidget<Twb_Button>(*this, "Buy003", 628, 100, 56, 30)->OnClick = [this] {
@@ -93,10 +93,8 @@ void TVorn_MyFactionMember::ReadPayload(const std::string& payload) {
   Status = ReadFactionStatus(rest);
   rest.remove_prefix(std::min(rest.size(), MyFactionStatusRd::kBytes));
   if (!rest.empty()) {
-    std::string names(rest.substr(0, kHolderBytes));
-    names.resize(kHolderBytes, '\0');
     for (size_t s = 0; s < kSlots; ++s)
-      HolderNames[s] = LoadFieldText(&names[s * kNameBytes], kNameBytes);
+      HolderNames[s] = ReceivedFieldText(rest, s * kNameBytes, kNameBytes);
     rest.remove_prefix(std::min(rest.size(), kHolderBytes));
   }
   if (rest.empty()) return;
@@ -108,10 +106,9 @@ void TVorn_MyFactionMember::ReadPayload(const std::string& payload) {
                      std::to_string(count) + " members");
       return;
     }
-    std::string record(rest.substr(0, MyFactionMemberRd::kBytes));
-    record.resize(MyFactionMemberRd::kBytes, '\0');
-    Members.push_back({LoadFieldText(&record[0], kNameBytes), LoadFieldText(&record[17], 9),
-                       uint8_t(record[26])});
+    const uint8_t formal = rest.size() >= MyFactionMemberRd::kBytes ? uint8_t(rest[26]) : 0;
+    Members.push_back({ReceivedFieldText(rest, 0, kNameBytes),
+                       ReceivedFieldText(rest, kNameBytes, kTitleBytes), formal});
     rest.remove_prefix(std::min(rest.size(), MyFactionMemberRd::kBytes));
   }
 }

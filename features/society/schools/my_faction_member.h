@@ -12,6 +12,7 @@
 #include "ui/form_global.h"
 
 class TVorn_ScrollBar;
+class Twb_Button;
 
 // One roster entry of 27 bytes: name (17), title the master gave (9), formal flag (1: formal).
 struct MyFactionMemberRd {
@@ -54,6 +55,7 @@ class TVorn_MyFactionMember : public Twb_Form {
   int32_t SelectedRow = -1;
   std::string PaymentDayText, FoundingDateText;
   std::array<std::string, MyFactionStatusRd::kSpecialities> SignTexts;
+  Twb_Button* CloseButton = nullptr;
   TVorn_ScrollBar* DutyBar = nullptr;
   TVorn_ScrollBar* RosterBar = nullptr;  // view mode: the bar of the one list
 

@@ -101,8 +101,9 @@ std::string ValueText(const TVorn_MyFactionMember& window, FieldValue value) {
   return {};
 }
 
+// Over the window's picture; a hover line on its back colour.
 void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, uint16_t back = 0) {
-  DrawKitText(0, x, y, 0, text, 20, 8 * int32_t(text.size()), back, colour, 0);
+  DrawKitText(0, x, y, back == 0 ? 1 : 0, text, 20, 8 * int32_t(text.size()), back, colour, 0);
 }
 
 // The shown rows of a list: row r shows line Position + r.

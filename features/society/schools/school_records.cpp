@@ -20,6 +20,16 @@ std::string Padded(std::string_view data) {
 
 }  // namespace
 
+std::string ReceivedFieldText(std::string_view data, size_t at, size_t width) {
+  if (at >= data.size() || width == 0) return {};
+  std::string field(data.substr(at, width));
+  const size_t arrived = field.size() - 1;
+  field.resize(width, '\0');
+  std::string text = LoadFieldText(field.data(), width);
+  if (text.size() > arrived) text.resize(arrived);
+  return text;
+}
+
 std::string_view MyFactionCommandNames(int32_t entry) {
   if (entry < 1 || entry > int32_t(kCommandNames.size())) return {};
   return kCommandNames[size_t(entry - 1)];
@@ -29,9 +39,9 @@ MyFactionStatusRd ReadFactionStatus(std::string_view data) {
   const std::string record = Padded(data);
   const char* b = record.data();
   MyFactionStatusRd status;
-  status.masterName = LoadFieldText(b + 4, 17);
-  status.founderName = LoadFieldText(b + 21, 17);
-  status.schoolName = LoadFieldText(b + 40, 9);
+  status.masterName = ReceivedFieldText(data, 4, 17);
+  status.founderName = ReceivedFieldText(data, 21, 17);
+  status.schoolName = ReceivedFieldText(data, 40, 9);
   status.money = LoadLe32(b + 49);
   status.expenses = LoadLe32(b + 53);
   status.paymentDay = LoadLe32(b + 57);

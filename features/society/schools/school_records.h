@@ -12,6 +12,10 @@
 // five punishment criteria. The empty text outside 1-33.
 std::string_view MyFactionCommandNames(int32_t entry);
 
+// The text field of `width` bytes (a length byte, then the text) at `at` of the data; a field
+// reaching past the data's end keeps the bytes that arrived, none when it starts past it.
+std::string ReceivedFieldText(std::string_view data, size_t at, size_t width);
+
 // The school's status, 104 bytes; only the fields the windows show are kept.
 struct MyFactionStatusRd {
   static constexpr size_t kBytes = 104;
@@ -22,7 +26,7 @@ struct MyFactionStatusRd {
   std::string schoolName;   // up to 8 bytes
   uint32_t money = 0;
   uint32_t expenses = 0;
-  uint32_t paymentDay = 0;   // a game-calendar count
+  uint32_t paymentDay = 0;    // a game-calendar count
   uint32_t foundingDate = 0;  // a game-calendar count
   uint16_t memberCount = 0;
   uint8_t freePoints = 0;
