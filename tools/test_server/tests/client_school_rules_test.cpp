@@ -10,18 +10,19 @@ namespace {
 class ClientSchoolRulesTest : public ClientTest {};
 
 // The window at (65, 37).
-constexpr int kLeft = 65, kTop = 37;
-constexpr uint16_t kRuleText = 0x0841, kRed = 0xF800, kYellow = 0xFFE0;
+constexpr int kRulesLeft = 65, kRulesTop = 37;
+constexpr uint16_t kRuleLineColour = 0x0841, kMinutesRed = 0xF800, kKindYellow = 0xFFE0;
 
 // The role (10001) belongs to school 120, whose record (message 67) names it the leader; the
 // rules record holds rule 1 and criterion 1's punishment: jail for 30 minutes at PK 0 to 100.
 const std::string kSchoolSteps =
     "enter-world 51 9001 300 400 attr:65:120\n"
     "arrive\n"
-    "send 67 w:120 l:10001 w:120 s1:青城派 z:2 z:32\n"
-    "send 191 b:6 s1:尊师重道 z:92 z:1414 b:1 l:0 l:100 b:1 b:30 z:44\n";
+    "send 67 w:120 l:10001 w:120 s1:Qing z:4 z:32\n"
+    "send 191 b:6 s1:Respect z:93 z:1414 b:1 l:0 l:100 b:1 b:30 z:44\n";
 
 TEST_F(ClientSchoolRulesTest, TheLeaderSetsAPunishmentAndSavesThePage) {
+  boxClicksUntil_ = 0;
   const int exitCode =
       Play(kLoginSteps + kSchoolSteps +
                "expect 161 4\n"
@@ -42,21 +43,26 @@ TEST_F(ClientSchoolRulesTest, TheLeaderSetsAPunishmentAndSavesThePage) {
             {332, "type 45"},
             {334, "key 13"},
             {340, "move 700 560"},
-            {344, "shot school_punishments.bmp"},
-            {346, "move 379 445"},
-            {348, "click 379 445"},  // save
-            {360, "quit"}});
+            {354, "shot school_punishments.bmp"},
+            {356, "move 379 445"},
+            {358, "click 379 445"},  // save
+            {370, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image rules = Shot("school_rules.bmp"), punishments = Shot("school_punishments.bmp");
-  EXPECT_TRUE(drawing.ShowsText(rules, "1.尊师重道", kRuleText, 200, 165, 600));
-  EXPECT_TRUE(drawing.ShowsText(rules, "2.", kRuleText, 200, 215, 600));
-  EXPECT_TRUE(drawing.ShowsText(punishments, "PK 值", kRuleText, kLeft + 115, kTop + 150, 100));
-  EXPECT_TRUE(drawing.ShowsText(punishments, "同门相残", kRuleText, kLeft + 115, kTop + 200, 100));
-  EXPECT_TRUE(drawing.ShowsText(punishments, "30分", kRed, kLeft + 580, kTop + 151, 80));
-  EXPECT_TRUE(drawing.ShowsText(punishments, "2.无法学习武功", kYellow, kLeft + 420, kTop + 201, 150));
-  EXPECT_TRUE(drawing.ShowsText(punishments, "45分", kRed, kLeft + 580, kTop + 201, 80));
-  EXPECT_FALSE(drawing.ShowsText(punishments, "1.尊师重道", kRuleText, 200, 165, 600));
+  EXPECT_TRUE(drawing.ShowsText(rules, "1.Respect", kRuleLineColour, 200, 165, 600));
+  EXPECT_TRUE(drawing.ShowsText(rules, "2.", kRuleLineColour, 200, 215, 600));
+  EXPECT_TRUE(drawing.ShowsText(punishments, "PK 值", kRuleLineColour, kRulesLeft + 115,
+                                kRulesTop + 150, 100));
+  EXPECT_TRUE(drawing.ShowsText(punishments, "同门相残", kRuleLineColour, kRulesLeft + 115,
+                                kRulesTop + 200, 100));
+  EXPECT_TRUE(
+      drawing.ShowsText(punishments, "30分", kMinutesRed, kRulesLeft + 580, kRulesTop + 151, 80));
+  EXPECT_TRUE(drawing.ShowsText(punishments, "2.无法学习武功", kKindYellow, kRulesLeft + 420,
+                                kRulesTop + 201, 150));
+  EXPECT_TRUE(
+      drawing.ShowsText(punishments, "45分", kMinutesRed, kRulesLeft + 580, kRulesTop + 201, 80));
+  EXPECT_FALSE(drawing.ShowsText(punishments, "1.Respect", kRuleLineColour, 200, 165, 600));
   EXPECT_EQ(Received(161).size(), 4u);
 }
 
