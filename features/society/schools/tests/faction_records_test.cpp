@@ -112,7 +112,11 @@ TEST_F(FactionRecordTest, OnlyChangedNamedNotesAreSentOnClosing) {
   EXPECT_EQ(OKCancelForm->Prompt, "确定要删除Gone标题");
   AnswerQuestion(true);
   EXPECT_EQ(window.Titles[2], "新记事");
+  EXPECT_EQ(window.ShownTitle, "新记事");
+  EXPECT_EQ(window.ShownLines, std::vector<std::string>{""});
   EXPECT_EQ(MenuHandler->Modal, &window);
+  for (int32_t outside : {-1, 15}) window.SelectNote(outside);
+  EXPECT_EQ(window.Selected, 2);
   window.CloseWindow();
   // The cleared note is left out, as is the unchanged one.
   EXPECT_EQ(TakeRequests(), (Requests{Raw({161, 25, 2, 24}) + "Old             " + "newwords"}));
