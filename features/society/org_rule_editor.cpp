@@ -16,14 +16,14 @@ namespace {
 
 constexpr size_t kMemoLine = 30;
 
-Twb_ModalButton* NewEditorButton(Twb_GrBasic* parent, const char* picture, int32_t left) {
+}  // namespace
+
+Twb_ModalButton* NewEditorButton(Twb_GrBasic* parent, int32_t picture, int32_t left, int32_t top) {
   auto* button = new Twb_ModalButton(parent);
-  button->Picture = OrgPicture(picture);
-  button->SetBounds(left, 169, 48, 20);
+  button->Picture = picture;
+  button->SetBounds(left, top, 48, 20);
   return button;
 }
-
-}  // namespace
 
 size_t RuleCut(std::string_view text, size_t limit) {
   size_t i = 1;
@@ -68,9 +68,9 @@ Twb_EditOrgRule::Twb_EditOrgRule(uint8_t kind) : Kind(kind) {
   Enabled = true;
   Background = OrgPicture("org016");
   Emblem = FindKitPicture(IsSimplifiedChinese(0) ? "myteam08" : "myteam07");
-  OkButton = NewEditorButton(this, "org007", 120);
+  OkButton = NewEditorButton(this, OrgPicture("org007"), 120, 169);
   OkButton->OnClick = [this] { Confirm(); };
-  CancelButton = NewEditorButton(this, "org008", 189);
+  CancelButton = NewEditorButton(this, OrgPicture("org008"), 189, 169);
   CancelButton->OnClick = [this] { Cancel(); };
   Memo = new TVorn_Memo(this);
   Memo->SetBounds(49, 57, 252, 100);

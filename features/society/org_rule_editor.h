@@ -22,6 +22,8 @@ size_t WholeCharsCut(std::string_view text, size_t limit);
 // A text longer than 30 bytes shown in memo lines of 29 or 30 bytes, cut from its front while
 // `moreFrom` bytes or more remain; the caret at the end of the last line.
 void LoadMemoLines(TVorn_Memo& memo, std::string text, size_t moreFrom);
+// An editor's OK or cancel button, 48 x 20.
+Twb_ModalButton* NewEditorButton(Twb_GrBasic* parent, int32_t picture, int32_t left, int32_t top);
 // The memo's trimmed lines joined, at most `limit` bytes of whole characters.
 std::string MemoText(const TVorn_Memo& memo, size_t limit);
 

@@ -52,12 +52,23 @@ struct RankButton {
 
 void AddOrgRankPictures(MrgWriter& menu, FontFace& face) {
   const RankButton buttons[] = {
-      {"org002", 148, 28, "查看位阶"}, {"org003", 148, 28, "修改规章"}, {"org005", 148, 28, "查看规章"},
-      {"org006", 148, 28, "修改位阶"}, {"org007", 48, 20, "确定"},      {"org008", 48, 20, "取消"},
+      {"org002", 148, 28, "查看位阶"}, {"org003", 148, 28, "修改规章"},
+      {"org005", 148, 28, "查看规章"}, {"org006", 148, 28, "修改位阶"},
+      {"org007", 48, 20, "确定"},      {"org008", 48, 20, "取消"},
   };
   for (const RankButton& b : buttons) {
     menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, Caption(b.caption, false))));
     menu.Add(std::string(b.name) + "s", CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
+  }
+  // The school rules window's page buttons: the traditional name first, then the simplified.
+  const struct {
+    const char* traditional;
+    const char* simplified;
+    const char* caption;
+  } schoolPages[] = {{"myteam01", "myteam02", "门派规范"}, {"myteam09", "myteam10", "处罚设定"}};
+  for (const auto& b : schoolPages) {
+    menu.Add(b.traditional, CountedEntry(ButtonStrip(face, 148, 28, Caption(b.caption, false))));
+    menu.Add(b.simplified, CountedEntry(ButtonStrip(face, 148, 28, b.caption)));
   }
   menu.Add("org014", CountedEntry(ButtonStrip(face, 48, 20, "修改")));
   menu.Add("org015", CountedEntry(ButtonStrip(face, 48, 20, "新增")));

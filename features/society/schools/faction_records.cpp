@@ -24,6 +24,18 @@ bool Inside(const Rect& area, int32_t x, int32_t y) {
   return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
 }
 
+// Note n (0-based) of the fifteen: the bytes its length byte counts, at most 116.
+std::string NoteAt(const std::string& notes, int32_t n) {
+  const size_t at = size_t(n) * TVorn_MyFactionRecord::kNoteBytes;
+  size_t length = uint8_t(notes[at]);
+  if (length > kNoteText) {
+    WriteClientLog("school notes: note " + std::to_string(n + 1) + " claims " +
+                   std::to_string(length) + " bytes; 116 kept");
+    length = kNoteText;
+  }
+  return notes.substr(at + 1, length);
+}
+
 }  // namespace
 
 TVorn_MyFactionRecord::TVorn_MyFactionRecord() {
@@ -53,14 +65,15 @@ void TVorn_MyFactionRecord::Open(std::string_view payload) {
 
 void TVorn_MyFactionRecord::Fill(std::string_view payload) {
   Master = OwnManLeadsOwnSchool();
-  Received.assign(payload.substr(0, kNotes * kNoteBytes));
-  Received.resize(kNotes * kNoteBytes, '\0');
+  std::string notes(payload.substr(0, kNotes * kNoteBytes));
+  notes.resize(kNotes * kNoteBytes, '\0');
   for (int32_t n = 0; n < kNotes; ++n) {
-    const std::string note = ReceivedNote(n);
+    const std::string note = NoteAt(notes, n);
     const std::string title = TrimBlanks(std::string_view(note).substr(0, kTitleBytes));
     Titles[size_t(n)] = title.empty() ? kNewNote : title;
     Texts[size_t(n)] =
         title.empty() || note.size() <= kTitleBytes ? std::string() : note.substr(kTitleBytes);
+    Loaded[size_t(n)] = NoteBody(size_t(n));
   }
   SelectNote(0);
   ScrollBar->SetCount(kNotes);
@@ -68,18 +81,6 @@ void TVorn_MyFactionRecord::Fill(std::string_view payload) {
   MenuHandler->ShowForm(this, true);
   MenuHandler->SetFocus(this);
   MenuHandler->SetModal(1, this);
-}
-
-std::string TVorn_MyFactionRecord::ReceivedNote(int32_t n) const {
-  if (n < 0 || n >= kNotes || Received.size() < kNotes * kNoteBytes) return {};
-  const size_t at = size_t(n) * kNoteBytes;
-  size_t length = uint8_t(Received[at]);
-  if (length > kNoteText) {
-    WriteClientLog("school notes: note " + std::to_string(n + 1) + " claims " +
-                   std::to_string(length) + " bytes; 116 kept");
-    length = kNoteText;
-  }
-  return Received.substr(at + 1, length);
 }
 
 void TVorn_MyFactionRecord::SplitText(const std::string& text) {
@@ -161,15 +162,18 @@ void TVorn_MyFactionRecord::DeleteConfirmed(bool ok) {
   ModalAgain();
 }
 
+std::string TVorn_MyFactionRecord::NoteBody(size_t n) const {
+  std::string note = Titles[n];
+  note.resize(std::max(note.size(), kTitleBytes), ' ');
+  return note + Texts[n];
+}
+
 std::string TVorn_MyFactionRecord::ChangedNotes() const {
   std::string records;
   for (int32_t n = 0; n < kNotes; ++n) {
-    const std::string& title = Titles[size_t(n)];
-    if (title == kNewNote) continue;
-    std::string note = title;
-    note.resize(std::max(note.size(), kTitleBytes), ' ');
-    note += Texts[size_t(n)];
-    if (note == ReceivedNote(n)) continue;
+    if (Titles[size_t(n)] == kNewNote) continue;
+    const std::string note = NoteBody(size_t(n));
+    if (note == Loaded[size_t(n)]) continue;
     records += char(n + 1);
     records += char(note.size());
     records += note;

@@ -47,14 +47,16 @@ class TVorn_MyFactionRecord : public Twb_Form {
   void EditClicked();
   void DeleteClicked();
   void CloseWindow();
-  // [161][25]'s records: every named note whose title and text differ from what was received.
+  // [161][25]'s records: every named note whose title and text differ from what was loaded.
   std::string ChangedNotes() const;
-  // The note n (0-based) as received: its text after the length byte.
-  std::string ReceivedNote(int32_t n) const;
+  // The note n (0-based) as the request carries it: the title padded to 16 bytes, the text.
+  std::string NoteBody(size_t n) const;
 
   bool Master = false;
-  std::string Received;  // the fifteen notes as they came
   std::array<std::string, kNotes> Titles, Texts;
+  // Each note as loaded, in the request's form: a note equal to it is unchanged (a title the
+  // server padded with zeros rather than blanks included).
+  std::array<std::string, kNotes> Loaded;
   int32_t Selected = 0;
   std::string ShownTitle;
   std::vector<std::string> ShownLines;

@@ -12,13 +12,6 @@ namespace {
 // A note's lines are cut while 31 bytes or more remain.
 constexpr size_t kCutFrom = 31;
 
-Twb_ModalButton* NewMemoButton(Twb_GrBasic* parent, const char* picture, int32_t left) {
-  auto* button = new Twb_ModalButton(parent);
-  button->Picture = FindKitPicture(picture);
-  button->SetBounds(left, 170, 48, 20);
-  return button;
-}
-
 }  // namespace
 
 TVorn_EditMemo::TVorn_EditMemo(uint8_t kind) : Kind(kind) {
@@ -30,9 +23,9 @@ TVorn_EditMemo::TVorn_EditMemo(uint8_t kind) : Kind(kind) {
   Memo->SetBounds(56, 57, 265, 102);
   Memo->SetMaxLength(int32_t(kTextBytes));
   Memo->LineMax = 30;
-  OkButton = NewMemoButton(this, "yes001", 118);
+  OkButton = NewEditorButton(this, FindKitPicture("yes001"), 118, 170);
   OkButton->OnClick = [this] { Save(); };
-  CancelButton = NewMemoButton(this, "yes002", 187);
+  CancelButton = NewEditorButton(this, FindKitPicture("yes002"), 187, 170);
   CancelButton->OnClick = [this] { Cancel(); };
 }
 

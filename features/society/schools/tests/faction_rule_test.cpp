@@ -196,6 +196,14 @@ TEST_F(FactionRuleTest, UntickingForgetsThePunishmentAndZeroesTheRange) {
   EXPECT_TRUE(window.Punish.ticked[3]);
   EXPECT_EQ(window.Fields[3]->RawText, "500");
   EXPECT_EQ(window.Punish.minutes[3], 60);
+  // The first and last criteria flip too; unticked, their ranges read 0.
+  for (int32_t c : {1, 5}) {
+    window.FlipTick(c);
+    EXPECT_TRUE(window.Punish.ticked[size_t(c - 1)]) << c;
+    window.Fields[size_t(LowFieldOf(c))]->SetText("9");
+    window.FlipTick(c);
+    EXPECT_EQ(window.Fields[size_t(LowFieldOf(c))]->RawText, "0") << c;
+  }
   // On the rules page the boxes are not drawn and take no click.
   window.ShowRulesPage();
   window.MouseDown(kLeftButton, window.Left + 95, window.Top + 305);

@@ -63,10 +63,12 @@ TEST(SchoolPunishments, TheChecksRefuseTheFirstFaultyField) {
 }
 
 TEST(SchoolPunishments, ATickedCriterionWithoutAKindIsRefusedLast) {
-  const auto refusal = CheckPunishments(Edit("2", {}, false));
-  ASSERT_TRUE(refusal);
-  EXPECT_EQ(refusal->field, -1);
-  EXPECT_EQ(refusal->notice, "请选择处罚的项目");
+  for (const std::string ticked : {"1", "2", "5"}) {
+    const auto refusal = CheckPunishments(Edit(ticked, {"0", "1", "", "", "0", "1"}, false));
+    ASSERT_TRUE(refusal) << ticked;
+    EXPECT_EQ(refusal->field, -1) << ticked;
+    EXPECT_EQ(refusal->notice, "请选择处罚的项目") << ticked;
+  }
 }
 
 TEST(SchoolPunishments, TheRecordReadsBackWhatItWrites) {
