@@ -139,6 +139,20 @@ TEST(WeddingCalendarTest, TheFirstCellsCloseAsTheDayGoesOn) {
   }
 }
 
+TEST(WeddingCalendarTest, TheGridTakesPointsWithinEachCellOnly) {
+  TVorn_BookWedding w;  // at (30, 100): cells from (134, 224), 64 x 40 every 72 x 42
+  struct Case {
+    int32_t x, y, column, row;
+  } cases[] = {{134, 224, 0, 0},  {197, 263, 0, 0},   {198, 224, -1, -1}, {133, 224, -1, -1},
+               {134, 223, -1, -1}, {134, 264, -1, -1}, {206, 266, 1, 1},   {701, 389, 7, 3},
+               {702, 389, -1, -1}};
+  for (const Case& c : cases) {
+    const TVorn_BookWedding::CellRef cell = w.CellAt(c.x, c.y);
+    EXPECT_EQ(cell.Holds() ? int32_t(cell.column) : -1, c.column) << c.x << "," << c.y;
+    EXPECT_EQ(cell.Holds() ? int32_t(cell.row) : -1, c.row) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(BookWeddingTest, RecordsFillTheirSlotsWithBookerAndPrizes) {
   Open(Payload(100 * kDay, Record(5, "张三", {100, 0, 999}) + Record(4, "abcdefghijklmnop")));
   ASSERT_TRUE(BookWedding);
