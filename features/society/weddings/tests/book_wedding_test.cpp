@@ -242,6 +242,20 @@ TEST_F(BookWeddingTest, AWindowFilledWithTheOwnBookingNeverSends) {
   EXPECT_FALSE(Panel().ownWeddingBooked);
 }
 
+// A second list while the calendar is open changes nothing: the tentative choice stands.
+TEST_F(BookWeddingTest, AnOpenCalendarKeepsItsChoiceWhenAnotherListComes) {
+  Open(Payload(kDay));
+  Click(2, 0);
+  AnswerQuestion(true);
+  Open(Payload(5 * kDay, Record(9, "别人")), 2);
+  TVorn_BookWedding& w = Window();
+  EXPECT_EQ(w.Cells[2][0].name, kOwn);
+  EXPECT_TRUE(w.Cells[2][1].name.empty()) << "slot 9 of the second list is not read";
+  EXPECT_EQ(w.Mode, 1);
+  w.ConfirmClick();
+  EXPECT_EQ(TakeRequests(), Strings{Booking(kDay + 96 * 2)});
+}
+
 TEST_F(BookWeddingTest, ViewOnlyIgnoresClicksAndOkOnlyCloses) {
   Open(Payload(kDay), 2);
   Click(3, 3);
