@@ -311,7 +311,7 @@ void TVorn_BookWedding::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenBookWedding(uint8_t mode, std::string_view payload) {
-  const bool fresh = !BookWedding;
-  if (RegisteredForm(BookWedding).LoadBookings(mode, payload) || !fresh) return;
-  DropForm(BookWedding);
+  // An open calendar keeps the player's tentative choice: a second list is not shown over it.
+  if (BookWedding) return;
+  if (!RegisteredForm(BookWedding).LoadBookings(mode, payload)) DropForm(BookWedding);
 }

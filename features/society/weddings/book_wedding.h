@@ -77,6 +77,6 @@ class TVorn_BookWedding : public Twb_Form {
 
 inline FormGlobal<TVorn_BookWedding> BookWedding;
 
-// Message 174's bookings: the window made and registered when none is open, then filled; a
-// payload without its base time opens nothing.
+// Message 174's bookings: the window made, registered and filled when none is open (an open one
+// is left as it is); a payload without its base time opens nothing.
 void OpenBookWedding(uint8_t mode, std::string_view payload);

@@ -36,10 +36,6 @@ constexpr IdRange kRefusedIds[] = {
 // Bag 3's pieces that the grid never shows.
 constexpr IdRange kHiddenInBag3 = {47037, 47072};
 
-void Notice(const std::string& text) {
-  Reach<ChatPort>().AddNotice(text, 0);
-}
-
 bool PrizeRefused(uint16_t id, int32_t bag) {
   uint16_t index = 0;
   const uint8_t itemClass = GetItemDef(id, index).ItemClass();
@@ -206,7 +202,7 @@ void TVorn_WedGift::PlacePrize(int32_t cell, int32_t bag, int32_t slot) {
   TVorn_WedGiftImage& prize = *PrizeCells[size_t(cell)];
   Slot& s = BagCopy[size_t(bag)][size_t(slot)];
   if (prize.Item != 0 || s.id == 0) return;
-  if (PrizeRefused(s.id, bag)) return Notice("此物品不能当奖品");
+  if (PrizeRefused(s.id, bag)) return Reach<ChatPort>().AddNotice("此物品不能当奖品", 0);
   prize.Item = s.id;
   prize.Value = s.value;
   prize.Kind = s.kind;
@@ -320,7 +316,7 @@ void TVorn_WedGift::CloseWindow() {
     char text[96];
     std::snprintf(text, sizeof text, "收到%d封喜帖，可以利用「寄喜帖」指令发给亲朋好友",
                   kInvitationCards);
-    Notice(text);
+    Reach<ChatPort>().AddNotice(text, 0);
   }
   UnregisterWindow(this);
   WedGift.FreeLater();
@@ -335,5 +331,7 @@ void TVorn_WedGift::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenWedGiftWindow(uint8_t mode, std::string_view payload) {
+  // An open prize window keeps the choice under way.
+  if (WedGift) return;
   RegisteredForm(WedGift).Open(mode, payload);
 }

@@ -111,5 +111,5 @@ class TVorn_WedGift : public Twb_Form {
 
 inline FormGlobal<TVorn_WedGift> WedGift;
 
-// Message 174's prize choice: the window made and registered when none is open, then opened.
+// Message 174's prize choice: the window made, registered and opened when none is open.
 void OpenWedGiftWindow(uint8_t mode, std::string_view payload);

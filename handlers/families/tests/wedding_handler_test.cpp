@@ -118,6 +118,10 @@ TEST_F(WeddingTest, ABookingTakesTheDepositAndOpensTheGiftChoiceOnce) {
   EXPECT_EQ(wb_Role1->money, 5000u);
   EXPECT_EQ(TakeNotices(), (Strings{"预约成功", "预约成功"}));
   EXPECT_TRUE(TakeCalls().empty());
+  record.giftOpen = false;
+  Wed(2, Bytes().U16(1).str());
+  EXPECT_EQ(wb_Role1->money, 3000u) << "the deposit of 2000";
+  EXPECT_EQ(TakeCalls(), Strings{"OpenWedGift 1 "});
 }
 
 TEST_F(WeddingTest, TheWeddingWindowsGetTheirLists) {

@@ -1,10 +1,12 @@
-// End to end, the wedding booking calendar: message 174/1 with a base time on the 27th of the
-// twelfth month and one booking opens the calendar; a free slot of the third day is booked,
-// the deposit question answered OK, and the window's OK sends the slot's time.
+// End to end, the wedding windows: message 174/1 with a base time on the 27th of the twelfth
+// month and one booking opens the calendar; a free slot of the third day is booked, the deposit
+// question answered OK, and the window's OK sends the slot's time. A successful booking (174/2)
+// opens the prize window, where a bag piece pressed and released becomes the first prize.
 #include <string>
 #include <vector>
 
 #include "tests/support/bytes.h"
+#include "tools/make_content/item_content.h"
 #include "tools/test_server/tests/client_fixture.h"
 
 namespace {
@@ -34,10 +36,10 @@ TEST_F(ClientWeddingTest, AFreeSlotIsBookedAndSent) {
       Play(kLoginSteps + "enter-world 51 9001 300 400\narrive\n" + bookings + "expect 138 2\n",
            {{300, "move 700 560"},
             {304, "shot wedding_calendar.bmp"},
-            {305, "move " + std::to_string(kHoverX) + " " + std::to_string(kHoverY)},
+            {305, "move " + At(kHoverX, kHoverY)},
             {306, "shot wedding_hover.bmp"},
-            {307, "move " + std::to_string(CellX(2) + 30) + " " + std::to_string(CellY(1) + 20)},
-            {308, "click " + std::to_string(CellX(2) + 30) + " " + std::to_string(CellY(1) + 20)},
+            {307, "move " + At(CellX(2) + 30, CellY(1) + 20)},
+            {308, "click " + At(CellX(2) + 30, CellY(1) + 20)},
             {316, "shot wedding_question.bmp"},
             {318, "move 350 297"},
             {320, "click 350 297"},  // the question's OK
@@ -75,6 +77,56 @@ TEST_F(ClientWeddingTest, AFreeSlotIsBookedAndSent) {
   EXPECT_TRUE(drawing.ShowsText(booked, "Tester", kYellow, CellX(2), CellY(1), 64));
   EXPECT_TRUE(drawing.ShowsText(booked, "   空   ", kWhite, CellX(2), CellY(2), 64));
   EXPECT_FALSE(drawing.Shows(sent, "mag002s", kLeft, kTop, band)) << "OK closed it";
+}
+
+// The prize window at (210, 25): bag cell (0, 0) at (70, 184), prize cell 1 at (94, 103), OK at
+// (112, 363).
+constexpr int kGiftX = 210, kGiftY = 25;
+constexpr int kBagCellX = kGiftX + 70 + 18, kBagCellY = kGiftY + 184 + 18;
+constexpr int kOkX = kGiftX + 112 + 24, kOkY = kGiftY + 363 + 10;
+
+TEST_F(ClientWeddingTest, TheBookedCoupleSetsABagPieceAsItsFirstPrize) {
+  boxClicksUntil_ = 0;
+  const unsigned item = kSampleWeapon.id;
+  const int exitCode =
+      Play(kLoginSteps + "enter-world 51 9001 300 400 item:" + std::to_string(item) +
+               "/0/1\n"
+               "arrive\n"
+               "send 174 b:2 w:1\n"
+               "expect 138 3\n",
+           {{300, "move 700 560"},
+            {304, "shot wedding_prizes.bmp"},
+            {306, "move " + At(kBagCellX, kBagCellY)},
+            {308, "press " + At(kBagCellX, kBagCellY)},
+            {310, "release " + At(kBagCellX, kBagCellY)},
+            {312, "move 700 560"},
+            {316, "shot wedding_prize_set.bmp"},
+            {318, "move " + At(kOkX, kOkY)},
+            {320, "click " + At(kOkX, kOkY)},
+            {330, "shot wedding_prizes_sent.bmp"},
+            {335, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const std::vector<std::string> requests = Received(138);
+  ASSERT_EQ(requests.size(), 1u) << ClientLogs();
+  EXPECT_EQ(requests[0],
+            Bytes({138, 3}).U16(uint16_t(item)).U16(0).U8(1).Raw(std::string(10, '\0')).str());
+
+  const ClientDrawing drawing = Drawing();
+  const Image prizes = Shot("wedding_prizes.bmp"), set = Shot("wedding_prize_set.bmp"),
+              sent = Shot("wedding_prizes_sent.bmp");
+  const Rect band{0, 0, 567, 20};
+  EXPECT_TRUE(drawing.Shows(prizes, "mag001s", kGiftX, kGiftY, band)) << "the prize window";
+  // The sword's icon leaves the bag cell and appears in the first prize cell.
+  const auto changed = [](const Image& a, const Image& b, int x, int y) {
+    int count = 0;
+    for (int dy = 0; dy < 36; ++dy)
+      for (int dx = 0; dx < 36; ++dx) count += a.At(x + dx, y + dy) != b.At(x + dx, y + dy);
+    return count;
+  };
+  EXPECT_GT(changed(prizes, set, kGiftX + 70, kGiftY + 184), 40) << "the bag cell emptied";
+  EXPECT_GT(changed(prizes, set, kGiftX + 94, kGiftY + 103), 40) << "the first prize filled";
+  EXPECT_EQ(changed(prizes, set, kGiftX + 162, kGiftY + 103), 0) << "the second prize empty";
+  EXPECT_FALSE(drawing.Shows(sent, "mag001s", kGiftX, kGiftY, band)) << "OK closed it";
 }
 
 }  // namespace

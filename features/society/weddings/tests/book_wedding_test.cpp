@@ -139,6 +139,20 @@ TEST(WeddingCalendarTest, TheFirstCellsCloseAsTheDayGoesOn) {
   }
 }
 
+TEST(WeddingCalendarTest, TheGridTakesPointsWithinEachCellOnly) {
+  TVorn_BookWedding w;  // at (30, 100): cells from (134, 224), 64 x 40 every 72 x 42
+  struct Case {
+    int32_t x, y, column, row;
+  } cases[] = {{134, 224, 0, 0},  {197, 263, 0, 0},   {198, 224, -1, -1}, {133, 224, -1, -1},
+               {134, 223, -1, -1}, {134, 264, -1, -1}, {206, 266, 1, 1},   {701, 389, 7, 3},
+               {702, 389, -1, -1}};
+  for (const Case& c : cases) {
+    const TVorn_BookWedding::CellRef cell = w.CellAt(c.x, c.y);
+    EXPECT_EQ(cell.Holds() ? int32_t(cell.column) : -1, c.column) << c.x << "," << c.y;
+    EXPECT_EQ(cell.Holds() ? int32_t(cell.row) : -1, c.row) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(BookWeddingTest, RecordsFillTheirSlotsWithBookerAndPrizes) {
   Open(Payload(100 * kDay, Record(5, "张三", {100, 0, 999}) + Record(4, "abcdefghijklmnop")));
   ASSERT_TRUE(BookWedding);
@@ -226,6 +240,20 @@ TEST_F(BookWeddingTest, AWindowFilledWithTheOwnBookingNeverSends) {
   EXPECT_TRUE(TakeRequests().empty());
   Open(Payload(kDay, Record(10, "别人")));
   EXPECT_FALSE(Panel().ownWeddingBooked);
+}
+
+// A second list while the calendar is open changes nothing: the tentative choice stands.
+TEST_F(BookWeddingTest, AnOpenCalendarKeepsItsChoiceWhenAnotherListComes) {
+  Open(Payload(kDay));
+  Click(2, 0);
+  AnswerQuestion(true);
+  Open(Payload(5 * kDay, Record(9, "别人")), 2);
+  TVorn_BookWedding& w = Window();
+  EXPECT_EQ(w.Cells[2][0].name, kOwn);
+  EXPECT_TRUE(w.Cells[2][1].name.empty()) << "slot 9 of the second list is not read";
+  EXPECT_EQ(w.Mode, 1);
+  w.ConfirmClick();
+  EXPECT_EQ(TakeRequests(), Strings{Booking(kDay + 96 * 2)});
 }
 
 TEST_F(BookWeddingTest, ViewOnlyIgnoresClicksAndOkOnlyCloses) {

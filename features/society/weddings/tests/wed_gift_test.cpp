@@ -195,6 +195,18 @@ TEST_F(WedGiftTest, ClosingAfterABookingTellsOfTheInvitationCards) {
   EXPECT_EQ(NoticeTexts().size(), 1u);
 }
 
+TEST_F(WedGiftTest, AnOpenWindowKeepsItsChoiceWhenOldPrizesCome) {
+  Fill(3, {kB});
+  Open(1);
+  Window().TabClick(3);
+  PressAndRelease(BagCell(0, 0), nullptr);
+  Open(2, Prize(kA) + Prize(kC));
+  EXPECT_EQ(Window().Mode, 1);
+  EXPECT_EQ(Prizes(), (std::vector<uint16_t>{kB, 0, 0}));
+  Window().ConfirmClick();
+  EXPECT_EQ(TakeRequests(), Strings{Request(3, Prize(kB, 0, 1) + Prize(0) + Prize(0))});
+}
+
 TEST_F(WedGiftTest, AnOldPrizeOfNoBagShowsNowhereYetCounts) {
   Open(2, Prize(300) + Prize(kA));
   EXPECT_EQ(Prizes(), (std::vector<uint16_t>{0, kA, 0}));
