@@ -35,6 +35,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/proposal_pictures.h"
 #include "tools/make_content/ranking_pictures.h"
 #include "tools/make_content/rebirth_setup_pictures.h"
 #include "tools/make_content/riddle_lanterns.h"
@@ -110,6 +111,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddOrgMemberPictures(menu, face);
+  AddProposalPictures(menu);
   AddOrgRankPictures(menu, face);
   AddFireworkPictures(menu);
   AddPetPictures(menu, face);

@@ -122,7 +122,7 @@ void TVorn_AskMarry::CloseWindow() {
 
 void TVorn_AskMarry::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(0, Left + 170, Top + 48, 0, Question, 20, 144, 0, 0xFFE0, 0);
+  DrawKitText(0, Left + 170, Top + 48, 1, Question, 20, 144, 0, 0xFFE0, 0);
 }
 
 void TVorn_AskMarry::Draw(Twb_MenuHandler& handler) {

@@ -149,14 +149,14 @@ void TVorn_SendInvitation::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitPictureRect(FramePicture, Left + 43, Top + 108, Rect{0, 0, 130, 32}, true);
   DrawKitPictureRect(FramePicture, Left + 173, Top + 108, Rect{118, 0, 158, 32}, true);
-  DrawKitText(0, Left + 46, Top + 25, 0, "请输入收喜帖人的名字", 20, 180, 0, 0x0841, 0);
+  DrawKitText(0, Left + 46, Top + 25, 1, "请输入收喜帖人的名字", 20, 180, 0, 0x0841, 0);
 }
 
 void TVorn_SendInvitation::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   const bool over = OnFriendsLine(handler.MouseX, handler.MouseY);
-  DrawKitText(0, Left + kLineLeft, Top + kLineTop, 0, kFriendsLine, 20, 128, over ? 0x0015 : 0,
+  DrawKitText(0, Left + kLineLeft, Top + kLineTop, !over, kFriendsLine, 20, 128, over ? 0x0015 : 0,
               over ? 0xFFFF : 0x0015, 0);
   DrawChildren(handler);
 }
