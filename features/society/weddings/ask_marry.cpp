@@ -83,7 +83,8 @@ void TVorn_AskMarry::AcceptClick() {
     Notice("俗家弟子才能结婚");
     return CloseWindow();
   }
-  if (LeavesSchool(role) && OKCancelForm) {
+  if (LeavesSchool(role)) {
+    if (!OKCancelForm) return;
     SchoolQuestionOpen = true;
     // The answer finds the window through its global: after a time-out it finds none.
     return OKCancelForm->Ask(0, "贵门派结婚会触发叛派，确定要结婚吗？",
