@@ -8,6 +8,7 @@
 #include "gfx/simplified_chinese.h"
 #include "net/request_bytes.h"
 #include "net/requests_mail.h"
+#include "ui/gbk_line.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -125,8 +126,11 @@ void TVorn_SendInvitation::DropDownClick() {
 
 void TVorn_SendInvitation::PickFriend(int32_t entry) {
   if (entry < 0 || entry > kLastPickable || size_t(entry) >= Pop->Names.size()) return;
-  const std::string& name = Pop->Names[size_t(entry)];
-  NameEditor->SetText(IsSimplifiedChinese(0) ? Big5ToGBText(name) : name);
+  std::string name = Pop->Names[size_t(entry)];
+  if (IsSimplifiedChinese(0)) name = Big5ToGBText(name);
+  // The editor holds 16 bytes; a longer name is cut at a character boundary.
+  if (name.size() > kNameBytes) name.resize(size_t(GbkAlignColumn(name, int32_t(kNameBytes))));
+  NameEditor->SetText(name);
 }
 
 int32_t TVorn_SendInvitation::CountCards() {
