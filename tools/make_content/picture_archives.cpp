@@ -36,6 +36,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/proposal_pictures.h"
 #include "tools/make_content/ranking_pictures.h"
 #include "tools/make_content/rebirth_setup_pictures.h"
 #include "tools/make_content/riddle_lanterns.h"
@@ -111,6 +112,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddOrgMemberPictures(menu, face);
+  AddProposalPictures(menu);
   AddOrgRankPictures(menu, face);
   AddWeddingPictures(menu);
   AddFireworkPictures(menu);

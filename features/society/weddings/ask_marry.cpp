@@ -83,7 +83,8 @@ void TVorn_AskMarry::AcceptClick() {
     Notice("俗家弟子才能结婚");
     return CloseWindow();
   }
-  if (LeavesSchool(role) && OKCancelForm) {
+  if (LeavesSchool(role)) {
+    if (!OKCancelForm) return;
     SchoolQuestionOpen = true;
     // The answer finds the window through its global: after a time-out it finds none.
     return OKCancelForm->Ask(0, "贵门派结婚会触发叛派，确定要结婚吗？",
@@ -122,7 +123,7 @@ void TVorn_AskMarry::CloseWindow() {
 
 void TVorn_AskMarry::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(0, Left + 170, Top + 48, 0, Question, 20, 144, 0, 0xFFE0, 0);
+  DrawKitText(0, Left + 170, Top + 48, 1, Question, 20, 144, 0, 0xFFE0, 0);
 }
 
 void TVorn_AskMarry::Draw(Twb_MenuHandler& handler) {

@@ -31,7 +31,7 @@ std::string PrizeName(uint16_t id) {
 }
 
 void DrawWhite(int32_t x, int32_t y, const std::string& text, int32_t width) {
-  DrawKitText(0, x, y, 0, text, 20, width, 0, 0xFFFF, 0);
+  DrawKitText(0, x, y, 1, text, 20, width, 0, 0xFFFF, 0);
 }
 
 }  // namespace

@@ -138,16 +138,16 @@ void TVorn_RcvInvit::DrawRow(int32_t row, uint16_t colour, uint16_t back) const 
   const size_t entry = size_t(FirstEntry + row);
   if (entry >= Names.size()) return;
   const int32_t y = Top + kRowTop + kRowStep * row;
-  DrawKitText(0, Left + 18, y, 0, Names[entry], 20, 128, back, colour, 0);
-  DrawKitText(0, Left + 170, y, 0, States[entry], 20, 48, back, colour, 0);
+  DrawKitText(0, Left + 18, y, back == 0, Names[entry], 20, 128, back, colour, 0);
+  DrawKitText(0, Left + 170, y, back == 0, States[entry], 20, 48, back, colour, 0);
 }
 
 void TVorn_RcvInvit::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitPictureRect(TrackPicture, Left + 239, Top + 85, Rect{0, 0, 10, 40}, true);
   DrawKitPictureRect(TrackPicture, Left + 239, Top + 125, Rect{0, 100, 10, 296}, true);
-  DrawKitText(2, Left + 22, Top + 15, 0, "成功收到喜帖名单", 20, 224, 0, 0x07FF, 0);
-  DrawKitText(0, Left + 64, Top + 50, 0, "姓名", 20, 32, 0, 0xFFE0, 0);
+  DrawKitText(2, Left + 22, Top + 15, 1, "成功收到喜帖名单", 20, 224, 0, 0x07FF, 0);
+  DrawKitText(0, Left + 64, Top + 50, 1, "姓名", 20, 32, 0, 0xFFE0, 0);
 }
 
 void TVorn_RcvInvit::Draw(Twb_MenuHandler& handler) {

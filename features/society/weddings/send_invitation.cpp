@@ -8,6 +8,7 @@
 #include "gfx/simplified_chinese.h"
 #include "net/request_bytes.h"
 #include "net/requests_mail.h"
+#include "ui/gbk_line.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -125,8 +126,11 @@ void TVorn_SendInvitation::DropDownClick() {
 
 void TVorn_SendInvitation::PickFriend(int32_t entry) {
   if (entry < 0 || entry > kLastPickable || size_t(entry) >= Pop->Names.size()) return;
-  const std::string& name = Pop->Names[size_t(entry)];
-  NameEditor->SetText(IsSimplifiedChinese(0) ? Big5ToGBText(name) : name);
+  std::string name = Pop->Names[size_t(entry)];
+  if (IsSimplifiedChinese(0)) name = Big5ToGBText(name);
+  // The editor holds 16 bytes; a longer name is cut at a character boundary.
+  if (name.size() > kNameBytes) name.resize(size_t(GbkAlignColumn(name, int32_t(kNameBytes))));
+  NameEditor->SetText(name);
 }
 
 int32_t TVorn_SendInvitation::CountCards() {
@@ -149,14 +153,14 @@ void TVorn_SendInvitation::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitPictureRect(FramePicture, Left + 43, Top + 108, Rect{0, 0, 130, 32}, true);
   DrawKitPictureRect(FramePicture, Left + 173, Top + 108, Rect{118, 0, 158, 32}, true);
-  DrawKitText(0, Left + 46, Top + 25, 0, "请输入收喜帖人的名字", 20, 180, 0, 0x0841, 0);
+  DrawKitText(0, Left + 46, Top + 25, 1, "请输入收喜帖人的名字", 20, 180, 0, 0x0841, 0);
 }
 
 void TVorn_SendInvitation::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   const bool over = OnFriendsLine(handler.MouseX, handler.MouseY);
-  DrawKitText(0, Left + kLineLeft, Top + kLineTop, 0, kFriendsLine, 20, 128, over ? 0x0015 : 0,
+  DrawKitText(0, Left + kLineLeft, Top + kLineTop, !over, kFriendsLine, 20, 128, over ? 0x0015 : 0,
               over ? 0xFFFF : 0x0015, 0);
   DrawChildren(handler);
 }

@@ -92,7 +92,9 @@ TEST_F(AskMarryTest, TheAcceptChecksTheMarriageAndTheSchoolInOrder) {
     EXPECT_EQ(TakeRequests(), c.sends ? Strings{Answer(1)} : Strings{});
     EXPECT_EQ(QuestionShown(), c.asks);
     EXPECT_EQ(bool(AskMarryForm), c.asks) << "the window stays only while the school asks";
-    if (c.asks) EXPECT_EQ(OKCancelForm->Prompt, kSchoolQuestion);
+    if (c.asks) {
+      EXPECT_EQ(OKCancelForm->Prompt, kSchoolQuestion);
+    }
     if (AskMarryForm) AskMarryForm->CloseWindow();
     MenuHandler->Tick();
     kit->notices.clear();

@@ -70,18 +70,19 @@ TEST_F(InvitationResultsTest, ThirteenNamesShowTwelveRowsAndScrollByOne) {
   list.DownButton->MouseDown(0, 0, 0);
   EXPECT_EQ(list.FirstEntry, 1);
   EXPECT_EQ(list.Thumb->Top, 300);
-  list.DownButton->MouseDown(0, 0, 0);
+  list.ScrollDown();
   EXPECT_EQ(list.FirstEntry, 1) << "no further";
   list.UpButton->MouseDown(0, 0, 0);
-  list.UpButton->MouseDown(0, 0, 0);
   EXPECT_EQ(list.FirstEntry, 0);
+  list.ScrollUp();
+  EXPECT_EQ(list.FirstEntry, 0) << "no further";
   EXPECT_EQ(list.Thumb->Top, 78);
 }
 
 TEST_F(InvitationResultsTest, TheThumbFollowsTheListBothWays) {
   Successes(Names(12));
   TVorn_RcvInvit& list = *RcvInvitForm;
-  list.DownButton->MouseDown(0, 0, 0);
+  list.ScrollDown();
   EXPECT_EQ(list.FirstEntry, 0);
   EXPECT_EQ(list.Thumb->Top, 78) << "twelve names fit";
   Successes(Names(34));

@@ -120,7 +120,7 @@ TEST_F(SendInvitationTest, AClickOnTheFriendsLineSendsToTheFriends) {
 }
 
 TEST_F(SendInvitationTest, TheDropDownPicksAFriendIntoTheEditor) {
-  kit->friendNames = Friends(12);
+  kit->friendNames = Friends(300);
   TVorn_SendInvitation& window = Open();
   window.DropDownButton->MouseDown(0, 0, 0);
   EXPECT_EQ(MenuHandler->DropDown, window.Pop.get());
@@ -131,6 +131,15 @@ TEST_F(SendInvitationTest, TheDropDownPicksAFriendIntoTheEditor) {
   MenuHandler->MouseY = window.Pop->Top + 22 + 20 * 2;
   window.Pop->MouseDown(0, MenuHandler->MouseX, MenuHandler->MouseY);
   EXPECT_EQ(window.NameEditor->RawText, "f3");
+  // A name longer than the editor's 16 bytes is cut before a character it would split.
+  window.Pop->Names[0] =
+      "abcdefghijklmno"
+      "\xC4\xE3"
+      "xyz";
+  window.PickFriend(0);
+  EXPECT_EQ(window.NameEditor->RawText, "abcdefghijklmno");
+  window.PickFriend(256);
+  EXPECT_EQ(window.NameEditor->RawText, "abcdefghijklmno") << "entries past 255 are not picked";
 }
 
 // The pop-up leaves the window manager with the window.

@@ -1,0 +1,43 @@
+// End to end, a marriage proposal: Bob (20002) proposes, the answer window shows his name in the
+// question, and its accept button sends the answer.
+#include <string>
+
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+class ClientWeddingProposalTest : public ClientTest {};
+
+// The answer window at (222, 100), 352 by 255; the question at (170, 48), 144 wide; the accept
+// button at (83, 182), 56 by 30.
+constexpr int kWindowX = 222, kWindowY = 100;
+constexpr uint16_t kYellow = 0xFFE0;
+
+TEST_F(ClientWeddingProposalTest, TheProposalIsAnsweredWithAccept) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps + "enter-world 51 9001 300 400\narrive\n" + kBobOnScene +
+                                "send 174 b:5 l:20002\n"
+                                "expect 138 = 07 22 4E 00 00 01\n",
+                            {{320, "move 700 560"},
+                             {324, "shot proposal.bmp"},
+                             {326, "move " + At(kWindowX + 83 + 28, kWindowY + 182 + 15)},
+                             {328, "click " + At(kWindowX + 83 + 28, kWindowY + 182 + 15)},
+                             {340, "move 700 560"},
+                             {344, "shot proposal_answered.bmp"},
+                             {350, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image asked = Shot("proposal.bmp"), answered = Shot("proposal_answered.bmp");
+  EXPECT_TRUE(drawing.Shows(asked, "mag008", kWindowX, kWindowY, Rect{0, 0, 352, 40}));
+  EXPECT_TRUE(drawing.Shows(asked, "Buy002", kWindowX + 83, kWindowY + 182, Rect{0, 0, 56, 30}));
+  // The question wraps at 144 pixels, 20 apart: the own name, then the proposer's across two.
+  EXPECT_TRUE(
+      drawing.ShowsText(asked, "Tester，你愿意和Bo", kYellow, kWindowX + 170, kWindowY + 48, 144));
+  EXPECT_TRUE(
+      drawing.ShowsText(asked, "b白头偕老，不离不", kYellow, kWindowX + 170, kWindowY + 68, 144));
+  EXPECT_EQ(Received(138).size(), 1u);
+  EXPECT_FALSE(drawing.Shows(answered, "mag008", kWindowX, kWindowY, Rect{0, 0, 352, 40}))
+      << "the window left with the answer";
+}
+
+}  // namespace
