@@ -26,6 +26,7 @@
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/mail_pictures.h"
+#include "tools/make_content/gift_pictures.h"
 #include "tools/make_content/org_member_pictures.h"
 #include "tools/make_content/org_rank_pictures.h"
 #include "tools/make_content/mall_pictures.h"
@@ -110,6 +111,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddOrgMemberPictures(menu, face);
+  AddGiftPictures(menu, face);
   AddOrgRankPictures(menu, face);
   AddFireworkPictures(menu);
   AddPetPictures(menu, face);
