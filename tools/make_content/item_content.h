@@ -27,6 +27,8 @@ inline constexpr SampleItem kSampleTicket{38001, "京华上行线车票", 20};
 inline constexpr int32_t kSampleTicketPrice = 100;
 // The extra bag: carrying it opens the bag's store-or-take menu from anywhere.
 inline constexpr SampleItem kSamplePouch{58276, "百纳袋", 20};
+// A flower item: its use opens the flower window.
+inline constexpr SampleItem kSampleRose{40305, "玫瑰花", 20};
 // The waist pouch: while the role holds it the inventory takes its pouch layout.
 inline constexpr SampleItem kSampleWaistPouch{40943, "腰包", 20};
 // A work tool of bag 3 (kind 35): shown in a quick-use slot it stands for its own bag slot, and

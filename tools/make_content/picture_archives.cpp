@@ -26,6 +26,7 @@
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/mail_pictures.h"
+#include "tools/make_content/gift_pictures.h"
 #include "tools/make_content/org_member_pictures.h"
 #include "tools/make_content/org_rank_pictures.h"
 #include "tools/make_content/wedding_pictures.h"
@@ -113,6 +114,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddMailPictures(menu, face);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
+  AddGiftPictures(menu, face);
   AddOrgRankPictures(menu, face);
   AddWeddingPictures(menu);
   AddFireworkPictures(menu);

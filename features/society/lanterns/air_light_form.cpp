@@ -1,6 +1,7 @@
 #include "features/society/lanterns/air_light_form.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/text_utils.h"
 #include "features/society/air_light_list.h"
@@ -21,11 +22,10 @@
 #include "ui/wb_edit.h"
 #include "ui/wb_label.h"
 #include "ui/wb_scroll.h"
+#include "windows/items/picture_button.h"
 #include "world/men/man.h"
-#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/scene/map/map_ctrl.h"
 
 namespace {
 
@@ -35,15 +35,6 @@ constexpr uint16_t kLabelColour = 2016;
 constexpr int32_t kListLines = 6, kWishShownBytes = 56, kMemoRows = 4;
 constexpr int32_t kPickCursor = 7;
 constexpr int32_t kWishLogChannel = 14;
-
-Twb_Button* MakeButton(Twb_GrBasic* parent, int32_t picture, int32_t left, int32_t top,
-                       int32_t width, int32_t height, TNotifyEvent click = {}) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(left, top, width, height);
-  button->Picture = picture;
-  button->OnClick = std::move(click);
-  return button;
-}
 
 Twb_Label* MakeLabel(Twb_GrBasic* parent, int32_t top, const char* caption) {
   auto* label = new Twb_Label(parent);
@@ -85,7 +76,7 @@ Tvwo_AirLightForm::Tvwo_AirLightForm() {
     CloseLists();
     if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, this);
   };
-  NameButton = MakeButton(this, OrgPicture("lvr003"), 358, 215, 90, 25, [this] {
+  NameButton = MakePictureButton(this, OrgPicture("lvr003"), 358, 215, 90, 25, [this] {
     HideForNaming();
     if (!FriendInputForm) return;
     FriendInputForm->AskText("请输入接收天灯的玩家姓名(可点选下拉按钮使用玩家名单)",
@@ -93,7 +84,7 @@ Tvwo_AirLightForm::Tvwo_AirLightForm() {
                                if (AirLightForm) AirLightForm->SendToNamed(flag, name);
                              });
   });
-  PointButton = MakeButton(this, OrgPicture("lvr002"), 184, 215, 90, 25, [this] {
+  PointButton = MakePictureButton(this, OrgPicture("lvr002"), 184, 215, 90, 25, [this] {
     HideForNaming();
     if (!Cursor) return;
     Cursor->SetCursorKind(kPickCursor);
@@ -102,12 +93,12 @@ Tvwo_AirLightForm::Tvwo_AirLightForm() {
     });
   });
   ThemeDropDown =
-      MakeButton(this, FindKitPicture("tnd004"), 210, 70, 16, 18, [this] { ToggleThemes(); });
+      MakePictureButton(this, FindKitPicture("tnd004"), 210, 70, 16, 18, [this] { ToggleThemes(); });
   WishDropDown =
-      MakeButton(this, FindKitPicture("tnd004"), 599, 94, 16, 18, [this] { ToggleWishes(); });
+      MakePictureButton(this, FindKitPicture("tnd004"), 599, 94, 16, 18, [this] { ToggleWishes(); });
   // The arrows and the thumb beside the memo only show.
-  UpArrow = MakeButton(this, FindKitPicture("tnd002"), 601, 124, 13, 12);
-  DownArrow = MakeButton(this, FindKitPicture("tnd003"), 601, 195, 13, 12);
+  UpArrow = MakePictureButton(this, FindKitPicture("tnd002"), 601, 124, 13, 12, {});
+  DownArrow = MakePictureButton(this, FindKitPicture("tnd003"), 601, 195, 13, 12, {});
   Thumb = new Twb_ScrollButton(this);
   Thumb->SetBounds(603, 134, 10, 10);
   Thumb->Picture = FindKitPicture("scr005");
@@ -174,39 +165,33 @@ void Tvwo_AirLightForm::HideForNaming() {
 }
 
 void Tvwo_AirLightForm::ToggleThemes() {
-  ThemeListOpen = ThemeListOpen ? 0 : 1;
-  if (!ThemeListOpen) {
-    if (ThemeList) ThemeList->HideList();
-    return;
-  }
-  if (!ThemeList) {
-    ThemeList = std::make_unique<Tvwo_AirLightList>("tnd005");
-    if (MenuHandler) MenuHandler->AddForm(ThemeList.get());
-  }
-  ThemeList->SetLeft(Left + 123);
-  ThemeList->SetTop(Top + 87);
-  ThemeList->Lines.assign(LanternThemes().begin(), LanternThemes().end());
-  ThemeList->VisibleLines = kListLines;
-  ThemeList->ShowList(ListPurpose::kTheme);
+  ToggleList(ThemeListOpen, ThemeList, "tnd005", 87,
+             {LanternThemes().begin(), LanternThemes().end()}, ListPurpose::kTheme);
 }
 
 void Tvwo_AirLightForm::ToggleWishes() {
-  WishListOpen = WishListOpen ? 0 : 1;
-  if (!WishListOpen) {
-    if (WishList) WishList->HideList();
+  std::vector<std::string> wishes;
+  for (std::string_view wish : ClassicWishes()) wishes.emplace_back(wish.substr(0, kWishShownBytes));
+  ToggleList(WishListOpen, WishList, "tnd006", 112, std::move(wishes), ListPurpose::kWish);
+}
+
+void Tvwo_AirLightForm::ToggleList(uint8_t& open, std::unique_ptr<Tvwo_AirLightList>& list,
+                                   const char* layout, int32_t below,
+                                   std::vector<std::string> lines, ListPurpose purpose) {
+  open = open ? 0 : 1;
+  if (!open) {
+    if (list) list->HideList();
     return;
   }
-  if (!WishList) {
-    WishList = std::make_unique<Tvwo_AirLightList>("tnd006");
-    if (MenuHandler) MenuHandler->AddForm(WishList.get());
+  if (!list) {
+    list = std::make_unique<Tvwo_AirLightList>(layout);
+    if (MenuHandler) MenuHandler->AddForm(list.get());
   }
-  WishList->SetLeft(Left + 123);
-  WishList->SetTop(Top + 112);
-  WishList->Lines.clear();
-  for (std::string_view wish : ClassicWishes())
-    WishList->Lines.emplace_back(wish.substr(0, kWishShownBytes));
-  WishList->VisibleLines = kListLines;
-  WishList->ShowList(ListPurpose::kWish);
+  list->SetLeft(Left + 123);
+  list->SetTop(Top + below);
+  list->Lines = std::move(lines);
+  list->VisibleLines = kListLines;
+  list->ShowList(purpose);
 }
 
 // The tables are kept in the client's own encoding, so a chosen line goes in as it stands.
@@ -232,9 +217,7 @@ void Tvwo_AirLightForm::TakeWish(int32_t line) {
 }
 
 void Tvwo_AirLightForm::SendToPicked() {
-  void* object = MenuHandler && !MenuHandler->MouseOverWidget() ? MenuHandler->MouseOverObject()
-                                                                 : nullptr;
-  const Twb_Man* man = object ? DrawnAs<Twb_Man>(object, MapObjectKind::kMan) : nullptr;
+  const Twb_Man* man = PickedCharacter();
   if (!man || man->Id() <= 0) return LanternNotice("赠送天灯请点选玩家");
   SendTo(man->Id(), man->GetPlayerName());
   if (Cursor) Cursor->CancelCarry();
@@ -242,10 +225,9 @@ void Tvwo_AirLightForm::SendToPicked() {
 
 void Tvwo_AirLightForm::SendToNamed(uint8_t flag, const std::string& name) {
   if (flag == 0) return;
-  const Twb_Player* player =
-      PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
-  if (!player || player->id <= 0) return LanternNotice("无此玩家或玩家未上线，所以无法送天灯");
-  SendTo(player->id, name);
+  const int32_t id = KnownPlayerId(name);
+  if (id <= 0) return LanternNotice("无此玩家或玩家未上线，所以无法送天灯");
+  SendTo(id, name);
 }
 
 void Tvwo_AirLightForm::SendTo(int32_t recipientId, const std::string& recipientName) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/globals.h"
+#include "features/society/air_light_list.h"
 #include "ui/general_memo.h"
 #include "ui/wb_menu.h"
 
@@ -17,7 +19,6 @@ class Twb_CloseButton;
 class Twb_Editor;
 class Twb_Label;
 class Twb_ScrollButton;
-class Tvwo_AirLightList;
 
 // The wish memo; the mouse entering it closes the window's list flags.
 class Tvwo_AirLightMemo : public Tvwo_GeneralMemo {
@@ -67,6 +68,9 @@ class Tvwo_AirLightForm : public Twb_Form {
  private:
   void CloseLists();
   void HideForNaming();
+  // Opens the list, made and registered on first use, below the window's top; or hides it.
+  void ToggleList(uint8_t& open, std::unique_ptr<Tvwo_AirLightList>& list, const char* layout,
+                  int32_t below, std::vector<std::string> lines, ListPurpose purpose);
   // The recipient's name, the theme and the wish, then the two requests.
   void SendTo(int32_t recipientId, const std::string& recipientName);
 };

@@ -17,6 +17,7 @@
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_label.h"
 #include "ui/wb_scroll.h"
+#include "windows/items/picture_button.h"
 #include "world/men/man.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -31,15 +32,6 @@ constexpr int32_t kMemoThumbTop = 100, kMemoThumbBottom = 152, kMemoRows = 4;
 constexpr uint8_t kMapPick = 1, kTypedName = 2;
 constexpr int32_t kPickCursor = 7;
 constexpr int32_t kLoveLogChannel = 14;
-
-Twb_Button* MakeButton(Twb_GrBasic* parent, int32_t picture, int32_t left, int32_t top,
-                       int32_t width, int32_t height, TNotifyEvent click) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(left, top, width, height);
-  button->Picture = picture;
-  button->OnClick = std::move(click);
-  return button;
-}
 
 Twb_ScrollButton* MakeThumb(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t bottom) {
   auto* thumb = new Twb_ScrollButton(parent);
@@ -79,6 +71,18 @@ std::string JoinedMemoLines(const TMemoEditor& memo) {
     text += ' ';
   }
   return text;
+}
+
+const Twb_Man* PickedCharacter() {
+  void* object = MenuHandler && !MenuHandler->MouseOverWidget() ? MenuHandler->MouseOverObject()
+                                                                 : nullptr;
+  return object ? DrawnAs<Twb_Man>(object, MapObjectKind::kMan) : nullptr;
+}
+
+int32_t KnownPlayerId(const std::string& name) {
+  const Twb_Player* player =
+      PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
+  return player ? player->id : 0;
 }
 
 // ---- Tvwo_ListBox ----
@@ -131,9 +135,9 @@ Tvwo_ListBoxForm::Tvwo_ListBoxForm() {
   Picture = FindKitPicture("lvr007");
   Visible = true;
   List = new Tvwo_ListBox(this);
-  UpButton = MakeButton(this, FindKitPicture("lvr008"), 433, 6, 12, 12, [this] { ScrollUp(); });
+  UpButton = MakePictureButton(this, FindKitPicture("lvr008"), 433, 6, 12, 12, [this] { ScrollUp(); });
   DownButton =
-      MakeButton(this, FindKitPicture("lvr009"), 433, 77, 12, 12, [this] { ScrollDown(); });
+      MakePictureButton(this, FindKitPicture("lvr009"), 433, 77, 12, 12, [this] { ScrollDown(); });
   Thumb = MakeThumb(this, 435, kListThumbTop, kListThumbBottom);
   Thumb->OnMove = [this] { ThumbMoved(); };
   Thumb->OnRelease = [this] { PlaceThumb(); };
@@ -200,19 +204,19 @@ Tvwo_GiveFlowerForm::Tvwo_GiveFlowerForm() {
   HintLabel->SetBackColor(0);
   HintLabel->SetCaption(kHint);
   ArrowButton =
-      MakeButton(this, FindKitPicture("lvr006"), 569, 60, 16, 20, [this] { TogglePhrases(); });
+      MakePictureButton(this, FindKitPicture("lvr006"), 569, 60, 16, 20, [this] { TogglePhrases(); });
   Memo = new Tvwo_Memo(this);
   Memo->SetBounds(30, 90, 540, 100);
   Memo->VisibleRows = kMemoRows;
-  UpButton = MakeButton(this, FindKitPicture("lvr004"), 573, 90, 13, 13, [this] { ScrollUp(); });
+  UpButton = MakePictureButton(this, FindKitPicture("lvr004"), 573, 90, 13, 13, [this] { ScrollUp(); });
   DownButton =
-      MakeButton(this, FindKitPicture("lvr005"), 573, 162, 13, 13, [this] { ScrollDown(); });
+      MakePictureButton(this, FindKitPicture("lvr005"), 573, 162, 13, 13, [this] { ScrollDown(); });
   Thumb = MakeThumb(this, 574, kMemoThumbTop, kMemoThumbBottom);
   Thumb->OnMove = [this] { ThumbMoved(); };
   Thumb->OnRelease = [this] { UpdateThumb(); };
-  PickButton = MakeButton(this, OrgPicture("lvr002"), 184, 184, 90, 25, [this] { PickOnMap(); });
+  PickButton = MakePictureButton(this, OrgPicture("lvr002"), 184, 184, 90, 25, [this] { PickOnMap(); });
   PickButton->FontColor = 0xFFE0;
-  NameButton = MakeButton(this, OrgPicture("lvr003"), 358, 184, 90, 25, [this] { TypeName(); });
+  NameButton = MakePictureButton(this, OrgPicture("lvr003"), 358, 184, 90, 25, [this] { TypeName(); });
   NameButton->FontColor = 0xFFE0;
 }
 
@@ -333,17 +337,14 @@ void Tvwo_GiveFlowerForm::TypeName() {
 void Tvwo_GiveFlowerForm::NameEntered(uint8_t confirmed, const std::string& name) {
   LoveText = JoinedMemoLines(*Memo);
   if (PickMode != kTypedName || !confirmed) return;
-  const Twb_Player* player =
-      PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
-  if (!player || player->id <= 0) return FlowerNotice("无此玩家或玩家未上线，所以无法送花");
-  Send(player->id, name);
+  const int32_t id = KnownPlayerId(name);
+  if (id <= 0) return FlowerNotice("无此玩家或玩家未上线，所以无法送花");
+  Send(id, name);
 }
 
 void Tvwo_GiveFlowerForm::TargetPicked() {
   if (PickMode != kMapPick) return;
-  void* object = MenuHandler && !MenuHandler->MouseOverWidget() ? MenuHandler->MouseOverObject()
-                                                                 : nullptr;
-  const Twb_Man* man = object ? DrawnAs<Twb_Man>(object, MapObjectKind::kMan) : nullptr;
+  const Twb_Man* man = PickedCharacter();
   if (!man || man->Id() <= 0) return FlowerNotice("欲送花请点选玩家!");
   LoveText = JoinedMemoLines(*Memo);
   Send(man->Id(), man->GetPlayerName());

@@ -17,6 +17,7 @@
 class Twb_Button;
 class Twb_CloseButton;
 class Twb_Label;
+class Twb_Man;
 class Twb_ScrollButton;
 
 // The phrase list: four rows from First, drawn red, the hovered one green on a red box.
@@ -107,5 +108,9 @@ inline FormGlobal<Tvwo_GiveFlowerForm> GiveFlowerForm;
 std::string PackInt32(int32_t value);
 // The memo's lines, each trimmed of blanks and followed by one blank.
 std::string JoinedMemoLines(const TMemoEditor& memo);
+// The character under the mouse when a target pick ends on the map; nullptr for anything else.
+const Twb_Man* PickedCharacter();
+// The id of the known player of that name, letters compared without case; 0 when none.
+int32_t KnownPlayerId(const std::string& name);
 // The use of a flower item: the window, made and registered when absent, opened for the item.
 void OpenFlowerWindow(uint16_t item);

@@ -122,7 +122,10 @@ TEST_F(SkyLanternTest, TheListsOpenCloseAndFillTheFields) {
 
   const std::string wish(ClassicWishes()[100]);
   ASSERT_GT(wish.size(), 56u);
+  form.WishDropDown->OnClick();
+  ASSERT_EQ(form.WishListOpen, 1);
   Reach<SocietyPort>().TakeLanternWish(100);
+  EXPECT_EQ(form.WishListOpen, 0);  // the next press opens the list again
   EXPECT_EQ(form.WishLabel->Caption, wish.substr(0, 56));
   EXPECT_EQ(TrimBlanks(JoinedMemoLines(*form.WishMemo)), wish);
 

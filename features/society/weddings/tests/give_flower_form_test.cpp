@@ -138,6 +138,8 @@ TEST_F(GiveFlowerTest, PhraseThirtyIsTheThirdRowAfterTwentyEightScrolled) {
   }
   EXPECT_EQ(memo, phrase);
   EXPECT_EQ(form.Memo->Lines[0].size(), 25u);
+  list.List->MouseDown(0, list.Left + 20, list.Top + 10);  // the first shown row
+  EXPECT_EQ(list.List->Chosen, 28);
 }
 
 TEST_F(GiveFlowerTest, ThePhraseListStopsAtItsEnds) {
