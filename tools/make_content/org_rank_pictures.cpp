@@ -52,8 +52,9 @@ struct RankButton {
 
 void AddOrgRankPictures(MrgWriter& menu, FontFace& face) {
   const RankButton buttons[] = {
-      {"org002", 148, 28, "查看位阶"}, {"org003", 148, 28, "修改规章"}, {"org005", 148, 28, "查看规章"},
-      {"org006", 148, 28, "修改位阶"}, {"org007", 48, 20, "确定"},      {"org008", 48, 20, "取消"},
+      {"org002", 148, 28, "查看位阶"}, {"org003", 148, 28, "修改规章"},
+      {"org005", 148, 28, "查看规章"}, {"org006", 148, 28, "修改位阶"},
+      {"org007", 48, 20, "确定"},      {"org008", 48, 20, "取消"},
   };
   for (const RankButton& b : buttons) {
     menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, Caption(b.caption, false))));
@@ -69,5 +70,20 @@ void AddOrgRankPictures(MrgWriter& menu, FontFace& face) {
   }
   for (const char* name : {"org016", "org016s"}) {
     menu.Add(name, CountedEntry(WellPanel(353, 217, {{49, 57, 252, 100}})));
+  }
+  // The wish window's titles over the same body: a seal and a banner; the simplified set has the
+  // banner alone ("wish3").
+  const struct {
+    const char* name;
+    int w;
+    const char* text;
+    bool simplified;
+  } wishTitles[] = {{"wish1", 64, "许愿", false},
+                    {"wish2", 170, "写下你的心愿", false},
+                    {"wish3", 170, "写下你的心愿", true}};
+  for (const auto& t : wishTitles) {
+    Canvas title(t.w, 30);
+    PaintLabel(title, face, 18, t.w / 2, 22, Caption(t.text, t.simplified), Align::kCentre);
+    menu.Add(t.name, CountedEntry(title));
   }
 }

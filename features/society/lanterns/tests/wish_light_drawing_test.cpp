@@ -1,0 +1,82 @@
+// What the wish lanterns draw: the pick by opaque pixels of the strip's frame, the wisher's label
+// under a lantern that holds a wish, and the read window's wish.
+#include <gtest/gtest.h>
+
+#include "base/now_time.h"
+#include "features/society/lanterns/read_wish_msg.h"
+#include "features/society/lanterns/wish_light_handler.h"
+#include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
+#include "ui/tests/kit_fixture.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr uint16_t kWishStrip = 0xF800, kWishBeatify = 0x07E0, kWishLabelBack = 31,
+                   kWishTextColour = 0xFFF2;
+constexpr int32_t kWishViewX = 0, kWishViewY = 500;  // lantern 1 stands at screen (103, 220)
+
+class WishLightDrawingTest : public KitDrawTest {
+ protected:
+  void SetUp() override {
+    KitDrawTest::SetUp();
+    // Frame 0's left 40 columns are transparent.
+    OpenPictures({{"glt002", 95, 1020, kWishStrip, Rect{0, 0, 40, 204}},
+                  {"Beatify", 376, 251, kWishBeatify}});
+    CreateFramePictures();  // drawing the strip loads it, which the pick reads
+    SceneCtrl.Create().mapNumber = FestivalLantern::kLanternMap;
+    MapCtrl.Create();
+    Tmev_WhishLightHandler::Create();
+    light = WhishLightHandler->Light(1);
+    light->lastStep = wb_NowTime;
+  }
+  void TearDown() override {
+    MouseOver = nullptr;
+    KitDrawTest::TearDown();
+  }
+  bool PickedAt(int32_t x, int32_t y) {
+    MouseX = x;
+    MouseY = y;
+    MouseOver = nullptr;
+    light->Draw(kWishViewX, kWishViewY);
+    return MouseOver == static_cast<MapDrawable*>(light);
+  }
+  Tmev_WishLight* light = nullptr;
+};
+
+TEST_F(WishLightDrawingTest, OnlyAnOpaquePixelOfTheLanternOnItsMapPicksIt) {
+  ASSERT_GE(light->picture, 0);
+  EXPECT_FALSE(PickedAt(103 + 20, 220 + 100)) << "transparent pixel";
+  EXPECT_TRUE(PickedAt(103 + 60, 220 + 100));
+  EXPECT_FALSE(PickedAt(103 + 95, 220 + 100)) << "right of the lantern";
+  EXPECT_FALSE(PickedAt(103 + 60, 220 + 204)) << "below the lantern";
+  SceneCtrl->mapNumber = 2807;
+  EXPECT_FALSE(PickedAt(103 + 60, 220 + 100));
+}
+
+TEST_F(WishLightDrawingTest, TheLabelShowsOnlyUnderALanternHoldingAWish) {
+  const Rect label{103, 280, 103 + 240, 280 + 18};
+  light->Draw(kWishViewX, kWishViewY);
+  light->DrawName();
+  EXPECT_EQ(Count(0, 0, label, kWishLabelBack), 0);
+  light->hasWish = 1;
+  light->wisher = "不在线上";
+  light->DrawName();
+  EXPECT_GT(Count(0, 0, label, kWishLabelBack), 0);
+  EXPECT_EQ(Count(0, 0, Rect{103, 260, 343, 279}, kWishLabelBack), 0) << "nothing above its line";
+}
+
+TEST_F(WishLightDrawingTest, TheReadWindowShowsTheLanternsWish) {
+  WhishLightHandler->LightLantern(1, "Mei", "wish you well");
+  Tmev_ReadWishMsg::ShowWishOf(1);
+  ASSERT_TRUE(ReadWishMsg);
+  ReadWishMsg->Draw(Handler());
+  ExpectColours(250, 140,
+                {{"background", Rect{0, 0, 376, 30}, kWishBeatify, true},
+                 {"wish", Rect{55, 40, 325, 60}, kWishTextColour, true},
+                 {"no second line", Rect{55, 60, 325, 80}, kWishTextColour, false}});
+  ReadWishMsg->Close();
+}
+
+}  // namespace
