@@ -50,24 +50,30 @@ std::string LanternMaskArchive() {
   return masks.Build();
 }
 
-void BM_RiddleLanternsFrame(benchmark::State& state) {
-  KeptState kept(state);
-  TempDir dir;
+// Map 2808 on screen with the own man on it: the lantern and glow pictures (and the menu
+// archive's other pictures `more` adds), the frame pictures, the scene and the map control.
+void SetUpLanternMap(const TempDir& dir, void (*more)(MrgWriter&)) {
   DataRoot = dir.Path();
   SetUpTextScreen(dir);
   MrgWriter menu;
   AddZodiacLanternPictures(menu);
-  AddTalkWindowPictures(menu);
+  if (more) more(menu);
   dir.Write("pic/menu.mrg", menu.Build());
   dir.Write("pic/mask.mrg", LanternMaskArchive());
-  dir.Write("dat/lightQAs.dat", RiddleLanternFile());
   CreateCachePicDB(2, 2);
   CreateFramePictures();
   LoadMaskPics();
-  SceneCtrl.Create().mapNumber = TVorn_GuessLightHandler::kLanternMap;
+  SceneCtrl.Create().mapNumber = FestivalLantern::kLanternMap;
   ManManager.Create(kLanternOwnId).AddOwnMan();
-  GetOwnMan()->SetMap(TVorn_GuessLightHandler::kLanternMap);
+  GetOwnMan()->SetMap(FestivalLantern::kLanternMap);
   MapCtrl.Create();
+}
+
+void BM_RiddleLanternsFrame(benchmark::State& state) {
+  KeptState kept(state);
+  TempDir dir;
+  dir.Write("dat/lightQAs.dat", RiddleLanternFile());
+  SetUpLanternMap(dir, AddTalkWindowPictures);
   TVorn_GuessLightHandler::Create();
   MenuHandler.Create();
   constexpr uint8_t kRoadsideTalk = 6;
@@ -117,19 +123,7 @@ BENCHMARK(BM_RiddleLanternsFrame)->Unit(benchmark::kMicrosecond);
 void BM_WishLanternsFrame(benchmark::State& state) {
   KeptState kept(state);
   TempDir dir;
-  DataRoot = dir.Path();
-  SetUpTextScreen(dir);
-  MrgWriter menu;
-  AddZodiacLanternPictures(menu);
-  dir.Write("pic/menu.mrg", menu.Build());
-  dir.Write("pic/mask.mrg", LanternMaskArchive());
-  CreateCachePicDB(2, 2);
-  CreateFramePictures();
-  LoadMaskPics();
-  SceneCtrl.Create().mapNumber = FestivalLantern::kLanternMap;
-  ManManager.Create(kLanternOwnId).AddOwnMan();
-  GetOwnMan()->SetMap(FestivalLantern::kLanternMap);
-  MapCtrl.Create();
+  SetUpLanternMap(dir, nullptr);
   Tmev_WhishLightHandler::Create();
   for (uint8_t n = 1; n <= Tmev_WhishLightHandler::kLightCount; ++n)
     WhishLightHandler->LightLantern(n, "许愿的人" + std::to_string(n), "愿天下太平");
