@@ -47,6 +47,10 @@ class WishLightDrawingTest : public KitDrawTest {
 
 TEST_F(WishLightDrawingTest, OnlyAnOpaquePixelOfTheLanternOnItsMapPicksIt) {
   ASSERT_GE(light->picture, 0);
+  // Lanterns 1..11 and 21..31 use the strip "glt002", which the archive holds; the others
+  // "glt001", which it does not.
+  for (int32_t n : {11, 21, 31}) EXPECT_EQ(WhishLightHandler->Light(n)->picture, light->picture);
+  for (int32_t n : {12, 20, 32, 36}) EXPECT_EQ(WhishLightHandler->Light(n)->picture, -1) << n;
   EXPECT_FALSE(PickedAt(103 + 20, 220 + 100)) << "transparent pixel";
   EXPECT_TRUE(PickedAt(103 + 60, 220 + 100));
   EXPECT_FALSE(PickedAt(103 + 95, 220 + 100)) << "right of the lantern";
