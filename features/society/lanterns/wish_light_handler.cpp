@@ -52,7 +52,8 @@ Tmev_WhishLightHandler::~Tmev_WhishLightHandler() {
 }
 
 void Tmev_WhishLightHandler::Create() {
-  ClearLights();
+  // Making the new set frees the one it replaces, whose queue leaves the source; the new one
+  // hands in its own after.
   WhishLightHandler.Create();
   SetLanternQueue(LanternSet::kWishes, [](int32_t viewX, int32_t viewY) {
     if (WhishLightHandler) WhishLightHandler->AddToDrawList(viewX, viewY);
