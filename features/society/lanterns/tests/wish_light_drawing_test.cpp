@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "base/now_time.h"
+#include "features/society/lanterns/edit_wish_msg.h"
 #include "features/society/lanterns/read_wish_msg.h"
 #include "features/society/lanterns/wish_light_handler.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
+#include "gfx/text_setting.h"
 #include "ui/tests/kit_fixture.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr uint16_t kWishStrip = 0xF800, kWishBeatify = 0x07E0, kWishLabelBack = 31,
                    kWishTextColour = 0xFFF2;
+constexpr uint16_t kWishBody = 0x8410, kWishSeal = 0x07FF, kWishBanner = 0xF81F,
+                   kWishSimplifiedBanner = 0xFFE0;
 constexpr int32_t kWishViewX = 0, kWishViewY = 500;  // lantern 1 stands at screen (103, 220)
 
 class WishLightDrawingTest : public KitDrawTest {
@@ -23,7 +27,12 @@ class WishLightDrawingTest : public KitDrawTest {
     KitDrawTest::SetUp();
     // Frame 0's left 40 columns are transparent.
     OpenPictures({{"glt002", 95, 1020, kWishStrip, Rect{0, 0, 40, 204}},
-                  {"Beatify", 376, 251, kWishBeatify}});
+                  {"Beatify", 376, 251, kWishBeatify},
+                  {"org016", 353, 217, kWishBody},
+                  {"org016s", 353, 217, kWishBody},
+                  {"wish1", 20, 10, kWishSeal},
+                  {"wish2", 30, 10, kWishBanner},
+                  {"wish3", 30, 10, kWishSimplifiedBanner}});
     CreateFramePictures();  // drawing the strip loads it, which the pick reads
     SceneCtrl.Create().mapNumber = FestivalLantern::kLanternMap;
     MapCtrl.Create();
@@ -81,6 +90,26 @@ TEST_F(WishLightDrawingTest, TheReadWindowShowsTheLanternsWish) {
                  {"wish", Rect{55, 40, 325, 60}, kWishTextColour, true},
                  {"no second line", Rect{55, 60, 325, 80}, kWishTextColour, false}});
   ReadWishMsg->Close();
+}
+
+// The write window's body with its seal and banner; the simplified set shows its own banner
+// and no seal.
+TEST_F(WishLightDrawingTest, TheWriteWindowDrawsItsTitlesOfTheTextSetting) {
+  for (const int32_t traditional : {1, 0}) {
+    TraditionalTextSetting = traditional;
+    Tmev_EditWishMsg::Open();
+    ASSERT_TRUE(EditWishMsg);
+    EXPECT_TRUE(EditWishMsg->Visible);
+    EditWishMsg->Draw(Handler());
+    ExpectColours(
+        214, 209,
+        {{"body", Rect{0, 0, 10, 10}, kWishBody, true},
+         {"seal", Rect{18, 18, 38, 28}, kWishSeal, traditional == 1},
+         {"banner", Rect{98, 17, 128, 27}, kWishBanner, traditional == 1},
+         {"simplified banner", Rect{98, 17, 128, 27}, kWishSimplifiedBanner, traditional == 0}});
+    EditWishMsg->Close();
+    Handler().Tick();
+  }
 }
 
 }  // namespace
