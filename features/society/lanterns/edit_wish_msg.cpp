@@ -18,6 +18,22 @@ namespace {
 constexpr uint8_t kMemoLineBytes = 30;
 constexpr int32_t kMemoRows = 6;
 
+// The memo's own limit holds one line; a wish holds at most 100 bytes over all its lines, so a
+// character that would pass them is refused, a double-byte one at its first byte.
+class WishMemo final : public TVorn_Memo {
+ public:
+  using TVorn_Memo::TVorn_Memo;
+  void CharInput(uint16_t code) override {
+    if (!AwaitTrail) {
+      size_t bytes = 0;
+      for (const std::string& line : Lines) bytes += line.size();
+      const size_t typed = uint8_t(code & 0xFF) < 0x80 ? 1 : 2;
+      if (bytes + typed > size_t(Tmev_EditWishMsg::kWishBytes)) return;
+    }
+    TVorn_Memo::CharInput(code);
+  }
+};
+
 }  // namespace
 
 Tmev_EditWishMsg::Tmev_EditWishMsg() {
@@ -31,7 +47,7 @@ Tmev_EditWishMsg::Tmev_EditWishMsg() {
   OkButton->Picture = OrgPicture("org007");
   OkButton->SetBounds(154, 169, 48, 20);
   OkButton->OnClick = [this] { SendWish(); };
-  Memo = new TVorn_Memo(this);
+  Memo = new WishMemo(this);
   Memo->SetBounds(49, 57, 252, 100);
   Memo->SetMaxLength(kWishBytes);
   Memo->LineMax = kMemoLineBytes;

@@ -74,9 +74,14 @@ TEST_F(WishLightDrawingTest, TheLabelShowsOnlyUnderALanternHoldingAWish) {
   light->DrawName();
   EXPECT_EQ(Count(0, 0, label, kWishLabelBack), 0);
   light->hasWish = 1;
+  light->wisher = "";
+  light->DrawName();
+  // "许愿者：" stands before the name: its four characters show with no name.
+  const int32_t prefixOnly = Count(0, 0, label, kWishLabelBack);
+  EXPECT_GT(prefixOnly, 0);
   light->wisher = "不在线上";
   light->DrawName();
-  EXPECT_GT(Count(0, 0, label, kWishLabelBack), 0);
+  EXPECT_GT(Count(0, 0, label, kWishLabelBack), prefixOnly);
   EXPECT_EQ(Count(0, 0, Rect{103, 260, 343, 279}, kWishLabelBack), 0) << "nothing above its line";
 }
 

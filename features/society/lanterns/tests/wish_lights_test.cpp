@@ -184,6 +184,22 @@ TEST_F(WishLightsTest, TheWriteWindowRefusesAnEmptyWishAndSendsTheJoinedLines) {
   EXPECT_EQ(MenuHandler->Modal, nullptr);
 }
 
+// Typing stops at 100 bytes over all the memo's lines; a double-byte character that would pass
+// them is refused whole.
+TEST_F(WishLightsTest, AWishHoldsAtMostOneHundredBytes) {
+  Reach<SocietyPort>().OpenWishEditor(2);
+  ASSERT_TRUE(EditWishMsg);
+  TVorn_Memo& memo = *EditWishMsg->Memo;
+  for (int32_t i = 0; i < 99; ++i) memo.CharInput('a');
+  memo.CharInput(0xD4);  // the lead byte of a double-byte character
+  memo.CharInput(0xB8);
+  for (int32_t i = 0; i < 20; ++i) memo.CharInput('b');
+  EditWishMsg->OkButton->OnClick();
+  const Strings sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], "9E 3E 02 " + WishHex(std::string(99, 'a') + "b"));
+}
+
 // A reset while the wish is written leaves no granted lantern: the wish is dropped, not sent to
 // lantern 0.
 TEST_F(WishLightsTest, AWishWrittenAcrossAResetIsNotSent) {
