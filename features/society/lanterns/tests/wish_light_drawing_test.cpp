@@ -2,6 +2,8 @@
 // under a lantern that holds a wish, and the read window's wish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/now_time.h"
 #include "features/society/lanterns/edit_wish_msg.h"
 #include "features/society/lanterns/read_wish_msg.h"
@@ -9,6 +11,7 @@
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/text_setting.h"
+#include "world/men/man_manager.h"
 #include "ui/tests/kit_fixture.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -66,6 +69,40 @@ TEST_F(WishLightDrawingTest, OnlyAnOpaquePixelOfTheLanternOnItsMapPicksIt) {
   EXPECT_FALSE(PickedAt(103 + 60, 220 + 204)) << "below the lantern";
   SceneCtrl->mapNumber = 2807;
   EXPECT_FALSE(PickedAt(103 + 60, 220 + 100));
+}
+
+// A lantern holding a wish glows, centred 45 right of and 90 below its corner, in the glow
+// picture of its phase; an empty one does not, nor any while the own man stands on another map.
+TEST_F(WishLightDrawingTest, OnlyALanternHoldingAWishGlowsInItsPhasesPicture) {
+  ManManager.Create(150).AddOwnMan();
+  GetOwnMan()->map = FestivalLantern::kLanternMap;
+  auto& glows = MaskPics.Create();
+  for (size_t i = 0; i < glows.size(); ++i) {
+    glows[i].SetSize(20, 20);
+    std::fill(glows[i].Pixels, glows[i].Pixels + 400, uint16_t(100 + 100 * i));
+  }
+  LightLayer& layer = *MaskLayerPic;
+  const auto glowAt = [&](int32_t blink, int32_t x, int32_t y) {
+    std::fill(layer.Pixels, layer.Pixels + kFramePicWidth * kFramePicHeight,
+              LightLayer::kNeutral);
+    light->blink = blink;
+    light->Draw(kWishViewX, kWishViewY);
+    return layer.Pixels[y * kFramePicWidth + x];
+  };
+  const int32_t centreX = 103 + 45, centreY = 220 + 90;
+  EXPECT_EQ(glowAt(0, centreX, centreY), LightLayer::kNeutral) << "no wish, no glow";
+  light->hasWish = 1;
+  const uint16_t first = glowAt(0, centreX, centreY), second = glowAt(1, centreX, centreY);
+  // Pair 1 is pictures 0 and 1 (levels 100 and 200), blended at double strength.
+  EXPECT_EQ(first, 200);
+  EXPECT_EQ(second, 400);
+  EXPECT_NE(glowAt(0, centreX - 10, centreY - 10), LightLayer::kNeutral) << "the glow's corner";
+  EXPECT_EQ(glowAt(0, centreX - 11, centreY), LightLayer::kNeutral);
+  EXPECT_EQ(glowAt(0, centreX, centreY + 10), LightLayer::kNeutral);
+  GetOwnMan()->map = 2807;
+  EXPECT_EQ(glowAt(0, centreX, centreY), LightLayer::kNeutral) << "the own man elsewhere";
+  MaskPics.Free();
+  ManManager.Free();
 }
 
 TEST_F(WishLightDrawingTest, TheLabelShowsOnlyUnderALanternHoldingAWish) {
