@@ -2,7 +2,10 @@
 // (share_of_20ms): the view sweeping along the lantern path, the lanterns in the view queued
 // into the map's draw list, all 20 drawn (frame step, picture, glow marker) and hit-tested
 // under the mouse, and the hovered lantern's riddle, answer, solver and prize texts drawn; the
-// roadside NPC talk window stands open over it, drawn by the window manager each frame.
+// roadside NPC talk window stands open over it, drawn by the window manager each frame. And a
+// frame of the same map with its 36 wish lanterns, every one holding a wish: those in the view
+// queued, all drawn (frame step, strip, glow) and hit-tested by pixel under the mouse, and every
+// lantern's wisher label drawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include "bench/text_screen.h"
 #include "features/events/guess_light_handler.h"
 #include "features/events/npc_talk.h"
+#include "features/society/lanterns/wish_light_handler.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
@@ -46,24 +50,30 @@ std::string LanternMaskArchive() {
   return masks.Build();
 }
 
-void BM_RiddleLanternsFrame(benchmark::State& state) {
-  KeptState kept(state);
-  TempDir dir;
+// Map 2808 on screen with the own man on it: the lantern and glow pictures (and the menu
+// archive's other pictures `more` adds), the frame pictures, the scene and the map control.
+void SetUpLanternMap(const TempDir& dir, void (*more)(MrgWriter&)) {
   DataRoot = dir.Path();
   SetUpTextScreen(dir);
   MrgWriter menu;
   AddZodiacLanternPictures(menu);
-  AddTalkWindowPictures(menu);
+  if (more) more(menu);
   dir.Write("pic/menu.mrg", menu.Build());
   dir.Write("pic/mask.mrg", LanternMaskArchive());
-  dir.Write("dat/lightQAs.dat", RiddleLanternFile());
   CreateCachePicDB(2, 2);
   CreateFramePictures();
   LoadMaskPics();
-  SceneCtrl.Create().mapNumber = TVorn_GuessLightHandler::kLanternMap;
+  SceneCtrl.Create().mapNumber = FestivalLantern::kLanternMap;
   ManManager.Create(kLanternOwnId).AddOwnMan();
-  GetOwnMan()->SetMap(TVorn_GuessLightHandler::kLanternMap);
+  GetOwnMan()->SetMap(FestivalLantern::kLanternMap);
   MapCtrl.Create();
+}
+
+void BM_RiddleLanternsFrame(benchmark::State& state) {
+  KeptState kept(state);
+  TempDir dir;
+  dir.Write("dat/lightQAs.dat", RiddleLanternFile());
+  SetUpLanternMap(dir, AddTalkWindowPictures);
   TVorn_GuessLightHandler::Create();
   MenuHandler.Create();
   constexpr uint8_t kRoadsideTalk = 6;
@@ -109,5 +119,44 @@ void BM_RiddleLanternsFrame(benchmark::State& state) {
       0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RiddleLanternsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WishLanternsFrame(benchmark::State& state) {
+  KeptState kept(state);
+  TempDir dir;
+  SetUpLanternMap(dir, nullptr);
+  Tmev_WhishLightHandler::Create();
+  for (uint8_t n = 1; n <= Tmev_WhishLightHandler::kLightCount; ++n)
+    WhishLightHandler->LightLantern(n, "许愿的人" + std::to_string(n), "愿天下太平");
+  if (WhishLightHandler->Light(1)->picture < 0)
+    state.SkipWithError("the lantern pictures are missing");
+
+  int32_t viewX = 0, picked = 0;
+  constexpr int32_t kViewY = 300;
+  int64_t queued = 0;
+  for (auto _ : state) {
+    wb_NowTime += kLanternFrameMs;
+    viewX = (viewX + 8) % 2000;
+    // The mouse rests on lantern 25's body wherever the view stands.
+    const Tmev_WishLight& rested = *WhishLightHandler->Light(25);
+    MouseX = rested.x - viewX + 47;
+    MouseY = rested.y - kViewY + 100;
+    MouseOver = nullptr;
+    MapCtrl->ClearDrawList();
+    WhishLightHandler->AddToDrawList(viewX, kViewY);
+    queued += MapCtrl->DrawCount();
+    for (const auto& light : WhishLightHandler->lights) light->Draw(viewX, kViewY);
+    for (const auto& light : WhishLightHandler->lights) light->DrawName();
+    picked += MouseOver != nullptr;
+    benchmark::DoNotOptimize(FramePic->Pixels[0]);
+  }
+  MouseOver = nullptr;
+  MapCtrl->ClearDrawList();
+  Tmev_WhishLightHandler::ClearLights();
+  if (picked == 0) state.SkipWithError("no lantern was picked");
+  state.counters["queued per frame"] = double(queued) / double(state.iterations());
+  state.counters["share_of_20ms"] = benchmark::Counter(
+      0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WishLanternsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
-#include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
+#include "features/events/lantern_source.h"
 #include "features/events/question_file_format.h"
 #include "net/requests_services.h"
 #include "ui/ports/chat_port.h"
@@ -25,7 +25,6 @@ constexpr LightPlace kLightPlaces[TVorn_GuessLightHandler::kLightCount] = {
     {843, 497},   {928, 469},  {1022, 441}, {1114, 418}, {1256, 405}, {1326, 435}, {1405, 457},
     {1487, 485},  {1582, 516}, {1902, 636}, {2326, 785}, {2701, 913}, {2799, 945},
 };
-constexpr int32_t kLastSmallLight = 11;  // lanterns 1..11 use "glt002", the rest "glt001"
 constexpr size_t kPrizeNoticeBytes = 74;
 constexpr const char* kAnsweredRiddle = "已被答过！";
 // The riddles are the question file of the timed quiz's type 2.
@@ -40,14 +39,12 @@ void LogLightRefusal(const char* what, int32_t value) {
 }  // namespace
 
 TVorn_GuessLightHandler::TVorn_GuessLightHandler() {
-  const int32_t small = CachePicDB ? CachePicDB->FindPicture("glt002") : -1;
-  const int32_t large = CachePicDB ? CachePicDB->FindPicture("glt001") : -1;
   for (int32_t n = 1; n <= kLightCount; ++n) {
     auto light = std::make_unique<TVorn_GuessLight>();
     light->number = n;
     light->x = kLightPlaces[n - 1].x;
     light->y = kLightPlaces[n - 1].y;
-    light->picture = n <= kLastSmallLight ? small : large;
+    light->picture = FestivalLantern::StripPicture(n);
     light->active = 1;
     lights[size_t(n - 1)] = std::move(light);
   }
@@ -55,17 +52,15 @@ TVorn_GuessLightHandler::TVorn_GuessLightHandler() {
 }
 
 TVorn_GuessLightHandler::~TVorn_GuessLightHandler() {
-  if (MapCtrl) MapCtrl->SetDrawSource(DrawSource::kLanterns, {});
+  SetLanternQueue(LanternSet::kRiddles, {});
 }
 
 void TVorn_GuessLightHandler::Create() {
   if (GuessLightHandler) return;
   GuessLightHandler.Create();
-  if (MapCtrl) {
-    MapCtrl->SetDrawSource(DrawSource::kLanterns, [](int32_t viewX, int32_t viewY) {
-      if (GuessLightHandler) GuessLightHandler->QueueVisibleLights(viewX, viewY);
-    });
-  }
+  SetLanternQueue(LanternSet::kRiddles, [](int32_t viewX, int32_t viewY) {
+    if (GuessLightHandler) GuessLightHandler->QueueVisibleLights(viewX, viewY);
+  });
 }
 
 void TVorn_GuessLightHandler::ClearLights() {
@@ -149,9 +144,7 @@ void TVorn_GuessLightHandler::LightAnswered(std::string_view data) {
 void TVorn_GuessLightHandler::QueueVisibleLights(int32_t viewX, int32_t viewY) {
   if (!SceneCtrl || SceneCtrl->mapNumber != kLanternMap || !MapCtrl) return;
   for (const auto& light : lights) {
-    if (light->x >= viewX - TVorn_GuessLight::kWidth && light->x <= viewX + kViewWidth &&
-        light->y >= viewY - TVorn_GuessLight::kHeight && light->y <= viewY + kViewHeight)
-      MapCtrl->AddDrawItem(light.get(), 0, light->x, light->y);
+    if (light->InView(viewX, viewY)) MapCtrl->AddDrawItem(light.get(), 0, light->x, light->y);
   }
 }
 

@@ -17,10 +17,8 @@
 
 class TVorn_GuessLightHandler {
  public:
-  static constexpr uint16_t kLanternMap = 2808;
+  static constexpr uint16_t kLanternMap = FestivalLantern::kLanternMap;
   static constexpr uint8_t kLightCount = 20;
-  // The viewed rectangle grows by a lantern's size on the left and top.
-  static constexpr int32_t kViewWidth = 895, kViewHeight = 744;
 
   // The lanterns at their places, each active; the riddles when the file exists.
   TVorn_GuessLightHandler();

@@ -21,6 +21,8 @@
 #include "features/society/hq_schedule_windows.h"
 #include "features/society/important_notices.h"
 #include "features/society/lanterns/air_light_form.h"
+#include "features/society/lanterns/edit_wish_msg.h"
+#include "features/society/lanterns/wish_light_handler.h"
 #include "features/society/name_input_form.h"
 #include "features/society/org_compete_price.h"
 #include "features/society/org_fight_day.h"
@@ -479,6 +481,25 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of flowers and sky lanterns ----
 
   // ---- Wish lanterns ----
+  bool WishLanternsExist() const override { return bool(WhishLightHandler); }
+  void CreateWishLanterns() override { Tmev_WhishLightHandler::Create(); }
+  void FreeWishLanterns() override { Tmev_WhishLightHandler::ClearLights(); }
+  void LightLantern(uint8_t lantern, const std::string& wisher,
+                    const std::string& wish) override {
+    if (WhishLightHandler) WhishLightHandler->LightLantern(lantern, wisher, wish);
+  }
+  void SetOwnWish() override {
+    if (WhishLightHandler) WhishLightHandler->wishedToday = 1;
+  }
+  void OpenWishEditor(uint8_t lantern) override {
+    if (!WhishLightHandler) return;
+    WhishLightHandler->writing = lantern;
+    Tmev_EditWishMsg::Open();
+  }
+  void ClickWishLight(void* object) override {
+    if (const auto* lantern = DrawnAs<Tmev_WishLight>(object, MapObjectKind::kWishLight))
+      ::ClickWishLight(*lantern);
+  }
   // ---- end of wish lanterns ----
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "features/events/guess_light_handler.h"
 #include "features/society/important_notices.h"
@@ -18,7 +19,6 @@
 #include "windows/chat/lists/panel_lists.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 
 namespace sect188 {
@@ -87,22 +87,35 @@ void MasterAgreed(FamilyBody& body) {
   Notice("门主同意将" + (faction ? faction->name : std::string()) + "并入");
 }
 
+// Wishes and granted lanterns need the lantern set; the server sends them only on its map.
+bool WishLanternsReady(const char* message) {
+  if (Reach<SocietyPort>().WishLanternsExist()) return true;
+  WriteErrorLog(std::string("188/") + message + ": no wish lanterns, ignored");
+  return false;
+}
+
+bool ValidLantern(uint8_t lantern) {
+  if (lantern >= 1 && lantern <= kLanterns) return true;
+  WriteErrorLog("188: wish lantern " + std::to_string(lantern) + " ignored");
+  return false;
+}
+
 void LightLantern(int32_t player, uint8_t lantern, const std::string& wish) {
-  if (lantern == 0 || lantern > kLanterns) return;
+  if (!ValidLantern(lantern)) return;
   const Twb_Player* wisher = HeldPlayer(player);
-  Reach<EventsPort>().LightLantern(lantern, wisher ? wisher->name : "不在线上", wish);
-  if (wb_Role1 && player == wb_Role1->roleId) Reach<EventsPort>().SetOwnWish();
+  Reach<SocietyPort>().LightLantern(lantern, wisher ? wisher->name : "不在线上", wish);
+  if (wb_Role1 && player == wb_Role1->roleId) Reach<SocietyPort>().SetOwnWish();
 }
 
 void OneLantern(FamilyBody& body) {
   const int32_t player = body.Int();
   const uint8_t lantern = body.Byte();
   const std::string wish(body.Rest());
-  if (Reach<EventsPort>().WishLanternsExist()) LightLantern(player, lantern, wish);
+  if (WishLanternsReady("74")) LightLantern(player, lantern, wish);
 }
 
 void Lanterns(FamilyBody& body) {
-  if (!Reach<EventsPort>().WishLanternsExist()) return;
+  if (!WishLanternsReady("75")) return;
   while (body.Remaining() >= kLanternHeader) {
     const int32_t player = body.Int();
     const uint8_t lantern = body.Byte();
@@ -114,13 +127,13 @@ void Lanterns(FamilyBody& body) {
 void LanternHandlers(FamilyBody& body) {
   switch (body.Byte()) {
     case 1:
-      if (!Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().CreateWishLanterns();
+      if (!Reach<SocietyPort>().WishLanternsExist()) Reach<SocietyPort>().CreateWishLanterns();
       return;
     case 2:
       return TVorn_GuessLightHandler::ClearLights();
     default:
-      if (Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().FreeWishLanterns();
-      return Reach<EventsPort>().CreateWishLanterns();
+      if (Reach<SocietyPort>().WishLanternsExist()) Reach<SocietyPort>().FreeWishLanterns();
+      return Reach<SocietyPort>().CreateWishLanterns();
   }
 }
 
@@ -158,7 +171,8 @@ void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
       return Lanterns(body);
     case 76: {
       const uint8_t lantern = body.Byte();
-      if (Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().OpenWishEditor(lantern);
+      if (WishLanternsReady("76") && ValidLantern(lantern))
+        Reach<SocietyPort>().OpenWishEditor(lantern);
       return;
     }
     case 77:

@@ -6825,6 +6825,49 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
   }
+  bool WishLanternsExist() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::WishLanternsExist)))
+      return layer->WishLanternsExist();
+    return SocietyPort::WishLanternsExist();
+  }
+  void CreateWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::CreateWishLanterns)))
+      return layer->CreateWishLanterns();
+    return SocietyPort::CreateWishLanterns();
+  }
+  void FreeWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::FreeWishLanterns)))
+      return layer->FreeWishLanterns();
+    return SocietyPort::FreeWishLanterns();
+  }
+  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(uint8_t, const std::string&, const std::string&)>(
+                &SocietyPort::LightLantern)))
+      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2));
+    return SocietyPort::LightLantern(std::forward<uint8_t>(a0),
+                                     std::forward<const std::string&>(a1),
+                                     std::forward<const std::string&>(a2));
+  }
+  void SetOwnWish() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::SetOwnWish)))
+      return layer->SetOwnWish();
+    return SocietyPort::SetOwnWish();
+  }
+  void OpenWishEditor(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenWishEditor)))
+      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
+    return SocietyPort::OpenWishEditor(std::forward<uint8_t>(a0));
+  }
+  void ClickWishLight(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(void*)>(&SocietyPort::ClickWishLight)))
+      return layer->ClickWishLight(std::forward<void*>(a0));
+    return SocietyPort::ClickWishLight(std::forward<void*>(a0));
+  }
   void HideWindowsForBattle() override {
     if (auto* layer =
             Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::HideWindowsForBattle)))
@@ -7558,42 +7601,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
       return layer->CloseWorkWindows();
     return EventsPort::CloseWorkWindows();
-  }
-  bool WishLanternsExist() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
-      return layer->WishLanternsExist();
-    return EventsPort::WishLanternsExist();
-  }
-  void CreateWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
-      return layer->CreateWishLanterns();
-    return EventsPort::CreateWishLanterns();
-  }
-  void FreeWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
-      return layer->FreeWishLanterns();
-    return EventsPort::FreeWishLanterns();
-  }
-  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
-                &EventsPort::LightLantern)))
-      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2));
-    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2));
-  }
-  void SetOwnWish() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
-      return layer->SetOwnWish();
-    return EventsPort::SetOwnWish();
-  }
-  void OpenWishEditor(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
-      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
-    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
   }
   void SetHolyFeedingTotal(int32_t a0) override {
     if (auto* layer =

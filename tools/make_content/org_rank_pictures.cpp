@@ -81,4 +81,19 @@ void AddOrgRankPictures(MrgWriter& menu, FontFace& face) {
   for (const char* name : {"org016", "org016s"}) {
     menu.Add(name, CountedEntry(WellPanel(353, 217, {{49, 57, 252, 100}})));
   }
+  // The wish window's titles over the same body: a seal and a banner; the simplified set has the
+  // banner alone ("wish3").
+  const struct {
+    const char* name;
+    int w;
+    const char* text;
+    bool simplified;
+  } wishTitles[] = {{"wish1", 64, "许愿", false},
+                    {"wish2", 170, "写下你的心愿", false},
+                    {"wish3", 170, "写下你的心愿", true}};
+  for (const auto& t : wishTitles) {
+    Canvas title(t.w, 30);
+    PaintLabel(title, face, 18, t.w / 2, 22, Caption(t.text, t.simplified), Align::kCentre);
+    menu.Add(t.name, CountedEntry(title));
+  }
 }

@@ -86,6 +86,8 @@ void WriteSceneContent(const OutputFolder& data) {
   battleScene.AddPlace(BattleArea());
   data.Write("dat\\WSG.dat", MrgWriter()
                                  .Add("1001", scene.Build())
+                                 // The festival map of the wish lanterns, on the same field.
+                                 .Add("2808", scene.Build())
                                  .Add("g1001", battleScene.Build())
                                  .Add("g9902", SeaBattleSceneEntry())
                                  .Add("g17001", WarFieldSceneEntry())

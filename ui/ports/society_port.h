@@ -405,6 +405,23 @@ class SocietyPort {
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
+  // ---- The wish lanterns of map 2808 (Tmev_WhishLightHandler) ----
+  virtual bool WishLanternsExist() const { return false; }
+  // A new, empty set in place of the one that exists.
+  virtual void CreateWishLanterns() { NotBuilt("CreateWishLanterns"); }
+  // ClearLights: the set emptied and freed.
+  virtual void FreeWishLanterns() { NotBuilt("FreeWishLanterns"); }
+  // Lantern 1..36 holds the wisher's name and wish.
+  virtual void LightLantern(uint8_t /*lantern*/, const std::string& /*wisher*/,
+                            const std::string& /*wish*/) {
+    NotBuilt("LightLantern");
+  }
+  // A wish of the own man hangs on a lantern: he has wished today.
+  virtual void SetOwnWish() { NotBuilt("SetOwnWish"); }
+  // The granted lantern, then the write-a-wish window made, registered once and opened.
+  virtual void OpenWishEditor(uint8_t /*lantern*/) { NotBuilt("OpenWishEditor"); }
+  // A press on a wish lantern the map drew.
+  virtual void ClickWishLight(void* /*lantern*/) { NotBuilt("ClickWishLight"); }
   // A battle begins, or the own role enters a scene: the flower-giving and sky-lantern windows
   // hide.
   virtual void HideWindowsForBattle() { NotBuilt("HideWindowsForBattle"); }

@@ -42,17 +42,6 @@ class EventsPort {
   // A battle begins: the holy-beast window is closed and freed.
   virtual void CloseWorkWindows() {}
 
-  virtual bool WishLanternsExist() const { return false; }
-  virtual void CreateWishLanterns() {}
-  // ClearLights and free.
-  virtual void FreeWishLanterns() {}
-  // Lantern 1..36 lit with the wisher's name and wish.
-  virtual void LightLantern(uint8_t /*lantern*/, const std::string& /*wisher*/,
-                            const std::string& /*wish*/) {}
-  virtual void SetOwnWish() {}
-  // The chosen lantern, then the write-a-wish window created, registered once and opened.
-  virtual void OpenWishEditor(uint8_t /*lantern*/) {}
-
   // Ttal_NewHoly: its own feeding total while it exists.
   virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
 

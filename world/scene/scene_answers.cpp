@@ -111,6 +111,8 @@ class SceneAnswers final : public ScenePort {
         return SceneObjectKind::kMapObject;
       case MapObjectKind::kGuessLight:
         return SceneObjectKind::kRiddleLantern;
+      case MapObjectKind::kWishLight:
+        return SceneObjectKind::kWishLantern;
       case MapObjectKind::kChild:
         return SceneObjectKind::kChild;
       default:
@@ -154,6 +156,8 @@ class SceneAnswers final : public ScenePort {
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
     if (item && item->Kind == MapObjectKind::kGuessLight)
       return Reach<EventsPort>().GuessLightClicked(item->Obj);
+    if (item && item->Kind == MapObjectKind::kWishLight)
+      return Reach<SocietyPort>().ClickWishLight(item->Obj);
     if (!item || item->Kind != MapObjectKind::kItemNpc || !ItemNpcManager) return;
     const int32_t slot = ItemNpcManager->SlotOf(static_cast<PlacedObject*>(item->Obj));
     if (slot >= 0) Reach<HousingPort>().ClickPlacedObject(slot, MouseX, MouseY);

@@ -29,12 +29,12 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/high_level_skill.h"
 #include "world/scene/services/home_handle.h"
@@ -91,7 +91,7 @@ class RecordingSkill : public SkillsPort {
   std::vector<uint32_t> training;
 };
 
-class RecordingWorld : public ShellPort, public EventsPort, public ItemsPort {
+class RecordingWorld : public ShellPort, public SocietyPort, public ItemsPort {
  public:
   bool SectMergeInvitesOn() const override { return invites; }
   bool WishLanternsExist() const override { return lanterns; }
@@ -171,7 +171,7 @@ class EstateMessagesTest : public MartialHandlerTest {
     lists = &LayerAnswer<ChatPort>(std::make_unique<RecordingLists>());
     markers = &LayerAnswer<MenPort>(std::make_unique<RecordingMarkers>());
     skillLink = &LayerAnswer<SkillsPort>(std::make_unique<RecordingSkill>());
-    world = &LayerAnswer<ShellPort, EventsPort, ItemsPort>(std::make_unique<RecordingWorld>());
+    world = &LayerAnswer<ShellPort, SocietyPort, ItemsPort>(std::make_unique<RecordingWorld>());
     sea = &LayerAnswer<SeaPort>(std::make_unique<RecordingSea>());
     skill = &HighLevelSkillController.Create();
     OKCancelForm.Create();
