@@ -20,6 +20,7 @@
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
 #include "features/society/important_notices.h"
+#include "features/society/item_transfer/item_form.h"
 #include "features/society/name_input_form.h"
 #include "features/society/org_compete_price.h"
 #include "features/society/org_fight_day.h"
@@ -406,6 +407,13 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of schools: rules and notes ----
 
   // ---- Item transfer window ----
+  bool StockWindowOpen() const override { return bool(ItemForm); }
+  void UpdateStock(const std::vector<uint32_t>& amounts) override {
+    if (ItemForm) ItemForm->UpdateStock(amounts);
+  }
+  void OpenStockWindow(uint8_t kind, const std::vector<uint32_t>& amounts) override {
+    OpenItemForm(kind, amounts);
+  }
   // ---- end of item transfer window ----
 
   // ---- Weddings: booking and prizes ----
