@@ -407,9 +407,9 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of schools: rules and notes ----
 
   // ---- Item transfer window ----
-  bool StockWindowOpen() const override { return bool(ItemForm); }
+  bool StockWindowOpen() const override { return bool(ItemTransferForm); }
   void UpdateStock(const std::vector<uint32_t>& amounts) override {
-    if (ItemForm) ItemForm->UpdateStock(amounts);
+    if (ItemTransferForm) ItemTransferForm->UpdateStock(amounts);
   }
   void OpenStockWindow(uint8_t kind, const std::vector<uint32_t>& amounts) override {
     OpenItemForm(kind, amounts);

@@ -300,6 +300,7 @@ void WriteItemContent(const OutputFolder& data) {
                                 Tool(),
                                 Letter(kSampleMiningPick, "挖掘矿石的进阶工具。"),
                                 Letter(kSampleTimber, "伐木所得的木材。"),
+                                Letter(kSampleWood, "可捐给组织总坛的木材。"),
                                 Letter(kSamplePortableAgency, "随身携带的镖局，可随处托镖取物。"),
                                 Letter(kSampleRentedStall, "租期内可随处摆设的摊位。")};
   for (const SampleItem& card : kSampleCards) item4.push_back(Letter(card, "可收入卡册的收藏卡。"));
@@ -313,7 +314,7 @@ void WriteItemContent(const OutputFolder& data) {
       kSampleLetters[0].id, kSampleLetters[1].id, kSampleRelic.id,       kSamplePouch.id,
       kSampleWaistPouch.id, kSampleTool.id,       kSampleCostume.id,     kSampleStudyBook.id,
       kSampleArtBook.id,    kSampleStoveItem.id,  kSampleRefiningItem.id, kSamplePortableAgency.id,
-      kSampleRentedStall.id};
+      kSampleRentedStall.id, kSampleWood.id};
   for (const SampleItem& card : kSampleCards) pictured.push_back(card.id);
   for (const ItemDef& good : warLoot) pictured.push_back(good.Id());
   MrgWriter items;

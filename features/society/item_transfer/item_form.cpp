@@ -116,13 +116,13 @@ void DrawAmount(int32_t right, int32_t y, int64_t amount) {
 }  // namespace
 
 void OpenItemForm(uint8_t kind, const std::vector<uint32_t>& amounts) {
-  if (ItemForm) return;
+  if (ItemTransferForm) return;
   if (kind < TVorn_ItemForm::kDonation || kind > TVorn_ItemForm::kSchoolStore) {
     char text[64];
     std::snprintf(text, sizeof text, "item transfer window: kind %d unknown, not opened", kind);
     return WriteErrorLog(text);
   }
-  TVorn_ItemForm& window = ItemForm.Create(kind);
+  TVorn_ItemForm& window = ItemTransferForm.Create(kind);
   if (MenuHandler) MenuHandler->AddForm(&window);
   window.ShowStock(amounts);
 }
@@ -264,7 +264,7 @@ void TVorn_ItemForm::ScrollChanged() {
 }
 
 void TVorn_ItemForm::Close() {
-  DropForm(ItemForm);
+  DropForm(ItemTransferForm);
 }
 
 void TVorn_ItemForm::Paint() {

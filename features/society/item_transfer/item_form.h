@@ -3,7 +3,7 @@
 // materials in the medicine chest (3) and storing items in the school's store (4). It lists the
 // own role's items on up to four pages of 5 x 4 cells, copied once when it is shown; the player
 // moves them into donation cells or names a count with a right press, and the window sends the
-// result. At most one exists, in the global `ItemForm`.
+// result. At most one exists, in the global `ItemTransferForm`.
 #pragma once
 
 #include <array>
@@ -167,7 +167,7 @@ class TVorn_ItemForm final : public Twb_Form {
   int32_t Background = -1, SecondPicture = -1;
 };
 
-inline FormGlobal<TVorn_ItemForm> ItemForm;
+inline FormGlobal<TVorn_ItemForm> ItemTransferForm;
 
 // The window of the kind made, registered and shown with the stock, unless one is open.
 void OpenItemForm(uint8_t kind, const std::vector<uint32_t>& amounts);

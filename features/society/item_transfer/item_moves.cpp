@@ -65,7 +65,7 @@ void OpenChestFirst() {
 void AskNumber(const std::string& prompt, void (TVorn_ItemForm::*answer)(bool, int32_t)) {
   if (!TextInputForm) return;
   TextInputForm->AskNumber(prompt, 0, [answer](bool ok, int32_t n) {
-    if (ItemForm) (ItemForm.get()->*answer)(ok, n);
+    if (ItemTransferForm) (ItemTransferForm.get()->*answer)(ok, n);
   });
 }
 

@@ -51,8 +51,8 @@ class ItemTransferTest : public StoreWindowTest {
   static SocietyPort& Society() { return Reach<SocietyPort>(); }
   TVorn_ItemForm& Open(uint8_t kind, const Amounts& amounts = {}) {
     Society().OpenStockWindow(kind, amounts);
-    EXPECT_TRUE(ItemForm);
-    return *ItemForm;
+    EXPECT_TRUE(ItemTransferForm);
+    return *ItemTransferForm;
   }
   // A record with the type byte, the grade and the level the window reads.
   static void Define(uint16_t id, uint8_t kind, uint8_t type = 0, uint8_t grade = 0,
@@ -79,11 +79,11 @@ class ItemTransferTest : public StoreWindowTest {
     cell.MouseUp(kLeftButton, 0, 0);
     MenuHandler->ClearMouseOver();
   }
-  static TVorn_ItemImage& Cell(int32_t index) { return *ItemForm->Cells[size_t(index)]; }
-  static TVorn_PutOnImage& Slot(int32_t index) { return *ItemForm->DonationCells[size_t(index)]; }
+  static TVorn_ItemImage& Cell(int32_t index) { return *ItemTransferForm->Cells[size_t(index)]; }
+  static TVorn_PutOnImage& Slot(int32_t index) { return *ItemTransferForm->DonationCells[size_t(index)]; }
   static void ShowPage(int32_t page) {
-    ItemForm->Id = page;
-    ItemForm->TabClicked();
+    ItemTransferForm->Id = page;
+    ItemTransferForm->TabClicked();
   }
   // [code][sub] + the bytes.
   static std::string Request(int code, int sub, const std::string& bytes = {}) {
@@ -104,22 +104,22 @@ class ItemTransferTest : public StoreWindowTest {
 TEST_F(ItemTransferTest, TheStockTakesTheAmountsThatCameAndAnUpdateOnlyThose) {
   Open(TVorn_ItemForm::kDonation, {100, 4294967295u});
   EXPECT_TRUE(Society().StockWindowOpen());
-  EXPECT_EQ(ItemForm->HqAmounts, (std::array<uint64_t, 4>{100, 4294967295u, 0, 0}));
+  EXPECT_EQ(ItemTransferForm->HqAmounts, (std::array<uint64_t, 4>{100, 4294967295u, 0, 0}));
   Society().UpdateStock({7, 8, 9, 10});
   Society().UpdateStock({1});
-  EXPECT_EQ(ItemForm->HqAmounts, (std::array<uint64_t, 4>{1, 8, 9, 10}));
+  EXPECT_EQ(ItemTransferForm->HqAmounts, (std::array<uint64_t, 4>{1, 8, 9, 10}));
   // A second opener while one is open changes nothing.
   Society().OpenStockWindow(TVorn_ItemForm::kSchoolStore, {});
-  EXPECT_EQ(ItemForm->Kind, TVorn_ItemForm::kDonation);
+  EXPECT_EQ(ItemTransferForm->Kind, TVorn_ItemForm::kDonation);
   EXPECT_EQ(MenuHandler->Modal, nullptr) << "shown without modality";
-  ItemForm->Close();
+  ItemTransferForm->Close();
   EXPECT_FALSE(Society().StockWindowOpen());
 }
 
 TEST_F(ItemTransferTest, AnUnknownKindOpensNothing) {
   for (const uint8_t kind : {0, 5}) {
     Society().OpenStockWindow(kind, {});
-    EXPECT_FALSE(ItemForm) << int(kind);
+    EXPECT_FALSE(ItemTransferForm) << int(kind);
   }
 }
 
@@ -230,12 +230,12 @@ TEST_F(ItemTransferTest, PlacedWoodShowsItsWeightAndAnEmptiedCellTakesItOff) {
   Release(Cell(1));
   EXPECT_TRUE(Slot(0).Holds());
   EXPECT_TRUE(Slot(1).Holds());
-  EXPECT_EQ(ItemForm->Donated[0], 120);
-  EXPECT_FALSE(ItemForm->EntryVisible(4, 0)) << "a placed piece leaves the list";
+  EXPECT_EQ(ItemTransferForm->Donated[0], 120);
+  EXPECT_FALSE(ItemTransferForm->EntryVisible(4, 0)) << "a placed piece leaves the list";
   Release(Slot(0));
   EXPECT_FALSE(Slot(0).Holds());
-  EXPECT_EQ(ItemForm->Donated[0], 60);
-  EXPECT_TRUE(ItemForm->EntryVisible(4, 0));
+  EXPECT_EQ(ItemTransferForm->Donated[0], 60);
+  EXPECT_TRUE(ItemTransferForm->EntryVisible(4, 0));
 }
 
 TEST_F(ItemTransferTest, ADropOnADonationCellPicksItAndANonDonatablePieceEmptiesIt) {
@@ -249,8 +249,8 @@ TEST_F(ItemTransferTest, ADropOnADonationCellPicksItAndANonDonatablePieceEmpties
   EXPECT_FALSE(Slot(0).Holds());
   Release(Cell(1), &Slot(5));
   EXPECT_FALSE(Slot(5).Holds()) << "its wood went back";
-  EXPECT_TRUE(ItemForm->EntryVisible(4, 0));
-  EXPECT_EQ(ItemForm->Donated[0], 0);
+  EXPECT_TRUE(ItemTransferForm->EntryVisible(4, 0));
+  EXPECT_EQ(ItemTransferForm->Donated[0], 0);
   EXPECT_EQ(NoticeTexts(), Strings{"此物品不能捐"});
 }
 
@@ -272,8 +272,8 @@ TEST_F(ItemTransferTest, ACountAboveTheFreePiecesSendsThoseThereAre) {
   Cell(0).RightMouseDown(kRightButton, 0, 0);
   AnswerNumber(3);
   EXPECT_EQ(TakeRequests(), Strings{Request(147, 14, Piece(kWood, 9) + char(2))});
-  EXPECT_EQ(ItemForm->Donated[0], 120);
-  EXPECT_FALSE(ItemForm->EntryVisible(4, 1));
+  EXPECT_EQ(ItemTransferForm->Donated[0], 120);
+  EXPECT_FALSE(ItemTransferForm->EntryVisible(4, 1));
 }
 
 TEST_F(ItemTransferTest, CountsOutsideOneTo255SendNothing) {
@@ -298,20 +298,20 @@ TEST_F(ItemTransferTest, OkSendsThePlacedPiecesOnceASecondHasPassed) {
   Open(TVorn_ItemForm::kDonation);
   Release(Cell(0));
   wb_NowTime += 999;
-  ItemForm->Confirm();
+  ItemTransferForm->Confirm();
   EXPECT_TRUE(TakeRequests().empty()) << "too soon after opening";
   Release(Cell(1));
   wb_NowTime += 1;
-  ItemForm->Confirm();
+  ItemTransferForm->Confirm();
   EXPECT_EQ(TakeRequests(), Strings{Request(147, 2, Piece(kWood) + Piece(kCharcoal))});
   EXPECT_FALSE(Slot(0).Holds());
-  EXPECT_EQ(ItemForm->Donated, (std::array<int64_t, 4>{60, 0, 0, 300})) << "sent stays counted";
-  EXPECT_EQ(ItemForm->Pages[4][0].state, kEntrySent);
+  EXPECT_EQ(ItemTransferForm->Donated, (std::array<int64_t, 4>{60, 0, 0, 300})) << "sent stays counted";
+  EXPECT_EQ(ItemTransferForm->Pages[4][0].state, kEntrySent);
   // Nothing placed: nothing sent and the time kept.
   wb_NowTime += 5000;
-  ItemForm->Confirm();
+  ItemTransferForm->Confirm();
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_EQ(ItemForm->LastRequest, 101000u);
+  EXPECT_EQ(ItemTransferForm->LastRequest, 101000u);
 }
 
 TEST_F(ItemTransferTest, CancelGivesEveryPlacedPieceBack) {
@@ -319,11 +319,11 @@ TEST_F(ItemTransferTest, CancelGivesEveryPlacedPieceBack) {
   Put(4, kStone, 3);
   Open(TVorn_ItemForm::kDonation);
   for (int32_t i = 0; i < 3; ++i) Release(Cell(i));
-  EXPECT_EQ(ItemForm->Donated[1], 180);
-  ItemForm->Cancel();
-  EXPECT_EQ(ItemForm->Donated[1], 0);
-  for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(ItemForm->EntryVisible(4, i));
-  ItemForm->Close();
+  EXPECT_EQ(ItemTransferForm->Donated[1], 180);
+  ItemTransferForm->Cancel();
+  EXPECT_EQ(ItemTransferForm->Donated[1], 0);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(ItemTransferForm->EntryVisible(4, i));
+  ItemTransferForm->Close();
   EXPECT_TRUE(TakeRequests().empty());
 }
 
@@ -365,9 +365,9 @@ TEST_F(ItemTransferTest, APoisonPairSendsBothPiecesAndCloses) {
   Release(Cell(0));
   EXPECT_EQ(Slot(1).ItemId, kPoison);
   wb_NowTime += 1000;
-  ItemForm->Confirm();
+  ItemTransferForm->Confirm();
   EXPECT_EQ(TakeRequests(), Strings{Request(152, 2, Piece(kWeapon, 5) + Piece(kPoison))});
-  EXPECT_FALSE(ItemForm);
+  EXPECT_FALSE(ItemTransferForm);
 }
 
 TEST_F(ItemTransferTest, PoisonPagesPairOneToTwoAndThreeToFour) {
@@ -399,7 +399,7 @@ TEST_F(ItemTransferTest, TheChestCountsPiecesPerIdAndAsksItOpenFirst) {
   Open(TVorn_ItemForm::kMedicineChest);
   for (int32_t i = 0; i < 4; ++i) Release(Cell(i));
   wb_NowTime += 1000;
-  ItemForm->Confirm();
+  ItemTransferForm->Confirm();
   const std::string counts = Le16(kHerb) + Le16(3) + Le16(kRoot) + Le16(1);
   EXPECT_EQ(TakeRequests(), (Strings{Request(152, 151), Request(152, 152, counts)}));
   EXPECT_FALSE(Slot(0).Holds());
@@ -414,8 +414,8 @@ TEST_F(ItemTransferTest, TheChestStoresByCountAndTakesTheWindowModal) {
   EXPECT_EQ(TextInputForm->Prompt, "请输入要存放「item40805」的数量(1..3)");
   AnswerNumber(2);
   EXPECT_EQ(TakeRequests(), Strings{Request(152, 152, Le16(kHerb) + char(2))});
-  EXPECT_EQ(MenuHandler->Modal, ItemForm.get());
-  EXPECT_EQ(ItemForm->Pages[4][2].state, kEntryFree);
+  EXPECT_EQ(MenuHandler->Modal, ItemTransferForm.get());
+  EXPECT_EQ(ItemTransferForm->Pages[4][2].state, kEntryFree);
 }
 
 // ---- School store ----
@@ -430,8 +430,8 @@ TEST_F(ItemTransferTest, TheSchoolStoreSendsACountOfAtMostTheFreePieces) {
   EXPECT_EQ(TextInputForm->Prompt, "请输入要存放「item11001」的数量(1..2)");
   AnswerNumber(5);
   EXPECT_EQ(TakeRequests(), Strings{Request(161, 17, Piece(kWeapon, 4) + Le16(2))});
-  EXPECT_FALSE(ItemForm->EntryVisible(1, 0));
-  EXPECT_EQ(MenuHandler->Modal, ItemForm.get());
+  EXPECT_FALSE(ItemTransferForm->EntryVisible(1, 0));
+  EXPECT_EQ(MenuHandler->Modal, ItemTransferForm.get());
 }
 
 TEST_F(ItemTransferTest, AnUnstorablePieceIsRefused) {
