@@ -186,6 +186,31 @@ TEST_F(ItemTransferTest, StoreMarkedSlotsAreListedFreeAndBusyOnesLocked) {
   for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(window.EntryVisible(2, i), shown[i]) << i;
 }
 
+// The school store's third page leaves out the ids 47037 to 47072.
+TEST_F(ItemTransferTest, TheCellsFollowTheScrolledRowAndThePagesHiddenIds) {
+  Define(kWeapon, 2);
+  Put(1, kWeapon, 12);
+  role().bags[1][6].id = kArmour;
+  Put(3, 47036);
+  Put(3, 47037);
+  Put(3, 47072);
+  Put(3, 47073);
+  TVorn_ItemForm& window = Open(TVorn_ItemForm::kSchoolStore);
+  ShowPage(1);
+  EXPECT_EQ(window.ScrollBar->Max, 2);
+  window.ScrollBar->SetPosition(1);
+  window.ScrollChanged();
+  EXPECT_EQ(window.TopRow[1], 1);
+  EXPECT_EQ(Cell(1).Index(), 6);
+  Cell(1).RightMouseDown(kRightButton, 0, 0);
+  EXPECT_EQ(window.CurrentId, kArmour);
+  CancelNumber();
+  ShowPage(3);
+  EXPECT_EQ(Cell(1).Index(), 1) << "each page keeps its own row";
+  const bool shown[] = {true, false, false, true};
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(window.EntryVisible(3, i), shown[i]) << i;
+}
+
 TEST_F(ItemTransferTest, ThePoisonPagesTakeWhatTheirTestsAllow) {
   Define(kWeapon, 2, 0, 1);
   Define(11002, 2, 0, 0);           // not of grade 1
@@ -193,7 +218,6 @@ TEST_F(ItemTransferTest, ThePoisonPagesTakeWhatTheirTestsAllow) {
   Define(46002, 20, 0, 0, 31);      // above it
   Define(kTarget, 20, 0, 2);
   Define(kPoisonMaterial, 20, 0, 0, 10);
-  Define(47040, 20, 0, 2);
   Put(1, kWeapon);
   Put(1, 11002);
   Put(2, kWeapon);
