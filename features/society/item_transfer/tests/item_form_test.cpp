@@ -278,15 +278,29 @@ TEST_F(ItemTransferTest, ADropOnADonationCellPicksItAndANonDonatablePieceEmpties
   EXPECT_EQ(NoticeTexts(), Strings{"此物品不能捐"});
 }
 
+// Types 4, 5, 8 and 12 are never given; 9 only by count.
 TEST_F(ItemTransferTest, TypeNineGoesByCountOnly) {
-  Define(kWood, 34, 9);
-  Put(4, kWood);
-  Open(TVorn_ItemForm::kDonation);
-  Release(Cell(0));
-  EXPECT_FALSE(Slot(0).Holds());
-  EXPECT_EQ(NoticeTexts(), Strings{"此物品不能捐"});
-  Cell(0).RightMouseDown(kRightButton, 0, 0);
-  EXPECT_EQ(MenuHandler->Modal, TextInputForm.get()) << "the count prompt";
+  const struct {
+    uint8_t type;
+    bool placed, counted;
+  } cases[] = {{0, true, true},   {4, false, false}, {5, false, false}, {8, false, false},
+               {9, false, true},  {12, false, false}};
+  for (const auto& c : cases) {
+    ItemTable.Create();
+    Define(kWood, 34, c.type);
+    role().bagLen[4] = 0;
+    Put(4, kWood);
+    Open(TVorn_ItemForm::kDonation);
+    Release(Cell(0));
+    EXPECT_EQ(Slot(0).Holds(), c.placed) << int(c.type);
+    if (Slot(0).Holds()) Release(Slot(0));
+    Cell(0).RightMouseDown(kRightButton, 0, 0);
+    EXPECT_EQ(MenuHandler->Modal == TextInputForm.get(), c.counted) << int(c.type);
+    if (c.counted) CancelNumber();
+    EXPECT_EQ(NoticeTexts().size(), size_t(!c.placed) + size_t(!c.counted)) << int(c.type);
+    kit->notices.clear();
+    ItemTransferForm->Close();
+  }
 }
 
 TEST_F(ItemTransferTest, ACountAboveTheFreePiecesSendsThoseThereAre) {
@@ -436,10 +450,13 @@ TEST_F(ItemTransferTest, TheChestStoresByCountAndTakesTheWindowModal) {
   Open(TVorn_ItemForm::kMedicineChest);
   Cell(0).RightMouseDown(kRightButton, 0, 0);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要存放「item40805」的数量(1..3)");
-  AnswerNumber(2);
-  EXPECT_EQ(TakeRequests(), Strings{Request(152, 152, Le16(kHerb) + char(2))});
+  AnswerNumber(1);
+  Cell(1).RightMouseDown(kRightButton, 0, 0);
+  AnswerNumber(5);
+  EXPECT_EQ(TakeRequests(), (Strings{Request(152, 152, Le16(kHerb) + char(1)),
+                                     Request(152, 152, Le16(kHerb) + char(2))}));
   EXPECT_EQ(MenuHandler->Modal, ItemTransferForm.get());
-  EXPECT_EQ(ItemTransferForm->Pages[4][2].state, kEntryFree);
+  EXPECT_EQ(ItemTransferForm->Pages[4][2].state, kEntrySent);
 }
 
 // ---- School store ----
@@ -447,6 +464,7 @@ TEST_F(ItemTransferTest, TheChestStoresByCountAndTakesTheWindowModal) {
 TEST_F(ItemTransferTest, TheSchoolStoreSendsACountOfAtMostTheFreePieces) {
   Define(kWeapon, 2);
   Put(1, kWeapon, 2, 0, 4);
+  Put(1, kWeapon, 1, 0, 5);  // another value: another piece
   Open(TVorn_ItemForm::kSchoolStore);
   Release(Cell(0));
   EXPECT_EQ(NoticeTexts(), Strings{"按右键可输入数量"});
