@@ -55,8 +55,8 @@ void TVorn_ItemImage::RightMouseDown(TShiftState, int32_t, int32_t) {
 
 // ---- Donation cells ----
 
-TVorn_PutOnImage::TVorn_PutOnImage(TVorn_ItemForm& owner, int32_t row, int32_t column,
-                                   int32_t left, int32_t top)
+TVorn_PutOnImage::TVorn_PutOnImage(TVorn_ItemForm& owner, int32_t row, int32_t column, int32_t left,
+                                   int32_t top)
     : Twb_ItemTipCell(&owner), Row(row), Column(column), owner_(owner) {
   SetBounds(left, top, 36, 36);
   Visible = Enabled = true;

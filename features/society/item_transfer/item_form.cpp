@@ -37,12 +37,12 @@ struct KindLayout {
   int32_t firstPage;
 };
 
-constexpr KindLayout kDonationLayout{130, 40, 549, 435, 66, 210, 269, 205, 333, 405, 342, 484, 40,
-                                     187, 4};
-constexpr KindLayout kPoisonLayout{230, 30, 362, 482, 69, 134, 269, 130, 102, 199, 384, 320, 35,
-                                   112, 1};
-constexpr KindLayout kStoreLayout{256, 40, 373, 435, 66, 210, 269, 205, 333, 405, 342, 307, 40,
-                                  187, 1};
+constexpr KindLayout kDonationLayout{130, 40,  549, 435, 66, 210, 269, 205,
+                                     333, 405, 342, 484, 40, 187, 4};
+constexpr KindLayout kPoisonLayout{230, 30,  362, 482, 69, 134, 269, 130,
+                                   102, 199, 384, 320, 35, 112, 1};
+constexpr KindLayout kStoreLayout{256, 40,  373, 435, 66, 210, 269, 205,
+                                  333, 405, 342, 307, 40, 187, 1};
 
 const KindLayout& LayoutOf(uint8_t kind) {
   if (kind == TVorn_ItemForm::kPoisons) return kPoisonLayout;
@@ -59,9 +59,9 @@ constexpr const char* kPoisonTabs[] = {"psn004", "psn005", "psn003", "psn006"};
 
 Twb_TabButton* MakeTab(TVorn_ItemForm& window, int32_t id, int32_t top) {
   auto* tab = new Twb_TabButton(&window);
-  tab->Picture = VariantPicture(window.Kind == TVorn_ItemForm::kPoisons
-                                    ? std::string(kPoisonTabs[id - 1])
-                                    : "tab00" + std::to_string(id));
+  tab->Picture =
+      VariantPicture(window.Kind == TVorn_ItemForm::kPoisons ? std::string(kPoisonTabs[id - 1])
+                                                             : "tab00" + std::to_string(id));
   tab->SetBounds(16 + 50 * id, top, 56, 20);
   tab->Id = id;
   tab->Visible = tab->Enabled = true;
@@ -138,15 +138,15 @@ TVorn_ItemForm::TVorn_ItemForm(uint8_t kind) : Kind(kind) {
     Background = FindKitPicture("ivt001");
   }
   if (kind == kPoisons || kind == kSchoolStore) {
-    for (int32_t id = 1; id <= kPages; ++id) Tabs[size_t(id - 1)] = MakeTab(*this, id, layout.tabTop);
+    for (int32_t id = 1; id <= kPages; ++id)
+      Tabs[size_t(id - 1)] = MakeTab(*this, id, layout.tabTop);
   } else {
     Tabs[size_t(kPages - 1)] = MakeTab(*this, kPages, layout.tabTop);
   }
   for (int32_t row = 0; row < kRows; ++row) {
     for (int32_t column = 0; column < kColumns; ++column) {
-      Cells[size_t(row * kColumns + column)] =
-          new TVorn_ItemImage(*this, column, row, layout.cellLeft + 40 * column,
-                              layout.cellTop + 40 * row);
+      Cells[size_t(row * kColumns + column)] = new TVorn_ItemImage(
+          *this, column, row, layout.cellLeft + 40 * column, layout.cellTop + 40 * row);
     }
   }
   if (kind == kPoisons) {
@@ -159,8 +159,8 @@ TVorn_ItemForm::TVorn_ItemForm(uint8_t kind) : Kind(kind) {
             new TVorn_PutOnImage(*this, row, column, 318 + 40 * column, 79 + 40 * row));
     }
   }
-  ScrollBar = MakeBagGridScrollBar(this, layout.scrollLeft, layout.scrollTop,
-                                   [this] { ScrollChanged(); });
+  ScrollBar =
+      MakeBagGridScrollBar(this, layout.scrollLeft, layout.scrollTop, [this] { ScrollChanged(); });
   // The school store sends by count only: it has no OK and cancel.
   if (kind != kSchoolStore) {
     OkButton = MakeButton(*this, "saf001", layout.okLeft, layout.buttonsTop, [this] { Confirm(); });

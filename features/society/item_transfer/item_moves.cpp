@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr uint8_t kDonatePlaced = 2, kDonateCount = 14;         // [147][sub]
+constexpr uint8_t kDonatePlaced = 2, kDonateCount = 14;             // [147][sub]
 constexpr uint8_t kPoisonPair = 2, kOpenChest = 151, kStore = 152;  // [152][sub]
-constexpr uint8_t kStoreSchoolGoods = 17;                         // [161][sub]
+constexpr uint8_t kStoreSchoolGoods = 17;                           // [161][sub]
 constexpr int32_t kMostByCount = 255;
 
 void Refuse(const char* text) {
@@ -195,8 +195,7 @@ bool TVorn_ItemForm::SetFirstPlaced(uint16_t id, uint16_t value, uint8_t newStat
   if (page < 1 || page > kPages) return false;
   for (int32_t i = 0; i < Counts[size_t(page)]; ++i) {
     TransferEntry& entry = Pages[size_t(page)][size_t(i)];
-    if (entry.id == id && entry.value == value && entry.sub == sub &&
-        entry.state == kEntryPlaced) {
+    if (entry.id == id && entry.value == value && entry.sub == sub && entry.state == kEntryPlaced) {
       entry.state = newState;
       return true;
     }
@@ -206,13 +205,12 @@ bool TVorn_ItemForm::SetFirstPlaced(uint16_t id, uint16_t value, uint8_t newStat
 
 void TVorn_ItemForm::ReleaseEntry(uint16_t id, uint16_t value, uint8_t newState, int32_t page,
                                   uint8_t sub) {
-  if (SetFirstPlaced(id, value, newState, page, sub) && Kind == kDonation &&
-      newState == kEntryFree)
+  if (SetFirstPlaced(id, value, newState, page, sub) && Kind == kDonation && newState == kEntryFree)
     AddMaterial(id, -1);
 }
 
-void TVorn_ItemForm::ReleaseEntryPlain(uint16_t id, uint16_t value, uint8_t newState,
-                                       int32_t page, uint8_t sub) {
+void TVorn_ItemForm::ReleaseEntryPlain(uint16_t id, uint16_t value, uint8_t newState, int32_t page,
+                                       uint8_t sub) {
   SetFirstPlaced(id, value, newState, page, sub);
 }
 

@@ -59,8 +59,8 @@ TEST_F(ClientItemTransferTest, TwoPiecesOfWoodAreDonated) {
   const Image open = Shot("transfer_open.bmp"), placed = Shot("transfer_placed.bmp"),
               done = Shot("transfer_sent.bmp");
   EXPECT_TRUE(drawing.Shows(open, "ivt001", kWindowX, kWindowY, Rect{0, 0, 300, 40}));
-  EXPECT_TRUE(drawing.ShowsText(open, "目前组织总坛物资总量", kCyan, kWindowX + 100,
-                                kWindowY + 45, 300));
+  EXPECT_TRUE(
+      drawing.ShowsText(open, "目前组织总坛物资总量", kCyan, kWindowX + 100, kWindowY + 45, 300));
   EXPECT_TRUE(drawing.ShowsText(open, "木材", kYellow, kWindowX + 66, kWindowY + 90, 32));
   // The amounts end at x 206: 8 pixels a digit; the stone's shows unsigned.
   EXPECT_TRUE(drawing.ShowsText(open, "1200", kWhite, kWindowX + 206 - 32, kWindowY + 90, 100));

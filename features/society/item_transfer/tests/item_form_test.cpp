@@ -1,23 +1,25 @@
 // The item transfer window of its four kinds, opened through the society answers as the
 // handlers, the item use and the selection lists open it: the pages it lists, the pieces moved
 // into the donation cells and back, the quantity prompts and the requests.
+#include "features/society/item_transfer/item_form.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/byte_order.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
-#include "features/society/item_transfer/item_form.h"
 #include "features/society/society_answers.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/society_port.h"
-#include "ui/wb_dialogs.h"
 #include "ui/vorn_scroll.h"
+#include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/store_fixture.h"
@@ -80,7 +82,9 @@ class ItemTransferTest : public StoreWindowTest {
     MenuHandler->ClearMouseOver();
   }
   static TVorn_ItemImage& Cell(int32_t index) { return *ItemTransferForm->Cells[size_t(index)]; }
-  static TVorn_PutOnImage& Slot(int32_t index) { return *ItemTransferForm->DonationCells[size_t(index)]; }
+  static TVorn_PutOnImage& Slot(int32_t index) {
+    return *ItemTransferForm->DonationCells[size_t(index)];
+  }
   static void ShowPage(int32_t page) {
     ItemTransferForm->Id = page;
     ItemTransferForm->TabClicked();
@@ -209,13 +213,19 @@ TEST_F(ItemTransferTest, TheCellsFollowTheScrolledRowAndThePagesHiddenIds) {
   EXPECT_EQ(Cell(1).Index(), 1) << "each page keeps its own row";
   const bool shown[] = {true, false, false, true};
   for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(window.EntryVisible(3, i), shown[i]) << i;
+  // Outside the pages no entry is read.
+  for (const auto& [page, index] : {std::pair{0, 0}, {5, 0}, {1, -1}, {1, 310}}) {
+    EXPECT_EQ(window.EntryAt(page, index), nullptr) << page << " " << index;
+    EXPECT_FALSE(window.EntryVisible(page, index)) << page << " " << index;
+  }
+  EXPECT_NE(window.EntryAt(4, 309), nullptr);
 }
 
 TEST_F(ItemTransferTest, ThePoisonPagesTakeWhatTheirTestsAllow) {
   Define(kWeapon, 2, 0, 1);
-  Define(11002, 2, 0, 0);           // not of grade 1
-  Define(kPoison, 20, 0, 0, 30);    // level 30: the role's level
-  Define(46002, 20, 0, 0, 31);      // above it
+  Define(11002, 2, 0, 0);         // not of grade 1
+  Define(kPoison, 20, 0, 0, 30);  // level 30: the role's level
+  Define(46002, 20, 0, 0, 31);    // above it
   Define(kTarget, 20, 0, 2);
   Define(kPoisonMaterial, 20, 0, 0, 10);
   Put(1, kWeapon);
@@ -283,8 +293,8 @@ TEST_F(ItemTransferTest, TypeNineGoesByCountOnly) {
   const struct {
     uint8_t type;
     bool placed, counted;
-  } cases[] = {{0, true, true},   {4, false, false}, {5, false, false}, {8, false, false},
-               {9, false, true},  {12, false, false}};
+  } cases[] = {{0, true, true},   {4, false, false}, {5, false, false},
+               {8, false, false}, {9, false, true},  {12, false, false}};
   for (const auto& c : cases) {
     ItemTable.Create();
     Define(kWood, 34, c.type);
@@ -343,7 +353,8 @@ TEST_F(ItemTransferTest, OkSendsThePlacedPiecesOnceASecondHasPassed) {
   ItemTransferForm->Confirm();
   EXPECT_EQ(TakeRequests(), Strings{Request(147, 2, Piece(kWood) + Piece(kCharcoal))});
   EXPECT_FALSE(Slot(0).Holds());
-  EXPECT_EQ(ItemTransferForm->Donated, (std::array<int64_t, 4>{60, 0, 0, 300})) << "sent stays counted";
+  EXPECT_EQ(ItemTransferForm->Donated, (std::array<int64_t, 4>{60, 0, 0, 300}))
+      << "sent stays counted";
   EXPECT_EQ(ItemTransferForm->Pages[4][0].state, kEntrySent);
   // Nothing placed: nothing sent and the time kept.
   wb_NowTime += 5000;
@@ -370,8 +381,8 @@ TEST_F(ItemTransferTest, EveryMaterialAddsItsWeightToItsStock) {
     uint16_t id;
     size_t stock;
     int64_t weight;
-  } cases[] = {{44151, 0, 60}, {44156, 0, 1},   {44001, 1, 60},  {44007, 1, 1},
-               {44008, 2, 60}, {44015, 2, 200}, {44021, 2, 4},   {44157, 3, 10},
+  } cases[] = {{44151, 0, 60},  {44156, 0, 1},   {44001, 1, 60}, {44007, 1, 1},
+               {44008, 2, 60},  {44015, 2, 200}, {44021, 2, 4},  {44157, 3, 10},
                {44161, 3, 300}, {44168, 3, 300}, {44162, 0, 0},  {44022, 0, 0}};
   TVorn_ItemForm& window = Open(TVorn_ItemForm::kDonation);
   for (const auto& c : cases) {
