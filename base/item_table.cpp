@@ -13,7 +13,7 @@
 namespace {
 
 constexpr size_t kItemNameAt = 0, kItemNameWidth = 65;
-constexpr size_t kItemIdAt = 130, kKindAt = 133;
+constexpr size_t kItemIdAt = 130, kGradeAt = 132, kKindAt = 133;
 constexpr size_t kAttrAt = 134, kAttrPairSize = 8;
 constexpr size_t kNeedSkillAt = 158, kNeedSkillLevelAt = 160;
 constexpr size_t kWearPositionAt = 162, kBattleValueAt = 163, kNeedRoleKindAt = 165;
@@ -127,6 +127,10 @@ uint8_t ItemDef::MaxCount() const {
 uint16_t ItemDef::AntidoteForm() const {
   return LoadLe16(bytes + kAntidoteFormAt);
 }
+uint8_t ItemDef::Grade() const {
+  return bytes[kGradeAt];
+}
+
 uint8_t ItemDef::ItemClass() const {
   return bytes[kItemClassAt];
 }
@@ -210,6 +214,11 @@ ItemDef& ItemDef::SetAntidoteForm(uint16_t form) {
   StoreLe16(bytes + kAntidoteFormAt, form);
   return *this;
 }
+ItemDef& ItemDef::SetGrade(uint8_t grade) {
+  bytes[kGradeAt] = grade;
+  return *this;
+}
+
 ItemDef& ItemDef::SetItemClass(uint8_t itemClass) {
   bytes[kItemClassAt] = itemClass;
   return *this;

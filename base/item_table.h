@@ -23,6 +23,7 @@ class ItemDef {
  public:
   std::string Name() const;
   uint16_t Id() const;
+  uint8_t Grade() const;  // the byte after the id: which poison pairs the item takes part in
   uint8_t Kind() const;
   int32_t AttrCode(int pair) const;  // pair 1..3; 0 for none
   int32_t AttrValue(int pair) const;
@@ -53,6 +54,7 @@ class ItemDef {
   // Writers of the fields that the built-in items, the content generator and tests fill.
   ItemDef& SetName(std::string_view name);
   ItemDef& SetId(uint16_t id);
+  ItemDef& SetGrade(uint8_t grade);
   ItemDef& SetKind(uint8_t kind);
   ItemDef& SetAttribute(int pair, int32_t code, int32_t value);
   ItemDef& SetNeedSkill(uint16_t skill, uint16_t level);

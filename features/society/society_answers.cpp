@@ -20,6 +20,7 @@
 #include "features/society/group_pic_form.h"
 #include "features/society/hq_schedule_windows.h"
 #include "features/society/important_notices.h"
+#include "features/society/item_transfer/item_form.h"
 #include "features/society/lanterns/air_light_form.h"
 #include "features/society/lanterns/edit_wish_msg.h"
 #include "features/society/lanterns/wish_light_handler.h"
@@ -443,6 +444,13 @@ class SocietyAnswers final : public SocietyPort {
   // ---- end of schools: rules and notes ----
 
   // ---- Item transfer window ----
+  bool StockWindowOpen() const override { return bool(ItemTransferForm); }
+  void UpdateStock(const std::vector<uint32_t>& amounts) override {
+    if (ItemTransferForm) ItemTransferForm->UpdateStock(amounts);
+  }
+  void OpenStockWindow(uint8_t kind, const std::vector<uint32_t>& amounts) override {
+    OpenItemForm(kind, amounts);
+  }
   // ---- end of item transfer window ----
 
   // ---- Weddings: booking and prizes ----

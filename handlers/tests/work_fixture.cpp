@@ -90,11 +90,11 @@ class HeadquartersRecorder : public SocietyPort, public HousingPort, WorkRecorde
     Call(call);
   }
   bool StockWindowOpen() const override { return w_.stockWindow; }
-  void SetStockAmounts(const std::vector<int32_t>& amounts) override {
-    Call("SetStockAmounts " + Nums(amounts));
+  void UpdateStock(const std::vector<uint32_t>& amounts) override {
+    Call("UpdateStock" + Nums(amounts));
   }
-  void ShowStock(const std::vector<int32_t>& amounts) override {
-    Call("ShowStock " + Nums(amounts));
+  void OpenStockWindow(uint8_t kind, const std::vector<uint32_t>& amounts) override {
+    Call("OpenStockWindow " + Num(kind) + Nums(amounts));
   }
   void OpenWorkWindow(bool hide) override { Call("OpenWorkWindow " + Num(hide)); }
   void SetWorkValue(uint8_t code, uint16_t value) override {
@@ -115,9 +115,10 @@ class HeadquartersRecorder : public SocietyPort, public HousingPort, WorkRecorde
   void OpenCabinetMenu() override { Call("OpenCabinetMenu"); }
 
  private:
-  static std::string Nums(const std::vector<int32_t>& values) {
+  // " a b c": each value after a space.
+  static std::string Nums(const std::vector<uint32_t>& values) {
     std::string text;
-    for (int32_t v : values) text += (text.empty() ? "" : " ") + Num(v);
+    for (uint32_t v : values) text += " " + std::to_string(v);
     return text;
   }
 };

@@ -6465,17 +6465,20 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->StockWindowOpen();
     return SocietyPort::StockWindowOpen();
   }
-  void SetStockAmounts(const std::vector<int32_t>& a0) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::vector<int32_t>&)>(
-            &SocietyPort::SetStockAmounts)))
-      return layer->SetStockAmounts(std::forward<const std::vector<int32_t>&>(a0));
-    return SocietyPort::SetStockAmounts(std::forward<const std::vector<int32_t>&>(a0));
+  void UpdateStock(const std::vector<uint32_t>& a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::vector<uint32_t>&)>(
+            &SocietyPort::UpdateStock)))
+      return layer->UpdateStock(std::forward<const std::vector<uint32_t>&>(a0));
+    return SocietyPort::UpdateStock(std::forward<const std::vector<uint32_t>&>(a0));
   }
-  void ShowStock(const std::vector<int32_t>& a0) override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::vector<int32_t>&)>(
-            &SocietyPort::ShowStock)))
-      return layer->ShowStock(std::forward<const std::vector<int32_t>&>(a0));
-    return SocietyPort::ShowStock(std::forward<const std::vector<int32_t>&>(a0));
+  void OpenStockWindow(uint8_t a0, const std::vector<uint32_t>& a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t, const std::vector<uint32_t>&)>(
+                &SocietyPort::OpenStockWindow)))
+      return layer->OpenStockWindow(std::forward<uint8_t>(a0),
+                                    std::forward<const std::vector<uint32_t>&>(a1));
+    return SocietyPort::OpenStockWindow(std::forward<uint8_t>(a0),
+                                        std::forward<const std::vector<uint32_t>&>(a1));
   }
   void SetOnBoat(int32_t a0, int32_t a1) override {
     if (auto* layer =
@@ -6642,16 +6645,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<void (SocietyPort::*)(uint16_t)>(&SocietyPort::OpenSkyLantern)))
       return layer->OpenSkyLantern(std::forward<uint16_t>(a0));
     return SocietyPort::OpenSkyLantern(std::forward<uint16_t>(a0));
-  }
-  bool OrgStockOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::OrgStockOpen)))
-      return layer->OrgStockOpen();
-    return SocietyPort::OrgStockOpen();
-  }
-  void OpenOrgStock() override {
-    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenOrgStock)))
-      return layer->OpenOrgStock();
-    return SocietyPort::OpenOrgStock();
   }
   Twb_Form* CreateFriendInputWindow() override {
     if (auto* layer =
@@ -6900,12 +6893,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::SetTalkNpc)))
       return layer->SetTalkNpc(std::forward<int32_t>(a0));
     return SocietyPort::SetTalkNpc(std::forward<int32_t>(a0));
-  }
-  void OpenStockWindow(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenStockWindow)))
-      return layer->OpenStockWindow(std::forward<uint8_t>(a0));
-    return SocietyPort::OpenStockWindow(std::forward<uint8_t>(a0));
   }
 };
 

@@ -39,6 +39,8 @@ inline constexpr SampleItem kSampleTool{45010, "柴刀", 35};
 inline constexpr SampleItem kSampleMiningPick{45204, "日系探矿镐", 35};
 // The first timber of the sun grade: a logging zone of it shows its name.
 inline constexpr SampleItem kSampleTimber{59301, "日杨木", 20};
+// A building material of bag 4 that the headquarters take as wood.
+inline constexpr SampleItem kSampleWood{44151, "原木", 34};
 // A costume item: using it opens the costume list of its looks.
 inline constexpr SampleItem kSampleCostume{58012, "宗师变装", 20};
 // The relic the dead leave on the map.

@@ -246,12 +246,15 @@ class SocietyPort {
                         const std::vector<HeadquartersBid>& /*bids*/) {
     NotBuilt("ShowBids");
   }
-  // TVorn_ItemForm of kind 1, the stock: amounts stored in the open window, or a new one shown.
+  // TVorn_ItemForm, the item transfer window: at most one, of any kind.
   virtual bool StockWindowOpen() const { return false; }
-  virtual void SetStockAmounts(const std::vector<int32_t>& /*amounts*/) {
-    NotBuilt("SetStockAmounts");
+  // The open window takes the headquarters' stock: wood, stone, steel, charcoal, as many as came.
+  virtual void UpdateStock(const std::vector<uint32_t>& /*amounts*/) { NotBuilt("UpdateStock"); }
+  // The window of a kind (1 headquarters donation, with the stock; 2 poisons; 3 medicine chest;
+  // 4 school store) made, registered and shown, unless one is open.
+  virtual void OpenStockWindow(uint8_t /*kind*/, const std::vector<uint32_t>& /*amounts*/) {
+    NotBuilt("OpenStockWindow");
   }
-  virtual void ShowStock(const std::vector<int32_t>& /*amounts*/) { NotBuilt("ShowStock"); }
 
   // The child of that owner is aboard a ship (value not 0) or not.
   virtual void SetOnBoat(int32_t /*owner*/, int32_t /*value*/) { NotBuilt("SetOnBoat"); }
@@ -313,8 +316,6 @@ class SocietyPort {
   virtual void OpenSkyLantern(uint16_t /*id*/) {
     NotBuilt("OpenSkyLantern");
   }  // Tvwo_AirLightForm, reset, first page
-  virtual bool OrgStockOpen() const { return false; }
-  virtual void OpenOrgStock() { NotBuilt("OpenOrgStock"); }  // TVorn_ItemForm in mode 2, ShowStock
 
   // The text input window with the friends list, made once at the kit's setup.
   virtual Twb_Form* CreateFriendInputWindow() {
@@ -436,6 +437,4 @@ class SocietyPort {
   virtual void QueueImportantNotice(bool /*shown*/) { NotBuilt("QueueImportantNotice"); }
   // The NPC whose organisation bid is asked for; the bid's answer reads it.
   virtual void SetTalkNpc(int32_t /*npc*/) { NotBuilt("SetTalkNpc"); }
-  // TVorn_ItemForm of a kind (3 medicine chest, 4 sect goods), created, registered and shown.
-  virtual void OpenStockWindow(uint8_t /*kind*/) { NotBuilt("TVorn_ItemForm"); }
 };

@@ -33,6 +33,8 @@ namespace {
 
 constexpr uint8_t kTakeHerb = 153, kTakeSectGood = 18, kSectGoodsList = 19;
 constexpr int32_t kOneByteQuantity = 255;
+// The item transfer window's kinds that store medicines and school goods.
+constexpr uint8_t kMedicineChestWindow = 3, kSchoolStoreWindow = 4;
 constexpr uint16_t kFindPersonItem = 48021;
 
 void ListNotice(const std::string& text) {
@@ -153,7 +155,7 @@ void StrongBoxLineChosen(TVorn_Form& list, int32_t line) {
 // ---- Medicine chest ----
 
 void UseMedicineChest(TVorn_Form&, int32_t line) {
-  if (line == 1) return Reach<SocietyPort>().OpenStockWindow(3);
+  if (line == 1) return Reach<SocietyPort>().OpenStockWindow(kMedicineChestWindow, {});
   if (!wb_Role1 || wb_Role1->MedicineChestEmpty()) return ListNotice("药箱是空的");
   ShowServerList(255, 103, {});
 }
@@ -187,7 +189,7 @@ void ShowHerbTip(TVorn_Form& list, int32_t index) {
 // ---- Sect goods ----
 
 void SectGoodsMenu(TVorn_Form&, int32_t line) {
-  if (line == 1) return Reach<SocietyPort>().OpenStockWindow(4);
+  if (line == 1) return Reach<SocietyPort>().OpenStockWindow(kSchoolStoreWindow, {});
   if (auto* sender = OrgSender()) sender->SendFactionCommand(kSectGoodsList, {});
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/errors.h"
@@ -246,6 +247,22 @@ TEST_F(HeadquartersTest, ACutBidRecordIsDroppedAndTheWholeOnesShown) {
   }
 }
 
+// Bad input: the stock cut anywhere keeps its whole amounts, read unsigned, and at most four;
+// an open transfer window of any kind only takes them.
+TEST_F(HeadquartersTest, TheStockKeepsItsWholeAmountsAtEveryLength) {
+  const std::string full = Bytes{4}.I32(-1).I32(2).I32(3).I32(4).I32(5).str();
+  const Strings amounts = {"4294967295", "2", "3", "4"};
+  for (size_t length = 1; length <= full.size(); ++length) {
+    Dispatch(180, full.substr(0, length));
+    std::string shown = "OpenStockWindow 1";
+    for (size_t i = 0; i < std::min<size_t>((length - 1) / 4, 4); ++i) shown += " " + amounts[i];
+    EXPECT_EQ(TakeCalls(), Strings{shown}) << length;
+  }
+  work.stockWindow = true;
+  Dispatch(180, Bytes{4}.I32(9).str());
+  EXPECT_EQ(TakeCalls(), Strings{"UpdateStock 9"});
+}
+
 TEST_F(HeadquartersTest, TheCabinet) {
   DefineTestItem({.id = 40600, .kind = 20});
   DefineTestItem({.id = 40601, .kind = 20});
@@ -308,7 +325,7 @@ TEST_F(HeadquartersTest, LayingOutTheHeadquarters) {
   const Strings calls = TakeCalls();
   EXPECT_EQ(Strings(calls.begin() + 3, calls.end()),
             (Strings{"StartZoneLayoutEdit", "ClearLayout", "SelectZoneModel 1 2 3",
-                     "SetupZoneScene", "BuildWalkMask", "ShowStock 1 2"}));
+                     "SetupZoneScene", "BuildWalkMask", "OpenStockWindow 1 1 2"}));
 }
 
 }  // namespace misc_messages_test

@@ -89,13 +89,17 @@ void BidReplaced(FamilyBody& body) {
   Notice("组织竞标「" + city + "」" + "被取代，退回标价钱：" + Price(body.Int64()));
 }
 
+// Up to four whole amounts, unsigned; a cut last one is not a value and is left out.
 void Stock(FamilyBody& body) {
-  std::vector<int32_t> amounts;
-  while (!body.AtEnd() && amounts.size() < kMaxStockAmounts) amounts.push_back(body.Int());
+  std::vector<uint32_t> amounts;
+  while (body.Remaining() >= 4 && amounts.size() < kMaxStockAmounts)
+    amounts.push_back(uint32_t(body.Int()));
+  if (amounts.size() < kMaxStockAmounts && !body.AtEnd())
+    WriteErrorLog("message 180/4: a stock amount cut short, left out");
   if (Reach<SocietyPort>().StockWindowOpen())
-    Reach<SocietyPort>().SetStockAmounts(amounts);
+    Reach<SocietyPort>().UpdateStock(amounts);
   else
-    Reach<SocietyPort>().ShowStock(amounts);
+    Reach<SocietyPort>().OpenStockWindow(1, amounts);
 }
 
 void Layout(FamilyBody& body) {

@@ -54,9 +54,14 @@ struct RecordingUseWindows final : public SkillsPort,
   void OpenQuizWindow(uint8_t mode) override { calls.push_back("quiz " + std::to_string(mode)); }
   void OpenFlowerWindow(uint16_t id) override { calls.push_back("flower " + std::to_string(id)); }
   void OpenSkyLantern(uint16_t id) override { calls.push_back("lantern " + std::to_string(id)); }
+  bool StockWindowOpen() const override { return stockWindowOpen; }
+  void OpenStockWindow(uint8_t kind, const std::vector<uint32_t>& amounts) override {
+    calls.push_back("stock window " + std::to_string(kind) + " " + std::to_string(amounts.size()));
+  }
   bool CanUseTeleportItem() override { return teleportAllowed; }
   std::vector<std::string> calls;
   bool teleportAllowed = true;
+  bool stockWindowOpen = false;
 };
 
 // The skill names the martial-arts manager would give.
@@ -388,6 +393,19 @@ TEST_F(ItemWindowsTest, ALittleGhostNeedsTwentyLevelsOfBasicPoison) {
   UseGiven(45030);
   EXPECT_EQ(MenuHandler->Modal, GhostForm.get());
   EXPECT_TRUE(Hidden());
+}
+
+TEST_F(ItemWindowsTest, ThePoisonItemOpensThePoisonWindowFromLevelTwentyUnlessOneIsOpen) {
+  role_->basicSkills[8].level = 19;
+  UseGiven(45016);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"基本毒术需达20级以上"});
+  EXPECT_TRUE(windows_->calls.empty());
+  role_->basicSkills[8].level = 20;
+  UseGiven(45016);
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"stock window 2 0"});
+  windows_->stockWindowOpen = true;
+  UseGiven(45016);
+  EXPECT_TRUE(windows_->calls.empty());
 }
 
 // Own men numbered 71 to 400 cannot drill; the numbers around them can.

@@ -9,6 +9,7 @@
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/server_lists.h"
@@ -165,6 +166,24 @@ TEST_F(StoreListTest, MenusSendTheirRequests) {
   EXPECT_EQ(list().Context, 2u);
   EXPECT_EQ(TakeRequests(),
             (std::vector<std::string>{Raw({161, 19}), Raw({152, 175}), Raw({152, 175})}));
+}
+
+// What the item transfer window is asked to open.
+class StockWindows : public SocietyPort {
+ public:
+  void OpenStockWindow(uint8_t kind, const std::vector<uint32_t>& amounts) override {
+    kinds.push_back(kind);
+    EXPECT_TRUE(amounts.empty());
+  }
+  std::vector<uint8_t> kinds;
+};
+
+TEST_F(StoreListTest, TheFirstLinesOpenTheChestAndSchoolStoreWindows) {
+  StockWindows& windows = LayerAnswer<SocietyPort>(std::make_unique<StockWindows>());
+  UseMedicineChest(list(), 1);
+  SectGoodsMenu(list(), 1);
+  EXPECT_EQ(windows.kinds, (std::vector<uint8_t>{3, 4}));
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(StoreListTest, TheOwlGoesOutAndComesBackOnce) {

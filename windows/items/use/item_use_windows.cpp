@@ -53,6 +53,8 @@ constexpr uint16_t kJailMapOfDrill = 1802;
 constexpr int32_t kMostFedShown = 250;
 constexpr size_t kFeedNameBytes = 64;
 constexpr uint8_t kBasicPoison = 8, kBasicMedicine = 9;
+// The item transfer window's kind that pairs poisons.
+constexpr uint8_t kPoisonWindow = 2;
 // The modes of the practice window for the drill items, in id order.
 struct DrillMode {
   uint16_t id;
@@ -408,8 +410,8 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kOrgStock:
       if (wb_Role1->basicSkills[kBasicPoison].level <= 19) {
         Refuse("基本毒术需达20级以上");
-      } else if (!Reach<SocietyPort>().OrgStockOpen()) {
-        Reach<SocietyPort>().OpenOrgStock();
+      } else if (!Reach<SocietyPort>().StockWindowOpen()) {
+        Reach<SocietyPort>().OpenStockWindow(kPoisonWindow, {});
       }
       break;
     case ItemFamily::kLittleGhost:
