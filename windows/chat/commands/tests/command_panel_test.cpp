@@ -1101,9 +1101,13 @@ TEST_F(CommandPanelTest, TheFoundingPollsEndIsSentOnEitherAnswer) {
     TimedOKCancelForm->AskTimed(0, "poll", 60, [](bool answer, int32_t) {
       AnswerApprenticeCall(answer);
     });
+    TimedOKCancelForm->OKButton->SetVisible(false);
+    TimedOKCancelForm->CancelButton->SetVisible(false);
     ok ? TimedOKCancelForm->Confirm() : TimedOKCancelForm->Cancel();
     EXPECT_EQ(Queued(), std::vector<std::string>{std::string("\xA1\x21")}) << ok;
     EXPECT_FALSE(TimedOKCancelForm->Visible);
+    EXPECT_TRUE(TimedOKCancelForm->OKButton->Visible && TimedOKCancelForm->CancelButton->Visible)
+        << "the shared box's next question shows its buttons";
   }
 }
 
