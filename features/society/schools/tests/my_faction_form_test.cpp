@@ -103,6 +103,7 @@ TEST_F(MyFactionFormTest, StandingDecidesWhoMayRunACommand) {
   EXPECT_EQ(Run(202).notice, "");
   EXPECT_EQ(OKCancelForm->Prompt.substr(0, 8), "寄信给全");
   EXPECT_EQ(Run(102).notice, "你不是掌门人");
+  EXPECT_EQ(Run(113).notice, "你不是掌门人");
 
   // The master may use every seniors' command.
   School().head = kOwnMan;
@@ -110,6 +111,10 @@ TEST_F(MyFactionFormTest, StandingDecidesWhoMayRunACommand) {
   EXPECT_EQ(Run(203).sent, std::vector<std::string>{Raw({161, 23})});
   EXPECT_EQ(Run(201).sent, std::vector<std::string>{Raw({161, 36})});
   EXPECT_EQ(Panel().pendingValue, 3) << "the name list's prompt kind";
+
+  EXPECT_FALSE(Run(304).open) << "the school items list replaces the window";
+  School().head = 0;
+  EXPECT_EQ(Run(308).sent, std::vector<std::string>{Raw({161, 28})}) << "no master: the votes";
 
   // Outside a player-founded school only founding is offered.
   role().SetSchool(98);
