@@ -76,6 +76,7 @@ void AddAccountPictures(MrgWriter& menu, FontFace& face) {
     menu.Add(b.simplified, CountedEntry(ButtonStrip(face, 140, 30, b.caption)));
   }
   menu.Add("ash004", CountedEntry(Panel(300, 400)));
+  menu.Add("myteam06", CountedEntry(ButtonStrip(face, 89, 24, "")));
   menu.Add("lote06", CountedEntry(Panel(570, 449)));
   for (const CaptionedButton& b : kButtons) {
     menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));

@@ -24,6 +24,7 @@
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/war_field_content.h"
 #include "tools/make_content/exchange_card_content.h"
+#include "tools/make_content/school_guide_content.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
@@ -52,6 +53,7 @@ void MakeContent(const std::string& root) {
   WriteComposeContent(data);
   WriteEventContent(data);
   WriteExchangeAndCardFiles(data);
+  WriteSchoolGuide(data);
   WriteQuizFiles(data);
   WriteSettingsFiles(program, data);
   WriteCursorFiles(program);

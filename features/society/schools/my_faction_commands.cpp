@@ -65,12 +65,15 @@ uint8_t SchoolFlag(size_t which) {
   return FactionManager ? FactionManager->sectStatus[which] : 0;
 }
 
+// A school without a master holds leader id 0, which no own man has.
 bool IsMaster() {
-  return FactionManager && FactionManager->IsLeader(PanelOwnSchool(), OwnManId());
+  return FactionManager && OwnManId() != 0 &&
+         FactionManager->IsLeader(PanelOwnSchool(), OwnManId());
 }
 
 bool HoldsPost(int32_t post) {
-  return FactionManager && FactionManager->IsOfficer(PanelOwnSchool(), OwnManId(), post);
+  return FactionManager && OwnManId() != 0 &&
+         FactionManager->IsOfficer(PanelOwnSchool(), OwnManId(), post);
 }
 
 // The own school's record, none when the faction manager does not know it.

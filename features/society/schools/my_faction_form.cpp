@@ -45,7 +45,7 @@ bool PageValid(int32_t page) {
 }
 
 void DrawLabel(int32_t x, int32_t y, std::string_view text, uint16_t colour, uint16_t back) {
-  DrawKitText(1, x, y, back == 0 ? 1 : 0, text, 20, 144, back, colour, 0);
+  DrawKitText(0, x, y, back == 0 ? 1 : 0, text, 20, 144, back, colour, 0);
 }
 
 }  // namespace

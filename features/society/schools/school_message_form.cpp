@@ -38,7 +38,7 @@ void TVorn_MessageForm::CloseWindow() {
 
 void TVorn_MessageForm::Paint() {
   DrawKitPicture(Background, Left, Top, true);
-  DrawKitText(1, Left + 17, Top + 20, 1, Text, 20, 220, 0, 0x0841, 0);
+  DrawKitText(0, Left + 17, Top + 20, 1, Text, 20, 220, 0, 0x0841, 0);
 }
 
 void TVorn_MessageForm::Draw(Twb_MenuHandler& handler) {

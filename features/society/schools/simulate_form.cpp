@@ -44,7 +44,7 @@ int32_t ButtonAt(int32_t x, int32_t y) {
 
 void DrawText16(int32_t x, int32_t y, std::string_view text, int32_t width, uint16_t colour,
                 uint16_t back = 0) {
-  DrawKitText(1, x, y, back == 0 ? 1 : 0, text, kLineHeight, width, back, colour, 0);
+  DrawKitText(0, x, y, back == 0 ? 1 : 0, text, kLineHeight, width, back, colour, 0);
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
+#include "features/society/schools/simulate_file_format.h"
 #include "platform/files.h"
 
 namespace {
 
-constexpr size_t kQuestionAt = 1, kFirstAnswerAt = 257, kTextField = 256, kNextStepsAt = 1537,
-                 kExampleAt = 1543;
 constexpr int32_t kRecordLineHeight = 20, kAnswerLineBytes = 54, kFirstAnswerY = 50;
 constexpr int32_t kExampleTop = 15;
 constexpr int32_t kLabelBytes[kExampleParts] = {6, 6, 6, 10};
@@ -26,12 +25,12 @@ int32_t LinesOf(int32_t bytes, int32_t perLine) {
 
 SimulateRd ReadRecord(const char* b) {
   SimulateRd record;
-  record.question = TextField(b + kQuestionAt);
+  record.question = TextField(b + kSimulateQuestionAt);
   for (size_t i = 0; i < SimulateRd::kAnswers; ++i) {
-    record.answers[i] = TextField(b + kFirstAnswerAt + kTextField * i);
-    record.nextSteps[i] = uint8_t(b[kNextStepsAt + i]);
+    record.answers[i] = TextField(b + kSimulateFirstAnswerAt + kSimulateTextField * i);
+    record.nextSteps[i] = uint8_t(b[kSimulateNextStepsAt + i]);
   }
-  record.example = TextField(b + kExampleAt);
+  record.example = TextField(b + kSimulateExampleAt);
   return record;
 }
 
@@ -43,7 +42,7 @@ std::vector<SimulateRd> ReadSimulateRecords(std::string_view bytes) {
     return {};
   }
   const uint32_t count = LoadLe32(bytes.data());
-  const size_t whole = (bytes.size() - 4) / SimulateRd::kBytes;
+  const size_t whole = (bytes.size() - 4) / kSimulateRecordSize;
   if (whole < count) {
     char text[128];
     std::snprintf(text, sizeof text, "Simulate.dat: %u records announced, %zu whole ones present",
@@ -54,7 +53,7 @@ std::vector<SimulateRd> ReadSimulateRecords(std::string_view bytes) {
   const size_t used = whole < count ? whole : count;
   records.reserve(used);
   for (size_t i = 0; i < used; ++i)
-    records.push_back(ReadRecord(bytes.data() + 4 + i * SimulateRd::kBytes));
+    records.push_back(ReadRecord(bytes.data() + 4 + i * kSimulateRecordSize));
   return records;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 struct SimulateRd {
-  static constexpr size_t kBytes = 1799;
   static constexpr size_t kAnswers = 5;
 
   std::string question;

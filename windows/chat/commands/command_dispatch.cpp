@@ -110,7 +110,7 @@ void RunAction(Twb_CommandForm& panel, int32_t command) {
   if ((command >= 2008 && command <= 2016) || command == 2020)
     return RunPartyCommand(panel, command);
   if (command >= 2017 && command <= 2037) return RunCompanionCommand(command);
-  if (command >= 3000 && command <= 3011) return RunInnerCommand(panel, command);
+  if (command >= 3000 && command <= 3017) return RunInnerCommand(panel, command);
   if (command >= 4000 && command <= 4025) return RunEmoteCommand(panel, command);
   if (command >= 5000 && command <= 5028) return RunOrgCommand(panel, command);
   if (command >= 8000 && command <= 8037) return RunSystemCommand(command);

@@ -47,5 +47,10 @@ void RunSchoolAction() {
 
 void AnswerApprenticeCall(bool) {
   if (auto* sender = OrgSender()) sender->SendFactionCommand(kCloseFoundingPoll, {});
-  if (TimedOKCancelForm && TimedOKCancelForm->Visible) ShowWindow(TimedOKCancelForm.get(), false);
+  if (!TimedOKCancelForm) return;
+  TVorn_OKCancelForm& box = *TimedOKCancelForm;
+  if (box.Visible) ShowWindow(&box, false);
+  // The poll hid the shared box's buttons; its next question needs them.
+  box.OKButton->SetVisible(true);
+  box.CancelButton->SetVisible(true);
 }

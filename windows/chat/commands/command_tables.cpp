@@ -197,6 +197,8 @@ int32_t CommandDragNumber(int32_t page, int32_t index, bool gm) {
 
 int32_t MapCommandNumber(int32_t number) {
   if (number < 0) return -1;
+  // The school entries have no icon on the inner-power page but run all the same.
+  if (number == 3012 || number == 3014 || number == 3017) return number;
   // Only the pages with a table (actions, inner power, system) ignore an index past it; any
   // other number meets the common refusals and then finds no action.
   const int32_t page = CommandPageOfDigit(number / 1000);

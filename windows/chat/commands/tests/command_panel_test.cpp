@@ -1067,4 +1067,48 @@ TEST_F(CommandPanelTest, TheRemindersListShowsWholeTipsAfterTheirNumbers) {
   EXPECT_EQ(SelectionList->Lines[1], "2." + longTip);
 }
 
+// Entries 3012, 3014 and 3017 remember the action the explanation pages' closing OK runs and
+// open the pages; the school action opens the school command window only for entry 3017's.
+TEST_F(CommandPanelTest, TheSchoolEntriesRememberTheActionTheirPagesLeadTo) {
+  struct SchoolWindows final : public SocietyPort {
+    void OpenExplanationPages() override { ++explanations; }
+    void OpenSchoolCommands() override { ++commandWindows; }
+    int32_t explanations = 0, commandWindows = 0;
+  };
+  const SchoolWindows& society = LayerAnswer<SocietyPort>(std::make_unique<SchoolWindows>());
+  const struct {
+    int32_t command;
+    uint8_t action;
+    int32_t commandWindows;
+  } cases[] = {{3012, 1, 0}, {3014, 2, 0}, {3017, 3, 1}};
+  int32_t shown = 0;
+  for (const auto& c : cases) {
+    Run(c.command);
+    EXPECT_EQ(society.explanations, ++shown) << c.command;
+    EXPECT_EQ(Panel().schoolAction, c.action) << c.command;
+    RunSchoolAction();
+    EXPECT_EQ(society.commandWindows, c.commandWindows) << c.command;
+  }
+  Run(3013);
+  EXPECT_EQ(society.explanations, shown) << "not an explanation entry";
+}
+
+// The founding poll's end goes out on either answer and hides the timed box.
+TEST_F(CommandPanelTest, TheFoundingPollsEndIsSentOnEitherAnswer) {
+  MenuHandler->AddForm(&TimedOKCancelForm.Create());
+  for (const bool ok : {true, false}) {
+    ClearQueue();
+    TimedOKCancelForm->AskTimed(0, "poll", 60, [](bool answer, int32_t) {
+      AnswerApprenticeCall(answer);
+    });
+    TimedOKCancelForm->OKButton->SetVisible(false);
+    TimedOKCancelForm->CancelButton->SetVisible(false);
+    ok ? TimedOKCancelForm->Confirm() : TimedOKCancelForm->Cancel();
+    EXPECT_EQ(Queued(), std::vector<std::string>{std::string("\xA1\x21")}) << ok;
+    EXPECT_FALSE(TimedOKCancelForm->Visible);
+    EXPECT_TRUE(TimedOKCancelForm->OKButton->Visible && TimedOKCancelForm->CancelButton->Visible)
+        << "the shared box's next question shows its buttons";
+  }
+}
+
 }  // namespace
