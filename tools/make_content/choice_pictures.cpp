@@ -12,16 +12,6 @@ Canvas ExperienceBar() {
   return c;
 }
 
-// The school windows' value box: a parchment field (x 0-50) and its end cap (x 70-88).
-Canvas ValueBox() {
-  Canvas c(88, 20);
-  c.Bevel(0, 0, 50, 20, palette::kGoldDark, palette::kGold);
-  c.FillRect(2, 2, 46, 16, palette::kCream);
-  c.Bevel(70, 0, 18, 20, palette::kGoldDark, palette::kGold);
-  c.FillRect(70, 2, 16, 16, palette::kCream);
-  return c;
-}
-
 template <class PaintSign>
 Canvas Step(PaintSign sign) {
   return SymbolStrip(11, 11, sign);
@@ -34,7 +24,6 @@ void AddChoicePictures(MrgWriter& menu, FontFace& face) {
   Canvas parchment(353, 217);
   PaintPanel(parchment, 0, 0, 353, 217, palette::kCream, palette::kParchmentDark);
   menu.Add("amuse21", CountedEntry(parchment));
-  menu.Add("myteam06", CountedEntry(ValueBox()));
   menu.Add("cwugon1", CountedEntry(PanelPicture(274, 184)));
   menu.Add("child02", CountedEntry(PanelPicture(290, 340)));
   menu.Add("m9_005", CountedEntry(PanelPicture(445, 410)));

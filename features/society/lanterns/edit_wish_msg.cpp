@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint8_t kMemoLineBytes = 30;
-constexpr int32_t kMemoRows = 6;
+constexpr int32_t kWishRows = 6;
 
 // The memo's own limit holds one line; a wish holds at most 100 bytes over all its lines, so a
 // character that would pass them is refused, a double-byte one at its first byte.
@@ -51,7 +51,7 @@ Tmev_EditWishMsg::Tmev_EditWishMsg() {
   Memo->SetBounds(49, 57, 252, 100);
   Memo->SetMaxLength(kWishBytes);
   Memo->LineMax = kMemoLineBytes;
-  Memo->MaxRow = kMemoRows;
+  Memo->MaxRow = kWishRows;
 }
 
 void Tmev_EditWishMsg::Open() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "features/society/schools/my_faction_form.h"
+#include "features/society/schools/own_school.h"
 #include "net/msg_fields.h"
 #include "net/requests_facilities.h"
 #include "net/requests_org.h"
@@ -68,18 +69,12 @@ uint8_t SchoolFlag(size_t which) {
 // A school without a master holds leader id 0, which no own man has.
 bool IsMaster() {
   return FactionManager && OwnManId() != 0 &&
-         FactionManager->IsLeader(PanelOwnSchool(), OwnManId());
+         FactionManager->IsLeader(OwnSchoolId(), OwnManId());
 }
 
 bool HoldsPost(int32_t post) {
   return FactionManager && OwnManId() != 0 &&
-         FactionManager->IsOfficer(PanelOwnSchool(), OwnManId(), post);
-}
-
-// The own school's record, none when the faction manager does not know it.
-const Twb_Faction* OwnSchool() {
-  if (!FactionManager) return nullptr;
-  return FactionManager->GetFaction(FactionManager->GetIndexById(PanelOwnSchool()));
+         FactionManager->IsOfficer(OwnSchoolId(), OwnManId(), post);
 }
 
 // The founding conditions in the order they are checked, each with its refusal.
@@ -93,7 +88,7 @@ const std::array<FoundingNeed, 13> kFoundingNeeds = {{
     {[](const Twb_Role&) { return SchoolFlag(kFoundedFlag) >= 1; }, "你已经开创过门派了喔"},
     {[](const Twb_Role&) { return int64_t(OnlineTime()) * 75 / 3600 < 500; },
      "你在线时间还不够喔！"},
-    {[](const Twb_Role&) { return PanelOwnSchool() != 0; }, "你已经有门派或师承了！"},
+    {[](const Twb_Role&) { return OwnSchoolId() != 0; }, "你已经有门派或师承了！"},
     {[](const Twb_Role& r) { return r.fame < 3000; }, "名声不足"},
     {[](const Twb_Role& r) { return r.worldExp < 3000; }, "江湖历练不足"},
     {[](const Twb_Role& r) { return r.combatExp < 8000000; }, "实战经验不足"},
@@ -116,7 +111,7 @@ bool TVorn_MyFactionForm::PassesChecks(int32_t command) const {
     SchoolNotice("在狱中无法执行指令");
     return false;
   }
-  if (command != 101 && PanelOwnSchool() < kFirstOwnSchool) {
+  if (command != 101 && OwnSchoolId() < kFirstOwnSchool) {
     SchoolNotice("你不是任何自创门派的弟子");
     return false;
   }
@@ -214,7 +209,7 @@ void TVorn_MyFactionForm::RunCommand(int32_t command) {
       return;
     case 306:
     case 308: {
-      const Twb_Faction* school = OwnSchool();
+      const Twb_Faction* school = OwnSchoolRecord();
       if (!school) return;
       if (school->head != 0) {
         SchoolNotice("掌门尚在，勿轻举妄动");
@@ -271,7 +266,7 @@ void TVorn_MyFactionForm::NominateConfirmed(bool ok, const std::string& name) {
         PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
     if (!player) {
       SchoolNotice("此人不在线上");
-    } else if (player->sectId != PanelOwnSchool()) {
+    } else if (player->sectId != OwnSchoolId()) {
       SchoolNotice("此人非本门派");
     } else {
       SendSchool(27, MsgPackInt(player->id));

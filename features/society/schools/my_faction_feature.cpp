@@ -14,7 +14,7 @@ namespace {
 
 using Profile = std::array<int16_t, TVorn_MyFactionFeature::kSpecialities>;
 
-constexpr std::array<const char*, TVorn_MyFactionFeature::kSpecialities> kNames = {
+constexpr std::array<const char*, TVorn_MyFactionFeature::kSpecialities> kSpecialityNames = {
     "毒", "医", "刀", "剑", "拳掌", "鞭", "棍", "刺术", "暗器", "枪"};
 
 // A new school's values by its kind 1 to 12.
@@ -67,7 +67,7 @@ Twb_AddButton* NewStepButton(TVorn_MyFactionFeature& window, const char* picture
 }  // namespace
 
 const char* SpecialityName(size_t k) {
-  return k >= 1 && k <= kNames.size() ? kNames[k - 1] : "";
+  return k >= 1 && k <= kSpecialityNames.size() ? kSpecialityNames[k - 1] : "";
 }
 
 TVorn_MyFactionFeature::TVorn_MyFactionFeature() {
@@ -181,7 +181,7 @@ void TVorn_MyFactionFeature::Paint() {
   for (size_t k = 1; k <= kSpecialities; ++k) {
     const int32_t y = RowY(k);
     PaintValueBox(kValueBox, ValueRight(k), y);
-    DrawKitText(0, Left + (RightColumn(k) ? 173 : 28), Top + y, 1, kNames[k - 1], 20, 32, 0,
+    DrawKitText(0, Left + (RightColumn(k) ? 173 : 28), Top + y, 1, kSpecialityNames[k - 1], 20, 32, 0,
                 kNameColour, 0);
     PaintRightAligned(std::to_string(Values[k - 1]), ValueRight(k), y, Colours[k - 1]);
   }

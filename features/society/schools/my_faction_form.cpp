@@ -6,12 +6,12 @@
 #include "ui/kit_draw.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/chat/colours.h"
 
 namespace {
 
 constexpr int32_t kButtonWidth = 88, kButtonHeight = 24, kHoverStripX = 89;
 constexpr int32_t kLabelWidth = 64, kLabelHeight = 16;
-constexpr uint16_t kText = 0x0841, kWhite = 0xFFFF, kRed = 0xF800;
 
 struct PageRow {
   int32_t firstEntry;  // of MyFactionCommandNames
@@ -122,20 +122,20 @@ void TVorn_MyFactionForm::KeepMergeRecord(const std::string& record) {
 
 void TVorn_MyFactionForm::Paint() {
   DrawKitPicture(Background, Left, Top, true);
-  DrawKitText(2, Left + 118, Top + 24, 1, "门派", 24, 144, 0, kRed, 0);
+  DrawKitText(2, Left + 118, Top + 24, 1, "门派", 24, 144, 0, colour::kRed, 0);
   DrawKitPictureRect(TabStrip, Left + 5, Top + 55, {0, 0, 265, 34}, true);
   DrawKitPictureRect(TabStrip, Left + 270, Top + 55, {300, 0, 323, 34}, true);
-  for (const Tab& tab : kTabs) DrawLabel(Left + tab.left, Top + kTabTop, tab.label, kText, 0);
+  for (const Tab& tab : kTabs) DrawLabel(Left + tab.left, Top + kTabTop, tab.label, colour::kDark, 0);
   if (!PageValid(Page)) return;
   const PageRow& page = kPages[size_t(Page - 1)];
   for (int32_t i = 0; i < page.buttons; ++i) {
     DrawKitPictureRect(ButtonStrip, Left + ButtonLeft(i), Top + ButtonTop(i),
                        {0, 0, kButtonWidth, kButtonHeight}, true);
     DrawLabel(Left + LabelLeft(i), Top + LabelTop(i), MyFactionCommandNames(page.firstEntry + i),
-              kText, 0);
+              colour::kDark, 0);
   }
   const Tab& current = kTabs[size_t(Page - 1)];
-  DrawLabel(Left + current.left, Top + kTabTop, current.label, kWhite, kRed);
+  DrawLabel(Left + current.left, Top + kTabTop, current.label, colour::kWhite, colour::kRed);
 }
 
 void TVorn_MyFactionForm::Draw(Twb_MenuHandler& handler) {
@@ -144,14 +144,14 @@ void TVorn_MyFactionForm::Draw(Twb_MenuHandler& handler) {
   const int32_t mx = handler.MouseX, my = handler.MouseY;
   if (const int32_t tab = MyFactionTabAt(mx - Left, my - Top); tab != 0 && tab != Page) {
     const Tab& t = kTabs[size_t(tab - 1)];
-    DrawLabel(Left + t.left, Top + kTabTop, t.label, kText, kRed);
+    DrawLabel(Left + t.left, Top + kTabTop, t.label, colour::kDark, colour::kRed);
   }
   if (const CommandPlace place = CommandAt(mx, my); place.command != 0) {
     const int32_t index = place.command % 100 - 1;
     DrawKitPictureRect(ButtonStrip, Left + place.left, Top + place.top,
                        {kHoverStripX, 0, kHoverStripX + kButtonWidth, kButtonHeight}, true);
     DrawLabel(Left + LabelLeft(index), Top + LabelTop(index),
-              MyFactionCommandNames(kPages[size_t(Page - 1)].firstEntry + index), kWhite, kText);
+              MyFactionCommandNames(kPages[size_t(Page - 1)].firstEntry + index), colour::kWhite, colour::kDark);
   }
   if (mx >= Left && mx < Left + Width && my >= Top && my < Top + Height)
     handler.ClaimMouseOver(this);

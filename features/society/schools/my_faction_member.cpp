@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/byte_order.h"
+#include "features/society/schools/own_school.h"
 #include "base/file_log.h"
 #include "base/game_date_text.h"
 #include "features/society/forget_window.h"
@@ -47,11 +48,6 @@ std::string PostName(int32_t line) {
 
 std::string HolderOfLine(const std::string& line) {
   return NormaliseGbText(line.size() > kPostColumn ? line.substr(kPostColumn, kHolderColumn) : "");
-}
-
-Twb_Faction* OwnSchool() {
-  if (!FactionManager || !wb_Role1) return nullptr;
-  return FactionManager->GetFaction(FactionManager->GetIndexById(wb_Role1->GetSchool()));
 }
 
 TVorn_ScrollBar* NewListBar(TVorn_MyFactionMember& window, int32_t left, int32_t top,
@@ -156,12 +152,12 @@ void TVorn_MyFactionMember::Fill(const std::string& payload) {
 }
 
 void TVorn_MyFactionMember::LoadDuties() {
-  if (const Twb_Faction* school = OwnSchool())
+  if (const Twb_Faction* school = OwnSchoolRecord())
     std::copy(school->seats.begin(), school->seats.end(), SlotIds.begin());
 }
 
 void TVorn_MyFactionMember::SaveDuties() {
-  if (Twb_Faction* school = OwnSchool())
+  if (Twb_Faction* school = OwnSchoolRecord())
     std::copy(SlotIds.begin(), SlotIds.end(), school->seats.begin());
   std::string ids;
   for (int32_t id : SlotIds) AppendLe32(ids, uint32_t(id));

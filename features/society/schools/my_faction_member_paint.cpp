@@ -5,10 +5,11 @@
 #include "features/society/schools/my_faction_member.h"
 #include "ui/kit_draw.h"
 #include "ui/vorn_scroll.h"
+#include "windows/chat/colours.h"
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kCyan = 0x07FF, kMagenta = 0xF81F;
+constexpr uint16_t kMagenta = 0xF81F;
 constexpr uint16_t kHoverText = 0xF800, kHoverBack = 0x07E0;
 
 struct Field {
@@ -134,29 +135,29 @@ void TVorn_MyFactionMember::PaintDutyMode() const {
   DrawKitPicture(panel, Left + 376, Top + 154, true);
   for (const ShownField& f : kDutyFields) {
     DrawKitPicture(box, Left + f.at.labelX - 6, Top + f.at.labelY - 2, true);
-    Text(Left + f.at.labelX, Top + f.at.labelY, f.at.label, kYellow);
-    Text(Left + f.at.valueX, Top + f.at.valueY, ValueText(*this, f.value), kWhite);
+    Text(Left + f.at.labelX, Top + f.at.labelY, f.at.label, colour::kYellow);
+    Text(Left + f.at.valueX, Top + f.at.valueY, ValueText(*this, f.value), colour::kWhite);
   }
-  Text(Left + 91, Top + 164, "指令", kYellow);
-  Text(Left + 203, Top + 164, "负责人员", kYellow);
-  Text(Left + 460, Top + 164, "门派人员清单", kYellow);
+  Text(Left + 91, Top + 164, "指令", colour::kYellow);
+  Text(Left + 203, Top + 164, "负责人员", colour::kYellow);
+  Text(Left + 460, Top + 164, "门派人员清单", colour::kYellow);
   ForShownRows(*DutyBar, DutyLines.size(), [this](int32_t r, size_t line) {
     const std::string& text = DutyLines[line];
     const int32_t y = Top + kDutyRowsTop + kRowStep * r;
-    Text(Left + 75, y, text.substr(0, 12), kCyan);
-    Text(Left + 171, y, text.size() > 12 ? text.substr(12) : std::string(), kWhite);
+    Text(Left + 75, y, text.substr(0, 12), colour::kCyan);
+    Text(Left + 171, y, text.size() > 12 ? text.substr(12) : std::string(), colour::kWhite);
   });
   ForShownRows(*RosterBar, RosterLines.size(), [this](int32_t r, size_t line) {
-    Text(Left + 390, Top + kDutyRowsTop + kRowStep * r, RosterLines[line], kWhite);
+    Text(Left + 390, Top + kDutyRowsTop + kRowStep * r, RosterLines[line], colour::kWhite);
   });
 }
 
 void TVorn_MyFactionMember::PaintViewMode() const {
-  Text(Left + 67, Top + 45, "门派基本状况", kYellow);
-  Text(Left + 67, Top + 210, "门派特色", kYellow);
+  Text(Left + 67, Top + 45, "门派基本状况", colour::kYellow);
+  Text(Left + 67, Top + 210, "门派特色", colour::kYellow);
   for (const ShownField& f : kViewFields) {
-    Text(Left + f.at.labelX, Top + f.at.labelY, f.at.label, kCyan);
-    Text(Left + f.at.valueX, Top + f.at.valueY, ValueText(*this, f.value), kWhite);
+    Text(Left + f.at.labelX, Top + f.at.labelY, f.at.label, colour::kCyan);
+    Text(Left + f.at.valueX, Top + f.at.valueY, ValueText(*this, f.value), colour::kWhite);
   }
   DrawKitPicture(FindKitPicture("amuse22"), Left + 212, Top + 255, true);
   for (size_t k = 1; k <= MyFactionStatusRd::kSpecialities; ++k) {
@@ -165,7 +166,7 @@ void TVorn_MyFactionMember::PaintViewMode() const {
          kMagenta);
   }
   ForShownRows(*RosterBar, Lines.size(), [this](int32_t r, size_t line) {
-    Text(Left + 390, Top + kViewRowsTop + kRowStep * r, Lines[line], line <= 8 ? kYellow : kWhite);
+    Text(Left + 390, Top + kViewRowsTop + kRowStep * r, Lines[line], line <= 8 ? colour::kYellow : colour::kWhite);
   });
 }
 

@@ -4,20 +4,20 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 
-namespace {
-
-uint16_t OwnSchool() {
+uint16_t OwnSchoolId() {
   return wb_Role1 ? wb_Role1->GetSchool() : 0;
 }
 
-}  // namespace
+Twb_Faction* OwnSchoolRecord() {
+  if (!FactionManager) return nullptr;
+  return FactionManager->GetFaction(FactionManager->GetIndexById(OwnSchoolId()));
+}
 
 std::string OwnSchoolName() {
-  if (!FactionManager) return {};
-  const Twb_Faction* school = FactionManager->GetFaction(FactionManager->GetIndexById(OwnSchool()));
+  const Twb_Faction* school = OwnSchoolRecord();
   return school ? school->name : std::string();
 }
 
 bool OwnManLeadsOwnSchool() {
-  return FactionManager && FactionManager->IsLeader(OwnSchool(), OwnRoleId());
+  return FactionManager && FactionManager->IsLeader(OwnSchoolId(), OwnRoleId());
 }

@@ -5,6 +5,7 @@
 #include "base/file_log.h"
 #include "features/society/schools/school_message_form.h"
 #include "ui/kit_draw.h"
+#include "windows/chat/colours.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ constexpr int32_t kLineHeight = 20, kTextWidth = 450;
 constexpr int32_t kAnswerLeft = 17, kAnswerRight = 450;
 constexpr int32_t kButtonTop = 430, kButtonBottom = 454, kPageButtonWidth = 88, kPageButtonHeight = 24;
 constexpr int32_t kPageHoverX = 88;
-constexpr uint16_t kPageWhite = 0xFFFF, kYellow = 0xFFE0, kPageRed = 0xF800, kGreen = 0x07E0,
-                   kBlue = 0x001F, kPageText = 0x0841;
+
 
 struct PageButton {
   int32_t left;
@@ -62,9 +62,9 @@ void TVorn_SimulatePop::Draw(Twb_MenuHandler& handler) {
     const size_t label = last ? 10 : 6;
     const std::string_view text = Parts[i].text;
     const int32_t y = Top + Parts[i].y;
-    DrawText16(Left + 12, y, text.substr(0, label), 224, kBlue);
+    DrawText16(Left + 12, y, text.substr(0, label), 224, colour::kBlue);
     if (text.size() > label)
-      DrawText16(Left + (last ? 92 : 60), y, text.substr(label), last ? 144 : 176, kPageText);
+      DrawText16(Left + (last ? 92 : 60), y, text.substr(label), last ? 144 : 176, colour::kDark);
   }
   if (handler.MouseX >= Left && handler.MouseX < Left + Width && handler.MouseY >= Top &&
       handler.MouseY < Top + Height)
@@ -195,17 +195,17 @@ void TVorn_Simulate::Paint() {
   for (const PageButton& b : kButtons) {
     DrawKitPictureRect(ButtonStrip, Left + b.left, Top + kButtonTop, {0, 0, kPageButtonWidth, kPageButtonHeight},
                        true);
-    DrawText16(Left + b.labelLeft, Top + 435, b.label, kTextWidth, kPageWhite);
+    DrawText16(Left + b.labelLeft, Top + 435, b.label, kTextWidth, colour::kWhite);
   }
   if (size_t(Current) >= Records.size()) return;
   const SimulateRd& record = Records[size_t(Current)];
-  DrawText16(Left + 30, Top + 23, record.question, kTextWidth, kYellow);
+  DrawText16(Left + 30, Top + 23, record.question, kTextWidth, colour::kYellow);
   for (size_t i = 0; i < Answers.size(); ++i) {
     if (!Answers[i].present) continue;
     char number[8];
     std::snprintf(number, sizeof number, "%d.", int(i + 1));
-    DrawText16(Left + kAnswerLeft, Top + Answers[i].y, number, kTextWidth, kPageWhite);
-    DrawText16(Left + 33, Top + Answers[i].y, record.answers[i], kTextWidth, kPageWhite);
+    DrawText16(Left + kAnswerLeft, Top + Answers[i].y, number, kTextWidth, colour::kWhite);
+    DrawText16(Left + 33, Top + Answers[i].y, record.answers[i], kTextWidth, colour::kWhite);
   }
 }
 
@@ -217,16 +217,16 @@ void TVorn_Simulate::Draw(Twb_MenuHandler& handler) {
     const PageButton& b = kButtons[size_t(button)];
     DrawKitPictureRect(ButtonStrip, Left + b.left, Top + kButtonTop,
                        {kPageHoverX, 0, kPageHoverX + kPageButtonWidth, kPageButtonHeight}, true);
-    DrawText16(Left + b.labelLeft, Top + 435, b.label, kTextWidth, kPageText, kPageWhite);
+    DrawText16(Left + b.labelLeft, Top + 435, b.label, kTextWidth, colour::kDark, colour::kWhite);
     if (size_t(button) == kTrainee) {
       for (const NoteLine& line : kTraineeNote)
-        DrawText16(Left + 20, Top + line.y, line.text, kTextWidth, kPageWhite, kBlue);
+        DrawText16(Left + 20, Top + line.y, line.text, kTextWidth, colour::kWhite, colour::kBlue);
     }
   }
   if (const int32_t answer = AnswerAt(wx, wy); answer >= 0) {
     const size_t i = size_t(answer);
-    DrawText16(Left + 33, Top + Answers[i].y, Records[size_t(Current)].answers[i], kTextWidth, kPageRed,
-               kGreen);
+    DrawText16(Left + 33, Top + Answers[i].y, Records[size_t(Current)].answers[i], kTextWidth, colour::kRed,
+               colour::kGreen);
   }
   if (wx >= 0 && wx < Width && wy >= 0 && wy < Height) handler.ClaimMouseOver(this);
   DrawChildren(handler);

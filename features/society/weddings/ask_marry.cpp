@@ -24,7 +24,7 @@ struct LeavingSchool {
 };
 constexpr LeavingSchool kLeavingSchools[] = {{19, 50521}, {23, 50606}};
 
-void Notice(const char* text) {
+void MarryNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
@@ -76,11 +76,11 @@ void TVorn_AskMarry::AcceptClick() {
   if (!wb_Role1) return CloseWindow();
   const Twb_Role& role = *wb_Role1;
   if (Married(role)) {
-    Notice("你已婚");
+    MarryNotice("你已婚");
     return CloseWindow();
   }
   if (role.GetSchool() == kLaySchool && !Holds(role, kLayPermit)) {
-    Notice("俗家弟子才能结婚");
+    MarryNotice("俗家弟子才能结婚");
     return CloseWindow();
   }
   if (LeavesSchool(role)) {

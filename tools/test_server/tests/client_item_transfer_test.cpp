@@ -7,12 +7,12 @@
 #include "tests/support/bytes.h"
 #include "tools/make_content/item_content.h"
 #include "tools/test_server/tests/client_fixture.h"
+#include "windows/chat/colours.h"
 
 namespace client_item_transfer_test {
 
 class ClientItemTransferTest : public ClientTest {};
 
-constexpr uint16_t kCyan = 0x07FF, kYellow = 0xFFE0, kWhite = 0xFFFF;
 // The window at (130, 40): item cell c of the first row at (66 + 40c, 210), donation cell of
 // row k and column l at (318 + 40l, 79 + 40k), 36 x 36; OK at (333, 342), 56 x 30.
 constexpr int kWindowX = 130, kWindowY = 40;
@@ -60,16 +60,16 @@ TEST_F(ClientItemTransferTest, TwoPiecesOfWoodAreDonated) {
               done = Shot("transfer_sent.bmp");
   EXPECT_TRUE(drawing.Shows(open, "ivt001", kWindowX, kWindowY, Rect{0, 0, 300, 40}));
   EXPECT_TRUE(
-      drawing.ShowsText(open, "目前组织总坛物资总量", kCyan, kWindowX + 100, kWindowY + 45, 300));
-  EXPECT_TRUE(drawing.ShowsText(open, "木材", kYellow, kWindowX + 66, kWindowY + 90, 32));
+      drawing.ShowsText(open, "目前组织总坛物资总量", colour::kCyan, kWindowX + 100, kWindowY + 45, 300));
+  EXPECT_TRUE(drawing.ShowsText(open, "木材", colour::kYellow, kWindowX + 66, kWindowY + 90, 32));
   // The amounts end at x 206: 8 pixels a digit; the stone's shows unsigned.
-  EXPECT_TRUE(drawing.ShowsText(open, "1200", kWhite, kWindowX + 206 - 32, kWindowY + 90, 100));
+  EXPECT_TRUE(drawing.ShowsText(open, "1200", colour::kWhite, kWindowX + 206 - 32, kWindowY + 90, 100));
   EXPECT_TRUE(
-      drawing.ShowsText(open, "4294967295", kWhite, kWindowX + 206 - 80, kWindowY + 110, 100));
-  EXPECT_TRUE(drawing.ShowsText(open, "0", kWhite, kWindowX + 290 - 8, kWindowY + 90, 100));
+      drawing.ShowsText(open, "4294967295", colour::kWhite, kWindowX + 206 - 80, kWindowY + 110, 100));
+  EXPECT_TRUE(drawing.ShowsText(open, "0", colour::kWhite, kWindowX + 290 - 8, kWindowY + 90, 100));
   // Two pieces of 60 each, donated.
-  EXPECT_TRUE(drawing.ShowsText(placed, "120", kWhite, kWindowX + 290 - 24, kWindowY + 90, 100));
-  EXPECT_TRUE(drawing.ShowsText(done, "120", kWhite, kWindowX + 290 - 24, kWindowY + 90, 100))
+  EXPECT_TRUE(drawing.ShowsText(placed, "120", colour::kWhite, kWindowX + 290 - 24, kWindowY + 90, 100));
+  EXPECT_TRUE(drawing.ShowsText(done, "120", colour::kWhite, kWindowX + 290 - 24, kWindowY + 90, 100))
       << "what was sent stays counted";
 }
 

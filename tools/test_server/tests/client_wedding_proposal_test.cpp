@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
+#include "windows/chat/colours.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ class ClientWeddingProposalTest : public ClientTest {};
 // The answer window at (222, 100), 352 by 255; the question at (170, 48), 144 wide; the accept
 // button at (83, 182), 56 by 30.
 constexpr int kWindowX = 222, kWindowY = 100;
-constexpr uint16_t kYellow = 0xFFE0;
 
 TEST_F(ClientWeddingProposalTest, TheProposalIsAnsweredWithAccept) {
   boxClicksUntil_ = 0;
@@ -32,9 +32,9 @@ TEST_F(ClientWeddingProposalTest, TheProposalIsAnsweredWithAccept) {
   EXPECT_TRUE(drawing.Shows(asked, "Buy002", kWindowX + 83, kWindowY + 182, Rect{0, 0, 56, 30}));
   // The question wraps at 144 pixels, 20 apart: the own name, then the proposer's across two.
   EXPECT_TRUE(
-      drawing.ShowsText(asked, "Tester，你愿意和Bo", kYellow, kWindowX + 170, kWindowY + 48, 144));
+      drawing.ShowsText(asked, "Tester，你愿意和Bo", colour::kYellow, kWindowX + 170, kWindowY + 48, 144));
   EXPECT_TRUE(
-      drawing.ShowsText(asked, "b白头偕老，不离不", kYellow, kWindowX + 170, kWindowY + 68, 144));
+      drawing.ShowsText(asked, "b白头偕老，不离不", colour::kYellow, kWindowX + 170, kWindowY + 68, 144));
   EXPECT_EQ(Received(138).size(), 1u);
   EXPECT_FALSE(drawing.Shows(answered, "mag008", kWindowX, kWindowY, Rect{0, 0, 352, 40}))
       << "the window left with the answer";

@@ -8,12 +8,12 @@
 #include "tests/support/bytes.h"
 #include "tools/make_content/item_content.h"
 #include "tools/test_server/tests/client_fixture.h"
+#include "windows/chat/colours.h"
 
 namespace {
 
 class ClientWeddingTest : public ClientTest {};
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF;
 // The calendar at (30, 100); slot (column c, row r) at (104 + 72c, 124 + 42r), 64 x 40.
 constexpr int kLeft = 30, kTop = 100;
 constexpr int CellX(int column) {
@@ -60,22 +60,22 @@ TEST_F(ClientWeddingTest, AFreeSlotIsBookedAndSent) {
               sent = Shot("wedding_sent.bmp");
   const Rect band{0, 0, 739, 20};
   EXPECT_TRUE(drawing.Shows(calendar, "mag002s", kLeft, kTop, band)) << "the calendar";
-  EXPECT_TRUE(drawing.ShowsText(calendar, "12月27日", kYellow, kLeft + 102, kTop + 99, 64));
-  EXPECT_TRUE(drawing.ShowsText(calendar, " 1月 4日", kYellow, kLeft + 102 + 72 * 7, kTop + 99, 64))
+  EXPECT_TRUE(drawing.ShowsText(calendar, "12月27日", colour::kYellow, kLeft + 102, kTop + 99, 64));
+  EXPECT_TRUE(drawing.ShowsText(calendar, " 1月 4日", colour::kYellow, kLeft + 102 + 72 * 7, kTop + 99, 64))
       << "the eighth day in the next year";
-  EXPECT_TRUE(drawing.ShowsText(calendar, "Bob", kYellow, CellX(1), CellY(0), 64)) << "slot 5";
-  EXPECT_TRUE(drawing.ShowsText(calendar, "   空   ", kWhite, CellX(2), CellY(1), 64));
+  EXPECT_TRUE(drawing.ShowsText(calendar, "Bob", colour::kYellow, CellX(1), CellY(0), 64)) << "slot 5";
+  EXPECT_TRUE(drawing.ShowsText(calendar, "   空   ", colour::kWhite, CellX(2), CellY(1), 64));
   // The question wraps after "确定要".
   EXPECT_GE(
       drawing.FindText(question, "预约金2000两，确定要", 0x0841, Rect{300, 200, 494, 333}).first, 0)
       << "the deposit question";
-  EXPECT_TRUE(drawing.ShowsOutlinedText(hover, "抽奖礼品：无_无_无", kWhite, 0xA800, kHoverX,
+  EXPECT_TRUE(drawing.ShowsOutlinedText(hover, "抽奖礼品：无_无_无", colour::kWhite, 0xA800, kHoverX,
                                         kHoverY - 16, 600, false, 0))
       << "a booked slot's prizes beside the mouse";
-  EXPECT_FALSE(drawing.ShowsText(booked, "   空   ", kWhite, CellX(2), CellY(1), 64))
+  EXPECT_FALSE(drawing.ShowsText(booked, "   空   ", colour::kWhite, CellX(2), CellY(1), 64))
       << "the slot holds the own name";
-  EXPECT_TRUE(drawing.ShowsText(booked, "Tester", kYellow, CellX(2), CellY(1), 64));
-  EXPECT_TRUE(drawing.ShowsText(booked, "   空   ", kWhite, CellX(2), CellY(2), 64));
+  EXPECT_TRUE(drawing.ShowsText(booked, "Tester", colour::kYellow, CellX(2), CellY(1), 64));
+  EXPECT_TRUE(drawing.ShowsText(booked, "   空   ", colour::kWhite, CellX(2), CellY(2), 64));
   EXPECT_FALSE(drawing.Shows(sent, "mag002s", kLeft, kTop, band)) << "OK closed it";
 }
 

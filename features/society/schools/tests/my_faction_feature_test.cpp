@@ -17,7 +17,7 @@
 namespace {
 
 using Values = std::array<int16_t, TVorn_MyFactionFeature::kSpecialities>;
-constexpr size_t kPoison = 1, kMedicine = 2, kSpear = 10;
+constexpr size_t kPoisonArt = 1, kMedicineArt = 2, kSpearArt = 10;
 constexpr int32_t kDisabled = 2;
 
 std::string Payload(uint8_t points, const Values& values) {
@@ -62,16 +62,16 @@ TEST_F(MyFactionFeatureTest, AKindSevenFounderRaisesMedicineToThirtyAndTheRaiseB
   EXPECT_EQ(MenuHandler->Modal, &w);
   EXPECT_EQ(EnabledCount(w.RaiseButtons), 10);
   EXPECT_EQ(EnabledCount(w.LowerButtons), 0);
-  Raise(w, kMedicine, 9);
+  Raise(w, kMedicineArt, 9);
   EXPECT_EQ(EnabledCount(w.RaiseButtons), 10);
-  Raise(w, kMedicine);
-  EXPECT_EQ(w.Values[kMedicine - 1], 30);
+  Raise(w, kMedicineArt);
+  EXPECT_EQ(w.Values[kMedicineArt - 1], 30);
   EXPECT_EQ(w.PointsLeft, 0);
-  EXPECT_EQ(w.Colours[kMedicine - 1], TVorn_MyFactionFeature::kRaised);
+  EXPECT_EQ(w.Colours[kMedicineArt - 1], TVorn_MyFactionFeature::kRaised);
   EXPECT_EQ(EnabledCount(w.RaiseButtons), 0);
   EXPECT_EQ(EnabledCount(w.LowerButtons), 1);
-  w.AddPoint(kPoison);  // no points: nothing
-  EXPECT_EQ(w.Values[kPoison - 1], -50);
+  w.AddPoint(kPoisonArt);  // no points: nothing
+  EXPECT_EQ(w.Values[kPoisonArt - 1], -50);
 }
 
 TEST_F(MyFactionFeatureTest, EveryKindStartsFromItsProfileWithTenPoints) {
@@ -103,23 +103,23 @@ TEST_F(MyFactionFeatureTest, EveryKindStartsFromItsProfileWithTenPoints) {
 
 TEST_F(MyFactionFeatureTest, LoweringStopsAtTheReceivedValueAndGivesThePointBack) {
   TVorn_MyFactionFeature& w = Open(0, Payload(1, {5, -7}));
-  Raise(w, kMedicine);
+  Raise(w, kMedicineArt);
   EXPECT_EQ(EnabledCount(w.RaiseButtons), 0);
-  Lower(w, kMedicine);
-  EXPECT_EQ(w.Values[kMedicine - 1], -7);
+  Lower(w, kMedicineArt);
+  EXPECT_EQ(w.Values[kMedicineArt - 1], -7);
   EXPECT_EQ(w.PointsLeft, 1);
-  EXPECT_EQ(w.Colours[kMedicine - 1], TVorn_MyFactionFeature::kUnchanged);
+  EXPECT_EQ(w.Colours[kMedicineArt - 1], TVorn_MyFactionFeature::kUnchanged);
   EXPECT_EQ(EnabledCount(w.LowerButtons), 0);
   EXPECT_EQ(EnabledCount(w.RaiseButtons), 10);
-  w.RemovePoint(kMedicine);  // at the base value: nothing
-  EXPECT_EQ(w.Values[kMedicine - 1], -7);
+  w.RemovePoint(kMedicineArt);  // at the base value: nothing
+  EXPECT_EQ(w.Values[kMedicineArt - 1], -7);
   EXPECT_EQ(w.PointsLeft, 1);
 }
 
 TEST_F(MyFactionFeatureTest, ResetBringsBackTheReceivedValuesAndPoints) {
   TVorn_MyFactionFeature& w = Open(0, Payload(4, {1, 2, 3}));
-  Raise(w, kPoison, 2);
-  Raise(w, kSpear, 2);
+  Raise(w, kPoisonArt, 2);
+  Raise(w, kSpearArt, 2);
   w.ResetButton->OnClick();
   EXPECT_EQ(w.Values, (Values{1, 2, 3}));
   EXPECT_EQ(w.PointsLeft, 4);
@@ -133,14 +133,14 @@ TEST_F(MyFactionFeatureTest, WithoutPointsEveryButtonIsInactive) {
   EXPECT_EQ(w.Values, (Values{-30, 0, 12}));
   EXPECT_EQ(EnabledCount(w.RaiseButtons), 0);
   EXPECT_EQ(EnabledCount(w.LowerButtons), 0);
-  Raise(w, kPoison);
-  EXPECT_EQ(w.Values[kPoison - 1], -30);
+  Raise(w, kPoisonArt);
+  EXPECT_EQ(w.Values[kPoisonArt - 1], -30);
 }
 
 TEST_F(MyFactionFeatureTest, OkSendsThePointsLeftAndTheTenValuesAndCloses) {
   TVorn_MyFactionFeature& w = Open(0, Payload(10, {-2, 0, 0, 0, 0, 0, 0, 0, 0, 300}));
-  Raise(w, kPoison, 2);
-  Raise(w, kSpear);
+  Raise(w, kPoisonArt, 2);
+  Raise(w, kSpearArt);
   w.OkButton->OnClick();
   EXPECT_FALSE(MyFactionFeature);
   const std::string sent = Bytes{161, 20}.str() + Payload(7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 301});

@@ -27,7 +27,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using Ids = std::array<int32_t, 8>;
-constexpr uint16_t kSchool = 301;
+constexpr uint16_t kMemberSchool = 301;
 constexpr int32_t kAnn = 11, kBob = 12, kCid = 13, kDan = 14, kTrainee = 15, kSecond = 16;
 
 // A status with every field set: master "Ann", founder "Old", school "Sky", money 4294967295,
@@ -77,11 +77,11 @@ class MyFactionMemberTest : public StoreWindowTest {
                                    {kTrainee, "Tim"},
                                    {kSecond, "Sam"}})
       SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(id)), name);
-    role().SetSchool(kSchool);
+    role().SetSchool(kMemberSchool);
   }
   Twb_Faction& School() {
-    const int32_t index = FactionManager->GetIndexById(kSchool);
-    return *FactionManager->GetFaction(index >= 0 ? index : FactionManager->AddFaction(kSchool));
+    const int32_t index = FactionManager->GetIndexById(kMemberSchool);
+    return *FactionManager->GetFaction(index >= 0 ? index : FactionManager->AddFaction(kMemberSchool));
   }
   TVorn_MyFactionMember& Open(uint8_t mode, const std::string& payload = Payload()) {
     Reach<SocietyPort>().FillMyFactionMember(mode, payload);
@@ -245,7 +245,7 @@ TEST_F(MyFactionMemberTest, SavingStoresAndSendsTheEightIdsThenLoadingBringsThem
 
 TEST_F(MyFactionMemberTest, ASaveWithoutTheSchoolsRecordStillSends) {
   TVorn_MyFactionMember& w = Open(TVorn_MyFactionMember::kDutyMode);
-  FactionManager->RemoveFaction(kSchool);
+  FactionManager->RemoveFaction(kMemberSchool);
   w.SaveDuties();
   EXPECT_EQ(TakeRequests().size(), 1u);
 }

@@ -11,6 +11,7 @@
 #include "features/society/weddings/tests/gift_windows_fixture.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_label.h"
 #include "ui/wb_scroll.h"
 
