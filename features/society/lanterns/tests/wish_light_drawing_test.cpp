@@ -147,7 +147,11 @@ TEST_F(WishLightDrawingTest, TheWriteWindowDrawsItsTitlesOfTheTextSetting) {
         214, 209,
         {{"body", Rect{0, 0, 10, 10}, kWishBody, true},
          {"seal", Rect{18, 18, 38, 28}, kWishSeal, traditional == 1},
+         {"seal's corner", Rect{18, 18, 19, 19}, kWishSeal, traditional == 1},
+         {"nothing above the seal", Rect{0, 0, 98, 18}, kWishSeal, false},
          {"banner", Rect{98, 17, 128, 27}, kWishBanner, traditional == 1},
+         {"banner's corner", Rect{98, 17, 99, 18}, kWishBanner, traditional == 1},
+         {"nothing left of the banner", Rect{0, 0, 98, 40}, kWishBanner, false},
          {"simplified banner", Rect{98, 17, 128, 27}, kWishSimplifiedBanner, traditional == 0}});
     EditWishMsg->Close();
     Handler().Tick();

@@ -14,6 +14,7 @@
 #include "features/society/lanterns/read_wish_msg.h"
 #include "features/society/lanterns/wish_light_handler.h"
 #include "features/society/society_answers.h"
+#include "gfx/mouse_over.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/vorn_memo.h"
@@ -162,6 +163,18 @@ TEST_F(WishLightsTest, ANewSetEmptiesTheWishesAndTheWishedTodayFlag) {
   EXPECT_EQ(Light(7).hasWish, 0);
   EXPECT_EQ(Light(7).wish, "");
   EXPECT_EQ(WhishLightHandler->wishedToday, 0);
+}
+
+// A reset frees the hovered lantern: the mouse-over pointer forgets it, and only it.
+TEST_F(WishLightsTest, AResetForgetsTheHoveredLanternOnly) {
+  MouseOver = &Light(3);
+  Reach<SocietyPort>().CreateWishLanterns();
+  EXPECT_EQ(MouseOver, nullptr);
+  Tmev_WishLight other;
+  MouseOver = &other;
+  Reach<SocietyPort>().FreeWishLanterns();
+  EXPECT_EQ(MouseOver, static_cast<MapDrawable*>(&other));
+  MouseOver = nullptr;
 }
 
 TEST_F(WishLightsTest, TheWriteWindowRefusesAnEmptyWishAndSendsTheJoinedLines) {
