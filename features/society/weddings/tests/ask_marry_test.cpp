@@ -45,6 +45,12 @@ TEST_F(AskMarryTest, TheProposalOpensModalWithItsQuestionAndProposer) {
   EXPECT_EQ(AskMarryForm->Question, "Me，你愿意和Ann白头偕老");
   EXPECT_EQ(AskMarryForm->OpenTime, wb_NowTime);
   EXPECT_EQ(MenuHandler->Modal, AskMarryForm.get());
+  const auto bounds = [](const Twb_GrBasic& w) {
+    return std::vector<int32_t>{w.Left, w.Top, w.Width, w.Height};
+  };
+  EXPECT_EQ(bounds(*AskMarryForm), (std::vector<int32_t>{222, 100, 352, 255}));
+  EXPECT_EQ(bounds(*AskMarryForm->AcceptButton), (std::vector<int32_t>{83, 182, 56, 30}));
+  EXPECT_EQ(bounds(*AskMarryForm->DeclineButton), (std::vector<int32_t>{217, 182, 56, 30}));
 }
 
 // A proposer the client does not know: an empty question, answered with the id the server sent.

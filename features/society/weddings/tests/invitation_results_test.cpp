@@ -12,6 +12,7 @@
 #include "tests/support/bytes.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(InvitationResultsTest, AClickOnARowSelectsItsEntry) {
 
 TEST_F(InvitationResultsTest, TheCloseButtonClosesTheList) {
   Successes(Names(2));
-  RcvInvitForm->CloseWindow();
+  RcvInvitForm->CloseButton->MouseDown(0, 0, 0);
   EXPECT_FALSE(RcvInvitForm);
   EXPECT_EQ(MenuHandler->Modal, nullptr);
   MenuHandler->Tick();

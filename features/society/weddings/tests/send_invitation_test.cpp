@@ -40,6 +40,15 @@ TEST_F(SendInvitationTest, TheWindowOpensModalWithTheEditorFocused) {
   EXPECT_EQ(MenuHandler->Focus, window.NameEditor);
   EXPECT_EQ(window.Pop->Count, 2);
   EXPECT_FALSE(window.Pop->Visible);
+  const auto bounds = [](const Twb_GrBasic* w) {
+    return std::vector<int32_t>{w->Left, w->Top, w->Width, w->Height};
+  };
+  EXPECT_EQ(bounds(&window), (std::vector<int32_t>{300, 170, 254, 240}));
+  EXPECT_EQ(bounds(window.OkButton), (std::vector<int32_t>{58, 172, 48, 20}));
+  EXPECT_EQ(bounds(window.CancelButton), (std::vector<int32_t>{145, 172, 48, 20}));
+  EXPECT_EQ(bounds(window.NameEditor), (std::vector<int32_t>{48, 114, 136, 20}));
+  EXPECT_EQ(bounds(window.DropDownButton), (std::vector<int32_t>{189, 114, 17, 20}));
+  EXPECT_EQ(bounds(window.Pop.get()), (std::vector<int32_t>{90, 50, 140, 199}));
 }
 
 TEST_F(SendInvitationTest, OneNameIsSentAsTypedUnlessBlankOrOwn) {
