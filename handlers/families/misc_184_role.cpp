@@ -182,7 +182,7 @@ void HqStock(uint8_t sub, FamilyBody& body) {
     if (sub >= 153) TakeHqStock(values, id, count);
     if (sub == 153) Role()->ChangeItemCount(id, count, 0);
   }
-  if (sub == 151 && Role()) Role()->family.hqStockReceived = true;
+  if (sub == 151 && Role()) Role()->family.medicineChestListed = true;
 }
 
 // The guessing game's shape code as the men draw it.

@@ -18,7 +18,9 @@ struct RoleFamilyValues {
   static constexpr size_t kStallPhrases = 5;
 
   std::array<HqStockEntry, kHqStockEntries> hqStock{};
-  bool hqStockReceived = false;
+  // Set by the whole stock list (the medicine chest's listing); until it has come, a store in
+  // the chest asks the chest open first.
+  bool medicineChestListed = false;
   bool extraBagFlag = false;
   int32_t counter43 = 0;  // sent offset by 60000
   uint16_t permittedZone = 0;

@@ -56,7 +56,7 @@ std::string Piece(uint16_t id, uint16_t value, uint8_t sub) {
 
 // Before the first store the chest is asked open, until its listing has come.
 void OpenChestFirst() {
-  if (wb_Role1 && !wb_Role1->family.hqStockReceived) {
+  if (wb_Role1 && !wb_Role1->family.medicineChestListed) {
     if (auto* sender = RecreationSender()) sender->SendGameTableCommand(kOpenChest, {});
   }
 }

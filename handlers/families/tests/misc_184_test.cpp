@@ -403,7 +403,7 @@ TEST_F(Misc184Test, HeadquartersStockAddsTakesAndEmpties) {
   EXPECT_EQ(stock[0].id, 500);
   EXPECT_EQ(stock[0].count, 5);
   EXPECT_EQ(stock[1].count, 2);
-  EXPECT_TRUE(wb_Role1->family.hqStockReceived);
+  EXPECT_TRUE(wb_Role1->family.medicineChestListed);
   Send(154, Bytes().U16(501).U16(1).str());
   EXPECT_EQ(stock[1].count, 1);
   Send(153, Bytes().U16(500).U16(9).str());

@@ -318,10 +318,41 @@ TEST_F(ItemTransferTest, ACountAboveTheFreePiecesSendsThoseThereAre) {
   Put(4, kWood, 2, 0, 9);
   Open(TVorn_ItemForm::kDonation);
   Cell(0).RightMouseDown(kRightButton, 0, 0);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要捐「item44151」的数量");
   AnswerNumber(3);
   EXPECT_EQ(TakeRequests(), Strings{Request(147, 14, Piece(kWood, 9) + char(2))});
   EXPECT_EQ(ItemTransferForm->Donated[0], 120);
   EXPECT_FALSE(ItemTransferForm->EntryVisible(4, 1));
+}
+
+// The pop-up opens once the mouse has rested more than 400 ms, on a page cell and on a donation
+// cell alike, with the piece's value and sub-byte, the own price rules and the cell's place.
+TEST_F(ItemTransferTest, ARestingMouseOpensThePiecesInformationAfter400Ms) {
+  Define(kWood, 34);
+  Put(4, kWood, 2, 0, 9);
+  Open(TVorn_ItemForm::kDonation);
+  Release(Cell(1));
+  for (Twb_ItemTipCell* cell : {static_cast<Twb_ItemTipCell*>(&Cell(0)),
+                                static_cast<Twb_ItemTipCell*>(&Slot(0))}) {
+    kit->shown.clear();
+    cell->MouseEnter();
+    wb_NowTime += 400;
+    cell->Paint();
+    EXPECT_TRUE(kit->shown.empty()) << "not before the delay";
+    wb_NowTime += 1;
+    cell->Paint();
+    ASSERT_EQ(kit->shown.size(), 1u);
+    const FakeItemInfo& info = kit->shown[0];
+    EXPECT_EQ(info.id, kWood);
+    EXPECT_EQ(info.value, 9);
+    EXPECT_EQ(info.price, -1);
+    EXPECT_EQ(info.count, 1) << "the sub-byte";
+    EXPECT_EQ(info.x, cell->ScreenPos().x);
+    EXPECT_EQ(info.y, cell->ScreenPos().y);
+    cell->Paint();
+    EXPECT_EQ(kit->shown.size(), 1u) << "once a rest";
+    cell->MouseLeave();
+  }
 }
 
 TEST_F(ItemTransferTest, CountsOutsideOneTo255SendNothing) {
@@ -457,7 +488,7 @@ TEST_F(ItemTransferTest, TheChestCountsPiecesPerIdAndAsksItOpenFirst) {
 TEST_F(ItemTransferTest, TheChestStoresByCountAndTakesTheWindowModal) {
   Define(kHerb, 20);
   Put(3, kHerb, 3);
-  role().family.hqStockReceived = true;
+  role().family.medicineChestListed = true;
   Open(TVorn_ItemForm::kMedicineChest);
   Cell(0).RightMouseDown(kRightButton, 0, 0);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要存放「item40805」的数量(1..3)");
@@ -468,6 +499,25 @@ TEST_F(ItemTransferTest, TheChestStoresByCountAndTakesTheWindowModal) {
                                      Request(152, 152, Le16(kHerb) + char(2))}));
   EXPECT_EQ(MenuHandler->Modal, ItemTransferForm.get());
   EXPECT_EQ(ItemTransferForm->Pages[4][2].state, kEntrySent);
+}
+
+// Too many: refused, nothing marked, and the window is not taken modal again.
+TEST_F(ItemTransferTest, TheChestRefusesMoreThan255) {
+  Define(kHerb, 20);
+  Put(3, kHerb);
+  Open(TVorn_ItemForm::kMedicineChest);
+  Cell(0).RightMouseDown(kRightButton, 0, 0);
+  AnswerNumber(256);
+  EXPECT_EQ(NoticeTexts(), Strings{"数量过多"});
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_NE(MenuHandler->Modal, ItemTransferForm.get());
+  EXPECT_TRUE(ItemTransferForm->EntryVisible(4, 0));
+  // A type never given away has no prompt.
+  ItemTable.Create();
+  Define(kHerb, 20, 8);
+  Cell(0).RightMouseDown(kRightButton, 0, 0);
+  EXPECT_EQ(NoticeTexts(), (Strings{"数量过多", "此物品不能捐"}));
+  EXPECT_NE(MenuHandler->Modal, TextInputForm.get());
 }
 
 // ---- School store ----
