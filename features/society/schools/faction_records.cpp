@@ -57,10 +57,11 @@ TVorn_MyFactionRecord::~TVorn_MyFactionRecord() {
 }
 
 void TVorn_MyFactionRecord::Open(std::string_view payload) {
-  if (FactionRecord) return;
-  TVorn_MyFactionRecord& window = FactionRecord.Create();
-  if (MenuHandler) MenuHandler->AddForm(&window);
-  window.Fill(payload);
+  if (!FactionRecord) {
+    TVorn_MyFactionRecord& window = FactionRecord.Create();
+    if (MenuHandler) MenuHandler->AddForm(&window);
+  }
+  FactionRecord->Fill(payload);
 }
 
 void TVorn_MyFactionRecord::Fill(std::string_view payload) {

@@ -32,7 +32,7 @@ class TVorn_MyFactionRecord : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // Message 191/27: made and registered when none is open, then filled.
+  // Message 191/27: made and registered when none is open, then filled (again when open).
   static void Open(std::string_view payload);
   // The fifteen notes (missing bytes count as zero), the master flag; focused and modal.
   void Fill(std::string_view payload);

@@ -181,6 +181,19 @@ TEST_F(FactionRecordTest, TheEditorDroppedOffTheScreenComesBack) {
   EXPECT_EQ(editor.Top, 295);
 }
 
+// A second answer while the window is open shows the new notes in the same window.
+TEST_F(FactionRecordTest, ASecondAnswerRefillsTheOpenWindow) {
+  TVorn_MyFactionRecord& window = Open(Notes({{1, Note("Old", "before")}}));
+  window.SelectNote(3);
+  TVorn_MyFactionRecord& again = Open(Notes({{1, Note("New", "after")}}));
+  EXPECT_EQ(&again, &window);
+  EXPECT_EQ(window.Titles[0], "New");
+  EXPECT_EQ(window.ShownTitle, "New");
+  EXPECT_EQ(window.ShownLines, std::vector<std::string>{"after"});
+  window.CloseWindow();
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
 // Members who do not lead the school read only: no prompts, no request on closing.
 TEST_F(FactionRecordTest, AMemberOnlyReads) {
   SetLeader(5);
