@@ -25,36 +25,50 @@ constexpr int CellY(int row) {
 // Day 27 of the twelfth month, five quarters into the day.
 // The mouse over Bob's slot.
 constexpr int kHoverX = CellX(1) + 30, kHoverY = CellY(0) + 20;
+// Eve's slot in the last column: the prizes hint would run past 750, so it moves 64 left.
+constexpr int kLastX = CellX(7) + 30;
+// The third row's label (x 64..98 of the window) and the band of the day headings.
+constexpr int kRowLabelX = kLeft + 74, kRowLabelY = kTop + 121 + 42 * 2 + 20;
+constexpr int kBandX = kLeft + 300, kBandY = kTop + 95;
 constexpr uint32_t kBase = 11 * 2880 + 26 * 96 + 5;
 
 TEST_F(ClientWeddingTest, AFreeSlotIsBookedAndSent) {
   boxClicksUntil_ = 0;
-  // Slot 5 (the second day's first row) booked by Bob, prizes none: 1 + 4 + 17 + 15 bytes.
-  const std::string bookings =
-      "send 174 b:1 l:" + std::to_string(kBase) + " b:5 l:0 s1:Bob z:13 z:15\n";
+  // Slot 5 (the second day's first row) booked by Bob, slot 29 (the last day's) by Eve, prizes
+  // none: 1 + 4 + 17 + 15 bytes each.
+  const std::string bookings = "send 174 b:1 l:" + std::to_string(kBase) +
+                               " b:5 l:0 s1:Bob z:13 z:15 b:29 l:0 s1:Eve z:13 z:15\n";
   const int exitCode =
       Play(kLoginSteps + "enter-world 51 9001 300 400\narrive\n" + bookings + "expect 138 2\n",
            {{300, "move 700 560"},
             {304, "shot wedding_calendar.bmp"},
             {305, "move " + At(kHoverX, kHoverY)},
             {306, "shot wedding_hover.bmp"},
-            {307, "move " + At(CellX(2) + 30, CellY(1) + 20)},
-            {308, "click " + At(CellX(2) + 30, CellY(1) + 20)},
-            {316, "shot wedding_question.bmp"},
-            {318, "move 350 297"},
-            {320, "click 350 297"},  // the question's OK
-            {324, "move 700 560"},
-            {328, "shot wedding_booked.bmp"},
-            {330, "move 343 418"},
-            {332, "click 343 418"},  // the window's OK
-            {340, "shot wedding_sent.bmp"},
-            {345, "quit"}});
+            {307, "move " + At(kRowLabelX, kRowLabelY)},
+            {308, "shot wedding_row_hint.bmp"},
+            {309, "move " + At(kBandX, kBandY)},
+            {310, "shot wedding_time_hint.bmp"},
+            {311, "move " + At(kLastX, kHoverY)},
+            {312, "shot wedding_last_hover.bmp"},
+            {313, "move " + At(CellX(2) + 30, CellY(1) + 20)},
+            {314, "click " + At(CellX(2) + 30, CellY(1) + 20)},
+            {322, "shot wedding_question.bmp"},
+            {324, "move 350 297"},
+            {326, "click 350 297"},  // the question's OK
+            {330, "move 700 560"},
+            {334, "shot wedding_booked.bmp"},
+            {336, "move 343 418"},
+            {338, "click 343 418"},  // the window's OK
+            {346, "shot wedding_sent.bmp"},
+            {351, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const std::vector<std::string> requests = Received(138);
   ASSERT_EQ(requests.size(), 1u) << ClientLogs();
   EXPECT_EQ(requests[0], Bytes({138, 2}).U32(kBase + 96 * 2 + 24 * 1).str());
 
   const ClientDrawing drawing = Drawing();
+  const Image rowHint = Shot("wedding_row_hint.bmp"), timeHint = Shot("wedding_time_hint.bmp"),
+              lastHover = Shot("wedding_last_hover.bmp");
   const Image calendar = Shot("wedding_calendar.bmp"), hover = Shot("wedding_hover.bmp"),
               question = Shot("wedding_question.bmp"), booked = Shot("wedding_booked.bmp"),
               sent = Shot("wedding_sent.bmp");
@@ -72,6 +86,19 @@ TEST_F(ClientWeddingTest, AFreeSlotIsBookedAndSent) {
   EXPECT_TRUE(drawing.ShowsOutlinedText(hover, "抽奖礼品：无_无_无", colour::kWhite, 0xA800, kHoverX,
                                         kHoverY - 16, 600, false, 0))
       << "a booked slot's prizes beside the mouse";
+  EXPECT_TRUE(drawing.ShowsOutlinedText(hover, "Bob", colour::kYellow, 0x001F, CellX(1), CellY(0), 64,
+                                        false, 0))
+      << "the hovered slot on blue";
+  EXPECT_TRUE(drawing.ShowsOutlinedText(lastHover, "抽奖礼品：无_无_无", colour::kWhite, 0xA800,
+                                        kLastX - 64, kHoverY - 16, 600, false, 0))
+      << "the prizes hint kept on the screen";
+  EXPECT_TRUE(drawing.ShowsOutlinedText(rowHint, "午、未、申", colour::kYellow, 0xA800, kRowLabelX,
+                                        kRowLabelY - 16, 80, false, 0))
+      << "the row's double hours";
+  EXPECT_EQ(drawing.FindText(timeHint, "游戏时间1日", colour::kYellow, Rect{kBandX - 4, kBandY - 40,
+                                                                   kBandX + 130, kBandY - 20}),
+            (std::pair<int, int>{kBandX, kBandY - 36}))
+      << "the game day's length over the headings";
   EXPECT_FALSE(drawing.ShowsText(booked, "   空   ", colour::kWhite, CellX(2), CellY(1), 64))
       << "the slot holds the own name";
   EXPECT_TRUE(drawing.ShowsText(booked, "Tester", colour::kYellow, CellX(2), CellY(1), 64));

@@ -210,6 +210,7 @@ TEST_F(BookWeddingTest, ATentativeBookingIsTakenBackUntilItsHourPasses) {
   EXPECT_EQ(Asked(), "确定要取消预约吗？");
   AnswerQuestion(false);
   EXPECT_EQ(Window().Cells[1][0].name, kOwn);
+  EXPECT_EQ(MenuHandler->Modal, &Window()) << "the calendar holds the screen again";
   SetHour(11);
   Click(1, 0);
   EXPECT_EQ(Asked(), "");
@@ -218,6 +219,7 @@ TEST_F(BookWeddingTest, ATentativeBookingIsTakenBackUntilItsHourPasses) {
   AnswerQuestion(true);
   EXPECT_TRUE(Window().Cells[1][0].name.empty());
   EXPECT_FALSE(Window().OwnNow.Holds());
+  EXPECT_EQ(MenuHandler->Modal, &Window());
   SetHour(9);
   Click(1, 0);
   EXPECT_EQ(NoticeTexts(), Strings{"预约时间已过"});

@@ -207,6 +207,42 @@ TEST_F(WedGiftTest, AnOpenWindowKeepsItsChoiceWhenOldPrizesCome) {
   EXPECT_EQ(TakeRequests(), Strings{Request(3, Prize(kB, 0, 1) + Prize(0) + Prize(0))});
 }
 
+// In every bag a piece leaves the view as a prize and comes back when taken back.
+TEST_F(WedGiftTest, APrizeTakenBackShowsAgainInItsOwnBag) {
+  const struct {
+    int32_t bag;
+    uint16_t id;
+    uint8_t kind;
+  } cases[] = {{1, 400, 5}, {2, 401, 12}, {3, 402, 35}, {4, 403, 34}};
+  for (const auto& c : cases) {
+    DefineItem(c.id, c.kind);
+    Fill(c.bag, {c.id});
+    Open(1);
+    Window().TabClick(c.bag);
+    PressAndRelease(BagCell(0, 0), nullptr);
+    EXPECT_EQ(Prizes(), (std::vector<uint16_t>{c.id, 0, 0})) << c.bag;
+    EXPECT_EQ(Window().ShownSlot(0, 0), -1) << c.bag;
+    PressAndRelease(PrizeCell(0), nullptr);
+    EXPECT_EQ(Prizes(), (std::vector<uint16_t>{0, 0, 0})) << c.bag;
+    EXPECT_EQ(Window().ShownSlot(0, 0), 0) << c.bag;
+    Window().CloseWindow();
+  }
+}
+
+// A full bag copy scrolled to its end: the rows past its 310 slots show nothing, not the next
+// bag's pieces.
+TEST_F(WedGiftTest, TheLastRowsOfAFullBagShowNothingPastIt) {
+  Fill(1, std::vector<uint16_t>(320, 200));
+  Fill(2, {200});
+  Open(1);
+  EXPECT_EQ(Window().BagCount[1], 310);
+  EXPECT_EQ(Window().ScrollMax[1], 61);
+  Window().ScrollBar->SetPosition(61);
+  Window().ScrollBar->OnChange();
+  EXPECT_EQ(Window().ShownSlot(4, 0), 309);
+  for (int32_t row = 1; row < 4; ++row) EXPECT_EQ(Window().ShownSlot(0, row), -1) << row;
+}
+
 TEST_F(WedGiftTest, AnOldPrizeOfNoBagShowsNowhereYetCounts) {
   Open(2, Prize(300) + Prize(kA));
   EXPECT_EQ(Prizes(), (std::vector<uint16_t>{0, kA, 0}));
