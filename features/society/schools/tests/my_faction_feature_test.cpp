@@ -166,8 +166,12 @@ TEST_F(MyFactionFeatureTest, APayloadCutShortReadsZeroForWhatIsMissing) {
     EXPECT_EQ(w.PointsLeft, length >= 1 ? 5 : 0);
     for (size_t i = 0; i < whole.size(); ++i) {
       const size_t end = 3 + 2 * i;
-      if (length >= end) EXPECT_EQ(w.Values[i], whole[i]);
-      if (length <= end - 2) EXPECT_EQ(w.Values[i], 0);
+      if (length >= end) {
+        EXPECT_EQ(w.Values[i], whole[i]);
+      }
+      if (length <= end - 2) {
+        EXPECT_EQ(w.Values[i], 0);
+      }
     }
     w.CloseWindow();
   }

@@ -270,6 +270,24 @@ TEST_F(MyFactionMemberTest, ClickedNamesBecomeTheWhisperPartnerWhenKnown) {
   }
 }
 
+// A shown row below the last line names nobody: no prompt, no partner, no notice.
+TEST_F(MyFactionMemberTest, RowsPastTheLastLineAreNotClickable) {
+  TVorn_MyFactionMember& duty = Open(TVorn_MyFactionMember::kDutyMode);
+  ASSERT_GT(duty.RosterBar->VisibleLines, 4);
+  ControlForm->TalkPartner = 0;
+  duty.MouseDown(0, duty.Left + 400, duty.Top + TVorn_MyFactionMember::kDutyRowsTop + 20 * 4);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(ControlForm->TalkPartner, 0);
+  duty.CloseWindow();
+  Open(TVorn_MyFactionMember::kViewMode, Status() + Holders({"", "", "", "", "", "", "", ""}) +
+                                             Bytes().U16(0).str());
+  TVorn_MyFactionMember& view = *MyFactionMember;
+  ASSERT_GT(view.RosterBar->VisibleLines, 10);
+  view.MouseDown(0, view.Left + 400, view.Top + TVorn_MyFactionMember::kViewRowsTop + 20 * 10);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(ControlForm->TalkPartner, 0);
+}
+
 TEST_F(MyFactionMemberTest, TheCloseButtonClosesWithoutSaving) {
   TVorn_MyFactionMember& w = Open(TVorn_MyFactionMember::kDutyMode);
   EXPECT_EQ(w.Left, 25);
