@@ -7,6 +7,7 @@
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/lists/panel_answers.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/skills/master_lists.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void RunSchoolAction() {
     case kBecomeTeacher:
       return NotBuilt("the panel's teacher flow");
     case kTakeMaster:
-      return NotBuilt("the panel's apprentice flow");
+      // The future apprentice picks his master on the map.
+      return BeginPickMaster();
     default:
       return;
   }

@@ -255,6 +255,9 @@ TEST_F(MyFactionFormTest, NominationFindsTheNamedSchoolMember) {
 TEST_F(MyFactionFormTest, TabsChangeThePageAndRunNothing) {
   TVorn_MyFactionForm& window = Open(1);
   const int32_t x = window.Left, y = window.Top;
+  // The master's thirteenth button, 确定并派, alone on its row.
+  EXPECT_EQ(window.CommandAt(x + 58, y + 100 + 35 * 6).command, 113);
+  EXPECT_EQ(window.CommandAt(x + 169, y + 100 + 35 * 6).command, 0);
   window.MouseDown(kLeftButton, x + 115, y + 65);
   EXPECT_EQ(window.Page, 2);
   window.MouseDown(kLeftButton, x + 256, y + 81);
@@ -289,8 +292,11 @@ TEST_F(MyFactionFormTest, TheMergeCheckIsConsumedByTheStatusAnswer) {
   port.KeepMergeRecord(record);
   EXPECT_EQ(window.Status.memberCount, 4);
   EXPECT_FALSE(port.WaitingForMerge());
+  EXPECT_TRUE(window.Visible && MenuHandler->Modal == &window);
   window.Page = 2;
   port.CloseWindow();
+  EXPECT_FALSE(MenuHandler->Modal == &window || MenuHandler->IsRegistered(&window))
+      << "the closed window leaves the window manager";
   EXPECT_FALSE(MyFactionForm);
   EXPECT_EQ(Panel().sectManage, 2);
   TVorn_MyFactionForm::Open();

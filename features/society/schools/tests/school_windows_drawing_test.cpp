@@ -61,6 +61,8 @@ TEST_F(SchoolWindowsDrawingTest, TheTraineeNoteShowsOnlyUnderTheMouse) {
   EXPECT_TRUE(ShowsText(record.question, 0xFFE0, x + 30, y + 23, 0, 450));
   EXPECT_TRUE(ShowsText("门派指令", 0xFFFF, x + 33, y + 70, 0, 450));
   EXPECT_FALSE(ShowsText("※附注", 0xFFFF, x + 20, y + 290, 0, 450));
+  EXPECT_TRUE(ShowsText("回上页", 0xFFFF, x + 220, y + 435, 0, 450)) << "a button at rest";
+  EXPECT_TRUE(ShowsText("举例", 0xFFFF, x + 323, y + 435, 0, 450));
   MoveMouse(x + 400, y + 440);
   Show();
   EXPECT_TRUE(ShowsText("※附注", 0xFFFF, x + 20, y + 290, 0, 450));

@@ -143,7 +143,12 @@ TEST_F(SimulateFormTest, StepsLeadBetweenPagesAndBack) {
   EXPECT_EQ(window.History, (std::vector<int32_t>{0, 4, 2}));
   ClickBack(window);
   EXPECT_EQ(window.Current, 4);
+  EXPECT_TRUE(window.Answers[1].present && !window.Answers[2].present)
+      << "the page gone back to shows its own answers";
   ClickBack(window);
+  EXPECT_EQ(window.Current, 0);
+  // Past the last button of the button row nothing happens.
+  window.MouseDown(kLeftButton, window.Left + 490, window.Top + 440);
   EXPECT_EQ(window.Current, 0);
   // Beside the answers' column and below the last answer nothing happens.
   window.MouseDown(kLeftButton, window.Left + 451, window.Top + window.Answers[0].y);

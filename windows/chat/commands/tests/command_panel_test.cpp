@@ -1068,7 +1068,8 @@ TEST_F(CommandPanelTest, TheRemindersListShowsWholeTipsAfterTheirNumbers) {
 }
 
 // Entries 3012, 3014 and 3017 remember the action the explanation pages' closing OK runs and
-// open the pages; the school action opens the school command window only for entry 3017's.
+// open the pages; the school action opens the school command window for entry 3017's and starts
+// the pick of a master for entry 3014's.
 TEST_F(CommandPanelTest, TheSchoolEntriesRememberTheActionTheirPagesLeadTo) {
   struct SchoolWindows final : public SocietyPort {
     void OpenExplanationPages() override { ++explanations; }
@@ -1080,14 +1081,18 @@ TEST_F(CommandPanelTest, TheSchoolEntriesRememberTheActionTheirPagesLeadTo) {
     int32_t command;
     uint8_t action;
     int32_t commandWindows;
-  } cases[] = {{3012, 1, 0}, {3014, 2, 0}, {3017, 3, 1}};
+    bool picksMaster;
+  } cases[] = {{3012, 1, 0, false}, {3014, 2, 0, true}, {3017, 3, 1, false}};
   int32_t shown = 0;
   for (const auto& c : cases) {
+    Cursor->SetCursorKind(0);
+    Cursor->PickCallback = nullptr;
     Run(c.command);
     EXPECT_EQ(society.explanations, ++shown) << c.command;
     EXPECT_EQ(Panel().schoolAction, c.action) << c.command;
     RunSchoolAction();
     EXPECT_EQ(society.commandWindows, c.commandWindows) << c.command;
+    EXPECT_EQ(Cursor->Kind == 6 && Cursor->PickCallback != nullptr, c.picksMaster) << c.command;
   }
   Run(3013);
   EXPECT_EQ(society.explanations, shown) << "not an explanation entry";
