@@ -1,6 +1,7 @@
-// End to end, giving flowers: the rose used from the bag opens the flower window with its hint;
-// the recipient named either way, a click on his man or his name typed into the name input,
-// gets the flower and the love line.
+// End to end, giving flowers and sky lanterns: the rose used from the bag opens the flower window
+// with its hint; the recipient named either way, a click on his man or his name typed into the
+// name input, gets the flower and the love line. The sky lantern from the bag opens its window,
+// whose close button lies beyond its right edge; a typed name gets the lantern and the wish line.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,26 +27,27 @@ std::string At(int x, int y) {
   return std::to_string(x) + " " + std::to_string(y);
 }
 
-// The own man stands on map 9001 at (408, 560), Lover beside him; the rose lies in the third
+// The own man stands on map 9001 at (408, 560), Lover beside him; the item lies in the third
 // bag. The inventory button is pointed at before its click: a click the mouse did not reach
 // first goes to the ground, and the own man's walk would move the view under later clicks.
-std::string World() {
-  char world[96];
-  std::snprintf(world, sizeof world, "enter-world 51 9001 408 560 item:%u/0/1\n",
-                unsigned(kSampleRose.id));
+// The server waits for the request of the expected code, none when 0.
+std::string World(const SampleItem& item, int expected) {
+  char world[128];
+  std::snprintf(world, sizeof world, "enter-world 51 9001 408 560 item:%u/0/1\n", unsigned(item.id));
   return kLoginSteps + world + "arrive\n" + "man-appear " + std::to_string(kLoverId) +
-         " 9001 440 560 0 Lover 1 20\n" + "expect 128\n";
+         " 9001 440 560 0 Lover 1 20\n" +
+         (expected ? "expect " + std::to_string(expected) + "\n" : std::string());
 }
 
-EventSteps RoseUsed() {
+EventSteps ItemUsed(const std::string& shot) {
   return {{300, "move 778 150"},
           {302, "click 778 150"},  // the inventory
           {306, "move 356 179"},
           {308, "click 356 179"},  // its third bag
           {312, "move 249 211"},
-          {314, "rclick 249 211"},  // the rose's cell
+          {314, "rclick 249 211"},  // the item's cell
           {320, "move 600 580"},
-          {324, "shot flower_window.bmp"}};
+          {324, "shot " + shot}};
 }
 
 std::string ButtonCentre(int left) {
@@ -65,7 +67,7 @@ void ExpectSentToLover(const std::vector<std::string>& flowers,
 // The name button and Lover's name typed and confirmed with Enter.
 TEST_F(ClientFlowersTest, TheRoseGoesToThePlayerNamedWithTheLoveLine) {
   boxClicksUntil_ = 0;
-  EventSteps steps = RoseUsed();
+  EventSteps steps = ItemUsed("flower_window.bmp");
   const std::string name = ButtonCentre(358);
   steps.insert(steps.end(), {{326, "move " + name},
                              {328, "click " + name},  // 输入姓名
@@ -74,7 +76,7 @@ TEST_F(ClientFlowersTest, TheRoseGoesToThePlayerNamedWithTheLoveLine) {
                              {336, "key 13"},
                              {344, "shot flower_sent.bmp"},
                              {348, "quit"}});
-  const int exitCode = Play(World(), steps);
+  const int exitCode = Play(World(kSampleRose, 128), steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ExpectSentToLover(Received(128), Received(2));
   const ClientDrawing drawing = Drawing();
@@ -99,7 +101,7 @@ TEST_F(ClientFlowersTest, TheRoseGoesToThePlayerNamedWithTheLoveLine) {
 // where the view showed him.
 TEST_F(ClientFlowersTest, TheRoseGoesToTheManClickedOnTheMap) {
   boxClicksUntil_ = 0;
-  EventSteps steps = RoseUsed();
+  EventSteps steps = ItemUsed("flower_window.bmp");
   const std::string pick = ButtonCentre(184);
   const std::string lover = At(kLoverScreenX, kLoverScreenY);
   steps.insert(steps.end(), {{326, "move " + pick},
@@ -108,13 +110,62 @@ TEST_F(ClientFlowersTest, TheRoseGoesToTheManClickedOnTheMap) {
                              {336, "click " + lover},
                              {340, "shot flower_picked.bmp"},
                              {344, "quit"}});
-  const int exitCode = Play(World(), steps);
+  const int exitCode = Play(World(kSampleRose, 128), steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ExpectSentToLover(Received(128), Received(2));
   const ClientDrawing drawing = Drawing();
   EXPECT_FALSE(drawing.ShowsText(Shot("flower_picked.bmp"), "点选右边箭头按钮可挑选经典情话",
                                  kHintRed, kFlowerWindowX + 122, kFlowerWindowY + 63, 300))
       << "the window stays hidden after the pick";
+}
+
+// The sky lantern window at (80, 100): its theme label at (127, 71), its name button at
+// (358, 215), its close button at (600, 25), right of the window's 400 pixels.
+constexpr int kLanternX = 80, kLanternY = 100;
+constexpr uint16_t kLabelGreen = 2016;
+
+bool ShowsLantern(const ClientDrawing& drawing, const Image& shot) {
+  return drawing.ShowsText(shot, "主题范例", kLabelGreen, kLanternX + 127, kLanternY + 71, 100);
+}
+
+TEST_F(ClientFlowersTest, TheSkyLanternsCloseButtonBeyondTheWindowTakesTheClick) {
+  boxClicksUntil_ = 0;
+  EventSteps steps = ItemUsed("lantern_window.bmp");
+  const std::string close = At(kLanternX + 600 + 8, kLanternY + 25 + 8);
+  steps.insert(steps.end(), {{326, "move " + close},
+                             {328, "click " + close},
+                             // The button hides its window 250 ms after the press.
+                             {352, "shot lantern_closed.bmp"},
+                             {356, "quit"}});
+  const int exitCode = Play(World(kSampleSkyLantern, 0), steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  EXPECT_TRUE(ShowsLantern(drawing, Shot("lantern_window.bmp")));
+  EXPECT_FALSE(ShowsLantern(drawing, Shot("lantern_closed.bmp")));
+}
+
+// An empty theme goes out as 8 blanks, an empty wish as the id alone on channel 13.
+TEST_F(ClientFlowersTest, TheSkyLanternGoesToThePlayerNamed) {
+  boxClicksUntil_ = 0;
+  EventSteps steps = ItemUsed("lantern_window.bmp");
+  const std::string name = At(kLanternX + 358 + 45, kLanternY + 215 + 12);
+  steps.insert(steps.end(), {{326, "move " + name},
+                             {328, "click " + name},  // 输入姓名
+                             {334, "type Lover"},
+                             {336, "key 13"},
+                             {344, "shot lantern_sent.bmp"},
+                             {348, "quit"}});
+  const int exitCode = Play(World(kSampleSkyLantern, 152), steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const std::vector<std::string> lanterns = Received(152), talk = Received(2);
+  ASSERT_EQ(lanterns.size(), 1u);
+  EXPECT_EQ(lanterns[0],
+            Bytes{}.U8(152).U8(1).U32(kLoverId).U16(kSampleSkyLantern.id).Raw("        ").str());
+  ASSERT_EQ(talk.size(), 1u);
+  EXPECT_EQ(talk[0], Bytes{}.U8(2).U8(13).U8(0).U32(kLoverId).str());
+  const ClientDrawing drawing = Drawing();
+  EXPECT_TRUE(ShowsLantern(drawing, Shot("lantern_window.bmp")));
+  EXPECT_FALSE(ShowsLantern(drawing, Shot("lantern_sent.bmp")));
 }
 
 }  // namespace
