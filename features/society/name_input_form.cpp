@@ -165,7 +165,9 @@ void Tvwo_TextInputForm::TakeListLine(const std::string& line) {
 
 void Tvwo_TextInputForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(0, Left + PromptLeft, Top + 24, 0, Prompt, 18, 8 * PromptLineBytes, PromptBackColor,
+  // Only the glyphs: the near-black prompt stands on the light picture, not on cells of the
+  // black back colour.
+  DrawKitText(0, Left + PromptLeft, Top + 24, 1, Prompt, 18, 8 * PromptLineBytes, PromptBackColor,
               PromptColor, 0);
 }
 

@@ -303,7 +303,8 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSampleWood, "可捐给组织总坛的木材。"),
                                 Letter(kSamplePortableAgency, "随身携带的镖局，可随处托镖取物。"),
                                 Letter(kSampleRentedStall, "租期内可随处摆设的摊位。"),
-                                Letter(kSampleRose, "送给心上人的一束玫瑰。")};
+                                Letter(kSampleRose, "送给心上人的一束玫瑰。"),
+                                Letter(kSampleSkyLantern, "写上心愿送人的天灯。")};
   for (const SampleItem& card : kSampleCards) item4.push_back(Letter(card, "可收入卡册的收藏卡。"));
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   for (const ItemDef& item : ContestPrizeItems()) item4.push_back(item);
@@ -315,7 +316,7 @@ void WriteItemContent(const OutputFolder& data) {
       kSampleLetters[0].id, kSampleLetters[1].id, kSampleRelic.id,       kSamplePouch.id,
       kSampleWaistPouch.id, kSampleTool.id,       kSampleCostume.id,     kSampleStudyBook.id,
       kSampleArtBook.id,    kSampleStoveItem.id,  kSampleRefiningItem.id, kSamplePortableAgency.id,
-      kSampleRentedStall.id, kSampleRose.id, kSampleWood.id};
+      kSampleRentedStall.id, kSampleRose.id, kSampleWood.id, kSampleSkyLantern.id};
   for (const SampleItem& card : kSampleCards) pictured.push_back(card.id);
   for (const ItemDef& good : warLoot) pictured.push_back(good.Id());
   MrgWriter items;

@@ -29,6 +29,8 @@ inline constexpr int32_t kSampleTicketPrice = 100;
 inline constexpr SampleItem kSamplePouch{58276, "百纳袋", 20};
 // A flower item: its use opens the flower window.
 inline constexpr SampleItem kSampleRose{40305, "玫瑰花", 20};
+// A sky-lantern item: its use opens the sky lantern window.
+inline constexpr SampleItem kSampleSkyLantern{40498, "天灯", 20};
 // The waist pouch: while the role holds it the inventory takes its pouch layout.
 inline constexpr SampleItem kSampleWaistPouch{40943, "腰包", 20};
 // A work tool of bag 3 (kind 35): shown in a quick-use slot it stands for its own bag slot, and

@@ -116,7 +116,7 @@ void Tvwo_ListBox::Draw(Twb_MenuHandler& handler) {
     DrawKitText(0, at.x + 9, top, hovered ? 0 : 1, phrase, kRowHeight, Width,
                 hovered ? 0xF800 : 0, hovered ? 0x07E0 : 0xF800, 0);
   }
-  if (Within(handler.MouseX, handler.MouseY, at.x, at.y, at.x + Width - 1,
+  if (Within(handler.MouseX, handler.MouseY, at.x, at.y + 10, at.x + Width - 1,
              at.y + 10 + kRowHeight * kRowsShown - 1)) {
     handler.ClaimMouseOver(this);
   }
@@ -353,6 +353,8 @@ void Tvwo_GiveFlowerForm::TargetPicked() {
 
 void Tvwo_GiveFlowerForm::Send(int32_t recipientId, const std::string& recipientName) {
   if (MailRequests* sender = MailSender()) sender->SendGiveFlowers(FlowerItemId, 0, 200, recipientId);
+  // The chat line goes through the connection's chat queue, which leaves ahead of the others:
+  // on the wire it comes before the flower.
   Reach<ShellPort>().TalkLove(PackInt32(recipientId) + LoveText);
   const std::string own = wb_Role1 ? wb_Role1->GetName() : std::string();
   Reach<ChatPort>().AddLogLine("<情>" + own + ": " + TrimBlanks(recipientName) + "," + LoveText,

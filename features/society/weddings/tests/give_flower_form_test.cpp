@@ -143,6 +143,28 @@ TEST_F(GiveFlowerTest, PhraseThirtyIsTheThirdRowAfterTwentyEightScrolled) {
   EXPECT_EQ(list.List->Chosen, 28);
 }
 
+// The list takes the mouse over its four rows only: a press in the band above the first row
+// falls to the list's window and does not take the phrase chosen before again.
+TEST_F(GiveFlowerTest, ThePhraseListClaimsTheMouseOverItsRowsOnly) {
+  Tvwo_GiveFlowerForm& form = Open();
+  form.ArrowButton->OnClick();
+  MenuHandler->Tick();
+  Tvwo_ListBox& rows = *form.PhraseList->List;
+  ASSERT_TRUE(rows.Visible);
+  const auto claims = [&](int32_t x, int32_t y) {
+    MenuHandler->ClearMouseOver();
+    MenuHandler->MouseX = x;
+    MenuHandler->MouseY = y;
+    rows.Draw(*MenuHandler);
+    return MenuHandler->MouseOverWidget() == &rows;
+  };
+  const int32_t left = form.PhraseList->Left, top = form.PhraseList->Top;
+  EXPECT_FALSE(claims(left + 20, top + 9));
+  EXPECT_TRUE(claims(left + 20, top + 10));
+  EXPECT_TRUE(claims(left + 20, top + 10 + 18 * 4 - 1));
+  EXPECT_FALSE(claims(left + 20, top + 10 + 18 * 4));
+}
+
 TEST_F(GiveFlowerTest, ThePhraseListStopsAtItsEnds) {
   Tvwo_GiveFlowerForm& form = Open();
   form.ArrowButton->OnClick();
