@@ -18,7 +18,6 @@ class TVorn_SimulatePop : public Twb_PopForm {
  public:
   TVorn_SimulatePop();
   void Draw(Twb_MenuHandler& handler) override;
-  void MouseDown(TShiftState, int32_t, int32_t) override {}
 
   std::array<ExamplePart, kExampleParts> Parts{};
   int32_t Background = -1;
