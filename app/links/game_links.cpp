@@ -25,6 +25,7 @@
 #include "features/events/events_answers.h"
 #include "features/housing/housing_answers.h"
 #include "features/society/society_answers.h"
+#include "features/trade/prize_games/prize_games_answers.h"
 #include "features/trade/trade_answers.h"
 #include "gfx/mouse_over.h"
 #include "handlers/core/login_state.h"
@@ -93,6 +94,7 @@ void InstallGameLinks() {
   InstallChatAnswers();
   InstallEventsAnswers();
   InstallTradeAnswers();
+  InstallPrizeGamesAnswers();
   InstallSkillsAnswers();
   InstallNetAnswers();
   InstallKitAnswers();

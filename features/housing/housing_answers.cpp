@@ -32,6 +32,18 @@ class HousingAnswers final : public HousingPort {
     const Twb_Man* own = GetOwnMan();
     return own && ItemNpcManager && ItemNpcManager->IsNearObject(own->GetX(), own->GetY());
   }
+
+  // ---- Houses and plots ----
+  // ---- end of houses and plots ----
+
+  // ---- Home layout grid and records ----
+  // ---- end of home layout grid and records ----
+
+  // ---- Home pictures and drawing ----
+  // ---- end of home pictures and drawing ----
+
+  // ---- Home layout editor and its windows ----
+  // ---- end of home layout editor and its windows ----
 };
 
 }  // namespace

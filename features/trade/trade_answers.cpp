@@ -387,6 +387,18 @@ class TradeAnswers final : public TradePort {
   void BuyLicence() override { NQV_PrizeHunterHandle::Get().BuyLicence(); }
   void FreeBountyHunterHandle() override { PrizeHunterHandle.Free(); }
   // ---- end of the auction house and the bounty hunter ----
+
+  // ---- Voucher slot machine ----
+  // ---- end of voucher slot machine ----
+
+  // ---- Ring slot machine and prize groups ----
+  // ---- end of ring slot machine and prize groups ----
+
+  // ---- Online ring, lucky poke and lotto exchange ----
+  // ---- end of online ring, lucky poke and lotto exchange ----
+
+  // ---- Treasure boxes, box ranking and stall money ----
+  // ---- end of treasure boxes, box ranking and stall money ----
 };
 
 }  // namespace

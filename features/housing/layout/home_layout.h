@@ -1,0 +1,156 @@
+// The home layout: the diamond grid of a house interior with its one-bit walk mask, the
+// furniture placed in every interior the client has been shown (120 slots of 120 records), and
+// the two depth-sorted lists of picture pieces the interior on screen is drawn from. Walking,
+// path finding and the placing of men, children and pets ask it whether a cell is blocked.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/globals.h"
+#include "features/housing/layout/layout_models.h"
+#include "ui/ports/layout_cells.h"
+
+class TKTAL_CachePic;
+class Twb_Mem8bit;
+
+// One placed piece of furniture. It covers cells x - width + 1 .. x and y - height + 1 .. y.
+struct PlacedItemRecord {
+  uint16_t model = 0;  // 0: a free record
+  uint16_t x = 0, y = 0;
+  uint8_t blocking = 0;
+  uint8_t spare = 0;
+  int32_t width = 0, height = 0;
+};
+
+// One stamped picture piece, sorted by depth, then pixel x.
+struct LayoutDrawRecord {
+  uint16_t piece = 0;  // 0: free
+  int32_t cellX = 0, cellY = 0;
+  int32_t pixelX = 0;
+  int32_t depth = 0;
+  uint16_t record = 0;  // the placed item it belongs to
+};
+
+struct CellRect {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive
+};
+
+// What the window manager hands to the furniture clicks: record i of the interior on screen.
+struct TTAL_NPCModule {
+  uint16_t record = 0;
+  uint8_t visible = 0;
+};
+
+class TTAL_KBuildingNPC {
+ public:
+  static constexpr int32_t kSlots = 120, kRecords = 120;
+  using Slot = std::array<PlacedItemRecord, kRecords>;
+
+  TTAL_KBuildingNPC();
+
+  int32_t shownSlot = 0;
+  std::array<TTAL_NPCModule, kRecords> modules{};
+  std::array<int32_t, kSlots> slotCounts{};
+  int32_t editingCount = 0, backupCount = 0;
+  std::array<Slot, kSlots> slots{};
+  Slot editing{};
+  Slot backup{};
+  struct CompactEntry {
+    uint16_t model = 0, x = 0, y = 0;
+  };
+  std::array<CompactEntry, kRecords> compact{};
+  int32_t compactCount = 0;
+
+  // ---- Records (the grid and records file) ----
+  // The first free record of the own map's slot (and the same record of slot 0); -1 when the
+  // slot is full.
+  int32_t AddSlotRecord(uint16_t model, uint16_t x, uint16_t y, int32_t width, int32_t height,
+                        uint8_t blocking);
+  void RebuildFromSlot();
+  void RebuildFromEditing();
+  void ClearLayout();
+  void KeepFloorStamp();
+  void RefreshVisibility();
+  void SaveCompactCopy();
+  void CommitEditing();
+};
+
+class TTAL_KDraw final : public LayoutCells {
+ public:
+  static constexpr int32_t kGrid = 300, kLayerRecords = 2500;
+  static constexpr int32_t kMaskColumns = 38, kMaskRows = 301;
+  using Layer = std::array<LayoutDrawRecord, kLayerRecords>;
+
+  TTAL_KDraw();
+  ~TTAL_KDraw();
+
+  // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps.
+  static int32_t SlotOfMap(int32_t map);
+
+  // ---- Grid and mask (the grid and records file) ----
+  LayoutCell PixelToCell(int32_t x, int32_t y) const override;
+  MapPoint CellToPixel(const LayoutCell& cell) const override;
+  bool IsCellBlocked(int32_t x, int32_t y) const override;
+  bool IsBlockedAt(int32_t x, int32_t y) const;
+  MapPoint SnapToCell(int32_t x, int32_t y) const;
+  LayoutCell ScreenToCell(int32_t x, int32_t y) const;
+  LayoutCell ScreenOriginCell(int32_t viewX, int32_t viewY) const;
+  void SetCell(int32_t x, int32_t y, bool blocked);
+
+  // ---- Interior set-up, masks, records and draw lists (the grid and records file) ----
+  void SetupHouseInterior(int32_t map);
+  void BuildWalkMask();
+  void RebuildEditMask();
+  void SelectHouseModel(uint8_t model, uint8_t x, uint8_t y);
+  void PlaceInShownSlot(int32_t x, int32_t y);
+  void StampModel(int32_t x, int32_t y, int32_t record);
+  void StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_t record, int32_t layer);
+  // The current model := model `number` of the home tables (model 0 clears it).
+  void LoadModel(uint16_t number);
+
+  // ---- Pictures and drawing (the pictures file) ----
+  int32_t DrawPieceAt(int32_t viewX, int32_t viewY, int32_t record, int32_t tintGroup,
+                      uint16_t tintColour, uint16_t piece, int32_t layer, int32_t cellY,
+                      int32_t cellX);
+  void DrawAllLayers(int32_t viewX, int32_t viewY);
+  // The map controller's scene-mode-8 hook: the positions of the used furniture records.
+  void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& records);
+  void DrawFurnitureRecord(int32_t viewX, int32_t viewY, int32_t tintGroup, uint16_t tintColour,
+                           int32_t position);
+
+  // The current model.
+  uint16_t currentModelNumber = 0;
+  uint16_t currentKindFirstModel = 0;  // the editor's
+  uint8_t currentVariant = 0;          // the editor's
+  LayoutModel model;
+
+  std::unique_ptr<Twb_Mem8bit> marker;  // "Mark12", the editor's cell markers
+  uint16_t animationCursor = 0;
+  CellRect placement, freeRect;
+  std::array<uint8_t, kMaskColumns * kMaskRows> mask{};
+  uint8_t showBlocked = 0;
+  int32_t hitCount = 0;
+  std::array<int32_t, 120> hitList{};
+  uint8_t frameCounter = 0;
+  int32_t gridW = 0, gridH = 0;
+  int32_t viewX = 0, viewY = 0;
+  LayoutCell originCell;
+  uint8_t buttonHeld = 0, buttonReleased = 1, editing = 0;
+  int32_t pointerX = 0, pointerY = 0;
+  std::array<uint8_t, 1024> randomTable{};
+  LayoutModelTables tables{LayoutTableKind::kHome};
+  Layer floorLayer{}, furnitureLayer{};
+  int32_t floorCount = 0, furnitureCount = 0;
+  uint8_t sizeClass = 0;
+  uint8_t upperDoor = 0;  // this interior's second-floor door: 1 open, 2 closed, 0 none
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> decorations;  // "210902", "210903", "210906", "210904"
+  int32_t buyUpStalls = 0, salesStalls = 0;
+
+  std::unique_ptr<TKTAL_CachePic> cache;
+  std::unique_ptr<TTAL_KBuildingNPC> building;
+};
+
+inline Global<TTAL_KDraw> HomeLayout;

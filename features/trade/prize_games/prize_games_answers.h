@@ -1,0 +1,4 @@
+// Installs what the prize-game windows answer of PrizeGamesPort: called once at start-up.
+#pragma once
+
+void InstallPrizeGamesAnswers();
