@@ -2,6 +2,7 @@
 // content generator that writes the tables. Each field is stored as (value XOR mask).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace layout_model_format {
