@@ -22,6 +22,7 @@
 #include "features/trade/portable_bank_menu.h"
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
+#include "features/trade/prize_games/vorn_laba.h"
 #include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/rusk_store.h"
@@ -389,6 +390,15 @@ class TradeAnswers final : public TradePort {
   // ---- end of the auction house and the bounty hunter ----
 
   // ---- Voucher slot machine ----
+  void OpenSlotMachine(int32_t event) override { TVorn_Laba::Open(uint16_t(event)); }
+  void OpenItemSlotMachine(uint16_t id) override { TVorn_Laba::Open(id); }
+  bool SlotMachineExists() const override { return bool(LabaWindow); }
+  void ShowLabaResult(uint16_t item) override {
+    if (LabaWindow) LabaWindow->ShowResult(item);
+  }
+  void SetBonusResult(uint16_t item) override {
+    if (LabaWindow) LabaWindow->SetBonusResult(item);
+  }
   // ---- end of voucher slot machine ----
 
   // ---- Ring slot machine and prize groups ----

@@ -197,8 +197,8 @@ void LoveActions(uint8_t, FamilyBody& body) {
 }
 
 void WheelResult(uint8_t, FamilyBody& body) {
-  const uint16_t value = body.Word();
-  if (Reach<TradePort>().DrawWheelOpen()) Reach<TradePort>().ShowWheelResult(value);
+  const uint16_t item = body.Word();
+  if (Reach<TradePort>().SlotMachineExists()) Reach<TradePort>().ShowLabaResult(item);
 }
 
 // The area of a farming map 9501-9518, or the town of 9519-9521.

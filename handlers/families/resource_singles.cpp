@@ -344,8 +344,8 @@ void RunResourceSingleCase(uint8_t sub, FamilyBody& body) {
     case 71:
       return BankLock(body);
     case 72: {
-      const uint16_t chance = body.Word();
-      if (Reach<TradePort>().SlotMachineExists()) Reach<TradePort>().SetBonusChance(chance);
+      const uint16_t item = body.Word();
+      if (Reach<TradePort>().SlotMachineExists()) Reach<TradePort>().SetBonusResult(item);
       return Notice("恭喜获得\"拉霸加码送\"一次机会");
     }
     case 73:

@@ -7958,17 +7958,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->CloseStallWindows();
     return TradePort::CloseStallWindows();
   }
-  bool DrawWheelOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::DrawWheelOpen)))
-      return layer->DrawWheelOpen();
-    return TradePort::DrawWheelOpen();
-  }
-  void ShowWheelResult(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (TradePort::*)(uint16_t)>(&TradePort::ShowWheelResult)))
-      return layer->ShowWheelResult(std::forward<uint16_t>(a0));
-    return TradePort::ShowWheelResult(std::forward<uint16_t>(a0));
-  }
   void FreeBountyHunterHandle() override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FreeBountyHunterHandle)))
       return layer->FreeBountyHunterHandle();
@@ -8420,10 +8409,10 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->SlotMachineExists();
     return TradePort::SlotMachineExists();
   }
-  void SetBonusChance(uint16_t a0) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(uint16_t)>(&TradePort::SetBonusChance)))
-      return layer->SetBonusChance(std::forward<uint16_t>(a0));
-    return TradePort::SetBonusChance(std::forward<uint16_t>(a0));
+  void SetBonusResult(uint16_t a0) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(uint16_t)>(&TradePort::SetBonusResult)))
+      return layer->SetBonusResult(std::forward<uint16_t>(a0));
+    return TradePort::SetBonusResult(std::forward<uint16_t>(a0));
   }
   bool OnlineSlotMachineOpen() const override {
     if (auto* layer =

@@ -72,9 +72,6 @@ class TradePort {
 
   virtual void CloseStallWindows() {}
 
-  virtual bool DrawWheelOpen() const { return false; }
-  virtual void ShowWheelResult(uint16_t /*value*/) {}
-
   // The handler is freed and its reference cleared.
   virtual void FreeBountyHunterHandle() {}
 
@@ -205,8 +202,8 @@ class TradePort {
   // ---- Event windows ----
   // Ttal_MonthCard_info_type: created and registered once, emptied, filled and shown.
   virtual void ShowCardMarket(const std::vector<std::string>& /*records*/) {}
-  // TVorn_Laba, the voucher slot machine: its result while it is open.
-  virtual void ShowLabaResult(uint16_t /*value*/) {}
+  // TVorn_Laba, the voucher slot machine: its play result (the prize item) while it is open.
+  virtual void ShowLabaResult(uint16_t /*item*/) {}
 
   // The stall windows of variant B (false) or K (true): the in/out and price windows update an
   // entry; the trade window shows an offer after clearing; the pending price changes of the
@@ -231,15 +228,15 @@ class TradePort {
                                   const std::string& /*sign*/) {
     NotBuilt("SetPlacedStallLook");
   }
-  // TVorn_Laba, the slot machine.
+  // TVorn_Laba, the voucher slot machine: open; the prize of a bonus draw kept for the next pull.
   virtual bool SlotMachineExists() const { return false; }
-  virtual void SetBonusChance(uint16_t /*chance*/) { NotBuilt("SetBonusChance"); }
+  virtual void SetBonusResult(uint16_t /*item*/) { NotBuilt("SetBonusResult"); }
 
   // The online slot machine window exists; the item mall window is shown.
   virtual bool OnlineSlotMachineOpen() const { return false; }
   virtual bool MallShown() const { return false; }
 
-  // The slot machine opened for the item and queued for showing.
+  // The voucher slot machine opened, when none is, for the voucher item that defines it.
   virtual void OpenItemSlotMachine(uint16_t /*id*/) {}
   // The slot machine's hold flag: held while no gamble question is open.
   virtual void SetSlotMachineHold(bool /*held*/) {}

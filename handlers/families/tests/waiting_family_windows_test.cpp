@@ -96,7 +96,7 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"ShowStore", [&] { housing.ShowStore(); }},
       {"UpdateWorkAreas", [&] { housing.UpdateWorkAreas({}); }},
       {"DropPendingPrice", [&] { trade.DropPendingPrice(true, 1, 1); }},
-      {"SetBonusChance", [&] { trade.SetBonusChance(1); }},
+      {"SetBonusResult", [&] { trade.SetBonusResult(1); }},
       {"SetPlacedStallLook", [&] { trade.SetPlacedStallLook(1, {}, {}); }},
       {"ShowStallGoods", [&] { trade.ShowStallGoods(1, 1, 1, 1, {}); }},
       {"ShowStallOffer", [&] { trade.ShowStallOffer(true, StallEntry{}); }},
