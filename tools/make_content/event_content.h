@@ -62,7 +62,8 @@ inline constexpr ValleyErrand kValleyErrand = {
     "多谢少侠，一路小心！"};
 
 // Scene 1001's pack holds no events, only effects the server runs by naming them (message 125):
-// the NPC services of the building-material shop, the bounty posting and the bounty licence.
-inline constexpr int32_t kSceneServices[] = {37, 15, 16};
+// the NPC services of the building-material shop, the bounty posting, the bounty licence and
+// the money-played voucher slot machine.
+inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196};
 
 void WriteEventContent(const OutputFolder& data);
