@@ -1,7 +1,8 @@
 // The voucher slot machine's frame: background and title, the spinning reels with the status
 // line, the board, the lever and its knob hint, and the item pop-up over a board cell.
-#include "base/now_time.h"
 #include "features/trade/prize_games/vorn_laba.h"
+
+#include "base/now_time.h"
 #include "gfx/back_surface.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/surface_copy.h"

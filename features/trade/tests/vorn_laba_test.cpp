@@ -106,7 +106,7 @@ TEST_F(VornLabaTest, TheKnobSendsEachVariantsPlayRequest) {
 }
 
 TEST_F(VornLabaTest, AVoucherInAQuickSlotLeavesItBeforeItIsUsed) {
-  LabaShortcuts& shortcuts = LayerAnswer<ShellPort>(std::make_unique<LabaShortcuts>());
+  LayerAnswer<ShellPort>(std::make_unique<LabaShortcuts>());
   DefineItem(58216);
   Give(58216, 3);
   const int32_t bag = ItemBagOf(58216);
@@ -119,7 +119,6 @@ TEST_F(VornLabaTest, AVoucherInAQuickSlotLeavesItBeforeItIsUsed) {
   const std::vector<std::string> sent = TakeRequests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 7), Raw({11, 58216 & 0xFF, 58216 >> 8, 3, 0, 0, 1}));
-  (void)shortcuts;
   // Without a voucher nothing goes out.
   wb_Role1->ClearItems();
   ClickKnob();
@@ -185,7 +184,9 @@ TEST_F(VornLabaTest, VariantOneAddsThePrizeAndAnnouncesItAfterTheStop) {
   DefineItem(28172);
   Open(1);
   LabaWindow->ShowResult(28172);
-  EXPECT_EQ(wb_Role1->CountItemById(28172), 1) << "added at once, value 0";
+  const int32_t bag = ItemBagOf(28172);
+  ASSERT_EQ(wb_Role1->CountItemById(28172), 1) << "added at once";
+  EXPECT_EQ(wb_Role1->bags[size_t(bag)][0].value, 0);
   EXPECT_FALSE(LabaWindow->CloseButton->Visible);
   EXPECT_TRUE(NoticeTexts().empty());
   ClickKnob();  // ignored while spinning
