@@ -24,7 +24,7 @@ void BM_VoucherReelsFrame(benchmark::State& state) {
   SetUpTextScreen(dir);
   ItemTable.Create();
   MenuHandler.Create();
-  TVorn_Laba::Open(1);
+  TVorn_Laba::OpenEvent(1);
   TVorn_Laba& machine = *LabaWindow;
   wb_NowTime = 1000;
   machine.ShowResult(48015);

@@ -390,8 +390,8 @@ class TradeAnswers final : public TradePort {
   // ---- end of the auction house and the bounty hunter ----
 
   // ---- Voucher slot machine ----
-  void OpenSlotMachine(int32_t event) override { TVorn_Laba::Open(uint16_t(event)); }
-  void OpenItemSlotMachine(uint16_t id) override { TVorn_Laba::Open(id); }
+  void OpenSlotMachine(int32_t event) override { TVorn_Laba::OpenEvent(uint16_t(event)); }
+  void OpenItemSlotMachine(uint16_t id) override { TVorn_Laba::OpenEvent(id); }
   bool SlotMachineExists() const override { return bool(LabaWindow); }
   void ShowLabaResult(uint16_t item) override {
     if (LabaWindow) LabaWindow->ShowResult(item);

@@ -22,6 +22,7 @@ constexpr uint8_t kLabaVoucherPlay = 0x32;
 constexpr uint8_t kLabaItemFamily = 0xA2;
 constexpr uint8_t kLabaActivityFamily = 0x31;
 constexpr int32_t kLabaNoLineContent = 10;  // the record's content after the nine board items
+constexpr uint8_t kLabaNoStop = 255;
 
 std::string LabaItemName(uint16_t id) {
   uint16_t index = 0;
@@ -61,7 +62,7 @@ TVorn_Laba::TVorn_Laba() {
   Status = kLabaRolling;
 }
 
-void TVorn_Laba::Open(uint16_t value) {
+void TVorn_Laba::OpenEvent(uint16_t value) {
   if (LabaWindow) return;
   TVorn_Laba& window = RegisteredForm(LabaWindow);
   const LabaMachine* machine = LabaMachineOf(value);
@@ -84,11 +85,11 @@ void TVorn_Laba::Setup(uint16_t voucher) {
     Variant = kLabaItemVariant;
     Title = LabaItemName(voucher);
   }
-  LoadCells(PrizeList());
+  LoadCells(GetPrizeList());
   ResetReels();
 }
 
-LabaBoard TVorn_Laba::PrizeList() {
+LabaBoard TVorn_Laba::GetPrizeList() {
   if (const LabaMachine* machine = LabaMachineOf(Variant)) return machine->board;
   uint16_t index = 0;
   const ItemDef& voucher = GetItemDef(VoucherItem, index);
@@ -122,26 +123,32 @@ bool TVorn_Laba::IsNoLinePrize(uint16_t item) const {
   return false;
 }
 
-int32_t TVorn_Laba::WinningCell(uint16_t item) {
+uint8_t TVorn_Laba::StopPosition(size_t reel, uint16_t item) {
   if (Variant == 5) {
-    const int32_t cell = LabaVariant5Cell(item);
-    if (cell >= 0) {
-      Variant5BoardItem = Cells[size_t(cell)].item;
-      return cell;
+    if (reel == 0) {
+      const int32_t cell = LabaVariant5Cell(item);
+      Variant5BoardItem = cell >= 0 ? Cells[size_t(cell)].item : 0;
     }
+    if (Variant5BoardItem != 0) item = Variant5BoardItem;
   }
-  for (size_t cell = 0; cell < kLabaCells; ++cell)
-    if (Cells[cell].item == item) return int32_t(cell);
-  return -1;
+  const LabaReel& shown = Reels[reel];
+  for (size_t p = 0; p < kLabaCells; ++p)
+    if (Cells[shown.strip[p]].item == item) return uint8_t(p + 1);
+  return kLabaNoStop;
 }
 
 void TVorn_Laba::ShowResult(uint16_t item) {
   PrizeName = LabaItemName(item);
   if (Variant < kLabaItemVariant && wb_Role1) wb_Role1->AddItem(item, 0, LabaItemKind(item), 0);
+  std::array<uint8_t, kReels> stops{};
+  bool line = !IsNoLinePrize(item);
+  for (size_t r = 0; line && r < kReels; ++r) {
+    stops[r] = StopPosition(r, item);
+    line = stops[r] != kLabaNoStop;
+  }
   // A result on no cell is shown as a no-line prize: a reel never aims past its strip.
-  const int32_t won = IsNoLinePrize(item) ? -1 : WinningCell(item);
-  std::array<int32_t, kReels> cells{won, won, won};
-  if (won < 0) {
+  if (!line) {
+    std::array<int32_t, kReels> cells{};
     size_t held = 0;
     while (held < kReels) {
       const int32_t cell = SharedRandom(int32_t(kLabaCells));
@@ -149,11 +156,14 @@ void TVorn_Laba::ShowResult(uint16_t item) {
       for (size_t i = 0; i < held; ++i) fresh = fresh && cells[i] != cell;
       if (fresh) cells[held++] = cell;
     }
+    for (size_t r = 0; r < kReels; ++r) stops[r] = Reels[r].PositionOf(uint8_t(cells[r]));
   }
-  // Every spin starts from the top of the strips, a bonus spin after a stop too.
+  // Every spin is a fresh round from the top of the strips, a bonus spin after a stop too, so
+  // that it is announced when it stops (an item machine's bonus follows an announced round).
+  RestartRound();
   for (size_t r = 0; r < kReels; ++r) {
     Reels[r].Restart();
-    Reels[r].Aim(Reels[r].PositionOf(uint8_t(cells[r])), wb_NowTime);
+    Reels[r].Aim(stops[r], wb_NowTime);
   }
   Spinning = true;
   Idle = false;
@@ -263,7 +273,7 @@ void TVorn_Laba::PrepareNextRound() {
     Title = kLabaBonusTitle;
     ResetReels();
   } else if (Variant == kLabaItemVariant) {
-    LoadCells(PrizeList());
+    LoadCells(GetPrizeList());
   }
   if (Variant != kLabaItemVariant) RestartRound();
   Idle = true;

@@ -41,7 +41,7 @@ class TVorn_Laba : public Twb_Form {
 
   // Made, registered and opened when none is open: 1..9 an event variant, any other value the
   // voucher item of an item-defined machine. Modal.
-  static void Open(uint16_t value);
+  static void OpenEvent(uint16_t value);
   // The play result: the reels spin to it.
   void ShowResult(uint16_t item);
   void SetBonusResult(uint16_t item) { BonusResult = item; }
@@ -76,11 +76,13 @@ class TVorn_Laba : public Twb_Form {
   void Setup(uint16_t voucher);
   void UseNightPictures();
   void LoadCells(const LabaBoard& board);
-  LabaBoard PrizeList();
+  LabaBoard GetPrizeList();
   void ResetReels();
   bool IsNoLinePrize(uint16_t item) const;
-  // The cell a won item stops all reels on; -1 when no cell holds it.
-  int32_t WinningCell(uint16_t item);
+  // 1..9: where on the reel's strip a cell holds the item; kLabaNoStop when none does. Variant 5
+  // first turns a prize into the board item of a cell that stands for it, chosen on the first
+  // reel and kept for the others.
+  uint8_t StopPosition(size_t reel, uint16_t item);
   void PlayRequest();
   void UseVoucher();
   void StepReels();
@@ -90,8 +92,11 @@ class TVorn_Laba : public Twb_Form {
   // Paint's parts.
   void DrawReels() const;
   void DrawBoard() const;
-  void DrawLever();
-  void FollowHover(const Twb_MenuHandler& handler);
+  void DrawLeverIdle();
+  void DrawLeverPull();
+  void DrawLeverFrame(int32_t frame) const;
+  // The item pop-up of the board cell the mouse has entered.
+  void ShowCellInfo(int32_t cell) const;
 };
 
 inline FormGlobal<TVorn_Laba> LabaWindow;

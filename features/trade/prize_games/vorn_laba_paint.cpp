@@ -34,7 +34,11 @@ void TVorn_Laba::Paint() {
     LabaText(Left + (kWidth - 8 * int32_t(Status.size())) / 2, Top + 236, Status, kLabaYellow);
   }
   DrawBoard();
-  DrawLever();
+  if (Idle) {
+    DrawLeverIdle();
+  } else {
+    DrawLeverPull();
+  }
 }
 
 void TVorn_Laba::DrawReels() const {
@@ -57,33 +61,35 @@ void TVorn_Laba::DrawBoard() const {
   }
 }
 
-// Idle, the lever blinks between its first and last frames; pulled, it goes down frame by frame
-// and back up once.
-void TVorn_Laba::DrawLever() {
+// Idle, the lever blinks between its first and last frames.
+void TVorn_Laba::DrawLeverIdle() {
   if (wb_NowTime - LeverTime > kLeverFrameMs) {
     LeverTime = wb_NowTime;
-    if (Idle) {
-      LeverFrame = LeverFrame == 0 ? 1 : 0;
-    } else if (!LeverDone) {
-      if (LeverFrame < kLabaLeverLastFrame) {
-        ++LeverFrame;
-      } else if (LeverReturnFrame > 0 && --LeverReturnFrame == 0) {
-        LeverDone = true;
-      }
+    LeverFrame = LeverFrame == 0 ? 1 : 0;
+  }
+  DrawLeverFrame(LeverFrame == 0 ? 0 : kLabaLeverLastFrame);
+}
+
+// Pulled, the lever goes down frame by frame and back up once.
+void TVorn_Laba::DrawLeverPull() {
+  if (!LeverDone && wb_NowTime - LeverTime > kLeverFrameMs) {
+    LeverTime = wb_NowTime;
+    if (LeverFrame < kLabaLeverLastFrame) {
+      ++LeverFrame;
+    } else if (LeverReturnFrame > 0 && --LeverReturnFrame == 0) {
+      LeverDone = true;
     }
   }
-  const int32_t pulled = LeverFrame < kLabaLeverLastFrame ? LeverFrame : LeverReturnFrame;
-  const int32_t frame = Idle ? (LeverFrame == 0 ? 0 : kLabaLeverLastFrame) : pulled;
+  DrawLeverFrame(LeverFrame < kLabaLeverLastFrame ? LeverFrame : LeverReturnFrame);
+}
+
+void TVorn_Laba::DrawLeverFrame(int32_t frame) const {
   const int32_t left = kLabaLeverFrameWidth * frame;
   DrawKitPictureRect(LeverPicture, Left + kWidth, Top + kLabaLeverTop,
                      Rect{left, 0, left + kLabaLeverFrameWidth, kLabaLeverHeight}, true);
 }
 
-void TVorn_Laba::FollowHover(const Twb_MenuHandler& handler) {
-  const int32_t cell = CellAt(handler.MouseX, handler.MouseY);
-  if (cell == HoveredCell) return;
-  HoveredCell = cell;
-  if (cell < 0) return Reach<ItemsPort>().HideItemInfo();
+void TVorn_Laba::ShowCellInfo(int32_t cell) const {
   const LabaCell& shown = Cells[size_t(cell)];
   Reach<ItemsPort>().ShowItemInfo(shown.item, 0, -1, Left + 200 * (cell / 3) - 35,
                                   Top + 220 + 56 * (cell % 3), shown.kind);
@@ -92,7 +98,16 @@ void TVorn_Laba::FollowHover(const Twb_MenuHandler& handler) {
 void TVorn_Laba::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  FollowHover(handler);
+  // Entering a cell shows its item; leaving the board hides it.
+  const int32_t cell = CellAt(handler.MouseX, handler.MouseY);
+  if (cell != HoveredCell) {
+    HoveredCell = cell;
+    if (cell >= 0) {
+      ShowCellInfo(cell);
+    } else {
+      Reach<ItemsPort>().HideItemInfo();
+    }
+  }
   if (!Spinning && OnKnob(handler.MouseX, handler.MouseY)) {
     DrawKitText(0, Left + kWidth + 6, Top + 75, 0, "开始!", 16, 100, kLabaYellow, kLabaNearBlack,
                 0);

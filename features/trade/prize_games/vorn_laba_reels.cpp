@@ -16,11 +16,15 @@ constexpr uint8_t kLabaCruise = 50;
 
 }  // namespace
 
-uint8_t LabaReel::SpeedAfter(uint16_t steps) {
-  if (steps < 1) return kLabaCruise;
-  for (const LabaPace& pace : kLabaPaces)
-    if (steps <= pace.upTo) return pace.speed;
-  return kLabaCruise;
+void LabaReel::UpdateReelSpeed() {
+  speed = kLabaCruise;
+  if (steps < 1) return;
+  for (const LabaPace& pace : kLabaPaces) {
+    if (steps <= pace.upTo) {
+      speed = pace.speed;
+      return;
+    }
+  }
 }
 
 void LabaReel::Shuffle() {
@@ -51,7 +55,7 @@ bool LabaReel::Step(uint32_t now) {
     index = uint8_t((index + 1) % kLabaCells);
     halted = stopped = steps >= target;
   }
-  speed = SpeedAfter(steps);
+  UpdateReelSpeed();
   lastStep = now;
   return halted;
 }

@@ -43,7 +43,7 @@ struct LabaReel {
   Rect UpperPart() const { return {0, 0, kLabaCellSide, kLabaCellSide - offset}; }
   Rect LowerPart() const { return {0, kLabaCellSide - offset, kLabaCellSide, kLabaCellSide}; }
 
-  // Pixels a step after `steps` cells: the pace rises over the first dozen and falls over the
-  // last dozen of a spin.
-  static uint8_t SpeedAfter(uint16_t steps);
+  // The pixels a step by the cells passed: the pace rises over the first dozen and falls over
+  // the last dozen of a spin.
+  void UpdateReelSpeed();
 };

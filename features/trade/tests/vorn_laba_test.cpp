@@ -320,6 +320,29 @@ TEST_F(VornLabaTest, AnItemMachinePlaysAgainWithoutReopening) {
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"获得item45180"});
 }
 
+// The item machine keeps its last round announced when a bonus is revealed: the bonus spin is
+// announced in its turn and the machine takes pulls again afterwards.
+TEST_F(VornLabaTest, AnItemMachinesBonusIsAnnouncedAndThePlayGoesOn) {
+  DefineVoucherMachine();
+  Give(kLabaTestVoucher);
+  Reach<TradePort>().OpenItemSlotMachine(kLabaTestVoucher);
+  LabaWindow->ShowResult(45184);
+  Reach<TradePort>().SetBonusResult(45182);
+  ASSERT_TRUE(SpinToStop());
+  kit->notices.clear();
+  ClickKnob();
+  EXPECT_TRUE(TakeRequests().empty()) << "the bonus needs no play request";
+  EXPECT_EQ(LabaWindow->Status, "开奖中...");
+  EXPECT_FALSE(LabaWindow->LeverDone) << "the lever is pulled again";
+  ASSERT_TRUE(SpinToStop());
+  EXPECT_EQ(ShownItems(), std::vector<uint16_t>(3, 45182));
+  EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"获得item45182"});
+  EXPECT_TRUE(LabaWindow->Idle) << "ready for the next play";
+  LabaWindow->MouseDown(0, LabaWindow->Left + 10, LabaWindow->Top + 10);
+  ClickKnob();
+  EXPECT_EQ(TakeRequests().size(), 1u);
+}
+
 TEST_F(VornLabaTest, OnlyOneMachineOpensAtATime) {
   Open(1);
   TVorn_Laba* first = LabaWindow.get();
