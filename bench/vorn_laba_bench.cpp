@@ -34,7 +34,6 @@ void BM_VoucherReelsFrame(benchmark::State& state) {
     machine.Paint();
     if (machine.Announced) {
       state.PauseTiming();
-      machine.Announced = false;
       machine.ShowResult(48015);
       ++spins;
       state.ResumeTiming();
