@@ -102,12 +102,25 @@ TEST_F(ActivityPrizeGamesTest, TheLuckyPokeGameFollowsItsOwnGameOnly) {
   const auto result = [](int32_t id, uint8_t r, uint16_t item) {
     return Bytes{103}.U16(0).I32(id).U8(4).U8(5).U8(r).U16(item).U8(2);
   };
-  Activity(result(77, 4, 900));
-  EXPECT_EQ(TakeActivityCalls(), (Strings{"OpenPokeCell 4 5", "AllowPoke"}));
-  EXPECT_EQ(TakeActivityNotices(), (Strings{"头奖..", "获得 Cap*2"}));
-  Activity(result(77, 5, 0));
-  EXPECT_EQ(TakeActivityCalls(), Strings{"AllowPoke"}) << "no cell for lacking points";
-  EXPECT_EQ(TakeActivityNotices(), Strings{"点数不足"});
+  const struct {
+    uint8_t r;
+    uint16_t item;
+    Strings calls, notices;
+  } results[] = {
+      {2, 0, {"OpenPokeCell 4 5", "AllowPoke"}, {"铭谢惠顾.."}},
+      {3, 0, {"OpenPokeCell 4 5", "AllowPoke"}, {"安慰奖.."}},
+      {4, 900, {"OpenPokeCell 4 5", "AllowPoke"}, {"头奖..", "获得 Cap*2"}},
+      {5, 0, {"AllowPoke"}, {"点数不足"}},  // no cell for lacking points
+      {6, 0, {"AllowPoke"}, {}},
+  };
+  for (const auto& c : results) {
+    Activity(result(77, c.r, c.item));
+    EXPECT_EQ(TakeActivityCalls(), c.calls) << int(c.r);
+    EXPECT_EQ(TakeActivityNotices(), c.notices) << int(c.r);
+  }
+  Activity(Bytes{103}.U16(0).I32(77).U8(11).U8(5).U8(3).U16(0).U8(0));
+  EXPECT_EQ(TakeActivityCalls(), Strings{"AllowPoke"}) << "a cell outside the board is ignored";
+  EXPECT_EQ(TakeActivityNotices(), Strings{"安慰奖.."});
   Activity(result(76, 2, 900));
   EXPECT_EQ(TakeActivityCalls(), Strings{"CloseGame"});
   EXPECT_TRUE(TakeActivityNotices().empty());
