@@ -18,6 +18,11 @@ constexpr int kBoardLeft = 120, kBoardTop = 10;
 constexpr int kCellX = 75 + 65 * 3, kCellY = 56 + 40 * 4;
 constexpr uint16_t kCounterWhite = 0xFFFF, kCounterRed = 0xF800;
 
+// A strip of the body under the cells (the part is drawn from its own corner).
+bool ShowsBody(const ClientDrawing& drawing, const Image& shot) {
+  return drawing.Shows(shot, "HaPoke1", kBoardLeft + 30, kBoardTop + 498, Rect{30, 498, 400, 512});
+}
+
 bool ShowsMark(const ClientDrawing& drawing, const Image& shot) {
   const Rect whole{0, 0, 54, 38};
   return drawing.Shows(shot, "HaPoke6s", kCellX, kCellY, whole) ||
@@ -44,19 +49,20 @@ TEST_F(ClientLuckyPokeTest, APokedCellIsSentAndItsResultMarksIt) {
                                 "send 50 b:103 w:0 l:77 b:3 b:4 b:4 w:0 b:0\n",
                             events);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
+  // Each drawing checker frees the pictures when it goes: the strip's first.
+  EXPECT_TRUE(StripShows(results, "头奖..")) << "the result's text";
   const ClientDrawing drawing = Drawing();
   const Image board = Shot("board.bmp"), asked = Shot("asked.bmp");
-  EXPECT_TRUE(drawing.Shows(board, "HaPoke1", kBoardLeft, kBoardTop, Rect{0, 60, 12, 480}))
+  EXPECT_TRUE(ShowsBody(drawing, board))
       << "the board's body";
   EXPECT_TRUE(drawing.ShowsLargeText(board, "55", kCounterWhite, kBoardLeft + 200, kBoardTop + 39,
                                      40));
   EXPECT_TRUE(drawing.ShowsLargeText(board, "5", kCounterRed, kBoardLeft + 510, kBoardTop + 39,
                                      20));
   EXPECT_FALSE(ShowsMark(drawing, board)) << "no cell poked yet";
-  EXPECT_FALSE(drawing.Shows(asked, "HaPoke1", kBoardLeft, kBoardTop, Rect{0, 60, 12, 480}))
+  EXPECT_FALSE(ShowsBody(drawing, asked))
       << "the board hides while the question is asked";
   EXPECT_EQ(Received(49).size(), 1u);
-  EXPECT_TRUE(StripShows(results, "头奖..")) << "the result's text";
   EXPECT_TRUE(ShowsMark(drawing, Shot(results.back()))) << "the cell is marked";
 }
 
