@@ -29,25 +29,29 @@ struct LottoPrize {
 
 struct LottoClass {
   const char* title;
-  const char* header;  // drawn at the class's header point with its choice count
+  const char* header;  // drawn with its choice count
   std::vector<LottoPrize> prizes;
-  PickColumnLayout layout;
-  int32_t headerX, headerY;  // on the screen
 };
 
 const std::array<LottoClass, TTal_Lotto2::kClasses>& LottoClasses() {
   static const std::array<LottoClass, TTal_Lotto2::kClasses> kClasses = {{
-      {"头奖", "头奖 (3选", {{58513, "X2"}, {31081, nullptr}, {37158, nullptr}},
-       {18, 150, 80, 164, 60, 368, 165, 78, 350, 14}, 166, 114},
-      {"二奖", "二奖 (3选", {{37151, "X10"}, {31081, nullptr}, {37158, nullptr}},
-       {218, 350, 80, 364, 60, 368, 365, 78, 350, 14}, 366, 114},
-      {"三奖", "三奖 (3选", {{28205, "X10"}, {31081, nullptr}, {37158, nullptr}},
-       {418, 550, 80, 564, 60, 198, 565, 78, 180, 6}, 566, 114},
-      {"四奖,普奖", "四奖 (2选", {{31081, nullptr}, {37158, nullptr}},
-       {418, 550, 250, 564, 230, 368, 565, 248, 350, 6}, 566, 284},
+      {"头奖", "头奖 (3选", {{58513, "X2"}, {31081, nullptr}, {37158, nullptr}}},
+      {"二奖", "二奖 (3选", {{37151, "X10"}, {31081, nullptr}, {37158, nullptr}}},
+      {"三奖", "三奖 (3选", {{28205, "X10"}, {31081, nullptr}, {37158, nullptr}}},
+      {"四奖,普奖", "四奖 (2选", {{31081, nullptr}, {37158, nullptr}}},
   }};
   return kClasses;
 }
+
+// Each class's column: its rows, arrows and thumb; and its header's point on the screen.
+constexpr PickColumnLayout kLottoColumns[TTal_Lotto2::kClasses] = {
+    {18, 150, 80, 164, 60, 368, 165, 78, 350, 14},
+    {218, 350, 80, 364, 60, 368, 365, 78, 350, 14},
+    {418, 550, 80, 564, 60, 198, 565, 78, 180, 6},
+    {418, 550, 250, 564, 230, 368, 565, 248, 350, 6},
+};
+constexpr Point kLottoHeaders[TTal_Lotto2::kClasses] = {
+    {166, 114}, {366, 114}, {566, 114}, {566, 284}};
 
 struct TrackPlace {
   int32_t x, y, height;  // height 0: the whole picture
@@ -80,7 +84,7 @@ TTal_Lotto2::TTal_Lotto2() {
   CloseButton->OnClick = [] { CloseWindow(); };
   ConfirmButton = MakePetButton(this, "log011", true, 506, 24, 48, 20, [this] { Confirm(); });
   for (size_t c = 0; c < kClasses; ++c) {
-    Classes[c] = std::make_unique<PrizePickColumn>(*this, LottoClasses()[c].layout, kLottoLimit);
+    Classes[c] = std::make_unique<PrizePickColumn>(*this, kLottoColumns[c], kLottoLimit);
   }
 }
 
@@ -143,10 +147,11 @@ void TTal_Lotto2::Paint() {
     }
   }
   DrawKitText(2, Left + 230, Top + 12, 1, "乐透兑换选单", 24, 300, 0, kLottoTitleColour, 1);
-  for (const LottoClass& c : LottoClasses()) {
+  for (size_t c = 0; c < kClasses; ++c) {
     const std::string header =
-        std::string(c.header) + std::to_string(kLottoLimit) + ")";
-    DrawKitText(0, c.headerX, c.headerY, 1, header, 16, 200, 0, kLottoHeaderColour, 0);
+        std::string(LottoClasses()[c].header) + std::to_string(kLottoLimit) + ")";
+    DrawKitText(0, kLottoHeaders[c].x, kLottoHeaders[c].y, 1, header, 16, 200, 0,
+                kLottoHeaderColour, 0);
   }
   if (MenuHandler) MenuHandler->SetModal(1, this);
 }

@@ -57,7 +57,8 @@ void TTal_HappyPoke::BringToFront() {
 
 void TTal_HappyPoke::Load(uint16_t game, int32_t board, const std::array<uint8_t, 100>& cells) {
   for (uint8_t x = 1; x <= kSide; ++x) {
-    for (uint8_t y = 1; y <= kSide; ++y) Cells[x - 1][y - 1] = cells[size_t((x - 1) * kSide + y - 1)];
+    for (uint8_t y = 1; y <= kSide; ++y)
+      Cells[x - 1][y - 1] = cells[size_t((x - 1) * kSide + y - 1)];
   }
   GameNumber = game;
   BoardNumber = board;

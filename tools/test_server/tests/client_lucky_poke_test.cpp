@@ -53,15 +53,13 @@ TEST_F(ClientLuckyPokeTest, APokedCellIsSentAndItsResultMarksIt) {
   EXPECT_TRUE(StripShows(results, "头奖..")) << "the result's text";
   const ClientDrawing drawing = Drawing();
   const Image board = Shot("board.bmp"), asked = Shot("asked.bmp");
-  EXPECT_TRUE(ShowsBody(drawing, board))
-      << "the board's body";
-  EXPECT_TRUE(drawing.ShowsLargeText(board, "55", kCounterWhite, kBoardLeft + 200, kBoardTop + 39,
-                                     40));
-  EXPECT_TRUE(drawing.ShowsLargeText(board, "5", kCounterRed, kBoardLeft + 510, kBoardTop + 39,
-                                     20));
+  EXPECT_TRUE(ShowsBody(drawing, board)) << "the board's body";
+  EXPECT_TRUE(
+      drawing.ShowsLargeText(board, "55", kCounterWhite, kBoardLeft + 200, kBoardTop + 39, 40));
+  EXPECT_TRUE(
+      drawing.ShowsLargeText(board, "5", kCounterRed, kBoardLeft + 510, kBoardTop + 39, 20));
   EXPECT_FALSE(ShowsMark(drawing, board)) << "no cell poked yet";
-  EXPECT_FALSE(ShowsBody(drawing, asked))
-      << "the board hides while the question is asked";
+  EXPECT_FALSE(ShowsBody(drawing, asked)) << "the board hides while the question is asked";
   EXPECT_EQ(Received(49).size(), 1u);
   EXPECT_TRUE(ShowsMark(drawing, Shot(results.back()))) << "the cell is marked";
 }
