@@ -17,6 +17,7 @@
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "ui/wb_cursor.h"
+#include "world/ports/trade_port.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ void Twb_StageCtrl::OnDisconnected() {
     ReportLoss("网路传输中断，游戏即将结束");
   }
   if (Commute) Commute->connected = false;
+  // The lucky-poke board is the server's: without the connection its game is over.
+  Reach<TradePort>().CloseLuckyPoke();
 }
 
 void Twb_StageCtrl::OnSocketError(platform::SocketErrorKind kind, int code) {

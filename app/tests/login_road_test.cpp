@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "net/msg_sender.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "ui/wb_dialogs.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -248,7 +251,13 @@ TEST_F(LoginRoadTest, FiftyReceiveErrorsAreToleratedAndTheFiftyFirstEndsTheGame)
   EXPECT_TRUE(road.run.form->CloseRequested);
 }
 
+// The lucky-poke board is the server's: every lost connection leaves its game.
 TEST_F(LoginRoadTest, ALostConnectionSaysWhyUnlessTheServerAlreadyDid) {
+  struct Poke : public TradePort {
+    void CloseLuckyPoke() override { ++closed; }
+    int closed = 0;
+  };
+  const Poke& poke = LayerAnswer<TradePort>(std::make_unique<Poke>());
   const struct {
     bool endRequested;
     int stage;
@@ -270,6 +279,7 @@ TEST_F(LoginRoadTest, ALostConnectionSaysWhyUnlessTheServerAlreadyDid) {
       EXPECT_FALSE(BoxShown());
     }
   }
+  EXPECT_EQ(poke.closed, 3);
 }
 
 TEST_F(LoginRoadTest, ATransferMovesTheLoginToTheGameServerOnceAndASecondIsALostConnection) {

@@ -1,6 +1,7 @@
 #include "features/trade/num_gift_form.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/file_log.h"
 #include "features/trade/b_choose_form.h"
@@ -228,5 +229,5 @@ void TB_Num_Gift_Form::ClaimChosen(bool confirmed, int32_t index) {
   if (!confirmed) return;
   if (index < 0) return PrizeNotice("请选择选项");
   ClaimKind = uint8_t(index + 1);
-  Reach<TradePort>().FillLotto2Lists();
+  Reach<TradePort>().FillLists(std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/now_time.h"
 #include "features/trade/rusk_store.h"
 #include "gfx/simplified_chinese.h"
 #include "net/requests_recreation.h"

@@ -14,6 +14,7 @@
 #include "features/trade/choose_word_form.h"
 #include "features/trade/lottery_anim.h"
 #include "features/trade/lottery_data_form.h"
+#include "features/trade/lotto_exchange_form.h"
 #include "features/trade/mall_store.h"
 #include "features/trade/npc_lottery.h"
 #include "features/trade/num_gift_form.h"
@@ -23,6 +24,8 @@
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
 #include "features/trade/prize_games/vorn_laba.h"
+#include "features/trade/prize_games/happy_poke_form.h"
+#include "features/trade/prize_games/online_laba_form.h"
 #include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/rusk_store.h"
@@ -405,6 +408,15 @@ class TradeAnswers final : public TradePort {
   // ---- end of ring slot machine and prize groups ----
 
   // ---- Online ring, lucky poke and lotto exchange ----
+  bool OnlineSlotMachineOpen() const override { return bool(OnlineLabaForm); }
+  void CloseLuckyPoke() override { TTal_HappyPoke::CloseGame(); }
+  void FillLists(const std::optional<std::array<int32_t, 4>>& counts) override {
+    if (counts) {
+      if (!LottoCounts) LottoCounts.Create();
+      *LottoCounts = *counts;
+    }
+    TTal_Lotto2::Open().FillLists();
+  }
   // ---- end of online ring, lucky poke and lotto exchange ----
 
   // ---- Treasure boxes, box ranking and stall money ----

@@ -81,8 +81,9 @@ void StartCountedSpin(PrizeGame game, std::span<const PrizeEntry> board, const P
   PlaySpinSound();
 }
 
-bool InGrid(uint8_t row, uint8_t column) {
-  return row >= 1 && row <= kPokeSide && column >= 1 && column <= kPokeSide;
+// Cells outside the board are ignored.
+bool InGrid(uint8_t x, uint8_t y) {
+  return x >= 1 && x <= kPokeSide && y >= 1 && y <= kPokeSide;
 }
 
 int32_t FreeCount(uint16_t item) {
@@ -144,7 +145,7 @@ void SlotMachineOpened(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
   if (result == 1) {
     Games().Create(PrizeGame::kLaba);
-    Games().ShowForm(PrizeGame::kLaba);
+    Games().BringToFront(PrizeGame::kLaba);
     return;
   }
   NoticeOfResult({"点数不足", "资格不符", "物品种类不对"}, 2, result);
@@ -168,38 +169,37 @@ void SlotMachineDoubleUp(uint8_t, FamilyBody& body) {
 }
 
 void LuckyPokeBoard(uint8_t, FamilyBody& body) {
-  const uint16_t value = body.Word();
-  const int32_t gameId = body.Id();
+  const uint16_t game = body.Word();
+  const int32_t board = body.Id();
   std::array<uint8_t, 100> cells{};
   for (uint8_t& cell : cells) cell = body.Byte();
   Games().Create(PrizeGame::kHappyPoke);
-  Games().LoadPokeBoard(value, gameId, cells);
-  Games().ShowForm(PrizeGame::kHappyPoke);
+  Games().LoadPokeBoard(game, board, cells);
+  Games().BringToFront(PrizeGame::kHappyPoke);
 }
 
 void LuckyPokeCell(uint8_t, FamilyBody& body) {
   body.Skip(2);
-  const int32_t gameId = body.Id();
-  const uint8_t row = body.Byte(), column = body.Byte();
-  const uint8_t a = body.Byte(), b = body.Byte(), c = body.Byte();
-  if (!Games().Exists(PrizeGame::kHappyPoke) || Games().PokeGameId() != gameId) return;
-  if (row != 0 && InGrid(row, column)) Games().OpenPokeCell(row, column);
-  Games().SetPokeStates(a, b, c);
+  const int32_t board = body.Id();
+  const uint8_t x = body.Byte(), y = body.Byte();
+  body.Skip(1);
+  const uint8_t b = body.Byte(), c = body.Byte();
+  if (!Games().Exists(PrizeGame::kHappyPoke) || Games().PokeBoardNumber() != board) return;
+  if (x != 0 && InGrid(x, y)) Games().OpenPokeCell(x, y);
+  Games().SetPokeCounters(b, c);
 }
 
 void LuckyPokeResult(uint8_t, FamilyBody& body) {
   body.Skip(2);
-  const int32_t gameId = body.Id();
-  const uint8_t row = body.Byte(), column = body.Byte(), result = body.Byte();
+  const int32_t board = body.Id();
+  const uint8_t x = body.Byte(), y = body.Byte(), result = body.Byte();
   const uint16_t item = body.Word();
   const uint8_t count = body.Byte();
   if (!Games().Exists(PrizeGame::kHappyPoke)) return;
-  if (Games().PokeGameId() != gameId) return Games().CloseGame();
-  if (result >= kPokeThanks && result <= kPokeTop && InGrid(row, column)) {
-    Games().OpenPokeCell(row, column);
-  }
+  if (Games().PokeBoardNumber() != board) return Games().CloseGame();
+  if (result >= kPokeThanks && result <= kPokeTop && InGrid(x, y)) Games().OpenPokeCell(x, y);
   NoticeOfResult({"铭谢惠顾..", "安慰奖..", "头奖..", "点数不足"}, kPokeThanks, result);
-  Games().SetPrizeShown();
+  Games().AllowPoke();
   if (item >= 1) {
     char tail[8];
     std::snprintf(tail, sizeof tail, "*%u", unsigned(count));
@@ -216,7 +216,7 @@ void OnlineSlotBoard(uint8_t, FamilyBody& body) {
   LayBoard(body, wb_Role1->activity.onlineSlotBoard);
   Games().Create(PrizeGame::kOnlineLaba);
   Games().HoverShowsPrizeInfo(PrizeGame::kOnlineLaba);
-  Games().ShowForm(PrizeGame::kOnlineLaba);
+  Games().BringToFront(PrizeGame::kOnlineLaba);
 }
 
 void OnlineSlotResult(uint8_t, FamilyBody& body) {
@@ -232,7 +232,7 @@ void TreasureBoxBoard(uint8_t, FamilyBody& body) {
   Games().ResetSpin(PrizeGame::kBoxLaba);
   Games().HoverShowsPrizeInfo(PrizeGame::kBoxLaba);
   CountKeys(kKeyItems.size());
-  Games().ShowForm(PrizeGame::kBoxLaba);
+  Games().BringToFront(PrizeGame::kBoxLaba);
 }
 
 void TreasureBoxResult(uint8_t, FamilyBody& body) {

@@ -44,7 +44,7 @@ class GamesRecorder : public PrizeGamesPort {
     Call("Create " + ActivityNum(uint8_t(game)));
     r_.openGames |= uint8_t(1u << uint8_t(game));
   }
-  void ShowForm(PrizeGame game) override { Call("ShowForm " + ActivityNum(uint8_t(game))); }
+  void BringToFront(PrizeGame game) override { Call("BringToFront " + ActivityNum(uint8_t(game))); }
   void StartSpin(PrizeGame game, uint8_t target, uint32_t) override {
     Call("StartSpin " + ActivityNum(uint8_t(game)) + " " + ActivityNum(target));
   }
@@ -54,19 +54,19 @@ class GamesRecorder : public PrizeGamesPort {
     Call("HoverShowsPrizeInfo " + ActivityNum(uint8_t(game)));
   }
   void ShowDoubleUp(uint8_t result, uint32_t) override { Call("ShowDoubleUp " + ActivityNum(result)); }
-  void LoadPokeBoard(uint16_t value, int32_t id, const std::array<uint8_t, 100>& cells) override {
-    Call("LoadPokeBoard " + ActivityNum(value) + " " + ActivityNum(id) + " " + ActivityNum(cells[0]) + " " +
-         ActivityNum(cells[99]));
-    r_.pokeGameId = id;
+  void LoadPokeBoard(uint16_t game, int32_t board, const std::array<uint8_t, 100>& cells) override {
+    Call("LoadPokeBoard " + ActivityNum(game) + " " + ActivityNum(board) + " " + ActivityNum(cells[0]) +
+         " " + ActivityNum(cells[99]));
+    r_.pokeGameId = board;
   }
-  int32_t PokeGameId() const override { return r_.pokeGameId; }
-  void OpenPokeCell(uint8_t row, uint8_t column) override {
-    Call("OpenPokeCell " + ActivityNum(row) + " " + ActivityNum(column));
+  int32_t PokeBoardNumber() const override { return r_.pokeGameId; }
+  void OpenPokeCell(uint8_t x, uint8_t y) override {
+    Call("OpenPokeCell " + ActivityNum(x) + " " + ActivityNum(y));
   }
-  void SetPokeStates(uint8_t a, uint8_t b, uint8_t c) override {
-    Call("SetPokeStates " + ActivityNum(a) + " " + ActivityNum(b) + " " + ActivityNum(c));
+  void SetPokeCounters(uint8_t b, uint8_t c) override {
+    Call("SetPokeCounters " + ActivityNum(b) + " " + ActivityNum(c));
   }
-  void SetPrizeShown() override { Call("SetPrizeShown"); }
+  void AllowPoke() override { Call("AllowPoke"); }
   void CloseGame() override { Call("CloseGame"); }
   void SetKeyCount(int32_t key, int32_t count) override {
     Call("SetKeyCount " + ActivityNum(key) + " " + ActivityNum(count));

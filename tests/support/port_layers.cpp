@@ -7799,11 +7799,11 @@ class PrizeGamesPortLayers final : public PortLayers<PrizeGamesPort> {
       return layer->Create(std::forward<PrizeGame>(a0));
     return PrizeGamesPort::Create(std::forward<PrizeGame>(a0));
   }
-  void ShowForm(PrizeGame a0) override {
+  void BringToFront(PrizeGame a0) override {
     if (auto* layer =
-            Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::ShowForm)))
-      return layer->ShowForm(std::forward<PrizeGame>(a0));
-    return PrizeGamesPort::ShowForm(std::forward<PrizeGame>(a0));
+            Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::BringToFront)))
+      return layer->BringToFront(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::BringToFront(std::forward<PrizeGame>(a0));
   }
   void StartSpin(PrizeGame a0, uint8_t a1, uint32_t a2) override {
     if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame, uint8_t, uint32_t)>(
@@ -7846,11 +7846,11 @@ class PrizeGamesPortLayers final : public PortLayers<PrizeGamesPort> {
     return PrizeGamesPort::LoadPokeBoard(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
                                          std::forward<const std::array<uint8_t, 100>&>(a2));
   }
-  int32_t PokeGameId() const override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (PrizeGamesPort::*)() const>(&PrizeGamesPort::PokeGameId)))
-      return layer->PokeGameId();
-    return PrizeGamesPort::PokeGameId();
+  int32_t PokeBoardNumber() const override {
+    if (auto* layer = Layer(
+            static_cast<int32_t (PrizeGamesPort::*)() const>(&PrizeGamesPort::PokeBoardNumber)))
+      return layer->PokeBoardNumber();
+    return PrizeGamesPort::PokeBoardNumber();
   }
   void OpenPokeCell(uint8_t a0, uint8_t a1) override {
     if (auto* layer = Layer(
@@ -7858,19 +7858,16 @@ class PrizeGamesPortLayers final : public PortLayers<PrizeGamesPort> {
       return layer->OpenPokeCell(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
     return PrizeGamesPort::OpenPokeCell(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }
-  void SetPokeStates(uint8_t a0, uint8_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(uint8_t, uint8_t, uint8_t)>(
-            &PrizeGamesPort::SetPokeStates)))
-      return layer->SetPokeStates(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                  std::forward<uint8_t>(a2));
-    return PrizeGamesPort::SetPokeStates(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                         std::forward<uint8_t>(a2));
+  void SetPokeCounters(uint8_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(uint8_t, uint8_t)>(
+            &PrizeGamesPort::SetPokeCounters)))
+      return layer->SetPokeCounters(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return PrizeGamesPort::SetPokeCounters(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }
-  void SetPrizeShown() override {
-    if (auto* layer =
-            Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::SetPrizeShown)))
-      return layer->SetPrizeShown();
-    return PrizeGamesPort::SetPrizeShown();
+  void AllowPoke() override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::AllowPoke)))
+      return layer->AllowPoke();
+    return PrizeGamesPort::AllowPoke();
   }
   void CloseGame() override {
     if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::CloseGame)))
@@ -8329,16 +8326,12 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->CloseNumGiftForm();
     return TradePort::CloseNumGiftForm();
   }
-  void FillLotto2Lists() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::FillLotto2Lists)))
-      return layer->FillLotto2Lists();
-    return TradePort::FillLotto2Lists();
-  }
-  void ShowLottoExchange(const std::array<int32_t, 4>& a0) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(const std::array<int32_t, 4>&)>(
-            &TradePort::ShowLottoExchange)))
-      return layer->ShowLottoExchange(std::forward<const std::array<int32_t, 4>&>(a0));
-    return TradePort::ShowLottoExchange(std::forward<const std::array<int32_t, 4>&>(a0));
+  void FillLists(const std::optional<std::array<int32_t, 4>>& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (TradePort::*)(const std::optional<std::array<int32_t, 4>>&)>(
+                &TradePort::FillLists)))
+      return layer->FillLists(std::forward<const std::optional<std::array<int32_t, 4>>&>(a0));
+    return TradePort::FillLists(std::forward<const std::optional<std::array<int32_t, 4>>&>(a0));
   }
   void ShowCardMarket(const std::vector<std::string>& a0) override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(const std::vector<std::string>&)>(

@@ -38,6 +38,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/poke_ring_pictures.h"
 #include "tools/make_content/proposal_pictures.h"
 #include "tools/make_content/ranking_pictures.h"
 #include "tools/make_content/rebirth_setup_pictures.h"
@@ -147,6 +148,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAuctionPictures(menu, face);
   AddMallPictures(menu, face);
   AddCardWindowPictures(menu, face);
+  AddPokeAndRingPictures(menu, face);
   AddZodiacLanternPictures(menu);
   AddNormalFormPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());

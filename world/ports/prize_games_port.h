@@ -21,8 +21,8 @@ class PrizeGamesPort {
   virtual bool Exists(PrizeGame /*game*/) const { return false; }
   // Made and registered with the window manager when it does not exist.
   virtual void Create(PrizeGame /*game*/) { NotBuilt("Create"); }
-  // Shown modal.
-  virtual void ShowForm(PrizeGame /*game*/) { NotBuilt("ShowForm"); }
+  // Focused and made modal.
+  virtual void BringToFront(PrizeGame /*game*/) { NotBuilt("BringToFront"); }
 
   // ---- The spinning games (slot machine, online slot machine, treasure boxes) ----
   // The spin starts toward a position (1-based): spin state 1, both clocks := now.
@@ -37,17 +37,18 @@ class PrizeGamesPort {
   // The slot machine's double-up: result byte, both clocks := now, spin state 3.
   virtual void ShowDoubleUp(uint8_t /*result*/, uint32_t /*now*/) { NotBuilt("ShowDoubleUp"); }
 
-  // ---- The lucky-poke grid (rows and columns 1 to 10, a cell 1 once opened) ----
-  virtual void LoadPokeBoard(uint16_t /*value*/, int32_t /*gameId*/,
+  // ---- The lucky-poke grid (columns x and rows y 1 to 10, a cell 1 once poked) ----
+  // The game number, the board number and the cells, column by column.
+  virtual void LoadPokeBoard(uint16_t /*game*/, int32_t /*board*/,
                              const std::array<uint8_t, 100>& /*cells*/) {
     NotBuilt("LoadPokeBoard");
   }
-  virtual int32_t PokeGameId() const { return 0; }
-  virtual void OpenPokeCell(uint8_t /*row*/, uint8_t /*column*/) { NotBuilt("OpenPokeCell"); }
-  virtual void SetPokeStates(uint8_t /*a*/, uint8_t /*b*/, uint8_t /*c*/) {
-    NotBuilt("SetPokeStates");
-  }
-  virtual void SetPrizeShown() { NotBuilt("SetPrizeShown"); }
+  virtual int32_t PokeBoardNumber() const { return 0; }
+  virtual void OpenPokeCell(uint8_t /*x*/, uint8_t /*y*/) { NotBuilt("OpenPokeCell"); }
+  // The board's two counters: B (white) and C (red).
+  virtual void SetPokeCounters(uint8_t /*b*/, uint8_t /*c*/) { NotBuilt("SetPokeCounters"); }
+  // The answer to the outstanding poke came: another cell may be poked.
+  virtual void AllowPoke() { NotBuilt("AllowPoke"); }
   // The player leaves the game: the server is told and the window goes.
   virtual void CloseGame() { NotBuilt("CloseGame"); }
 

@@ -193,11 +193,12 @@ class TradePort {
   }
   // TB_Num_Gift_Form.CloseForm: the effect that showed it finished; the window freed.
   virtual void CloseNumGiftForm() { NotBuilt("CloseNumGiftForm"); }
-  // TTal_Lotto2, the prize claim menu: made and registered when missing, its prize lists
-  // refilled and shown for the prize window's period and claim kind.
-  virtual void FillLotto2Lists() { NotBuilt("TTal_Lotto2.FillLists"); }
-  // The control bar keeps the four values; TTal_Lotto2 is created when missing and refreshed.
-  virtual void ShowLottoExchange(const std::array<int32_t, 4>& /*values*/) {}
+  // TTal_Lotto2, the lotto exchange menu: made and registered when missing, its four prize
+  // classes filled and shown focused and modal. New class counts (message 151/42) are kept
+  // first; without them the last ones stay.
+  virtual void FillLists(const std::optional<std::array<int32_t, 4>>& /*counts*/) {
+    NotBuilt("TTal_Lotto2.FillLists");
+  }
 
   // ---- Event windows ----
   // Ttal_MonthCard_info_type: created and registered once, emptied, filled and shown.
@@ -288,7 +289,7 @@ class TradePort {
   }
   virtual void OpenLottery() { NotBuilt("OpenLottery"); }
   // The lucky-poke hall game (TTal_HappyPoke), when open, is left: its leave request, then the
-  // window goes. Called when the own role's game ends.
+  // window goes. Called when the own role's game ends and when the connection is lost.
   virtual void CloseLuckyPoke() { NotBuilt("CloseLuckyPoke"); }
   // Slot machines, prize draws and number windows; the last two finish the effect on closing
   // and answer whether they were shown (false: nothing will finish it).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,7 +33,10 @@ class FakePrizeLottery : public TradePort, public ShellPort, public ChatPort {
   uint16_t CurrentPeriod() const override { return current; }
   bool SaleClosed() const override { return closed; }
   void OpenNumberForm() override { ++numberForms; }
-  void FillLotto2Lists() override { ++claimMenus; }
+  void FillLists(const std::optional<std::array<int32_t, 4>>& counts) override {
+    ++claimMenus;
+    claimCounts = counts;
+  }
   uint16_t PrizeSchemePeriod() const override { return schemePeriod; }
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
@@ -42,6 +47,7 @@ class FakePrizeLottery : public TradePort, public ShellPort, public ChatPort {
   uint16_t current = 0;
   bool closed = false;
   int32_t numberForms = 0, claimMenus = 0;
+  std::optional<std::array<int32_t, 4>> claimCounts;
   uint16_t schemePeriod = 0;
   std::vector<std::string> log;
   std::vector<std::array<int32_t, 3>> channels;
@@ -203,6 +209,7 @@ TEST_F(LotteryPrizeWindowTest, ClaimsNeedADrawnPeriodAndAChoice) {
   window.ClaimChosen(true, 5);
   EXPECT_EQ(window.ClaimKind, 6);
   EXPECT_EQ(fake->claimMenus, 1);
+  EXPECT_FALSE(fake->claimCounts) << "the claim keeps the last class counts";
 }
 
 TEST_F(LotteryPrizeWindowTest, ClosingFinishesTheEffectOnlyOfAnEffectShowing) {

@@ -277,10 +277,11 @@ void LottoPrizeSummary(uint8_t, FamilyBody& body) {
   Reach<TradePort>().ShowPrizeSummary(period, pools);
 }
 
+// [class count 1..4: 4 each]; read whole before the menu opens.
 void LottoExchange(uint8_t, FamilyBody& body) {
-  std::array<int32_t, 4> values{};
-  for (int32_t& value : values) value = body.Int();
-  Reach<TradePort>().ShowLottoExchange(values);
+  std::array<int32_t, 4> counts{};
+  for (int32_t& count : counts) count = body.Int();
+  Reach<TradePort>().FillLists(counts);
 }
 
 constexpr SubCodeRow kLottoRows[] = {

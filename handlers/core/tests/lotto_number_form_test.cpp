@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "features/trade/b_list_box.h"
+#include "features/trade/lotto_exchange_form.h"
 #include "features/trade/select_num_form.h"
 #include "features/trade/trade_answers.h"
 #include "handlers/core/goods/lottery_handlers.h"
 #include "handlers/tests/handler_fixture.h"
+#include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/wb_menu.h"
 #include "world/ports/trade_port.h"
@@ -66,6 +69,23 @@ TEST_F(LottoNumberFormTest, PeriodSaleAndTheCurrentDraw) {
   MenuHandler->Tick();
   EXPECT_FALSE(SelectNumForm->Visible);
   EXPECT_EQ(SelectNumForm->SaleClosed, 1);
+}
+
+// Sub-code 42's four class counts open the lotto exchange menu; a body cut anywhere is dropped
+// before anything is kept or opened.
+TEST_F(LottoNumberFormTest, TheExchangeCountsAreTakenWholeOrNotAtAll) {
+  const std::string whole = Bytes{42}.I32(3).I32(0).I32(70000).I32(-1).str();
+  for (size_t length = 1; length < whole.size(); ++length) {
+    EXPECT_THROW(Lotto(whole.substr(0, length)), RangeError) << length;
+    EXPECT_FALSE(Lotto2Form) << length;
+    EXPECT_FALSE(LottoCounts) << length;
+  }
+  Lotto(whole);
+  ASSERT_TRUE(Lotto2Form);
+  EXPECT_EQ(*LottoCounts, (LottoClassCounts{3, 0, 70000, -1}));
+  EXPECT_EQ(Lotto2Form->Classes[1]->Lines.back(), "X0") << "no item record: the suffix alone";
+  EXPECT_THROW(Lotto(whole.substr(0, 9)), RangeError);
+  EXPECT_EQ(*LottoCounts, (LottoClassCounts{3, 0, 70000, -1})) << "a cut body keeps the counts";
 }
 
 }  // namespace

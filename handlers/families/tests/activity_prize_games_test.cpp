@@ -68,7 +68,7 @@ TEST_F(ActivityPrizeGamesTest, ResultTablesTellTheirTextAndOtherResultsNothing) 
   }
   EXPECT_TRUE(TakeActivityCalls().empty());
   Activity(Bytes{96, 1});
-  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kLaba), G("ShowForm", kLaba)}));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kLaba), G("BringToFront", kLaba)}));
 }
 
 TEST_F(ActivityPrizeGamesTest, TheSlotMachineStopsAtTheFirstPositionOfTheSymbol) {
@@ -88,26 +88,39 @@ TEST_F(ActivityPrizeGamesTest, TheLuckyPokeGameFollowsItsOwnGameOnly) {
   Bytes board = Bytes{101}.U16(3).I32(77).U8(1).Zeros(98).U8(2);
   Activity(board);
   EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kPoke), "LoadPokeBoard 3 77 1 2",
-                                          G("ShowForm", kPoke)}));
-  const auto cell = [](int32_t id, uint8_t row, uint8_t column) {
-    return Bytes{102}.U16(0).I32(id).U8(row).U8(column).U8(1).U8(2).U8(3);
+                                          G("BringToFront", kPoke)}));
+  const auto cell = [](int32_t id, uint8_t x, uint8_t y) {
+    return Bytes{102}.U16(0).I32(id).U8(x).U8(y).U8(1).U8(2).U8(3);
   };
   Activity(cell(77, 2, 10));
-  Activity(cell(77, 0, 5));   // row 0: the states alone
-  Activity(cell(77, 11, 1));  // outside the grid: the states alone
+  Activity(cell(77, 0, 5));   // x 0: the counters alone
+  Activity(cell(77, 11, 1));  // outside the grid: the counters alone
   Activity(cell(78, 2, 2));   // another game: nothing
-  EXPECT_EQ(TakeActivityCalls(), (Strings{"OpenPokeCell 2 10", "SetPokeStates 1 2 3",
-                                          "SetPokeStates 1 2 3", "SetPokeStates 1 2 3"}));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{"OpenPokeCell 2 10", "SetPokeCounters 2 3",
+                                          "SetPokeCounters 2 3", "SetPokeCounters 2 3"}));
 
   const auto result = [](int32_t id, uint8_t r, uint16_t item) {
     return Bytes{103}.U16(0).I32(id).U8(4).U8(5).U8(r).U16(item).U8(2);
   };
-  Activity(result(77, 4, 900));
-  EXPECT_EQ(TakeActivityCalls(), (Strings{"OpenPokeCell 4 5", "SetPrizeShown"}));
-  EXPECT_EQ(TakeActivityNotices(), (Strings{"头奖..", "获得 Cap*2"}));
-  Activity(result(77, 5, 0));
-  EXPECT_EQ(TakeActivityCalls(), Strings{"SetPrizeShown"}) << "no cell for lacking points";
-  EXPECT_EQ(TakeActivityNotices(), Strings{"点数不足"});
+  const struct {
+    uint8_t r;
+    uint16_t item;
+    Strings calls, notices;
+  } results[] = {
+      {2, 0, {"OpenPokeCell 4 5", "AllowPoke"}, {"铭谢惠顾.."}},
+      {3, 0, {"OpenPokeCell 4 5", "AllowPoke"}, {"安慰奖.."}},
+      {4, 900, {"OpenPokeCell 4 5", "AllowPoke"}, {"头奖..", "获得 Cap*2"}},
+      {5, 0, {"AllowPoke"}, {"点数不足"}},  // no cell for lacking points
+      {6, 0, {"AllowPoke"}, {}},
+  };
+  for (const auto& c : results) {
+    Activity(result(77, c.r, c.item));
+    EXPECT_EQ(TakeActivityCalls(), c.calls) << int(c.r);
+    EXPECT_EQ(TakeActivityNotices(), c.notices) << int(c.r);
+  }
+  Activity(Bytes{103}.U16(0).I32(77).U8(11).U8(5).U8(3).U16(0).U8(0));
+  EXPECT_EQ(TakeActivityCalls(), Strings{"AllowPoke"}) << "a cell outside the board is ignored";
+  EXPECT_EQ(TakeActivityNotices(), Strings{"安慰奖.."});
   Activity(result(76, 2, 900));
   EXPECT_EQ(TakeActivityCalls(), Strings{"CloseGame"});
   EXPECT_TRUE(TakeActivityNotices().empty());
@@ -135,7 +148,7 @@ TEST_F(ActivityPrizeGamesTest, TheOnlineSlotBoardLaysTheEntriesAtRandomPositions
                                              PrizeEntry{1, 105, 1}};
   EXPECT_FALSE(std::equal(inOrder.begin(), inOrder.end(), board.begin() + 1)) << "shuffled";
   EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kOnline), G("HoverShowsPrizeInfo", kOnline),
-                                          G("ShowForm", kOnline)}));
+                                          G("BringToFront", kOnline)}));
 
   // The result stops on the entry equal in all three fields; the count alone differing misses.
   const size_t at = size_t(std::find(board.begin(), board.end(), PrizeEntry{1, 103, 1}) -
@@ -161,7 +174,7 @@ TEST_F(ActivityPrizeGamesTest, BoardsTakeAtMostTheirPositionsAndEveryOneFull) {
   EXPECT_EQ(std::count(board.begin(), board.end(), PrizeEntry{1, 219, 1}), 0) << "19th ignored";
   EXPECT_EQ(TakeActivityCalls(),
             (Strings{G("Create", kBox), G("ResetSpin", kBox), G("HoverShowsPrizeInfo", kBox),
-                     "SetKeyCount 1 2", "SetKeyCount 2 0", "SetKeyCount 3 1", G("ShowForm", kBox)}));
+                     "SetKeyCount 1 2", "SetKeyCount 2 0", "SetKeyCount 3 1", G("BringToFront", kBox)}));
   Activity(Bytes{119});
   EXPECT_EQ(TakeActivityCalls(), (Strings{"SetKeyCount 1 2", "SetKeyCount 2 0"}));
   EXPECT_EQ(TakeActivityNotices(), Strings{"加码成功.."});
