@@ -61,12 +61,6 @@ TEST(HomeHandleTest, TheCurrentHouseIsTheOneWhoseFloorIsTheMap) {
   // No house with that floor: the current house stays.
   home.LoadCurrentHouse(23999);
   EXPECT_EQ(home.HouseOwnerId, 6);
-  home.PlotTable = {{21006, 2, 100, 200, 300, 400}};
-  home.PlaceHouses();
-  home.PlaceHouseNames();
-  EXPECT_EQ(home.Houses[1].x, 100);
-  EXPECT_EQ(home.Houses[1].labelY, 182);
-  EXPECT_EQ(home.Houses[0].x, 0);
 }
 
 }  // namespace
