@@ -1,8 +1,8 @@
 // A press on a plot of a village or town map.
 #include <algorithm>
 
-#include "net/requests_home.h"
 #include "net/msg_sender.h"
+#include "net/requests_home.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "world/role/own_role.h"

@@ -85,13 +85,14 @@ class HomeLabelsTest : public ::testing::Test {
 
 TEST_F(HomeLabelsTest, PlotsWithoutAHouseReadSoldAndHouseNamesStandAsColumns) {
   const Rmev_EmptySpace& sold = House(2, 10002, 0, "");
-  House(1, 10003, 3, "");
+  House(3, 10003, 3, "");  // on screen too, but built
   const std::vector<uint16_t> labels = Drawn([&] { home.DrawSoldPlots(kViewX, kViewY); });
   EXPECT_FALSE(Blank(labels));
   EXPECT_EQ(labels, Drawn([&] {
               Text(false, sold.x + 30 - kViewX, sold.y + 20 - kViewY, 0xFFFF, 168, 18,
                    "此空地已售出");
-            })) << "only the plot without a house, at its corner + (30, 20)";
+            }))
+      << "only the plot without a house, at its corner + (30, 20)";
 
   home.Houses.clear();
   const std::string name = "一二三四五六七八";
@@ -103,7 +104,8 @@ TEST_F(HomeLabelsTest, PlotsWithoutAHouseReadSoldAndHouseNamesStandAsColumns) {
                 Text(false, 3058 + 25 - 2500, 311 - 218 + 20 * i, 0xFFE0, 16, 20,
                      name.substr(size_t(i) * 2, 2));
               }
-            })) << "eight lines 20 pixels apart from the door + (25, -218)";
+            }))
+      << "eight lines 20 pixels apart from the door + (25, -218)";
   EXPECT_EQ(named.labelX, 3058 + 25);
 }
 
@@ -133,7 +135,8 @@ TEST_F(HomeLabelsTest, TheHoveredHouseShowsItsOwnerAndAddress) {
                   Text(true, h.x + 30 - kViewX, y - kViewY, 0xFFE0, 220, 18, line);
                   y += 30;
                 }
-              })) << c.owner << " " << int(c.kind);
+              }))
+        << c.owner << " " << int(c.kind);
     home.HoveredMap = 23001;
     EXPECT_TRUE(Blank(Drawn([&] { home.DrawHoveredHouse(kViewX, kViewY); })))
         << "no house has that ground floor";

@@ -64,8 +64,7 @@ TEST_F(HomePlotClicksTest, APressSelectsThePlotOfTheCurrentMapWhoseAreaHoldsIt) 
       {21008, 3059, 179, 273, 1},    // after the first four towns
       {22006, 2244, 2079, 384, 22},  // the last plot
       {21000, 3060, 150, 0, 0},      // right and bottom edges lie outside
-      {21000, 2950, 180, 0, 0},
-      {21010, 2950, 150, 0, 0},  // no housing map
+      {21000, 2950, 180, 0, 0},     {21010, 2950, 150, 0, 0},  // no housing map
   };
   for (const auto& c : cases) {
     home.ClickPlot(c.map, c.x, c.y);
