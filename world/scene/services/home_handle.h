@@ -56,7 +56,6 @@ class Tmev_homeHandle {
   // plot asks for the own plot list and the buy confirmation, an own plot without a house opens
   // its command menu, another's is refused; a plot with a house does nothing.
   void ClickPlot(uint16_t currentMap, int32_t x, int32_t y);
-  void ClearSelection();
 
   // A ground floor whose house is built; false for an empty list and for upper floors.
   bool IsBuiltHouseMap(uint16_t map) const;
@@ -71,6 +70,7 @@ class Tmev_homeHandle {
   void DrawSoldPlots(int32_t viewX, int32_t viewY) const;
   void DrawHouseNames(int32_t viewX, int32_t viewY) const;
   void DrawHoveredHouse(int32_t viewX, int32_t viewY);
+
   // The house whose interior is the scene's current map becomes the current house; without a
   // match the current-house fields stay. Its kind's name, floors and prices and its plot's
   // address follow.
@@ -129,6 +129,7 @@ class Tmev_homeHandle {
   uint16_t StallItemId = 0;
 
  private:
+  void ClearSelection();
   void OpenPlotCommand();
   void AskBuyPlot();
   bool FindSelectedPlot();
