@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/port.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/work_results.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/services/placed_objects.h"
 
 namespace {
@@ -34,6 +37,12 @@ class HousingAnswers final : public HousingPort {
   }
 
   // ---- Houses and plots ----
+  // A press that hits a plot of the village or town map goes no further.
+  bool HomeClick(uint8_t /*shift*/, int32_t x, int32_t y) override {
+    if (!HomeHandle || !SceneCtrl) return false;
+    HomeHandle->ClickPlot(SceneCtrl->mapNumber, x, y);
+    return std::exchange(HomeHandle->PlotClicked, false);
+  }
   // ---- end of houses and plots ----
 
   // ---- Home layout grid and records ----

@@ -1412,6 +1412,17 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->SetDoorState(std::forward<uint8_t>(a0));
     return HousingPort::SetDoorState(std::forward<uint8_t>(a0));
   }
+  void OpenHousingConfirm() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenHousingConfirm)))
+      return layer->OpenHousingConfirm();
+    return HousingPort::OpenHousingConfirm();
+  }
+  void OpenHouseCommandMenu() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenHouseCommandMenu)))
+      return layer->OpenHouseCommandMenu();
+    return HousingPort::OpenHouseCommandMenu();
+  }
   void CreatePickUpMenu(uint8_t a0, uint8_t a1) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::CreatePickUpMenu)))
@@ -1727,18 +1738,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::BuildWalkMask)))
       return layer->BuildWalkMask();
     return HousingPort::BuildWalkMask();
-  }
-  bool IsBuiltHouseMap(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)(int32_t)>(&HousingPort::IsBuiltHouseMap)))
-      return layer->IsBuiltHouseMap(std::forward<int32_t>(a0));
-    return HousingPort::IsBuiltHouseMap(std::forward<int32_t>(a0));
-  }
-  HouseDoor HouseDoorOf(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<HouseDoor (HousingPort::*)(int32_t)>(&HousingPort::HouseDoorOf)))
-      return layer->HouseDoorOf(std::forward<int32_t>(a0));
-    return HousingPort::HouseDoorOf(std::forward<int32_t>(a0));
   }
   void HideServiceWindowsForBattle() override {
     if (auto* layer =

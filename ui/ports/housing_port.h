@@ -31,13 +31,6 @@ struct HeadquartersStoreEntry {
   uint16_t total = 0, used = 0;
 };
 
-// Where a house's street door is.
-struct HouseDoor {
-  uint16_t map = 0;
-  int32_t x = 0, y = 0;
-  uint8_t facing = 0;
-};
-
 // One of the twenty work-area plots of the farm maps 95xx.
 struct WorkPlot {
   uint8_t state = 0;  // 0 plain ground
@@ -212,6 +205,12 @@ class HousingPort {
   // The layout's upper-floor door state of the interior the own man stands in.
   virtual void SetDoorState(uint8_t /*state*/) { NotBuilt("SetDoorState"); }
 
+  // The housing confirmation window (Tmev_OkCancelForm) for the handler's `ConfirmMode`:
+  // created and registered when missing, then shown modal.
+  virtual void OpenHousingConfirm() { NotBuilt("OpenHousingConfirm"); }
+  // The house command menu for the handler's `MenuKind` (5: an own plot without a house):
+  // created when missing, registered also when it existed, and popped up.
+  virtual void OpenHouseCommandMenu() { NotBuilt("OpenHouseCommandMenu"); }
   // The house command menu: created when missing (not registered) with its counts of own plots
   // and houses; freed; registered and popped up.
   virtual void CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {
@@ -354,15 +353,6 @@ class HousingPort {
   }
   virtual void SetupZoneScene() { NotBuilt("SetupZoneScene"); }
   virtual void BuildWalkMask() { NotBuilt("BuildWalkMask"); }
-  // ---- Houses, ships ----
-  virtual bool IsBuiltHouseMap(int32_t /*map*/) {
-    NotBuilt("IsBuiltHouseMap");
-    return false;
-  }
-  virtual HouseDoor HouseDoorOf(int32_t /*houseMap*/) {
-    NotBuilt("HouseDoorOf");
-    return HouseDoor();
-  }
   // A battle begins: the service list, the mercenary window and the shared pop-up hide.
   virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
   // The own role enters a scene: the service list and the mercenary window hide.

@@ -13,6 +13,7 @@
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/moving_pics.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/weather.h"
 #include "world/skills/cooperate_light.h"
 
@@ -91,10 +92,16 @@ void Twb_SceneCtrl::DrawOverlays() {
     MapCtrl->DrawOverlays();
     MapCtrl->DrawManIcons();
   }
-  // 2. The housing marks come here. 3. The label of the object under the mouse.
+  // 2. The labels of sold plots and house names on a village or town map, the hovered house's.
+  const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
+  if (HomeHandle && homeMap) {
+    HomeHandle->DrawSoldPlots(viewX, viewY);
+    HomeHandle->DrawHouseNames(viewX, viewY);
+  }
+  if (HomeHandle && HomeHandle->HouseHovered) HomeHandle->DrawHoveredHouse(viewX, viewY);
+  // 3. The label of the object under the mouse.
   if (MapCtrl) MapCtrl->DrawHoveredLabel();
   // 4. The projectiles come before the particles.
-  const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
 }
 

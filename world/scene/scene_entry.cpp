@@ -83,8 +83,9 @@ void EnterHouseInterior(Twb_SceneCtrl& scene, uint16_t n) {
 }  // namespace
 
 void Twb_SceneCtrl::EnterMap(uint16_t n) {
-  // 1. The home flag; the housing handler follows it here.
+  // 1. The home flag; the housing handler follows it here. A village or town has no open card.
   homeMap = n / 1000 == 21 || n / 1000 == 22;
+  if (homeMap) Reach<HousingPort>().CloseHouseCard();
   // 2. The own role's race flags follow the map (its map-bound flag joins here).
   if (wb_Role1 && n == kRaceMap) {
     wb_Role1->race.racing = 1;

@@ -63,7 +63,6 @@ struct FakeServices final : public EventsPort,
   void LeaveBattle() override { ++battlesLeft; }
   uint8_t BattleTick() override { return battleOver; }
   void DrawBattle() override { ++battleFrames; }
-  bool IsBuiltHouseMap(int32_t) override { return true; }
   int32_t HeadquartersOwner(int32_t) override { return headquartersOwner; }
   bool HeadquartersAtWar(int32_t) override { return false; }
   void ConfirmRecordMartialArt(const std::string& question) override {
@@ -92,7 +91,6 @@ struct FakeServices final : public EventsPort,
   uint32_t Prestige() const override { return prestige; }
   uint8_t LevelByte() override { return levelByte; }
   PetSharkState PetShark() const override { return shark; }
-  HouseDoor HouseDoorOf(int32_t) override { return door; }
   int32_t JailOf(uint8_t school) override { return school + 100; }
   bool SeaFlag() override { return seaFlag; }
   bool SeaWarFlag() override { return seaFlag; }
@@ -185,7 +183,6 @@ struct FakeServices final : public EventsPort,
   uint32_t prestige = 0;
   uint8_t levelByte = 0;
   PetSharkState shark;
-  HouseDoor door;
   bool seaFlag = false;
   bool hallOpen = false;
   bool boatRequested = false;

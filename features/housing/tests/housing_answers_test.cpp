@@ -1,4 +1,5 @@
-// What the housing subsystem answers for the item windows from the placed-object registry.
+// What the housing subsystem answers for the item windows from the placed-object registry, and
+// for the presses on village and town maps.
 #include "features/housing/housing_answers.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include "base/globals.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/services/placed_objects.h"
 
 namespace {
@@ -28,6 +31,21 @@ TEST_F(HousingAnswersTest, TheOwnSpotIsKeptClearBesideAPlacedStall) {
   EXPECT_TRUE(Reach<HousingPort>().SpotKeptClear());
   GetOwnMan()->SetX(2800);
   EXPECT_FALSE(Reach<HousingPort>().SpotKeptClear());
+}
+
+// A press on a plot of the scene's village is taken (the router then does not walk) and the
+// handler's flag is cleared for the next press; a press beside every plot goes on.
+TEST_F(HousingAnswersTest, APressOnAPlotOfTheVillageIsTakenAndTheRestWalks) {
+  EXPECT_FALSE(Reach<HousingPort>().HomeClick(0, 2950, 150)) << "no scene";
+  SceneCtrl.Create().mapNumber = 21000;
+  Tmev_homeHandle& home = HomeHandle.Create();
+  Rmev_EmptySpace& built = home.Houses.emplace_back();
+  built.map = 21000;
+  built.plot = 1;
+  built.kind = 2;
+  EXPECT_TRUE(Reach<HousingPort>().HomeClick(0, 2950, 150)) << "plot 1, a house on it";
+  EXPECT_FALSE(home.PlotClicked);
+  EXPECT_FALSE(Reach<HousingPort>().HomeClick(0, 2950, 250));
 }
 
 }  // namespace

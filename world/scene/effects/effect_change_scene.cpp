@@ -13,7 +13,6 @@
 #include "net/requests_home.h"
 #include "net/requests_services.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/housing_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
@@ -28,6 +27,7 @@
 #include "world/scene/map/map_rules.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
+#include "world/scene/services/home_handle.h"
 
 namespace {
 
@@ -136,8 +136,9 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   if (mapNumber == 66 && target == 2885 && BoardingRefused()) return;
   if ((target / 100 == 96 || target / 100 == 97) && HeadquartersRefused(target)) return;
   ChangeWeather(uint16_t(target));
-  if (target % 2 == 1 && In(target, 23000, 25000) && !Reach<HousingPort>().IsBuiltHouseMap(target))
-    return;
+  // An unbuilt house has no interior to enter.
+  const bool built = HomeHandle && HomeHandle->IsBuiltHouseMap(uint16_t(target));
+  if (target % 2 == 1 && In(target, 23000, 25000) && !built) return;
   const bool wide = HasWideCells(target);
   const int32_t x = wide ? effect.X * 48 + 24 : effect.X * 20 + 10;
   const int32_t y = wide ? effect.Y * 48 + 24 : effect.Y * 20 + 10;

@@ -14,11 +14,15 @@ int32_t LongAt(const HouseWireRecord& r, size_t at) {
                  uint32_t(r[at + 3]) << 24);
 }
 
-const HousePlotPlace* FindPlot(const std::vector<HousePlotPlace>& table, uint16_t map,
-                               uint8_t plot) {
-  auto it = std::find_if(table.begin(), table.end(),
-                         [&](const HousePlotPlace& p) { return p.map == map && p.plot == plot; });
-  return it == table.end() ? nullptr : &*it;
+// The outdoor map and plot of a house interior (23xxx village, 24xxx town); false for a map
+// of neither range.
+bool OutdoorOf(uint16_t interiorMap, uint16_t& map, uint8_t& plot) {
+  const int32_t r = interiorMap % 20000;
+  const int32_t base = r / 1000 == 3 ? 21000 : r / 1000 == 4 ? 22000 : 0;
+  if (base == 0) return false;
+  map = uint16_t(base + r % 1000 / 100);
+  plot = uint8_t((r % 100 + 1) / 2);
+  return true;
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ Rmev_EmptySpace Tmev_homeHandle::HouseFromWire(uint16_t map, const HouseWireReco
 
 void Tmev_homeHandle::PlaceHouses() {
   for (Rmev_EmptySpace& h : Houses) {
-    if (const HousePlotPlace* p = FindPlot(PlotTable, h.map, h.plot)) {
+    if (const HousePlotPlace* p = FindHousePlot(h.map, h.plot)) {
       h.x = p->left;
       h.y = p->top;
     }
@@ -57,10 +61,10 @@ void Tmev_homeHandle::PlaceHouses() {
 
 void Tmev_homeHandle::PlaceHouseNames() {
   for (Rmev_EmptySpace& h : Houses) {
-    if (const HousePlotPlace* p = FindPlot(PlotTable, h.map, h.plot)) {
-      h.labelX = p->doorX + kLabelDx;
-      h.labelY = p->doorY + kLabelDy;
-    }
+    PlotDoor door;
+    if (!DoorOfPlot(h.map > 21999, h.plot, door)) continue;
+    h.labelX = door.x + kLabelDx;
+    h.labelY = door.y + kLabelDy;
   }
 }
 
@@ -78,8 +82,42 @@ void Tmev_homeHandle::LoadCurrentHouse(uint16_t currentMap) {
     UpperDoor = h.upperDoor;
     HouseState3 = h.signboard;
     HouseName = h.name;
-    return;
+    break;
   }
+  if (const Rmev_HomeStyle* style = HomeStyleOf(HouseKind)) {
+    HouseKindName = style->name;
+    HouseFloors = style->floors;
+    HousePrice = style->totalPrice;
+    HouseTax = style->tax;
+    HouseLoan = style->loan;
+  }
+  if (const HousePlotPlace* p = FindHousePlot(HouseMap, HousePlot)) HouseAddress = p->address;
+}
+
+bool Tmev_homeHandle::IsBuiltHouseMap(uint16_t map) const {
+  return std::any_of(Houses.begin(), Houses.end(), [&](const Rmev_EmptySpace& h) {
+    return h.interiorMap1 == map && h.kind != 0;
+  });
+}
+
+void Tmev_homeHandle::LocateHouseMap(uint16_t interiorMap) {
+  OutdoorOf(interiorMap, HouseMap, HousePlot);
+}
+
+void Tmev_homeHandle::LoadExitPosition(uint16_t interiorMap) {
+  uint16_t map = 0;
+  uint8_t plot = 0;
+  if (interiorMap % 2 == 0 || !OutdoorOf(interiorMap, map, plot)) return;
+  auto house = std::find_if(Houses.begin(), Houses.end(), [&](const Rmev_EmptySpace& h) {
+    return h.map == map && h.plot == plot;
+  });
+  if (const Rmev_HomeStyle* style = HomeStyleOf(house == Houses.end() ? 0 : house->kind)) {
+    ExitFacing = style->facing;
+  }
+  PlotDoor door;
+  if (!DoorOfPlot(map / 1000 % 2 == 0, plot, door)) return;
+  ExitX = door.x;
+  ExitY = door.y;
 }
 
 Rmev_EmptySpace* Tmev_homeHandle::CurrentRecord() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "world/scene/services/house_plots.h"
 
 // A house record as the server sends it: [owner:4][tenant:4][plot:1][kind:1][lower door:1]
 // [upper door:1][signboard:1][name: length byte and up to 16 bytes].
@@ -23,19 +24,11 @@ struct Rmev_EmptySpace {
   uint8_t kind = 0;                             // the house type; 0 no house
   uint16_t interiorMap1 = 0, interiorMap2 = 0;  // ground and upper floor
   uint8_t lowerDoor = 0, upperDoor = 0, signboard = 0;
-  std::string name;  // at most 16 bytes
+  std::string name;       // at most 16 bytes
+  std::string ownerName;  // as last found for the hover label
   int32_t detail1 = 0, detail2 = 0;
   int32_t x = 0, y = 0;            // the plot's place on the map
   int32_t labelX = 0, labelY = 0;  // where the house name stands
-};
-
-// A plot of the map's plot table: its area and door. The housing subsystem fills the table;
-// while it is empty the houses keep their places.
-struct HousePlotPlace {
-  uint16_t map = 0;
-  uint8_t plot = 0;
-  int32_t left = 0, top = 0;
-  int32_t doorX = 0, doorY = 0;
 };
 
 // The state of a house's interior layout by the house type (0 for a type without one).
@@ -54,11 +47,33 @@ class Tmev_homeHandle {
   // A house record from the wire for the map, its name taken whole.
   static Rmev_EmptySpace HouseFromWire(uint16_t map, const HouseWireRecord& wire);
 
-  // The houses' places and name labels from the plot table.
+  // The houses' places from the plot table and name labels from their doors.
   void PlaceHouses();
   void PlaceHouseNames();
+
+  // A press at a map point of the current village or town map: the first plot of that map
+  // whose area holds it is selected and `PlotClicked` set (the press then walks nowhere). A free
+  // plot asks for the own plot list and the buy confirmation, an own plot without a house opens
+  // its command menu, another's is refused; a plot with a house does nothing.
+  void ClickPlot(uint16_t currentMap, int32_t x, int32_t y);
+
+  // A ground floor whose house is built; false for an empty list and for upper floors.
+  bool IsBuiltHouseMap(uint16_t map) const;
+  // The outdoor map and plot of an interior map into `HouseMap` and `HousePlot`.
+  void LocateHouseMap(uint16_t interiorMap);
+  // Where leaving the ground floor puts the player: `ExitFacing` by the house's kind and
+  // `ExitX`, `ExitY` at its plot's door. An upper floor changes nothing.
+  void LoadExitPosition(uint16_t interiorMap);
+
+  // The labels over the outdoor map at the view: "sold" over plots without a house, the house
+  // names as vertical columns, and the owner and address of the hovered house.
+  void DrawSoldPlots(int32_t viewX, int32_t viewY) const;
+  void DrawHouseNames(int32_t viewX, int32_t viewY) const;
+  void DrawHoveredHouse(int32_t viewX, int32_t viewY);
+
   // The house whose interior is the scene's current map becomes the current house; without a
-  // match the current-house fields stay.
+  // match the current-house fields stay. Its kind's name, floors and prices and its plot's
+  // address follow.
   void LoadCurrentHouse(uint16_t currentMap);
   // The current house's record, or nothing when the index is past the list.
   Rmev_EmptySpace* CurrentRecord();
@@ -67,7 +82,14 @@ class Tmev_homeHandle {
   std::vector<HouseWireRecord> BoardRecords;   // the map objects' copy of the last house list
   std::vector<Rmev_EmptySpace> Houses;
   std::array<Rmev_EmptySpace, kOwnPlots> OwnPlots{};
-  std::vector<HousePlotPlace> PlotTable;
+
+  // The plot last pressed; index 1..384 of the plot table, 0 none.
+  int32_t SelectedPlotIndex = 0;
+  uint16_t SelectedPlot = 0;
+  uint16_t SelectedMap = 0;
+  int32_t SelectedOwnerId = 0;
+  bool SelectedHasHouse = false;
+  bool PlotClicked = false;
 
   // The current house.
   uint8_t CurrentHouse = 0;
@@ -78,9 +100,22 @@ class Tmev_homeHandle {
   uint8_t HouseKind = 0;
   uint8_t LowerDoor = 0, UpperDoor = 0, HouseState3 = 0;
   std::string HouseName;
+  // The current house's kind and plot.
+  std::string HouseKindName, HouseAddress;
+  uint8_t HouseFloors = 0;
+  int32_t HousePrice = 0, HouseTax = 0, HouseLoan = 0;
+
+  // Where leaving the current house puts the player on the outdoor map.
+  uint8_t ExitFacing = 0;
+  int32_t ExitX = 0, ExitY = 0;
+  // The house whose door the mouse is over in this frame: its ground-floor map.
+  bool HouseHovered = false;
+  uint16_t HoveredMap = 0;
 
   // Loan instalments of the current house still to pay.
   uint8_t LoanPeriodsLeft = 0;
+  // What the housing confirmation window confirms: 0 buying the selected plot.
+  uint8_t ConfirmMode = 0;
   // The offer being answered: 0 a house rent or sale, 1 a plot sale.
   uint8_t TradeKind = 0;
   // Which command list the house command menu shows; open it when the own plot list arrives.
@@ -92,6 +127,12 @@ class Tmev_homeHandle {
   uint8_t GoodsCount = 0;
   uint8_t GoodsLine = 0;
   uint16_t StallItemId = 0;
+
+ private:
+  void ClearSelection();
+  void OpenPlotCommand();
+  void AskBuyPlot();
+  bool FindSelectedPlot();
 };
 
 inline Global<Tmev_homeHandle> HomeHandle;

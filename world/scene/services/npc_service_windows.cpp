@@ -38,6 +38,7 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/service_records.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -235,17 +236,19 @@ std::optional<bool> SlotsAndPrizes(int32_t s) {
   }
 }
 
-// Going home: the street door of the house the own man is in.
+// Going home: out of the street door of the house the own man is in.
 bool GoHome(Twb_SceneCtrl& scene) {
   if (InParty()) return true;
   Twb_Man* own = GetOwnMan();
-  if (!own) return true;
-  const HouseDoor door = Reach<HousingPort>().HouseDoorOf(own->map);
+  if (!own || !HomeHandle) return true;
+  Tmev_homeHandle& home = *HomeHandle;
+  home.LocateHouseMap(own->map);
+  home.LoadExitPosition(own->map);
   if (MsgSender) ServiceSender()->SendFlag36Five(2);
   scene.sceneChangePending = true;
   scene.sceneChangeTime = wb_NowTime;
   own->StopAtCurrentPosition();
-  Reach<ShellPort>().SdChangeScene(door.map, door.x, door.y, door.facing);
+  Reach<ShellPort>().SdChangeScene(home.HouseMap, home.ExitX, home.ExitY, home.ExitFacing);
   return true;
 }
 

@@ -116,6 +116,21 @@ TEST_F(SceneTest, EnteringAMapWaitsForTheArrivalAndNamesTheMap) {
   EXPECT_EQ(SceneCtrl->mapAnchorX, 0) << "an unlisted map has no anchor";
 }
 
+TEST_F(SceneTest, AVillageOrTownClosesTheHouseCardAndMarksTheHomeMap) {
+  struct Card final : public HousingPort {
+    void CloseHouseCard() override { ++closed; }
+    int closed = 0;
+  };
+  Card& card = LayerAnswer<HousingPort>(std::make_unique<Card>());
+  for (uint16_t map : {21003, 22006, 23015, 1001}) {
+    card.closed = 0;
+    SceneCtrl->EnterMap(map);
+    const bool home = map / 1000 == 21 || map / 1000 == 22;
+    EXPECT_EQ(SceneCtrl->homeMap, home) << map;
+    EXPECT_EQ(card.closed, home ? 1 : 0) << map;
+  }
+}
+
 TEST_F(SceneTest, TheTickWaitsForTheArrivalOrRunsItTwentySecondsAfterEntry) {
   SceneCtrl->SetGameClockExact(51);  // hour 6, eighth 3
   SceneCtrl->EnterMap(9001);

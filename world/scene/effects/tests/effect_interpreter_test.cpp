@@ -8,6 +8,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/event_pack.h"
+#include "world/scene/services/home_handle.h"
 #include "world/tests/services_fixture.h"
 
 namespace {
@@ -166,9 +167,15 @@ TEST_F(EffectInterpreterTest, ForeignHeadquartersAreClosedAndHouseFloorsAreRelat
   EXPECT_TRUE(Sent().empty());
   Own().SetMap(23010);
   scene->homeInterior = true;
-  Push(3).Map = 23004;
-  Run();
-  EXPECT_TRUE(scene->sceneChangePending);
+  // Plot 5 of village 21000 has the ground floor 23009; it is entered once a house stands on it.
+  Rmev_EmptySpace& house = HomeHandle.Create().Houses.emplace_back();
+  house.interiorMap1 = 23009;
+  for (uint8_t kind : {0, 3}) {
+    house.kind = kind;
+    Push(3).Map = 23004;
+    Run();
+    EXPECT_EQ(scene->sceneChangePending, kind != 0) << int(kind);
+  }
   EXPECT_EQ(scene->targetMap, 23009);
 }
 

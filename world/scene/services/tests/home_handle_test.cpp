@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 HouseWireRecord Wire(int32_t owner, int32_t tenant, uint8_t plot, uint8_t kind,
@@ -61,12 +63,94 @@ TEST(HomeHandleTest, TheCurrentHouseIsTheOneWhoseFloorIsTheMap) {
   // No house with that floor: the current house stays.
   home.LoadCurrentHouse(23999);
   EXPECT_EQ(home.HouseOwnerId, 6);
-  home.PlotTable = {{21006, 2, 100, 200, 300, 400}};
+}
+
+TEST(HomeHandleTest, InteriorMapsLeadBackToTheirMapAndPlot) {
+  const struct {
+    uint16_t interior, map;
+    uint8_t plot;
+  } cases[] = {{23946, 21009, 23}, {24001, 22000, 1}, {23002, 21000, 1}, {24644, 22006, 22}};
+  for (const auto& c : cases) {
+    Tmev_homeHandle home;
+    home.LocateHouseMap(c.interior);
+    EXPECT_EQ(home.HouseMap, c.map) << c.interior;
+    EXPECT_EQ(home.HousePlot, c.plot) << c.interior;
+  }
+}
+
+TEST(HomeHandleTest, LeavingAGroundFloorPutsThePlayerAtItsDoorFacingByTheKind) {
+  const struct {
+    uint16_t interior;
+    uint16_t map;
+    uint8_t plot, kind;
+    uint8_t facing;
+    int32_t x, y;
+  } cases[] = {
+      {23001, 21000, 1, 1, 1, 3058, 311},
+      {24025, 22000, 13, 17, 2, 1256, 287},
+      {23921, 21009, 11, 9, 2, 2806, 1561},
+      {23045, 21000, 23, 0, 7, 496, 1325},  // kind 0 leaves the facing
+      {23002, 21000, 1, 1, 7, -1, -1},      // an upper floor changes nothing
+      {24045, 22000, 23, 12, 1, -1, -1},    // no town plot 23: the position stays
+      {23099, 21000, 50, 3, 1, -1, -1},
+  };
+  for (const auto& c : cases) {
+    Tmev_homeHandle home;
+    home.Houses = {Tmev_homeHandle::HouseFromWire(c.map, Wire(5, 0, c.plot, c.kind, 0))};
+    home.ExitFacing = 7;
+    home.ExitX = home.ExitY = -1;
+    home.LoadExitPosition(c.interior);
+    EXPECT_EQ(home.ExitFacing, c.facing) << c.interior;
+    EXPECT_EQ(home.ExitX, c.x) << c.interior;
+    EXPECT_EQ(home.ExitY, c.y) << c.interior;
+  }
+}
+
+TEST(HomeHandleTest, OnlyABuiltHousesGroundFloorIsBuilt) {
+  Tmev_homeHandle home;
+  EXPECT_FALSE(home.IsBuiltHouseMap(23001));
+  home.Houses = {Tmev_homeHandle::HouseFromWire(21000, Wire(5, 0, 1, 0, 0)),
+                 Tmev_homeHandle::HouseFromWire(21000, Wire(6, 0, 2, 4, 0))};
+  EXPECT_FALSE(home.IsBuiltHouseMap(23001)) << "a plot without a house";
+  EXPECT_TRUE(home.IsBuiltHouseMap(23003));
+  EXPECT_FALSE(home.IsBuiltHouseMap(23004)) << "upper floors never match";
+}
+
+TEST(HomeHandleTest, HousesStandOnTheirPlotsAndNamesAtTheirDoors) {
+  Tmev_homeHandle home;
+  home.Houses = {Tmev_homeHandle::HouseFromWire(21000, Wire(5, 0, 2, 0, 0)),
+                 Tmev_homeHandle::HouseFromWire(22003, Wire(6, 0, 13, 12, 0)),
+                 Tmev_homeHandle::HouseFromWire(21000, Wire(7, 0, 24, 1, 0))};
+  home.Houses[2].x = home.Houses[2].labelX = 11;
   home.PlaceHouses();
   home.PlaceHouseNames();
-  EXPECT_EQ(home.Houses[1].x, 100);
-  EXPECT_EQ(home.Houses[1].labelY, 182);
-  EXPECT_EQ(home.Houses[0].x, 0);
+  const std::array<std::array<int32_t, 4>, 3> expected{{
+      {870, 120, 960 + 25, 311 - 218},
+      {898, 212, 1256 + 25, 287 - 218},
+      {11, 0, 11, 0},  // past the table and the door column: where it was
+  }};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const Rmev_EmptySpace& h = home.Houses[i];
+    EXPECT_EQ((std::array<int32_t, 4>{h.x, h.y, h.labelX, h.labelY}), expected[i]) << i;
+  }
+}
+
+TEST(HomeHandleTest, TheCurrentHouseTakesItsKindsValuesAndItsPlotsAddress) {
+  Tmev_homeHandle home;
+  home.Houses = {Tmev_homeHandle::HouseFromWire(22005, Wire(5, 0, 22, 18, 0))};
+  home.LoadCurrentHouse(24544);
+  EXPECT_EQ(home.HouseKindName, "城镇大房子");
+  EXPECT_EQ(home.HouseFloors, 2);
+  EXPECT_EQ(home.HousePrice, 20000000);
+  EXPECT_EQ(home.HouseTax, 40000);
+  EXPECT_EQ(home.HouseLoan, 2600000);
+  EXPECT_EQ(home.HouseAddress, "打狗小镇22号");
+  const HousePlotPlace* first = FindHousePlot(21000, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->address, "百花村1号");
+  EXPECT_EQ(first->price, 1000000);
+  EXPECT_EQ(first->tax, 800000);
+  EXPECT_EQ(HousePlotTable().size(), 384u);
 }
 
 }  // namespace

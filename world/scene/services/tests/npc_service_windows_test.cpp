@@ -14,6 +14,7 @@
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/scene/effects/effect_services.h"
+#include "world/scene/services/home_handle.h"
 #include "world/tests/services_fixture.h"
 
 namespace {
@@ -264,11 +265,16 @@ TEST_F(NpcServiceWindowsTest, GoingHomeAsksTheServerForTheStreetDoor) {
     std::vector<std::array<int32_t, 4>> changes;
   };
   Changes& shell = LayerAnswer<ShellPort>(std::make_unique<Changes>());
-  services->door = {2300, 480, 960, 2};
+  // The own man on the ground floor of a kind-17 house on plot 13 of town 22000.
+  Own().map = 24025;
+  HomeHandle.Create().Houses = {{}};
+  HomeHandle->Houses[0].map = 22000;
+  HomeHandle->Houses[0].plot = 13;
+  HomeHandle->Houses[0].kind = 17;
   Service(58);
   EXPECT_TRUE(scene->sceneChangePending);
   EXPECT_EQ(scene->sceneChangeTime, wb_NowTime);
-  EXPECT_EQ(shell.changes, (std::vector<std::array<int32_t, 4>>{{2300, 480, 960, 2}}));
+  EXPECT_EQ(shell.changes, (std::vector<std::array<int32_t, 4>>{{22000, 1256, 287, 2}}));
   EXPECT_EQ(Sent().size(), 1u) << "the flag request";
 }
 
