@@ -185,6 +185,14 @@ void TTAL_KDraw::SetCell(int32_t x, int32_t y, bool blocked) {
   byte = blocked ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
 }
 
+HomeInteriorScene TTAL_KDraw::InteriorSceneOf(int32_t map, uint8_t sizeClass) {
+  if (!IsHomeInteriorMap(map)) return {};
+  const HomeRoom room = HomeRoomOf(map);
+  for (const HomeSceneRow& row : kHomeScenes)
+    if (row.when.Holds(room, sizeClass, 0)) return {row.scene, row.rect};
+  return {};
+}
+
 void TTAL_KDraw::SetSizeClassOf(uint8_t houseKind) {
   if (const uint8_t size = InteriorStyle(houseKind)) sizeClass = size;
 }
@@ -192,15 +200,11 @@ void TTAL_KDraw::SetSizeClassOf(uint8_t houseKind) {
 void TTAL_KDraw::SetupHouseInterior(int32_t map) {
   SetSizeClassOf(HomeHandle ? HomeHandle->HouseKind : 0);
   upperDoor = HomeUpperDoorOfMap(map);
-  if (IsHomeInteriorMap(map)) {
-    const HomeRoom room = HomeRoomOf(map);
-    for (const HomeSceneRow& row : kHomeScenes) {
-      if (!row.when.Holds(room, sizeClass, 0)) continue;
-      if (SceneHandle) SceneHandle->LoadScene(row.scene);
-      placement = freeRect = row.rect;
-      break;
-    }
+  const HomeInteriorScene interior = InteriorSceneOf(map, sizeClass);
+  if (interior.scene) {
+    placement = freeRect = interior.rect;
     if (SceneHandle) {
+      SceneHandle->LoadScene(interior.scene);
       gridW = SceneHandle->mapWidth / kHomeCellWidth * kHomeCellWidth;
       gridH = SceneHandle->mapHeight / kHomeCellHeight * kHomeCellHeight;
     }

@@ -36,6 +36,13 @@ struct LayoutDrawRecord {
 
 struct CellRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive
+  friend bool operator==(const CellRect&, const CellRect&) = default;
+};
+
+// The scene of a house interior and its free rectangle.
+struct HomeInteriorScene {
+  const char* scene = nullptr;  // none: not an interior map
+  CellRect rect;
 };
 
 // What the window manager hands to the furniture clicks: record i of the interior on screen.
@@ -104,6 +111,8 @@ class TTAL_KDraw final : public LayoutCells {
 
   // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps.
   static int32_t SlotOfMap(int32_t map);
+  // The scene and rectangle of an interior map for a size class.
+  static HomeInteriorScene InteriorSceneOf(int32_t map, uint8_t sizeClass);
   // The layer a model's pieces are stamped into: rugs and floors, or furniture.
   static int32_t LayerOfModel(uint16_t model);
   // Furniture blocks walking and other furniture; rugs and floors do not.
