@@ -263,4 +263,45 @@ TEST_F(HomeLayoutTest, TheInteriorThroughThePortAndWalkingRoundABed) {
   EXPECT_TRUE(MapCtrl->CanReach(15, 20, 15, 29));
 }
 
+// Entering a house lays out the furniture its slot kept, masks it with the house's doors and
+// moves the own man off a blocked cell; the map takes the grid's size.
+TEST_F(HomeLayoutTest, EnteringAHouseLaysOutItsSlot) {
+  InstallHousingAnswers();
+  SceneCtrl.Create().sceneMode = 8;
+  MapCtrl.Create();
+  Tmev_homeHandle& home = HomeHandle.Create();
+  home.HouseKind = 1;
+  home.UpperDoor = 1;
+  home.Houses.resize(1);
+  home.Houses[0].interiorMap1 = 23001;
+  home.Houses[0].upperDoor = 1;
+  OwnSlot()[3] = {kBed, 20, 22, 1, 0, 2, 3};
+  OwnSlot()[7] = {kRug, 22, 24, 0, 0, 2, 3};
+  const MapPoint onBed = layout_->CellToPixel(20, 21);
+  GetOwnMan()->SetX(onBed.x);
+  GetOwnMan()->SetY(onBed.y);
+
+  Reach<HousingPort>().EnterLayoutMap(8, 23001);
+  EXPECT_EQ(OwnSlot()[0].model, kBed) << "packed to the front";
+  EXPECT_EQ(OwnSlot()[1].model, kRug);
+  EXPECT_EQ(OwnSlot()[3].model, 0);
+  EXPECT_EQ(Building().slotCounts[2], 2);
+  EXPECT_TRUE(Building().modules[0].visible);
+  EXPECT_EQ(layout_->furnitureCount, 3);
+  EXPECT_EQ(layout_->floorCount, 1);
+  EXPECT_EQ(layout_->upperDoor, 1);
+  EXPECT_EQ(layout_->sizeClass, 1);
+  EXPECT_FALSE(layout_->IsCellBlocked(16, 24)) << "the upper door is open";
+  EXPECT_TRUE(layout_->IsCellBlocked(20, 21));
+  EXPECT_FALSE(layout_->IsBlockedAt(GetOwnMan()->GetX(), GetOwnMan()->GetY()));
+  EXPECT_EQ(std::pair(MapCtrl->MapWidth, MapCtrl->MapHeight), std::pair(960, 640));
+
+  SceneCtrl->sceneMode = 2;
+  layout_->FillMask(0xFF);
+  Reach<HousingPort>().ReloadLayoutAfterBattle(8);
+  EXPECT_EQ(SceneCtrl->sceneMode, 8);
+  EXPECT_TRUE(layout_->IsCellBlocked(19, 20));
+  EXPECT_FALSE(layout_->IsCellBlocked(18, 20));
+}
+
 }  // namespace
