@@ -76,12 +76,6 @@ class HousingAnswers final : public HousingPort {
   void SetDoorState(uint8_t state) override {
     if (HomeLayout) HomeLayout->upperDoor = state;
   }
-  void RebuildFromSlot() override {
-    if (HomeLayout) HomeLayout->building->RebuildFromSlot();
-  }
-  void SaveCompactCopy() override {
-    if (HomeLayout) HomeLayout->building->SaveCompactCopy();
-  }
   // ---- end of home layout grid and records ----
 
   // ---- Home pictures and drawing ----

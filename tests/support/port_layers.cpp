@@ -1326,15 +1326,16 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::AddListEntry(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
                                      std::forward<uint8_t>(a2));
   }
-  void RebuildFromSlot() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildFromSlot)))
-      return layer->RebuildFromSlot();
-    return HousingPort::RebuildFromSlot();
+  void RebuildPlacedObjects() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildPlacedObjects)))
+      return layer->RebuildPlacedObjects();
+    return HousingPort::RebuildPlacedObjects();
   }
-  void SaveCompactCopy() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SaveCompactCopy)))
-      return layer->SaveCompactCopy();
-    return HousingPort::SaveCompactCopy();
+  void SaveLayoutCopy() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SaveLayoutCopy)))
+      return layer->SaveLayoutCopy();
+    return HousingPort::SaveLayoutCopy();
   }
   void CommitArrangement() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CommitArrangement)))

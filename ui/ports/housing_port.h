@@ -172,10 +172,10 @@ class HousingPort {
   virtual void AddListEntry(uint16_t /*kind*/, uint8_t /*b1*/, uint8_t /*b2*/) {
     NotBuilt("AddListEntry");
   }
-  // The interior on screen drawn and masked again from its slot's records.
-  virtual void RebuildFromSlot() { NotBuilt("RebuildFromSlot"); }
-  // The shown slot's items copied into the compact list, in record order.
-  virtual void SaveCompactCopy() { NotBuilt("SaveCompactCopy"); }
+  // RebuildPlacedObjects.
+  virtual void RebuildPlacedObjects() { NotBuilt("RebuildPlacedObjects"); }
+  // LoadModel 0, then SaveLayoutCopy: the copy a cancelled edit restores.
+  virtual void SaveLayoutCopy() { NotBuilt("SaveLayoutCopy"); }
   virtual void CommitArrangement() { NotBuilt("CommitArrangement"); }
   // The home storage window (TTAL_HomeStoreForm): created visible with the slots and registered
   // when missing; ShowStore refreshes it in every case.

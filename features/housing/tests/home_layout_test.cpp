@@ -256,7 +256,7 @@ TEST_F(HomeLayoutTest, TheInteriorThroughThePortAndWalkingRoundABed) {
   EXPECT_TRUE(MapCtrl->CanReach(15, 20, 25, 20)) << "round the wall's ends";
   port.SelectHouseModel(kWall, 20, 30);
   port.SelectHouseModel(kWall, 20, 13);
-  port.RebuildFromSlot();
+  Building().RebuildFromSlot();
   layout_->freeRect = {10, 10, 30, 30};
   layout_->BuildWalkMask();
   EXPECT_FALSE(MapCtrl->CanReach(15, 20, 25, 20)) << "walled off";

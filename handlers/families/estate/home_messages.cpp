@@ -101,9 +101,9 @@ void ArrangeAllowed(FamilyBody& body) {
     Reach<HousingPort>().AddListEntry(kind, b1, b2);
     ++entries;
   }
-  Reach<HousingPort>().RebuildFromSlot();
+  Reach<HousingPort>().RebuildPlacedObjects();
   if (SceneCtrl && SceneCtrl->sceneMode == kSceneArranging) SetSceneMode(kSceneLayoutAlone);
-  Reach<HousingPort>().SaveCompactCopy();
+  Reach<HousingPort>().SaveLayoutCopy();
   Notice("警告!重新布置或搬移,家俱授权使用名单需重新设定");
 }
 

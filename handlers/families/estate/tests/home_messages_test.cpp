@@ -44,8 +44,8 @@ class RecordingHomeEditor : public HousingPort {
   void AddListEntry(uint16_t kind, uint8_t b1, uint8_t b2) override {
     Call("Entry " + std::to_string(kind) + "/" + std::to_string(b1) + "/" + std::to_string(b2));
   }
-  void RebuildFromSlot() override { Call("Rebuild"); }
-  void SaveCompactCopy() override { Call("SaveCopy"); }
+  void RebuildPlacedObjects() override { Call("Rebuild"); }
+  void SaveLayoutCopy() override { Call("SaveCopy"); }
   void CommitArrangement() override { Call("Commit"); }
   bool StoreWindowExists() const override { return storeOpen; }
   void CreateStoreWindow(const std::vector<HomeStoreSlot>& slots) override {
