@@ -135,6 +135,13 @@ class TTAL_KDraw final : public LayoutCells {
   void SetSizeClassOf(uint8_t houseKind);
   void BuildWalkMask();
   void RebuildEditMask();
+  // The cells of the interior's fixed features, then of the blocking items of a list.
+  void AddWalkCells();
+  void AddEditCells();
+  void BlockItems(const TTAL_KBuildingNPC::Slot& items);
+  void FillMask(uint8_t value) { mask.fill(value); }
+  // Every cell blocked but the interior's free rectangle.
+  void OpenFloor();
   void SelectHouseModel(uint16_t model, uint16_t x, uint16_t y);
   void PlaceInShownSlot(int32_t x, int32_t y);
   void StampModel(int32_t x, int32_t y, int32_t record);
@@ -144,10 +151,10 @@ class TTAL_KDraw final : public LayoutCells {
   Layer& LayerAt(int32_t layer) { return layer == kFloorLayer ? floorLayer : furnitureLayer; }
   int32_t& CountOf(int32_t layer) { return layer == kFloorLayer ? floorCount : furnitureCount; }
   void ClearLayers();
-
-  // ---- Pictures and drawing (the pictures file) ----
   // The width of a piece's picture, read into the cache when missing; 0 without the picture.
   int32_t PieceWidth(uint16_t piece);
+
+  // ---- Pictures and drawing (the pictures file) ----
   int32_t DrawPieceAt(int32_t viewX, int32_t viewY, int32_t record, int32_t tintGroup,
                       uint16_t tintColour, uint16_t piece, int32_t layer, int32_t cellY,
                       int32_t cellX);
@@ -156,14 +163,6 @@ class TTAL_KDraw final : public LayoutCells {
   void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& records);
   void DrawFurnitureRecord(int32_t viewX, int32_t viewY, int32_t tintGroup, uint16_t tintColour,
                            int32_t position);
-
-  // The cells of the interior's fixed features, then of the blocking items of a list.
-  void AddWalkCells();
-  void AddEditCells();
-  void BlockItems(const TTAL_KBuildingNPC::Slot& items);
-  void FillMask(uint8_t value) { mask.fill(value); }
-  // Every cell blocked but the interior's free rectangle.
-  void OpenFloor();
 
   // The current model.
   uint16_t currentModelNumber = 0;
