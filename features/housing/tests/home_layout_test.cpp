@@ -70,8 +70,8 @@ class HomeLayoutTest : public ::testing::Test {
 
 // Cell points of a 960 x 640 grid, the cells holding them, and cells outside the grid.
 TEST_F(HomeLayoutTest, GridGeometryAndMaskBits) {
-  for (const auto& [x, y, px, py] : {std::tuple{0, 0, 432, -304}, {1, 0, 384, -288},
-                                     {0, 1, 480, -288}, {20, 22, 528, 368}}) {
+  for (const auto& [x, y, px, py] :
+       {std::tuple{0, 0, 432, -304}, {1, 0, 384, -288}, {0, 1, 480, -288}, {20, 22, 528, 368}}) {
     const MapPoint p = layout_->CellToPixel(x, y);
     EXPECT_EQ(std::pair(p.x, p.y), std::pair(px, py)) << x << "," << y;
     EXPECT_EQ(layout_->PixelToCell(px + 20, py - 5), (LayoutCell{x, y})) << x << "," << y;
@@ -226,11 +226,11 @@ TEST_F(HomeLayoutTest, LayersInDepthThenPixelOrder) {
   }
   // (19, 22) is at (576, 352), (20, 22) and (21, 21) and (22, 20) share depth 368.
   EXPECT_EQ(order, (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{-272, 432, 9},
-                                                                        {352, 624, 5},
-                                                                        {364, 528, 4},
-                                                                        {368, 336, 7},
-                                                                        {368, 336, 8},
-                                                                        {368, 432, 6}}));
+                                                                       {352, 624, 5},
+                                                                       {364, 528, 4},
+                                                                       {368, 336, 7},
+                                                                       {368, 336, 8},
+                                                                       {368, 432, 6}}));
 
   layout_->ClearLayers();
   layout_->LoadModel(kWide);

@@ -19,16 +19,13 @@ using layout_bytes::PieceRecord;
 
 class LayoutModelsTest : public ::testing::Test {
  protected:
-  bool LoadTables(LayoutModelTables& tables, const std::string& pieces,
-                  const std::string& models) {
+  bool LoadTables(LayoutModelTables& tables, const std::string& pieces, const std::string& models) {
     return tables.Load(dir.Write("p.pkb", pieces), dir.Write("m.pkb", models));
   }
   // Model 1 of two pieces, model 2 of the swapped pieces 443 and 444, model 3 empty.
   std::vector<Model> SampleModels() const {
-    return {Model{},
-            Model{5, 2, 3, {{213, 1, -2}, {7, 0, 0}}},
-            Model{1, 1, 1, {{444, 0, 0}, {443, 1, 0}}},
-            Model{}};
+    return {Model{}, Model{5, 2, 3, {{213, 1, -2}, {7, 0, 0}}},
+            Model{1, 1, 1, {{444, 0, 0}, {443, 1, 0}}}, Model{}};
   }
 
   TempDir dir;
