@@ -54,7 +54,7 @@ class HousingAnswers final : public HousingPort {
     ReloadHomeAfterBattle();
   }
   void ClearLayout(uint8_t slot) override {
-    if (!HomeLayout) return;
+    if (!HomeLayout || slot >= TTAL_KBuildingNPC::kSlots) return;
     HomeLayout->building->shownSlot = slot;
     HomeLayout->building->ClearLayout();
   }

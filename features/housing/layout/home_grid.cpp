@@ -134,9 +134,11 @@ uint8_t HomeCurrentUpperDoor() {
 }  // namespace
 
 int32_t TTAL_KDraw::SlotOfMap(int32_t map) {
-  if (map / 1000 == 23) return map % 100 * 2;
-  if (map / 1000 == 24) return map % 100 * 2 + 1;
-  return 0;
+  int32_t slot = 0;
+  if (map / 1000 == 23) slot = map % 100 * 2;
+  if (map / 1000 == 24) slot = map % 100 * 2 + 1;
+  // Rooms past the 120 slots (no plot has them) share slot 0 with the other maps.
+  return slot < TTAL_KBuildingNPC::kSlots ? slot : 0;
 }
 
 int32_t TTAL_KDraw::LayerOfModel(uint16_t model) {

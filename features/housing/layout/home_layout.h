@@ -109,7 +109,8 @@ class TTAL_KDraw final : public LayoutCells {
 
   static constexpr int32_t kFloorLayer = 0, kFurnitureLayer = 1;
 
-  // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps.
+  // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps and
+  // for rooms past the last slot.
   static int32_t SlotOfMap(int32_t map);
   // The scene and rectangle of an interior map for a size class.
   static HomeInteriorScene InteriorSceneOf(int32_t map, uint8_t sizeClass);

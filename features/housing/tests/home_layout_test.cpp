@@ -100,7 +100,14 @@ TEST_F(HomeLayoutTest, GridGeometryAndMaskBits) {
 }
 
 TEST_F(HomeLayoutTest, SlotsAndScenesOfInteriorMaps) {
-  for (const auto& [map, slot] : {std::pair{23015, 30}, {24015, 31}, {23000, 0}, {9000, 0}})
+  for (const auto& [map, slot] : {std::pair{23015, 30},
+                                  {24015, 31},
+                                  {23000, 0},
+                                  {9000, 0},
+                                  {23059, 118},
+                                  {24059, 119},
+                                  {23060, 0},
+                                  {24099, 0}})
     EXPECT_EQ(TTAL_KDraw::SlotOfMap(map), slot) << map;
   const struct {
     int32_t map;
