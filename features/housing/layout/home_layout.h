@@ -152,7 +152,8 @@ class TTAL_KDraw final : public LayoutCells {
   Layer& LayerAt(int32_t layer) { return layer == kFloorLayer ? floorLayer : furnitureLayer; }
   int32_t& CountOf(int32_t layer) { return layer == kFloorLayer ? floorCount : furnitureCount; }
   void ClearLayers();
-  // The width of a piece's picture, read into the cache when missing; 0 without the picture.
+  // The width of the picture in the piece's cache slot, read in when no slot holds the piece;
+  // a piece the archive lacks measures the slot's previous picture (0 for a slot never filled).
   int32_t PieceWidth(uint16_t piece);
 
   // ---- Pictures and drawing (the pictures file) ----

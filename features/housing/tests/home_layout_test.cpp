@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,7 +39,7 @@ class HomeLayoutTest : public ::testing::Test {
     models[kBed] = Model{0, 2, 3, {{7, 0, 0}, {8, -1, 0}, {9, 0, -2}}};
     models[kRug] = Model{0, 2, 3, {{9, 0, 0}}};
     models[kWall] = Model{0, 1, 17, {{7, 0, 0}}};
-    models[kWide] = Model{0, 1, 1, {{7, 0, 0}, {7, 400, 0}}};
+    models[kWide] = Model{0, 1, 1, {{7, 0, 0}, {7, 400, 0}, {7, INT32_MAX, INT32_MAX}}};
     dir_.Write("pic/Tal_Kcbs.pkb", ModelTable(models));
     ManManager.Create(1).AddOwnMan();
     GetOwnMan()->map = 23001;
@@ -242,7 +243,7 @@ TEST_F(HomeLayoutTest, LayersInDepthThenPixelOrder) {
   layout_->ClearLayers();
   layout_->LoadModel(kWide);
   layout_->StampModel(10, 10, 3);
-  EXPECT_EQ(layout_->furnitureCount, 1) << "a piece outside the grid is left out";
+  EXPECT_EQ(layout_->furnitureCount, 1) << "pieces outside the grid are left out";
 }
 
 // The layout message sequence through the port, cut and overlong layouts, and walking round a
