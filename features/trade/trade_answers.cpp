@@ -22,6 +22,7 @@
 #include "features/trade/portable_bank_menu.h"
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
+#include "features/trade/prize_games/laba_select2_form.h"
 #include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/rusk_store.h"
@@ -392,6 +393,7 @@ class TradeAnswers final : public TradePort {
   // ---- end of voucher slot machine ----
 
   // ---- Ring slot machine and prize groups ----
+  void FillPrizeLists() override { TTal_Laba_Select2::Open(); }
   // ---- end of ring slot machine and prize groups ----
 
   // ---- Online ring, lucky poke and lotto exchange ----

@@ -144,7 +144,7 @@ void SlotMachineOpened(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
   if (result == 1) {
     Games().Create(PrizeGame::kLaba);
-    Games().ShowForm(PrizeGame::kLaba);
+    Games().BringToFront(PrizeGame::kLaba);
     return;
   }
   NoticeOfResult({"点数不足", "资格不符", "物品种类不对"}, 2, result);
@@ -174,7 +174,7 @@ void LuckyPokeBoard(uint8_t, FamilyBody& body) {
   for (uint8_t& cell : cells) cell = body.Byte();
   Games().Create(PrizeGame::kHappyPoke);
   Games().LoadPokeBoard(value, gameId, cells);
-  Games().ShowForm(PrizeGame::kHappyPoke);
+  Games().BringToFront(PrizeGame::kHappyPoke);
 }
 
 void LuckyPokeCell(uint8_t, FamilyBody& body) {
@@ -216,7 +216,7 @@ void OnlineSlotBoard(uint8_t, FamilyBody& body) {
   LayBoard(body, wb_Role1->activity.onlineSlotBoard);
   Games().Create(PrizeGame::kOnlineLaba);
   Games().HoverShowsPrizeInfo(PrizeGame::kOnlineLaba);
-  Games().ShowForm(PrizeGame::kOnlineLaba);
+  Games().BringToFront(PrizeGame::kOnlineLaba);
 }
 
 void OnlineSlotResult(uint8_t, FamilyBody& body) {
@@ -232,7 +232,7 @@ void TreasureBoxBoard(uint8_t, FamilyBody& body) {
   Games().ResetSpin(PrizeGame::kBoxLaba);
   Games().HoverShowsPrizeInfo(PrizeGame::kBoxLaba);
   CountKeys(kKeyItems.size());
-  Games().ShowForm(PrizeGame::kBoxLaba);
+  Games().BringToFront(PrizeGame::kBoxLaba);
 }
 
 void TreasureBoxResult(uint8_t, FamilyBody& body) {

@@ -44,7 +44,7 @@ class GamesRecorder : public PrizeGamesPort {
     Call("Create " + ActivityNum(uint8_t(game)));
     r_.openGames |= uint8_t(1u << uint8_t(game));
   }
-  void ShowForm(PrizeGame game) override { Call("ShowForm " + ActivityNum(uint8_t(game))); }
+  void BringToFront(PrizeGame game) override { Call("BringToFront " + ActivityNum(uint8_t(game))); }
   void StartSpin(PrizeGame game, uint8_t target, uint32_t) override {
     Call("StartSpin " + ActivityNum(uint8_t(game)) + " " + ActivityNum(target));
   }

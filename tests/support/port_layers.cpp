@@ -7799,11 +7799,11 @@ class PrizeGamesPortLayers final : public PortLayers<PrizeGamesPort> {
       return layer->Create(std::forward<PrizeGame>(a0));
     return PrizeGamesPort::Create(std::forward<PrizeGame>(a0));
   }
-  void ShowForm(PrizeGame a0) override {
+  void BringToFront(PrizeGame a0) override {
     if (auto* layer =
-            Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::ShowForm)))
-      return layer->ShowForm(std::forward<PrizeGame>(a0));
-    return PrizeGamesPort::ShowForm(std::forward<PrizeGame>(a0));
+            Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame)>(&PrizeGamesPort::BringToFront)))
+      return layer->BringToFront(std::forward<PrizeGame>(a0));
+    return PrizeGamesPort::BringToFront(std::forward<PrizeGame>(a0));
   }
   void StartSpin(PrizeGame a0, uint8_t a1, uint32_t a2) override {
     if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)(PrizeGame, uint8_t, uint32_t)>(
@@ -8472,11 +8472,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::SetLabaSlot)))
       return layer->SetLabaSlot(std::forward<int32_t>(a0));
     return TradePort::SetLabaSlot(std::forward<int32_t>(a0));
-  }
-  void ShowPrizeGroups() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ShowPrizeGroups)))
-      return layer->ShowPrizeGroups();
-    return TradePort::ShowPrizeGroups();
   }
   bool StallWindowExists() const override {
     if (auto* layer =

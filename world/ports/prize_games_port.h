@@ -21,8 +21,8 @@ class PrizeGamesPort {
   virtual bool Exists(PrizeGame /*game*/) const { return false; }
   // Made and registered with the window manager when it does not exist.
   virtual void Create(PrizeGame /*game*/) { NotBuilt("Create"); }
-  // Shown modal.
-  virtual void ShowForm(PrizeGame /*game*/) { NotBuilt("ShowForm"); }
+  // Focused and made modal (the slot machine does this again on every frame).
+  virtual void BringToFront(PrizeGame /*game*/) { NotBuilt("BringToFront"); }
 
   // ---- The spinning games (slot machine, online slot machine, treasure boxes) ----
   // The spin starts toward a position (1-based): spin state 1, both clocks := now.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/port.h"
+#include "features/trade/prize_games/laba_form.h"
 #include "world/ports/prize_games_port.h"
 
 namespace {
@@ -10,6 +11,52 @@ namespace {
 class PrizeGamesAnswers final : public PrizeGamesPort {
  public:
   // ---- Ring slot machine ----
+  bool Exists(PrizeGame game) const override {
+    switch (game) {
+      case PrizeGame::kLaba:
+        return bool(LabaForm);
+      default:
+        return PrizeGamesPort::Exists(game);
+    }
+  }
+  void Create(PrizeGame game) override {
+    switch (game) {
+      case PrizeGame::kLaba:
+        return TTal_Laba::Create();
+      default:
+        return PrizeGamesPort::Create(game);
+    }
+  }
+  void BringToFront(PrizeGame game) override {
+    switch (game) {
+      case PrizeGame::kLaba:
+        if (LabaForm) LabaForm->BringToFront();
+        return;
+      default:
+        return PrizeGamesPort::BringToFront(game);
+    }
+  }
+  void StartSpin(PrizeGame game, uint8_t target, uint32_t now) override {
+    switch (game) {
+      case PrizeGame::kLaba:
+        if (LabaForm) LabaForm->StartSpin(target, now);
+        return;
+      default:
+        return PrizeGamesPort::StartSpin(game, target, now);
+    }
+  }
+  void ResetSpin(PrizeGame game) override {
+    switch (game) {
+      case PrizeGame::kLaba:
+        if (LabaForm) LabaForm->ResetSpin();
+        return;
+      default:
+        return PrizeGamesPort::ResetSpin(game);
+    }
+  }
+  void ShowDoubleUp(uint8_t result, uint32_t now) override {
+    if (LabaForm) LabaForm->ShowDoubleUp(result, now);
+  }
   // ---- end of ring slot machine ----
 
   // ---- Online ring and lucky poke ----

@@ -68,7 +68,7 @@ TEST_F(ActivityPrizeGamesTest, ResultTablesTellTheirTextAndOtherResultsNothing) 
   }
   EXPECT_TRUE(TakeActivityCalls().empty());
   Activity(Bytes{96, 1});
-  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kLaba), G("ShowForm", kLaba)}));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kLaba), G("BringToFront", kLaba)}));
 }
 
 TEST_F(ActivityPrizeGamesTest, TheSlotMachineStopsAtTheFirstPositionOfTheSymbol) {
@@ -88,7 +88,7 @@ TEST_F(ActivityPrizeGamesTest, TheLuckyPokeGameFollowsItsOwnGameOnly) {
   Bytes board = Bytes{101}.U16(3).I32(77).U8(1).Zeros(98).U8(2);
   Activity(board);
   EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kPoke), "LoadPokeBoard 3 77 1 2",
-                                          G("ShowForm", kPoke)}));
+                                          G("BringToFront", kPoke)}));
   const auto cell = [](int32_t id, uint8_t row, uint8_t column) {
     return Bytes{102}.U16(0).I32(id).U8(row).U8(column).U8(1).U8(2).U8(3);
   };
@@ -135,7 +135,7 @@ TEST_F(ActivityPrizeGamesTest, TheOnlineSlotBoardLaysTheEntriesAtRandomPositions
                                              PrizeEntry{1, 105, 1}};
   EXPECT_FALSE(std::equal(inOrder.begin(), inOrder.end(), board.begin() + 1)) << "shuffled";
   EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kOnline), G("HoverShowsPrizeInfo", kOnline),
-                                          G("ShowForm", kOnline)}));
+                                          G("BringToFront", kOnline)}));
 
   // The result stops on the entry equal in all three fields; the count alone differing misses.
   const size_t at = size_t(std::find(board.begin(), board.end(), PrizeEntry{1, 103, 1}) -
@@ -161,7 +161,7 @@ TEST_F(ActivityPrizeGamesTest, BoardsTakeAtMostTheirPositionsAndEveryOneFull) {
   EXPECT_EQ(std::count(board.begin(), board.end(), PrizeEntry{1, 219, 1}), 0) << "19th ignored";
   EXPECT_EQ(TakeActivityCalls(),
             (Strings{G("Create", kBox), G("ResetSpin", kBox), G("HoverShowsPrizeInfo", kBox),
-                     "SetKeyCount 1 2", "SetKeyCount 2 0", "SetKeyCount 3 1", G("ShowForm", kBox)}));
+                     "SetKeyCount 1 2", "SetKeyCount 2 0", "SetKeyCount 3 1", G("BringToFront", kBox)}));
   Activity(Bytes{119});
   EXPECT_EQ(TakeActivityCalls(), (Strings{"SetKeyCount 1 2", "SetKeyCount 2 0"}));
   EXPECT_EQ(TakeActivityNotices(), Strings{"加码成功.."});
