@@ -1,7 +1,5 @@
 // The ring slot machine's prize-group choice: the group lists, picks and their limits, the
 // columns' scrolling, and the confirmed request with the ring it lays out.
-#include "features/trade/prize_games/laba_select2_form.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "base/shared_random.h"
+#include "features/trade/prize_games/laba_select2_form.h"
 #include "net/msg_fields.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/shell_port.h"
@@ -111,14 +110,14 @@ TEST_F(LabaSelect2Test, NinePicksAreSentInListOrderAndLaidOnTheRingByTheirGroup)
   std::map<uint16_t, int> copies;
   for (uint16_t id : Ring()) ++copies[id];
   EXPECT_EQ(copies, (std::map<uint16_t, int>{{34190, 1},
-                                              {34350, 2},
-                                              {34290, 2},
-                                              {28301, 2},
-                                              {58181, 3},
-                                              {28170, 3},
-                                              {28205, 3},
-                                              {28168, 3},
-                                              {58383, 3}}));
+                                             {34350, 2},
+                                             {34290, 2},
+                                             {28301, 2},
+                                             {58181, 3},
+                                             {28170, 3},
+                                             {28205, 3},
+                                             {28168, 3},
+                                             {58383, 3}}));
 }
 
 TEST_F(LabaSelect2Test, EachConfirmationShufflesTheRingAnew) {
