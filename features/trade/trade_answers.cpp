@@ -22,7 +22,7 @@
 #include "features/trade/portable_bank_menu.h"
 #include "features/trade/portable_menus.h"
 #include "features/trade/post_office.h"
-#include "features/trade/prize_games/laba_select2_form.h"
+#include "features/trade/prize_games/ring_prize_choice_form.h"
 #include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/rusk_store.h"

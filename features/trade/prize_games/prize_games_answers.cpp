@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/port.h"
-#include "features/trade/prize_games/laba_form.h"
+#include "features/trade/prize_games/ring_slot_form.h"
 #include "world/ports/prize_games_port.h"
 
 namespace {
@@ -14,7 +14,7 @@ class PrizeGamesAnswers final : public PrizeGamesPort {
   bool Exists(PrizeGame game) const override {
     switch (game) {
       case PrizeGame::kLaba:
-        return bool(LabaForm);
+        return bool(TalLabaForm);
       default:
         return PrizeGamesPort::Exists(game);
     }
@@ -30,7 +30,7 @@ class PrizeGamesAnswers final : public PrizeGamesPort {
   void BringToFront(PrizeGame game) override {
     switch (game) {
       case PrizeGame::kLaba:
-        if (LabaForm) LabaForm->BringToFront();
+        if (TalLabaForm) TalLabaForm->BringToFront();
         return;
       default:
         return PrizeGamesPort::BringToFront(game);
@@ -39,7 +39,7 @@ class PrizeGamesAnswers final : public PrizeGamesPort {
   void StartSpin(PrizeGame game, uint8_t target, uint32_t now) override {
     switch (game) {
       case PrizeGame::kLaba:
-        if (LabaForm) LabaForm->StartSpin(target, now);
+        if (TalLabaForm) TalLabaForm->StartSpin(target, now);
         return;
       default:
         return PrizeGamesPort::StartSpin(game, target, now);
@@ -48,14 +48,14 @@ class PrizeGamesAnswers final : public PrizeGamesPort {
   void ResetSpin(PrizeGame game) override {
     switch (game) {
       case PrizeGame::kLaba:
-        if (LabaForm) LabaForm->ResetSpin();
+        if (TalLabaForm) TalLabaForm->ResetSpin();
         return;
       default:
         return PrizeGamesPort::ResetSpin(game);
     }
   }
   void ShowDoubleUp(uint8_t result, uint32_t now) override {
-    if (LabaForm) LabaForm->ShowDoubleUp(result, now);
+    if (TalLabaForm) TalLabaForm->ShowDoubleUp(result, now);
   }
   // ---- end of ring slot machine ----
 

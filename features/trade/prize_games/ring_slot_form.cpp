@@ -1,4 +1,4 @@
-#include "features/trade/prize_games/laba_form.h"
+#include "features/trade/prize_games/ring_slot_form.h"
 
 #include <cstdio>
 
@@ -18,55 +18,56 @@
 namespace {
 
 // Ring cells 1..22 clockwise from the top left, in screen coordinates.
-constexpr Point kLabaCells[TTal_Laba::kCells] = {
+constexpr Point kRingSlotCells[TTal_Laba::kCells] = {
     {254, 32},  {322, 32},  {390, 32},  {458, 32},  {526, 32},  {594, 32},  {662, 32},  {662, 100},
     {662, 168}, {662, 236}, {662, 304}, {662, 372}, {594, 372}, {526, 372}, {458, 372}, {390, 372},
     {322, 372}, {254, 372}, {254, 304}, {254, 236}, {254, 168}, {254, 100}};
-constexpr int32_t kLabaCellSize = 60;
+constexpr int32_t kRingSlotCellSize = 60;
 
 // The choice and collect buttons: 92 x 41 frames of a strip, in screen coordinates.
-constexpr Point kLabaLeftButton{366, 132}, kLabaRightButton{524, 132}, kLabaCollect{446, 292};
-constexpr Point kLabaMarkerAt[] = {{362, 128}, {520, 128}};
-constexpr int32_t kLabaButtonWidth = 92, kLabaButtonHeight = 41;
+constexpr Point kRingSlotLeftButton{366, 132}, kRingSlotRightButton{524, 132},
+    kRingSlotCollect{446, 292};
+constexpr Point kRingSlotMarkerAt[] = {{362, 128}, {520, 128}};
+constexpr int32_t kRingSlotButtonWidth = 92, kRingSlotButtonHeight = 41;
 
-constexpr uint32_t kLabaMarkerStep = 200, kLabaDoubleUpRun = 3000;
-constexpr uint16_t kLabaFiveItemsFirst = 45421, kLabaFiveItemsLast = 45440;
-constexpr uint16_t kLabaHintColour = 0xF800, kLabaPrizeColour = 0xFE04;
-constexpr uint16_t kLabaTipBack = 0xF800, kLabaTipText = 0xFFFF;
+constexpr uint32_t kRingSlotMarkerStep = 200, kRingSlotDoubleUpRun = 3000;
+constexpr uint16_t kRingSlotFiveItemsFirst = 45421, kRingSlotFiveItemsLast = 45440;
+constexpr uint16_t kRingSlotHintColour = 0xF800, kRingSlotPrizeColour = 0xFE04;
+constexpr uint16_t kRingSlotTipBack = 0xF800, kRingSlotTipText = 0xFFFF;
 
-constexpr char kLabaSpin[] = "\x31\x40", kLabaCollectRequest[] = "\x31\x41\x03",
-               kLabaLeave[] = "\x31\x42";
+constexpr char kRingSlotSpin[] = "\x31\x40", kRingSlotCollectRequest[] = "\x31\x41\x03",
+               kRingSlotLeave[] = "\x31\x42";
 
-void SendLabaRequest(const std::string& bytes) {
+void SendRingSlotRequest(const std::string& bytes) {
   if (MsgSender) MsgSender->SendRaw(bytes);
 }
 
-std::string LabaItemName(uint16_t id) {
+std::string RingSlotItemName(uint16_t id) {
   uint16_t index = 0;
   return GetItemDef(id, index).Name();
 }
 
-bool InsideLabaRect(Point corner, int32_t width, int32_t height, int32_t x, int32_t y) {
+bool InsideRingSlotRect(Point corner, int32_t width, int32_t height, int32_t x, int32_t y) {
   return x >= corner.x && x < corner.x + width && y >= corner.y && y < corner.y + height;
 }
 
 // A frame (0 or 1) of a button strip.
-void DrawLabaButton(int32_t strip, Point at, int32_t frame) {
-  const int32_t left = frame * kLabaButtonWidth;
-  DrawKitPictureRect(strip, at.x, at.y, {left, 0, left + kLabaButtonWidth, kLabaButtonHeight},
-                     true);
+void DrawRingSlotButton(int32_t strip, Point at, int32_t frame) {
+  const int32_t left = frame * kRingSlotButtonWidth;
+  DrawKitPictureRect(strip, at.x, at.y,
+                     {left, 0, left + kRingSlotButtonWidth, kRingSlotButtonHeight}, true);
 }
 
 }  // namespace
 
-std::string LabaCellPictureName(uint16_t symbol) {
+std::string RingCellPictureName(uint16_t symbol) {
   if (symbol >= 1 && symbol <= 3) return "Lab1";
   if (symbol == 4) return "Lab58181";
   std::string shared = LabaPrizePictureName(symbol);
   return shared.empty() ? "Lab" + std::to_string(symbol) : shared;
 }
 
-std::string LabaTipText(uint16_t symbol) {
+std::string RingTipText(uint16_t symbol) {
   switch (symbol) {
     case 1:
       return "娱乐币20 两";
@@ -79,7 +80,7 @@ std::string LabaTipText(uint16_t symbol) {
     case 58181:
       return "记忆天书(空)2本";
     default:
-      return LabaItemName(symbol);
+      return RingSlotItemName(symbol);
   }
 }
 
@@ -107,21 +108,21 @@ TTal_Laba::TTal_Laba() {
     for (size_t n = 0; n < kCells; ++n) symbols_[n] = symbols[n + 1];
   }
   for (size_t n = 0; n < kCells; ++n) {
-    cellPictures_[n] = FindKitPicture(LabaCellPictureName(symbols_[n]));
+    cellPictures_[n] = FindKitPicture(RingCellPictureName(symbols_[n]));
   }
 }
 
 void TTal_Laba::Create() {
-  if (LabaForm) return;
-  TTal_Laba& window = LabaForm.Create();
+  if (TalLabaForm) return;
+  TTal_Laba& window = TalLabaForm.Create();
   if (MenuHandler) MenuHandler->AddForm(&window);
 }
 
 void TTal_Laba::CloseWindow() {
-  if (!LabaForm) return;
-  SendLabaRequest(kLabaLeave);
-  UnregisterWindow(LabaForm.get());
-  LabaForm.FreeLater();
+  if (!TalLabaForm) return;
+  SendRingSlotRequest(kRingSlotLeave);
+  UnregisterWindow(TalLabaForm.get());
+  TalLabaForm.FreeLater();
 }
 
 void TTal_Laba::BringToFront() {
@@ -131,7 +132,7 @@ void TTal_Laba::BringToFront() {
 }
 
 void TTal_Laba::StartClicked() {
-  if (state_ == kReady && Target() == 0) SendLabaRequest(kLabaSpin);
+  if (state_ == kReady && Target() == 0) SendRingSlotRequest(kRingSlotSpin);
 }
 
 void TTal_Laba::StartSpin(uint8_t target, uint32_t now) {
@@ -157,11 +158,11 @@ void TTal_Laba::Animate(uint32_t now) {
     StopSound("labarun");
   }
   if (state_ != kDoubleUp) return;
-  if (now - doubleUpStep_ > kLabaMarkerStep) {
+  if (now - doubleUpStep_ > kRingSlotMarkerStep) {
     marker_ = marker_ == kLeftSide ? kRightSide : kLeftSide;
     doubleUpStep_ = now;
   }
-  if (now - doubleUpStart_ > kLabaDoubleUpRun && marker_ == choice_) ResolveDoubleUp();
+  if (now - doubleUpStart_ > kRingSlotDoubleUpRun && marker_ == choice_) ResolveDoubleUp();
 }
 
 void TTal_Laba::ResolveDoubleUp() {
@@ -183,8 +184,8 @@ void TTal_Laba::ResolveDoubleUp() {
 std::string TTal_Laba::PrizeLine() const {
   if ((state_ != kResultShown && state_ != kDoubleUp) || Target() == 0) return {};
   const uint16_t symbol = symbols_[Target() - 1];
-  std::string prize = symbol == 1 ? "娱乐币20 两" : LabaItemName(symbol);
-  if (symbol >= kLabaFiveItemsFirst && symbol <= kLabaFiveItemsLast) prize += "5个";
+  std::string prize = symbol == 1 ? "娱乐币20 两" : RingSlotItemName(symbol);
+  if (symbol >= kRingSlotFiveItemsFirst && symbol <= kRingSlotFiveItemsLast) prize += "5个";
   char multiplier[24];
   std::snprintf(multiplier, sizeof multiplier, " X %u", unsigned(multiplier_));
   return prize + multiplier;
@@ -194,16 +195,16 @@ void TTal_Laba::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   Animate(wb_NowTime);
   for (size_t n = 0; n < kCells; ++n) {
-    DrawKitPicture(cellPictures_[n], kLabaCells[n].x + 2, kLabaCells[n].y + 2, true);
+    DrawKitPicture(cellPictures_[n], kRingSlotCells[n].x + 2, kRingSlotCells[n].y + 2, true);
   }
-  const Point runner = kLabaCells[Runner() - 1];
+  const Point runner = kRingSlotCells[Runner() - 1];
   DrawKitPicture(runnerPicture_, runner.x - 2, runner.y - 2, true);
   PaintButtons();
   if (state_ == kReady) {
-    DrawKitText(2, 515, 205, 1, std::string("←") + "币笆", 24, 800, 0, kLabaHintColour, 0);
+    DrawKitText(2, 515, 205, 1, std::string("←") + "币笆", 24, 800, 0, kRingSlotHintColour, 0);
   }
   const std::string prize = PrizeLine();
-  if (!prize.empty()) DrawKitText(2, 447, 336, 1, prize, 24, 800, 0, kLabaPrizeColour, 0);
+  if (!prize.empty()) DrawKitText(2, 447, 336, 1, prize, 24, 800, 0, kRingSlotPrizeColour, 0);
   DrawKitPicture(decorationPicture_, Left + 98, Top + 90, true);
 }
 
@@ -211,22 +212,22 @@ void TTal_Laba::PaintButtons() const {
   switch (state_) {
     case kReady:
     case kSpinning:
-      DrawLabaButton(leftStrip_, kLabaLeftButton, 0);
-      DrawLabaButton(rightStrip_, kLabaRightButton, 0);
-      DrawLabaButton(collectStrip_, kLabaCollect, 0);
+      DrawRingSlotButton(leftStrip_, kRingSlotLeftButton, 0);
+      DrawRingSlotButton(rightStrip_, kRingSlotRightButton, 0);
+      DrawRingSlotButton(collectStrip_, kRingSlotCollect, 0);
       return;
     case kResultShown:
-      DrawLabaButton(collectStrip_, kLabaCollect, 1);
-      DrawLabaButton(leftStrip_, kLabaLeftButton, choice_ == kLeftSide ? 0 : 1);
-      DrawLabaButton(rightStrip_, kLabaRightButton, choice_ == kRightSide ? 0 : 1);
+      DrawRingSlotButton(collectStrip_, kRingSlotCollect, 1);
+      DrawRingSlotButton(leftStrip_, kRingSlotLeftButton, choice_ == kLeftSide ? 0 : 1);
+      DrawRingSlotButton(rightStrip_, kRingSlotRightButton, choice_ == kRightSide ? 0 : 1);
       return;
     case kDoubleUp:
       if (choice_ != kNoSide) {
-        DrawLabaButton(leftStrip_, kLabaLeftButton, choice_ == kLeftSide ? 0 : 1);
-        DrawLabaButton(rightStrip_, kLabaRightButton, choice_ == kRightSide ? 0 : 1);
+        DrawRingSlotButton(leftStrip_, kRingSlotLeftButton, choice_ == kLeftSide ? 0 : 1);
+        DrawRingSlotButton(rightStrip_, kRingSlotRightButton, choice_ == kRightSide ? 0 : 1);
       }
-      DrawKitPicture(markerPicture_, kLabaMarkerAt[marker_ - 1].x, kLabaMarkerAt[marker_ - 1].y,
-                     true);
+      DrawKitPicture(markerPicture_, kRingSlotMarkerAt[marker_ - 1].x,
+                     kRingSlotMarkerAt[marker_ - 1].y, true);
       return;
     default:
       return;
@@ -243,26 +244,29 @@ void TTal_Laba::Draw(Twb_MenuHandler& handler) {
 
 void TTal_Laba::DrawCellTip(const Twb_MenuHandler& handler) const {
   for (size_t n = 0; n < kCells; ++n) {
-    const Point cell = kLabaCells[n];
-    if (!InsideLabaRect(cell, kLabaCellSize, kLabaCellSize, handler.MouseX, handler.MouseY)) {
+    const Point cell = kRingSlotCells[n];
+    if (!InsideRingSlotRect(cell, kRingSlotCellSize, kRingSlotCellSize, handler.MouseX,
+                            handler.MouseY)) {
       continue;
     }
-    const std::string tip = LabaTipText(symbols_[n]);
-    DrawKitText(0, cell.x, cell.y + 40, 1, tip, 16, int32_t(12 * tip.size()), kLabaTipBack,
-                kLabaTipText, 0);
+    const std::string tip = RingTipText(symbols_[n]);
+    DrawKitText(0, cell.x, cell.y + 40, 1, tip, 16, int32_t(12 * tip.size()), kRingSlotTipBack,
+                kRingSlotTipText, 0);
     return;
   }
 }
 
 void TTal_Laba::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (state_ != kResultShown) return;
-  if (InsideLabaRect(kLabaLeftButton, kLabaButtonWidth, kLabaButtonHeight, x, y)) {
+  if (InsideRingSlotRect(kRingSlotLeftButton, kRingSlotButtonWidth, kRingSlotButtonHeight, x, y)) {
     choice_ = kLeftSide;
-  } else if (InsideLabaRect(kLabaRightButton, kLabaButtonWidth, kLabaButtonHeight, x, y)) {
+  } else if (InsideRingSlotRect(kRingSlotRightButton, kRingSlotButtonWidth, kRingSlotButtonHeight,
+                                x, y)) {
     choice_ = kRightSide;
-  } else if (InsideLabaRect(kLabaCollect, kLabaButtonWidth, kLabaButtonHeight, x, y) &&
+  } else if (InsideRingSlotRect(kRingSlotCollect, kRingSlotButtonWidth, kRingSlotButtonHeight, x,
+                                y) &&
              multiplier_ > 0) {
-    SendLabaRequest(kLabaCollectRequest);
+    SendRingSlotRequest(kRingSlotCollectRequest);
     CloseWindow();
   }
 }

@@ -1,6 +1,6 @@
 // The ring slot machine: the spin request, the runner's stop on the drawn cell, the double-up
 // and its multiplier, collecting and leaving, the cell pictures and the prize line.
-#include "features/trade/prize_games/laba_form.h"
+#include "features/trade/prize_games/ring_slot_form.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ const std::string kSpin = "\x31\x40", kCollect = "\x31\x41\x03", kLeave = "\x31\
 // Screen points inside the left choice, right choice and collect buttons.
 constexpr Point kLeftAt{400, 150}, kRightAt{560, 150}, kCollectAt{480, 310};
 
-class LabaFormTest : public StoreWindowTest {
+class RingSlotFormTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
@@ -31,7 +31,7 @@ class LabaFormTest : public StoreWindowTest {
     DefineItem(45421);
     TTal_Laba::Create();
   }
-  TTal_Laba& Laba() { return *LabaForm; }
+  TTal_Laba& Laba() { return *TalLabaForm; }
   // Runs frames every 20 ms from `from` until the window leaves `state` or `limit` ms pass;
   // the time of the last frame.
   uint32_t RunWhile(uint8_t state, uint32_t from, uint32_t limit = 20000) {
@@ -57,7 +57,7 @@ class LabaFormTest : public StoreWindowTest {
   void Click(const Point& p) { Laba().MouseDown(kLeftButton, p.x, p.y); }
 };
 
-TEST_F(LabaFormTest, StartAsksForOneSpinOnlyWhileReadyAndUndrawn) {
+TEST_F(RingSlotFormTest, StartAsksForOneSpinOnlyWhileReadyAndUndrawn) {
   Laba().StartClicked();
   EXPECT_EQ(TakeRequests(), Requests{kSpin});
   Laba().StartSpin(5, 10000);
@@ -71,7 +71,7 @@ TEST_F(LabaFormTest, StartAsksForOneSpinOnlyWhileReadyAndUndrawn) {
   EXPECT_EQ(TakeRequests(), Requests{kSpin}) << "reset to ready";
 }
 
-TEST_F(LabaFormTest, ACellOutsideTheRingLeavesTheMachineReady) {
+TEST_F(RingSlotFormTest, ACellOutsideTheRingLeavesTheMachineReady) {
   for (uint8_t target : {0, 23, 255}) {
     Laba().StartSpin(target, 10000);
     EXPECT_EQ(Laba().State(), TTal_Laba::kReady) << int(target);
@@ -79,7 +79,7 @@ TEST_F(LabaFormTest, ACellOutsideTheRingLeavesTheMachineReady) {
   }
 }
 
-TEST_F(LabaFormTest, TheRunnerStopsAtItsFirstArrivalOnTheTargetAfter3400Ms) {
+TEST_F(RingSlotFormTest, TheRunnerStopsAtItsFirstArrivalOnTheTargetAfter3400Ms) {
   for (uint8_t target : {1, 2, 11, 22}) {
     Laba().ResetSpin();
     const uint8_t startCell = Laba().Runner();
@@ -108,7 +108,7 @@ TEST_F(LabaFormTest, TheRunnerStopsAtItsFirstArrivalOnTheTargetAfter3400Ms) {
   }
 }
 
-TEST_F(LabaFormTest, DoubleUpSuccessDoublesPast128AndFailureLosesThePrize) {
+TEST_F(RingSlotFormTest, DoubleUpSuccessDoublesPast128AndFailureLosesThePrize) {
   SpinToResult();
   for (uint32_t expected = 2; expected <= 512; expected *= 2) {
     DoubleUp(1, kLeftAt);
@@ -122,10 +122,10 @@ TEST_F(LabaFormTest, DoubleUpSuccessDoublesPast128AndFailureLosesThePrize) {
   EXPECT_EQ(NoticeTexts().back(), "赌倍失败");
   Click(kCollectAt);
   EXPECT_TRUE(TakeRequests().empty()) << "nothing left to collect";
-  EXPECT_TRUE(LabaForm) << "only closing remains";
+  EXPECT_TRUE(TalLabaForm) << "only closing remains";
 }
 
-TEST_F(LabaFormTest, TheDoubleUpEndsWhenTheMarkerMeetsTheChosenSideAfter3000Ms) {
+TEST_F(RingSlotFormTest, TheDoubleUpEndsWhenTheMarkerMeetsTheChosenSideAfter3000Ms) {
   SpinToResult();
   Click(kRightAt);
   Laba().ShowDoubleUp(1, 50000);
@@ -141,7 +141,7 @@ TEST_F(LabaFormTest, TheDoubleUpEndsWhenTheMarkerMeetsTheChosenSideAfter3000Ms) 
   EXPECT_EQ(Laba().Multiplier(), 2u);
 }
 
-TEST_F(LabaFormTest, ButtonsActOnlyWhileTheResultIsShown) {
+TEST_F(RingSlotFormTest, ButtonsActOnlyWhileTheResultIsShown) {
   Click(kLeftAt);
   Click(kCollectAt);
   EXPECT_EQ(Laba().Choice(), TTal_Laba::kNoSide) << "ready";
@@ -156,11 +156,11 @@ TEST_F(LabaFormTest, ButtonsActOnlyWhileTheResultIsShown) {
   EXPECT_EQ(Laba().Choice(), TTal_Laba::kRightSide) << "double-up running";
 }
 
-TEST_F(LabaFormTest, CollectSendsTheCollectThenTheLeaveRequestAndCloses) {
+TEST_F(RingSlotFormTest, CollectSendsTheCollectThenTheLeaveRequestAndCloses) {
   SpinToResult();
   Click(kCollectAt);
   EXPECT_EQ(TakeRequests(), (Requests{kCollect, kLeave}));
-  EXPECT_FALSE(LabaForm);
+  EXPECT_FALSE(TalLabaForm);
   TTal_Laba::Create();
   TTal_Laba::CloseWindow();
   EXPECT_EQ(TakeRequests(), Requests{kLeave});
@@ -168,7 +168,7 @@ TEST_F(LabaFormTest, CollectSendsTheCollectThenTheLeaveRequestAndCloses) {
   EXPECT_TRUE(TakeRequests().empty()) << "nothing open";
 }
 
-TEST_F(LabaFormTest, PicturesAndTextsOfTheSymbols) {
+TEST_F(RingSlotFormTest, PicturesAndTextsOfTheSymbols) {
   const struct {
     uint16_t symbol;
     const char* picture;
@@ -178,12 +178,12 @@ TEST_F(LabaFormTest, PicturesAndTextsOfTheSymbols) {
                {34362, "Lab34110", "item34362"},   {12345, "Lab12345", "item12345"}};
   for (const auto& c : cases) {
     DefineItem(c.symbol);
-    EXPECT_EQ(LabaCellPictureName(c.symbol), c.picture) << c.symbol;
-    EXPECT_EQ(LabaTipText(c.symbol), c.tip) << c.symbol;
+    EXPECT_EQ(RingCellPictureName(c.symbol), c.picture) << c.symbol;
+    EXPECT_EQ(RingTipText(c.symbol), c.tip) << c.symbol;
   }
 }
 
-TEST_F(LabaFormTest, ThePrizeLineNamesTheDrawnPrizeAndItsMultiplier) {
+TEST_F(RingSlotFormTest, ThePrizeLineNamesTheDrawnPrizeAndItsMultiplier) {
   const struct {
     uint16_t symbol;
     const char* line;

@@ -1,4 +1,4 @@
-#include "features/trade/prize_games/laba_select2_form.h"
+#include "features/trade/prize_games/ring_prize_choice_form.h"
 
 #include <cstdlib>
 #include <span>
@@ -19,20 +19,20 @@
 
 namespace {
 
-constexpr uint16_t kSelect2GroupA[] = {34130, 34150, 34190, 34110, 34210, 34170, 34361, 34381,
-                                       34401, 34421, 34441, 34461, 34362, 34382, 34402, 34422,
-                                       34442, 34462, 34363, 34383, 34403, 34423, 34443, 34463};
-constexpr uint16_t kSelect2GroupB[] = {34350, 34310, 34330, 34230, 34270, 34290, 34250,
-                                       28292, 28286, 28296, 28303, 28308, 28307, 28301};
-constexpr uint16_t kSelect2GroupC[] = {58181, 28170, 28205, 28168, 58383, 31081, 28202, 28291,
-                                       28172, 44015, 45421, 45422, 45423, 45424, 45425, 45426,
-                                       45427, 45428, 45429, 45430, 45431, 45432, 45433, 45434,
-                                       45435, 45436, 45437, 45438, 45439, 45440, 28285, 28173};
+constexpr uint16_t kRingChoiceGroupA[] = {34130, 34150, 34190, 34110, 34210, 34170, 34361, 34381,
+                                          34401, 34421, 34441, 34461, 34362, 34382, 34402, 34422,
+                                          34442, 34462, 34363, 34383, 34403, 34423, 34443, 34463};
+constexpr uint16_t kRingChoiceGroupB[] = {34350, 34310, 34330, 34230, 34270, 34290, 34250,
+                                          28292, 28286, 28296, 28303, 28308, 28307, 28301};
+constexpr uint16_t kRingChoiceGroupC[] = {58181, 28170, 28205, 28168, 58383, 31081, 28202, 28291,
+                                          28172, 44015, 45421, 45422, 45423, 45424, 45425, 45426,
+                                          45427, 45428, 45429, 45430, 45431, 45432, 45433, 45434,
+                                          45435, 45436, 45437, 45438, 45439, 45440, 28285, 28173};
 
 // Group C's five-piece prizes show "X5" after their names.
-constexpr uint16_t kSelect2FiveFirst = 45421, kSelect2FiveLast = 45440;
+constexpr uint16_t kRingChoiceFiveFirst = 45421, kRingChoiceFiveLast = 45440;
 
-struct PrizeGroup {
+struct RingPrizeGroup {
   std::span<const uint16_t> prizes;
   size_t picks;   // allowed picks
   size_t copies;  // cells each pick takes on the ring
@@ -40,16 +40,16 @@ struct PrizeGroup {
   const char* full;
 };
 
-constexpr PrizeGroup kPrizeGroups[TTal_Laba_Select2::kGroups] = {
-    {kSelect2GroupA, 1, 1, "A:组奖品 (", "A:组选项上限已满"},
-    {kSelect2GroupB, 3, 2, "B:组奖品 (", "B:组选项上限已满"},
-    {kSelect2GroupC, 5, 3, "C:组奖品 (", "C:组选项上限已满"},
+constexpr RingPrizeGroup kRingPrizeGroups[TTal_Laba_Select2::kGroups] = {
+    {kRingChoiceGroupA, 1, 1, "A:组奖品 (", "A:组选项上限已满"},
+    {kRingChoiceGroupB, 3, 2, "B:组奖品 (", "B:组选项上限已满"},
+    {kRingChoiceGroupC, 5, 3, "C:组奖品 (", "C:组选项上限已满"},
 };
 
 constexpr size_t kRingCells = 22;
-constexpr uint16_t kSelect2TitleColour = 0xFC00, kSelect2HeaderColour = 0x001F;
+constexpr uint16_t kRingChoiceTitleColour = 0xFC00, kRingChoiceHeaderColour = 0x001F;
 
-PrizeColumnLayout GroupLayout(int32_t g) {
+PrizeColumnLayout RingGroupLayout(int32_t g) {
   return {.rowLeft = 18 + 200 * g,
           .rowTop = 80,
           .arrowLeft = 164 + 200 * g,
@@ -62,10 +62,10 @@ PrizeColumnLayout GroupLayout(int32_t g) {
           .trackTop = 85};
 }
 
-std::string PrizeLineText(uint16_t id, bool fivePieces) {
+std::string RingPrizeLineText(uint16_t id, bool fivePieces) {
   uint16_t index = 0;
   std::string name = GetItemDef(id, index).Name();
-  if (fivePieces && id >= kSelect2FiveFirst && id <= kSelect2FiveLast) name += "X5";
+  if (fivePieces && id >= kRingChoiceFiveFirst && id <= kRingChoiceFiveLast) name += "X5";
   return name;
 }
 
@@ -86,29 +86,29 @@ TTal_Laba_Select2::TTal_Laba_Select2() {
   confirm->SetBounds(506, 24, 48, 20);
   confirm->OnClick = [this] { Confirm(); };
   for (size_t g = 0; g < kGroups; ++g) {
-    columns_[g] =
-        std::make_unique<PrizePickColumn>(*this, GroupLayout(int32_t(g)), kPrizeGroups[g].picks);
+    columns_[g] = std::make_unique<PrizePickColumn>(*this, RingGroupLayout(int32_t(g)),
+                                                    kRingPrizeGroups[g].picks);
   }
 }
 
 void TTal_Laba_Select2::Open() {
-  if (!LabaSelect2Form) {
-    TTal_Laba_Select2& window = LabaSelect2Form.Create();
+  if (!TalLabaSelect2Form) {
+    TTal_Laba_Select2& window = TalLabaSelect2Form.Create();
     if (MenuHandler) MenuHandler->AddForm(&window);
   }
-  LabaSelect2Form->FillPrizeLists();
+  TalLabaSelect2Form->FillPrizeLists();
 }
 
 void TTal_Laba_Select2::CloseWindow() {
-  if (!LabaSelect2Form) return;
-  UnregisterWindow(LabaSelect2Form.get());
-  LabaSelect2Form.FreeLater();
+  if (!TalLabaSelect2Form) return;
+  UnregisterWindow(TalLabaSelect2Form.get());
+  TalLabaSelect2Form.FreeLater();
 }
 
 void TTal_Laba_Select2::FillPrizeLists() {
   for (size_t g = 0; g < kGroups; ++g) {
     std::vector<std::string> lines;
-    for (uint16_t id : kPrizeGroups[g].prizes) lines.push_back(PrizeLineText(id, g == 2));
+    for (uint16_t id : kRingPrizeGroups[g].prizes) lines.push_back(RingPrizeLineText(id, g == 2));
     columns_[g]->Fill(std::move(lines));
   }
   if (!MenuHandler) return;
@@ -121,7 +121,7 @@ void TTal_Laba_Select2::MouseDown(TShiftState, int32_t x, int32_t y) {
     const int32_t line = columns_[g]->LineAt(x, y);
     if (line < 0) continue;
     if (columns_[g]->ToggleLine(line) == PrizePickColumn::Toggle::kFull) {
-      Reach<ChatPort>().AddNotice(kPrizeGroups[g].full, 0);
+      Reach<ChatPort>().AddNotice(kRingPrizeGroups[g].full, 0);
     }
     return;
   }
@@ -135,9 +135,9 @@ void TTal_Laba_Select2::Confirm() {
   std::vector<uint16_t> ring;
   for (size_t g = 0; g < kGroups; ++g) {
     for (size_t line : columns_[g]->Picks()) {
-      const uint16_t id = kPrizeGroups[g].prizes[line];
+      const uint16_t id = kRingPrizeGroups[g].prizes[line];
       request += MsgPackWord(id);
-      ring.insert(ring.end(), kPrizeGroups[g].copies, id);
+      ring.insert(ring.end(), kRingPrizeGroups[g].copies, id);
     }
   }
   if (wb_Role1) {
@@ -157,12 +157,12 @@ void TTal_Laba_Select2::Paint() {
   DrawKitPictureRect(Picture, Left, Top, {0, 0, 400, Height}, true);
   DrawKitPictureRect(Picture, Left + 400, Top, {300, 0, 550, Height}, true);
   for (const auto& column : columns_) column->PaintTrack();
-  DrawKitText(2, Left + 230, Top + 12, 1, "请挑选各组物品", 24, 400, 0, kSelect2TitleColour, 1);
+  DrawKitText(2, Left + 230, Top + 12, 1, "请挑选各组物品", 24, 400, 0, kRingChoiceTitleColour, 1);
   for (size_t g = 0; g < kGroups; ++g) {
-    const PrizeGroup& group = kPrizeGroups[g];
+    const RingPrizeGroup& group = kRingPrizeGroups[g];
     const std::string header = std::string(group.header) + std::to_string(group.prizes.size()) +
                                "选" + std::to_string(group.picks) + ")";
-    DrawKitText(0, 166 + 200 * int32_t(g), 114, 1, header, 16, 200, 0, kSelect2HeaderColour, 0);
+    DrawKitText(0, 166 + 200 * int32_t(g), 114, 1, header, 16, 200, 0, kRingChoiceHeaderColour, 0);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/shared_random.h"
-#include "features/trade/prize_games/laba_select2_form.h"
+#include "features/trade/prize_games/ring_prize_choice_form.h"
 #include "net/msg_fields.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/shell_port.h"
@@ -31,7 +31,7 @@ struct SharedRandomShell : ShellPort {
   int32_t Random(int32_t n) override { return SharedRandom(n); }
 };
 
-class LabaSelect2Test : public StoreWindowTest {
+class RingPrizeChoiceTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
@@ -40,7 +40,7 @@ class LabaSelect2Test : public StoreWindowTest {
     DefineItem(kFirstB);
     TTal_Laba_Select2::Open();
   }
-  TTal_Laba_Select2& Window() { return *LabaSelect2Form; }
+  TTal_Laba_Select2& Window() { return *TalLabaSelect2Form; }
   // A press on the shown row of a group (0 A, 1 B, 2 C).
   void Pick(int32_t group, int32_t row) {
     Window().MouseDown(kLeftButton, 150 + 18 + 200 * group + 5, 60 + 80 + 21 * row + 5);
@@ -57,7 +57,7 @@ class LabaSelect2Test : public StoreWindowTest {
   }
 };
 
-TEST_F(LabaSelect2Test, GroupCMarksItsTwentyFivePiecePrizesWithX5) {
+TEST_F(RingPrizeChoiceTest, GroupCMarksItsTwentyFivePiecePrizesWithX5) {
   const PrizePickColumn& c = Window().Column(2);
   ASSERT_EQ(c.LineCount(), 32);
   for (size_t n = 0; n < 32; ++n) {
@@ -71,7 +71,7 @@ TEST_F(LabaSelect2Test, GroupCMarksItsTwentyFivePiecePrizesWithX5) {
   EXPECT_EQ(Window().Column(1).Line(0), "item34350");
 }
 
-TEST_F(LabaSelect2Test, AFullGroupRefusesAnotherPickUntilOneIsDropped) {
+TEST_F(RingPrizeChoiceTest, AFullGroupRefusesAnotherPickUntilOneIsDropped) {
   for (int32_t row : {0, 1, 2}) Pick(1, row);
   Pick(1, 3);
   EXPECT_EQ(NoticeTexts(), Strings{"B:组选项上限已满"});
@@ -88,17 +88,17 @@ TEST_F(LabaSelect2Test, AFullGroupRefusesAnotherPickUntilOneIsDropped) {
   EXPECT_EQ(Window().Column(0).Picks(), std::vector<size_t>{0});
 }
 
-TEST_F(LabaSelect2Test, ConfirmWantsAllNinePicks) {
+TEST_F(RingPrizeChoiceTest, ConfirmWantsAllNinePicks) {
   PickNine();
   Pick(2, 3);  // dropped: eight picks
   Window().Confirm();
   EXPECT_EQ(NoticeTexts(), Strings{"尚未完成,各组选项"});
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_TRUE(LabaSelect2Form);
+  EXPECT_TRUE(TalLabaSelect2Form);
   EXPECT_EQ(Ring(), std::vector<uint16_t>(22, 0)) << "the ring untouched";
 }
 
-TEST_F(LabaSelect2Test, NinePicksAreSentInListOrderAndLaidOnTheRingByTheirGroup) {
+TEST_F(RingPrizeChoiceTest, NinePicksAreSentInListOrderAndLaidOnTheRingByTheirGroup) {
   PickNine();
   Window().Confirm();
   std::string expected = "\x31\x3F";
@@ -106,7 +106,7 @@ TEST_F(LabaSelect2Test, NinePicksAreSentInListOrderAndLaidOnTheRingByTheirGroup)
     expected += MsgPackWord(id);
   }
   EXPECT_EQ(TakeRequests(), Requests{expected});
-  EXPECT_FALSE(LabaSelect2Form);
+  EXPECT_FALSE(TalLabaSelect2Form);
   std::map<uint16_t, int> copies;
   for (uint16_t id : Ring()) ++copies[id];
   EXPECT_EQ(copies, (std::map<uint16_t, int>{{34190, 1},
@@ -120,7 +120,7 @@ TEST_F(LabaSelect2Test, NinePicksAreSentInListOrderAndLaidOnTheRingByTheirGroup)
                                              {58383, 3}}));
 }
 
-TEST_F(LabaSelect2Test, EachConfirmationShufflesTheRingAnew) {
+TEST_F(RingPrizeChoiceTest, EachConfirmationShufflesTheRingAnew) {
   LayerAnswer<ShellPort>(std::make_unique<SharedRandomShell>());
   SeedSharedRandom(5);
   std::vector<std::vector<uint16_t>> rings;
@@ -136,7 +136,7 @@ TEST_F(LabaSelect2Test, EachConfirmationShufflesTheRingAnew) {
   EXPECT_EQ(rings[0], rings[1]) << "the same prizes";
 }
 
-TEST_F(LabaSelect2Test, ANewFillStartsWithoutPicks) {
+TEST_F(RingPrizeChoiceTest, ANewFillStartsWithoutPicks) {
   PickNine();
   TTal_Laba_Select2::Open();
   for (size_t g = 0; g < TTal_Laba_Select2::kGroups; ++g) {
@@ -144,7 +144,7 @@ TEST_F(LabaSelect2Test, ANewFillStartsWithoutPicks) {
   }
 }
 
-TEST_F(LabaSelect2Test, TheArrowsAndTheThumbScrollAColumn) {
+TEST_F(RingPrizeChoiceTest, TheArrowsAndTheThumbScrollAColumn) {
   PrizePickColumn& a = Window().Column(0);  // 24 lines, 14 shown
   a.ScrollUp();
   EXPECT_EQ(a.Top(), 0);

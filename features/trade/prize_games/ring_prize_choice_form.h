@@ -36,4 +36,4 @@ class TTal_Laba_Select2 : public Twb_Form {
   std::array<std::unique_ptr<PrizePickColumn>, kGroups> columns_;
 };
 
-inline FormGlobal<TTal_Laba_Select2> LabaSelect2Form;
+inline FormGlobal<TTal_Laba_Select2> TalLabaSelect2Form;

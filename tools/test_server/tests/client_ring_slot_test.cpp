@@ -8,23 +8,26 @@
 
 namespace {
 
-class ClientLabaTest : public ClientTest {};
+class ClientRingSlotTest : public ClientTest {};
 
 // The window at (230, 14) with a border of 8: its start knob at (232, 174) and close button at
 // (490, 5) inside; the rest of its drawing is placed on the screen.
-constexpr int kStartX = 238 + 232 + 20, kStartY = 22 + 174 + 20;
-constexpr int kCloseX = 238 + 490 + 8, kCloseY = 22 + 5 + 8;
+constexpr int kRingStartX = 238 + 232 + 20, kRingStartY = 22 + 174 + 20;
+constexpr int kRingCloseX = 238 + 490 + 8, kRingCloseY = 22 + 5 + 8;
 
-TEST_F(ClientLabaTest, TheServerOpensTheRingAndTheKnobAsksForASpin) {
+TEST_F(ClientRingSlotTest, TheServerOpensTheRingAndTheKnobAsksForASpin) {
   boxClicksUntil_ = 0;
   std::vector<std::string> shots;
-  EventSteps events = {{200, "move 600 560"},
-                       {220, "shot ring.bmp"},
-                       {230, "move " + std::to_string(kStartX) + " " + std::to_string(kStartY)},
-                       {232, "click " + std::to_string(kStartX) + " " + std::to_string(kStartY)}};
+  EventSteps events = {
+      {200, "move 600 560"},
+      {220, "shot ring.bmp"},
+      {230, "move " + std::to_string(kRingStartX) + " " + std::to_string(kRingStartY)},
+      {232, "click " + std::to_string(kRingStartX) + " " + std::to_string(kRingStartY)}};
   for (auto& step : ShotsAt("notice", {250, 280, 310, 340}, shots)) events.push_back(step);
-  events.push_back({350, "move " + std::to_string(kCloseX) + " " + std::to_string(kCloseY)});
-  events.push_back({352, "click " + std::to_string(kCloseX) + " " + std::to_string(kCloseY)});
+  events.push_back(
+      {350, "move " + std::to_string(kRingCloseX) + " " + std::to_string(kRingCloseY)});
+  events.push_back(
+      {352, "click " + std::to_string(kRingCloseX) + " " + std::to_string(kRingCloseY)});
   events.push_back({354, "move 600 560"});
   events.push_back({370, "shot closed.bmp"});
   events.push_back({380, "quit"});

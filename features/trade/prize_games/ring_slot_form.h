@@ -13,9 +13,9 @@
 #include "ui/wb_menu.h"
 
 // The cell picture of a ring symbol.
-std::string LabaCellPictureName(uint16_t symbol);
+std::string RingCellPictureName(uint16_t symbol);
 // The prize a symbol stands for, as the hover tip names it.
-std::string LabaTipText(uint16_t symbol);
+std::string RingTipText(uint16_t symbol);
 
 class TTal_Laba : public Twb_Form {
  public:
@@ -73,4 +73,4 @@ class TTal_Laba : public Twb_Form {
   int32_t collectStrip_ = -1, rightStrip_ = -1, leftStrip_ = -1;
 };
 
-inline FormGlobal<TTal_Laba> LabaForm;
+inline FormGlobal<TTal_Laba> TalLabaForm;
