@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "base/port.h"
+#include "features/trade/prize_games/prize_games_answers.h"
+#include "features/trade/prize_games/ring_prize_choice_form.h"
+#include "features/trade/trade_answers.h"
+#include "world/ports/prize_games_port.h"
+#include "world/ports/trade_port.h"
 #include "windows/tests/store_fixture.h"
 
 namespace {
@@ -198,6 +204,34 @@ TEST_F(RingSlotFormTest, ThePrizeLineNamesTheDrawnPrizeAndItsMultiplier) {
     RunWhile(TTal_Laba::kSpinning, 10000);
     EXPECT_EQ(Laba().PrizeLine(), c.line);
   }
+}
+
+// What the activity messages and the NPC openers reach: the ring through the prize-game port,
+// the prize-group choice through the trade port's fill.
+TEST_F(RingSlotFormTest, ThePortsOpenAndDriveTheWindows) {
+  TTal_Laba::CloseWindow();
+  TakeRequests();
+  InstallPrizeGamesAnswers();
+  InstallTradeAnswers();
+  PrizeGamesPort& games = Reach<PrizeGamesPort>();
+  EXPECT_FALSE(games.Exists(PrizeGame::kLaba));
+  games.Create(PrizeGame::kLaba);
+  games.BringToFront(PrizeGame::kLaba);
+  ASSERT_TRUE(games.Exists(PrizeGame::kLaba));
+  EXPECT_EQ(MenuHandler->Modal, TalLabaForm.get());
+  games.StartSpin(PrizeGame::kLaba, 7, 10000);
+  EXPECT_EQ(Laba().State(), TTal_Laba::kSpinning);
+  EXPECT_EQ(Laba().Target(), 7);
+  games.ShowDoubleUp(1, 12000);
+  EXPECT_EQ(Laba().State(), TTal_Laba::kDoubleUp);
+  games.ResetSpin(PrizeGame::kLaba);
+  EXPECT_EQ(Laba().State(), TTal_Laba::kReady);
+  EXPECT_EQ(Laba().Target(), 0);
+
+  Reach<TradePort>().FillPrizeLists();
+  ASSERT_TRUE(TalLabaSelect2Form);
+  EXPECT_EQ(MenuHandler->Modal, TalLabaSelect2Form.get());
+  EXPECT_EQ(TalLabaSelect2Form->Column(2).LineCount(), 32);
 }
 
 }  // namespace
