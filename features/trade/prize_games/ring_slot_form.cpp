@@ -34,6 +34,7 @@ constexpr uint32_t kRingSlotMarkerStep = 200, kRingSlotDoubleUpRun = 3000;
 constexpr uint16_t kRingSlotFiveItemsFirst = 45421, kRingSlotFiveItemsLast = 45440;
 constexpr uint16_t kRingSlotHintColour = 0xF800, kRingSlotPrizeColour = 0xFE04;
 constexpr uint16_t kRingSlotTipBack = 0xF800, kRingSlotTipText = 0xFFFF;
+constexpr char kRingSlotSmallCoins[] = "娱乐币20 两";  // symbol 1
 
 constexpr char kRingSlotSpin[] = "\x31\x40", kRingSlotCollectRequest[] = "\x31\x41\x03",
                kRingSlotLeave[] = "\x31\x42";
@@ -70,7 +71,7 @@ std::string RingCellPictureName(uint16_t symbol) {
 std::string RingTipText(uint16_t symbol) {
   switch (symbol) {
     case 1:
-      return "娱乐币20 两";
+      return kRingSlotSmallCoins;
     case 2:
       return "娱乐币150 两";
     case 3:
@@ -184,7 +185,7 @@ void TTal_Laba::ResolveDoubleUp() {
 std::string TTal_Laba::PrizeLine() const {
   if ((state_ != kResultShown && state_ != kDoubleUp) || Target() == 0) return {};
   const uint16_t symbol = symbols_[Target() - 1];
-  std::string prize = symbol == 1 ? "娱乐币20 两" : RingSlotItemName(symbol);
+  std::string prize = symbol == 1 ? kRingSlotSmallCoins : RingSlotItemName(symbol);
   if (symbol >= kRingSlotFiveItemsFirst && symbol <= kRingSlotFiveItemsLast) prize += "5个";
   char multiplier[24];
   std::snprintf(multiplier, sizeof multiplier, " X %u", unsigned(multiplier_));

@@ -12,9 +12,9 @@
 #include "features/trade/prize_games/prize_games_answers.h"
 #include "features/trade/prize_games/ring_prize_choice_form.h"
 #include "features/trade/trade_answers.h"
+#include "windows/tests/store_fixture.h"
 #include "world/ports/prize_games_port.h"
 #include "world/ports/trade_port.h"
-#include "windows/tests/store_fixture.h"
 
 namespace {
 
