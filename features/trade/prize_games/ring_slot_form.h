@@ -52,7 +52,6 @@ class TTal_Laba : public Twb_Form {
   uint8_t Choice() const { return choice_; }
   uint8_t Marker() const { return marker_; }
   uint32_t Multiplier() const { return multiplier_; }
-  const std::array<int32_t, kCells>& CellPictures() const { return cellPictures_; }
 
  private:
   void ResolveDoubleUp();
