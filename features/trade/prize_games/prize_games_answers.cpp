@@ -45,15 +45,6 @@ class PrizeGamesAnswers final : public PrizeGamesPort {
         return PrizeGamesPort::StartSpin(game, target, now);
     }
   }
-  void ResetSpin(PrizeGame game) override {
-    switch (game) {
-      case PrizeGame::kLaba:
-        if (TalLabaForm) TalLabaForm->ResetSpin();
-        return;
-      default:
-        return PrizeGamesPort::ResetSpin(game);
-    }
-  }
   void ShowDoubleUp(uint8_t result, uint32_t now) override {
     if (TalLabaForm) TalLabaForm->ShowDoubleUp(result, now);
   }

@@ -148,11 +148,6 @@ void TTal_Laba::ShowDoubleUp(uint8_t result, uint32_t now) {
   state_ = kDoubleUp;
 }
 
-void TTal_Laba::ResetSpin() {
-  runner_.Reset();
-  state_ = kReady;
-}
-
 void TTal_Laba::Animate(uint32_t now) {
   if (state_ == kSpinning && runner_.Step(now)) {
     state_ = kResultShown;

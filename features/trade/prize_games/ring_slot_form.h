@@ -40,7 +40,6 @@ class TTal_Laba : public Twb_Form {
   // The server's draw: the spin runs toward the cell (1..22); other cells are ignored.
   void StartSpin(uint8_t target, uint32_t now);
   void ShowDoubleUp(uint8_t result, uint32_t now);
-  void ResetSpin();
   // The frame's steps of the spin and the double-up (Paint runs them at wb_NowTime).
   void Animate(uint32_t now);
 

@@ -72,9 +72,6 @@ TEST_F(RingSlotFormTest, StartAsksForOneSpinOnlyWhileReadyAndUndrawn) {
   RunWhile(TTal_Laba::kSpinning, 10000);
   Laba().StartClicked();
   EXPECT_TRUE(TakeRequests().empty()) << "the result shown: one window plays one spin";
-  Laba().ResetSpin();
-  Laba().StartClicked();
-  EXPECT_EQ(TakeRequests(), Requests{kSpin}) << "reset to ready";
 }
 
 TEST_F(RingSlotFormTest, ACellOutsideTheRingLeavesTheMachineReady) {
@@ -87,7 +84,8 @@ TEST_F(RingSlotFormTest, ACellOutsideTheRingLeavesTheMachineReady) {
 
 TEST_F(RingSlotFormTest, TheRunnerStopsAtItsFirstArrivalOnTheTargetAfter3400Ms) {
   for (uint8_t target : {1, 2, 11, 22}) {
-    Laba().ResetSpin();
+    TTal_Laba::CloseWindow();
+    TTal_Laba::Create();
     const uint8_t startCell = Laba().Runner();
     Laba().StartSpin(target, 10000);
     uint32_t now = 10000, steps = 0;
@@ -224,9 +222,6 @@ TEST_F(RingSlotFormTest, ThePortsOpenAndDriveTheWindows) {
   EXPECT_EQ(Laba().Target(), 7);
   games.ShowDoubleUp(1, 12000);
   EXPECT_EQ(Laba().State(), TTal_Laba::kDoubleUp);
-  games.ResetSpin(PrizeGame::kLaba);
-  EXPECT_EQ(Laba().State(), TTal_Laba::kReady);
-  EXPECT_EQ(Laba().Target(), 0);
 
   Reach<TradePort>().FillPrizeLists();
   ASSERT_TRUE(TalLabaSelect2Form);

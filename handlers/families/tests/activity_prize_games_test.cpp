@@ -233,4 +233,19 @@ TEST_F(ActivityPrizeGamesTest, CutBodiesAreDroppedAndNothingIsShown) {
   EXPECT_TRUE(TakeActivityNotices().empty());
 }
 
+// The ring machine's messages cut at every length short of whole: each is dropped before it
+// opens, spins or tells anything.
+TEST_F(ActivityPrizeGamesTest, RingMessagesCutAtEveryLengthAreDropped) {
+  OpenGame(kLaba);
+  Role().activity.slotSymbols[1] = 0x0201;
+  for (const std::string& whole : {Bytes{96, 1}.str(), Bytes{97}.U16(0x0201).str(),
+                                   Bytes{98}.U16(0).U8(1).str(), Bytes{99, 1}.str()}) {
+    for (size_t length = 1; length < whole.size(); ++length) {
+      EXPECT_TRUE(Dropped(whole.substr(0, length))) << Hex(whole.substr(0, length));
+    }
+  }
+  EXPECT_TRUE(TakeActivityCalls().empty());
+  EXPECT_TRUE(TakeActivityNotices().empty());
+}
+
 }  // namespace
