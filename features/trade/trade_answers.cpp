@@ -26,6 +26,7 @@
 #include "features/trade/prize_games/vorn_laba.h"
 #include "features/trade/prize_games/happy_poke_form.h"
 #include "features/trade/prize_games/online_laba_form.h"
+#include "features/trade/prize_games/ring_prize_choice_form.h"
 #include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/rusk_store.h"
@@ -405,6 +406,7 @@ class TradeAnswers final : public TradePort {
   // ---- end of voucher slot machine ----
 
   // ---- Ring slot machine and prize groups ----
+  void FillPrizeLists() override { TTal_Laba_Select2::Open(); }
   // ---- end of ring slot machine and prize groups ----
 
   // ---- Online ring, lucky poke and lotto exchange ----

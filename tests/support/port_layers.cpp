@@ -8454,11 +8454,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->SetLabaSlot(std::forward<int32_t>(a0));
     return TradePort::SetLabaSlot(std::forward<int32_t>(a0));
   }
-  void ShowPrizeGroups() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ShowPrizeGroups)))
-      return layer->ShowPrizeGroups();
-    return TradePort::ShowPrizeGroups();
-  }
   bool StallWindowExists() const override {
     if (auto* layer =
             Layer(static_cast<bool (TradePort::*)() const>(&TradePort::StallWindowExists)))

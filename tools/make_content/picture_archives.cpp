@@ -25,6 +25,7 @@
 #include "tools/make_content/learn_pictures.h"
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/laba_pictures.h"
+#include "tools/make_content/ring_slot_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/gift_pictures.h"
@@ -109,6 +110,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddItemWindowPictures(menu, face);
   AddLotteryPictures(menu, face);
   AddLabaPictures(menu);
+  AddRingSlotPictures(menu, face);
   AddChoicePictures(menu, face);
   AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);

@@ -21,7 +21,7 @@ class PrizeGamesPort {
   virtual bool Exists(PrizeGame /*game*/) const { return false; }
   // Made and registered with the window manager when it does not exist.
   virtual void Create(PrizeGame /*game*/) { NotBuilt("Create"); }
-  // Focused and made modal.
+  // Focused and made modal (the slot machine does this again on every frame).
   virtual void BringToFront(PrizeGame /*game*/) { NotBuilt("BringToFront"); }
 
   // ---- The spinning games (slot machine, online slot machine, treasure boxes) ----

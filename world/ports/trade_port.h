@@ -252,9 +252,6 @@ class TradePort {
   // ---- Prize draws ----
   virtual void SetLabaSlot(int32_t /*slot*/) {}  // TWOP_Laba's remembered slot, when it exists
 
-  // The slot-machine prize-group window, filled and shown.
-  virtual void ShowPrizeGroups() { NotBuilt("ShowPrizeGroups"); }
-
   virtual bool StallWindowExists() const { return false; }
   virtual bool Shown() const { return false; }
   // Refreshes the window's line of the entry.
@@ -294,6 +291,8 @@ class TradePort {
   // Slot machines, prize draws and number windows; the last two finish the effect on closing
   // and answer whether they were shown (false: nothing will finish it).
   virtual void OpenSlotMachine(int32_t /*event*/) { NotBuilt("OpenSlotMachine"); }
+  // The slot machine's prize-group choice (TTal_Laba_Select2), made when none is open, filled,
+  // focused and modal.
   virtual void FillPrizeLists() { NotBuilt("FillPrizeLists"); }
   virtual bool ShowSelectNumForm() {
     NotBuilt("ShowSelectNumForm");

@@ -7,8 +7,8 @@ constexpr uint32_t kStopAfter = 3400;
 struct IntervalStep {
   uint32_t upTo, interval;
 };
-constexpr IntervalStep kIntervals[] = {{1600, 10}, {2400, 50}, {2800, 100}, {3200, 150},
-                                       {kStopAfter, 200}};
+constexpr IntervalStep kIntervals[] = {
+    {1600, 10}, {2400, 50}, {2800, 100}, {3200, 150}, {kStopAfter, 200}};
 constexpr uint32_t kLastInterval = 400;
 
 }  // namespace

@@ -103,7 +103,7 @@ bool ChooseComposition(uint16_t npcNo) {
 bool OpenTraderWindow(const Twb_NPC& npc) {
   if (npc.NpcNo == 39003 && npc.ObjectId == 200) {
     if (OwnHolds(kSlotToken)) {
-      Reach<TradePort>().ShowPrizeGroups();
+      Reach<TradePort>().FillPrizeLists();
     } else {
       Reach<ChatPort>().AddNotice("需有Tarvel对对碰代币才能玩!", 0);
     }

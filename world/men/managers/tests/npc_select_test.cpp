@@ -49,7 +49,7 @@ struct ClickWindows final : public BattleStagePort,
                             public ItemsPort,
                             public EventsPort {
   void OpenBattleTalkPanel(uint16_t npcNo) override { Add("talk " + std::to_string(npcNo)); }
-  void ShowPrizeGroups() override { Add("prizes"); }
+  void FillPrizeLists() override { Add("prizes"); }
   void ShowChampionship(int32_t lineCount, int32_t kind) override {
     Add("championship " + std::to_string(lineCount) + " " + std::to_string(kind));
   }
