@@ -144,7 +144,7 @@ void SlotMachineOpened(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
   if (result == 1) {
     Games().Create(PrizeGame::kLaba);
-    Games().ShowForm(PrizeGame::kLaba);
+    Games().BringToFront(PrizeGame::kLaba);
     return;
   }
   NoticeOfResult({"点数不足", "资格不符", "物品种类不对"}, 2, result);
@@ -174,7 +174,7 @@ void LuckyPokeBoard(uint8_t, FamilyBody& body) {
   for (uint8_t& cell : cells) cell = body.Byte();
   Games().Create(PrizeGame::kHappyPoke);
   Games().LoadPokeBoard(value, gameId, cells);
-  Games().ShowForm(PrizeGame::kHappyPoke);
+  Games().BringToFront(PrizeGame::kHappyPoke);
 }
 
 void LuckyPokeCell(uint8_t, FamilyBody& body) {
@@ -216,7 +216,7 @@ void OnlineSlotBoard(uint8_t, FamilyBody& body) {
   LayBoard(body, wb_Role1->activity.onlineSlotBoard);
   Games().Create(PrizeGame::kOnlineLaba);
   Games().HoverShowsPrizeInfo(PrizeGame::kOnlineLaba);
-  Games().ShowForm(PrizeGame::kOnlineLaba);
+  Games().BringToFront(PrizeGame::kOnlineLaba);
 }
 
 void OnlineSlotResult(uint8_t, FamilyBody& body) {
@@ -227,18 +227,18 @@ void OnlineSlotResult(uint8_t, FamilyBody& body) {
 
 void TreasureBoxBoard(uint8_t, FamilyBody& body) {
   if (!wb_Role1) return;
-  LayBoard(body, wb_Role1->activity.treasureBoxBoard);
+  LayBoard(body, wb_Role1->activity.boxPrizes);
   Games().Create(PrizeGame::kBoxLaba);
   Games().ResetSpin(PrizeGame::kBoxLaba);
   Games().HoverShowsPrizeInfo(PrizeGame::kBoxLaba);
   CountKeys(kKeyItems.size());
-  Games().ShowForm(PrizeGame::kBoxLaba);
+  Games().BringToFront(PrizeGame::kBoxLaba);
 }
 
 void TreasureBoxResult(uint8_t, FamilyBody& body) {
   PrizeEntry entry = ReadEntry(body);
   if (!wb_Role1) return;
-  const bool special = wb_Role1->activity.treasureBoxItem == kSpecialBox;
+  const bool special = wb_Role1->activity.boxModeItem == kSpecialBox;
   if (special) entry.itemId = SpecialBoxPrize(entry.count, entry.itemId);
   if (!Games().Exists(PrizeGame::kBoxLaba)) {
     if (special) ActivityNotice(SpecialBoxText(entry.itemId, entry.count));
@@ -248,7 +248,7 @@ void TreasureBoxResult(uint8_t, FamilyBody& body) {
     Games().SetBoxResult(SpecialBoxText(entry.itemId, entry.count), entry.count);
     entry.count = 1;  // the board shows the special box's prizes one at a time
   }
-  StartCountedSpin(PrizeGame::kBoxLaba, wb_Role1->activity.treasureBoxBoard, entry);
+  StartCountedSpin(PrizeGame::kBoxLaba, wb_Role1->activity.boxPrizes, entry);
 }
 
 void TreasureKeysAdded(uint8_t, FamilyBody&) {
@@ -269,9 +269,9 @@ void BoxOpeningRanking(uint8_t, FamilyBody& body) {
   }
   if (!Games().Exists(PrizeGame::kKeyKing)) {
     Games().Create(PrizeGame::kKeyKing);
-    Games().SetEntryCount(count);
+    Games().SetOwnBoxCount(count);
   }
-  Games().ShowBoxRanking();
+  Games().Show();
 }
 
 void BoxRankingState(uint8_t, FamilyBody& body) {

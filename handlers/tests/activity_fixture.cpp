@@ -44,7 +44,7 @@ class GamesRecorder : public PrizeGamesPort {
     Call("Create " + ActivityNum(uint8_t(game)));
     r_.openGames |= uint8_t(1u << uint8_t(game));
   }
-  void ShowForm(PrizeGame game) override { Call("ShowForm " + ActivityNum(uint8_t(game))); }
+  void BringToFront(PrizeGame game) override { Call("BringToFront " + ActivityNum(uint8_t(game))); }
   void StartSpin(PrizeGame game, uint8_t target, uint32_t) override {
     Call("StartSpin " + ActivityNum(uint8_t(game)) + " " + ActivityNum(target));
   }
@@ -74,8 +74,8 @@ class GamesRecorder : public PrizeGamesPort {
   void SetBoxResult(const std::string& text, uint8_t count) override {
     Call("SetBoxResult " + text + " " + ActivityNum(count));
   }
-  void SetEntryCount(uint16_t count) override { Call("SetEntryCount " + ActivityNum(count)); }
-  void ShowBoxRanking() override { Call("ShowBoxRanking"); }
+  void SetOwnBoxCount(uint16_t count) override { Call("SetOwnBoxCount " + ActivityNum(count)); }
+  void Show() override { Call("Show"); }
 
  private:
   void Call(const std::string& call) const { r_.calls.push_back(call); }

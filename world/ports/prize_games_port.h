@@ -21,8 +21,8 @@ class PrizeGamesPort {
   virtual bool Exists(PrizeGame /*game*/) const { return false; }
   // Made and registered with the window manager when it does not exist.
   virtual void Create(PrizeGame /*game*/) { NotBuilt("Create"); }
-  // Shown modal.
-  virtual void ShowForm(PrizeGame /*game*/) { NotBuilt("ShowForm"); }
+  // Focused and modal.
+  virtual void BringToFront(PrizeGame /*game*/) { NotBuilt("BringToFront"); }
 
   // ---- The spinning games (slot machine, online slot machine, treasure boxes) ----
   // The spin starts toward a position (1-based): spin state 1, both clocks := now.
@@ -58,7 +58,9 @@ class PrizeGamesPort {
     NotBuilt("SetBoxResult");
   }
 
-  // ---- The box-opening ranking (its ShowRanking) ----
-  virtual void SetEntryCount(uint16_t /*count*/) { NotBuilt("SetEntryCount"); }
-  virtual void ShowBoxRanking() { NotBuilt("ShowBoxRanking"); }
+  // ---- The box-opening ranking ----
+  // The own box count the ranking message leads with, kept by a window made for it.
+  virtual void SetOwnBoxCount(uint16_t /*count*/) { NotBuilt("SetOwnBoxCount"); }
+  // The ranking's rows laid out anew from the stage's ranking table; the window focused.
+  virtual void Show() { NotBuilt("Show"); }
 };
