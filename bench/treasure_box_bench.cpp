@@ -68,6 +68,7 @@ void BM_BoxRingSpinningFrame(benchmark::State& state) {
   TWOP_Laba& window = fixture.Window();
   wb_NowTime = 1000;
   window.Paint();  // the ring's pictures decoded once, as on the first frame after the ring
+  if (window.Pictures.Count() != TWOP_Laba::kCells) state.SkipWithError("the ring's pictures");
   for (auto _ : state) {
     if (window.SpinState != TWOP_Laba::kSpinning) window.StartSpin(9, wb_NowTime);
     wb_NowTime += 20;
