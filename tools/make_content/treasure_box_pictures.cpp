@@ -20,8 +20,8 @@ Canvas BoxBackground(Rgb top, Rgb bottom) {
 // Open over the ring and the centre: a gold frame round the centre's field.
 Canvas BoxOverlay() {
   Canvas c(kBoxWindowWidth, kBoxWindowHeight);
-  c.FrameRect(kBoxCell, kBoxCell, kBoxWindowWidth - 2 * kBoxCell,
-              kBoxWindowHeight - 2 * kBoxCell, 3, palette::kGold);
+  c.FrameRect(kBoxCell, kBoxCell, kBoxWindowWidth - 2 * kBoxCell, kBoxWindowHeight - 2 * kBoxCell,
+              3, palette::kGold);
   return c;
 }
 

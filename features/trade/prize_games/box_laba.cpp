@@ -46,7 +46,7 @@ void BoxLabaNotice(const char* text) {
 }
 
 // The special box's piece, held in state 3 while the window reserves it, back to state 0.
-void ReleaseReservedPiece(int32_t bag, int32_t slot) {
+void ReleaseBoxLabaPiece(int32_t bag, int32_t slot) {
   if (!wb_Role1 || bag < 1 || bag > Twb_Role::kBags || slot < 0 ||
       slot >= wb_Role1->bagLen[size_t(bag)])
     return;
@@ -54,11 +54,11 @@ void ReleaseReservedPiece(int32_t bag, int32_t slot) {
     wb_Role1->ReleaseBagSlot(bag, slot);
 }
 
-uint16_t BoxModeItem() {
+uint16_t BoxLabaModeItem() {
   return wb_Role1 ? wb_Role1->activity.boxModeItem : 0;
 }
 
-void ClearBoxMode() {
+void ClearBoxLabaMode() {
   if (wb_Role1) wb_Role1->activity.boxModeItem = 0;
 }
 
@@ -89,7 +89,7 @@ TWOP_Laba::TWOP_Laba() {
 }
 
 TWOP_Laba::Mode TWOP_Laba::CurrentMode() {
-  switch (BoxModeItem()) {
+  switch (BoxLabaModeItem()) {
     case kBoxLabaGoldenKey:
       return Mode::kGoldenKey;
     case kBoxLabaSpecialBox:
@@ -148,13 +148,13 @@ void TWOP_Laba::CloseWindow() {
     if (ReservedSlot < 0) {
       if (!ClosingNotice.empty()) Reach<ChatPort>().AddNotice(ClosingNotice, 0);
     } else {
-      ReleaseReservedPiece(ReservedBag, ReservedSlot);
+      ReleaseBoxLabaPiece(ReservedBag, ReservedSlot);
     }
   } else {
     BoxLabaSend(kBoxLabaCollect);
   }
   // Also with a piece still reserved: a later ordinary box must not open in the special layout.
-  ClearBoxMode();
+  ClearBoxLabaMode();
   if (BoxLaba.get() == this) DropForm(BoxLaba);
 }
 
@@ -183,7 +183,7 @@ void TWOP_Laba::ClickOpen() {
 
 void TWOP_Laba::ClickKeyOpen() {
   if (CurrentMode() == Mode::kSpecialBox) {
-    if (ReservedSlot >= 0) ReleaseReservedPiece(ReservedBag, ReservedSlot);
+    if (ReservedSlot >= 0) ReleaseBoxLabaPiece(ReservedBag, ReservedSlot);
     ReservedSlot = -1;
     return;
   }

@@ -70,7 +70,7 @@ class TWOP_Laba : public Twb_Form {
   uint8_t Plays = 0;
   int32_t LastInfoCell = -1;
   int32_t ReservedBag = 0, ReservedSlot = -1;  // the special box's piece, slot -1 when none
-  std::string ClosingNotice;                    // prepared by the result in the special-box mode
+  std::string ClosingNotice;                   // prepared by the result in the special-box mode
   BoxRingPictures Pictures;
 };
 

@@ -35,8 +35,8 @@ std::string BoxPrizeLine(const PrizeEntry& prize) {
 }
 
 void DrawBoxLargeText(int32_t x, int32_t y, const std::string& text, uint16_t colour) {
-  DrawKitText(kBoxPaintLargeFont, x, y, 1, text, kBoxPaintLargeLine, kBoxPaintTextWidth, 0,
-              colour, 0);
+  DrawKitText(kBoxPaintLargeFont, x, y, 1, text, kBoxPaintLargeLine, kBoxPaintTextWidth, 0, colour,
+              0);
 }
 
 // A one-pixel cut of the light's picture between two cells: beside the cells of the top and
@@ -91,8 +91,7 @@ void TWOP_Laba::Paint() {
   const uint16_t shown = CellPrize(Runner.Runner()).itemId;
   if (shown != 0) Pictures.Draw(Left + 298, Top + 182, shown);
   if (SpinState == kResult && Runner.Target() != 0) {
-    DrawBoxLargeText(Left + 278, Top + 140, BoxPrizeLine(CellPrize(Runner.Target())),
-                     kBoxPaintRed);
+    DrawBoxLargeText(Left + 278, Top + 140, BoxPrizeLine(CellPrize(Runner.Target())), kBoxPaintRed);
   }
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr KingListLayout kKeyKingLayout = {TWOP_KeyKing::kShownRows, 452, 455, 32, 370, 453, 42,
-                                           345};
+constexpr KingListLayout kKeyKingLayout = {
+    TWOP_KeyKing::kShownRows, 452, 455, 32, 370, 453, 42, 345};
 constexpr uint16_t kKeyKingTitleColour = 0x07FF, kKeyKingHeaderColour = 0xFE04,
                    kKeyKingWhite = 0xFFFF, kKeyKingHoverFront = 0xFFE0, kKeyKingHoverBack = 0xF800;
 constexpr int32_t kKeyKingRowLeft = 45, kKeyKingRowRight = 450, kKeyKingNumberRight = 72;
@@ -26,8 +26,7 @@ struct KeyKingHeader {
 constexpr KeyKingHeader kKeyKingHeaders[] = {
     {"名次", 45}, {"伺服器名称", 110}, {"玩家姓名", 260}, {"开盒数", 380}};
 
-void DrawKeyKingCell(int32_t x, int32_t y, const std::string& text, uint16_t back,
-                     uint16_t front) {
+void DrawKeyKingCell(int32_t x, int32_t y, const std::string& text, uint16_t back, uint16_t front) {
   DrawKitText(0, x, y, back == 0 ? 1 : 0, text, 20, 192, back, front, 0);
 }
 
@@ -79,8 +78,7 @@ void TWOP_KeyKing::Paint() {
 void TWOP_KeyKing::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const int32_t hovered =
-      RowAt(kKeyKingRowLeft, kKeyKingRowRight, handler.MouseX, handler.MouseY);
+  const int32_t hovered = RowAt(kKeyKingRowLeft, kKeyKingRowRight, handler.MouseX, handler.MouseY);
   for (int32_t r = FirstRow; r < LastRow; ++r) {
     const BoxRankingRecord* entry = RowEntry(r);
     if (!entry) continue;

@@ -26,11 +26,12 @@ namespace {
 using Requests = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-constexpr uint16_t kSilverKey = 37199, kGoldKey = 37198, kGoldenKey = 37333, kBox = 37197;
-constexpr uint16_t kSpecialBox = 37509;
-constexpr uint8_t kKeyKind = 20;
+constexpr uint16_t kBoxSilverKey = 37199, kBoxGoldKey = 37198, kBoxGoldenKey = 37333,
+                   kBoxItem = 37197;
+constexpr uint16_t kBoxSpecial = 37509;
+constexpr uint8_t kBoxPrizeKind = 20;
 
-std::string BoxRequest(uint8_t command) {
+std::string BoxLabaRequest(uint8_t command) {
   return std::string{char(0x31), char(command)};
 }
 
@@ -40,8 +41,9 @@ class BoxLabaTest : public StoreWindowTest {
     StoreWindowTest::SetUp();
     InstallPrizeGamesAnswers();
     LayerAnswer<TradePort>(MakeTradeAnswers());
-    for (uint16_t id : {kSilverKey, kGoldKey, kGoldenKey, kBox, kSpecialBox}) DefineItem(id, kKeyKind);
-    for (int k = 1; k <= TWOP_Laba::kCells; ++k) DefineItem(uint16_t(100 + k), kKeyKind);
+    for (uint16_t id : {kBoxSilverKey, kBoxGoldKey, kBoxGoldenKey, kBoxItem, kBoxSpecial})
+      DefineItem(id, kBoxPrizeKind);
+    for (int k = 1; k <= TWOP_Laba::kCells; ++k) DefineItem(uint16_t(100 + k), kBoxPrizeKind);
   }
   static PrizeGamesPort& Games() { return Reach<PrizeGamesPort>(); }
   void Carry(uint16_t id, int pieces) {
@@ -56,7 +58,7 @@ class BoxLabaTest : public StoreWindowTest {
     Games().Create(PrizeGame::kBoxLaba);
     Games().ResetSpin(PrizeGame::kBoxLaba);
     Games().HoverShowsPrizeInfo(PrizeGame::kBoxLaba);
-    const uint16_t keys[] = {kSilverKey, kGoldKey, kGoldenKey};
+    const uint16_t keys[] = {kBoxSilverKey, kBoxGoldKey, kBoxGoldenKey};
     for (int k = 0; k < 3; ++k) Games().SetKeyCount(k + 1, role().CountFreeItemById(keys[k]));
     Games().BringToFront(PrizeGame::kBoxLaba);
     return *BoxLaba;
@@ -89,8 +91,8 @@ TEST_F(BoxLabaTest, EachModeHasItsOwnButtons) {
     std::vector<B::Button> buttons;
   } cases[] = {
       {0, {B::kOpen, B::kKeyOpen, B::kAgain, B::kAddStake, B::kContinue, B::kAutomatic}},
-      {kGoldenKey, {B::kOpen, B::kKeyOpen, B::kAgain, B::kContinue}},
-      {kSpecialBox, {B::kKeyOpen, B::kContinue}},
+      {kBoxGoldenKey, {B::kOpen, B::kKeyOpen, B::kAgain, B::kContinue}},
+      {kBoxSpecial, {B::kKeyOpen, B::kContinue}},
   };
   for (const auto& c : cases) {
     role().activity.boxModeItem = c.mode;
@@ -102,7 +104,7 @@ TEST_F(BoxLabaTest, EachModeHasItsOwnButtons) {
     EXPECT_EQ(present, c.buttons) << c.mode;
   }
   // The golden-key mode's empty places answer nothing: the ordinary stake and automatic areas.
-  TWOP_Laba& window = Ring(kGoldenKey);
+  TWOP_Laba& window = Ring(kBoxGoldenKey);
   window.MouseDown(kLeftButton, 170, 395);
   window.MouseDown(kLeftButton, 450, 395);
   EXPECT_TRUE(TakeRequests().empty());
@@ -115,7 +117,7 @@ TEST_F(BoxLabaTest, OpeningAsksOnceAndTheSpinStopsOnTheDrawnCell) {
   Click(TWOP_Laba::kOpen);
   Click(TWOP_Laba::kOpen);
   Click(TWOP_Laba::kKeyOpen);  // the open request is out: only a ready window without it
-  EXPECT_EQ(TakeRequests(), (Requests{BoxRequest(0xA3), BoxRequest(0x9A)}));
+  EXPECT_EQ(TakeRequests(), (Requests{BoxLabaRequest(0xA3), BoxLabaRequest(0x9A)}));
   EXPECT_TRUE(window.Flags[TWOP_Laba::kOpen]);
   EXPECT_TRUE(window.Flags[TWOP_Laba::kKeyOpen]);
   EXPECT_TRUE(window.Flags[TWOP_Laba::kAddStake]);
@@ -130,7 +132,7 @@ TEST_F(BoxLabaTest, OpeningAsksOnceAndTheSpinStopsOnTheDrawnCell) {
   Click(TWOP_Laba::kAgain);
   SpinTo(3);
   Click(TWOP_Laba::kAgain);
-  EXPECT_EQ(TakeRequests(), Requests{BoxRequest(0x9B)});
+  EXPECT_EQ(TakeRequests(), Requests{BoxLabaRequest(0x9B)});
 }
 
 TEST_F(BoxLabaTest, AddingToTheStakeNeedsKeysAndAnUnusedRing) {
@@ -140,7 +142,7 @@ TEST_F(BoxLabaTest, AddingToTheStakeNeedsKeysAndAnUnusedRing) {
   window.KeyCounts[TWOP_Laba::kGold] = 1;
   Click(TWOP_Laba::kAddStake);
   Click(TWOP_Laba::kAddStake);
-  EXPECT_EQ(TakeRequests(), Requests{BoxRequest(0x9D)});
+  EXPECT_EQ(TakeRequests(), Requests{BoxLabaRequest(0x9D)});
   EXPECT_TRUE(window.Flags[TWOP_Laba::kAddStake]);
   // Automatic opening flips in the ready and result states only, with its notices.
   Click(TWOP_Laba::kAutomatic);
@@ -155,59 +157,60 @@ TEST_F(BoxLabaTest, AddingToTheStakeNeedsKeysAndAnUnusedRing) {
 }
 
 TEST_F(BoxLabaTest, AutomaticOpeningGoesOnWhileKeysAndBoxesLast) {
-  Carry(kSilverKey, 2);
-  Carry(kBox, 1);
+  Carry(kBoxSilverKey, 2);
+  Carry(kBoxItem, 1);
   TWOP_Laba& window = Ring();
   Click(TWOP_Laba::kAutomatic);
   Notices();
   Click(TWOP_Laba::kKeyOpen);
   SpinTo(4);
   Click(TWOP_Laba::kContinue);
-  EXPECT_EQ(TakeRequests(), (Requests{BoxRequest(0x9A), BoxRequest(156), BoxRequest(153)}));
+  EXPECT_EQ(TakeRequests(),
+            (Requests{BoxLabaRequest(0x9A), BoxLabaRequest(156), BoxLabaRequest(153)}));
   EXPECT_TRUE(BoxLaba);
   EXPECT_EQ(window.Plays, 0);
   EXPECT_EQ(window.Runner.Target(), 0);
   EXPECT_TRUE(window.Flags[TWOP_Laba::kAutomatic]);
   EXPECT_FALSE(window.Flags[TWOP_Laba::kKeyOpen]);
   // The server opened the last box: the next ring, and no box is left for the one after.
-  role().RemoveItem(kBox, 0, 0, 0);
+  role().RemoveItem(kBoxItem, 0, 0, 0);
   Ring();
   SpinTo(9);
   Click(TWOP_Laba::kContinue);
-  EXPECT_EQ(TakeRequests(), Requests{BoxRequest(156)});
+  EXPECT_EQ(TakeRequests(), Requests{BoxLabaRequest(156)});
   EXPECT_EQ(Notices(), Texts{"没有足够的宝盒,取消自动开启"});
   EXPECT_EQ(window.Flags, (std::array<bool, TWOP_Laba::kButtons>{}));
   // Boxes without keys stop it with the keys' notice.
-  Carry(kBox, 1);
-  role().RemoveItemsById(kSilverKey, 0, 2);
+  Carry(kBoxItem, 1);
+  role().RemoveItemsById(kBoxSilverKey, 0, 2);
   Ring();
   window.Flags[TWOP_Laba::kAutomatic] = true;
   SpinTo(1);
   Click(TWOP_Laba::kContinue);
-  EXPECT_EQ(TakeRequests(), Requests{BoxRequest(156)});
+  EXPECT_EQ(TakeRequests(), Requests{BoxLabaRequest(156)});
   EXPECT_EQ(Notices(), Texts{"没有足够的钥矢,取消自动开启"});
   EXPECT_TRUE(BoxLaba);
 }
 
 TEST_F(BoxLabaTest, ContinueClosesWithoutAutomaticAndAlwaysWithTheGoldenKey) {
-  Carry(kSilverKey, 1);
-  Carry(kBox, 3);
-  for (const uint16_t mode : {uint16_t(0), kGoldenKey}) {
+  Carry(kBoxSilverKey, 1);
+  Carry(kBoxItem, 3);
+  for (const uint16_t mode : {uint16_t(0), kBoxGoldenKey}) {
     TWOP_Laba& window = Ring(mode);
     // The golden key has no automatic button; even with the flag its continue closes.
-    window.Flags[TWOP_Laba::kAutomatic] = mode == kGoldenKey;
+    window.Flags[TWOP_Laba::kAutomatic] = mode == kBoxGoldenKey;
     Click(TWOP_Laba::kContinue);  // no result yet: nothing
     EXPECT_TRUE(BoxLaba);
     SpinTo(6);
     Click(TWOP_Laba::kContinue);
     EXPECT_FALSE(BoxLaba) << mode;
-    EXPECT_EQ(TakeRequests(), Requests{BoxRequest(0x9C)});
+    EXPECT_EQ(TakeRequests(), Requests{BoxLabaRequest(0x9C)});
     EXPECT_EQ(role().activity.boxModeItem, 0);
     EXPECT_EQ(MenuHandler->Modal, nullptr);
   }
   EXPECT_TRUE(Notices().empty());
   // Asked by other means than its absent buttons, the golden key refuses both.
-  TWOP_Laba& golden = Ring(kGoldenKey);
+  TWOP_Laba& golden = Ring(kBoxGoldenKey);
   golden.ClickAddStake();
   golden.ClickAutomatic();
   EXPECT_EQ(Notices(), (Texts{"「黄金钥匙」不能使用此功能!", "「黄金钥匙」不能使用此功能!"}));
@@ -215,9 +218,9 @@ TEST_F(BoxLabaTest, ContinueClosesWithoutAutomaticAndAlwaysWithTheGoldenKey) {
 }
 
 TEST_F(BoxLabaTest, TheSpecialBoxReleasesItsPieceOrTellsItsPrizeOnClosing) {
-  Carry(kSpecialBox, 1);
+  Carry(kBoxSpecial, 1);
   role().bags[3][0].state = 3;
-  Ring(kSpecialBox);
+  Ring(kBoxSpecial);
   Reach<TradePort>().SetLabaSlot(3, 0);
   Games().SetBoxResult("恭喜获得", 5);
   Click(TWOP_Laba::kKeyOpen);
@@ -230,7 +233,7 @@ TEST_F(BoxLabaTest, TheSpecialBoxReleasesItsPieceOrTellsItsPrizeOnClosing) {
   EXPECT_EQ(role().activity.boxModeItem, 0);
   // Closed with the piece still reserved: the piece is free again and nothing is told.
   role().bags[3][0].state = 3;
-  Ring(kSpecialBox);
+  Ring(kBoxSpecial);
   Reach<TradePort>().SetLabaSlot(3, 0);
   Games().SetBoxResult("恭喜获得", 5);
   BoxLaba->CloseWindow();
@@ -249,7 +252,7 @@ TEST_F(BoxLabaTest, TheCellUnderTheMouseShowsItsPrize) {
   EXPECT_EQ(kit->shown[0].value, 0);
   EXPECT_EQ(kit->shown[0].x, 10);
   EXPECT_EQ(kit->shown[0].y, 200);
-  EXPECT_EQ(kit->shown[0].count, kKeyKind);
+  EXPECT_EQ(kit->shown[0].count, kBoxPrizeKind);
   EXPECT_EQ(window.LastInfoCell, 8);
   EXPECT_EQ(MenuHandler->Modal, &window);
   // An empty cell shows nothing.
@@ -290,7 +293,8 @@ TEST_F(KeyKingTest, RowsShowFilledEntriesByPositionAndTheTopStaysOnANewRanking) 
   EXPECT_EQ(window.RowEntry(1), nullptr) << "an empty entry's row is blank";
   ASSERT_NE(window.RowEntry(2), nullptr);
   EXPECT_EQ(window.RowEntry(2)->name, "p3");
-  for (int k = 0; k < 10; ++k) window.DownButton->MouseDown(kLeftButton, 0, 0), window.DownButton->State = 0;
+  for (int k = 0; k < 10; ++k)
+    window.DownButton->MouseDown(kLeftButton, 0, 0), window.DownButton->State = 0;
   EXPECT_EQ(window.ScrollTop, 6) << "the 20th entry is the last row";
   EXPECT_EQ(window.Slider->Top, 345);
   ASSERT_NE(window.RowEntry(13), nullptr);

@@ -24,15 +24,10 @@ std::string BoxRingMessage() {
 // The ordinary mode's open button at (165, 343) and continue at (306, 390), 108 x 34 each.
 TEST_F(ClientTreasureBoxTest, ARingOpensAndTheDrawnPrizeIsCollected) {
   boxClicksUntil_ = 0;
-  const EventSteps events = {{300, "shot box_ring.bmp"},
-                             {305, "move 219 360"},
-                             {310, "click 219 360"},
-                             {900, "shot box_result.bmp"},
-                             {905, "move 360 407"},
-                             {910, "click 360 407"},
-                             {920, "shot box_closed.bmp"},
-                             {960, "shot box_ranking.bmp"},
-                             {970, "quit"}};
+  const EventSteps events = {
+      {300, "shot box_ring.bmp"},   {305, "move 219 360"},         {310, "click 219 360"},
+      {900, "shot box_result.bmp"}, {905, "move 360 407"},         {910, "click 360 407"},
+      {920, "shot box_closed.bmp"}, {960, "shot box_ranking.bmp"}, {970, "quit"}};
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400\n"
                                 "arrive\n" +
