@@ -54,6 +54,8 @@ class PrizeGamesPort {
   // ---- The treasure boxes ----
   // Key count 1 to 3 (items 37199, 37198 and 37333).
   virtual void SetKeyCount(int32_t /*key*/, int32_t /*count*/) { NotBuilt("SetKeyCount"); }
+  // The special box's prize notice, which the window shows when it closes after the box's piece
+  // was given up (opened); the window has no use for the count.
   virtual void SetBoxResult(const std::string& /*text*/, uint8_t /*count*/) {
     NotBuilt("SetBoxResult");
   }
