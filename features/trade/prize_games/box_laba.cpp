@@ -114,7 +114,7 @@ PrizeEntry TWOP_Laba::CellPrize(int32_t cell) {
 void TWOP_Laba::BringToFront() {
   if (!MenuHandler) return;
   MenuHandler->SetFocus(this);
-  MenuHandler->SetModal(1, this);
+  if (MenuHandler->Modal != this) MenuHandler->SetModal(1, this);
 }
 
 void TWOP_Laba::StartSpin(uint8_t target, uint32_t now) {
