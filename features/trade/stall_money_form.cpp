@@ -25,13 +25,13 @@ void StallMoneyNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, kStallMoneyNoticeColour);
 }
 
-bool StallMoneyDigits(const std::string& text) {
+}  // namespace
+
+bool Ttal_InputEditForm_Money::IsAllDigits(std::string_view text) {
   for (char c : text)
     if (c < '0' || c > '9') return false;
   return true;
 }
-
-}  // namespace
 
 void OpenStallMoneyForm() {
   RegisteredForm(StallMoneyForm).FocusInput();
@@ -71,7 +71,7 @@ void Ttal_InputEditForm_Money::Confirm() {
     StallMoneyNotice("请输入正确数字");
     return FocusInput();
   }
-  if (!StallMoneyDigits(text)) return refuse(nullptr);
+  if (!IsAllDigits(text)) return refuse(nullptr);
   // Nine digits at most: the amount fits, and the sum is taken in 64 bits.
   const uint32_t amount = uint32_t(std::stoul(text));
   const uint64_t carried = wb_Role1 ? wb_Role1->money : 0;

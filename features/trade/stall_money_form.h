@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
@@ -27,6 +28,7 @@ class Ttal_InputEditForm_Money : public Twb_Form {
   void Confirm();
   // The stall's goods window gets the focus and modality back.
   void CloseWindow();
+  static bool IsAllDigits(std::string_view text);
 
   Twb_Editor* AmountEditor = nullptr;
   Twb_Button* OKButton = nullptr;
