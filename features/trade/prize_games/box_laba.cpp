@@ -118,6 +118,7 @@ void TWOP_Laba::BringToFront() {
 }
 
 void TWOP_Laba::StartSpin(uint8_t target, uint32_t now) {
+  if (target < 1 || target > kCells) return;  // a light aimed nowhere would never stop
   Runner.Start(target, now);
   SpinState = kSpinning;
 }
