@@ -70,7 +70,9 @@ TEST_F(StallMoneyTest, AnAmountWithinTheTillAndTheLimitIsAskedFor) {
       EXPECT_EQ(window.AmountEditor->RawText.empty(), c.cleared || std::string(c.typed).empty())
           << c.typed;
       EXPECT_EQ(MenuHandler->Modal, &window);
-      if (c.notice) EXPECT_EQ(MenuHandler->Focus, window.AmountEditor) << c.typed;
+      if (c.notice) {
+        EXPECT_EQ(MenuHandler->Focus, window.AmountEditor) << c.typed;
+      }
     }
     ASSERT_EQ(kit->notices.size(), c.notice ? 1u : 0u) << c.typed;
     if (c.notice) {
