@@ -236,6 +236,11 @@ void Twb_DXSurItemDB::LoadLargeItemPicture(uint16_t id, Twb_PlainPic& picture) {
   DecodeLarge(id, picture);
 }
 
+void Twb_DXSurItemDB::BlitPicRect(int32_t x, int32_t y, const Rect& r,
+                                  const Twb_PlainPic& picture) {
+  if (BackSurface) CopyToSurface(ViewOf(picture), r, *BackSurface, x, y, false);
+}
+
 void Twb_DXSurItemDB::DrawMemSurToScreen(int32_t x, int32_t y, const Rect& r,
                                          const Twb_MemSur& picture) {
   if (!BackSurface) return;

@@ -70,6 +70,8 @@ class Twb_DXSurItemDB {
   // Decodes the large picture into a 120 x 120 picture; nothing happens when no archive holds
   // it or the picture is of another size.
   void LoadLargeItemPicture(uint16_t id, Twb_PlainPic& picture);
+  // The part r of a picture, opaque, onto the back surface at (x, y), clipped to the surface.
+  void BlitPicRect(int32_t x, int32_t y, const Rect& r, const Twb_PlainPic& picture);
   // The part r of the picture, keyed on 0, into the back surface with the picture's top-left
   // pixel at (x, y).
   void DrawMemSurToScreen(int32_t x, int32_t y, const Rect& r, const Twb_MemSur& picture);

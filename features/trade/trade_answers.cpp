@@ -27,6 +27,7 @@
 #include "features/trade/prize_games/happy_poke_form.h"
 #include "features/trade/prize_games/online_laba_form.h"
 #include "features/trade/prize_games/ring_prize_choice_form.h"
+#include "features/trade/prize_games/box_laba.h"
 #include "features/trade/prize_hunter_handle.h"
 #include "features/trade/reward_bag.h"
 #include "features/trade/rusk_store.h"
@@ -35,6 +36,7 @@
 #include "features/trade/stall_goods_form.h"
 #include "features/trade/stall_hawk_form.h"
 #include "features/trade/stall_input_price_form.h"
+#include "features/trade/stall_money_form.h"
 #include "features/trade/stall_pending_prices.h"
 #include "features/trade/stall_price_forms.h"
 #include "features/trade/stall_trade_form.h"
@@ -422,6 +424,12 @@ class TradeAnswers final : public TradePort {
   // ---- end of online ring, lucky poke and lotto exchange ----
 
   // ---- Treasure boxes, box ranking and stall money ----
+  void SetLabaSlot(int32_t bag, int32_t slot) override {
+    if (!BoxLaba) return;
+    BoxLaba->ReservedBag = bag;
+    BoxLaba->ReservedSlot = slot;
+  }
+  void OpenStallMoneyWindow() override { OpenStallMoneyForm(); }
   // ---- end of treasure boxes, box ranking and stall money ----
 };
 

@@ -227,7 +227,7 @@ void OnlineSlotResult(uint8_t, FamilyBody& body) {
 
 void TreasureBoxBoard(uint8_t, FamilyBody& body) {
   if (!wb_Role1) return;
-  LayBoard(body, wb_Role1->activity.treasureBoxBoard);
+  LayBoard(body, wb_Role1->activity.boxPrizes);
   Games().Create(PrizeGame::kBoxLaba);
   Games().ResetSpin(PrizeGame::kBoxLaba);
   Games().HoverShowsPrizeInfo(PrizeGame::kBoxLaba);
@@ -238,7 +238,7 @@ void TreasureBoxBoard(uint8_t, FamilyBody& body) {
 void TreasureBoxResult(uint8_t, FamilyBody& body) {
   PrizeEntry entry = ReadEntry(body);
   if (!wb_Role1) return;
-  const bool special = wb_Role1->activity.treasureBoxItem == kSpecialBox;
+  const bool special = wb_Role1->activity.boxModeItem == kSpecialBox;
   if (special) entry.itemId = SpecialBoxPrize(entry.count, entry.itemId);
   if (!Games().Exists(PrizeGame::kBoxLaba)) {
     if (special) ActivityNotice(SpecialBoxText(entry.itemId, entry.count));
@@ -248,7 +248,7 @@ void TreasureBoxResult(uint8_t, FamilyBody& body) {
     Games().SetBoxResult(SpecialBoxText(entry.itemId, entry.count), entry.count);
     entry.count = 1;  // the board shows the special box's prizes one at a time
   }
-  StartCountedSpin(PrizeGame::kBoxLaba, wb_Role1->activity.treasureBoxBoard, entry);
+  StartCountedSpin(PrizeGame::kBoxLaba, wb_Role1->activity.boxPrizes, entry);
 }
 
 void TreasureKeysAdded(uint8_t, FamilyBody&) {
@@ -269,9 +269,9 @@ void BoxOpeningRanking(uint8_t, FamilyBody& body) {
   }
   if (!Games().Exists(PrizeGame::kKeyKing)) {
     Games().Create(PrizeGame::kKeyKing);
-    Games().SetEntryCount(count);
+    Games().SetOwnBoxCount(count);
   }
-  Games().ShowBoxRanking();
+  Games().Show();
 }
 
 void BoxRankingState(uint8_t, FamilyBody& body) {

@@ -74,8 +74,8 @@ class GamesRecorder : public PrizeGamesPort {
   void SetBoxResult(const std::string& text, uint8_t count) override {
     Call("SetBoxResult " + text + " " + ActivityNum(count));
   }
-  void SetEntryCount(uint16_t count) override { Call("SetEntryCount " + ActivityNum(count)); }
-  void ShowBoxRanking() override { Call("ShowBoxRanking"); }
+  void SetOwnBoxCount(uint16_t count) override { Call("SetOwnBoxCount " + ActivityNum(count)); }
+  void Show() override { Call("Show"); }
 
  private:
   void Call(const std::string& call) const { r_.calls.push_back(call); }

@@ -7886,17 +7886,16 @@ class PrizeGamesPortLayers final : public PortLayers<PrizeGamesPort> {
     return PrizeGamesPort::SetBoxResult(std::forward<const std::string&>(a0),
                                         std::forward<uint8_t>(a1));
   }
-  void SetEntryCount(uint16_t a0) override {
+  void SetOwnBoxCount(uint16_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (PrizeGamesPort::*)(uint16_t)>(&PrizeGamesPort::SetEntryCount)))
-      return layer->SetEntryCount(std::forward<uint16_t>(a0));
-    return PrizeGamesPort::SetEntryCount(std::forward<uint16_t>(a0));
+            Layer(static_cast<void (PrizeGamesPort::*)(uint16_t)>(&PrizeGamesPort::SetOwnBoxCount)))
+      return layer->SetOwnBoxCount(std::forward<uint16_t>(a0));
+    return PrizeGamesPort::SetOwnBoxCount(std::forward<uint16_t>(a0));
   }
-  void ShowBoxRanking() override {
-    if (auto* layer =
-            Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::ShowBoxRanking)))
-      return layer->ShowBoxRanking();
-    return PrizeGamesPort::ShowBoxRanking();
+  void Show() override {
+    if (auto* layer = Layer(static_cast<void (PrizeGamesPort::*)()>(&PrizeGamesPort::Show)))
+      return layer->Show();
+    return PrizeGamesPort::Show();
   }
 };
 
@@ -8449,10 +8448,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->OpenPortableMenu(std::forward<uint16_t>(a0));
     return TradePort::OpenPortableMenu(std::forward<uint16_t>(a0));
   }
-  void SetLabaSlot(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::SetLabaSlot)))
-      return layer->SetLabaSlot(std::forward<int32_t>(a0));
-    return TradePort::SetLabaSlot(std::forward<int32_t>(a0));
+  void SetLabaSlot(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (TradePort::*)(int32_t, int32_t)>(&TradePort::SetLabaSlot)))
+      return layer->SetLabaSlot(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return TradePort::SetLabaSlot(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   bool StallWindowExists() const override {
     if (auto* layer =

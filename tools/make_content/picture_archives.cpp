@@ -53,6 +53,7 @@
 #include "tools/make_content/talk_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/trade_pictures.h"
+#include "tools/make_content/treasure_box_pictures.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/wcg_pictures.h"
 #include "tools/make_content/window_pictures.h"
@@ -147,6 +148,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRankingPictures(menu, face);
   AddContestPictures(menu, face);
   AddTradePictures(menu, face);
+  AddTreasureBoxPictures(menu, face);
   AddAuctionPictures(menu, face);
   AddMallPictures(menu, face);
   AddCardWindowPictures(menu, face);

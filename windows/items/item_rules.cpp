@@ -276,5 +276,5 @@ void ConfirmShowPicture1(bool ok, int32_t slot) {
 void ConfirmShowPicture3(bool ok, int32_t slot) {
   if (!UseConfirmed(ok, slot)) return;
   OpenBoxPicture(3);
-  wb_Role1->itemUse.pendingItemId = 37333;
+  wb_Role1->activity.boxModeItem = 37333;
 }

@@ -55,11 +55,15 @@ class PrizeGamesPort {
   // ---- The treasure boxes ----
   // Key count 1 to 3 (items 37199, 37198 and 37333).
   virtual void SetKeyCount(int32_t /*key*/, int32_t /*count*/) { NotBuilt("SetKeyCount"); }
+  // The special box's prize notice, which the window shows when it closes after the box's piece
+  // was given up (opened); the window has no use for the count.
   virtual void SetBoxResult(const std::string& /*text*/, uint8_t /*count*/) {
     NotBuilt("SetBoxResult");
   }
 
-  // ---- The box-opening ranking (its ShowRanking) ----
-  virtual void SetEntryCount(uint16_t /*count*/) { NotBuilt("SetEntryCount"); }
-  virtual void ShowBoxRanking() { NotBuilt("ShowBoxRanking"); }
+  // ---- The box-opening ranking ----
+  // The own box count the ranking message leads with, kept by a window made for it.
+  virtual void SetOwnBoxCount(uint16_t /*count*/) { NotBuilt("SetOwnBoxCount"); }
+  // The ranking's rows laid out anew from the stage's ranking table; the window focused.
+  virtual void Show() { NotBuilt("Show"); }
 };

@@ -250,7 +250,8 @@ class TradePort {
   virtual void OpenPortableBank() {}                    // Tmev_VIBank
   virtual void OpenPortableMenu(uint16_t /*id*/) {}     // Tmev_VIBodyGuard, Tmev_VIExpress
   // ---- Prize draws ----
-  virtual void SetLabaSlot(int32_t /*slot*/) {}  // TWOP_Laba's remembered slot, when it exists
+  // The special box's bag slot, reserved by its use, which the open treasure-box window releases.
+  virtual void SetLabaSlot(int32_t /*bag*/, int32_t /*slot*/) {}
 
   virtual bool StallWindowExists() const { return false; }
   virtual bool Shown() const { return false; }

@@ -17,9 +17,10 @@ struct PrizeEntry {
 struct RoleActivityValues {
   static constexpr size_t kOnlineSlots = 22, kBoxSlots = 18, kSymbols = 22;
   std::array<PrizeEntry, kOnlineSlots + 1> onlineSlotBoard{};  // 1..22
-  std::array<PrizeEntry, kBoxSlots + 1> treasureBoxBoard{};    // 1..18
+  std::array<PrizeEntry, kBoxSlots + 1> boxPrizes{};           // 1..18
   std::array<uint16_t, kSymbols + 1> slotSymbols{};           // 1..22
-  uint16_t treasureBoxItem = 0;  // the box being opened
+  // The treasure boxes' mode: 0, 37333 (golden key) or 37509 (special box); item use sets it.
+  uint16_t boxModeItem = 0;
   uint16_t battleStartValue = 0;
   uint8_t battleSkillFlag = 0;
 };

@@ -25,7 +25,6 @@ struct RoleItemUseState {
   // 煞气不减丹, 练功丹, 内力练功丹.
   std::array<PillTimer, 3> pillTimers{};
   uint8_t trainingPillFlag = 0, innerPowerPillFlag = 0;
-  int32_t pendingItemId = 0;
   // The hunting token used last (id, value, count byte), which the hunt request names.
   uint16_t huntItemId = 0, huntItemValue = 0;
   uint8_t huntItemCount = 0;

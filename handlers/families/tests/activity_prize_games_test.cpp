@@ -169,7 +169,7 @@ TEST_F(ActivityPrizeGamesTest, BoardsTakeAtMostTheirPositionsAndEveryOneFull) {
   ASSERT_TRUE(Role().AddItem(key, 0, 0, 0));
   ASSERT_TRUE(Role().AddItem(37333, 0, 0, 0));
   Activity(body);
-  const auto& board = Role().activity.treasureBoxBoard;
+  const auto& board = Role().activity.boxPrizes;
   EXPECT_EQ(std::count(board.begin() + 1, board.end(), PrizeEntry{}), 0);
   EXPECT_EQ(std::count(board.begin(), board.end(), PrizeEntry{1, 219, 1}), 0) << "19th ignored";
   EXPECT_EQ(TakeActivityCalls(),
@@ -185,12 +185,12 @@ TEST_F(ActivityPrizeGamesTest, BoardsTakeAtMostTheirPositionsAndEveryOneFull) {
 }
 
 TEST_F(ActivityPrizeGamesTest, TheSpecialBoxNamesItsPrizeByTheCount) {
-  Role().activity.treasureBoxItem = 37509;
+  Role().activity.boxModeItem = 37509;
   Activity(Entry(Bytes{116}, 2, 1, 10));  // no window: the notice alone
   EXPECT_EQ(TakeActivityNotices(), Strings{"恭喜获得JadeBox10个"});
   EXPECT_TRUE(TakeActivityCalls().empty());
 
-  Role().activity.treasureBoxBoard[6] = {2, 37276, 1};
+  Role().activity.boxPrizes[6] = {2, 37276, 1};
   OpenGame(kBox);
   Activity(Entry(Bytes{116}, 2, 1, 10));
   EXPECT_EQ(TakeActivityCalls(), (Strings{"SetBoxResult 恭喜获得JadeBox10个 10",
@@ -201,8 +201,8 @@ TEST_F(ActivityPrizeGamesTest, TheSpecialBoxNamesItsPrizeByTheCount) {
   EXPECT_EQ(TakeActivityCalls(), Strings{"SetBoxResult 恭喜获得PearlBox66个 66"});
 
   // Another box: the prize as sent, and without the window nothing at all.
-  Role().activity.treasureBoxItem = 37000;
-  Role().activity.treasureBoxBoard[2] = {2, 1, 10};
+  Role().activity.boxModeItem = 37000;
+  Role().activity.boxPrizes[2] = {2, 1, 10};
   Activity(Entry(Bytes{116}, 2, 1, 10));
   EXPECT_EQ(TakeActivityCalls(), (Strings{G("RaiseSpinCount", kBox), "StartSpin 3 2"}));
   activity.openGames = 0;
@@ -215,7 +215,7 @@ TEST_F(ActivityPrizeGamesTest, TheRankingIsReplacedUpToTwentyEntries) {
   StageTables->boxRanking[3].name = "old";
   Activity(Bytes{120}.U16(0));
   EXPECT_EQ(StageTables->boxRanking[3].name, "");
-  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kKing), "SetEntryCount 0", "ShowBoxRanking"}));
+  EXPECT_EQ(TakeActivityCalls(), (Strings{G("Create", kKing), "SetOwnBoxCount 0", "Show"}));
 
   Bytes body = Bytes{120}.U16(22);
   for (int32_t n = 1; n <= 22; ++n) {
@@ -225,7 +225,7 @@ TEST_F(ActivityPrizeGamesTest, TheRankingIsReplacedUpToTwentyEntries) {
   EXPECT_EQ(StageTables->boxRanking[20].values, (std::array<int32_t, 3>{20, 40, 60}));
   EXPECT_EQ(StageTables->boxRanking[20].name, "P20");
   EXPECT_EQ(StageTables->boxRanking[1].text, "t");
-  EXPECT_EQ(TakeActivityCalls(), Strings{"ShowBoxRanking"}) << "the open window keeps its count";
+  EXPECT_EQ(TakeActivityCalls(), Strings{"Show"}) << "the open window keeps its count";
 
   Activity(Bytes{121, 5});
   EXPECT_EQ(StageTables->boxRankingState, 5);

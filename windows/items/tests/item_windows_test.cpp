@@ -192,10 +192,10 @@ TEST_F(ItemWindowsTest, GuardianAndEquipmentItemsOpenTheirLists) {
   EXPECT_TRUE(Hidden());
 }
 
-// The treasure box keeps its id as the role's pending item before its prizes go out.
+// The special treasure box puts the role in its box mode before its prizes go out.
 TEST_F(ItemWindowsTest, TheTreasureBoxKeepsItsIdPending) {
   UseGiven(37509);
-  EXPECT_EQ(role_->itemUse.pendingItemId, 37509);
+  EXPECT_EQ(role_->activity.boxModeItem, 37509);
   EXPECT_TRUE(Hidden());
 }
 

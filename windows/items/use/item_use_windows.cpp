@@ -506,9 +506,9 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       ShowItemChoice(piece, 36, {});
       return FamilyDone();
     case ItemFamily::kTreasureBoxChoiceList:
-      wb_Role1->itemUse.pendingItemId = id;
+      wb_Role1->activity.boxModeItem = id;
       ShowChoiceList(44, {});
-      Reach<TradePort>().SetLabaSlot(piece.slot);
+      Reach<TradePort>().SetLabaSlot(piece.bag, piece.slot);
       HideUnlessBar(piece);
       return FamilyDone();
     case ItemFamily::kSlotChoiceList:
