@@ -84,6 +84,14 @@ int32_t PrizePickColumn::FirstSelected() const {
   return found == Selected.end() ? 0 : int32_t(found - Selected.begin()) + 1;
 }
 
+std::vector<size_t> PrizePickColumn::Picks() const {
+  std::vector<size_t> picks;
+  for (size_t n = 0; n < Selected.size(); ++n) {
+    if (Selected[n]) picks.push_back(n);
+  }
+  return picks;
+}
+
 void PrizePickColumn::ScrollUp() {
   if (Top >= 1) --Top;
   PlaceThumb();

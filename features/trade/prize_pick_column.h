@@ -47,6 +47,8 @@ class PrizePickColumn {
   int32_t SelectedCount() const;
   // The first selected line's 1-based position; 0 for none.
   int32_t FirstSelected() const;
+  // The selected lines in list order.
+  std::vector<size_t> Picks() const;
 
   std::vector<std::string> Lines;
   std::vector<bool> Selected;

@@ -49,17 +49,19 @@ constexpr RingPrizeGroup kRingPrizeGroups[TTal_Laba_Select2::kGroups] = {
 constexpr size_t kRingCells = 22;
 constexpr uint16_t kRingChoiceTitleColour = 0xFC00, kRingChoiceHeaderColour = 0x001F;
 
-PrizeColumnLayout RingGroupLayout(int32_t g) {
+constexpr int32_t kRingChoiceRowWidth = 132, kRingChoiceShownRows = 14;
+
+PickColumnLayout RingGroupLayout(int32_t g) {
   return {.rowLeft = 18 + 200 * g,
+          .rowRight = 18 + 200 * g + kRingChoiceRowWidth,
           .rowTop = 80,
-          .arrowLeft = 164 + 200 * g,
-          .upTop = 60,
-          .downTop = 368,
-          .thumbLeft = 165 + 200 * g,
+          .arrowX = 164 + 200 * g,
+          .upY = 60,
+          .downY = 368,
+          .thumbX = 165 + 200 * g,
           .thumbMin = 78,
           .thumbMax = 350,
-          .trackLeft = 172 + 200 * g,
-          .trackTop = 85};
+          .pageRows = kRingChoiceShownRows};
 }
 
 std::string RingPrizeLineText(uint16_t id, bool fivePieces) {
@@ -76,6 +78,7 @@ TTal_Laba_Select2::TTal_Laba_Select2() {
   SetBorderWidth(8);
   UseFrameSet2();
   Picture = FindKitPicture("ash005");
+  track_ = FindKitPicture("scr004");
   Enabled = true;
   auto* close = new Twb_CloseButton(this);
   close->Picture = FindKitPicture("cls002");
@@ -87,7 +90,7 @@ TTal_Laba_Select2::TTal_Laba_Select2() {
   confirm->OnClick = [this] { Confirm(); };
   for (size_t g = 0; g < kGroups; ++g) {
     columns_[g] = std::make_unique<PrizePickColumn>(*this, RingGroupLayout(int32_t(g)),
-                                                    kRingPrizeGroups[g].picks);
+                                                    int32_t(kRingPrizeGroups[g].picks));
   }
 }
 
@@ -156,7 +159,8 @@ void TTal_Laba_Select2::Confirm() {
 void TTal_Laba_Select2::Paint() {
   DrawKitPictureRect(Picture, Left, Top, {0, 0, 400, Height}, true);
   DrawKitPictureRect(Picture, Left + 400, Top, {300, 0, 550, Height}, true);
-  for (const auto& column : columns_) column->PaintTrack();
+  for (int32_t g = 0; g < int32_t(kGroups); ++g)
+    DrawKitPicture(track_, Left + 172 + 200 * g, Top + 85, true);
   DrawKitText(2, Left + 230, Top + 12, 1, "请挑选各组物品", 24, 400, 0, kRingChoiceTitleColour, 1);
   for (size_t g = 0; g < kGroups; ++g) {
     const RingPrizeGroup& group = kRingPrizeGroups[g];

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "features/trade/prize_games/prize_pick_column.h"
+#include "features/trade/prize_pick_column.h"
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
 
@@ -34,6 +34,7 @@ class TTal_Laba_Select2 : public Twb_Form {
 
  private:
   std::array<std::unique_ptr<PrizePickColumn>, kGroups> columns_;
+  int32_t track_ = -1;  // the scroll track drawn behind each column's thumb
 };
 
 inline FormGlobal<TTal_Laba_Select2> TalLabaSelect2Form;

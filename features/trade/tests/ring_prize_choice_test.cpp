@@ -59,16 +59,16 @@ class RingPrizeChoiceTest : public StoreWindowTest {
 
 TEST_F(RingPrizeChoiceTest, GroupCMarksItsTwentyFivePiecePrizesWithX5) {
   const PrizePickColumn& c = Window().Column(2);
-  ASSERT_EQ(c.LineCount(), 32);
+  ASSERT_EQ(int32_t(c.Lines.size()), 32);
   for (size_t n = 0; n < 32; ++n) {
     const std::string name = "item" + std::to_string(kGroupC[n]);
     const bool five = kGroupC[n] >= 45421 && kGroupC[n] <= 45440;
-    EXPECT_EQ(c.Line(n), five ? name + "X5" : name) << n;
+    EXPECT_EQ(c.Lines[size_t(n)], five ? name + "X5" : name) << n;
   }
-  EXPECT_EQ(Window().Column(0).LineCount(), 24);
-  EXPECT_EQ(Window().Column(0).Line(0), "item34130");
-  EXPECT_EQ(Window().Column(1).LineCount(), 14);
-  EXPECT_EQ(Window().Column(1).Line(0), "item34350");
+  EXPECT_EQ(int32_t(Window().Column(0).Lines.size()), 24);
+  EXPECT_EQ(Window().Column(0).Lines[0], "item34130");
+  EXPECT_EQ(int32_t(Window().Column(1).Lines.size()), 14);
+  EXPECT_EQ(Window().Column(1).Lines[0], "item34350");
 }
 
 TEST_F(RingPrizeChoiceTest, AFullGroupRefusesAnotherPickUntilOneIsDropped) {
@@ -147,25 +147,25 @@ TEST_F(RingPrizeChoiceTest, ANewFillStartsWithoutPicks) {
 TEST_F(RingPrizeChoiceTest, TheArrowsAndTheThumbScrollAColumn) {
   PrizePickColumn& a = Window().Column(0);  // 24 lines, 14 shown
   a.ScrollUp();
-  EXPECT_EQ(a.Top(), 0);
+  EXPECT_EQ(a.Top, 0);
   for (int n = 0; n < 12; ++n) a.ScrollDown();
-  EXPECT_EQ(a.Top(), 10);
-  EXPECT_EQ(a.Thumb().Top, 350);
+  EXPECT_EQ(a.Top, 10);
+  EXPECT_EQ(a.Thumb->Top, 350);
   a.ScrollUp();
-  EXPECT_EQ(a.Thumb().Top, 78 + 272 * 9 / 10);
-  a.Thumb().Top = 78 + 136;
+  EXPECT_EQ(a.Thumb->Top, 78 + 272 * 9 / 10);
+  a.Thumb->Top = 78 + 136;
   a.ThumbMoved();
-  EXPECT_EQ(a.Top(), 5);
+  EXPECT_EQ(a.Top, 5);
   Pick(0, 0);
   EXPECT_EQ(a.Picks(), std::vector<size_t>{5}) << "the row shows the line top + row";
 
   PrizePickColumn& b = Window().Column(1);  // 14 lines: never scrolls
   b.ScrollDown();
-  b.Thumb().Top = 200;
+  b.Thumb->Top = 200;
   b.ThumbMoved();
   b.PlaceThumb();
-  EXPECT_EQ(b.Top(), 0);
-  EXPECT_EQ(b.Thumb().Top, 78);
+  EXPECT_EQ(b.Top, 0);
+  EXPECT_EQ(b.Thumb->Top, 78);
 }
 
 }  // namespace
