@@ -226,7 +226,7 @@ TEST_F(RingSlotFormTest, ThePortsOpenAndDriveTheWindows) {
   Reach<TradePort>().FillPrizeLists();
   ASSERT_TRUE(TalLabaSelect2Form);
   EXPECT_EQ(MenuHandler->Modal, TalLabaSelect2Form.get());
-  EXPECT_EQ(TalLabaSelect2Form->Column(2).LineCount(), 32);
+  EXPECT_EQ(TalLabaSelect2Form->Column(2).Lines.size(), 32u);
 }
 
 }  // namespace
