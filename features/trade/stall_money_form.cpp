@@ -1,5 +1,6 @@
 #include "features/trade/stall_money_form.h"
 
+#include <charconv>
 #include <string>
 
 #include "base/port.h"
@@ -72,10 +73,14 @@ void Ttal_InputEditForm_Money::Confirm() {
     return FocusInput();
   }
   if (!IsAllDigits(text)) return refuse(nullptr);
-  // Nine digits at most: the amount fits, and the sum is taken in 64 bits.
-  const uint32_t amount = uint32_t(std::stoul(text));
+  // The editor takes nine digits, but a longer text set into it must not overflow either: an
+  // amount past 64 bits is past the limit too.
+  uint64_t amount = 0;
+  const bool fits =
+      std::from_chars(text.data(), text.data() + text.size(), amount).ec == std::errc{};
   const uint64_t carried = wb_Role1 ? wb_Role1->money : 0;
-  if (carried + amount > kMoneyLimit) return refuse("玩家金额上限已满");
+  if (!fits || amount > kMoneyLimit || carried + amount > kMoneyLimit)
+    return refuse("玩家金额上限已满");
   if (int64_t(amount) > int64_t(BarStall().stallValue)) return refuse("随身摊内无那么多金额！");
   if (amount == 0) return;
   if (TradeRequests* sender = TradeSender())

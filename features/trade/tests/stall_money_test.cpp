@@ -47,6 +47,8 @@ TEST_F(StallMoneyTest, AnAmountWithinTheTillAndTheLimitIsAskedFor) {
       {5999000, 5000, "1000", nullptr, true, false},
       {5999000, 5000, "1001", "玩家金额上限已满", false, true},
       {4294967295u, 999999999, "999999999", "玩家金额上限已满", false, true},
+      // Longer than the editor takes, set into it from elsewhere: refused, never overflowing.
+      {0, 999999999, "123456789012345678901234567890", "玩家金额上限已满", false, true},
       {0, 5000, "", "请输入正确数字", false, false},
       {0, 5000, "12a", nullptr, false, true},
       {0, 5000, "-1", nullptr, false, true},

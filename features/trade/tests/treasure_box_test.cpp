@@ -239,7 +239,13 @@ TEST_F(BoxLabaTest, TheSpecialBoxReleasesItsPieceOrTellsItsPrizeOnClosing) {
   BoxLaba->CloseWindow();
   EXPECT_EQ(StateBits(role().bags[3][0]), 0);
   EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(TakeRequests().empty()) << "a special box is never collected";
   EXPECT_EQ(role().activity.boxModeItem, 0);
+  // The next box, opened through the service, is an ordinary one: its layout and collecting.
+  Games().Create(PrizeGame::kBoxLaba);
+  EXPECT_EQ(TWOP_Laba::CurrentMode(), TWOP_Laba::Mode::kOrdinary);
+  BoxLaba->CloseWindow();
+  EXPECT_EQ(TakeRequests(), Requests{BoxLabaRequest(0x9C)});
 }
 
 TEST_F(BoxLabaTest, TheCellUnderTheMouseShowsItsPrize) {
