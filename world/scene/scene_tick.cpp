@@ -34,6 +34,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 
 namespace {
 
@@ -164,6 +165,8 @@ void Twb_SceneCtrl::TickMapWithMen() {
   if (MapCtrl) MapCtrl->FollowView(own->GetX(), own->GetY(), ManManager->OwnWalkDirection());
   // A man walking in another's group leaves the ground to his leader.
   if (own->group && !own->groupLeader) return;
+  // The door hit test below marks the hovered house afresh each tick.
+  if (HomeHandle) HomeHandle->HouseHovered = false;
   RunGroundEvents(*own);
   if (wb_Role1 && wb_Role1->workState == kWorking) {
     Reach<HousingPort>().StepWork(wb_Role1->heldItemId, wb_Role1->workX, wb_Role1->workY,
