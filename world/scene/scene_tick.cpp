@@ -106,6 +106,9 @@ uint32_t ActionDuration(const Twb_Cursor& cursor) {
 }  // namespace
 
 void Twb_SceneCtrl::Tick() {
+  // The door hit test marks the hovered house afresh in each tick that runs it, so a man who
+  // follows a group or waits for a map keeps no stale label.
+  if (HomeHandle) HomeHandle->HouseHovered = false;
   // 1. The firework particles.
   if (ParticleSystem) ParticleSystem->Update();
   // 2. and 3. A scene change or an arrival the server left unanswered.
@@ -165,8 +168,6 @@ void Twb_SceneCtrl::TickMapWithMen() {
   if (MapCtrl) MapCtrl->FollowView(own->GetX(), own->GetY(), ManManager->OwnWalkDirection());
   // A man walking in another's group leaves the ground to his leader.
   if (own->group && !own->groupLeader) return;
-  // The door hit test below marks the hovered house afresh each tick.
-  if (HomeHandle) HomeHandle->HouseHovered = false;
   RunGroundEvents(*own);
   if (wb_Role1 && wb_Role1->workState == kWorking) {
     Reach<HousingPort>().StepWork(wb_Role1->heldItemId, wb_Role1->workX, wb_Role1->workY,

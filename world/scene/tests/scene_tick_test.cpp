@@ -200,7 +200,7 @@ TEST_F(SceneTickTest, EventObjectsShowTheHandAndRunWhenTheOwnManStepsOnThem) {
 }
 
 // On a village map a door to an unbuilt house shows no hand; a built house's door shows it and
-// marks the house hovered until a tick finds the mouse elsewhere.
+// marks the house hovered until a tick finds the mouse elsewhere or does not look.
 TEST_F(SceneTickTest, VillageDoorsHoverTheirHouseForOneTick) {
   if (!Rusk_Objects) Rusk_Objects.Create();
   SceneCtrl->sceneMode = 1;
@@ -231,6 +231,12 @@ TEST_F(SceneTickTest, VillageDoorsHoverTheirHouseForOneTick) {
   EXPECT_TRUE(home.HouseHovered);
   MouseX = 300;
   TickAt(60);
+  EXPECT_FALSE(home.HouseHovered);
+  MouseX = 30;
+  TickAt(80);
+  ASSERT_TRUE(home.HouseHovered);
+  SceneCtrl->awaitingArrival = true;  // the ground waits: no label stays over the door
+  TickAt(100);
   EXPECT_FALSE(home.HouseHovered);
 }
 
