@@ -1423,6 +1423,11 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->OpenHouseCommandMenu();
     return HousingPort::OpenHouseCommandMenu();
   }
+  void ShowHousePurchase() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowHousePurchase)))
+      return layer->ShowHousePurchase();
+    return HousingPort::ShowHousePurchase();
+  }
   void CreatePickUpMenu(uint8_t a0, uint8_t a1) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::CreatePickUpMenu)))

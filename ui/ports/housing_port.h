@@ -211,6 +211,9 @@ class HousingPort {
   // The house command menu for the handler's `MenuKind` (5: an own plot without a house):
   // created when missing, registered also when it existed, and popped up.
   virtual void OpenHouseCommandMenu() { NotBuilt("OpenHouseCommandMenu"); }
+  // The house purchase view of the mercenary window for the selected vacant plot: the first
+  // house kind of the plot's group and its picture, then the running effect finishes.
+  virtual void ShowHousePurchase() { NotBuilt("ShowHousePurchase"); }
   // The house command menu: created when missing (not registered) with its counts of own plots
   // and houses; freed; registered and popped up.
   virtual void CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {

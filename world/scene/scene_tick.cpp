@@ -34,6 +34,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 
 namespace {
 
@@ -105,6 +106,9 @@ uint32_t ActionDuration(const Twb_Cursor& cursor) {
 }  // namespace
 
 void Twb_SceneCtrl::Tick() {
+  // The door hit test marks the hovered house afresh in each tick that runs it, so a man who
+  // follows a group or waits for a map keeps no stale label.
+  if (HomeHandle) HomeHandle->HouseHovered = false;
   // 1. The firework particles.
   if (ParticleSystem) ParticleSystem->Update();
   // 2. and 3. A scene change or an arrival the server left unanswered.

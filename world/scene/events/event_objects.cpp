@@ -11,6 +11,8 @@
 #include "world/scene/events/event_fields.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/normal_map.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr int64_t kNormalCellPixels = 48, kSceneCellPixels = 20;
 constexpr size_t kSummonRingSlot = 8;
 constexpr uint16_t kSummonRingA = 23045, kSummonRingB = 23046;
 constexpr int32_t kFirstGuardId = 90, kLastGuardId = 400;
+constexpr int32_t kFirstHouseMap = 23000, kLastHouseMap = 24999;
 
 // The own role wears a summoning ring in equipment slot 8, or the own man's blocking flag is
 // set: encounter areas, NPCs and monsters leave him alone.
@@ -81,6 +84,23 @@ bool PlaceOnAnyMap(const TRusk_Object& object) {
   return fits(object.X) && fits(object.Y);
 }
 
+// A village or town map shown as a scene map: its doors lead into houses.
+bool OnHomeSceneMap() {
+  return SceneCtrl && SceneCtrl->homeMap && SceneCtrl->sceneMode == kSceneMapMode;
+}
+
+// A door on a village or town map: the house behind it (its first event's scene change) is
+// hovered, and a ground floor whose house is not built counts as no door.
+bool HouseDoorOpens(const TRusk_Object& door) {
+  if (door.Events.empty() || !Rusk_Event || !HomeHandle) return true;
+  const int32_t target = Rusk_Event->EventTable.FirstSceneMap(door.Events.front(),
+                                                              Rusk_Event->EffectTable);
+  HomeHandle->HouseHovered = true;
+  HomeHandle->HoveredMap = uint16_t(target);
+  const bool houseFloor = target >= kFirstHouseMap && target <= kLastHouseMap && target % 100 != 0;
+  return !houseFloor || HomeHandle->IsBuiltHouseMap(uint16_t(target));
+}
+
 }  // namespace
 
 std::string EventEntryName(uint16_t map) {
@@ -98,9 +118,9 @@ bool TRusk_Object::Contains(int32_t x, int32_t y) const {
   const int64_t cell = Rusk_Event && Rusk_Event->SceneCells ? kSceneCellPixels : kNormalCellPixels;
   const int64_t dx = x - X * cell, dy = y - Y * cell;
   if (Kind == kTrigger) {
-    // The cell is the area's top-left corner. On a home map's scene map the housing handler's
-    // test of the object's first scene change joins here once housing exists.
-    return dx >= 0 && dx < Width && dy >= 0 && dy < Height;
+    // The cell is the area's top-left corner.
+    if (dx < 0 || dx >= Width || dy < 0 || dy >= Height) return false;
+    return !OnHomeSceneMap() || HouseDoorOpens(*this);
   }
   if (Kind > kMonster || OwnRoleKeptFromObjects()) return false;
   // The cell is the area's centre.

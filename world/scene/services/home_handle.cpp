@@ -100,6 +100,17 @@ bool Tmev_homeHandle::IsBuiltHouseMap(uint16_t map) const {
   });
 }
 
+uint8_t Tmev_homeHandle::UpperDoorOfMap(uint16_t map) const {
+  auto house = std::find_if(Houses.begin(), Houses.end(),
+                            [&](const Rmev_EmptySpace& h) { return h.interiorMap1 == map; });
+  return house == Houses.end() ? 0 : house->upperDoor;
+}
+
+bool Tmev_homeHandle::HasThreePlots() const {
+  return std::count_if(OwnPlots.begin(), OwnPlots.end(),
+                       [](const Rmev_EmptySpace& p) { return p.plot != 0; }) >= 3;
+}
+
 void Tmev_homeHandle::LocateHouseMap(uint16_t interiorMap) {
   OutdoorOf(interiorMap, HouseMap, HousePlot);
 }

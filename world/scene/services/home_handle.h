@@ -59,6 +59,10 @@ class Tmev_homeHandle {
 
   // A ground floor whose house is built; false for an empty list and for upper floors.
   bool IsBuiltHouseMap(uint16_t map) const;
+  // The upper-floor door state of the house whose ground floor is the map; 0 for none.
+  uint8_t UpperDoorOfMap(uint16_t map) const;
+  // The own role holds three plots or more (buying another is refused).
+  bool HasThreePlots() const;
   // The outdoor map and plot of an interior map into `HouseMap` and `HousePlot`.
   void LocateHouseMap(uint16_t interiorMap);
   // Where leaving the ground floor puts the player: `ExitFacing` by the house's kind and
@@ -133,6 +137,7 @@ class Tmev_homeHandle {
   void OpenPlotCommand();
   void AskBuyPlot();
   bool FindSelectedPlot();
+  static bool IsOwnRole(int32_t roleId);
 };
 
 inline Global<Tmev_homeHandle> HomeHandle;

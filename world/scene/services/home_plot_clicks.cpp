@@ -54,11 +54,15 @@ void Tmev_homeHandle::OpenPlotCommand() {
     return AskBuyPlot();
   }
   if (SelectedHasHouse) return;
-  if (wb_Role1 && SelectedOwnerId == wb_Role1->roleId) {
+  if (IsOwnRole(SelectedOwnerId)) {
     MenuKind = kVacantPlotMenu;
     return Reach<HousingPort>().OpenHouseCommandMenu();
   }
   Reach<ChatPort>().AddNotice("此空地不属于你的", 0);
+}
+
+bool Tmev_homeHandle::IsOwnRole(int32_t roleId) {
+  return wb_Role1 && roleId == wb_Role1->roleId;
 }
 
 void Tmev_homeHandle::AskBuyPlot() {

@@ -28,6 +28,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
+#include "world/scene/services/home_handle.h"
 #include "world/tests/scene_fixture.h"
 
 namespace {
@@ -196,6 +197,47 @@ TEST_F(SceneTickTest, EventObjectsShowTheHandAndRunWhenTheOwnManStepsOnThem) {
   TickAt(100);
   EXPECT_TRUE(sources().empty());
   EXPECT_EQ(seams->ticks.front(), "children");
+}
+
+// On a village map a door to an unbuilt house shows no hand; a built house's door shows it and
+// marks the house hovered until a tick finds the mouse elsewhere or does not look.
+TEST_F(SceneTickTest, VillageDoorsHoverTheirHouseForOneTick) {
+  if (!Rusk_Objects) Rusk_Objects.Create();
+  SceneCtrl->sceneMode = 1;
+  SceneCtrl->homeMap = true;
+  SceneHandle.Create();
+  SceneHandle->rows = SceneHandle->columns = 300;
+  Tmev_homeHandle& home = HomeHandle.Create();
+  TRusk_Object& door = Rusk_Objects->Items[20];
+  door.Id = door.Number = 20;
+  door.Kind = TRusk_Object::kTrigger;
+  door.Width = door.Height = 100;
+  door.Events = {0};
+  Rusk_Event->EventTable.Items[0].EffectIds = {0};
+  Rusk_Event->EffectTable.Items[0].Type = 3;
+  Rusk_Event->EffectTable.Items[0].Map = 23003;
+  MouseX = 30;
+  MouseY = 40;
+  TickAt(20);
+  EXPECT_EQ(Cursor->Kind, 0) << "plot 2 has no house";
+  EXPECT_TRUE(home.HouseHovered);
+  EXPECT_EQ(home.HoveredMap, 23003);
+  Rmev_EmptySpace built;
+  built.kind = 5;
+  built.interiorMap1 = 23003;
+  home.Houses = {built};
+  TickAt(40);
+  EXPECT_EQ(Cursor->Kind, 4);
+  EXPECT_TRUE(home.HouseHovered);
+  MouseX = 300;
+  TickAt(60);
+  EXPECT_FALSE(home.HouseHovered);
+  MouseX = 30;
+  TickAt(80);
+  ASSERT_TRUE(home.HouseHovered);
+  SceneCtrl->awaitingArrival = true;  // the ground waits: no label stays over the door
+  TickAt(100);
+  EXPECT_FALSE(home.HouseHovered);
 }
 
 // The advanced-skill controller and the stove tick in every frame of the map and of a

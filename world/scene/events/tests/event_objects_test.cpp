@@ -11,6 +11,8 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/event_pack.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 #include "world/tests/event_fixture.h"
 
 namespace {
@@ -225,6 +227,49 @@ TEST_F(EventObjectsTest, TheFirstSceneChangeOfAnEventNamesItsMap) {
   for (const Case& c : {Case{1, 1001}, Case{0, 0}, Case{2, 0}, Case{-1, 0}, Case{2048, 0}}) {
     EXPECT_EQ(pack.EventTable.FirstSceneMap(c.event, pack.EffectTable), c.map) << c.event;
   }
+}
+
+TEST_F(EventObjectsTest, DoorsOnAVillageSceneMapHoverTheirHouseAndHideUnbuiltOnes) {
+  // Events 0..3 change the scene to a built house, an unbuilt plot, a map of a hundred and say
+  // something.
+  Load({}, EventPackFile({{1, {}, {0}}, {1, {}, {1}}, {1, {}, {2}}, {1, {}, {3}}}, {},
+                         {SceneChangeEffect(23003, 5, 6, 4), SceneChangeEffect(23005, 5, 6, 4),
+                          SceneChangeEffect(23100, 5, 6, 4), SpeechEffect({1})}));
+  Rusk_Event->SceneCells = true;
+  Twb_SceneCtrl& scene = SceneCtrl.Create();
+  scene.homeMap = true;
+  scene.sceneMode = kSceneMapMode;
+  Tmev_homeHandle& home = HomeHandle.Create();
+  Rmev_EmptySpace built;
+  built.map = 21000;
+  built.plot = 2;
+  built.kind = 5;
+  built.interiorMap1 = 23003;
+  home.Houses = {built};
+  TRusk_Object door;
+  door.X = 2;
+  door.Y = 3;
+  door.Width = door.Height = 20;
+  struct Case {
+    std::vector<int32_t> events;
+    bool homeMap, hit, hovered;
+    uint16_t hoveredMap;
+  };
+  for (const Case& c : {Case{{0}, true, true, true, 23003}, Case{{1, 0}, true, false, true, 23005},
+                        Case{{2}, true, true, true, 23100}, Case{{3}, true, true, true, 0},
+                        Case{{}, true, true, false, 0}, Case{{1}, false, true, false, 0}}) {
+    scene.homeMap = c.homeMap;
+    home.HouseHovered = false;
+    home.HoveredMap = 0;
+    door.Events = c.events;
+    EXPECT_EQ(door.Contains(45, 65), c.hit) << c.events.size() << " " << c.homeMap;
+    EXPECT_EQ(home.HouseHovered, c.hovered) << c.events.size() << " " << c.homeMap;
+    EXPECT_EQ(home.HoveredMap, c.hoveredMap) << c.events.size() << " " << c.homeMap;
+  }
+  home.HouseHovered = false;
+  door.Events = {0};
+  EXPECT_FALSE(door.Contains(40 + 20, 60)) << "outside the area";
+  EXPECT_FALSE(home.HouseHovered);
 }
 
 TEST_F(EventObjectsTest, NpcsTalkWithTheirFirstEventsSingleSpeech) {

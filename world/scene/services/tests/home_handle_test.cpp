@@ -116,6 +116,24 @@ TEST(HomeHandleTest, OnlyABuiltHousesGroundFloorIsBuilt) {
   EXPECT_FALSE(home.IsBuiltHouseMap(23004)) << "upper floors never match";
 }
 
+TEST(HomeHandleTest, UpperDoorsAndThePlotLimitReadTheLists) {
+  Tmev_homeHandle home;
+  EXPECT_EQ(home.UpperDoorOfMap(23003), 0);
+  HouseWireRecord closed = Wire(6, 0, 2, 4, 0);
+  closed[11] = 2;
+  home.Houses = {Tmev_homeHandle::HouseFromWire(21000, Wire(5, 0, 1, 0, 0)),
+                 Tmev_homeHandle::HouseFromWire(21000, closed)};
+  EXPECT_EQ(home.UpperDoorOfMap(23001), 1);
+  EXPECT_EQ(home.UpperDoorOfMap(23003), 2);
+  EXPECT_EQ(home.UpperDoorOfMap(23004), 0) << "only ground floors name a house";
+  EXPECT_FALSE(home.HasThreePlots());
+  home.OwnPlots[0].plot = 1;
+  home.OwnPlots[5].plot = 7;
+  EXPECT_FALSE(home.HasThreePlots());
+  home.OwnPlots[3].plot = 2;
+  EXPECT_TRUE(home.HasThreePlots()) << "free entries between do not count";
+}
+
 TEST(HomeHandleTest, HousesStandOnTheirPlotsAndNamesAtTheirDoors) {
   Tmev_homeHandle home;
   home.Houses = {Tmev_homeHandle::HouseFromWire(21000, Wire(5, 0, 2, 0, 0)),
