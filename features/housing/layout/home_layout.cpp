@@ -1,7 +1,8 @@
 // The home layout's making and freeing, and the piece pictures its stamping measures.
 #include "features/housing/layout/home_layout.h"
 
-#include "base/shared_random.h"
+#include <random>
+
 #include "features/housing/layout/home_piece_cache.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
@@ -21,7 +22,12 @@ TTAL_KBuildingNPC::TTAL_KBuildingNPC(TTAL_KDraw& layout) : layout_(layout) {
 
 TTAL_KDraw::TTAL_KDraw() {
   FillMask(0xFF);
-  for (uint8_t& value : randomTable) value = uint8_t(SharedRandom(kHomeRandomRange));
+  // The animation phases draw from a generator of their own, with a fixed seed: the layout is
+  // made at start-up, where 1,024 draws from the shared generator would shift every later draw
+  // of it, and a fixed seed keeps an interior's frames the same from run to run.
+  std::minstd_rand phases;
+  std::uniform_int_distribution<int32_t> phase(0, kHomeRandomRange - 1);
+  for (uint8_t& value : randomTable) value = uint8_t(phase(phases));
   if (platform::FileExists(DataRoot + kHomePieceTable))
     tables.Load(DataRoot + kHomePieceTable, DataRoot + kHomeModelTable);
   cache = std::make_unique<TKTAL_CachePic>();
