@@ -112,6 +112,13 @@ class TTAL_KDraw final : public LayoutCells {
   void LoadModel(uint16_t number);
 
   // ---- Pictures and drawing (the pictures file) ----
+  // Part of construction: the "Mark12" markers of the piece archive and the four decorations
+  // of "pic\Scene6.mrg".
+  void LoadMarkerAndDecorations();
+  // A frame the layout draws starts here: the animation cursor back to 0, the frame counter on,
+  // the view stored; then the interior's ground at the view.
+  void BeginDrawingFrame(int32_t viewX, int32_t viewY);
+  void DrawInteriorGround(int32_t viewX, int32_t viewY);
   int32_t DrawPieceAt(int32_t viewX, int32_t viewY, int32_t record, int32_t tintGroup,
                       uint16_t tintColour, uint16_t piece, int32_t layer, int32_t cellY,
                       int32_t cellX);
@@ -120,6 +127,14 @@ class TTAL_KDraw final : public LayoutCells {
   void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& records);
   void DrawFurnitureRecord(int32_t viewX, int32_t viewY, int32_t tintGroup, uint16_t tintColour,
                            int32_t position);
+
+ private:
+  uint16_t AnimatedPiece(uint16_t piece, uint8_t frames);
+  int32_t DrawAmongCharacters(const Twb_Mem8bit& picture, int32_t left, int32_t top,
+                              int32_t viewX, int32_t viewY, int32_t record, int32_t layer,
+                              uint8_t depthBias);
+
+ public:
 
   // The current model.
   uint16_t currentModelNumber = 0;
