@@ -105,8 +105,8 @@ void WriteHomePieces(const TempDir& dir) {
   for (int32_t k = 1; k <= kHomePieceKinds; ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "t%05d", 500 + k);
-    pictures.Add(name, EightBitEntry(96, 100, {0, uint16_t(0x0841 * k)},
-                                     std::vector<uint8_t>(9600, 1)));
+    pictures.Add(name,
+                 EightBitEntry(96, 100, {0, uint16_t(0x0841 * k)}, std::vector<uint8_t>(9600, 1)));
     AppendLe16(table, uint16_t(500 + k));
     table += std::string{char(k % 2), char(1), char(0)};
     AppendLe32(table, 0);
@@ -129,7 +129,11 @@ void BM_HomeInteriorFrame(benchmark::State& state) {
   for (int32_t i = 0; i < kHomePieces; ++i) {
     TTAL_KDraw::Layer& layer = i < kHomeFloorPieces ? layout.floorLayer : layout.furnitureLayer;
     const int32_t at = i < kHomeFloorPieces ? i : i - kHomeFloorPieces;
-    layer[size_t(at)] = {uint16_t(501 + i % kHomePieceKinds), 14 + i % 12, 15 + i / 12 % 12, 0, 0,
+    layer[size_t(at)] = {uint16_t(501 + i % kHomePieceKinds),
+                         14 + i % 12,
+                         15 + i / 12 % 12,
+                         0,
+                         0,
                          uint16_t(i % 120)};
   }
   std::vector<int32_t> furniture;

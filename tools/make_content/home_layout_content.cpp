@@ -38,13 +38,13 @@ struct HomeKindLook {
   int height;
 };
 constexpr HomeKindLook kHomeKindLooks[] = {
-    {1, 4, {130, 80, 40}, 110},   {5, 8, {150, 100, 60}, 70},    {9, 12, {110, 70, 40}, 120},
-    {13, 16, {160, 120, 70}, 90}, {17, 20, {60, 120, 160}, 60},  {21, 24, {170, 60, 60}, 60},
-    {25, 28, {180, 40, 60}, 45},  {29, 32, {170, 140, 90}, 40},  {33, 36, {120, 90, 60}, 100},
-    {37, 40, {90, 90, 100}, 100}, {41, 44, {200, 170, 80}, 100}, {45, 48, {140, 110, 70}, 100},
-    {49, 52, {150, 60, 40}, 40},  {53, 56, {170, 150, 100}, 40}, {57, 60, {150, 60, 40}, 45},
+    {1, 4, {130, 80, 40}, 110},    {5, 8, {150, 100, 60}, 70},     {9, 12, {110, 70, 40}, 120},
+    {13, 16, {160, 120, 70}, 90},  {17, 20, {60, 120, 160}, 60},   {21, 24, {170, 60, 60}, 60},
+    {25, 28, {180, 40, 60}, 45},   {29, 32, {170, 140, 90}, 40},   {33, 36, {120, 90, 60}, 100},
+    {37, 40, {90, 90, 100}, 100},  {41, 44, {200, 170, 80}, 100},  {45, 48, {140, 110, 70}, 100},
+    {49, 52, {150, 60, 40}, 40},   {53, 56, {170, 150, 100}, 40},  {57, 60, {150, 60, 40}, 45},
     {61, 64, {170, 150, 100}, 45}, {65, 68, {180, 200, 220}, 100}, {69, 72, {120, 90, 60}, 0},
-    {73, 74, {60, 110, 70}, 0},   {75, 75, {40, 160, 90}, 60},   {76, 76, {200, 200, 170}, 80},
+    {73, 74, {60, 110, 70}, 0},    {75, 75, {40, 160, 90}, 60},    {76, 76, {200, 200, 170}, 80},
     {77, 77, {190, 160, 110}, 30},
 };
 
@@ -213,8 +213,8 @@ Canvas Decoration(Rgb colour) {
 }  // namespace
 
 int HomeModelSide(uint16_t model) {
-  const bool wide = (model >= 17 && model <= 32) || (model >= 49 && model <= 56) ||
-                    IsRug(model) || model == 77;
+  const bool wide =
+      (model >= 17 && model <= 32) || (model >= 49 && model <= 56) || IsRug(model) || model == 77;
   return wide ? 2 : 1;
 }
 
@@ -235,8 +235,7 @@ void WriteHomeLayoutContent(const OutputFolder& data) {
                EightBitEntryOf(HomeBlock(HomeModelSide(m), look.height, colour)));
   }
   for (int f = 0; f < kHomeVaseFrames; ++f)
-    pieces.Add(PieceEntry(uint16_t(kHomeVasePiece + f)),
-               EightBitEntryOf(VaseFrame(f)));
+    pieces.Add(PieceEntry(uint16_t(kHomeVasePiece + f)), EightBitEntryOf(VaseFrame(f)));
   pieces.Add("Mark12", EightBitEntryOf(Markers()));
   data.Write("pic\\HomeObj.mrg", pieces.Build());
 
@@ -247,13 +246,15 @@ void WriteHomeLayoutContent(const OutputFolder& data) {
   decorations.Add("210906", EightBitEntryOf(Decoration(Rgb{90, 130, 80})));
   data.Write("pic\\Scene6.mrg", decorations.Build());
 
-  data.Write("dat\\WSG7.dat",
-             MrgWriter().Add("23001", InteriorScene("h23001")).Add("23002", InteriorScene("h23002")).Build());
+  data.Write("dat\\WSG7.dat", MrgWriter()
+                                  .Add("23001", InteriorScene("h23001"))
+                                  .Add("23002", InteriorScene("h23002"))
+                                  .Build());
   data.Write("Pic\\SceneBG7.mrg",
              MrgWriter()
-                 .Add("h23001", JpegData(InteriorGround(Rgb{170, 120, 70}, Rgb{190, 170, 140}),
-                                         kJpegQuality))
-                 .Add("h23002", JpegData(InteriorGround(Rgb{140, 110, 80}, Rgb{160, 170, 190}),
-                                         kJpegQuality))
+                 .Add("h23001",
+                      JpegData(InteriorGround(Rgb{170, 120, 70}, Rgb{190, 170, 140}), kJpegQuality))
+                 .Add("h23002",
+                      JpegData(InteriorGround(Rgb{140, 110, 80}, Rgb{160, 170, 190}), kJpegQuality))
                  .Build());
 }

@@ -128,14 +128,6 @@ class TTAL_KDraw final : public LayoutCells {
   void DrawFurnitureRecord(int32_t viewX, int32_t viewY, int32_t tintGroup, uint16_t tintColour,
                            int32_t position);
 
- private:
-  uint16_t AnimatedPiece(uint16_t piece, uint8_t frames);
-  int32_t DrawAmongCharacters(const Twb_Mem8bit& picture, int32_t left, int32_t top,
-                              int32_t viewX, int32_t viewY, int32_t record, int32_t layer,
-                              uint8_t depthBias);
-
- public:
-
   // The current model.
   uint16_t currentModelNumber = 0;
   uint16_t currentKindFirstModel = 0;  // the editor's

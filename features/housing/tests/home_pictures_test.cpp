@@ -17,8 +17,8 @@
 #include "features/housing/housing_answers.h"
 #include "features/housing/layout/home_layout.h"
 #include "gfx/mouse_over.h"
-#include "gfx/wb_file.h"
 #include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -41,9 +41,9 @@ struct TestPiece {
 };
 // Pieces 10 to 13 are one animated piece of four frames; 30 is a wardrobe with a depth bias.
 constexpr TestPiece kPieces[] = {
-    {7, 120, 80, 0x1111, 0, 1, 0},   {20, 90, 40, 0x2222, 1, 1, 0},  {30, 96, 100, 0x3333, 0, 1, 20},
-    {10, 40, 20, 0x4444, 0, 4, 0},   {11, 40, 20, 0x5555, 0, 1, 0},  {12, 40, 20, 0x6666, 0, 1, 0},
-    {13, 40, 20, 0x7777, 0, 1, 0},   {443, 96, 40, 0x0800, 0, 1, 0},
+    {7, 120, 80, 0x1111, 0, 1, 0}, {20, 90, 40, 0x2222, 1, 1, 0},  {30, 96, 100, 0x3333, 0, 1, 20},
+    {10, 40, 20, 0x4444, 0, 4, 0}, {11, 40, 20, 0x5555, 0, 1, 0},  {12, 40, 20, 0x6666, 0, 1, 0},
+    {13, 40, 20, 0x7777, 0, 1, 0}, {443, 96, 40, 0x0800, 0, 1, 0},
 };
 constexpr uint16_t kDecorationColour = 0x0F0F;
 
@@ -93,7 +93,9 @@ class HomePicturesTest : public ::testing::Test {
     DataRoot = savedRoot_;
   }
   static TTAL_KDraw& Layout() { return *HomeLayout; }
-  static void Clear() { std::fill_n(FramePic->Pixels, size_t(FramePic->Width) * FramePic->Height, uint16_t(0)); }
+  static void Clear() {
+    std::fill_n(FramePic->Pixels, size_t(FramePic->Width) * FramePic->Height, uint16_t(0));
+  }
   // The furniture record at `position` of the layer: a piece of placed item `record` on a cell.
   static void Stamp(TTAL_KDraw::Layer& layer, int32_t position, uint16_t piece, int32_t record,
                     int32_t cell = kCell) {
@@ -188,7 +190,7 @@ TEST_F(HomePicturesTest, ArrangingTintsByCode) {
     uint16_t shows;
     int32_t pixels;
   } cases[] = {
-      {0, 0, 0x1111, 9600}, {0, 1, red, 9600},    {0, 8, red, 9600},
+      {0, 0, 0x1111, 9600}, {0, 1, red, 9600},   {0, 8, red, 9600},
       {1, 0, 0x1111, 4800}, {1, 1, 20480, 4800}, {2, 0, 0x1111, 0},
   };
   for (const auto& c : cases) {
@@ -281,7 +283,8 @@ TEST_F(HomePicturesTest, TheInteriorFrameListsFurnitureAndDecorates) {
     const char* what;
     int32_t map;
     uint8_t door, kind;
-  } undecorated[] = {{"door open", 23001, 1, 2}, {"upper floor", 23002, 2, 2}, {"kind 3", 23001, 2, 3}};
+  } undecorated[] = {
+      {"door open", 23001, 1, 2}, {"upper floor", 23002, 2, 2}, {"kind 3", 23001, 2, 3}};
   for (const auto& c : undecorated) {
     Clear();
     SceneCtrl->mapNumber = uint16_t(c.map);
