@@ -36,6 +36,13 @@ struct LayoutDrawRecord {
 
 struct CellRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive
+  friend bool operator==(const CellRect&, const CellRect&) = default;
+};
+
+// The scene of a house interior and its free rectangle.
+struct HomeInteriorScene {
+  const char* scene = nullptr;  // none: not an interior map
+  CellRect rect;
 };
 
 // What the window manager hands to the furniture clicks: record i of the interior on screen.
@@ -44,12 +51,15 @@ struct TTAL_NPCModule {
   uint8_t visible = 0;
 };
 
+class TTAL_KDraw;
+
 class TTAL_KBuildingNPC {
  public:
   static constexpr int32_t kSlots = 120, kRecords = 120;
   using Slot = std::array<PlacedItemRecord, kRecords>;
 
-  TTAL_KBuildingNPC();
+  // The records of the layout that draws and masks them.
+  explicit TTAL_KBuildingNPC(TTAL_KDraw& layout);
 
   int32_t shownSlot = 0;
   std::array<TTAL_NPCModule, kRecords> modules{};
@@ -67,8 +77,9 @@ class TTAL_KBuildingNPC {
   // ---- Records (the grid and records file) ----
   // The first free record of the own map's slot (and the same record of slot 0); -1 when the
   // slot is full.
-  int32_t AddSlotRecord(uint16_t model, uint16_t x, uint16_t y, int32_t width, int32_t height,
-                        uint8_t blocking);
+  int32_t AddSlotRecord(uint16_t model, uint16_t x, uint16_t y, int32_t width, int32_t height);
+  // The draw layers and the mask again from the own map's slot (the walk mask) or from the
+  // editing list (the edit mask).
   void RebuildFromSlot();
   void RebuildFromEditing();
   void ClearLayout();
@@ -76,6 +87,15 @@ class TTAL_KBuildingNPC {
   void RefreshVisibility();
   void SaveCompactCopy();
   void CommitEditing();
+
+  // The own map's slot: the interior the own man stands in.
+  static int32_t OwnSlot();
+
+ private:
+  // Both layers and the mask emptied, then every used item stamped; the number stamped.
+  int32_t StampItems(const Slot& items);
+
+  TTAL_KDraw& layout_;
 };
 
 class TTAL_KDraw final : public LayoutCells {
@@ -87,12 +107,22 @@ class TTAL_KDraw final : public LayoutCells {
   TTAL_KDraw();
   ~TTAL_KDraw();
 
-  // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps.
+  static constexpr int32_t kFloorLayer = 0, kFurnitureLayer = 1;
+
+  // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps and
+  // for rooms past the last slot.
   static int32_t SlotOfMap(int32_t map);
+  // The scene and rectangle of an interior map for a size class.
+  static HomeInteriorScene InteriorSceneOf(int32_t map, uint8_t sizeClass);
+  // The layer a model's pieces are stamped into: rugs and floors, or furniture.
+  static int32_t LayerOfModel(uint16_t model);
+  // Furniture blocks walking and other furniture; rugs and floors do not.
+  static bool ModelBlocks(uint16_t model);
 
   // ---- Grid and mask (the grid and records file) ----
   LayoutCell PixelToCell(int32_t x, int32_t y) const override;
   MapPoint CellToPixel(const LayoutCell& cell) const override;
+  MapPoint CellToPixel(int32_t x, int32_t y) const { return CellToPixel(LayoutCell{x, y}); }
   bool IsCellBlocked(int32_t x, int32_t y) const override;
   bool IsBlockedAt(int32_t x, int32_t y) const;
   MapPoint SnapToCell(int32_t x, int32_t y) const;
@@ -102,14 +132,29 @@ class TTAL_KDraw final : public LayoutCells {
 
   // ---- Interior set-up, masks, records and draw lists (the grid and records file) ----
   void SetupHouseInterior(int32_t map);
+  // The size class of a house kind; kinds without one leave `sizeClass` as it is.
+  void SetSizeClassOf(uint8_t houseKind);
   void BuildWalkMask();
   void RebuildEditMask();
-  void SelectHouseModel(uint8_t model, uint8_t x, uint8_t y);
+  // The cells of the interior's fixed features, then of the blocking items of a list.
+  void AddWalkCells();
+  void AddEditCells();
+  void BlockItems(const TTAL_KBuildingNPC::Slot& items);
+  void FillMask(uint8_t value) { mask.fill(value); }
+  // Every cell blocked but the interior's free rectangle.
+  void OpenFloor();
+  void SelectHouseModel(uint16_t model, uint16_t x, uint16_t y);
   void PlaceInShownSlot(int32_t x, int32_t y);
   void StampModel(int32_t x, int32_t y, int32_t record);
   void StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_t record, int32_t layer);
   // The current model := model `number` of the home tables (model 0 clears it).
   void LoadModel(uint16_t number);
+  Layer& LayerAt(int32_t layer) { return layer == kFloorLayer ? floorLayer : furnitureLayer; }
+  int32_t& CountOf(int32_t layer) { return layer == kFloorLayer ? floorCount : furnitureCount; }
+  void ClearLayers();
+  // The width of the picture in the piece's cache slot, read in when no slot holds the piece;
+  // a piece the archive lacks measures the slot's previous picture (0 for a slot never filled).
+  int32_t PieceWidth(uint16_t piece);
 
   // ---- Pictures and drawing (the pictures file) ----
   // Part of construction: the "Mark12" markers of the piece archive and the four decorations
