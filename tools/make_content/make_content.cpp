@@ -10,6 +10,7 @@
 #include "tools/make_content/dota_content.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
+#include "tools/make_content/home_layout_content.h"
 #include "tools/make_content/housing_plots_content.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/light_pictures.h"
@@ -66,4 +67,5 @@ void MakeContent(const std::string& root) {
   WriteWarHudPictures(data, face);
   WriteRiddleLanterns(data);
   WriteHousingPlotsContent(data);
+  WriteHomeLayoutContent(data);
 }
