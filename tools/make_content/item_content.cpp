@@ -250,7 +250,7 @@ void PaintBox(Canvas& c, int x, bool open) {
   }
 }
 
-Canvas Box(bool open) {
+Canvas TreasureBoxPicture(bool open) {
   Canvas c(kBoxWidth, kBoxHeight);
   PaintBox(c, 0, open);
   return c;
@@ -279,8 +279,8 @@ void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("cwugon24", CountedEntry(Thumb()));
   menu.Add("maze", CountedEntry(Maze(face)));
   for (int p = 1; p <= 18; ++p) menu.Add("maze_" + std::to_string(p), CountedEntry(MazePiece(p)));
-  menu.Add("trbox01", CountedEntry(Box(false)));
-  menu.Add("trbox02", CountedEntry(Box(true)));
+  menu.Add("trbox01", CountedEntry(TreasureBoxPicture(false)));
+  menu.Add("trbox02", CountedEntry(TreasureBoxPicture(true)));
   menu.Add("m10_016", CountedEntry(BoxStrip()));
 }
 
