@@ -1,6 +1,7 @@
 // A village's house objects against the 20 ms tick: one changed house (188.34) in the world view
 // redraws the map's 100 plot slots with their pictures found by name, and a full house list
-// (188.16) of 255 records rebuilds the records and the slots.
+// (188.16) of 255 records rebuilds the records and the slots. A furnished interior's draw layers
+// and walk mask are rebuilt from its 120 items.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,10 +9,14 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "features/housing/layout/home_layout.h"
+#include "features/housing/layout/home_piece_cache.h"
+#include "features/housing/tests/layout_table_bytes.h"
 #include "handlers/core/receive_dispatch.h"
 #include "tests/support/bytes.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
 #include "world/scene/services/home_handle.h"
@@ -89,5 +94,50 @@ void BM_FullHouseList(benchmark::State& state) {
   state.counters["houses"] = double(HomeHandle->Houses.size());
 }
 BENCHMARK(BM_FullHouseList)->Unit(benchmark::kMicrosecond);
+
+// A furnished interior: 120 items of 21 pieces each (2,500 fit the furniture layer), placed in
+// no particular order, with 21 piece pictures in the archive.
+class FurnishedInteriorFixture {
+ public:
+  static constexpr int32_t kPieces = 21;
+
+  FurnishedInteriorFixture() {
+    std::string pieceTable;
+    MrgWriter pictures;
+    layout_bytes::Model model{0, 1, 1, {}};
+    for (int32_t i = 0; i < kPieces; ++i) {
+      const uint16_t piece = uint16_t(100 + i);
+      pieceTable += layout_bytes::PieceRecord(piece, uint8_t(i % 2), 1, uint8_t(i));
+      pictures.Add(TKTAL_CachePic::EntryName(piece),
+                   EightBitEntry(120, 80, {0x001F, 0}, std::vector<uint8_t>(9600, 1)));
+      model.pieces.push_back({piece, i % 3 - 1, i / 3 - 3});
+    }
+    root.Dir().Write("pic/Tal_Kbjs.pkb", pieceTable);
+    root.Dir().Write("pic/Tal_Kcbs.pkb", layout_bytes::ModelTable({layout_bytes::Model{}, model}));
+    root.Dir().Write("pic/HomeObj.mrg", pictures.Build());
+    ManManager.Create(1).AddOwnMan();
+    GetOwnMan()->map = 23001;
+    TTAL_KDraw& layout = HomeLayout.Create();
+    layout.gridW = 960;
+    layout.gridH = 640;
+    TTAL_KBuildingNPC::Slot& slot = layout.building->slots[2];
+    for (int32_t i = 0; i < TTAL_KBuildingNPC::kRecords; ++i) {
+      const int32_t shuffled = i * 37 % TTAL_KBuildingNPC::kRecords;
+      slot[size_t(i)] = {1, uint16_t(20 + shuffled % 12 * 2), uint16_t(20 + shuffled / 12 * 2),
+                         1, 0, 1, 1};
+    }
+  }
+  ~FurnishedInteriorFixture() { FreeAllGlobals(); }
+
+ private:
+  MapDataRoot root;
+};
+
+void BM_RebuildFurnishedInterior(benchmark::State& state) {
+  FurnishedInteriorFixture fixture;
+  for (auto _ : state) HomeLayout->building->RebuildFromSlot();
+  state.counters["pieces"] = double(HomeLayout->furnitureCount);
+}
+BENCHMARK(BM_RebuildFurnishedInterior)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/port.h"
 #include "features/housing/layout/home_arrangement_window.h"
 #include "features/housing/layout/home_editor.h"
+#include "features/housing/layout/home_entry.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_storage_window.h"
 #include "features/housing/work_areas.h"
@@ -41,6 +42,49 @@ class HousingAnswers final : public HousingPort {
   // ---- end of houses and plots ----
 
   // ---- Home layout grid and records ----
+  void CreateLayouts() override { HomeLayout.Create(); }
+  void FreeLayouts() override { HomeLayout.Free(); }
+  const LayoutCells* LayoutCellsOf(bool home) const override {
+    if (!home) return HousingPort::LayoutCellsOf(home);
+    return HomeLayout.get();
+  }
+  void EnterLayoutMap(int32_t mode, uint16_t map) override {
+    if (mode != 8) return HousingPort::EnterLayoutMap(mode, map);
+    EnterHomeInterior(map);
+  }
+  void ReloadLayoutAfterBattle(int32_t mode) override {
+    if (mode != 8) return HousingPort::ReloadLayoutAfterBattle(mode);
+    ReloadHomeAfterBattle();
+  }
+  void ClearLayout(uint8_t slot) override {
+    if (!HomeLayout) return;
+    HomeLayout->building->shownSlot = slot;
+    HomeLayout->building->ClearLayout();
+  }
+  void SelectHouseModel(uint8_t model, uint8_t x, uint8_t y) override {
+    if (HomeLayout) HomeLayout->SelectHouseModel(model, x, y);
+  }
+  void RefreshVisibility() override {
+    if (HomeLayout) HomeLayout->building->RefreshVisibility();
+  }
+  // The layout message's tail: the interior set up, its count kept, the size class of the
+  // message's house kind and the walk mask with it.
+  void SetupHouseInterior(uint16_t map, uint8_t sizeClass) override {
+    if (!HomeLayout) return;
+    HomeLayout->SetupHouseInterior(map);
+    HomeLayout->building->KeepFloorStamp();
+    HomeLayout->sizeClass = sizeClass;
+    HomeLayout->BuildWalkMask();
+  }
+  void SetDoorState(uint8_t state) override {
+    if (HomeLayout) HomeLayout->upperDoor = state;
+  }
+  void RebuildFromSlot() override {
+    if (HomeLayout) HomeLayout->building->RebuildFromSlot();
+  }
+  void SaveCompactCopy() override {
+    if (HomeLayout) HomeLayout->building->SaveCompactCopy();
+  }
   // ---- end of home layout grid and records ----
 
   // ---- Home pictures and drawing ----
@@ -74,9 +118,6 @@ class HousingAnswers final : public HousingPort {
   }
   void CommitEditing() override {
     if (HomeLayout) HomeLayout->building->CommitEditing();
-  }
-  void RebuildFromSlot() override {
-    if (HomeLayout) HomeLayout->building->RebuildFromSlot();
   }
   void TickHomeEditor() override {
     if (HomeLayout) HomeLayout->RunTool();

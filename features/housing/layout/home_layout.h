@@ -37,6 +37,13 @@ struct LayoutDrawRecord {
 
 struct CellRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive
+  friend bool operator==(const CellRect&, const CellRect&) = default;
+};
+
+// The scene of a house interior and its free rectangle.
+struct HomeInteriorScene {
+  const char* scene = nullptr;  // none: not an interior map
+  CellRect rect;
 };
 
 // What the window manager hands to the furniture clicks: record i of the interior on screen.
@@ -45,12 +52,15 @@ struct TTAL_NPCModule {
   uint8_t visible = 0;
 };
 
+class TTAL_KDraw;
+
 class TTAL_KBuildingNPC {
  public:
   static constexpr int32_t kSlots = 120, kRecords = 120;
   using Slot = std::array<PlacedItemRecord, kRecords>;
 
-  TTAL_KBuildingNPC();
+  // The records of the layout that draws and masks them.
+  explicit TTAL_KBuildingNPC(TTAL_KDraw& layout);
 
   int32_t shownSlot = 0;
   std::array<TTAL_NPCModule, kRecords> modules{};
@@ -68,8 +78,9 @@ class TTAL_KBuildingNPC {
   // ---- Records (the grid and records file) ----
   // The first free record of the own map's slot (and the same record of slot 0); -1 when the
   // slot is full.
-  int32_t AddSlotRecord(uint16_t model, uint16_t x, uint16_t y, int32_t width, int32_t height,
-                        uint8_t blocking);
+  int32_t AddSlotRecord(uint16_t model, uint16_t x, uint16_t y, int32_t width, int32_t height);
+  // The draw layers and the mask again from the own map's slot (the walk mask) or from the
+  // editing list (the edit mask).
   void RebuildFromSlot();
   void RebuildFromEditing();
   void ClearLayout();
@@ -87,6 +98,15 @@ class TTAL_KBuildingNPC {
   // The first free editing record; -1 (with the refusal's notice) when all 120 are used.
   int32_t AddEditingRecord(uint16_t model, int32_t x, int32_t y, int32_t width, int32_t height);
   void RemoveEditingRecord(int32_t index);
+
+  // The own map's slot: the interior the own man stands in.
+  static int32_t OwnSlot();
+
+ private:
+  // Both layers and the mask emptied, then every used item stamped; the number stamped.
+  int32_t StampItems(const Slot& items);
+
+  TTAL_KDraw& layout_;
 };
 
 class TTAL_KDraw final : public LayoutCells {
@@ -98,12 +118,21 @@ class TTAL_KDraw final : public LayoutCells {
   TTAL_KDraw();
   ~TTAL_KDraw();
 
+  static constexpr int32_t kFloorLayer = 0, kFurnitureLayer = 1;
+
   // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps.
   static int32_t SlotOfMap(int32_t map);
+  // The scene and rectangle of an interior map for a size class.
+  static HomeInteriorScene InteriorSceneOf(int32_t map, uint8_t sizeClass);
+  // The layer a model's pieces are stamped into: rugs and floors, or furniture.
+  static int32_t LayerOfModel(uint16_t model);
+  // Furniture blocks walking and other furniture; rugs and floors do not.
+  static bool ModelBlocks(uint16_t model);
 
   // ---- Grid and mask (the grid and records file) ----
   LayoutCell PixelToCell(int32_t x, int32_t y) const override;
   MapPoint CellToPixel(const LayoutCell& cell) const override;
+  MapPoint CellToPixel(int32_t x, int32_t y) const { return CellToPixel(LayoutCell{x, y}); }
   bool IsCellBlocked(int32_t x, int32_t y) const override;
   bool IsBlockedAt(int32_t x, int32_t y) const;
   MapPoint SnapToCell(int32_t x, int32_t y) const;
@@ -113,16 +142,23 @@ class TTAL_KDraw final : public LayoutCells {
 
   // ---- Interior set-up, masks, records and draw lists (the grid and records file) ----
   void SetupHouseInterior(int32_t map);
+  // The size class of a house kind; kinds without one leave `sizeClass` as it is.
+  void SetSizeClassOf(uint8_t houseKind);
   void BuildWalkMask();
   void RebuildEditMask();
-  void SelectHouseModel(uint8_t model, uint8_t x, uint8_t y);
+  void SelectHouseModel(uint16_t model, uint16_t x, uint16_t y);
   void PlaceInShownSlot(int32_t x, int32_t y);
   void StampModel(int32_t x, int32_t y, int32_t record);
   void StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_t record, int32_t layer);
   // The current model := model `number` of the home tables (model 0 clears it).
   void LoadModel(uint16_t number);
+  Layer& LayerAt(int32_t layer) { return layer == kFloorLayer ? floorLayer : furnitureLayer; }
+  int32_t& CountOf(int32_t layer) { return layer == kFloorLayer ? floorCount : furnitureCount; }
+  void ClearLayers();
 
   // ---- Pictures and drawing (the pictures file) ----
+  // The width of a piece's picture, read into the cache when missing; 0 without the picture.
+  int32_t PieceWidth(uint16_t piece);
   int32_t DrawPieceAt(int32_t viewX, int32_t viewY, int32_t record, int32_t tintGroup,
                       uint16_t tintColour, uint16_t piece, int32_t layer, int32_t cellY,
                       int32_t cellX);
@@ -131,6 +167,14 @@ class TTAL_KDraw final : public LayoutCells {
   void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& records);
   void DrawFurnitureRecord(int32_t viewX, int32_t viewY, int32_t tintGroup, uint16_t tintColour,
                            int32_t position);
+
+  // The cells of the interior's fixed features, then of the blocking items of a list.
+  void AddWalkCells();
+  void AddEditCells();
+  void BlockItems(const TTAL_KBuildingNPC::Slot& items);
+  void FillMask(uint8_t value) { mask.fill(value); }
+  // Every cell blocked but the interior's free rectangle.
+  void OpenFloor();
 
   // ---- Editing (the editor files) ----
   // The catalogue kind holding a model, while the own map is a house map; else 0.

@@ -6,9 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
 
 enum class LayoutTableKind : uint8_t { kHome, kHeadquarters };
 
@@ -42,7 +43,7 @@ class LayoutModelTables {
   // Reads the piece table whole and the model table's offsets, keeping the model file open.
   // False (and nothing loaded) when a file is missing or breaks the limits; logged.
   bool Load(const std::string& piecePath, const std::string& modelPath);
-  bool Loaded() const { return modelFile_.is_open(); }
+  bool Loaded() const { return modelFile_.IsOpen(); }
 
   // The piece record of a piece number; record 0 for a number no record carries.
   const LayoutPieceRecord& Piece(uint16_t number) const;
@@ -53,10 +54,15 @@ class LayoutModelTables {
   bool LoadModel(uint16_t number, LayoutModel& model);
 
  private:
+  bool LoadPieces(const std::string& path);
+  bool LoadOffsets(const std::string& path);
+  void Unload();
+  bool ReadModel(uint16_t number, LayoutModel& model);
+
   LayoutTableKind kind_;
   std::vector<LayoutPieceRecord> pieces_;
-  std::vector<uint16_t> pieceIndex_;   // 65,536 entries once loaded
-  std::vector<uint32_t> modelOffsets_;  // N + 1 entries
-  uint32_t modelFileSize_ = 0;
-  std::ifstream modelFile_;
+  std::vector<uint16_t> pieceIndex_;    // 65,536 entries once loaded
+  std::vector<uint64_t> modelOffsets_;  // N + 1 entries
+  uint64_t modelFileSize_ = 0;
+  platform::File modelFile_;
 };

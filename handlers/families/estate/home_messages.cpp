@@ -184,12 +184,22 @@ void HomeArrangeResult(uint8_t, FamilyBody& body) {
   }
 }
 
+// The interior's furniture: whole (model, x, y) triples; a cut one at the end and items past
+// the slot's 120 are logged and left out.
 void HomeLayout(uint8_t, FamilyBody& body) {
   const uint8_t type = body.Byte();
   const uint8_t houseByte = body.Byte();
   if (HomeHandle) HomeHandle->LoanPeriodsLeft = houseByte;
+  if (body.Remaining() % 3 != 0) {
+    WriteClientLog("home layout: " + std::to_string(body.Remaining() % 3) +
+                   " bytes of a cut item left out");
+  }
+  if (body.Remaining() / 3 > kFurnitureSlots) {
+    WriteClientLog("home layout: " + std::to_string(body.Remaining() / 3) + " items, the first " +
+                   std::to_string(kFurnitureSlots) + " kept");
+  }
   Reach<HousingPort>().ClearLayout(CurrentInteriorSlot());
-  while (!body.AtEnd()) {
+  while (body.Remaining() >= 3) {
     const uint8_t model = body.Byte();
     const uint8_t x = body.Byte();
     const uint8_t y = body.Byte();

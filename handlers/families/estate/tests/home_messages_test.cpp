@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/estate/home_furniture.h"
@@ -18,6 +19,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "world/role/rules/item_rules.h"
@@ -269,7 +271,40 @@ TEST_F(HomeMessagesTest, TheInteriorTakesItsStyleAndSceneFromTheHouseTypeAndFloo
   EXPECT_EQ(FamilyStates().interiorScene, 24026)
       << "a type without an interior keeps the last scene";
   EXPECT_EQ(Calls().back(), "Interior 23005 style 0");
-  EXPECT_THROW(Send(3, Bytes().U8(1).U8(0).U8(2).U8(30).str()), RangeError) << "a cut piece";
+}
+
+// The layout message keeps its whole items: cut in its head it is dropped, cut in an item the
+// whole items before lay the interior out and the cut is logged; 121 items all reach the layout,
+// which keeps the first 120 (logged here).
+TEST_F(HomeMessagesTest, TheInteriorKeepsTheWholeItemsOfACutMessage) {
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  StandIn(23005);
+  const std::string whole = Bytes().U8(1).U8(0).U8(2).U8(30).U8(40).U8(3).U8(31).U8(41).str();
+  const Strings items{"Model 2@30,40", "Model 3@31,41"};
+  for (size_t length = 0; length <= whole.size(); ++length) {
+    if (length < 2) {
+      EXPECT_THROW(Send(3, whole.substr(0, length)), RangeError) << length;
+      EXPECT_TRUE(Calls().empty()) << length;
+      continue;
+    }
+    Send(3, whole.substr(0, length));
+    Strings expected{"ClearLayout 10"};
+    expected.insert(expected.end(), items.begin(), items.begin() + ptrdiff_t((length - 2) / 3));
+    expected.insert(expected.end(), {"Refresh", "Interior 23005 style 1"});
+    EXPECT_EQ(Calls(), expected) << length;
+  }
+  Bytes many;
+  many.U8(1).U8(0);
+  for (int i = 0; i < 121; ++i) many.U8(1).U8(uint8_t(i)).U8(5);
+  Send(3, many.str());
+  EXPECT_EQ(Calls().size(), 1u + 121 + 2);
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_NE(log.find("home layout: 2 bytes of a cut item left out"), std::string::npos) << log;
+  EXPECT_NE(log.find("home layout: 121 items, the first 120 kept"), std::string::npos) << log;
 }
 
 TEST_F(HomeMessagesTest, TheStorageIsFilledOnceAndRefreshedAlways) {
