@@ -109,6 +109,7 @@ void TTAL_KBuildingNPC::CommitEditing() {
 void TTAL_KDraw::LoadModel(uint16_t number) {
   tables.LoadModel(number, model);
   currentModelNumber = model.number;
+  FindKindOf(currentModelNumber);
 }
 
 void TTAL_KDraw::ClearLayers() {
@@ -157,10 +158,11 @@ void TTAL_KDraw::StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_
                                  uint16_t(record)};
   // Ordered by depth, then pixel x; an equal one goes after those stamped before it.
   const auto end = list.begin() + count;
-  const auto at = std::upper_bound(
-      list.begin(), end, stamped, [](const LayoutDrawRecord& a, const LayoutDrawRecord& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.pixelX < b.pixelX;
-      });
+  const auto at = std::upper_bound(list.begin(), end, stamped,
+                                   [](const LayoutDrawRecord& a, const LayoutDrawRecord& b) {
+                                     return a.depth != b.depth ? a.depth < b.depth
+                                                               : a.pixelX < b.pixelX;
+                                   });
   std::move_backward(at, end, end + 1);
   *at = stamped;
   ++count;

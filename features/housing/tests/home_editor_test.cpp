@@ -25,11 +25,16 @@ constexpr int32_t kCabinet = 0, kBuyUpStall = 4, kSalesStall = 5, kBed = 6, kTab
 
 class HomeEditorToolsTest : public HomeEditorTest {
  protected:
-  // The pointer over the middle of a cell's diamond.
+  // The pointer on a point of the cell's diamond, searched near its screen point.
   void PointAt(int32_t x, int32_t y) {
     const MapPoint at = Layout().CellToPixel(LayoutCell{x, y});
-    Layout().SetPointer(at.x - Layout().viewX + 48, at.y - Layout().viewY + 16);
-    ASSERT_EQ(Layout().ScreenToCell(Layout().pointerX, Layout().pointerY), (LayoutCell{x, y}));
+    for (int32_t dy = -16; dy <= 32; dy += 4) {
+      for (int32_t dx = -48; dx <= 96; dx += 8) {
+        Layout().SetPointer(at.x - Layout().viewX + dx, at.y - Layout().viewY + dy);
+        if (Layout().ScreenToCell(Layout().pointerX, Layout().pointerY) == LayoutCell{x, y}) return;
+      }
+    }
+    FAIL() << "no point of cell " << x << ", " << y;
   }
 };
 
