@@ -231,6 +231,15 @@ TEST_F(HomeMessagesTest, ABadArrangementGrantChangesNothingOrKeepsItsWholeRecord
     EXPECT_TRUE(Calls().empty()) << length;
   }
   EXPECT_EQ(scene->sceneMode, 8);
+  // Cut inside the triples: the whole ones are kept, the arrangement begins.
+  for (size_t length = 10; length < full.size(); ++length) {
+    Send(1, full.substr(0, length));
+    const Strings calls = Calls();
+    ASSERT_FALSE(calls.empty()) << length;
+    EXPECT_EQ(calls.front(), "Count") << length;
+    EXPECT_EQ(calls.back(), "SaveCopy") << length;
+    EXPECT_EQ(calls.size(), length < 13 ? 5u : length < 22 ? 6u : 7u) << length;
+  }
   Send(1, full);
   EXPECT_EQ(Calls(), (Strings{"Count", "Stock 4x3", "ClearList", "Locked 5/10/11",
                               "Locked 9/2/3", "Begin", "SaveCopy"}));
