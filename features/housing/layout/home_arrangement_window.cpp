@@ -88,11 +88,6 @@ void TTAL_HomeWorkForm::Paint() {
   DrawKitPicture(background_, Left, Top, true);
 }
 
-void TTAL_HomeWorkForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(handler);
-}
-
 void TTAL_HomeWorkForm::RefreshKindList() {
   list->Clear();
   const TTAL_KDraw* layout = Layout();

@@ -21,7 +21,6 @@ class TTAL_HomeWorkForm final : public Twb_Form, public PagedListOwner {
   TTAL_HomeWorkForm();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   // The list: the tool is what the list box asks as its request count, a click on a line
   // takes the place tool again, and the selected line's kind is selected every frame.

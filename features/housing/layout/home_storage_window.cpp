@@ -63,11 +63,6 @@ void TTAL_HomeStoreForm::Paint() {
   DrawKitPicture(background_, Left, Top, true);
 }
 
-void TTAL_HomeStoreForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(handler);
-}
-
 void TTAL_HomeStoreForm::AddRecord(uint8_t kind, uint16_t total) {
   for (StoreRecord& record : records) {
     if (record.kind != 0) continue;

@@ -19,7 +19,6 @@ class TTAL_HomeStoreForm final : public Twb_Form, public PagedListOwner {
   TTAL_HomeStoreForm();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
   int32_t Page() const override { return page; }
 
   // The first free entry takes the kind (a catalogue kind's first model) and its total.
