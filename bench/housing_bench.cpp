@@ -123,8 +123,8 @@ class FurnishedInteriorFixture {
     TTAL_KBuildingNPC::Slot& slot = layout.building->slots[2];
     for (int32_t i = 0; i < TTAL_KBuildingNPC::kRecords; ++i) {
       const int32_t shuffled = i * 37 % TTAL_KBuildingNPC::kRecords;
-      slot[size_t(i)] = {1, uint16_t(20 + shuffled % 12 * 2), uint16_t(20 + shuffled / 12 * 2),
-                         1, 0, 1, 1};
+      slot[size_t(i)] = {
+          1, uint16_t(20 + shuffled % 12 * 2), uint16_t(20 + shuffled / 12 * 2), 1, 0, 1, 1};
     }
   }
   ~FurnishedInteriorFixture() { FreeAllGlobals(); }

@@ -57,7 +57,7 @@ class HousingAnswers final : public HousingPort {
     ReloadHomeAfterBattle();
   }
   void ClearLayout(uint8_t slot) override {
-    if (!HomeLayout) return;
+    if (!HomeLayout || slot >= TTAL_KBuildingNPC::kSlots) return;
     HomeLayout->building->shownSlot = slot;
     HomeLayout->building->ClearLayout();
   }
@@ -78,12 +78,6 @@ class HousingAnswers final : public HousingPort {
   }
   void SetDoorState(uint8_t state) override {
     if (HomeLayout) HomeLayout->upperDoor = state;
-  }
-  void RebuildFromSlot() override {
-    if (HomeLayout) HomeLayout->building->RebuildFromSlot();
-  }
-  void SaveCompactCopy() override {
-    if (HomeLayout) HomeLayout->building->SaveCompactCopy();
   }
   // ---- end of home layout grid and records ----
 
@@ -118,6 +112,9 @@ class HousingAnswers final : public HousingPort {
   }
   void CommitEditing() override {
     if (HomeLayout) HomeLayout->building->CommitEditing();
+  }
+  void RebuildFromSlot() override {
+    if (HomeLayout) HomeLayout->building->RebuildFromSlot();
   }
   void TickHomeEditor() override {
     if (HomeLayout) HomeLayout->RunTool();

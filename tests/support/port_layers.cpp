@@ -1346,11 +1346,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->RebuildFromSlot();
     return HousingPort::RebuildFromSlot();
   }
-  void SaveCompactCopy() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SaveCompactCopy)))
-      return layer->SaveCompactCopy();
-    return HousingPort::SaveCompactCopy();
-  }
   void TickHomeEditor() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::TickHomeEditor)))
       return layer->TickHomeEditor();

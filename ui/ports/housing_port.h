@@ -176,8 +176,6 @@ class HousingPort {
   virtual void CommitEditing() { NotBuilt("CommitEditing"); }
   // The shown interior drawn and masked again from its records.
   virtual void RebuildFromSlot() { NotBuilt("RebuildFromSlot"); }
-  // The shown slot's items copied into the compact list, in record order.
-  virtual void SaveCompactCopy() { NotBuilt("SaveCompactCopy"); }
   // Scene mode 9: the editor's tool while the button is held (each tick) and the layout drawn
   // alone (each frame).
   virtual void TickHomeEditor() { NotBuilt("TickHomeEditor"); }

@@ -1,8 +1,6 @@
 // The home layout's diamond grid, its one-bit walk mask and the set-up of an interior: its
 // scene, its walkable floor and the fixed cells of its doors and stairs.
 #include <cstdint>
-#include <iterator>
-#include <string>
 
 #include "battle/stage/diamond_grid.h"
 #include "features/housing/layout/home_layout.h"
@@ -36,11 +34,11 @@ HomeRoom HomeRoomOf(int32_t map) {
 struct HomeRoomCondition {
   int32_t town;
   bool upperRooms;
-  int8_t odd;  // 1 ground floor, 0 upper floor, -1 either
+  int8_t odd;  // 1 ground floor, 0 upper floor
   uint8_t sizeIs = 0, sizeNot = 0, door = 0;
 
   bool Holds(const HomeRoom& r, uint8_t sizeClass, uint8_t upperDoor) const {
-    return town == r.town && upperRooms == r.upperRooms && (odd < 0 || odd == int8_t(r.odd)) &&
+    return town == r.town && upperRooms == r.upperRooms && odd == int8_t(r.odd) &&
            (sizeIs == 0 || sizeIs == sizeClass) && (sizeNot == 0 || sizeNot != sizeClass) &&
            (door == 0 || door == upperDoor);
   }
@@ -67,15 +65,17 @@ struct HomeCell {
 };
 // Stairs and passages of the town houses' ground floors, in the order a closed door cuts them.
 constexpr HomeCell kLowStairs[] = {{18, 25}, {18, 26}, {19, 26}, {19, 27}, {20, 27},
-                               {18, 28}, {18, 29}, {19, 29}, {20, 29}};
+                                   {18, 28}, {18, 29}, {19, 29}, {20, 29}};
 constexpr HomeCell kLowPassage[] = {{17, 26}, {16, 25}, {15, 25}, {14, 25}, {13, 25}, {13, 24},
-                                {14, 24}, {13, 23}, {12, 22}, {12, 21}, {11, 20}, {11, 19}};
+                                    {14, 24}, {13, 23}, {12, 22}, {12, 21}, {11, 20}, {11, 19}};
 constexpr HomeCell kHighStairs[] = {{23, 19}, {24, 19}, {24, 20}, {24, 21}, {25, 21},
-                                {26, 19}, {26, 20}, {27, 19}, {27, 20}, {27, 21}};
+                                    {26, 19}, {26, 20}, {27, 19}, {27, 20}, {27, 21}};
 constexpr HomeCell kHighPassage[] = {{24, 18}, {23, 17}, {23, 16}, {22, 16}, {22, 15}, {22, 14},
-                                 {21, 14}, {20, 14}, {19, 13}, {18, 12}, {17, 12}};
-constexpr HomeCell kDoor2324[] = {{24, 22}}, kUpperDoor2324[] = {{16, 24}}, kEven2324[] = {{24, 25}};
-constexpr HomeCell kDoor2337Big[] = {{21, 26}}, kDoor2337[] = {{21, 25}}, kUpperDoor2337[] = {{22, 17}};
+                                     {21, 14}, {20, 14}, {19, 13}, {18, 12}, {17, 12}};
+constexpr HomeCell kDoor2324[] = {{24, 22}}, kUpperDoor2324[] = {{16, 24}},
+                   kEven2324[] = {{24, 25}};
+constexpr HomeCell kDoor2337Big[] = {{21, 26}}, kDoor2337[] = {{21, 25}},
+                   kUpperDoor2337[] = {{22, 17}};
 constexpr HomeCell kEven2337[] = {{23, 25}};
 constexpr HomeCell kDoor2424[] = {{28, 23}, {28, 24}}, kDoor2425[] = {{21, 29}, {22, 29}};
 
@@ -87,7 +87,7 @@ struct HomeFixedCells {
 };
 template <size_t N>
 constexpr HomeFixedCells HomeCells(HomeRoomCondition when, const HomeCell (&cells)[N], bool blocked,
-                           size_t count = N) {
+                                   size_t count = N) {
   return {when, cells, count, blocked};
 }
 // Applied in order: doors, stairs and the passages an open upper door lets through.
@@ -109,7 +109,7 @@ constexpr HomeFixedCells kHomeWalkCells[] = {
     HomeCells({24, true, 1, 0, 7, 2}, kHighPassage, false, 8),
 };
 
-// HomeCells furniture may not stand on while arranging: the stairs and doorways of some houses.
+// Cells furniture may not stand on while arranging: the stairs and doorways of some houses.
 struct HomeEditCells {
   HomeRoomCondition when;
   CellRect rect;
@@ -134,9 +134,11 @@ uint8_t HomeCurrentUpperDoor() {
 }  // namespace
 
 int32_t TTAL_KDraw::SlotOfMap(int32_t map) {
-  if (map / 1000 == 23) return map % 100 * 2;
-  if (map / 1000 == 24) return map % 100 * 2 + 1;
-  return 0;
+  int32_t slot = 0;
+  if (map / 1000 == 23) slot = map % 100 * 2;
+  if (map / 1000 == 24) slot = map % 100 * 2 + 1;
+  // Rooms past the 120 slots (no plot has them) share slot 0 with the other maps.
+  return slot < TTAL_KBuildingNPC::kSlots ? slot : 0;
 }
 
 int32_t TTAL_KDraw::LayerOfModel(uint16_t model) {

@@ -120,7 +120,8 @@ class TTAL_KDraw final : public LayoutCells {
 
   static constexpr int32_t kFloorLayer = 0, kFurnitureLayer = 1;
 
-  // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps.
+  // The interior slot of a map: (map mod 100) x 2, plus 1 for 24xxx; 0 for other maps and
+  // for rooms past the last slot.
   static int32_t SlotOfMap(int32_t map);
   // The scene and rectangle of an interior map for a size class.
   static HomeInteriorScene InteriorSceneOf(int32_t map, uint8_t sizeClass);
@@ -146,6 +147,13 @@ class TTAL_KDraw final : public LayoutCells {
   void SetSizeClassOf(uint8_t houseKind);
   void BuildWalkMask();
   void RebuildEditMask();
+  // The cells of the interior's fixed features, then of the blocking items of a list.
+  void AddWalkCells();
+  void AddEditCells();
+  void BlockItems(const TTAL_KBuildingNPC::Slot& items);
+  void FillMask(uint8_t value) { mask.fill(value); }
+  // Every cell blocked but the interior's free rectangle.
+  void OpenFloor();
   void SelectHouseModel(uint16_t model, uint16_t x, uint16_t y);
   void PlaceInShownSlot(int32_t x, int32_t y);
   void StampModel(int32_t x, int32_t y, int32_t record);
@@ -155,10 +163,11 @@ class TTAL_KDraw final : public LayoutCells {
   Layer& LayerAt(int32_t layer) { return layer == kFloorLayer ? floorLayer : furnitureLayer; }
   int32_t& CountOf(int32_t layer) { return layer == kFloorLayer ? floorCount : furnitureCount; }
   void ClearLayers();
+  // The width of the picture in the piece's cache slot, read in when no slot holds the piece;
+  // a piece the archive lacks measures the slot's previous picture (0 for a slot never filled).
+  int32_t PieceWidth(uint16_t piece);
 
   // ---- Pictures and drawing (the pictures file) ----
-  // The width of a piece's picture, read into the cache when missing; 0 without the picture.
-  int32_t PieceWidth(uint16_t piece);
   int32_t DrawPieceAt(int32_t viewX, int32_t viewY, int32_t record, int32_t tintGroup,
                       uint16_t tintColour, uint16_t piece, int32_t layer, int32_t cellY,
                       int32_t cellX);
@@ -167,14 +176,6 @@ class TTAL_KDraw final : public LayoutCells {
   void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& records);
   void DrawFurnitureRecord(int32_t viewX, int32_t viewY, int32_t tintGroup, uint16_t tintColour,
                            int32_t position);
-
-  // The cells of the interior's fixed features, then of the blocking items of a list.
-  void AddWalkCells();
-  void AddEditCells();
-  void BlockItems(const TTAL_KBuildingNPC::Slot& items);
-  void FillMask(uint8_t value) { mask.fill(value); }
-  // Every cell blocked but the interior's free rectangle.
-  void OpenFloor();
 
   // ---- Editing (the editor files) ----
   // The catalogue kind holding a model, while the own map is a house map; else 0.

@@ -14,7 +14,7 @@ bool IsHomeRug(uint16_t model) {
   return model >= 69 && model <= 74;
 }
 
-bool InHomeGrid(int32_t v) {
+bool InHomeGrid(int64_t v) {
   return v >= 0 && v < TTAL_KDraw::kGrid;
 }
 
@@ -134,8 +134,10 @@ void TTAL_KDraw::StampModel(int32_t x, int32_t y, int32_t record) {
   const int32_t layer = LayerOfModel(currentModelNumber);
   for (size_t i = 0; i < model.pieceCount; ++i) {
     const ModelPiece& piece = model.pieces[i];
-    const int32_t cx = x + piece.dx, cy = y + piece.dy;
-    if (InHomeGrid(cx) && InHomeGrid(cy)) StampPiece(piece.piece, cx, cy, record, layer);
+    // Summed wide: a model file's offsets may be anything.
+    const int64_t cx = int64_t(x) + piece.dx, cy = int64_t(y) + piece.dy;
+    if (InHomeGrid(cx) && InHomeGrid(cy))
+      StampPiece(piece.piece, int32_t(cx), int32_t(cy), record, layer);
   }
 }
 
@@ -158,11 +160,10 @@ void TTAL_KDraw::StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_
                                  uint16_t(record)};
   // Ordered by depth, then pixel x; an equal one goes after those stamped before it.
   const auto end = list.begin() + count;
-  const auto at = std::upper_bound(list.begin(), end, stamped,
-                                   [](const LayoutDrawRecord& a, const LayoutDrawRecord& b) {
-                                     return a.depth != b.depth ? a.depth < b.depth
-                                                               : a.pixelX < b.pixelX;
-                                   });
+  const auto at = std::upper_bound(
+      list.begin(), end, stamped, [](const LayoutDrawRecord& a, const LayoutDrawRecord& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.pixelX < b.pixelX;
+      });
   std::move_backward(at, end, end + 1);
   *at = stamped;
   ++count;

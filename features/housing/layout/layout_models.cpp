@@ -114,11 +114,16 @@ const LayoutPieceRecord& LayoutModelTables::Piece(uint16_t number) const {
 
 bool LayoutModelTables::LoadModel(uint16_t number, LayoutModel& model) {
   model = LayoutModel();
-  if (number == 0 || !Loaded() || number >= modelOffsets_.size()) return false;
-  if (ReadModel(number, model)) return true;
-  model = LayoutModel();
+  if (number == 0 || !Loaded()) return false;
   char why[64];
-  std::snprintf(why, sizeof why, "model %d lies outside the file or is malformed", int(number));
+  if (number >= modelOffsets_.size()) {
+    std::snprintf(why, sizeof why, "model %d is not in the table", int(number));
+  } else if (ReadModel(number, model)) {
+    return true;
+  } else {
+    model = LayoutModel();
+    std::snprintf(why, sizeof why, "model %d lies outside the file or is malformed", int(number));
+  }
   LogLayoutTables("model table", why);
   return false;
 }

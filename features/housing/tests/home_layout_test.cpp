@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,7 +39,7 @@ class HomeLayoutTest : public ::testing::Test {
     models[kBed] = Model{0, 2, 3, {{7, 0, 0}, {8, -1, 0}, {9, 0, -2}}};
     models[kRug] = Model{0, 2, 3, {{9, 0, 0}}};
     models[kWall] = Model{0, 1, 17, {{7, 0, 0}}};
-    models[kWide] = Model{0, 1, 1, {{7, 0, 0}, {7, 400, 0}}};
+    models[kWide] = Model{0, 1, 1, {{7, 0, 0}, {7, 400, 0}, {7, INT32_MAX, INT32_MAX}}};
     dir_.Write("pic/Tal_Kcbs.pkb", ModelTable(models));
     ManManager.Create(1).AddOwnMan();
     GetOwnMan()->map = 23001;
@@ -70,8 +71,8 @@ class HomeLayoutTest : public ::testing::Test {
 
 // Cell points of a 960 x 640 grid, the cells holding them, and cells outside the grid.
 TEST_F(HomeLayoutTest, GridGeometryAndMaskBits) {
-  for (const auto& [x, y, px, py] : {std::tuple{0, 0, 432, -304}, {1, 0, 384, -288},
-                                     {0, 1, 480, -288}, {20, 22, 528, 368}}) {
+  for (const auto& [x, y, px, py] :
+       {std::tuple{0, 0, 432, -304}, {1, 0, 384, -288}, {0, 1, 480, -288}, {20, 22, 528, 368}}) {
     const MapPoint p = layout_->CellToPixel(x, y);
     EXPECT_EQ(std::pair(p.x, p.y), std::pair(px, py)) << x << "," << y;
     EXPECT_EQ(layout_->PixelToCell(px + 20, py - 5), (LayoutCell{x, y})) << x << "," << y;
@@ -100,7 +101,14 @@ TEST_F(HomeLayoutTest, GridGeometryAndMaskBits) {
 }
 
 TEST_F(HomeLayoutTest, SlotsAndScenesOfInteriorMaps) {
-  for (const auto& [map, slot] : {std::pair{23015, 30}, {24015, 31}, {23000, 0}, {9000, 0}})
+  for (const auto& [map, slot] : {std::pair{23015, 30},
+                                  {24015, 31},
+                                  {23000, 0},
+                                  {9000, 0},
+                                  {23059, 118},
+                                  {24059, 119},
+                                  {23060, 0},
+                                  {24099, 0}})
     EXPECT_EQ(TTAL_KDraw::SlotOfMap(map), slot) << map;
   const struct {
     int32_t map;
@@ -226,16 +234,16 @@ TEST_F(HomeLayoutTest, LayersInDepthThenPixelOrder) {
   }
   // (19, 22) is at (576, 352), (20, 22) and (21, 21) and (22, 20) share depth 368.
   EXPECT_EQ(order, (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{-272, 432, 9},
-                                                                        {352, 624, 5},
-                                                                        {364, 528, 4},
-                                                                        {368, 336, 7},
-                                                                        {368, 336, 8},
-                                                                        {368, 432, 6}}));
+                                                                       {352, 624, 5},
+                                                                       {364, 528, 4},
+                                                                       {368, 336, 7},
+                                                                       {368, 336, 8},
+                                                                       {368, 432, 6}}));
 
   layout_->ClearLayers();
   layout_->LoadModel(kWide);
   layout_->StampModel(10, 10, 3);
-  EXPECT_EQ(layout_->furnitureCount, 1) << "a piece outside the grid is left out";
+  EXPECT_EQ(layout_->furnitureCount, 1) << "pieces outside the grid are left out";
 }
 
 // The layout message sequence through the port, cut and overlong layouts, and walking round a
@@ -256,11 +264,52 @@ TEST_F(HomeLayoutTest, TheInteriorThroughThePortAndWalkingRoundABed) {
   EXPECT_TRUE(MapCtrl->CanReach(15, 20, 25, 20)) << "round the wall's ends";
   port.SelectHouseModel(kWall, 20, 30);
   port.SelectHouseModel(kWall, 20, 13);
-  port.RebuildFromSlot();
+  Building().RebuildFromSlot();
   layout_->freeRect = {10, 10, 30, 30};
   layout_->BuildWalkMask();
   EXPECT_FALSE(MapCtrl->CanReach(15, 20, 25, 20)) << "walled off";
   EXPECT_TRUE(MapCtrl->CanReach(15, 20, 15, 29));
+}
+
+// Entering a house lays out the furniture its slot kept, masks it with the house's doors and
+// moves the own man off a blocked cell; the map takes the grid's size.
+TEST_F(HomeLayoutTest, EnteringAHouseLaysOutItsSlot) {
+  InstallHousingAnswers();
+  SceneCtrl.Create().sceneMode = 8;
+  MapCtrl.Create();
+  Tmev_homeHandle& home = HomeHandle.Create();
+  home.HouseKind = 1;
+  home.UpperDoor = 1;
+  home.Houses.resize(1);
+  home.Houses[0].interiorMap1 = 23001;
+  home.Houses[0].upperDoor = 1;
+  OwnSlot()[3] = {kBed, 20, 22, 1, 0, 2, 3};
+  OwnSlot()[7] = {kRug, 22, 24, 0, 0, 2, 3};
+  const MapPoint onBed = layout_->CellToPixel(20, 21);
+  GetOwnMan()->SetX(onBed.x);
+  GetOwnMan()->SetY(onBed.y);
+
+  Reach<HousingPort>().EnterLayoutMap(8, 23001);
+  EXPECT_EQ(OwnSlot()[0].model, kBed) << "packed to the front";
+  EXPECT_EQ(OwnSlot()[1].model, kRug);
+  EXPECT_EQ(OwnSlot()[3].model, 0);
+  EXPECT_EQ(Building().slotCounts[2], 2);
+  EXPECT_TRUE(Building().modules[0].visible);
+  EXPECT_EQ(layout_->furnitureCount, 3);
+  EXPECT_EQ(layout_->floorCount, 1);
+  EXPECT_EQ(layout_->upperDoor, 1);
+  EXPECT_EQ(layout_->sizeClass, 1);
+  EXPECT_FALSE(layout_->IsCellBlocked(16, 24)) << "the upper door is open";
+  EXPECT_TRUE(layout_->IsCellBlocked(20, 21));
+  EXPECT_FALSE(layout_->IsBlockedAt(GetOwnMan()->GetX(), GetOwnMan()->GetY()));
+  EXPECT_EQ(std::pair(MapCtrl->MapWidth, MapCtrl->MapHeight), std::pair(960, 640));
+
+  SceneCtrl->sceneMode = 2;
+  layout_->FillMask(0xFF);
+  Reach<HousingPort>().ReloadLayoutAfterBattle(8);
+  EXPECT_EQ(SceneCtrl->sceneMode, 8);
+  EXPECT_TRUE(layout_->IsCellBlocked(19, 20));
+  EXPECT_FALSE(layout_->IsCellBlocked(18, 20));
 }
 
 }  // namespace

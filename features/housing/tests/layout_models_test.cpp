@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "features/housing/tests/layout_table_bytes.h"
+#include "platform/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,16 +19,13 @@ using layout_bytes::PieceRecord;
 
 class LayoutModelsTest : public ::testing::Test {
  protected:
-  bool LoadTables(LayoutModelTables& tables, const std::string& pieces,
-                  const std::string& models) {
+  bool LoadTables(LayoutModelTables& tables, const std::string& pieces, const std::string& models) {
     return tables.Load(dir.Write("p.pkb", pieces), dir.Write("m.pkb", models));
   }
   // Model 1 of two pieces, model 2 of the swapped pieces 443 and 444, model 3 empty.
   std::vector<Model> SampleModels() const {
-    return {Model{},
-            Model{5, 2, 3, {{213, 1, -2}, {7, 0, 0}}},
-            Model{1, 1, 1, {{444, 0, 0}, {443, 1, 0}}},
-            Model{}};
+    return {Model{}, Model{5, 2, 3, {{213, 1, -2}, {7, 0, 0}}},
+            Model{1, 1, 1, {{444, 0, 0}, {443, 1, 0}}}, Model{}};
   }
 
   TempDir dir;
@@ -129,6 +128,8 @@ TEST_F(LayoutModelsTest, ModelTablesCutAnywhere) {
 // Tables beyond the limits: 1001 models or 2002 piece records refuse the files; a model of 52
 // pieces, or one whose length runs it outside the file, is model 0.
 TEST_F(LayoutModelsTest, TablesBeyondTheirLimits) {
+  TempDir logs;
+  OpenClientLogs(logs.Path());
   const std::string piece = PieceRecord(7, 0, 1, 0);
   LayoutModelTables home(LayoutTableKind::kHome);
   EXPECT_FALSE(LoadTables(home, piece, ModelTable(std::vector<Model>(1001))));
@@ -157,6 +158,15 @@ TEST_F(LayoutModelsTest, TablesBeyondTheirLimits) {
   EXPECT_TRUE(home.LoadModel(1, m));
   EXPECT_FALSE(home.LoadModel(2, m));
   EXPECT_EQ(m.number, 0);
+
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  for (const char* line : {"more than 1000 models", "more than 2001 piece records",
+                           "model 1 lies outside the file or is malformed",
+                           "model 2 lies outside the file or is malformed"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
 }  // namespace

@@ -83,12 +83,11 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"OpenStall", [&] { housing.OpenStall(HomeStallWindow::kBuyUp); }},
       {"PopupPickUpMenu", [&] { housing.PopupPickUpMenu(); }},
       {"BeginHomeArrangement", [&] { housing.BeginHomeArrangement(); }},
-
       {"RebuildFromSlot", [&] { housing.RebuildFromSlot(); }},
       {"RefreshVisibility", [&] { housing.RefreshVisibility(); }},
       {"RegisterSandCastles", [&] { housing.RegisterSandCastles({}); }},
       {"RemoveBarbecueItem", [&] { housing.RemoveBarbecueItem(1); }},
-      {"SaveCompactCopy", [&] { housing.SaveCompactCopy(); }},
+      {"SaveLayoutCopy", [&] { housing.SaveLayoutCopy(); }},
       {"SelectHouseModel", [&] { housing.SelectHouseModel(1, 1, 1); }},
       {"SetBarbecueItems", [&] { housing.SetBarbecueItems({}); }},
       {"SetDoorState", [&] { housing.SetDoorState(1); }},
