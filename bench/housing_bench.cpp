@@ -1,17 +1,21 @@
 // A village's house objects against the 20 ms tick: one changed house (188.34) in the world view
 // redraws the map's 100 plot slots with their pictures found by name, and a full house list
 // (188.16) of 255 records rebuilds the records and the slots. A furnished interior's draw layers
-// and walk mask are rebuilt from its 120 items.
+// and walk mask are rebuilt from its 120 items. A house interior's frame (scene mode 8) draws its
+// floor and hands its furniture pieces to the map's depth list.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "base/globals.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_piece_cache.h"
 #include "features/housing/tests/layout_table_bytes.h"
+#include "gfx/sprites/frame_pics.h"
 #include "handlers/core/receive_dispatch.h"
 #include "tests/support/bytes.h"
 #include "tools/content_writer/eight_bit_writer.h"
@@ -139,5 +143,56 @@ void BM_RebuildFurnishedInterior(benchmark::State& state) {
   state.counters["pieces"] = double(HomeLayout->furnitureCount);
 }
 BENCHMARK(BM_RebuildFurnishedInterior)->Unit(benchmark::kMicrosecond);
+
+// 2,500 pieces of 40 pictures (the cache holds 50) on the cells of a furnished room: 500 on the
+// floor, the rest furniture drawn one by one as the map's depth list reaches them.
+constexpr int32_t kHomePieceKinds = 40, kHomePieces = 2500, kHomeFloorPieces = 500;
+
+void WriteHomePieces(const TempDir& dir) {
+  MrgWriter pictures;
+  std::string table;
+  for (int32_t k = 1; k <= kHomePieceKinds; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "t%05d", 500 + k);
+    pictures.Add(name,
+                 EightBitEntry(96, 100, {0, uint16_t(0x0841 * k)}, std::vector<uint8_t>(9600, 1)));
+    AppendLe16(table, uint16_t(500 + k));
+    table += std::string{char(k % 2), char(1), char(0)};
+    AppendLe32(table, 0);
+  }
+  dir.Write("pic/HomeObj.mrg", pictures.Build());
+  dir.Write("pic/Tal_Kbjs.pkb", table);
+  dir.Write("pic/Tal_Kcbs.pkb", std::string(2, '\0'));
+}
+
+void BM_HomeInteriorFrame(benchmark::State& state) {
+  MapDataRoot root;
+  WriteHomePieces(root.Dir());
+  CreateFramePictures();
+  SceneCtrl.Create().sceneMode = 8;
+  SceneCtrl->mapNumber = 23001;
+  TTAL_KDraw& layout = HomeLayout.Create();
+  layout.tables.Load(root.Dir() / "pic/Tal_Kbjs.pkb", root.Dir() / "pic/Tal_Kcbs.pkb");
+  layout.gridW = 1152;
+  layout.gridH = 768;
+  for (int32_t i = 0; i < kHomePieces; ++i) {
+    TTAL_KDraw::Layer& layer = i < kHomeFloorPieces ? layout.floorLayer : layout.furnitureLayer;
+    const int32_t at = i < kHomeFloorPieces ? i : i - kHomeFloorPieces;
+    layer[size_t(at)] = {uint16_t(501 + i % kHomePieceKinds),
+                         14 + i % 12,
+                         15 + i / 12 % 12,
+                         0,
+                         0,
+                         uint16_t(i % 120)};
+  }
+  std::vector<int32_t> furniture;
+  for (auto _ : state) {
+    layout.DrawInScene(150, -50, furniture);
+    for (int32_t position : furniture) layout.DrawFurnitureRecord(150, -50, 0, 0, position);
+  }
+  state.counters["furniture"] = double(furniture.size());
+  FreeAllGlobals();
+}
+BENCHMARK(BM_HomeInteriorFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -275,6 +275,13 @@ void MmxBlitTintCheckerKeyed(const uint16_t* src, uint16_t* dst, const Rect& rec
                   [tint](uint16_t s, uint16_t) { return tint(s); });
 }
 
+void MmxBlitSolidCheckerKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x,
+                              int32_t y, uint16_t key, uint16_t colour, int32_t srcPitch,
+                              int32_t dstPitch, int32_t phase) {
+  BlitCheckerWith(src, dst, rect, x, y, key, srcPitch, dstPitch, phase,
+                  [colour](uint16_t, uint16_t) { return colour; });
+}
+
 void MmxBlitMax(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
                 int32_t srcPitch, int32_t dstPitch) {
   ForRows(src, dst, rect, x, y, srcPitch, dstPitch,

@@ -41,6 +41,10 @@ void MmxBlitCheckerKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect, i
 void MmxBlitTintCheckerKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x,
                              int32_t y, uint16_t key, uint16_t colour, int32_t srcPitch,
                              int32_t dstPitch, int32_t phase);
+// As the keyed checker copy, each copied pixel replaced by colour.
+void MmxBlitSolidCheckerKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x,
+                              int32_t y, uint16_t key, uint16_t colour, int32_t srcPitch,
+                              int32_t dstPitch, int32_t phase);
 // d = the larger of s (or s << 1) and d as signed 16-bit values; no key.
 void MmxBlitMax(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
                 int32_t srcPitch, int32_t dstPitch);

@@ -262,6 +262,14 @@ void Twb_PlainPic::DrawCheckerBrightTo(int32_t x, int32_t y, const Twb_MemSur& s
   });
 }
 
+void Twb_PlainPic::DrawCheckerColourTo(int32_t x, int32_t y, const Twb_MemSur& source,
+                                       uint16_t colour) {
+  ClipAndDraw(*this, x, y, source, Whole(source), [&](const ClippedBlit& c) {
+    MmxBlitSolidCheckerKeyed(source.Pixels, Pixels, c.source, c.x, c.y, 0, colour, source.Pitch,
+                             Pitch, (c.x + c.y) & 1);
+  });
+}
+
 void Twb_PlainPic::DrawCheckerHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
                                     int32_t y, const Twb_MemSur& source) {
   const std::optional<ClippedBlit> drawn = Checker(*this, x, y, source);

@@ -110,6 +110,8 @@ class Twb_PlainPic : public Twb_MemSur {
   // Half density: non-black source pixels land only where destination x + y is even.
   void DrawCheckerTo(int32_t x, int32_t y, const Twb_MemSur& source);
   void DrawCheckerBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour);
+  // The pixels DrawCheckerTo would copy, each in one colour.
+  void DrawCheckerColourTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour);
   // DrawCheckerTo, then claims MouseOver for owner when the mouse lies on a drawn pixel of the
   // source's own checkerboard (source x + y odd) that is not black.
   void DrawCheckerHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/port.h"
 #include "features/housing/layout/home_arrangement_window.h"
@@ -82,6 +83,23 @@ class HousingAnswers final : public HousingPort {
   // ---- end of home layout grid and records ----
 
   // ---- Home pictures and drawing ----
+  // A house interior (scene mode 8): the layout draws its ground, floor and decorations and
+  // hands its furniture pieces to the map's depth list, where each is drawn in its turn.
+  void DrawLayoutGround(bool home, int32_t viewX, int32_t viewY,
+                        std::vector<LayoutPiece>& pieces) override {
+    if (!home) return HousingPort::DrawLayoutGround(home, viewX, viewY, pieces);
+    if (!HomeLayout) return;
+    HomeLayout->DrawInScene(viewX, viewY, homeFurniture_);
+    for (int32_t position : homeFurniture_) {
+      const LayoutDrawRecord& r = HomeLayout->furnitureLayer[size_t(position)];
+      pieces.push_back({position, r.pixelX, r.depth});
+    }
+  }
+  void DrawLayoutObject(bool home, int32_t number, int32_t viewX, int32_t viewY) override {
+    if (!home) return HousingPort::DrawLayoutObject(home, number, viewX, viewY);
+    if (HomeLayout) HomeLayout->DrawFurnitureRecord(viewX, viewY, 0, 0, number);
+  }
+  std::vector<int32_t> homeFurniture_;
   // ---- end of home pictures and drawing ----
 
   // ---- Home layout editor and its windows ----

@@ -10,6 +10,7 @@
 #include "tools/make_content/dota_content.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
+#include "tools/make_content/home_layout_content.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/map_content.h"
@@ -64,4 +65,5 @@ void MakeContent(const std::string& root) {
   WritePlacedObjectPictures(data);
   WriteWarHudPictures(data, face);
   WriteRiddleLanterns(data);
+  WriteHomeLayoutContent(data);
 }

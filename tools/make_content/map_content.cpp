@@ -162,7 +162,9 @@ void WriteMapContent(const OutputFolder& data, FontFace& face) {
   for (int n = 6; n <= 15; ++n) data.Write("pic\\MapMrg" + std::to_string(n) + ".mrg", empty);
   for (int n : {2, 3, 4, 6, 7, 8, 10, 11, 12})
     data.Write("pic\\Rusk_Com" + std::to_string(n) + ".mrg", empty);
-  for (int n = 2; n <= 13; ++n) data.Write("Pic\\SceneBG" + std::to_string(n) + ".mrg", empty);
+  // SceneBG7 holds the house interiors' grounds (home_layout_content.cpp).
+  for (int n = 2; n <= 13; ++n)
+    if (n != 7) data.Write("Pic\\SceneBG" + std::to_string(n) + ".mrg", empty);
   data.Write("pic\\Rusk_J4.mrg", empty);
   data.Write("dat\\SeaBK1.mrg", empty);
   WriteSmallMapPictures(data, face);

@@ -168,6 +168,13 @@ class TTAL_KDraw final : public LayoutCells {
   int32_t PieceWidth(uint16_t piece);
 
   // ---- Pictures and drawing (the pictures file) ----
+  // Part of construction: the "Mark12" markers of the piece archive and the four decorations
+  // of "pic\Scene6.mrg".
+  void LoadMarkerAndDecorations();
+  // A frame the layout draws starts here: the animation cursor back to 0, the frame counter on,
+  // the view stored; then the interior's ground at the view.
+  void BeginDrawingFrame(int32_t viewX, int32_t viewY);
+  void DrawInteriorGround(int32_t viewX, int32_t viewY);
   int32_t DrawPieceAt(int32_t viewX, int32_t viewY, int32_t record, int32_t tintGroup,
                       uint16_t tintColour, uint16_t piece, int32_t layer, int32_t cellY,
                       int32_t cellX);
