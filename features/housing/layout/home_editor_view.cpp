@@ -1,17 +1,13 @@
 // The home layout drawn alone while it is rearranged (scene mode 9): its own view, moved by the
 // arrow keys and the screen edges, the preview of the piece under the pointer, the blocked
 // cells, and the tool run each tick while the button is held.
-#include <vector>
-
 #include "features/housing/layout/home_arrangement_window.h"
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/home_layout.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_pic.h"
 #include "platform/keys.h"
-#include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_handle.h"
 
 namespace {
 
@@ -37,12 +33,6 @@ void EdgeScroll(TTAL_KDraw& layout) {
   ClampView(layout);
 }
 
-// The ground sits lower on the ground floors of the town houses.
-int32_t GroundDrop(uint16_t map) {
-  if (map >= 23000 && map <= 23999) return 15;
-  return map % 2 == 1 ? 35 : 15;
-}
-
 MapPoint ScreenPointOf(const TTAL_KDraw& layout, int32_t x, int32_t y) {
   const MapPoint at = layout.CellToPixel({x, y});
   return {at.x - layout.viewX, at.y - layout.viewY};
@@ -53,10 +43,6 @@ void DrawMarker(const TTAL_KDraw& layout, int32_t row, const MapPoint& at) {
   if (!FramePic || !layout.marker) return;
   const Rect source{0, row * kMarkerH, kMarkerW, (row + 1) * kMarkerH};
   FramePic->DrawRectTo(at.x - 48, at.y - 16, *layout.marker, source, 1);
-}
-
-bool IsFloorModel(uint16_t model) {
-  return (model >= 69 && model <= 74) || model > 77;
 }
 
 void DrawPreview(TTAL_KDraw& layout) {
@@ -70,7 +56,7 @@ void DrawPreview(TTAL_KDraw& layout) {
   }
   if (layout.currentModelNumber == 0) return;
   const uint16_t tint = layout.PlacementTest(cell.a, cell.b) ? kPlainTint : kRedTint;
-  const int32_t layer = IsFloorModel(layout.currentModelNumber) ? 0 : 1;
+  const int32_t layer = TTAL_KDraw::LayerOfModel(layout.currentModelNumber);
   for (int32_t i = 0; i < layout.model.pieceCount; ++i) {
     const ModelPiece& piece = layout.model.pieces[size_t(i)];
     layout.DrawPieceAt(layout.viewX, layout.viewY, 0, 0, tint, piece.piece, layer,
@@ -195,16 +181,9 @@ void TTAL_KDraw::RunTool() {
 }
 
 void TTAL_KDraw::DrawEditing(int32_t atViewX, int32_t atViewY) {
-  animationCursor = 0;
-  frameCounter = uint8_t((frameCounter + 1) % 100);
-  viewX = atViewX;
-  viewY = atViewY;
+  BeginDrawingFrame(atViewX, atViewY);
   EdgeScroll(*this);
-  originCell = ScreenOriginCell(viewX, viewY);
-  if (SceneHandle) {
-    std::vector<std::pair<int32_t, int32_t>> depth;
-    SceneHandle->DrawScene(viewX, viewY + GroundDrop(OwnManMap()), depth);
-  }
+  DrawInteriorGround(viewX, viewY);
   DrawAllLayers(viewX, viewY);
   if (editing) DrawPreview(*this);
   if (showBlocked) DrawBlockedCells(*this);

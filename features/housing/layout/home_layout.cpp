@@ -26,6 +26,7 @@ TTAL_KDraw::TTAL_KDraw() {
     tables.Load(DataRoot + kHomePieceTable, DataRoot + kHomeModelTable);
   cache = std::make_unique<TKTAL_CachePic>();
   building = std::make_unique<TTAL_KBuildingNPC>(*this);
+  LoadMarkerAndDecorations();
 }
 
 TTAL_KDraw::~TTAL_KDraw() = default;
