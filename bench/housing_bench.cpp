@@ -5,12 +5,10 @@
 // floor and hands its furniture pieces to the map's depth list.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "base/byte_order.h"
 #include "base/globals.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_piece_cache.h"
@@ -152,17 +150,14 @@ void WriteHomePieces(const TempDir& dir) {
   MrgWriter pictures;
   std::string table;
   for (int32_t k = 1; k <= kHomePieceKinds; ++k) {
-    char name[16];
-    std::snprintf(name, sizeof name, "t%05d", 500 + k);
-    pictures.Add(name,
+    const uint16_t piece = uint16_t(500 + k);
+    pictures.Add(TKTAL_CachePic::EntryName(piece),
                  EightBitEntry(96, 100, {0, uint16_t(0x0841 * k)}, std::vector<uint8_t>(9600, 1)));
-    AppendLe16(table, uint16_t(500 + k));
-    table += std::string{char(k % 2), char(1), char(0)};
-    AppendLe32(table, 0);
+    table += layout_bytes::PieceRecord(piece, uint8_t(k % 2), 1, 0);
   }
   dir.Write("pic/HomeObj.mrg", pictures.Build());
   dir.Write("pic/Tal_Kbjs.pkb", table);
-  dir.Write("pic/Tal_Kcbs.pkb", std::string(2, '\0'));
+  dir.Write("pic/Tal_Kcbs.pkb", layout_bytes::ModelTable({layout_bytes::Model{}}));
 }
 
 void BM_HomeInteriorFrame(benchmark::State& state) {
@@ -172,7 +167,6 @@ void BM_HomeInteriorFrame(benchmark::State& state) {
   SceneCtrl.Create().sceneMode = 8;
   SceneCtrl->mapNumber = 23001;
   TTAL_KDraw& layout = HomeLayout.Create();
-  layout.tables.Load(root.Dir() / "pic/Tal_Kbjs.pkb", root.Dir() / "pic/Tal_Kcbs.pkb");
   layout.gridW = 1152;
   layout.gridH = 768;
   for (int32_t i = 0; i < kHomePieces; ++i) {

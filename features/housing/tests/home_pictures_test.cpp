@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/port.h"
 #include "features/housing/housing_answers.h"
 #include "features/housing/layout/home_layout.h"
+#include "features/housing/layout/home_piece_cache.h"
+#include "features/housing/tests/layout_table_bytes.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
@@ -39,22 +39,19 @@ struct TestPiece {
   uint16_t colour;
   uint8_t anchor, frames, depthBias;
 };
-// Pieces 10 to 13 are one animated piece of four frames; 30 is a wardrobe with a depth bias.
+// Pieces 10 to 13 are one animated piece of four frames; 30 is a wardrobe with a depth bias;
+// the home table reads 213's bias 16 deeper and models' 444 as 443.
 constexpr TestPiece kPieces[] = {
-    {7, 120, 80, 0x1111, 0, 1, 0}, {20, 90, 40, 0x2222, 1, 1, 0},  {30, 96, 100, 0x3333, 0, 1, 20},
-    {10, 40, 20, 0x4444, 0, 4, 0}, {11, 40, 20, 0x5555, 0, 1, 0},  {12, 40, 20, 0x6666, 0, 1, 0},
-    {13, 40, 20, 0x7777, 0, 1, 0}, {443, 96, 40, 0x0800, 0, 1, 0},
+    {7, 120, 80, 0x1111, 0, 1, 0},   {20, 90, 40, 0x2222, 1, 1, 0},
+    {30, 96, 100, 0x3333, 0, 1, 20}, {10, 40, 20, 0x4444, 0, 4, 0},
+    {11, 40, 20, 0x5555, 0, 1, 0},   {12, 40, 20, 0x6666, 0, 1, 0},
+    {13, 40, 20, 0x7777, 0, 1, 0},   {443, 96, 40, 0x0800, 0, 1, 0},
+    {444, 96, 40, 0x0900, 0, 1, 0},  {213, 96, 100, 0x2A2A, 0, 1, 10},
 };
 constexpr uint16_t kDecorationColour = 0x0F0F;
 
 std::string Picture(int32_t w, int32_t h, uint16_t colour) {
   return EightBitEntry(w, h, {0, colour}, std::vector<uint8_t>(size_t(w) * size_t(h), 1));
-}
-
-std::string PieceEntry(uint16_t piece) {
-  char name[16];
-  std::snprintf(name, sizeof name, "t%05u", unsigned(piece));
-  return name;
 }
 
 class HomePicturesTest : public ::testing::Test {
@@ -63,17 +60,15 @@ class HomePicturesTest : public ::testing::Test {
     MrgWriter pieces, scenery;
     std::string table;
     for (const TestPiece& p : kPieces) {
-      pieces.Add(PieceEntry(p.number), Picture(p.width, p.height, p.colour));
-      AppendLe16(table, p.number);
-      table += std::string{char(p.anchor), char(p.frames), char(p.depthBias)};
-      AppendLe32(table, 0);
+      pieces.Add(TKTAL_CachePic::EntryName(p.number), Picture(p.width, p.height, p.colour));
+      table += layout_bytes::PieceRecord(p.number, p.anchor, p.frames, p.depthBias);
     }
     pieces.Add("Mark12", Picture(96, 132, 0x0001));
     scenery.Add("210902", Picture(50, 30, kDecorationColour));
     dir_.Write("pic/HomeObj.mrg", pieces.Build());
     dir_.Write("pic/Scene6.mrg", scenery.Build());
     dir_.Write("pic/Tal_Kbjs.pkb", table);
-    dir_.Write("pic/Tal_Kcbs.pkb", std::string(2, '\0'));
+    dir_.Write("pic/Tal_Kcbs.pkb", layout_bytes::ModelTable({layout_bytes::Model{}}));
     savedRoot_ = DataRoot;
     DataRoot = dir_.Path();
     CreateFramePictures();
@@ -81,7 +76,6 @@ class HomePicturesTest : public ::testing::Test {
     SceneCtrl.Create().sceneMode = 8;
     SceneCtrl->mapNumber = 23001;
     TTAL_KDraw& layout = HomeLayout.Create();
-    layout.tables.Load(dir_ / "pic/Tal_Kbjs.pkb", dir_ / "pic/Tal_Kcbs.pkb");
     layout.gridW = kGridW;
     layout.gridH = kGridH;
     layout.pointerX = layout.pointerY = -100;
@@ -346,6 +340,38 @@ TEST_F(HomePicturesTest, TheArrangingFrameScrollsAtTheEdgeAndMarksBlockedCells) 
   Clear();
   layout.DrawEditing(layout.viewX, layout.viewY);
   EXPECT_GT(Find(kMarkerColour).count, 0) << "the blocked cells' markers";
+}
+
+// The home table's adjustments reach the drawing: a model listing piece 444 draws the picture
+// of 443, and piece 213, stored with a depth bias of 10, turns see-through only above its
+// loaded bias of 26 plus 10 rows.
+TEST_F(HomePicturesTest, TheHomeTableAdjustmentsReachTheDrawing) {
+  layout_bytes::Model bookcase;
+  bookcase.pieces = {{444, 0, 0}};
+  dir_.Write("pic/Tal_Kcbs.pkb", layout_bytes::ModelTable({{}, bookcase}));
+  Layout().tables.Load(dir_ / "pic/Tal_Kbjs.pkb", dir_ / "pic/Tal_Kcbs.pkb");
+  Layout().LoadModel(1);
+  Layout().StampModel(kCell, kCell, 0);
+  std::vector<int32_t> furniture;
+  Layout().DrawInScene(kViewX, kViewY, furniture);
+  ASSERT_EQ(furniture.size(), 1u);
+  Layout().DrawFurnitureRecord(kViewX, kViewY, 0, 0, furniture[0]);
+  EXPECT_EQ(Find(0x0800).count, 96 * 40) << "piece 443's picture";
+  EXPECT_EQ(Find(0x0900).count, 0) << "piece 444's";
+
+  const int32_t foot = 316 - 26 - 10;  // the picture's bottom less the loaded bias and 10
+  const struct {
+    int32_t y;
+    int32_t pixels;
+  } cases[] = {{foot - 1, 4800}, {foot, 9600}};
+  OwnManAtScreen(400, 0);
+  for (const auto& c : cases) {
+    Clear();
+    GetOwnMan()->SetY(c.y + kViewY);
+    Layout().DrawPieceAt(kViewX, kViewY, 8, 0, 0, 213, 1, kCell, kCell);
+    Layout().DrawPieceAt(kViewX, kViewY, 9, 0, 0, 7, 1, kCell + 4, kCell);  // resets
+    EXPECT_EQ(Find(0x2A2A).count, c.pixels) << c.y;
+  }
 }
 
 }  // namespace
