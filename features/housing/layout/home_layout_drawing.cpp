@@ -34,8 +34,9 @@ int32_t OwnMap() {
   return SceneCtrl ? SceneCtrl->mapNumber : 0;
 }
 
-// The ground of an interior is drawn this many pixels lower in the view: 15 for the 23xxx
-// houses, 35 for the ground floors of the 24xxx houses and 15 for their upper floors.
+// An interior's ground is drawn for a view this many pixels lower, so it shows that much higher
+// than the cells: 15 for the 23xxx houses, 35 for the 24xxx ground floors, 15 for their upper
+// floors.
 int32_t GroundLift(int32_t map) {
   if (map >= 23000 && map <= 23999) return 15;
   return map % 2 != 0 ? 35 : 15;
