@@ -54,6 +54,7 @@
 #include "features/events/holy_beast.h"
 #include "features/events/item_exchange.h"
 #include "features/events/quiz_score_form.h"
+#include "features/housing/layout/home_editor.h"
 #include "features/society/confession_board.h"
 #include "features/society/expel_gang.h"
 #include "features/society/org_man_online.h"
@@ -985,6 +986,8 @@ class ShellAnswers final : public ShellPort {
       return ControlForm->ShortcutKey(input.key);
     if (target == InputTarget::kDemoWindow || target == InputTarget::kLightBuilder)
       return ForwardLightInput(target, input);
+    if (target == InputTarget::kHomeEditor || target == InputTarget::kHomeWorkWindow)
+      return ForwardHomeEditorInput(target, input);
     return false;
   }
 };

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "base/port.h"
+#include "features/housing/layout/home_arrangement_window.h"
+#include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/home_entry.h"
 #include "features/housing/layout/home_layout.h"
+#include "features/housing/layout/home_storage_window.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
@@ -109,6 +112,46 @@ class HousingAnswers final : public HousingPort {
   // ---- end of home pictures and drawing ----
 
   // ---- Home layout editor and its windows ----
+  uint16_t FurnitureKind(uint8_t slot, uint8_t number) const override {
+    if (!HomeLayout || slot >= TTAL_KBuildingNPC::kSlots || number < 1 ||
+        number > TTAL_KBuildingNPC::kRecords) {
+      return 0;
+    }
+    return HomeLayout->building->slots[slot][size_t(number - 1)].model;
+  }
+  void CountPlacedKinds() override { OpenArrangement(); }
+  void AddStoredCount(uint8_t kind, uint16_t count) override {
+    if (HomeWorkForm) HomeWorkForm->AddStoredCount(kind, count);
+  }
+  void ClearListEntries() override {
+    if (HomeWorkForm) HomeWorkForm->ClearLockedItems();
+  }
+  void AddLockedItem(uint16_t model, uint8_t x, uint8_t y) override {
+    if (HomeWorkForm) HomeWorkForm->AddLockedItem(model, x, y);
+  }
+  void BeginHomeArrangement() override {
+    if (HomeLayout) HomeLayout->building->BeginHomeArrangement();
+  }
+  void SaveLayoutCopy() override {
+    if (!HomeLayout) return;
+    HomeLayout->LoadModel(0);
+    HomeLayout->SaveLayoutCopy();
+  }
+  void CommitEditing() override {
+    if (HomeLayout) HomeLayout->building->CommitEditing();
+  }
+  void RebuildFromSlot() override {
+    if (HomeLayout) HomeLayout->building->RebuildFromSlot();
+  }
+  void TickHomeEditor() override {
+    if (HomeLayout) HomeLayout->RunTool();
+  }
+  void DrawHomeEditing() override {
+    if (HomeLayout) HomeLayout->DrawEditing(HomeLayout->viewX, HomeLayout->viewY);
+  }
+  bool StoreWindowExists() const override { return bool(HomeStoreForm); }
+  void AddRecord(uint8_t kind, uint16_t total) override { OpenHomeStoreForm().AddRecord(kind, total); }
+  void RefreshList() override { OpenHomeStoreForm().RefreshList(); }
   // ---- end of home layout editor and its windows ----
 };
 

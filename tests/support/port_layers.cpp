@@ -1301,46 +1301,60 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->FurnitureKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
     return HousingPort::FurnitureKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }
-  void OpenHomeWork(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::OpenHomeWork)))
-      return layer->OpenHomeWork(std::forward<uint8_t>(a0));
-    return HousingPort::OpenHomeWork(std::forward<uint8_t>(a0));
+  void CountPlacedKinds() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CountPlacedKinds)))
+      return layer->CountPlacedKinds();
+    return HousingPort::CountPlacedKinds();
   }
-  void AddStock(uint8_t a0, uint16_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::AddStock)))
-      return layer->AddStock(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return HousingPort::AddStock(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+  void AddStoredCount(uint8_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::AddStoredCount)))
+      return layer->AddStoredCount(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return HousingPort::AddStoredCount(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
   }
   void ClearListEntries() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearListEntries)))
       return layer->ClearListEntries();
     return HousingPort::ClearListEntries();
   }
-  void AddListEntry(uint16_t a0, uint8_t a1, uint8_t a2) override {
+  void AddLockedItem(uint16_t a0, uint8_t a1, uint8_t a2) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, uint8_t, uint8_t)>(
-            &HousingPort::AddListEntry)))
-      return layer->AddListEntry(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                 std::forward<uint8_t>(a2));
-    return HousingPort::AddListEntry(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<uint8_t>(a2));
+            &HousingPort::AddLockedItem)))
+      return layer->AddLockedItem(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                  std::forward<uint8_t>(a2));
+    return HousingPort::AddLockedItem(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                      std::forward<uint8_t>(a2));
   }
-  void RebuildPlacedObjects() override {
+  void BeginHomeArrangement() override {
     if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildPlacedObjects)))
-      return layer->RebuildPlacedObjects();
-    return HousingPort::RebuildPlacedObjects();
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::BeginHomeArrangement)))
+      return layer->BeginHomeArrangement();
+    return HousingPort::BeginHomeArrangement();
   }
   void SaveLayoutCopy() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SaveLayoutCopy)))
       return layer->SaveLayoutCopy();
     return HousingPort::SaveLayoutCopy();
   }
-  void CommitArrangement() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CommitArrangement)))
-      return layer->CommitArrangement();
-    return HousingPort::CommitArrangement();
+  void CommitEditing() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CommitEditing)))
+      return layer->CommitEditing();
+    return HousingPort::CommitEditing();
+  }
+  void RebuildFromSlot() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildFromSlot)))
+      return layer->RebuildFromSlot();
+    return HousingPort::RebuildFromSlot();
+  }
+  void TickHomeEditor() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::TickHomeEditor)))
+      return layer->TickHomeEditor();
+    return HousingPort::TickHomeEditor();
+  }
+  void DrawHomeEditing() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::DrawHomeEditing)))
+      return layer->DrawHomeEditing();
+    return HousingPort::DrawHomeEditing();
   }
   bool StoreWindowExists() const override {
     if (auto* layer =
@@ -1348,16 +1362,16 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->StoreWindowExists();
     return HousingPort::StoreWindowExists();
   }
-  void CreateStoreWindow(const std::vector<HomeStoreSlot>& a0) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<HomeStoreSlot>&)>(
-            &HousingPort::CreateStoreWindow)))
-      return layer->CreateStoreWindow(std::forward<const std::vector<HomeStoreSlot>&>(a0));
-    return HousingPort::CreateStoreWindow(std::forward<const std::vector<HomeStoreSlot>&>(a0));
+  void AddRecord(uint8_t a0, uint16_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::AddRecord)))
+      return layer->AddRecord(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return HousingPort::AddRecord(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
   }
-  void ShowStore() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowStore)))
-      return layer->ShowStore();
-    return HousingPort::ShowStore();
+  void RefreshList() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RefreshList)))
+      return layer->RefreshList();
+    return HousingPort::RefreshList();
   }
   void ClearLayout(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::ClearLayout)))

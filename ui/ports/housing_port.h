@@ -20,11 +20,6 @@ struct MercenaryOffer {
   int32_t id, price, level, experience, vitality, maximum;
 };
 
-struct HomeStoreSlot {
-  uint8_t slot = 0;
-  uint16_t item = 0;
-};
-
 // One kind of material in the headquarters storage list.
 struct HeadquartersStoreEntry {
   uint8_t code = 0;
@@ -154,29 +149,35 @@ class HousingPort {
   // TRusk_BoxSelectMenu: a new cabinet menu, visible and registered.
   virtual void OpenCabinetMenu() { NotBuilt("OpenCabinetMenu"); }
 
-  // The kind word of placed furniture `number` (1-120) of interior slot `slot` (0-119).
+  // The model of placed furniture `number` (1-120) of interior slot `slot` (0-119).
   virtual uint16_t FurnitureKind(uint8_t /*slot*/, uint8_t /*number*/) const { return 0; }
-  // Arranging: the work window (TTAL_HomeWorkForm) is created and registered when missing, the
-  // editor counts the pieces placed in the slot (CountFurnitureKinds).
-  virtual void OpenHomeWork(uint8_t /*slot*/) { NotBuilt("OpenHomeWork"); }
-  virtual void AddStock(uint8_t /*kind*/, uint16_t /*count*/) { NotBuilt("AddStock"); }
-  // The work window's list is emptied, then takes the placed pieces one by one.
+  // Arranging granted: the arrangement window (TTAL_HomeWorkForm) is made, registered and shown
+  // when missing, and each kind's available count becomes the pieces placed of it.
+  virtual void CountPlacedKinds() { NotBuilt("CountPlacedKinds"); }
+  // A stored count added to furniture kind 1..22.
+  virtual void AddStoredCount(uint8_t /*kind*/, uint16_t /*count*/) { NotBuilt("AddStoredCount"); }
+  // The window's list of furniture that still holds items is emptied, then takes them one by one.
   virtual void ClearListEntries() { NotBuilt("ClearListEntries"); }
-  virtual void AddListEntry(uint16_t /*kind*/, uint8_t /*b1*/, uint8_t /*b2*/) {
-    NotBuilt("AddListEntry");
+  virtual void AddLockedItem(uint16_t /*model*/, uint8_t /*x*/, uint8_t /*y*/) {
+    NotBuilt("AddLockedItem");
   }
-  // RebuildPlacedObjects.
-  virtual void RebuildPlacedObjects() { NotBuilt("RebuildPlacedObjects"); }
-  // LoadModel 0, then SaveLayoutCopy: the copy a cancelled edit restores.
+  // The editing list from the placed furniture, each piece placed again by the editor's rules.
+  virtual void BeginHomeArrangement() { NotBuilt("BeginHomeArrangement"); }
+  // LoadModel 0, then SaveLayoutCopy: the copy the first undo restores.
   virtual void SaveLayoutCopy() { NotBuilt("SaveLayoutCopy"); }
-  virtual void CommitArrangement() { NotBuilt("CommitArrangement"); }
-  // The home storage window (TTAL_HomeStoreForm): created visible with the slots and registered
-  // when missing; ShowStore refreshes it in every case.
+  // The server accepted the arrangement: the editing list becomes the shown interior's records.
+  virtual void CommitEditing() { NotBuilt("CommitEditing"); }
+  // The shown interior drawn and masked again from its records.
+  virtual void RebuildFromSlot() { NotBuilt("RebuildFromSlot"); }
+  // Scene mode 9: the editor's tool while the button is held (each tick) and the layout drawn
+  // alone (each frame).
+  virtual void TickHomeEditor() { NotBuilt("TickHomeEditor"); }
+  virtual void DrawHomeEditing() { NotBuilt("DrawHomeEditing"); }
+  // The home storage window (TTAL_HomeStoreForm): made visible and registered when missing;
+  // an entry (a kind's first model and its total) added; its list refreshed.
   virtual bool StoreWindowExists() const { return false; }
-  virtual void CreateStoreWindow(const std::vector<HomeStoreSlot>& /*slots*/) {
-    NotBuilt("CreateStoreWindow");
-  }
-  virtual void ShowStore() { NotBuilt("ShowStore"); }
+  virtual void AddRecord(uint8_t /*kind*/, uint16_t /*total*/) { NotBuilt("AddRecord"); }
+  virtual void RefreshList() { NotBuilt("RefreshList"); }
   // The interior: ClearLayout of the slot, SelectHouseModel per piece, RefreshVisibility.
   virtual void ClearLayout(uint8_t /*slot*/) { NotBuilt("ClearLayout"); }
   virtual void SelectHouseModel(uint8_t /*model*/, uint8_t /*x*/, uint8_t /*y*/) {

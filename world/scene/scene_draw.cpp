@@ -6,6 +6,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
@@ -82,6 +83,7 @@ void Twb_SceneCtrl::Draw() {
     Reach<SkillsPort>().DrawLightStage(sceneMode);
   }
   // The ship builder and the layout editors draw here.
+  if (sceneMode == 9) Reach<HousingPort>().DrawHomeEditing();
 }
 
 void Twb_SceneCtrl::DrawOverlays() {

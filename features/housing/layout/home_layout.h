@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "features/housing/layout/home_catalogue.h"
 #include "features/housing/layout/layout_models.h"
 #include "ui/ports/layout_cells.h"
 
@@ -87,6 +88,16 @@ class TTAL_KBuildingNPC {
   void RefreshVisibility();
   void SaveCompactCopy();
   void CommitEditing();
+
+  // ---- Editing (the editor file) ----
+  // Each kind's available count := the pieces of it placed in the shown slot.
+  void CountPlacedKinds();
+  // The editing list from the own map's slot, each item placed again by the editor's rules.
+  void BeginHomeArrangement();
+  void PlaceForEditing(uint16_t model, int32_t x, int32_t y);
+  // The first free editing record; -1 (with the refusal's notice) when all 120 are used.
+  int32_t AddEditingRecord(uint16_t model, int32_t x, int32_t y, int32_t width, int32_t height);
+  void RemoveEditingRecord(int32_t index);
 
   // The own map's slot: the interior the own man stands in.
   static int32_t OwnSlot();
@@ -173,6 +184,30 @@ class TTAL_KDraw final : public LayoutCells {
   void DrawFurnitureRecord(int32_t viewX, int32_t viewY, int32_t tintGroup, uint16_t tintColour,
                            int32_t position);
 
+  // ---- Editing (the editor files) ----
+  // The catalogue kind holding a model, while the own map is a house map; else 0.
+  uint16_t KindOf(uint16_t model) const;
+  // currentKindFirstModel := the first model of the kind holding the model, or 0.
+  void FindKindOf(uint16_t model);
+  bool PlacementTest(int32_t x, int32_t y);
+  bool OverlapsPlaced(int32_t x, int32_t y) const;
+  void PlaceAt(int32_t x, int32_t y);
+  void RemoveAt(int32_t x, int32_t y);
+  void PickUpAt(int32_t x, int32_t y);
+  void UndoLastEdit();
+  void SaveLayoutCopy();
+  void FindHits(int32_t x, int32_t y);
+  void SendArrangement();
+  // Asks the server for the arrangement (the house card's furniture cell).
+  void RequestArrange(int32_t value);
+  // The window manager's input and the scene's tick in scene mode 9.
+  void PressScene();
+  void ReleaseScene();
+  void SetPointer(int32_t x, int32_t y);
+  void ScrollByKey(int32_t direction);  // 1 up, 2 down, 3 left, 4 right
+  void RunTool();
+  void DrawEditing(int32_t viewX, int32_t viewY);
+
   // The current model.
   uint16_t currentModelNumber = 0;
   uint16_t currentKindFirstModel = 0;  // the editor's
@@ -199,6 +234,7 @@ class TTAL_KDraw final : public LayoutCells {
   uint8_t sizeClass = 0;
   uint8_t upperDoor = 0;  // this interior's second-floor door: 1 open, 2 closed, 0 none
   std::array<std::unique_ptr<Twb_Mem8bit>, 4> decorations;  // "210902", "210903", "210906", "210904"
+  HomeCatalogue catalogue;  // the editor's
   int32_t buyUpStalls = 0, salesStalls = 0;
 
   std::unique_ptr<TKTAL_CachePic> cache;

@@ -109,6 +109,7 @@ void TTAL_KBuildingNPC::CommitEditing() {
 void TTAL_KDraw::LoadModel(uint16_t number) {
   tables.LoadModel(number, model);
   currentModelNumber = model.number;
+  FindKindOf(currentModelNumber);
 }
 
 void TTAL_KDraw::ClearLayers() {

@@ -308,6 +308,40 @@ TEST_F(HomePicturesTest, TheMapDrawsFurnitureThroughThePort) {
   EXPECT_EQ(Find(0x1111).count, 9600);
 }
 
+// The layout drawn alone while arranging: the pointer at a screen edge moves the view, which
+// stays inside the grid; the floor is drawn, and the blocked cells' markers only while shown.
+TEST_F(HomePicturesTest, TheArrangingFrameScrollsAtTheEdgeAndMarksBlockedCells) {
+  constexpr uint16_t kMarkerColour = 0x0001;
+  SceneCtrl->sceneMode = 9;
+  TTAL_KDraw& layout = Layout();
+  layout.viewX = 100;
+  layout.viewY = 100;
+  const LayoutCell middle = layout.ScreenToCell(400, 300);
+  layout.floorLayer[0] = {20, middle.a, middle.b, 0, 0, 0};
+  layout.pointerX = 400;
+  layout.pointerY = 300;
+  layout.DrawEditing(100, 100);
+  EXPECT_EQ(layout.viewX, 100);
+  EXPECT_EQ(layout.viewY, 100);
+  EXPECT_GT(Find(0x2222).count, 0) << "the floor piece under the screen's middle";
+  EXPECT_EQ(Find(kMarkerColour).count, 0) << "blocked cells hidden";
+
+  layout.pointerY = 5;
+  layout.DrawEditing(layout.viewX, layout.viewY);
+  EXPECT_EQ(layout.viewY, 68) << "the top edge";
+  layout.pointerX = 795;
+  layout.pointerY = 507;
+  layout.DrawEditing(layout.viewX, layout.viewY);
+  EXPECT_EQ(layout.viewX, kGridW - 800) << "the right edge, kept inside the grid";
+  EXPECT_EQ(layout.viewY, 100) << "the bottom edge";
+
+  layout.pointerX = layout.pointerY = 300;
+  layout.showBlocked = 1;  // a new layout's cells are all blocked
+  Clear();
+  layout.DrawEditing(layout.viewX, layout.viewY);
+  EXPECT_GT(Find(kMarkerColour).count, 0) << "the blocked cells' markers";
+}
+
 // The home table's adjustments reach the drawing: a model listing piece 444 draws the picture
 // of 443, and piece 213, stored with a depth bias of 10, turns see-through only above its
 // loaded bias of 26 plus 10 rows.

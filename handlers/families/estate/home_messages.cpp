@@ -79,31 +79,74 @@ void SetSceneMode(uint8_t mode) {
   if (SceneCtrl) SceneCtrl->sceneMode = mode;
 }
 
+// The server's answers are read whole before anything changes; a list cut short keeps its
+// whole records, and the entries out of range are left out, each with a log line.
+struct ArrangeGrant {
+  struct Stored {
+    uint8_t kind;
+    uint16_t count;
+  };
+  struct Locked {
+    uint8_t number, x, y;
+  };
+  std::vector<Stored> stored;
+  std::vector<Locked> locked;
+};
+
+void LogHomeInput(const std::string& text) {
+  WriteClientLog("message 187: " + text);
+}
+
+// The tail of a list of `width`-byte records that is not a whole record is logged and dropped.
+size_t WholeRecords(const FamilyBody& body, size_t width, const char* what) {
+  const size_t extra = body.Remaining() % width;
+  if (extra != 0) {
+    LogHomeInput(std::string(what) + ": " + std::to_string(extra) + " trailing bytes dropped");
+  }
+  return body.Remaining() / width;
+}
+
+ArrangeGrant ReadArrangeGrant(FamilyBody& body) {
+  ArrangeGrant grant;
+  const uint8_t count = body.Byte();
+  for (uint8_t i = 0; i < count; ++i) {
+    const uint8_t kind = body.Byte();
+    const uint16_t stored = body.Word();
+    if (kind == 0 || kind > kStockKinds) {
+      LogHomeInput("stored furniture kind " + std::to_string(kind) + " left out");
+      continue;
+    }
+    grant.stored.push_back({kind, stored});
+  }
+  const size_t triples = WholeRecords(body, 3, "furniture holding items");
+  for (size_t i = 0; i < triples; ++i) {
+    const uint8_t number = body.Byte();
+    const uint8_t x = body.Byte();
+    const uint8_t y = body.Byte();
+    if (number == 0 || number > kFurnitureSlots) {
+      LogHomeInput("furniture number " + std::to_string(number) + " left out");
+    } else if (grant.locked.size() == kListEntries) {
+      LogHomeInput("furniture holding items beyond " + std::to_string(kListEntries) + " left out");
+    } else {
+      grant.locked.push_back({number, x, y});
+    }
+  }
+  return grant;
+}
+
 void ArrangeAllowed(FamilyBody& body) {
   const uint8_t slot = CurrentInteriorSlot();
-  Reach<HousingPort>().OpenHomeWork(slot);
-  const uint8_t stocks = body.Byte();
-  for (uint8_t i = 0; i < stocks; ++i) {
-    const uint8_t kind = body.Byte();
-    const uint16_t count = body.Word();
-    if (kind == 0 || kind > kStockKinds) throw RangeError("stock kind " + std::to_string(kind));
-    Reach<HousingPort>().AddStock(kind, count);
+  const ArrangeGrant grant = ReadArrangeGrant(body);
+  HousingPort& editor = Reach<HousingPort>();
+  editor.CountPlacedKinds();
+  for (const ArrangeGrant::Stored& stored : grant.stored) editor.AddStoredCount(stored.kind, stored.count);
+  editor.ClearListEntries();
+  for (const ArrangeGrant::Locked& locked : grant.locked) {
+    editor.AddLockedItem(editor.FurnitureKind(slot, locked.number), locked.x, locked.y);
   }
-  Reach<HousingPort>().ClearListEntries();
-  size_t entries = 0;
-  while (!body.AtEnd()) {
-    const uint8_t number = body.Byte();
-    const uint8_t b1 = body.Byte();
-    const uint8_t b2 = body.Byte();
-    if (number == 0 || number > kFurnitureSlots || entries == kListEntries) continue;
-    const uint16_t kind = Reach<HousingPort>().FurnitureKind(slot, number);
-    if (kind >= kKindLimit) continue;
-    Reach<HousingPort>().AddListEntry(kind, b1, b2);
-    ++entries;
-  }
-  Reach<HousingPort>().RebuildPlacedObjects();
+  editor.BeginHomeArrangement();
   if (SceneCtrl && SceneCtrl->sceneMode == kSceneArranging) SetSceneMode(kSceneLayoutAlone);
-  Reach<HousingPort>().SaveLayoutCopy();
+  editor.SaveLayoutCopy();
   Notice("警告!重新布置或搬移,家俱授权使用名单需重新设定");
 }
 
@@ -125,14 +168,18 @@ void HomeArrange(uint8_t, FamilyBody& body) {
   }
 }
 
+// Either way the shown interior is rebuilt from its records: the edit mask (doors blocked) and
+// a refused layout do not stay.
 void HomeArrangeResult(uint8_t, FamilyBody& body) {
   switch (body.Byte()) {
     case 1:
       Notice("布置玩家的家成功");
-      Reach<HousingPort>().CommitArrangement();
+      Reach<HousingPort>().CommitEditing();
+      Reach<HousingPort>().RebuildFromSlot();
       break;
     case 2:
       Notice("布置玩家的家失败");
+      Reach<HousingPort>().RebuildFromSlot();
       break;
   }
 }
@@ -167,17 +214,24 @@ void HomeLayout(uint8_t, FamilyBody& body) {
   Reach<HousingPort>().SetupHouseInterior(map, style);
 }
 
+// The storage list: [map:2] then (a kind's first model:1, total:2) to the end. An open window
+// keeps its entries.
 void HomeStore(uint8_t, FamilyBody& body) {
   if (body.Word() != OwnManMap()) return;
-  std::vector<HomeStoreSlot> slots;
-  while (!body.AtEnd()) {
-    HomeStoreSlot slot;
-    slot.slot = body.Byte();
-    slot.item = body.Word();
-    slots.push_back(slot);
+  struct Entry {
+    uint8_t kind;
+    uint16_t total;
+  };
+  std::vector<Entry> entries(WholeRecords(body, 3, "storage list"));
+  for (Entry& entry : entries) {
+    entry.kind = body.Byte();
+    entry.total = body.Word();
   }
-  if (!Reach<HousingPort>().StoreWindowExists()) Reach<HousingPort>().CreateStoreWindow(slots);
-  Reach<HousingPort>().ShowStore();
+  HousingPort& store = Reach<HousingPort>();
+  if (!store.StoreWindowExists()) {
+    for (const Entry& entry : entries) store.AddRecord(entry.kind, entry.total);
+  }
+  store.RefreshList();
 }
 
 template <class Handle>

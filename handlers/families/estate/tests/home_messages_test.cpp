@@ -36,25 +36,23 @@ class RecordingHomeEditor : public HousingPort {
     EXPECT_EQ(slot, expectedSlot);
     return found == kinds.end() ? 0 : found->second;
   }
-  void OpenHomeWork(uint8_t slot) override { Call("OpenWork " + std::to_string(slot)); }
-  void AddStock(uint8_t kind, uint16_t count) override {
+  void CountPlacedKinds() override { Call("Count"); }
+  void AddStoredCount(uint8_t kind, uint16_t count) override {
     Call("Stock " + std::to_string(kind) + "x" + std::to_string(count));
   }
   void ClearListEntries() override { Call("ClearList"); }
-  void AddListEntry(uint16_t kind, uint8_t b1, uint8_t b2) override {
-    Call("Entry " + std::to_string(kind) + "/" + std::to_string(b1) + "/" + std::to_string(b2));
+  void AddLockedItem(uint16_t model, uint8_t x, uint8_t y) override {
+    Call("Locked " + std::to_string(model) + "/" + std::to_string(x) + "/" + std::to_string(y));
   }
-  void RebuildPlacedObjects() override { Call("Rebuild"); }
+  void BeginHomeArrangement() override { Call("Begin"); }
   void SaveLayoutCopy() override { Call("SaveCopy"); }
-  void CommitArrangement() override { Call("Commit"); }
+  void CommitEditing() override { Call("Commit"); }
+  void RebuildFromSlot() override { Call("Rebuild"); }
   bool StoreWindowExists() const override { return storeOpen; }
-  void CreateStoreWindow(const std::vector<HomeStoreSlot>& slots) override {
-    std::string call = "CreateStore";
-    for (const HomeStoreSlot& s : slots)
-      call += " " + std::to_string(s.slot) + ":" + std::to_string(s.item);
-    Call(call);
+  void AddRecord(uint8_t kind, uint16_t total) override {
+    Call("Record " + std::to_string(kind) + ":" + std::to_string(total));
   }
-  void ShowStore() override { Call("ShowStore"); }
+  void RefreshList() override { Call("RefreshList"); }
   void ClearLayout(uint8_t slot) override { Call("ClearLayout " + std::to_string(slot)); }
   void SelectHouseModel(uint8_t model, uint8_t x, uint8_t y) override {
     Call("Model " + std::to_string(model) + "@" + std::to_string(x) + "," + std::to_string(y));
@@ -164,18 +162,12 @@ TEST_F(HomeMessagesTest, ArrangingFollowsTheServersAnswer) {
               .U8(1)
               .U8(10)
               .U8(11)
-              .U8(2)
-              .U8(0)
-              .U8(0)
-              .U8(121)
-              .U8(0)
-              .U8(0)
               .U8(3)
               .U8(7)
               .U8(8)
               .str());
-  EXPECT_EQ(Calls(), (Strings{"OpenWork 10", "Stock 4x3", "Stock 22x1", "ClearList",
-                              "Entry 5/10/11", "Entry 17/7/8", "Rebuild", "SaveCopy"}));
+  EXPECT_EQ(Calls(), (Strings{"Count", "Stock 4x3", "Stock 22x1", "ClearList", "Locked 5/10/11",
+                              "Locked 17/7/8", "Begin", "SaveCopy"}));
   EXPECT_EQ(scene->sceneMode, 9);
   EXPECT_EQ(Notices(), Strings{"警告!重新布置或搬移,家俱授权使用名单需重新设定"});
 
@@ -191,15 +183,74 @@ TEST_F(HomeMessagesTest, ArrangingFollowsTheServersAnswer) {
   EXPECT_EQ(Notices(), Strings{"Mei正在布置家"});
   Send(1, Bytes().U16(23005).U8(3).str());
   EXPECT_EQ(Notices(), Strings{"您并非屋主及租主,无权布置"});
+}
 
+// The result rebuilds the shown interior either way, after taking the editing list on success.
+TEST_F(HomeMessagesTest, TheArrangementResultRebuildsTheInterior) {
   Send(2, "\x01");
+  EXPECT_EQ(Notices(), Strings{"布置玩家的家成功"});
+  EXPECT_EQ(Calls(), (Strings{"Commit", "Rebuild"}));
   Send(2, "\x02");
+  EXPECT_EQ(Notices(), Strings{"布置玩家的家失败"});
+  EXPECT_EQ(Calls(), Strings{"Rebuild"});
   Send(2, "\x03");
-  EXPECT_EQ(Notices(), (Strings{"布置玩家的家成功", "布置玩家的家失败"}));
-  EXPECT_EQ(Calls(), Strings{"Commit"});
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(Calls().empty());
+}
 
-  EXPECT_THROW(Send(1, Bytes().U16(23005).U8(1).U8(1).U8(23).U16(1).str()), RangeError)
-      << "a stock kind above 22";
+// The grant is read whole first: a cut stored list drops the message before anything changes;
+// a cut last triple, kinds and record numbers out of range and entries past 120 are left out.
+TEST_F(HomeMessagesTest, ABadArrangementGrantChangesNothingOrKeepsItsWholeRecords) {
+  editor->kinds = {{1, 5}, {120, 9}};
+  scene->sceneMode = 8;
+  const std::string full = Bytes()
+                               .U16(23005)
+                               .U8(1)
+                               .U8(2)
+                               .U8(4)
+                               .U16(3)
+                               .U8(23)
+                               .U16(1)
+                               .U8(1)
+                               .U8(10)
+                               .U8(11)
+                               .U8(0)
+                               .U8(1)
+                               .U8(1)
+                               .U8(121)
+                               .U8(1)
+                               .U8(1)
+                               .U8(120)
+                               .U8(2)
+                               .U8(3)
+                               .U8(1)
+                               .str();
+  // Every cut inside the header or the stored list.
+  for (size_t length = 0; length < 10; ++length) {
+    EXPECT_THROW(Send(1, full.substr(0, length)), RangeError) << length;
+    EXPECT_TRUE(Calls().empty()) << length;
+  }
+  EXPECT_EQ(scene->sceneMode, 8);
+  // Cut inside the triples: the whole ones are kept, the arrangement begins.
+  for (size_t length = 10; length < full.size(); ++length) {
+    Send(1, full.substr(0, length));
+    const Strings calls = Calls();
+    ASSERT_FALSE(calls.empty()) << length;
+    EXPECT_EQ(calls.front(), "Count") << length;
+    EXPECT_EQ(calls.back(), "SaveCopy") << length;
+    EXPECT_EQ(calls.size(), length < 13 ? 5u : length < 22 ? 6u : 7u) << length;
+  }
+  Send(1, full);
+  EXPECT_EQ(Calls(), (Strings{"Count", "Stock 4x3", "ClearList", "Locked 5/10/11",
+                              "Locked 9/2/3", "Begin", "SaveCopy"}));
+
+  Bytes many;
+  many.U16(23005).U8(1).U8(0);
+  for (int i = 0; i < 121; ++i) many.U8(1).U8(uint8_t(i)).U8(0);
+  Send(1, many.str());
+  const Strings calls = Calls();
+  EXPECT_EQ(calls.size(), 124u) << "count, clear, 120 locked pieces, begin and the copy";
+  EXPECT_EQ(calls[121], "Locked 5/119/0");
 }
 
 TEST_F(HomeMessagesTest, TheInteriorTakesItsStyleAndSceneFromTheHouseTypeAndFloor) {
@@ -266,13 +317,28 @@ TEST_F(HomeMessagesTest, TheInteriorKeepsTheWholeItemsOfACutMessage) {
 }
 
 TEST_F(HomeMessagesTest, TheStorageIsFilledOnceAndRefreshedAlways) {
-  Send(4, Bytes().U16(23004).U8(1).U16(kBook).str());
+  Send(4, Bytes().U16(23004).U8(17).U16(2).str());
   EXPECT_TRUE(Calls().empty()) << "another map";
-  Send(4, Bytes().U16(23005).U8(1).U16(kBook).U8(6).U16(9).str());
-  EXPECT_EQ(Calls(), (Strings{"CreateStore 1:40001 6:9", "ShowStore"}));
+  Send(4, Bytes().U16(23005).U8(17).U16(2).U8(69).U16(9).str());
+  EXPECT_EQ(Calls(), (Strings{"Record 17:2", "Record 69:9", "RefreshList"}));
   editor->storeOpen = true;
-  Send(4, Bytes().U16(23005).U8(2).U16(kBook).str());
-  EXPECT_EQ(Calls(), Strings{"ShowStore"});
+  Send(4, Bytes().U16(23005).U8(1).U16(4).str());
+  EXPECT_EQ(Calls(), Strings{"RefreshList"});
+}
+
+// A storage list cut anywhere keeps its whole entries.
+TEST_F(HomeMessagesTest, ACutStorageListKeepsItsWholeEntries) {
+  const std::string full = Bytes().U16(23005).U8(17).U16(2).U8(69).U16(9).str();
+  const Strings expected[] = {{"RefreshList"}, {"Record 17:2", "RefreshList"}};
+  for (size_t length = 0; length < full.size(); ++length) {
+    if (length < 2) {
+      EXPECT_THROW(Send(4, full.substr(0, length)), RangeError);
+      EXPECT_TRUE(Calls().empty());
+      continue;
+    }
+    Send(4, full.substr(0, length));
+    EXPECT_EQ(Calls(), expected[(length - 2) / 3]) << length;
+  }
 }
 
 TEST_F(HomeMessagesTest, UsingFurnitureReplacesOnlyTheHandlerOfItsKind) {
