@@ -79,6 +79,17 @@ const StallRule* StallRuleOf(uint16_t model) {
   return nullptr;
 }
 
+// The stall counts are what the editing list holds: an undo swaps whole lists, and counting
+// only presses would let a stall brought back by undo be followed by a second one.
+void RecountStalls(TTAL_KDraw& layout) {
+  for (const StallRule& rule : kStallRules) {
+    int32_t placed = 0;
+    for (const PlacedItemRecord& record : layout.building->editing)
+      placed += record.model >= rule.firstModel && record.model <= rule.lastModel;
+    layout.*(rule.count) = placed;
+  }
+}
+
 bool IsRug(uint16_t model) {
   return model >= 69 && model <= 74;
 }
@@ -230,6 +241,7 @@ void TTAL_KDraw::SaveLayoutCopy() {
 void TTAL_KDraw::UndoLastEdit() {
   std::swap(building->editing, building->backup);
   std::swap(building->editingCount, building->backupCount);
+  RecountStalls(*this);
   building->RebuildFromEditing();
   if (showBlocked) RebuildEditMask();
 }

@@ -146,6 +146,18 @@ TEST_F(HomeEditorToolsTest, UndoTakesBackThePressAndPutsItBackAgain) {
   EXPECT_EQ(EditingModels(), Models{1});
 }
 
+TEST_F(HomeEditorToolsTest, AStallBroughtBackByUndoStillCountsAsTheOne) {
+  Grant({{kBuyUpStall + 1, 2}});
+  Place(kBuyUpStall, 18, 19);
+  Layout().PressScene();  // the copy before the delete
+  Layout().RemoveAt(18, 19);
+  Layout().UndoLastEdit();
+  ASSERT_EQ(EditingModels(), Models{17});
+  Place(kBuyUpStall, 20, 20);
+  EXPECT_EQ(Notices(), Strings{"一楼收购摊只能布置一个"});
+  EXPECT_EQ(EditingModels(), Models{17});
+}
+
 // Held over the floor the place tool lays a piece on every cell reached while pieces last; a
 // piece picked up with the move tool is put down once per press.
 TEST_F(HomeEditorToolsTest, TheHeldButtonRunsTheToolEachTick) {
