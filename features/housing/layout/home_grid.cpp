@@ -120,13 +120,6 @@ constexpr HomeEditCells kHomeEditCells[] = {
     {{24, true, 1, 5}, {24, 19, 27, 21}},  {{24, true, 0, 5}, {26, 21, 28, 21}},
 };
 
-uint8_t HomeUpperDoorOfMap(int32_t map) {
-  if (!HomeHandle) return 0;
-  for (const Rmev_EmptySpace& house : HomeHandle->Houses)
-    if (house.interiorMap1 == map) return house.upperDoor;
-  return 0;
-}
-
 uint8_t HomeCurrentUpperDoor() {
   return HomeHandle ? HomeHandle->UpperDoor : 0;
 }
@@ -201,7 +194,7 @@ void TTAL_KDraw::SetSizeClassOf(uint8_t houseKind) {
 
 void TTAL_KDraw::SetupHouseInterior(int32_t map) {
   SetSizeClassOf(HomeHandle ? HomeHandle->HouseKind : 0);
-  upperDoor = HomeUpperDoorOfMap(map);
+  upperDoor = HomeHandle ? HomeHandle->UpperDoorOfMap(uint16_t(map)) : 0;
   const HomeInteriorScene interior = InteriorSceneOf(map, sizeClass);
   if (interior.scene) {
     placement = freeRect = interior.rect;
