@@ -170,7 +170,11 @@ void TWOP_Laba::MouseDown(TShiftState, int32_t x, int32_t y) {
     int32_t bx = 0, by = 0;
     if (!ButtonPlace(Button(b), bx, by)) continue;
     const Rect area{Left + bx, Top + by, Left + bx + kButtonWidth, Top + by + kButtonHeight};
-    if (area.Contains(x, y)) return (this->*kClicks[b])();
+    if (!area.Contains(x, y)) continue;
+    // Taken out of the table first: the sanitizer's bounds check of a table element called in
+    // place reads a wrong index.
+    const Click click = kClicks[b];
+    return (this->*click)();
   }
 }
 
