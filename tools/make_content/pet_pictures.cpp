@@ -30,8 +30,9 @@ constexpr PetButton kPetButtons[] = {
 };
 
 // A background: a panel with its title and, where the window has them, the wells of its grids.
-// "ivt001" frames several item-choice windows (pet trade, pet bank, auction batch, donation), so it
-// carries no title.
+// "ivt001" frames several item-choice windows (pet trade, pet bank, auction batch, donation) and
+// "mev001" several small lists and prompts (the friend search, text input, combo box, cart
+// schedule, home arrangement), so they carry no title.
 struct PetPanel {
   const char* name;
   int w, h;
@@ -41,7 +42,7 @@ constexpr PetPanel kPetPanels[] = {
     {"pad001", 535, 421, "Q宝状态"}, {"pad012", 536, 425, "Q宝交易"},
     {"pad017", 536, 425, "Q宝商店"}, {"pad027", 469, 465, "Q宝生活技能"},
     {"ivt001", 549, 435, nullptr}, {"ash002", 254, 240, "成长点数"},
-    {"mev001", 140, 199, "好友"},
+    {"mev001", 140, 199, nullptr},
 };
 
 // Where each background's item wells lie: first cell, columns, rows.
