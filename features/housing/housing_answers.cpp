@@ -25,22 +25,42 @@ constexpr uint8_t kResourceZoneKind = 21;
 
 class HousingAnswers final : public HousingPort {
  public:
-  // Until the work areas are built a work step's yield goes straight to the own role.
-  void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t lifeSkill, uint8_t level,
-                       int32_t experience) override {
-    ApplyWorkResultToRole(item, count, lifeSkill, level, experience);
-  }
+  // ---- Placed map objects ----
   void UpdateWorkAreas(const std::string& body) override { ApplyWorkAreas(body); }
+  bool SpotKeptClear() const override {
+    const Twb_Man* own = GetOwnMan();
+    return own && ItemNpcManager && ItemNpcManager->IsNearObject(own->GetX(), own->GetY());
+  }
+  // ---- end of placed map objects ----
+
+  // ---- Actions on placed objects, object stalls and the barbecue ----
   // Only the resource zones answer a press so far.
   void ClickPlacedObject(int32_t slot, int32_t x, int32_t y) override {
     if (!ItemNpcManager || slot < 0 || slot >= TVorn_ItemNpcManager::kSlots) return;
     if (ItemNpcManager->Slot(slot).kind == kResourceZoneKind) return ClickWorkArea(slot, x, y);
     HousingPort::ClickPlacedObject(slot, x, y);
   }
-  bool SpotKeptClear() const override {
-    const Twb_Man* own = GetOwnMan();
-    return own && ItemNpcManager && ItemNpcManager->IsNearObject(own->GetX(), own->GetY());
+  // ---- end of actions on placed objects, object stalls and the barbecue ----
+
+  // ---- Work areas ----
+  // Until the work areas are built a work step's yield goes straight to the own role.
+  void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t lifeSkill, uint8_t level,
+                       int32_t experience) override {
+    ApplyWorkResultToRole(item, count, lifeSkill, level, experience);
   }
+  // ---- end of work areas ----
+
+  // ---- Headquarters zone layout ----
+  // ---- end of headquarters zone layout ----
+
+  // ---- Headquarters drawing ----
+  // ---- end of headquarters drawing ----
+
+  // ---- Headquarters layout window and editing ----
+  // ---- end of headquarters layout window and editing ----
+
+  // ---- Headquarters storage, cabinet menu and plans ----
+  // ---- end of headquarters storage, cabinet menu and plans ----
 
   // ---- Houses and plots ----
   // A press that hits a plot of the village or town map goes no further.
