@@ -226,8 +226,10 @@ void TRusk_KDraw::BuildWalkMask() {
   if (!IsFortressMap(map)) SetRect(freeRect, false);
   OpenFortressArea(map);
   if (!BattleState) OpenFortressGate(map);
-  const TRusk_KBuildingNPC::Slot& records =
-      building->slots[size_t(TRusk_KBuildingNPC::CurrentSlot())];
+  BlockObjects(building->slots[size_t(TRusk_KBuildingNPC::CurrentSlot())]);
+}
+
+void TRusk_KDraw::BlockObjects(const TRusk_KBuildingNPC::Slot& records) {
   for (const ZoneObjRd& r : records) {
     if (r.model == 0 || r.layer != kObjectLayer) continue;
     SetRect({r.x - r.width + 1, r.y - r.depth + 1, r.x, r.y}, true);

@@ -333,12 +333,19 @@ TEST_F(ZoneLayoutTest, DrawLayersWallsAndSprites) {
   };
   using Sprite = std::tuple<uint16_t, int32_t, int32_t>;
   EXPECT_EQ(sprites(), (std::vector<Sprite>{{1006, 80, 81}, {1007, 81, 81}, {1008, 81, 82}}));
-  layout_->ClearLayers();
-  for (int32_t i = 0; i < 3; ++i) {
-    layout_->LoadModel(Slot(slot)[size_t(i)].model);
-    layout_->StampModel(80, 80, i);
+  const std::pair<ZoneStamp, std::vector<Sprite>> ways[] = {
+      {ZoneStamp::kStampModel, {{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 82}}},
+      {ZoneStamp::kEditorPlace, {{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 81}}},
+      {ZoneStamp::kPlaceInEditing, {{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 80}}},
+  };
+  for (const auto& [how, expected] : ways) {
+    layout_->ClearLayers();
+    for (int32_t i = 0; i < 3; ++i) {
+      layout_->LoadModel(Slot(slot)[size_t(i)].model);
+      layout_->StampPieces(80, 80, i, how);
+    }
+    EXPECT_EQ(sprites(), expected) << int(how);
   }
-  EXPECT_EQ(sprites(), (std::vector<Sprite>{{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 82}}));
 }
 
 // Each zone map loads its scene and rectangles; the grid is the last scene's size plus 100
