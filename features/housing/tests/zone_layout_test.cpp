@@ -23,6 +23,8 @@
 #include "tools/content_writer/scene_writer.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
@@ -387,6 +389,35 @@ TEST_F(ZoneLayoutTest, ScenesOfTheZoneMaps) {
     BattleState.Free();
   }
   EXPECT_EQ(layout_->gridH, 900);
+}
+
+// Entering a zone map (scene mode 6) through the port: the zone laid out from its slot, the
+// own man moved off the beast onto a free cell, the map sized to the grid; the way back from a
+// battle does the same in mode 6.
+TEST_F(ZoneLayoutTest, EnteringAZoneMapAndComingBackFromABattle) {
+  SceneEntryWriter scene(310, 95);  // the grid the fixture set: 6300 x 2000
+  scene.mapWidth = 6200;
+  scene.mapHeight = 1900;
+  dir_.Write("dat/WSG8.dat", MrgWriter().Add("1234", scene.Build()).Build());
+  SceneHandle.Create();
+  InstallHousingAnswers();
+  SceneCtrl.Create().sceneMode = 6;
+  MapCtrl.Create();
+  const MapPoint beast = layout_->CellToPixel(32, 64);
+  GetOwnMan()->PlaceAt(beast.x, beast.y, 0);
+  Reach<HousingPort>().EnterLayoutMap(6, 9601);
+  EXPECT_EQ(std::pair(MapCtrl->MapWidth, MapCtrl->MapHeight), std::pair(6300, 2000));
+  EXPECT_EQ(PlacedIn(2).size(), 9u) << "the banners and the beast";
+  const LayoutCell own = layout_->PixelToCell(GetOwnMan()->GetX(), GetOwnMan()->GetY());
+  EXPECT_EQ(own, (LayoutCell{33, 64})) << "the first free neighbour of the beast's anchor";
+
+  SceneCtrl->sceneMode = 2;
+  GetOwnMan()->PlaceAt(beast.x, beast.y, 0);
+  Reach<HousingPort>().ReloadLayoutAfterBattle(6);
+  EXPECT_EQ(SceneCtrl->sceneMode, 6);
+  EXPECT_EQ(PlacedIn(2).size(), 9u) << "the beast closes the slot: nothing added again";
+  const LayoutCell back = layout_->PixelToCell(GetOwnMan()->GetX(), GetOwnMan()->GetY());
+  EXPECT_FALSE(layout_->IsCellBlocked(back.a, back.b));
 }
 
 // Rebuilding adds the fixed objects unless the slot's last counted record is a beast.
