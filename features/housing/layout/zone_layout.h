@@ -202,7 +202,7 @@ class TRusk_KDraw final : public LayoutGrid {
   // A layer known to be in drawing order takes a sorted piece by insertion alone.
   std::array<bool, kLayers> layerSorted{true, true, true};
   std::array<int32_t, kLayers> freeHints{};  // where the search for a free record starts
-  std::vector<WallEntry> walls;  // 300 x 300 x 3, by x, then y, then layer
+  std::vector<WallEntry> walls;              // 300 x 300 x 3, by x, then y, then layer
   std::vector<ZoneKindRd> defenceList, hallList, fortressList;
   std::array<int32_t, kHitEntries> hitList{};
   int32_t hitCount = 0;
