@@ -6,7 +6,6 @@
 
 #include "battle/engine/battle_state.h"
 #include "features/housing/layout/zone_pictures.h"
-#include "gfx/wb_pic.h"
 #include "platform/files.h"
 #include "world/men/man_manager.h"
 
