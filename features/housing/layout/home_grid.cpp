@@ -2,7 +2,6 @@
 // scene, its walkable floor and the fixed cells of its doors and stairs.
 #include <cstdint>
 
-#include "battle/stage/diamond_grid.h"
 #include "features/housing/layout/home_layout.h"
 #include "world/men/man_manager.h"
 #include "world/scene/scene_handle.h"
@@ -142,44 +141,6 @@ bool TTAL_KDraw::ModelBlocks(uint16_t model) {
   return (model >= 1 && model <= 68) || (model >= 75 && model <= 77);
 }
 
-LayoutCell TTAL_KDraw::PixelToCell(int32_t x, int32_t y) const {
-  const BattleCell cell = ::ScreenToCell(DiamondFrame{gridH, gridW, 0, 0}, x, y);
-  return {cell.row, cell.column};
-}
-
-MapPoint TTAL_KDraw::CellToPixel(const LayoutCell& cell) const {
-  return CellToScreen(DiamondFrame{gridH, gridW, 0, 0}, cell.a, cell.b);
-}
-
-bool TTAL_KDraw::IsCellBlocked(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= kGrid || y >= kGrid) return true;
-  return (mask[size_t(x / 8 * kMaskRows + y)] & (0x80 >> (x % 8))) != 0;
-}
-
-bool TTAL_KDraw::IsBlockedAt(int32_t x, int32_t y) const {
-  const LayoutCell cell = PixelToCell(x, y);
-  return IsCellBlocked(cell.a, cell.b);
-}
-
-MapPoint TTAL_KDraw::SnapToCell(int32_t x, int32_t y) const {
-  return CellToPixel(PixelToCell(x, y));
-}
-
-LayoutCell TTAL_KDraw::ScreenToCell(int32_t x, int32_t y) const {
-  return PixelToCell(x + viewX, y + viewY);
-}
-
-LayoutCell TTAL_KDraw::ScreenOriginCell(int32_t originX, int32_t originY) const {
-  return PixelToCell(originX, originY);
-}
-
-void TTAL_KDraw::SetCell(int32_t x, int32_t y, bool blocked) {
-  if (x < 0 || y < 0 || x >= kMaskColumns * 8 || y >= kMaskRows) return;
-  uint8_t& byte = mask[size_t(x / 8 * kMaskRows + y)];
-  const uint8_t bit = uint8_t(0x80 >> (x % 8));
-  byte = blocked ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
-}
-
 HomeInteriorScene TTAL_KDraw::InteriorSceneOf(int32_t map, uint8_t sizeClass) {
   if (!IsHomeInteriorMap(map)) return {};
   const HomeRoom room = HomeRoomOf(map);
@@ -209,8 +170,7 @@ void TTAL_KDraw::SetupHouseInterior(int32_t map) {
 
 void TTAL_KDraw::OpenFloor() {
   FillMask(0xFF);
-  for (int32_t x = freeRect.left; x <= freeRect.right; ++x)
-    for (int32_t y = freeRect.top; y <= freeRect.bottom; ++y) SetCell(x, y, false);
+  SetRect(freeRect, false);
 }
 
 void TTAL_KDraw::BuildWalkMask() {
@@ -241,8 +201,7 @@ void TTAL_KDraw::AddEditCells() {
   const HomeRoom room = HomeRoomOf(map);
   for (const HomeEditCells& row : kHomeEditCells) {
     if (!row.when.Holds(room, sizeClass, 0)) continue;
-    for (int32_t x = row.rect.left; x <= row.rect.right; ++x)
-      for (int32_t y = row.rect.top; y <= row.rect.bottom; ++y) SetCell(x, y, true);
+    SetRect(row.rect, true);
   }
 }
 

@@ -11,8 +11,8 @@
 
 #include "base/globals.h"
 #include "features/housing/layout/home_catalogue.h"
+#include "features/housing/layout/layout_grid.h"
 #include "features/housing/layout/layout_models.h"
-#include "ui/ports/layout_cells.h"
 
 class TKTAL_CachePic;
 class Twb_Mem8bit;
@@ -24,20 +24,6 @@ struct PlacedItemRecord {
   uint8_t blocking = 0;
   uint8_t spare = 0;
   int32_t width = 0, height = 0;
-};
-
-// One stamped picture piece, sorted by depth, then pixel x.
-struct LayoutDrawRecord {
-  uint16_t piece = 0;  // 0: free
-  int32_t cellX = 0, cellY = 0;
-  int32_t pixelX = 0;
-  int32_t depth = 0;
-  uint16_t record = 0;  // the placed item it belongs to
-};
-
-struct CellRect {
-  int32_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive
-  friend bool operator==(const CellRect&, const CellRect&) = default;
 };
 
 // The scene of a house interior and its free rectangle.
@@ -109,10 +95,9 @@ class TTAL_KBuildingNPC {
   TTAL_KDraw& layout_;
 };
 
-class TTAL_KDraw final : public LayoutCells {
+class TTAL_KDraw final : public LayoutGrid {
  public:
-  static constexpr int32_t kGrid = 300, kLayerRecords = 2500;
-  static constexpr int32_t kMaskColumns = 38, kMaskRows = 301;
+  static constexpr int32_t kLayerRecords = 2500;
   using Layer = std::array<LayoutDrawRecord, kLayerRecords>;
 
   TTAL_KDraw();
@@ -130,17 +115,6 @@ class TTAL_KDraw final : public LayoutCells {
   // Furniture blocks walking and other furniture; rugs and floors do not.
   static bool ModelBlocks(uint16_t model);
 
-  // ---- Grid and mask (the grid and records file) ----
-  LayoutCell PixelToCell(int32_t x, int32_t y) const override;
-  MapPoint CellToPixel(const LayoutCell& cell) const override;
-  MapPoint CellToPixel(int32_t x, int32_t y) const { return CellToPixel(LayoutCell{x, y}); }
-  bool IsCellBlocked(int32_t x, int32_t y) const override;
-  bool IsBlockedAt(int32_t x, int32_t y) const;
-  MapPoint SnapToCell(int32_t x, int32_t y) const;
-  LayoutCell ScreenToCell(int32_t x, int32_t y) const;
-  LayoutCell ScreenOriginCell(int32_t viewX, int32_t viewY) const;
-  void SetCell(int32_t x, int32_t y, bool blocked);
-
   // ---- Interior set-up, masks, records and draw lists (the grid and records file) ----
   void SetupHouseInterior(int32_t map);
   // The size class of a house kind; kinds without one leave `sizeClass` as it is.
@@ -151,7 +125,6 @@ class TTAL_KDraw final : public LayoutCells {
   void AddWalkCells();
   void AddEditCells();
   void BlockItems(const TTAL_KBuildingNPC::Slot& items);
-  void FillMask(uint8_t value) { mask.fill(value); }
   // Every cell blocked but the interior's free rectangle.
   void OpenFloor();
   void SelectHouseModel(uint16_t model, uint16_t x, uint16_t y);
@@ -217,13 +190,10 @@ class TTAL_KDraw final : public LayoutCells {
   std::unique_ptr<Twb_Mem8bit> marker;  // "Mark12", the editor's cell markers
   uint16_t animationCursor = 0;
   CellRect placement, freeRect;
-  std::array<uint8_t, kMaskColumns * kMaskRows> mask{};
   uint8_t showBlocked = 0;
   int32_t hitCount = 0;
   std::array<int32_t, 120> hitList{};
   uint8_t frameCounter = 0;
-  int32_t gridW = 0, gridH = 0;
-  int32_t viewX = 0, viewY = 0;
   LayoutCell originCell;
   uint8_t buttonHeld = 0, buttonReleased = 1, editing = 0;
   int32_t pointerX = 0, pointerY = 0;

@@ -7,15 +7,8 @@
 
 namespace {
 
-constexpr int32_t kHomeHalfWidthFrom = 97;  // narrower pictures are not centred on their cell
-constexpr int32_t kHomeAnchorShift = 48;
-
 bool IsHomeRug(uint16_t model) {
   return model >= 69 && model <= 74;
-}
-
-bool InHomeGrid(int64_t v) {
-  return v >= 0 && v < TTAL_KDraw::kGrid;
 }
 
 }  // namespace
@@ -124,7 +117,7 @@ void TTAL_KDraw::SelectHouseModel(uint16_t number, uint16_t x, uint16_t y) {
 }
 
 void TTAL_KDraw::PlaceInShownSlot(int32_t x, int32_t y) {
-  if (!InHomeGrid(x) || !InHomeGrid(y) || currentModelNumber == 0) return;
+  if (!InGrid(x) || !InGrid(y) || currentModelNumber == 0) return;
   const int32_t record = building->AddSlotRecord(currentModelNumber, uint16_t(x), uint16_t(y),
                                                  model.width, model.height);
   if (record >= 0) StampModel(x, y, record);
@@ -136,7 +129,7 @@ void TTAL_KDraw::StampModel(int32_t x, int32_t y, int32_t record) {
     const ModelPiece& piece = model.pieces[i];
     // Summed wide: a model file's offsets may be anything.
     const int64_t cx = int64_t(x) + piece.dx, cy = int64_t(y) + piece.dy;
-    if (InHomeGrid(cx) && InHomeGrid(cy))
+    if (InGrid(cx) && InGrid(cy))
       StampPiece(piece.piece, int32_t(cx), int32_t(cy), record, layer);
   }
 }
@@ -146,18 +139,11 @@ void TTAL_KDraw::StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_
   // Piece 0 marks a free draw record.
   if (piece == 0) return;
   const int32_t width = PieceWidth(piece);
-  const int32_t half = width >= kHomeHalfWidthFrom ? width / 2 : 0;
   Layer& list = LayerAt(layer);
   int32_t& count = CountOf(layer);
   if (count >= kLayerRecords) return;
-  const LayoutPieceRecord& kind = tables.Piece(piece);
-  const MapPoint p = CellToPixel(cellX, cellY);
-  const LayoutDrawRecord stamped{piece,
-                                 cellX,
-                                 cellY,
-                                 p.x - half + (kind.anchorMode == 1 ? kHomeAnchorShift : 0),
-                                 p.y - kind.depthBias,
-                                 uint16_t(record)};
+  const LayoutDrawRecord stamped =
+      DrawRecordOf(piece, width, tables.Piece(piece), cellX, cellY, record);
   // Ordered by depth, then pixel x; an equal one goes after those stamped before it.
   const auto end = list.begin() + count;
   const auto at = std::upper_bound(
