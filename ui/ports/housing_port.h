@@ -139,8 +139,8 @@ class HousingPort {
   virtual void LoadLayoutModel(int32_t /*model*/) { NotBuilt("LoadLayoutModel"); }
   virtual void StartZoneLayoutEdit() { NotBuilt("StartZoneLayoutEdit"); }
   virtual void ClearZoneLayout() { NotBuilt("ClearZoneLayout"); }
-  // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
-  // every case.
+  // TRusk_ZoneStoreForm: made visible and registered when absent, each entry added to its stock
+  // (AddRecord); ShowStoreList refills its list (RefreshList) in every case.
   virtual bool ZoneStoreWindowOpen() const { return false; }
   virtual void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& /*entries*/) {
     NotBuilt("OpenStoreWindow");

@@ -11,6 +11,7 @@
 struct ZonePlanObject {
   uint16_t model = 0;  // 0: no object
   uint16_t x = 0, y = 0;
+  bool operator==(const ZonePlanObject&) const = default;
 };
 
 class ZonePlansFile {
