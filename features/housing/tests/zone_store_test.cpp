@@ -134,7 +134,9 @@ TEST_F(ZoneCabinetMenuTest, EachLineDoesItsPartAndEveryClickEndsTheMenu) {
     PressLine(c.line);
     EXPECT_EQ(Requests(), c.requests) << c.line;
     EXPECT_EQ(bool(BankItemWindow), c.bankWindow) << c.line;
-    if (c.bankWindow) EXPECT_TRUE(Handler().IsRegistered(BankItemWindow.get()));
+    if (c.bankWindow) {
+      EXPECT_TRUE(Handler().IsRegistered(BankItemWindow.get()));
+    }
     EXPECT_FALSE(BoxSelectMenu) << c.line;
     EXPECT_FALSE(Handler().IsRegistered(menu));
     Reach<TradePort>().FreeBankHandle();
