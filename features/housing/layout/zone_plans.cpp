@@ -61,8 +61,14 @@ TRusk_KBuildingNPC* PlanBuildings() {
   return ZoneLayout ? ZoneLayout->building.get() : nullptr;
 }
 
-// The choice window's continuations find the layout window, which may be gone by then.
-void AskForPlan(const std::string& title, uint8_t mode) {
+// A plan flow begins: no plan picked yet and no tool at work while the choice window asks.
+// Its continuations find the layout window, which may be gone by then.
+void StartPlanFlow(TRusk_ZoneWorkForm& form, uint8_t tool, const std::string& title,
+                   uint8_t mode) {
+  if (ChooseForm) return;
+  form.tool = tool;
+  form.chosenPlan = -1;
+  if (ZoneLayout) ZoneLayout->editing = 0;
   TB_ChooseForm::Open();
   ChooseForm->Ask(title + FortressName(), [](bool confirmed, int32_t plan) {
     if (ZoneWorkForm) ZoneWorkForm->PlanChosen(confirmed, plan);
@@ -84,19 +90,11 @@ void TRusk_ZoneWorkForm::ReadPlanFile() {
 }
 
 void TRusk_ZoneWorkForm::SavePlanClick() {
-  if (ChooseForm) return;
-  tool = kStorePlan;
-  chosenPlan = -1;
-  if (ZoneLayout) ZoneLayout->editing = 0;
-  AskForPlan("储存总坛布置:", kPlanNamedMode);
+  StartPlanFlow(*this, kStorePlan, "储存总坛布置:", kPlanNamedMode);
 }
 
 void TRusk_ZoneWorkForm::LoadPlanClick() {
-  if (ChooseForm) return;
-  tool = kLoadPlan;
-  chosenPlan = -1;
-  if (ZoneLayout) ZoneLayout->editing = 0;
-  AskForPlan("读取总坛布置:", kPlanHintMode);
+  StartPlanFlow(*this, kLoadPlan, "读取总坛布置:", kPlanHintMode);
 }
 
 void TRusk_ZoneWorkForm::PlanSelected(int32_t plan) {
