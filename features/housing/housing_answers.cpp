@@ -11,6 +11,9 @@
 #include "features/housing/layout/home_entry.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_storage_window.h"
+#include "features/housing/layout/zone_edit.h"
+#include "features/housing/layout/zone_layout.h"
+#include "features/housing/layout/zone_work_form.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
@@ -57,6 +60,27 @@ class HousingAnswers final : public HousingPort {
   // ---- end of headquarters drawing ----
 
   // ---- Headquarters layout window and editing ----
+  void OpenWorkWindow(bool hideScrollButtons) override {
+    TRusk_ZoneWorkForm& window = OpenZoneWorkForm();
+    if (hideScrollButtons) window.HidePageButtons();
+  }
+  bool ZoneWorkWindowExists() const override { return bool(ZoneWorkForm); }
+  void SetAvailable(uint8_t kind, uint16_t count) override {
+    if (ZoneWorkForm) ZoneWorkForm->SetAvailable(kind, count);
+  }
+  void BeginZoneArrangement() override {
+    if (ZoneLayout) ZoneLayout->building->BeginZoneArrangement();
+  }
+  void LoadLayoutModel(int32_t model) override {
+    if (ZoneLayout && model >= 0 && model <= 0xFFFF) ZoneLayout->LoadModel(uint16_t(model));
+  }
+  void StartZoneLayoutEdit() override { ::StartZoneLayoutEdit(); }
+  void TickZoneEditor() override {
+    if (ZoneLayout) ZoneLayout->RunTool();
+  }
+  bool IsZoneModule(const void* object) const override { return ZoneModuleModel(object) != 0; }
+  void ClickZoneModule(void* object) override { ClickZoneObject(ZoneModuleModel(object)); }
+  bool LayoutEditing() const override { return ZoneLayout && ZoneLayout->cabinetFlag == 1; }
   // ---- end of headquarters layout window and editing ----
 
   // ---- Headquarters storage, cabinet menu and plans ----

@@ -129,15 +129,21 @@ class HousingPort {
   virtual void StopWork() { NotBuilt("StopWork"); }
 
   // TRusk_ZoneWorkForm: made and registered when absent (its scroll buttons hidden on a
-  // headquarters map); each object code's work value.
+  // headquarters map); a kind's available count from the server.
   virtual void OpenWorkWindow(bool /*hideScrollButtons*/) { NotBuilt("OpenWorkWindow"); }
-  virtual void SetWorkValue(uint8_t /*code*/, uint16_t /*value*/) { NotBuilt("SetWorkValue"); }
-  // The layout: RebuildZoneObjects, TRusk_KDraw.LoadModel with model 0, a new layout asked for
-  // (StartZoneLayoutEdit) and the placed models cleared; the scene services place the models
-  // and build the zone scene and walk mask again.
-  virtual void RebuildZoneObjects() { NotBuilt("RebuildZoneObjects"); }
+  virtual void SetAvailable(uint8_t /*kind*/, uint16_t /*count*/) { NotBuilt("SetAvailable"); }
+  // The layout: the editing list from the zone (BeginZoneArrangement), TRusk_KDraw.LoadModel
+  // with model 0, a new layout asked for (StartZoneLayoutEdit) and the placed models cleared;
+  // the scene services place the models and build the zone scene and walk mask again.
+  virtual void BeginZoneArrangement() { NotBuilt("BeginZoneArrangement"); }
   virtual void LoadLayoutModel(int32_t /*model*/) { NotBuilt("LoadLayoutModel"); }
   virtual void StartZoneLayoutEdit() { NotBuilt("StartZoneLayoutEdit"); }
+  // Scene mode 7: the headquarters editor's tool while the button is held (each tick).
+  virtual void TickZoneEditor() { NotBuilt("TickZoneEditor"); }
+  // The object under the mouse is a headquarters object's stand-in; a press on one (a bed, a
+  // cabinet, a guardian beast).
+  virtual bool IsZoneModule(const void* /*object*/) const { return false; }
+  virtual void ClickZoneModule(void* /*object*/) { NotBuilt("ClickZoneModule"); }
   virtual void ClearZoneLayout() { NotBuilt("ClearZoneLayout"); }
   // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
   // every case.
@@ -284,7 +290,7 @@ class HousingPort {
     NotBuilt("ClickPlacedObject");
   }
 
-  // The headquarters layout editor's editing-mode flag.
+  // The headquarters layout's cabinet flag: a locked cabinet (72, 80) was pressed last.
   virtual bool LayoutEditing() const { return false; }
 
   // The housing handler's look at a click on the home maps; true when it used the click.

@@ -98,6 +98,18 @@ class TRusk_KBuildingNPC {
   // ---- end of headquarters drawing ----
 
   // ---- headquarters layout window and editing ----
+  static constexpr int32_t kEditingLimit = 1400;
+  // The editing list := the current slot's objects, each placed again without checks.
+  void BeginZoneArrangement();
+  void PlaceForEditing(uint16_t model, int32_t x, int32_t y);
+  // The first free editing record of 0..1399, filled; -1 (with the refusal's notice) when all
+  // are used.
+  int32_t AddEditingRecord(uint16_t model, int32_t x, int32_t y, int32_t depth, int32_t width,
+                           uint8_t layer);
+  // The record's kind gets its piece back and the record is freed.
+  void RemoveEditingRecord(int32_t index);
+  // The drawing and the edit mask again from the editing list; the current model stays.
+  void RebuildFromEditing();
   // ---- end of headquarters layout window and editing ----
 
   // ---- headquarters storage, cabinet menu and plans ----
@@ -204,6 +216,40 @@ class TRusk_KDraw final : public LayoutGrid {
   // ---- end of headquarters drawing ----
 
   // ---- headquarters layout window and editing ----
+  // The fortress zones' last free column for anchors; maps without a limit answer the grid's.
+  static int32_t LastPlaceableColumn(int32_t map);
+  // The current model at the cell, under the placing rules and the kind's limit.
+  void PlaceAt(int32_t x, int32_t y);
+  // The first removable object at the cell removed, or lifted to be put down again.
+  void RemoveAt(int32_t x, int32_t y);
+  void PickUpAt(int32_t x, int32_t y);
+  // The current model added to the editing list at the cell without checks.
+  void PlaceInEditing(int32_t x, int32_t y);
+  bool PlacementTest(int32_t x, int32_t y) const;
+  bool OverlapsPlaced(int32_t x, int32_t y, uint8_t placementType) const;
+  // The hit list := the removable editing records whose footprint holds the cell.
+  void FindHits(int32_t x, int32_t y);
+  void AddHit(int32_t record);
+  // The mask the editor places by: the zone's open ground and the editing list's objects.
+  void RebuildEditMask();
+  // Nothing may be placed at the cell: blocked, or past the fortress zone's last column.
+  bool ClosedToPlacing(int32_t x, int32_t y) const;
+  void SaveLayoutCopy();
+  void UndoLastEdit();
+  // [0x93][5][map:2] and the editing list's objects as [model][x][y].
+  void SendLayout();
+  // The window manager's input and the scene's tick in scene mode 7.
+  void PressScene();
+  void ReleaseScene();
+  void SetPointer(int32_t x, int32_t y);
+  void ScrollByKey(int32_t direction);  // 1 up, 2 down, 3 left, 4 right
+  void EdgeScroll();
+  void RunTool();
+  // The layout-alone view's marks over the drawn layers: the preview of the current model or
+  // the tool's marker under the pointer, and the blocked cells while they are shown.
+  void DrawEditorMarks();
+  void DrawPreview();
+  void DrawBlockedCells();
   // ---- end of headquarters layout window and editing ----
 
   // ---- headquarters storage, cabinet menu and plans ----
