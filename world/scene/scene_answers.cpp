@@ -88,6 +88,7 @@ class SceneAnswers final : public ScenePort {
   // The scene objects the mouse can rest on are those of the frame's draw list.
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     if (CartOfObject(object)) return SceneObjectKind::kCart;
+    if (Reach<HousingPort>().IsZoneObjectModule(object)) return SceneObjectKind::kHqObject;
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
     if (!item) return SceneObjectKind::kUnknown;
     switch (item->Kind) {
