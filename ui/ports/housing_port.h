@@ -105,6 +105,10 @@ class HousingPort {
                                 int32_t /*viewY*/) {
     NotBuilt("DrawLayoutObject");
   }
+  // Whether the object under the mouse is one of the zone layout's object modules, and the
+  // label of such an object (a guardian beast's name) drawn over the scene.
+  virtual bool IsZoneObjectModule(const void* /*object*/) const { return false; }
+  virtual void DrawZoneObjectLabel(const void* /*object*/) {}
   // The current work kind: 1 wood, 2 fish, 3 dig, 4 farming; 0 none.
   virtual uint8_t CurrentWorkKind() const { return 0; }
   // A work step's yield and life-skill gain. Until the work areas exist the pieces go to the
@@ -140,9 +144,7 @@ class HousingPort {
   virtual void StartZoneLayoutEdit() { NotBuilt("StartZoneLayoutEdit"); }
   // Scene mode 7: the headquarters editor's tool while the button is held (each tick).
   virtual void TickZoneEditor() { NotBuilt("TickZoneEditor"); }
-  // The object under the mouse is a headquarters object's stand-in; a press on one (a bed, a
-  // cabinet, a guardian beast).
-  virtual bool IsZoneModule(const void* /*object*/) const { return false; }
+  // A press on a headquarters object's stand-in (a bed, a cabinet, a guardian beast).
   virtual void ClickZoneModule(void* /*object*/) { NotBuilt("ClickZoneModule"); }
   virtual void ClearZoneLayout() { NotBuilt("ClearZoneLayout"); }
   // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
@@ -179,6 +181,8 @@ class HousingPort {
   // alone (each frame).
   virtual void TickHomeEditor() { NotBuilt("TickHomeEditor"); }
   virtual void DrawHomeEditing() { NotBuilt("DrawHomeEditing"); }
+  // Scene mode 7: the zone layout drawn alone (each frame).
+  virtual void DrawZoneEditing() { NotBuilt("DrawZoneEditing"); }
   // The home storage window (TTAL_HomeStoreForm): made visible and registered when missing;
   // an entry (a kind's first model and its total) added; its list refreshed.
   virtual bool StoreWindowExists() const { return false; }

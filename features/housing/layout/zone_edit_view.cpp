@@ -81,7 +81,7 @@ void TRusk_KDraw::DrawPreview() {
     DrawEditorMarker(this->marker.get(), marker, at.x, at.y);
     return;
   }
-  if (currentModelNumber == 0 || !cache) return;
+  if (currentModelNumber == 0) return;
   lastValid = PlacementTest(cell.a, cell.b) ? 1 : 0;
   const int32_t layer = LayerOfType(model.type);
   for (size_t i = 0; i < model.pieceCount; ++i) {
@@ -94,7 +94,7 @@ void TRusk_KDraw::DrawPreview() {
     draw.layer = layer;
     draw.cellX = cell.a + piece.dx;
     draw.cellY = cell.b + piece.dy;
-    cache->DrawPiece(draw);
+    DrawPieceAt(draw);
   }
 }
 

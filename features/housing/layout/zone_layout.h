@@ -14,6 +14,7 @@
 #include "features/housing/layout/layout_models.h"
 
 class TKRusk_CachePic;
+struct ZonePieceDraw;
 class Twb_Mem8bit;
 
 // One placed object. It covers cells x - width + 1 .. x and y - depth + 1 .. y.
@@ -95,6 +96,9 @@ class TRusk_KBuildingNPC {
   Slot backup{};
 
   // ---- headquarters drawing ----
+  // The name label of a guardian beast at the label position (the overlay's, while the
+  // pointer rests on the beast's module).
+  void DrawBeastLabel(const TRusk_NPCModule& module) const;
   // ---- end of headquarters drawing ----
 
   // ---- headquarters layout window and editing ----
@@ -213,6 +217,42 @@ class TRusk_KDraw final : public LayoutGrid {
   // ---- headquarters drawing ----
   // Part of construction: the picture cache, the mark picture and the effect pictures.
   void LoadPictures();
+  // The object module of a record's model in the current slot; null for ordinary models.
+  void* ModuleOfRecord(int32_t record) const;
+  // A piece; wall pieces 1 to 6 joined with their neighbours. The record when it was drawn
+  // see-through, else -1.
+  int32_t DrawPieceAt(const ZonePieceDraw& d);
+  // Layers 0, 1 and 2, tint 0 (the editing view's).
+  void DrawAllLayers(int32_t viewX, int32_t viewY);
+  // Scene mode 7: the zone's ground and every layer.
+  void DrawLayoutAlone(int32_t viewX, int32_t viewY);
+  // Scene mode 6, each frame: the ground and the floor layer drawn, and the positions of the
+  // object-layer records near the view for the map's depth list.
+  void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& objects);
+  // An object-layer record by its object's state (ruins, damage, siege); a top-layer record in
+  // the battle while its object stands.
+  void DrawZoneObject(int32_t viewX, int32_t viewY, int32_t tintTens, int32_t tintUnits,
+                      int32_t position);
+  void DrawZoneTopPiece(int32_t viewX, int32_t viewY, int32_t tintTens, int32_t tintUnits,
+                        int32_t position);
+  // The piece of the record's last top-layer draw record (0: none), and it drawn at a cell.
+  uint16_t TopPieceOf(int32_t record) const;
+  void DrawTopPieceOf(int32_t viewX, int32_t viewY, int32_t tintTens, int32_t tintUnits,
+                      int32_t cellY, int32_t cellX, int32_t record);
+  // Every object-layer piece of a record at a screen offset (a falling object in the battle).
+  void DrawRecordPieces(int32_t record, int32_t offsetX, int32_t offsetY);
+  // The animated fire, ice and poison of the defence towers in a battle of kind 5.
+  void DrawDefenceEffects(uint16_t piece, int32_t x, uint8_t state, int32_t y);
+
+  uint16_t animationCursor = 0;
+  uint8_t frameCounter = 0;  // 0..99
+  uint8_t buildingFlag = 0;  // the traps' animation restarts at 0
+  std::unique_ptr<Twb_Mem8bit> marker;  // "Mark12": the editor's grid marker and cursors
+  std::array<std::unique_ptr<Twb_Mem8bit>, 16> effectPictures;  // "24" to "39" of Tenth.mrg
+  uint8_t effectFrameA = 0, effectFrameC = 0;
+  uint32_t effectTimeA = 0, effectTimeC = 0;
+  // The animation frame the battle keeps for each object-layer record.
+  std::array<int32_t, kLayerRecords> objectFrames{};
   // ---- end of headquarters drawing ----
 
   // ---- headquarters layout window and editing ----
