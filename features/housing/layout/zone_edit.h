@@ -16,14 +16,13 @@ void ZoneEditNotice(const char* text);
 // The command panel's layout command and a failed layout: the start request inside a zone,
 // else the refusal.
 void StartZoneLayoutEdit();
-// The server's grant, after the window took the counts: the editing list from the zone, scene
-// mode 7, no model current.
-void BeginZoneArrangement();
 // Leaving the arrangement without sending it.
 void SendLeaveZoneEditing();
 // A press on the object module of a model: a bed asks to rest, a cabinet asks for its menu, a
 // guardian beast opens its upgrade choice.
 void ClickZoneObject(uint16_t model);
+// The model whose object stand-in the pointer is; 0 when it is none.
+uint16_t ZoneModuleModel(const void* object);
 
 // The shell's input for the editor (scene modes 6 and 7: pointer; mode 7: presses, releases and
 // the arrow keys) and for the layout window (mode 7's right press: the next variant). True when

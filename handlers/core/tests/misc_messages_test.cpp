@@ -350,7 +350,7 @@ TEST_F(HeadquartersTest, LayingOutTheHeadquarters) {
   OnMap(9610);
   Dispatch(180, Bytes{5, 1, 4}.U16(300).str());
   EXPECT_EQ(SceneCtrl->sceneMode, 7);
-  EXPECT_EQ(TakeCalls(), (Strings{"OpenWorkWindow 1", "SetWorkValue 4 300", "RebuildZoneObjects",
+  EXPECT_EQ(TakeCalls(), (Strings{"OpenWorkWindow 1", "SetAvailable 4 300", "BeginZoneArrangement",
                                   "LoadLayoutModel 0"}));
   SceneCtrl->sceneMode = 1;
   Dispatch(180, Bytes{5, 1}.str());

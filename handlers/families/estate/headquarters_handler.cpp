@@ -109,9 +109,9 @@ void Layout(FamilyBody& body) {
     Reach<HousingPort>().OpenWorkWindow(OnHeadquartersMap());
     while (!body.AtEnd()) {
       const uint8_t code = body.Byte();
-      Reach<HousingPort>().SetWorkValue(code, body.Word());
+      Reach<HousingPort>().SetAvailable(code, body.Word());
     }
-    Reach<HousingPort>().RebuildZoneObjects();
+    Reach<HousingPort>().BeginZoneArrangement();
     if (SceneCtrl && SceneCtrl->sceneMode == kMemberLayingOut)
       SceneCtrl->sceneMode = kLayoutArrived;
     Reach<HousingPort>().LoadLayoutModel(0);
