@@ -19,7 +19,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr const char* kFortressLayoutRequest = "93 05 8E 25";  // map 9606
+constexpr const char* kFortressLayoutRequest = "93 05 86 25";  // map 9606
 constexpr int32_t kFortressWallEntry = 0, kFortressPillarEntry = 1, kFortressTowerEntry = 2;
 
 class ZonePlansTest : public ZoneStoreTest {
