@@ -22,7 +22,7 @@ TRusk_BoxSelectMenu& OpenBoxSelectMenu() {
 TRusk_BoxSelectMenu::TRusk_BoxSelectMenu() {
   const int32_t x = ZoneLayout ? ZoneLayout->pointerX : 0;
   const int32_t y = ZoneLayout ? ZoneLayout->pointerY : 0;
-  SetBounds(x, y, 106, 100);
+  SetBounds(x, y, 106, 200);  // the picture's size
   background_ = FindKitPicture("ivt006");
   list = new TRusk_ListBox7(this, *this);
   list->SetAutoSize(false);
