@@ -9,8 +9,10 @@
 
 #include "features/events/holy_beast.h"
 #include "features/housing/tests/zone_edit_fixture.h"
+#include "platform/keys.h"
 #include "ui/paged_list_boxes.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialogs.h"
 #include "windows/skills/holy_menu.h"
 
 namespace {
