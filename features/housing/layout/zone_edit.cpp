@@ -89,7 +89,6 @@ void StampEditingPieces(TRusk_KDraw& layout, int32_t x, int32_t y, int32_t recor
   layout.StampModel(x, y, record);
   const int32_t layer = TRusk_KDraw::LayerOfType(layout.model.type);
   layout.SortLayer(layer);
-  layout.SortLayerTies(layer);
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ void TRusk_ZoneWorkForm::PageDown() {
 void TRusk_ZoneWorkForm::FinishClick() {
   DropForm(ZoneWorkForm);
   TRusk_KDraw* layout = ZoneEditLayout();
-  SetZoneSceneMode(kZoneSceneMode);
+  SetZoneSceneMode(kHqSceneMode);
   if (!layout) return;
   layout->RebuildEditMask();
   layout->editing = 0;
@@ -250,7 +250,7 @@ void TRusk_ZoneWorkForm::FinishClick() {
 void TRusk_ZoneWorkForm::CancelClick() {
   if (ChoosingPlan()) return;
   DropForm(ZoneWorkForm);
-  SetZoneSceneMode(kZoneSceneMode);
+  SetZoneSceneMode(kHqSceneMode);
   SendLeaveZoneEditing();
   if (TRusk_KDraw* layout = ZoneEditLayout()) layout->building->RebuildFromZone();
 }
