@@ -177,9 +177,6 @@ class HousingAnswers final : public HousingPort {
   void BeginZoneArrangement() override {
     if (ZoneLayout) ZoneLayout->building->BeginZoneArrangement();
   }
-  void LoadLayoutModel(int32_t model) override {
-    if (ZoneLayout && model >= 0 && model <= 0xFFFF) ZoneLayout->LoadModel(uint16_t(model));
-  }
   void StartZoneLayoutEdit() override { ::StartZoneLayoutEdit(); }
   void TickZoneEditor() override {
     if (ZoneLayout) ZoneLayout->RunTool();

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kDefenceBattleKind = 5;
 constexpr uint32_t kEffectStepMs = 80;
 constexpr uint8_t kFramesA = 54, kFramesC = 17;
-constexpr int32_t kFirstEffectPicture = 24;
+constexpr int32_t kFirstEffectSprite = 24;
 constexpr uint8_t kEffectKeyed = 1;
 
 // One side of a tower's effect: the picture for counter A 0-13, 14-33 and 34-53 (one picture
@@ -127,7 +127,7 @@ void TRusk_KDraw::DrawDefenceEffects(uint16_t piece, int32_t x, uint8_t state, i
                                                : phase == 1 ? 14
                                                             : 34);
     for (const EffectSide* side : {&row.left, &row.right}) {
-      const size_t index = size_t(side->pictures[phase] - kFirstEffectPicture);
+      const size_t index = size_t(side->pictures[phase] - kFirstEffectSprite);
       if (!effectPictures[index]) continue;
       const int32_t left = side->firstX + frame * side->width;
       const Rect cut{left, 0, left + side->width, side->height};

@@ -20,6 +20,8 @@ constexpr uint8_t kTypeUnplaceableA = 2, kTypeUnplaceableB = 3, kTypeFloor = 7;
 constexpr int32_t kFirstFortressMap = 9606, kLastFortressMap = 9613;
 constexpr uint16_t kBanner = 42, kBannerColumn = 90;
 constexpr uint16_t kWoodGate = 76, kStoneGate = 78;
+constexpr uint16_t kEditFirstSpriteBeast = 160, kEditLastSpriteBeast = 162,
+                   kEditFirstBeastSprite = 1006;
 // The cells before the guardian beasts of 9603 and 9604 that nothing may cover.
 constexpr FootprintArea kBeastFront{30, 62, 33, 65};
 
@@ -32,9 +34,9 @@ struct ZoneKindLimit {
   int32_t fortressEntry;
 };
 constexpr ZoneKindLimit kZoneKindLimits[] = {
-    {1, 1, 1, 50, 8},       {78, 78, 78, 50, 7},     {100, 100, 100, 30, 2},
-    {101, 101, 101, 20, 3}, {102, 102, 102, 20, 4},  {103, 103, 103, 15, 5},
-    {104, 104, 104, 15, 6}, {99, 99, 156, 80, 1},    {98, 98, 155, 50, 0},
+    {1, 1, 1, 50, 8},       {78, 78, 78, 50, 7},    {100, 100, 100, 30, 2},
+    {101, 101, 101, 20, 3}, {102, 102, 102, 20, 4}, {103, 103, 103, 15, 5},
+    {104, 104, 104, 15, 6}, {99, 99, 156, 80, 1},   {98, 98, 155, 50, 0},
 };
 
 const ZoneKindLimit* LimitOf(uint16_t kind) {
@@ -71,6 +73,22 @@ FootprintArea FootprintOfRecord(const ZoneObjRd& record) {
 
 TRusk_ZoneWorkForm* ZoneWindow() {
   return ZoneWorkForm.get();
+}
+
+// The current model's pieces for an editing record, each layer it reaches sorted again. The
+// sprite beasts' one piece is not sorted and stands a row below the anchor, or, for 162 loaded
+// from the zone, on it.
+void StampEditingPieces(TRusk_KDraw& layout, int32_t x, int32_t y, int32_t record, bool loading) {
+  const uint16_t model = layout.currentModelNumber;
+  if (model >= kEditFirstSpriteBeast && model <= kEditLastSpriteBeast) {
+    const int32_t dy = loading && model == kEditLastSpriteBeast ? 0 : 1;
+    layout.StampPiece(uint16_t(kEditFirstBeastSprite + (model - kEditFirstSpriteBeast)), x, y + dy,
+                      record, TRusk_KDraw::kObjectLayer, false);
+    return;
+  }
+  layout.StampModel(x, y, record);
+  const int32_t layer = TRusk_KDraw::LayerOfType(layout.model.type);
+  layout.SortLayer(layer);
 }
 
 }  // namespace
@@ -221,7 +239,8 @@ void TRusk_KDraw::PlaceAt(int32_t x, int32_t y) {
   if (const ZoneKindLimit* limit = LimitOf(currentKind)) {
     int32_t placed = 0;
     for (const ZoneObjRd& record : building->editing)
-      placed += record.model != 0 && (record.model == limit->modelA || record.model == limit->modelB);
+      placed +=
+          record.model != 0 && (record.model == limit->modelA || record.model == limit->modelB);
     if (placed >= limit->most) {
       const std::string name = KindName(ZoneList::kFortress, limit->fortressEntry);
       return ZoneEditNotice((name + "布置数量已达上限").c_str());
@@ -237,7 +256,7 @@ void TRusk_KDraw::PlaceAt(int32_t x, int32_t y) {
                                                     model.width, uint8_t(LayerOfType(model.type)));
   // The piece taken for a place the list has no room for goes back.
   if (record < 0) return window->GiveBackToKind(kind);
-  StampPieces(x, y, record, ZoneStamp::kEditorPlace);
+  StampEditingPieces(*this, x, y, record, false);
   if (showBlocked) RebuildEditMask();
 }
 
@@ -245,7 +264,7 @@ void TRusk_KDraw::PlaceInEditing(int32_t x, int32_t y) {
   if (currentModelNumber == 0 || !InGrid(x) || !InGrid(y)) return;
   const int32_t record = building->AddEditingRecord(currentModelNumber, x, y, model.height,
                                                     model.width, uint8_t(LayerOfType(model.type)));
-  if (record >= 0) StampPieces(x, y, record, ZoneStamp::kPlaceInEditing);
+  if (record >= 0) StampEditingPieces(*this, x, y, record, true);
 }
 
 // ---- removing and lifting ----
@@ -300,7 +319,16 @@ void TRusk_KDraw::RebuildEditMask() {
     }
   }
   OpenFortressArea(map);
-  BlockObjects(building->editing);
+  for (const ZoneObjRd& record : building->editing) {
+    if (record.model == 0 || record.layer != kObjectLayer) continue;
+    const FootprintArea area = FootprintOfRecord(record);
+    SetRect({area.left, area.top, area.right, area.bottom}, true);
+    // The passages through the gates.
+    if (record.model == kWoodGate) SetCell(record.x, record.y - 2, false);
+    if (record.model == kStoneGate) {
+      for (int32_t dx = 0; dx < 4; ++dx) SetCell(record.x - dx, record.y - 2, false);
+    }
+  }
 }
 
 bool TRusk_KDraw::ClosedToPlacing(int32_t x, int32_t y) const {

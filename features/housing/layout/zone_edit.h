@@ -7,7 +7,7 @@
 
 #include "ui/kit_records.h"
 
-inline constexpr uint8_t kZoneSceneMode = 6, kZoneEditingSceneMode = 7;
+inline constexpr uint8_t kHqSceneMode = 6, kHqEditingSceneMode = 7;
 
 void SetZoneSceneMode(uint8_t mode);
 // A refusal or result line of the message window (colour 0).

@@ -28,7 +28,7 @@ bool ForwardZoneEditorInput(InputTarget target, const KitInput& input) {
   if (!ZoneLayout) return false;
   if (target == InputTarget::kHqEditor) {
     const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
-    return RouteEditorInput(*ZoneLayout, mode, kZoneSceneMode, kZoneEditingSceneMode, input);
+    return RouteEditorInput(*ZoneLayout, mode, kHqSceneMode, kHqEditingSceneMode, input);
   }
   if (target != InputTarget::kHqWorkWindow) return false;
   const bool rightPress =

@@ -19,7 +19,8 @@ namespace {
 constexpr int32_t kZoneWorkCloseCursorKind = 9;
 constexpr size_t kZoneKindNameWidth = 12;  // GBK bytes
 constexpr size_t kHallLinesInUse = 34;
-constexpr uint16_t kWoodGate = 75, kWoodGateKind = 76, kStoneGate = 77, kStoneGateKind = 78;
+constexpr uint16_t kServerWoodGate = 75, kWoodGateKind = 76, kServerStoneGate = 77,
+                   kStoneGateKind = 78;
 
 // A button of the window: its plain picture, the one shown while simplified characters are
 // (none: the same), its place and size.
@@ -94,8 +95,9 @@ TRusk_ZoneWorkForm::TRusk_ZoneWorkForm() {
   list->SetBounds(10, 0, 250, 180);
   list->Visible = list->Enabled = true;
   const bool fortress = OnFortressZone();
-  MakeZoneWorkButton(this, {"cls002", nullptr, 123, 0, 17, 17}, [this] { CancelClick(); })
-      ->SetKind(kZoneWorkCloseCursorKind);
+  MakeZoneWorkButton(this, {"cls002", nullptr, 123, 0, 17, 17}, [this] {
+    CancelClick();
+  })->SetKind(kZoneWorkCloseCursorKind);
   pageUpButton =
       MakeZoneWorkButton(this, {"Scr001", nullptr, 119, 200, 17, 20}, [this] { PageUp(); });
   pageDownButton =
@@ -157,8 +159,8 @@ void TRusk_ZoneWorkForm::SetAvailable(uint8_t kind, uint16_t count) {
   TRusk_KDraw* layout = ZoneEditLayout();
   if (!layout) return;
   uint16_t base = kind;
-  if (base == kWoodGate) base = kWoodGateKind;
-  if (base == kStoneGate) base = kStoneGateKind;
+  if (base == kServerWoodGate) base = kWoodGateKind;
+  if (base == kServerStoneGate) base = kStoneGateKind;
   for (ZoneList which : {ZoneList::kFortress, ZoneList::kDefence, ZoneList::kHall}) {
     for (ZoneKindRd& entry : layout->Catalogue(which))
       if (entry.baseModel == base) entry.available = count;
@@ -238,7 +240,7 @@ void TRusk_ZoneWorkForm::PageDown() {
 void TRusk_ZoneWorkForm::FinishClick() {
   DropForm(ZoneWorkForm);
   TRusk_KDraw* layout = ZoneEditLayout();
-  SetZoneSceneMode(kZoneSceneMode);
+  SetZoneSceneMode(kHqSceneMode);
   if (!layout) return;
   layout->RebuildEditMask();
   layout->editing = 0;
@@ -248,7 +250,7 @@ void TRusk_ZoneWorkForm::FinishClick() {
 void TRusk_ZoneWorkForm::CancelClick() {
   if (ChoosingPlan()) return;
   DropForm(ZoneWorkForm);
-  SetZoneSceneMode(kZoneSceneMode);
+  SetZoneSceneMode(kHqSceneMode);
   SendLeaveZoneEditing();
   if (TRusk_KDraw* layout = ZoneEditLayout()) layout->building->RebuildFromZone();
 }

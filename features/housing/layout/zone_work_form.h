@@ -19,8 +19,14 @@ class Twb_Button;
 class TRusk_ZoneWorkForm final : public Twb_Form, public PagedListOwner {
  public:
   // 0..3 are the editor's tools (layout_editing.h); 4 and 5 the plan flows.
-  enum Tool : uint8_t { kPlace = 0, kRemove = 1, kMove = 2, kPutDown = 3, kStorePlan = 4,
-                        kLoadPlan = 5 };
+  enum Tool : uint8_t {
+    kPlace = 0,
+    kRemove = 1,
+    kMove = 2,
+    kPutDown = 3,
+    kStorePlan = 4,
+    kLoadPlan = 5
+  };
   static constexpr int32_t kLinesPerPage = 10;
 
   TRusk_ZoneWorkForm();

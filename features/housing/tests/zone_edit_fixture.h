@@ -87,7 +87,7 @@ class ZoneEditTest : public ChoiceTest {
   // The own man on a zone map with its rectangles, the scene in mode 6.
   void StandOn(uint16_t map) {
     GetOwnMan()->map = map;
-    SceneCtrl->sceneMode = kZoneSceneMode;
+    SceneCtrl->sceneMode = kHqSceneMode;
     TRusk_KDraw& layout = Layout();
     layout.gridW = layout.gridH = 9600;
     if (map / 100 == 97) {
@@ -105,7 +105,7 @@ class ZoneEditTest : public ChoiceTest {
     port.OpenWorkWindow(OnFortressZone());
     for (const auto& [kind, count] : counts) port.SetAvailable(kind, count);
     port.BeginZoneArrangement();
-    SceneCtrl->sceneMode = kZoneEditingSceneMode;
+    SceneCtrl->sceneMode = kHqEditingSceneMode;
     port.LoadLayoutModel(0);
   }
   // A line selected as a click on it does, then placed at a cell.

@@ -9,8 +9,10 @@
 
 #include "features/events/holy_beast.h"
 #include "features/housing/tests/zone_edit_fixture.h"
+#include "platform/keys.h"
 #include "ui/paged_list_boxes.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialogs.h"
 #include "windows/skills/holy_menu.h"
 
 namespace {
@@ -37,7 +39,7 @@ using ZoneWindowTest = ZoneEditTest;
 
 TEST_F(ZoneWindowTest, TheGrantShowsTheSceneListWithItsCounts) {
   Grant({{1, 5}});
-  EXPECT_EQ(SceneCtrl->sceneMode, kZoneEditingSceneMode);
+  EXPECT_EQ(SceneCtrl->sceneMode, kHqEditingSceneMode);
   EXPECT_EQ(Layout().currentModelNumber, 0);
   ASSERT_NE(ZoneWorkForm.get(), nullptr);
   const Strings& lines = ZoneWorkForm->list->Lines;
@@ -148,13 +150,14 @@ TEST_F(ZoneEditingTest, TheKindsStopAtTheirLimits) {
     StandOn(c.map);
     Grant({{c.kind, 9}});
     for (uint16_t model : c.filled) Fill(model, c.each, uint16_t(200 + model));
+    const int32_t at = c.map < 9606 ? 60 : 105;  // in the placement rectangle or the open cells
     Layout().SetRect({100, 100, 110, 110}, false);
-    Place(c.line, 105, 105);
+    Place(c.line, at, at);
     EXPECT_EQ(Notices(), Strings{c.text});
     EXPECT_EQ(Available(c.map < 9606 ? ZoneList::kDefence : ZoneList::kFortress, c.line), 9);
     Layout().building->editing.fill({});
     Layout().SetRect({100, 100, 110, 110}, false);
-    Place(c.line, 105, 105);
+    Place(c.line, at, at);
     EXPECT_TRUE(Notices().empty());
     EXPECT_EQ(EditingModels(), Models{c.kind});
     ZoneWorkForm.Free();
@@ -200,7 +203,7 @@ TEST_F(ZoneEditingTest, OverlapsByLayer) {
   Place(kHallTigerRug, 70, 70);  // covers 69..70 x 69..70
   Place(13, 70, 70);             // the low table: an object on the cover
   Place(kHallTigerRug, 71, 71);
-  Place(13, 69, 69);
+  Place(13, 70, 70);
   EXPECT_EQ(EditingModels(), (Models{14, 65})) << "no cover on a cover, no object on an object";
 
   StandOn(9601);
@@ -217,13 +220,13 @@ TEST_F(ZoneEditingTest, RemovingSparesBeastsAndCabinetsAndGivesThePieceBack) {
   Grant({{3, 1}});
   Fill(72, 1, 70);
   Fill(93, 1, 72);
-  Place(kHallDoubleBed, 5, 71);
+  Place(kHallDoubleBed, 71, 75);
   ASSERT_EQ(EditingModels(), (Models{72, 93, 3}));
   EXPECT_EQ(Available(ZoneList::kHall, kHallDoubleBed), 0);
   Layout().RemoveAt(0, 70);
   Layout().RemoveAt(0, 72);
   EXPECT_EQ(EditingModels(), (Models{72, 93, 3})) << "a cabinet or a beast alone removes nothing";
-  Layout().RemoveAt(4, 70);
+  Layout().RemoveAt(70, 74);
   EXPECT_EQ(EditingModels(), (Models{72, 93}));
   EXPECT_EQ(Available(ZoneList::kHall, kHallDoubleBed), 1);
 }
@@ -339,7 +342,7 @@ TEST_F(ZoneProtocolTest, FinishSendsThePlacedObjectsWithoutTheFixedOnes) {
     Requests();
     ZoneWorkForm->FinishClick();
     EXPECT_EQ(ZoneWorkForm.get(), nullptr);
-    EXPECT_EQ(SceneCtrl->sceneMode, kZoneSceneMode);
+    EXPECT_EQ(SceneCtrl->sceneMode, kHqSceneMode);
     EXPECT_EQ(Layout().editing, 0);
     EXPECT_EQ(Requests(), Strings{c.sent});
   }
@@ -351,7 +354,7 @@ TEST_F(ZoneProtocolTest, CancelLeavesWithoutSendingTheLayout) {
   Requests();
   ZoneWorkForm->CancelClick();
   EXPECT_EQ(ZoneWorkForm.get(), nullptr);
-  EXPECT_EQ(SceneCtrl->sceneMode, kZoneSceneMode);
+  EXPECT_EQ(SceneCtrl->sceneMode, kHqSceneMode);
   EXPECT_EQ(Requests(), Strings{"93 07"});
 }
 
