@@ -55,6 +55,7 @@
 #include "features/events/item_exchange.h"
 #include "features/events/quiz_score_form.h"
 #include "features/housing/layout/home_editor.h"
+#include "features/housing/layout/zone_edit.h"
 #include "features/society/confession_board.h"
 #include "features/society/expel_gang.h"
 #include "features/society/org_man_online.h"
@@ -615,6 +616,8 @@ class ShellAnswers final : public ShellPort {
         return TTal_ExpelGang::Open();
       case PanelWindow::kInvitation:
         return OpenSendInvitation();
+      case PanelWindow::kZoneLayout:
+        return StartZoneLayoutEdit();
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }
@@ -988,6 +991,8 @@ class ShellAnswers final : public ShellPort {
       return ForwardLightInput(target, input);
     if (target == InputTarget::kHomeEditor || target == InputTarget::kHomeWorkWindow)
       return ForwardHomeEditorInput(target, input);
+    if (target == InputTarget::kHqEditor || target == InputTarget::kHqWorkWindow)
+      return ForwardZoneEditorInput(target, input);
     return false;
   }
 };

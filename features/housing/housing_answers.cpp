@@ -14,8 +14,12 @@
 #include "features/housing/layout/home_entry.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_storage_window.h"
+#include "features/housing/layout/zone_edit.h"
 #include "features/housing/layout/zone_entry.h"
 #include "features/housing/layout/zone_layout.h"
+#include "features/housing/layout/zone_store_form.h"
+#include "features/housing/layout/zone_store_menu.h"
+#include "features/housing/layout/zone_work_form.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
@@ -105,12 +109,93 @@ class HousingAnswers final : public HousingPort {
   // ---- end of headquarters zone layout ----
 
   // ---- Headquarters drawing ----
+  void DrawZoneEditing() override {
+    if (ZoneLayout) ZoneLayout->DrawLayoutAlone(ZoneLayout->viewX, ZoneLayout->viewY);
+  }
+  bool IsZoneObjectModule(const void* object) const override {
+    if (!ZoneLayout || !ZoneLayout->building || !object) return false;
+    for (const auto& module : ZoneLayout->building->modules)
+      if (module.get() == object) return true;
+    return false;
+  }
+  void DrawZoneObjectLabel(const void* object) override {
+    if (IsZoneObjectModule(object))
+      ZoneLayout->building->DrawBeastLabel(*static_cast<const TRusk_NPCModule*>(object));
+  }
+  // The battle's view of the object layer: one entry per draw record up to the last one used,
+  // a free record naming no object.
+  std::vector<HeadquartersListEntry> HeadquartersObjectList() const override {
+    std::vector<HeadquartersListEntry> list;
+    if (!ZoneLayout) return list;
+    const TRusk_KDraw::Layer& objects = ZoneLayout->layers[TRusk_KDraw::kObjectLayer];
+    size_t used = objects.size();
+    while (used > 0 && objects[used - 1].piece == 0) --used;
+    for (size_t i = 0; i < used; ++i) {
+      const LayoutDrawRecord& r = objects[i];
+      list.push_back({r.piece != 0 ? int32_t(r.record) : -1, ZoneLayout->objectFrames[i],
+                      r.pixelX, r.depth});
+    }
+    return list;
+  }
+  void SetHeadquartersObjectFrame(int32_t entry, int32_t frame) override {
+    if (ZoneLayout && entry >= 0 && entry < TRusk_KDraw::kLayerRecords)
+      ZoneLayout->objectFrames[size_t(entry)] = frame;
+  }
+  void DrawHeadquartersObject(int32_t object, int32_t x, int32_t y) override {
+    if (ZoneLayout) ZoneLayout->DrawRecordPieces(object, x, y);
+  }
+  void DrawZoneObject(int32_t entry, int32_t viewX, int32_t viewY, int32_t tintTens,
+                      uint8_t tintUnits) override {
+    if (ZoneLayout) ZoneLayout->DrawZoneObject(viewX, viewY, tintTens, tintUnits, entry);
+  }
+  void ClearDrawBuildingFlag() override {
+    if (ZoneLayout) ZoneLayout->buildingFlag = 0;
+  }
+  // Scene mode 6: the zone's ground and floor, and its objects near the view for the map's
+  // depth list, each at its own point.
+  void DrawZoneGround(int32_t viewX, int32_t viewY, std::vector<LayoutPiece>& pieces) {
+    if (!ZoneLayout) return;
+    ZoneLayout->DrawInScene(viewX, viewY, zoneObjects_);
+    const TRusk_KDraw::Layer& objects = ZoneLayout->layers[TRusk_KDraw::kObjectLayer];
+    for (int32_t position : zoneObjects_) {
+      const LayoutDrawRecord& r = objects[size_t(position)];
+      pieces.push_back({position, r.pixelX, r.depth});
+    }
+  }
+  std::vector<int32_t> zoneObjects_;
   // ---- end of headquarters drawing ----
 
   // ---- Headquarters layout window and editing ----
+  void OpenWorkWindow(bool hideScrollButtons) override {
+    TRusk_ZoneWorkForm& window = OpenZoneWorkForm();
+    if (hideScrollButtons) window.HidePageButtons();
+  }
+  bool ZoneWorkWindowExists() const override { return bool(ZoneWorkForm); }
+  void SetAvailable(uint8_t kind, uint16_t count) override {
+    if (ZoneWorkForm) ZoneWorkForm->SetAvailable(kind, count);
+  }
+  void BeginZoneArrangement() override {
+    if (ZoneLayout) ZoneLayout->building->BeginZoneArrangement();
+  }
+  void StartZoneLayoutEdit() override { ::StartZoneLayoutEdit(); }
+  void TickZoneEditor() override {
+    if (ZoneLayout) ZoneLayout->RunTool();
+  }
+  void ClickZoneModule(void* object) override { ClickZoneObject(ZoneModuleModel(object)); }
+  bool LayoutEditing() const override { return ZoneLayout && ZoneLayout->cabinetFlag == 1; }
   // ---- end of headquarters layout window and editing ----
 
   // ---- Headquarters storage, cabinet menu and plans ----
+  bool ZoneStoreWindowOpen() const override { return bool(ZoneStoreForm); }
+  void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& entries) override {
+    TRusk_ZoneStoreForm& form = OpenZoneStoreForm();
+    for (const HeadquartersStoreEntry& entry : entries)
+      form.AddRecord(entry.code, entry.total, entry.used);
+  }
+  void ShowStoreList() override {
+    if (ZoneStoreForm) ZoneStoreForm->RefreshList();
+  }
+  void OpenCabinetMenu() override { OpenBoxSelectMenu(); }
   // ---- end of headquarters storage, cabinet menu and plans ----
 
   // ---- Houses and plots ----
@@ -175,7 +260,7 @@ class HousingAnswers final : public HousingPort {
   // hands its furniture pieces to the map's depth list, where each is drawn in its turn.
   void DrawLayoutGround(bool home, int32_t viewX, int32_t viewY,
                         std::vector<LayoutPiece>& pieces) override {
-    if (!home) return HousingPort::DrawLayoutGround(home, viewX, viewY, pieces);
+    if (!home) return DrawZoneGround(viewX, viewY, pieces);
     if (!HomeLayout) return;
     HomeLayout->DrawInScene(viewX, viewY, homeFurniture_);
     for (int32_t position : homeFurniture_) {
@@ -184,7 +269,10 @@ class HousingAnswers final : public HousingPort {
     }
   }
   void DrawLayoutObject(bool home, int32_t number, int32_t viewX, int32_t viewY) override {
-    if (!home) return HousingPort::DrawLayoutObject(home, number, viewX, viewY);
+    if (!home) {
+      if (ZoneLayout) ZoneLayout->DrawZoneObject(viewX, viewY, 0, 0, number);
+      return;
+    }
     if (HomeLayout) HomeLayout->DrawFurnitureRecord(viewX, viewY, 0, 0, number);
   }
   std::vector<int32_t> homeFurniture_;

@@ -97,10 +97,10 @@ class HeadquartersRecorder : public SocietyPort, public HousingPort, WorkRecorde
     Call("OpenStockWindow " + Num(kind) + Nums(amounts));
   }
   void OpenWorkWindow(bool hide) override { Call("OpenWorkWindow " + Num(hide)); }
-  void SetWorkValue(uint8_t code, uint16_t value) override {
-    Call("SetWorkValue " + Num(code) + " " + Num(value));
+  void SetAvailable(uint8_t code, uint16_t value) override {
+    Call("SetAvailable " + Num(code) + " " + Num(value));
   }
-  void RebuildZoneObjects() override { Call("RebuildZoneObjects"); }
+  void BeginZoneArrangement() override { Call("BeginZoneArrangement"); }
   void LoadLayoutModel(int32_t model) override { Call("LoadLayoutModel " + Num(model)); }
   void StartZoneLayoutEdit() override { Call("StartZoneLayoutEdit"); }
   void ClearZoneLayout() override { Call("ClearLayout"); }

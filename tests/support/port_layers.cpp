@@ -1175,6 +1175,18 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::DrawLayoutObject(std::forward<bool>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2), std::forward<int32_t>(a3));
   }
+  bool IsZoneObjectModule(const void* a0) const override {
+    if (auto* layer = Layer(static_cast<bool (HousingPort::*)(const void*) const>(
+            &HousingPort::IsZoneObjectModule)))
+      return layer->IsZoneObjectModule(std::forward<const void*>(a0));
+    return HousingPort::IsZoneObjectModule(std::forward<const void*>(a0));
+  }
+  void DrawZoneObjectLabel(const void* a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(const void*)>(&HousingPort::DrawZoneObjectLabel)))
+      return layer->DrawZoneObjectLabel(std::forward<const void*>(a0));
+    return HousingPort::DrawZoneObjectLabel(std::forward<const void*>(a0));
+  }
   uint8_t CurrentWorkKind() const override {
     if (auto* layer =
             Layer(static_cast<uint8_t (HousingPort::*)() const>(&HousingPort::CurrentWorkKind)))
@@ -1243,16 +1255,17 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->OpenWorkWindow(std::forward<bool>(a0));
     return HousingPort::OpenWorkWindow(std::forward<bool>(a0));
   }
-  void SetWorkValue(uint8_t a0, uint16_t a1) override {
+  void SetAvailable(uint8_t a0, uint16_t a1) override {
     if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::SetWorkValue)))
-      return layer->SetWorkValue(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return HousingPort::SetWorkValue(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+            static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::SetAvailable)))
+      return layer->SetAvailable(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return HousingPort::SetAvailable(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
   }
-  void RebuildZoneObjects() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildZoneObjects)))
-      return layer->RebuildZoneObjects();
-    return HousingPort::RebuildZoneObjects();
+  void BeginZoneArrangement() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::BeginZoneArrangement)))
+      return layer->BeginZoneArrangement();
+    return HousingPort::BeginZoneArrangement();
   }
   void LoadLayoutModel(int32_t a0) override {
     if (auto* layer =
@@ -1265,6 +1278,17 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
             Layer(static_cast<void (HousingPort::*)()>(&HousingPort::StartZoneLayoutEdit)))
       return layer->StartZoneLayoutEdit();
     return HousingPort::StartZoneLayoutEdit();
+  }
+  void TickZoneEditor() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::TickZoneEditor)))
+      return layer->TickZoneEditor();
+    return HousingPort::TickZoneEditor();
+  }
+  void ClickZoneModule(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::ClickZoneModule)))
+      return layer->ClickZoneModule(std::forward<void*>(a0));
+    return HousingPort::ClickZoneModule(std::forward<void*>(a0));
   }
   void ClearZoneLayout() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearZoneLayout)))
@@ -1355,6 +1379,11 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::DrawHomeEditing)))
       return layer->DrawHomeEditing();
     return HousingPort::DrawHomeEditing();
+  }
+  void DrawZoneEditing() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::DrawZoneEditing)))
+      return layer->DrawZoneEditing();
+    return HousingPort::DrawZoneEditing();
   }
   bool StoreWindowExists() const override {
     if (auto* layer =

@@ -105,6 +105,10 @@ class HousingPort {
                                 int32_t /*viewY*/) {
     NotBuilt("DrawLayoutObject");
   }
+  // Whether the object under the mouse is one of the zone layout's object modules, and the
+  // label of such an object (a guardian beast's name) drawn over the scene.
+  virtual bool IsZoneObjectModule(const void* /*object*/) const { return false; }
+  virtual void DrawZoneObjectLabel(const void* /*object*/) {}
   // The current work kind: 1 wood, 2 fish, 3 dig, 4 farming; 0 none.
   virtual uint8_t CurrentWorkKind() const { return 0; }
   // A work step's yield and life-skill gain. Until the work areas exist the pieces go to the
@@ -129,18 +133,22 @@ class HousingPort {
   virtual void StopWork() { NotBuilt("StopWork"); }
 
   // TRusk_ZoneWorkForm: made and registered when absent (its scroll buttons hidden on a
-  // headquarters map); each object code's work value.
+  // headquarters map); a kind's available count from the server.
   virtual void OpenWorkWindow(bool /*hideScrollButtons*/) { NotBuilt("OpenWorkWindow"); }
-  virtual void SetWorkValue(uint8_t /*code*/, uint16_t /*value*/) { NotBuilt("SetWorkValue"); }
-  // The layout: RebuildZoneObjects, TRusk_KDraw.LoadModel with model 0, a new layout asked for
-  // (StartZoneLayoutEdit) and the placed models cleared; the scene services place the models
-  // and build the zone scene and walk mask again.
-  virtual void RebuildZoneObjects() { NotBuilt("RebuildZoneObjects"); }
+  virtual void SetAvailable(uint8_t /*kind*/, uint16_t /*count*/) { NotBuilt("SetAvailable"); }
+  // The layout: the editing list from the zone (BeginZoneArrangement), TRusk_KDraw.LoadModel
+  // with model 0, a new layout asked for (StartZoneLayoutEdit) and the placed models cleared;
+  // the scene services place the models and build the zone scene and walk mask again.
+  virtual void BeginZoneArrangement() { NotBuilt("BeginZoneArrangement"); }
   virtual void LoadLayoutModel(int32_t /*model*/) { NotBuilt("LoadLayoutModel"); }
   virtual void StartZoneLayoutEdit() { NotBuilt("StartZoneLayoutEdit"); }
+  // Scene mode 7: the headquarters editor's tool while the button is held (each tick).
+  virtual void TickZoneEditor() { NotBuilt("TickZoneEditor"); }
+  // A press on a headquarters object's stand-in (a bed, a cabinet, a guardian beast).
+  virtual void ClickZoneModule(void* /*object*/) { NotBuilt("ClickZoneModule"); }
   virtual void ClearZoneLayout() { NotBuilt("ClearZoneLayout"); }
-  // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
-  // every case.
+  // TRusk_ZoneStoreForm: made visible and registered when absent, each entry added to its stock
+  // (AddRecord); ShowStoreList refills its list (RefreshList) in every case.
   virtual bool ZoneStoreWindowOpen() const { return false; }
   virtual void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& /*entries*/) {
     NotBuilt("OpenStoreWindow");
@@ -173,6 +181,8 @@ class HousingPort {
   // alone (each frame).
   virtual void TickHomeEditor() { NotBuilt("TickHomeEditor"); }
   virtual void DrawHomeEditing() { NotBuilt("DrawHomeEditing"); }
+  // Scene mode 7: the zone layout drawn alone (each frame).
+  virtual void DrawZoneEditing() { NotBuilt("DrawZoneEditing"); }
   // The home storage window (TTAL_HomeStoreForm): made visible and registered when missing;
   // an entry (a kind's first model and its total) added; its list refreshed.
   virtual bool StoreWindowExists() const { return false; }
@@ -284,7 +294,7 @@ class HousingPort {
     NotBuilt("ClickPlacedObject");
   }
 
-  // The headquarters layout editor's editing-mode flag.
+  // The headquarters layout's cabinet flag: a locked cabinet (72, 80) was pressed last.
   virtual bool LayoutEditing() const { return false; }
 
   // The housing handler's look at a click on the home maps; true when it used the click.

@@ -88,6 +88,7 @@ class SceneAnswers final : public ScenePort {
   // The scene objects the mouse can rest on are those of the frame's draw list.
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     if (CartOfObject(object)) return SceneObjectKind::kCart;
+    if (Reach<HousingPort>().IsZoneObjectModule(object)) return SceneObjectKind::kHqObject;
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
     if (!item) return SceneObjectKind::kUnknown;
     switch (item->Kind) {
@@ -147,8 +148,11 @@ class SceneAnswers final : public ScenePort {
   void SetKeyboardScroll(int32_t direction) override {
     if (MapCtrl) MapCtrl->ScrollKey = direction;
   }
-  // A press on a placed map object goes to the housing with the object's slot and the mouse.
+  // A press on a placed map object goes to the housing with the object's slot and the mouse, one
+  // on a headquarters object's stand-in to the headquarters layout.
   void ClickObject(void* object) override {
+    if (Reach<HousingPort>().IsZoneObjectModule(object))
+      return Reach<HousingPort>().ClickZoneModule(object);
     if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
       CartManager->Click(*cart);
     }

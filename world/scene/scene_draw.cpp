@@ -84,6 +84,7 @@ void Twb_SceneCtrl::Draw() {
   }
   // The ship builder and the layout editors draw here.
   if (sceneMode == 9) Reach<HousingPort>().DrawHomeEditing();
+  if (sceneMode == 7) Reach<HousingPort>().DrawZoneEditing();
 }
 
 void Twb_SceneCtrl::DrawOverlays() {

@@ -144,6 +144,8 @@ void Twb_SceneCtrl::Tick() {
     // The advanced-skill timers run on while a mini-game is played.
     Reach<SkillsPort>().TickAdvancedSkill();
     Reach<SkillsPort>().TickGoldStove();
+  } else if (sceneMode == 7) {
+    Reach<HousingPort>().TickZoneEditor();  // the headquarters layout editor's tool
   } else if (sceneMode == 9) {
     Reach<HousingPort>().TickHomeEditor();  // the home layout editor's tool
   } else if (sceneMode == 11) {

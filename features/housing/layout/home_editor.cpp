@@ -8,6 +8,7 @@
 
 #include "features/housing/layout/home_arrangement_window.h"
 #include "features/housing/layout/home_layout.h"
+#include "features/housing/layout/layout_editing.h"
 #include "net/requests_home.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
@@ -20,18 +21,6 @@ constexpr uint8_t kArrangementData = 2;
 constexpr uint8_t kAskArrangement = 1;
 constexpr int32_t kLowestUnaskedValue = 23;
 constexpr uint8_t kTypeUnplaceable1 = 2, kTypeUnplaceable2 = 3, kTypeFloor = 7;
-
-struct FootprintArea {
-  int32_t left, top, right, bottom;  // inclusive cells
-};
-
-FootprintArea FootprintOf(int32_t x, int32_t y, int32_t width, int32_t height) {
-  return {x - width + 1, y - height + 1, x, y};
-}
-
-bool Intersects(const FootprintArea& a, const FootprintArea& b) {
-  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
 
 // The area of the ground floor that the house kind keeps free of furniture.
 struct FixedArea {
@@ -192,8 +181,7 @@ void TTAL_KDraw::FindHits(int32_t x, int32_t y) {
   for (int32_t i = 0; i < TTAL_KBuildingNPC::kRecords; ++i) {
     const PlacedItemRecord& record = building->editing[size_t(i)];
     if (record.model == 0) continue;
-    const FootprintArea area = FootprintOf(record.x, record.y, record.width, record.height);
-    if (x < area.left || x > area.right || y < area.top || y > area.bottom) continue;
+    if (!Holds(FootprintOf(record.x, record.y, record.width, record.height), x, y)) continue;
     hitList[size_t(hitCount++)] = i;
   }
 }

@@ -3,15 +3,12 @@
 
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_piece_cache.h"
+#include "features/housing/layout/layout_piece_drawing.h"
 #include "gfx/sprites/frame_pics.h"
-#include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
-constexpr int32_t kHomePieceHalfFrom = 97;  // narrower pictures are not centred on their cell
-constexpr int32_t kCellHalfWidth = 48, kCellBottom = 16;
-constexpr int32_t kSeeThroughFoot = 10;  // the bottom rows a character never hides behind
 constexpr uint8_t kKeyed = 1;
 
 // The pixel correction of a run of pieces: pieces first..last move by (dx, dy).
@@ -47,36 +44,9 @@ HomePieceShift ShiftOfPiece(uint16_t piece) {
   return {piece, piece, 0, 0};
 }
 
-// The arranging tints by colour number 1 to 9 (index 0 unused).
-constexpr std::array<uint16_t, 10> kHomeTintColours = {0,     20480, 1600,  20,    22080,
-                                                       20500, 6474,  21140, 20480, 3200};
-
 bool ArrangingScene() {
   const int32_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
   return mode == 9 || mode == 2;
-}
-
-// Tint code c = group x 10 + colour: 0 plain, 1-9 brightened by the colour, 10 checkerboard,
-// 11-19 checkerboard in the colour, anything above draws nothing.
-void DrawTinted(Twb_PlainPic& target, const Twb_Mem8bit& picture, int32_t left, int32_t top,
-                int32_t code) {
-  if (code == 0) return target.DrawTo(left, top, picture, kKeyed);
-  if (code >= 1 && code <= 9)
-    return target.DrawBrightTo(left, top, picture, kHomeTintColours[size_t(code)]);
-  if (code == 10) return target.DrawCheckerTo(left, top, picture);
-  if (code >= 11 && code <= 19)
-    target.DrawCheckerColourTo(left, top, picture, kHomeTintColours[size_t(code - 10)]);
-}
-
-// Each animated piece drawn in a frame takes the next entry of the random table as its phase;
-// the phases move on every second frame.
-uint16_t AnimatedPiece(TTAL_KDraw& layout, uint16_t piece, uint8_t frames) {
-  if (frames < 2) return piece;
-  const size_t k = layout.animationCursor;
-  uint8_t& phase = layout.randomTable[k];
-  if (layout.frameCounter % 2 == 0) phase = uint8_t((phase + 1) % frames);
-  layout.animationCursor = uint16_t((k + 1) % layout.randomTable.size());
-  return uint16_t(piece + phase % frames);
 }
 
 // Where a piece is drawn among the characters (not while arranging).
@@ -109,14 +79,11 @@ int32_t DrawAmongCharacters(TTAL_KDraw& layout, const Twb_Mem8bit& picture,
     return at.record;
   };
   if (at.record == cache.lastSeeThrough && cache.seeThrough) return drawSeeThrough();
-  if (const Twb_Man* own = GetOwnMan(); own && at.layer > 0) {
-    const int32_t ox = own->GetX() - at.viewX, oy = own->GetY() - at.viewY;
-    const int32_t bottom = at.top + picture.Height - at.depthBias - kSeeThroughFoot;
-    if (ox >= at.left && ox < at.left + picture.Width && oy >= at.top && oy < bottom) {
-      cache.lastSeeThrough = at.record;
-      cache.seeThrough = 1;
-      return drawSeeThrough();
-    }
+  if (at.layer > 0 &&
+      OwnManBehindPiece({at.left, at.top}, picture, at.depthBias, at.viewX, at.viewY)) {
+    cache.lastSeeThrough = at.record;
+    cache.seeThrough = 1;
+    return drawSeeThrough();
   }
   if (object)
     target.DrawHitTo(object, px, py, at.left, at.top, picture, kKeyed);
@@ -136,16 +103,16 @@ int32_t TTAL_KDraw::DrawPieceAt(int32_t x, int32_t y, int32_t record, int32_t ti
   if (!cache) return -1;
   if (record != cache->lastSeeThrough) cache->seeThrough = 0;
   const LayoutPieceRecord& info = tables.Piece(piece);
-  const uint16_t drawn = AnimatedPiece(*this, piece, info.frames);
+  const uint16_t drawn =
+      AnimatedLayoutPiece({randomTable, animationCursor, frameCounter}, piece, info.frames);
   const Twb_Mem8bit& picture = cache->Picture(cache->GetPicture(drawn));
   const MapPoint cell = CellToPixel(LayoutCell{cellX, cellY});
-  const int32_t half = picture.Width >= kHomePieceHalfFrom ? picture.Width / 2 : 0;
   const HomePieceShift shift = ShiftOfPiece(piece);
-  const int32_t left = cell.x - x - half - (info.anchorMode == 0 ? kCellHalfWidth : 0) + shift.dx;
-  const int32_t top = cell.y - y - picture.Height + kCellBottom + shift.dy;
+  const PieceCorner anchored = AnchorPiece(cell.x - x, cell.y - y, picture, info.anchorMode);
+  const int32_t left = anchored.left + shift.dx, top = anchored.top + shift.dy;
   if (!FramePic || picture.Width == 0) return -1;
   if (ArrangingScene()) {
-    DrawTinted(*FramePic, picture, left, top, tintGroup * 10 + tintColour);
+    DrawTintedPiece(*FramePic, picture, left, top, tintGroup * 10 + tintColour);
     return -1;
   }
   return DrawAmongCharacters(*this, picture, {left, top, x, y, record, layer, info.depthBias});

@@ -8,7 +8,8 @@
 #include "gfx/wb_pic.h"
 #include "platform/files.h"
 
-LayoutPieceCache::LayoutPieceCache(std::initializer_list<const char*> archives) {
+LayoutPieceCache::LayoutPieceCache(std::initializer_list<const char*> archives, Missing missing)
+    : missing_(missing) {
   for (auto& picture : pictures_) picture = std::make_unique<Twb_Mem8bit>();
   for (const char* name : archives) {
     const std::string path = DataRoot + name;
@@ -34,18 +35,19 @@ int32_t LayoutPieceCache::GetPicture(uint16_t piece) {
     if (names_[size_t(slot)] == piece) return slot;
   const int32_t slot = ring;
   names_[size_t(slot)] = piece;
+  ring = uint8_t((ring + 1) % kSlots);
+  Twb_Mem8bit& picture = *pictures_[size_t(slot)];
   const std::string name = EntryName(piece);
   for (const std::unique_ptr<Twb_MrgFile>& archive : archives_) {
     const int entry = archive->IndexOf(name);
     if (entry < 0) continue;
     archive->Seek(entry, 0);
-    Twb_Mem8bit& picture = *pictures_[size_t(slot)];
     picture.LoadFromMrg(*archive, entry);
     picture.SetKeyFlag(1);
     picture.SetColorKey(0);
-    break;
+    return slot;
   }
-  ring = uint8_t((ring + 1) % kSlots);
+  if (missing_ == Missing::kEmptyPicture) pictures_[size_t(slot)] = std::make_unique<Twb_Mem8bit>();
   return slot;
 }
 

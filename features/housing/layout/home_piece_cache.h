@@ -15,17 +15,19 @@ class Twb_MrgFile;
 class LayoutPieceCache {
  public:
   static constexpr int32_t kSlots = 50;
+  // What a slot shows when no archive holds its new piece.
+  enum class Missing : uint8_t { kKeepPicture, kEmptyPicture };
 
   // Opens the archives under the data folder, in the order a piece is looked for; an archive
   // that is missing is passed over.
-  explicit LayoutPieceCache(std::initializer_list<const char*> archives);
+  explicit LayoutPieceCache(std::initializer_list<const char*> archives,
+                            Missing missing = Missing::kKeepPicture);
   ~LayoutPieceCache();
 
   // "t" and the piece number with at least five digits.
   static std::string EntryName(uint16_t piece);
   // The slot holding the piece's picture, read into the slot at the ring index from the first
-  // archive that has it when no slot holds it. A piece no archive has keeps the slot's previous
-  // picture.
+  // archive that has it when no slot holds it.
   int32_t GetPicture(uint16_t piece);
   const Twb_Mem8bit& Picture(int32_t slot) const { return *pictures_[size_t(slot)]; }
 
@@ -35,6 +37,7 @@ class LayoutPieceCache {
   std::array<uint16_t, kSlots> names_{};
   std::array<std::unique_ptr<Twb_Mem8bit>, kSlots> pictures_;
   std::vector<std::unique_ptr<Twb_MrgFile>> archives_;
+  Missing missing_;
 };
 
 // The home furniture pieces of "pic\HomeObj.mrg".

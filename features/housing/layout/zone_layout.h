@@ -15,6 +15,7 @@
 #include "features/housing/layout/layout_models.h"
 
 class TKRusk_CachePic;
+struct ZonePieceDraw;
 class Twb_Mem8bit;
 
 // One placed object. It covers cells x - width + 1 .. x and y - depth + 1 .. y.
@@ -100,9 +101,24 @@ class TRusk_KBuildingNPC {
   Slot backup{};
 
   // ---- headquarters drawing ----
+  // The name label of a guardian beast at the label position (the overlay's, while the
+  // pointer rests on the beast's module).
+  void DrawBeastLabel(const TRusk_NPCModule& module) const;
   // ---- end of headquarters drawing ----
 
   // ---- headquarters layout window and editing ----
+  static constexpr int32_t kEditingLimit = 1400;
+  // The editing list := the current slot's objects, each placed again without checks.
+  void BeginZoneArrangement();
+  void PlaceForEditing(uint16_t model, int32_t x, int32_t y);
+  // The first free editing record of 0..1399, filled; -1 (with the refusal's notice) when all
+  // are used.
+  int32_t AddEditingRecord(uint16_t model, int32_t x, int32_t y, int32_t depth, int32_t width,
+                           uint8_t layer);
+  // The record's kind gets its piece back and the record is freed.
+  void RemoveEditingRecord(int32_t index);
+  // The drawing and the edit mask again from the editing list; the current model stays.
+  void RebuildFromEditing();
   // ---- end of headquarters layout window and editing ----
 
   // ---- headquarters storage, cabinet menu and plans ----
@@ -215,9 +231,79 @@ class TRusk_KDraw final : public LayoutGrid {
   // ---- headquarters drawing ----
   // Part of construction: the picture cache, the mark picture and the effect pictures.
   void LoadPictures();
+  // The object module of a record's model in the current slot; null for ordinary models.
+  void* ModuleOfRecord(int32_t record) const;
+  // A piece; wall pieces 1 to 6 joined with their neighbours. The record when it was drawn
+  // see-through, else -1.
+  int32_t DrawPieceAt(const ZonePieceDraw& d);
+  // Layers 0, 1 and 2, tint 0 (the editing view's).
+  void DrawAllLayers(int32_t viewX, int32_t viewY);
+  // Scene mode 7: the zone's ground and every layer.
+  void DrawLayoutAlone(int32_t viewX, int32_t viewY);
+  // Scene mode 6, each frame: the ground and the floor layer drawn, and the positions of the
+  // object-layer records near the view for the map's depth list.
+  void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& objects);
+  // An object-layer record by its object's state (ruins, damage, siege); a top-layer record in
+  // the battle while its object stands.
+  void DrawZoneObject(int32_t viewX, int32_t viewY, int32_t tintTens, int32_t tintUnits,
+                      int32_t position);
+  void DrawZoneTopPiece(int32_t viewX, int32_t viewY, int32_t tintTens, int32_t tintUnits,
+                        int32_t position);
+  // The piece of the record's last top-layer draw record (0: none), and it drawn at a cell.
+  uint16_t TopPieceOf(int32_t record) const;
+  void DrawTopPieceOf(int32_t viewX, int32_t viewY, int32_t tintTens, int32_t tintUnits,
+                      int32_t cellY, int32_t cellX, int32_t record);
+  // Every object-layer piece of a record at a screen offset (a falling object in the battle).
+  void DrawRecordPieces(int32_t record, int32_t offsetX, int32_t offsetY);
+  // The animated fire, ice and poison of the defence towers in a battle of kind 5.
+  void DrawDefenceEffects(uint16_t piece, int32_t x, uint8_t state, int32_t y);
+
+  uint16_t animationCursor = 0;
+  uint8_t frameCounter = 0;  // 0..99
+  uint8_t buildingFlag = 0;  // the traps' animation restarts at 0
+  std::unique_ptr<Twb_Mem8bit> marker;  // "Mark12": the editor's grid marker and cursors
+  std::array<std::unique_ptr<Twb_Mem8bit>, 16> effectPictures;  // "24" to "39" of Tenth.mrg
+  uint8_t effectFrameA = 0, effectFrameC = 0;
+  uint32_t effectTimeA = 0, effectTimeC = 0;
+  // The animation frame the battle keeps for each object-layer record.
+  std::array<int32_t, kLayerRecords> objectFrames{};
   // ---- end of headquarters drawing ----
 
   // ---- headquarters layout window and editing ----
+  // The fortress zones' last free column for anchors; maps without a limit answer the grid's.
+  static int32_t LastPlaceableColumn(int32_t map);
+  // The current model at the cell, under the placing rules and the kind's limit.
+  void PlaceAt(int32_t x, int32_t y);
+  // The first removable object at the cell removed, or lifted to be put down again.
+  void RemoveAt(int32_t x, int32_t y);
+  void PickUpAt(int32_t x, int32_t y);
+  // The current model added to the editing list at the cell without checks.
+  void PlaceInEditing(int32_t x, int32_t y);
+  bool PlacementTest(int32_t x, int32_t y) const;
+  bool OverlapsPlaced(int32_t x, int32_t y, uint8_t placementType) const;
+  // The hit list := the removable editing records whose footprint holds the cell.
+  void FindHits(int32_t x, int32_t y);
+  void AddHit(int32_t record);
+  // The mask the editor places by: the zone's open ground and the editing list's objects.
+  void RebuildEditMask();
+  // Nothing may be placed at the cell: blocked, or past the fortress zone's last column.
+  bool ClosedToPlacing(int32_t x, int32_t y) const;
+  void SaveLayoutCopy();
+  void UndoLastEdit();
+  // [0x93][5][map:2] and the editing list's objects as [model][x][y].
+  void SendLayout();
+  // The window manager's input and the scene's tick in scene mode 7.
+  void PressScene();
+  void ReleaseScene();
+  void SetPointer(int32_t x, int32_t y);
+  void ScrollByKey(int32_t direction);  // 1 up, 2 down, 3 left, 4 right
+  void EdgeScroll();
+  void RunTool();
+  // The layout-alone view's marks over the drawn layers: the preview of the current model or
+  // the tool's marker under the pointer, and the blocked cells while they are shown.
+  void DrawEditorMarks();
+  void DrawPreview();
+  void DrawBlockedCells();
   // ---- end of headquarters layout window and editing ----
 
   // ---- headquarters storage, cabinet menu and plans ----

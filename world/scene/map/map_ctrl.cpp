@@ -412,7 +412,8 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 void Twb_MapCtrl::DrawHoveredLabel() {
   using K = MapObjectKind;
   const TDrawItem* item = FindDrawItem(MouseOver);
-  if (item == nullptr) return;
+  // The zone layout's objects stand in the list without an object of their own.
+  if (item == nullptr) return Reach<HousingPort>().DrawZoneObjectLabel(MouseOver);
   switch (item->Kind) {
     case K::kMan:
       if (CartManager && CartManager->RidingFlag) {
