@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "tests/support/port_layers.h"
 #include "ui/ports/assistant_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"

@@ -19,7 +19,7 @@ namespace {
 constexpr int32_t kNormalCursor = 0, kWorkingCursor = 22;
 constexpr uint8_t kStart = 1, kProgress = 2, kStop = 3;  // steps of the spot and farm requests
 constexpr uint32_t kProgressMs = 8000, kMostCarryMs = 2000, kStageMs = 4000, kLastStageMs = 1000;
-constexpr int32_t kLastStage = 5;
+constexpr uint32_t kLastStage = 5;
 constexpr int32_t kLevelTreeSpot = 56, kLevelMineSpot = 59;
 constexpr uint8_t kChopSkill = 1, kMineSkill = 6;
 constexpr uint16_t kMasteredPractice = 100;

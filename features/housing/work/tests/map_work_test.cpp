@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "gfx/wb_file.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
@@ -24,8 +26,9 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-constexpr uint16_t kAxe = 45010, kRod = 45001, kPick = 45007, kHoe = 45014, kSeed = 44202;
-constexpr int32_t kWorkingCursor = 22;
+constexpr uint16_t kSpotAxe = 45010, kSpotRod = 45001, kSpotPick = 45007, kSpotHoe = 45014,
+                   kSpotSeed = 44202;
+constexpr int32_t kSpotWorkingCursor = 22;
 
 struct WorkWorld final : public SeaPort, public ShellPort {
   bool BoatTripUnderWay() const override { return sailing; }
@@ -44,6 +47,10 @@ class MapWorkTest : public ChoiceTest {
     ChoiceTest::SetUp();
     world_ = &LayerAnswer<SeaPort, ShellPort>(std::make_unique<WorkWorld>());
     Cursor.Create();
+    savedDataRoot_ = DataRoot;
+    DataRoot = data_.Path();
+    data_.MakeDir("pic");  // the ground drawer opens its archives here
+    data_.MakeDir("dat");
     GroundDrawer.Create();
     work_ = &MapWork.Create();
     role_->roleId = kOwnId;
@@ -55,6 +62,7 @@ class MapWorkTest : public ChoiceTest {
   void TearDown() override {
     wb_NowTime = 0;
     ChoiceTest::TearDown();
+    DataRoot = savedDataRoot_;
   }
 
   void OnMap(uint16_t map) { GetOwnMan()->SetMap(map); }
@@ -76,13 +84,15 @@ class MapWorkTest : public ChoiceTest {
   void Working(int32_t kind, uint16_t tool, int32_t x, int32_t y, int32_t plot = 0) {
     Under(kind, plot);
     ASSERT_TRUE(work_->StartWorkAt(x, y, tool, 7, 3));
-    Cursor->Kind = kWorkingCursor;
+    Cursor->Kind = kSpotWorkingCursor;
     role_->workKind = 5;
     Notices();
     TakeQueuedRequests();
   }
 
   static constexpr int32_t kOwnId = 700;
+  TempDir data_;
+  std::string savedDataRoot_;
   WorkWorld* world_ = nullptr;
   TRusk_Work* work_ = nullptr;
 };
@@ -135,20 +145,20 @@ TEST_F(MapWorkTest, ToolsAndSeedsHaveTheirWorkKinds) {
 TEST_F(MapWorkTest, AToolClickSendsTheStartOfItsKind) {
   OnMap(9122);
   Under(1);
-  EXPECT_TRUE(work_->StartWorkAt(600, 600, kAxe, 0x0102, 3));
+  EXPECT_TRUE(work_->StartWorkAt(600, 600, kSpotAxe, 0x0102, 3));
   EXPECT_EQ(Notices(), Strings{"砍树..."});
   EXPECT_EQ(Requests(), Strings{"5A 01 01 39 D2 AF 02 01 03"});
   EXPECT_EQ(work_->WorkType, 1);
   EXPECT_EQ(work_->CurrentSpot, 57);
 
   Under(4, 5);
-  EXPECT_TRUE(work_->StartWorkAt(0, 0, kSeed, 0, 0));
+  EXPECT_TRUE(work_->StartWorkAt(0, 0, kSpotSeed, 0, 0));
   EXPECT_EQ(Notices(), Strings{"播种..."});
   EXPECT_EQ(Requests(), Strings{"5B 05 AA AC"});
 
-  work_->Spots[5].Item = kSeed;
+  work_->Spots[5].Item = kSpotSeed;
   role_->jing = 0;  // farming asks for no energy
-  EXPECT_TRUE(work_->StartWorkAt(0, 0, kHoe, 9, 2));
+  EXPECT_TRUE(work_->StartWorkAt(0, 0, kSpotHoe, 9, 2));
   EXPECT_EQ(Notices(), Strings{"耕种..."});
   EXPECT_EQ(Requests(), Strings{"5C 05 01 D6 AF 09 00 02"});
 }
@@ -161,13 +171,13 @@ TEST_F(MapWorkTest, RefusedClicksSendNothing) {
     int32_t x, y;
     const char* notice;
   } cases[] = {
-      {"no kind under the mouse", -1, 0, kAxe, 7600, 3000, nullptr},
-      {"a rod over trees", 1, 0, kRod, 7600, 3000, nullptr},
-      {"a hoe over trees", 1, 0, kHoe, 7600, 3000, nullptr},
-      {"an axe on no spot", 1, 0, kAxe, 100, 100, nullptr},
-      {"an empty plot farmed", 4, 5, kHoe, 0, 0, nullptr},
-      {"a plot beyond 20", 4, 21, kSeed, 0, 0, nullptr},
-      {"no plot picked", 4, 0, kSeed, 0, 0, nullptr},
+      {"no kind under the mouse", -1, 0, kSpotAxe, 7600, 3000, nullptr},
+      {"a rod over trees", 1, 0, kSpotRod, 7600, 3000, nullptr},
+      {"a hoe over trees", 1, 0, kSpotHoe, 7600, 3000, nullptr},
+      {"an axe on no spot", 1, 0, kSpotAxe, 100, 100, nullptr},
+      {"an empty plot farmed", 4, 5, kSpotHoe, 0, 0, nullptr},
+      {"a plot beyond 20", 4, 21, kSpotSeed, 0, 0, nullptr},
+      {"no plot picked", 4, 0, kSpotSeed, 0, 0, nullptr},
   };
   for (const auto& c : cases) {
     Under(c.under, c.plot);
@@ -183,67 +193,67 @@ TEST_F(MapWorkTest, TheEnergyLimitIsThirtyLessAnEighthOfStrengthAndConstitution)
   Under(1);
   role_->jing = 9;
   role_->workState = 4;
-  EXPECT_FALSE(work_->StartWorkAt(7600, 3000, kAxe, 0, 0));
+  EXPECT_FALSE(work_->StartWorkAt(7600, 3000, kSpotAxe, 0, 0));
   EXPECT_EQ(Notices(), (Strings{"取消自动", "(精力不足)好..累..喔...."}));
   EXPECT_EQ(role_->workState, 0);
   EXPECT_TRUE(Requests().empty());
   role_->jing = 10;
-  EXPECT_TRUE(work_->StartWorkAt(7600, 3000, kAxe, 0, 0));
+  EXPECT_TRUE(work_->StartWorkAt(7600, 3000, kSpotAxe, 0, 0));
   EXPECT_EQ(Requests().size(), 1u);
 }
 
 TEST_F(MapWorkTest, TheLevelSpotsAskForAMasteredPractice) {
   OnMap(12000);
   Under(1);
-  EXPECT_FALSE(work_->StartWorkAt(5300, 8600, kAxe, 0, 0));  // tree spot 56
+  EXPECT_FALSE(work_->StartWorkAt(5300, 8600, kSpotAxe, 0, 0));  // tree spot 56
   EXPECT_EQ(Notices(), Strings{"等级不足 无法在此工作区工作"});
   role_->practiceRecords[9] = {4, 1, 100, 0};
-  EXPECT_TRUE(work_->StartWorkAt(5300, 8600, kAxe, 0, 0));
+  EXPECT_TRUE(work_->StartWorkAt(5300, 8600, kSpotAxe, 0, 0));
 
   Under(3);
   Notices();
-  EXPECT_FALSE(work_->StartWorkAt(100, 100, kPick, 0, 0));  // mining spot 59
+  EXPECT_FALSE(work_->StartWorkAt(100, 100, kSpotPick, 0, 0));  // mining spot 59
   EXPECT_EQ(Notices(), Strings{"等级不足 无法在此工作区工作"});
   work_->MineLevelWaived = 1;
-  EXPECT_TRUE(work_->StartWorkAt(100, 100, kPick, 0, 0));
+  EXPECT_TRUE(work_->StartWorkAt(100, 100, kSpotPick, 0, 0));
   EXPECT_EQ(work_->CurrentSpot, 59);
 }
 
 TEST_F(MapWorkTest, FishingFromASailingShipNeedsNoSpot) {
   world_->sailing = true;
   Under(2);
-  EXPECT_TRUE(work_->StartWorkAt(1, 1, kRod, 0, 0));
+  EXPECT_TRUE(work_->StartWorkAt(1, 1, kSpotRod, 0, 0));
   EXPECT_EQ(work_->CurrentSpot, 0);
   EXPECT_EQ(Requests(), Strings{"5A 01 02 00 C9 AF 00 00 00"});
 }
 
 TEST_F(MapWorkTest, AProgressRequestGoesOutAfterEachFullEightSeconds) {
-  Working(1, kAxe, 7600, 3000);
-  work_->TickWork(kAxe, 7, 3);  // the interval begins
+  Working(1, kSpotAxe, 7600, 3000);
+  work_->TickWork(kSpotAxe, 7, 3);  // the interval begins
   wb_NowTime += 8000;
-  work_->TickWork(kAxe, 7, 3);
+  work_->TickWork(kSpotAxe, 7, 3);
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(work_->ShownKind, 1);
   wb_NowTime += 1;
-  work_->TickWork(kAxe, 7, 3);
+  work_->TickWork(kSpotAxe, 7, 3);
   EXPECT_EQ(Requests(), Strings{"5A 02 01 01 D2 AF 07 00 03"});
   EXPECT_EQ(work_->OwnCarry, 1u);
   wb_NowTime += 8000 + 3000;  // a tick 3,000 ms late keeps 2,000 of it
-  work_->TickWork(kAxe, 7, 3);
+  work_->TickWork(kSpotAxe, 7, 3);
   EXPECT_EQ(Requests().size(), 1u);
   EXPECT_EQ(work_->OwnCarry, 2000u);
 }
 
 TEST_F(MapWorkTest, WorkStopsWhenTheCursorChangesOrTheEnergyRunsOut) {
-  Working(1, kAxe, 7600, 3000);
+  Working(1, kSpotAxe, 7600, 3000);
   Cursor->Kind = 20;
-  work_->TickWork(kAxe, 7, 3);
+  work_->TickWork(kSpotAxe, 7, 3);
   EXPECT_EQ(Requests(), Strings{"5A 03 00 00 00 00 00 00 00"});
   EXPECT_EQ(role_->workKind, 0);
 
-  Working(1, kAxe, 7600, 3000);
+  Working(1, kSpotAxe, 7600, 3000);
   role_->jing = 0;
-  work_->TickWork(kAxe, 7, 3);
+  work_->TickWork(kSpotAxe, 7, 3);
   EXPECT_EQ(Notices(), Strings{"(精力不足)好..累..喔...."});
   EXPECT_EQ(Requests(), Strings{"5A 03 00 00 00 00 00 00 00"});
   EXPECT_EQ(Cursor->Kind, 0);
@@ -251,19 +261,19 @@ TEST_F(MapWorkTest, WorkStopsWhenTheCursorChangesOrTheEnergyRunsOut) {
 }
 
 TEST_F(MapWorkTest, TheOwnPlotIsDoneJustAfterStageFive) {
-  work_->Spots[3] = {kOwnId, kSeed, 4, 0};
-  Working(4, kHoe, 0, 0, 3);
-  work_->TickWork(kHoe, 7, 3);
+  work_->Spots[3] = {kOwnId, kSpotSeed, 4, 0};
+  Working(4, kSpotHoe, 0, 0, 3);
+  work_->TickWork(kSpotHoe, 7, 3);
   wb_NowTime += 4000;
-  work_->TickWork(kHoe, 7, 3);
+  work_->TickWork(kSpotHoe, 7, 3);
   EXPECT_EQ(work_->Spots[3].State, 5);
   wb_NowTime += 1000;
-  work_->TickWork(kHoe, 7, 3);
+  work_->TickWork(kSpotHoe, 7, 3);
   EXPECT_EQ(work_->Spots[3].State, 5);
   EXPECT_EQ(work_->Spots[3].Timer, 1000u);
   EXPECT_TRUE(Requests().empty());
   wb_NowTime += 1;
-  work_->TickWork(kHoe, 7, 3);
+  work_->TickWork(kSpotHoe, 7, 3);
   EXPECT_EQ(Requests(), Strings{"5C 03 02 D6 AF 07 00 03"});
   EXPECT_EQ(work_->Spots[3].Item, 0);
   EXPECT_EQ(work_->Spots[3].State, 0);
@@ -273,8 +283,8 @@ TEST_F(MapWorkTest, TheOwnPlotIsDoneJustAfterStageFive) {
 }
 
 TEST_F(MapWorkTest, OtherPlotsGrowAStageEveryFourSecondsButPlotTwentyNever) {
-  for (int32_t p : {1, 2, 3, 20}) work_->Spots[size_t(p)] = {1, kSeed, 2, 1};
-  work_->Spots[4] = {1, kSeed, 1, 0};  // sown, not yet growing
+  for (int32_t p : {1, 2, 3, 20}) work_->Spots[size_t(p)] = {1, kSpotSeed, 2, 1};
+  work_->Spots[4] = {1, kSpotSeed, 1, 0};  // sown, not yet growing
   work_->CurrentSpot = 2;
   work_->TickOtherPlots();
   wb_NowTime += 4000;
@@ -293,37 +303,37 @@ TEST_F(MapWorkTest, OtherPlotsGrowAStageEveryFourSecondsButPlotTwentyNever) {
 }
 
 TEST_F(MapWorkTest, TheServerSetsPlotsButNotAChildsSownOne) {
-  work_->SetSpotWorker(30000001, 2, kSeed);
+  work_->SetSpotWorker(30000001, 2, kSpotSeed);
   work_->SetSpotState(2, 4, 9, 44203);
   EXPECT_EQ(work_->Spots[2].State, 1);
-  EXPECT_EQ(work_->Spots[2].Item, kSeed);
+  EXPECT_EQ(work_->Spots[2].Item, kSpotSeed);
   work_->SetSpotBusy(2, 0);  // the child stops: the plot is empty
   EXPECT_EQ(work_->Spots[2].Item, 0);
   work_->SetSpotState(2, 4, 9, 44203);
   EXPECT_EQ(work_->Spots[2].State, 4);
   EXPECT_EQ(work_->Spots[2].Timer, 9000u);
-  work_->SetSpotWorker(30000000, 3, kSeed);
-  work_->SetSpotState(3, 3, 1, kSeed);
+  work_->SetSpotWorker(30000000, 3, kSpotSeed);
+  work_->SetSpotState(3, 3, 1, kSpotSeed);
   EXPECT_EQ(work_->Spots[3].State, 3);
   // Plots outside 1 .. 20 are skipped.
-  work_->SetSpotState(21, 3, 1, kSeed);
+  work_->SetSpotState(21, 3, 1, kSpotSeed);
   work_->SetSpotBusy(0, 3);
   EXPECT_EQ(work_->Spots[0].State, 0);
 }
 
 TEST_F(MapWorkTest, TheOwnSowingTakesOneSeedAndMakesThePlotCurrent) {
-  Define(kSeed, "seed", 34);
-  role_->AddItem(kSeed, 0, 0, 0);
-  role_->AddItem(kSeed, 0, 0, 0);
+  Define(kSpotSeed, "seed", 34);
+  role_->AddItem(kSpotSeed, 0, 0, 0);
+  role_->AddItem(kSpotSeed, 0, 0, 0);
   GroundDrawer->workPickMode = true;
-  work_->SetSpotWorker(kOwnId, 7, kSeed);
+  work_->SetSpotWorker(kOwnId, 7, kSpotSeed);
   EXPECT_EQ(work_->CurrentSpot, 7);
-  EXPECT_EQ(role_->CountItemById(kSeed), 1);
+  EXPECT_EQ(role_->CountItemById(kSpotSeed), 1);
   EXPECT_FALSE(GroundDrawer->workPickMode);
-  work_->SetSpotWorker(55, 8, kSeed);
+  work_->SetSpotWorker(55, 8, kSpotSeed);
   EXPECT_EQ(work_->CurrentSpot, 7);
   EXPECT_EQ(work_->Spots[8].Worker, 55u);
-  EXPECT_EQ(role_->CountItemById(kSeed), 1);
+  EXPECT_EQ(role_->CountItemById(kSpotSeed), 1);
 }
 
 TEST_F(MapWorkTest, ASpentSpotEndsTheOwnWorkMarks) {
@@ -335,7 +345,7 @@ TEST_F(MapWorkTest, ASpentSpotEndsTheOwnWorkMarks) {
   EXPECT_TRUE(work_->SpotAvailable(3, 60));
   EXPECT_FALSE(work_->SpotAvailable(2, 54));
   EXPECT_FALSE(work_->SpotAvailable(4, 1));
-  Cursor->Kind = kWorkingCursor;
+  Cursor->Kind = kSpotWorkingCursor;
   role_->workKind = 5;
   work_->SetSpotAvailable(1, 57, false);
   EXPECT_FALSE(work_->SpotAvailable(1, 57));
@@ -367,8 +377,8 @@ TEST_F(MapWorkTest, AGatheredKeptMaterialIsReportedOnlyFromAutomaticOrObjectWork
 }
 
 TEST_F(MapWorkTest, ResetsLeaveNoIntervalRunning) {
-  Working(1, kAxe, 7600, 3000);
-  work_->TickWork(kAxe, 7, 3);
+  Working(1, kSpotAxe, 7600, 3000);
+  work_->TickWork(kSpotAxe, 7, 3);
   work_->ResetWorkTimer();
   EXPECT_EQ(work_->WorkType, -1);
   EXPECT_EQ(work_->OwnStart, 0u);
