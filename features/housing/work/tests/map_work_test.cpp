@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "features/housing/housing_answers.h"
 #include "gfx/wb_file.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
@@ -384,6 +386,35 @@ TEST_F(MapWorkTest, ResetsLeaveNoIntervalRunning) {
   EXPECT_EQ(work_->OwnStart, 0u);
   work_->StopWork();
   EXPECT_EQ(Requests(), Strings{"5A 03 00 00 00 00 00 00 00"});
+}
+
+// The housing answers reach the one work-areas object, made and freed with the scene: its shown
+// kind for the failure texts (reset by the composition windows), the plots and flags the ground
+// drawer reads, and the mining level a resumed tool work waives; without it they answer none.
+TEST(MapWorkAnswersTest, TheAnswersReachTheOneWorkAreasObject) {
+  InstallHousingAnswers();
+  HousingPort& port = Reach<HousingPort>();
+  EXPECT_EQ(port.FindWorkAreaSpot(0, 0, 1), -1);
+  EXPECT_FALSE(port.StartWorkAt(0, 0, kSpotAxe, 0, 0));
+  port.CreateWorkArea();
+  ASSERT_TRUE(MapWork);
+  port.SetSpotBusy(4, 3);
+  port.SetSpotWorker(9, 4, kSpotSeed);
+  EXPECT_EQ(port.Plot(4).state, 1);
+  EXPECT_EQ(port.Plot(4).item, kSpotSeed);
+  EXPECT_EQ(port.Plot(21).item, 0);
+  port.SetSpotAvailable(2, 9, true);
+  EXPECT_TRUE(port.WorkSpotFlag(2, 9));
+  EXPECT_FALSE(port.WorkSpotFlag(1, 9));
+  port.TickOwnPlot(kSpotHoe, 0, 0);
+  EXPECT_EQ(port.CurrentWorkKind(), 4);
+  port.ResetMapWork();
+  EXPECT_EQ(port.CurrentWorkKind(), 0);
+  port.SetWorkResumeFlag();
+  EXPECT_EQ(MapWork->MineLevelWaived, 1);
+  port.FreeWorkArea();
+  EXPECT_FALSE(MapWork);
+  FreeAllGlobals();
 }
 
 }  // namespace
