@@ -95,7 +95,7 @@ TEST_F(WorkRestTest, SpotsPlotsAndTheirRecordLists) {
 TEST_F(WorkRestTest, AnExhaustedSpotStopsTheWorkThereAndABadAmountStopsTheList) {
   Cursor->SetCursorKind(20);
   Role().workKind = 2;
-  Dispatch(101, Bytes{1, 3}.I32(40).str());
+  Dispatch(101, Bytes{1, 3}.I32(256).str());  // a low byte of 0 still counts as available
   EXPECT_EQ(TakeCalls(), Strings{"SetSpotAvailable 1 3 1"});
   EXPECT_EQ(Cursor->Kind, 20);
   EXPECT_THROW(Dispatch(101, Bytes{1, 4}.I32(0).U8(1).U8(5).I32(65536).U8(1).U8(6).I32(1).str()),
