@@ -433,6 +433,10 @@ class ShellAnswers final : public ShellPort {
     GameSet->FilterB = filter.extra;
     GameSet->RebuildKeptMaterials();
   }
+  bool KeepsMaterial(uint16_t item) const override {
+    return GameSet && std::find(GameSet->KeptMaterials.begin(), GameSet->KeptMaterials.end(),
+                                item) != GameSet->KeptMaterials.end();
+  }
   bool WhisperOpen() const override { return ChatChannelOn(kWhisperChannel); }
   bool HasDirtyWord(std::string_view text) const override { return ::HasDirtyWord(text); }
   bool CheckNameAllowed(std::string_view name) const override { return ::CheckNameAllowed(name); }

@@ -20,10 +20,10 @@
 #include "features/housing/layout/zone_store_form.h"
 #include "features/housing/layout/zone_store_menu.h"
 #include "features/housing/layout/zone_work_form.h"
+#include "features/housing/work/map_work.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
-#include "world/role/work_results.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/home_handle.h"
 #include "world/scene/services/placed_objects.h"
@@ -52,10 +52,63 @@ class HousingAnswers final : public HousingPort {
   // ---- end of actions on placed objects, object stalls and the barbecue ----
 
   // ---- Work areas ----
-  // Until the work areas are built a work step's yield goes straight to the own role.
+  void CreateWorkArea() override { MapWork.Create(); }
+  void FreeWorkArea() override { MapWork.Free(); }
+  void TickWork(uint16_t tool, uint16_t value, uint8_t slot) override {
+    if (MapWork) MapWork->TickWork(tool, value, slot);
+  }
+  void TickOwnPlot(uint16_t tool, uint16_t value, uint8_t slot) override {
+    if (!MapWork) return;
+    MapWork->ShownKind = uint8_t(TRusk_Work::kSowing);
+    MapWork->TickOwnPlot(tool, value, slot);
+  }
+  void TickOtherPlots() override {
+    if (MapWork) MapWork->TickOtherPlots();
+  }
+  bool StartWorkAt(int32_t x, int32_t y, uint16_t tool, uint16_t value, uint8_t slot) override {
+    return MapWork && MapWork->StartWorkAt(x, y, tool, value, slot);
+  }
+  void StopWork() override {
+    if (MapWork) MapWork->StopWork();
+  }
+  void ResetWorkTimer() override {
+    if (MapWork) MapWork->ResetWorkTimer();
+  }
+  uint8_t CurrentWorkKind() const override { return MapWork ? MapWork->ShownKind : 0; }
+  void ResetMapWork() override {
+    if (MapWork) MapWork->ShownKind = 0;
+  }
+  void SetWorkResumeFlag() override {
+    if (MapWork) MapWork->MineLevelWaived = 1;
+  }
   void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t lifeSkill, uint8_t level,
                        int32_t experience) override {
-    ApplyWorkResultToRole(item, count, lifeSkill, level, experience);
+    if (MapWork) MapWork->ApplyWorkResult(item, count, lifeSkill, level, experience);
+  }
+  void SetSpotAvailable(uint8_t kind, uint8_t spot, bool available) override {
+    if (MapWork) MapWork->SetSpotAvailable(kind, spot, available);
+  }
+  void SetSpotWorker(int32_t worker, uint8_t plot, uint16_t seed) override {
+    if (MapWork) MapWork->SetSpotWorker(uint32_t(worker), plot, seed);
+  }
+  void MarkSpotFinished(uint8_t plot) override {
+    if (MapWork) MapWork->MarkSpotFinished(plot);
+  }
+  void SetSpotBusy(uint8_t plot, uint8_t state) override {
+    if (MapWork) MapWork->SetSpotBusy(plot, state);
+  }
+  void SetSpotState(uint8_t plot, uint8_t state, uint8_t seconds, uint16_t seed) override {
+    if (MapWork) MapWork->SetSpotState(plot, state, seconds, seed);
+  }
+  int32_t FindWorkAreaSpot(int32_t x, int32_t y, int32_t kind) const override {
+    return MapWork ? MapWork->FindWorkSpot(x, y, kind) : -1;
+  }
+  bool WorkSpotFlag(int32_t kind, int32_t spot) const override {
+    return MapWork && MapWork->SpotAvailable(kind, spot);
+  }
+  WorkPlot Plot(int32_t n) const override {
+    const WorkSpotRec* plot = MapWork ? MapWork->Plot(n) : nullptr;
+    return plot ? WorkPlot{plot->State, plot->Item} : WorkPlot{};
   }
   // ---- end of work areas ----
 

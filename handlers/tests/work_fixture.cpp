@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "tests/support/port_layers.h"
 #include "ui/ports/assistant_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
@@ -18,7 +19,6 @@
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/quick_slot.h"
-#include "world/role/work_results.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/service_records.h"
@@ -47,7 +47,6 @@ class WorkAreaRecorder : public HousingPort, WorkRecorder {
                        int32_t exp) override {
     Call("ApplyWorkResult " + Num(item) + " " + Num(count) + " " + Num(skill) + " " + Num(level) +
          " " + Num(exp));
-    ApplyWorkResultToRole(item, count, skill, level, exp);
   }
   void SetSpotAvailable(uint8_t kind, uint8_t spot, bool available) override {
     Call("SetSpotAvailable " + Num(kind) + " " + Num(spot) + " " + Num(available));
@@ -59,10 +58,10 @@ class WorkAreaRecorder : public HousingPort, WorkRecorder {
   void SetSpotBusy(uint8_t spot, uint8_t busy) override {
     Call("SetSpotBusy " + Num(spot) + " " + Num(busy));
   }
-  void SetPlotState(uint8_t plot, uint8_t state, uint16_t seed, uint8_t seconds) override {
-    Call("SetPlotState " + Num(plot) + " " + Num(state) + " " + Num(seed) + " " + Num(seconds));
+  void SetSpotState(uint8_t plot, uint8_t state, uint8_t seconds, uint16_t seed) override {
+    Call("SetSpotState " + Num(plot) + " " + Num(state) + " " + Num(seconds) + " " + Num(seed));
   }
-  void ClearCurrentWork() override { Call("ClearCurrentWork"); }
+  void ResetWorkTimer() override { Call("ResetWorkTimer"); }
   void StopWork() override { Call("StopWork"); }
 };
 

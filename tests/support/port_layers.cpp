@@ -1143,18 +1143,26 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->FreeLayouts();
     return HousingPort::FreeLayouts();
   }
-  void StepWork(int32_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, int32_t, uint8_t)>(
-            &HousingPort::StepWork)))
-      return layer->StepWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                             std::forward<int32_t>(a2), std::forward<uint8_t>(a3));
-    return HousingPort::StepWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<int32_t>(a2), std::forward<uint8_t>(a3));
+  void TickWork(uint16_t a0, uint16_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, uint16_t, uint8_t)>(
+            &HousingPort::TickWork)))
+      return layer->TickWork(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                             std::forward<uint8_t>(a2));
+    return HousingPort::TickWork(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                 std::forward<uint8_t>(a2));
   }
-  void RefreshWorkAreas() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RefreshWorkAreas)))
-      return layer->RefreshWorkAreas();
-    return HousingPort::RefreshWorkAreas();
+  void TickOwnPlot(uint16_t a0, uint16_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, uint16_t, uint8_t)>(
+            &HousingPort::TickOwnPlot)))
+      return layer->TickOwnPlot(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                std::forward<uint8_t>(a2));
+    return HousingPort::TickOwnPlot(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
+                                    std::forward<uint8_t>(a2));
+  }
+  void TickOtherPlots() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::TickOtherPlots)))
+      return layer->TickOtherPlots();
+    return HousingPort::TickOtherPlots();
   }
   void DrawLayoutGround(bool a0, int32_t a1, int32_t a2, std::vector<LayoutPiece>& a3) override {
     if (auto* layer = Layer(
@@ -1232,18 +1240,18 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->SetSpotBusy(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
     return HousingPort::SetSpotBusy(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }
-  void SetPlotState(uint8_t a0, uint8_t a1, uint16_t a2, uint8_t a3) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint16_t, uint8_t)>(
-            &HousingPort::SetPlotState)))
-      return layer->SetPlotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                 std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
-    return HousingPort::SetPlotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
+  void SetSpotState(uint8_t a0, uint8_t a1, uint8_t a2, uint16_t a3) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint8_t, uint16_t)>(
+            &HousingPort::SetSpotState)))
+      return layer->SetSpotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                 std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
+    return HousingPort::SetSpotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                     std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
   }
-  void ClearCurrentWork() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearCurrentWork)))
-      return layer->ClearCurrentWork();
-    return HousingPort::ClearCurrentWork();
+  void ResetWorkTimer() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ResetWorkTimer)))
+      return layer->ResetWorkTimer();
+    return HousingPort::ResetWorkTimer();
   }
   void StopWork() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::StopWork)))
@@ -1700,24 +1708,16 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->SetHomeRequestFlag();
     return HousingPort::SetHomeRequestFlag();
   }
-  bool FindWorkSpot(int32_t a0, int32_t a1, int32_t a2) override {
-    if (auto* layer = Layer(static_cast<bool (HousingPort::*)(int32_t, int32_t, int32_t)>(
-            &HousingPort::FindWorkSpot)))
-      return layer->FindWorkSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<int32_t>(a2));
-    return HousingPort::FindWorkSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<int32_t>(a2));
-  }
-  bool StartWork(int32_t a0, int32_t a1, uint8_t a2, uint16_t a3, uint16_t a4) override {
+  bool StartWorkAt(int32_t a0, int32_t a1, uint16_t a2, uint16_t a3, uint8_t a4) override {
     if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)(int32_t, int32_t, uint8_t, uint16_t, uint16_t)>(
-                &HousingPort::StartWork)))
-      return layer->StartWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                              std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
-                              std::forward<uint16_t>(a4));
-    return HousingPort::StartWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                  std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
-                                  std::forward<uint16_t>(a4));
+            Layer(static_cast<bool (HousingPort::*)(int32_t, int32_t, uint16_t, uint16_t, uint8_t)>(
+                &HousingPort::StartWorkAt)))
+      return layer->StartWorkAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                std::forward<uint16_t>(a2), std::forward<uint16_t>(a3),
+                                std::forward<uint8_t>(a4));
+    return HousingPort::StartWorkAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint16_t>(a2), std::forward<uint16_t>(a3),
+                                    std::forward<uint8_t>(a4));
   }
   bool PlacedObjectsLoaded() const override {
     if (auto* layer =
@@ -1733,11 +1733,11 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::FindWorkAreaSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
   }
-  bool WorkSpotFlag(int32_t a0) const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)(int32_t) const>(&HousingPort::WorkSpotFlag)))
-      return layer->WorkSpotFlag(std::forward<int32_t>(a0));
-    return HousingPort::WorkSpotFlag(std::forward<int32_t>(a0));
+  bool WorkSpotFlag(int32_t a0, int32_t a1) const override {
+    if (auto* layer = Layer(
+            static_cast<bool (HousingPort::*)(int32_t, int32_t) const>(&HousingPort::WorkSpotFlag)))
+      return layer->WorkSpotFlag(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return HousingPort::WorkSpotFlag(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   WorkPlot Plot(int32_t a0) const override {
     if (auto* layer =
@@ -4496,6 +4496,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
             &ShellPort::StoreMaterialFilter)))
       return layer->StoreMaterialFilter(std::forward<const MaterialFilter&>(a0));
     return ShellPort::StoreMaterialFilter(std::forward<const MaterialFilter&>(a0));
+  }
+  bool KeepsMaterial(uint16_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ShellPort::*)(uint16_t) const>(&ShellPort::KeepsMaterial)))
+      return layer->KeepsMaterial(std::forward<uint16_t>(a0));
+    return ShellPort::KeepsMaterial(std::forward<uint16_t>(a0));
   }
   bool HasDirtyWord(std::string_view a0) const override {
     if (auto* layer = Layer(

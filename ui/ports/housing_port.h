@@ -81,8 +81,8 @@ class HousingPort {
  public:
   virtual ~HousingPort() = default;
   // The scene's tick on maps with men: the placed map objects while their manager exists; the
-  // work-area controller's step of the own role's work with its tool, place and kind; the work
-  // areas of the maps 95xx.
+  // work areas' tick of the own role's work at a spot with the tool in hand (its id, value and
+  // slot byte), of the own plot farmed automatically, and of the other plots of the maps 95xx.
   virtual void TickItemNpcs() { NotBuilt("TickItemNpcs"); }
   // The world managers of housing the scene makes and frees with its own: the work-area
   // controller with the scene controller, the home and zone layouts with the managers.
@@ -90,10 +90,13 @@ class HousingPort {
   virtual void FreeWorkArea() { NotBuilt("FreeWorkArea"); }
   virtual void CreateLayouts() { NotBuilt("CreateLayouts"); }
   virtual void FreeLayouts() { NotBuilt("FreeLayouts"); }
-  virtual void StepWork(int32_t /*tool*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*kind*/) {
-    NotBuilt("StepWork");
+  virtual void TickWork(uint16_t /*tool*/, uint16_t /*value*/, uint8_t /*slot*/) {
+    NotBuilt("TickWork");
   }
-  virtual void RefreshWorkAreas() { NotBuilt("RefreshWorkAreas"); }
+  virtual void TickOwnPlot(uint16_t /*tool*/, uint16_t /*value*/, uint8_t /*slot*/) {
+    NotBuilt("TickOwnPlot");
+  }
+  virtual void TickOtherPlots() { NotBuilt("TickOtherPlots"); }
   // The ground of the organisation zone's layout (scene mode 6) or of the home's (mode 8) at the
   // view, and the placed objects in view with their own points, which stand in the map's depth
   // list; then one such object drawn in its turn.
@@ -111,8 +114,7 @@ class HousingPort {
   virtual void DrawZoneObjectLabel(const void* /*object*/) {}
   // The current work kind: 1 wood, 2 fish, 3 dig, 4 farming; 0 none.
   virtual uint8_t CurrentWorkKind() const { return 0; }
-  // A work step's yield and life-skill gain. Until the work areas exist the pieces go to the
-  // bags (the hand-over to the cart is theirs) and the life skill takes its new values.
+  // A work step's yield (to the bags, or reported as gathered) and life-skill gain.
   virtual void ApplyWorkResult(uint16_t /*item*/, uint8_t /*count*/, uint8_t /*lifeSkill*/,
                                uint8_t /*level*/, int32_t /*experience*/) {
     NotBuilt("ApplyWorkResult");
@@ -125,11 +127,12 @@ class HousingPort {
   }
   virtual void MarkSpotFinished(uint8_t /*plot*/) { NotBuilt("MarkSpotFinished"); }
   virtual void SetSpotBusy(uint8_t /*spot*/, uint8_t /*busy*/) { NotBuilt("SetSpotBusy"); }
-  virtual void SetPlotState(uint8_t /*plot*/, uint8_t /*state*/, uint16_t /*seed*/,
-                            uint8_t /*seconds*/) {
-    NotBuilt("SetPlotState");
+  virtual void SetSpotState(uint8_t /*plot*/, uint8_t /*state*/, uint8_t /*seconds*/,
+                            uint16_t /*seed*/) {
+    NotBuilt("SetSpotState");
   }
-  virtual void ClearCurrentWork() { NotBuilt("ClearCurrentWork"); }
+  // The advanced-skill work ended: no work kind, no interval running.
+  virtual void ResetWorkTimer() { NotBuilt("ResetWorkTimer"); }
   virtual void StopWork() { NotBuilt("StopWork"); }
 
   // TRusk_ZoneWorkForm: made and registered when absent (its scroll buttons hidden on a
@@ -327,10 +330,10 @@ class HousingPort {
   virtual void PlaceCampfire() { NotBuilt("PlaceCampfire"); }
   virtual void SetHomeRequestFlag() { NotBuilt("SetHomeRequestFlag"); }
 
-  // A work spot of the group at the map point; starting the work there (false when refused).
-  virtual bool FindWorkSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*group*/) { return false; }
-  virtual bool StartWork(int32_t /*mapX*/, int32_t /*mapY*/, uint8_t /*variant*/,
-                         uint16_t /*value*/, uint16_t /*item*/) {
+  // The click with a work tool or seed (its id, value and slot byte) at the map point; true when
+  // the start request went out.
+  virtual bool StartWorkAt(int32_t /*mapX*/, int32_t /*mapY*/, uint16_t /*tool*/,
+                           uint16_t /*value*/, uint8_t /*slot*/) {
     return false;
   }
 
@@ -338,12 +341,13 @@ class HousingPort {
   // when a new ground list comes.
   virtual bool PlacedObjectsLoaded() const { return false; }
 
-  // The work areas: the spot of a kind under a map point (1 and up, 0 or less none), a spot's
-  // flag, and plot n (1 .. 20) of the farm maps.
+  // The work areas: the spot of a kind under a map point (1 and up, 0 or less none; kind 4 the
+  // plot worked or under the mouse), whether spot `spot` of kind 1 .. 3 holds its resource, and
+  // plot n (1 .. 20) of the farm maps.
   virtual int32_t FindWorkAreaSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*kind*/) const {
     return 0;
   }
-  virtual bool WorkSpotFlag(int32_t /*spot*/) const { return false; }
+  virtual bool WorkSpotFlag(int32_t /*kind*/, int32_t /*spot*/) const { return false; }
   virtual WorkPlot Plot(int32_t /*n*/) const { return {}; }
 
   // The cells of the drawn layout the map control searches for free and reachable ground:
@@ -398,7 +402,7 @@ class HousingPort {
   virtual void AuctionQueryEntered(bool /*ok*/, const std::string& /*text*/) {
     NotBuilt("AuctionQueryEntered");
   }
-  // The work object's resume flag for tool work taken up again.
+  // Tool work taken up again after a lost connection: mining spot 59 asks for no level.
   virtual void SetWorkResumeFlag() { NotBuilt("SetWorkResumeFlag"); }
   // ---- The barbecue window (TVorn_Barbecue) ----
   virtual bool BarbecueOpen() const { return false; }

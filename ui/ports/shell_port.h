@@ -379,6 +379,8 @@ class ShellPort {
   virtual void StoreMaterialFilter(const MaterialFilter& /*filter*/) {
     NotBuilt("StoreMaterialFilter");
   }
+  // The material is on the list of kept materials.
+  virtual bool KeepsMaterial(uint16_t /*item*/) const { return false; }
   // ---- The stage controller ----
   virtual bool HasDirtyWord(std::string_view /*text*/) const { return false; }
   // The test of a role, pet, child, organisation or sect name.

@@ -188,7 +188,7 @@ void Twb_Role::CancelItemTarget() {
 }
 
 bool Twb_Role::HoeRefused(int32_t x, int32_t y) {
-  if (!Among(kModeHoes, heldItemId) || !Reach<HousingPort>().FindWorkSpot(x, y, kHoeSpotGroup)) {
+  if (!Among(kModeHoes, heldItemId) || Reach<HousingPort>().FindWorkAreaSpot(x, y, kHoeSpotGroup) <= 0) {
     return false;
   }
   const int32_t mode = Reach<SkillsPort>().WorkMode();
@@ -221,7 +221,7 @@ void Twb_Role::ToolClick() {
     return;
   }
   if (workKind == kWorkingAtSpot) return;
-  if (!Reach<HousingPort>().StartWork(x, y, heldItemVariant, heldItemValue, uint16_t(heldItemId))) {
+  if (!Reach<HousingPort>().StartWorkAt(x, y, uint16_t(heldItemId), heldItemValue, heldItemVariant)) {
     GiveToolBack();
     workKind = 0;
     return;
@@ -302,8 +302,8 @@ void Twb_Role::ContinueAutoWork() {
   const int32_t shape = CursorKind();
   if (shape == kToolOverSpot) {
     if (workKind == kWorkingAtSpot) return;
-    if (Reach<HousingPort>().StartWork(workX, workY, heldItemVariant, heldItemValue,
-                                       uint16_t(heldItemId))) {
+    if (Reach<HousingPort>().StartWorkAt(workX, workY, uint16_t(heldItemId), heldItemValue,
+                                         heldItemVariant)) {
       if (!IsAdvancedSkillTool(heldItemId)) {
         SetCursorKind(kToolWorking);
         workKind = kWorkingAtSpot;

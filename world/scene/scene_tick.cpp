@@ -46,6 +46,8 @@ constexpr int32_t kRegenerationCursor = 60;
 constexpr int32_t kToolIdleCursor = 20, kToolReadyCursor = 21;
 constexpr uint8_t kPracticeTool = 1;
 constexpr uint8_t kWorking = 5;
+constexpr uint8_t kToolWorkCommand = 2, kAutoFarming = 1;
+constexpr int32_t kFarmMapsHundred = 95;
 
 // The tools each work-area kind 1 .. 4 takes (kind 4 also every advanced-skill tool).
 constexpr std::array<std::initializer_list<int32_t>, 4> kAreaTools = {{
@@ -59,6 +61,17 @@ bool ToolFitsArea(int32_t tool, int32_t area) {
   if (area == 4 && Twb_Role::IsAdvancedSkillTool(tool)) return true;
   const auto& tools = kAreaTools[size_t(area - 1)];
   return std::find(tools.begin(), tools.end(), tool) != tools.end();
+}
+
+// The own role's work at a spot with the tool in hand; `plotDirect`: its own plot grows without
+// the spot work's cursor and energy checks while it farms automatically.
+void TickOwnWork(const Twb_Role& role, bool plotDirect) {
+  const auto tool = uint16_t(role.heldItemId);
+  if (plotDirect && role.workState == kAutoFarming) {
+    Reach<HousingPort>().TickOwnPlot(tool, role.heldItemValue, role.heldItemVariant);
+  } else {
+    Reach<HousingPort>().TickWork(tool, role.heldItemValue, role.heldItemVariant);
+  }
 }
 
 bool IsPracticeKind(int32_t kind) {
@@ -144,6 +157,12 @@ void Twb_SceneCtrl::Tick() {
     // The advanced-skill timers run on while a mini-game is played.
     Reach<SkillsPort>().TickAdvancedSkill();
     Reach<SkillsPort>().TickGoldStove();
+    // So does the tool work, the own plot farmed automatically stepped directly.
+    if (Cursor && Cursor->CommandKind == kToolWorkCommand && wb_Role1 &&
+        wb_Role1->workKind == kWorking) {
+      TickOwnWork(*wb_Role1, true);
+    }
+    if (mapNumber / 100 == kFarmMapsHundred) Reach<HousingPort>().TickOtherPlots();
   } else if (sceneMode == 7) {
     Reach<HousingPort>().TickZoneEditor();  // the headquarters layout editor's tool
   } else if (sceneMode == 9) {
@@ -173,11 +192,8 @@ void Twb_SceneCtrl::TickMapWithMen() {
   // A man walking in another's group leaves the ground to his leader.
   if (own->group && !own->groupLeader) return;
   RunGroundEvents(*own);
-  if (wb_Role1 && wb_Role1->workState == kWorking) {
-    Reach<HousingPort>().StepWork(wb_Role1->heldItemId, wb_Role1->workX, wb_Role1->workY,
-                                  wb_Role1->workKind);
-  }
-  if (mapNumber / 100 == 95) Reach<HousingPort>().RefreshWorkAreas();
+  if (wb_Role1 && wb_Role1->workKind == kWorking) TickOwnWork(*wb_Role1, false);
+  if (mapNumber / 100 == kFarmMapsHundred) Reach<HousingPort>().TickOtherPlots();
   UpdateToolCursor();
 }
 

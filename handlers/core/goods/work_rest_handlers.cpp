@@ -73,7 +73,7 @@ void StopWorkAtSpot() {
 }
 
 void ClearWorkAndCursor() {
-  Reach<HousingPort>().ClearCurrentWork();
+  Reach<HousingPort>().ResetWorkTimer();
   StopWorkAtSpot();
 }
 
@@ -208,7 +208,7 @@ void HandleWorkState108(const std::string& payload) {
     const uint8_t state = body.Byte();
     const uint16_t seed = body.Word();
     const uint8_t seconds = body.Byte();
-    Reach<HousingPort>().SetPlotState(uint8_t(plot), state, seed, seconds);
+    Reach<HousingPort>().SetSpotState(uint8_t(plot), state, seconds, seed);
   }
 }
 

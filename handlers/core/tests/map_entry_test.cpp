@@ -679,8 +679,8 @@ TEST_F(ResumeTest, TheOwlComesBackAtTheArrivalWithItsNotice) {
 // A tool work spot that always takes the work.
 class AcceptingWork : public HousingPort {
  public:
-  bool StartWork(int32_t x, int32_t y, uint8_t, uint16_t, uint16_t item) override {
-    starts.push_back({x, y, item});
+  bool StartWorkAt(int32_t x, int32_t y, uint16_t tool, uint16_t, uint8_t) override {
+    starts.push_back({x, y, tool});
     return true;
   }
   std::vector<std::array<int32_t, 3>> starts;

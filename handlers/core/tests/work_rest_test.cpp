@@ -30,13 +30,10 @@ class WorkRestTest : public WorkTest {
   }
 };
 
-TEST_F(WorkRestTest, AYieldIsAddedAndTheLifeSkillTakesItsValues) {
+TEST_F(WorkRestTest, AYieldIsNamedAndHandedToTheWorkAreasWithItsGains) {
   Dispatch(100, WorkResult(kWood, 2));
   EXPECT_EQ(TakeNotices(), Strings{"得到 i101"});
   EXPECT_EQ(TakeCalls(), Strings{"ApplyWorkResult 40101 2 2 3 70"});
-  EXPECT_EQ(Role().CountItemById(kWood), 2);
-  EXPECT_EQ(Role().lifeSkills[2].level, 3);
-  EXPECT_EQ(Role().lifeSkills[2].exp, 70);
 }
 
 TEST_F(WorkRestTest, AnEchoedToolItemChangesNothingAtAll) {
@@ -92,13 +89,13 @@ TEST_F(WorkRestTest, SpotsPlotsAndTheirRecordLists) {
   EXPECT_THROW(Dispatch(108, plots), RangeError);
   const Strings calls = TakeCalls();
   ASSERT_EQ(calls.size(), 20u) << "the 21st plot stops the list";
-  EXPECT_EQ(calls.back(), "SetPlotState 20 1 44202 19");
+  EXPECT_EQ(calls.back(), "SetSpotState 20 1 19 44202");
 }
 
 TEST_F(WorkRestTest, AnExhaustedSpotStopsTheWorkThereAndABadAmountStopsTheList) {
   Cursor->SetCursorKind(20);
   Role().workKind = 2;
-  Dispatch(101, Bytes{1, 3}.I32(40).str());
+  Dispatch(101, Bytes{1, 3}.I32(256).str());  // a low byte of 0 still counts as available
   EXPECT_EQ(TakeCalls(), Strings{"SetSpotAvailable 1 3 1"});
   EXPECT_EQ(Cursor->Kind, 20);
   EXPECT_THROW(Dispatch(101, Bytes{1, 4}.I32(0).U8(1).U8(5).I32(65536).U8(1).U8(6).I32(1).str()),
@@ -136,7 +133,7 @@ TEST_F(WorkRestTest, WornAndBrokenTools) {
   EXPECT_EQ(Role().CountItemById(45100), 0);
   EXPECT_EQ(Role().workKind, 0);
   // No automatic work runs: the work at the spot is cleared.
-  EXPECT_EQ(TakeCalls(), Strings{"ClearCurrentWork"});
+  EXPECT_EQ(TakeCalls(), Strings{"ResetWorkTimer"});
 }
 
 TEST_F(WorkRestTest, AFailedToolUseIsKeptForTheWindows) {

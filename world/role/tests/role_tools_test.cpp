@@ -57,12 +57,12 @@ struct RecordingToolWork final : public HousingPort,
                                  public ItemsPort,
                                  public ScenePort,
                                  public ShellPort {
-  bool FindWorkSpot(int32_t, int32_t, int32_t group) override {
+  int32_t FindWorkAreaSpot(int32_t, int32_t, int32_t group) const override {
     spotGroups.push_back(group);
-    return spot;
+    return spot ? 1 : -1;
   }
-  bool StartWork(int32_t x, int32_t y, uint8_t, uint16_t, uint16_t item) override {
-    starts.push_back({x, y, item});
+  bool StartWorkAt(int32_t x, int32_t y, uint16_t tool, uint16_t, uint8_t) override {
+    starts.push_back({x, y, tool});
     return startAccepted;
   }
   void ShowComposeCategories(int32_t npc) override { categories.push_back(npc); }
@@ -75,7 +75,7 @@ struct RecordingToolWork final : public HousingPort,
 
   bool spot = true;
   bool startAccepted = true;
-  std::vector<int32_t> spotGroups;
+  mutable std::vector<int32_t> spotGroups;
   std::vector<std::array<int32_t, 3>> starts;
   std::vector<int32_t> categories, recipes;
   std::vector<uint8_t> drawerFacings;

@@ -71,16 +71,16 @@ void TRusk_Draw::DrawWorkArea(TRusk_Com& def, int32_t number, int32_t x, int32_t
   const int32_t mapX = x + view.viewX, mapY = y + view.viewY;
   if (number >= 3545 && number <= 3549) {
     const int32_t spot = Reach<HousingPort>().FindWorkAreaSpot(mapX, mapY, 1);
-    if (spot > 0 && Reach<HousingPort>().WorkSpotFlag(spot)) return;
+    if (spot > 0 && Reach<HousingPort>().WorkSpotFlag(1, spot)) return;
     draw(number <= 3547 ? kTreeStump : kSmallStump, x + 48, y + 144);
     def.Hidden = 1;
   } else if (number >= 3555 && number <= 3557) {
     const int32_t spot = Reach<HousingPort>().FindWorkAreaSpot(mapX, mapY, 3);
-    if (spot <= 0 || Reach<HousingPort>().WorkSpotFlag(spot)) return;
+    if (spot <= 0 || Reach<HousingPort>().WorkSpotFlag(3, spot)) return;
     draw(kDropStone, x, y + 24);
     def.Hidden = 1;
   } else if (number >= 3558 && ownMap != 9804) {
     const int32_t spot = Reach<HousingPort>().FindWorkAreaSpot(mapX, mapY, 2);
-    if (spot > 0 && !Reach<HousingPort>().WorkSpotFlag(spot)) def.Hidden = 1;
+    if (spot > 0 && !Reach<HousingPort>().WorkSpotFlag(2, spot)) def.Hidden = 1;
   }
 }

@@ -1,7 +1,7 @@
 // The scene tick's steps around the timed actions and on maps with men: the event hold that
 // lapses, the violet oil's short practice, the regeneration of cursor kind 60, the practice
 // window pressed again, the hand over an event object's ground, the ground's events under the
-// own man and the work cursor over the work areas.
+// own man, the work cursor over the work areas and the work areas' ticks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "tests/support/port_layers.h"
 #include "ui/kit_records.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
@@ -274,6 +275,51 @@ TEST_F(SceneTickTest, TheWorkCursorFollowsTheWorkAreaUnderIt) {
     Cursor->Kind = c.before;
     TickAt(20);
     EXPECT_EQ(Cursor->Kind, c.after) << c.area << " " << c.tool;
+  }
+}
+
+// The work areas' part of the tick: the own role's work at a spot with the tool in hand, on the
+// map and in a mini-game while tool work is the cursor's command, where the automatic farming
+// grows its own plot directly; the other plots on the farm maps 95xx.
+TEST_F(SceneTickTest, TheWorkAreasTickTheOwnWorkAndTheFarmPlots) {
+  struct WorkTicks final : public HousingPort {
+    void TickWork(uint16_t t, uint16_t v, uint8_t s) override { Add("work", t, v, s); }
+    void TickOwnPlot(uint16_t t, uint16_t v, uint8_t s) override { Add("own plot", t, v, s); }
+    void TickOtherPlots() override { calls.push_back("plots"); }
+    void Add(const std::string& what, uint16_t t, uint16_t v, uint8_t s) {
+      calls.push_back(what + " " + std::to_string(t) + " " + std::to_string(v) + " " +
+                      std::to_string(s));
+    }
+    std::vector<std::string> calls;
+  };
+  auto& work = static_cast<WorkTicks&>(LayerAnswer<HousingPort>(std::make_unique<WorkTicks>()));
+  using Calls = std::vector<std::string>;
+  const struct {
+    uint8_t mode, working, autoWork, command;
+    uint16_t map;
+    Calls calls;
+  } cases[] = {
+      {0, 5, 1, 0, 1000, {"work 45014 7 3"}},
+      {0, 0, 1, 0, 1000, {}},
+      {0, 5, 0, 0, 9512, {"work 45014 7 3", "plots"}},
+      {3, 5, 1, 2, 1000, {"own plot 45014 7 3"}},
+      {3, 5, 2, 2, 1000, {"work 45014 7 3"}},
+      {3, 5, 1, 0, 1000, {}},
+      {3, 0, 1, 2, 9599, {"plots"}},
+  };
+  Twb_Role& role = *wb_Role1;
+  role.heldItemId = 45014;
+  role.heldItemValue = 7;
+  role.heldItemVariant = 3;
+  for (const auto& c : cases) {
+    work.calls.clear();
+    SceneCtrl->sceneMode = c.mode;
+    SceneCtrl->mapNumber = c.map;
+    role.workKind = c.working;
+    role.workState = c.autoWork;
+    Cursor->CommandKind = c.command;
+    TickAt(20);
+    EXPECT_EQ(work.calls, c.calls) << int(c.mode) << " " << int(c.working) << " " << c.map;
   }
 }
 

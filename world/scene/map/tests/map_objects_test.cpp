@@ -26,7 +26,7 @@ using map_fixtures::SolidPicture;
 
 struct WorkAreas final : public HousingPort {
   int32_t FindWorkAreaSpot(int32_t, int32_t, int32_t) const override { return spot; }
-  bool WorkSpotFlag(int32_t) const override { return flag; }
+  bool WorkSpotFlag(int32_t, int32_t) const override { return flag; }
   WorkPlot Plot(int32_t n) const override { return n == 1 ? plot : WorkPlot{}; }
   int32_t spot = 0;
   bool flag = false;
