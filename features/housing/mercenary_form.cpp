@@ -221,18 +221,8 @@ std::pair<uint8_t, uint8_t> Tvwo_MercenaryForm::SelectedGroup() {
 
 // ---- Browsing and the buttons ----
 
-void Tvwo_MercenaryForm::PrevClicked() {
-  ShownIndex = std::clamp(ShownIndex - 1, FirstIndex, std::max(FirstIndex, LastIndex));
-  if (Mode == kHouseView) {
-    const auto [first, last] = SelectedGroup();
-    if (first != 0) ShownIndex = std::clamp<int32_t>(ShownIndex, first, last);
-    PictureCell = HousePictureCell(ShownIndex);
-  }
-  UpdateArrows();
-}
-
-void Tvwo_MercenaryForm::NextClicked() {
-  ShownIndex = std::clamp(ShownIndex + 1, FirstIndex, std::max(FirstIndex, LastIndex));
+void Tvwo_MercenaryForm::Browse(int32_t step) {
+  ShownIndex = std::clamp(ShownIndex + step, FirstIndex, std::max(FirstIndex, LastIndex));
   if (Mode == kHouseView) {
     const auto [first, last] = SelectedGroup();
     if (first != 0) ShownIndex = std::clamp<int32_t>(ShownIndex, first, last);

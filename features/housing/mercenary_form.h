@@ -78,8 +78,8 @@ class Tvwo_MercenaryForm final : public Twb_Form {
   void SetRecords(const std::vector<MercenaryEntry>& entries);
   void SetFirstRecordValues(uint16_t level, const std::array<int32_t, 3>& values);
 
-  void PrevClicked();
-  void NextClicked();
+  void PrevClicked() { Browse(-1); }
+  void NextClicked() { Browse(1); }
   void OkClicked();
   void CancelClicked() { Hide(); }
   void ConfirmHire();
@@ -120,6 +120,9 @@ class Tvwo_MercenaryForm final : public Twb_Form {
 
  private:
   void ShowButtons(bool shown);
+  // The shown index a step on, held in the browsing range and, over the houses, in the kinds
+  // of the selected plot's group.
+  void Browse(int32_t step);
   // The house kinds the selected plot takes; first 0 when no plot is selected.
   static std::pair<uint8_t, uint8_t> SelectedGroup();
   int32_t background_ = -1, houses_ = -1;

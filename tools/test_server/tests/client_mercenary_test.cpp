@@ -51,7 +51,7 @@ TEST_F(ClientMercenaryTest, TheHireViewBrowsesAsksThePriceAndHiresByName) {
             {420, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ASSERT_EQ(Received(151).size(), 1u) << ClientLogs();
-  EXPECT_EQ(Received(151)[0], std::string("\x01\x02") + "ab") << "kind 2 and the typed name";
+  EXPECT_EQ(Received(151)[0], std::string("\x97\x01\x02") + "ab") << "kind 2 and the typed name";
   const ClientDrawing drawing = Drawing();
   const Image open = Shot("hire_open.bmp"), second = Shot("hire_second.bmp");
   EXPECT_TRUE(drawing.ShowsText(open, "秦玉", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
@@ -72,7 +72,7 @@ TEST_F(ClientMercenaryTest, StoredMercenariesAreListedAndCollected) {
   const int exitCode =
       Play(kMercEntry + RunSceneEffect(storedService) +
                "expect 151 3\n"
-               "send 183 b:3 b:2 b:4 s1:小七 b:7 l:1568 l:400 l:450 b:5 b:9 s1:阿九 b:25 l:65000 "
+               "send 183 b:3 b:2 b:4 s1:Qi7 b:7 l:1568 l:400 l:450 b:5 b:9 s1:Jiu9 b:25 l:65000 "
                "l:1300 l:1350 b:0\n"
                "expect 151 = 04 02\n",
            {{330, "move 400 580"},
@@ -87,7 +87,7 @@ TEST_F(ClientMercenaryTest, StoredMercenariesAreListedAndCollected) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image open = Shot("collect_open.bmp");
-  EXPECT_TRUE(drawing.ShowsText(open, "小七", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
+  EXPECT_TRUE(drawing.ShowsText(open, "Qi7", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
   EXPECT_TRUE(drawing.ShowsText(open, "1568", kWinWhite, kWinLeft + 140, kWinTop + 160, 200));
   EXPECT_TRUE(drawing.ShowsText(open, "400/450", kWinWhite, kWinLeft + 100, kWinTop + 210, 200));
 }
@@ -100,7 +100,7 @@ TEST_F(ClientMercenaryTest, TheFollowingMercenarysViewChangesTheActionMode) {
   const std::string protect = At(300 + 130 + 10, 150 + 43 + 21 + 6);  // "保护雇主型", mode 5
   const int exitCode =
       Play(kMercEntry +
-               "send 183 b:3 b:1 b:4 s1:小七 b:7 l:1568 l:400 l:450 b:2\n"
+               "send 183 b:3 b:1 b:4 s1:Qi7 b:7 l:1568 l:400 l:450 b:2\n"
                "send 183 b:4 b:1\n"
                "expect 151 = 06 05\n",
            {{320, "move 400 580"},
@@ -115,7 +115,7 @@ TEST_F(ClientMercenaryTest, TheFollowingMercenarysViewChangesTheActionMode) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image own = Shot("own_view.bmp"), list = Shot("mode_list.bmp");
-  EXPECT_TRUE(drawing.ShowsText(own, "小七", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
+  EXPECT_TRUE(drawing.ShowsText(own, "Qi7", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
   EXPECT_TRUE(drawing.ShowsText(own, "行动模式", kWinYellow, kWinLeft + 80, kWinTop + 240, 100));
   EXPECT_TRUE(drawing.ShowsText(own, "解雇佣兵", kWinGreen, kWinLeft + 140, kWinTop + 350, 100));
   EXPECT_FALSE(drawing.Shows(own, "saf001", kWinLeft + 165, kWinTop + 350, Rect{0, 0, 56, 30}))
