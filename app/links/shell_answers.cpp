@@ -221,6 +221,13 @@ bool ForwardToMiniGame(Twb_SceneCtrl& scene, const KitInput& in) {
   }
 }
 
+// The panel's mercenary command: the window shows the mercenary that follows the own role.
+void ShowFollowingMercenary() {
+  const RoleMercenary* m = wb_Role1 ? wb_Role1->SelectedMercenaryRecord() : nullptr;
+  if (!m) return;
+  Reach<HousingPort>().ShowMercenary({m->id, m->name, m->kind, m->values, m->attribute});
+}
+
 // And in scene mode 4 to the dice game.
 bool ForwardToDice(Twb_SceneCtrl& scene, const KitInput& in) {
   switch (in.kind) {
@@ -622,6 +629,8 @@ class ShellAnswers final : public ShellPort {
         return OpenSendInvitation();
       case PanelWindow::kZoneLayout:
         return StartZoneLayoutEdit();
+      case PanelWindow::kMercenary:
+        return ShowFollowingMercenary();
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

@@ -235,6 +235,6 @@ void TLUMEK::DoubleClick() {
   const Human& mercenary = f.Npcs[size_t(npc)];
   if (mercenary.CellY != f.AimY || mercenary.CellX != f.AimX) return;
   if (!Reach<HousingPort>().MercenaryFormExists()) return;
-  Reach<HousingPort>().OpenMercenaryList();
+  Reach<HousingPort>().ShowMercenaryActionList();
   if (PetRequests* sender = PetSender()) sender->SendMercenaryCommand();
 }

@@ -1,6 +1,7 @@
 #include "features/housing/housing_answers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@
 #include "features/housing/layout/zone_store_form.h"
 #include "features/housing/layout/zone_store_menu.h"
 #include "features/housing/layout/zone_work_form.h"
+#include "features/housing/mercenary_form.h"
+#include "features/housing/permit_list_form.h"
 #include "features/housing/work/map_work.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
@@ -250,6 +253,51 @@ class HousingAnswers final : public HousingPort {
   }
   void OpenCabinetMenu() override { OpenBoxSelectMenu(); }
   // ---- end of headquarters storage, cabinet menu and plans ----
+
+  // ---- Mercenary window and authorised names ----
+  bool MercenaryFormExists() const override { return bool(MercenaryForm); }
+  void CreateMercenaryForm() override { OpenMercenaryForm(); }
+  uint8_t MercenaryFormMode() const override {
+    return MercenaryForm ? MercenaryForm->RequestedMode : 0;
+  }
+  void SetMercenaryEntries(const std::vector<MercenaryEntry>& entries) override {
+    OpenMercenaryForm().SetRecords(entries);
+  }
+  void ShowMode() override {
+    Tvwo_MercenaryForm& window = OpenMercenaryForm();
+    window.ShowMode(window.RequestedMode);
+  }
+  void HideMercenaryFormLater() override {
+    if (MercenaryForm) MercenaryForm->CloseModal();
+  }
+  void SetFirstEntryValues(uint16_t level, const std::array<int32_t, 3>& values) override {
+    if (MercenaryForm) MercenaryForm->SetFirstRecordValues(level, values);
+  }
+  void OpenMercenaryList() override { OpenMercenaryForm().AskStoredMercenaries(); }
+  void OpenMercenaryHire() override { OpenMercenaryForm().ShowHireList(); }
+  void ShowMercenaryActionList() override {
+    if (MercenaryForm) MercenaryForm->ActionList->ShowList(0);
+  }
+  void ShowMercenary(const MercenaryEntry& entry) override {
+    OpenMercenaryForm().ShowOwnMercenary(entry);
+  }
+  void ShowHousePurchase() override {
+    OpenMercenaryForm().ShowHousePurchase();
+    FinishSceneEffect();
+  }
+  // The service list and the shared pop-up beside the mercenary window wait for their windows.
+  void HideServiceWindowsForBattle() override {
+    if (MercenaryForm && MercenaryForm->Visible) MercenaryForm->Hide();
+    HousingPort::HideServiceWindowsForBattle();
+  }
+  void HideServiceWindowsForEntry() override {
+    if (MercenaryForm && MercenaryForm->Visible) MercenaryForm->Hide();
+    HousingPort::HideServiceWindowsForEntry();
+  }
+  void FillPermitList(bool flag, const std::vector<std::string>& names, bool show) override {
+    FillPermitFriList(flag, names, show);
+  }
+  // ---- end of mercenary window and authorised names ----
 
   // ---- Houses and plots ----
   // A press that hits a plot of the village or town map goes no further.

@@ -1941,11 +1941,16 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->OpenMercenaryList();
     return HousingPort::OpenMercenaryList();
   }
-  void OpenMercenaryHire(const std::vector<MercenaryOffer>& a0) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<MercenaryOffer>&)>(
-            &HousingPort::OpenMercenaryHire)))
-      return layer->OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
-    return HousingPort::OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
+  void OpenMercenaryHire() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenMercenaryHire)))
+      return layer->OpenMercenaryHire();
+    return HousingPort::OpenMercenaryHire();
+  }
+  void ShowMercenaryActionList() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowMercenaryActionList)))
+      return layer->ShowMercenaryActionList();
+    return HousingPort::ShowMercenaryActionList();
   }
 };
 

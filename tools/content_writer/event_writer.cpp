@@ -125,6 +125,13 @@ std::string NpcServiceEffect(int32_t service) {
   return out;
 }
 
+std::string FurtherServiceEffect(int32_t service, int32_t value) {
+  std::string out(1, char(27));
+  Put32(out, service);
+  Put32(out, value);
+  return out;
+}
+
 std::string ShopEffect(int32_t shop) {
   std::string out(1, char(10));
   Put32(out, shop);

@@ -55,12 +55,13 @@ struct QuestionAnswer {
 
 // Effects the generated maps use: a speech of text ids (type 1), a battle without fighters,
 // terms or follow-up events (type 2), a scene change (type 3), a question with numbered answers
-// (type 9), an NPC shop (type 10), a text on the message line (type 14) and an NPC service
-// (type 19).
+// (type 9), an NPC shop (type 10), a text on the message line (type 14), an NPC service
+// (type 19) and a further service (type 27).
 std::string SpeechEffect(const std::vector<int32_t>& textIds);
 std::string BattleEffect(int32_t battleId);
 std::string SceneChangeEffect(int32_t map, int32_t x, int32_t y, uint8_t facing);
 std::string QuestionEffect(int32_t questionTextId, const std::vector<QuestionAnswer>& answers);
 std::string NoticeEffect(int32_t textId);
 std::string NpcServiceEffect(int32_t service);
+std::string FurtherServiceEffect(int32_t service, int32_t value);
 std::string ShopEffect(int32_t shop);

@@ -101,6 +101,7 @@ std::string SceneObjects() {
 std::string SceneServicePack() {
   std::vector<std::string> effects;
   for (int32_t service : kSceneServices) effects.push_back(NpcServiceEffect(service));
+  effects.push_back(FurtherServiceEffect(1, 0));
   return EventPackFile({}, {}, effects);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 class OutputFolder;
 
@@ -62,8 +63,10 @@ inline constexpr ValleyErrand kValleyErrand = {
     "多谢少侠，一路小心！"};
 
 // Scene 1001's pack holds no events, only effects the server runs by naming them (message 125):
-// the NPC services of the building-material shop, the bounty posting, the bounty licence and
-// the money-played voucher slot machine.
-inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196};
+// the NPC services of the building-material shop, the bounty posting, the bounty licence, the
+// money-played voucher slot machine and the stored mercenaries; after them the further service
+// that hires mercenaries.
+inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24};
+inline constexpr int32_t kSceneMercenaryHireEffect = int32_t(std::size(kSceneServices));
 
 void WriteEventContent(const OutputFolder& data);

@@ -27,6 +27,7 @@
 #include "tools/make_content/laba_pictures.h"
 #include "tools/make_content/ring_slot_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
+#include "tools/make_content/house_purchase_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/gift_pictures.h"
 #include "tools/make_content/org_member_pictures.h"
@@ -118,6 +119,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddLearnConditionPictures(menu);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
+  AddHousePurchasePictures(menu);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
   AddGiftPictures(menu, face);

@@ -14,12 +14,6 @@ struct BoxStoredItem;
 class Twb_Form;
 class Twb_GrBasic;
 
-// A mercenary the hiring window offers.
-struct MercenaryOffer {
-  std::string name;
-  int32_t id, price, level, experience, vitality, maximum;
-};
-
 // One kind of material in the headquarters storage list.
 struct HeadquartersStoreEntry {
   uint8_t code = 0;
@@ -416,12 +410,12 @@ class HousingPort {
   virtual bool MercenaryFormExists() const { return false; }
   // Made and registered with the window manager when missing.
   virtual void CreateMercenaryForm() { NotBuilt("CreateMercenaryForm"); }
-  // 1 hiring list, 2 collecting, 3 dismissing.
+  // The view the next list from the server opens (RequestedMode): 1 hiring, 2 collecting.
   virtual uint8_t MercenaryFormMode() const { return 0; }
   virtual void SetMercenaryEntries(const std::vector<MercenaryEntry>& /*entries*/) {
     NotBuilt("SetMercenaryEntries");
   }
-  // ShowMode: shown in its current mode.
+  // Shown modal in the view the list was asked for.
   virtual void ShowMode() {}
   // Its modality taken away; hidden at the next window tick.
   virtual void HideMercenaryFormLater() { NotBuilt("HideMercenaryFormLater"); }
@@ -429,9 +423,11 @@ class HousingPort {
   virtual void SetFirstEntryValues(uint16_t /*kind*/, const std::array<int32_t, 3>& /*values*/) {
     NotBuilt("SetFirstEntryValues");
   }
-  // The following mercenary's view, and the hiring view with an NPC's offers.
+  // The stored mercenaries are asked for: the next list opens the collecting view, the window
+  // hides meanwhile.
   virtual void OpenMercenaryList() { NotBuilt("OpenMercenaryList"); }
-  virtual void OpenMercenaryHire(const std::vector<MercenaryOffer>& /*offers*/) {
-    NotBuilt("OpenMercenaryHire");
-  }
+  // The hiring view with the ten kinds of the mercenary kind table.
+  virtual void OpenMercenaryHire() { NotBuilt("OpenMercenaryHire"); }
+  // The action-mode list of the following mercenary, shown modal (a double click in a battle).
+  virtual void ShowMercenaryActionList() { NotBuilt("ShowMercenaryActionList"); }
 };

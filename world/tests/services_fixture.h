@@ -113,9 +113,7 @@ struct FakeServices final : public EventsPort,
   void OpenMercenaryList() override { Call("OpenMercenaryList"); }
   void OpenSharkMenu() override { Call("OpenSharkMenu"); }
   void OpenSharkRaceMenu() override { Call("OpenSharkRaceMenu"); }
-  void OpenMercenaryHire(const std::vector<MercenaryOffer>& offers) override {
-    Call("OpenMercenaryHire", {int32_t(offers.size()), offers.front().id, offers.back().price});
-  }
+  void OpenMercenaryHire() override { Call("OpenMercenaryHire"); }
   void OpenJailList(int32_t mode) override { Call("OpenJailList", {mode}); }
   void OpenPetStore() override { Call("OpenPetStore"); }
   void OpenPointExchange() override { Call("OpenPointExchange"); }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/account/delete_role_form.h"
@@ -18,6 +19,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/jpg_anim.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_menu.h"
@@ -150,6 +152,28 @@ TEST(CommandLinks, TheRewardBagCommandOpensTheBag) {
   Bag& bag = LayerAnswer<TradePort>(std::make_unique<Bag>());
   Reach<ShellPort>().OpenPanelWindow(PanelWindow::kRewardBag, 0);
   EXPECT_EQ(bag.opened, 1);
+  FreeAllGlobals();
+}
+
+}  // namespace
+
+namespace {
+
+// Command 2019 shows the mercenary that follows the own role; none selected, nothing opens.
+TEST(CommandLinks, TheMercenaryCommandShowsTheFollowingMercenary) {
+  InstallGameLinks();
+  struct Shown final : public HousingPort {
+    void ShowMercenary(const MercenaryEntry& entry) override { names.push_back(entry.name); }
+    std::vector<std::string> names;
+  };
+  Shown& shown = LayerAnswer<HousingPort>(std::make_unique<Shown>());
+  Twb_Role& role = wb_Role1.Create();
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMercenary, 0);
+  EXPECT_TRUE(shown.names.empty());
+  role.mercenaries[3] = {"Qi7", 43004, 0, 7, 0, 0, {1, 2, 3}, 5, 1};
+  role.selectedMercenary = 3;
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMercenary, 0);
+  EXPECT_EQ(shown.names, std::vector<std::string>{"Qi7"});
   FreeAllGlobals();
 }
 

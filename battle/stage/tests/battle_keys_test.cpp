@@ -47,7 +47,7 @@ struct ArtTable final : SkillsPort {
 
 struct MercenaryWindow final : HousingPort {
   bool MercenaryFormExists() const override { return exists; }
-  void OpenMercenaryList() override { ++opened; }
+  void ShowMercenaryActionList() override { ++opened; }
   bool exists = true;
   int opened = 0;
 };

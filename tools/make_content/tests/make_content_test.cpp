@@ -306,6 +306,7 @@ constexpr NamedPicture kWindowPictures[] = {
 constexpr NamedPicture kTravelPictures[] = {
     {"ctg001", 738, 351},   {"ctg001s", 738, 351},  {"Ctg002", 129, 151},   {"Ctg003", 3 * 25, 25},
     {"Ctg004", 3 * 97, 30}, {"Ctg005", 3 * 97, 30}, {"ctg006", 3 * 36, 36}, {"ctg007", 3 * 36, 36},
+    {"home07", 7 * 170, 3 * 113},
     {"add005", 238, 210},   {"add010", 260, 350},   {"mev001", 140, 199},   {"ivt005", 3 * 17, 20},
 };
 // The store windows: strongbox dialog, treasure box, inlay, gun loading, extra bag, repair box and

@@ -1,7 +1,6 @@
 // The further services (effect kind 27): a second numbered list whose variant (the effect's
 // param) picks a sub-choice, a window kind or a number of seconds.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -31,7 +30,6 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/moving_pics.h"
-#include "world/scene/npc_table.h"
 #include "world/scene/service_records.h"
 #include "world/scene/stage_tables.h"
 
@@ -82,33 +80,12 @@ bool TimedAction(Twb_SceneCtrl& scene, int32_t v) {
   return false;
 }
 
-// The ten mercenaries the hiring window offers: id, price, level, experience, vitality and its
-// maximum; each is named as the NPC table names its id.
-constexpr std::array<std::array<int32_t, 6>, 10> kMercenaryOffers = {{
-    {43001, 3000, 2, 48, 200, 200},
-    {43002, 5000, 4, 320, 300, 300},
-    {43003, 6000, 5, 600, 350, 350},
-    {43004, 7000, 7, 1568, 450, 450},
-    {43005, 8000, 10, 4400, 600, 600},
-    {43006, 10000, 12, 7488, 700, 700},
-    {43007, 13000, 16, 17408, 900, 900},
-    {43008, 14000, 18, 24624, 1000, 1000},
-    {43009, 20000, 25, 65000, 1350, 1350},
-    {43010, 21000, 27, 81648, 1450, 1450},
-}};
-
 bool HireMercenary() {
   if (wb_Role1 && std::all_of(wb_Role1->mercenaries.begin() + 1, wb_Role1->mercenaries.end(),
                               [](const RoleMercenary& m) { return m.id != 0; })) {
     return RefuseWith("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!");
   }
-  std::vector<MercenaryOffer> offers;
-  for (const auto& o : kMercenaryOffers) {
-    const uint16_t index = NpcTable ? NpcTable->FindNpcRecord(uint16_t(o[0])) : 0;
-    std::string name = index != 0 ? NpcTable->Record(index).Name() : std::string();
-    offers.push_back({std::move(name), o[0], o[1], o[2], o[3], o[4], o[5]});
-  }
-  Reach<HousingPort>().OpenMercenaryHire(offers);
+  Reach<HousingPort>().OpenMercenaryHire();
   return true;
 }
 

@@ -394,7 +394,7 @@ TEST_F(NpcServiceWindowsTest, TheConfessionBoardAsksForTheBoardsMail) {
 
 TEST_F(NpcServiceWindowsTest, FurtherServicesOfMercenariesBidsAndTheSeaWar) {
   Further(1, 0);
-  EXPECT_EQ(Calls(), std::vector<std::string>{"OpenMercenaryHire 10 43001 21000"});
+  EXPECT_EQ(Calls(), std::vector<std::string>{"OpenMercenaryHire"});
   for (size_t i = 1; i <= 4; ++i) role->mercenaries[i].id = int32_t(i);
   Further(1, 0);
   EXPECT_EQ(LastNotice(), "你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!");
