@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "world/scene/map/map_drawable.h"
 
 class Twb_MrgFile;
+class TVorn_ItemNpcManager;
 
 // The kinds of placed objects; no other kind is ever created. 0 marks a free slot.
 namespace PlacedKind {
@@ -42,18 +44,16 @@ struct PlacedObject : public MapDrawable {
   void Draw(int32_t viewX, int32_t viewY) override;
   // The second pass: a castle's rising value and closing effect, the wish tree's lights, a
   // stall's messages.
-  void DrawEffects(int32_t viewX, int32_t viewY) override;
+  void DrawTexts(int32_t viewX, int32_t viewY) override;
   // The label of the hovered object.
   void DrawName() override;
 
   // One animation step by kind, at the clock value now. True when a sand castle's closing has
   // ended: the registry removes it after its tick loop.
-  bool Tick(uint32_t now);
+  bool Tick(TVorn_ItemNpcManager& registry, uint32_t now);
   // The light mask of the size (1-4) merged into the scene's light layer, centred on the
   // screen point; only on the own character's map.
   void DrawGlow(int32_t size, int32_t x, int32_t y) const;
-  // The kind's key: a campfire's grill is shown (1-5), a fire burns (0-2).
-  bool HasGrill() const { return subKind != 255; }
 
   int32_t id = 0;
   int32_t x = 0, y = 0;  // drawing origin: top-left of the main picture
@@ -176,8 +176,8 @@ class TVorn_ItemNpcManager {
   // offsets, a wish tree's the light table).
   void LoadPictures(uint8_t kind);
   bool PicturesLoaded(uint8_t kind) const;
-  // The named 8-bit entry of the archive, colour-keyed on black.
-  static void LoadPicture(Twb_MrgFile* archive, Twb_Mem8bit& picture, const char* name);
+  // The named 8-bit entry of the archive into the slot, colour-keyed on black.
+  void LoadPicture(Twb_MrgFile* archive, int32_t slot, const char* name);
   void FreePicture(int32_t slot);
   // The picture in the slot; an empty picture outside the slots.
   const Twb_Mem8bit& Picture(int32_t slot) const;
@@ -193,6 +193,9 @@ class TVorn_ItemNpcManager {
 
   const BlockerOffsets& Offsets(uint8_t row) const;
   int32_t TopCount() const { return topCount_; }
+  // Whether the drawable (as the map's draw list and the hovered object hold it) is one of
+  // the registry's objects.
+  bool HoldsDrawable(const void* drawable) const;
   // The slot of an object of the registry, -1 for any other.
   int32_t SlotOf(const PlacedObject* object) const;
   const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }
@@ -204,12 +207,13 @@ class TVorn_ItemNpcManager {
  private:
   void RecountTop();
   void PlaceByKind(PlacedObject& o, int32_t x, int32_t y, uint8_t subKind, uint8_t value);
+  void PlaceWorkArea(PlacedObject& o, int32_t x, int32_t y, uint8_t picture, uint8_t type);
   void LoadSet(uint8_t kind);
   void FreeSet(uint8_t kind);
 
   std::vector<PlacedObject> slots_;
   int32_t topCount_ = 0;
-  std::array<Twb_Mem8bit, PlacedPictures::kCount> pictures_;
+  std::array<std::unique_ptr<Twb_Mem8bit>, PlacedPictures::kCount> pictures_;
   Twb_Mem8bit noPicture_;
   std::vector<int32_t> lightList_;
   std::array<uint16_t, kLights> lightX_{}, lightY_{};
