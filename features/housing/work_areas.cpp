@@ -117,8 +117,8 @@ void ApplyWorkAreas(std::string_view body) {
     if (action == kPlace) {
       const AreaLook look = LookOf(GroupOf(item));
       TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kWorkAreaKind);
-      PlacedObject* placed =
-          registry.GetItemNpc(registry.AddItemNpc(area, kWorkAreaKind, x, y, look.picture, look.type));
+      PlacedObject* placed = registry.GetItemNpc(
+          registry.AddItemNpc(area, kWorkAreaKind, x, y, look.picture, look.type));
       if (!placed) continue;
       placed->workerId = owner;
       placed->name = ItemName(item);

@@ -189,7 +189,8 @@ void AddPlacedWishTree(MrgWriter& archive) {
   for (int n = 1; n <= 5; ++n)
     archive.Add("snowpm" + std::to_string(n), EightBitEntryOf(TreeSnowman(PlacedStyleColour(n))));
   const Rgb bulbs[] = {{255, 60, 60}, {255, 230, 60}, {80, 160, 255}, {90, 240, 90}};
-  for (int n = 1; n <= 39; ++n) archive.Add(PlacedNumbered("TL", n), EightBitEntryOf(TreeLight(bulbs[n % 4])));
+  for (int n = 1; n <= 39; ++n)
+    archive.Add(PlacedNumbered("TL", n), EightBitEntryOf(TreeLight(bulbs[n % 4])));
 }
 
 }  // namespace
@@ -203,9 +204,8 @@ void WritePlacedObjectPictures(const OutputFolder& data) {
   const struct {
     const char* name;
     Rgb crown;
-  } trees[] = {{"rTree1", {200, 64, 40}},  {"rTree2", {170, 50, 30}},
-               {"yTree1", {220, 190, 40}}, {"yTree2", {200, 170, 30}},
-               {"bTree1", {40, 110, 180}}, {"bTree2", {30, 90, 160}}};
+  } trees[] = {{"rTree1", {200, 64, 40}},  {"rTree2", {170, 50, 30}},  {"yTree1", {220, 190, 40}},
+               {"yTree2", {200, 170, 30}}, {"bTree1", {40, 110, 180}}, {"bTree2", {30, 90, 160}}};
   for (const auto& tree : trees) first.Add(tree.name, EightBitEntryOf(Tree(tree.crown)));
   first.Add("yfish", EightBitEntryOf(Water(Rgb{220, 190, 60})));
   first.Add("rfish", EightBitEntryOf(Water(Rgb{210, 80, 70})));

@@ -185,7 +185,8 @@ void PlacedObject::Draw(int32_t viewX, int32_t viewY) {
       const int32_t points[3][2] = {{sx, sy}, {sx + d.dx2, sy + d.dy2}, {sx + d.dx3, sy + d.dy3}};
       for (const auto& [px, py] : points) {
         if (value == T::kFishing) {
-          part(P::kFish + kFishPicture[frameA % 5], px, py, Rect{0, 96 * frameA, 48, 96 * frameA + 96});
+          part(P::kFish + kFishPicture[frameA % 5], px, py,
+               Rect{0, 96 * frameA, 48, 96 * frameA + 96});
         } else if (value == T::kMining && subKind >= 1 && subKind <= 3) {
           part(P::kMine + subKind - 1, px, py, Rect{0, 48 * frameA, 96, 48 * frameA + 48});
         } else if (value == T::kFarming && subKind >= 1 && subKind <= 3) {
@@ -268,10 +269,9 @@ void PlacedObject::DrawGlow(int32_t size, int32_t gx, int32_t gy) const {
   if (size < 1 || size > kMaskKinds || !MaskPics || !MaskLayerPic) return;
   const Twb_PlainPic& glow = MaskPic(size, frameA % 2);
   LightLayer& layer = *MaskLayerPic;
-  const auto clipped = ClipBlit(std::min(layer.Width, kDrawScreenW),
-                                std::min(layer.Height, kDrawScreenH), glow.Width, glow.Height,
-                                gx - glow.Width / 2, gy - glow.Height / 2,
-                                Rect{0, 0, glow.Width, glow.Height});
+  const auto clipped = ClipBlit(
+      std::min(layer.Width, kDrawScreenW), std::min(layer.Height, kDrawScreenH), glow.Width,
+      glow.Height, gx - glow.Width / 2, gy - glow.Height / 2, Rect{0, 0, glow.Width, glow.Height});
   if (!clipped || !glow.Pixels || !layer.Pixels) return;
   MmxBlitMax(glow.Pixels, layer.Pixels, clipped->source, clipped->x, clipped->y, glow.Pitch,
              layer.Pitch);

@@ -45,12 +45,11 @@ constexpr BlockerOffsets kBlockerRows[6] = {{-40, -25, 50, -30}, {-40, -25, 40, 
 
 // The wish tree's lights 1-39 from its origin.
 constexpr uint16_t kLightOffsets[TVorn_ItemNpcManager::kLights][2] = {
-    {89, 1},    {99, 38},   {81, 44},   {116, 62},  {106, 72},  {93, 84},   {76, 89},
-    {60, 99},   {131, 88},  {116, 103}, {104, 115}, {88, 123},  {66, 130},  {48, 135},
-    {35, 143},  {147, 133}, {129, 143}, {114, 159}, {89, 171},  {66, 177},  {41, 181},
-    {17, 183},  {165, 164}, {142, 180}, {122, 195}, {92, 208},  {63, 217},  {38, 223},
-    {11, 230},  {179, 210}, {158, 224}, {135, 235}, {99, 250},  {73, 258},  {42, 261},
-    {14, 265},  {193, 247}, {173, 264}, {141, 274}};
+    {89, 1},    {99, 38},   {81, 44},   {116, 62}, {106, 72},  {93, 84},   {76, 89},   {60, 99},
+    {131, 88},  {116, 103}, {104, 115}, {88, 123}, {66, 130},  {48, 135},  {35, 143},  {147, 133},
+    {129, 143}, {114, 159}, {89, 171},  {66, 177}, {41, 181},  {17, 183},  {165, 164}, {142, 180},
+    {122, 195}, {92, 208},  {63, 217},  {38, 223}, {11, 230},  {179, 210}, {158, 224}, {135, 235},
+    {99, 250},  {73, 258},  {42, 261},  {14, 265}, {193, 247}, {173, 264}, {141, 274}};
 
 // The slot range of each kind's set.
 struct SetRange {
@@ -139,7 +138,8 @@ void TVorn_ItemNpcManager::LoadPictures(uint8_t kind) {
       int32_t slot = P::kCastle;
       for (int32_t style = 1; style <= 3; ++style) {
         for (int32_t picture = 1; picture <= 6; ++picture)
-          LoadPicture(archive.get(), slot++, ("ksand" + std::to_string(style * 10 + picture)).c_str());
+          LoadPicture(archive.get(), slot++,
+                      ("ksand" + std::to_string(style * 10 + picture)).c_str());
       }
       loadRuns(kCastleEffectRuns);
       castlesLoaded_ = true;
@@ -215,8 +215,8 @@ void TVorn_ItemNpcManager::StepLightChase() {
     chaseRunning_ = chaseDirection_ = 0;
     return;
   }
-  lightList_ = upward ? std::vector<int32_t>{k + 1, k + 2, k + 3}
-                      : std::vector<int32_t>{k - 1, k, k + 1};
+  lightList_ =
+      upward ? std::vector<int32_t>{k + 1, k + 2, k + 3} : std::vector<int32_t>{k - 1, k, k + 1};
 }
 
 bool TVorn_ItemNpcManager::LightShown(int32_t light) const {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "base/file_log.h"
-#include "base/port.h"
 #include "base/now_time.h"
+#include "base/port.h"
 #include "gfx/mouse_over.h"
 #include "ui/ports/housing_port.h"
 #include "ui/wb_cursor.h"
@@ -22,7 +22,8 @@ namespace K = PlacedKind;
 struct CastleStageBound {
   uint8_t upTo, stage;
 };
-constexpr CastleStageBound kCastleStages[] = {{20, 1}, {40, 2}, {60, 3}, {80, 4}, {99, 5}, {120, 6}};
+constexpr CastleStageBound kCastleStages[] = {{20, 1}, {40, 2}, {60, 3},
+                                              {80, 4}, {99, 5}, {120, 6}};
 
 // A stall's sign lies at these offsets from its origin, by style 1-10.
 constexpr int32_t kStallSign[10][2] = {{140, -42}, {162, -26}, {151, -46}, {174, -50}, {174, -50},
@@ -234,8 +235,7 @@ void TVorn_ItemNpcManager::RecountTop() {
   }
 }
 
-void TVorn_ItemNpcManager::SetValue(uint8_t kind, int32_t id, uint8_t newValue,
-                                    uint8_t threshold) {
+void TVorn_ItemNpcManager::SetValue(uint8_t kind, int32_t id, uint8_t newValue, uint8_t threshold) {
   const int32_t slot = FindItemNpc(id, kind);
   if (slot < 0) return;
   PlacedObject& o = slots_[size_t(slot)];
@@ -280,8 +280,7 @@ void TVorn_ItemNpcManager::AddItemNpcList(uint8_t kind, std::string_view body) {
     AddItemNpc(LeInt(body, at), kind, LeWord(body, at + 4), LeWord(body, at + 6),
                uint8_t(body[at + 8]), uint8_t(body[at + 9]));
   }
-  if (at != body.size())
-    LogSkipped("a record cut short", body.size() - at);
+  if (at != body.size()) LogSkipped("a record cut short", body.size() - at);
 }
 
 bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
@@ -290,13 +289,13 @@ bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
     const PlacedObject& o = slots_[size_t(k)];
     if (o.kind == K::kSandCastle) {
       const int32_t cx = o.x + kCastleCentre, cy = o.y + kCastleCentre;
-      if (Rect{cx - kCastleReach, cy - kCastleReach, cx + kCastleReach, cy + kCastleReach}
-              .Contains(x, y))
+      if (Rect{cx - kCastleReach, cy - kCastleReach, cx + kCastleReach, cy + kCastleReach}.Contains(
+              x, y))
         return true;
     } else if (o.kind == K::kWorkArea && o.value == WorkAreaType::kMining) {
       const int32_t cx = o.x + kMineCentreX, cy = o.y + kMineCentreY;
-      if (Rect{cx - kMineReachX, cy - kMineReachY, cx + kMineReachX, cy + kMineReachY}.Contains(
-              x, y))
+      if (Rect{cx - kMineReachX, cy - kMineReachY, cx + kMineReachX, cy + kMineReachY}.Contains(x,
+                                                                                                y))
         return true;
     } else if (o.kind == K::kStall) {
       const Rect stall{o.x + kStallFootprint.left, o.y + kStallFootprint.top,

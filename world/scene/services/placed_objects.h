@@ -23,8 +23,8 @@ class TVorn_ItemNpcManager;
 
 // The kinds of placed objects; no other kind is ever created. 0 marks a free slot.
 namespace PlacedKind {
-inline constexpr uint8_t kNone = 0, kCampfire = 1, kWishTree = 3, kSandCastle = 6,
-                         kWorkArea = 21, kStall = 22;
+inline constexpr uint8_t kNone = 0, kCampfire = 1, kWishTree = 3, kSandCastle = 6, kWorkArea = 21,
+                         kStall = 22;
 }  // namespace PlacedKind
 
 // A work area's type (its value).
@@ -108,19 +108,19 @@ struct BlockerOffsets {
 
 // The registry's picture slots: each kind's set in its slot range.
 namespace PlacedPictures {
-inline constexpr int32_t kFire = 0;         // 3: fire sizes 0-2
-inline constexpr int32_t kGrill = 3;        // 5: grills 1-5
-inline constexpr int32_t kTree = 8;         // the wish tree
-inline constexpr int32_t kSnowman = 9;      // 5: snowmen 1-5
-inline constexpr int32_t kLight = 14;       // 39: lights 1-39
-inline constexpr int32_t kCastle = 53;      // 18: style 1-3 outer, picture 1-6 inner
+inline constexpr int32_t kFire = 0;           // 3: fire sizes 0-2
+inline constexpr int32_t kGrill = 3;          // 5: grills 1-5
+inline constexpr int32_t kTree = 8;           // the wish tree
+inline constexpr int32_t kSnowman = 9;        // 5: snowmen 1-5
+inline constexpr int32_t kLight = 14;         // 39: lights 1-39
+inline constexpr int32_t kCastle = 53;        // 18: style 1-3 outer, picture 1-6 inner
 inline constexpr int32_t kCastleEffect = 71;  // 3: the closing effect's layers
-inline constexpr int32_t kMine = 74;        // 3: mining pictures 1-3
-inline constexpr int32_t kLogTree = 77;     // 6: logging pictures 1-6
-inline constexpr int32_t kFish = 83;        // 3: "yfish", "rfish", "bfish"
-inline constexpr int32_t kSeed = 86;        // 3: farming pictures 1-3
-inline constexpr int32_t kVendor = 89;      // 10: stall styles 1-10
-inline constexpr int32_t kGoods = 99;       // 10: goods 11-20
+inline constexpr int32_t kMine = 74;          // 3: mining pictures 1-3
+inline constexpr int32_t kLogTree = 77;       // 6: logging pictures 1-6
+inline constexpr int32_t kFish = 83;          // 3: "yfish", "rfish", "bfish"
+inline constexpr int32_t kSeed = 86;          // 3: farming pictures 1-3
+inline constexpr int32_t kVendor = 89;        // 10: stall styles 1-10
+inline constexpr int32_t kGoods = 99;         // 10: goods 11-20
 inline constexpr int32_t kVendor22 = 109;
 inline constexpr int32_t kCount = 110;
 }  // namespace PlacedPictures

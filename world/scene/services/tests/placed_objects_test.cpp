@@ -110,8 +110,8 @@ TEST_F(PlacedObjectsTest, EachKindIsPlacedFromTheServersPoint) {
     const PlacedObject* o =
         registry->GetItemNpc(registry->AddItemNpc(1, c.kind, 1000, 1000, c.subKind, c.value));
     ASSERT_TRUE(o);
-    const std::string at = std::to_string(c.kind) + "/" + std::to_string(c.subKind) + "/" +
-                           std::to_string(c.value);
+    const std::string at =
+        std::to_string(c.kind) + "/" + std::to_string(c.subKind) + "/" + std::to_string(c.value);
     EXPECT_EQ(o->x, c.x) << at;
     EXPECT_EQ(o->y, c.y) << at;
     EXPECT_EQ(o->anchorX, c.anchorX) << at;
@@ -140,7 +140,8 @@ TEST_F(PlacedObjectsTest, WorkAreasArePlacedByTypeWithTheirBlockers) {
   for (const auto& c : cases) {
     registry->Clear();
     registry->LoadPictures(K::kWorkArea);
-    const PlacedObject& o = registry->Slot(registry->AddItemNpc(8, K::kWorkArea, 400, 320, 1, c.type));
+    const PlacedObject& o =
+        registry->Slot(registry->AddItemNpc(8, K::kWorkArea, 400, 320, 1, c.type));
     EXPECT_EQ(o.x, c.x) << int(c.type);
     EXPECT_EQ(o.y, c.y) << int(c.type);
     EXPECT_EQ(o.anchorX, c.anchorX) << int(c.type);
@@ -155,7 +156,8 @@ TEST_F(PlacedObjectsTest, WorkAreasArePlacedByTypeWithTheirBlockers) {
 
 TEST_F(PlacedObjectsTest, KeepClearBoxesAndBlockersClaimOnlyTheirKinds) {
   registry->LoadPictures(K::kWorkArea);
-  const PlacedObject& castle = registry->Slot(registry->AddItemNpc(1, K::kSandCastle, 1040, 1146, 1, 0));
+  const PlacedObject& castle =
+      registry->Slot(registry->AddItemNpc(1, K::kSandCastle, 1040, 1146, 1, 0));
   registry->AddItemNpc(2, K::kCampfire, 5000, 5000, 255, 0);
   registry->AddItemNpc(3, K::kWishTree, 7000, 7000, 255, 46);
   registry->AddItemNpc(4, K::kWorkArea, 400, 320, 1, WorkAreaType::kMining);
@@ -165,12 +167,18 @@ TEST_F(PlacedObjectsTest, KeepClearBoxesAndBlockersClaimOnlyTheirKinds) {
     int32_t x, y;
     bool near;
   } points[] = {
-      {castle.x + 165, castle.y + 65, false}, {castle.x - 35, castle.y + 65, true},
-      {castle.x + 164, castle.y - 35, true},  {5000, 5000, false},
-      {7110, 7320, false},                    {375 + 30 - 90, 288, true},
-      {375 + 30 + 90, 288, false},            {3000, 3000, false},
-      {9015 - 125, 8900, false},              {9015 - 124, 8900, true},
-      {9100, 8860, false},                    {9100, 8861, true},
+      {castle.x + 165, castle.y + 65, false},
+      {castle.x - 35, castle.y + 65, true},
+      {castle.x + 164, castle.y - 35, true},
+      {5000, 5000, false},
+      {7110, 7320, false},
+      {375 + 30 - 90, 288, true},
+      {375 + 30 + 90, 288, false},
+      {3000, 3000, false},
+      {9015 - 125, 8900, false},
+      {9015 - 124, 8900, true},
+      {9100, 8860, false},
+      {9100, 8861, true},
   };
   for (const auto& p : points)
     EXPECT_EQ(registry->IsNearObject(p.x, p.y), p.near) << p.x << "," << p.y;
@@ -276,9 +284,8 @@ TEST_F(PlacedObjectsTest, TheDrawListTakesAnchorsWithinOneHundredFiftyPixelsOfTh
   const struct {
     int32_t anchorX, anchorY;
     bool listed;
-  } cases[] = {{850, 1200, true},  {849, 1200, false}, {1949, 1200, true},
-               {1950, 1200, false}, {1200, 850, true}, {1200, 1689, true},
-               {1200, 1690, false}};
+  } cases[] = {{850, 1200, true}, {849, 1200, false}, {1949, 1200, true}, {1950, 1200, false},
+               {1200, 850, true}, {1200, 1689, true}, {1200, 1690, false}};
   for (const auto& c : cases) {
     registry->Clear();
     registry->AddItemNpc(1, K::kCampfire, c.anchorX, c.anchorY, 255, 0);
@@ -295,8 +302,8 @@ TEST_F(PlacedObjectsTest, CampfiresGlowOnlyInTheDarkPeriodsOfTheOwnMap) {
     uint8_t period;
     uint16_t map;
     bool glows;
-  } cases[] = {{0, 0, true}, {2, 0, true}, {3, 0, false}, {5, 0, false}, {9, 0, false},
-               {10, 0, true}, {11, 0, true}, {11, 7, false}};
+  } cases[] = {{0, 0, true},  {2, 0, true},  {3, 0, false}, {5, 0, false},
+               {9, 0, false}, {10, 0, true}, {11, 0, true}, {11, 7, false}};
   for (const auto& c : cases) {
     MaskLayerPic->MakeNeutral();
     SceneCtrl->gameHour = c.period;
