@@ -124,9 +124,9 @@ void ShowGoods(int32_t owner, int32_t x, int32_t y, uint8_t look, std::vector<St
 // TVorn_ItemNpcManager.AddManStall: the stall at its owner, with his stall mark and advert.
 void AddManStall(Twb_Man& owner, uint8_t look, const std::vector<StallGood>& goods,
                  const std::vector<std::string>& phrases) {
-  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kStallGroup);
+  TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kStallGroup);
   const int32_t id = owner.Id(), x = owner.GetX(), y = owner.GetY();
-  if (registry.FindItemNpc(id, kStallKind) < 0) registry.AddItemNpc(id, kStallKind, look, 0, y, x);
+  if (registry.FindItemNpc(id, kStallKind) < 0) registry.AddItemNpc(id, kStallKind, x, y, look, 0);
   ShowGoods(id, x, y, look, goods);
   owner.statusFlags |= Twb_Man::kStallFlag;
   ManStallAdvert& advert = owner.stallAdvert;
@@ -159,10 +159,10 @@ void PlacedStalls(FamilyBody& body) {
     const std::vector<StallGood> goods = ReadGoods(body);
     const std::vector<std::string> phrases = ReadPhrases(body, kPlacedPhraseBytes);
     const std::string sign = body.TextL1();
-    TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kStallGroup);
+    TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kStallGroup);
     Reach<TradePort>().SetPlacedStallLook(id, phrases, sign);
     if (registry.FindItemNpc(id, kStallKind) < 0)
-      registry.AddItemNpc(id, kStallKind, look, state, y, x);
+      registry.AddItemNpc(id, kStallKind, x, y, look, state);
     ShowGoods(id, x, y, look, goods);
     if (id == OwnRoleId()) BarStall().ownStallOpen = true;
   }

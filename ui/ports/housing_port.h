@@ -284,8 +284,8 @@ class HousingPort {
     NotBuilt("DrawZoneObject");
   }
 
-  // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
-  virtual void UpdateWorkAreas(const std::string& /*body*/) { NotBuilt("UpdateWorkAreas"); }
+  // TVorn_ItemNpcManager.ApplyWorkAreas: the work areas placed and removed by the list.
+  virtual void ApplyWorkAreas(const std::string& /*body*/) { NotBuilt("ApplyWorkAreas"); }
   // TVorn_ItemNpc.Click: a press at screen (x, y) on the placed object in the registry's slot.
   virtual void ClickPlacedObject(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {
     NotBuilt("ClickPlacedObject");
@@ -400,6 +400,16 @@ class HousingPort {
   virtual void SetWorkResumeFlag() { NotBuilt("SetWorkResumeFlag"); }
   // ---- The barbecue window (TVorn_Barbecue) ----
   virtual bool BarbecueOpen() const { return false; }
+  // The object stall in the registry's slot drawn in its depth turn, and its messages in the
+  // map's text pass.
+  virtual void DrawPlacedStall(int32_t /*slot*/, int32_t /*viewX*/, int32_t /*viewY*/) {
+    NotBuilt("DrawPlacedStall");
+  }
+  virtual void DrawPlacedStallMessages(int32_t /*slot*/, int32_t /*viewX*/, int32_t /*viewY*/) {
+    NotBuilt("DrawPlacedStallMessages");
+  }
+  // The registry's tick: the barbecue window closes when its campfire has gone.
+  virtual void CloseBarbecueWithoutCampfire() { NotBuilt("CloseBarbecueWithoutCampfire"); }
   virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) { NotBuilt("OpenBarbecue"); }
   virtual void SetBarbecueItems(const std::vector<uint16_t>& /*items*/) {
     NotBuilt("SetBarbecueItems");
