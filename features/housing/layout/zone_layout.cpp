@@ -131,6 +131,13 @@ uint16_t TRusk_KBuildingNPC::ZoneModelAt(int32_t record) const {
   return slots[size_t(CurrentSlot())][size_t(record)].model;
 }
 
+bool TRusk_KBuildingNPC::HoldsAt(uint16_t model, int32_t x, int32_t y) const {
+  const Slot& records = slots[size_t(CurrentSlot())];
+  return std::any_of(records.begin(), records.end(), [&](const ZoneObjRd& r) {
+    return r.model == model && r.x == x && r.y == y;
+  });
+}
+
 void TRusk_KBuildingNPC::RebuildFromZone() {
   layout_.ClearLayers();
   layout_.FillMask(0);

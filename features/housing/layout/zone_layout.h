@@ -85,9 +85,12 @@ class TRusk_KBuildingNPC {
                         uint8_t layer);
   // The model of a record of the current slot; 0 outside 0..1499.
   uint16_t ZoneModelAt(int32_t record) const;
+  // The current slot holds the model anchored at the cell.
+  bool HoldsAt(uint16_t model, int32_t x, int32_t y) const;
   // The drawing and walk mask again from the current slot.
   void RebuildFromZone();
-  // The banners and the fixed objects (beasts, fortress buildings) of the zone.
+  // The banners and the fixed objects (beasts, fortress buildings) of the zone that do not
+  // stand in its slot yet.
   void SetupZoneScene();
   // The drawing, the mask and the current slot (with slot 0) emptied.
   void ClearLayout();

@@ -434,6 +434,59 @@ TEST_F(ZoneLayoutTest, RebuildingFromTheZone) {
   EXPECT_FALSE(layout_->IsCellBlocked(41, 60));
 }
 
+// Zones whose last record is no beast (9600 and the maps without a slot, the fortress maps)
+// are rebuilt at every entry: their fixed objects stay single.
+TEST_F(ZoneLayoutTest, RebuildingKeepsTheFixedObjectsSingle) {
+  for (const auto& [map, slot, fixed] :
+       {std::tuple{9600, 0, 8}, {9614, 0, 8}, {9606, 12, 8 + 6}, {9608, 16, 7 + 5}}) {
+    StandOn(uint16_t(map));
+    Building().ClearLayout();
+    layout_->SelectZoneModel(kStoneWall, 40, 60);
+    Building().SetupZoneScene();
+    const std::vector<Placed> laidOut = PlacedIn(slot);
+    ASSERT_EQ(laidOut.size(), size_t(fixed) + 1) << map;
+    for (int entry = 0; entry < 3; ++entry) layout_->SetupZoneMap(map);
+    EXPECT_EQ(PlacedIn(slot), laidOut) << map;
+    EXPECT_EQ(Building().counts[size_t(slot)], fixed + 1) << map;
+  }
+}
+
+// A race lays its file out in the slot of its zone map, where the battle reads it back, over
+// the zone's own layout; a race run again adds nothing more.
+TEST_F(ZoneLayoutTest, RacesLayOutTheirZoneOnce) {
+  InstallHousingAnswers();
+  HousingPort& port = Reach<HousingPort>();
+  StandOn(9602);
+  port.ClearZoneLayout();
+  port.SelectZoneModel(2, 50, 70);
+  port.SetupZoneScene();
+  port.BuildWalkMask();
+  const std::vector<Placed> zone = PlacedIn(4);
+  StandOn(9001);
+  for (int race = 0; race < 2; ++race) {
+    Besiege(11, 999912);  // the entry's battle code; the battle's map becomes 9602
+    port.LoadZoneLayout(9602);
+    port.SelectZoneModel(kStoneWall, 40, 60);
+    port.SelectZoneModel(kStoneWall, 41, 60);
+    port.SetupZoneScene();
+    port.BuildWalkMask();
+    EXPECT_EQ(BattleState->MapId, 9602);
+    std::vector<Placed> expected = zone;
+    expected.insert(expected.end(), {{kStoneWall, 40, 60}, {kStoneWall, 41, 60}});
+    EXPECT_EQ(PlacedIn(4), expected) << race;
+    EXPECT_TRUE(PlacedIn(24).empty()) << "the zone of 9612 is left alone";
+    port.LoadZoneSlot(4);
+    EXPECT_EQ(port.ZoneObjects().size(), expected.size()) << race;
+    BattleState.Free();
+  }
+  // Outside races a layout is taken as sent.
+  StandOn(9602);
+  port.ClearZoneLayout();
+  port.SelectZoneModel(kStoneWall, 40, 60);
+  port.SelectZoneModel(kStoneWall, 40, 60);
+  EXPECT_EQ(PlacedIn(4).size(), 2u);
+}
+
 // The battle's view: counted records of slot 0, objects on a cell, states by record.
 TEST_F(ZoneLayoutTest, TheBattlesViewThroughThePort) {
   InstallHousingAnswers();
