@@ -11,6 +11,7 @@
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/home_layout_content.h"
+#include "tools/make_content/zone_picture_content.h"
 #include "tools/make_content/housing_plots_content.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/light_pictures.h"
@@ -68,4 +69,5 @@ void MakeContent(const std::string& root) {
   WriteRiddleLanterns(data);
   WriteHousingPlotsContent(data);
   WriteHomeLayoutContent(data);
+  WriteZonePictureContent(data);
 }
