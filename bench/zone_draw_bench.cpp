@@ -60,7 +60,7 @@ void BM_ZoneSceneFrame(benchmark::State& state) {
          2};
   }
   std::vector<int32_t> objects;
-  const int32_t viewX = 992, viewY = 276;  // the pieces' middle at the screen's
+  const int32_t viewX = 992, viewY = 276;  // the pieces' middle mid-screen
   for (auto _ : state) {
     layout.DrawInScene(viewX, viewY, objects);
     for (int32_t position : objects) layout.DrawZoneObject(viewX, viewY, 0, 0, position);
