@@ -184,8 +184,9 @@ TEST_F(ZoneDrawTest, WallPiecesJoinTheirNeighbours) {
     }
     const uint16_t strays[] = {0x0707, 0x0101, 0x0404, 0x0808, 0x0B0B, 0x0E0E, 0x1111};
     for (uint16_t stray : strays) {
-      if (std::find(c.shown.begin(), c.shown.end(), stray) == c.shown.end())
+      if (std::find(c.shown.begin(), c.shown.end(), stray) == c.shown.end()) {
         EXPECT_EQ(Find(stray).count, 0) << c.name << " draws " << stray;
+      }
     }
   }
 }
