@@ -8,7 +8,7 @@ namespace {
 constexpr int32_t kPieceCentredFrom = 97;  // narrower pictures are not centred on their cell
 constexpr int32_t kCellHalfWidth = 48, kCellBottom = 16;
 constexpr int32_t kSeeThroughFoot = 10;  // the bottom rows a character never hides behind
-constexpr uint8_t kKeyed = 1;
+constexpr uint8_t kPieceKeyed = 1;
 
 // The tints by colour number 1 to 9 (index 0 unused).
 constexpr std::array<uint16_t, 10> kLayoutTintColours = {0,     20480, 1600,  20,    22080,
@@ -34,7 +34,7 @@ PieceCorner AnchorPiece(int32_t screenX, int32_t screenY, const Twb_MemSur& pict
 
 void DrawTintedPiece(Twb_PlainPic& target, const Twb_MemSur& picture, int32_t left, int32_t top,
                      int32_t code) {
-  if (code == 0) return target.DrawTo(left, top, picture, kKeyed);
+  if (code == 0) return target.DrawTo(left, top, picture, kPieceKeyed);
   if (code >= 1 && code <= 9)
     return target.DrawBrightTo(left, top, picture, kLayoutTintColours[size_t(code)]);
   if (code == 10) return target.DrawCheckerTo(left, top, picture);
