@@ -1,16 +1,20 @@
 #include "features/housing/housing_answers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/port.h"
+#include "battle/engine/npc_table_values.h"
 #include "features/housing/layout/home_arrangement_window.h"
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/home_entry.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_storage_window.h"
+#include "features/housing/layout/zone_entry.h"
 #include "features/housing/layout/zone_layout.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
@@ -52,6 +56,52 @@ class HousingAnswers final : public HousingPort {
   // ---- end of work areas ----
 
   // ---- Headquarters zone layout ----
+  // The battle reads the shared copy, slot 0: one object per counted record.
+  void LoadZoneSlot(int32_t slot) override {
+    if (ZoneLayout) ZoneLayout->building->LoadZoneSlot(slot);
+  }
+  std::vector<ZoneObject> ZoneObjects() const override {
+    std::vector<ZoneObject> objects;
+    if (!ZoneLayout) return objects;
+    const TRusk_KBuildingNPC& building = *ZoneLayout->building;
+    const int32_t count = std::clamp(building.counts[0], 0, TRusk_KBuildingNPC::kRecords);
+    for (int32_t i = 0; i < count; ++i) {
+      const ZoneObjRd& r = building.slots[0][size_t(i)];
+      objects.push_back({r.kindCode, r.model, r.state, r.x, r.y, r.width, r.depth});
+    }
+    return objects;
+  }
+  int32_t KindValue(uint16_t kind) const override { return NpcTableValuesOf(kind).Row; }
+  void SetObjectState(int32_t /*building*/, uint8_t state, int32_t record) override {
+    if (ZoneLayout) ZoneLayout->building->SetObjectState(record, state);
+  }
+  LayoutHitList CollectObjectsAt(int32_t row, int32_t column) const override {
+    LayoutHitList hits;
+    if (!ZoneLayout) return hits;
+    ZoneLayout->PickSlotObjectsAt(row, column);
+    for (int32_t i = 0; i < ZoneLayout->hitCount; ++i)
+      hits.objects[size_t(i)] = int16_t(ZoneLayout->hitList[size_t(i)]);
+    hits.count = uint8_t(ZoneLayout->hitCount);
+    return hits;
+  }
+  void LoadZoneLayout(int32_t map) override {
+    if (ZoneLayout) ZoneLayout->SetupZoneMap(map);
+  }
+  void SelectZoneModel(uint8_t model, uint8_t x, uint8_t y) override {
+    if (ZoneLayout) ZoneLayout->SelectZoneModel(model, x, y);
+  }
+  void SetupZoneScene() override {
+    if (ZoneLayout) ZoneLayout->building->SetupZoneScene();
+  }
+  void BuildWalkMask() override {
+    if (ZoneLayout) ZoneLayout->BuildWalkMask();
+  }
+  void ClearZoneLayout() override {
+    if (ZoneLayout) ZoneLayout->building->ClearLayout();
+  }
+  void LoadLayoutModel(int32_t model) override {
+    if (ZoneLayout) ZoneLayout->LoadModel(model >= 0 && model <= UINT16_MAX ? uint16_t(model) : 0);
+  }
   // ---- end of headquarters zone layout ----
 
   // ---- Headquarters drawing ----
@@ -127,17 +177,25 @@ class HousingAnswers final : public HousingPort {
   // ---- end of houses and plots ----
 
   // ---- Home layout grid and records ----
-  void CreateLayouts() override { HomeLayout.Create(); }
-  void FreeLayouts() override { HomeLayout.Free(); }
+  void CreateLayouts() override {
+    HomeLayout.Create();
+    ZoneLayout.Create();
+  }
+  void FreeLayouts() override {
+    HomeLayout.Free();
+    ZoneLayout.Free();
+  }
   const LayoutCells* LayoutCellsOf(bool home) const override {
-    if (!home) return HousingPort::LayoutCellsOf(home);
+    if (!home) return ZoneLayout.get();
     return HomeLayout.get();
   }
   void EnterLayoutMap(int32_t mode, uint16_t map) override {
+    if (mode == 6) return EnterZoneMap(map);
     if (mode != 8) return HousingPort::EnterLayoutMap(mode, map);
     EnterHomeInterior(map);
   }
   void ReloadLayoutAfterBattle(int32_t mode) override {
+    if (mode == 6) return ReloadZoneAfterBattle();
     if (mode != 8) return HousingPort::ReloadLayoutAfterBattle(mode);
     ReloadHomeAfterBattle();
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
@@ -153,9 +154,8 @@ class TRusk_KDraw final : public LayoutGrid {
   // sorted by depth, then pixel x, when `sort`.
   void StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_t record, int32_t layer,
                   bool sort);
+  // A layer in drawing order: by depth, then pixel x, free records last.
   void SortLayer(int32_t layer);
-  void SortLayerTies(int32_t layer);
-  void SwapDrawRecords(int32_t layer, int32_t a, int32_t b);
   void ClearLayers();
   // The wall table entry of a cell and layer; null outside the grid and the layers.
   WallEntry* WallAt(int32_t x, int32_t y, int32_t layer);
@@ -169,7 +169,10 @@ class TRusk_KDraw final : public LayoutGrid {
   // The list of the current map: a siege's and 9600-9605 the defence list, 9606 and up the
   // fortress list, 97xx the hall list; none on other maps.
   static bool ListOfCurrentMap(ZoneList& list);
-  std::vector<ZoneKindRd>& Catalogue(ZoneList list);
+  const std::vector<ZoneKindRd>& Catalogue(ZoneList list) const;
+  std::vector<ZoneKindRd>& Catalogue(ZoneList list) {
+    return const_cast<std::vector<ZoneKindRd>&>(std::as_const(*this).Catalogue(list));
+  }
   static const char* KindName(ZoneList list, int32_t entry);
   // The base model of the kind holding a model in the current map's list; 0 for none.
   uint16_t KindOf(uint16_t model) const;
@@ -192,6 +195,8 @@ class TRusk_KDraw final : public LayoutGrid {
   std::array<uint8_t, 1024> randomTable{};
   std::array<Layer, kLayers> layers{};
   std::array<int32_t, kLayers> layerCounts{};
+  // A layer known to be in drawing order takes a sorted piece by insertion alone.
+  std::array<bool, kLayers> layerSorted{true, true, true};
   std::vector<WallEntry> walls;  // 300 x 300 x 3, by x, then y, then layer
   std::vector<ZoneKindRd> defenceList, hallList, fortressList;
   std::array<int32_t, kHitEntries> hitList{};
@@ -251,6 +256,9 @@ class TRusk_KDraw final : public LayoutGrid {
 
  private:
   int32_t FirstFree(int32_t layer) const;
+  // The current model's pieces for a record: sorted and at the placing cells of the sprite
+  // beasts when `placing`, else unsorted at their rebuilding cells.
+  void StampPieces(int32_t x, int32_t y, int32_t record, bool placing);
 };
 
 inline Global<TRusk_KDraw> ZoneLayout;
