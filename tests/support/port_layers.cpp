@@ -1175,6 +1175,18 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::DrawLayoutObject(std::forward<bool>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2), std::forward<int32_t>(a3));
   }
+  bool IsZoneObjectModule(const void* a0) const override {
+    if (auto* layer = Layer(static_cast<bool (HousingPort::*)(const void*) const>(
+            &HousingPort::IsZoneObjectModule)))
+      return layer->IsZoneObjectModule(std::forward<const void*>(a0));
+    return HousingPort::IsZoneObjectModule(std::forward<const void*>(a0));
+  }
+  void DrawZoneObjectLabel(const void* a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(const void*)>(&HousingPort::DrawZoneObjectLabel)))
+      return layer->DrawZoneObjectLabel(std::forward<const void*>(a0));
+    return HousingPort::DrawZoneObjectLabel(std::forward<const void*>(a0));
+  }
   uint8_t CurrentWorkKind() const override {
     if (auto* layer =
             Layer(static_cast<uint8_t (HousingPort::*)() const>(&HousingPort::CurrentWorkKind)))
@@ -1355,6 +1367,11 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::DrawHomeEditing)))
       return layer->DrawHomeEditing();
     return HousingPort::DrawHomeEditing();
+  }
+  void DrawZoneEditing() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::DrawZoneEditing)))
+      return layer->DrawZoneEditing();
+    return HousingPort::DrawZoneEditing();
   }
   bool StoreWindowExists() const override {
     if (auto* layer =

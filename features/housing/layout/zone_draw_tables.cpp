@@ -75,8 +75,8 @@ constexpr uint16_t kSmallLabelColour = 0xFFE0;
 constexpr std::array<uint16_t, 3> kLargeLabelColours = {0xF800, 0xFFFF, 0x001F};
 
 // Beast records 1 to 8 by sprite piece 1001 to 1008.
-constexpr std::array<uint16_t, 8> kBeastModels = {93, 96, 94, 95, 97, 160, 161, 162};
-constexpr uint16_t kFirstBeastSprite = 1001;
+constexpr std::array<uint16_t, 8> kBeastModelsByRecord = {93, 96, 94, 95, 97, 160, 161, 162};
+constexpr uint16_t kBeastSpriteFirst = 1001;
 
 }  // namespace
 
@@ -136,12 +136,12 @@ BeastLabel BeastLabelOf(uint16_t model, uint8_t status, uint8_t level) {
 }
 
 int32_t BeastRecordOfSprite(uint16_t piece) {
-  if (piece < kFirstBeastSprite || piece >= kFirstBeastSprite + kBeastModels.size()) return 0;
-  return piece - kFirstBeastSprite + 1;
+  if (piece < kBeastSpriteFirst || piece >= kBeastSpriteFirst + kBeastModelsByRecord.size()) return 0;
+  return piece - kBeastSpriteFirst + 1;
 }
 
 int32_t BeastRecordOfModel(uint16_t model) {
-  for (size_t i = 0; i < kBeastModels.size(); ++i)
-    if (kBeastModels[i] == model) return int32_t(i) + 1;
+  for (size_t i = 0; i < kBeastModelsByRecord.size(); ++i)
+    if (kBeastModelsByRecord[i] == model) return int32_t(i) + 1;
   return 0;
 }

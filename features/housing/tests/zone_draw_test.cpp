@@ -32,9 +32,9 @@ namespace {
 
 // Cell (10, 10) of a 960 x 640 grid lies at map pixel (432, 16): this view puts it at (400, 300).
 // A 40 x 20 picture of anchor mode 0 on it has its top-left at (352, 296).
-constexpr int32_t kGridW = 960, kGridH = 640, kCell = 10;
-constexpr int32_t kViewX = 32, kViewY = -284;
-constexpr int32_t kLeft = 352, kTop = 296;
+constexpr int32_t kZdGridW = 960, kZdGridH = 640, kZdCell = 10;
+constexpr int32_t kZdViewX = 32, kZdViewY = -284;
+constexpr int32_t kZdLeft = 352, kZdTop = 296;
 
 struct ZoneTestPiece {
   uint16_t number;
@@ -69,8 +69,8 @@ class ZoneDrawTest : public ::testing::Test {
     Clear();
     SceneCtrl.Create().sceneMode = 6;
     TRusk_KDraw& layout = ZoneLayout.Create();
-    layout.gridW = kGridW;
-    layout.gridH = kGridH;
+    layout.gridW = kZdGridW;
+    layout.gridH = kZdGridH;
     layout.pointerX = layout.pointerY = -100;
     MouseOver = nullptr;
   }
@@ -87,8 +87,8 @@ class ZoneDrawTest : public ::testing::Test {
     std::fill_n(FramePic->Pixels, size_t(FramePic->Width) * FramePic->Height, uint16_t(0));
   }
   // An object-layer draw record: a piece of record `record` on a cell.
-  static void Stamp(int32_t position, uint16_t piece, int32_t record, int32_t x = kCell,
-                    int32_t y = kCell) {
+  static void Stamp(int32_t position, uint16_t piece, int32_t record, int32_t x = kZdCell,
+                    int32_t y = kZdCell) {
     Layout().layers[TRusk_KDraw::kObjectLayer][size_t(position)] = {piece, x, y,
                                                                     0,     0, uint16_t(record)};
   }
@@ -100,7 +100,7 @@ class ZoneDrawTest : public ::testing::Test {
     ZoneObjRd& r = Record(slot, 0);
     r.model = model;
     r.kindCode = kindCode;
-    r.x = r.y = kCell;
+    r.x = r.y = kZdCell;
     r.layer = 1;
     r.state = state;
   }
@@ -169,18 +169,18 @@ TEST_F(ZoneDrawTest, WallPiecesJoinTheirNeighbours) {
     Layout().walls.assign(Layout().walls.size(), {});
     for (auto& slot : Layout().building->slots) slot.fill({});
     SceneCtrl->sceneMode = c.siege ? 2 : 6;
-    Wall(kCell, kCell, c.piece, 0);
+    Wall(kZdCell, kZdCell, c.piece, 0);
     for (size_t i = 0; i < c.neighbours.size(); ++i) {
       const Neighbour& n = c.neighbours[i];
-      Wall(kCell + n.dx, kCell + n.dy, n.piece, int32_t(i) + 1);
+      Wall(kZdCell + n.dx, kZdCell + n.dy, n.piece, int32_t(i) + 1);
       Record(0, int32_t(i) + 1).state = n.state;
     }
     Clear();
-    Layout().DrawPieceAt({kViewX, kViewY, 0, 0, 0, 0, c.piece, 1, kCell, kCell});
+    Layout().DrawPieceAt({kZdViewX, kZdViewY, 0, 0, 0, 0, c.piece, 1, kZdCell, kZdCell});
     for (size_t i = 0; i < c.shown.size(); ++i) {
       const Box b = Find(c.shown[i]);
-      EXPECT_EQ(b.left, kLeft) << c.name << " " << i;
-      EXPECT_EQ(b.top, kTop - 160 * int32_t(i)) << c.name << " " << i;
+      EXPECT_EQ(b.left, kZdLeft) << c.name << " " << i;
+      EXPECT_EQ(b.top, kZdTop - 160 * int32_t(i)) << c.name << " " << i;
     }
     const uint16_t strays[] = {0x0707, 0x0101, 0x0404, 0x0808, 0x0B0B, 0x0E0E, 0x1111};
     for (uint16_t stray : strays) {
@@ -206,16 +206,16 @@ TEST_F(ZoneDrawTest, BesiegedObjectsShowRuinsOrNothing) {
     uint16_t colour;
     int32_t left, top;
   } cases[] = {
-      {0, 0x7272, kLeft, kTop},
-      {1, 0x9160, kLeft + 28, kTop + 20},  // the ruin's own correction
-      {2, 0x9160, kLeft + 28, kTop + 20},
+      {0, 0x7272, kZdLeft, kZdTop},
+      {1, 0x9160, kZdLeft + 28, kZdTop + 20},  // the ruin's own correction
+      {2, 0x9160, kZdLeft + 28, kZdTop + 20},
       {3, 0, 0, 0},
       {4, 0, 0, 0},
   };
   for (const auto& c : cases) {
     Object(2, kCabinetModel, 45017, c.state);
     Clear();
-    Layout().DrawZoneObject(kViewX, kViewY, 0, 0, 0);
+    Layout().DrawZoneObject(kZdViewX, kZdViewY, 0, 0, 0);
     const int32_t shown = Find(0x7272).count + Find(0x9160).count;
     if (c.colour == 0) {
       EXPECT_EQ(shown, 0) << int(c.state);
@@ -238,11 +238,11 @@ TEST_F(ZoneDrawTest, DamagedObjectsDrawTheirDamagedPieces) {
     uint16_t colour;
     int32_t left, top;
   } cases[] = {
-      {0, 309, 0x3090, kLeft, kTop},
-      {4, 309, 0x3230, kLeft + 48, kTop},
-      {4, 310, 0x3240, kLeft + 48, kTop - 16},
-      {3, 309, 0x3160, kLeft + 48, kTop},
-      {1, 309, 0x9160, kLeft + 28, kTop + 20},
+      {0, 309, 0x3090, kZdLeft, kZdTop},
+      {4, 309, 0x3230, kZdLeft + 48, kZdTop},
+      {4, 310, 0x3240, kZdLeft + 48, kZdTop - 16},
+      {3, 309, 0x3160, kZdLeft + 48, kZdTop},
+      {1, 309, 0x9160, kZdLeft + 28, kZdTop + 20},
       {5, 309, 0, 0, 0},
       {3, 20, 0, 0, 0},  // a piece the tower's damage leaves out
   };
@@ -250,7 +250,7 @@ TEST_F(ZoneDrawTest, DamagedObjectsDrawTheirDamagedPieces) {
     Stamp(0, c.piece, 0);
     Object(0, kArrowTowerModel, 45025, c.state);
     Clear();
-    Layout().DrawZoneObject(kViewX, kViewY, 0, 0, 0);
+    Layout().DrawZoneObject(kZdViewX, kZdViewY, 0, 0, 0);
     if (c.colour == 0) {
       for (const ZoneTestPiece& p : kZonePieces)
         EXPECT_EQ(Find(p.colour).count, 0) << int(c.state) << " " << c.piece;
@@ -264,7 +264,7 @@ TEST_F(ZoneDrawTest, DamagedObjectsDrawTheirDamagedPieces) {
   Record(0, 0).x = 250;  // the anchor far left of the screen
   Stamp(0, 309, 0);
   Clear();
-  Layout().DrawZoneObject(kViewX, kViewY, 0, 0, 0);
+  Layout().DrawZoneObject(kZdViewX, kZdViewY, 0, 0, 0);
   EXPECT_EQ(Find(0x3090).count, 0);
 }
 
@@ -275,9 +275,11 @@ TEST_F(ZoneDrawTest, DamagedObjectsDrawTheirDamagedPieces) {
 TEST_F(ZoneDrawTest, ObjectsArePickedAndTurnSeeThrough) {
   InstallHousingAnswers();
   Object(0, kCabinetModel, 45017, 0);
-  Layout().pointerX = kLeft + 5;
-  Layout().pointerY = kTop + 5;
-  EXPECT_EQ(Layout().DrawPieceAt({kViewX, kViewY, 0, 0, 0, 0, kCabinetPiece, 1, kCell, kCell}), -1);
+  Layout().pointerX = kZdLeft + 5;
+  Layout().pointerY = kZdTop + 5;
+  EXPECT_EQ(
+      Layout().DrawPieceAt({kZdViewX, kZdViewY, 0, 0, 0, 0, kCabinetPiece, 1, kZdCell, kZdCell}),
+      -1);
   EXPECT_EQ(Find(0x7272).count, 800);
   ASSERT_NE(MouseOver, nullptr);
   EXPECT_EQ(MouseOver, Layout().building->modules[kCabinetModel].get());
@@ -285,15 +287,17 @@ TEST_F(ZoneDrawTest, ObjectsArePickedAndTurnSeeThrough) {
   EXPECT_FALSE(Reach<HousingPort>().IsZoneObjectModule(&Layout()));
 
   ManManager.Create(1).AddOwnMan();
-  GetOwnMan()->SetX(kLeft + 10 + kViewX);
-  GetOwnMan()->SetY(kTop + 2 + kViewY);
+  GetOwnMan()->SetX(kZdLeft + 10 + kZdViewX);
+  GetOwnMan()->SetY(kZdTop + 2 + kZdViewY);
   Clear();
-  EXPECT_EQ(Layout().DrawPieceAt({kViewX, kViewY, 0, 0, 0, 0, kCabinetPiece, 1, kCell, kCell}), 0);
+  EXPECT_EQ(
+      Layout().DrawPieceAt({kZdViewX, kZdViewY, 0, 0, 0, 0, kCabinetPiece, 1, kZdCell, kZdCell}),
+      0);
   EXPECT_EQ(Find(0x7272).count, 400) << "a checkerboard";
-  EXPECT_EQ(Layout().DrawPieceAt({kViewX, kViewY, 0, 0, 0, 0, 309, 1, kCell + 8, kCell}), 0)
+  EXPECT_EQ(Layout().DrawPieceAt({kZdViewX, kZdViewY, 0, 0, 0, 0, 309, 1, kZdCell + 8, kZdCell}), 0)
       << "the record's later pieces follow, whatever they are";
   Clear();
-  EXPECT_EQ(Layout().DrawPieceAt({kViewX, kViewY, 0, 1, 0, 0, 20, 1, kCell, kCell}), -1);
+  EXPECT_EQ(Layout().DrawPieceAt({kZdViewX, kZdViewY, 0, 1, 0, 0, 20, 1, kZdCell, kZdCell}), -1);
   EXPECT_EQ(Find(0x2020).count, 800) << "piece 20 never turns see-through";
 }
 
@@ -301,21 +305,21 @@ TEST_F(ZoneDrawTest, ObjectsArePickedAndTurnSeeThrough) {
 // listed with each record's pixel x and depth, and each drawn in its turn through the port.
 TEST_F(ZoneDrawTest, TheMapDrawsTheZoneThroughThePort) {
   InstallHousingAnswers();
-  Layout().layers[TRusk_KDraw::kFloorLayer][0] = {kCabinetPiece, kCell, kCell, 0, 0, 1};
+  Layout().layers[TRusk_KDraw::kFloorLayer][0] = {kCabinetPiece, kZdCell, kZdCell, 0, 0, 1};
   Object(0, kArrowTowerModel, 45025, 0);
   Stamp(3, 309, 0);
   Layout().layers[TRusk_KDraw::kObjectLayer][3].pixelX = 384;
   Layout().layers[TRusk_KDraw::kObjectLayer][3].depth = 512;
   Stamp(5, 309, 0, 290, 0);  // 13,000 pixels left of the view
   std::vector<LayoutPiece> pieces;
-  Reach<HousingPort>().DrawLayoutGround(false, kViewX, kViewY, pieces);
+  Reach<HousingPort>().DrawLayoutGround(false, kZdViewX, kZdViewY, pieces);
   EXPECT_EQ(Find(0x7272).count, 800) << "the floor";
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(pieces[0].number, 3);
   EXPECT_EQ(pieces[0].x, 384);
   EXPECT_EQ(pieces[0].y, 512);
   EXPECT_EQ(Find(0x3090).count, 0) << "objects wait for their turn";
-  Reach<HousingPort>().DrawLayoutObject(false, 3, kViewX, kViewY);
+  Reach<HousingPort>().DrawLayoutObject(false, 3, kZdViewX, kZdViewY);
   EXPECT_EQ(Find(0x3090).count, 800);
 }
 
