@@ -11,12 +11,13 @@
 
 namespace {
 
-constexpr Rgb kStone{150, 150, 145}, kWood{140, 95, 50}, kRuin{80, 75, 70};
-constexpr int kWallHeight = 150, kBattlementHeight = 40;
+constexpr Rgb kZoneStone{150, 150, 145}, kZoneWood{140, 95, 50}, kZoneRuin{80, 75, 70};
+constexpr uint16_t kZoneLastWallPiece = 17, kZoneRuinPiece = 916, kLastZoneModel = 162;
+constexpr int kZoneWallHeight = 150, kZoneBattlementHeight = 40;
 
 // A stone wall's battlement: merlons on a ledge.
 Canvas Battlement(Rgb colour) {
-  Canvas c = LayoutBlock(1, kBattlementHeight, colour);
+  Canvas c = LayoutBlock(1, kZoneBattlementHeight, colour);
   for (int x = 8; x < 96; x += 20) c.FillRect(x, 0, 10, 14, Mix(colour, Rgb{255, 255, 255}, 40));
   return c;
 }
@@ -29,28 +30,45 @@ Canvas Palisade(Rgb colour, int stakes) {
   return c;
 }
 
-Canvas WallPiece(uint16_t piece) {
+Canvas ZoneWallPiece(uint16_t piece) {
   const int shade = 12 * (piece % 3);
-  if (piece <= 3) return LayoutBlock(1, kWallHeight, Mix(kStone, Rgb{255, 255, 255}, shade));
-  if (piece <= 6) return LayoutBlock(1, kWallHeight, Mix(kStone, Rgb{40, 40, 60}, 30 + shade));
-  if (piece == 7) return LayoutBlock(1, kWallHeight + kBattlementHeight, kStone);
-  if (piece <= 10) return Battlement(Mix(kStone, Rgb{255, 255, 255}, shade));
-  if (piece <= 13) return Palisade(kWood, 4);
-  if (piece <= 16) return Palisade(Mix(kWood, Rgb{0, 0, 0}, 50), 3);
-  return Palisade(Mix(kWood, Rgb{255, 220, 150}, 60), 2);  // the corner post
+  if (piece <= 3)
+    return LayoutBlock(1, kZoneWallHeight, Mix(kZoneStone, Rgb{255, 255, 255}, shade));
+  if (piece <= 6)
+    return LayoutBlock(1, kZoneWallHeight, Mix(kZoneStone, Rgb{40, 40, 60}, 30 + shade));
+  if (piece == 7) return LayoutBlock(1, kZoneWallHeight + kZoneBattlementHeight, kZoneStone);
+  if (piece <= 10) return Battlement(Mix(kZoneStone, Rgb{255, 255, 255}, shade));
+  if (piece <= 13) return Palisade(kZoneWood, 4);
+  if (piece <= 16) return Palisade(Mix(kZoneWood, Rgb{0, 0, 0}, 50), 3);
+  return Palisade(Mix(kZoneWood, Rgb{255, 220, 150}, 60), 2);  // the corner post
 }
 
-// The arrow tower's parts: whole ones grey-brown, damaged ones darker with a burn.
-Canvas TowerPiece(uint16_t piece) {
-  const int damage = piece < 312 ? 0 : piece < 319 ? 1 : 2;
-  const Rgb colour = Mix(Rgb{120, 100, 80}, Rgb{20, 15, 10}, 70 * damage);
-  Canvas c = LayoutBlock(1, 60 + 10 * ((piece - kZoneFirstTowerPiece) % 7), colour);
+// A run of pieces that stand for one object: its first `whole` pieces whole, the rest its
+// damaged looks, darker and burnt.
+struct ZonePieceRun {
+  uint16_t first, last, whole;
+  Rgb colour;
+  int height;
+};
+constexpr ZonePieceRun kZonePieceRuns[] = {
+    {18, 23, 3, {150, 150, 145}, 150},  {27, 29, 3, {140, 95, 50}, 130},
+    {33, 38, 3, {150, 150, 145}, 150},  {42, 44, 3, {140, 95, 50}, 130},
+    {305, 324, 7, {120, 100, 80}, 120}, {326, 335, 5, {170, 80, 40}, 120},
+    {341, 350, 5, {80, 130, 170}, 120}, {356, 361, 3, {90, 150, 70}, 110},
+    {365, 370, 3, {190, 90, 30}, 110},
+};
+
+Canvas ZoneRunPiece(const ZonePieceRun& run, uint16_t piece) {
+  const int damage =
+      piece < run.first + run.whole ? 0 : 1 + (piece - run.first - run.whole) / run.whole;
+  Canvas c =
+      LayoutBlock(1, run.height - 15 * damage, Mix(run.colour, Rgb{20, 15, 10}, 70 * damage));
   if (damage > 0) c.Ellipse(48, 40, 14, 10, Rgb{200, 80, 20});
   return c;
 }
 
 // Every other model's block, coloured and sized by its number's group.
-Canvas ModelPiece(uint16_t model) {
+Canvas ZoneModelPiece(uint16_t model) {
   const Rgb base = model < 42    ? Rgb{150, 110, 70}
                    : model < 93  ? Rgb{170, 60, 60}
                    : model < 105 ? Rgb{110, 110, 130}
@@ -61,7 +79,7 @@ Canvas ModelPiece(uint16_t model) {
 
 // An effect strip: `frames` frames of w x h side by side from x = first, each a glow that
 // rises with the frame.
-Canvas EffectStrip(int frames, int w, int h, int first, Rgb colour) {
+Canvas ZoneEffectStrip(int frames, int w, int h, int first, Rgb colour) {
   Canvas c(first + frames * w, h);
   for (int f = 0; f < frames; ++f) {
     const double cx = first + f * w + w / 2.0, cy = h - 20 - (h - 40) * f / double(frames);
@@ -71,11 +89,11 @@ Canvas EffectStrip(int frames, int w, int h, int first, Rgb colour) {
   return c;
 }
 
-struct EffectPicture {
+struct ZoneEffectPicture {
   int number, frames, width, height, first;
   Rgb colour;
 };
-constexpr EffectPicture kEffectPictures[] = {
+constexpr ZoneEffectPicture kZoneEffectPictures[] = {
     {24, 14, 185, 151, 0, {40, 120, 20}}, {25, 20, 185, 151, 0, {40, 120, 20}},
     {26, 20, 185, 151, 0, {40, 120, 20}}, {27, 14, 185, 143, 0, {40, 120, 20}},
     {28, 20, 185, 143, 0, {40, 120, 20}}, {29, 20, 185, 143, 0, {40, 120, 20}},
@@ -86,30 +104,29 @@ constexpr EffectPicture kEffectPictures[] = {
     {38, 17, 231, 143, 0, {150, 90, 10}}, {39, 17, 192, 130, 7, {150, 60, 10}},
 };
 
-bool IsBeast(uint16_t model) {
+bool IsZoneBeastModel(uint16_t model) {
   return (model >= 93 && model <= 97) || model >= 160;
 }
 
 }  // namespace
 
-uint16_t ZonePieceOfModel(uint16_t model) {
-  return uint16_t(kZoneModelPieceBase + model);
-}
-
 void WriteZonePictureContent(const OutputFolder& data) {
-  // The first archive holds the walls, the tower and the markers; the second the ruin; the
+  // The first archive holds the walls and the markers, the second the ruin and the towers, the
   // third and fourth the other models, so every archive of the lookup order is used.
   MrgWriter first, second, third, fourth;
   for (uint16_t p = 1; p <= kZoneLastWallPiece; ++p)
-    first.Add(LayoutPieceEntry(p), EightBitEntryOf(WallPiece(p)));
-  for (uint16_t p = kZoneFirstTowerPiece; p <= kZoneLastTowerPiece; ++p)
-    first.Add(LayoutPieceEntry(p), EightBitEntryOf(TowerPiece(p)));
+    first.Add(LayoutPieceEntry(p), EightBitEntryOf(ZoneWallPiece(p)));
   first.Add("Mark12", EightBitEntryOf(LayoutMarkers()));
-  second.Add(LayoutPieceEntry(kZoneRuinPiece), EightBitEntryOf(LayoutBlock(1, 24, kRuin)));
-  for (uint16_t m = 3; m <= kZoneLastModel; ++m) {
-    if (IsBeast(m)) continue;
+  second.Add(LayoutPieceEntry(kZoneRuinPiece), EightBitEntryOf(LayoutBlock(1, 24, kZoneRuin)));
+  for (const ZonePieceRun& run : kZonePieceRuns) {
+    for (uint16_t p = run.first; p <= run.last; ++p)
+      (p < 300 ? third : second).Add(LayoutPieceEntry(p), EightBitEntryOf(ZoneRunPiece(run, p)));
+  }
+  for (uint16_t m = 3; m <= kLastZoneModel; ++m) {
+    if (IsZoneBeastModel(m)) continue;
     (m < 100 ? third : fourth)
-        .Add(LayoutPieceEntry(ZonePieceOfModel(m)), EightBitEntryOf(ModelPiece(m)));
+        .Add(LayoutPieceEntry(uint16_t(kZoneOtherModelPieces + m)),
+             EightBitEntryOf(ZoneModelPiece(m)));
   }
   data.Write("pic\\KComMrg.Mrg", first.Build());
   data.Write("pic\\KComMrg2.Mrg", second.Build());
@@ -117,9 +134,9 @@ void WriteZonePictureContent(const OutputFolder& data) {
   data.Write("pic\\KComMrg4.Mrg", fourth.Build());
 
   MrgWriter effects;
-  for (const EffectPicture& e : kEffectPictures) {
+  for (const ZoneEffectPicture& e : kZoneEffectPictures) {
     effects.Add(std::to_string(e.number),
-                EightBitEntryOf(EffectStrip(e.frames, e.width, e.height, e.first, e.colour)));
+                EightBitEntryOf(ZoneEffectStrip(e.frames, e.width, e.height, e.first, e.colour)));
   }
   data.Write("pic\\Tenth.mrg", effects.Build());
 }

@@ -7,15 +7,9 @@
 
 class OutputFolder;
 
-// Walls: stone pieces 1-3 and wooden 4-6 with their joins 7-17; the arrow tower (model 100):
-// pieces 305-311 whole, 312-324 damaged; the ruin 916.
-inline constexpr uint16_t kZoneLastWallPiece = 17;
-inline constexpr uint16_t kZoneFirstTowerPiece = 305, kZoneLastTowerPiece = 324;
-inline constexpr uint16_t kZoneRuinPiece = 916;
-// Every other model m (3 to 162, beasts aside) is one piece 1100 + m on its anchor cell, one
-// cell wide.
-inline constexpr uint16_t kZoneModelPieceBase = 1100;
-inline constexpr uint16_t kZoneLastModel = 162;
-uint16_t ZonePieceOfModel(uint16_t model);
+// The pieces the zone's model tables name and the drawing derives from them: the walls 1 to 17
+// with their joins, the fortress walls and pillars 18 to 44 with their damaged looks, the towers
+// 305 to 370 with theirs, the ruin 916, and 400 + model for every other model.
+inline constexpr uint16_t kZoneOtherModelPieces = 400;
 
 void WriteZonePictureContent(const OutputFolder& data);

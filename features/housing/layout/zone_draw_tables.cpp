@@ -74,8 +74,10 @@ constexpr BeastLabelRow kBeastLabels[] = {
 constexpr uint16_t kSmallLabelColour = 0xFFE0;
 constexpr std::array<uint16_t, 3> kLargeLabelColours = {0xF800, 0xFFFF, 0x001F};
 
-// Beast records 1 to 8 by sprite piece 1001 to 1008.
-constexpr std::array<uint16_t, 8> kBeastModelsByRecord = {93, 96, 94, 95, 97, 160, 161, 162};
+// The beasts the sprite pieces 1001 to 1008 stand for, and the beasts of the records 1 to 8 the
+// stage controller keeps (by zone: 9601 to 9605, then the fortress maps 9611 to 9613).
+constexpr std::array<uint16_t, 8> kBeastModelsBySprite = {93, 96, 94, 95, 97, 160, 161, 162};
+constexpr std::array<uint16_t, 8> kBeastModelsByRecord = {93, 94, 95, 97, 96, 160, 161, 162};
 constexpr uint16_t kBeastSpriteFirst = 1001;
 
 }  // namespace
@@ -136,8 +138,9 @@ BeastLabel BeastLabelOf(uint16_t model, uint8_t status, uint8_t level) {
 }
 
 int32_t BeastRecordOfSprite(uint16_t piece) {
-  if (piece < kBeastSpriteFirst || piece >= kBeastSpriteFirst + kBeastModelsByRecord.size()) return 0;
-  return piece - kBeastSpriteFirst + 1;
+  if (piece < kBeastSpriteFirst || piece >= kBeastSpriteFirst + kBeastModelsBySprite.size())
+    return 0;
+  return BeastRecordOfModel(kBeastModelsBySprite[size_t(piece - kBeastSpriteFirst)]);
 }
 
 int32_t BeastRecordOfModel(uint16_t model) {

@@ -301,6 +301,35 @@ TEST_F(ZoneDrawTest, ObjectsArePickedAndTurnSeeThrough) {
   EXPECT_EQ(Find(0x2020).count, 800) << "piece 20 never turns see-through";
 }
 
+// A beast's sprite piece marks its cell and its label's place (the cell's screen point) and
+// notes its model; objects up to five cells right and below it turn to a checkerboard that
+// picks nothing, others stay plain.
+TEST_F(ZoneDrawTest, ABeastsSpriteMarksItsCellAndLabel) {
+  Object(0, 93, 44003, 0);
+  Layout().DrawPieceAt({kZdViewX, kZdViewY, 0, 0, 0, 0, 1001, 1, kZdCell, kZdCell});
+  EXPECT_EQ(Layout().building->labelX, 400);
+  EXPECT_EQ(Layout().building->labelY, 300);
+  EXPECT_EQ(Layout().building->currentModel, 93);
+  EXPECT_EQ(Layout().cache->beastCellX, kZdCell);
+  EXPECT_EQ(Layout().cache->beastCellY, kZdCell);
+  Record(0, 1).model = kCabinetModel;
+  const struct {
+    int32_t dx, dy;
+    int32_t pixels;
+  } cases[] = {{0, 0, 400}, {5, 5, 400}, {2, 4, 400}, {-1, 0, 800}, {6, 0, 800}, {0, 6, 800}};
+  for (const auto& c : cases) {
+    Clear();
+    MouseOver = nullptr;
+    const int32_t x = kZdCell + c.dx, y = kZdCell + c.dy;
+    const MapPoint p = Layout().CellToPixel(x, y);
+    Layout().pointerX = p.x - kZdViewX - 40;
+    Layout().pointerY = p.y - kZdViewY - 2;
+    Layout().DrawPieceAt({kZdViewX, kZdViewY, 0, 1, 0, 0, kCabinetPiece, 1, y, x});
+    EXPECT_EQ(Find(0x7272).count, c.pixels) << c.dx << " " << c.dy;
+    EXPECT_EQ(MouseOver != nullptr, c.pixels == 800) << c.dx << " " << c.dy;
+  }
+}
+
 // The map controller's mode-6 hook: the floor drawn at once, the object layer near the view
 // listed with each record's pixel x and depth, and each drawn in its turn through the port.
 TEST_F(ZoneDrawTest, TheMapDrawsTheZoneThroughThePort) {
@@ -370,10 +399,15 @@ TEST(ZoneDrawTablesTest, BeastLabels) {
     EXPECT_EQ(label.large, c.large) << c.model;
     EXPECT_EQ(label.colour, c.colour) << c.model;
   }
+  // The records follow the zones (9601: 93, 9602: 94, 9603: 95, 9604: 97, 9605: 96), the
+  // sprite pieces their own order.
   EXPECT_EQ(BeastRecordOfModel(93), 1);
-  EXPECT_EQ(BeastRecordOfModel(94), 3);
+  EXPECT_EQ(BeastRecordOfModel(94), 2);
+  EXPECT_EQ(BeastRecordOfModel(96), 5);
   EXPECT_EQ(BeastRecordOfModel(162), 8);
-  EXPECT_EQ(BeastRecordOfSprite(1002), 2);
+  EXPECT_EQ(BeastRecordOfModel(72), 0);
+  EXPECT_EQ(BeastRecordOfSprite(1002), 5);
+  EXPECT_EQ(BeastRecordOfSprite(1003), 2);
   EXPECT_EQ(BeastRecordOfSprite(1009), 0);
 }
 
