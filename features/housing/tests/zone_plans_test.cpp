@@ -180,7 +180,10 @@ TEST_F(ZonePlansTest, AStoredNameComesBackAsTyped) {
   ZonePlansFile file;
   file.SetName(0, 0, "总坛一号");
   WritePlanFile(file);
-  const int32_t savedSetting = TraditionalTextSetting;
+  struct SettingBack {
+    int32_t saved = TraditionalTextSetting;
+    ~SettingBack() { TraditionalTextSetting = saved; }
+  } back;
   for (int32_t setting : {0, 1}) {
     TraditionalTextSetting = setting;
     TRusk_ZoneWorkForm& form = OpenZoneWorkForm();
@@ -193,7 +196,6 @@ TEST_F(ZonePlansTest, AStoredNameComesBackAsTyped) {
     EXPECT_EQ(ChooseForm->HintLabel->Caption, "总坛一号") << setting;
     ChooseForm->Cancel();
   }
-  TraditionalTextSetting = savedSetting;
 }
 
 TEST_F(ZonePlansTest, APlanShortOfMaterialsIsRefusedAndTheSecondVariantCountsForNoKind) {
