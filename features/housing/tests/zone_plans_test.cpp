@@ -11,6 +11,7 @@
 #include "features/housing/tests/zone_store_fixture.h"
 #include "features/trade/b_choose_form.h"
 #include "features/trade/b_combo_box.h"
+#include "gfx/text_setting.h"
 #include "ui/paged_list_boxes.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_label.h"
@@ -171,6 +172,30 @@ TEST_F(ZonePlansTest, StoringLeavesOutBeastsTheColumnBannersAndTheFortressFixtur
     EXPECT_TRUE(stored.Object(0, 2, i) == want) << i << ": packed from entry 0";
   }
   EXPECT_EQ(uint8_t(bytes[2970 + 2 * 9000]), 98);
+}
+
+// The file holds names as this client typed them: they come back unchanged, whatever the text
+// setting (a Big5 reading would garble them and store them garbled again).
+TEST_F(ZonePlansTest, AStoredNameComesBackAsTyped) {
+  ZonePlansFile file;
+  file.SetName(0, 0, "总坛一号");
+  WritePlanFile(file);
+  struct SettingBack {
+    int32_t saved = TraditionalTextSetting;
+    ~SettingBack() { TraditionalTextSetting = saved; }
+  } back;
+  for (int32_t setting : {0, 1}) {
+    TraditionalTextSetting = setting;
+    TRusk_ZoneWorkForm& form = OpenZoneWorkForm();
+    form.SavePlanClick();
+    ASSERT_TRUE(ChooseForm);
+    EXPECT_EQ(ChooseForm->NameEditor->RawText, "总坛一号") << setting;
+    ChooseForm->Cancel();
+    form.LoadPlanClick();
+    ASSERT_TRUE(ChooseForm);
+    EXPECT_EQ(ChooseForm->HintLabel->Caption, "总坛一号") << setting;
+    ChooseForm->Cancel();
+  }
 }
 
 TEST_F(ZonePlansTest, APlanShortOfMaterialsIsRefusedAndTheSecondVariantCountsForNoKind) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/layout/zone_edit.h"
 #include "features/housing/layout/zone_store_form.h"
 #include "features/housing/layout/zone_store_menu.h"
 #include "features/housing/tests/zone_store_fixture.h"
@@ -113,22 +114,28 @@ TEST_F(ZoneCabinetMenuTest, TheMenuOpensAtTheLayoutsMousePointWithItsThreeLines)
   EXPECT_EQ(BoxSelectMenu->Left, 10);
 }
 
+// From the press on a cabinet: its request names the cabinet, the server's consent opens the
+// menu, and taking items out names the cabinet the other way round.
 TEST_F(ZoneCabinetMenuTest, EachLineDoesItsPartAndEveryClickEndsTheMenu) {
   struct Case {
     int32_t line;
-    uint8_t cabinetFlag;
+    uint16_t cabinet;  // the model pressed
+    const char* asked;
     Strings requests;
     bool bankWindow;
   };
   const Case cases[] = {
-      {0, 1, {}, true},
-      {1, 1, {"93 0A 01"}, false},
-      {1, 0, {"93 0A 00"}, false},
-      {2, 1, {}, false},
-      {5, 1, {}, false},  // beside the lines
+      {0, 72, "93 09 00", {}, true},
+      {1, 72, "93 09 00", {"93 0A 01"}, false},
+      {1, 80, "93 09 00", {"93 0A 01"}, false},
+      {1, 73, "93 09 01", {"93 0A 00"}, false},
+      {1, 74, "93 09 01", {"93 0A 00"}, false},
+      {2, 72, "93 09 00", {}, false},
+      {5, 72, "93 09 00", {}, false},  // beside the lines
   };
   for (const Case& c : cases) {
-    Layout().cabinetFlag = c.cabinetFlag;
+    ClickZoneObject(c.cabinet);
+    EXPECT_EQ(Requests(), Strings{c.asked}) << c.cabinet;
     Reach<HousingPort>().OpenCabinetMenu();
     TRusk_BoxSelectMenu* menu = BoxSelectMenu.get();
     PressLine(c.line);
