@@ -1,7 +1,7 @@
 // The mercenary lists (183.3, 183.7, 183.8) and the authorised-name lists (188.7, 187.9) read by
 // the built windows: each body whole and cut at every length, before and after the windows
 // exist. A cut body is dropped or does what its whole records allow; nothing reads past its end
-// and the windows stay sound.
+// and the windows stay sound. And the organisation line that the house list's flag byte sets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +68,24 @@ TEST_F(MercenaryWindowsCutTest, ListBodiesCutAtEveryLength) {
         << "only whole names are listed: " << name;
   }
   EXPECT_TRUE(PermitFriListForm->OrganisationAuthorised);
+}
+
+// Only a flag byte of 1 authorises the organisation; another value leaves the line as it was.
+TEST_F(MercenaryWindowsCutTest, OnlyAFlagByteOfOneAuthorisesTheOrganisation) {
+  const struct {
+    uint8_t flag;
+    const char* line;
+  } cases[] = {{2, "~你尚未授权给你的组织~"},
+               {1, "~你已经授权给你的组织~"},
+               {0, "~你已经授权给你的组织~"},
+               {255, "~你已经授权给你的组织~"}};
+  for (const auto& c : cases) {
+    DispatchLogged(188, Bytes{7}.U16(21000).U8(c.flag).U8(3).Raw("Ann").str());
+    ASSERT_TRUE(PermitFriListForm);
+    EXPECT_STREQ(PermitFriListForm->OrganisationLine(), c.line) << int(c.flag);
+  }
+  EXPECT_EQ(PermitFriListForm->Names.size(), 4u);
+  EXPECT_EQ(PermitFriListForm->ShownLines, 4);
 }
 
 }  // namespace

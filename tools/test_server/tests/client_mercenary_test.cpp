@@ -45,13 +45,14 @@ TEST_F(ClientMercenaryTest, TheHireViewBrowsesAsksThePriceAndHiresByName) {
             {350, "shot hire_question.bmp"},
             {352, "move " + kBoxOk},
             {354, "click " + kBoxOk},
-            {364, "type ab"},
+            {364, "type \xE9\x98\xBF\xE4\xB8\x89"},  // 阿三
             {370, "move " + kPromptOk},
             {372, "click " + kPromptOk},
             {420, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ASSERT_EQ(Received(151).size(), 1u) << ClientLogs();
-  EXPECT_EQ(Received(151)[0], std::string("\x97\x01\x02") + "ab") << "kind 2 and the typed name";
+  EXPECT_EQ(Received(151)[0], std::string("\x97\x01\x02") + "阿三")
+      << "kind 2 and the typed name in GBK";
   const ClientDrawing drawing = Drawing();
   const Image open = Shot("hire_open.bmp"), second = Shot("hire_second.bmp");
   EXPECT_TRUE(drawing.ShowsText(open, "秦玉", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
@@ -72,8 +73,8 @@ TEST_F(ClientMercenaryTest, StoredMercenariesAreListedAndCollected) {
   const int exitCode =
       Play(kMercEntry + RunSceneEffect(storedService) +
                "expect 151 3\n"
-               "send 183 b:3 b:2 b:4 s1:Qi7 b:7 l:1568 l:400 l:450 b:5 b:9 s1:Jiu9 b:25 l:65000 "
-               "l:1300 l:1350 b:0\n"
+               "send 183 b:3 b:2 b:4 s1:\xE9\x98\xBF\xE4\xB9\x9D b:7 l:1568 l:400 l:450 b:5 "  // 阿九
+               "b:9 s1:Jiu9 b:25 l:65000 l:1300 l:1350 b:0\n"
                "expect 151 = 04 02\n",
            {{330, "move 400 580"},
             {334, "shot collect_open.bmp"},
@@ -87,7 +88,7 @@ TEST_F(ClientMercenaryTest, StoredMercenariesAreListedAndCollected) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image open = Shot("collect_open.bmp");
-  EXPECT_TRUE(drawing.ShowsText(open, "Qi7", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
+  EXPECT_TRUE(drawing.ShowsText(open, "阿九", kWinWhite, kWinLeft + 120, kWinTop + 100, 200));
   EXPECT_TRUE(drawing.ShowsText(open, "1568", kWinWhite, kWinLeft + 140, kWinTop + 160, 200));
   EXPECT_TRUE(drawing.ShowsText(open, "400/450", kWinWhite, kWinLeft + 100, kWinTop + 210, 200));
 }
