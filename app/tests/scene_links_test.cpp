@@ -12,6 +12,7 @@
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
 #include "base/item_table.h"
+#include "features/housing/work/map_work.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sound_form.h"
 #include "handlers/families/family_state.h"
@@ -387,6 +388,46 @@ TEST_F(SceneLinksTest, APressWhileWorkingEndsTheWorkUnlessTheToolKeepsItGoing) {
     EXPECT_EQ(role.workKind, c.keepsWorking ? 5 : 0) << c.tool;
   }
   GetOwnMan()->actionState = 0;
+  Cursor->SetCursorKind(0);
+}
+
+// Automatic farming: the hoe's click keeps the ground drawer's work kind and plot; a later
+// cycle, whatever lies under the mouse then, gives the kind back and farms the kept plot.
+TEST_F(SceneLinksTest, AutomaticFarmingFarmsThePlotItsClickKept) {
+  constexpr uint16_t kHoe = 45014, kSeed = 44202;
+  ItemDef hoe;
+  hoe.SetId(kHoe).SetName("hoe").SetKind(20).SetMaxCount(1);
+  ItemTable->Add(hoe);
+  Twb_Role& role = *wb_Role1;
+  ASSERT_TRUE(role.AddItem(kHoe, 9, 0, 0));
+  ASSERT_TRUE(GroundDrawer && MapWork && MapCtrl);
+  MapWork->Spots[3].Item = kSeed;
+  const Twb_Man& own = *GetOwnMan();
+  ::MouseOver = nullptr;
+  ::MouseX = own.GetX() - MapCtrl->ViewX;
+  ::MouseY = own.GetY() - MapCtrl->ViewY;
+  role.heldItemId = kHoe;
+  role.heldItemValue = 9;
+  GroundDrawer->pickedKind = 4;  // the click's frame: plot 3 under the mouse
+  GroundDrawer->pickedIndex = 3;
+  Cursor->SetCursorKind(21);
+  const auto farmedPlots = [this] {
+    std::vector<int32_t> plots;
+    for (const std::string& m : run.Sent())
+      if (uint8_t(m[0]) == 92 && m.size() > 6 && m[6] == 1) plots.push_back(uint8_t(m[5]));
+    return plots;
+  };
+  role.ToolClick();
+  ASSERT_EQ(farmedPlots(), std::vector<int32_t>{3});
+  EXPECT_EQ(role.workState, 1);
+
+  MapWork->StopWork();
+  GroundDrawer->pickedKind = -1;  // later frames, nothing under the mouse
+  GroundDrawer->pickedIndex = 0;
+  EXPECT_TRUE(role.StartAutoWork(2));
+  EXPECT_EQ(farmedPlots(), (std::vector<int32_t>{3, 3}));
+  EXPECT_EQ(Cursor->Kind, 22);
+  role.StopAutoWork(false);
   Cursor->SetCursorKind(0);
 }
 

@@ -136,8 +136,8 @@ class ScenePort {
   // The map controller's effect counter 70 with its flag on.
   virtual void MarkMapEffect() {}
 
-  // The scene drawer's facing and second value, taken when work starts and given back for the
-  // next cycle of automatic work.
+  // The ground drawer's work kind under the mouse ("facing") and its farm plot ("value"), which
+  // the role keeps when work starts; automatic work gives the kind back for its next cycle.
   virtual uint8_t DrawerFacing() const { return 0; }
   virtual uint32_t DrawerValue() const { return 0; }
   virtual void SetDrawerFacing(uint8_t /*facing*/) {}

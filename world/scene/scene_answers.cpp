@@ -214,10 +214,15 @@ class SceneAnswers final : public ScenePort {
   void SetGroundDrawerWorkFlag() override {
     if (GroundDrawer) GroundDrawer->workPickMode = true;
   }
-  uint8_t DrawerFacing() const override { return GroundDrawer ? GroundDrawer->workFacing : 0; }
-  uint32_t DrawerValue() const override { return GroundDrawer ? GroundDrawer->workValue : 0; }
+  uint8_t DrawerFacing() const override {
+    return GroundDrawer ? uint8_t(GroundDrawer->pickedKind) : 0;
+  }
+  // On the farm maps the picked ground object's number is its plot's.
+  uint32_t DrawerValue() const override {
+    return GroundDrawer ? uint32_t(GroundDrawer->pickedIndex) : 0;
+  }
   void SetDrawerFacing(uint8_t facing) override {
-    if (GroundDrawer) GroundDrawer->workFacing = facing;
+    if (GroundDrawer) GroundDrawer->pickedKind = facing;
   }
   void StartTalismanThrow() override {
     if (!SceneCtrl) return;

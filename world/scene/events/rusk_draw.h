@@ -99,10 +99,6 @@ class TRusk_Draw {
   bool childPicked = false;
   int32_t pickedIndex = 0;
   int32_t drawingObject = 0;  // the ground object being drawn, counted from 1
-  // The facing and the value the own role takes when its work at a spot starts, and gives the
-  // facing back for each later cycle of its automatic work.
-  uint8_t workFacing = 0;
-  uint32_t workValue = 0;
 
  private:
   void LoadSheets(const std::string& name);
