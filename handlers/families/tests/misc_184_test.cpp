@@ -551,6 +551,16 @@ TEST_F(Misc184Test, SandCastleCompletionPopsItsChangeAndClosesOthersCastlesAtOne
     EXPECT_EQ(castle->stage, step.stage) << int(step.completion);
   }
   EXPECT_TRUE(castle->closing);
+  Twb_Player& rival2 = AddPlayer(602, "Rival2");
+  rival2.orgId = 9;
+  rival2.orgName = "Other";
+  Send(92, Bytes().I32(602).U16(900).U16(900).U8(3).str());
+  PlacedObject* exact = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(602, 6));
+  ASSERT_TRUE(exact);
+  Send(91, Bytes().I32(602).U8(99).str());
+  EXPECT_FALSE(exact->closing);
+  Send(91, Bytes().I32(602).U8(100).str());
+  EXPECT_TRUE(exact->closing) << "100 closes another organisation's castle";
   Send(91, Bytes().I32(601).U8(100).str());
   EXPECT_FALSE(own->closing) << "the own organisation's castle waits for 95";
   Send(93, Bytes().I32(600).str());
@@ -561,6 +571,11 @@ TEST_F(Misc184Test, SandCastleCompletionPopsItsChangeAndClosesOthersCastlesAtOne
   EXPECT_EQ(record.lines, Strings{"<沙堡讯息>Friend堆好沙堡，目前组织累计沙堡数为12个@14"});
   Send(94, "\x02");
   EXPECT_EQ(TakeNotices(), Strings{"堆沙堡失败"});
+  // The built castle's piece waits in the bag with kind byte 200, state 0.
+  DefineTestItem({.id = 63012, .kind = 20});
+  ASSERT_TRUE(wb_Role1->AddItem(63012, 0, 200, 0));
+  Send(94, "\x01");
+  EXPECT_EQ(wb_Role1->CountItemById(63012), 0);
 }
 
 TEST_F(Misc184Test, WithoutAnOrganisationNoCastleClosesByItsCompletion) {
@@ -589,16 +604,21 @@ TEST_F(Misc184Test, TheWishTreeTakesItsTimerThroughTwoBytesAndAWishLightsIt) {
     EXPECT_EQ(tree->x, 290);
     EXPECT_EQ(tree->anchorY, 630);
   }
+  // The bags hold the wish piece as the item use left it: kind byte 200, state 0.
   DefineTestItem({.id = 58108, .kind = 20});
-  wb_Role1->AddItem(58108, 0, 200, 0);
+  ASSERT_TRUE(wb_Role1->AddItem(58108, 0, 200, 0));
   AddPlayer(77, "Writer");
   Send(163, Bytes().I32(77).str() + "peace");
   EXPECT_EQ(record.lines, Strings{"<圣诞心愿>Writer:peace@14"});
-  EXPECT_EQ(wb_Role1->CountItemById(58108), 0) << "the waiting wish item is dropped";
+  EXPECT_EQ(wb_Role1->CountItemById(58108), 1) << "another's wish leaves the own piece";
   EXPECT_EQ(ItemNpcManager->Slot(ItemNpcManager->FindItemNpc(9001, 3)).popValue, 1);
+  wb_Role1->roleId = 78;
+  Send(163, Bytes().I32(78).str() + "mine");
+  EXPECT_EQ(wb_Role1->CountItemById(58108), 0) << "the own wish drops the waiting piece";
+  EXPECT_EQ(record.lines.size(), 2u);
   SceneCtrl->mapNumber = 9002;
   Send(163, Bytes().I32(77).str() + "again");
-  EXPECT_EQ(record.lines.size(), 1u) << "no tree on this map";
+  EXPECT_EQ(record.lines.size(), 2u) << "no tree on this map";
 }
 
 // Every placed-object body of 184 cut at every length, with and without a registry: nothing is
