@@ -531,8 +531,18 @@ TEST_F(Misc184Test, SandCastleCompletionPopsItsChangeAndClosesOthersCastlesAtOne
   Twb_Player& friendly = AddPlayer(601, "Friend");
   friendly.orgId = 5;
   friendly.orgName = "Own";
-  Send(90, Bytes().I32(600).U16(100).U16(200).U8(2).U8(35).I32(601).U16(500).U16(600).U8(1)
-               .U8(35).str());
+  Send(90, Bytes()
+               .I32(600)
+               .U16(100)
+               .U16(200)
+               .U8(2)
+               .U8(35)
+               .I32(601)
+               .U16(500)
+               .U16(600)
+               .U8(1)
+               .U8(35)
+               .str());
   PlacedObject* castle = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(600, 6));
   PlacedObject* own = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(601, 6));
   ASSERT_TRUE(castle && own);
@@ -626,10 +636,14 @@ TEST_F(Misc184Test, TheWishTreeTakesItsTimerThroughTwoBytesAndAWishLightsIt) {
 TEST_F(Misc184Test, CutObjectBodiesAreDroppedWithoutReadingPastTheirEnd) {
   const std::string bodies[] = {
       Bytes().I32(1).U16(2).U16(3).U8(4).U8(0).I32(2).U16(2).U16(3).U8(4).U8(0).str(),
-      Bytes().I32(1).U16(2).U16(3).str(), Bytes().I32(1).str(), Bytes().I32(1).U8(1).str(),
+      Bytes().I32(1).U16(2).U16(3).str(),
+      Bytes().I32(1).str(),
+      Bytes().I32(1).U8(1).str(),
       Bytes().I32(1).U16(2).U16(3).U8(1).U8(20).I32(2).U16(2).U16(3).U8(1).U8(20).str(),
-      Bytes().I32(1).U8(50).str(), Bytes().I32(1).U16(2).U16(3).U8(1).str(),
-      Bytes().I32(1).I32(300).str(), Bytes().U16(9001).U16(400).U16(600).U16(20).str(),
+      Bytes().I32(1).U8(50).str(),
+      Bytes().I32(1).U16(2).U16(3).U8(1).str(),
+      Bytes().I32(1).I32(300).str(),
+      Bytes().U16(9001).U16(400).U16(600).U16(20).str(),
       Bytes().I32(1).str() + "wish"};
   const uint8_t subs[] = {20, 21, 22, 23, 24, 25, 90, 91, 92, 93, 94, 95, 162, 163};
   for (bool withRegistry : {false, true}) {
