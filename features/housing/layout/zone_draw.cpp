@@ -132,10 +132,8 @@ void TRusk_KDraw::DrawZoneObject(int32_t x, int32_t y, int32_t tens, int32_t uni
   if (e.piece == 0 || e.record >= TRusk_KBuildingNPC::kRecords) return;
   ZonePieceDraw d{x, y, 0, e.record, tens, units, e.piece, kObjectLayer, e.cellY, e.cellX};
   // Besieged: the battle's slot; a fallen object lies in ruins, a damaged one is not shown.
-  if (const int32_t battleMap = TRusk_KBuildingNPC::SiegeBattleMap(); battleMap != 0) {
-    const int32_t slot = (battleMap % 100) * 2;
-    if (slot >= TRusk_KBuildingNPC::kSlots) return;
-    const uint8_t state = building->slots[size_t(slot)][e.record].state;
+  if (TRusk_KBuildingNPC::SiegeBattleMap() != 0) {
+    const uint8_t state = building->slots[size_t(TRusk_KBuildingNPC::CurrentSlot())][e.record].state;
     d.state = state;
     if (state == 1 || state == 2) d.piece = kZoneRuinPiece;
     if (state <= 2) DrawPieceAt(d);

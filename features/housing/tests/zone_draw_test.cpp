@@ -193,7 +193,7 @@ TEST_F(ZoneDrawTest, WallPiecesJoinTheirNeighbours) {
 
 // During a siege the battle map's slot decides: a whole object shows its piece, a destroyed one
 // (1, 2) the ruin 916 on its cell, a damaged one (3, 4) nothing, even though the own map's slot
-// holds it whole.
+// holds it whole. A battle map without a slot of its own reads slot 0.
 TEST_F(ZoneDrawTest, BesiegedObjectsShowRuinsOrNothing) {
   TLUMEK_Fight& fight = BattleState.Create();
   fight.BattleKind = 11;
@@ -225,6 +225,12 @@ TEST_F(ZoneDrawTest, BesiegedObjectsShowRuinsOrNothing) {
     EXPECT_EQ(b.left, c.left) << int(c.state);
     EXPECT_EQ(b.top, c.top) << int(c.state);
   }
+  // A battle map past the last zone slot (9614: 28) takes slot 0's states.
+  fight.MapId = 9614;
+  Object(0, kCabinetModel, 45017, 1);
+  Clear();
+  Layout().DrawZoneObject(kZdViewX, kZdViewY, 0, 0, 0);
+  EXPECT_EQ(Find(0x9160).count, 800) << "slot 0's ruin";
 }
 
 // Outside battles a damaged object draws only its damaged pieces: an arrow tower (model 100) in
@@ -266,6 +272,45 @@ TEST_F(ZoneDrawTest, DamagedObjectsDrawTheirDamagedPieces) {
   Clear();
   Layout().DrawZoneObject(kZdViewX, kZdViewY, 0, 0, 0);
   EXPECT_EQ(Find(0x3090).count, 0);
+}
+
+// The battle's top-layer pieces: only a whole object (state 0) whose anchor is on one screen
+// draws its piece in the object layer; the fortress maps' second screen counts only for the
+// object layer. A record's top piece is its last top-layer one.
+TEST_F(ZoneDrawTest, TopLayerPiecesShowOnlyWholeObjectsOnOneScreen) {
+  TRusk_KDraw::Layer& top = Layout().layers[TRusk_KDraw::kTopLayer];
+  top[0] = {kCabinetPiece, kZdCell, kZdCell, 0, 0, 0};
+  top[4] = {310, kZdCell, kZdCell, 0, 0, 1};
+  Stamp(0, kCabinetPiece, 0);
+  for (int state : {0, 1, 3}) {
+    Object(0, kCabinetModel, 45017, uint8_t(state));
+    Clear();
+    Layout().DrawZoneTopPiece(kZdViewX, kZdViewY, 0, 0, 0);
+    const Box b = Find(0x7272);
+    EXPECT_EQ(b.count, state == 0 ? 800 : 0) << state;
+    if (state != 0) continue;
+    EXPECT_EQ(b.left, kZdLeft);
+    EXPECT_EQ(b.top, kZdTop);
+  }
+  // The anchor a screen and a half down: beyond one screen, within the fortress's two.
+  Object(0, kCabinetModel, 45017, 0);
+  int32_t cell = kZdCell;
+  while (Layout().CellToPixel(cell, cell).y - kZdViewY < 900) ++cell;
+  ASSERT_LT(Layout().CellToPixel(cell, cell).y - kZdViewY, 1200);
+  Record(0, 0).x = Record(0, 0).y = cell;
+  SceneCtrl->mapNumber = 9606;
+  Clear();
+  Layout().DrawZoneTopPiece(kZdViewX, kZdViewY, 0, 0, 0);
+  EXPECT_EQ(Find(0x7272).count, 0) << "the top layer tests one screen";
+  Layout().DrawZoneObject(kZdViewX, kZdViewY, 0, 0, 0);
+  EXPECT_EQ(Find(0x7272).count, 800) << "the object layer two on a fortress map";
+
+  EXPECT_EQ(Layout().TopPieceOf(0), kCabinetPiece);
+  EXPECT_EQ(Layout().TopPieceOf(1), 310);
+  EXPECT_EQ(Layout().TopPieceOf(2), 0);
+  Clear();
+  Layout().DrawTopPieceOf(kZdViewX, kZdViewY, 0, 0, kZdCell, kZdCell, 1);
+  EXPECT_EQ(Find(0x3100).count, 800);
 }
 
 // Among the characters a cabinet under the pointer becomes the object under the mouse (its
