@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "base/byte_order.h"
-#include "features/housing/layout/layout_model_format.h"
+#include "tools/content_writer/layout_table_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
 #include "tools/make_content/canvas.h"
@@ -14,8 +14,6 @@
 #include "tools/make_content/picture_encoding.h"
 
 namespace {
-
-namespace fmt = layout_model_format;
 
 constexpr uint8_t kOrdinaryType = 1, kFloorType = 7;
 constexpr uint16_t kFirstRug = 69, kLastRug = 74;
@@ -96,16 +94,6 @@ Canvas Markers() {
   return c;
 }
 
-std::string PieceRecord(uint16_t piece, uint8_t anchor, uint8_t frames) {
-  std::string r;
-  AppendLe16(r, uint16_t(piece));
-  r.push_back(char(anchor));
-  r.push_back(char(frames));
-  r.push_back(0);  // depth bias
-  AppendLe32(r, 0);
-  return r;
-}
-
 uint16_t PieceOfModel(uint16_t model) {
   return model == kHomeVaseModel ? kHomeVasePiece : uint16_t(kHomePieceBase + model);
 }
@@ -114,41 +102,20 @@ std::string PieceTable() {
   std::string table;
   for (uint16_t m = 1; m <= kHomeLastModel; ++m) {
     const uint8_t anchor = HomeModelSide(m) > 1 ? 1 : 0;  // wide pictures centre on their cell
-    table += PieceRecord(PieceOfModel(m), anchor, m == kHomeVaseModel ? kHomeVaseFrames : 1);
+    table += layout_bytes::PieceRecord(PieceOfModel(m), anchor,
+                                       m == kHomeVaseModel ? kHomeVaseFrames : 1, 0);
   }
   return table;
 }
 
-std::string ModelRecord(uint16_t model) {
-  std::string r;
-  const uint8_t side = model == 0 ? 0 : uint8_t(HomeModelSide(model));
-  const uint8_t type = model == 0 ? 0 : IsRug(model) ? kFloorType : kOrdinaryType;
-  r.push_back(char(type ^ fmt::kTypeMask));
-  r.append(20, '\0');
-  AppendLe32(r, fmt::kField21Mask);
-  AppendLe32(r, fmt::kField25Mask);
-  r.push_back(char(side ^ fmt::kWidthMask));
-  r.push_back(char(side ^ fmt::kHeightMask));
-  r.push_back(0);
-  r.push_back(char(model == 0 ? 0 : 1));
-  if (model != 0) {
-    AppendLe16(r, uint16_t(PieceOfModel(model)));
-    AppendLe32(r, 0);  // dx: the anchor cell
-    AppendLe32(r, 0);  // dy
-    r.push_back(0);
-  }
-  return r;
-}
-
 std::string ModelTable() {
-  std::string lengths, models;
-  AppendLe16(lengths, uint16_t(kHomeLastModel + 1));
-  for (uint16_t m = 0; m <= kHomeLastModel; ++m) {
-    const std::string record = ModelRecord(m);
-    AppendLe32(lengths, uint32_t(record.size()));
-    models += record;
+  std::vector<layout_bytes::Model> models(1, layout_bytes::Model{0, 0, 0, {}});
+  for (uint16_t m = 1; m <= kHomeLastModel; ++m) {
+    const uint8_t side = uint8_t(HomeModelSide(m));
+    models.push_back(
+        {IsRug(m) ? kFloorType : kOrdinaryType, side, side, {{PieceOfModel(m), 0, 0}}});
   }
-  return lengths + models;
+  return layout_bytes::ModelTable(models);
 }
 
 // A cell's map pixel in the interiors' grid.

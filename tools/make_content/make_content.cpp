@@ -31,6 +31,7 @@
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
 #include "tools/make_content/war_hud_pictures.h"
+#include "tools/make_content/zone_layout_content.h"
 #include "tools/make_content/riddle_lanterns.h"
 
 void MakeContent(const std::string& root) {
@@ -68,4 +69,5 @@ void MakeContent(const std::string& root) {
   WriteRiddleLanterns(data);
   WriteHousingPlotsContent(data);
   WriteHomeLayoutContent(data);
+  WriteZoneLayoutContent(data);
 }

@@ -104,9 +104,10 @@ void WriteSceneContent(const OutputFolder& data) {
   data.Write("pic\\Scene2.mrg", pictures.Build());
 
   const std::string empty = MrgWriter().Build();
-  // The house interiors' step writes WSG7 and Scene6 (home_layout_content.cpp).
+  // The house interiors' step writes WSG7 and Scene6 (home_layout_content.cpp), the
+  // headquarters zones' WSG8 (zone_layout_content.cpp).
   for (int n = 2; n <= 11; ++n)
-    if (n != 7) data.Write("dat\\WSG" + std::to_string(n) + ".dat", empty);
+    if (n != 7 && n != 8) data.Write("dat\\WSG" + std::to_string(n) + ".dat", empty);
   data.Write("dat\\WSG99.dat", empty);
   for (int n = 3; n <= 12; ++n)
     if (n != 6) data.Write("pic\\Scene" + std::to_string(n) + ".mrg", empty);

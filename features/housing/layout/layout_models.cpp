@@ -44,6 +44,7 @@ void LayoutModelTables::Unload() {
   pieces_.clear();
   pieceIndex_.clear();
   modelOffsets_.clear();
+  readModels_.clear();
   modelFileSize_ = 0;
   modelFile_.Close();
 }
@@ -118,7 +119,12 @@ bool LayoutModelTables::LoadModel(uint16_t number, LayoutModel& model) {
   char why[64];
   if (number >= modelOffsets_.size()) {
     std::snprintf(why, sizeof why, "model %d is not in the table", int(number));
+  } else if (number < readModels_.size() && readModels_[number].number == number) {
+    model = readModels_[number];
+    return true;
   } else if (ReadModel(number, model)) {
+    readModels_.resize(modelOffsets_.size());
+    readModels_[number] = model;
     return true;
   } else {
     model = LayoutModel();

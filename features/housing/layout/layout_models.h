@@ -49,8 +49,8 @@ class LayoutModelTables {
   const LayoutPieceRecord& Piece(uint16_t number) const;
   size_t PieceCount() const { return pieces_.size(); }
 
-  // Reads a model (0..1000) into `model`. Model 0, an unreadable or malformed model: the empty
-  // model 0 (logged when malformed); false.
+  // Reads a model (0..1000) into `model`, once: a model read before is copied from memory.
+  // Model 0, an unreadable or malformed model: the empty model 0 (logged when malformed); false.
   bool LoadModel(uint16_t number, LayoutModel& model);
 
  private:
@@ -63,6 +63,7 @@ class LayoutModelTables {
   std::vector<LayoutPieceRecord> pieces_;
   std::vector<uint16_t> pieceIndex_;    // 65,536 entries once loaded
   std::vector<uint64_t> modelOffsets_;  // N + 1 entries
+  std::vector<LayoutModel> readModels_;  // by number; number 0 where not read yet
   uint64_t modelFileSize_ = 0;
   platform::File modelFile_;
 };

@@ -17,8 +17,8 @@ constexpr const char* kZoneModelTable = "pic\\rusk_Kcbs.pkb";
 constexpr int32_t kZoneRandomRange = 100;
 
 // The models a press on a placed object can reach: beds, cabinets, beasts.
-constexpr uint16_t kZoneModuleModels[] = {3,  33, 34, 35, 72, 73,  74,  80,  93,
-                                          94, 95, 96, 97, 160, 161, 162};
+constexpr uint16_t kZoneModuleModels[] = {3,  33, 34, 35, 72, 73,  74,  80,
+                                          93, 94, 95, 96, 97, 160, 161, 162};
 
 }  // namespace
 
@@ -58,8 +58,8 @@ int32_t TRusk_KBuildingNPC::SiegeBattleMap() {
   if (!BattleState) return 0;
   const uint8_t kind = BattleState->BattleKind;
   const int32_t map = BattleState->MapId;
-  const bool siege = kind == 11 || kind == 13 || kind == 15 ||
-                     (kind == 12 && map >= 9601 && map <= 9603);
+  const bool siege =
+      kind == 11 || kind == 13 || kind == 15 || (kind == 12 && map >= 9601 && map <= 9603);
   return siege ? map : 0;
 }
 
@@ -93,8 +93,8 @@ struct ZoneFootprint {
 };
 // The beasts stand on a footprint of their own.
 constexpr ZoneFootprint kZoneFootprints[] = {
-    {93, 3, 2, false},  {95, 3, 2, false},  {97, 3, 2, false}, {161, 3, 2, false},
-    {162, 3, 2, false}, {96, 2, 2, false},  {160, 2, 2, false}, {94, 1, 1, true},
+    {93, 3, 2, false},  {95, 3, 2, false}, {97, 3, 2, false},  {161, 3, 2, false},
+    {162, 3, 2, false}, {96, 2, 2, false}, {160, 2, 2, false}, {94, 1, 1, true},
 };
 
 }  // namespace

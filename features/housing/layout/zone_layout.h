@@ -209,6 +209,7 @@ class TRusk_KDraw final : public LayoutGrid {
   std::array<int32_t, kLayers> layerCounts{};
   // A layer known to be in drawing order takes a sorted piece by insertion alone.
   std::array<bool, kLayers> layerSorted{true, true, true};
+  std::array<int32_t, kLayers> freeHints{};  // where the search for a free record starts
   std::vector<WallEntry> walls;  // 300 x 300 x 3, by x, then y, then layer
   std::vector<ZoneKindRd> defenceList, hallList, fortressList;
   std::array<int32_t, kHitEntries> hitList{};
@@ -301,7 +302,7 @@ class TRusk_KDraw final : public LayoutGrid {
   // ---- end of headquarters storage, cabinet menu and plans ----
 
  private:
-  int32_t FirstFree(int32_t layer) const;
+  int32_t FirstFree(int32_t layer);
   // The current model's pieces for a record: sorted and at the placing cells of the sprite
   // beasts when `placing`, else unsorted at their rebuilding cells.
   void StampPieces(int32_t x, int32_t y, int32_t record, bool placing);

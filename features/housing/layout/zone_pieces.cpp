@@ -48,6 +48,7 @@ void TRusk_KDraw::ClearLayers() {
   for (Layer& layer : layers) layer.fill({});
   layerCounts.fill(0);
   layerSorted.fill(true);
+  freeHints.fill(0);
   std::fill(walls.begin(), walls.end(), WallEntry{});
 }
 
@@ -101,11 +102,19 @@ void TRusk_KDraw::StampPieces(int32_t x, int32_t y, int32_t record, bool placing
   }
 }
 
-int32_t TRusk_KDraw::FirstFree(int32_t layer) const {
+int32_t TRusk_KDraw::FirstFree(int32_t layer) {
   const Layer& list = layers[size_t(layer)];
-  const auto free = std::find_if(list.begin(), list.end(),
-                                 [](const LayoutDrawRecord& r) { return r.piece == 0; });
-  return free == list.end() ? -1 : int32_t(free - list.begin());
+  const auto isFree = [](const LayoutDrawRecord& r) { return r.piece == 0; };
+  // The records below the hint were in use when it was set; one freed since is taken once every
+  // record above it is in use.
+  int32_t& hint = freeHints[size_t(layer)];
+  auto free = std::find_if(list.begin() + hint, list.end(), isFree);
+  if (free == list.end()) {
+    free = std::find_if(list.begin(), list.begin() + hint, isFree);
+    if (free == list.begin() + hint) return -1;
+  }
+  hint = int32_t(free - list.begin()) + 1;
+  return hint - 1;
 }
 
 void TRusk_KDraw::StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_t record,
@@ -136,6 +145,7 @@ void TRusk_KDraw::SortLayer(int32_t layer) {
   Layer& list = layers[size_t(layer)];
   std::stable_sort(list.begin(), list.end(), ZoneDrawsBefore);
   layerSorted[size_t(layer)] = true;
+  freeHints[size_t(layer)] = layerCounts[size_t(layer)];
 }
 
 int32_t TRusk_KDraw::PieceWidth(uint16_t piece) {

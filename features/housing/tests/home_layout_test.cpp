@@ -10,6 +10,7 @@
 
 #include "base/globals.h"
 #include "features/housing/housing_answers.h"
+#include "features/housing/tests/layout_grid_cells.h"
 #include "features/housing/tests/layout_table_bytes.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
@@ -53,13 +54,8 @@ class HomeLayoutTest : public ::testing::Test {
   }
   TTAL_KBuildingNPC& Building() { return *layout_->building; }
   TTAL_KBuildingNPC::Slot& OwnSlot() { return Building().slots[2]; }
-  std::vector<std::pair<int32_t, int32_t>> BlockedIn(int32_t x0, int32_t y0, int32_t x1,
-                                                     int32_t y1) const {
-    std::vector<std::pair<int32_t, int32_t>> cells;
-    for (int32_t x = x0; x <= x1; ++x)
-      for (int32_t y = y0; y <= y1; ++y)
-        if (layout_->IsCellBlocked(x, y)) cells.push_back({x, y});
-    return cells;
+  layout_cells::Cells BlockedIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+    return layout_cells::CellsIn(*layout_, x0, y0, x1, y1);
   }
 
   TTAL_KDraw* layout_ = nullptr;

@@ -16,16 +16,20 @@
 #include "base/shared_random.h"
 #include "battle/engine/battle_state.h"
 #include "features/housing/housing_answers.h"
+#include "features/housing/tests/layout_grid_cells.h"
 #include "features/housing/tests/zone_table_bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/scene_writer.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
+#include "world/scene/scene_handle.h"
 
 namespace {
 
+using layout_cells::Cells;
 using zone_bytes::kGateModel;
 using zone_bytes::kWideGateModel;
-using Cells = std::vector<std::pair<int32_t, int32_t>>;
 using Placed = std::tuple<uint16_t, uint16_t, uint16_t>;  // model, x, y
 
 constexpr uint16_t kStoneWall = 1, kBanner = 42;
@@ -61,32 +65,31 @@ class ZoneLayoutTest : public ::testing::Test {
     return placed;
   }
   Cells BlockedIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
-    Cells cells;
-    for (int32_t x = x0; x <= x1; ++x)
-      for (int32_t y = y0; y <= y1; ++y)
-        if (layout_->IsCellBlocked(x, y)) cells.push_back({x, y});
-    return cells;
+    return layout_cells::CellsIn(*layout_, x0, y0, x1, y1);
   }
   Cells OpenIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
-    Cells cells;
-    for (int32_t x = x0; x <= x1; ++x)
-      for (int32_t y = y0; y <= y1; ++y)
-        if (!layout_->IsCellBlocked(x, y)) cells.push_back({x, y});
-    return cells;
+    return layout_cells::CellsIn(*layout_, x0, y0, x1, y1, false);
   }
 
   TRusk_KDraw* layout_ = nullptr;
+  TempDir dir_;
 
  private:
-  TempDir dir_;
   std::string savedRoot_;
 };
 
 // The own map names the slot; past the last slot, and on other maps, slot 0; a siege's battle
 // map wins over the own map.
 TEST_F(ZoneLayoutTest, SlotsOfMapsAndSieges) {
-  for (const auto& [map, slot] : {std::pair{9705, 11}, {9613, 26}, {9614, 0}, {9699, 0},
-                                  {9713, 27}, {9714, 0}, {9600, 0}, {9700, 1}, {9001, 0}}) {
+  for (const auto& [map, slot] : {std::pair{9705, 11},
+                                  {9613, 26},
+                                  {9614, 0},
+                                  {9699, 0},
+                                  {9713, 27},
+                                  {9714, 0},
+                                  {9600, 0},
+                                  {9700, 1},
+                                  {9001, 0}}) {
     StandOn(uint16_t(map));
     EXPECT_EQ(TRusk_KBuildingNPC::CurrentSlot(), slot) << map;
   }
@@ -94,8 +97,8 @@ TEST_F(ZoneLayoutTest, SlotsOfMapsAndSieges) {
     uint8_t kind;
     int32_t battleMap;
     int32_t slot;
-  } sieges[] = {{11, 9602, 4}, {13, 9602, 4}, {15, 9607, 14}, {12, 9603, 6},
-                {12, 9604, 11}, {5, 9602, 11}, {11, 9614, 0}, {11, 9650, 0}};
+  } sieges[] = {{11, 9602, 4},  {13, 9602, 4}, {15, 9607, 14}, {12, 9603, 6},
+                {12, 9604, 11}, {5, 9602, 11}, {11, 9614, 0},  {11, 9650, 0}};
   for (const auto& s : sieges) {
     StandOn(9705);
     Besiege(s.kind, s.battleMap);
@@ -162,23 +165,21 @@ TEST_F(ZoneLayoutTest, KindCodesHeightsAndCatalogueKinds) {
   const struct {
     uint16_t model, code;
     int32_t height;
-  } models[] = {{1, 45001, 6},    {35, 45004, 0},   {46, 45005, 0},  {91, 45012, 0},
-                {12, 45006, 9},   {13, 45007, 12},  {25, 45008, 0},  {37, 45015, 5},
-                {43, 45010, 5},   {67, 45015, 0},   {71, 45016, 0},  {80, 45017, 1},
-                {76, 45019, 11},  {78, 45020, 15},  {79, 46001, 1},  {86, 0, 1},
-                {95, 44005, 7},   {97, 44007, 7},   {96, 44006, 8},  {155, 45028, 0},
-                {156, 45029, 0},  {102, 45027, 0},  {104, 45024, 0}, {160, 41391, 8},
-                {162, 41393, 7},  {105, 0, 0},      {0, 0, 0},       {163, 0, 0}};
+  } models[] = {{1, 45001, 6},   {35, 45004, 0},  {46, 45005, 0},  {91, 45012, 0},  {12, 45006, 9},
+                {13, 45007, 12}, {25, 45008, 0},  {37, 45015, 5},  {43, 45010, 5},  {67, 45015, 0},
+                {71, 45016, 0},  {80, 45017, 1},  {76, 45019, 11}, {78, 45020, 15}, {79, 46001, 1},
+                {86, 0, 1},      {95, 44005, 7},  {97, 44007, 7},  {96, 44006, 8},  {155, 45028, 0},
+                {156, 45029, 0}, {102, 45027, 0}, {104, 45024, 0}, {160, 41391, 8}, {162, 41393, 7},
+                {105, 0, 0},     {0, 0, 0},       {163, 0, 0}};
   for (const auto& m : models) {
     EXPECT_EQ(TRusk_KBuildingNPC::KindCodeOf(m.model), m.code) << m.model;
     EXPECT_EQ(TRusk_KBuildingNPC::HeightOf(m.model), m.height) << m.model;
   }
   const struct {
     uint16_t map, model, kind;
-  } kinds[] = {{9601, 43, 42}, {9601, 98, 0},   {9606, 155, 98}, {9606, 77, 0},
-               {9606, 78, 78}, {9606, 1, 1},    {9705, 35, 3},   {9705, 80, 72},
-               {9705, 74, 73}, {9705, 91, 91},  {9705, 54, 51},  {9705, 155, 0},
-               {9001, 42, 0}};
+  } kinds[] = {{9601, 43, 42}, {9601, 98, 0},  {9606, 155, 98}, {9606, 77, 0},  {9606, 78, 78},
+               {9606, 1, 1},   {9705, 35, 3},  {9705, 80, 72},  {9705, 74, 73}, {9705, 91, 91},
+               {9705, 54, 51}, {9705, 155, 0}, {9001, 42, 0}};
   for (const auto& k : kinds) {
     StandOn(k.map);
     EXPECT_EQ(layout_->KindOf(k.model), k.kind) << k.map << " " << k.model;
@@ -266,8 +267,14 @@ TEST_F(ZoneLayoutTest, WalkMaskOfTheFortressMaps) {
   EXPECT_EQ(OpenIn(70, 91, 100, 91).back(), std::pair(95, 91));
   // Every fortress map's runs: the counts of rows they open.
   BattleState.Free();
-  for (const auto& [map, rows] : {std::pair{9606, 36}, {9607, 32}, {9608, 38}, {9612, 38},
-                                  {9609, 28}, {9613, 28}, {9610, 28}, {9611, 28}}) {
+  for (const auto& [map, rows] : {std::pair{9606, 36},
+                                  {9607, 32},
+                                  {9608, 38},
+                                  {9612, 38},
+                                  {9609, 28},
+                                  {9613, 28},
+                                  {9610, 28},
+                                  {9611, 28}}) {
     StandOn(uint16_t(map));
     layout_->BuildWalkMask();
     std::set<int32_t> open;
@@ -284,7 +291,7 @@ TEST_F(ZoneLayoutTest, DrawLayersWallsAndSprites) {
   StandOn(9703);  // a hall slot without fixed objects
   const int32_t slot = TRusk_KBuildingNPC::CurrentSlot();
   layout_->SelectZoneModel(zone_bytes::kThreePieceModel, 50, 60);
-  std::vector<std::pair<int32_t, int32_t>> cells;
+  Cells cells;
   const auto cellsOfLayer = [&] {
     cells.clear();
     for (int32_t i = 0; i < layout_->layerCounts[1]; ++i) {
@@ -332,6 +339,47 @@ TEST_F(ZoneLayoutTest, DrawLayersWallsAndSprites) {
     layout_->StampModel(80, 80, i);
   }
   EXPECT_EQ(sprites(), (std::vector<Sprite>{{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 82}}));
+}
+
+// Each zone map loads its scene and rectangles; the grid is the last scene's size plus 100
+// pixels; a siege takes the outdoor scene whatever the own map.
+TEST_F(ZoneLayoutTest, ScenesOfTheZoneMaps) {
+  MrgWriter scenes;
+  for (const auto& [name, w, h] :
+       {std::tuple{"1234", 1200, 800}, {"1235", 600, 400}, {"9606", 2000, 1000}}) {
+    SceneEntryWriter scene(w / 20, h / 20);
+    scene.mapWidth = uint16_t(w);
+    scene.mapHeight = uint16_t(h);
+    scenes.Add(name, scene.Build());
+  }
+  dir_.Write("dat/WSG8.dat", scenes.Build());
+  SceneHandle.Create();
+  const CellRect outdoorFree{20, 45, 93, 84}, hallFree{62, 60, 79, 81};
+  const struct {
+    uint16_t map;
+    uint8_t siege;
+    const char* scene;
+    int32_t gridW;
+    CellRect placement, freeRect;
+  } cases[] = {
+      {9601, 0, "1234", 1300, {21, 45, 86, 84}, outdoorFree},
+      {9606, 0, "9606", 2100, {21, 45, 86, 84}, outdoorFree},  // rectangles kept
+      {9705, 0, "1235", 700, {62, 60, 77, 81}, hallFree},
+      {9600, 0, "1235", 700, {62, 60, 77, 81}, hallFree},  // nothing loaded
+      {9001, 0, "1235", 700, {62, 60, 77, 81}, hallFree},
+      {9705, 11, "1234", 1300, {21, 45, 86, 84}, outdoorFree},
+  };
+  for (const auto& c : cases) {
+    StandOn(c.map);
+    if (c.siege) Besiege(c.siege, 9602);
+    layout_->SetupZoneMap(c.map);
+    EXPECT_EQ(std::stoi(SceneHandle->sceneName), std::stoi(c.scene)) << c.map;
+    EXPECT_EQ(layout_->gridW, c.gridW) << c.map;
+    EXPECT_EQ(layout_->placement, c.placement) << c.map;
+    EXPECT_EQ(layout_->freeRect, c.freeRect) << c.map;
+    BattleState.Free();
+  }
+  EXPECT_EQ(layout_->gridH, 900);
 }
 
 // Rebuilding adds the fixed objects unless the slot's last counted record is a beast.

@@ -30,7 +30,9 @@ inline void WriteZoneTables(const TempDir& dir) {
   models[kRugModel] = Model{7, 2, 2, {{kZonePieceBase + kRugModel, 0, 0}}};
   models[kTopModel] = Model{4, 2, 1, {{kZonePieceBase + kTopModel, 0, 0}}};
   // Pieces behind, in front of and beside the anchor: they draw out of record order.
-  models[kThreePieceModel] = Model{1, 2, 2,
+  models[kThreePieceModel] = Model{1,
+                                   2,
+                                   2,
                                    {{kZonePieceBase + kThreePieceModel, 0, 0},
                                     {kZonePieceBase + kThreePieceModel, -1, -1},
                                     {kZonePieceBase + kThreePieceModel, 0, -1}}};

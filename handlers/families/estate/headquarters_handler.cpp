@@ -151,13 +151,17 @@ void StorageList(FamilyBody& body) {
   Reach<HousingPort>().ShowStoreList();
 }
 
+// Whole [model][x][y] entries; a cut last one is left out, and the zone still gets its fixed
+// objects and walk mask.
 void Placements(FamilyBody& body) {
+  constexpr size_t kPlacementEntry = 3;
   Reach<HousingPort>().ClearZoneLayout();
-  while (!body.AtEnd()) {
+  while (body.Remaining() >= kPlacementEntry) {
     const uint8_t model = body.Byte();
     const uint8_t a = body.Byte();
     Reach<HousingPort>().SelectZoneModel(model, a, body.Byte());
   }
+  if (!body.AtEnd()) WriteErrorLog("message 180/8: a placement cut short, left out");
   Reach<HousingPort>().SetupZoneScene();
   Reach<HousingPort>().BuildWalkMask();
 }
