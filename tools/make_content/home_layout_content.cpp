@@ -22,13 +22,6 @@ constexpr int kCellWidth = 96, kCellHeight = 32;
 constexpr int kFloorLeft = 17, kFloorTop = 18, kFloorRight = 23, kFloorBottom = 25;
 constexpr int kGroundLift = 15, kWallHeight = 150;
 
-// The archive entry of a piece: "t" and its number, at least five digits.
-std::string PieceEntry(uint16_t piece) {
-  char name[16];
-  std::snprintf(name, sizeof name, "t%05u", unsigned(piece));
-  return name;
-}
-
 // The catalogue's kinds by first model: a colour each, the variants lighter.
 struct HomeKindLook {
   uint16_t first, last;
@@ -56,41 +49,11 @@ bool IsRug(uint16_t model) {
   return model >= kFirstRug && model <= kLastRug;
 }
 
-// A block standing on a side x side footprint: the top face light, the left face as coloured,
-// the right face dark; a rug is its top face alone, flat on the floor.
-Canvas HomeBlock(int side, int height, Rgb colour) {
-  const int width = kCellWidth * side, half = width / 2, rise = kCellHeight / 2 * side;
-  Canvas c(width, 2 * rise + height);
-  const Rgb top = Mix(colour, Rgb{255, 255, 255}, 70), dark = Mix(colour, Rgb{20, 10, 0}, 90);
-  for (int x = 0; x < width; ++x) {
-    const int d = std::abs(x - half + (x >= half ? 1 : 0));
-    const int reach = (half - d) / 3;
-    c.FillRect(x, rise - reach, 1, 2 * reach + 1, top);
-    if (height > 0) c.FillRect(x, rise + reach + 1, 1, height, x < half ? colour : dark);
-  }
-  return c;
-}
-
 // The vase's frames: the same vase with its glint a little further round each time.
 Canvas VaseFrame(int frame) {
   const HomeKindLook& look = LookOf(kHomeVaseModel);
-  Canvas c = HomeBlock(1, look.height, look.colour);
+  Canvas c = LayoutBlock(1, look.height, look.colour);
   c.Ellipse(30 + 12 * frame, 50, 5, 8, Rgb{250, 250, 230});
-  return c;
-}
-
-// "Mark12": four 96 x 33 diamonds one above the other: the cell, a blocked cell, the delete
-// tool's and the move tool's markers.
-Canvas Markers() {
-  Canvas c(96, 132);
-  const Rgb colours[] = {{230, 230, 230}, {220, 40, 40}, {250, 120, 30}, {60, 200, 90}};
-  for (int m = 0; m < 4; ++m) {
-    for (int x = 0; x < 96; ++x) {
-      const int reach = (48 - std::abs(x - 48 + (x >= 48 ? 1 : 0))) / 3;
-      c.FillRect(x, 33 * m + 16 - reach, 1, 1, colours[m]);
-      c.FillRect(x, 33 * m + 16 + reach, 1, 1, colours[m]);
-    }
-  }
   return c;
 }
 
@@ -179,6 +142,43 @@ Canvas Decoration(Rgb colour) {
 
 }  // namespace
 
+// The archive entry of a piece: "t" and its number, at least five digits.
+std::string LayoutPieceEntry(uint16_t piece) {
+  char name[16];
+  std::snprintf(name, sizeof name, "t%05u", unsigned(piece));
+  return name;
+}
+
+// A block standing on a side x side footprint: the top face light, the left face as coloured,
+// the right face dark; a rug is its top face alone, flat on the floor.
+Canvas LayoutBlock(int side, int height, Rgb colour) {
+  const int width = kCellWidth * side, half = width / 2, rise = kCellHeight / 2 * side;
+  Canvas c(width, 2 * rise + height);
+  const Rgb top = Mix(colour, Rgb{255, 255, 255}, 70), dark = Mix(colour, Rgb{20, 10, 0}, 90);
+  for (int x = 0; x < width; ++x) {
+    const int d = std::abs(x - half + (x >= half ? 1 : 0));
+    const int reach = (half - d) / 3;
+    c.FillRect(x, rise - reach, 1, 2 * reach + 1, top);
+    if (height > 0) c.FillRect(x, rise + reach + 1, 1, height, x < half ? colour : dark);
+  }
+  return c;
+}
+
+// "Mark12": four 96 x 33 diamonds one above the other: the cell, a blocked cell, the delete
+// tool's and the move tool's markers.
+Canvas LayoutMarkers() {
+  Canvas c(96, 132);
+  const Rgb colours[] = {{230, 230, 230}, {220, 40, 40}, {250, 120, 30}, {60, 200, 90}};
+  for (int m = 0; m < 4; ++m) {
+    for (int x = 0; x < 96; ++x) {
+      const int reach = (48 - std::abs(x - 48 + (x >= 48 ? 1 : 0))) / 3;
+      c.FillRect(x, 33 * m + 16 - reach, 1, 1, colours[m]);
+      c.FillRect(x, 33 * m + 16 + reach, 1, 1, colours[m]);
+    }
+  }
+  return c;
+}
+
 int HomeModelSide(uint16_t model) {
   const bool wide =
       (model >= 17 && model <= 32) || (model >= 49 && model <= 56) || IsRug(model) || model == 77;
@@ -198,12 +198,12 @@ void WriteHomeLayoutContent(const OutputFolder& data) {
     if (m == kHomeVaseModel) continue;
     const HomeKindLook& look = LookOf(m);
     const Rgb colour = Mix(look.colour, Rgb{255, 255, 255}, 25 * (m - look.first));
-    pieces.Add(PieceEntry(PieceOfModel(m)),
-               EightBitEntryOf(HomeBlock(HomeModelSide(m), look.height, colour)));
+    pieces.Add(LayoutPieceEntry(PieceOfModel(m)),
+               EightBitEntryOf(LayoutBlock(HomeModelSide(m), look.height, colour)));
   }
   for (int f = 0; f < kHomeVaseFrames; ++f)
-    pieces.Add(PieceEntry(uint16_t(kHomeVasePiece + f)), EightBitEntryOf(VaseFrame(f)));
-  pieces.Add("Mark12", EightBitEntryOf(Markers()));
+    pieces.Add(LayoutPieceEntry(uint16_t(kHomeVasePiece + f)), EightBitEntryOf(VaseFrame(f)));
+  pieces.Add("Mark12", EightBitEntryOf(LayoutMarkers()));
   data.Write("pic\\HomeObj.mrg", pieces.Build());
 
   MrgWriter decorations;

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+class Canvas;
 class OutputFolder;
+struct Rgb;
 
 // Both interiors' scene size: the layout's grid is 1152 x 768 pixels.
 inline constexpr int kHomeSceneWidth = 1152, kHomeSceneHeight = 768;
@@ -19,6 +22,12 @@ inline constexpr uint8_t kHomeVaseFrames = 4;
 int HomeModelSide(uint16_t model);
 // A piece's picture: a block of 48 (side + side) x (16 (side + side) + height) pixels.
 int HomeModelHeight(uint16_t model);
+
+// What the home and headquarters pieces share: the entry name of a piece ("t" and its number,
+// at least five digits), a block picture standing on a side x side footprint, and "Mark12".
+std::string LayoutPieceEntry(uint16_t piece);
+Canvas LayoutBlock(int side, int height, Rgb colour);
+Canvas LayoutMarkers();
 
 // The archives "dat\WSG7.dat" (scenes) and "Pic\SceneBG7.mrg" (their grounds) are this step's.
 void WriteHomeLayoutContent(const OutputFolder& data);

@@ -11,6 +11,7 @@
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/home_layout_content.h"
+#include "tools/make_content/zone_picture_content.h"
 #include "tools/make_content/housing_plots_content.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/light_pictures.h"
@@ -70,4 +71,5 @@ void MakeContent(const std::string& root) {
   WriteHousingPlotsContent(data);
   WriteHomeLayoutContent(data);
   WriteZoneLayoutContent(data);
+  WriteZonePictureContent(data);
 }

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr uint8_t kZoneFrameCycle = 100;
-constexpr uint8_t kSiegeMode = 2;
-constexpr uint16_t kRuinPiece = 916;
-constexpr uint8_t kFallenState = 2;
+constexpr uint8_t kZoneSiegeMode = 2;
+constexpr uint16_t kZoneRuinPiece = 916;
+constexpr uint8_t kZoneFallenState = 2;
 constexpr uint16_t kFirstStonePiece = 1, kLastStonePiece = 3;
 constexpr uint16_t kFirstWoodenPiece = 4, kLastWoodenPiece = 6;
 // The object layer reaches the map's depth list only this near the view.
@@ -52,10 +52,10 @@ int32_t TRusk_KDraw::DrawPieceAt(const ZonePieceDraw& d) {
   const auto neighbour = [&](int32_t x, int32_t y) {
     const WallEntry* wall = WallAt(x, y, d.layer);
     if (!wall || (stone ? !IsStonePiece(wall->piece) : !IsWoodenPiece(wall->piece))) return false;
-    const bool siege = SceneCtrl && SceneCtrl->sceneMode == kSiegeMode;
+    const bool siege = SceneCtrl && SceneCtrl->sceneMode == kZoneSiegeMode;
     return !(siege && building && wall->record >= 0 &&
              wall->record < TRusk_KBuildingNPC::kRecords &&
-             building->slots[0][size_t(wall->record)].state == kFallenState);
+             building->slots[0][size_t(wall->record)].state == kZoneFallenState);
   };
   const int32_t x = d.cellX, y = d.cellY;
   std::vector<WallStroke> strokes;
@@ -137,7 +137,7 @@ void TRusk_KDraw::DrawZoneObject(int32_t x, int32_t y, int32_t tens, int32_t uni
     if (slot >= TRusk_KBuildingNPC::kSlots) return;
     const uint8_t state = building->slots[size_t(slot)][e.record].state;
     d.state = state;
-    if (state == 1 || state == 2) d.piece = kRuinPiece;
+    if (state == 1 || state == 2) d.piece = kZoneRuinPiece;
     if (state <= 2) DrawPieceAt(d);
     return;
   }
@@ -145,7 +145,7 @@ void TRusk_KDraw::DrawZoneObject(int32_t x, int32_t y, int32_t tens, int32_t uni
   const MapPoint anchor = CellToPixel(o.x, o.y);
   if (!AnchorOnScreen(anchor.x - x, anchor.y - y, o.height, false)) return;
   d.state = o.state;
-  if (o.state == 1 || o.state == 2) d.piece = kRuinPiece;
+  if (o.state == 1 || o.state == 2) d.piece = kZoneRuinPiece;
   if (o.state == 3 || o.state == 4) {
     const DamagedPiece damaged = DamagedPieceOf(o.kindCode, o.state, e.piece);
     if (!damaged.drawn) return;

@@ -3,12 +3,10 @@
 #include <array>
 
 #include "base/now_time.h"
-#include "base/port.h"
+#include "battle/engine/battle_state.h"
 #include "features/housing/layout/zone_layout.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_pic.h"
-#include "ui/ports/battle_port.h"
-#include "world/role/rules/battle_running.h"
 
 namespace {
 
@@ -113,7 +111,7 @@ void StepCounter(uint8_t& counter, uint32_t& last, uint8_t frames) {
 }  // namespace
 
 void TRusk_KDraw::DrawDefenceEffects(uint16_t piece, int32_t x, uint8_t state, int32_t y) {
-  if (!BattleRunning() || Reach<BattlePort>().BattleKind() != kDefenceBattleKind) return;
+  if (!BattleState || BattleState->BattleKind != kDefenceBattleKind) return;
   StepCounter(effectFrameA, effectTimeA, kFramesA);
   if (StepsCounterC(piece)) StepCounter(effectFrameC, effectTimeC, kFramesC);
   if (!FramePic) return;

@@ -74,9 +74,11 @@ constexpr BeastLabelRow kBeastLabels[] = {
 constexpr uint16_t kSmallLabelColour = 0xFFE0;
 constexpr std::array<uint16_t, 3> kLargeLabelColours = {0xF800, 0xFFFF, 0x001F};
 
-// Beast records 1 to 8 by sprite piece 1001 to 1008.
-constexpr std::array<uint16_t, 8> kBeastModels = {93, 96, 94, 95, 97, 160, 161, 162};
-constexpr uint16_t kFirstBeastSpritePicture = 1001;
+// The beasts the sprite pieces 1001 to 1008 stand for, and the beasts of the records 1 to 8 the
+// stage controller keeps (by zone: 9601 to 9605, then the fortress maps 9611 to 9613).
+constexpr std::array<uint16_t, 8> kBeastModelsBySprite = {93, 96, 94, 95, 97, 160, 161, 162};
+constexpr std::array<uint16_t, 8> kBeastModelsByRecord = {93, 94, 95, 97, 96, 160, 161, 162};
+constexpr uint16_t kBeastSpriteFirst = 1001;
 
 }  // namespace
 
@@ -136,12 +138,13 @@ BeastLabel BeastLabelOf(uint16_t model, uint8_t status, uint8_t level) {
 }
 
 int32_t BeastRecordOfSprite(uint16_t piece) {
-  if (piece < kFirstBeastSpritePicture || piece >= kFirstBeastSpritePicture + kBeastModels.size()) return 0;
-  return piece - kFirstBeastSpritePicture + 1;
+  if (piece < kBeastSpriteFirst || piece >= kBeastSpriteFirst + kBeastModelsBySprite.size())
+    return 0;
+  return BeastRecordOfModel(kBeastModelsBySprite[size_t(piece - kBeastSpriteFirst)]);
 }
 
 int32_t BeastRecordOfModel(uint16_t model) {
-  for (size_t i = 0; i < kBeastModels.size(); ++i)
-    if (kBeastModels[i] == model) return int32_t(i) + 1;
+  for (size_t i = 0; i < kBeastModelsByRecord.size(); ++i)
+    if (kBeastModelsByRecord[i] == model) return int32_t(i) + 1;
   return 0;
 }

@@ -47,6 +47,7 @@ struct BeastLabel {
 };
 BeastLabel BeastLabelOf(uint16_t model, uint8_t status, uint8_t level);
 
-// The beast record (1 to 8) a sprite piece 1001 to 1008 or a beast model stands for; 0 for none.
+// The stage controller's beast record (1 to 8) of a sprite piece 1001 to 1008 or of a beast
+// model; 0 for none.
 int32_t BeastRecordOfSprite(uint16_t piece);
 int32_t BeastRecordOfModel(uint16_t model);

@@ -24,7 +24,7 @@ constexpr uint8_t kZoneKeyed = 1;
 constexpr int32_t kBeastReach = 5;  // cells right and below a beast's that stay see-through
 constexpr int32_t kBeastStanding = 2, kBeastFacing = 0;
 constexpr int32_t kDefenceEffectsOption = 91;
-constexpr int32_t kFirstEffectPicture = 24;
+constexpr int32_t kTenthFirstEntry = 24;
 
 uint8_t ZoneSceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
@@ -146,7 +146,7 @@ void TRusk_KDraw::LoadPictures() {
   const std::unique_ptr<Twb_MrgFile> effects = OpenExistingArchive("pic\\Tenth.mrg");
   for (size_t i = 0; i < effectPictures.size(); ++i) {
     effectPictures[i] = std::make_unique<Twb_Mem8bit>();
-    const std::string name = std::to_string(kFirstEffectPicture + int32_t(i));
+    const std::string name = std::to_string(kTenthFirstEntry + int32_t(i));
     LoadKeyedPicture(effects.get(), name.c_str(), *effectPictures[i]);
   }
 }
