@@ -25,28 +25,19 @@ MapPoint ZoneScreenPointOf(const TRusk_KDraw& layout, int32_t x, int32_t y) {
 }  // namespace
 
 bool ForwardZoneEditorInput(InputTarget target, const KitInput& input) {
-  if (!ZoneLayout) return false;
-  if (target == InputTarget::kHqEditor) {
-    const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
-    return RouteEditorInput(*ZoneLayout, mode, kHqSceneMode, kHqEditingSceneMode, input);
-  }
-  if (target != InputTarget::kHqWorkWindow) return false;
-  const bool rightPress =
-      input.kind == InputKind::kMouseDown && input.button == platform::kButtonRight;
-  if (!rightPress || !ZoneLayout->editing || !ZoneWorkForm) return false;
-  ZoneWorkForm->NextVariant();
-  return true;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  if (target != InputTarget::kHqEditor && target != InputTarget::kHqWorkWindow) return false;
+  return ForwardEditorInput(ZoneLayout.get(), ZoneWorkForm.get(),
+                            target == InputTarget::kHqWorkWindow, mode, kHqSceneMode,
+                            kHqEditingSceneMode, input);
 }
 
 void TRusk_KDraw::PressScene() {
-  if (!editing) return;
-  SaveLayoutCopy();
-  buttonHeld = 1;
+  PressEditorScene(*this);
 }
 
 void TRusk_KDraw::ReleaseScene() {
-  buttonHeld = 0;
-  buttonReleased = 1;
+  ReleaseEditorScene(*this);
 }
 
 void TRusk_KDraw::SetPointer(int32_t x, int32_t y) {
