@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/port.h"
+#include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
 #include "features/housing/layout/home_arrangement_window.h"
 #include "features/housing/layout/home_editor.h"
@@ -86,24 +87,38 @@ class HousingAnswers final : public HousingPort {
     hits.count = uint8_t(ZoneLayout->hitCount);
     return hits;
   }
+  // A race lays out the zone of its battle map, the map the battle takes as its own a moment
+  // later: the layout goes into that zone's slot, where the battle reads it back, not into the
+  // slot the entry's raw battle code would name.
   void LoadZoneLayout(int32_t map) override {
-    if (ZoneLayout) ZoneLayout->SetupZoneMap(map);
+    if (!ZoneLayout) return;
+    if (BattleState) BattleState->MapId = map;
+    layingOutRace_ = true;
+    ZoneLayout->SetupZoneMap(map);
   }
+  // A race's model already standing where its file puts it is not placed again: the zone slots
+  // outlive the battle, and every race would add its file once more.
   void SelectZoneModel(uint8_t model, uint8_t x, uint8_t y) override {
-    if (ZoneLayout) ZoneLayout->SelectZoneModel(model, x, y);
+    if (!ZoneLayout) return;
+    if (layingOutRace_ && ZoneLayout->building->HoldsAt(model, x, y)) return;
+    ZoneLayout->SelectZoneModel(model, x, y);
   }
   void SetupZoneScene() override {
     if (ZoneLayout) ZoneLayout->building->SetupZoneScene();
   }
   void BuildWalkMask() override {
+    layingOutRace_ = false;
     if (ZoneLayout) ZoneLayout->BuildWalkMask();
   }
   void ClearZoneLayout() override {
+    layingOutRace_ = false;
     if (ZoneLayout) ZoneLayout->building->ClearLayout();
   }
   void LoadLayoutModel(int32_t model) override {
     if (ZoneLayout) ZoneLayout->LoadModel(model >= 0 && model <= UINT16_MAX ? uint16_t(model) : 0);
   }
+  // From a race's zone set-up to its walk mask.
+  bool layingOutRace_ = false;
   // ---- end of headquarters zone layout ----
 
   // ---- Headquarters drawing ----

@@ -129,8 +129,7 @@ void TTAL_KDraw::StampModel(int32_t x, int32_t y, int32_t record) {
     const ModelPiece& piece = model.pieces[i];
     // Summed wide: a model file's offsets may be anything.
     const int64_t cx = int64_t(x) + piece.dx, cy = int64_t(y) + piece.dy;
-    if (InGrid(cx) && InGrid(cy))
-      StampPiece(piece.piece, int32_t(cx), int32_t(cy), record, layer);
+    if (InGrid(cx) && InGrid(cy)) StampPiece(piece.piece, int32_t(cx), int32_t(cy), record, layer);
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "battle/engine/battle_state.h"
 #include "features/housing/layout/zone_pictures.h"
-#include "gfx/wb_pic.h"
 #include "platform/files.h"
 #include "world/men/man_manager.h"
 
@@ -130,6 +129,13 @@ void TRusk_KBuildingNPC::CountRecord(int32_t slot) {
 uint16_t TRusk_KBuildingNPC::ZoneModelAt(int32_t record) const {
   if (record < 0 || record >= kRecords) return 0;
   return slots[size_t(CurrentSlot())][size_t(record)].model;
+}
+
+bool TRusk_KBuildingNPC::HoldsAt(uint16_t model, int32_t x, int32_t y) const {
+  const Slot& records = slots[size_t(CurrentSlot())];
+  return std::any_of(records.begin(), records.end(), [&](const ZoneObjRd& r) {
+    return r.model == model && r.x == x && r.y == y;
+  });
 }
 
 void TRusk_KBuildingNPC::RebuildFromZone() {

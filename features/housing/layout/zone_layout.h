@@ -48,6 +48,10 @@ struct TRusk_NPCModule {
   uint16_t model = 0;
 };
 
+// The ways pieces are stamped for a record: they differ in the sprite beasts' cells and in
+// sorting (all but kStampModel sort the layer).
+enum class ZoneStamp : uint8_t { kPlaceInZone, kStampModel, kEditorPlace, kPlaceInEditing };
+
 class TRusk_KDraw;
 
 class TRusk_KBuildingNPC {
@@ -81,9 +85,12 @@ class TRusk_KBuildingNPC {
                         uint8_t layer);
   // The model of a record of the current slot; 0 outside 0..1499.
   uint16_t ZoneModelAt(int32_t record) const;
+  // The current slot holds the model anchored at the cell.
+  bool HoldsAt(uint16_t model, int32_t x, int32_t y) const;
   // The drawing and walk mask again from the current slot.
   void RebuildFromZone();
-  // The banners and the fixed objects (beasts, fortress buildings) of the zone.
+  // The banners and the fixed objects (beasts, fortress buildings) of the zone that do not
+  // stand in its slot yet.
   void SetupZoneScene();
   // The drawing, the mask and the current slot (with slot 0) emptied.
   void ClearLayout();
@@ -152,6 +159,8 @@ class TRusk_KDraw final : public LayoutGrid {
   // The zone map's scene, rectangles and grid size, then the objects from its slot.
   void SetupZoneMap(int32_t map);
   void BuildWalkMask();
+  // The footprints of a list's object-layer records blocked, the gates' passages left open.
+  void BlockObjects(const TRusk_KBuildingNPC::Slot& records);
   // The runs of open ground of a fortress map 9606-9613 and its cells blocked again.
   void OpenFortressArea(int32_t map);
   // The way in of a fortress map (only outside battles).
@@ -162,6 +171,8 @@ class TRusk_KDraw final : public LayoutGrid {
   void PlaceInZone(int32_t x, int32_t y);
   // The current model's pieces for an existing record, unsorted.
   void StampModel(int32_t x, int32_t y, int32_t record);
+  // The current model's pieces for a record, stamped the given way.
+  void StampPieces(int32_t x, int32_t y, int32_t record, ZoneStamp how);
   // A piece into the first free record of its layer (layers 0-2; none free: nothing); the layer
   // sorted by depth, then pixel x, when `sort`.
   void StampPiece(uint16_t piece, int32_t cellX, int32_t cellY, int32_t record, int32_t layer,
@@ -210,7 +221,7 @@ class TRusk_KDraw final : public LayoutGrid {
   // A layer known to be in drawing order takes a sorted piece by insertion alone.
   std::array<bool, kLayers> layerSorted{true, true, true};
   std::array<int32_t, kLayers> freeHints{};  // where the search for a free record starts
-  std::vector<WallEntry> walls;  // 300 x 300 x 3, by x, then y, then layer
+  std::vector<WallEntry> walls;              // 300 x 300 x 3, by x, then y, then layer
   std::vector<ZoneKindRd> defenceList, hallList, fortressList;
   std::array<int32_t, kHitEntries> hitList{};
   int32_t hitCount = 0;
@@ -303,9 +314,6 @@ class TRusk_KDraw final : public LayoutGrid {
 
  private:
   int32_t FirstFree(int32_t layer);
-  // The current model's pieces for a record: sorted and at the placing cells of the sprite
-  // beasts when `placing`, else unsorted at their rebuilding cells.
-  void StampPieces(int32_t x, int32_t y, int32_t record, bool placing);
 };
 
 inline Global<TRusk_KDraw> ZoneLayout;

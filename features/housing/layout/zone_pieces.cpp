@@ -16,13 +16,17 @@ constexpr int32_t kWallVariants = 3;
 constexpr uint16_t kFirstBeastSprite = 1006;  // models 160, 161, 162 draw 1006, 1007, 1008
 constexpr uint16_t kFirstSpriteBeast = 160, kLastSpriteBeast = 162;
 
-// Where a sprite beast's one piece stands relative to its anchor, by the operation that stamps
-// it: placing sorted, and rebuilding.
+// Where a sprite beast's one piece stands relative to its anchor (models 160, 161, 162), by the
+// way it is stamped (ZoneStamp's order).
 struct ZoneSpriteOffset {
   int32_t dx, dy;
 };
-constexpr ZoneSpriteOffset kZonePlacedSprite[] = {{0, 1}, {1, 1}, {1, 2}};
-constexpr ZoneSpriteOffset kZoneStampedSprite[] = {{0, 1}, {0, 1}, {0, 2}};
+constexpr ZoneSpriteOffset kZoneSpriteOffsets[][3] = {
+    {{0, 1}, {1, 1}, {1, 2}},  // placing in the zone
+    {{0, 1}, {0, 1}, {0, 2}},  // rebuilding
+    {{0, 1}, {0, 1}, {0, 1}},  // the editor's placing
+    {{0, 1}, {0, 1}, {0, 0}},  // placing in the editing list
+};
 
 bool ZoneDrawsBefore(const LayoutDrawRecord& a, const LayoutDrawRecord& b) {
   // Free records go after every used one.
@@ -69,26 +73,27 @@ void TRusk_KDraw::PlaceInZone(int32_t x, int32_t y) {
                                                  model.height, model.width, uint8_t(layer));
   // A full slot stamps nothing: the pieces would belong to no record.
   if (record < 0) return;
-  StampPieces(x, y, record, true);
+  StampPieces(x, y, record, ZoneStamp::kPlaceInZone);
 }
 
 void TRusk_KDraw::StampModel(int32_t x, int32_t y, int32_t record) {
-  StampPieces(x, y, record, false);
+  StampPieces(x, y, record, ZoneStamp::kStampModel);
 }
 
-void TRusk_KDraw::StampPieces(int32_t x, int32_t y, int32_t record, bool placing) {
+void TRusk_KDraw::StampPieces(int32_t x, int32_t y, int32_t record, ZoneStamp how) {
+  const bool sort = how != ZoneStamp::kStampModel;
   const uint16_t number = currentModelNumber;
   const int32_t layer = LayerOfType(model.type);
   if (number == kStoneWall || number == kWoodWall) {
     const uint16_t first = number == kStoneWall ? kStoneWallFirstPiece : kWoodWallFirstPiece;
     const uint16_t piece = uint16_t(first + SharedRandom(kWallVariants));
     if (WallEntry* wall = WallAt(x, y, layer)) *wall = {piece, record};
-    StampPiece(piece, x, y, record, layer, placing);
+    StampPiece(piece, x, y, record, layer, sort);
     return;
   }
   if (number >= kFirstSpriteBeast && number <= kLastSpriteBeast) {
     const size_t beast = size_t(number - kFirstSpriteBeast);
-    const ZoneSpriteOffset at = placing ? kZonePlacedSprite[beast] : kZoneStampedSprite[beast];
+    const ZoneSpriteOffset at = kZoneSpriteOffsets[size_t(how)][beast];
     StampPiece(uint16_t(kFirstBeastSprite + beast), x + at.dx, y + at.dy, record, kObjectLayer,
                false);
     return;
@@ -98,7 +103,7 @@ void TRusk_KDraw::StampPieces(int32_t x, int32_t y, int32_t record, bool placing
     // Summed wide: a model file's offsets may be anything.
     const int64_t cx = int64_t(x) + piece.dx, cy = int64_t(y) + piece.dy;
     if (InGrid(cx) && InGrid(cy))
-      StampPiece(piece.piece, int32_t(cx), int32_t(cy), record, layer, placing);
+      StampPiece(piece.piece, int32_t(cx), int32_t(cy), record, layer, sort);
   }
 }
 

@@ -226,8 +226,10 @@ void TRusk_KDraw::BuildWalkMask() {
   if (!IsFortressMap(map)) SetRect(freeRect, false);
   OpenFortressArea(map);
   if (!BattleState) OpenFortressGate(map);
-  const TRusk_KBuildingNPC::Slot& records =
-      building->slots[size_t(TRusk_KBuildingNPC::CurrentSlot())];
+  BlockObjects(building->slots[size_t(TRusk_KBuildingNPC::CurrentSlot())]);
+}
+
+void TRusk_KDraw::BlockObjects(const TRusk_KBuildingNPC::Slot& records) {
   for (const ZoneObjRd& r : records) {
     if (r.model == 0 || r.layer != kObjectLayer) continue;
     SetRect({r.x - r.width + 1, r.y - r.depth + 1, r.x, r.y}, true);
@@ -257,6 +259,8 @@ void TRusk_KDraw::OpenFortressGate(int32_t map) {
 
 // ---- TRusk_KBuildingNPC ----
 
+// A fixed object already standing in the slot is not placed again: rebuilding a zone whose
+// last record is no beast, and a race laid out over a zone, would otherwise double them.
 void TRusk_KBuildingNPC::SetupZoneScene() {
   const int32_t battleMap = SiegeBattleMap();
   const bool besieged = battleMap != 0;
@@ -267,7 +271,7 @@ void TRusk_KBuildingNPC::SetupZoneScene() {
       if (slot < column.firstSlot || slot > column.lastSlot) continue;
       layout_.LoadModel(kZoneBanner);
       for (int32_t y = column.firstY; y <= column.lastY; y += kZoneBannerStep)
-        layout_.PlaceInZone(column.x, y);
+        if (!HoldsAt(kZoneBanner, column.x, y)) layout_.PlaceInZone(column.x, y);
       break;
     }
   }
@@ -276,8 +280,10 @@ void TRusk_KBuildingNPC::SetupZoneScene() {
     if (set.map != map) continue;
     for (const ZoneFixedRun& run : {set.beast, set.hall}) {
       for (size_t i = 0; i < run.count; ++i) {
-        layout_.LoadModel(run.objects[i].model);
-        layout_.PlaceInZone(run.objects[i].x, run.objects[i].y);
+        const ZoneFixedObject& fixed = run.objects[i];
+        if (HoldsAt(fixed.model, fixed.x, fixed.y)) continue;
+        layout_.LoadModel(fixed.model);
+        layout_.PlaceInZone(fixed.x, fixed.y);
       }
     }
   }

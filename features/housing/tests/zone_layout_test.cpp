@@ -23,6 +23,8 @@
 #include "tools/content_writer/scene_writer.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
@@ -333,12 +335,19 @@ TEST_F(ZoneLayoutTest, DrawLayersWallsAndSprites) {
   };
   using Sprite = std::tuple<uint16_t, int32_t, int32_t>;
   EXPECT_EQ(sprites(), (std::vector<Sprite>{{1006, 80, 81}, {1007, 81, 81}, {1008, 81, 82}}));
-  layout_->ClearLayers();
-  for (int32_t i = 0; i < 3; ++i) {
-    layout_->LoadModel(Slot(slot)[size_t(i)].model);
-    layout_->StampModel(80, 80, i);
+  const std::pair<ZoneStamp, std::vector<Sprite>> ways[] = {
+      {ZoneStamp::kStampModel, {{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 82}}},
+      {ZoneStamp::kEditorPlace, {{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 81}}},
+      {ZoneStamp::kPlaceInEditing, {{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 80}}},
+  };
+  for (const auto& [how, expected] : ways) {
+    layout_->ClearLayers();
+    for (int32_t i = 0; i < 3; ++i) {
+      layout_->LoadModel(Slot(slot)[size_t(i)].model);
+      layout_->StampPieces(80, 80, i, how);
+    }
+    EXPECT_EQ(sprites(), expected) << int(how);
   }
-  EXPECT_EQ(sprites(), (std::vector<Sprite>{{1006, 80, 81}, {1007, 80, 81}, {1008, 80, 82}}));
 }
 
 // Each zone map loads its scene and rectangles; the grid is the last scene's size plus 100
@@ -382,6 +391,35 @@ TEST_F(ZoneLayoutTest, ScenesOfTheZoneMaps) {
   EXPECT_EQ(layout_->gridH, 900);
 }
 
+// Entering a zone map (scene mode 6) through the port: the zone laid out from its slot, the
+// own man moved off the beast onto a free cell, the map sized to the grid; the way back from a
+// battle does the same in mode 6.
+TEST_F(ZoneLayoutTest, EnteringAZoneMapAndComingBackFromABattle) {
+  SceneEntryWriter scene(310, 95);  // the grid the fixture set: 6300 x 2000
+  scene.mapWidth = 6200;
+  scene.mapHeight = 1900;
+  dir_.Write("dat/WSG8.dat", MrgWriter().Add("1234", scene.Build()).Build());
+  SceneHandle.Create();
+  InstallHousingAnswers();
+  SceneCtrl.Create().sceneMode = 6;
+  MapCtrl.Create();
+  const MapPoint beast = layout_->CellToPixel(32, 64);
+  GetOwnMan()->PlaceAt(beast.x, beast.y, 0);
+  Reach<HousingPort>().EnterLayoutMap(6, 9601);
+  EXPECT_EQ(std::pair(MapCtrl->MapWidth, MapCtrl->MapHeight), std::pair(6300, 2000));
+  EXPECT_EQ(PlacedIn(2).size(), 9u) << "the banners and the beast";
+  const LayoutCell own = layout_->PixelToCell(GetOwnMan()->GetX(), GetOwnMan()->GetY());
+  EXPECT_EQ(own, (LayoutCell{33, 64})) << "the first free neighbour of the beast's anchor";
+
+  SceneCtrl->sceneMode = 2;
+  GetOwnMan()->PlaceAt(beast.x, beast.y, 0);
+  Reach<HousingPort>().ReloadLayoutAfterBattle(6);
+  EXPECT_EQ(SceneCtrl->sceneMode, 6);
+  EXPECT_EQ(PlacedIn(2).size(), 9u) << "the beast closes the slot: nothing added again";
+  const LayoutCell back = layout_->PixelToCell(GetOwnMan()->GetX(), GetOwnMan()->GetY());
+  EXPECT_FALSE(layout_->IsCellBlocked(back.a, back.b));
+}
+
 // Rebuilding adds the fixed objects unless the slot's last counted record is a beast.
 TEST_F(ZoneLayoutTest, RebuildingFromTheZone) {
   layout_->freeRect = {20, 45, 93, 84};
@@ -394,6 +432,59 @@ TEST_F(ZoneLayoutTest, RebuildingFromTheZone) {
   EXPECT_EQ(Building().counts[0], 10);
   EXPECT_TRUE(layout_->IsCellBlocked(40, 60));
   EXPECT_FALSE(layout_->IsCellBlocked(41, 60));
+}
+
+// Zones whose last record is no beast (9600 and the maps without a slot, the fortress maps)
+// are rebuilt at every entry: their fixed objects stay single.
+TEST_F(ZoneLayoutTest, RebuildingKeepsTheFixedObjectsSingle) {
+  for (const auto& [map, slot, fixed] :
+       {std::tuple{9600, 0, 8}, {9614, 0, 8}, {9606, 12, 8 + 6}, {9608, 16, 7 + 5}}) {
+    StandOn(uint16_t(map));
+    Building().ClearLayout();
+    layout_->SelectZoneModel(kStoneWall, 40, 60);
+    Building().SetupZoneScene();
+    const std::vector<Placed> laidOut = PlacedIn(slot);
+    ASSERT_EQ(laidOut.size(), size_t(fixed) + 1) << map;
+    for (int entry = 0; entry < 3; ++entry) layout_->SetupZoneMap(map);
+    EXPECT_EQ(PlacedIn(slot), laidOut) << map;
+    EXPECT_EQ(Building().counts[size_t(slot)], fixed + 1) << map;
+  }
+}
+
+// A race lays its file out in the slot of its zone map, where the battle reads it back, over
+// the zone's own layout; a race run again adds nothing more.
+TEST_F(ZoneLayoutTest, RacesLayOutTheirZoneOnce) {
+  InstallHousingAnswers();
+  HousingPort& port = Reach<HousingPort>();
+  StandOn(9602);
+  port.ClearZoneLayout();
+  port.SelectZoneModel(2, 50, 70);
+  port.SetupZoneScene();
+  port.BuildWalkMask();
+  const std::vector<Placed> zone = PlacedIn(4);
+  StandOn(9001);
+  for (int race = 0; race < 2; ++race) {
+    Besiege(11, 999912);  // the entry's battle code; the battle's map becomes 9602
+    port.LoadZoneLayout(9602);
+    port.SelectZoneModel(kStoneWall, 40, 60);
+    port.SelectZoneModel(kStoneWall, 41, 60);
+    port.SetupZoneScene();
+    port.BuildWalkMask();
+    EXPECT_EQ(BattleState->MapId, 9602);
+    std::vector<Placed> expected = zone;
+    expected.insert(expected.end(), {{kStoneWall, 40, 60}, {kStoneWall, 41, 60}});
+    EXPECT_EQ(PlacedIn(4), expected) << race;
+    EXPECT_TRUE(PlacedIn(24).empty()) << "the zone of 9612 is left alone";
+    port.LoadZoneSlot(4);
+    EXPECT_EQ(port.ZoneObjects().size(), expected.size()) << race;
+    BattleState.Free();
+  }
+  // Outside races a layout is taken as sent.
+  StandOn(9602);
+  port.ClearZoneLayout();
+  port.SelectZoneModel(kStoneWall, 40, 60);
+  port.SelectZoneModel(kStoneWall, 40, 60);
+  EXPECT_EQ(PlacedIn(4).size(), 2u);
 }
 
 // The battle's view: counted records of slot 0, objects on a cell, states by record.

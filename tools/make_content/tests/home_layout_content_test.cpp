@@ -13,28 +13,14 @@
 #include "features/housing/layout/layout_model_format.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
-#include "tests/support/temp_dir.h"
-#include "tools/make_content/output_folder.h"
+#include "tools/make_content/tests/step_folder_fixture.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
 
 namespace fmt = layout_model_format;
 
-class HomeLayoutContentTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WriteHomeLayoutContent(OutputFolder(dir_.Path()));
-    saved_ = DataRoot;
-    DataRoot = dir_.Path();
-  }
-  void TearDown() override {
-    FreeAllGlobals();
-    DataRoot = saved_;
-  }
-  TempDir dir_;
-  std::string saved_;
-};
+using HomeLayoutContentTest = StepFolderTest<WriteHomeLayoutContent>;
 
 std::string EntryOf(uint16_t piece) {
   char name[16];

@@ -12,28 +12,14 @@
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "features/housing/layout/layout_model_format.h"
-#include "tests/support/temp_dir.h"
-#include "tools/make_content/output_folder.h"
+#include "tools/make_content/tests/step_folder_fixture.h"
 #include "world/scene/scene_handle.h"
 
 namespace {
 
 namespace fmt = layout_model_format;
 
-class ZoneLayoutContentTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WriteZoneLayoutContent(OutputFolder(dir_.Path()));
-    saved_ = DataRoot;
-    DataRoot = dir_.Path();
-  }
-  void TearDown() override {
-    FreeAllGlobals();
-    DataRoot = saved_;
-  }
-  TempDir dir_;
-  std::string saved_;
-};
+using ZoneLayoutContentTest = StepFolderTest<WriteZoneLayoutContent>;
 
 TEST_F(ZoneLayoutContentTest, EveryModelNamesAPieceOfThePieceTable) {
   const std::string pieces = dir_.Read("pic/rusk_Kbjs.pkb");
