@@ -18,6 +18,8 @@
 #include "features/housing/layout/zone_edit.h"
 #include "features/housing/layout/zone_entry.h"
 #include "features/housing/layout/zone_layout.h"
+#include "features/housing/layout/zone_store_form.h"
+#include "features/housing/layout/zone_store_menu.h"
 #include "features/housing/layout/zone_work_form.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
@@ -199,6 +201,16 @@ class HousingAnswers final : public HousingPort {
   // ---- end of headquarters layout window and editing ----
 
   // ---- Headquarters storage, cabinet menu and plans ----
+  bool ZoneStoreWindowOpen() const override { return bool(ZoneStoreForm); }
+  void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& entries) override {
+    TRusk_ZoneStoreForm& form = OpenZoneStoreForm();
+    for (const HeadquartersStoreEntry& entry : entries)
+      form.AddRecord(entry.code, entry.total, entry.used);
+  }
+  void ShowStoreList() override {
+    if (ZoneStoreForm) ZoneStoreForm->RefreshList();
+  }
+  void OpenCabinetMenu() override { OpenBoxSelectMenu(); }
   // ---- end of headquarters storage, cabinet menu and plans ----
 
   // ---- Houses and plots ----

@@ -180,6 +180,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {147, 4, "headquarters layout", "value:2"},
       {147, 6, "compose request value", "value:2"},
       {147, 7, "headquarters layout confirmed", ""},
+      {147, 10, "headquarters cabinet items", "k:1"},
       {147, 15, "building materials", "*(material:1,amount:4)"},
       {154, -1, "man order", "man:4"},
       // Events, services and the command panel.

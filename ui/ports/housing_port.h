@@ -147,8 +147,8 @@ class HousingPort {
   // A press on a headquarters object's stand-in (a bed, a cabinet, a guardian beast).
   virtual void ClickZoneModule(void* /*object*/) { NotBuilt("ClickZoneModule"); }
   virtual void ClearZoneLayout() { NotBuilt("ClearZoneLayout"); }
-  // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
-  // every case.
+  // TRusk_ZoneStoreForm: made visible and registered when absent, each entry added to its stock
+  // (AddRecord); ShowStoreList refills its list (RefreshList) in every case.
   virtual bool ZoneStoreWindowOpen() const { return false; }
   virtual void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& /*entries*/) {
     NotBuilt("OpenStoreWindow");

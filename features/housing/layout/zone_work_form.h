@@ -5,9 +5,11 @@
 // removing gives back. It lives from the server's grant to the end of the arrangement.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "features/housing/layout/layout_work_window.h"
+#include "features/housing/layout/zone_plans_file.h"
 #include "ui/form_global.h"
 
 class TRusk_ListBox5;
@@ -52,11 +54,31 @@ class TRusk_ZoneWorkForm final : public LayoutWorkWindow {
   void GridClick();
 
   // ---- headquarters saved plans ----
-  // The plan file read when the window is made; the store and load buttons of the fortress
-  // zones. Their bodies belong to the saved plans (zone_work_form_plans.cpp waits for them).
+  // The fortress zones' plans (zone_plans.cpp): the file read when the window is made; the store
+  // and load buttons open the shared choice window on the zone's five plans.
+  static constexpr int32_t kBalanceCounters = 62;  // 11 defence, 42 hall, 9 fortress entries
   void ReadPlanFile();
   void SavePlanClick();
   void LoadPlanClick();
+  // The choice window's pick: the plan's name shown; loading also shows what it would leave.
+  void PlanSelected(int32_t plan);
+  // Its answer: -1 keeps the plan picked last; OK stores or loads, cancelling a load shows the
+  // kinds again.
+  void PlanChosen(bool confirmed, int32_t plan);
+  // Stores the editing list into the chosen plan or puts the plan in its place; both end the
+  // arrangement as finishing does.
+  void SavePlan();
+  // Whether a record of the editing list goes into a plan: no beasts, no banners of column 90,
+  // and on the fortress zones none of their fixed objects.
+  bool IsPlanObject(int32_t record) const;
+  // `amount` added to the balance of every catalogue entry whose base model is the model.
+  void CountPlanObject(uint16_t model, int32_t amount);
+  // The balance of the scene's kinds in the list: the name padded to 12 bytes, then the count.
+  void FillBalanceList();
+
+  ZonePlansFile planFile;
+  int32_t chosenPlan = -1;
+  std::array<int32_t, kBalanceCounters> balance{};
   // ---- end of headquarters saved plans ----
 
   TRusk_ListBox5* list = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "base/errors.h"
@@ -301,6 +302,43 @@ TEST_F(HeadquartersTest, TheStorageListLeavesMaterialsOutOnHeadquartersMaps) {
   work.storeWindow = true;
   Dispatch(180, Bytes{7}.U16(9600).Zeros(4).U8(1).str());
   EXPECT_EQ(TakeCalls(), Strings{"ShowStoreList"}) << "an open window is only shown again";
+}
+
+// Bad input: a storage list cut anywhere lists its whole entries (a cut header ends the
+// message); every hidden kind stays out on the fortress maps.
+TEST_F(HeadquartersTest, TheStorageListKeepsItsWholeEntriesAtEveryLength) {
+  OnMap(9606);
+  const uint8_t hidden[] = {2, 12, 13, 42, 75, 76, 79, 81, 85, 90};
+  Bytes entries;
+  for (uint8_t kind : hidden) entries.U8(kind).U16(1).U16(0);
+  entries.U8(1).U16(5).U16(2).U8(91).U16(3).U16(4);
+  const std::string full = Bytes{7}.U16(9606).Zeros(4).Raw(entries.str()).str();
+  const Strings shown = {" 1:5/2", " 91:3/4"};
+  const size_t firstShown = 7 + 5 * std::size(hidden) + 5;
+  for (size_t length = 1; length <= full.size(); ++length) {
+    const std::string cut = full.substr(0, length);
+    if (length < 7) {
+      EXPECT_THROW(Dispatch(180, cut), RangeError) << length;
+      EXPECT_TRUE(TakeCalls().empty()) << length;
+      continue;
+    }
+    Dispatch(180, cut);
+    std::string opened = "OpenStoreWindow";
+    if (length >= firstShown) opened += shown[0];
+    if (length >= firstShown + 5) opened += shown[1];
+    EXPECT_EQ(TakeCalls(), (Strings{opened, "ShowStoreList"})) << length;
+  }
+}
+
+TEST_F(HeadquartersTest, TheCabinetAnswerCutShortOpensNothing) {
+  const std::string full = Bytes{9, 0, 2}.str();
+  for (size_t length = 1; length < full.size(); ++length) {
+    EXPECT_THROW(Dispatch(180, full.substr(0, length)), RangeError) << length;
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_TRUE(TakeNotices().empty());
+  }
+  Dispatch(180, full);
+  EXPECT_EQ(TakeCalls(), Strings{"OpenCabinetMenu"}) << "any answer but 1 opens the menu";
 }
 
 TEST_F(HeadquartersTest, LayingOutTheHeadquarters) {

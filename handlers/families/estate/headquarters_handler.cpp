@@ -35,6 +35,7 @@ constexpr uint16_t kFirstHqMap = 9606, kLastHqMap = 9613;
 constexpr uint8_t kMemberLayingOut = 6, kLayoutArrived = 7;
 constexpr size_t kMaxStockAmounts = 4;
 constexpr int32_t kMaxCabinetRecords = 1001;
+constexpr size_t kStoreEntryBytes = 5;  // [kind:1][total:2][used:2]
 
 std::string CityName(uint8_t city) {
   if (city < 1 || city > 8) throw RangeError("message 180: city outside 1..8");
@@ -139,13 +140,15 @@ void StorageList(FamilyBody& body) {
   if (!Reach<HousingPort>().ZoneStoreWindowOpen()) {
     const bool filtered = OnHeadquartersMap();
     std::vector<HeadquartersStoreEntry> entries;
-    while (!body.AtEnd()) {
+    // A cut last entry is left out; the whole ones before it are listed.
+    while (body.Remaining() >= kStoreEntryBytes) {
       HeadquartersStoreEntry entry;
       entry.code = body.Byte();
       entry.total = body.Word();
       entry.used = body.Word();
       if (!filtered || !HiddenOnHeadquarters(entry.code)) entries.push_back(entry);
     }
+    if (!body.AtEnd()) WriteErrorLog("message 180/7: a storage entry cut short, left out");
     Reach<HousingPort>().OpenStoreWindow(entries);
   }
   Reach<HousingPort>().ShowStoreList();

@@ -18,6 +18,7 @@
 #include "ui/ports/scene_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/vorn_memo.h"
+#include "ui/wb_button.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_answers.h"
