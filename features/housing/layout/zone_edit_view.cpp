@@ -64,8 +64,9 @@ void TRusk_KDraw::DrawEditorMarks() {
 
 void TRusk_KDraw::DrawPreview() {
   const TRusk_ZoneWorkForm* window = ZoneWorkForm.get();
+  if (!window) return;
   const LayoutCell cell = ScreenToCell(pointerX, pointerY);
-  if (window && (window->tool == kToolRemove || window->tool == kToolMove)) {
+  if (window->tool == kToolRemove || window->tool == kToolMove) {
     const EditorMarker marker =
         window->tool == kToolRemove ? EditorMarker::kRemove : EditorMarker::kMove;
     const MapPoint at = ZoneScreenPointOf(*this, cell.a, cell.b);
@@ -74,6 +75,7 @@ void TRusk_KDraw::DrawPreview() {
   }
   if (currentModelNumber == 0) return;
   lastValid = PlacementTest(cell.a, cell.b) ? 1 : 0;
+  if (!cache) return;
   const int32_t layer = LayerOfType(model.type);
   for (size_t i = 0; i < model.pieceCount; ++i) {
     const ModelPiece& piece = model.pieces[i];
@@ -85,7 +87,8 @@ void TRusk_KDraw::DrawPreview() {
     draw.layer = layer;
     draw.cellX = cell.a + piece.dx;
     draw.cellY = cell.b + piece.dy;
-    DrawPieceAt(draw);
+    // The model's own pieces: a wall in hand is not joined with the walls around it.
+    cache->DrawPiece(draw);
   }
 }
 
