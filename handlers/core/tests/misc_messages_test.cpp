@@ -373,10 +373,12 @@ TEST_F(HeadquartersTest, LayingOutTheHeadquarters) {
   Dispatch(180, Bytes{5, 1}.str());
   EXPECT_EQ(SceneCtrl->sceneMode, 1);
   EXPECT_THROW(Dispatch(180, Bytes{5, 2}.I32(78).str()), RangeError);
+  Dispatch(180, Bytes{6, 1}.str());
+  EXPECT_EQ(TakeNotices(), Strings{"布置总坛成功"});
   Dispatch(180, Bytes{6, 2}.str());
+  EXPECT_EQ(TakeNotices(), Strings{"布置总坛失败"});
   Dispatch(180, Bytes{8, 1, 2, 3}.str());
   Dispatch(180, Bytes{4}.I32(1).I32(2).str());
-  TakeNotices();
   const Strings calls = TakeCalls();
   EXPECT_EQ(Strings(calls.begin() + 3, calls.end()),
             (Strings{"StartZoneLayoutEdit", "ClearLayout", "SelectZoneModel 1 2 3",
