@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/home_piece_cache.h"
+#include "features/housing/layout/zone_layout.h"
 #include "features/housing/tests/layout_table_bytes.h"
 #include "gfx/sprites/frame_pics.h"
 #include "handlers/core/receive_dispatch.h"
@@ -188,5 +189,29 @@ void BM_HomeInteriorFrame(benchmark::State& state) {
   FreeAllGlobals();
 }
 BENCHMARK(BM_HomeInteriorFrame)->Unit(benchmark::kMicrosecond);
+
+// The headquarters editor's grid of closed cells: the 201 x 201 cells round the screen's origin
+// cell tested each frame, the blocked ones and those past the fortress zone's last column marked
+// with the "Mark12" marker. Half the ground of fortress zone 9606 lies open.
+void BM_ZoneBlockedCells(benchmark::State& state) {
+  MapDataRoot root;
+  MrgWriter pictures;
+  pictures.Add("Mark12", EightBitEntry(96, 132, {0, 0x07E0}, std::vector<uint8_t>(96 * 132, 1)));
+  root.Dir().Write("pic/KComMrg.Mrg", pictures.Build());
+  CreateFramePictures();
+  SceneCtrl.Create().sceneMode = 7;
+  ManManager.Create(1).AddOwnMan();
+  GetOwnMan()->map = 9606;
+  TRusk_KDraw& layout = ZoneLayout.Create();
+  layout.gridW = layout.gridH = 14400;
+  layout.FillMask(0xFF);
+  layout.SetRect({60, 80, 200, 160}, false);
+  layout.viewX = 4000;
+  layout.viewY = 2000;
+  layout.originCell = layout.ScreenOriginCell(layout.viewX, layout.viewY);
+  for (auto _ : state) layout.DrawBlockedCells();
+  FreeAllGlobals();
+}
+BENCHMARK(BM_ZoneBlockedCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -203,7 +203,7 @@ class HousingAnswers final : public HousingPort {
 
   // ---- Headquarters drawing ----
   void DrawZoneEditing() override {
-    if (ZoneLayout) ZoneLayout->DrawLayoutAlone(ZoneLayout->viewX, ZoneLayout->viewY);
+    if (ZoneLayout) ZoneLayout->DrawEditing(ZoneLayout->viewX, ZoneLayout->viewY);
   }
   bool IsZoneObjectModule(const void* object) const override {
     if (!ZoneLayout || !ZoneLayout->building || !object) return false;

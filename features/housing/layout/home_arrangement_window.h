@@ -7,13 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "features/housing/layout/layout_work_window.h"
 #include "ui/form_global.h"
-#include "ui/paged_list_boxes.h"
-#include "ui/wb_menu.h"
 
 class TTAL_ListBox5;
 
-class TTAL_HomeWorkForm final : public Twb_Form, public PagedListOwner {
+class TTAL_HomeWorkForm final : public LayoutWorkWindow {
  public:
   enum Tool : uint8_t { kPlace = 0, kDelete = 1, kMove = 2, kMoving = 3 };
   static constexpr int32_t kLockedLimit = 120;
@@ -22,20 +21,13 @@ class TTAL_HomeWorkForm final : public Twb_Form, public PagedListOwner {
 
   void Paint() override;
 
-  // The list: the tool is what the list box asks as its request count, a click on a line
-  // takes the place tool again, and the selected line's kind is selected every frame.
-  int32_t Page() const override { return page; }
-  uint8_t RequestCount() const override { return tool; }
-  void ResetRequestCount() override { tool = kPlace; }
-  void SelectEntry(int32_t line) override { SelectKind(line); }
-
   void RefreshKindList();
   void ClearLockedItems() { lockedCount = 0; }
   void AddLockedItem(uint16_t model, uint16_t x, uint16_t y);
   bool IsFreeToEdit(uint16_t model, uint16_t x, uint16_t y) const;
   void AddStoredCount(int32_t kind, uint16_t count);  // kind 1..22
 
-  void SelectKind(int32_t kind);  // 0..21
+  void SelectKind(int32_t kind) override;  // 0..21
   void NextVariant();
   bool TakeFromKind(uint16_t model);
   void GiveBackToKind(uint16_t firstModel);
@@ -46,8 +38,6 @@ class TTAL_HomeWorkForm final : public Twb_Form, public PagedListOwner {
   void FinishArrangement();
   void CancelArrangement();
 
-  uint8_t tool = kPlace;
-  int32_t page = 0;
   TTAL_ListBox5* list = nullptr;
   struct LockedItem {
     uint16_t model = 0, x = 0, y = 0;

@@ -5,7 +5,6 @@
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/home_layout.h"
 #include "features/housing/layout/layout_editing.h"
-#include "platform/keys.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -59,28 +58,19 @@ void DrawBlockedCells(const TTAL_KDraw& layout) {
 }  // namespace
 
 bool ForwardHomeEditorInput(InputTarget target, const KitInput& input) {
-  if (!HomeLayout) return false;
-  if (target == InputTarget::kHomeEditor) {
-    const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
-    return RouteEditorInput(*HomeLayout, mode, kHouseSceneMode, kHouseEditingSceneMode, input);
-  }
-  if (target != InputTarget::kHomeWorkWindow) return false;
-  const bool rightPress =
-      input.kind == InputKind::kMouseDown && input.button == platform::kButtonRight;
-  if (!rightPress || !HomeLayout->editing || !HomeWorkForm) return false;
-  HomeWorkForm->NextVariant();
-  return true;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  if (target != InputTarget::kHomeEditor && target != InputTarget::kHomeWorkWindow) return false;
+  return ForwardEditorInput(HomeLayout.get(), HomeWorkForm.get(),
+                            target == InputTarget::kHomeWorkWindow, mode, kHouseSceneMode,
+                            kHouseEditingSceneMode, input);
 }
 
 void TTAL_KDraw::PressScene() {
-  if (!editing) return;
-  SaveLayoutCopy();
-  buttonHeld = 1;
+  PressEditorScene(*this);
 }
 
 void TTAL_KDraw::ReleaseScene() {
-  buttonHeld = 0;
-  buttonReleased = 1;
+  ReleaseEditorScene(*this);
 }
 
 void TTAL_KDraw::SetPointer(int32_t x, int32_t y) {

@@ -83,6 +83,34 @@ bool RouteEditorInput(Layout& layout, uint8_t mode, uint8_t withMen, uint8_t alo
   }
 }
 
+// The editor's own input, or, for its window, the right press while a tool is active: the
+// current kind's next variant. True when taken.
+template <class Layout, class Window>
+bool ForwardEditorInput(Layout* layout, Window* window, bool toWindow, uint8_t mode,
+                        uint8_t withMen, uint8_t alone, const KitInput& input) {
+  if (!layout) return false;
+  if (!toWindow) return RouteEditorInput(*layout, mode, withMen, alone, input);
+  const bool rightPress =
+      input.kind == InputKind::kMouseDown && input.button == platform::kButtonRight;
+  if (!rightPress || !layout->editing || !window) return false;
+  window->NextVariant();
+  return true;
+}
+
+// A left press on the layout while a tool is active keeps the copy an undo brings back and
+// holds the button; the release lets it go.
+template <class Layout>
+void PressEditorScene(Layout& layout) {
+  if (!layout.editing) return;
+  layout.SaveLayoutCopy();
+  layout.buttonHeld = 1;
+}
+template <class Layout>
+void ReleaseEditorScene(Layout& layout) {
+  layout.buttonHeld = 0;
+  layout.buttonReleased = 1;
+}
+
 // The tool at the cell under the pointer, each tick while the button is held; a lifted object
 // goes down at the first tick of a press only, and then nothing is current.
 template <class Layout>

@@ -86,7 +86,7 @@ void TRusk_KDraw::DrawAllLayers(int32_t x, int32_t y) {
   }
 }
 
-void TRusk_KDraw::DrawLayoutAlone(int32_t x, int32_t y) {
+void TRusk_KDraw::DrawEditing(int32_t x, int32_t y) {
   animationCursor = 0;
   frameCounter = uint8_t((frameCounter + 1) % kZoneFrameCycle);
   // The editor's view moves with the pointer at the screen's edges before anything is drawn.

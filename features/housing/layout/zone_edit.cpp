@@ -19,9 +19,6 @@ constexpr uint8_t kSendLayout = 5;
 constexpr uint8_t kTypeUnplaceableA = 2, kTypeUnplaceableB = 3, kTypeFloor = 7;
 constexpr int32_t kFirstFortressMap = 9606, kLastFortressMap = 9613;
 constexpr uint16_t kBanner = 42, kBannerColumn = 90;
-constexpr uint16_t kWoodGate = 76, kStoneGate = 78;
-constexpr uint16_t kEditFirstSpriteBeast = 160, kEditLastSpriteBeast = 162,
-                   kEditFirstBeastSprite = 1006;
 // The cells before the guardian beasts of 9603 and 9604 that nothing may cover.
 constexpr FootprintArea kBeastFront{30, 62, 33, 65};
 
@@ -73,22 +70,6 @@ FootprintArea FootprintOfRecord(const ZoneObjRd& record) {
 
 TRusk_ZoneWorkForm* ZoneWindow() {
   return ZoneWorkForm.get();
-}
-
-// The current model's pieces for an editing record, each layer it reaches sorted again. The
-// sprite beasts' one piece is not sorted and stands a row below the anchor, or, for 162 loaded
-// from the zone, on it.
-void StampEditingPieces(TRusk_KDraw& layout, int32_t x, int32_t y, int32_t record, bool loading) {
-  const uint16_t model = layout.currentModelNumber;
-  if (model >= kEditFirstSpriteBeast && model <= kEditLastSpriteBeast) {
-    const int32_t dy = loading && model == kEditLastSpriteBeast ? 0 : 1;
-    layout.StampPiece(uint16_t(kEditFirstBeastSprite + (model - kEditFirstSpriteBeast)), x, y + dy,
-                      record, TRusk_KDraw::kObjectLayer, false);
-    return;
-  }
-  layout.StampModel(x, y, record);
-  const int32_t layer = TRusk_KDraw::LayerOfType(layout.model.type);
-  layout.SortLayer(layer);
 }
 
 }  // namespace
@@ -256,7 +237,7 @@ void TRusk_KDraw::PlaceAt(int32_t x, int32_t y) {
                                                     model.width, uint8_t(LayerOfType(model.type)));
   // The piece taken for a place the list has no room for goes back.
   if (record < 0) return window->GiveBackToKind(kind);
-  StampEditingPieces(*this, x, y, record, false);
+  StampPieces(x, y, record, ZoneStamp::kEditorPlace);
   if (showBlocked) RebuildEditMask();
 }
 
@@ -264,7 +245,7 @@ void TRusk_KDraw::PlaceInEditing(int32_t x, int32_t y) {
   if (currentModelNumber == 0 || !InGrid(x) || !InGrid(y)) return;
   const int32_t record = building->AddEditingRecord(currentModelNumber, x, y, model.height,
                                                     model.width, uint8_t(LayerOfType(model.type)));
-  if (record >= 0) StampEditingPieces(*this, x, y, record, true);
+  if (record >= 0) StampPieces(x, y, record, ZoneStamp::kPlaceInEditing);
 }
 
 // ---- removing and lifting ----
@@ -319,16 +300,7 @@ void TRusk_KDraw::RebuildEditMask() {
     }
   }
   OpenFortressArea(map);
-  for (const ZoneObjRd& record : building->editing) {
-    if (record.model == 0 || record.layer != kObjectLayer) continue;
-    const FootprintArea area = FootprintOfRecord(record);
-    SetRect({area.left, area.top, area.right, area.bottom}, true);
-    // The passages through the gates.
-    if (record.model == kWoodGate) SetCell(record.x, record.y - 2, false);
-    if (record.model == kStoneGate) {
-      for (int32_t dx = 0; dx < 4; ++dx) SetCell(record.x - dx, record.y - 2, false);
-    }
-  }
+  BlockObjects(building->editing);
 }
 
 bool TRusk_KDraw::ClosedToPlacing(int32_t x, int32_t y) const {

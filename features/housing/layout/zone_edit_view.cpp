@@ -25,28 +25,19 @@ MapPoint ZoneScreenPointOf(const TRusk_KDraw& layout, int32_t x, int32_t y) {
 }  // namespace
 
 bool ForwardZoneEditorInput(InputTarget target, const KitInput& input) {
-  if (!ZoneLayout) return false;
-  if (target == InputTarget::kHqEditor) {
-    const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
-    return RouteEditorInput(*ZoneLayout, mode, kHqSceneMode, kHqEditingSceneMode, input);
-  }
-  if (target != InputTarget::kHqWorkWindow) return false;
-  const bool rightPress =
-      input.kind == InputKind::kMouseDown && input.button == platform::kButtonRight;
-  if (!rightPress || !ZoneLayout->editing || !ZoneWorkForm) return false;
-  ZoneWorkForm->NextVariant();
-  return true;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  if (target != InputTarget::kHqEditor && target != InputTarget::kHqWorkWindow) return false;
+  return ForwardEditorInput(ZoneLayout.get(), ZoneWorkForm.get(),
+                            target == InputTarget::kHqWorkWindow, mode, kHqSceneMode,
+                            kHqEditingSceneMode, input);
 }
 
 void TRusk_KDraw::PressScene() {
-  if (!editing) return;
-  SaveLayoutCopy();
-  buttonHeld = 1;
+  PressEditorScene(*this);
 }
 
 void TRusk_KDraw::ReleaseScene() {
-  buttonHeld = 0;
-  buttonReleased = 1;
+  ReleaseEditorScene(*this);
 }
 
 void TRusk_KDraw::SetPointer(int32_t x, int32_t y) {
@@ -73,8 +64,9 @@ void TRusk_KDraw::DrawEditorMarks() {
 
 void TRusk_KDraw::DrawPreview() {
   const TRusk_ZoneWorkForm* window = ZoneWorkForm.get();
+  if (!window) return;
   const LayoutCell cell = ScreenToCell(pointerX, pointerY);
-  if (window && (window->tool == kToolRemove || window->tool == kToolMove)) {
+  if (window->tool == kToolRemove || window->tool == kToolMove) {
     const EditorMarker marker =
         window->tool == kToolRemove ? EditorMarker::kRemove : EditorMarker::kMove;
     const MapPoint at = ZoneScreenPointOf(*this, cell.a, cell.b);
@@ -83,6 +75,7 @@ void TRusk_KDraw::DrawPreview() {
   }
   if (currentModelNumber == 0) return;
   lastValid = PlacementTest(cell.a, cell.b) ? 1 : 0;
+  if (!cache) return;
   const int32_t layer = LayerOfType(model.type);
   for (size_t i = 0; i < model.pieceCount; ++i) {
     const ModelPiece& piece = model.pieces[i];
@@ -94,7 +87,8 @@ void TRusk_KDraw::DrawPreview() {
     draw.layer = layer;
     draw.cellX = cell.a + piece.dx;
     draw.cellY = cell.b + piece.dy;
-    DrawPieceAt(draw);
+    // The model's own pieces: a wall in hand is not joined with the walls around it.
+    cache->DrawPiece(draw);
   }
 }
 

@@ -242,7 +242,7 @@ class TRusk_KDraw final : public LayoutGrid {
   // Layers 0, 1 and 2, tint 0 (the editing view's).
   void DrawAllLayers(int32_t viewX, int32_t viewY);
   // Scene mode 7: the zone's ground and every layer.
-  void DrawLayoutAlone(int32_t viewX, int32_t viewY);
+  void DrawEditing(int32_t viewX, int32_t viewY);
   // Scene mode 6, each frame: the ground and the floor layer drawn, and the positions of the
   // object-layer records near the view for the map's depth list.
   void DrawInScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& objects);

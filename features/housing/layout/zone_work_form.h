@@ -8,15 +8,14 @@
 #include <array>
 #include <cstdint>
 
+#include "features/housing/layout/layout_work_window.h"
 #include "features/housing/layout/zone_plans_file.h"
 #include "ui/form_global.h"
-#include "ui/paged_list_boxes.h"
-#include "ui/wb_menu.h"
 
 class TRusk_ListBox5;
 class Twb_Button;
 
-class TRusk_ZoneWorkForm final : public Twb_Form, public PagedListOwner {
+class TRusk_ZoneWorkForm final : public LayoutWorkWindow {
  public:
   // 0..3 are the editor's tools (layout_editing.h); 4 and 5 the plan flows.
   enum Tool : uint8_t {
@@ -27,22 +26,14 @@ class TRusk_ZoneWorkForm final : public Twb_Form, public PagedListOwner {
     kStorePlan = 4,
     kLoadPlan = 5
   };
-  static constexpr int32_t kLinesPerPage = 10;
 
   TRusk_ZoneWorkForm();
 
   void Paint() override;
 
-  // The list: the tool is what the list box asks as its request count, a click on a line
-  // takes the place tool again, and the selected line's kind is chosen every frame.
-  int32_t Page() const override { return page; }
-  uint8_t RequestCount() const override { return tool; }
-  void ResetRequestCount() override { tool = kPlace; }
-  void SelectEntry(int32_t line) override { SelectKind(line); }
-
   // One line per kind of the scene's list: the name padded to 12 bytes, then the count.
   void RefreshKindList();
-  void SelectKind(int32_t line);
+  void SelectKind(int32_t line) override;
   // The server's count of a kind (75 stands for 76, 77 for 78) into every list's entries of it.
   void SetAvailable(uint8_t kind, uint16_t count);
   bool TakeFromKind(uint16_t kind);
@@ -90,8 +81,6 @@ class TRusk_ZoneWorkForm final : public Twb_Form, public PagedListOwner {
   std::array<int32_t, kBalanceCounters> balance{};
   // ---- end of headquarters saved plans ----
 
-  uint8_t tool = kPlace;
-  int32_t page = 0;
   TRusk_ListBox5* list = nullptr;
   Twb_Button* pageUpButton = nullptr;
   Twb_Button* pageDownButton = nullptr;

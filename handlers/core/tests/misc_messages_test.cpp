@@ -330,6 +330,23 @@ TEST_F(HeadquartersTest, TheStorageListKeepsItsWholeEntriesAtEveryLength) {
   }
 }
 
+// Bad input: a grant cut anywhere sets the whole counts before the cut and still begins the
+// arrangement, so the editing list is the zone's when it is finished.
+TEST_F(HeadquartersTest, AGrantCutShortSetsItsWholeCountsAndBeginsTheArrangement) {
+  OnMap(9601);
+  const std::string full = Bytes{5, 1, 1}.U16(5).U8(77).U16(3).str();
+  for (size_t length = 2; length <= full.size(); ++length) {
+    SceneCtrl->sceneMode = 6;
+    Dispatch(180, full.substr(0, length));
+    Strings expected = {"OpenWorkWindow 0"};
+    if (length >= 5) expected.push_back("SetAvailable 1 5");
+    if (length >= 8) expected.push_back("SetAvailable 77 3");
+    expected.insert(expected.end(), {"BeginZoneArrangement", "LoadLayoutModel 0"});
+    EXPECT_EQ(TakeCalls(), expected) << length;
+    EXPECT_EQ(SceneCtrl->sceneMode, 7) << length;
+  }
+}
+
 TEST_F(HeadquartersTest, TheCabinetAnswerCutShortOpensNothing) {
   const std::string full = Bytes{9, 0, 2}.str();
   for (size_t length = 1; length < full.size(); ++length) {
@@ -356,10 +373,12 @@ TEST_F(HeadquartersTest, LayingOutTheHeadquarters) {
   Dispatch(180, Bytes{5, 1}.str());
   EXPECT_EQ(SceneCtrl->sceneMode, 1);
   EXPECT_THROW(Dispatch(180, Bytes{5, 2}.I32(78).str()), RangeError);
+  Dispatch(180, Bytes{6, 1}.str());
+  EXPECT_EQ(TakeNotices(), Strings{"布置总坛成功"});
   Dispatch(180, Bytes{6, 2}.str());
+  EXPECT_EQ(TakeNotices(), Strings{"布置总坛失败"});
   Dispatch(180, Bytes{8, 1, 2, 3}.str());
   Dispatch(180, Bytes{4}.I32(1).I32(2).str());
-  TakeNotices();
   const Strings calls = TakeCalls();
   EXPECT_EQ(Strings(calls.begin() + 3, calls.end()),
             (Strings{"StartZoneLayoutEdit", "ClearLayout", "SelectZoneModel 1 2 3",

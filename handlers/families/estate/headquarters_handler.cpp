@@ -35,6 +35,7 @@ constexpr uint16_t kFirstHqMap = 9606, kLastHqMap = 9613;
 constexpr uint8_t kMemberLayingOut = 6, kLayoutArrived = 7;
 constexpr size_t kMaxStockAmounts = 4;
 constexpr int32_t kMaxCabinetRecords = 1001;
+constexpr size_t kCountEntryBytes = 3;  // [kind:1][count:2]
 constexpr size_t kStoreEntryBytes = 5;  // [kind:1][total:2][used:2]
 
 std::string CityName(uint8_t city) {
@@ -107,10 +108,13 @@ void Layout(FamilyBody& body) {
   const uint8_t kind = body.Byte();
   if (kind == 1) {
     Reach<HousingPort>().OpenWorkWindow(OnHeadquartersMap());
-    while (!body.AtEnd()) {
+    // A cut last count is left out: the arrangement still begins, so finishing never sends a
+    // layout that was not loaded from the zone.
+    while (body.Remaining() >= kCountEntryBytes) {
       const uint8_t code = body.Byte();
       Reach<HousingPort>().SetAvailable(code, body.Word());
     }
+    if (!body.AtEnd()) WriteErrorLog("message 180/5: an available count cut short, left out");
     Reach<HousingPort>().BeginZoneArrangement();
     if (SceneCtrl && SceneCtrl->sceneMode == kMemberLayingOut)
       SceneCtrl->sceneMode = kLayoutArrived;
