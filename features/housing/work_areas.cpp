@@ -188,7 +188,7 @@ void ClickWorkArea(int32_t slot, int32_t x, int32_t y) {
       } else if (type == kFishing) {
         return;
       } else {
-        Panel().resourceZone = id;
+        Panel().rememberedObject = id;
         if (AdvancedWorkRequests* sender = AdvancedWorkSender()) sender->SendResourceCommand7(id);
       }
     } else if (type == kFarming) {

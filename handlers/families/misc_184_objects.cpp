@@ -199,15 +199,15 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     }
     case 26: {
       const std::vector<uint16_t> items = ItemList(body);
-      if (Reach<HousingPort>().BarbecueOpen()) return Reach<HousingPort>().SetBarbecueItems(items);
+      if (Reach<HousingPort>().BarbecueOpen()) return Reach<HousingPort>().SetGrillList(items);
       return Reach<HousingPort>().OpenBarbecue(items);
     }
     case 27:
     case 28: {
       const uint16_t item = body.Word();
       if (!Reach<HousingPort>().BarbecueOpen()) return;
-      if (sub == 27) return Reach<HousingPort>().AddBarbecueItem(item);
-      return Reach<HousingPort>().RemoveBarbecueItem(item);
+      if (sub == 27) return Reach<HousingPort>().AddToGrill(item);
+      return Reach<HousingPort>().RemoveFromGrill(item);
     }
     case 29:
       return LaidOnRack(body);
