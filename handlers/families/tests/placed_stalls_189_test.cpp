@@ -16,6 +16,7 @@
 #include "tests/support/bytes.h"
 #include "windows/chat/stall_timers.h"
 #include "world/men/man.h"
+#include "world/men/man_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/scene/services/placed_objects.h"
 

@@ -7,6 +7,7 @@
 
 #include "base/now_time.h"
 #include "features/housing/mapobjects/object_stalls.h"
+#include "gfx/back_surface.h"
 #include "ui/kit_draw.h"
 #include "ui/tests/kit_fixture.h"
 #include "world/scene/map/map_ctrl.h"
