@@ -11,6 +11,8 @@ class MrgWriter;
 
 // The grillable foods: a raw drumstick (44260) and a fish (44268).
 inline constexpr uint16_t kSampleDrumstick = 44260, kSampleFish = 44268;
+// The drumstick's meat in RGB565 (its icon's body colour 214, 120, 92).
+inline constexpr uint16_t kDrumstickMeat565 = 0xD3CB;
 
 void AddBarbecuePictures(MrgWriter& menu);
 std::vector<ItemDef> BarbecueFoodItems();

@@ -149,17 +149,21 @@ void TVorn_Barbecue::Close() {
 void TVorn_Barbecue::SetGrillList(const std::vector<uint16_t>& items) {
   GrillIds.clear();
   GrillNames.clear();
-  for (uint16_t item : items) AddToGrill(item);
+  for (uint16_t item : items) AppendToGrill(item);
 }
 
 void TVorn_Barbecue::AddToGrill(uint16_t item) {
-  if (GrillIds.size() < size_t(kGrillPlaces)) {
-    GrillIds.push_back(item);
-    GrillNames.push_back(ItemName(item));
-  } else {
-    WriteErrorLog("barbecue: a piece past the tenth on the grill dropped");
-  }
+  AppendToGrill(item);
   RebuildFoodList();
+}
+
+void TVorn_Barbecue::AppendToGrill(uint16_t item) {
+  if (GrillIds.size() >= size_t(kGrillPlaces)) {
+    WriteErrorLog("barbecue: a piece past the tenth on the grill dropped");
+    return;
+  }
+  GrillIds.push_back(item);
+  GrillNames.push_back(ItemName(item));
 }
 
 void TVorn_Barbecue::RemoveFromGrill(uint16_t item) {

@@ -98,6 +98,8 @@ class TVorn_Barbecue final : public Twb_Form {
   Twb_ScrollBar* ScrollBar = nullptr;
 
  private:
+  // The piece's id and name at the grill list's end, unless ten lie there.
+  void AppendToGrill(uint16_t item);
   // The screen square of grill place n (1-10).
   Rect PlaceRect(int32_t n) const;
   // The food entry at the index, nullptr outside the list.
