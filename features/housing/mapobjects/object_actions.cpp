@@ -91,7 +91,8 @@ void ClickPlacedObject(int32_t slot, int32_t x, int32_t y) {
 
 void UseGrillOnCampfire(int32_t slot) {
   const PlacedObject* fire = ItemNpcManager ? ItemNpcManager->GetItemNpc(slot) : nullptr;
-  if (!fire || fire->kind != PlacedKind::kCampfire || fire->HasGrill()) return;
+  if (!fire || fire->kind != PlacedKind::kCampfire || fire->subKind != TVorn_ItemNpcManager::kNoGrill)
+    return;
   if (fire->id == OwnRoleId()) {
     SendObjectCommand(kPutGrill, IdBytes(fire->id));
   } else {

@@ -16,6 +16,7 @@
 #include "tests/support/port_layers.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
+#include "ui/wb_scroll.h"
 #include "windows/tests/store_fixture.h"
 #include "world/ports/prize_games_port.h"
 #include "world/ports/trade_port.h"
