@@ -18,11 +18,11 @@ const std::string kOwnCampfire = kLoginSteps +
                                  "arrive\n"
                                  "send 184 b:20 l:10001 w:350 w:400 b:3 b:0\n";
 
-// The campfire's picture origin lies 52 left of and 76 above its point: (298, 324) on the
-// screen with the view at the map's corner; the big fire's flames burn in its 96-pixel square,
+// The campfire's picture origin lies 52 left of and 76 above its point, about (293, 223) on the
+// screen with the view over the own man; the big fire's flames burn low in its 96-pixel square,
 // the grill stands 20 left of and 30 above it.
-constexpr int kCampfireClickX = 346, kCampfireClickY = 390;
-constexpr Rect kCampfireArea{278, 294, 422, 440};
+constexpr int kCampfireClickX = 341, kCampfireClickY = 296;
+constexpr Rect kCampfireArea{250, 180, 450, 340};
 
 // The barbecue window at (110, 50): its background, the food list's backdrop at (297, 127) and
 // grill place 1 at (132, 92); the campfire drawn into the ring, its fire from (250, 210).
