@@ -10,6 +10,7 @@
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/skills/high_level_skill_ops.h"
+#include "windows/skills/permit_worker_form.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
@@ -187,7 +188,7 @@ void ClickWorkArea(int32_t slot, int32_t x, int32_t y) {
         ops.StartWork(kFarming, id, 0, 0, 0);
       } else if (type == kFishing) {
         return;
-      } else {
+      } else if (!PermitWorkerWindow) {
         Panel().rememberedObject = id;
         if (AdvancedWorkRequests* sender = AdvancedWorkSender()) sender->SendResourceCommand7(id);
       }
