@@ -27,10 +27,32 @@ namespace {
 class HousingAnswers final : public HousingPort {
  public:
   // ---- Placed map objects ----
-  void UpdateWorkAreas(const std::string& body) override { ApplyWorkAreas(body); }
+  void ApplyWorkAreas(const std::string& body) override { ::ApplyWorkAreas(body); }
   bool SpotKeptClear() const override {
     const Twb_Man* own = GetOwnMan();
     return own && ItemNpcManager && ItemNpcManager->IsNearObject(own->GetX(), own->GetY());
+  }
+  void TickItemNpcs() override {
+    if (ItemNpcManager) ItemNpcManager->Tick();
+  }
+  // The goods of placed stalls stay on the ground list while the stall pictures are loaded.
+  bool PlacedObjectsLoaded() const override {
+    return ItemNpcManager && ItemNpcManager->PicturesLoaded(PlacedKind::kStall);
+  }
+  bool IsItemNpc(const void* object) const override {
+    return ItemNpcManager && ItemNpcManager->HoldsDrawable(object);
+  }
+  // Every scene starts without placed objects: the server sends the new map's again.
+  void ClearPlacedObjects() override {
+    if (!ItemNpcManager) return;
+    ItemNpcManager->Clear();
+    ItemNpcManager.Free();
+  }
+  void RegisterSandCastles(const std::string& body) override {
+    if (ItemNpcManager) ItemNpcManager->AddItemNpcList(PlacedKind::kSandCastle, body);
+  }
+  void FlyWish(int32_t x, int32_t y, const std::string& text) override {
+    if (SceneCtrl) SceneCtrl->ShowFireworkText(x, y, text);
   }
   // ---- end of placed map objects ----
 

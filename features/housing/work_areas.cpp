@@ -1,7 +1,9 @@
 #include "features/housing/work_areas.h"
 
 #include <array>
+#include <string>
 
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "net/msg_fields.h"
@@ -11,6 +13,7 @@
 #include "windows/chat/lists/panel_values.h"
 #include "windows/skills/high_level_skill_ops.h"
 #include "windows/skills/permit_worker_form.h"
+#include "windows/skills/radar_form.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
@@ -20,10 +23,11 @@
 
 namespace {
 
-constexpr uint8_t kWorkAreaKind = 21, kWorkAreaGroup = 21;
+constexpr uint8_t kWorkAreaKind = PlacedKind::kWorkArea;
 constexpr uint8_t kPlace = 1, kRemove = 2;
-constexpr uint8_t kLogging = 1, kFishing = 2, kMining = 3, kFarming = 4;
-constexpr int32_t kCell = 16;
+constexpr uint8_t kLogging = WorkAreaType::kLogging, kFishing = WorkAreaType::kFishing,
+                  kMining = WorkAreaType::kMining, kFarming = WorkAreaType::kFarming;
+constexpr size_t kRecordBytes = 13;
 
 // The resource items by group, in group order; any other item counts as group 1.
 struct ItemGroup {
@@ -64,39 +68,6 @@ AreaLook LookOf(uint8_t group) {
   return {kFarming, uint8_t(group - 11)};
 }
 
-PlacedObject::Cell CellOf(int32_t x, int32_t y) {
-  return {x / kCell, y / kCell};
-}
-
-// The drawing origin, the anchor and the blockers by type, from the server's point (x, y).
-void Place(PlacedObject& area, int32_t x, int32_t y) {
-  switch (area.state) {
-    case kLogging:
-      area.x = x - 96;
-      area.y = y - 220;
-      area.anchorX = area.x;
-      area.anchorY = area.y + 235;
-      area.blockers[0] = CellOf(area.x + 80, area.y + 208);
-      return;
-    case kFishing:
-      area.x = x - 32;
-      area.y = y - 25;
-      area.anchorX = area.x + 32;
-      area.anchorY = area.y;
-      return;
-    default: {
-      area.x = x - 25;
-      area.y = y - 32;
-      area.anchorX = area.x;
-      area.anchorY = area.y + 32;
-      const ZoneOffsets& row = area.state == kMining ? kZoneRow2 : kZoneRow0;
-      area.blockers = {CellOf(x, y), CellOf(x + row.dx2, y + row.dy2),
-                       CellOf(x + row.dx3, y + row.dy3)};
-      return;
-    }
-  }
-}
-
 void AreaNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
@@ -128,29 +99,38 @@ bool WorkedOn(uint16_t area) {
   return area != 0 && (area == permitted || area == worked);
 }
 
+// The own role's radar closes when it shows the area that arrives for him.
+void CloseRadarOn(int32_t owner, uint16_t area) {
+  if (owner == OwnRoleId() && RadarWindow && RadarWindow->Zone == area) RadarWindow->CloseForm();
+}
+
 }  // namespace
 
 void ApplyWorkAreas(std::string_view body) {
-  MsgFieldReader reader(body);
-  while (!reader.AtEnd()) {
+  size_t at = 0;
+  for (; at + kRecordBytes <= body.size(); at += kRecordBytes) {
+    MsgFieldReader reader(body.substr(at, kRecordBytes));
     const uint16_t item = reader.Word();
     const int32_t owner = reader.Int();
     const uint16_t area = reader.Word(), x = reader.Word(), y = reader.Word();
     const uint8_t action = reader.Byte();
+    CloseRadarOn(owner, area);
     if (action == kPlace) {
       const AreaLook look = LookOf(GroupOf(item));
-      TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kWorkAreaGroup);
-      const int32_t slot = registry.AddItemNpc(area, kWorkAreaKind, look.picture, look.type, 0, 0);
-      if (slot < 0) continue;
-      PlacedObject& placed = registry.Slot(slot);
-      Place(placed, x, y);
-      placed.owner = owner;
-      placed.name = ItemName(item);
+      TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kWorkAreaKind);
+      PlacedObject* placed = registry.GetItemNpc(
+          registry.AddItemNpc(area, kWorkAreaKind, x, y, look.picture, look.type));
+      if (!placed) continue;
+      placed->workerId = owner;
+      placed->name = ItemName(item);
     } else if (action == kRemove) {
       if (WorkedOn(area)) EndWorkOnArea();
       if (ItemNpcManager) ItemNpcManager->RemoveItemNpc(area, kWorkAreaKind);
     }
   }
+  if (at != body.size())
+    WriteErrorLog("work areas: " + std::to_string(body.size() - at) +
+                  " bytes after the last whole record skipped");
 }
 
 void ClickWorkArea(int32_t slot, int32_t x, int32_t y) {
@@ -160,7 +140,7 @@ void ClickWorkArea(int32_t slot, int32_t x, int32_t y) {
   const PlacedObject area = ItemNpcManager->Slot(slot);
   if (area.kind != kWorkAreaKind) return;
   const uint16_t id = uint16_t(area.id);
-  const uint8_t type = area.state;
+  const uint8_t type = area.value;
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   // A mine answers only near its rocks.
   if (type == kMining && !ItemNpcManager->IsNearObject(x + viewX, y + viewY)) return;
@@ -179,10 +159,10 @@ void ClickWorkArea(int32_t slot, int32_t x, int32_t y) {
   const bool permitted = wb_Role1 && wb_Role1->family.permittedZone == id;
   if (permitted) {
     if (!plainCursor && HighLevelSkillOps::IsToolForZone(tool, type)) ops.SetWorkMode(0);
-  } else if (area.owner != OwnRoleId()) {
+  } else if (area.workerId != OwnRoleId()) {
     AreaNotice("你无法在此资源区工作");
   }
-  if (area.owner == OwnRoleId()) {
+  if (area.workerId == OwnRoleId()) {
     if (plainCursor) {
       if (type == kFarming) {
         ops.StartWork(kFarming, id, 0, 0, 0);

@@ -1,4 +1,4 @@
-// Message 184: the placed map objects (campfires, racks, sand castles, snowmen, wish trees), the
+// Message 184: the placed map objects (campfires, sand castles, wish trees), the
 // barbecue window at a campfire and the thrown projectiles.
 #include <cstdint>
 #include <cstdio>
@@ -24,36 +24,34 @@
 
 namespace {
 
-constexpr uint8_t kCampfireGroup = 1, kSnowmanGroup = 3, kSandCastleGroup = 6;
-constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3, kSandCastleKind = 6;
-constexpr uint8_t kNewCastleStage = 15;
+namespace K = PlacedKind;
 constexpr uint16_t kSandCastleItem = 63012, kWishItem = 58108;
-constexpr int32_t kObjectLogChannel = 10;
+constexpr int32_t kObjectLogChannel = 14;
 constexpr uint8_t kRackPendingState = 20;
 constexpr uint16_t kCampfireItem = 45028, kRackItem = 45029;
 constexpr uint8_t kPlacedItemKind = 200;
+constexpr uint8_t kNewCastleCompletion = 15, kCastleCloseAt = 100;
 
-// [id:4][x:2][y:2][state:1][variant:1] each; registered objects stay as they are.
-void PlacedObjectList(FamilyBody& body) {
-  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kCampfireGroup);
+// [id:4][x:2][y:2][grill:1][fire:1] each; a campfire already there stays as it is.
+void CampfireList(FamilyBody& body) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(K::kCampfire);
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
     const uint16_t x = body.Word(), y = body.Word();
-    uint8_t state = body.Byte();
-    const uint8_t variant = body.Byte();
-    if (registry.FindItemNpc(id, kCampfireKind) >= 0) continue;
-    if (state == 0) state = TVorn_ItemNpcManager::kNoState;
-    registry.AddItemNpc(id, kCampfireKind, variant, state, y, x);
+    const uint8_t grill = body.Byte(), fire = body.Byte();
+    if (registry.FindItemNpc(id, K::kCampfire) >= 0) continue;
+    registry.AddItemNpc(id, K::kCampfire, x, y, grill == 0 ? TVorn_ItemNpcManager::kNoGrill : grill,
+                        fire);
   }
 }
 
-void OneObject(FamilyBody& body) {
-  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kCampfireGroup);
+// One campfire with the big fire and no grill.
+void OneCampfire(FamilyBody& body) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(K::kCampfire);
   const int32_t id = body.Int();
   const uint16_t x = body.Word(), y = body.Word();
-  if (registry.FindItemNpc(id, kCampfireKind) < 0) {
-    registry.AddItemNpc(id, kCampfireKind, 0, TVorn_ItemNpcManager::kNoState, y, x);
-  }
+  if (registry.FindItemNpc(id, K::kCampfire) < 0)
+    registry.AddItemNpc(id, K::kCampfire, x, y, TVorn_ItemNpcManager::kNoGrill, 0);
 }
 
 std::vector<uint16_t> ItemList(FamilyBody& body) {
@@ -98,12 +96,6 @@ void FirePlaced(FamilyBody& body) {
   }
 }
 
-void Snowman(FamilyBody& body) {
-  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kSnowmanGroup);
-  const uint16_t id = body.Word(), x = body.Word(), y = body.Word(), look = body.Word();
-  registry.AddSnowman(id, x, y, look);
-}
-
 void CastleLog(int32_t builder, int32_t count) {
   const Twb_Player* player = HeldPlayer(builder);
   if (!player) return;
@@ -114,34 +106,33 @@ void CastleLog(int32_t builder, int32_t count) {
 }
 
 void SandCastle(uint8_t sub, FamilyBody& body) {
-  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kSandCastleGroup);
+  TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(K::kSandCastle);
   switch (sub) {
     case 90:
       return Reach<HousingPort>().RegisterSandCastles(std::string(body.Rest()));
     case 91: {
       const int32_t id = body.Int();
-      return registry.SetCastleStage(id, body.Byte());
+      return registry.SetValue(K::kSandCastle, id, body.Byte(), kCastleCloseAt);
     }
     case 92: {
       const int32_t id = body.Int();
       const uint16_t x = body.Word(), y = body.Word();
-      const uint8_t state = body.Byte();
-      registry.AddItemNpc(id, kSandCastleKind, kNewCastleStage, state, y, x);
+      const uint8_t style = body.Byte();
+      registry.AddItemNpc(id, K::kSandCastle, x, y, style, kNewCastleCompletion);
       if (id == OwnRoleId() && Cursor) Cursor->CancelCarry();
       return;
     }
     case 93:
-      return registry.RemoveCastle(body.Int());
+      return registry.RemoveItemNpc(body.Int(), K::kSandCastle);
     case 94:
       if (body.Byte() != 1) return Notice("堆沙堡失败");
-      registry.ownCastle = true;
       if (wb_Role1) wb_Role1->RemoveItem(kSandCastleItem, 0, kPlacedItemKind, 0);
       return;
     case 95: {
       const int32_t builder = body.Int();
       const int32_t count = body.Int();
-      const int32_t slot = registry.FindItemNpc(builder, kSandCastleKind);
-      if (slot >= 0) registry.Slot(slot).complete = true;
+      if (PlacedObject* castle = registry.GetItemNpc(registry.FindItemNpc(builder, K::kSandCastle)))
+        castle->closing = true;
       if (builder == OwnRoleId()) PlaySound("sg16", false);
       return CastleLog(builder, count);
     }
@@ -150,20 +141,20 @@ void SandCastle(uint8_t sub, FamilyBody& body) {
   }
 }
 
-// The wish tree of the current map (a kind-3 object numbered as the map) takes the wish.
-void Wish(FamilyBody& body) {
+// The wish goes up as a firework over the wish tree of the current map, whose lights come on.
+void ShowWish(FamilyBody& body) {
   const int32_t writer = body.Int();
   const std::string text(body.Rest());
   if (!ItemNpcManager || !SceneCtrl) return;
-  const int32_t slot = ItemNpcManager->FindItemNpc(SceneCtrl->mapNumber, kSnowmanKind);
-  if (slot < 0) return;
-  PlacedObject& tree = ItemNpcManager->Slot(slot);
-  Reach<HousingPort>().FlyWish(tree.x + 85 + SharedRandom(30), tree.y + 270 + SharedRandom(60),
-                               text);
+  PlacedObject* tree =
+      ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(SceneCtrl->mapNumber, K::kWishTree));
+  if (!tree) return;
+  const std::string name = HeldPlayer(writer) ? PlayerNameById(writer) : std::string();
+  const int32_t dx = SharedRandom(30) - 15, dy = SharedRandom(60) - 30;
+  Reach<HousingPort>().FlyWish(tree->x + 100 + dx, tree->y + 300 + dy, text);
   if (wb_Role1) wb_Role1->RemoveItem(kWishItem, 0, kPlacedItemKind, 0);
-  tree.used = true;
-  Reach<ChatPort>().AddLogLine("<圣诞心愿>" + PlayerNameById(writer) + ":" + text,
-                               kObjectLogChannel, 1, -1);
+  tree->popValue = 1;
+  Reach<ChatPort>().AddLogLine("<圣诞心愿>" + name + ":" + text, kObjectLogChannel, 1, -1);
 }
 
 }  // namespace
@@ -171,30 +162,29 @@ void Wish(FamilyBody& body) {
 void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
   switch (sub) {
     case 20:
-      return PlacedObjectList(body);
+      return CampfireList(body);
     case 21:
-      return OneObject(body);
+      return OneCampfire(body);
     case 22: {
       const int32_t id = body.Int();
-      if (ItemNpcManager) ItemNpcManager->SetNpcState(id, 1);
+      if (ItemNpcManager) ItemNpcManager->SetCampfireGrill(id, 1);
       return;
     }
     case 23: {
       const int32_t id = body.Int();
-      const uint8_t variant = body.Byte();
-      if (ItemNpcManager) ItemNpcManager->SetNpcVariant(id, variant);
+      const uint8_t fire = body.Byte();
+      if (ItemNpcManager) ItemNpcManager->SetCampfireFire(id, fire);
       return;
     }
     case 24: {
       const int32_t id = body.Int();
-      const uint8_t state = body.Byte();
-      if (ItemNpcManager)
-        ItemNpcManager->SetNpcState(id, state == 0 ? TVorn_ItemNpcManager::kNoState : state);
+      const uint8_t grill = body.Byte();
+      if (ItemNpcManager) ItemNpcManager->SetCampfireGrill(id, grill);
       return;
     }
     case 25: {
       const int32_t id = body.Int();
-      if (ItemNpcManager) ItemNpcManager->RemoveItemNpc(id, kCampfireKind);
+      if (ItemNpcManager) ItemNpcManager->RemoveItemNpc(id, K::kCampfire);
       return;
     }
     case 26: {
@@ -227,9 +217,9 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     case 161:
       return Reach<SeaPort>().StartCracker(std::string(body.Rest()));
     case 162:
-      return Snowman(body);
+      return EnsureItemNpcPictures(K::kWishTree).AddWishTree(body.Rest());
     case 163:
-      return Wish(body);
+      return ShowWish(body);
     default:
       return;
   }

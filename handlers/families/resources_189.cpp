@@ -133,12 +133,12 @@ void PermitList(FamilyBody& body) {
     WriteClientLog("resource permit list of " + std::to_string(listed) +
                    " workers: the first four kept");
   }
-  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kResourceZoneGroup);
+  TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kResourceZoneGroup);
   const int32_t slot = registry.FindItemNpc(zone, kResourceZoneKind);
   Panel().rememberedObject = zone;  // the zone a worker pick permits into
   std::vector<std::string> names;
   for (size_t k = 0; k < ids.size(); ++k) {
-    if (slot >= 0) registry.Slot(slot).workers[k] = ids[k];
+    if (slot >= 0) registry.Slot(slot).permittedWorkers[k] = ids[k];
     if (const Twb_Player* player = HeldPlayer(ids[k])) names.push_back(GetPlayerName(*player));
   }
   Reach<SkillsPort>().ShowPermitWorkers(zone, names);
@@ -269,8 +269,8 @@ void RunResourceCase(uint8_t sub, FamilyBody& body) {
     case 1:
       return Explored(body);
     case 2:
-      EnsureItemNpcGroup(kResourceZoneGroup);
-      return Reach<HousingPort>().UpdateWorkAreas(std::string(body.Rest()));
+      if (!ItemNpcManager) ItemNpcManager.Create();  // the first area loads the pictures
+      return Reach<HousingPort>().ApplyWorkAreas(std::string(body.Rest()));
     case 3:
       return Permit(body);
     case 4:

@@ -1582,11 +1582,11 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
                                        std::forward<int32_t>(a2), std::forward<int32_t>(a3),
                                        std::forward<uint8_t>(a4));
   }
-  void UpdateWorkAreas(const std::string& a0) override {
+  void ApplyWorkAreas(const std::string& a0) override {
     if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(const std::string&)>(&HousingPort::UpdateWorkAreas)))
-      return layer->UpdateWorkAreas(std::forward<const std::string&>(a0));
-    return HousingPort::UpdateWorkAreas(std::forward<const std::string&>(a0));
+            static_cast<void (HousingPort::*)(const std::string&)>(&HousingPort::ApplyWorkAreas)))
+      return layer->ApplyWorkAreas(std::forward<const std::string&>(a0));
+    return HousingPort::ApplyWorkAreas(std::forward<const std::string&>(a0));
   }
   void ClickPlacedObject(int32_t a0, int32_t a1, int32_t a2) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, int32_t)>(

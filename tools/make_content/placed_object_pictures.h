@@ -1,5 +1,7 @@
 // The pictures of the objects placed on the map: the archives "pic\ItemNpc1.mrg" (the weather's
-// snow and the resource zones' rocks, trees and water) and "pic\ItemNpc2.mrg" (the fields).
+// snow, the resource zones' rocks, trees and water, the campfires with their grills, the wish
+// tree with its snowmen and lights) and "pic\ItemNpc2.mrg" (the fields, the sand castles and
+// the object stalls with their goods and sign).
 #pragma once
 
 class OutputFolder;

@@ -277,8 +277,8 @@ class HousingPort {
     NotBuilt("DrawZoneObject");
   }
 
-  // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
-  virtual void UpdateWorkAreas(const std::string& /*body*/) { NotBuilt("UpdateWorkAreas"); }
+  // TVorn_ItemNpcManager.ApplyWorkAreas: the work areas placed and removed by the list.
+  virtual void ApplyWorkAreas(const std::string& /*body*/) { NotBuilt("ApplyWorkAreas"); }
   // TVorn_ItemNpc.Click: a press at screen (x, y) on the placed object in the registry's slot.
   virtual void ClickPlacedObject(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {
     NotBuilt("ClickPlacedObject");

@@ -58,7 +58,7 @@ void OnWorkerTargetChosen() {
   const uint16_t zone = uint16_t(Panel().rememberedObject);
   const int32_t slot = ItemNpcManager ? ItemNpcManager->FindItemNpc(zone, kResourceZoneKind) : -1;
   if (slot < 0) return;  // no zone of the own to permit into
-  const auto& workers = ItemNpcManager->Slot(slot).workers;
+  const auto& workers = ItemNpcManager->Slot(slot).permittedWorkers;
   if (std::find(workers.begin(), workers.end(), target) != workers.end())
     return ExploreNotice("此人已被授权在此资源区工作");
   if (std::count(workers.begin(), workers.end(), 0) == 0) return ExploreNotice("授权人数已满");

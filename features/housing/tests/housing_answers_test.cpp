@@ -27,7 +27,7 @@ TEST_F(HousingAnswersTest, TheOwnSpotIsKeptClearBesideAPlacedStall) {
   GetOwnMan()->SetX(2900);
   GetOwnMan()->SetY(3000);
   EXPECT_FALSE(Reach<HousingPort>().SpotKeptClear()) << "no registry";
-  ItemNpcManager.Create().AddItemNpc(7, 22, 1, 0, 3000, 3000);
+  ItemNpcManager.Create().AddItemNpc(7, 22, 3140, 3070, 1, 0);  // origin (3000, 3000)
   EXPECT_TRUE(Reach<HousingPort>().SpotKeptClear());
   GetOwnMan()->SetX(2800);
   EXPECT_FALSE(Reach<HousingPort>().SpotKeptClear());

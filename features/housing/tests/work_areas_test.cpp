@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/errors.h"
 #include "tests/support/queued_requests.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
@@ -89,14 +88,14 @@ TEST_F(WorkAreasTest, TheListPlacesEachAreaByItsResource) {
   for (const auto& c : cases) {
     const PlacedObject* area = Area(c.id);
     ASSERT_NE(area, nullptr) << c.id;
-    EXPECT_EQ(area->state, c.type) << c.id;
-    EXPECT_NE(std::find(c.pictures.begin(), c.pictures.end(), area->variant), c.pictures.end())
-        << c.id << " picture " << int(area->variant);
+    EXPECT_EQ(area->value, c.type) << c.id;
+    EXPECT_NE(std::find(c.pictures.begin(), c.pictures.end(), area->subKind), c.pictures.end())
+        << c.id << " picture " << int(area->subKind);
     EXPECT_EQ(area->x, c.x) << c.id;
     EXPECT_EQ(area->y, c.y) << c.id;
   }
-  EXPECT_EQ(Area(10)->owner, 5);
-  EXPECT_EQ(Area(14)->owner, kOtherOwner);
+  EXPECT_EQ(Area(10)->workerId, 5);
+  EXPECT_EQ(Area(14)->workerId, kOtherOwner);
   // The tree's one blocker from its picture; the field's three by row 0.
   EXPECT_EQ(Area(11)->blockers[0].column, (704 + 80) / 16);
   EXPECT_EQ(Area(11)->blockers[0].row, (680 + 208) / 16);
@@ -148,9 +147,11 @@ TEST_F(WorkAreasTest, RemovingThePermittedAreaTakesThePermitBack) {
   EXPECT_EQ(role_->family.permittedZone, 0);
 }
 
-TEST_F(WorkAreasTest, ACutRecordIsRefusedAfterTheWholeOnes) {
+TEST_F(WorkAreasTest, ACutRecordIsSkippedAfterTheWholeOnes) {
   const std::string whole = AreaRecord(59001, 5, 10, 400, 320, 1);
-  EXPECT_THROW(ApplyWorkAreas(whole + whole.substr(0, 12)), RangeError);
+  for (size_t n = 0; n < whole.size(); ++n) ApplyWorkAreas(whole.substr(0, n));
+  EXPECT_FALSE(ItemNpcManager) << "no record, no registry";
+  ApplyWorkAreas(whole + whole.substr(0, 12));
   EXPECT_NE(Area(10), nullptr);
   EXPECT_EQ(ItemNpcManager->FindItemNpc(10, 21), 0) << "one area, no second";
   EXPECT_LT(ItemNpcManager->Slot(1).kind, 1);

@@ -403,7 +403,7 @@ TEST_F(StallGoodsTest, OnAMapTheBoxBesideAndBelowTheManMustBeFree) {
 TEST_F(StallGoodsTest, AnotherStallBesideTheManLeavesNoRoom) {
   Item(40001);
   Stock(40001, 1, 5);
-  EnsureItemNpcGroup(22).AddItemNpc(900, 22, 1, 0, kStallOwnY, kStallOwnX + 20);
+  EnsureItemNpcPictures(22).AddItemNpc(900, 22, kStallOwnX + 20, kStallOwnY, 1, 0);
   Open(false).DoAction(StallAction::kSetUp);
   EXPECT_EQ(LastNotice(), "这个地方太小了");
   EXPECT_TRUE(StallRequests().empty());

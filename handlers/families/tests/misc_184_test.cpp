@@ -11,6 +11,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "features/housing/housing_answers.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
@@ -25,6 +26,7 @@
 #include "windows/chat/lists/panel_values.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/org_manager.h"
 #include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/air_light.h"
@@ -481,36 +483,153 @@ TEST_F(Misc184Test, TheOwnRecordWithFlagOneStartsATimedPickWhoseEndGuessesWrong)
   EXPECT_EQ(TakeNotices(), Strings{"猜错了"});
 }
 
-TEST_F(Misc184Test, PlacedObjectsAreAddedOnceWithStateZeroAsNoState) {
+TEST_F(Misc184Test, CampfiresAreAddedOnceAndTheirGrillAndFireFollowTheServer) {
   const std::string record = Bytes().I32(70).U16(300).U16(400).U8(0).U8(2).str();
+  Send(22, Bytes().I32(70).str());
+  EXPECT_FALSE(ItemNpcManager) << "an update creates no registry";
   Send(20, record);
   ASSERT_TRUE(ItemNpcManager);
-  EXPECT_TRUE(ItemNpcManager->GroupLoaded(1));
-  const int32_t slot = ItemNpcManager->FindItemNpc(70, 1);
-  ASSERT_GE(slot, 0);
-  EXPECT_EQ(ItemNpcManager->Slot(slot).state, 255);
-  EXPECT_EQ(ItemNpcManager->Slot(slot).variant, 2);
-  EXPECT_EQ(ItemNpcManager->Slot(slot).x, 300);
-  Send(24, Bytes().I32(70).U8(9).str());
+  EXPECT_TRUE(ItemNpcManager->PicturesLoaded(PlacedKind::kCampfire));
+  PlacedObject* fire = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(70, 1));
+  ASSERT_TRUE(fire);
+  EXPECT_EQ(fire->subKind, 255) << "grill 0 is no grill";
+  EXPECT_EQ(fire->value, 2);
+  EXPECT_EQ(fire->stage, 1);
+  EXPECT_EQ(fire->x, 248);
+  EXPECT_EQ(fire->y, 324);
+  EXPECT_EQ(fire->anchorY, 400);
+  Send(24, Bytes().I32(70).U8(3).str());
   Send(20, record);
-  EXPECT_EQ(ItemNpcManager->Slot(slot).state, 9) << "a registered object stays as it is";
+  Send(21, Bytes().I32(70).U16(1).U16(1).str());
+  EXPECT_EQ(fire->subKind, 3) << "a campfire already there stays as it is";
+  EXPECT_EQ(ItemNpcManager->TopCount(), 1);
   Send(23, Bytes().I32(70).U8(1).str());
-  EXPECT_EQ(ItemNpcManager->Slot(slot).drawMode, 3);
+  EXPECT_EQ(fire->value, 1);
+  EXPECT_EQ(fire->stage, 3);
+  Send(24, Bytes().I32(70).U8(0).str());
+  EXPECT_EQ(fire->subKind, 255);
+  Send(22, Bytes().I32(70).str());
+  EXPECT_EQ(fire->subKind, 1) << "an empty grill";
+  Send(21, Bytes().I32(71).U16(500).U16(500).str());
+  const PlacedObject* bare = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(71, 1));
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->subKind, 255);
+  EXPECT_EQ(bare->value, 0);
   Send(25, Bytes().I32(70).str());
   EXPECT_EQ(ItemNpcManager->FindItemNpc(70, 1), -1);
 }
 
-TEST_F(Misc184Test, SnowmanLooksPickVariantOrState) {
-  Send(162, Bytes().U16(5).U16(400).U16(600).U16(300).str());
-  Send(162, Bytes().U16(6).U16(400).U16(600).U16(0).str());
-  Send(162, Bytes().U16(7).U16(400).U16(600).U16(12).str());
-  const PlacedObject& a = ItemNpcManager->Slot(ItemNpcManager->FindItemNpc(5, 3));
-  EXPECT_EQ(a.variant, 45);
-  EXPECT_EQ(a.state, 255);
-  EXPECT_EQ(a.x, 290);
-  EXPECT_EQ(a.y, 310);
-  EXPECT_EQ(ItemNpcManager->Slot(ItemNpcManager->FindItemNpc(6, 3)).variant, 46);
-  EXPECT_EQ(ItemNpcManager->Slot(ItemNpcManager->FindItemNpc(7, 3)).state, 12);
+// A castle's completion moves its stage and pops the change; at 100 another organisation's
+// castle closes, the own organisation's waits for the server.
+TEST_F(Misc184Test, SandCastleCompletionPopsItsChangeAndClosesOthersCastlesAtOneHundred) {
+  InstallHousingAnswers();  // the castle list goes to the registry through the housing port
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(5))->name = "Own";
+  wb_Role1->SetOrgId(5);
+  Twb_Player& rival = AddPlayer(600, "Rival");
+  rival.orgId = 9;
+  rival.orgName = "Other";
+  Twb_Player& friendly = AddPlayer(601, "Friend");
+  friendly.orgId = 5;
+  friendly.orgName = "Own";
+  Send(90, Bytes().I32(600).U16(100).U16(200).U8(2).U8(35).I32(601).U16(500).U16(600).U8(1)
+               .U8(35).str());
+  PlacedObject* castle = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(600, 6));
+  PlacedObject* own = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(601, 6));
+  ASSERT_TRUE(castle && own);
+  EXPECT_EQ(castle->name, "Other");
+  EXPECT_EQ(castle->x, 60);
+  EXPECT_EQ(castle->y, 54);
+  EXPECT_EQ(castle->stage, 2);
+  const struct {
+    uint8_t completion;
+    int16_t pop;
+    uint8_t stage;
+  } steps[] = {{60, 25, 3}, {10, -50, 1}, {130, 120, 1}};
+  for (const auto& step : steps) {
+    Send(91, Bytes().I32(600).U8(step.completion).str());
+    EXPECT_EQ(castle->popValue, step.pop) << int(step.completion);
+    EXPECT_EQ(castle->stage, step.stage) << int(step.completion);
+  }
+  EXPECT_TRUE(castle->closing);
+  Send(91, Bytes().I32(601).U8(100).str());
+  EXPECT_FALSE(own->closing) << "the own organisation's castle waits for 95";
+  Send(93, Bytes().I32(600).str());
+  EXPECT_EQ(ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(600, 6)), castle)
+      << "a closing castle is not removed by the server";
+  Send(95, Bytes().I32(601).I32(1250).str());
+  EXPECT_TRUE(own->closing);
+  EXPECT_EQ(record.lines, Strings{"<沙堡讯息>Friend堆好沙堡，目前组织累计沙堡数为12个@14"});
+  Send(94, "\x02");
+  EXPECT_EQ(TakeNotices(), Strings{"堆沙堡失败"});
+}
+
+TEST_F(Misc184Test, WithoutAnOrganisationNoCastleClosesByItsCompletion) {
+  Send(92, Bytes().I32(600).U16(100).U16(200).U8(1).str());
+  PlacedObject* castle = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(600, 6));
+  ASSERT_TRUE(castle);
+  EXPECT_EQ(castle->value, 15);
+  Send(91, Bytes().I32(600).U8(100).str());
+  EXPECT_FALSE(castle->closing);
+  Send(93, Bytes().I32(600).str());
+  EXPECT_EQ(ItemNpcManager->FindItemNpc(600, 6), -1);
+}
+
+TEST_F(Misc184Test, TheWishTreeTakesItsTimerThroughTwoBytesAndAWishLightsIt) {
+  SceneCtrl->mapNumber = 9001;
+  const struct {
+    uint16_t timer;
+    int16_t lightTimer;
+  } trees[] = {{0, 301}, {280, 280}, {255, 255}, {510, 510}, {511, 301}};
+  for (const auto& t : trees) {
+    if (ItemNpcManager) ItemNpcManager.Free();
+    Send(162, Bytes().U16(9001).U16(400).U16(600).U16(t.timer).str());
+    PlacedObject* tree = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(9001, 3));
+    ASSERT_TRUE(tree) << t.timer;
+    EXPECT_EQ(tree->popValue, t.lightTimer) << t.timer;
+    EXPECT_EQ(tree->x, 290);
+    EXPECT_EQ(tree->anchorY, 630);
+  }
+  DefineTestItem({.id = 58108, .kind = 20});
+  wb_Role1->AddItem(58108, 0, 200, 0);
+  AddPlayer(77, "Writer");
+  Send(163, Bytes().I32(77).str() + "peace");
+  EXPECT_EQ(record.lines, Strings{"<圣诞心愿>Writer:peace@14"});
+  EXPECT_EQ(wb_Role1->CountItemById(58108), 0) << "the waiting wish item is dropped";
+  EXPECT_EQ(ItemNpcManager->Slot(ItemNpcManager->FindItemNpc(9001, 3)).popValue, 1);
+  SceneCtrl->mapNumber = 9002;
+  Send(163, Bytes().I32(77).str() + "again");
+  EXPECT_EQ(record.lines.size(), 1u) << "no tree on this map";
+}
+
+// Every placed-object body of 184 cut at every length, with and without a registry: nothing is
+// read past the end (the sanitizer watches) and a cut list keeps its whole records.
+TEST_F(Misc184Test, CutObjectBodiesAreDroppedWithoutReadingPastTheirEnd) {
+  const std::string bodies[] = {
+      Bytes().I32(1).U16(2).U16(3).U8(4).U8(0).I32(2).U16(2).U16(3).U8(4).U8(0).str(),
+      Bytes().I32(1).U16(2).U16(3).str(), Bytes().I32(1).str(), Bytes().I32(1).U8(1).str(),
+      Bytes().I32(1).U16(2).U16(3).U8(1).U8(20).I32(2).U16(2).U16(3).U8(1).U8(20).str(),
+      Bytes().I32(1).U8(50).str(), Bytes().I32(1).U16(2).U16(3).U8(1).str(),
+      Bytes().I32(1).I32(300).str(), Bytes().U16(9001).U16(400).U16(600).U16(20).str(),
+      Bytes().I32(1).str() + "wish"};
+  const uint8_t subs[] = {20, 21, 22, 23, 24, 25, 90, 91, 92, 93, 94, 95, 162, 163};
+  for (bool withRegistry : {false, true}) {
+    for (uint8_t sub : subs) {
+      for (const std::string& body : bodies) {
+        for (size_t n = 0; n <= body.size(); ++n) {
+          if (!withRegistry && ItemNpcManager) ItemNpcManager.Free();
+          if (withRegistry && !ItemNpcManager) ItemNpcManager.Create();
+          try {
+            Send(sub, body.substr(0, n));
+          } catch (const RangeError&) {
+            // a cut body: the frame logs it and drops it
+          }
+        }
+      }
+    }
+  }
+  ItemNpcManager.Free();
+  EXPECT_THROW(Send(20, bodies[0].substr(0, 15)), RangeError);
+  EXPECT_EQ(ItemNpcManager->TopCount(), 1) << "the whole record before the cut one stays";
 }
 
 TEST_F(Misc184Test, RoastedItemsAreAnnouncedOnceAndAllEnterTheBag) {
@@ -537,23 +656,6 @@ TEST_F(Misc184Test, TheBarbecueOpensOnItsListAndIgnoresItemsBeforeIt) {
   Send(26, Bytes().U16(45010).U16(45011).str());
   Send(27, Bytes().U16(45012).str());
   EXPECT_EQ(windows.calls, (Strings{"OpenBarbecue 2", "AddToGrill 45012"}));
-}
-
-TEST_F(Misc184Test, ACompleteSandCastleSurvivesRemovalAndTheBuilderIsLogged) {
-  AddPlayer(600, "Builder");
-  Send(92, Bytes().I32(600).U16(10).U16(20).U8(1).str());
-  const int32_t slot = ItemNpcManager->FindItemNpc(600, 6);
-  ASSERT_GE(slot, 0);
-  EXPECT_EQ(ItemNpcManager->Slot(slot).variant, 15);
-  Send(91, Bytes().I32(600).U8(12).str());
-  EXPECT_TRUE(ItemNpcManager->stageWentDown);
-  EXPECT_EQ(ItemNpcManager->stageChange, -3);
-  Send(95, Bytes().I32(600).I32(1250).str());
-  EXPECT_EQ(record.lines, Strings{"<沙堡讯息>Builder堆好沙堡，目前组织累计沙堡数为12个@10"});
-  Send(93, Bytes().I32(600).str());
-  EXPECT_EQ(ItemNpcManager->FindItemNpc(600, 6), slot);
-  Send(94, "\x02");
-  EXPECT_EQ(TakeNotices(), Strings{"堆沙堡失败"});
 }
 
 // The extra bag's stored and taken orders are whole item records; another body changes nothing.

@@ -205,19 +205,19 @@ TEST_F(Resources189Test, ExploringAndPermittingAnswerByTheirResult) {
 // [zone:2][worker id:4]...: up to four workers enter the zone object; the held ones are named.
 TEST_F(Resources189Test, APermitListFillsTheZonesWorkersAndNamesTheHeldOnes) {
   AddPlayer(600, "Miner");
-  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(21);
-  const int32_t zone = registry.AddItemNpc(300, 21, 0, 255, 0, 0);
-  const int32_t other = registry.AddItemNpc(299, 21, 0, 255, 0, 0);
+  TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(21);
+  const int32_t zone = registry.AddItemNpc(300, 21, 0, 0, 0, 255);
+  const int32_t other = registry.AddItemNpc(299, 21, 0, 0, 0, 255);
   Send(9, Bytes().U16(300).I32(601).I32(600).str());
-  EXPECT_EQ(registry.Slot(zone).workers, (std::array<int32_t, 4>{601, 600, 0, 0}));
-  EXPECT_EQ(registry.Slot(other).workers[0], 0);
+  EXPECT_EQ(registry.Slot(zone).permittedWorkers, (std::array<int32_t, 4>{601, 600, 0, 0}));
+  EXPECT_EQ(registry.Slot(other).permittedWorkers[0], 0);
   EXPECT_EQ(calls, Strings{"PermitWorkers 300 Miner"});
   calls.clear();
   Send(9, Bytes().U16(301).I32(600).str());
   EXPECT_EQ(calls, Strings{"PermitWorkers 301 Miner"}) << "a zone not placed is still shown";
   calls.clear();
   Send(9, Bytes().U16(300).I32(1).I32(2).I32(3).I32(4).I32(5).str());
-  EXPECT_EQ(registry.Slot(zone).workers, (std::array<int32_t, 4>{1, 2, 3, 4}))
+  EXPECT_EQ(registry.Slot(zone).permittedWorkers, (std::array<int32_t, 4>{1, 2, 3, 4}))
       << "a fifth worker is left out";
   EXPECT_EQ(calls, Strings{"PermitWorkers 300"});
   calls.clear();

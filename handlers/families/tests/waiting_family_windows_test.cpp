@@ -95,7 +95,7 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"SetupHouseInterior", [&] { housing.SetupHouseInterior(1, 1); }},
       {"ShowStall", [&] { housing.ShowStall(HomeStallWindow::kBuyUp); }},
       {"RefreshList", [&] { housing.RefreshList(); }},
-      {"UpdateWorkAreas", [&] { housing.UpdateWorkAreas({}); }},
+      {"ApplyWorkAreas", [&] { housing.ApplyWorkAreas({}); }},
       {"DropPendingPrice", [&] { trade.DropPendingPrice(true, 1, 1); }},
       {"SetBonusResult", [&] { trade.SetBonusResult(1); }},
       {"ShowStallOffer", [&] { trade.ShowStallOffer(true, StallEntry{}); }},

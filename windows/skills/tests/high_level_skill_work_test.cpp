@@ -217,16 +217,16 @@ class WorkerPermitTest : public HighLevelSkillWorkTest {
 };
 
 TEST_F(WorkerPermitTest, APermitForAFreeSlotIsAsked) {
-  zone_->workers = {11, 12, 0, 0};
+  zone_->permittedWorkers = {11, 12, 0, 0};
   OnWorkerTargetChosen();
   EXPECT_EQ(Queued(), Strings{"A0 03 4D 00 F4 01 00 00"});
 }
 
 TEST_F(WorkerPermitTest, AFifthPermitOrARepeatIsRefused) {
-  zone_->workers = {11, 12, 13, 14};
+  zone_->permittedWorkers = {11, 12, 13, 14};
   OnWorkerTargetChosen();
   EXPECT_EQ(Notices(), Strings{"授权人数已满"});
-  zone_->workers = {11, 500, 0, 0};
+  zone_->permittedWorkers = {11, 500, 0, 0};
   OnWorkerTargetChosen();
   EXPECT_EQ(Notices(), Strings{"此人已被授权在此资源区工作"});
   EXPECT_TRUE(Queued().empty());

@@ -1,235 +1,377 @@
 #include "world/scene/services/placed_objects.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "base/file_log.h"
+#include "base/now_time.h"
+#include "base/port.h"
 #include "gfx/mouse_over.h"
-#include "gfx/sprites/frame_pics.h"
-#include "gfx/wb_file.h"
-#include "world/scene/archive_pictures.h"
+#include "ui/ports/housing_port.h"
+#include "ui/wb_cursor.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/player_manager.h"
 #include "world/scene/map/map_ctrl.h"
-#include "world/scene/map/map_text.h"
 
 namespace {
 
-constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3, kSandCastleKind = 6;
-constexpr uint8_t kBareSnowman = 46;
-constexpr uint16_t kFirstVariantLook = 256;
-constexpr int32_t kSnowmanDx = 110, kSnowmanDy = 290;
-constexpr uint8_t kResourceZoneKind = 21, kResourceZoneGroup = 21, kStallGroup = 22;
-constexpr int32_t kBlockerColumns = 5, kBlockerRows = 2;
-constexpr uint8_t kStallKind = 22;
+namespace K = PlacedKind;
 
-struct Box {
-  int32_t left, top, right, bottom;
-  bool Holds(int32_t x, int32_t y) const {
-    return left <= x && x < right && top <= y && y < bottom;
-  }
-  bool Meets(const Box& o) const {
-    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-  }
+// The castle table: completion up to each bound gives the stage after it; above 120 the stage
+// stays.
+struct CastleStageBound {
+  uint8_t upTo, stage;
 };
+constexpr CastleStageBound kCastleStages[] = {{20, 1}, {40, 2}, {60, 3},
+                                              {80, 4}, {99, 5}, {120, 6}};
 
-// A castle keeps clear 100 pixels every way round the point (65, 65) of its picture.
+// A stall's sign lies at these offsets from its origin, by style 1-10.
+constexpr int32_t kStallSign[10][2] = {{140, -42}, {162, -26}, {151, -46}, {174, -50}, {174, -50},
+                                       {172, -47}, {151, -46}, {151, -46}, {150, -30}, {168, -57}};
+
+// The wish tree's light timer from its two bytes (sub-kind + value); 301 and above is unlit.
+constexpr uint16_t kUnlitTimer = 301;
+constexpr int32_t kTreeDx = 110, kTreeDy = 290;
+
+constexpr size_t kListRecordBytes = 10, kWishTreeBytes = 8;
+
+// The keep-clear boxes: a castle 100 pixels round (65, 65) of its picture, a mining area 90 by
+// 40 round (30, 40), a stall's footprint against the area below and beside the point.
 constexpr int32_t kCastleCentre = 65, kCastleReach = 100;
-// A stall's footprint from its drawing origin, and the area a point claims below and beside it.
-constexpr Box kStallFootprint{15, 10, 265, 140};
-constexpr int32_t kClaimHalfWidth = 125, kClaimHeight = 150;
-// A mine (resource zone of type 3) keeps clear round the point (30, 40) of its picture.
 constexpr int32_t kMineCentreX = 30, kMineCentreY = 40, kMineReachX = 90, kMineReachY = 40;
+constexpr Rect kStallFootprint{15, 10, 265, 140};
+constexpr int32_t kClaimHalfWidth = 125, kClaimHeight = 150;
+constexpr int32_t kBlockerCellColumns = 5, kBlockerCellRows = 2;
 
-// The resource zones' pictures by type: where each type's pictures start among the registry's,
-// how many it has, and the entries in order.
-enum ZoneType : uint8_t { kTreeZone = 1, kWaterZone = 2, kRockZone = 3, kFieldZone = 4 };
-struct ZonePictureRun {
-  size_t first, count;
-};
-constexpr ZonePictureRun kZoneRuns[] = {{3, 6}, {9, 1}, {0, 3}, {10, 3}};  // types 1-4
-constexpr const char* kZoneEntries1[] = {"sun",    "moon",   "star",   "rTree1", "rTree2",
-                                         "yTree1", "yTree2", "bTree1", "bTree2", "yfish"};
-constexpr const char* kZoneEntries2[] = {"rSeed", "ySeed", "bSeed"};
-
-// The first frame of a water's and a rock's strips.
-constexpr Rect kWaterFrame{0, 0, 48, 96}, kRockFrame{0, 0, 96, 48};
-
-// A zone's label: yellow, from (32, 25) of its picture.
-constexpr uint16_t kZoneLabelColour = 0xFFE0;
-constexpr int32_t kZoneLabelX = 32, kZoneLabelY = 25, kLabelWidth = 200, kLabelLineHeight = 20;
-
-// The view widened by 150 pixels every way, in which an anchor puts an object into the list.
+// The view widened by 150 pixels every way (800 x 540 view).
 constexpr int32_t kDrawMargin = 150, kViewWidth = 800, kViewHeight = 540;
+
+constexpr int32_t kRegFireCursor = 52, kRegFireHoverCursor = 51;
+
+uint16_t LeWord(std::string_view b, size_t at) {
+  return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
+int32_t LeInt(std::string_view b, size_t at) {
+  return int32_t(uint32_t(LeWord(b, at)) | uint32_t(LeWord(b, at + 2)) << 16);
+}
+
+// A record the server cut short: one line in the error log, the record skipped.
+void LogSkipped(const char* what, size_t bytes) {
+  char line[120];
+  std::snprintf(line, sizeof line, "placed objects: %s, %zu bytes skipped", what, bytes);
+  WriteErrorLog(line);
+}
+
+uint8_t CastleStageOf(uint8_t completion, uint8_t stage) {
+  for (const CastleStageBound& b : kCastleStages)
+    if (completion <= b.upTo) return b.stage;
+  return stage;
+}
+
+bool RectsOverlap(const Rect& a, const Rect& b) {
+  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+// The organisation of the player with this id, empty when the player or it is unknown.
+std::string OrganisationOfPlayer(int32_t id) {
+  if (!PlayerManager) return {};
+  const Twb_Player* player = PlayerManager->GetPlayer(PlayerManager->GetIndexById(id));
+  return player && player->orgId != 0 ? player->orgName : std::string();
+}
 
 }  // namespace
 
+PlacedObject::PlacedObject(uint8_t newKind) : kind(newKind) {
+  switch (newKind) {
+    case K::kCampfire:
+      frameInterval = 120, frameCountA = 4, frameCountB = 6, stage = 2;
+      break;
+    case K::kWishTree:
+      frameInterval = 150, frameCountA = 2;
+      break;
+    case K::kSandCastle:
+      frameInterval = 80, frameCountA = 13, frameCountB = 13;
+      break;
+    case K::kWorkArea:
+      frameInterval = 160, frameCountA = 5;
+      break;
+    case K::kStall:
+      messageColour = 0xF800;
+      break;
+    default:
+      break;
+  }
+}
+
 TVorn_ItemNpcManager::TVorn_ItemNpcManager() : slots_(kSlots) {}
 
-void TVorn_ItemNpcManager::LoadKindGroup(uint8_t group) {
-  if (group >= groupsLoaded_.size()) return;
-  groupsLoaded_[group] = true;
-  if (group != kResourceZoneGroup) return;
-  const auto first = OpenOptionalArchive("pic\\ItemNpc1.mrg");
-  const auto second = OpenOptionalArchive("pic\\ItemNpc2.mrg");
-  size_t n = 0;
-  for (const char* name : kZoneEntries1) LoadKeyedPicture(first.get(), name, zonePictures_[n++]);
-  for (const char* name : kZoneEntries2) LoadKeyedPicture(second.get(), name, zonePictures_[n++]);
+void TVorn_ItemNpcManager::Clear() {
+  for (PlacedObject& o : slots_) o = PlacedObject{};
+  topCount_ = 0;
+  for (uint8_t kind : {K::kCampfire, K::kWishTree, K::kWorkArea, K::kStall, K::kSandCastle})
+    FreeSet(kind);
 }
 
-const Twb_Mem8bit& TVorn_ItemNpcManager::ZonePicture(uint8_t type, uint8_t n) const {
-  if (type < kTreeZone || type > kFieldZone) return noPicture_;
-  const ZonePictureRun& run = kZoneRuns[type - 1];
-  return n >= 1 && n <= run.count ? zonePictures_[run.first + n - 1] : noPicture_;
+PlacedObject* TVorn_ItemNpcManager::GetItemNpc(int32_t slot) {
+  if (slot < 0 || slot >= kSlots || slots_[size_t(slot)].kind == K::kNone) return nullptr;
+  return &slots_[size_t(slot)];
 }
 
-void TVorn_ItemNpcManager::AddToDrawList(int32_t viewX, int32_t viewY) {
-  if (!MapCtrl) return;
-  const Box near{viewX - kDrawMargin, viewY - kDrawMargin, viewX + kViewWidth + kDrawMargin,
-                 viewY + kViewHeight + kDrawMargin};
-  for (PlacedObject& o : slots_) {
-    if (o.kind != 0 && near.Holds(o.anchorX, o.anchorY))
-      MapCtrl->AddDrawItem(&o, 0, o.anchorX, o.anchorY);
-  }
+const PlacedObject* TVorn_ItemNpcManager::GetItemNpc(int32_t slot) const {
+  return const_cast<TVorn_ItemNpcManager*>(this)->GetItemNpc(slot);
 }
 
-int32_t TVorn_ItemNpcManager::SlotOf(const PlacedObject* object) const {
-  if (slots_.empty() || object < slots_.data() || object >= slots_.data() + slots_.size())
-    return -1;
-  return int32_t(object - slots_.data());
-}
-
-// Only resource zones are drawn so far: a tree once, water, rocks and fields at their three
-// points; the mouse on one of their pixels makes the zone the object under the mouse. Their animation waits for the registry's tick: the first frame stands.
-void PlacedObject::Draw(int32_t viewX, int32_t viewY) {
-  if (kind != kResourceZoneKind || !ItemNpcManager || !FramePic) return;
-  const Twb_Mem8bit& picture =
-      ItemNpcManager->ZonePicture(state, state == kWaterZone ? 1 : variant);
-  if (picture.Width == 0) return;
-  void* self = static_cast<MapDrawable*>(this);
-  const int32_t sx = x - viewX, sy = y - viewY;
-  if (state == kTreeZone) return FramePic->DrawHitTo(self, MouseX, MouseY, sx, sy, picture, 1);
-  const ZoneOffsets& p = state == kFieldZone ? kZoneRow0 : kZoneRow2;
-  const int32_t points[3][2] = {{sx, sy}, {sx + p.dx2, sy + p.dy2}, {sx + p.dx3, sy + p.dy3}};
-  for (const auto& [px, py] : points) {
-    if (state == kFieldZone) {
-      FramePic->DrawHitTo(self, MouseX, MouseY, px, py, picture, 1);
-    } else {
-      const Rect& frame = state == kWaterZone ? kWaterFrame : kRockFrame;
-      FramePic->DrawHitRectTo(self, MouseX, MouseY, px, py, picture, frame, 1);
-    }
-  }
-}
-
-bool TVorn_ItemNpcManager::GroupLoaded(uint8_t group) const {
-  return group < groupsLoaded_.size() && groupsLoaded_[group];
+int32_t TVorn_ItemNpcManager::FindFreeSlot() const {
+  for (int32_t k = 0; k < kSlots; ++k)
+    if (slots_[size_t(k)].kind == K::kNone) return k;
+  return -1;
 }
 
 int32_t TVorn_ItemNpcManager::FindItemNpc(int32_t id, uint8_t kind) const {
-  for (size_t k = 0; k < slots_.size(); ++k) {
-    if (slots_[k].kind == kind && slots_[k].id == id) return int32_t(k);
+  for (int32_t k = 0; k < topCount_; ++k) {
+    const PlacedObject& o = slots_[size_t(k)];
+    if (o.kind == kind && kind != K::kNone && o.id == id) return k;
   }
   return -1;
 }
 
-int32_t TVorn_ItemNpcManager::AddItemNpc(int32_t id, uint8_t kind, uint8_t variant, uint8_t state,
-                                         int32_t y, int32_t x) {
-  for (size_t k = 0; k < slots_.size(); ++k) {
-    if (slots_[k].kind != 0) continue;
-    PlacedObject& placed = slots_[k];
-    placed = PlacedObject{};
-    placed.id = id;
-    placed.kind = kind;
-    placed.variant = variant;
-    placed.state = state;
-    placed.x = x;
-    placed.y = y;
-    return int32_t(k);
+int32_t TVorn_ItemNpcManager::AddItemNpc(int32_t id, uint8_t kind, int32_t x, int32_t y,
+                                         uint8_t subKind, uint8_t value) {
+  if (kind == K::kNone) return -1;
+  const int32_t slot = FindFreeSlot();
+  if (slot < 0) return -1;
+  if (slot == topCount_) ++topCount_;
+  PlacedObject& o = slots_[size_t(slot)];
+  o = PlacedObject(kind);
+  o.id = id;
+  PlaceByKind(o, x, y, subKind, value);
+  return slot;
+}
+
+void TVorn_ItemNpcManager::PlaceByKind(PlacedObject& o, int32_t x, int32_t y, uint8_t subKind,
+                                       uint8_t value) {
+  switch (o.kind) {
+    case K::kCampfire:
+      o.x = x - 52, o.y = y - 76, o.anchorX = x, o.anchorY = y;
+      o.subKind = subKind, o.value = value;
+      if (value <= 2) o.stage = value == 0 ? 2 : value == 1 ? 3 : 1;
+      return;
+    case K::kWishTree:
+      o.x = x, o.y = y, o.anchorX = x + 110, o.anchorY = y + 320;
+      o.popValue = int16_t(subKind + value);
+      return;
+    case K::kSandCastle:
+      o.x = x - 40, o.y = y - 146, o.anchorX = o.x + 52, o.anchorY = o.y + 76;
+      o.subKind = subKind, o.value = value;
+      o.stage = CastleStageOf(value, o.stage);
+      o.name = OrganisationOfPlayer(o.id);
+      return;
+    case K::kWorkArea:
+      PlaceWorkArea(o, x, y, subKind, value);
+      return;
+    case K::kStall:
+      o.x = x - 140, o.y = y - 70, o.anchorX = o.x, o.anchorY = o.y;
+      o.subKind = subKind, o.value = value;
+      if (subKind >= 1 && subKind <= 10) {
+        o.secondX = o.x + kStallSign[subKind - 1][0];
+        o.secondY = o.y + kStallSign[subKind - 1][1];
+      }
+      return;
+    default:
+      o.x = x, o.y = y, o.anchorX = x, o.anchorY = y;
+      o.subKind = subKind, o.value = value;
   }
-  return -1;
 }
 
-void TVorn_ItemNpcManager::SetNpcState(int32_t id, uint8_t state) {
-  const int32_t slot = FindItemNpc(id, kCampfireKind);
-  if (slot >= 0) slots_[size_t(slot)].state = state;
-}
-
-void TVorn_ItemNpcManager::SetNpcVariant(int32_t id, uint8_t variant) {
-  const int32_t slot = FindItemNpc(id, kCampfireKind);
-  if (slot < 0) return;
-  slots_[size_t(slot)].variant = variant;
-  slots_[size_t(slot)].drawMode = variant == 1 ? 3 : 1;
+// A work area by its type: its origin, anchor, blocker layout and cells (map pixels div 16)
+// from the server's point, and its frame interval.
+void TVorn_ItemNpcManager::PlaceWorkArea(PlacedObject& o, int32_t x, int32_t y, uint8_t picture,
+                                         uint8_t type) {
+  namespace T = WorkAreaType;
+  o.subKind = picture, o.value = type;
+  const auto cell = [](int32_t px, int32_t py) { return PlacedObject::Cell{px / 16, py / 16}; };
+  const auto threeCells = [&](uint8_t row) {
+    const BlockerOffsets& d = blockerOffsets_[row];
+    o.blockers = {cell(x, y), cell(x + d.dx2, y + d.dy2), cell(x + d.dx3, y + d.dy3)};
+  };
+  switch (type) {
+    case T::kLogging:
+      o.x = x - 96, o.y = y - 220, o.anchorX = o.x, o.anchorY = o.y + 235;
+      o.blockerLayout = 0;
+      o.blockers[0] = cell(o.x + 80, o.y + 208);
+      return;
+    case T::kFishing:
+      o.x = x - 32, o.y = y - 25, o.anchorX = o.x + 32, o.anchorY = o.y;
+      o.blockerLayout = 2, o.frameInterval = 250;
+      return;
+    case T::kMining:
+    case T::kFarming:
+      o.x = x - 25, o.y = y - 32, o.anchorX = o.x, o.anchorY = o.y + 32;
+      o.blockerLayout = type == T::kMining ? 2 : 0;
+      threeCells(o.blockerLayout);
+      return;
+    default:
+      o.x = x, o.y = y, o.anchorX = x, o.anchorY = y;
+  }
 }
 
 void TVorn_ItemNpcManager::RemoveItemNpc(int32_t id, uint8_t kind) {
   const int32_t slot = FindItemNpc(id, kind);
-  if (slot >= 0) slots_[size_t(slot)] = PlacedObject{};
-}
-
-void TVorn_ItemNpcManager::SetCastleStage(int32_t id, uint8_t stage) {
-  const int32_t slot = FindItemNpc(id, kSandCastleKind);
   if (slot < 0) return;
-  PlacedObject& castle = slots_[size_t(slot)];
-  stageChange = int32_t(stage) - int32_t(castle.variant);
-  stageWentDown = stageChange < 0;
-  castle.variant = stage;
+  PlacedObject& o = slots_[size_t(slot)];
+  if (o.kind == K::kSandCastle && o.closing) return;
+  o = PlacedObject{};
+  RecountTop();
 }
 
-void TVorn_ItemNpcManager::RemoveCastle(int32_t id) {
-  const int32_t slot = FindItemNpc(id, kSandCastleKind);
-  if (slot >= 0 && !slots_[size_t(slot)].complete) slots_[size_t(slot)] = PlacedObject{};
-}
-
-void TVorn_ItemNpcManager::AddSnowman(int32_t id, int32_t x, int32_t y, uint16_t look) {
-  uint8_t variant = 0, state = kNoState;
-  if (look == 0) {
-    variant = kBareSnowman;
-  } else if (look < kFirstVariantLook) {
-    state = uint8_t(look);
-  } else {
-    variant = uint8_t(look - (kFirstVariantLook - 1));
+void TVorn_ItemNpcManager::RecountTop() {
+  topCount_ = 0;
+  for (int32_t k = kSlots - 1; k >= 0; --k) {
+    if (slots_[size_t(k)].kind != K::kNone) {
+      topCount_ = k + 1;
+      return;
+    }
   }
-  AddItemNpc(id, kSnowmanKind, variant, state, y - kSnowmanDy, x - kSnowmanDx);
 }
 
-TVorn_ItemNpcManager& EnsureItemNpcGroup(uint8_t group) {
-  if (!ItemNpcManager) ItemNpcManager.Create();
-  if (!ItemNpcManager->GroupLoaded(group)) ItemNpcManager->LoadKindGroup(group);
-  return *ItemNpcManager;
+void TVorn_ItemNpcManager::SetValue(uint8_t kind, int32_t id, uint8_t newValue, uint8_t threshold) {
+  const int32_t slot = FindItemNpc(id, kind);
+  if (slot < 0) return;
+  PlacedObject& o = slots_[size_t(slot)];
+  o.popValue = int16_t(int32_t(newValue) - int32_t(o.value));
+  o.value = newValue;
+  o.stage = CastleStageOf(newValue, o.stage);
+  if (newValue < threshold) return;
+  const std::string own = OwnOrganisationName();
+  if (!own.empty() && o.name != own) o.closing = true;
+}
+
+void TVorn_ItemNpcManager::SetCampfireGrill(int32_t id, uint8_t grill) {
+  const int32_t slot = FindItemNpc(id, K::kCampfire);
+  if (slot >= 0) slots_[size_t(slot)].subKind = grill == 0 ? kNoGrill : grill;
+}
+
+void TVorn_ItemNpcManager::SetCampfireFire(int32_t id, uint8_t fire) {
+  const int32_t slot = FindItemNpc(id, K::kCampfire);
+  if (slot < 0) return;
+  slots_[size_t(slot)].value = fire;
+  slots_[size_t(slot)].stage = fire == 1 ? 3 : 1;
+}
+
+// The timer reaches the tree through two bytes that are added: 0 is unlit (301), up to 255
+// the first byte, up to 510 255 + the second. A larger timer cannot be carried: unlit.
+void TVorn_ItemNpcManager::AddWishTree(std::string_view body) {
+  if (body.size() < kWishTreeBytes) {
+    LogSkipped("a wish tree cut short", body.size());
+    return;
+  }
+  const uint16_t tree = LeWord(body, 0), x = LeWord(body, 2), y = LeWord(body, 4);
+  uint16_t timer = LeWord(body, 6);
+  if (timer == 0 || timer > 510) timer = kUnlitTimer;
+  const uint8_t subKind = timer <= 255 ? uint8_t(timer) : 255;
+  const uint8_t value = timer <= 255 ? 0 : uint8_t(timer - 255);
+  AddItemNpc(tree, K::kWishTree, x - kTreeDx, y - kTreeDy, subKind, value);
+}
+
+void TVorn_ItemNpcManager::AddItemNpcList(uint8_t kind, std::string_view body) {
+  size_t at = 0;
+  for (; at + kListRecordBytes <= body.size(); at += kListRecordBytes) {
+    AddItemNpc(LeInt(body, at), kind, LeWord(body, at + 4), LeWord(body, at + 6),
+               uint8_t(body[at + 8]), uint8_t(body[at + 9]));
+  }
+  if (at != body.size()) LogSkipped("a record cut short", body.size() - at);
+}
+
+bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
+  const Rect claim{x - kClaimHalfWidth, y, x + kClaimHalfWidth, y + kClaimHeight};
+  for (int32_t k = 0; k < topCount_; ++k) {
+    const PlacedObject& o = slots_[size_t(k)];
+    if (o.kind == K::kSandCastle) {
+      const int32_t cx = o.x + kCastleCentre, cy = o.y + kCastleCentre;
+      if (Rect{cx - kCastleReach, cy - kCastleReach, cx + kCastleReach, cy + kCastleReach}.Contains(
+              x, y))
+        return true;
+    } else if (o.kind == K::kWorkArea && o.value == WorkAreaType::kMining) {
+      const int32_t cx = o.x + kMineCentreX, cy = o.y + kMineCentreY;
+      if (Rect{cx - kMineReachX, cy - kMineReachY, cx + kMineReachX, cy + kMineReachY}.Contains(x,
+                                                                                                y))
+        return true;
+    } else if (o.kind == K::kStall) {
+      const Rect stall{o.x + kStallFootprint.left, o.y + kStallFootprint.top,
+                       o.x + kStallFootprint.right, o.y + kStallFootprint.bottom};
+      if (RectsOverlap(stall, claim)) return true;
+    }
+  }
+  return false;
 }
 
 bool TVorn_ItemNpcManager::HitsBlocker(int32_t column, int32_t row) const {
-  for (const PlacedObject& object : slots_) {
-    if (object.kind != kResourceZoneKind) continue;
-    for (const PlacedObject::Cell& b : object.blockers) {
-      if (column >= b.column && column < b.column + kBlockerColumns && row >= b.row &&
-          row < b.row + kBlockerRows)
+  for (int32_t k = 0; k < topCount_; ++k) {
+    const PlacedObject& o = slots_[size_t(k)];
+    if (o.kind != K::kWorkArea) continue;
+    for (const PlacedObject::Cell& b : o.blockers) {
+      if (column >= b.column && column < b.column + kBlockerCellColumns && row >= b.row &&
+          row < b.row + kBlockerCellRows)
         return true;
     }
   }
   return false;
 }
 
-bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
-  const Box claim{x - kClaimHalfWidth, y, x + kClaimHalfWidth, y + kClaimHeight};
-  for (const PlacedObject& o : slots_) {
-    if (o.kind == kSandCastleKind) {
-      const Box box{o.x + kCastleCentre - kCastleReach, o.y + kCastleCentre - kCastleReach,
-                    o.x + kCastleCentre + kCastleReach, o.y + kCastleCentre + kCastleReach};
-      if (box.Holds(x, y)) return true;
-    } else if (o.kind == kResourceZoneKind && o.state == kRockZone) {
-      const Box box{o.x + kMineCentreX - kMineReachX, o.y + kMineCentreY - kMineReachY,
-                    o.x + kMineCentreX + kMineReachX, o.y + kMineCentreY + kMineReachY};
-      if (box.Holds(x, y)) return true;
-    } else if (o.kind == kStallKind) {
-      const Box stall{o.x + kStallFootprint.left, o.y + kStallFootprint.top,
-                      o.x + kStallFootprint.right, o.y + kStallFootprint.bottom};
-      if (stall.Meets(claim)) return true;
-    }
+bool TVorn_ItemNpcManager::BlockersPossible() const {
+  return workAreasLoaded_ || stallsLoaded_;
+}
+
+void TVorn_ItemNpcManager::Tick() {
+  const uint32_t now = wb_NowTime;
+  bool hovered = false;
+  std::vector<int32_t> closed;
+  for (int32_t k = 0; k < topCount_; ++k) {
+    PlacedObject& o = slots_[size_t(k)];
+    if (o.kind == K::kNone) continue;
+    if (o.Tick(*this, now)) closed.push_back(k);
+    if (MouseOver == static_cast<void*>(static_cast<MapDrawable*>(&o))) hovered = true;
+  }
+  if (!hovered && Cursor && Cursor->Kind == kRegFireCursor)
+    Cursor->SetCursorKind(kRegFireHoverCursor);
+  if (Reach<HousingPort>().BarbecueOpen()) Reach<HousingPort>().CloseBarbecueWithoutCampfire();
+  // A castle whose closing ended goes after the loop, by its slot: another castle of the same
+  // id stays.
+  for (int32_t k : closed) slots_[size_t(k)] = PlacedObject{};
+  if (!closed.empty()) RecountTop();
+}
+
+void TVorn_ItemNpcManager::AddToDrawList(int32_t viewX, int32_t viewY) {
+  if (!MapCtrl) return;
+  const Rect near{viewX - kDrawMargin, viewY - kDrawMargin, viewX + kViewWidth + kDrawMargin,
+                  viewY + kViewHeight + kDrawMargin};
+  for (int32_t k = 0; k < topCount_; ++k) {
+    PlacedObject& o = slots_[size_t(k)];
+    if (o.kind != K::kNone && near.Contains(o.anchorX, o.anchorY))
+      MapCtrl->AddDrawItem(&o, 0, o.anchorX, o.anchorY);
+  }
+}
+
+int32_t TVorn_ItemNpcManager::SlotOf(const PlacedObject* object) const {
+  if (object < slots_.data() || object >= slots_.data() + slots_.size()) return -1;
+  return int32_t(object - slots_.data());
+}
+
+bool TVorn_ItemNpcManager::HoldsDrawable(const void* drawable) const {
+  for (int32_t k = 0; k < topCount_; ++k) {
+    const PlacedObject& o = slots_[size_t(k)];
+    if (o.kind != K::kNone && static_cast<const MapDrawable*>(&o) == drawable) return true;
   }
   return false;
 }
 
-bool TVorn_ItemNpcManager::BlockersPossible() const {
-  return GroupLoaded(kResourceZoneGroup) || GroupLoaded(kStallGroup);
+const BlockerOffsets& TVorn_ItemNpcManager::Offsets(uint8_t row) const {
+  return blockerOffsets_.at(row < blockerOffsets_.size() ? row : 0);
 }
 
-void PlacedObject::DrawName() {
-  if (kind != kResourceZoneKind || !MapCtrl) return;
-  DrawMapText(x - MapCtrl->ViewX + kZoneLabelX, y - MapCtrl->ViewY + kZoneLabelY, kZoneLabelColour,
-              kLabelWidth, kLabelLineHeight, name);
+TVorn_ItemNpcManager& EnsureItemNpcPictures(uint8_t kind) {
+  if (!ItemNpcManager) ItemNpcManager.Create();
+  if (!ItemNpcManager->PicturesLoaded(kind)) ItemNpcManager->LoadPictures(kind);
+  return *ItemNpcManager;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,12 @@
 #include "world/scene/map/map_drawable.h"
 
 class Twb_MrgFile;
+class TVorn_ItemNpcManager;
 
 // The kinds of placed objects; no other kind is ever created. 0 marks a free slot.
 namespace PlacedKind {
-inline constexpr uint8_t kNone = 0, kCampfire = 1, kWishTree = 3, kSandCastle = 6,
-                         kWorkArea = 21, kStall = 22;
+inline constexpr uint8_t kNone = 0, kCampfire = 1, kWishTree = 3, kSandCastle = 6, kWorkArea = 21,
+                         kStall = 22;
 }  // namespace PlacedKind
 
 // A work area's type (its value).
@@ -42,18 +44,16 @@ struct PlacedObject : public MapDrawable {
   void Draw(int32_t viewX, int32_t viewY) override;
   // The second pass: a castle's rising value and closing effect, the wish tree's lights, a
   // stall's messages.
-  void DrawEffects(int32_t viewX, int32_t viewY) override;
+  void DrawTexts(int32_t viewX, int32_t viewY) override;
   // The label of the hovered object.
   void DrawName() override;
 
   // One animation step by kind, at the clock value now. True when a sand castle's closing has
   // ended: the registry removes it after its tick loop.
-  bool Tick(uint32_t now);
+  bool Tick(TVorn_ItemNpcManager& registry, uint32_t now);
   // The light mask of the size (1-4) merged into the scene's light layer, centred on the
   // screen point; only on the own character's map.
   void DrawGlow(int32_t size, int32_t x, int32_t y) const;
-  // The kind's key: a campfire's grill is shown (1-5), a fire burns (0-2).
-  bool HasGrill() const { return subKind != 255; }
 
   int32_t id = 0;
   int32_t x = 0, y = 0;  // drawing origin: top-left of the main picture
@@ -108,19 +108,19 @@ struct BlockerOffsets {
 
 // The registry's picture slots: each kind's set in its slot range.
 namespace PlacedPictures {
-inline constexpr int32_t kFire = 0;         // 3: fire sizes 0-2
-inline constexpr int32_t kGrill = 3;        // 5: grills 1-5
-inline constexpr int32_t kTree = 8;         // the wish tree
-inline constexpr int32_t kSnowman = 9;      // 5: snowmen 1-5
-inline constexpr int32_t kLight = 14;       // 39: lights 1-39
-inline constexpr int32_t kCastle = 53;      // 18: style 1-3 outer, picture 1-6 inner
+inline constexpr int32_t kFire = 0;           // 3: fire sizes 0-2
+inline constexpr int32_t kGrill = 3;          // 5: grills 1-5
+inline constexpr int32_t kTree = 8;           // the wish tree
+inline constexpr int32_t kSnowman = 9;        // 5: snowmen 1-5
+inline constexpr int32_t kLight = 14;         // 39: lights 1-39
+inline constexpr int32_t kCastle = 53;        // 18: style 1-3 outer, picture 1-6 inner
 inline constexpr int32_t kCastleEffect = 71;  // 3: the closing effect's layers
-inline constexpr int32_t kMine = 74;        // 3: mining pictures 1-3
-inline constexpr int32_t kLogTree = 77;     // 6: logging pictures 1-6
-inline constexpr int32_t kFish = 83;        // 3: "yfish", "rfish", "bfish"
-inline constexpr int32_t kSeed = 86;        // 3: farming pictures 1-3
-inline constexpr int32_t kVendor = 89;      // 10: stall styles 1-10
-inline constexpr int32_t kGoods = 99;       // 10: goods 11-20
+inline constexpr int32_t kMine = 74;          // 3: mining pictures 1-3
+inline constexpr int32_t kLogTree = 77;       // 6: logging pictures 1-6
+inline constexpr int32_t kFish = 83;          // 3: "yfish", "rfish", "bfish"
+inline constexpr int32_t kSeed = 86;          // 3: farming pictures 1-3
+inline constexpr int32_t kVendor = 89;        // 10: stall styles 1-10
+inline constexpr int32_t kGoods = 99;         // 10: goods 11-20
 inline constexpr int32_t kVendor22 = 109;
 inline constexpr int32_t kCount = 110;
 }  // namespace PlacedPictures
@@ -176,8 +176,8 @@ class TVorn_ItemNpcManager {
   // offsets, a wish tree's the light table).
   void LoadPictures(uint8_t kind);
   bool PicturesLoaded(uint8_t kind) const;
-  // The named 8-bit entry of the archive, colour-keyed on black.
-  static void LoadPicture(Twb_MrgFile* archive, Twb_Mem8bit& picture, const char* name);
+  // The named 8-bit entry of the archive into the slot, colour-keyed on black.
+  void LoadPicture(Twb_MrgFile* archive, int32_t slot, const char* name);
   void FreePicture(int32_t slot);
   // The picture in the slot; an empty picture outside the slots.
   const Twb_Mem8bit& Picture(int32_t slot) const;
@@ -193,6 +193,9 @@ class TVorn_ItemNpcManager {
 
   const BlockerOffsets& Offsets(uint8_t row) const;
   int32_t TopCount() const { return topCount_; }
+  // Whether the drawable (as the map's draw list and the hovered object hold it) is one of
+  // the registry's objects.
+  bool HoldsDrawable(const void* drawable) const;
   // The slot of an object of the registry, -1 for any other.
   int32_t SlotOf(const PlacedObject* object) const;
   const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }
@@ -212,12 +215,13 @@ class TVorn_ItemNpcManager {
  private:
   void RecountTop();
   void PlaceByKind(PlacedObject& o, int32_t x, int32_t y, uint8_t subKind, uint8_t value);
+  void PlaceWorkArea(PlacedObject& o, int32_t x, int32_t y, uint8_t picture, uint8_t type);
   void LoadSet(uint8_t kind);
   void FreeSet(uint8_t kind);
 
   std::vector<PlacedObject> slots_;
   int32_t topCount_ = 0;
-  std::array<Twb_Mem8bit, PlacedPictures::kCount> pictures_;
+  std::array<std::unique_ptr<Twb_Mem8bit>, PlacedPictures::kCount> pictures_;
   Twb_Mem8bit noPicture_;
   std::vector<int32_t> lightList_;
   std::array<uint16_t, kLights> lightX_{}, lightY_{};

@@ -361,7 +361,7 @@ TEST_F(WalkTest, AClickOnANormalMapGoesRoundTheResourceZonesBlockers) {
   SceneCtrl->sceneMode = 0;
   GroundDrawer->map.width = GroundDrawer->map.height = 60;
   TVorn_ItemNpcManager& objects = ItemNpcManager.Create();
-  objects.Slot(objects.AddItemNpc(300, 21, 1, 255, 0, 0)).blockers = {{{10, 9}, {10, 9}, {40, 40}}};
+  objects.Slot(objects.AddItemNpc(300, 21, 0, 0, 1, 255)).blockers = {{{10, 9}, {10, 9}, {40, 40}}};
   const int32_t toX = 15 * 16 + 8, toY = 10 * 16 + 8;
   const auto clickFromTheWest = [&] {
     Own().PlaceAt(5 * 16 + 8, 10 * 16 + 8, 4);
@@ -370,7 +370,7 @@ TEST_F(WalkTest, AClickOnANormalMapGoesRoundTheResourceZonesBlockers) {
   };
   clickFromTheWest();  // no zone pictures loaded: straight through
   EXPECT_EQ(shell->walks, (Walks{{toX, toY}}));
-  objects.LoadKindGroup(21);
+  objects.LoadPictures(21);
   struct Cell {
     int32_t column, row;
     bool blocked;
@@ -389,8 +389,8 @@ TEST_F(WalkTest, AClickOnANormalMapGoesRoundTheResourceZonesBlockers) {
   // A stall's pictures make the zones' blockers count too.
   ItemNpcManager.Free();
   TVorn_ItemNpcManager& again = ItemNpcManager.Create();
-  again.Slot(again.AddItemNpc(300, 21, 1, 255, 0, 0)).blockers = {{{10, 9}, {10, 9}, {10, 9}}};
-  again.LoadKindGroup(22);
+  again.Slot(again.AddItemNpc(300, 21, 0, 0, 1, 255)).blockers = {{{10, 9}, {10, 9}, {10, 9}}};
+  again.LoadPictures(22);
   EXPECT_TRUE(ManManager->IsItemNpcBlocked(12, 10));
 }
 

@@ -158,12 +158,12 @@ TEST_F(ItemUseTargetsTest, TheSparChallengePicksAManForATicketDuel) {
 TEST_F(ItemUseTargetsTest, ACampfireOfTheOwnRoleRefusesTheNext) {
   role_->SetRoleId(77);
   TVorn_ItemNpcManager& objects = ItemNpcManager.Create();
-  objects.AddItemNpc(78, 1, 0, 0, 10, 10);
+  objects.AddItemNpc(78, 1, 10, 10, 0, 0);
   UseIt(Piece(45028));
   EXPECT_EQ(Notices(), Strings{"找个好地方，起个火烤肉去罗"});
   EXPECT_TRUE(Cursor->TargetPick);
   ClearRecords();
-  objects.AddItemNpc(77, 1, 0, 0, 20, 20);
+  objects.AddItemNpc(77, 1, 20, 20, 0, 0);
   UseIt(Piece(45028));
   EXPECT_EQ(Notices(), Strings{"你已经有一个营火堆"});
 }

@@ -1,182 +1,409 @@
-// The placed-object registry: slots, kind groups, campfire states, sand castles and snowmen, the
-// keep-clear boxes and the objects handed to the map's draw list.
+// The placed-object registry: slots and the top count, placement by kind, the keep-clear boxes
+// and blockers, the animation tick, the draw list, and what the drawing passes put on screen.
 #include "world/scene/services/placed_objects.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "base/now_time.h"
+#include "base/shared_random.h"
+#include "gfx/sprites/frame_pics.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "ui/wb_cursor.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
 #include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/tests/man_fixture.h"
+#include "world/tests/overlay_fixture.h"
 
 namespace {
 
-class PlacedObjectsTest : public ::testing::Test {
+namespace K = PlacedKind;
+
+class PlacedObjectsTest : public ManTest {
  protected:
-  void TearDown() override { ItemNpcManager.Free(); }
-  TVorn_ItemNpcManager registry;
+  void SetUp() override {
+    ManTest::SetUp();
+    SceneCtrl.Create();
+    registry = &ItemNpcManager.Create();
+  }
+  // A solid n x n picture of the colour.
+  static std::string Solid(uint16_t colour, int32_t n = 2) {
+    return EightBitEntry(n, n, {0, colour}, std::vector<uint8_t>(size_t(n * n), 1));
+  }
+  // Frame, light layer and masks for the drawing tests.
+  void MakeDrawTargets() {
+    FramePic.Create().SetSize(800, 600);
+    MaskLayerPic.Create().SetSize(800, 600);
+    MaskLayerPic->MakeNeutral();
+    MaskPics.Create();
+    for (Twb_PlainPic& mask : *MaskPics) {
+      mask.SetSize(4, 4);
+      for (int32_t k = 0; k < 16; ++k) mask.Pixels[k] = 200;
+    }
+  }
+  uint16_t FramePixel(int32_t x, int32_t y) const {
+    return FramePic->Pixels[y * (FramePic->Pitch / 2) + x];
+  }
+  bool Lit() const {
+    for (int32_t k = 0; k < 800 * 600; ++k)
+      if (MaskLayerPic->Pixels[k] != LightLayer::kNeutral) return true;
+    return false;
+  }
+  void TickAt(uint32_t now) {
+    wb_NowTime = now;
+    registry->Tick();
+  }
+
+  TVorn_ItemNpcManager* registry = nullptr;
 };
 
-TEST_F(PlacedObjectsTest, OnlyTheLoadedGroupsAreLoadedAndGroupsPastTheTableAreNot) {
-  registry.LoadKindGroup(0);
-  registry.LoadKindGroup(22);
-  registry.LoadKindGroup(23);
-  registry.LoadKindGroup(255);
-  for (uint16_t group = 0; group <= 255; ++group) {
-    EXPECT_EQ(registry.GroupLoaded(uint8_t(group)), group == 0 || group == 22) << group;
-  }
+TEST_F(PlacedObjectsTest, SlotsAreTakenLowestFirstAndTheTopCountStaysTight) {
+  for (int32_t k = 0; k < TVorn_ItemNpcManager::kSlots; ++k)
+    ASSERT_EQ(registry->AddItemNpc(k, K::kCampfire, 100, 100, 255, 0), k);
+  EXPECT_EQ(registry->AddItemNpc(9999, K::kCampfire, 100, 100, 255, 0), -1) << "the 2,501st";
+  EXPECT_EQ(registry->TopCount(), TVorn_ItemNpcManager::kSlots);
+  registry->RemoveItemNpc(7, K::kCampfire);
+  registry->RemoveItemNpc(3, K::kCampfire);
+  EXPECT_EQ(registry->TopCount(), TVorn_ItemNpcManager::kSlots) << "a removal below the top";
+  EXPECT_EQ(registry->AddItemNpc(10001, K::kSandCastle, 0, 0, 1, 0), 3) << "the lowest free slot";
+  EXPECT_EQ(registry->FindItemNpc(10001, K::kCampfire), -1) << "lookups take the kind";
+  for (int32_t k = 2000; k < TVorn_ItemNpcManager::kSlots; ++k)
+    registry->RemoveItemNpc(k, K::kCampfire);
+  registry->RemoveItemNpc(1500, K::kCampfire);
+  EXPECT_EQ(registry->TopCount(), 2000);
+  registry->RemoveItemNpc(1999, K::kCampfire);
+  EXPECT_EQ(registry->TopCount(), 1999) << "1 + the next occupied slot";
+  for (int32_t k = 0; k < 1999; ++k) registry->RemoveItemNpc(k, K::kCampfire);
+  registry->RemoveItemNpc(10001, K::kSandCastle);
+  EXPECT_EQ(registry->TopCount(), 0);
+  EXPECT_EQ(registry->GetItemNpc(0), nullptr);
+  EXPECT_EQ(registry->GetItemNpc(-1), nullptr);
+  EXPECT_EQ(registry->GetItemNpc(2500), nullptr);
 }
 
-TEST_F(PlacedObjectsTest, EnsuringAGroupCreatesTheRegistryOnceAndLoadsTheGroup) {
-  TVorn_ItemNpcManager& first = EnsureItemNpcGroup(6);
-  first.AddItemNpc(5, 6, 0, 255, 0, 0);
-  TVorn_ItemNpcManager& again = EnsureItemNpcGroup(21);
-  EXPECT_EQ(&first, &again);
-  EXPECT_EQ(again.FindItemNpc(5, 6), 0) << "the objects stay";
-  EXPECT_TRUE(again.GroupLoaded(6));
-  EXPECT_TRUE(again.GroupLoaded(21));
-  EXPECT_FALSE(again.GroupLoaded(1));
-}
-
-TEST_F(PlacedObjectsTest, ObjectsTakeTheFirstFreeSlotAndAFullRegistryRefuses) {
-  EXPECT_EQ(registry.AddItemNpc(10, 1, 2, 9, 40, 30), 0);
-  EXPECT_EQ(registry.AddItemNpc(10, 21, 0, 255, 0, 0), 1) << "the same id of another kind";
-  EXPECT_EQ(registry.AddItemNpc(11, 1, 0, 255, 0, 0), 2);
-  const PlacedObject& first = registry.Slot(0);
-  EXPECT_EQ(first.variant, 2);
-  EXPECT_EQ(first.state, 9);
-  EXPECT_EQ(first.x, 30);
-  EXPECT_EQ(first.y, 40);
-  EXPECT_EQ(first.drawMode, 1);
-  EXPECT_EQ(registry.FindItemNpc(10, 21), 1);
-  EXPECT_EQ(registry.FindItemNpc(10, 3), -1);
-  EXPECT_EQ(registry.FindItemNpc(12, 1), -1);
-
-  registry.Slot(0).workers[2] = 77;
-  registry.Slot(0).used = true;
-  registry.Slot(0).complete = true;
-  registry.RemoveItemNpc(10, 3);
-  EXPECT_EQ(registry.FindItemNpc(10, 1), 0) << "another kind's removal leaves it";
-  registry.RemoveItemNpc(10, 1);
-  EXPECT_EQ(registry.FindItemNpc(10, 1), -1);
-  EXPECT_EQ(registry.FindItemNpc(10, 21), 1);
-  EXPECT_EQ(registry.AddItemNpc(12, 1, 0, 255, 0, 0), 0) << "the freed slot is taken again";
-  EXPECT_EQ(registry.Slot(0).workers[2], 0);
-  EXPECT_FALSE(registry.Slot(0).used);
-  EXPECT_FALSE(registry.Slot(0).complete);
-
-  for (int32_t k = 3; k < TVorn_ItemNpcManager::kSlots; ++k) {
-    ASSERT_EQ(registry.AddItemNpc(100 + k, 3, 0, 255, 0, 0), k);
-  }
-  EXPECT_EQ(registry.AddItemNpc(99, 3, 0, 255, 0, 0), -1);
-  EXPECT_EQ(registry.FindItemNpc(99, 3), -1);
-  EXPECT_EQ(registry.FindItemNpc(100 + TVorn_ItemNpcManager::kSlots - 1, 3),
-            TVorn_ItemNpcManager::kSlots - 1);
-}
-
-TEST_F(PlacedObjectsTest, StatesAndVariantsChangeOnlyCampfiresAndVariantOneDrawsInModeThree) {
-  const int32_t fire = registry.AddItemNpc(7, 1, 0, 255, 0, 0);
-  const int32_t snowman = registry.AddItemNpc(7, 3, 0, 255, 0, 0);
-  registry.SetNpcState(7, 4);
-  registry.SetNpcState(8, 5);
-  EXPECT_EQ(registry.Slot(fire).state, 4);
-  EXPECT_EQ(registry.Slot(snowman).state, 255);
-  const std::pair<uint8_t, uint8_t> variants[] = {{1, 3}, {2, 1}, {0, 1}, {1, 3}};
-  for (const auto& [variant, drawMode] : variants) {
-    registry.SetNpcVariant(7, variant);
-    EXPECT_EQ(registry.Slot(fire).variant, variant);
-    EXPECT_EQ(registry.Slot(fire).drawMode, drawMode) << int(variant);
-  }
-  EXPECT_EQ(registry.Slot(snowman).variant, 0);
-  EXPECT_EQ(registry.Slot(snowman).drawMode, 1);
-}
-
-TEST_F(PlacedObjectsTest, ACastleStageRecordsTheChangeAndOnlyAnUnfinishedCastleIsRemoved) {
-  const int32_t castle = registry.AddItemNpc(600, 6, 5, 255, 0, 0);
-  registry.AddItemNpc(601, 6, 0, 255, 0, 0);
+TEST_F(PlacedObjectsTest, EachKindIsPlacedFromTheServersPoint) {
   const struct {
+    uint8_t kind, subKind, value;
+    int32_t x, y, anchorX, anchorY, secondX, secondY;
     uint8_t stage;
-    int32_t change;
-    bool down;
-  } stages[] = {{8, 3, false}, {8, 0, false}, {2, -6, true}, {3, 1, false}};
-  for (const auto& s : stages) {
-    registry.SetCastleStage(600, s.stage);
-    EXPECT_EQ(registry.Slot(castle).variant, s.stage);
-    EXPECT_EQ(registry.stageChange, s.change) << int(s.stage);
-    EXPECT_EQ(registry.stageWentDown, s.down) << int(s.stage);
+  } cases[] = {
+      {K::kCampfire, 255, 0, 948, 924, 1000, 1000, 0, 0, 2},
+      {K::kCampfire, 3, 1, 948, 924, 1000, 1000, 0, 0, 3},
+      {K::kCampfire, 3, 2, 948, 924, 1000, 1000, 0, 0, 1},
+      {K::kCampfire, 3, 255, 948, 924, 1000, 1000, 0, 0, 2},
+      {K::kWishTree, 255, 46, 1000, 1000, 1110, 1320, 0, 0, 0},
+      {K::kSandCastle, 2, 35, 960, 854, 1012, 930, 0, 0, 2},
+      {K::kSandCastle, 2, 100, 960, 854, 1012, 930, 0, 0, 6},
+      {K::kSandCastle, 2, 121, 960, 854, 1012, 930, 0, 0, 0},
+      {K::kStall, 1, 0, 860, 930, 860, 930, 1000, 888, 0},
+      {K::kStall, 5, 0, 860, 930, 860, 930, 1034, 880, 0},
+      {K::kStall, 10, 0, 860, 930, 860, 930, 1028, 873, 0},
+      {K::kStall, 11, 0, 860, 930, 860, 930, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    registry->Clear();
+    const PlacedObject* o =
+        registry->GetItemNpc(registry->AddItemNpc(1, c.kind, 1000, 1000, c.subKind, c.value));
+    ASSERT_TRUE(o);
+    const std::string at =
+        std::to_string(c.kind) + "/" + std::to_string(c.subKind) + "/" + std::to_string(c.value);
+    EXPECT_EQ(o->x, c.x) << at;
+    EXPECT_EQ(o->y, c.y) << at;
+    EXPECT_EQ(o->anchorX, c.anchorX) << at;
+    EXPECT_EQ(o->anchorY, c.anchorY) << at;
+    EXPECT_EQ(o->secondX, c.secondX) << at;
+    EXPECT_EQ(o->secondY, c.secondY) << at;
+    EXPECT_EQ(o->stage, c.stage) << at;
   }
-  registry.SetCastleStage(602, 9);
-  EXPECT_EQ(registry.stageChange, 1) << "an unknown castle changes nothing";
-
-  registry.Slot(castle).complete = true;
-  registry.RemoveCastle(600);
-  registry.RemoveCastle(601);
-  EXPECT_EQ(registry.FindItemNpc(600, 6), castle);
-  EXPECT_EQ(registry.FindItemNpc(601, 6), -1);
+  const PlacedObject& tree = registry->Slot(registry->AddItemNpc(2, K::kWishTree, 0, 0, 255, 46));
+  EXPECT_EQ(tree.popValue, 301) << "the two bytes add up to the light timer";
 }
 
-TEST_F(PlacedObjectsTest, ASnowmanLookPicksTheVariantOrTheStateAndTheMessagePlaceIsShifted) {
+TEST_F(PlacedObjectsTest, WorkAreasArePlacedByTypeWithTheirBlockers) {
+  registry->LoadPictures(K::kWorkArea);
   const struct {
-    uint16_t look;
-    uint8_t variant, state;
-  } looks[] = {{0, 46, 255}, {1, 0, 1}, {255, 0, 255}, {256, 1, 255}, {300, 45, 255}};
-  int32_t id = 1;
-  for (const auto& l : looks) {
-    registry.AddSnowman(id, 500, 700, l.look);
-    const PlacedObject& snowman = registry.Slot(registry.FindItemNpc(id++, 3));
-    EXPECT_EQ(snowman.variant, l.variant) << l.look;
-    EXPECT_EQ(snowman.state, l.state) << l.look;
-    EXPECT_EQ(snowman.x, 390);
-    EXPECT_EQ(snowman.y, 410);
+    uint8_t type;
+    int32_t x, y, anchorX, anchorY;
+    std::array<PlacedObject::Cell, 3> cells;
+    uint16_t interval;
+  } cases[] = {
+      {WorkAreaType::kLogging, 304, 100, 304, 335, {{{24, 19}, {0, 0}, {0, 0}}}, 160},
+      {WorkAreaType::kFishing, 368, 295, 400, 295, {{{0, 0}, {0, 0}, {0, 0}}}, 250},
+      {WorkAreaType::kMining, 375, 288, 375, 320, {{{25, 20}, {22, 21}, {27, 21}}}, 160},
+      {WorkAreaType::kFarming, 375, 288, 375, 320, {{{25, 20}, {22, 18}, {28, 18}}}, 160},
+  };
+  for (const auto& c : cases) {
+    registry->Clear();
+    registry->LoadPictures(K::kWorkArea);
+    const PlacedObject& o =
+        registry->Slot(registry->AddItemNpc(8, K::kWorkArea, 400, 320, 1, c.type));
+    EXPECT_EQ(o.x, c.x) << int(c.type);
+    EXPECT_EQ(o.y, c.y) << int(c.type);
+    EXPECT_EQ(o.anchorX, c.anchorX) << int(c.type);
+    EXPECT_EQ(o.anchorY, c.anchorY) << int(c.type);
+    EXPECT_EQ(o.frameInterval, c.interval) << int(c.type);
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(o.blockers[k].column, c.cells[k].column) << int(c.type) << " cell " << k;
+      EXPECT_EQ(o.blockers[k].row, c.cells[k].row) << int(c.type) << " cell " << k;
+    }
   }
 }
 
-}  // namespace
-
-namespace {
-
-// The keep-clear boxes: a castle claims the point inside its square (left and top edges in,
-// right and bottom out); a stall claims a point whose area below meets the stall's footprint;
-// a mine the box round its rocks; campfires, snowmen and other zones claim nothing.
-TEST_F(PlacedObjectsTest, OnlyCastlesStallsAndMinesKeepTheirSurroundingsClear) {
-  EXPECT_FALSE(registry.IsNearObject(0, 0)) << "an empty registry";
-  registry.AddItemNpc(1, 6, 1, 255, 1000, 1000);  // castle box x 965..1165, y 965..1165
-  registry.AddItemNpc(2, 22, 1, 0, 3000, 3000);   // stall footprint x 3015..3265, y 3010..3140
-  registry.AddItemNpc(3, 1, 0, 255, 5000, 5000);  // campfire
-  registry.AddItemNpc(4, 3, 0, 255, 5000, 6000);  // snowman
-  registry.AddItemNpc(5, 21, 1, 3, 7000, 7000);    // mine box x 6940..7120, y 7000..7080
-  registry.AddItemNpc(6, 21, 1, 1, 8000, 8000);    // trees
+TEST_F(PlacedObjectsTest, KeepClearBoxesAndBlockersClaimOnlyTheirKinds) {
+  registry->LoadPictures(K::kWorkArea);
+  const PlacedObject& castle =
+      registry->Slot(registry->AddItemNpc(1, K::kSandCastle, 1040, 1146, 1, 0));
+  registry->AddItemNpc(2, K::kCampfire, 5000, 5000, 255, 0);
+  registry->AddItemNpc(3, K::kWishTree, 7000, 7000, 255, 46);
+  registry->AddItemNpc(4, K::kWorkArea, 400, 320, 1, WorkAreaType::kMining);
+  registry->AddItemNpc(5, K::kWorkArea, 3000, 3000, 1, WorkAreaType::kFishing);
+  registry->AddItemNpc(6, K::kStall, 9140, 9070, 1, 0);  // footprint 9015..9265 x 9010..9140
   const struct {
     int32_t x, y;
     bool near;
-  } cases[] = {
-      {965, 965, true},    {1164, 1164, true},  {1165, 1000, false}, {1000, 1165, false},
-      {964, 1000, false},  {1065, 1065, true},  {2891, 3000, true},  {2890, 3000, false},
-      {3389, 3139, true},  {3390, 3100, false}, {3100, 3140, false}, {3100, 2861, true},
-      {3100, 2860, false}, {5000, 5000, false}, {6000, 5000, false}, {6940, 7000, true},
-      {7119, 7079, true},  {7120, 7000, false}, {6939, 7000, false}, {7000, 7080, false},
-      {8000, 8000, false},
+  } points[] = {
+      {castle.x + 165, castle.y + 65, false},
+      {castle.x - 35, castle.y + 65, true},
+      {castle.x + 164, castle.y - 35, true},
+      {5000, 5000, false},
+      {7110, 7320, false},
+      {375 + 30 - 90, 288, true},
+      {375 + 30 + 90, 288, false},
+      {3000, 3000, false},
+      {9015 - 125, 8900, false},
+      {9015 - 124, 8900, true},
+      {9100, 8860, false},
+      {9100, 8861, true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(registry.IsNearObject(c.x, c.y), c.near) << c.x << "," << c.y;
+  for (const auto& p : points)
+    EXPECT_EQ(registry->IsNearObject(p.x, p.y), p.near) << p.x << "," << p.y;
+  // The mining area's cells (25, 20), (22, 21), (27, 21), each 5 wide and 2 high.
+  const struct {
+    int32_t column, row;
+    bool blocked;
+  } cells[] = {{25, 20, true},  {29, 21, true}, {30, 20, false}, {24, 20, false},
+               {25, 23, false}, {22, 21, true}, {31, 22, true}};
+  for (const auto& c : cells)
+    EXPECT_EQ(registry->HitsBlocker(c.column, c.row), c.blocked) << c.column << "," << c.row;
+  EXPECT_TRUE(registry->BlockersPossible());
 }
 
-// An object goes into the map's draw list while its anchor lies within 150 pixels of the view.
-TEST_F(PlacedObjectsTest, ObjectsNearTheViewGoIntoTheDrawList) {
-  Twb_MapCtrl& map = MapCtrl.Create();
-  const int32_t near = registry.AddItemNpc(1, 21, 1, 3, 0, 0);
-  const int32_t far = registry.AddItemNpc(2, 21, 1, 3, 0, 0);
-  registry.Slot(near).anchorX = 1000 - 150;
-  registry.Slot(near).anchorY = 2000 + 540 + 149;
-  registry.Slot(far).anchorX = 1000 - 151;
-  registry.Slot(far).anchorY = 2100;
-  registry.AddToDrawList(1000, 2000);
-  ASSERT_EQ(map.DrawCount(), 1);
-  EXPECT_EQ(map.DrawItem(0).Obj, &registry.Slot(near));
-  EXPECT_EQ(map.DrawItem(0).Kind, MapObjectKind::kItemNpc);
-  EXPECT_EQ(registry.SlotOf(&registry.Slot(near)), near);
-  const PlacedObject stranger;
-  EXPECT_EQ(registry.SlotOf(&stranger), -1);
-  MapCtrl.Free();
+TEST_F(PlacedObjectsTest, ACastleClosesInNineStepsAndGoesAfterTheTickWhileItsTwinStays) {
+  PlacedObject& closing = registry->Slot(registry->AddItemNpc(60, K::kSandCastle, 500, 500, 1, 50));
+  registry->AddItemNpc(60, K::kSandCastle, 900, 900, 1, 50);
+  closing.closing = true;
+  uint32_t now = 1000;
+  closing.frameTime = now;
+  TickAt(now);
+  for (int step = 1; step <= 8; ++step) {
+    TickAt(now += 80);
+    EXPECT_EQ(closing.kind, K::kSandCastle) << "80 ms is no step";
+    TickAt(now += 1);
+    ASSERT_EQ(closing.kind, K::kSandCastle) << "step " << step;
+    EXPECT_EQ(closing.rectA.top, 150 * step);
+  }
+  registry->RemoveItemNpc(60, K::kSandCastle);
+  EXPECT_EQ(closing.kind, K::kSandCastle) << "the server does not remove a closing castle";
+  TickAt(now += 81);
+  EXPECT_EQ(registry->GetItemNpc(0), nullptr) << "the ninth step removes it";
+  const PlacedObject* twin = registry->GetItemNpc(registry->FindItemNpc(60, K::kSandCastle));
+  ASSERT_TRUE(twin);
+  EXPECT_EQ(twin->x, 860);
+  EXPECT_EQ(registry->TopCount(), 2);
+}
+
+TEST_F(PlacedObjectsTest, APopValueRisesFortyOnePixelsAndIsGone) {
+  PlacedObject& castle = registry->Slot(registry->AddItemNpc(60, K::kSandCastle, 500, 500, 1, 35));
+  registry->SetValue(K::kSandCastle, 60, 60, 100);
+  ASSERT_EQ(castle.popValue, 25);
+  uint32_t now = 1000;
+  for (int step = 1; step <= 40; ++step) TickAt(now += 81);
+  EXPECT_EQ(castle.rise, 40);
+  EXPECT_EQ(castle.popValue, 25);
+  TickAt(now += 81);
+  EXPECT_EQ(castle.rise, 0);
+  EXPECT_EQ(castle.popValue, 0);
+}
+
+TEST_F(PlacedObjectsTest, CampfireAndWorkAreaFramesStepPastTheirInterval) {
+  registry->LoadPictures(K::kWorkArea);
+  PlacedObject& big = registry->Slot(registry->AddItemNpc(1, K::kCampfire, 500, 500, 2, 0));
+  PlacedObject& small = registry->Slot(registry->AddItemNpc(2, K::kCampfire, 500, 500, 2, 2));
+  PlacedObject& fish = registry->Slot(registry->AddItemNpc(3, K::kWorkArea, 500, 500, 1, 2));
+  TickAt(1000);
+  TickAt(1120);
+  EXPECT_EQ(big.frameA, 1) << "the first tick steps from time 0";
+  TickAt(1241);
+  EXPECT_EQ(big.frameA, 2);
+  EXPECT_EQ(big.frameB, 2);
+  EXPECT_EQ(big.rectA.bottom, 96);
+  EXPECT_EQ(small.rectA.bottom, 48);
+  EXPECT_EQ(big.rectB.left, 288);
+  EXPECT_EQ(fish.frameA, 1) << "250 ms for fishing";
+  for (uint32_t now = 1300; now < 4000; now += 121) TickAt(now);
+  EXPECT_LT(big.frameA, 4);
+  EXPECT_LT(big.frameB, 6);
+  EXPECT_LT(fish.frameA, 5);
+}
+
+// A random pattern or a chase every second step; a chase moves three lights and ends past the
+// ends of the tree.
+TEST_F(PlacedObjectsTest, LightChasesRunToTheEndsOfTheTree) {
+  registry->LoadPictures(K::kWishTree);
+  SeedSharedRandom(7);
+  bool sawChase = false;
+  for (int k = 0; k < 400 && !sawChase; ++k) {
+    registry->NewLightPattern();
+    const std::vector<int32_t>& list = registry->LightList();
+    ASSERT_FALSE(list.empty());
+    for (int32_t n : list) ASSERT_TRUE(n >= 1 && n <= 39) << n;
+    sawChase = registry->ChaseRunning();
+  }
+  ASSERT_TRUE(sawChase);
+  const bool upward = registry->LightList() == std::vector<int32_t>{1};
+  ASSERT_TRUE(upward || registry->LightList() == std::vector<int32_t>{39});
+  std::vector<int32_t> last;
+  int steps = 0;
+  while (registry->ChaseRunning() && steps < 100) {
+    last = registry->LightList();
+    registry->StepLightChase();
+    ++steps;
+  }
+  EXPECT_EQ(last, upward ? (std::vector<int32_t>{40, 41, 42}) : (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(registry->LightList(), last) << "the list stays when the chase ends";
+}
+
+TEST_F(PlacedObjectsTest, TheDrawListTakesAnchorsWithinOneHundredFiftyPixelsOfTheView) {
+  MapCtrl.Create();
+  const int32_t viewX = 1000, viewY = 1000;
+  const struct {
+    int32_t anchorX, anchorY;
+    bool listed;
+  } cases[] = {{850, 1200, true}, {849, 1200, false}, {1949, 1200, true}, {1950, 1200, false},
+               {1200, 850, true}, {1200, 1689, true}, {1200, 1690, false}};
+  for (const auto& c : cases) {
+    registry->Clear();
+    registry->AddItemNpc(1, K::kCampfire, c.anchorX, c.anchorY, 255, 0);
+    MapCtrl->ClearDrawList();
+    registry->AddToDrawList(viewX, viewY);
+    EXPECT_EQ(MapCtrl->DrawCount() == 1, c.listed) << c.anchorX << "," << c.anchorY;
+  }
+}
+
+TEST_F(PlacedObjectsTest, CampfiresGlowOnlyInTheDarkPeriodsOfTheOwnMap) {
+  MakeDrawTargets();
+  PlacedObject& fire = registry->Slot(registry->AddItemNpc(1, K::kCampfire, 400, 300, 255, 0));
+  const struct {
+    uint8_t period;
+    uint16_t map;
+    bool glows;
+  } cases[] = {{0, 0, true},  {2, 0, true},  {3, 0, false}, {5, 0, false},
+               {9, 0, false}, {10, 0, true}, {11, 0, true}, {11, 7, false}};
+  for (const auto& c : cases) {
+    MaskLayerPic->MakeNeutral();
+    SceneCtrl->gameHour = c.period;
+    SceneCtrl->mapNumber = c.map;
+    fire.Draw(0, 0);
+    EXPECT_EQ(Lit(), c.glows) << int(c.period) << " on map " << c.map;
+  }
+}
+
+TEST_F(PlacedObjectsTest, ALitTreeGlowsUntilItsTimerReachesThreeHundred) {
+  MakeDrawTargets();
+  PlacedObject& tree = registry->Slot(registry->AddItemNpc(9001, K::kWishTree, 300, 200, 43, 0));
+  tree.popValue = 299;
+  TickAt(5000);  // the first second passes at once
+  EXPECT_EQ(tree.popValue, 300);
+  tree.popValue = 299;
+  TickAt(5500);
+  tree.Draw(0, 0);
+  EXPECT_TRUE(Lit()) << "299 is lit";
+  TickAt(6001);
+  EXPECT_EQ(tree.popValue, 300);
+  const uint16_t frame = tree.frameA;
+  TickAt(9000);
+  EXPECT_EQ(tree.frameA, frame) << "an unlit tree's tick stops";
+  EXPECT_EQ(tree.popValue, 300);
+  MaskLayerPic->MakeNeutral();
+  tree.Draw(0, 0);
+  EXPECT_FALSE(Lit());
+}
+
+TEST_F(PlacedObjectsTest, CastleStagesPickTheirPictureAndSixShowsTheFifth) {
+  picture_fixtures::Entries entries;
+  for (int32_t style = 1; style <= 3; ++style)
+    for (int32_t picture = 1; picture <= 6; ++picture)
+      entries.push_back({"ksand" + std::to_string(style * 10 + picture),
+                         Solid(uint16_t(0x100 * style + picture))});
+  WriteArchive("pic/ItemNpc2.mrg", entries);
+  MakeDrawTargets();
+  registry->LoadPictures(K::kSandCastle);
+  PlacedObject& castle = registry->Slot(registry->AddItemNpc(1, K::kSandCastle, 140, 246, 2, 0));
+  const uint16_t shown[7] = {0, 0x201, 0x201, 0x202, 0x203, 0x204, 0x205};
+  for (uint8_t stage = 1; stage <= 6; ++stage) {
+    castle.stage = stage;
+    castle.Draw(0, 0);
+    EXPECT_EQ(FramePixel(100, 100), shown[stage]) << int(stage);
+  }
+  castle.stage = 7;
+  FramePic->Pixels[100 * (FramePic->Pitch / 2) + 100] = 0;
+  castle.Draw(0, 0);
+  EXPECT_EQ(FramePixel(100, 100), 0) << "no picture past stage 6";
+}
+
+TEST_F(PlacedObjectsTest, PopValuesShowTheirSignInTheirColour) {
+  overlay_fixture::Create(dir_);
+  registry->AddItemNpc(1, K::kSandCastle, 200, 300, 1, 35);
+  PlacedObject& castle = registry->Slot(0);
+  const struct {
+    int16_t pop;
+    uint16_t colour;
+  } cases[] = {{-15, 0xF800}, {25, 0x07FF}, {5, 0x07E0}};
+  for (const auto& c : cases) {
+    BackSurface->Fill(0);
+    castle.popValue = c.pop;
+    castle.DrawTexts(0, 0);
+    EXPECT_TRUE(overlay_fixture::HasColour(c.colour)) << c.pop;
+  }
+  BackSurface->Fill(0);
+  castle.popValue = 0;
+  castle.DrawTexts(0, 0);
+  EXPECT_EQ(overlay_fixture::Drawn(), 0);
+}
+
+TEST_F(PlacedObjectsTest, TheHoveredCampfireTurnsTheCursorAndItsLeavingTurnsItBack) {
+  Cursor.Create();
+  MapCtrl.Create();
+  PlacedObject& fire = registry->Slot(registry->AddItemNpc(1, K::kCampfire, 400, 300, 255, 0));
+  Cursor->SetCursorKind(51);
+  fire.DrawName();
+  EXPECT_EQ(Cursor->Kind, 52);
+  MouseOver = static_cast<MapDrawable*>(&fire);
+  TickAt(100);
+  EXPECT_EQ(Cursor->Kind, 52) << "still under the mouse";
+  MouseOver = nullptr;
+  TickAt(200);
+  EXPECT_EQ(Cursor->Kind, 51);
+}
+
+TEST_F(PlacedObjectsTest, ClearFreesObjectsAndPictureSets) {
+  WriteArchive("pic/ItemNpc1.mrg", {{"bfire", Solid(0x1234)}, {"XMasTree", Solid(0x4321)}});
+  registry->LoadPictures(K::kCampfire);
+  registry->LoadPictures(K::kWishTree);
+  registry->AddItemNpc(1, K::kCampfire, 400, 300, 255, 0);
+  ASSERT_NE(registry->Picture(PlacedPictures::kFire).Pixels, nullptr);
+  registry->Clear();
+  EXPECT_EQ(registry->TopCount(), 0);
+  EXPECT_FALSE(registry->PicturesLoaded(K::kCampfire));
+  EXPECT_FALSE(registry->PicturesLoaded(K::kWishTree));
+  EXPECT_EQ(registry->Picture(PlacedPictures::kFire).Pixels, nullptr);
+  EXPECT_EQ(registry->Picture(PlacedPictures::kTree).Pixels, nullptr);
+  EXPECT_TRUE(registry->LightList().empty());
 }
 
 }  // namespace
