@@ -2,7 +2,8 @@
 // a full registry of 2,500 objects (campfires, sand castles, work areas of each type, wish
 // trees) ticked once a frame; its draw source handing the objects near the view to the map's
 // depth list and drawing them; and the walk test of a click over the 51 x 39 cells of the
-// path search window asking every cell whether a work area blocks it.
+// path search window asking every cell whether a work area blocks it (1,000 work areas, the
+// first ask after a change sorting their blocker cells).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -77,13 +78,20 @@ void BM_PlacedObjectsDrawSource(benchmark::State& state) {
 }
 BENCHMARK(BM_PlacedObjectsDrawSource)->Unit(benchmark::kMicrosecond);
 
-// One click's path search window of 51 x 39 ground cells, each asked of the full registry.
+// One click's path search window of 51 x 39 ground cells, each asked of the full registry;
+// with the argument 1 an area is placed before every click, so each click sorts the blockers
+// again.
 void BM_HitsBlockerSearchWindow(benchmark::State& state) {
-  const TVorn_ItemNpcManager& registry = FullRegistry();
+  TVorn_ItemNpcManager& registry = FullRegistry();
+  const bool changing = state.range(0) != 0;
   constexpr int32_t kColumns = 51, kRows = 39;
   const int32_t firstColumn = kViewX / 16, firstRow = kViewY / 16;
   int64_t blocked = 0;
   for (auto _ : state) {
+    if (changing) {
+      registry.RemoveItemNpc(3, PlacedKind::kWorkArea);
+      registry.AddItemNpc(3, PlacedKind::kWorkArea, kViewX, kViewY, 1, WorkAreaType::kMining);
+    }
     for (int32_t row = 0; row < kRows; ++row)
       for (int32_t column = 0; column < kColumns; ++column)
         blocked += registry.HitsBlocker(firstColumn + column, firstRow + row);
@@ -93,6 +101,6 @@ void BM_HitsBlockerSearchWindow(benchmark::State& state) {
       0.020, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   ItemNpcManager.Free();
 }
-BENCHMARK(BM_HitsBlockerSearchWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitsBlockerSearchWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

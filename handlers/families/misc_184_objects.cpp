@@ -152,7 +152,9 @@ void ShowWish(FamilyBody& body) {
   const std::string name = HeldPlayer(writer) ? PlayerNameById(writer) : std::string();
   const int32_t dx = SharedRandom(30) - 15, dy = SharedRandom(60) - 30;
   Reach<HousingPort>().FlyWish(tree->x + 100 + dx, tree->y + 300 + dy, text);
-  if (wb_Role1) wb_Role1->RemoveItem(kWishItem, 0, kPlacedItemKind, 0);
+  // The bags hold the wish piece with kind byte 200 in state 0 (states are 7 bits). Every role
+  // on the map hears each wish; only the writer's own piece was used.
+  if (wb_Role1 && writer == OwnRoleId()) wb_Role1->RemoveItem(kWishItem, 0, kPlacedItemKind, 0);
   tree->popValue = 1;
   Reach<ChatPort>().AddLogLine("<圣诞心愿>" + name + ":" + text, kObjectLogChannel, 1, -1);
 }

@@ -531,8 +531,18 @@ TEST_F(Misc184Test, SandCastleCompletionPopsItsChangeAndClosesOthersCastlesAtOne
   Twb_Player& friendly = AddPlayer(601, "Friend");
   friendly.orgId = 5;
   friendly.orgName = "Own";
-  Send(90, Bytes().I32(600).U16(100).U16(200).U8(2).U8(35).I32(601).U16(500).U16(600).U8(1)
-               .U8(35).str());
+  Send(90, Bytes()
+               .I32(600)
+               .U16(100)
+               .U16(200)
+               .U8(2)
+               .U8(35)
+               .I32(601)
+               .U16(500)
+               .U16(600)
+               .U8(1)
+               .U8(35)
+               .str());
   PlacedObject* castle = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(600, 6));
   PlacedObject* own = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(601, 6));
   ASSERT_TRUE(castle && own);
@@ -551,6 +561,16 @@ TEST_F(Misc184Test, SandCastleCompletionPopsItsChangeAndClosesOthersCastlesAtOne
     EXPECT_EQ(castle->stage, step.stage) << int(step.completion);
   }
   EXPECT_TRUE(castle->closing);
+  Twb_Player& rival2 = AddPlayer(602, "Rival2");
+  rival2.orgId = 9;
+  rival2.orgName = "Other";
+  Send(92, Bytes().I32(602).U16(900).U16(900).U8(3).str());
+  PlacedObject* exact = ItemNpcManager->GetItemNpc(ItemNpcManager->FindItemNpc(602, 6));
+  ASSERT_TRUE(exact);
+  Send(91, Bytes().I32(602).U8(99).str());
+  EXPECT_FALSE(exact->closing);
+  Send(91, Bytes().I32(602).U8(100).str());
+  EXPECT_TRUE(exact->closing) << "100 closes another organisation's castle";
   Send(91, Bytes().I32(601).U8(100).str());
   EXPECT_FALSE(own->closing) << "the own organisation's castle waits for 95";
   Send(93, Bytes().I32(600).str());
@@ -561,6 +581,11 @@ TEST_F(Misc184Test, SandCastleCompletionPopsItsChangeAndClosesOthersCastlesAtOne
   EXPECT_EQ(record.lines, Strings{"<沙堡讯息>Friend堆好沙堡，目前组织累计沙堡数为12个@14"});
   Send(94, "\x02");
   EXPECT_EQ(TakeNotices(), Strings{"堆沙堡失败"});
+  // The built castle's piece waits in the bag with kind byte 200, state 0.
+  DefineTestItem({.id = 63012, .kind = 20});
+  ASSERT_TRUE(wb_Role1->AddItem(63012, 0, 200, 0));
+  Send(94, "\x01");
+  EXPECT_EQ(wb_Role1->CountItemById(63012), 0);
 }
 
 TEST_F(Misc184Test, WithoutAnOrganisationNoCastleClosesByItsCompletion) {
@@ -589,16 +614,21 @@ TEST_F(Misc184Test, TheWishTreeTakesItsTimerThroughTwoBytesAndAWishLightsIt) {
     EXPECT_EQ(tree->x, 290);
     EXPECT_EQ(tree->anchorY, 630);
   }
+  // The bags hold the wish piece as the item use left it: kind byte 200, state 0.
   DefineTestItem({.id = 58108, .kind = 20});
-  wb_Role1->AddItem(58108, 0, 200, 0);
+  ASSERT_TRUE(wb_Role1->AddItem(58108, 0, 200, 0));
   AddPlayer(77, "Writer");
   Send(163, Bytes().I32(77).str() + "peace");
   EXPECT_EQ(record.lines, Strings{"<圣诞心愿>Writer:peace@14"});
-  EXPECT_EQ(wb_Role1->CountItemById(58108), 0) << "the waiting wish item is dropped";
+  EXPECT_EQ(wb_Role1->CountItemById(58108), 1) << "another's wish leaves the own piece";
   EXPECT_EQ(ItemNpcManager->Slot(ItemNpcManager->FindItemNpc(9001, 3)).popValue, 1);
+  wb_Role1->roleId = 78;
+  Send(163, Bytes().I32(78).str() + "mine");
+  EXPECT_EQ(wb_Role1->CountItemById(58108), 0) << "the own wish drops the waiting piece";
+  EXPECT_EQ(record.lines.size(), 2u);
   SceneCtrl->mapNumber = 9002;
   Send(163, Bytes().I32(77).str() + "again");
-  EXPECT_EQ(record.lines.size(), 1u) << "no tree on this map";
+  EXPECT_EQ(record.lines.size(), 2u) << "no tree on this map";
 }
 
 // Every placed-object body of 184 cut at every length, with and without a registry: nothing is
@@ -606,10 +636,14 @@ TEST_F(Misc184Test, TheWishTreeTakesItsTimerThroughTwoBytesAndAWishLightsIt) {
 TEST_F(Misc184Test, CutObjectBodiesAreDroppedWithoutReadingPastTheirEnd) {
   const std::string bodies[] = {
       Bytes().I32(1).U16(2).U16(3).U8(4).U8(0).I32(2).U16(2).U16(3).U8(4).U8(0).str(),
-      Bytes().I32(1).U16(2).U16(3).str(), Bytes().I32(1).str(), Bytes().I32(1).U8(1).str(),
+      Bytes().I32(1).U16(2).U16(3).str(),
+      Bytes().I32(1).str(),
+      Bytes().I32(1).U8(1).str(),
       Bytes().I32(1).U16(2).U16(3).U8(1).U8(20).I32(2).U16(2).U16(3).U8(1).U8(20).str(),
-      Bytes().I32(1).U8(50).str(), Bytes().I32(1).U16(2).U16(3).U8(1).str(),
-      Bytes().I32(1).I32(300).str(), Bytes().U16(9001).U16(400).U16(600).U16(20).str(),
+      Bytes().I32(1).U8(50).str(),
+      Bytes().I32(1).U16(2).U16(3).U8(1).str(),
+      Bytes().I32(1).I32(300).str(),
+      Bytes().U16(9001).U16(400).U16(600).U16(20).str(),
       Bytes().I32(1).str() + "wish"};
   const uint8_t subs[] = {20, 21, 22, 23, 24, 25, 90, 91, 92, 93, 94, 95, 162, 163};
   for (bool withRegistry : {false, true}) {

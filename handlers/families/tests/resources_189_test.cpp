@@ -14,6 +14,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/verification_codes.h"
+#include "features/housing/housing_answers.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/resource_state.h"
 #include "handlers/tests/social_fixture.h"
@@ -99,6 +100,21 @@ class Resources189Test : public SocialTest {
 
   Strings calls;
 };
+
+// The work-area list cut at every length, each time without a registry: nothing is read past
+// the end and only whole records place an area.
+TEST_F(Resources189Test, ACutWorkAreaListPlacesOnlyItsWholeRecords) {
+  InstallHousingAnswers();
+  DefineTestItem({.id = 59001, .kind = 20});
+  const std::string record = Bytes().U16(59001).I32(5).U16(10).U16(400).U16(320).U8(1).str();
+  const std::string body = record + record;
+  for (size_t n = 0; n <= body.size(); ++n) {
+    ItemNpcManager.Free();
+    Send(2, body.substr(0, n));
+    ASSERT_TRUE(ItemNpcManager) << n;
+    EXPECT_EQ(ItemNpcManager->TopCount(), int32_t(n / record.size())) << n;
+  }
+}
 
 TEST_F(Resources189Test, TrainingBelowFortyVigourEndsThePractice) {
   Send(8, Bytes().U8(1).U8(2).U8(3).I32(100).U16(40).str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "base/file_log.h"
 #include "base/now_time.h"
@@ -109,17 +110,21 @@ TVorn_ItemNpcManager::TVorn_ItemNpcManager() : slots_(kSlots) {}
 void TVorn_ItemNpcManager::Clear() {
   for (PlacedObject& o : slots_) o = PlacedObject{};
   topCount_ = 0;
+  blockersStale_ = true;
   for (uint8_t kind : {K::kCampfire, K::kWishTree, K::kWorkArea, K::kStall, K::kSandCastle})
     FreeSet(kind);
 }
 
 PlacedObject* TVorn_ItemNpcManager::GetItemNpc(int32_t slot) {
-  if (slot < 0 || slot >= kSlots || slots_[size_t(slot)].kind == K::kNone) return nullptr;
+  const PlacedObject* object = std::as_const(*this).GetItemNpc(slot);
+  if (!object) return nullptr;
+  blockersStale_ = true;
   return &slots_[size_t(slot)];
 }
 
 const PlacedObject* TVorn_ItemNpcManager::GetItemNpc(int32_t slot) const {
-  return const_cast<TVorn_ItemNpcManager*>(this)->GetItemNpc(slot);
+  if (slot < 0 || slot >= kSlots || slots_[size_t(slot)].kind == K::kNone) return nullptr;
+  return &slots_[size_t(slot)];
 }
 
 int32_t TVorn_ItemNpcManager::FindFreeSlot() const {
@@ -146,6 +151,7 @@ int32_t TVorn_ItemNpcManager::AddItemNpc(int32_t id, uint8_t kind, int32_t x, in
   o = PlacedObject(kind);
   o.id = id;
   PlaceByKind(o, x, y, subKind, value);
+  blockersStale_ = true;
   return slot;
 }
 
@@ -226,6 +232,7 @@ void TVorn_ItemNpcManager::RemoveItemNpc(int32_t id, uint8_t kind) {
 }
 
 void TVorn_ItemNpcManager::RecountTop() {
+  blockersStale_ = true;
   topCount_ = 0;
   for (int32_t k = kSlots - 1; k >= 0; --k) {
     if (slots_[size_t(k)].kind != K::kNone) {
@@ -307,16 +314,33 @@ bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
 }
 
 bool TVorn_ItemNpcManager::HitsBlocker(int32_t column, int32_t row) const {
-  for (int32_t k = 0; k < topCount_; ++k) {
-    const PlacedObject& o = slots_[size_t(k)];
-    if (o.kind != K::kWorkArea) continue;
-    for (const PlacedObject::Cell& b : o.blockers) {
-      if (column >= b.column && column < b.column + kBlockerCellColumns && row >= b.row &&
-          row < b.row + kBlockerCellRows)
-        return true;
-    }
+  if (blockersStale_) SortBlockers();
+  // A blocker cell (bc, br) covers columns bc..bc + 4 and rows br..br + 1: look for one with
+  // br in row - 1..row and bc in column - 4..column (wide arithmetic: any cell may be asked).
+  using Key = std::pair<int64_t, int64_t>;
+  const auto before = [](const PlacedObject::Cell& b, const Key& key) {
+    return Key{b.row, b.column} < key;
+  };
+  for (int64_t r = int64_t(row) - (kBlockerCellRows - 1); r <= row; ++r) {
+    const auto b = std::lower_bound(sortedBlockers_.begin(), sortedBlockers_.end(),
+                                    Key{r, int64_t(column) - (kBlockerCellColumns - 1)}, before);
+    if (b != sortedBlockers_.end() && b->row == r && b->column <= column) return true;
   }
   return false;
+}
+
+void TVorn_ItemNpcManager::SortBlockers() const {
+  sortedBlockers_.clear();
+  for (int32_t k = 0; k < topCount_; ++k) {
+    const PlacedObject& o = slots_[size_t(k)];
+    if (o.kind == K::kWorkArea)
+      sortedBlockers_.insert(sortedBlockers_.end(), o.blockers.begin(), o.blockers.end());
+  }
+  std::sort(sortedBlockers_.begin(), sortedBlockers_.end(),
+            [](const PlacedObject::Cell& a, const PlacedObject::Cell& b) {
+              return std::pair{a.row, a.column} < std::pair{b.row, b.column};
+            });
+  blockersStale_ = false;
 }
 
 bool TVorn_ItemNpcManager::BlockersPossible() const {

@@ -135,7 +135,8 @@ class TVorn_ItemNpcManager {
 
   // Frees every object and every loaded picture set (the wish tree's light list with it).
   void Clear();
-  // The object in the slot, nullptr when empty or outside 0-2499.
+  // The object in the slot, nullptr when empty or outside 0-2499. The mutable forms (and
+  // Slot below) let the caller move a work area's blockers, so the blocker lookup is redone.
   PlacedObject* GetItemNpc(int32_t slot);
   const PlacedObject* GetItemNpc(int32_t slot) const;
   // The lowest empty slot, -1 when all are taken.
@@ -162,7 +163,8 @@ class TVorn_ItemNpcManager {
   // Whether the map point lies in the keep-clear box of a castle, a mining area or a stall.
   bool IsNearObject(int32_t x, int32_t y) const;
   // Whether the 16-pixel cell lies in a work area's blocker: 5 cells wide and 2 high from
-  // each of its three blocker cells.
+  // each of its three blocker cells. A click's path search asks every cell of its window, so
+  // the blocker cells are kept sorted and looked up rather than scanned.
   bool HitsBlocker(int32_t column, int32_t row) const;
   // Whether work areas or stalls are loaded, which alone may block the walk.
   bool BlockersPossible() const;
@@ -199,7 +201,10 @@ class TVorn_ItemNpcManager {
   // The slot of an object of the registry, -1 for any other.
   int32_t SlotOf(const PlacedObject* object) const;
   const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }
-  PlacedObject& Slot(int32_t slot) { return slots_.at(size_t(slot)); }
+  PlacedObject& Slot(int32_t slot) {
+    blockersStale_ = true;
+    return slots_.at(size_t(slot));
+  }
 
   // ---- actions, stalls and barbecue ----
   // A stall (kind 22) placed as AddItemNpc places it, carrying the staged messages, colour and
@@ -218,6 +223,7 @@ class TVorn_ItemNpcManager {
   void PlaceWorkArea(PlacedObject& o, int32_t x, int32_t y, uint8_t picture, uint8_t type);
   void LoadSet(uint8_t kind);
   void FreeSet(uint8_t kind);
+  void SortBlockers() const;
 
   std::vector<PlacedObject> slots_;
   int32_t topCount_ = 0;
@@ -228,6 +234,9 @@ class TVorn_ItemNpcManager {
   uint8_t chaseRunning_ = 0;
   uint8_t chaseDirection_ = 0;  // 1 upward, 2 downward
   std::array<BlockerOffsets, 6> blockerOffsets_{};
+  // Every work area's three blocker cells, by row then column; redone when stale.
+  mutable std::vector<PlacedObject::Cell> sortedBlockers_;
+  mutable bool blockersStale_ = true;
   // Loaded flags: campfire, wish tree, work areas, stalls, sand castle.
   bool campfiresLoaded_ = false, treesLoaded_ = false, workAreasLoaded_ = false,
        stallsLoaded_ = false, castlesLoaded_ = false;

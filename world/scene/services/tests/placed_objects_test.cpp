@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/now_time.h"
@@ -191,6 +192,52 @@ TEST_F(PlacedObjectsTest, KeepClearBoxesAndBlockersClaimOnlyTheirKinds) {
   for (const auto& c : cells)
     EXPECT_EQ(registry->HitsBlocker(c.column, c.row), c.blocked) << c.column << "," << c.row;
   EXPECT_TRUE(registry->BlockersPossible());
+}
+
+// The blocker lookup answers as a scan of every work area's three cells would, over a window
+// round all of them (cells left of 0 included), while areas come and go and a caller moves an
+// area's blockers through the object it holds.
+TEST_F(PlacedObjectsTest, TheBlockerLookupAnswersAsEveryAreasCellsDo) {
+  const auto scanned = [&](int32_t column, int32_t row) {
+    for (int32_t k = 0; k < registry->TopCount(); ++k) {
+      const PlacedObject* o = std::as_const(*registry).GetItemNpc(k);
+      if (!o || o->kind != K::kWorkArea) continue;
+      for (const PlacedObject::Cell& b : o->blockers)
+        if (column >= b.column && column < b.column + 5 && row >= b.row && row < b.row + 2)
+          return true;
+    }
+    return false;
+  };
+  const auto agree = [&](const char* when) {
+    int32_t blocked = 0, differing = 0;
+    for (int32_t row = -8; row < 90; ++row) {
+      for (int32_t column = -8; column < 90; ++column) {
+        const bool expected = scanned(column, row);
+        blocked += expected;
+        if (registry->HitsBlocker(column, row) != expected && differing++ == 0)
+          ADD_FAILURE() << when << ": cell " << column << "," << row << " should be " << expected;
+      }
+    }
+    EXPECT_EQ(differing, 0) << when;
+    return blocked;
+  };
+  registry->LoadPictures(K::kWorkArea);
+  for (int32_t k = 0; k < 60; ++k) {
+    registry->AddItemNpc(k, K::kWorkArea, (k * 211) % 1300, (k * 137) % 1300, 1,
+                         uint8_t(1 + k % 4));
+    registry->AddItemNpc(k, K::kCampfire, (k * 97) % 1300, (k * 53) % 1300, 255, 0);
+  }
+  EXPECT_GT(agree("placed"), 300);
+  for (int32_t k = 0; k < 60; k += 3) registry->RemoveItemNpc(k, K::kWorkArea);
+  agree("some removed");
+  const int32_t moved = registry->FindItemNpc(7, K::kWorkArea);
+  ASSERT_GE(moved, 0);
+  registry->Slot(moved).blockers = {{{-3, -2}, {50, 85}, {88, 88}}};
+  EXPECT_TRUE(registry->HitsBlocker(-3, -1));
+  EXPECT_TRUE(registry->HitsBlocker(54, 86));
+  agree("one moved");
+  registry->Clear();
+  EXPECT_EQ(agree("cleared"), 0);
 }
 
 TEST_F(PlacedObjectsTest, ACastleClosesInNineStepsAndGoesAfterTheTickWhileItsTwinStays) {
