@@ -49,8 +49,14 @@ void SendBarbecueCommand(uint8_t sub, const std::string& data) {
   if (RecreationRequests* sender = RecreationSender()) sender->SendGameTableCommand(sub, data);
 }
 
-const PlacedObject* ServedCampfire(int32_t slot) {
-  return ItemNpcManager ? ItemNpcManager->GetItemNpc(slot) : nullptr;
+// The window's campfire in its slot; nothing once the slot is empty or has passed to another
+// object.
+const PlacedObject* ServedCampfire(const TVorn_Barbecue& window) {
+  const PlacedObject* object =
+      ItemNpcManager ? ItemNpcManager->GetItemNpc(window.CampfireSlot) : nullptr;
+  const bool same =
+      object && object->kind == PlacedKind::kCampfire && object->id == window.CampfireId;
+  return same ? object : nullptr;
 }
 
 void DrawCampfireFrame(const Twb_Mem8bit& picture, const Rect& frame, Point at) {
@@ -103,7 +109,7 @@ void ShowBarbecue(const std::vector<uint16_t>& items) {
 }
 
 void CloseBarbecueWithoutCampfire() {
-  if (Barbecue && !ServedCampfire(Barbecue->CampfireSlot)) Barbecue->Close();
+  if (Barbecue && !ServedCampfire(*Barbecue)) Barbecue->Close();
 }
 
 TVorn_Barbecue::TVorn_Barbecue() {
@@ -116,8 +122,7 @@ TVorn_Barbecue::TVorn_Barbecue() {
   listFrame_ = FindKitPicture("itmscrl");
   placeFrame_ = FindKitPicture("itmcell");
   for (int32_t row = 0; row < kRows; ++row) {
-    for (int32_t column = 0; column < kColumns; ++column)
-      new TVorn_BarbeImage(*this, column, row);
+    for (int32_t column = 0; column < kColumns; ++column) new TVorn_BarbeImage(*this, column, row);
   }
   ScrollBar = MakeBagGridScrollBar(this, 501, 128, [this] { FoodScrolled(); });
   auto* close = new Twb_CloseButton(this);
@@ -227,7 +232,7 @@ bool TVorn_Barbecue::IsFoodFree(int32_t bag, int32_t food) const {
 }
 
 void TVorn_Barbecue::PutOnGrill(int32_t food) {
-  const PlacedObject* campfire = ServedCampfire(CampfireSlot);
+  const PlacedObject* campfire = ServedCampfire(*this);
   if (GrillIds.size() >= size_t(kGrillPlaces) || !FoodAt(food) || !campfire) return;
   FoodEntry& entry = Food[size_t(food)];
   entry.Mode = kFoodSent;
@@ -267,11 +272,12 @@ void TVorn_Barbecue::Paint() {
   DrawFire();
   DrawKitPictureRect(listBackdrop_, Left + 297, Top + 127, Rect{188, 32, 392, 200}, true);
   DrawKitPicture(listFrame_, Left + 500, Top + 127, true);
-  for (const Point& place : GrillPlaces) DrawKitPicture(placeFrame_, Left + place.x, Top + place.y, true);
+  for (const Point& place : GrillPlaces)
+    DrawKitPicture(placeFrame_, Left + place.x, Top + place.y, true);
 }
 
 void TVorn_Barbecue::DrawFire() const {
-  const PlacedObject* campfire = ServedCampfire(CampfireSlot);
+  const PlacedObject* campfire = ServedCampfire(*this);
   if (!campfire) return;
   const uint8_t fire = campfire->value, grill = campfire->subKind;
   if (fire <= kLastFireSize) {
@@ -279,8 +285,8 @@ void TVorn_Barbecue::DrawFire() const {
                       fire == 0 ? kBigFireAt : kSmallFireAt);
   }
   if (grill >= 1 && grill <= kLastGrill) {
-    DrawCampfireFrame(ItemNpcManager->Picture(PlacedPictures::kGrill + grill - 1),
-                      campfire->rectB, kGrillAt);
+    DrawCampfireFrame(ItemNpcManager->Picture(PlacedPictures::kGrill + grill - 1), campfire->rectB,
+                      kGrillAt);
   }
 }
 

@@ -86,10 +86,10 @@ class PlacedStallsTest : public SocialTest {
 // server point; the stall stands with its origin 140 left of and 10 below it.
 TEST_F(PlacedStallsTest, APlacedStallLaysOutItsGoodsAndCarriesItsMessages) {
   Send(46, PlacedStall(kSeller, 1000, 2000, 5, {44001, 44002, 44003}, {"hi", "yo"}, "Ann"));
-  EXPECT_EQ(GoodsOf(kSeller), (std::vector<std::pair<int32_t, int32_t>>{
-                                  {1000 + 35 - 115, 2000 + 53 + 25},
-                                  {1000 + 76 - 115, 2000 + 34 + 25},
-                                  {1000 + 118 - 115, 2000 + 24 + 25}}));
+  EXPECT_EQ(GoodsOf(kSeller),
+            (std::vector<std::pair<int32_t, int32_t>>{{1000 + 35 - 115, 2000 + 53 + 25},
+                                                      {1000 + 76 - 115, 2000 + 34 + 25},
+                                                      {1000 + 118 - 115, 2000 + 24 + 25}}));
   const Twb_GroundItem& first = *GdItemManager->Items[0];
   EXPECT_EQ(first.ItemId, 44001);
   EXPECT_EQ(first.State, 21) << "picture byte + 20";
@@ -129,10 +129,9 @@ TEST_F(PlacedStallsTest, TheOwnPlacedStallSetsTheBarsFlagAndTenGoodsAreLaidOut) 
 // fifth are dropped and the stall stays; messages are cut to 50 bytes.
 TEST_F(PlacedStallsTest, ABadRecordIsDroppedAloneAndMessagesPastTheFifthGo) {
   const std::string good = PlacedStall(1, 65535, 65535, 2, {}, {"a"}, "Bo");
-  for (const auto& bad : {PlacedStall(2, 65536, 10, 2, {}, {}, "x"),
-                          PlacedStall(2, 10, -1, 2, {}, {}, "x"),
-                          PlacedStall(2, 10, 10, 0, {}, {}, "x"),
-                          PlacedStall(2, 10, 10, 11, {}, {}, "x")}) {
+  for (const auto& bad :
+       {PlacedStall(2, 65536, 10, 2, {}, {}, "x"), PlacedStall(2, 10, -1, 2, {}, {}, "x"),
+        PlacedStall(2, 10, 10, 0, {}, {}, "x"), PlacedStall(2, 10, 10, 11, {}, {}, "x")}) {
     Send(46, bad + good);
     EXPECT_EQ(Stall(2), nullptr);
     ASSERT_NE(Stall(1), nullptr);
@@ -202,25 +201,25 @@ TEST_F(PlacedStallsTest, CutBodiesReadNothingPastTheirEnd) {
   }
 }
 
-// The barbecue's lists (184.26 to 28) cut at each length, with no registry: a cut list opens
-// no window, a cut piece changes none.
-TEST_F(PlacedStallsTest, CutBarbecueListsOpenAndChangeNothing) {
+// The barbecue's lists (184.26 to 28) cut short, with no registry: a cut grill list opens the
+// window with its whole ids, a cut piece changes nothing.
+TEST_F(PlacedStallsTest, CutBarbecueListsKeepTheirWholeIds) {
   InstallHousingAnswers();
-  const std::pair<uint8_t, std::string> cases[] = {
-      {26, Bytes().U16(44260).U16(44261).str()}, {27, Bytes().U16(44260).str()},
-      {28, Bytes().U16(44260).str()}};
-  for (const auto& [sub, body] : cases) {
-    for (size_t length = 1; length < body.size(); length += 2) {
-      EXPECT_THROW(Dispatch(184, std::string(1, char(sub)) + body.substr(0, length)), RangeError)
-          << int(sub) << " cut at " << length;
-      EXPECT_FALSE(Barbecue) << int(sub) << " cut at " << length;
-    }
+  const std::string list = Bytes().U16(44260).U16(44261).str();
+  for (size_t length = 0; length <= list.size(); ++length) {
+    Dispatch(184, std::string(1, char(26)) + list.substr(0, length));
+    ASSERT_TRUE(Barbecue) << "cut at " << length;
+    EXPECT_EQ(Barbecue->GrillIds.size(), length / 2) << "cut at " << length;
+    if (length < list.size()) Barbecue->Close();
   }
-  Dispatch(184, std::string(1, char(26)) + cases[0].second);
-  ASSERT_TRUE(Barbecue);
-  EXPECT_EQ(Barbecue->GrillIds.size(), 2u);
+  for (uint8_t sub : {27, 28}) {
+    EXPECT_THROW(Dispatch(184, std::string(1, char(sub)) + Bytes().U16(44260).str().substr(0, 1)),
+                 RangeError)
+        << int(sub);
+    EXPECT_EQ(Barbecue->GrillIds.size(), 2u) << int(sub);
+  }
   Dispatch(184, std::string(1, char(28)) + Bytes().U16(44260).str());
-  EXPECT_EQ(Barbecue->GrillIds.size(), 1u);
+  EXPECT_EQ(Barbecue->GrillIds, std::vector<uint16_t>{44261});
 }
 
 }  // namespace

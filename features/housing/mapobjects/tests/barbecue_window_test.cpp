@@ -10,6 +10,7 @@
 
 #include "tests/support/queued_requests.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialog_buttons.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
@@ -31,8 +32,8 @@ class BarbecueWindowTest : public ChoiceTest {
     role_->roleId = kGrillOwner;
     for (uint16_t food : {kMeat, kFish, kBread}) Define(food, "food", kFoodKind, 1);
     Define(kStone, "stone", kFoodKind, 1);
-    campfire_ = ItemNpcManager.Create().AddItemNpc(kGrillOwner, PlacedKind::kCampfire, 400, 300,
-                                                     3, 0);
+    campfire_ =
+        ItemNpcManager.Create().AddItemNpc(kGrillOwner, PlacedKind::kCampfire, 400, 300, 3, 0);
   }
 
   TVorn_Barbecue& Open(const std::vector<uint16_t>& grill = {}) {
@@ -57,6 +58,7 @@ TEST_F(BarbecueWindowTest, TheServersListOpensItModalForTheCampfireAskedFor) {
   role_->AddItem(kMeat, 0, 0, 0);
   TVorn_Barbecue& window = Open({kFish, kBread});
   EXPECT_EQ(Handler().Modal, &window);
+  EXPECT_TRUE(Handler().IsRegistered(&window));
   EXPECT_EQ(window.CampfireId, kGrillOwner);
   EXPECT_EQ(window.CampfireSlot, campfire_);
   EXPECT_EQ(Panel().rememberedObject, 0);
@@ -164,14 +166,22 @@ TEST_F(BarbecueWindowTest, APressOnAGrilledPieceTakesItOff) {
   EXPECT_TRUE(Requests().empty());
 }
 
+// The close button ends the modality and leaves the window manager, which frees the window at
+// its next tick.
 TEST_F(BarbecueWindowTest, ClosingSendsItsEndAndFreesIt) {
-  Open();
+  TVorn_Barbecue& window = Open();
+  Twb_CloseButton* close = nullptr;
+  for (int32_t i = 0; i < window.Children.Count(); ++i)
+    if (auto* button = dynamic_cast<Twb_CloseButton*>(window.Children.Get(i))) close = button;
+  ASSERT_NE(close, nullptr);
   Panel().lastItem = kMeat;
-  Barbecue->Close();
+  close->OnClick();
   EXPECT_EQ(Requests(), Strings{"98 13"});
   EXPECT_FALSE(Barbecue);
   EXPECT_EQ(Handler().Modal, nullptr);
+  EXPECT_FALSE(Handler().IsRegistered(&window));
   EXPECT_EQ(Panel().lastItem, 0);
+  Handler().Tick();
 }
 
 // The registry's tick closes the window once its campfire is gone, and at once when it opened
@@ -181,6 +191,18 @@ TEST_F(BarbecueWindowTest, TheWindowClosesWithItsCampfire) {
   CloseBarbecueWithoutCampfire();
   EXPECT_TRUE(Barbecue);
   ItemNpcManager->RemoveItemNpc(kGrillOwner, PlacedKind::kCampfire);
+  CloseBarbecueWithoutCampfire();
+  EXPECT_FALSE(Barbecue);
+  EXPECT_EQ(Requests(), Strings{"98 13"});
+
+  // A slot that passed to another campfire serves this window no more.
+  const int32_t slot =
+      ItemNpcManager->AddItemNpc(kGrillOwner, PlacedKind::kCampfire, 400, 300, 3, 0);
+  Open();
+  ASSERT_EQ(Barbecue->CampfireSlot, slot);
+  ItemNpcManager->RemoveItemNpc(kGrillOwner, PlacedKind::kCampfire);
+  ASSERT_EQ(ItemNpcManager->AddItemNpc(kGrillOwner + 1, PlacedKind::kCampfire, 400, 300, 3, 0),
+            slot);
   CloseBarbecueWithoutCampfire();
   EXPECT_FALSE(Barbecue);
   EXPECT_EQ(Requests(), Strings{"98 13"});
