@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/housing_answers.h"
 #include "features/housing/mapobjects/barbecue_window.h"
+#include "gfx/mouse_over.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/tests/choice_fixture.h"
@@ -95,6 +100,50 @@ TEST_F(ObjectActionsTest, ACampfireTakesOnlyPressesInItsSquareAndNoneWhileTheBar
   EXPECT_TRUE(Requests().empty());
 }
 
+// The scene as the cursor sees it: the view over the own man, who stands at (kOwnX, kOwnY), and
+// whatever lies under the mouse is a map object.
+class GrillCursorScene : public ScenePort, public MenPort {
+ public:
+  KitScene Scene() const override {
+    KitScene scene;
+    scene.exists = true;
+    scene.viewX = kActionsViewX;
+    scene.viewY = kActionsViewY;
+    return scene;
+  }
+  SceneObjectKind SceneObjectKindOf(const void*) const override {
+    return SceneObjectKind::kMapObject;
+  }
+  KitRole Role() const override {
+    KitRole role;
+    role.x = kOwnX;
+    role.y = kOwnY;
+    return role;
+  }
+};
+
+// The grill cursor (mode 52) on the hovered campfire: from within 100 pixels of the own man it
+// gives the own bare campfire its grill, from farther it is refused; the mode ends either way.
+TEST_F(ObjectActionsTest, TheGrillCursorWorksWithinReachOfTheOwnMan) {
+  InstallHousingAnswers();
+  LayerAnswer<ScenePort, MenPort>(std::make_unique<GrillCursorScene>());
+  const int32_t slot = Campfire(kActionsOwnId, kOwnX, kOwnY, kNoGrill);
+  ItemNpcManager->AddToDrawList(kActionsViewX, kActionsViewY);
+  MouseOver = static_cast<MapDrawable*>(&ItemNpcManager->Slot(slot));
+  const struct {
+    int32_t dx;
+    Strings requests, notices;
+  } cases[] = {{100, {"98 11 07 00 00 00"}, {}}, {101, {}, {"距离太远"}}};
+  for (const auto& c : cases) {
+    Cursor->SetCursorKind(52);
+    Cursor->PickTarget(0, 0, kOwnX - kActionsViewX + c.dx, kOwnY - kActionsViewY);
+    EXPECT_EQ(Requests(), c.requests) << c.dx;
+    EXPECT_EQ(Notices(), c.notices) << c.dx;
+    EXPECT_EQ(Cursor->Kind, 0) << c.dx;
+  }
+  MouseOver = nullptr;
+}
+
 // In the grill cursor's mode the own bare campfire gets a grill; another's is refused; a
 // campfire with a grill takes nothing.
 TEST_F(ObjectActionsTest, TheGrillGoesOnlyOnTheOwnBareCampfire) {
@@ -116,7 +165,8 @@ TEST_F(ObjectActionsTest, TheGrillGoesOnlyOnTheOwnBareCampfire) {
 TEST_F(ObjectActionsTest, OnlyFoodGoesOnTheGrill) {
   TVorn_ItemNpcManager::SendGrill(7, 44260, 0x0102, 3);
   TVorn_ItemNpcManager::SendGrill(7, 44268, 0, 0);
-  EXPECT_EQ(Requests(), (Strings{"98 14 07 00 00 00 E4 AC 02 01 03", "98 14 07 00 00 00 EC AC 00 00 00"}));
+  EXPECT_EQ(Requests(),
+            (Strings{"98 14 07 00 00 00 E4 AC 02 01 03", "98 14 07 00 00 00 EC AC 00 00 00"}));
   TVorn_ItemNpcManager::SendGrill(7, 44100, 0, 0);
   EXPECT_EQ(Notices(), Strings{"此物品不能烤"});
   EXPECT_TRUE(Requests().empty());
