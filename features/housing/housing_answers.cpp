@@ -22,6 +22,9 @@
 #include "features/housing/layout/zone_store_form.h"
 #include "features/housing/layout/zone_store_menu.h"
 #include "features/housing/layout/zone_work_form.h"
+#include "features/housing/mapobjects/barbecue_window.h"
+#include "features/housing/mapobjects/object_actions.h"
+#include "features/housing/mapobjects/object_stalls.h"
 #include "features/housing/mercenary_form.h"
 #include "features/housing/permit_list_form.h"
 #include "features/housing/work/map_work.h"
@@ -33,8 +36,6 @@
 #include "world/scene/services/placed_objects.h"
 
 namespace {
-
-constexpr uint8_t kResourceZoneKind = 21;
 
 class HousingAnswers final : public HousingPort {
  public:
@@ -69,12 +70,35 @@ class HousingAnswers final : public HousingPort {
   // ---- end of placed map objects ----
 
   // ---- Actions on placed objects, object stalls and the barbecue ----
-  // Only the resource zones answer a press so far.
   void ClickPlacedObject(int32_t slot, int32_t x, int32_t y) override {
-    if (!ItemNpcManager || slot < 0 || slot >= TVorn_ItemNpcManager::kSlots) return;
-    if (ItemNpcManager->Slot(slot).kind == kResourceZoneKind) return ClickWorkArea(slot, x, y);
-    HousingPort::ClickPlacedObject(slot, x, y);
+    ::ClickPlacedObject(slot, x, y);
   }
+  void UseMapObject(void* object) override { UseGrillOnCampfire(PlacedObjectSlot(object)); }
+  // The quick-use bar's piece dropped on a placed object goes to that object's grill.
+  void SendGrill(void* object, uint16_t item, uint16_t value, uint8_t kind) override {
+    const int32_t slot = PlacedObjectSlot(object);
+    if (slot >= 0) TVorn_ItemNpcManager::SendGrill(ItemNpcManager->Slot(slot).id, item, value, kind);
+  }
+  void DrawPlacedStall(int32_t slot, int32_t viewX, int32_t viewY) override {
+    if (const PlacedObject* stall = ItemNpcManager ? ItemNpcManager->GetItemNpc(slot) : nullptr)
+      DrawStall(*stall, viewX, viewY);
+  }
+  void DrawPlacedStallMessages(int32_t slot, int32_t viewX, int32_t viewY) override {
+    if (PlacedObject* stall = ItemNpcManager ? ItemNpcManager->GetItemNpc(slot) : nullptr)
+      DrawStallMessages(*stall, viewX, viewY);
+  }
+  bool BarbecueOpen() const override { return bool(Barbecue); }
+  void OpenBarbecue(const std::vector<uint16_t>& items) override { ShowBarbecue(items); }
+  void SetGrillList(const std::vector<uint16_t>& items) override {
+    if (Barbecue) Barbecue->SetGrillList(items);
+  }
+  void AddToGrill(uint16_t item) override {
+    if (Barbecue) Barbecue->AddToGrill(item);
+  }
+  void RemoveFromGrill(uint16_t item) override {
+    if (Barbecue) Barbecue->RemoveFromGrill(item);
+  }
+  void CloseBarbecueWithoutCampfire() override { ::CloseBarbecueWithoutCampfire(); }
   // ---- end of actions on placed objects, object stalls and the barbecue ----
 
   // ---- Work areas ----

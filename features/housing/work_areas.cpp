@@ -12,6 +12,7 @@
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/skills/high_level_skill_ops.h"
+#include "windows/skills/permit_worker_form.h"
 #include "windows/skills/radar_form.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
@@ -167,8 +168,8 @@ void ClickWorkArea(int32_t slot, int32_t x, int32_t y) {
         ops.StartWork(kFarming, id, 0, 0, 0);
       } else if (type == kFishing) {
         return;
-      } else {
-        Panel().resourceZone = id;
+      } else if (!PermitWorkerWindow) {
+        Panel().rememberedObject = id;
         if (AdvancedWorkRequests* sender = AdvancedWorkSender()) sender->SendResourceCommand7(id);
       }
     } else if (type == kFarming) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/shared_random.h"
 #include "gfx/sound_form.h"
@@ -54,9 +55,11 @@ void OneCampfire(FamilyBody& body) {
     registry.AddItemNpc(id, K::kCampfire, x, y, TVorn_ItemNpcManager::kNoGrill, 0);
 }
 
+// The grill's item ids to the end; a cut last id is logged and left, the list keeps the whole ones.
 std::vector<uint16_t> ItemList(FamilyBody& body) {
   std::vector<uint16_t> items;
-  while (!body.AtEnd()) items.push_back(body.Word());
+  while (body.Remaining() >= 2) items.push_back(body.Word());
+  if (!body.AtEnd()) WriteErrorLog("grill list: a cut item id after the whole ones skipped");
   return items;
 }
 
@@ -191,15 +194,15 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     }
     case 26: {
       const std::vector<uint16_t> items = ItemList(body);
-      if (Reach<HousingPort>().BarbecueOpen()) return Reach<HousingPort>().SetBarbecueItems(items);
+      if (Reach<HousingPort>().BarbecueOpen()) return Reach<HousingPort>().SetGrillList(items);
       return Reach<HousingPort>().OpenBarbecue(items);
     }
     case 27:
     case 28: {
       const uint16_t item = body.Word();
       if (!Reach<HousingPort>().BarbecueOpen()) return;
-      if (sub == 27) return Reach<HousingPort>().AddBarbecueItem(item);
-      return Reach<HousingPort>().RemoveBarbecueItem(item);
+      if (sub == 27) return Reach<HousingPort>().AddToGrill(item);
+      return Reach<HousingPort>().RemoveFromGrill(item);
     }
     case 29:
       return LaidOnRack(body);

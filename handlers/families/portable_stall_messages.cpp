@@ -1,13 +1,15 @@
 // Message 189, 21 to 33 and 41 to 60: the portable stalls of both window variants (B and K),
 // the stalls of players nearby and the placed stalls, and the control bar's stall timers.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "handlers/core/payload_fields.h"
+#include "features/housing/mapobjects/object_stalls.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/resource_cases.h"
 #include "ui/ports/items_port.h"
@@ -24,10 +26,8 @@
 
 namespace {
 
-constexpr uint8_t kStallKind = 22, kStallGroup = 22;
 constexpr uint8_t kVariantKOffset = 20;
 constexpr size_t kPhraseBytes = 20, kPlacedPhraseBytes = 50;
-constexpr size_t kShownGoods = 10;
 constexpr uint16_t kTimerFreezeItem = 23062;
 
 Twb_Role* StallRole() {
@@ -95,96 +95,85 @@ void PhraseSet(FamilyBody& body) {
   Notice(text);
 }
 
-std::vector<StallGood> ReadGoods(FamilyBody& body) {
-  std::vector<StallGood> goods(body.Byte());
-  for (StallGood& g : goods) {
-    g.display = body.Byte();
+std::vector<StallGoodsRecord> ReadGoods(FamilyBody& body) {
+  std::vector<StallGoodsRecord> goods(body.Byte());
+  for (StallGoodsRecord& g : goods) {
+    g.picture = body.Byte();
     g.item = body.Word();
   }
   return goods;
 }
 
-std::vector<std::string> ReadPhrases(FamilyBody& body, size_t bytes) {
-  std::vector<std::string> phrases(body.Byte());
-  if (phrases.size() > ManStallAdvert::kLines) throw RangeError("more than five stall phrases");
-  for (std::string& p : phrases) p = CutText(body.TextL1(), bytes);
-  return phrases;
+// The messages after their count, each cut to `bytes`; those past the fifth are read and
+// dropped with a log line.
+std::vector<std::string> ReadMessages(FamilyBody& body, size_t bytes) {
+  const uint8_t count = body.Byte();
+  std::vector<std::string> messages;
+  for (uint8_t n = 0; n < count; ++n) {
+    std::string text = CutText(body.TextL1(), bytes);
+    if (messages.size() < ManStallAdvert::kLines) messages.push_back(std::move(text));
+  }
+  if (count > ManStallAdvert::kLines)
+    WriteErrorLog("stall of " + std::to_string(count) + " messages: those past the fifth dropped");
+  return messages;
 }
 
-uint8_t CheckedLook(uint8_t look) {
-  if (look < 1 || look > 10) throw RangeError("stall look " + std::to_string(look));
-  return look;
-}
-
-void ShowGoods(int32_t owner, int32_t x, int32_t y, uint8_t look, std::vector<StallGood> goods) {
-  if (goods.size() > kShownGoods) goods.resize(kShownGoods);
-  Reach<TradePort>().ShowStallGoods(owner, x, y, look, goods);
-}
-
-// TVorn_ItemNpcManager.AddManStall: the stall at its owner, with his stall mark and advert.
-void AddManStall(Twb_Man& owner, uint8_t look, const std::vector<StallGood>& goods,
-                 const std::vector<std::string>& phrases) {
-  TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kStallGroup);
-  const int32_t id = owner.Id(), x = owner.GetX(), y = owner.GetY();
-  if (registry.FindItemNpc(id, kStallKind) < 0) registry.AddItemNpc(id, kStallKind, x, y, look, 0);
-  ShowGoods(id, x, y, look, goods);
-  owner.statusFlags |= Twb_Man::kStallFlag;
-  ManStallAdvert& advert = owner.stallAdvert;
-  advert.x = x;
-  advert.y = y;
-  advert.lineCount = uint8_t(phrases.size());
-  if (phrases.empty()) return;
-  advert.lines.fill(std::string());
-  std::copy(phrases.begin(), phrases.end(), advert.lines.begin());
-}
-
+// 189.26: the stalls of men on the map, who keep the messages with them; a record of a man who
+// is not on the map is read and passed over.
 void StallsNearby(FamilyBody& body) {
   while (body.Remaining() > 9) {
     const int32_t owner = body.Int();
-    const uint8_t look = CheckedLook(body.Byte());
+    const uint8_t style = body.Byte();
     body.Skip(1);
-    const std::vector<StallGood> goods = ReadGoods(body);
-    const std::vector<std::string> phrases = ReadPhrases(body, kPhraseBytes);
-    if (Twb_Man* man = ManOnMap(owner)) AddManStall(*man, look, goods, phrases);
+    const std::vector<StallGoodsRecord> goods = ReadGoods(body);
+    const std::vector<std::string> messages = ReadMessages(body, kPhraseBytes);
+    Twb_Man* man = ManOnMap(owner);
+    if (!man) continue;
+    AddManStall(EnsureItemNpcPictures(PlacedKind::kStall), owner, man->GetX(), goods, 0, style,
+                man->GetY());
+    ManStallAdvert& advert = man->stallAdvert;
+    advert.x = man->GetX();
+    advert.y = man->GetY();
+    advert.colour = StallMessageColour(style);
+    advert.lineCount = uint8_t(messages.size());
+    advert.lines.fill(std::string());
+    std::copy(messages.begin(), messages.end(), advert.lines.begin());
   }
 }
 
+// 189.46: stalls that carry their owner's name and messages. A record whose point does not fit
+// 16 bits or whose style is not one of the ten is dropped with a log line.
 void PlacedStalls(FamilyBody& body) {
   while (body.Remaining() > 9) {
-    const int32_t id = body.Int();
+    const int32_t owner = body.Int();
     const int32_t x = body.Int(), y = body.Int();
-    CheckMapPoint(x, y);
-    const uint8_t look = CheckedLook(body.Byte());
-    const uint8_t state = body.Byte();
-    const std::vector<StallGood> goods = ReadGoods(body);
-    const std::vector<std::string> phrases = ReadPhrases(body, kPlacedPhraseBytes);
-    const std::string sign = body.TextL1();
-    TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kStallGroup);
-    Reach<TradePort>().SetPlacedStallLook(id, phrases, sign);
-    if (registry.FindItemNpc(id, kStallKind) < 0)
-      registry.AddItemNpc(id, kStallKind, x, y, look, state);
-    ShowGoods(id, x, y, look, goods);
-    if (id == OwnRoleId()) BarStall().ownStallOpen = true;
+    const uint8_t style = body.Byte(), value = body.Byte();
+    const std::vector<StallGoodsRecord> goods = ReadGoods(body);
+    const std::vector<std::string> messages = ReadMessages(body, kPlacedPhraseBytes);
+    const std::string name = body.TextL1();
+    if (x < 0 || x > UINT16_MAX || y < 0 || y > UINT16_MAX || style < 1 || style > 10) {
+      WriteErrorLog("placed stall of " + std::to_string(owner) + " at " + std::to_string(x) +
+                    "," + std::to_string(y) + " style " + std::to_string(style) + " dropped");
+      continue;
+    }
+    TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(PlacedKind::kStall);
+    registry.stagedColour = StallMessageColour(style);
+    registry.stagedCount = uint8_t(messages.size());
+    registry.stagedMessages.fill(std::string());
+    std::copy(messages.begin(), messages.end(), registry.stagedMessages.begin());
+    registry.stagedOwnerName = name;
+    AddStall(registry, owner, x, goods, value, style, y);
+    if (owner == OwnRoleId()) BarStall().ownStallOpen = true;
   }
 }
 
-// TVorn_ItemNpcManager.RemoveStall.
-void RemoveStall(int32_t id) {
-  ItemNpcManager->RemoveItemNpc(id, kStallKind);
-  if (GdItemManager) GdItemManager->RemoveById(id, -1);
-  if (Twb_Man* owner = ManOnMap(id)) {
-    owner->statusFlags &= uint8_t(~Twb_Man::kStallFlag);
-    owner->stallAdvert.lineCount = 0;
-  }
-  if (id == OwnRoleId()) BarStall().ownStallOpen = false;
-}
-
+// 189.27 and 189.47; without a registry, 189.47 still ends the own stall on the control bar.
 void StallsGone(FamilyBody& body, bool variantK) {
   while (!body.AtEnd()) {
-    const int32_t id = body.Int();
+    const int32_t owner = body.Int();
     if (ItemNpcManager) {
-      RemoveStall(id);
-    } else if (variantK && id == OwnRoleId()) {
+      RemoveStall(*ItemNpcManager, owner);
+    } else if (variantK && owner == OwnRoleId()) {
       BarStall().ownStallOpen = false;
     }
   }

@@ -135,7 +135,7 @@ void PermitList(FamilyBody& body) {
   }
   TVorn_ItemNpcManager& registry = EnsureItemNpcPictures(kResourceZoneGroup);
   const int32_t slot = registry.FindItemNpc(zone, kResourceZoneKind);
-  Panel().resourceZone = zone;  // the zone a worker pick permits into
+  Panel().rememberedObject = zone;  // the zone a worker pick permits into
   std::vector<std::string> names;
   for (size_t k = 0; k < ids.size(); ++k) {
     if (slot >= 0) registry.Slot(slot).permittedWorkers[k] = ids[k];

@@ -1657,13 +1657,13 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->SetTaxWait();
     return HousingPort::SetTaxWait();
   }
-  void RoastItem(void* a0, uint16_t a1, uint8_t a2, uint16_t a3) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(void*, uint16_t, uint8_t, uint16_t)>(
-            &HousingPort::RoastItem)))
-      return layer->RoastItem(std::forward<void*>(a0), std::forward<uint16_t>(a1),
-                              std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
-    return HousingPort::RoastItem(std::forward<void*>(a0), std::forward<uint16_t>(a1),
-                                  std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
+  void SendGrill(void* a0, uint16_t a1, uint16_t a2, uint8_t a3) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(void*, uint16_t, uint16_t, uint8_t)>(
+            &HousingPort::SendGrill)))
+      return layer->SendGrill(std::forward<void*>(a0), std::forward<uint16_t>(a1),
+                              std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
+    return HousingPort::SendGrill(std::forward<void*>(a0), std::forward<uint16_t>(a1),
+                                  std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
   }
   void ResetMapWork() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ResetMapWork)))
@@ -1896,23 +1896,22 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
     return HousingPort::OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
   }
-  void SetBarbecueItems(const std::vector<uint16_t>& a0) override {
+  void SetGrillList(const std::vector<uint16_t>& a0) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<uint16_t>&)>(
-            &HousingPort::SetBarbecueItems)))
-      return layer->SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
-    return HousingPort::SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
+            &HousingPort::SetGrillList)))
+      return layer->SetGrillList(std::forward<const std::vector<uint16_t>&>(a0));
+    return HousingPort::SetGrillList(std::forward<const std::vector<uint16_t>&>(a0));
   }
-  void AddBarbecueItem(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::AddBarbecueItem)))
-      return layer->AddBarbecueItem(std::forward<uint16_t>(a0));
-    return HousingPort::AddBarbecueItem(std::forward<uint16_t>(a0));
+  void AddToGrill(uint16_t a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::AddToGrill)))
+      return layer->AddToGrill(std::forward<uint16_t>(a0));
+    return HousingPort::AddToGrill(std::forward<uint16_t>(a0));
   }
-  void RemoveBarbecueItem(uint16_t a0) override {
+  void RemoveFromGrill(uint16_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::RemoveBarbecueItem)))
-      return layer->RemoveBarbecueItem(std::forward<uint16_t>(a0));
-    return HousingPort::RemoveBarbecueItem(std::forward<uint16_t>(a0));
+            Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::RemoveFromGrill)))
+      return layer->RemoveFromGrill(std::forward<uint16_t>(a0));
+    return HousingPort::RemoveFromGrill(std::forward<uint16_t>(a0));
   }
   bool MercenaryFormExists() const override {
     if (auto* layer =
@@ -8450,30 +8449,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
                                      std::forward<uint16_t>(a2));
     return TradePort::DropPendingPrice(std::forward<bool>(a0), std::forward<uint16_t>(a1),
                                        std::forward<uint16_t>(a2));
-  }
-  void ShowStallGoods(int32_t a0, int32_t a1, int32_t a2, uint8_t a3,
-                      const std::vector<StallGood>& a4) override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t, int32_t, int32_t, uint8_t,
-                                                            const std::vector<StallGood>&)>(
-            &TradePort::ShowStallGoods)))
-      return layer->ShowStallGoods(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                   std::forward<int32_t>(a2), std::forward<uint8_t>(a3),
-                                   std::forward<const std::vector<StallGood>&>(a4));
-    return TradePort::ShowStallGoods(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<int32_t>(a2), std::forward<uint8_t>(a3),
-                                     std::forward<const std::vector<StallGood>&>(a4));
-  }
-  void SetPlacedStallLook(int32_t a0, const std::vector<std::string>& a1,
-                          const std::string& a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (TradePort::*)(int32_t, const std::vector<std::string>&,
-                                            const std::string&)>(&TradePort::SetPlacedStallLook)))
-      return layer->SetPlacedStallLook(std::forward<int32_t>(a0),
-                                       std::forward<const std::vector<std::string>&>(a1),
-                                       std::forward<const std::string&>(a2));
-    return TradePort::SetPlacedStallLook(std::forward<int32_t>(a0),
-                                         std::forward<const std::vector<std::string>&>(a1),
-                                         std::forward<const std::string&>(a2));
   }
   bool SlotMachineExists() const override {
     if (auto* layer =

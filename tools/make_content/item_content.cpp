@@ -7,6 +7,7 @@
 
 #include "base/item_table.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/barbecue_content.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/contest_content.h"
@@ -308,6 +309,7 @@ void WriteItemContent(const OutputFolder& data) {
   for (const SampleItem& card : kSampleCards) item4.push_back(Letter(card, "可收入卡册的收藏卡。"));
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   for (const ItemDef& item : ContestPrizeItems()) item4.push_back(item);
+  for (const ItemDef& item : BarbecueFoodItems()) item4.push_back(item);
   const std::vector<ItemDef> warLoot = WarLootItems();
   item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
@@ -326,5 +328,6 @@ void WriteItemContent(const OutputFolder& data) {
   }
   for (const uint16_t id : kSampleGroundItems) items.Add(GroundPictureOf(id), PlainEntry(Icon(id)));
   AddContestPrizeIcons(items);
+  AddBarbecueFoodIcons(items);
   data.Write("pic\\items.mrg", items.Build());
 }

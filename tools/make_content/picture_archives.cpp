@@ -7,6 +7,7 @@
 #include "tools/make_content/advanced_skill_pictures.h"
 #include "tools/make_content/auction_pictures.h"
 #include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/barbecue_content.h"
 #include "tools/make_content/battle_status_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/card_pictures.h"
@@ -157,6 +158,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddPokeAndRingPictures(menu, face);
   AddZodiacLanternPictures(menu);
   AddNormalFormPictures(menu, face);
+  AddBarbecuePictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

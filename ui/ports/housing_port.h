@@ -300,11 +300,11 @@ class HousingPort {
 
   // The home handle's tax-wait flag, the servant flag, the porter's state and its order.
   virtual void SetTaxWait() { NotBuilt("SetTaxWait"); }
-  // Roasts the piece of a quick-use slot on a placed map object (it refuses what cannot be
-  // roasted with its own notice).
-  virtual void RoastItem(void* /*object*/, uint16_t /*item*/, uint8_t /*kind*/,
-                         uint16_t /*value*/) {
-    NotBuilt("RoastItem");
+  // Puts the piece of a quick-use slot on the grill of the placed map object it was dropped on
+  // (what cannot be grilled is refused with its own notice).
+  virtual void SendGrill(void* /*object*/, uint16_t /*item*/, uint16_t /*value*/,
+                         uint8_t /*kind*/) {
+    NotBuilt("SendGrill");
   }
 
   // The map-work controller's state byte goes to 0 when the controller exists.
@@ -411,11 +411,9 @@ class HousingPort {
   // The registry's tick: the barbecue window closes when its campfire has gone.
   virtual void CloseBarbecueWithoutCampfire() { NotBuilt("CloseBarbecueWithoutCampfire"); }
   virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) { NotBuilt("OpenBarbecue"); }
-  virtual void SetBarbecueItems(const std::vector<uint16_t>& /*items*/) {
-    NotBuilt("SetBarbecueItems");
-  }
-  virtual void AddBarbecueItem(uint16_t /*item*/) { NotBuilt("AddBarbecueItem"); }
-  virtual void RemoveBarbecueItem(uint16_t /*item*/) { NotBuilt("RemoveBarbecueItem"); }
+  virtual void SetGrillList(const std::vector<uint16_t>& /*items*/) { NotBuilt("SetGrillList"); }
+  virtual void AddToGrill(uint16_t /*item*/) { NotBuilt("AddToGrill"); }
+  virtual void RemoveFromGrill(uint16_t /*item*/) { NotBuilt("RemoveFromGrill"); }
   // ---- The mercenary and house purchase window (Tvwo_MercenaryForm) ----
   virtual bool MercenaryFormExists() const { return false; }
   // Made and registered with the window manager when missing.

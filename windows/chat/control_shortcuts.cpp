@@ -160,7 +160,7 @@ void Twb_ControlForm::ShortcutDropped(Twb_ShortCutImage& dragged, Twb_GrBasic* t
       const QuickSlot& piece = wb_Role1->quickSlots[size_t(slot)];
       const uint8_t kind = ItemKindOf(piece.id);
       if (!IsBag4Kind(kind)) return;
-      Reach<HousingPort>().RoastItem(object, piece.id, piece.variant, piece.value);
+      Reach<HousingPort>().SendGrill(object, piece.id, piece.value, piece.variant);
     }
     wb_Role1->ClearQuickSlot(slot);
     return;

@@ -55,7 +55,7 @@ void OnWorkerTargetChosen() {
     return;
   const int32_t target = static_cast<const Twb_Man*>(MouseOver)->Id();
   if (target == OwnRoleId()) return;
-  const uint16_t zone = Panel().resourceZone;
+  const uint16_t zone = uint16_t(Panel().rememberedObject);
   const int32_t slot = ItemNpcManager ? ItemNpcManager->FindItemNpc(zone, kResourceZoneKind) : -1;
   if (slot < 0) return;  // no zone of the own to permit into
   const auto& workers = ItemNpcManager->Slot(slot).permittedWorkers;

@@ -17,11 +17,6 @@
 struct BoxStoredItem;
 class Twb_Man;
 
-struct StallGood {
-  uint8_t display = 0;
-  uint16_t item = 0;
-};
-
 // A coloured-ball word: its number (1-based) and count.
 struct LottoWord {
   uint8_t word = 0;
@@ -218,16 +213,6 @@ class TradePort {
   virtual std::vector<StallPriceRecord> PendingPrices(bool /*variantK*/) const { return {}; }
   virtual void DropPendingPrice(bool /*variantK*/, uint16_t /*id*/, uint16_t /*value*/) {
     NotBuilt("DropPendingPrice");
-  }
-  // The goods of a stall shown as ground items around it by its look.
-  virtual void ShowStallGoods(int32_t /*owner*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*look*/,
-                              const std::vector<StallGood>& /*goods*/) {
-    NotBuilt("ShowStallGoods");
-  }
-  // A placed stall's look picture, phrases and sign.
-  virtual void SetPlacedStallLook(int32_t /*id*/, const std::vector<std::string>& /*phrases*/,
-                                  const std::string& /*sign*/) {
-    NotBuilt("SetPlacedStallLook");
   }
   // TVorn_Laba, the voucher slot machine: open; the prize of a bonus draw kept for the next pull.
   virtual bool SlotMachineExists() const { return false; }

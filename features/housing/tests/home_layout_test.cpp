@@ -26,7 +26,7 @@ using layout_bytes::Model;
 using layout_bytes::ModelTable;
 using layout_bytes::PieceRecord;
 
-constexpr uint16_t kBed = 3, kRug = 70, kWall = 5, kWide = 6;
+constexpr uint16_t kLayoutBed = 3, kRug = 70, kWall = 5, kWide = 6;
 
 class HomeLayoutTest : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ class HomeLayoutTest : public ::testing::Test {
     dir_.Write("pic/Tal_Kbjs.pkb",
                PieceRecord(7, 0, 1, 4) + PieceRecord(8, 1, 1, 0) + PieceRecord(9, 0, 1, 0));
     std::vector<Model> models(80);
-    models[kBed] = Model{0, 2, 3, {{7, 0, 0}, {8, -1, 0}, {9, 0, -2}}};
+    models[kLayoutBed] = Model{0, 2, 3, {{7, 0, 0}, {8, -1, 0}, {9, 0, -2}}};
     models[kRug] = Model{0, 2, 3, {{9, 0, 0}}};
     models[kWall] = Model{0, 1, 17, {{7, 0, 0}}};
     models[kWide] = Model{0, 1, 1, {{7, 0, 0}, {7, 400, 0}, {7, INT32_MAX, INT32_MAX}}};
@@ -129,7 +129,7 @@ TEST_F(HomeLayoutTest, SlotsAndScenesOfInteriorMaps) {
 // A blocking item covers the cells up to its anchor; a rug blocks nothing.
 TEST_F(HomeLayoutTest, WalkMaskOfTheFreeFloorAndTheItems) {
   layout_->freeRect = {10, 10, 30, 30};
-  OwnSlot()[0] = {kBed, 20, 22, 1, 0, 2, 3};
+  OwnSlot()[0] = {kLayoutBed, 20, 22, 1, 0, 2, 3};
   OwnSlot()[1] = {kRug, 25, 25, 0, 0, 2, 3};
   layout_->BuildWalkMask();
   std::vector<std::pair<int32_t, int32_t>> bed;
@@ -177,26 +177,26 @@ TEST_F(HomeLayoutTest, DoorsAndStairsOfTheMasks) {
 // Placed items take the first free record of the own map's slot (and slot 0); a full slot
 // answers -1 and stamps nothing; index 0 is a valid record.
 TEST_F(HomeLayoutTest, RecordsOfTheShownSlot) {
-  layout_->SelectHouseModel(kBed, 20, 22);
-  EXPECT_EQ(OwnSlot()[0].model, kBed);
+  layout_->SelectHouseModel(kLayoutBed, 20, 22);
+  EXPECT_EQ(OwnSlot()[0].model, kLayoutBed);
   EXPECT_EQ(OwnSlot()[0].blocking, 1);
   EXPECT_EQ(std::pair(OwnSlot()[0].width, OwnSlot()[0].height), std::pair(2, 3));
-  EXPECT_EQ(Building().slots[0][0].model, kBed);
+  EXPECT_EQ(Building().slots[0][0].model, kLayoutBed);
   layout_->SelectHouseModel(kRug, 25, 25);
   EXPECT_EQ(OwnSlot()[1].blocking, 0);
   EXPECT_EQ(Building().slotCounts[2], 2);
   EXPECT_EQ(layout_->furnitureCount, 3);
   EXPECT_EQ(layout_->floorCount, 1);
-  layout_->SelectHouseModel(kBed, 20, 300);  // outside the grid
+  layout_->SelectHouseModel(kLayoutBed, 20, 300);  // outside the grid
   layout_->SelectHouseModel(0, 5, 5);        // no selection
   EXPECT_EQ(Building().slotCounts[2], 2);
 
   OwnSlot()[0].model = 0;
-  EXPECT_EQ(Building().AddSlotRecord(kBed, 1, 1, 2, 3), 0);
-  for (int i = 2; i < 120; ++i) Building().AddSlotRecord(kBed, 1, 1, 2, 3);
+  EXPECT_EQ(Building().AddSlotRecord(kLayoutBed, 1, 1, 2, 3), 0);
+  for (int i = 2; i < 120; ++i) Building().AddSlotRecord(kLayoutBed, 1, 1, 2, 3);
   const int32_t layered = layout_->furnitureCount;
-  EXPECT_EQ(Building().AddSlotRecord(kBed, 1, 1, 2, 3), -1);
-  layout_->SelectHouseModel(kBed, 30, 30);
+  EXPECT_EQ(Building().AddSlotRecord(kLayoutBed, 1, 1, 2, 3), -1);
+  layout_->SelectHouseModel(kLayoutBed, 30, 30);
   EXPECT_EQ(layout_->furnitureCount, layered) << "a full slot stamps nothing";
 
   Building().shownSlot = 2;
@@ -216,7 +216,7 @@ TEST_F(HomeLayoutTest, RecordsOfTheShownSlot) {
 // Layers stay ordered by depth, then pixel x; equal keys keep their stamping order. Anchor
 // mode 1 moves a piece 48 pixels right, the depth bias raises its depth.
 TEST_F(HomeLayoutTest, LayersInDepthThenPixelOrder) {
-  layout_->LoadModel(kBed);
+  layout_->LoadModel(kLayoutBed);
   layout_->StampPiece(7, 20, 22, 4, TTAL_KDraw::kFurnitureLayer);
   layout_->StampPiece(8, 19, 22, 5, TTAL_KDraw::kFurnitureLayer);
   layout_->StampPiece(9, 21, 21, 6, TTAL_KDraw::kFurnitureLayer);
@@ -279,14 +279,14 @@ TEST_F(HomeLayoutTest, EnteringAHouseLaysOutItsSlot) {
   home.Houses.resize(1);
   home.Houses[0].interiorMap1 = 23001;
   home.Houses[0].upperDoor = 1;
-  OwnSlot()[3] = {kBed, 20, 22, 1, 0, 2, 3};
+  OwnSlot()[3] = {kLayoutBed, 20, 22, 1, 0, 2, 3};
   OwnSlot()[7] = {kRug, 22, 24, 0, 0, 2, 3};
   const MapPoint onBed = layout_->CellToPixel(20, 21);
   GetOwnMan()->SetX(onBed.x);
   GetOwnMan()->SetY(onBed.y);
 
   Reach<HousingPort>().EnterLayoutMap(8, 23001);
-  EXPECT_EQ(OwnSlot()[0].model, kBed) << "packed to the front";
+  EXPECT_EQ(OwnSlot()[0].model, kLayoutBed) << "packed to the front";
   EXPECT_EQ(OwnSlot()[1].model, kRug);
   EXPECT_EQ(OwnSlot()[3].model, 0);
   EXPECT_EQ(Building().slotCounts[2], 2);

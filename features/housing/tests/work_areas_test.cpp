@@ -161,7 +161,7 @@ TEST_F(WorkAreasTest, APlainPressOnTheOwnTreesAsksForItsWorkersThenWorks) {
   ApplyWorkAreas(AreaRecord(59301, kAreaOwnId, 0x4D, 1350, 2400, 1));
   ClickWorkArea(SlotOf(0x4D), 350, 190);
   EXPECT_EQ(Requests(), Strings{"A0 07 4D 00"});
-  EXPECT_EQ(Panel().resourceZone, 0x4D);
+  EXPECT_EQ(Panel().rememberedObject, 0x4D);
   EXPECT_FALSE(SceneCtrl->actionRunning) << "idle work mode starts nothing";
 
   skill_->workMode = 0;

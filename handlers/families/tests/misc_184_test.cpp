@@ -56,8 +56,8 @@ class WindowRecorder : public ItemsPort, public HousingPort, public EventsPort, 
     r_.calls.push_back("OpenBarbecue " + std::to_string(items.size()));
     r_.barbecueOpen = true;
   }
-  void AddBarbecueItem(uint16_t item) override {
-    r_.calls.push_back("AddBarbecueItem " + std::to_string(item));
+  void AddToGrill(uint16_t item) override {
+    r_.calls.push_back("AddToGrill " + std::to_string(item));
   }
   void ShowTreasure(const std::string& body) override {
     r_.calls.push_back("ShowTreasure " + body);
@@ -689,7 +689,7 @@ TEST_F(Misc184Test, TheBarbecueOpensOnItsListAndIgnoresItemsBeforeIt) {
   EXPECT_TRUE(windows.calls.empty());
   Send(26, Bytes().U16(45010).U16(45011).str());
   Send(27, Bytes().U16(45012).str());
-  EXPECT_EQ(windows.calls, (Strings{"OpenBarbecue 2", "AddBarbecueItem 45012"}));
+  EXPECT_EQ(windows.calls, (Strings{"OpenBarbecue 2", "AddToGrill 45012"}));
 }
 
 // The extra bag's stored and taken orders are whole item records; another body changes nothing.

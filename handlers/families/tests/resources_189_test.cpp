@@ -425,26 +425,9 @@ TEST_F(Stall189Test, AStallOutOfSightBeforeOneInSightRegistersTheSecond) {
   EXPECT_EQ(seen.stallAdvert.lines[0], "buy");
 }
 
-// A placed stall off any map and a barter count past the stall's 16-bit count drop their message
-// whole: the stall's footprint is added to its place, the count multiplied by the barter price.
-TEST_F(Stall189Test, OutOfRangeStallValuesDropTheMessageAndStoreNothing) {
-  constexpr int32_t kLimit = 0xFFFF * 48;
-  const auto placed = [](int32_t id, int32_t x, int32_t y) {
-    return Bytes().I32(id).I32(x).I32(y).U8(3).U8(0).U8(0).U8(0).U8(0).str();
-  };
-  const std::pair<int32_t, int32_t> offMap[] = {{INT32_MIN, 0}, {0, INT32_MIN}, {INT32_MAX, 0},
-                                                {0, INT32_MAX}, {-1, 50},       {kLimit, 0}};
-  for (const auto& [x, y] : offMap) {
-    EXPECT_THROW(Send(46, placed(900, x, y)), RangeError) << x << "," << y;
-    EXPECT_TRUE(!ItemNpcManager || ItemNpcManager->FindItemNpc(900, 22) < 0) << x << "," << y;
-  }
-  Send(46, placed(901, kLimit - 1, kLimit - 1));
-  ASSERT_TRUE(ItemNpcManager);
-  const int32_t slot = ItemNpcManager->FindItemNpc(901, 22);
-  ASSERT_GE(slot, 0);
-  EXPECT_EQ(ItemNpcManager->Slot(slot).x, kLimit - 1 - 140) << "the stall's origin";
-  EXPECT_FALSE(ItemNpcManager->IsNearObject(0, 0));
-
+// A barter count past the stall's 16-bit count drops its message whole: the count is multiplied
+// by the barter price.
+TEST_F(Stall189Test, ABarterCountPastTheStallsCountStoresNothing) {
   Send(21, Bytes().U16(45000).U16(0).U16(10).U8(0).str());
   Send(32, Bytes().U16(45000).U16(0).U16(45001).U16(0xFFFF).I32(0).str());
   for (const uint16_t sold : {uint16_t(0xFFFF), uint16_t(2)}) {

@@ -68,8 +68,12 @@ struct CommandPanelValues {
   uint8_t apprenticeAction = 0;
   int32_t masterCandidate = 0;
   int32_t studyPartner = 0;
-  // The own resource zone whose workers the permit window lists; the worker pick permits into it.
-  uint16_t resourceZone = 0;
+  // The placed object last acted on: the campfire whose barbecue was asked for (the barbecue
+  // window serves it), or the own work area whose workers the permit window lists and the
+  // worker pick permits into.
+  int32_t rememberedObject = 0;
+  // The wish the wish prompt took, which a press on the wish tree sends.
+  std::string wishText;
 };
 
 inline Global<CommandPanelValues> PanelValues;

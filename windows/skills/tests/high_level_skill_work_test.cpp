@@ -210,7 +210,7 @@ class WorkerPermitTest : public HighLevelSkillWorkTest {
     HighLevelSkillWorkTest::SetUp();
     TVorn_ItemNpcManager& objects = ItemNpcManager.Create();
     zone_ = &objects.Slot(objects.AddItemNpc(77, 21, 0, 0, 0, 0));
-    Panel().resourceZone = 77;
+    Panel().rememberedObject = 77;
     MouseOver = ManManager->GetMan(ManManager->AddMan(500));
   }
   PlacedObject* zone_ = nullptr;

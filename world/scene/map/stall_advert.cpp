@@ -25,24 +25,28 @@ std::optional<StallAdvertPlace> PlaceStallAdvert(int32_t screenX, int32_t screen
   return place;
 }
 
-uint8_t CurrentStallAdvertLine(ManStallAdvert& advert, uint32_t now) {
-  constexpr int32_t kLines = ManStallAdvert::kLines;
-  if (advert.shownLine >= kLines) advert.shownLine = 0;
-  if (now - advert.lineTime > kAdvertLineMs) {
-    advert.lineTime = now;
-    advert.shownLine = uint8_t((advert.shownLine + 1) % kLines);
+uint8_t NextStallAdvertLine(const std::array<std::string, 5>& lines, uint8_t& shown,
+                            uint32_t& lineTime, uint32_t now) {
+  constexpr int32_t kLines = 5;
+  if (shown >= kLines) shown = 0;
+  if (now - lineTime > kAdvertLineMs) {
+    lineTime = now;
+    shown = uint8_t((shown + 1) % kLines);
   }
-  if (advert.lines[advert.shownLine].empty()) {
+  if (lines[shown].empty()) {
     for (int32_t n = 1; n <= kLines; ++n) {
-      const int32_t line =
-          advert.shownLine + n < kLines ? advert.shownLine + n : advert.shownLine + n - kLines;
-      if (!advert.lines[size_t(line)].empty()) {
-        advert.shownLine = uint8_t(line);
+      const int32_t line = shown + n < kLines ? shown + n : shown + n - kLines;
+      if (!lines[size_t(line)].empty()) {
+        shown = uint8_t(line);
         break;
       }
     }
   }
-  return advert.shownLine;
+  return shown;
+}
+
+uint8_t CurrentStallAdvertLine(ManStallAdvert& advert, uint32_t now) {
+  return NextStallAdvertLine(advert.lines, advert.shownLine, advert.lineTime, now);
 }
 
 void DrawStallAdvert(Twb_Man& man) {

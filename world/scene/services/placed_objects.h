@@ -207,6 +207,14 @@ class TVorn_ItemNpcManager {
   }
 
   // ---- actions, stalls and barbecue ----
+  // A stall (kind 22) placed as AddItemNpc places it, carrying the staged messages, colour and
+  // owner name; -1 (nothing placed) when the registry is full.
+  int32_t AddStallObject(int32_t owner, uint8_t value, uint8_t style, int32_t x, int32_t y);
+  // The food a campfire's grill takes.
+  static bool IsGrillable(uint16_t item);
+  // Puts the piece on the campfire's grill, [152][20][campfire:4][item:2][value:2][kind:1]; a
+  // piece that is not food is refused with "此物品不能烤".
+  static void SendGrill(int32_t campfire, uint16_t item, uint16_t value, uint8_t kind);
   // ---- end of actions, stalls and barbecue ----
 
  private:

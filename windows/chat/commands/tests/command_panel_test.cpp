@@ -84,7 +84,7 @@ class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
   void OpenPanelWindow(PanelWindow window, int32_t arg) override {
     opened.push_back({window, arg});
   }
-  void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
+  void SendGrill(void*, uint16_t item, uint16_t, uint8_t) override { roasted.push_back(item); }
   void SetServantHired(bool hired) override { world.servantHired = hired; }
   void AuctionQueryEntered(bool ok, const std::string& text) override {
     if (ok) auctionQueries.push_back(text);
