@@ -9,7 +9,7 @@ namespace {
 
 class ClientRankingsTest : public ClientTest {};
 
-constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kRankingsWhite = 0xFFFF;
 
 // Message 188/66 brings a notice: it enters the strip at its right edge and scrolls left, white
 // on its dark red backing (one of the shots a little apart finds it whole).
@@ -29,7 +29,7 @@ TEST_F(ClientRankingsTest, AnImportantNoticeScrollsThroughItsStrip) {
   for (const std::string& name : shots) {
     const Image shot = Shot(name);
     // The strip's text runs from x 559 to 791, 22 above the second log.
-    const auto at = drawing.FindText(shot, "Siege-at-eight", kWhite, Rect{559, 380, 792, 480});
+    const auto at = drawing.FindText(shot, "Siege-at-eight", kRankingsWhite, Rect{559, 380, 792, 480});
     whole = whole || at.first >= 0;
   }
   EXPECT_TRUE(whole) << "the notice on its strip";
@@ -54,13 +54,13 @@ TEST_F(ClientRankingsTest, TheTopTenListShowsTheServersEntriesAndCloses) {
   const Image open = Shot("ten_open.bmp"), closed = Shot("ten_closed.bmp");
   EXPECT_TRUE(drawing.Shows(open, "cls002", 666, 114, Rect{0, 0, 16, 16})) << "its close button";
   // The title centred over the list: 220 + 170 + (167 - 8 x 8) / 2.
-  EXPECT_TRUE(drawing.ShowsText(open, "十大恶人", kWhite, 441, 175, 145));
+  EXPECT_TRUE(drawing.ShowsText(open, "十大恶人", kRankingsWhite, 441, 175, 145));
   const Rect firstColumn{297, 210, 441, 360}, secondColumn{517, 210, 661, 360};
-  EXPECT_GE(drawing.FindText(open, "Ann", kWhite, firstColumn).first, 0);
-  EXPECT_GE(drawing.FindText(open, "Bob", kWhite, firstColumn).first, 0);
-  EXPECT_GE(drawing.FindText(open, "Cid", kWhite, firstColumn).first, 0);
-  EXPECT_LT(drawing.FindText(open, "Ann", kWhite, secondColumn).first, 0);
-  EXPECT_FALSE(drawing.ShowsText(closed, "十大恶人", kWhite, 441, 175, 145))
+  EXPECT_GE(drawing.FindText(open, "Ann", kRankingsWhite, firstColumn).first, 0);
+  EXPECT_GE(drawing.FindText(open, "Bob", kRankingsWhite, firstColumn).first, 0);
+  EXPECT_GE(drawing.FindText(open, "Cid", kRankingsWhite, firstColumn).first, 0);
+  EXPECT_LT(drawing.FindText(open, "Ann", kRankingsWhite, secondColumn).first, 0);
+  EXPECT_FALSE(drawing.ShowsText(closed, "十大恶人", kRankingsWhite, 441, 175, 145))
       << "closed by its button";
 }
 
