@@ -360,6 +360,21 @@ class HousingAnswers final : public HousingPort {
   }
   // ---- end of mercenary window and authorised names ----
 
+  // ---- House card ----
+  // ---- end of House card ----
+
+  // ---- Housing confirmation ----
+  // ---- end of Housing confirmation ----
+
+  // ---- Housing text input ----
+  // ---- end of Housing text input ----
+
+  // ---- House command menu ----
+  // ---- end of House command menu ----
+
+  // ---- Rent and sale offers ----
+  // ---- end of Rent and sale offers ----
+
   // ---- Houses and plots ----
   // A press that hits a plot of the village or town map goes no further.
   bool HomeClick(uint8_t /*shift*/, int32_t x, int32_t y) override {
