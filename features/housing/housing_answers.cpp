@@ -11,6 +11,7 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
+#include "features/housing/house_command_menu.h"
 #include "features/housing/layout/home_arrangement_window.h"
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/home_entry.h"
@@ -30,6 +31,7 @@
 #include "features/housing/work/map_work.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
+#include "windows/chat/commands/command_form.h"
 #include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/home_handle.h"
@@ -370,6 +372,20 @@ class HousingAnswers final : public HousingPort {
   // ---- end of Housing text input ----
 
   // ---- House command menu ----
+  void OpenHouseCommandMenu() override { ::OpenHouseCommandMenu(); }
+  bool CreatePickUpMenu(uint8_t plots, uint8_t houses) override {
+    return ::CreatePickUpMenu(plots, houses);
+  }
+  void FreePickUpMenu() override { ::FreePickUpMenu(); }
+  void PopupPickUpMenu() override { ::PopupPickUpMenu(); }
+  void ClearHouseCommandFlag() override {
+    if (CommandForm) CommandForm->LandFlag = false;
+  }
+  void SetTaxWait() override { AwaitPlotListMenu(); }
+  void SetHomeRequestFlag() override { AwaitPlotListMenu(); }
+  static void AwaitPlotListMenu() {
+    if (HomeHandle) HomeHandle->MenuOnPlotList = true;
+  }
   // ---- end of House command menu ----
 
   // ---- Rent and sale offers ----

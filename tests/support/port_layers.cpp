@@ -1479,9 +1479,9 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ShowHousePurchase();
     return HousingPort::ShowHousePurchase();
   }
-  void CreatePickUpMenu(uint8_t a0, uint8_t a1) override {
+  bool CreatePickUpMenu(uint8_t a0, uint8_t a1) override {
     if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::CreatePickUpMenu)))
+            static_cast<bool (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::CreatePickUpMenu)))
       return layer->CreatePickUpMenu(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
     return HousingPort::CreatePickUpMenu(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
   }

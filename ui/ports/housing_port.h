@@ -223,9 +223,10 @@ class HousingPort {
   // house kind of the plot's group and its picture, then the running effect finishes.
   virtual void ShowHousePurchase() { NotBuilt("ShowHousePurchase"); }
   // The house command menu: created when missing (not registered) with its counts of own plots
-  // and houses; freed; registered and popped up.
-  virtual void CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {
+  // and houses, true when this call made it; freed; registered and popped up.
+  virtual bool CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {
     NotBuilt("CreatePickUpMenu");
+    return false;
   }
   virtual void FreePickUpMenu() { NotBuilt("FreePickUpMenu"); }
   virtual void PopupPickUpMenu() { NotBuilt("PopupPickUpMenu"); }
@@ -298,7 +299,7 @@ class HousingPort {
   virtual bool HomeClick(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) { return false; }
   virtual void UseMapObject(void* /*object*/) { NotBuilt("UseMapObject"); }
 
-  // The home handle's tax-wait flag, the servant flag, the porter's state and its order.
+  // The panel's house command asked for the own plot list: its answer opens the tax list.
   virtual void SetTaxWait() { NotBuilt("SetTaxWait"); }
   // Puts the piece of a quick-use slot on the grill of the placed map object it was dropped on
   // (what cannot be grilled is refused with its own notice).
@@ -322,6 +323,7 @@ class HousingPort {
   virtual void PlacePumpkin() { NotBuilt("PlacePumpkin"); }
   virtual void PlacePeaceTree() { NotBuilt("PlacePeaceTree"); }
   virtual void PlaceCampfire() { NotBuilt("PlaceCampfire"); }
+  // The yearly-tax item asked for the own plot list: its answer opens the tax list.
   virtual void SetHomeRequestFlag() { NotBuilt("SetHomeRequestFlag"); }
 
   // The click with a work tool or seed (its id, value and slot byte) at the map point; true when

@@ -225,7 +225,7 @@ void OwnHouses(FamilyBody& body) {
     houses += kind != 0;
   }
   home.MenuKind = 4;
-  Reach<HousingPort>().CreatePickUpMenu(plots, houses);
+  const bool made = Reach<HousingPort>().CreatePickUpMenu(plots, houses);
   if (houses == 0) {
     if (home.MenuOnPlotList) {
       Reach<HousingPort>().ClearHouseCommandFlag();
@@ -237,6 +237,9 @@ void OwnHouses(FamilyBody& body) {
   if (home.MenuOnPlotList) {
     Reach<HousingPort>().PopupPickUpMenu();
     home.MenuOnPlotList = false;
+  } else if (made) {
+    // The list a plot click asked for shows no menu: one made for it would linger unseen.
+    Reach<HousingPort>().FreePickUpMenu();
   }
 }
 

@@ -37,8 +37,9 @@ using Strings = std::vector<std::string>;
 
 class RecordingHousing : public HousingPort, public ChatPort, public BoardGamesPort {
  public:
-  void CreatePickUpMenu(uint8_t plots, uint8_t houses) override {
+  bool CreatePickUpMenu(uint8_t plots, uint8_t houses) override {
     Call("Menu " + std::to_string(plots) + "/" + std::to_string(houses));
+    return madeMenu;
   }
   void FreePickUpMenu() override { Call("FreeMenu"); }
   void PopupPickUpMenu() override { Call("Popup"); }
@@ -50,6 +51,7 @@ class RecordingHousing : public HousingPort, public ChatPort, public BoardGamesP
   void Call(const std::string& call) { calls.push_back(call); }
   Strings calls;
   bool visitorOpen = false;
+  bool madeMenu = true;  // no menu was open when the list came
 };
 
 class RecordingEditor : public HousingPort {
@@ -222,6 +224,47 @@ TEST_F(HousingListsTest, TheOwnHousesFeedTheHouseMenu) {
   EXPECT_EQ(OneNotice(), "目前你没有任何房子 无法使用此指令");
   EXPECT_EQ(housing->calls, (Strings{"Menu 1/0", "ClearFlag", "FreeMenu"}));
   EXPECT_EQ(home->OwnPlots[1].plot, 0);
+}
+
+// A list nobody asked to see (a free plot's click asks for it) shows no menu: the menu made for
+// it goes again, one already open stays.
+TEST_F(HousingListsTest, AnUnaskedPlotListFreesOnlyTheMenuItMade) {
+  const std::string house = Bytes().U16(kVillage).U8(1).U8(3).str();
+  Send(31, house);
+  EXPECT_EQ(housing->calls, (Strings{"Menu 1/1", "FreeMenu"}));
+  housing->calls.clear();
+  housing->madeMenu = false;
+  Send(31, house);
+  EXPECT_EQ(housing->calls, (Strings{"Menu 1/1"}));
+  housing->calls.clear();
+  Send(31, Bytes().U16(kVillage).U8(1).U8(0).str());
+  EXPECT_EQ(housing->calls, (Strings{"Menu 1/0", "FreeMenu"})) << "no house: no notice, no flag";
+  EXPECT_TRUE(net->notices.empty());
+}
+
+// Cut anywhere, the list keeps its whole entries and drops a cut one.
+TEST_F(HousingListsTest, TheOwnPlotListCutAtEveryLengthKeepsItsWholeEntries) {
+  const std::string whole = Bytes{31}
+                                .U16(kVillage).U8(1).U8(3)
+                                .U16(kTown).U8(2).U8(0)
+                                .U16(kTown).U8(5).U8(12)
+                                .str();
+  const uint8_t housesAfter[] = {0, 1, 1, 2};
+  for (size_t length = 1; length <= whole.size(); ++length) {
+    housing->calls.clear();
+    net->notices.clear();
+    home->MenuOnPlotList = true;
+    Dispatch(188, whole.substr(0, length));
+    const size_t entries = (length - 1) / 4;
+    const uint8_t houses = housesAfter[entries];
+    const std::string menu = "Menu " + std::to_string(entries) + "/" + std::to_string(houses);
+    const Strings calls =
+        houses == 0 ? Strings{menu, "ClearFlag", "FreeMenu"} : Strings{menu, "Popup"};
+    EXPECT_EQ(housing->calls, calls) << length << " bytes";
+    EXPECT_EQ(home->OwnPlots[entries].plot, 0) << length << " bytes";
+    EXPECT_FALSE(home->MenuOnPlotList);
+  }
+  EXPECT_EQ(home->OwnPlots[2].interiorMap1, 24109);
 }
 
 TEST_F(HousingListsTest, TheDoorFollowsTheFloorOfTheMap) {
