@@ -60,8 +60,9 @@ Tmev_PickUpForm::Tmev_PickUpForm(uint8_t kind) : MenuKind(kind) {
   SetBorderWidth(8);
   const bool tall = TallMenu(kind);
   Picture = FindKitPicture(tall ? "add002" : "add003");
-  CancelButton = MakePictureButton(this, FindKitPicture(IsSimplifiedChinese(0) ? "flw003s" : "flw003"),
-                                   tall ? 90 : 80, tall ? 198 : 156, 48, 20, [this] { Close(); });
+  CancelButton =
+      MakePictureButton(this, FindKitPicture(IsSimplifiedChinese(0) ? "flw003s" : "flw003"),
+                        tall ? 90 : 80, tall ? 198 : 156, 48, 20, [this] { Close(); });
   CancelButton->Visible = CancelButton->Enabled = true;
   Enabled = true;
 }
@@ -104,8 +105,8 @@ void Tmev_PickUpForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   const MenuLayout& layout = kMenuLayouts[MenuKind];
-  DrawKitText(0, Left + layout.titleX, Top + kMenuTitleTop, 1, layout.title, 12,
-              layout.titleWidth, 0, kMenuBlue, 0);
+  DrawKitText(0, Left + layout.titleX, Top + kMenuTitleTop, 1, layout.title, 12, layout.titleWidth,
+              0, kMenuBlue, 0);
   const int32_t hovered = LineAt(handler.MouseX, handler.MouseY);
   for (int32_t i = 0; i < LineCount(); ++i) {
     const std::string text = LineText(i);

@@ -1,6 +1,8 @@
 // The house command menu through the housing answers: its six contents, the lines under the
 // mouse, what each line sends, asks or hands over, the tax checks, and the menu's life between
 // its openers, the own plot list and its close.
+#include "features/housing/house_command_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "features/housing/house_command_menu.h"
 #include "features/housing/housing_answers.h"
 #include "features/housing/mercenary_form.h"
 #include "tests/support/queued_requests.h"
@@ -105,8 +106,8 @@ TEST_F(HouseCommandMenuTest, EachKindHasItsTitleLinesBackgroundAndButton) {
     const char* last;
     int32_t buttonLeft, buttonTop;
   } cases[] = {
-      {0, 3, "3. 查看授权名单", 80, 156},     {1, 4, "4. 查看授权名单", 80, 156},
-      {2, 7, "7. 不放置招牌", 90, 198},       {3, 6, "6. 查看授权名单", 90, 198},
+      {0, 3, "3. 查看授权名单", 80, 156},         {1, 4, "4. 查看授权名单", 80, 156},
+      {2, 7, "7. 不放置招牌", 90, 198},           {3, 6, "6. 查看授权名单", 90, 198},
       {5, 4, "4. 我要卖掉此空地给他人", 80, 156},
   };
   for (const Case& c : cases) {
@@ -133,8 +134,8 @@ TEST_F(HouseCommandMenuTest, LinesAreHitInsideTheirRectanglesOnly) {
   struct Case {
     int32_t x, y, line;
   } cases[] = {
-      {318, 242, 0}, {317, 242, -1}, {right - 1, 260, 0}, {right, 250, -1}, {318, 241, -1},
-      {318, 261, -1}, {318, 267, 1},  {318, 317, 3},      {318, 336, -1},
+      {318, 242, 0},  {317, 242, -1}, {right - 1, 260, 0}, {right, 250, -1}, {318, 241, -1},
+      {318, 261, -1}, {318, 267, 1},  {318, 317, 3},       {318, 336, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(menu.LineAt(c.x, c.y), c.line) << c.x << "," << c.y;
   menu.MouseDown(0, 317, 242);
@@ -269,14 +270,34 @@ TEST_F(HouseCommandMenuTest, TheHouseTaxChecksMoneyTheYearlyItemAndTheDeed) {
       {"monthly above the tax", 40001, false, {}, kTownBigTax, {}, 0},
       {"the item but no flag", 40001, false, {{kYearlyTaxItem, 0}}, kTownBigTax, {}, 0},
       {"the flag but no item", 40001, true, {{kDeed, 24001}}, kTownBigTax, {}, 0},
-      {"yearly below 12 months", 479999, true, {{kDeed, 24001}, {kYearlyTaxItem, 0}}, {},
-       {kMoneyShort}, 0},
-      {"yearly without a deed", 480000, true, {{kYearlyTaxItem, 0}}, {},
-       {"房贷尚未缴完前 不用缴税"}, 0},
-      {"yearly with another house's deed", 480000, true,
-       {{kDeed, 24003}, {kDeed, 23001}, {kYearlyTaxItem, 0}}, {}, {"房贷尚未缴完前 不用缴税"}, 0},
-      {"yearly at 12 months", 480000, true, {{kYearlyTaxItem, 0}, {kDeed, 24002}}, kTownBigTax,
-       {}, 3},
+      {"yearly below 12 months",
+       479999,
+       true,
+       {{kDeed, 24001}, {kYearlyTaxItem, 0}},
+       {},
+       {kMoneyShort},
+       0},
+      {"yearly without a deed",
+       480000,
+       true,
+       {{kYearlyTaxItem, 0}},
+       {},
+       {"房贷尚未缴完前 不用缴税"},
+       0},
+      {"yearly with another house's deed",
+       480000,
+       true,
+       {{kDeed, 24003}, {kDeed, 23001}, {kYearlyTaxItem, 0}},
+       {},
+       {"房贷尚未缴完前 不用缴税"},
+       0},
+      {"yearly at 12 months",
+       480000,
+       true,
+       {{kYearlyTaxItem, 0}, {kDeed, 24002}},
+       kTownBigTax,
+       {},
+       3},
   };
   for (const Case& c : cases) {
     OwnPlots({{22000, 1, 12}});
@@ -313,9 +334,7 @@ TEST_F(HouseCommandMenuTest, AHouseOfAnUnknownKindPaysNoTax) {
 // ---- The tax list and the menu's life ----
 
 TEST_F(HouseCommandMenuTest, TheTaxListLeavesTheRowOfAPlotWithoutAHouseEmpty) {
-  OwnPlots({{21000, 1, 1},
-            {21000, 2, 0},
-            {22000, 3, 14}});
+  OwnPlots({{21000, 1, 1}, {21000, 2, 0}, {22000, 3, 14}});
   Tmev_PickUpForm& menu = Open(4);
   EXPECT_EQ(menu.HouseCount, 3);
   EXPECT_EQ(menu.BuiltHouseCount, 2);
