@@ -403,4 +403,25 @@ TEST_F(HouseCommandMenuTest, ThePanelAndTheItemAskForTheListsMenuAndAnEmptyListC
   EXPECT_FALSE(CommandForm->LandFlag);
 }
 
+// The title and the lines are blue, the line under the mouse red.
+class HouseCommandMenuDrawTest : public KitDrawTest {
+ protected:
+  void SetUp() override {
+    KitDrawTest::SetUp();
+    InstallHousingAnswers();
+    HomeHandle.Create();
+  }
+};
+
+TEST_F(HouseCommandMenuDrawTest, TheLineUnderTheMouseIsRed) {
+  HomeHandle->MenuKind = 0;
+  Reach<HousingPort>().OpenHouseCommandMenu();
+  MoveMouse(330, 200 + 45 + 25 + 8);
+  Frame();
+  const std::string first = "1. 授权给组织所有人", second = "2. 输入被授权人姓名";
+  EXPECT_TRUE(ShowsText("请选择授权方式", 31, 333, 220, 0, 168));
+  EXPECT_TRUE(ShowsText(first, 31, 318, 245, 0, 12 * int32_t(first.size())));
+  EXPECT_TRUE(ShowsText(second, 0xF800, 318, 270, 0, 12 * int32_t(second.size())));
+}
+
 }  // namespace
