@@ -125,6 +125,11 @@ class Tmev_homeHandle {
   // Which command list the house command menu shows; open it when the own plot list arrives.
   uint8_t MenuKind = 0;
   bool MenuOnPlotList = false;
+  // What the housing text input window asks for and the names mode's sub-mode (furniture: 1
+  // authorise, 2 withdraw); the furniture record last clicked + 1 (0 none); the shop sign chosen
+  // in the command menu (0..5 a sign, 6 none).
+  uint8_t InputMode = 0, InputSubMode = 0;
+  uint8_t FurnitureSlot = 0, SignChoice = 0;
   // The home game board is open.
   bool BoardOpen = false;
   // The sales stall: goods on it and the line last chosen; the buy-up line last withdrawn.
