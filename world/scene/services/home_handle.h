@@ -94,6 +94,13 @@ class Tmev_homeHandle {
   int32_t SelectedOwnerId = 0;
   bool SelectedHasHouse = false;
   bool PlotClicked = false;
+  // What the text input window found and read: a rent offer's tenant and rent, a plot sale's
+  // buyer and price; the catalogue kind of the furniture last clicked; the second value and
+  // kind byte of the sales-stall good being priced (its id is GoodsItemId).
+  int32_t NamedRoleId = 0, RentPrice = 0, LandBuyerId = 0, LandPrice = 0;
+  int32_t FurnitureKind = 0;
+  uint16_t GoodsValue = 0;
+  uint8_t GoodsKind = 0;
 
   // The current house.
   uint8_t CurrentHouse = 0;
