@@ -78,6 +78,7 @@ TEST_F(HouseInputFormTest, EachModeChecksItsTextAndSendsItsRequest) {
       {"a sign of 17 bytes", 4, 0, 0, 2, 0, 0, std::string(kEightHan) + "a", {},
        {"输入错误 最多8个中文字"}, true},
       {"an empty sign, once", 4, 0, 0, 5, 0, 0, "", {Hex(Bytes{158, 9, 6})}, {}, false},
+      {"no sign, whatever the text", 4, 0, 0, 6, 0, 0, "x", {Hex(Bytes{158, 9, 0})}, {}, false},
       {"the highest good price", 5, 0, 0, 0, 29, 0, "6000000",
        {Hex(Bytes{158, 21, 30, 0x61, 0xC1, 0x22, 0x11, 4}.I32(6'000'000))}, {}, false},
       {"a good price too high", 5, 0, 0, 0, 3, 0, "6000001", {}, {"贩卖摊单一物品最多卖6百万"},
@@ -126,6 +127,9 @@ TEST_F(HouseInputFormTest, EachModeChecksItsTextAndSendsItsRequest) {
     if (!c.staysOpen) {
       EXPECT_EQ(Handler().Modal, nullptr) << c.what;
     }
+    if (c.mode == 6) {
+      EXPECT_EQ(Home().FurnitureSlot, c.staysOpen ? 4 : 0) << c.what << ": the furniture let go";
+    }
     Reset();
   }
 }
@@ -168,6 +172,7 @@ TEST_F(HouseInputFormTest, CancelPutsAnEmptySignUpWithoutAName) {
   } cases[] = {
       {4, 0, "", {Hex(Bytes{158, 9, 1})}},
       {4, 5, "", {Hex(Bytes{158, 9, 6})}},
+      {4, 6, "", {Hex(Bytes{158, 9, 0})}},
       {4, 2, "x", {}},
       {5, 2, "", {}},
   };
@@ -218,11 +223,26 @@ TEST_F(HouseInputFormTest, OneWindowAtATimeModalOverWhatOpenedIt) {
   Tmev_InPutForm* first = InPutForm.get();
   OpenHousingInput();
   EXPECT_EQ(InPutForm.get(), first);
+  EXPECT_TRUE(Handler().IsRegistered(first));
   EXPECT_EQ(Handler().Modal, first);
   EXPECT_EQ(Handler().Focus, first->Editor);
   EXPECT_EQ(first->Left, 300);
   EXPECT_EQ(first->Top, 200);
   Frame();
+  // The tenant found, the rent asks in a new window; the old one leaves the window manager
+  // and is freed at its next tick, after the Enter that closed it has returned.
+  Home().InputMode = 0;
+  first->Editor->SetText("Bob");
+  first->Editor->OnEnter();
+  Tmev_InPutForm* second = InPutForm.get();
+  ASSERT_NE(second, first);
+  EXPECT_FALSE(Handler().IsRegistered(first));
+  EXPECT_EQ(Handler().FreeQueue, std::vector<Twb_GrBasic*>{first});
+  EXPECT_TRUE(Handler().IsRegistered(second));
+  EXPECT_EQ(Handler().Modal, second);
+  Handler().Tick();
+  EXPECT_TRUE(Handler().FreeQueue.empty());
+  first = second;
   HomeHandle.Free();
   OpenHousingInput();
   first->Confirm();
