@@ -94,6 +94,13 @@ class Tmev_homeHandle {
   int32_t SelectedOwnerId = 0;
   bool SelectedHasHouse = false;
   bool PlotClicked = false;
+  // What the text input window found and read: a rent offer's tenant and rent, a plot sale's
+  // buyer and price; the catalogue kind of the furniture last clicked; the second value and
+  // kind byte of the sales-stall good being priced (its id is GoodsItemId).
+  int32_t NamedRoleId = 0, RentPrice = 0, LandBuyerId = 0, LandPrice = 0;
+  int32_t FurnitureKind = 0;
+  uint16_t GoodsValue = 0;
+  uint8_t GoodsKind = 0;
 
   // The current house.
   uint8_t CurrentHouse = 0;
@@ -118,7 +125,9 @@ class Tmev_homeHandle {
 
   // Loan instalments of the current house still to pay.
   uint8_t LoanPeriodsLeft = 0;
-  // What the housing confirmation window confirms: 0 buying the selected plot.
+  // What the housing confirmation window confirms: 0 buying the selected plot, 2 paying a loan
+  // instalment, 3 selling to a buy-up stall line, 4 cancelling an own buy-up line, 5 taking a
+  // good back from the own sales stall.
   uint8_t ConfirmMode = 0;
   // The offer being answered: 0 a house rent or sale, 1 a plot sale.
   uint8_t TradeKind = 0;
@@ -135,7 +144,13 @@ class Tmev_homeHandle {
   // The sales stall: goods on it and the line last chosen; the buy-up line last withdrawn.
   uint8_t GoodsCount = 0;
   uint8_t GoodsLine = 0;
+  uint16_t GoodsItemId = 0;
+  std::string GoodsName;
+  // The buy-up stall line chosen: its line number, item, name, count and total price.
+  uint8_t StallLine = 0;
   uint16_t StallItemId = 0;
+  std::string StallItemName;
+  int32_t StallCount = 0, StallTotal = 0;
 
  private:
   void ClearSelection();
