@@ -193,8 +193,11 @@ void VacantPlotLine(int32_t line, HomeRequests* sender) {
 
 }  // namespace
 
+// The handler's kind follows the menu the line came from: the input window reads it to tell
+// house names from furniture names, and an own plot list arriving meanwhile sets it to 4.
 void RunHouseMenuLine(uint8_t kind, int32_t line, bool taxItemUsed) {
   if (!HomeHandle) return;
+  HomeHandle->MenuKind = kind;
   HomeRequests* sender = HomeSender();
   switch (kind) {
     case Tmev_PickUpForm::kAuthorise:

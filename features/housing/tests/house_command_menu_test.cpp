@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "features/housing/house_input_form.h"
 #include "features/housing/housing_answers.h"
 #include "features/housing/mercenary_form.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/housing_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
@@ -153,21 +155,22 @@ TEST_F(HouseCommandMenuTest, EveryLineClosesTheMenuAndSendsOrHandsOver) {
     int32_t line;
     Strings sent;
     uint8_t inputMode, subMode;
+    const char* question;  // the input window's, nullptr when none opens
   } cases[] = {
-      {0, 0, {"9E 08 01"}, 0, 0},
-      {0, 1, {}, 2, 0},
-      {0, 2, {"9E 07"}, 0, 0},
-      {1, 0, {"9E 08 02"}, 0, 0},
-      {1, 1, {}, 2, 0},
-      {1, 2, {"9E 06"}, 0, 0},
-      {1, 3, {"9E 07"}, 0, 0},
-      {3, 0, {}, 2, 1},
-      {3, 1, {}, 2, 2},
-      {3, 2, {"9D 09 07 01"}, 0, 0},
-      {3, 3, {"9D 09 07 02"}, 0, 0},
-      {3, 4, {"9D 0D 07"}, 0, 0},
-      {3, 5, {"9D 0A 07"}, 0, 0},
-      {5, 3, {}, 7, 0},
+      {0, 0, {"9E 08 01"}, 0, 0, nullptr},
+      {0, 1, {}, 2, 0, "请输入被授权人姓名"},
+      {0, 2, {"9E 07"}, 0, 0, nullptr},
+      {1, 0, {"9E 08 02"}, 0, 0, nullptr},
+      {1, 1, {}, 2, 0, "请输入取消被授权人姓名"},
+      {1, 2, {"9E 06"}, 0, 0, nullptr},
+      {1, 3, {"9E 07"}, 0, 0, nullptr},
+      {3, 0, {}, 2, 1, "请输入被授权人姓名"},
+      {3, 1, {}, 2, 2, "请输入取消被授权人姓名"},
+      {3, 2, {"9D 09 07 01"}, 0, 0, nullptr},
+      {3, 3, {"9D 09 07 02"}, 0, 0, nullptr},
+      {3, 4, {"9D 0D 07"}, 0, 0, nullptr},
+      {3, 5, {"9D 0A 07"}, 0, 0, nullptr},
+      {5, 3, {}, 7, 0, "请输入买家姓名"},
   };
   for (const Case& c : cases) {
     Home().InputMode = Home().InputSubMode = 0;
@@ -177,8 +180,29 @@ TEST_F(HouseCommandMenuTest, EveryLineClosesTheMenuAndSendsOrHandsOver) {
     EXPECT_EQ(Home().InputSubMode, c.subMode) << int(c.kind) << "/" << c.line;
     EXPECT_FALSE(HouseCommandMenu) << int(c.kind) << "/" << c.line;
     EXPECT_TRUE(Notices().empty());
+    ASSERT_EQ(bool(InPutForm), c.question != nullptr) << int(c.kind) << "/" << c.line;
+    if (c.question) {
+      EXPECT_EQ(HousingInputPromptOf(Home()).text, c.question) << int(c.kind) << "/" << c.line;
+      EXPECT_TRUE(Handler().IsRegistered(InPutForm.get()));
+      EXPECT_EQ(Handler().Modal, InPutForm.get());
+      InPutForm->Close();
+    }
     Handler().Tick();
   }
+}
+
+// An own plot list arriving while another menu is shown sets the handler's kind to the tax
+// list's; a names line of the shown menu still asks the input window for that menu's names.
+TEST_F(HouseCommandMenuTest, ANamesLineAsksForItsOwnMenusNamesAfterAnOwnPlotList) {
+  Open(1);
+  OwnPlots({{21000, 1, 1}});
+  ASSERT_EQ(HouseCommandMenu->MenuKind, 1);
+  Choose(1, 1);
+  ASSERT_TRUE(InPutForm);
+  EXPECT_EQ(HousingInputPromptOf(Home()).text, "请输入取消被授权人姓名");
+  InPutForm->Editor->SetText("abc");
+  InPutForm->Confirm();
+  EXPECT_EQ(Sent(), Strings{"9E 05 61 62 63"}) << "the house's withdraw, not a furniture order";
 }
 
 TEST_F(HouseCommandMenuTest, TheSignLinesAskForTheTextAndTheLastPutsUpNoSign) {
