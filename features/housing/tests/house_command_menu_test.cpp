@@ -206,14 +206,20 @@ TEST_F(HouseCommandMenuTest, ANamesLineAsksForItsOwnMenusNamesAfterAnOwnPlotList
 }
 
 TEST_F(HouseCommandMenuTest, TheSignLinesAskForTheTextAndTheLastPutsUpNoSign) {
+  Pick(2, 6);
+  EXPECT_EQ(Home().SignChoice, 6);
+  EXPECT_EQ(Sent(), Strings{"9E 09 00"}) << "the single byte 0, no text";
+  EXPECT_FALSE(InPutForm) << "no text is asked";
+  Handler().Tick();
   Pick(2, 3);
   EXPECT_EQ(Home().InputMode, 4);
   EXPECT_EQ(Home().SignChoice, 3);
   EXPECT_TRUE(Sent().empty()) << "the text is asked first";
-  Handler().Tick();
-  Pick(2, 6);
-  EXPECT_EQ(Home().SignChoice, 6);
-  EXPECT_EQ(Sent(), Strings{"9E 09 00"}) << "the single byte 0, no text";
+  ASSERT_TRUE(InPutForm);
+  EXPECT_EQ(HousingInputPromptOf(Home()).text, "请输入招牌名称");
+  InPutForm->Editor->SetText("ab");
+  InPutForm->Confirm();
+  EXPECT_EQ(Sent(), Strings{"9E 09 04 61 62"}) << "the fourth sign with its text";
 }
 
 TEST_F(HouseCommandMenuTest, TheOrganisationIsAuthorisedOnTheGroundFloorOnly) {
