@@ -118,7 +118,9 @@ class Tmev_homeHandle {
 
   // Loan instalments of the current house still to pay.
   uint8_t LoanPeriodsLeft = 0;
-  // What the housing confirmation window confirms: 0 buying the selected plot.
+  // What the housing confirmation window confirms: 0 buying the selected plot, 2 paying a loan
+  // instalment, 3 selling to a buy-up stall line, 4 cancelling an own buy-up line, 5 taking a
+  // good back from the own sales stall.
   uint8_t ConfirmMode = 0;
   // The offer being answered: 0 a house rent or sale, 1 a plot sale.
   uint8_t TradeKind = 0;
@@ -130,7 +132,13 @@ class Tmev_homeHandle {
   // The sales stall: goods on it and the line last chosen; the buy-up line last withdrawn.
   uint8_t GoodsCount = 0;
   uint8_t GoodsLine = 0;
+  uint16_t GoodsItemId = 0;
+  std::string GoodsName;
+  // The buy-up stall line chosen: its line number, item, name, count and total price.
+  uint8_t StallLine = 0;
   uint16_t StallItemId = 0;
+  std::string StallItemName;
+  int32_t StallCount = 0, StallTotal = 0;
 
  private:
   void ClearSelection();
