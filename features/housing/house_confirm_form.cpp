@@ -44,18 +44,18 @@ std::string ConfirmNumber(const char* head, int64_t value, const char* tail = ""
   return text;
 }
 
-const HousePlotPlace* SelectedPlotPlace(const Tmev_homeHandle& home) {
+const HousePlotPlace* ConfirmPlotPlace(const Tmev_homeHandle& home) {
   const std::vector<HousePlotPlace>& table = HousePlotTable();
   const int32_t index = home.SelectedPlotIndex;
   return index >= 1 && size_t(index) <= table.size() ? &table[size_t(index - 1)] : nullptr;
 }
 
-int64_t OwnMoney() { return wb_Role1 ? int64_t(wb_Role1->money) : 0; }
+int64_t ConfirmOwnMoney() { return wb_Role1 ? int64_t(wb_Role1->money) : 0; }
 
 void ConfirmNotice(const char* text) { Reach<ChatPort>().AddNotice(text, 0); }
 
 // The good fits the carried weight and the bags still take a piece.
-bool RoomForGood(uint16_t item) {
+bool ConfirmRoomForGood(uint16_t item) {
   if (!wb_Role1) return false;
   const Twb_Role& role = *wb_Role1;
   return int64_t(ItemWeight(item)) + role.GetItemsWeight() < CarryCapacityOf(role) &&
@@ -89,7 +89,7 @@ std::vector<Tmev_OkCancelForm::Line> Tmev_OkCancelForm::Lines() const {
   const Tmev_homeHandle& home = *HomeHandle;
   switch (home.ConfirmMode) {
     case kConfirmBuyPlot: {
-      const HousePlotPlace* plot = SelectedPlotPlace(home);
+      const HousePlotPlace* plot = ConfirmPlotPlace(home);
       if (!plot) return {};
       return {{12, 15, plot->address},
               {55, 45, ConfirmNumber("此地价", plot->price, " 两")},
@@ -129,10 +129,10 @@ void Tmev_OkCancelForm::Confirm() {
   switch (home.ConfirmMode) {
     case kConfirmBuyPlot: {
       // The plot limit is told before the money; the window closes whatever the outcome.
-      const HousePlotPlace* plot = SelectedPlotPlace(home);
+      const HousePlotPlace* plot = ConfirmPlotPlace(home);
       if (home.HasThreePlots()) {
         ConfirmNotice("你所拥有的空地数量已满(最多3栋) 无法再购买任何空地");
-      } else if (plot && OwnMoney() >= plot->price) {
+      } else if (plot && ConfirmOwnMoney() >= plot->price) {
         if (sender) sender->SendBuyLand(home.SelectedMap, uint8_t(home.SelectedPlot));
       } else if (plot) {
         ConfirmNotice("你的金钱不足, 购买失败");
@@ -141,7 +141,7 @@ void Tmev_OkCancelForm::Confirm() {
     }
     case kConfirmPayLoan:
       // Short money keeps the window open for another try.
-      if (OwnMoney() < home.HouseLoan) return ConfirmNotice("你的金钱不足, 缴贷失败");
+      if (ConfirmOwnMoney() < home.HouseLoan) return ConfirmNotice("你的金钱不足, 缴贷失败");
       if (sender) sender->SendPayLoan();
       return Close();
     case kConfirmSellToStall:
@@ -152,7 +152,7 @@ void Tmev_OkCancelForm::Confirm() {
       if (sender) sender->SendHomeConfirm18(home.StallLine);
       return Close();
     case kConfirmTakeBack:
-      if (!RoomForGood(home.GoodsItemId)) return ConfirmNotice("空间或负重不足");
+      if (!ConfirmRoomForGood(home.GoodsItemId)) return ConfirmNotice("空间或负重不足");
       if (sender) sender->SendHomeConfirm22(home.GoodsLine);
       return Close();
     default:

@@ -24,7 +24,7 @@ using Strings = std::vector<std::string>;
 
 constexpr uint16_t kConfirmGood = 500, kConfirmFiller = 501;
 
-class StallClosings final : public HousingPort {
+class ConfirmStallClosings final : public HousingPort {
  public:
   void CloseStall(HomeStallWindow window) override { closed.push_back(window); }
   std::vector<HomeStallWindow> closed;
@@ -35,7 +35,7 @@ class HouseConfirmTest : public ChoiceTest {
   void SetUp() override {
     ChoiceTest::SetUp();
     InstallHousingAnswers();
-    stalls_ = &LayerAnswer<HousingPort>(std::make_unique<StallClosings>());
+    stalls_ = &LayerAnswer<HousingPort>(std::make_unique<ConfirmStallClosings>());
     HomeHandle.Create();
     Define(kConfirmFiller, "Filler", 0, 0);
   }
@@ -67,7 +67,7 @@ class HouseConfirmTest : public ChoiceTest {
     Handler().Tick();
     return bool(HousingConfirmForm);
   }
-  StallClosings* stalls_ = nullptr;
+  ConfirmStallClosings* stalls_ = nullptr;
 };
 
 TEST_F(HouseConfirmTest, BuyingAPlotChecksThePlotLimitThenTheMoneyAndAlwaysCloses) {
