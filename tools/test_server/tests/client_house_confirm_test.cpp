@@ -10,7 +10,8 @@ class ClientHouseConfirmTest : public ClientTest {};
 
 // Plot 1's area is (2900, 120) to (3060, 180); with the own man at (2980, 300) the view stands
 // at (2400, 0), so screen (580, 140) lies on it. The confirmation stands at (300, 200) with a
-// border of 8; its OK button at (36, 96) of the client area. Money 5,000,000 covers the price.
+// border of 8; its OK button at (36, 96) of the client area, cancel at (142, 96). Money 5,000,000
+// covers the price.
 TEST_F(ClientHouseConfirmTest, APressOnAFreePlotAsksToBuyItAndOkBuysIt) {
   boxClicksUntil_ = 0;
   const std::string steps = kLoginSteps +
@@ -31,6 +32,8 @@ TEST_F(ClientHouseConfirmTest, APressOnAFreePlotAsksToBuyItAndOkBuysIt) {
       << ClientLogs();
   EXPECT_TRUE(drawing.ShowsText(shot, "此地价1000000 两", 0x001F, 300 + 55, 200 + 45, 12 * 16));
   EXPECT_TRUE(drawing.ShowsText(shot, "欲购买请点选确定", 0x001F, 300 + 53, 200 + 76, 12 * 16));
+  EXPECT_TRUE(drawing.Shows(shot, "flw002s", 308 + 36, 208 + 96, Rect{0, 0, 48, 20})) << "OK";
+  EXPECT_TRUE(drawing.Shows(shot, "flw003s", 308 + 142, 208 + 96, Rect{0, 0, 48, 20})) << "cancel";
   ASSERT_EQ(Received(158).size(), 2u) << ClientLogs();
   EXPECT_EQ(Received(158)[1], std::string("\x9E\x01\x08\x52\x01")) << "map 21000, plot 1";
 }
