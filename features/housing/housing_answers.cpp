@@ -12,6 +12,7 @@
 #include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
 #include "features/housing/house_command_menu.h"
+#include "features/housing/house_confirm_form.h"
 #include "features/housing/layout/home_arrangement_window.h"
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/home_entry.h"
@@ -366,6 +367,7 @@ class HousingAnswers final : public HousingPort {
   // ---- end of House card ----
 
   // ---- Housing confirmation ----
+  void OpenHousingConfirm() override { ::OpenHousingConfirm(); }
   // ---- end of Housing confirmation ----
 
   // ---- Housing text input ----

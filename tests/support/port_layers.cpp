@@ -1513,6 +1513,12 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->StallOpen(std::forward<HomeStallWindow>(a0));
     return HousingPort::StallOpen(std::forward<HomeStallWindow>(a0));
   }
+  void CloseStall(HomeStallWindow a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::CloseStall)))
+      return layer->CloseStall(std::forward<HomeStallWindow>(a0));
+    return HousingPort::CloseStall(std::forward<HomeStallWindow>(a0));
+  }
   void CloseHouseCard() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CloseHouseCard)))
       return layer->CloseHouseCard();

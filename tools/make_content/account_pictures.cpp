@@ -45,8 +45,7 @@ constexpr CaptionedButton kButtons[] = {
     {"mcdfresh", 66, 28, "刷新点数"},  {"Mcd001", 128, 64, "ATM储值"},
     {"Mcd003", 128, 64, "MyCard储值"}, {"dianka", 48, 20, "点卡"},
     {"an_zhifubao", 65, 20, "支付宝"}, {"an_weixin", 48, 20, "微信"},
-    {"shuaxin", 48, 20, "刷新"},       {"flw003", 48, 20, "確定"},
-    {"flw003s", 48, 20, "确定"},
+    {"shuaxin", 48, 20, "刷新"},
 };
 
 void Cross(Canvas& c, int x, int y, int w, int h, Rgb ink) {

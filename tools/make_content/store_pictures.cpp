@@ -22,8 +22,9 @@ struct StorePanel {
 };
 constexpr StorePanel kStorePanels[] = {
     // "add003": under the share window's names (two columns, y 45 .. 141) and the lines of the
-    // lists drawn on it (from y 80); its title above stays on the dark body.
-    {"add006", 238, 150, ""},          {"add003", 238, 200, "", {12, 42, 214, 114}},
+    // lists drawn on it (from y 80); its title above stays on the dark body. "add006": under the
+    // small lists and confirmations that write their titles and lines in blue or near-black.
+    {"add006", 238, 150, "", {8, 8, 222, 134}}, {"add003", 238, 200, "", {12, 42, 214, 114}},
     {"psn001", 483, 460, ""},          {"Suit001", 402, 500, ""},
     {"cwugon3", 520, 361, "百纳袋"},   {"market02", 640, 414, ""},
     {"Beatify", 376, 251, "恭贺新禧"},

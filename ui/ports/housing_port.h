@@ -234,6 +234,8 @@ class HousingPort {
   virtual void OpenStall(HomeStallWindow /*window*/) { NotBuilt("OpenStall"); }
   virtual void ShowStall(HomeStallWindow /*window*/) { NotBuilt("ShowStall"); }
   virtual bool StallOpen(HomeStallWindow /*window*/) const { return false; }
+  // The stall window closed as its own close button closes it.
+  virtual void CloseStall(HomeStallWindow /*window*/) { NotBuilt("CloseStall"); }
   // The house card is hidden, unregistered and forgotten.
   virtual void CloseHouseCard() { NotBuilt("CloseHouseCard"); }
   // The answer window, created and registered when missing, asks the player and sends the answer.

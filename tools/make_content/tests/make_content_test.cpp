@@ -376,6 +376,21 @@ TEST_F(GeneratedContent, EveryCommandIconPictureLooksUnlikeTheOthers) {
   }
 }
 
+// The confirmation windows put an OK and a cancel picture side by side: a player tells them
+// apart in both text settings.
+TEST_F(GeneratedContent, TheOkAndCancelButtonsLookApartInBothTextSettings) {
+  Twb_CachePicDB& db = CreateCachePicDB(3, 2);
+  for (const char* suffix : {"", "s"}) {
+    const std::string ok = std::string("flw002") + suffix, cancel = std::string("flw003") + suffix;
+    const int32_t okPicture = db.FindPicture(ok), cancelPicture = db.FindPicture(cancel);
+    ASSERT_TRUE(db.LoadPicture(okPicture)) << ok;
+    ASSERT_TRUE(db.LoadPicture(cancelPicture)) << cancel;
+    EXPECT_NE(PicturePixels(db, okPicture, Rect{0, 0, 48, 20}),
+              PicturePixels(db, cancelPicture, Rect{0, 0, 48, 20}))
+        << cancel << " looks like " << ok;
+  }
+}
+
 // An icon's caption never names another command: wherever a captioned picture stands, its
 // caption begins with the first character of that command's hint (the pictures the game shares
 // between unrelated commands carry a sign instead).

@@ -127,7 +127,7 @@ TEST_F(TextContrastTest, TheKitsSmallBoxesLetTheirPromptsAndLinesBeRead) {
   } cases[] = {
       {"add004", 196, 144, kPrompt}, {"add004", 196, 144, kLine},   {"add009", 194, 133, kPrompt},
       {"add009", 194, 133, kLine},   {"add001", 194, 195, kPrompt}, {"add001", 194, 195, kLine},
-      {"add002", 150, 240, kPrompt},
+      {"add002", 150, 240, kPrompt}, {"add006", 238, 150, kPrompt}, {"add006", 238, 150, kLine},
   };
   for (const auto& c : cases) {
     const auto [mean, pixels] = MeanLuminance(c.picture, 10, 10, c.width - 10, c.height - 10);

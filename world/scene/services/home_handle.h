@@ -141,12 +141,13 @@ class Tmev_homeHandle {
   uint8_t FurnitureSlot = 0, SignChoice = 0;
   // The home game board is open.
   bool BoardOpen = false;
-  // The sales stall: goods on it and the line last chosen; the buy-up line last withdrawn.
+  // The sales stall: goods on it; the good last chosen (line, item, name).
   uint8_t GoodsCount = 0;
   uint8_t GoodsLine = 0;
   uint16_t GoodsItemId = 0;
   std::string GoodsName;
-  // The buy-up stall line chosen: its line number, item, name, count and total price.
+  // The buy-up stall line chosen (its item also the one last withdrawn): line number, item, name,
+  // count and total price.
   uint8_t StallLine = 0;
   uint16_t StallItemId = 0;
   std::string StallItemName;
