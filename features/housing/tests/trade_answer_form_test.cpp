@@ -1,6 +1,8 @@
 // The answer to a rent or plot sale offer through the housing answers: what the window holds for
 // each offer, the bytes of each answer, the money and the tenants an accepted rent changes, and
 // a battle closing the window unanswered.
+#include "features/housing/trade_answer_form.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "features/housing/housing_answers.h"
-#include "features/housing/trade_answer_form.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/battle_port.h"

@@ -6,15 +6,17 @@
 
 namespace {
 
-// The window stands at (300, 200); its points are given relative to it.
-constexpr int kOfferLeft = 300, kOfferTop = 200;
+// The window stands at (300, 200); its texts are placed from there, its buttons inside its
+// 8-pixel border.
+constexpr int kOfferLeft = 300, kOfferTop = 200, kOfferBorder = 8;
 constexpr uint16_t kOfferBlue = 31, kOfferRed = 0xF800;
 
 class ClientTradeOfferTest : public ClientTest {};
 
 TEST_F(ClientTradeOfferTest, ARentOfferShowsTheHouseAndPriceAndOkAcceptsIt) {
   boxClicksUntil_ = 0;
-  const std::string ok = At(kOfferLeft + 24 + 24, kOfferTop + 150 + 10);
+  const std::string ok =
+      At(kOfferLeft + kOfferBorder + 24 + 24, kOfferTop + kOfferBorder + 150 + 10);
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 23001 816 304\n"
                                 "arrive\n"
@@ -27,7 +29,8 @@ TEST_F(ClientTradeOfferTest, ARentOfferShowsTheHouseAndPriceAndOkAcceptsIt) {
                              {400, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ASSERT_EQ(Received(158).size(), 1u) << ClientLogs();
-  EXPECT_EQ(Received(158)[0], std::string("\x9E\x0C\xD9\x59\x07\x00\x00\x00\x88\x13\x00\x00\x01", 13))
+  EXPECT_EQ(Received(158)[0],
+            std::string("\x9E\x0C\xD9\x59\x07\x00\x00\x00\x88\x13\x00\x00\x01", 13))
       << "the interior map, the partner, the price and the answer 1";
   const ClientDrawing drawing = Drawing();
   const Image shot = Shot("offer.bmp");
@@ -35,11 +38,15 @@ TEST_F(ClientTradeOfferTest, ARentOfferShowsTheHouseAndPriceAndOkAcceptsIt) {
                                 kOfferTop + 18, 216));
   EXPECT_TRUE(drawing.ShowsText(shot, "房主", kOfferBlue, kOfferLeft + 15, kOfferTop + 39, 48));
   EXPECT_TRUE(drawing.ShowsText(shot, "地址", kOfferBlue, kOfferLeft + 15, kOfferTop + 64, 48));
-  EXPECT_TRUE(drawing.ShowsText(shot, "百花村1号", kOfferRed, kOfferLeft + 20, kOfferTop + 85, 200));
-  EXPECT_TRUE(drawing.ShowsText(shot, "5000 两", kOfferBlue, kOfferLeft + 85, kOfferTop + 108, 200));
   EXPECT_TRUE(
-      drawing.ShowsText(shot, "欲租贷请点选确定", kOfferBlue, kOfferLeft + 33, kOfferTop + 136, 200));
-  EXPECT_TRUE(drawing.Shows(shot, "flw002s", kOfferLeft + 24, kOfferTop + 150, Rect{0, 0, 48, 20}));
+      drawing.ShowsText(shot, "百花村1号", kOfferRed, kOfferLeft + 20, kOfferTop + 85, 200));
+  EXPECT_TRUE(
+      drawing.ShowsText(shot, "5000 两", kOfferBlue, kOfferLeft + 85, kOfferTop + 108, 200));
+  EXPECT_TRUE(drawing.ShowsText(shot, "欲租贷请点选确定", kOfferBlue, kOfferLeft + 33,
+                                kOfferTop + 136, 200));
+  EXPECT_TRUE(drawing.Shows(shot, "flw002s", kOfferLeft + kOfferBorder + 24,
+                            kOfferTop + kOfferBorder + 150, Rect{0, 0, 48, 20}))
+      << "the OK button";
 }
 
 }  // namespace
