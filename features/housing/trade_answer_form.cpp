@@ -1,6 +1,7 @@
 #include "features/housing/trade_answer_form.h"
 
 #include <string>
+#include <utility>
 
 #include "gfx/simplified_chinese.h"
 #include "net/requests_home.h"
