@@ -1,20 +1,23 @@
 // The answer to a rent or plot sale offer through the housing answers: what the window holds for
 // each offer, the bytes of each answer, the money and the tenants an accepted rent changes, and
-// a battle closing the window unanswered.
+// a battle closing the window unanswered; and the texts each kind of offer draws.
 #include "features/housing/trade_answer_form.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "features/housing/housing_answers.h"
+#include "gfx/back_surface.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/tests/kit_fixture.h"
 #include "ui/wb_button.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/men/managers/player_manager.h"
@@ -172,6 +175,58 @@ TEST_F(TradeAnswerFormTest, ABattleClosesAnOpenOfferUnansweredThroughTheWindowMa
   battle_->running = false;
   Frame();
   EXPECT_FALSE(TradeAnsForm);
+}
+
+// The texts each kind of offer shows, in blue (the address red), placed from the window's corner.
+class TradeAnswerDrawingTest : public KitDrawTest {
+ protected:
+  void SetUp() override {
+    KitDrawTest::SetUp();
+    OpenPictures({{"add001", 210, 240, kTradeAnsBody},
+                  {"flw002s", 48, 20, kTradeAnsBody},
+                  {"flw003s", 48, 20, kTradeAnsBody}});
+    InstallHousingAnswers();
+    HomeHandle.Create();
+  }
+  void Show(uint8_t kind, uint16_t map, uint8_t plot, int32_t price) {
+    HomeHandle->TradeKind = kind;
+    Reach<HousingPort>().OpenTradeAnswer(map, kPartner, plot, price);
+    BackSurface->Fill(Rect{0, 0, 800, 600}, 0);
+    Frame();
+  }
+  struct Line {
+    const char* text;
+    int32_t x, y;
+    uint16_t colour = kTradeAnsBlueText;
+  };
+  void ExpectLines(const char* what, std::initializer_list<Line> lines, bool shown) const {
+    for (const Line& line : lines) {
+      EXPECT_EQ(ShowsText(line.text, line.colour, 300 + line.x, 200 + line.y, 0, 216), shown)
+          << what << ": " << line.text;
+    }
+  }
+  static constexpr uint16_t kTradeAnsBody = 0x2104, kTradeAnsBlueText = 31;
+};
+
+TEST_F(TradeAnswerDrawingTest, ARentShowsTheAddressAndAPlotSaleOnlyThePrice) {
+  Show(0, 23001, 0, 5000);
+  const std::initializer_list<Line> both = {{"~房屋租卖确定表格~", 22, 18}, {"房主", 15, 39}};
+  ExpectLines("rent", both, true);
+  ExpectLines("rent",
+              {{"地址", 15, 64},
+               {"百花村1号", 20, 85, 0xF800},
+               {"租卖价钱", 15, 108},
+               {"5000 两", 85, 108},
+               {"欲租贷请点选确定", 33, 136}},
+              true);
+  TradeAnsForm->Refuse();
+  Frame();
+
+  Show(1, 21003, 5, 1000);
+  ExpectLines("sale", both, true);
+  ExpectLines("sale", {{"租卖价钱", 15, 64}, {"1000 两", 85, 85}, {"欲买此地请点选确定", 28, 136}},
+              true);
+  ExpectLines("sale", {{"地址", 15, 64}, {"欲租贷请点选确定", 33, 136}}, false);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ using Strings = std::vector<std::string>;
 class RecordingHousingWindows : public HousingPort {
  public:
   void CloseHouseCard() override { calls.push_back("CloseCard"); }
-  void OpenTradeAnswer(uint16_t map, int32_t v1, uint8_t kind, int32_t v2) override {
-    calls.push_back("Ask " + std::to_string(map) + " " + std::to_string(v1) + " " +
-                    std::to_string(kind) + " " + std::to_string(v2));
+  void OpenTradeAnswer(uint16_t map, int32_t partnerId, uint8_t plot, int32_t price) override {
+    calls.push_back("Ask " + std::to_string(map) + " " + std::to_string(partnerId) + " " +
+                    std::to_string(plot) + " " + std::to_string(price));
   }
   Strings calls;
 };
