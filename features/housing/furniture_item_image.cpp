@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr uint32_t kFurnitureInfoDelayMs = 400;
-constexpr uint16_t kFirstFurnitureItem = 49501;
+constexpr uint32_t kFurnCellInfoDelayMs = 400;
+constexpr uint16_t kFurnCellFirstItem = 49501;
 // The catalogue kind of items 49501 to 49522, in item order.
-constexpr std::array<uint8_t, 22> kFurnitureKinds = {1,  2,  8,  7,  22, 3,  4,  6,  5,  19, 18,
+constexpr std::array<uint8_t, 22> kFurnCellKinds = {1,  2,  8,  7,  22, 3,  4,  6,  5,  19, 18,
                                                      12, 11, 20, 21, 14, 13, 16, 15, 10, 9,  17};
 
 // The own role keeps the house's stalls: the owner of a house not let, or its tenant.
-bool FurnitureOwnStall() {
+bool FurnCellOwnStall() {
   if (!HomeHandle) return false;
   const int32_t keeper =
       HomeHandle->HouseTenantId == 0 ? HomeHandle->HouseOwnerId : HomeHandle->HouseTenantId;
@@ -36,8 +36,8 @@ Tmev_FurnitureItemImage::Tmev_FurnitureItemImage(Twb_GrBasic* owner, int32_t col
 }
 
 uint8_t Tmev_FurnitureItemImage::KindOfItem(uint16_t item) {
-  const int32_t index = int32_t(item) - kFirstFurnitureItem;
-  return index >= 0 && index < int32_t(kFurnitureKinds.size()) ? kFurnitureKinds[size_t(index)]
+  const int32_t index = int32_t(item) - kFurnCellFirstItem;
+  return index >= 0 && index < int32_t(kFurnCellKinds.size()) ? kFurnCellKinds[size_t(index)]
                                                                  : 0;
 }
 
@@ -76,7 +76,7 @@ void Tmev_FurnitureItemImage::Paint() {
   Locked = true;
   const FurnitureCellPiece piece = Piece();
   if (piece.id == 0) return;
-  DrawPiece(piece.id, piece.value, piece.kind, kFurnitureInfoDelayMs, piece.fourth);
+  DrawPiece(piece.id, piece.value, piece.kind, kFurnCellInfoDelayMs, piece.fourth);
   Locked = true;  // a press never drags the piece
 }
 
@@ -96,7 +96,7 @@ void Tmev_FurnitureItemImage::MouseDown(TShiftState, int32_t, int32_t) {
     return CloseHouseCard();
   }
   if (HomeHandle->CellMode != kBuyUpStallCells) return;
-  if (FurnitureOwnStall()) {
+  if (FurnCellOwnStall()) {
     return Reach<ChatPort>().AddNotice("你是收购摊主人 无法点选此栏位左键", 0);
   }
   ConfirmStallLine(3);
@@ -104,7 +104,7 @@ void Tmev_FurnitureItemImage::MouseDown(TShiftState, int32_t, int32_t) {
 
 void Tmev_FurnitureItemImage::RightMouseDown(TShiftState, int32_t, int32_t) {
   if (!HomeHandle || !HomeHandle->CellsReady || HomeHandle->CellMode != kBuyUpStallCells) return;
-  if (!FurnitureOwnStall()) {
+  if (!FurnCellOwnStall()) {
     return Reach<ChatPort>().AddNotice("你不是收购摊主人 无法点选此栏位右键", 0);
   }
   ConfirmStallLine(4);
