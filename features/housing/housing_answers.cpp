@@ -28,6 +28,7 @@
 #include "features/housing/mapobjects/object_stalls.h"
 #include "features/housing/mercenary_form.h"
 #include "features/housing/permit_list_form.h"
+#include "features/housing/trade_answer_form.h"
 #include "features/housing/work/map_work.h"
 #include "features/housing/work_areas.h"
 #include "ui/ports/housing_port.h"
@@ -376,6 +377,9 @@ class HousingAnswers final : public HousingPort {
   // ---- end of House command menu ----
 
   // ---- Rent and sale offers ----
+  void OpenTradeAnswer(uint16_t map, int32_t partnerId, uint8_t plot, int32_t price) override {
+    ::OpenTradeAnswer(map, partnerId, plot, price);
+  }
   // ---- end of Rent and sale offers ----
 
   // ---- Houses and plots ----

@@ -1518,13 +1518,13 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->CloseHouseCard();
     return HousingPort::CloseHouseCard();
   }
-  void AskTrade(uint16_t a0, int32_t a1, uint8_t a2, int32_t a3) override {
+  void OpenTradeAnswer(uint16_t a0, int32_t a1, uint8_t a2, int32_t a3) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, int32_t, uint8_t, int32_t)>(
-            &HousingPort::AskTrade)))
-      return layer->AskTrade(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
-                             std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
-    return HousingPort::AskTrade(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+            &HousingPort::OpenTradeAnswer)))
+      return layer->OpenTradeAnswer(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+    return HousingPort::OpenTradeAnswer(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                                        std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
   }
   void RegisterSandCastles(const std::string& a0) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::string&)>(

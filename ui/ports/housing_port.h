@@ -235,10 +235,11 @@ class HousingPort {
   virtual bool StallOpen(HomeStallWindow /*window*/) const { return false; }
   // The house card is hidden, unregistered and forgotten.
   virtual void CloseHouseCard() { NotBuilt("CloseHouseCard"); }
-  // The answer window, created and registered when missing, asks the player and sends the answer.
-  virtual void AskTrade(uint16_t /*map*/, int32_t /*value1*/, uint8_t /*kind*/,
-                        int32_t /*value2*/) {
-    NotBuilt("AskTrade");
+  // The rent or plot sale offer of the handler's `TradeKind` (a house's interior map, or a
+  // plot's map and number), created and registered when missing, asks the player and answers.
+  virtual void OpenTradeAnswer(uint16_t /*map*/, int32_t /*partnerId*/, uint8_t /*plot*/,
+                               int32_t /*price*/) {
+    NotBuilt("OpenTradeAnswer");
   }
 
   // The registry's list of sand castles (sub-code 90), whose record layout belongs to its

@@ -102,15 +102,17 @@ void Signboard(FamilyBody& body) {
   Notice(name.empty() ? "" : "招牌放置成功, 目前的招牌是" + name);
 }
 
-// A rent (sub-code 11, kind 0) or plot sale (35, with its kind) offer to answer; none in a battle.
+// A rent (sub-code 11, trade kind 0) or plot sale (35, kind 1, with the plot number) offer to
+// answer; none in a battle.
 void TradeQuestion(FamilyBody& body, bool landSale) {
   if (BattleRunning()) return;
   const uint16_t map = body.Word();
-  const uint8_t kind = landSale ? body.Byte() : 0;
-  const int32_t value1 = body.Int();
-  const int32_t value2 = body.Int();
+  const uint8_t plot = landSale ? body.Byte() : 0;
+  // The answer carries both back: a negative one drops the offer, as no request may hold it.
+  const int32_t partnerId = body.Id();
+  const int32_t price = body.Id();
   if (HomeHandle) HomeHandle->TradeKind = landSale ? 1 : 0;
-  Reach<HousingPort>().AskTrade(map, value1, kind, value2);
+  Reach<HousingPort>().OpenTradeAnswer(map, partnerId, plot, price);
 }
 
 void HouseTradeValues(FamilyBody& body) {

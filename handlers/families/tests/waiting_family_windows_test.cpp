@@ -67,7 +67,7 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"AddToGrill", [&] { housing.AddToGrill(1); }},
       {"AddLockedItem", [&] { housing.AddLockedItem(1, 1, 1); }},
       {"AddStoredCount", [&] { housing.AddStoredCount(1, 1); }},
-      {"AskTrade", [&] { housing.AskTrade(1, 1, 1, 1); }},
+      {"OpenTradeAnswer", [&] { housing.OpenTradeAnswer(1, 1, 1, 1); }},
       {"ClearLayout", [&] { housing.ClearLayout(1); }},
       {"ClearListEntries", [&] { housing.ClearListEntries(); }},
       {"CloseHouseCard", [&] { housing.CloseHouseCard(); }},

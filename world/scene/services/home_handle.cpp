@@ -111,6 +111,10 @@ bool Tmev_homeHandle::HasThreePlots() const {
                        [](const Rmev_EmptySpace& p) { return p.plot != 0; }) >= 3;
 }
 
+bool Tmev_homeHandle::OutdoorOfInterior(uint16_t interiorMap, uint16_t& map, uint8_t& plot) {
+  return OutdoorOf(interiorMap, map, plot);
+}
+
 void Tmev_homeHandle::LocateHouseMap(uint16_t interiorMap) {
   OutdoorOf(interiorMap, HouseMap, HousePlot);
 }

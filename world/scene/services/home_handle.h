@@ -44,6 +44,9 @@ class Tmev_homeHandle {
   // The ground-floor interior map of a village (23xxx) or town (24xxx) plot; plot 0 or above 23
   // counts as plot 1. The upper floor is the next map.
   static uint16_t InteriorMapOf(uint16_t map, uint8_t plot);
+  // The outdoor map and plot of an interior map, leaving the current house alone; false for a
+  // map that is no house interior.
+  static bool OutdoorOfInterior(uint16_t interiorMap, uint16_t& map, uint8_t& plot);
   // A house record from the wire for the map, its name taken whole.
   static Rmev_EmptySpace HouseFromWire(uint16_t map, const HouseWireRecord& wire);
 

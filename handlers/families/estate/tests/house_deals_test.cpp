@@ -29,7 +29,7 @@ using Strings = std::vector<std::string>;
 class RecordingHousingWindows : public HousingPort {
  public:
   void CloseHouseCard() override { calls.push_back("CloseCard"); }
-  void AskTrade(uint16_t map, int32_t v1, uint8_t kind, int32_t v2) override {
+  void OpenTradeAnswer(uint16_t map, int32_t v1, uint8_t kind, int32_t v2) override {
     calls.push_back("Ask " + std::to_string(map) + " " + std::to_string(v1) + " " +
                     std::to_string(kind) + " " + std::to_string(v2));
   }
@@ -141,6 +141,23 @@ TEST_F(HouseDealsTest, OffersAskTheAnswerWindowOutsideABattle) {
   Send(11, Bytes().U16(kMap).I32(500).I32(30).str());
   EXPECT_EQ(HomeHandle->TradeKind, 1) << "a battle keeps the offer kind";
   EXPECT_EQ(housing->calls.size(), 2u);
+}
+
+TEST_F(HouseDealsTest, AnOfferCutShortOrNegativeOpensNothing) {
+  const std::string offers[] = {Bytes{11}.U16(kMap).I32(500).I32(30).str(),
+                                Bytes{35}.U16(kMap).U8(3).I32(800).I32(9).str()};
+  for (const std::string& offer : offers) {
+    for (size_t length = 1; length < offer.size(); ++length) {
+      EXPECT_THROW(Dispatch(188, offer.substr(0, length)), RangeError) << length;
+      EXPECT_TRUE(housing->calls.empty()) << "sub-code " << int(offer[0]) << " cut at " << length;
+    }
+    Dispatch(188, offer);
+    EXPECT_EQ(housing->calls.size(), 1u) << "the whole offer opens the window";
+    housing->calls.clear();
+  }
+  EXPECT_THROW(Send(11, Bytes().U16(kMap).I32(-1).I32(30).str()), RangeError) << "partner";
+  EXPECT_THROW(Send(35, Bytes().U16(kMap).U8(3).I32(8).I32(-9).str()), RangeError) << "price";
+  EXPECT_TRUE(housing->calls.empty());
 }
 
 TEST_F(HouseDealsTest, EveryBodyCutAtEveryLengthIsHandledOrDropped) {
