@@ -54,6 +54,7 @@
 #include "features/events/holy_beast.h"
 #include "features/events/item_exchange.h"
 #include "features/events/quiz_score_form.h"
+#include "features/housing/house_card_form.h"
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/zone_edit.h"
 #include "features/society/confession_board.h"
@@ -631,6 +632,8 @@ class ShellAnswers final : public ShellPort {
         return StartZoneLayoutEdit();
       case PanelWindow::kMercenary:
         return ShowFollowingMercenary();
+      case PanelWindow::kHouseCard:
+        return OpenHouseCard();
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

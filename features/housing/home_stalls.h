@@ -44,6 +44,17 @@ struct BuyUpCatalogueEntry {
   uint8_t posted = 0;
 };
 
+// A good the sales stall's visitor has picked to buy.
+struct SalesStallPick {
+  std::string name;
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t kind = 0;
+  int32_t listPrice = 0;
+  int32_t price = 0;
+  uint8_t slot = 0;
+};
+
 struct HomeStallLists {
   static constexpr size_t kSalesEntries = 30, kBuyEntries = 12, kCatalogue = 2500;
   // The sales stall's owner side (Tmev_ChandleryForm) and visitor side
@@ -56,6 +67,8 @@ struct HomeStallLists {
   int32_t scrollStep = 0;
   // The visitor window's selection area.
   std::array<uint8_t, 300> visitorSelection{};
+  std::array<SalesStallPick, kBuyEntries> visitorPicks{};
+  uint8_t visitorPickCount = 0;
   // The buy-up stall (Tmev_RegraterForm).
   std::array<BuyUpEntry, kBuyEntries> buy{};
   uint8_t buyCount = 0;

@@ -11,6 +11,7 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
+#include "features/housing/house_card_form.h"
 #include "features/housing/house_command_menu.h"
 #include "features/housing/house_confirm_form.h"
 #include "features/housing/layout/home_arrangement_window.h"
@@ -365,6 +366,8 @@ class HousingAnswers final : public HousingPort {
   // ---- end of mercenary window and authorised names ----
 
   // ---- House card ----
+  // The house sold: the card closes, which also ends its modality.
+  void CloseHouseCard() override { ::CloseHouseCard(); }
   // ---- end of House card ----
 
   // ---- Housing confirmation ----

@@ -28,6 +28,7 @@
 #include "tools/make_content/laba_pictures.h"
 #include "tools/make_content/ring_slot_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
+#include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/gift_pictures.h"
@@ -121,6 +122,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);
+  AddHouseCardPictures(menu, face);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
   AddGiftPictures(menu, face);

@@ -1116,4 +1116,42 @@ TEST_F(CommandPanelTest, TheFoundingPollsEndIsSentOnEitherAnswer) {
   }
 }
 
+// The house card opens only in a house interior, to the owner of a house not let and to the
+// tenant of a let one; the panel's icon 29 of the action page is the command.
+TEST_F(CommandPanelTest, TheHouseCardOpensForTheOwnerOrTheTenantInsideTheHouse) {
+  struct Case {
+    uint16_t map;
+    int32_t owner, tenant;
+    const char* refusal;
+  };
+  const int32_t other = kOwnId + 1;
+  const Case cases[] = {
+      {21000, kOwnId, 0, "目前你不在家里面或没有任何房子 无法使用此指令"},
+      {23947, kOwnId, 0, "目前你不在家里面或没有任何房子 无法使用此指令"},
+      {24645, kOwnId, 0, "目前你不在家里面或没有任何房子 无法使用此指令"},
+      {23001, other, 0, "你不是屋主 无法使用此指令"},
+      {23946, kOwnId, other, "此屋已出租...你不是租贷人 无法使用此指令"},
+      {24001, kOwnId, 0, nullptr},
+      {24644, other, kOwnId, nullptr},
+  };
+  for (const Case& c : cases) {
+    own().map = c.map;
+    link->world.homeOwner = c.owner;
+    link->world.homeTenant = c.tenant;
+    link->opened.clear();
+    const size_t before = Notices().size();
+    Run(2029);
+    const std::vector<std::string> notices = Notices();
+    if (c.refusal) {
+      ASSERT_EQ(notices.size(), before + 1) << c.map;
+      EXPECT_EQ(notices.back(), c.refusal) << c.map;
+      EXPECT_TRUE(link->opened.empty()) << c.map;
+    } else {
+      EXPECT_EQ(notices.size(), before) << c.map;
+      ASSERT_EQ(link->opened.size(), 1u) << c.map;
+      EXPECT_EQ(link->opened[0].first, PanelWindow::kHouseCard);
+    }
+  }
+}
+
 }  // namespace
