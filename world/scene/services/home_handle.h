@@ -132,16 +132,10 @@ class Tmev_homeHandle {
   // instalment, 3 selling to a buy-up stall line, 4 cancelling an own buy-up line, 5 taking a
   // good back from the own sales stall.
   uint8_t ConfirmMode = 0;
-  // What the housing text input window asks for: 0 the tenant's name.
-  uint8_t InputMode = 0;
   // Which list the shared item cells read (1 the house card, 2 the buy-up stall, 3 the sales
   // stall visitor's picks), and whether that window's cells may read it yet.
   uint8_t CellMode = 0;
   bool CellsReady = false;
-  // The buy-up stall line a cell press chose, for the confirmation window.
-  uint8_t StallLine = 0;
-  std::string StallItemName;
-  int32_t StallCount = 0, StallTotal = 0;
   // The offer being answered: 0 a house rent or sale, 1 a plot sale.
   uint8_t TradeKind = 0;
   // Which command list the house command menu shows; open it when the own plot list arrives.
