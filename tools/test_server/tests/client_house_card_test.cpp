@@ -17,7 +17,7 @@ std::string OnCard(int x, int y) {
 }
 
 // The own role in its house with money for it; the house list of village 21000 makes role
-// 10001 the owner of plot 1 (kind 1, doors open), and the loan has one instalment left.
+// 10001 the owner of plot 1 (kind 1, doors open), and the door answer loads the house.
 const std::string kCardEntry = kLoginSteps +
                                "enter-world 51 23001 816 304 attr:60:5000000\n"
                                "arrive\n"
@@ -65,6 +65,10 @@ TEST_F(ClientHouseCardTest, ThePanelOpensTheCardAndItsButtonOpensTheDoor) {
   EXPECT_TRUE(drawing.ShowsText(card, "Tester", kCardWhite, kCardLeft + 385, kCardTop + 75, 72))
       << "the own name as the owner";
   EXPECT_TRUE(drawing.ShowsText(card, "村庄大房子", kCardWhite, kCardLeft + 385, kCardTop + 105, 120));
+  EXPECT_TRUE(drawing.ShowsText(card, "20000 两", kCardWhite, kCardLeft + 385, kCardTop + 215, 96))
+      << "the tax of a big village house";
+  EXPECT_TRUE(drawing.ShowsText(card, "0期", kCardWhite, kCardLeft + 385, kCardTop + 275, 36))
+      << "no instalment counted yet";
   EXPECT_TRUE(drawing.Shows(card, "Market15", kCardLeft + 172, kCardTop + 390,
                             Rect{0, 0, 48, 20}));
   const Image offer = Shot("offer.bmp");
