@@ -1,5 +1,5 @@
 // The lists of a house's two stalls, which the housing messages fill and the stall windows show:
-// the sales stall's owner and visitor lists with the owner list's scrolling, and the buy-up
+// the sales stall's owner and visitor lists, and the buy-up
 // stall's buy list and the catalogue of items that can be bought up.
 #pragma once
 
@@ -9,16 +9,17 @@
 
 #include "base/globals.h"
 
+// One good of the sales stall, as both stall windows hold it.
 struct SalesStallEntry {
   std::string name;  // at most 10 bytes
   uint16_t item = 0;
-  uint16_t count = 0;
-  uint8_t flag = 0;
-  int32_t value = 0;
-  int32_t price = 0;
-  uint8_t forSale = 0;
-  uint8_t chosen = 0;
-  uint8_t number = 0;  // the running number, from 1
+  uint16_t value = 0;     // the per-piece value, as in a bag slot
+  uint8_t kind = 0;       // the kind byte of the bag slot it came from
+  int32_t listPrice = 0;  // the item definition's own price
+  int32_t price = 0;      // the keeper's asking price
+  uint8_t used = 0;
+  uint8_t marked = 0;  // picked by the visitor
+  uint8_t slot = 0;    // its number in the server's list, from 1; requests name it
 };
 
 struct BuyUpEntry {
@@ -61,10 +62,6 @@ struct HomeStallLists {
   // (Tmev_Chandlery_BuyerForm).
   std::array<SalesStallEntry, kSalesEntries> owner{};
   std::array<SalesStallEntry, kSalesEntries> visitor{};
-  int32_t ownerItemCount = 0;
-  int32_t firstShownLine = 0;
-  int32_t shownLines = 0;
-  int32_t scrollStep = 0;
   // The visitor window's selection area.
   std::array<uint8_t, 300> visitorSelection{};
   std::array<SalesStallPick, kBuyEntries> visitorPicks{};

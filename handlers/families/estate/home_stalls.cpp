@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "features/housing/home_stalls.h"
+#include "features/housing/sales_stall_keeper_form.h"
 #include "handlers/core/social/held_players.h"
+#include "ui/form_drop.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "world/men/managers/player_manager.h"
@@ -19,7 +22,6 @@
 
 namespace stall188 {
 
-constexpr int32_t kScrollHeight = 222, kShownLines = 10;
 constexpr size_t kShownItems = 12;
 constexpr size_t kEntryNameBytes = 10;
 
@@ -157,89 +159,67 @@ bool OwnerSide() {
   return (self == home.HouseOwnerId && home.HouseTenantId == 0) || self == home.HouseTenantId;
 }
 
+// The keeper's window, or the visitor's, made when missing and filled with the stall's goods.
 void SalesStallOpen(FamilyBody& body) {
   const bool owner = OwnerSide();
-  const HomeStallWindow window =
-      owner ? HomeStallWindow::kSalesOwner : HomeStallWindow::kSalesVisitor;
   HomeStallLists& stalls = Stalls();
-  Reach<HousingPort>().OpenStall(window);
-  if (owner) stalls.firstShownLine = 0;
+  if (owner) {
+    RegisteredForm(ChandleryForm);
+  } else {
+    Reach<HousingPort>().OpenStall(HomeStallWindow::kSalesVisitor);
+  }
   auto& entries = owner ? stalls.owner : stalls.visitor;
   uint8_t count = 0;
+  size_t surplus = 0;
   for (uint8_t k = 1; body.Remaining() >= 9; ++k) {
     const uint16_t item = body.Word();
-    const uint16_t pieces = body.Word();
-    const uint8_t flag = body.Byte();
+    const uint16_t value = body.Word();
+    const uint8_t kind = body.Byte();
     const int32_t price = body.Int();
-    if (count >= entries.size()) continue;
+    if (count >= entries.size()) {
+      ++surplus;
+      continue;
+    }
     SalesStallEntry& e = entries[count++];
     e.name = EntryName(item);
-    e.number = k;
+    e.slot = k;
     e.item = item;
-    e.count = pieces;
-    e.flag = flag;
+    e.value = value;
+    e.kind = kind;
     e.price = price;
-    e.forSale = 1;
+    e.used = 1;
+  }
+  if (surplus > 0) {
+    WriteClientLog("sales stall: " + std::to_string(surplus) + " goods past the 30, dropped");
   }
   if (HomeHandle) HomeHandle->GoodsCount = count;
-  Reach<HousingPort>().ShowStall(window);
-}
-
-int32_t ScrollStep(int32_t n) {
-  return n > kShownLines ? kScrollHeight / (n - kShownLines) : kScrollHeight;
+  if (owner) return ChandleryForm->ShowStall();
+  Reach<HousingPort>().ShowStall(HomeStallWindow::kSalesVisitor);
 }
 
 void SetSaleItem(FamilyBody& body) {
   const uint8_t result = body.Byte();
   body.Skip(1);
   const uint16_t item = body.Word();
-  const uint16_t count = body.Word();
-  const uint8_t flag = body.Byte();
-  const int32_t price = body.Int();
+  const uint16_t value = body.Word();
+  const uint8_t kind = body.Byte();
+  const int32_t price = body.Id();
   if (result != 1) return Notice("设置贩卖物品失败");
-  if (!HomeHandle) return;
-  uint8_t& goods = HomeHandle->GoodsCount;
-  HomeStallLists& stalls = Stalls();
-  if (goods < stalls.owner.size()) {
-    uint16_t index = 0;
-    SalesStallEntry& e = stalls.owner[goods];
-    e = {};
-    e.name = EntryName(item);
-    e.item = item;
-    e.price = price;
-    e.value = GetItemDef(item, index).Price();
-    e.flag = flag;
-    e.count = count;
-    e.forSale = 1;
-    e.number = uint8_t(++goods);
-  }
-  const int32_t n = goods;
-  stalls.ownerItemCount = n;
-  stalls.scrollStep = ScrollStep(n);
-  stalls.shownLines = n < stalls.firstShownLine + kShownLines ? n : kShownLines;
+  if (!ChandleryForm) return WriteClientLog("sales stall: a good set with no keeper window");
+  uint16_t index = 0;
+  ChandleryForm->AddGood(EntryName(item), item, value, kind, GetItemDef(item, index).Price(),
+                         price);
 }
 
 void SaleItemOff(FamilyBody& body) {
   body.Skip(6);
-  if (!HomeHandle) return;
-  Tmev_homeHandle& home = *HomeHandle;
-  HomeStallLists& stalls = Stalls();
-  auto& owner = stalls.owner;
-  if (home.GoodsLine >= owner.size()) return;
-  std::move(owner.begin() + home.GoodsLine + 1, owner.end(), owner.begin() + home.GoodsLine);
-  owner.back() = {};
-  owner.back().number = uint8_t(owner.size());
-  if (home.GoodsCount > 0) --home.GoodsCount;
-  if (stalls.firstShownLine > 0) --stalls.firstShownLine;
-  const int32_t n = home.GoodsCount;
-  stalls.ownerItemCount = n;
-  stalls.scrollStep = ScrollStep(n);
-  stalls.shownLines = n + 1 < stalls.firstShownLine + kShownLines ? n : kShownLines;
+  if (!ChandleryForm) return WriteClientLog("sales stall: a good taken back with no keeper window");
+  ChandleryForm->TakeBackDone();
 }
 
 void SalesBought() {
   if (!Reach<HousingPort>().StallOpen(HomeStallWindow::kSalesVisitor)) return;
-  for (SalesStallEntry& e : Stalls().visitor) e.chosen = 0;
+  for (SalesStallEntry& e : Stalls().visitor) e.marked = 0;
   Notice("你已成功买入点选物品");
 }
 
@@ -249,7 +229,7 @@ void SalesResult(FamilyBody& body) {
   while (body.Remaining() >= 6) {
     const uint8_t slot = body.Byte();
     body.Skip(5);
-    if (slot >= 1 && slot <= stalls.visitor.size()) stalls.visitor[slot - 1].chosen = 0;
+    if (slot >= 1 && slot <= stalls.visitor.size()) stalls.visitor[slot - 1].marked = 0;
   }
   if (result == 1) Notice("你的金钱不足, 购买失败");
   if (result == 2) Notice("你的物品太多放不下 交易失败");

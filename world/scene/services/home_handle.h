@@ -153,6 +153,8 @@ class Tmev_homeHandle {
   uint8_t GoodsLine = 0;
   uint16_t GoodsItemId = 0;
   std::string GoodsName;
+  // The keeper's sales-stall window is open: the only state in which its bag cells may be used.
+  uint8_t SalesStallOpen = 0;
   // The buy-up stall line chosen (its item also the one last withdrawn): line number, item, name,
   // count and total price.
   uint8_t StallLine = 0;

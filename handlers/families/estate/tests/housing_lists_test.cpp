@@ -13,6 +13,7 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "features/housing/home_stalls.h"
+#include "features/housing/sales_stall_keeper_form.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/estate/house_lists.h"
 #include "handlers/families/family_state.h"
@@ -294,11 +295,14 @@ TEST_F(HousingListsTest, TheDoorFollowsTheFloorOfTheMap) {
 TEST_F(HousingListsTest, TheSalesStallOpensTheSideOfTheResident) {
   home->HouseOwnerId = kOwnId;
   home->HouseTenantId = 55;
-  const std::string record = Bytes().U16(28007).U16(3).U8(0).I32(100).str();
+  const std::string record = Bytes().U16(28007).U16(3).U8(4).I32(100).str();
   Send(24, record + record);
   EXPECT_EQ(housing->calls, (Strings{"Open 2", "Show 2"}));
+  EXPECT_FALSE(ChandleryForm) << "the owner of a let house is a visitor";
   EXPECT_EQ(home->GoodsCount, 2);
-  EXPECT_EQ(HomeStalls->visitor[1].number, 2);
+  EXPECT_EQ(HomeStalls->visitor[1].slot, 2);
+  EXPECT_EQ(HomeStalls->visitor[1].value, 3);
+  EXPECT_EQ(HomeStalls->visitor[1].kind, 4);
   EXPECT_EQ(HomeStalls->visitor[1].price, 100);
 
   housing->calls.clear();
@@ -307,32 +311,51 @@ TEST_F(HousingListsTest, TheSalesStallOpensTheSideOfTheResident) {
   std::string many;
   for (int i = 0; i < 31; ++i) many += record;
   Send(24, many);
-  EXPECT_EQ(housing->calls, (Strings{"Open 1", "Show 1"}));
-  EXPECT_EQ(home->GoodsCount, 30);
+  EXPECT_TRUE(housing->calls.empty()) << "the keeper's window is the handler's own";
+  ASSERT_TRUE(ChandleryForm);
+  EXPECT_EQ(home->GoodsCount, 30) << "the 31st good is dropped";
+  EXPECT_EQ(home->SalesStallOpen, 1);
+  EXPECT_EQ(HomeStalls->owner[29].slot, 30);
+  EXPECT_EQ(ChandleryForm->ShownLines, 10);
+  ChandleryForm.Free();
 }
 
-TEST_F(HousingListsTest, GoodsOnSaleScrollTheOwnerListAndLeaveIt) {
-  home->GoodsCount = 14;
-  Send(26, Bytes().U8(1).U8(0).U16(28007).U16(2).U8(0).I32(50).str());
+TEST_F(HousingListsTest, TheKeepersGoodsAreAddedAndTakenBackInItsWindow) {
+  home->HouseOwnerId = kOwnId;
+  const std::string record = Bytes().U16(28007).U16(3).U8(0).I32(100).str();
+  const std::string priced = Bytes().U8(0).U16(28007).U16(2).U8(6).I32(50).str();
+  Send(26, Bytes().U8(1).str() + priced);
+  EXPECT_EQ(home->GoodsCount, 0) << "no window holds the good";
+
+  std::string fourteen;
+  for (int i = 0; i < 14; ++i) fourteen += record;
+  Send(24, fourteen);
+  ASSERT_TRUE(ChandleryForm);
+  Send(26, Bytes().U8(1).str() + priced);
   EXPECT_EQ(home->GoodsCount, 15);
-  EXPECT_EQ(HomeStalls->scrollStep, 44);
-  EXPECT_EQ(HomeStalls->shownLines, 10);
-  EXPECT_EQ(HomeStalls->owner[14].price, 50);
-  Send(26, Bytes().U8(2).U8(0).U16(28007).U16(2).U8(0).I32(50).str());
+  const SalesStallEntry& added = HomeStalls->owner[14];
+  EXPECT_EQ(added.price, 50);
+  EXPECT_EQ(added.value, 2);
+  EXPECT_EQ(added.kind, 6);
+  EXPECT_EQ(added.slot, 15);
+  uint16_t index = 0;
+  EXPECT_EQ(added.listPrice, GetItemDef(28007, index).Price());
+  EXPECT_EQ(ChandleryForm->LineCount, 15);
+  Send(26, Bytes().U8(2).str() + priced);
   EXPECT_EQ(OneNotice(), "设置贩卖物品失败");
+  EXPECT_EQ(home->GoodsCount, 15);
 
   HomeStalls->owner[3].item = 3;
   HomeStalls->owner[4].item = 4;
-  home->GoodsLine = 3;
+  home->GoodsLine = 4;
   Send(27, std::string(6, '\0'));
-  EXPECT_EQ(HomeStalls->owner[3].item, 4);
-  EXPECT_EQ(HomeStalls->owner[29].number, 30);
+  EXPECT_EQ(HomeStalls->owner[3].item, 4) << "line 4 is the fourth good";
+  EXPECT_EQ(HomeStalls->owner[3].slot, 4);
   EXPECT_EQ(home->GoodsCount, 14);
-  // A chosen line past the list moves nothing.
-  home->GoodsLine = 30;
+  home->GoodsLine = 31;
   Send(27, std::string(6, '\0'));
-  EXPECT_EQ(home->GoodsCount, 14);
-  EXPECT_EQ(HomeStalls->owner[3].item, 4);
+  EXPECT_EQ(home->GoodsCount, 14) << "no line 31";
+  ChandleryForm.Free();
 }
 
 TEST_F(HousingListsTest, TheBuyUpListTakesTwelveAndItsResultsSetTheMoney) {
@@ -431,15 +454,15 @@ TEST_F(HousingListsTest, TradesNameTheirPartiesAndItems) {
   Send(28, "");
   EXPECT_TRUE(net->notices.empty());
   housing->visitorOpen = true;
-  HomeStalls->visitor[2].chosen = 1;
+  HomeStalls->visitor[2].marked = 1;
   Send(28, "");
   EXPECT_EQ(OneNotice(), "你已成功买入点选物品");
-  EXPECT_EQ(HomeStalls->visitor[2].chosen, 0);
-  HomeStalls->visitor[4].chosen = 1;
+  EXPECT_EQ(HomeStalls->visitor[2].marked, 0);
+  HomeStalls->visitor[4].marked = 1;
   HomeStalls->visitorSelection[7] = 1;
   Send(29, Bytes().U8(1).U8(5).U16(1).U16(1).U8(0).U8(40).U16(1).U16(1).U8(0).str());
   EXPECT_EQ(OneNotice(), "你的金钱不足, 购买失败");
-  EXPECT_EQ(HomeStalls->visitor[4].chosen, 0);
+  EXPECT_EQ(HomeStalls->visitor[4].marked, 0);
   EXPECT_EQ(HomeStalls->visitorSelection[7], 0);
 }
 
