@@ -11,6 +11,7 @@
 #include "features/housing/house_input_form.h"
 #include "features/housing/housing_answers.h"
 #include "features/housing/sales_stall_keeper_form.h"
+#include "tests/support/queued_requests.h"
 #include "ui/form_drop.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/choice_fixture.h"
@@ -212,12 +213,12 @@ TEST_F(SalesStallKeeperTest, ALinePressAsksToTakeThatGoodBack) {
 
 TEST_F(SalesStallKeeperTest, ClosingLeavesTheStall) {
   Tmev_ChandleryForm& window = Open(2);
-  Sent();
+  TakeQueuedRequests();
   window.CloseStall();
   EXPECT_FALSE(ChandleryForm);
   EXPECT_EQ(HomeHandle->SalesStallOpen, 0);
   EXPECT_EQ(Handler().Modal, nullptr);
-  EXPECT_EQ(Sent(), (Strings{"9E 1C"}));
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"9E 1C"}));
   Handler().Tick();
 }
 

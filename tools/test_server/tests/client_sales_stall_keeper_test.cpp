@@ -12,7 +12,7 @@ constexpr int kStallLeft = 150, kStallTop = 30;
 constexpr uint16_t kStallTitleBlue = 31, kStallYellow = 0xFFE0, kStallWhite = 0xFFFF;
 
 std::string OnStall(int x, int y) {
-  return At(kStallLeft + x, kStallTop + y);
+  return ::At(kStallLeft + x, kStallTop + y);
 }
 
 // The own role in its house (interior 23001 of plot 1, role 10001 its owner, not let) with a
@@ -31,7 +31,7 @@ TEST_F(ClientSalesStallKeeperTest, TheKeeperLaysAGoodOutTakesOneBackAndLeaves) {
   const std::string cell = OnStall(84 + 18, 111 + 18);
   const std::string secondLine = OnStall(400, 87 + 27 + 6);
   // The confirmation at (300, 200), its OK button at (30, 89) inside the 8-pixel border.
-  const std::string confirmOk = At(300 + 8 + 30 + 24, 200 + 8 + 89 + 10);
+  const std::string confirmOk = ::At(300 + 8 + 30 + 24, 200 + 8 + 89 + 10);
   const std::string close = OnStall(573 + 8, 43 + 8);
   const EventSteps steps = {
       {300, "move 700 580"},        {304, "shot keeper_open.bmp"}, {306, "move " + cell},
