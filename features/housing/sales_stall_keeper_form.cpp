@@ -105,17 +105,16 @@ Tmev_ChandleryForm::Tmev_ChandleryForm() {
   Thumb->Picture = FindKitPicture("scr003");
   Thumb->SetMin(kKeeperThumbTop);
   Thumb->SetMax(kKeeperThumbBottom);
-  for (Twb_GrBasic* part : {static_cast<Twb_GrBasic*>(CloseButton),
-                            static_cast<Twb_GrBasic*>(UpButton),
-                            static_cast<Twb_GrBasic*>(DownButton),
-                            static_cast<Twb_GrBasic*>(Thumb)}) {
+  for (Twb_GrBasic* part :
+       {static_cast<Twb_GrBasic*>(CloseButton), static_cast<Twb_GrBasic*>(UpButton),
+        static_cast<Twb_GrBasic*>(DownButton), static_cast<Twb_GrBasic*>(Thumb)}) {
     part->Visible = part->Enabled = true;
   }
 }
 
 void Tmev_ChandleryForm::CountLines() {
-  LineCount = HomeHandle ? std::min<int32_t>(HomeHandle->GoodsCount, HomeStallLists::kSalesEntries)
-                         : 0;
+  LineCount =
+      HomeHandle ? std::min<int32_t>(HomeHandle->GoodsCount, HomeStallLists::kSalesEntries) : 0;
   // A list shorter than the one scrolled keeps the view inside it.
   TopLine = std::clamp(TopLine, 0, std::max(LineCount - kLines, 0));
   ShownLines = TopLine + kLines <= LineCount ? kLines : LineCount;
@@ -158,8 +157,7 @@ void Tmev_ChandleryForm::TakeBackDone() {
   auto& goods = KeeperGoods();
   const size_t line = home.GoodsLine;
   if (line < 1 || line > goods.size()) {
-    return WriteClientLog("sales stall: no good on line " + std::to_string(line) +
-                          " to take back");
+    return WriteClientLog("sales stall: no good on line " + std::to_string(line) + " to take back");
   }
   std::move(goods.begin() + ptrdiff_t(line), goods.end(), goods.begin() + ptrdiff_t(line - 1));
   for (size_t i = line - 1; i + 1 < goods.size(); ++i) goods[i].slot = uint8_t(i + 1);

@@ -58,7 +58,7 @@ class Tmev_ChandleryForm final : public TVorn_ScrollForm {
   int32_t LineAt(int32_t x, int32_t y) const;
 
   int32_t Bag = 1;
-  std::array<int32_t, kBags + 1> TopRow{};         // bags 1..4
+  std::array<int32_t, kBags + 1> TopRow{};          // bags 1..4
   std::array<int32_t, kBags + 1> GreatestTopRow{};  // bags 1..4
   BagTabs Tabs{};
   Twb_ScrollBar* BagBar = nullptr;

@@ -14,7 +14,8 @@ Canvas SalesStallBody() {
   PaintLightWell(body, 236, 14, 264, 30);
   PaintWell(body, 78, 105, 206, 166);
   for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 5; ++c) body.FrameRect(83 + 40 * c, 110 + 40 * r, 38, 38, 1, palette::kGoldDark);
+    for (int c = 0; c < 5; ++c)
+      body.FrameRect(83 + 40 * c, 110 + 40 * r, 38, 38, 1, palette::kGoldDark);
   }
   PaintWell(body, 340, 80, 220, 278);
   body.FillRect(340, 56, 220, 1, palette::kGold);

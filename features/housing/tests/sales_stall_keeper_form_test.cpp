@@ -1,6 +1,8 @@
 // The keeper's window of the home sales stall: how far its goods list scrolls and where the thumb
 // stands, goods added and taken back, the bag rows, the presses on bag cells and goods lines,
 // and closing.
+#include "features/housing/sales_stall_keeper_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "features/housing/house_confirm_form.h"
 #include "features/housing/house_input_form.h"
 #include "features/housing/housing_answers.h"
-#include "features/housing/sales_stall_keeper_form.h"
 #include "tests/support/queued_requests.h"
 #include "ui/form_drop.h"
 #include "ui/wb_scroll.h"
