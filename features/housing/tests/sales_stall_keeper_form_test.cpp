@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/housing/home_stalls.h"
@@ -209,6 +211,21 @@ TEST_F(SalesStallKeeperTest, ALinePressAsksToTakeThatGoodBack) {
   EXPECT_EQ(HomeHandle->GoodsName, "G4");
   EXPECT_EQ(HomeHandle->GoodsItemId, 103);
   EXPECT_TRUE(HousingConfirmForm);
+  Close();
+}
+
+TEST_F(SalesStallKeeperTest, TheWindowLaysItsTwentyBagCellsOutFromItsCorner) {
+  Tmev_ChandleryForm& window = Open(0);
+  EXPECT_EQ(window.Left, 150);
+  EXPECT_EQ(window.Top, 30);
+  std::vector<std::pair<int32_t, int32_t>> cells;
+  for (int32_t i = 0; i < window.Children.Count(); ++i) {
+    if (auto* cell = dynamic_cast<Tmev_ItemImage*>(window.Children.Get(i)))
+      cells.emplace_back(cell->Left, cell->Top);
+  }
+  ASSERT_EQ(cells.size(), 20u);
+  EXPECT_NE(std::find(cells.begin(), cells.end(), std::make_pair(84, 111)), cells.end());
+  EXPECT_NE(std::find(cells.begin(), cells.end(), std::make_pair(244, 231)), cells.end());
   Close();
 }
 

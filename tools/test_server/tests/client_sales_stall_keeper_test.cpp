@@ -76,6 +76,7 @@ TEST_F(ClientSalesStallKeeperTest, TheKeeperLaysAGoodOutTakesOneBackAndLeaves) {
   EXPECT_TRUE(
       drawing.ShowsLargeText(open, "贩卖摊", kStallTitleBlue, kStallLeft + 256, kStallTop + 20, 72))
       << ClientLogs();
+  EXPECT_TRUE(drawing.ShowsText(open, "项目", kStallYellow, kStallLeft + 350, kStallTop + 62, 48));
   EXPECT_TRUE(drawing.ShowsText(open, "金额", kStallYellow, kStallLeft + 498, kStallTop + 62, 48));
   EXPECT_FALSE(drawing.ShowsText(open, "金创药", kStallWhite, kStallLeft + 395, kStallTop + 87, 72))
       << "the lines wait for the stall's price mode";

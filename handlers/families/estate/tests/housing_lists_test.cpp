@@ -439,8 +439,12 @@ TEST_F(HousingListsTest, TradesNameTheirPartiesAndItems) {
   DefineTestItem({.id = 28007});
   Know(77, "Mei");
   const std::string item = ItemName(28007);
-  Send(20, Bytes().I32(77).str());
-  EXPECT_EQ(OneNotice(), "Mei正在使用此摊位, 其他人不能使用");
+  for (uint8_t busy : {20, 25}) {
+    Send(busy, Bytes().I32(77).str());
+    EXPECT_EQ(OneNotice(), "Mei正在使用此摊位, 其他人不能使用") << int(busy);
+  }
+  Send(25, Bytes().I32(78).str());
+  EXPECT_EQ(OneNotice(), "正在使用此摊位, 其他人不能使用") << "a player not held has no name";
   Send(23, Bytes().I32(77).U16(28007).U16(3).I32(90).str());
   EXPECT_EQ(OneNotice(), "你要收购数量3金额90两的" + item + "已成功向Mei收购");
   std::string sold = Bytes().I32(77).I32(1234).str();
