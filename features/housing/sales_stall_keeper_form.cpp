@@ -68,7 +68,7 @@ void Tmev_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   if (home.SalesStallOpen == 0) {
     return Reach<ChatPort>().AddNotice("你不是贩卖摊主人 无法点选此栏位", 0);
   }
-  if (!Locked) Twb_Image::MouseDown(shift, x, y);
+  Twb_Image::MouseDown(shift, x, y);  // starts the piece's drag unless the cell is locked
   Hovering = false;
   if (Cursor) Cursor->QuickSlot = kKeeperNoQuickSlot;
   // An empty cell asks too, with item 0: the price window refuses nothing by the piece.
