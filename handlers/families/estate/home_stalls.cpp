@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "features/housing/home_stalls.h"
+#include "features/housing/sales_stall_visitor_form.h"
 #include "handlers/core/social/held_players.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
@@ -159,10 +160,12 @@ bool OwnerSide() {
 
 void SalesStallOpen(FamilyBody& body) {
   const bool owner = OwnerSide();
-  const HomeStallWindow window =
-      owner ? HomeStallWindow::kSalesOwner : HomeStallWindow::kSalesVisitor;
   HomeStallLists& stalls = Stalls();
-  Reach<HousingPort>().OpenStall(window);
+  if (owner) {
+    Reach<HousingPort>().OpenStall(HomeStallWindow::kSalesOwner);
+  } else {
+    OpenChandleryBuyerForm();
+  }
   if (owner) stalls.firstShownLine = 0;
   auto& entries = owner ? stalls.owner : stalls.visitor;
   uint8_t count = 0;
@@ -182,7 +185,11 @@ void SalesStallOpen(FamilyBody& body) {
     e.forSale = 1;
   }
   if (HomeHandle) HomeHandle->GoodsCount = count;
-  Reach<HousingPort>().ShowStall(window);
+  if (owner) {
+    Reach<HousingPort>().ShowStall(HomeStallWindow::kSalesOwner);
+  } else {
+    ShowChandleryBuyerForm();
+  }
 }
 
 int32_t ScrollStep(int32_t n) {
@@ -237,23 +244,16 @@ void SaleItemOff(FamilyBody& body) {
   stalls.shownLines = n + 1 < stalls.firstShownLine + kShownLines ? n : kShownLines;
 }
 
-void SalesBought() {
-  if (!Reach<HousingPort>().StallOpen(HomeStallWindow::kSalesVisitor)) return;
-  for (SalesStallEntry& e : Stalls().visitor) e.chosen = 0;
-  Notice("你已成功买入点选物品");
-}
-
 void SalesResult(FamilyBody& body) {
   const uint8_t result = body.Byte();
-  HomeStallLists& stalls = Stalls();
+  std::vector<uint8_t> slots;
   while (body.Remaining() >= 6) {
-    const uint8_t slot = body.Byte();
+    slots.push_back(body.Byte());
     body.Skip(5);
-    if (slot >= 1 && slot <= stalls.visitor.size()) stalls.visitor[slot - 1].chosen = 0;
   }
+  ReturnUnboughtGoods(slots);
   if (result == 1) Notice("你的金钱不足, 购买失败");
   if (result == 2) Notice("你的物品太多放不下 交易失败");
-  stalls.visitorSelection.fill(0);
 }
 
 void SoldToVisitor(FamilyBody& body) {
@@ -296,7 +296,7 @@ void RunHomeStall(uint8_t sub, FamilyBody& body) {
     case 27:
       return SaleItemOff(body);
     case 28:
-      return SalesBought();
+      return ChandleryPurchaseDone();
     case 29:
       return SalesResult(body);
     case 30:
