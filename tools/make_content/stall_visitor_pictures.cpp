@@ -8,14 +8,14 @@
 namespace {
 
 // "home12": a body inside the 629 x 417 window (the rest transparent) with the goods list's
-// well, its scroll track and the money well under it.
+// well, its scroll track and the money well under it (light: the client writes the money dark).
 Canvas StallVisitorBody() {
   Canvas c(629, 417);
   PaintPanel(c, 60, 8, 490, 400, palette::kInkLight, palette::kInk);
   PaintWell(c, 84, 72, 222, 272);
   c.FillRect(314, 93, 6, 222, palette::kInk);
   c.FrameRect(314, 93, 6, 222, 1, palette::kGoldDark);
-  PaintWell(c, 88, 354, 170, 28);
+  PaintLightWell(c, 88, 354, 170, 28);
   return c;
 }
 
@@ -24,7 +24,7 @@ Canvas StallVisitorPurchase() {
   Canvas c(204, 292);
   c.VerticalGradient(0, 0, 204, 292, palette::kInkLight, palette::kInk);
   c.FrameRect(0, 0, 204, 292, 1, palette::kGoldDark);
-  PaintWell(c, 20, 16, 172, 26);
+  PaintLightWell(c, 20, 16, 172, 26);
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 2; ++column) {
       PaintWell(c, 116 + 40 * column, 47 + 40 * row, 40, 40);
@@ -33,11 +33,11 @@ Canvas StallVisitorPurchase() {
   return c;
 }
 
-// "home20": the price column of the goods list.
+// "home20": the rules that set the price column of the goods list apart.
 Canvas StallPriceColumn() {
   Canvas c(56, 278);
-  c.FillRect(0, 0, 56, 278, palette::kBrown, 96);
   c.FillRect(0, 0, 1, 278, palette::kGoldDark);
+  c.FillRect(55, 0, 1, 278, palette::kGoldDark);
   return c;
 }
 

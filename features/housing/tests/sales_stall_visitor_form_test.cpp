@@ -187,7 +187,7 @@ TEST_F(SalesStallVisitorTest, TheGoodsListScrollsPastTenAndTheThumbFollows) {
   EXPECT_EQ(ten.ShownLines, 10);
   ten.ScrollDown();
   EXPECT_EQ(ten.TopLine, 0);
-  EXPECT_EQ(ten.Thumb->Top, 93) << "placed only when the list moves";
+  EXPECT_EQ(ten.Thumb->Top, Tmev_Chandlery_BuyerForm::kThumbMin);
   ten.CloseStall();
   Handler().Tick();
   Tmev_Chandlery_BuyerForm& stall = Stall(std::vector<int32_t>(14, 1), 1000);

@@ -52,7 +52,7 @@ TEST_F(ClientStallVisitorTest, AVisitorMarksAGoodBuysItAndTheAnswerClosesTheStal
   EXPECT_EQ(Received(158)[1], std::string("\x9E\x1C", 2)) << "the stall left";
   const ClientDrawing drawing = Drawing();
   const Image stall = Shot("stall.bmp");
-  EXPECT_TRUE(drawing.Shows(stall, "home12", kStallLeft, kStallTop, Rect{60, 8, 160, 40}));
+  EXPECT_TRUE(drawing.Shows(stall, "home12", kStallLeft + 80, kStallTop + 30, Rect{80, 30, 200, 45}));
   EXPECT_TRUE(drawing.ShowsLargeText(stall, "贩卖摊", kStallTitle, kStallLeft + 256,
                                      kStallTop + 20, 224));
   EXPECT_TRUE(drawing.ShowsText(stall, "品    名", kStallYellow, kStallLeft + 158,
