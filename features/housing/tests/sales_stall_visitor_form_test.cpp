@@ -12,6 +12,7 @@
 #include "features/housing/sales_stall_visitor_form.h"
 #include "tests/support/queued_requests.h"
 #include "ui/wb_button.h"
+#include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/role/own_role.h"
@@ -213,6 +214,38 @@ TEST_F(SalesStallVisitorTest, TheGoodsListScrollsPastTenAndTheThumbFollows) {
   EXPECT_EQ(stall.Thumb->Top, 195);
   Pick(0);
   EXPECT_EQ(HomeStalls->visitor[2].chosen, 1) << "the shown line of the top good";
+}
+
+TEST_F(SalesStallVisitorTest, TheWindowPlacesItsButtonsThumbEditorsAndCells) {
+  Tmev_Chandlery_BuyerForm& stall = Stall({100}, 1000);
+  struct Widget {
+    int32_t left, top, width, height;
+  };
+  std::vector<Widget> shown;
+  std::vector<uint16_t> editorColours;
+  for (int32_t i = 0; i < stall.Children.Count(); ++i) {
+    const Twb_GrBasic* child = stall.Children.Get(i);
+    if (child->Visible && child->Enabled) {
+      shown.push_back({child->Left, child->Top, child->Width, child->Height});
+    }
+    if (dynamic_cast<const Twb_Editor*>(child)) editorColours.push_back(child->FontColor);
+  }
+  const auto has = [&shown](Widget w) {
+    for (const Widget& s : shown) {
+      if (s.left == w.left && s.top == w.top && s.width == w.width && s.height == w.height) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const Widget w : {Widget{515, 36, 16, 16}, Widget{339, 359, 76, 30},
+                         Widget{451, 359, 76, 30}, Widget{318, 71, 16, 20},
+                         Widget{318, 317, 16, 20}, Widget{312, 95, 10, 10},
+                         Widget{95, 352, 140, 32}, Widget{332, 69, 140, 32},
+                         Widget{448, 108, 36, 36}, Widget{488, 308, 36, 36}}) {
+    EXPECT_TRUE(has(w)) << w.left << "," << w.top;
+  }
+  EXPECT_EQ(editorColours, (std::vector<uint16_t>{31, 31}));
 }
 
 }  // namespace
