@@ -302,6 +302,22 @@ TEST_F(HousingListsTest, TheSalesStallOpensTheSideOfTheResident) {
   EXPECT_EQ(HomeStalls->visitor[1].number, 2);
   EXPECT_EQ(HomeStalls->visitor[1].price, 100);
 
+  // Goods sent again while the window is open refill it from the first line; the marks, the
+  // total and the picks stay.
+  const Tmev_Chandlery_BuyerForm* open = ChandleryBuyerForm.get();
+  HomeStalls->visitor[1].chosen = 1;
+  HomeStalls->visitorTotal = 100;
+  HomeStalls->visitorPickCount = 1;
+  Send(24, Bytes().U16(28009).U16(1).U8(2).I32(40).str());
+  EXPECT_EQ(ChandleryBuyerForm.get(), open) << "no second window";
+  EXPECT_EQ(ChandleryBuyerForm->GoodsCount, 1);
+  EXPECT_EQ(ChandleryBuyerForm->ShownLines, 1);
+  EXPECT_EQ(HomeStalls->visitor[0].item, 28009);
+  EXPECT_EQ(HomeStalls->visitor[0].price, 40);
+  EXPECT_EQ(HomeStalls->visitor[1].chosen, 1);
+  EXPECT_EQ(HomeStalls->visitorTotal, 100);
+  EXPECT_EQ(HomeStalls->visitorPickCount, 1);
+
   housing->calls.clear();
   home->HouseTenantId = kOwnId;
   home->HouseOwnerId = 9;
