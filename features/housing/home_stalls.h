@@ -62,10 +62,11 @@ struct HomeStallLists {
   // (Tmev_Chandlery_BuyerForm).
   std::array<SalesStallEntry, kSalesEntries> owner{};
   std::array<SalesStallEntry, kSalesEntries> visitor{};
-  // The visitor window's selection area.
-  std::array<uint8_t, 300> visitorSelection{};
+  // The sales stall visitor's picks (the goods marked in `visitor`, in goods order) and the sum
+  // of the marked goods' asking prices.
   std::array<SalesStallPick, kBuyEntries> visitorPicks{};
   uint8_t visitorPickCount = 0;
+  int32_t visitorTotal = 0;
   // The buy-up stall (Tmev_RegraterForm).
   std::array<BuyUpEntry, kBuyEntries> buy{};
   uint8_t buyCount = 0;

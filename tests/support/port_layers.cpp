@@ -1507,12 +1507,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ShowStall(std::forward<HomeStallWindow>(a0));
     return HousingPort::ShowStall(std::forward<HomeStallWindow>(a0));
   }
-  bool StallOpen(HomeStallWindow a0) const override {
-    if (auto* layer = Layer(
-            static_cast<bool (HousingPort::*)(HomeStallWindow) const>(&HousingPort::StallOpen)))
-      return layer->StallOpen(std::forward<HomeStallWindow>(a0));
-    return HousingPort::StallOpen(std::forward<HomeStallWindow>(a0));
-  }
   void CloseStall(HomeStallWindow a0) override {
     if (auto* layer =
             Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::CloseStall)))

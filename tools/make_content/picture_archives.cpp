@@ -30,6 +30,7 @@
 #include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
+#include "tools/make_content/stall_visitor_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/gift_pictures.h"
@@ -125,6 +126,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddHousePurchasePictures(menu);
   AddHouseCardPictures(menu, face);
   AddSalesStallPictures(menu);
+  AddStallVisitorPictures(menu);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
   AddGiftPictures(menu, face);

@@ -22,11 +22,18 @@ Canvas SalesStallBody() {
   return body;
 }
 
+// "home20", which the three stall windows draw over their lists: the rules that set a price
+// column apart, transparent between them.
+Canvas StallPriceColumn() {
+  Canvas c(56, 278);
+  c.FillRect(0, 0, 1, 278, palette::kGoldDark);
+  c.FillRect(55, 0, 1, 278, palette::kGoldDark);
+  return c;
+}
+
 }  // namespace
 
 void AddSalesStallPictures(MrgWriter& menu) {
   menu.Add("home11", CountedEntry(SalesStallBody()));
-  Canvas prices(60, 274, palette::kInkLight);
-  prices.FrameRect(0, 0, 60, 274, 1, palette::kGoldDark);
-  menu.Add("home20", CountedEntry(prices));
+  menu.Add("home20", CountedEntry(StallPriceColumn()));
 }

@@ -255,9 +255,11 @@ const std::vector<RequestLayout>& KnownRequests() {
       {160, 5, "delete advanced trade", "password:L1 code:L1 series:1 trade:1"},
       {160, 4, "advanced work", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
       {160, 32, "advanced work from the cursor", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
-      // The home sales stall's keeper: a good laid out, a good taken back, the stall left.
+      // The home sales stall: the keeper lays out and takes back goods, a visitor buys, either
+      // leaves.
       {158, 21, "sales stall good", "slot:1 item:2 value:2 kind:1 price:4"},
       {158, 22, "sales stall take back", "line:1"},
+      {158, 23, "sales stall purchase", "*(slot:1,item:2,value:2,kind:1)"},
       {158, 28, "leave sales stall", ""},
   };
   return kRows;

@@ -233,7 +233,6 @@ class HousingPort {
   // A stall window: created and registered once; shown with its list.
   virtual void OpenStall(HomeStallWindow /*window*/) { NotBuilt("OpenStall"); }
   virtual void ShowStall(HomeStallWindow /*window*/) { NotBuilt("ShowStall"); }
-  virtual bool StallOpen(HomeStallWindow /*window*/) const { return false; }
   // The stall window closed as its own close button closes it.
   virtual void CloseStall(HomeStallWindow /*window*/) { NotBuilt("CloseStall"); }
   // The house card is hidden, unregistered and forgotten.

@@ -10,6 +10,7 @@
 #include "base/item_table.h"
 #include "features/housing/home_stalls.h"
 #include "features/housing/sales_stall_keeper_form.h"
+#include "features/housing/sales_stall_visitor_form.h"
 #include "handlers/core/social/held_players.h"
 #include "ui/form_drop.h"
 #include "ui/ports/housing_port.h"
@@ -166,7 +167,7 @@ void SalesStallOpen(FamilyBody& body) {
   if (owner) {
     RegisteredForm(ChandleryForm);
   } else {
-    Reach<HousingPort>().OpenStall(HomeStallWindow::kSalesVisitor);
+    OpenChandleryBuyerForm();
   }
   auto& entries = owner ? stalls.owner : stalls.visitor;
   uint8_t count = 0;
@@ -194,7 +195,7 @@ void SalesStallOpen(FamilyBody& body) {
   }
   if (HomeHandle) HomeHandle->GoodsCount = count;
   if (owner) return ChandleryForm->ShowStall();
-  Reach<HousingPort>().ShowStall(HomeStallWindow::kSalesVisitor);
+  ShowChandleryBuyerForm();
 }
 
 void SetSaleItem(FamilyBody& body) {
@@ -217,23 +218,16 @@ void SaleItemOff(FamilyBody& body) {
   ChandleryForm->TakeBackDone();
 }
 
-void SalesBought() {
-  if (!Reach<HousingPort>().StallOpen(HomeStallWindow::kSalesVisitor)) return;
-  for (SalesStallEntry& e : Stalls().visitor) e.marked = 0;
-  Notice("你已成功买入点选物品");
-}
-
 void SalesResult(FamilyBody& body) {
   const uint8_t result = body.Byte();
-  HomeStallLists& stalls = Stalls();
+  std::vector<uint8_t> slots;
   while (body.Remaining() >= 6) {
-    const uint8_t slot = body.Byte();
+    slots.push_back(body.Byte());
     body.Skip(5);
-    if (slot >= 1 && slot <= stalls.visitor.size()) stalls.visitor[slot - 1].marked = 0;
   }
+  ReturnUnboughtGoods(slots);
   if (result == 1) Notice("你的金钱不足, 购买失败");
   if (result == 2) Notice("你的物品太多放不下 交易失败");
-  stalls.visitorSelection.fill(0);
 }
 
 void SoldToVisitor(FamilyBody& body) {
@@ -276,7 +270,7 @@ void RunHomeStall(uint8_t sub, FamilyBody& body) {
     case 27:
       return SaleItemOff(body);
     case 28:
-      return SalesBought();
+      return ChandleryPurchaseDone();
     case 29:
       return SalesResult(body);
     case 30:

@@ -14,6 +14,7 @@
 #include "base/item_table.h"
 #include "features/housing/home_stalls.h"
 #include "features/housing/sales_stall_keeper_form.h"
+#include "features/housing/sales_stall_visitor_form.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/estate/house_lists.h"
 #include "handlers/families/family_state.h"
@@ -47,11 +48,9 @@ class RecordingHousing : public HousingPort, public ChatPort, public BoardGamesP
   void ClearHouseCommandFlag() override { Call("ClearFlag"); }
   void OpenStall(HomeStallWindow window) override { Call("Open " + std::to_string(int(window))); }
   void ShowStall(HomeStallWindow window) override { Call("Show " + std::to_string(int(window))); }
-  bool StallOpen(HomeStallWindow) const override { return visitorOpen; }
   void OpenGameBoard() override { Call("Board"); }
   void Call(const std::string& call) { calls.push_back(call); }
   Strings calls;
-  bool visitorOpen = false;
   bool madeMenu = true;  // no menu was open when the list came
 };
 
@@ -297,13 +296,30 @@ TEST_F(HousingListsTest, TheSalesStallOpensTheSideOfTheResident) {
   home->HouseTenantId = 55;
   const std::string record = Bytes().U16(28007).U16(3).U8(4).I32(100).str();
   Send(24, record + record);
-  EXPECT_EQ(housing->calls, (Strings{"Open 2", "Show 2"}));
-  EXPECT_FALSE(ChandleryForm) << "the owner of a let house is a visitor";
+  EXPECT_TRUE(housing->calls.empty()) << "the visitor's window is the handler's own";
+  ASSERT_TRUE(ChandleryBuyerForm);
+  EXPECT_EQ(ChandleryBuyerForm->GoodsCount, 2);
   EXPECT_EQ(home->GoodsCount, 2);
   EXPECT_EQ(HomeStalls->visitor[1].slot, 2);
   EXPECT_EQ(HomeStalls->visitor[1].value, 3);
   EXPECT_EQ(HomeStalls->visitor[1].kind, 4);
   EXPECT_EQ(HomeStalls->visitor[1].price, 100);
+
+  // Goods sent again while the window is open refill it from the first line; the marks, the
+  // total and the picks stay.
+  const Tmev_Chandlery_BuyerForm* open = ChandleryBuyerForm.get();
+  HomeStalls->visitor[1].marked = 1;
+  HomeStalls->visitorTotal = 100;
+  HomeStalls->visitorPickCount = 1;
+  Send(24, Bytes().U16(28009).U16(1).U8(2).I32(40).str());
+  EXPECT_EQ(ChandleryBuyerForm.get(), open) << "no second window";
+  EXPECT_EQ(ChandleryBuyerForm->GoodsCount, 1);
+  EXPECT_EQ(ChandleryBuyerForm->ShownLines, 1);
+  EXPECT_EQ(HomeStalls->visitor[0].item, 28009);
+  EXPECT_EQ(HomeStalls->visitor[0].price, 40);
+  EXPECT_EQ(HomeStalls->visitor[1].marked, 1);
+  EXPECT_EQ(HomeStalls->visitorTotal, 100);
+  EXPECT_EQ(HomeStalls->visitorPickCount, 1);
 
   housing->calls.clear();
   home->HouseTenantId = kOwnId;
@@ -455,19 +471,34 @@ TEST_F(HousingListsTest, TradesNameTheirPartiesAndItems) {
   EXPECT_EQ(OneNotice(), expected);
   EXPECT_EQ(role->money, 1234u);
 
+  // A purchase answered: the visitor's window closes first, and only an open one tells.
+  ChandleryBuyerForm.Free();
   Send(28, "");
   EXPECT_TRUE(net->notices.empty());
-  housing->visitorOpen = true;
-  HomeStalls->visitor[2].marked = 1;
+  Send(24, Bytes().U16(28007).U16(3).U8(0).I32(100).str());
   Send(28, "");
   EXPECT_EQ(OneNotice(), "你已成功买入点选物品");
-  EXPECT_EQ(HomeStalls->visitor[2].marked, 0);
-  HomeStalls->visitor[4].marked = 1;
-  HomeStalls->visitorSelection[7] = 1;
-  Send(29, Bytes().U8(1).U8(5).U16(1).U16(1).U8(0).U8(40).U16(1).U16(1).U8(0).str());
+  EXPECT_FALSE(ChandleryBuyerForm);
+
+  // A refused purchase: each named marked good leaves the total; other slots change nothing.
+  HomeStallLists& stalls = *HomeStalls;
+  stalls.visitor[4].marked = 1;
+  stalls.visitor[4].price = 30;
+  stalls.visitor[0].price = 7;
+  stalls.visitorTotal = 30;
+  stalls.visitorPickCount = 1;
+  stalls.visitorPicks[0].item = 28007;
+  const auto entry = [](uint8_t slot) { return Bytes().U8(slot).U16(1).U16(1).U8(0).str(); };
+  Send(29, Bytes().U8(1).str() + entry(5) + entry(1) + entry(0) + entry(31) + entry(5));
   EXPECT_EQ(OneNotice(), "你的金钱不足, 购买失败");
-  EXPECT_EQ(HomeStalls->visitor[4].marked, 0);
-  EXPECT_EQ(HomeStalls->visitorSelection[7], 0);
+  EXPECT_EQ(stalls.visitor[4].marked, 0);
+  EXPECT_EQ(stalls.visitorTotal, 0) << "slot 1 was not marked, 0 and 31 name no good";
+  EXPECT_EQ(stalls.visitorPickCount, 0);
+  EXPECT_EQ(stalls.visitorPicks[0].item, 0);
+  Send(29, Bytes().U8(2).str() + entry(1));
+  EXPECT_EQ(OneNotice(), "你的物品太多放不下 交易失败");
+  Send(29, Bytes().U8(3).str());
+  EXPECT_TRUE(net->notices.empty());
 }
 
 // ---- Paid services and the porter ----
