@@ -9,6 +9,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/barbecue_content.h"
 #include "tools/make_content/battle_status_pictures.h"
+#include "tools/make_content/buy_up_content.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/card_pictures.h"
 #include "tools/make_content/cart_pictures.h"
@@ -123,6 +124,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);
   AddHouseCardPictures(menu, face);
+  AddBuyUpPictures(menu, face);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
   AddGiftPictures(menu, face);

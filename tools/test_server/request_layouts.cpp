@@ -255,6 +255,10 @@ const std::vector<RequestLayout>& KnownRequests() {
       {160, 5, "delete advanced trade", "password:L1 code:L1 series:1 trade:1"},
       {160, 4, "advanced work", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
       {160, 32, "advanced work from the cursor", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
+      // The home buy-up stall: an order, a sale to an order, closing the stall.
+      {158, 17, "buy-up order", "slot:1 item:2 count:2 amount:4"},
+      {158, 19, "sell to a buy-up order", "line:1"},
+      {158, 29, "close the buy-up stall", ""},
   };
   return kRows;
 }
