@@ -44,7 +44,7 @@ TEST_F(ClientBuyUpStallTest, TheKeeperOrdersFromTheCatalogueAndClosesTheStall) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const auto sent = Received(158);
   ASSERT_EQ(sent.size(), 2u) << ClientLogs();
-  EXPECT_EQ(sent[0], std::string("\x9E\x11\x02\xC2\xAB\x03\x00\x58\x02\x00\x00", 11))
+  EXPECT_EQ(sent[0], std::string("\x9E\x11\x02\xE2\xAB\x03\x00\x58\x02\x00\x00", 11))
       << "three pieces of good 44002 for 600 in slot 2, slot 1 holding the first order";
   EXPECT_EQ(sent[1], std::string("\x9E\x1D", 2)) << "the stall closed";
 
