@@ -12,7 +12,10 @@
 #include "features/housing/buy_up_stall_form.h"
 #include "features/housing/furniture_item_image.h"
 #include "features/housing/home_stalls.h"
+#include "features/housing/house_confirm_form.h"
+#include "features/housing/housing_answers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/choice_fixture.h"
@@ -228,6 +231,66 @@ TEST_F(BuyUpStallTest, ClosingGivesTheCellsBackAndTellsTheServer) {
   EXPECT_EQ(TakeQueuedRequests(), Strings{"9E 1D"});
   CloseRegraterStall();
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "a closed stall closes once";
+}
+
+TEST_F(BuyUpStallTest, PagingStopsAtTheLastFullPageAndShortCataloguesKeepTheThumbUp) {
+  const struct {
+    int goods;
+    int32_t rows, lastFirst, thumb;
+  } cases[] = {{5, 5, 0, Tmev_RegraterForm::kThumbTop},
+               {10, 10, 0, Tmev_RegraterForm::kThumbTop},
+               {20, 10, 10, Tmev_RegraterForm::kThumbBottom},
+               {21, 10, 20, Tmev_RegraterForm::kThumbBottom}};
+  for (const auto& c : cases) {
+    ItemTable.Create();
+    Goods(c.goods);
+    HomeHandle->CellsReady = false;
+    Tmev_RegraterForm& stall = OpenStall();
+    EXPECT_EQ(HomeStalls->selectedCatalogue, -1) << "no row chosen yet";
+    EXPECT_TRUE(HomeHandle->CellsReady) << "the cells serve the stall";
+    EXPECT_EQ(stall.RowCount, c.rows) << c.goods;
+    for (int i = 0; i < 3; ++i) stall.PageDown();
+    EXPECT_EQ(stall.FirstRow, c.lastFirst) << c.goods;
+    stall.PlaceThumb();
+    EXPECT_EQ(stall.Thumb->Top, c.thumb) << c.goods;
+    CloseRegraterStall();
+    Handler().Tick();
+    TakeQueuedRequests();
+  }
+}
+
+TEST_F(BuyUpStallTest, ARowTakesClicksFromItsTopEdgeToSixteenBelow) {
+  Goods(3);
+  Tmev_RegraterForm& stall = OpenStall();
+  const int32_t x = stall.Left + 134, top = stall.Top + 87 + 27;
+  EXPECT_EQ(stall.RowAt(x, top), 1);
+  EXPECT_EQ(stall.RowAt(x, top + 16), 1);
+  EXPECT_EQ(stall.RowAt(x, top - 1), -1);
+  EXPECT_EQ(stall.RowAt(x - 1, top), -1);
+  EXPECT_EQ(stall.RowAt(stall.Left + 224, top), 1);
+  EXPECT_EQ(stall.RowAt(stall.Left + 225, top), -1);
+}
+
+// A visitor's sale through an order's cell: the confirmation sends the order's line, then the
+// stall closes as its close button does.
+TEST_F(BuyUpStallTest, AVisitorsSaleConfirmsTheLineAndClosesTheStall) {
+  InstallHousingAnswers();
+  Goods(2);
+  Tmev_RegraterForm& stall = OpenStall();
+  BuyUpEntry& order = HomeStalls->buy[0];
+  order.slot = 3;
+  order.item = kFirstGood;
+  order.count = 2;
+  order.price = 40;
+  HomeStalls->buyCount = 1;
+  wb_Role1->roleId = kKeeper + 1;
+  stall.Cells[0]->MouseDown({}, 0, 0);
+  ASSERT_TRUE(HousingConfirmForm);
+  HousingConfirmForm->OkButton->OnClick();
+  Handler().Tick();
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"9E 13 03", "9E 1D"}));
+  EXPECT_FALSE(RegraterForm);
+  EXPECT_FALSE(HousingConfirmForm);
 }
 
 }  // namespace
