@@ -1,5 +1,6 @@
 #include "features/housing/buy_up_quantity.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/file_log.h"
@@ -33,10 +34,11 @@ void QuantityFocus(Twb_Editor* editor) {
   if (MenuHandler) MenuHandler->SetFocus(editor);
 }
 
-// At most 16 digits: the value fits without overflow.
+// Numbers past every limit stop growing, so no length of digits wraps round to a small one.
 uint64_t QuantityNumber(const std::string& digits) {
+  constexpr uint64_t kQuantityCeiling = uint64_t{1} << 40;
   uint64_t value = 0;
-  for (const char c : digits) value = value * 10 + uint64_t(c - '0');
+  for (const char c : digits) value = std::min(value * 10 + uint64_t(c - '0'), kQuantityCeiling);
   return value;
 }
 

@@ -190,6 +190,7 @@ TEST_F(BuyUpStallTest, AnOrderIsCheckedAgainstTheLimitsAndTheMoney) {
       {500, "1a", "500", {}, {"请输入正确数字"}, true},
       {500, "", "500", {}, {"请输入正确数字"}, true},
       {500, "9999999999999999", "5", {}, {"你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"}, true},
+      {500, "1", "18446744073709552116", {}, {"你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"}, true},
   };
   Goods(3);
   Tmev_RegraterForm& stall = OpenStall();
@@ -201,6 +202,10 @@ TEST_F(BuyUpStallTest, AnOrderIsCheckedAgainstTheLimitsAndTheMoney) {
     EXPECT_EQ(TakeQueuedRequests(), c.sent) << c.count << " for " << c.amount;
     EXPECT_EQ(Notices(), c.notices) << c.count << " for " << c.amount;
     EXPECT_EQ(bool(InPutQForm), c.stays) << c.count << " for " << c.amount;
+    if (InPutQForm && c.notices == Strings{"请输入正确数字"}) {
+      EXPECT_TRUE(InPutQForm->CountEditor->RawText.empty()) << "the editors cleared";
+      EXPECT_TRUE(InPutQForm->AmountEditor->RawText.empty()) << "the editors cleared";
+    }
     if (InPutQForm) InPutQForm->Close();
     Handler().Tick();
   }
