@@ -87,6 +87,7 @@ void BuildBuyUpCatalogue(HomeStallLists& stalls) {
       BuyUpCatalogueEntry& entry = stalls.catalogue[size_t(stalls.catalogueCount++)];
       entry.name = BuyUpDisplayName(def.Name());
       entry.itemId = def.Id();
+      // The byte new bag slots of the kind carry, and the kind's price.
       entry.itemByte = def.MaxCount();
       entry.itemValue = def.Price();
     }

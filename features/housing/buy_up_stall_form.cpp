@@ -157,9 +157,11 @@ void Tmev_RegraterForm::DrawRow(const Twb_MenuHandler& handler, int32_t row) {
   const int32_t entry = FirstRow + row;
   const int32_t y = Top + kRegraterRowTop + kRegraterRowStep * row;
   DrawKitText(0, Left + 88, y, 1, RegraterNumber(entry + 1), 20, 90, 0, kRegraterWhite, 0);
-  // Rows paged past the catalogue's end show only their number.
-  if (!HomeStalls || entry >= CatalogueSize) return;
-  const BuyUpCatalogueEntry& e = HomeStalls->catalogue[size_t(entry)];
+  // Rows paged past the catalogue's end show an empty entry.
+  static const BuyUpCatalogueEntry kNoCatalogueEntry{};
+  const BuyUpCatalogueEntry& e = HomeStalls && entry < CatalogueSize
+                                     ? HomeStalls->catalogue[size_t(entry)]
+                                     : kNoCatalogueEntry;
   const bool hovered = RowAt(handler.MouseX, handler.MouseY) == entry;
   const uint8_t transparent = hovered ? 0 : 1;
   const uint16_t back = hovered ? kRegraterRed : 0;
