@@ -22,8 +22,10 @@ struct SalesStallEntry {
   uint8_t slot = 0;    // its number in the server's list, from 1; requests name it
 };
 
+// An order of the buy-up stall as the server keeps it; the cells show these. `word` is the
+// entry's Extra (always 0), `flag` its item byte, `value` its item value, `price` its amount.
 struct BuyUpEntry {
-  uint8_t slot = 0;
+  uint8_t slot = 0;  // 1..12
   std::string name;  // at most 10 bytes
   uint16_t item = 0;
   uint16_t word = 0;
@@ -33,16 +35,17 @@ struct BuyUpEntry {
   int32_t price = 0;
 };
 
+// An item kind the buy-up stall may buy, from the item table.
 struct BuyUpCatalogueEntry {
   std::string name;
-  uint16_t item = 0;
-  uint16_t word = 0;
-  uint8_t flag = 0;
-  int32_t value = 0;
+  uint16_t itemId = 0;
+  uint16_t extra = 0;
+  uint8_t itemByte = 0;
+  int32_t itemValue = 0;
   int32_t count = 0;
-  // The money the posting took: the held money before it less the money after it.
-  int64_t money = 0;
-  uint8_t posted = 0;
+  // The money the order took: the held money before it less the money after it.
+  int64_t amount = 0;
+  uint8_t chosen = 0;
 };
 
 // A good the sales stall's visitor has picked to buy.
@@ -67,12 +70,14 @@ struct HomeStallLists {
   std::array<SalesStallPick, kBuyEntries> visitorPicks{};
   uint8_t visitorPickCount = 0;
   int32_t visitorTotal = 0;
-  // The buy-up stall (Tmev_RegraterForm).
+  // The buy-up stall (Tmev_RegraterForm): the orders, the slot numbers taken (entry s is s
+  // while slot s is taken), the catalogue and the catalogue row last clicked for an order.
   std::array<BuyUpEntry, kBuyEntries> buy{};
   uint8_t buyCount = 0;
-  std::array<uint8_t, kBuyEntries + 1> buyMarks{};  // slots 1..12
+  std::array<uint8_t, kBuyEntries + 1> buyMarks{};
   std::array<BuyUpCatalogueEntry, kCatalogue> catalogue{};
-  int32_t selectedCatalogue = 0;
+  int32_t catalogueCount = 0;
+  int32_t selectedCatalogue = -1;
 };
 
 inline Global<HomeStallLists> HomeStalls;

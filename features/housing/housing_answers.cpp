@@ -11,6 +11,7 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
+#include "features/housing/buy_up_stall_form.h"
 #include "features/housing/house_card_form.h"
 #include "features/housing/house_command_menu.h"
 #include "features/housing/house_confirm_form.h"
@@ -522,6 +523,11 @@ class HousingAnswers final : public HousingPort {
   void AddRecord(uint8_t kind, uint16_t total) override { OpenHomeStoreForm().AddRecord(kind, total); }
   void RefreshList() override { OpenHomeStoreForm().RefreshList(); }
   // ---- end of home layout editor and its windows ----
+  // The buy-up stall closed as its close button closes it (after a visitor's sale).
+  void CloseStall(HomeStallWindow window) override {
+    if (window != HomeStallWindow::kBuyUp) return HousingPort::CloseStall(window);
+    CloseRegraterStall();
+  }
 };
 
 }  // namespace

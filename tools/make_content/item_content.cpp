@@ -8,6 +8,7 @@
 #include "base/item_table.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/barbecue_content.h"
+#include "tools/make_content/buy_up_content.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/contest_content.h"
@@ -310,6 +311,8 @@ void WriteItemContent(const OutputFolder& data) {
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   for (const ItemDef& item : ContestPrizeItems()) item4.push_back(item);
   for (const ItemDef& item : BarbecueFoodItems()) item4.push_back(item);
+  const std::vector<ItemDef> buyUpGoods = BuyUpGoodItems();
+  item4.insert(item4.end(), buyUpGoods.begin(), buyUpGoods.end());
   const std::vector<ItemDef> warLoot = WarLootItems();
   item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
@@ -321,6 +324,7 @@ void WriteItemContent(const OutputFolder& data) {
       kSampleRentedStall.id, kSampleRose.id, kSampleWood.id, kSampleSkyLantern.id};
   for (const SampleItem& card : kSampleCards) pictured.push_back(card.id);
   for (const ItemDef& good : warLoot) pictured.push_back(good.Id());
+  for (const ItemDef& good : buyUpGoods) pictured.push_back(good.Id());
   MrgWriter items;
   for (const uint16_t id : pictured) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));

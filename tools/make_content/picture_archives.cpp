@@ -9,6 +9,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/barbecue_content.h"
 #include "tools/make_content/battle_status_pictures.h"
+#include "tools/make_content/buy_up_content.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/card_pictures.h"
 #include "tools/make_content/cart_pictures.h"
@@ -127,6 +128,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddHouseCardPictures(menu, face);
   AddSalesStallPictures(menu);
   AddStallVisitorPictures(menu);
+  AddBuyUpPictures(menu, face);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
   AddGiftPictures(menu, face);

@@ -261,6 +261,10 @@ const std::vector<RequestLayout>& KnownRequests() {
       {158, 22, "sales stall take back", "line:1"},
       {158, 23, "sales stall purchase", "*(slot:1,item:2,value:2,kind:1)"},
       {158, 28, "leave sales stall", ""},
+      // The home buy-up stall: an order, a sale to an order, closing the stall.
+      {158, 17, "buy-up order", "slot:1 item:2 count:2 amount:4"},
+      {158, 19, "sell to a buy-up order", "line:1"},
+      {158, 29, "close the buy-up stall", ""},
   };
   return kRows;
 }

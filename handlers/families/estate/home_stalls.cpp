@@ -8,6 +8,7 @@
 #include "base/file_log.h"
 #include "base/globals.h"
 #include "base/item_table.h"
+#include "features/housing/buy_up_stall_form.h"
 #include "features/housing/home_stalls.h"
 #include "features/housing/sales_stall_keeper_form.h"
 #include "features/housing/sales_stall_visitor_form.h"
@@ -46,24 +47,32 @@ void SetMoney(int32_t money) {
 }
 
 void BuyUpOpen(FamilyBody& body) {
+  Tmev_RegraterForm& stall = RegraterStall();
   HomeStallLists& stalls = Stalls();
-  Reach<HousingPort>().OpenStall(HomeStallWindow::kBuyUp);
+  size_t dropped = 0;
   while (body.Remaining() >= 9) {
     const uint8_t slot = body.Byte();
     const uint16_t item = body.Word();
     const uint16_t count = body.Word();
     const int32_t price = body.Int();
-    if (stalls.buyCount >= stalls.buy.size()) continue;
+    if (stalls.buyCount >= stalls.buy.size()) {
+      ++dropped;
+      continue;
+    }
     BuyUpEntry& e = stalls.buy[stalls.buyCount++];
     e.slot = slot;
     e.item = item;
     e.count = count;
     e.price = price;
   }
-  Reach<HousingPort>().ShowStall(HomeStallWindow::kBuyUp);
+  if (dropped > 0) {
+    WriteErrorLog("message 188/17: " + std::to_string(dropped) +
+                  " orders past the stall's twelve dropped");
+  }
+  stall.Open();
 }
 
-void ClearBuyMark(HomeStallLists& stalls, uint8_t slot) {
+void FreeBuySlot(HomeStallLists& stalls, uint8_t slot) {
   if (slot >= 1 && slot <= HomeStallLists::kBuyEntries) stalls.buyMarks[slot] = 0;
 }
 
@@ -75,25 +84,27 @@ void BuyUpAdded(FamilyBody& body) {
   const int32_t money = body.Id();
   HomeStallLists& stalls = Stalls();
   if (result != 1) {
-    ClearBuyMark(stalls, slot);
-  } else if (stalls.buyCount < stalls.buy.size()) {
+    FreeBuySlot(stalls, slot);
+  } else if (stalls.buyCount >= stalls.buy.size()) {
+    WriteErrorLog("message 188/18: an order past the stall's twelve dropped");
+  } else {
     BuyUpEntry& e = stalls.buy[stalls.buyCount++];
     e.slot = slot;
     e.item = item;
     e.count = count;
     for (const BuyUpCatalogueEntry& c : stalls.catalogue) {
-      if (c.item != item) continue;
+      if (c.itemId != item) continue;
       e.name = CutText(c.name, kEntryNameBytes);
-      e.word = c.word;
-      e.flag = c.flag;
-      e.value = c.value;
+      e.word = c.extra;
+      e.flag = c.itemByte;
+      e.value = c.itemValue;
     }
     const size_t chosen = size_t(stalls.selectedCatalogue);
     if (chosen < stalls.catalogue.size()) {
       BuyUpCatalogueEntry& c = stalls.catalogue[chosen];
       c.count = count;
-      c.money = (wb_Role1 ? int64_t(wb_Role1->money) : 0) - money;
-      c.posted = 1;
+      c.amount = (wb_Role1 ? int64_t(wb_Role1->money) : 0) - money;
+      c.chosen = 1;
     }
   }
   SetMoney(money);
@@ -104,26 +115,25 @@ void BuyUpRemoved(FamilyBody& body) {
   const int32_t money = body.Id();
   HomeStallLists& stalls = Stalls();
   auto& buy = stalls.buy;
-  auto bySlot =
-      std::find_if(buy.begin(), buy.end(), [slot](const BuyUpEntry& e) { return e.slot == slot; });
-  if (bySlot != buy.end()) *bySlot = {};
-  const uint16_t withdrawn = HomeHandle ? HomeHandle->StallItemId : 0;
-  auto& catalogue = stalls.catalogue;
-  auto posted =
-      std::find_if(catalogue.begin(), catalogue.end(),
-                   [withdrawn](const BuyUpCatalogueEntry& c) { return c.item == withdrawn; });
-  if (posted != catalogue.end()) {
-    posted->count = 0;
-    posted->money = 0;
-    posted->posted = 0;
-  }
-  auto empty =
-      std::find_if(buy.begin(), buy.end(), [](const BuyUpEntry& e) { return e.item == 0; });
-  if (empty != buy.end()) {
-    std::move(empty + 1, buy.end(), empty);
+  const auto ended = std::find_if(buy.begin(), buy.begin() + stalls.buyCount,
+                                  [slot](const BuyUpEntry& e) { return e.slot == slot; });
+  // An order the list does not hold leaves the list, its count and the catalogue as they are;
+  // the catalogue mark cleared is the ended order's.
+  if (ended != buy.begin() + stalls.buyCount) {
+    const uint16_t item = ended->item;
+    std::move(ended + 1, buy.end(), ended);
     buy.back() = {};
-    if (stalls.buyCount > 0) --stalls.buyCount;
-    ClearBuyMark(stalls, slot);
+    --stalls.buyCount;
+    FreeBuySlot(stalls, slot);
+    auto& catalogue = stalls.catalogue;
+    const auto chosen =
+        std::find_if(catalogue.begin(), catalogue.end(),
+                     [item](const BuyUpCatalogueEntry& c) { return c.itemId == item; });
+    if (chosen != catalogue.end()) {
+      chosen->count = 0;
+      chosen->amount = 0;
+      chosen->chosen = 0;
+    }
   }
   SetMoney(money);
 }

@@ -54,6 +54,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/bitmap_fonts.h"
+#include "tools/make_content/buy_up_content.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -834,9 +835,10 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   // the tool, the mining pick, the timber, the wood, the portable escort agency, the rented
   // stall, the rose, the sky lantern, the five cards, the three items of composition, the 45
   // contest prizes, the barbecue's two foods and the war-loot shop's eight goods, then the
-  // three built-in items.
+  // three built-in items; and the goods of the buy-up stall.
   ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 1 + 1 + 1 +
-                                        1 + 1 + 5 + 3 + 45 + 2 + kFamousGoods + 3);
+                                        1 + 1 + 5 + 3 + 45 + 2 + kFamousGoods + 3 +
+                                        BuyUpGoodItems().size());
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
         kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,

@@ -9,8 +9,8 @@ namespace {
 
 class ClientHqWindowsTest : public ClientTest {};
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kBlue = 0x001F, kRed = 0xF800,
-                   kGreen = 0x07E0;
+constexpr uint16_t kHqYellow = 0xFFE0, kHqWhite = 0xFFFF, kHqBlue = 0x001F, kHqRed = 0xF800,
+                   kHqGreen = 0x07E0;
 // The bids window at (105, 65).
 constexpr int kBidsX = 105, kBidsY = 65;
 
@@ -42,15 +42,15 @@ TEST_F(ClientHqWindowsTest, TheBidsScrollOnceAndClose) {
               closed = Shot("hq_bids_closed.bmp");
   EXPECT_TRUE(drawing.Shows(bids, "alf001", kBidsX, kBidsY, Rect{0, 0, 500, 40}));
   EXPECT_TRUE(
-      drawing.ShowsLargeText(bids, "「贪狼城」竞标情况", kYellow, kBidsX + 180, kBidsY + 41, 300));
-  EXPECT_TRUE(drawing.ShowsText(bids, "---------组织名称---------", kYellow, kBidsX + 80,
+      drawing.ShowsLargeText(bids, "「贪狼城」竞标情况", kHqYellow, kBidsX + 180, kBidsY + 41, 300));
+  EXPECT_TRUE(drawing.ShowsText(bids, "---------组织名称---------", kHqYellow, kBidsX + 80,
                                 kBidsY + 90, 300));
-  EXPECT_TRUE(drawing.ShowsText(bids, "1_Org1", kWhite, kBidsX + 80, kBidsY + 110, 192));
-  EXPECT_TRUE(drawing.ShowsText(bids, "1000", kWhite, kBidsX + 488 - 32, kBidsY + 110, 192));
-  EXPECT_TRUE(drawing.ShowsText(bids, "11_Org11", kWhite, kBidsX + 80, kBidsY + 310, 192));
+  EXPECT_TRUE(drawing.ShowsText(bids, "1_Org1", kHqWhite, kBidsX + 80, kBidsY + 110, 192));
+  EXPECT_TRUE(drawing.ShowsText(bids, "1000", kHqWhite, kBidsX + 488 - 32, kBidsY + 110, 192));
+  EXPECT_TRUE(drawing.ShowsText(bids, "11_Org11", kHqWhite, kBidsX + 80, kBidsY + 310, 192));
   EXPECT_TRUE(drawing.Shows(bids, "scr005", kBidsX + 520, kBidsY + 100, Rect{0, 0, 10, 10}));
-  EXPECT_TRUE(drawing.ShowsText(down, "2_Org2", kWhite, kBidsX + 80, kBidsY + 110, 192));
-  EXPECT_TRUE(drawing.ShowsText(down, "12_Org12", kWhite, kBidsX + 80, kBidsY + 310, 192));
+  EXPECT_TRUE(drawing.ShowsText(down, "2_Org2", kHqWhite, kBidsX + 80, kBidsY + 110, 192));
+  EXPECT_TRUE(drawing.ShowsText(down, "12_Org12", kHqWhite, kBidsX + 80, kBidsY + 310, 192));
   EXPECT_TRUE(drawing.Shows(down, "scr005", kBidsX + 520, kBidsY + 305, Rect{0, 0, 10, 10}));
   EXPECT_FALSE(drawing.Shows(closed, "alf001", kBidsX, kBidsY, Rect{0, 0, 500, 40}));
 }
@@ -87,18 +87,18 @@ TEST_F(ClientHqWindowsTest, TheBookingPicksAFreeSlotAndSendsIt) {
               hint = Shot("hq_booking_hint.bmp"), hot = Shot("hq_booking_hot.bmp"),
               chosen = Shot("hq_booking_chosen.bmp"), sent = Shot("hq_booking_sent.bmp");
   EXPECT_TRUE(drawing.Shows(booking, "add007", 290, 110, Rect{0, 0, 238, 14}));
-  EXPECT_TRUE(drawing.ShowsText(booking, "预定下次开放攻坛时间", kBlue, 290 + 47, 110 + 35, 300));
-  EXPECT_TRUE(drawing.ShowsText(booking, "2010-3-15", kBlue, 290 + 15, 110 + 153, 300));
-  EXPECT_TRUE(drawing.ShowsText(booking, "预定时间：", kRed, 290 + 15, 110 + 65, 300));
-  EXPECT_TRUE(drawing.ShowsText(booking, "修改时间：", kBlue, 290 + 15, 110 + 105, 300));
-  EXPECT_TRUE(drawing.ShowsText(pop, "14:00?5:30", kRed, 402 + 4, 280 + 10, 96));
+  EXPECT_TRUE(drawing.ShowsText(booking, "预定下次开放攻坛时间", kHqBlue, 290 + 47, 110 + 35, 300));
+  EXPECT_TRUE(drawing.ShowsText(booking, "2010-3-15", kHqBlue, 290 + 15, 110 + 153, 300));
+  EXPECT_TRUE(drawing.ShowsText(booking, "预定时间：", kHqRed, 290 + 15, 110 + 65, 300));
+  EXPECT_TRUE(drawing.ShowsText(booking, "修改时间：", kHqBlue, 290 + 15, 110 + 105, 300));
+  EXPECT_TRUE(drawing.ShowsText(pop, "14:00?5:30", kHqRed, 402 + 4, 280 + 10, 96));
   EXPECT_TRUE(drawing.ShowsText(pop, "18:00°19:30", 0x0841, 402 + 4, 280 + 10 + 36, 96));
   EXPECT_TRUE(
-      drawing.ShowsOutlinedText(hint, "天魁城已预定", kWhite, kBlue, 412 + 15, 295, 300, false, 0));
-  EXPECT_TRUE(drawing.ShowsOutlinedText(hot, "18:00°19:30", kGreen, kRed, 402 + 4, 280 + 10 + 36,
+      drawing.ShowsOutlinedText(hint, "天魁城已预定", kHqWhite, kHqBlue, 412 + 15, 295, 300, false, 0));
+  EXPECT_TRUE(drawing.ShowsOutlinedText(hot, "18:00°19:30", kHqGreen, kHqRed, 402 + 4, 280 + 10 + 36,
                                         96, false, 0))
       << "a free line under the mouse: green on red";
-  EXPECT_TRUE(drawing.ShowsText(chosen, "18:00°19:30", kWhite, 290 + 115, 110 + 153, 300));
+  EXPECT_TRUE(drawing.ShowsText(chosen, "18:00°19:30", kHqWhite, 290 + 115, 110 + 153, 300));
   // The offered date and the chosen slot, wrapped at 96 pixels into two lines 18 apart.
   EXPECT_TRUE(drawing.ShowsText(chosen, "2010-3-15", 0x0841, 290 + 100, 110 + 105, 96));
   EXPECT_TRUE(drawing.ShowsText(chosen, "18:00°19:30", 0x0841, 290 + 100, 110 + 105 + 18, 96));
@@ -124,9 +124,9 @@ TEST_F(ClientHqWindowsTest, TheWarNewsListsAnAlly) {
   EXPECT_TRUE(drawing.Shows(news, "alf004s", kBidsX + 121, kBidsY + 26, Rect{0, 0, 200, 40}))
       << "the title picture";
   EXPECT_TRUE(
-      drawing.ShowsText(news, "----------状态----------", kYellow, kBidsX + 312, kBidsY + 90, 300));
-  EXPECT_TRUE(drawing.ShowsText(news, "Ally", kWhite, kBidsX + 80, kBidsY + 110, 192));
-  EXPECT_TRUE(drawing.ShowsText(news, "结盟", kWhite, kBidsX + 312, kBidsY + 110, 192));
+      drawing.ShowsText(news, "----------状态----------", kHqYellow, kBidsX + 312, kBidsY + 90, 300));
+  EXPECT_TRUE(drawing.ShowsText(news, "Ally", kHqWhite, kBidsX + 80, kBidsY + 110, 192));
+  EXPECT_TRUE(drawing.ShowsText(news, "结盟", kHqWhite, kBidsX + 312, kBidsY + 110, 192));
 }
 
 // The schedule of message 181/9 for a role that leads no organisation: HQ 1 opens on
@@ -140,12 +140,12 @@ TEST_F(ClientHqWindowsTest, TheScheduleShowsTheOpeningTimes) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image schedule = Shot("hq_schedule.bmp");
-  EXPECT_TRUE(drawing.ShowsText(schedule, "开放攻坛时间", kYellow, kBidsX + 300, kBidsY + 95, 300));
-  EXPECT_TRUE(drawing.ShowsText(schedule, "破军城", kWhite, kBidsX + 80, kBidsY + 132, 300));
-  EXPECT_TRUE(drawing.ShowsText(schedule, "无", kWhite, kBidsX + 145, kBidsY + 132, 300));
-  EXPECT_TRUE(drawing.ShowsText(schedule, "2010/03/15 , 20:00:00", kWhite, kBidsX + 300,
+  EXPECT_TRUE(drawing.ShowsText(schedule, "开放攻坛时间", kHqYellow, kBidsX + 300, kBidsY + 95, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "破军城", kHqWhite, kBidsX + 80, kBidsY + 132, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "无", kHqWhite, kBidsX + 145, kBidsY + 132, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "2010/03/15 , 20:00:00", kHqWhite, kBidsX + 300,
                                 kBidsY + 132, 300));
-  EXPECT_TRUE(drawing.ShowsText(schedule, "贪狼城", kWhite, kBidsX + 80, kBidsY + 162, 300));
+  EXPECT_TRUE(drawing.ShowsText(schedule, "贪狼城", kHqWhite, kBidsX + 80, kBidsY + 162, 300));
 }
 
 }  // namespace

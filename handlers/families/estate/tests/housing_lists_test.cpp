@@ -12,6 +12,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/item_table.h"
+#include "features/housing/buy_up_stall_form.h"
 #include "features/housing/home_stalls.h"
 #include "features/housing/sales_stall_keeper_form.h"
 #include "features/housing/sales_stall_visitor_form.h"
@@ -378,10 +379,10 @@ TEST_F(HousingListsTest, TheBuyUpListTakesTwelveAndItsResultsSetTheMoney) {
   std::string records;
   for (uint8_t i = 1; i <= 13; ++i) records += Bytes().U8(i).U16(28007).U16(1).I32(5).str();
   Send(17, records);
-  EXPECT_EQ(HomeStalls->buyCount, 12);
-  EXPECT_EQ(housing->calls, (Strings{"Open 0", "Show 0"}));
+  EXPECT_EQ(HomeStalls->buyCount, 12) << "the thirteenth order dropped";
+  ASSERT_TRUE(RegraterForm) << "the stall window opened";
 
-  HomeStalls->buyMarks[4] = 1;
+  HomeStalls->buyMarks[4] = 4;
   Send(18, Bytes().U8(2).U8(4).U16(28007).U16(1).I32(700).str());
   EXPECT_EQ(HomeStalls->buyMarks[4], 0);
   EXPECT_EQ(role->money, 700u);
@@ -393,14 +394,19 @@ TEST_F(HousingListsTest, TheBuyUpListTakesTwelveAndItsResultsSetTheMoney) {
   EXPECT_EQ(HomeStalls->buy[0].slot, 2);
   EXPECT_EQ(HomeStalls->buy[11].item, 0);
   EXPECT_EQ(role->money, 650u);
+  // An order the list does not hold leaves the list whole.
+  Send(19, Bytes().U8(99).I32(640).str());
+  EXPECT_EQ(HomeStalls->buyCount, 11);
+  EXPECT_EQ(HomeStalls->buy[10].slot, 12);
+  EXPECT_EQ(role->money, 640u);
 
   HomeStalls->selectedCatalogue = 3;
-  HomeStalls->catalogue[8].item = 28007;
-  HomeStalls->catalogue[8].word = 77;
+  HomeStalls->catalogue[8].itemId = 28007;
+  HomeStalls->catalogue[8].extra = 77;
   Send(18, Bytes().U8(1).U8(12).U16(28007).U16(4).I32(600).str());
   EXPECT_EQ(HomeStalls->buyCount, 12);
   EXPECT_EQ(HomeStalls->buy[11].word, 77);
-  EXPECT_EQ(HomeStalls->catalogue[3].money, 50);
+  EXPECT_EQ(HomeStalls->catalogue[3].amount, 40);
   EXPECT_EQ(HomeStalls->catalogue[3].count, 4);
 }
 
@@ -419,7 +425,7 @@ TEST_F(HousingListsTest, ThePostingsMoneyIsWholeForEveryHeldAmount) {
   for (const auto& row : rows) {
     role->money = row.held;
     Send(18, Bytes().U8(1).U8(3).U16(28007).U16(2).I32(row.after).str());
-    EXPECT_EQ(HomeStalls->catalogue[2].money, row.took) << row.held;
+    EXPECT_EQ(HomeStalls->catalogue[2].amount, row.took) << row.held;
     EXPECT_EQ(role->money, uint32_t(row.after)) << row.held;
   }
 }
@@ -445,7 +451,7 @@ TEST_F(HousingListsTest, StallEntriesKeepTenBytesOfTheirNames) {
   Send(26, Bytes().U8(1).U8(0).U16(kLongNamed).U16(2).U8(0).I32(50).str());
   EXPECT_EQ(HomeStalls->owner[1].name, cut);
 
-  HomeStalls->catalogue[0].item = kLongNamed;
+  HomeStalls->catalogue[0].itemId = kLongNamed;
   HomeStalls->catalogue[0].name = "A" + name;
   Send(18, Bytes().U8(1).U8(1).U16(kLongNamed).U16(4).I32(600).str());
   EXPECT_EQ(HomeStalls->buy[0].name, "A烤肉串香") << "a character is not split";
