@@ -28,6 +28,7 @@
 #include "tools/make_content/laba_pictures.h"
 #include "tools/make_content/ring_slot_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
+#include "tools/make_content/home_cabinet_pictures.h"
 #include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
 #include "tools/make_content/mail_pictures.h"
@@ -123,6 +124,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);
   AddHouseCardPictures(menu, face);
+  AddHomeCabinetPictures(menu);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
   AddGiftPictures(menu, face);

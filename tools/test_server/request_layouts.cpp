@@ -255,6 +255,11 @@ const std::vector<RequestLayout>& KnownRequests() {
       {160, 5, "delete advanced trade", "password:L1 code:L1 series:1 trade:1"},
       {160, 4, "advanced work", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
       {160, 32, "advanced work from the cursor", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
+      // The home's cabinets and bookcases: contents asked, an item stored or taken, closed.
+      {157, 6, "home cabinet open", "furniture:1"},
+      {157, 7, "home cabinet store", "furniture:1 item:2 value:2 extra:1"},
+      {157, 8, "home cabinet take", "furniture:1 item:2 value:2 extra:1"},
+      {157, 14, "home cabinet close", "furniture:1"},
   };
   return kRows;
 }
