@@ -90,7 +90,7 @@ void TAL_CabinetItemForm::Paint() {
   DrawKitPicture(background_, Left, Top, true);
   DrawKitText(2, Left + layout_.titleX, Top + 50, 1, layout_.title, kCabinetLineHeight,
               kCabinetTextWidth, 0, kCabinetTitleColour, 0);
-  DrawKitText(1, Left + 58, Top + layout_.hintY, 1, "请点选欲存放或提领的物品",
+  DrawKitText(0, Left + 58, Top + layout_.hintY, 1, "请点选欲存放或提领的物品",
               kCabinetLineHeight, kCabinetTextWidth, 0, kCabinetHintColour, 0);
 }
 
@@ -119,7 +119,7 @@ void TAL_CabinetItemForm::SetShelfSize(uint8_t size) {
 // ---- The sundries cabinet ----
 
 TAL_PlayerBoxItemForm::TAL_PlayerBoxItemForm() : TAL_CabinetItemForm(kBoxLayout, false) {
-  Tabs = MakeBagTabs(this, -27, 100, [this](int32_t t) { SelectTab(t); });
+  Tabs = MakeBagTabs(this, 23, 100, [this](int32_t t) { SelectTab(t); });
   BagBar = MakeBagGridScrollBar(this, 284, 120,
                                 [this] { BagFirstRow[size_t(Tab)] = BagBar->Position; });
 }

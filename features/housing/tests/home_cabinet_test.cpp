@@ -9,6 +9,7 @@
 
 #include "features/housing/home_cabinet_form.h"
 #include "features/housing/home_cabinet_handle.h"
+#include "tests/support/queued_requests.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/choice_fixture.h"
@@ -34,6 +35,8 @@ class HomeCabinetTest : public ChoiceTest {
     CloseCabinet(true);
     ChoiceTest::TearDown();
   }
+  // The requests queued through the request builder, emptied.
+  static Strings Sent() { return TakeQueuedRequests(); }
   // Pieces into a bag in slot order.
   void Carry(size_t bag, const std::vector<uint16_t>& items) {
     for (size_t slot = 0; slot < items.size(); ++slot) {

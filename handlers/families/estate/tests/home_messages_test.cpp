@@ -434,6 +434,36 @@ TEST_F(HomeMessagesTest, StoringAndTakingOutCountAndNameTheItem) {
   EXPECT_TRUE(Notices().empty());
 }
 
+// A cut furniture message is dropped whole: no notice, no request, no count changed.
+TEST_F(HomeMessagesTest, ACutFurnitureMessageChangesNothing) {
+  editor->kinds = {{1, 5}};
+  Send(5, "\x01\x01");
+  Sent();
+  PlayerBoxHandle->Count = 3;
+  Know(77, "Mei");
+  struct Case {
+    uint8_t sub;
+    std::string full;
+  };
+  const Case cases[] = {{5, Bytes().U8(1).U8(2).I32(77).str()},
+                        {6, Bytes().U8(1).Raw(Record(9).str()).str()},
+                        {8, Bytes().U8(1).U16(kBook).U16(3).U8(9).str()}};
+  for (const Case& c : cases) {
+    for (size_t length = 0; length < c.full.size(); ++length) {
+      const std::string cut = c.full.substr(0, length);
+      if (c.sub == 6 && length >= 1) {
+        Send(c.sub, cut);  // the whole records of a list are kept, here none
+      } else {
+        EXPECT_THROW(Send(c.sub, cut), RangeError) << int(c.sub) << " cut at " << length;
+      }
+    }
+  }
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(PlayerBoxHandle->Count, 3);
+  EXPECT_EQ(PlayerBoxHandle->Cells[0][0].Item, 0);
+}
+
 TEST_F(HomeMessagesTest, PermissionsListAndNameThePlayers) {
   editor->kinds = {{1, 24}, {2, 25}};
   Send(9, Bytes().U8(1).U8(1).U8(3).Raw("Ann").U8(2).Raw("Bo").str());
