@@ -19,7 +19,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr uint16_t kCup = 30001, kManual = 56001, kGearRing = 48012;
+constexpr uint16_t kCup = 30001, kManual = 56001, kGearRing = 48012, kBeltBag = 40943;
 constexpr uint8_t kNumber = 4;
 
 class HomeCabinetTest : public ChoiceTest {
@@ -29,6 +29,7 @@ class HomeCabinetTest : public ChoiceTest {
     Define(kCup, "杯");
     Define(kManual, "秘笈");
     Define(kGearRing, "戒");
+    Define(kBeltBag, "腰包");
   }
   void TearDown() override {
     CloseCabinet(false);
@@ -114,6 +115,49 @@ TEST_F(HomeCabinetTest, ABagItemDroppedAnywhereIsStoredUnlessRefused) {
   PlayerBoxHandle->Count = 1;
   Drop(Cell(form, 0, 0, 0));
   EXPECT_EQ(Sent(), Strings{"9D 07 04 8C BB 0A 00 07"}) << "the ring is refused in bag 3 only";
+
+  // The belt bag waits until its pocket is empty.
+  Carry(3, {kBeltBag});
+  form.SelectTab(3);
+  role_->pocket[0].id = kCup;
+  Drop(Cell(form, 0, 0, 0));
+  EXPECT_EQ(Notices(), Strings{"请先卸下霹雳腰包上的东西"});
+  EXPECT_TRUE(Sent().empty());
+  role_->pocket[0].id = 0;
+  Drop(Cell(form, 0, 0, 0));
+  EXPECT_EQ(Sent(), Strings{"9D 07 04 EF 9F 0A 00 07"});
+}
+
+// Each cell stands at its side's place and shows that side's item: the bag's or the bookcase's
+// list on the left, the furniture's cells on the right.
+TEST_F(HomeCabinetTest, EachSideShowsItsOwnItemsAtItsPlaces) {
+  Carry(1, {kCup});
+  Carry(3, {kManual});
+  TAL_PlayerBoxItemForm& box = OpenBox();
+  PlayerBoxHandle->Cells[1][0] = {kCup, 1, 0, 0};
+  OpenCabinet(true, kNumber);
+  PlayerBookHandle->Cells[1][0] = {kManual, 1, 0, 0};
+  struct Case {
+    TAL_CabinetItemForm* form;
+    int32_t side, column, row, x, y;
+    bool shows;
+  };
+  const Case cases[] = {
+      {&box, 0, 0, 0, 79, 126, true},   {&box, 0, 1, 0, 119, 126, false},
+      {&box, 1, 0, 0, 335, 124, false}, {&box, 1, 1, 0, 375, 124, true},
+      {&box, 0, 4, 3, 239, 246, false}, {&box, 1, 4, 3, 495, 244, false},
+      {PlayerBookItemForm.get(), 0, 0, 0, 94, 100, true},
+      {PlayerBookItemForm.get(), 0, 1, 2, 134, 180, false},
+      {PlayerBookItemForm.get(), 1, 0, 0, 202, 100, false},
+      {PlayerBookItemForm.get(), 1, 1, 0, 243, 100, true},
+  };
+  for (const Case& c : cases) {
+    TAL_CabinetItemImage& cell = Cell(*c.form, c.side, c.column, c.row);
+    EXPECT_EQ(cell.Left, c.x) << c.side << "/" << c.column << "/" << c.row;
+    EXPECT_EQ(cell.Top, c.y) << c.side << "/" << c.column << "/" << c.row;
+    cell.Paint();
+    EXPECT_EQ(!cell.Locked, c.shows) << c.side << "/" << c.column << "/" << c.row;
+  }
 }
 
 TEST_F(HomeCabinetTest, ATakeOutEmptiesTheCellAtOnceAndTheCountWaits) {
@@ -129,6 +173,9 @@ TEST_F(HomeCabinetTest, ATakeOutEmptiesTheCellAtOnceAndTheCountWaits) {
   EXPECT_EQ(PlayerBoxHandle->Count, 7);
   PlayerBoxHandle->CountTakenOut();
   EXPECT_EQ(PlayerBoxHandle->Count, 6);
+  PlayerBoxHandle->Count = 1;
+  Drop(Cell(form, 1, 0, 0));
+  EXPECT_EQ(Sent(), Strings{"9D 08 04 06 00 02 00 03"}) << "one piece counted can go";
 
   form.SetCabinetRows(1);
   EXPECT_EQ(form.ShelfFirstRow, 0);
