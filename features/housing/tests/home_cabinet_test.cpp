@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/now_time.h"
 #include "features/housing/home_cabinet_form.h"
 #include "features/housing/home_cabinet_handle.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/choice_fixture.h"
@@ -21,6 +25,19 @@ using Strings = std::vector<std::string>;
 
 constexpr uint16_t kCup = 30001, kManual = 56001, kGearRing = 48012, kBeltBag = 40943;
 constexpr uint8_t kNumber = 4;
+
+// The item pop-ups asked for: item and the point they stand on.
+class CabinetItemInfo final : public ItemsPort {
+ public:
+  void ShowItemInfo(uint16_t item, uint16_t, int32_t, int32_t x, int32_t y, uint8_t) override {
+    shown.push_back({item, x, y});
+  }
+  struct Shown {
+    uint16_t item;
+    int32_t x, y;
+  };
+  std::vector<Shown> shown;
+};
 
 class HomeCabinetTest : public ChoiceTest {
  protected:
@@ -158,6 +175,52 @@ TEST_F(HomeCabinetTest, EachSideShowsItsOwnItemsAtItsPlaces) {
     cell.Paint();
     EXPECT_EQ(!cell.Locked, c.shows) << c.side << "/" << c.column << "/" << c.row;
   }
+}
+
+// The pop-up stands over the cell the mouse rests on (the window's place plus the cell's), after
+// more than 400 ms and once per visit, on either side of either kind.
+TEST_F(HomeCabinetTest, TheItemPopUpStandsOverTheRestingCell) {
+  Carry(1, {kCup});
+  Carry(3, {kManual});
+  auto& info = LayerAnswer<ItemsPort>(std::make_unique<CabinetItemInfo>());
+  wb_NowTime = 10000;
+  OpenBox();
+  PlayerBoxHandle->Cells[1][0] = {kCup, 1, 0, 0};
+  struct Case {
+    bool bookcase;
+    int32_t x, y;  // the cell's place on the screen
+    uint16_t item;
+  };
+  const Case cases[] = {{false, 100 + 79, 30 + 126, kCup},
+                        {false, 100 + 375, 30 + 124, kCup},
+                        {true, 150 + 94, 40 + 100, kManual},
+                        {true, 150 + 243, 40 + 100, kManual}};
+  for (const Case& c : cases) {
+    if (c.bookcase && !PlayerBookHandle) {
+      CloseCabinet(false);
+      OpenCabinet(true, kNumber);
+      PlayerBookHandle->Cells[1][0] = {kManual, 1, 0, 0};
+    }
+    info.shown.clear();
+    MoveMouse(c.x + 10, c.y + 10);
+    Frame();
+    Frame();  // the cell claimed the mouse in the first frame's drawing; it enters now
+    wb_NowTime += 400;
+    Frame();
+    EXPECT_TRUE(info.shown.empty()) << c.x << "," << c.y << ": 400 ms is not more than 400";
+    wb_NowTime += 1;
+    Frame();
+    wb_NowTime += 5000;
+    Frame();
+    ASSERT_EQ(info.shown.size(), 1u) << c.x << "," << c.y << ": once per visit";
+    EXPECT_EQ(info.shown[0].item, c.item);
+    EXPECT_EQ(info.shown[0].x, c.x);
+    EXPECT_EQ(info.shown[0].y, c.y);
+    MoveMouse(5, 5);
+    Frame();
+    Frame();
+  }
+  wb_NowTime = 0;
 }
 
 TEST_F(HomeCabinetTest, ATakeOutEmptiesTheCellAtOnceAndTheCountWaits) {
