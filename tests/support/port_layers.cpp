@@ -1434,18 +1434,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->SetupHouseInterior(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
     return HousingPort::SetupHouseInterior(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
   }
-  void OpenFurnitureWindow(bool a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(bool, uint8_t)>(&HousingPort::OpenFurnitureWindow)))
-      return layer->OpenFurnitureWindow(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::OpenFurnitureWindow(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-  }
-  void SetFurnitureMode(bool a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(bool, uint8_t)>(&HousingPort::SetFurnitureMode)))
-      return layer->SetFurnitureMode(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::SetFurnitureMode(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-  }
   void FillPermitList(bool a0, const std::vector<std::string>& a1, bool a2) override {
     if (auto* layer =
             Layer(static_cast<void (HousingPort::*)(bool, const std::vector<std::string>&, bool)>(

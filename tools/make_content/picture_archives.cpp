@@ -29,6 +29,7 @@
 #include "tools/make_content/laba_pictures.h"
 #include "tools/make_content/ring_slot_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
+#include "tools/make_content/home_cabinet_pictures.h"
 #include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
@@ -129,6 +130,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddSalesStallPictures(menu);
   AddStallVisitorPictures(menu);
   AddBuyUpPictures(menu, face);
+  AddHomeCabinetPictures(menu);
   AddOrgMemberPictures(menu, face);
   AddProposalPictures(menu);
   AddGiftPictures(menu, face);

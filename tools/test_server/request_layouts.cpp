@@ -265,6 +265,11 @@ const std::vector<RequestLayout>& KnownRequests() {
       {158, 17, "buy-up order", "slot:1 item:2 count:2 amount:4"},
       {158, 19, "sell to a buy-up order", "line:1"},
       {158, 29, "close the buy-up stall", ""},
+      // The home's cabinets and bookcases: contents asked, an item stored or taken, closed.
+      {157, 6, "home cabinet open", "furniture:1"},
+      {157, 7, "home cabinet store", "furniture:1 item:2 value:2 extra:1"},
+      {157, 8, "home cabinet take", "furniture:1 item:2 value:2 extra:1"},
+      {157, 14, "home cabinet close", "furniture:1"},
   };
   return kRows;
 }

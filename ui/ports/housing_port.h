@@ -195,15 +195,6 @@ class HousingPort {
   virtual void SetupHouseInterior(uint16_t /*map*/, uint8_t /*style*/) {
     NotBuilt("SetupHouseInterior");
   }
-  // A cabinet or bookcase handler was created: its window opens and asks the server for the
-  // furniture's contents.
-  virtual void OpenFurnitureWindow(bool /*bookcase*/, uint8_t /*number*/) {
-    NotBuilt("OpenFurnitureWindow");
-  }
-  // TAL_PlayerBoxItemForm.SetMode / TAL_PlayerBookItemForm.SetMode.
-  virtual void SetFurnitureMode(bool /*bookcase*/, uint8_t /*mode*/) {
-    NotBuilt("SetFurnitureMode");
-  }
   // Tmev_PermitFriListForm, created and registered once: the flag, the names appended, and
   // ShowList when `show`.
   virtual void FillPermitList(bool /*flag*/, const std::vector<std::string>& /*names*/,

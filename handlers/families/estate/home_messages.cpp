@@ -8,8 +8,9 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/globals.h"
+#include "features/housing/home_cabinet_form.h"
+#include "features/housing/home_cabinet_handle.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/home_furniture.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
 #include "handlers/families/family_tables.h"
@@ -234,22 +235,14 @@ void HomeStore(uint8_t, FamilyBody& body) {
   store.RefreshList();
 }
 
-template <class Handle>
-void ReplaceFurnitureHandle(Global<Handle>& handle, uint8_t number, bool bookcase) {
-  handle.Free();
-  handle.Create(number);
-  Reach<HousingPort>().OpenFurnitureWindow(bookcase, number);
-}
-
 void FurnitureUse(uint8_t, FamilyBody& body) {
   const Furniture furniture = ReadFurniture(body);
   switch (body.Byte()) {
     case 1:
       FamilyStates().furnitureNumber = furniture.number;
-      if (IsCabinet(furniture.kind))
-        ReplaceFurnitureHandle(PlayerBoxHandle, furniture.number, false);
-      if (IsBookcase(furniture.kind))
-        ReplaceFurnitureHandle(PlayerBookHandle, furniture.number, true);
+      if (IsCabinet(furniture.kind) || IsBookcase(furniture.kind)) {
+        OpenCabinet(IsBookcase(furniture.kind), furniture.number);
+      }
       break;
     case 2:
       Notice(PlayerName(body.Int()) + "正在使用此家俱");
@@ -260,52 +253,53 @@ void FurnitureUse(uint8_t, FamilyBody& body) {
   }
 }
 
-// The handler of the furniture's kind; the message is dropped when it is not open.
-FurnitureGridHandle* GridOf(uint16_t kind) {
-  FurnitureGridHandle* grid = nullptr;
-  if (IsCabinet(kind)) grid = PlayerBoxHandle.get();
-  if (IsBookcase(kind)) grid = PlayerBookHandle.get();
-  if ((IsCabinet(kind) || IsBookcase(kind)) && !grid) {
-    throw RangeError("no open handler for furniture kind " + std::to_string(kind));
-  }
-  return grid;
+// The open handler of the furniture's kind; the message is dropped when it is not open.
+TAL_CabinetHandle* CabinetOf(uint16_t kind) {
+  if (!IsCabinet(kind) && !IsBookcase(kind)) return nullptr;
+  TAL_CabinetHandle* handle = OpenCabinetHandle(IsBookcase(kind));
+  if (!handle) throw RangeError("no open handler for furniture kind " + std::to_string(kind));
+  return handle;
 }
 
 void FurnitureItems(uint8_t, FamilyBody& body) {
   const Furniture furniture = ReadFurniture(body);
-  FurnitureGridHandle* grid = GridOf(furniture.kind);
-  if (!grid) return;
-  // Kinds 1-4 and 9-12 open the window in mode 2, the next four of each in mode 1.
-  const uint8_t mode = (furniture.kind - 1) % 8 < 4 ? 2 : 1;
-  Reach<HousingPort>().SetFurnitureMode(IsBookcase(furniture.kind), mode);
-  while (!body.AtEnd()) {
-    FurniturePlace place;
-    place.item = body.Word();
-    place.count = body.Word();
-    place.flag = body.Byte();
-    if (!grid->AddPlace(place)) return;
+  TAL_CabinetHandle* handle = CabinetOf(furniture.kind);
+  // The whole list is read before anything is shown, so a cut list changes nothing.
+  std::vector<CabinetCell> cells(WholeRecords(body, 5, "cabinet items"));
+  for (CabinetCell& cell : cells) {
+    cell.Item = body.Word();
+    cell.Value = body.Word();
+    cell.Extra = body.Byte();
+  }
+  if (!handle) return;
+  // Models 1-4 and 9-12 scroll through their 8 rows, the next four of each show rows 0-3.
+  const uint8_t size = (furniture.kind - 1) % 8 < 4 ? 2 : 1;
+  if (IsBookcase(furniture.kind)) {
+    if (PlayerBookItemForm) PlayerBookItemForm->SetShelfRows(size);
+  } else if (PlayerBoxItemForm) {
+    PlayerBoxItemForm->SetCabinetRows(size);
+  }
+  for (const CabinetCell& cell : cells) {
+    if (!handle->FillNext(cell)) break;
   }
 }
 
 void FurnitureStored(uint8_t, FamilyBody& body) {
   ReadFurniture(body);
   if (body.AtEnd()) return;
-  const std::string name = TabledItemName(body.Word());
-  if (PlayerBookHandle) --PlayerBookHandle->secondCount;
-  Notice("您已经成功存入" + name);
+  Notice("您已经成功存入" + TabledItemName(body.Word()));
 }
 
 void FurnitureTaken(uint8_t, FamilyBody& body) {
   const Furniture furniture = ReadFurniture(body);
   const uint16_t item = body.Word();
-  const uint16_t count = body.Word();
-  const uint8_t flag = body.Byte();
-  const std::string name = TabledItemName(item);
-  if (FurnitureGridHandle* grid = GridOf(furniture.kind); grid && grid->itemCount > 0) {
-    --grid->itemCount;
-    if (IsBookcase(furniture.kind)) PlayerBookHandle->PutBook(item, count, 0, flag);
+  const uint16_t value = body.Word();
+  const uint8_t extra = body.Byte();
+  if (TAL_CabinetHandle* handle = CabinetOf(furniture.kind); handle && handle->Count > 0) {
+    handle->CountTakenOut();
+    if (IsBookcase(furniture.kind)) PlayerBookHandle->AddToBagList(item, value, 0, extra);
   }
-  Notice("您已经成功提出" + name);
+  Notice("您已经成功提出" + TabledItemName(item));
 }
 
 std::vector<std::string> ReadNames(FamilyBody& body, size_t limit) {

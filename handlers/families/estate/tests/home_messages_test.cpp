@@ -12,8 +12,9 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/globals.h"
+#include "features/housing/home_cabinet_form.h"
+#include "features/housing/home_cabinet_handle.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/families/estate/home_furniture.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/martial_fixture.h"
 #include "tests/support/bytes.h"
@@ -22,6 +23,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/wb_scroll.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/home_handle.h"
 
@@ -60,12 +62,6 @@ class RecordingHomeEditor : public HousingPort {
   void RefreshVisibility() override { Call("Refresh"); }
   void SetupHouseInterior(uint16_t map, uint8_t style) override {
     Call("Interior " + std::to_string(map) + " style " + std::to_string(style));
-  }
-  void OpenFurnitureWindow(bool bookcase, uint8_t number) override {
-    Call(std::string(bookcase ? "OpenBookcase " : "OpenCabinet ") + std::to_string(number));
-  }
-  void SetFurnitureMode(bool bookcase, uint8_t mode) override {
-    Call(std::string(bookcase ? "BookMode " : "BoxMode ") + std::to_string(mode));
   }
   void FillPermitList(bool flag, const Strings& names, bool show) override {
     std::string call =
@@ -344,21 +340,22 @@ TEST_F(HomeMessagesTest, ACutStorageListKeepsItsWholeEntries) {
 TEST_F(HomeMessagesTest, UsingFurnitureReplacesOnlyTheHandlerOfItsKind) {
   editor->kinds = {{1, 3}, {2, 6}, {3, 10}, {4, 14}, {5, 17}};
   Send(5, "\x01\x01");
-  TAL_PlayerBoxHandle* firstBox = PlayerBoxHandle.get();
-  ASSERT_NE(firstBox, nullptr);
+  ASSERT_TRUE(PlayerBoxHandle && PlayerBoxItemForm);
+  EXPECT_EQ(Sent(), Strings{"9D 06 01"}) << "the cabinet asks for its items";
   Send(5, "\x03\x01");
   TAL_PlayerBookHandle* book = PlayerBookHandle.get();
-  ASSERT_NE(book, nullptr);
+  ASSERT_TRUE(book && PlayerBookItemForm);
   EXPECT_EQ(FamilyStates().furnitureNumber, 3);
-  firstBox->itemCount = 7;
+  EXPECT_EQ(Sent(), Strings{"9D 06 03"});
+  PlayerBoxHandle->Count = 7;
   Send(5, "\x02\x01");
-  // A fresh handler (the freed one's address may be reused).
-  EXPECT_EQ(PlayerBoxHandle->itemCount, 0);
-  EXPECT_EQ(PlayerBoxHandle->Number(), 2);
+  EXPECT_EQ(Sent(), (Strings{"9D 0E 01", "9D 06 02"})) << "the open cabinet is closed first";
+  EXPECT_EQ(PlayerBoxHandle->Count, 0);
+  EXPECT_EQ(PlayerBoxHandle->Number, 2);
   EXPECT_EQ(PlayerBookHandle.get(), book) << "a new cabinet leaves the bookcase";
   Send(5, "\x05\x01");
   EXPECT_EQ(FamilyStates().furnitureNumber, 5);
-  EXPECT_EQ(Calls(), (Strings{"OpenCabinet 1", "OpenBookcase 3", "OpenCabinet 2"}));
+  EXPECT_TRUE(Sent().empty()) << "model 17 holds no items";
 
   Know(77, "Mei");
   Send(5, Bytes().U8(1).U8(2).I32(77).str());
@@ -371,38 +368,43 @@ TEST_F(HomeMessagesTest, UsingFurnitureReplacesOnlyTheHandlerOfItsKind) {
     EXPECT_THROW(Send(5, std::string(bad, 2)), RangeError);
   }
   EXPECT_TRUE(Notices().empty());
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(PlayerBoxHandle->Number, 2);
 }
 
 Bytes Record(uint16_t item) {
   return Bytes().U16(item).U16(2).U8(1);
 }
 
-TEST_F(HomeMessagesTest, TheItemListFillsTheGridColumnByColumn) {
+TEST_F(HomeMessagesTest, TheItemListFillsTheCellsRowByRow) {
   editor->kinds = {{1, 5}, {2, 12}};
   EXPECT_THROW(Send(6, Bytes().U8(1).Raw(Record(1).str()).str()), RangeError) << "no open cabinet";
   Send(5, "\x01\x01");
   Send(5, "\x02\x01");
-  Calls();
   Bytes seven;
   seven.U8(1);
   for (uint16_t item = 1; item <= 7; ++item) seven.Raw(Record(item).str());
+  seven.Raw("\x08\x00\x02");  // a cut eighth record
   Send(6, seven.str());
-  EXPECT_EQ(Calls(), Strings{"BoxMode 1"});
-  const auto& places = PlayerBoxHandle->places;
-  for (int row = 0; row < 5; ++row) EXPECT_EQ(places[row][0].item, row + 1);
-  EXPECT_EQ(places[0][1].item, 6);
-  EXPECT_EQ(places[1][1].item, 7);
-  EXPECT_EQ(places[2][1].item, 0);
-  EXPECT_EQ(PlayerBoxHandle->itemCount, 7);
+  const auto& cells = PlayerBoxHandle->Cells;
+  for (int column = 0; column < 5; ++column) EXPECT_EQ(cells[column][0].Item, column + 1);
+  EXPECT_EQ(cells[0][1].Item, 6);
+  EXPECT_EQ(cells[1][1].Item, 7);
+  EXPECT_EQ(cells[1][1].Value, 2);
+  EXPECT_EQ(cells[1][1].Extra, 1);
+  EXPECT_EQ(cells[2][1].Item, 0) << "the cut record is not kept";
+  EXPECT_EQ(PlayerBoxHandle->Count, 7);
+  EXPECT_EQ(PlayerBoxItemForm->ShelfBar->Max, 0) << "model 5 shows rows 0-3 only";
 
+  PlayerBookItemForm->ShelfFirstRow = 3;
   Bytes full;
   full.U8(2);
   for (uint16_t item = 1; item <= 41; ++item) full.Raw(Record(item).str());
   Send(6, full.str());
-  EXPECT_EQ(Calls(), Strings{"BookMode 2"});
-  EXPECT_EQ(PlayerBookHandle->itemCount, 40) << "the 41st record is not taken";
-  EXPECT_EQ(PlayerBookHandle->places[4][7].item, 40);
+  EXPECT_EQ(PlayerBookHandle->Count, 40) << "the 41st record is not taken";
+  EXPECT_EQ(PlayerBookHandle->Cells[4][7].Item, 40);
+  EXPECT_EQ(PlayerBookItemForm->ShelfBar->Max, 4) << "model 12 scrolls to row 4";
+  EXPECT_EQ(PlayerBookItemForm->ShelfFirstRow, 0);
 }
 
 TEST_F(HomeMessagesTest, StoringAndTakingOutCountAndNameTheItem) {
@@ -411,23 +413,55 @@ TEST_F(HomeMessagesTest, StoringAndTakingOutCountAndNameTheItem) {
   Send(7, "\x01");
   EXPECT_TRUE(Notices().empty()) << "nothing after the furniture number";
   Send(5, "\x02\x01");
-  PlayerBookHandle->itemCount = 1;
+  PlayerBookHandle->BagBooks = {};
+  PlayerBookHandle->Count = 1;
   Send(7, Bytes().U8(2).U16(kBook).str());
-  EXPECT_EQ(PlayerBookHandle->secondCount, -1);
+  EXPECT_EQ(PlayerBookHandle->Count, 1) << "a store confirmation counts nothing";
   Send(8, Bytes().U8(2).U16(kBook).U16(3).U8(9).str());
   Send(8, Bytes().U8(2).U16(kBook).U16(4).U8(9).str());
-  EXPECT_EQ(PlayerBookHandle->itemCount, 0);
-  EXPECT_EQ(PlayerBookHandle->side[0].item, kBook);
-  EXPECT_EQ(PlayerBookHandle->side[0].count, 3);
-  EXPECT_EQ(PlayerBookHandle->side[0].flag, 9);
-  EXPECT_EQ(PlayerBookHandle->side[1].item, 0) << "an empty bookcase takes no manual";
+  EXPECT_EQ(PlayerBookHandle->Count, 0);
+  const CabinetCell& listed = PlayerBookHandle->BagBooks[0][0];
+  EXPECT_EQ(listed.Item, kBook);
+  EXPECT_EQ(listed.Value, 3);
+  EXPECT_EQ(listed.Extra, 9);
+  EXPECT_EQ(listed.Flag, 0) << "a book taken out is listed with state 0";
+  EXPECT_EQ(PlayerBookHandle->BagBooks[1][0].Item, 0) << "an empty bookcase gives no manual";
   Send(8, Bytes().U8(3).U16(kBook).U16(3).U8(9).str());
   EXPECT_EQ(Notices(), (Strings{"您已经成功存入" + name, "您已经成功提出" + name,
                                 "您已经成功提出" + name, "您已经成功提出" + name}));
   EXPECT_THROW(Send(8, Bytes().U8(1).U16(kBook).U16(3).U8(9).str()), RangeError) << "no cabinet";
   EXPECT_THROW(Send(7, Bytes().U8(2).U16(kBook + 1).str()), RangeError) << "no such item";
-  EXPECT_EQ(PlayerBookHandle->secondCount, -1);
   EXPECT_TRUE(Notices().empty());
+}
+
+// A cut furniture message is dropped whole: no notice, no request, no count changed.
+TEST_F(HomeMessagesTest, ACutFurnitureMessageChangesNothing) {
+  editor->kinds = {{1, 5}};
+  Send(5, "\x01\x01");
+  Sent();
+  PlayerBoxHandle->Count = 3;
+  Know(77, "Mei");
+  struct Case {
+    uint8_t sub;
+    std::string full;
+  };
+  const Case cases[] = {{5, Bytes().U8(1).U8(2).I32(77).str()},
+                        {6, Bytes().U8(1).Raw(Record(9).str()).str()},
+                        {8, Bytes().U8(1).U16(kBook).U16(3).U8(9).str()}};
+  for (const Case& c : cases) {
+    for (size_t length = 0; length < c.full.size(); ++length) {
+      const std::string cut = c.full.substr(0, length);
+      if (c.sub == 6 && length >= 1) {
+        Send(c.sub, cut);  // the whole records of a list are kept, here none
+      } else {
+        EXPECT_THROW(Send(c.sub, cut), RangeError) << int(c.sub) << " cut at " << length;
+      }
+    }
+  }
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(PlayerBoxHandle->Count, 3);
+  EXPECT_EQ(PlayerBoxHandle->Cells[0][0].Item, 0);
 }
 
 TEST_F(HomeMessagesTest, PermissionsListAndNameThePlayers) {
