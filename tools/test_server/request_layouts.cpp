@@ -255,6 +255,15 @@ const std::vector<RequestLayout>& KnownRequests() {
       {160, 5, "delete advanced trade", "password:L1 code:L1 series:1 trade:1"},
       {160, 4, "advanced work", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
       {160, 32, "advanced work from the cursor", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
+      // Using placed furniture and the home game board.
+      {157, 5, "use furniture", "record:1"},
+      {158, 16, "open the buy-up stall", ""},
+      {158, 20, "open the sales stall", ""},
+      {158, 33, "use the game board", ""},
+      {158, 34, "ask to rest", ""},
+      {158, 35, "rest", ""},
+      {158, 36, "play a small game", ""},
+      {36, 5, "mini-game ended", "value:1"},
   };
   return kRows;
 }

@@ -381,6 +381,16 @@ class HousingPort {
   virtual bool IsItemNpc(const void* /*object*/) const { return false; }
   // A placed home object right-clicked.
   virtual void RightClickHomeObject(void* /*object*/) { NotBuilt("RightClickHomeObject"); }
+  // ---- Using placed furniture and the home game board ----
+  // Whether the object under the mouse is a piece of the shown house interior's furniture; a
+  // left press on such a piece (scene mode 8); its kind's name drawn over it.
+  virtual bool IsHomeObjectModule(const void* /*object*/) const { return false; }
+  virtual void UsePlacedFurniture(void* /*object*/) { NotBuilt("UsePlacedFurniture"); }
+  virtual void DrawFurnitureLabel(const void* /*object*/) {}
+  // The home game board (Tmev_Game_BoardForm): made and registered when missing, its games
+  // listed, the window modal, and the housing handler's BoardOpen set.
+  virtual void OpenGameBoard() { NotBuilt("OpenGameBoard"); }
+  // ---- end of using placed furniture and the home game board ----
   // A change of map clears the placed map objects and frees their registry.
   virtual void ClearPlacedObjects() { NotBuilt("ClearPlacedObjects"); }
   // The house-command flag the home commands raise; a house list without houses clears it.

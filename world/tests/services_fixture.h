@@ -142,8 +142,7 @@ struct FakeServices final : public EventsPort,
     Call("OpenEminentFightChoice", {kind, mode});
   }
   void OpenDotaStore() override { Call("OpenDotaStore"); }
-  void ShowBoardGames() override { Call("ShowBoardGames"); }
-  void SetBoardGameFlag() override { Call("SetBoardGameFlag"); }
+  void OpenGameBoard() override { Call("OpenGameBoard"); }
   void OpenNpcTalk(int32_t npc) override { Call("OpenNpcTalk", {npc}); }
   void BombBoatConfirmed() override { Call("BombBoatConfirmed"); }
   void SetTalkNpc(int32_t npc) override { Call("SetTalkNpc", {npc}); }

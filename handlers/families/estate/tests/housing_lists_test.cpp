@@ -479,7 +479,7 @@ TEST_F(HousingListsTest, TheRestStartsOrFailsAndBothSetTheMoney) {
 
   Send(43, Bytes().U8(1).I32(77).str());
   EXPECT_EQ(housing->calls, (Strings{"Board"}));
-  EXPECT_TRUE(home->BoardOpen);
+  EXPECT_EQ(role->money, 77u);
   Send(43, Bytes().U8(2).I32(70).str());
   EXPECT_EQ(OneNotice(), "钱不够,不能使用");
   EXPECT_EQ(role->money, 70u);
