@@ -2,6 +2,7 @@
 // sales stall shows its kind's name above it, a press on it opens the stall ([158][20]), and a
 // press on the game board opens the board's list of games, which its cancel button closes.
 #include <string>
+#include <utility>
 
 #include "tools/make_content/home_layout_content.h"
 #include "tools/test_server/tests/client_fixture.h"
@@ -11,25 +12,25 @@ namespace {
 constexpr uint16_t kLabelYellow = 0xFFE0, kBoardBlue = 31;
 
 // The own man at map pixel (816, 304): the view stands at (352, 4).
-constexpr int kViewX = kHomeSceneWidth - 800, kViewY = 4;
+constexpr int kFurnViewX = kHomeSceneWidth - 800, kFurnViewY = 4;
 
 // The map pixel of a layout cell's point.
-int CellPixelX(int x, int y) {
+int FurnCellPixelX(int x, int y) {
   return kHomeSceneWidth / 2 - 48 + 48 * (y - x);
 }
-int CellPixelY(int x, int y) {
+int FurnCellPixelY(int x, int y) {
   return 16 * (x + y) + 16 - kHomeSceneHeight / 2;
 }
 
 // A sales stall (model 21) on cell (20, 22) and the game board (model 77) on (18, 22), both two
 // cells wide and drawn centred on their cell's point.
 constexpr int kStallX = 20, kStallY = 22, kBoardX = 18, kBoardY = 22;
-const int kStallScreenX = CellPixelX(kStallX, kStallY) - kViewX;
-const int kStallScreenY = CellPixelY(kStallX, kStallY) - kViewY;
+const int kStallScreenX = FurnCellPixelX(kStallX, kStallY) - kFurnViewX;
+const int kStallScreenY = FurnCellPixelY(kStallX, kStallY) - kFurnViewY;
 // A point on the middle of each picture (the stall 124 pixels high, the board 94).
 const std::string kOnStall = At(kStallScreenX, kStallScreenY - 50);
 const std::string kOnBoard =
-    At(CellPixelX(kBoardX, kBoardY) - kViewX, CellPixelY(kBoardX, kBoardY) - kViewY - 30);
+    At(FurnCellPixelX(kBoardX, kBoardY) - kFurnViewX, FurnCellPixelY(kBoardX, kBoardY) - kFurnViewY - 30);
 
 // The own role in its house: the house list of village 21000 makes role 10001 the owner of plot
 // 1 (kind 1, not let), the door answer loads the house, the layout places the two pieces.
@@ -40,9 +41,9 @@ const std::string kFurnitureEntry = kLoginSteps +
                                     "send 188 b:10 w:0 b:1\n"
                                     "send 187 b:3 b:1 b:6 b:21 b:20 b:22 b:77 b:18 b:22\n";
 
-// The board window at (100, 50) with its cancel button at (220, 350).
+// The board window at (100, 50) with its cancel button at (220, 350) inside its 8-pixel border.
 constexpr int kBoardLeft = 100, kBoardTop = 50;
-const std::string kBoardCancel = At(kBoardLeft + 220 + 24, kBoardTop + 350 + 10);
+const std::string kBoardCancel = At(kBoardLeft + 8 + 220 + 24, kBoardTop + 8 + 350 + 10);
 
 class ClientHomeFurnitureTest : public ClientTest {};
 
@@ -61,8 +62,9 @@ TEST_F(ClientHomeFurnitureTest, TheKeeperOpensTheStallAndTheGameBoard) {
 
   const ClientDrawing drawing = Drawing();
   const Image hover = Shot("hover.bmp");
-  EXPECT_TRUE(drawing.ShowsText(hover, "贩卖摊", kLabelYellow, kStallScreenX - 20,
-                                kStallScreenY - 110, 72))
+  const std::pair<int, int> label =
+      drawing.FindText(hover, "贩卖摊", kLabelYellow, Rect{150, 120, 400, 260});
+  EXPECT_EQ(label, std::make_pair(kStallScreenX - 20, kStallScreenY - 110))
       << "the stall's name 20 left of and 110 above its cell's point";
   const Image board = Shot("board.bmp");
   EXPECT_TRUE(drawing.ShowsText(board, "请 点 选 想 要 玩 的 游 戏", kBoardBlue, kBoardLeft + 50,
@@ -72,8 +74,9 @@ TEST_F(ClientHomeFurnitureTest, TheKeeperOpensTheStallAndTheGameBoard) {
   EXPECT_TRUE(drawing.ShowsText(board, "11. 气功打鱼", kBoardBlue, kBoardLeft + 30,
                                 kBoardTop + 88 + 20 * 9, 144))
       << "game 10 is not on the board";
-  EXPECT_TRUE(drawing.Shows(board, "flw003s", kBoardLeft + 220, kBoardTop + 350,
-                            Rect{0, 0, 48, 20}));
+  EXPECT_TRUE(drawing.Shows(board, "flw003s", kBoardLeft + 8 + 220, kBoardTop + 8 + 350,
+                            Rect{0, 0, 48, 20}))
+      << "the cancel button inside the window's border";
   const Image closed = Shot("closed.bmp");
   EXPECT_FALSE(drawing.ShowsText(closed, " 1. 喝酒", kBoardBlue, kBoardLeft + 30, kBoardTop + 88,
                                  96))
