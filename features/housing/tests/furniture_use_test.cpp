@@ -13,6 +13,7 @@
 #include "features/housing/house_command_menu.h"
 #include "features/housing/house_input_form.h"
 #include "features/housing/tests/home_editor_fixture.h"
+#include "features/trade/player_trade_handle.h"
 #include "ui/wb_dialogs.h"
 #include "world/role/own_role.h"
 
@@ -102,6 +103,26 @@ TEST_F(FurnitureUseTest, TheKeepersGameBoardOpensTheBoardForFree) {
   EXPECT_TRUE(HomeHandle->BoardOpen);
 }
 
+TEST_F(FurnitureUseTest, ARecordPastTheShownSlotIsNoFurniture) {
+  TTAL_KBuildingNPC& building = *Layout().building;
+  building.slots[size_t(building.shownSlot + 1)][0] = {1, 20, 20, 1, 0, 1, 1};
+  Roles(kOwner, 0, kOwner);
+  UsePlacedFurniture(TTAL_KBuildingNPC::kRecords);
+  UsePlacedFurniture(-1);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(FurnitureUseTest, WhileATradeRunsOnlyIdsUpTo1900UseFurniture) {
+  Put(0, 1);
+  PlayerTradeHandle.Create();
+  Roles(kOwner, 0, 1901);
+  Press(0);
+  EXPECT_TRUE(Requests().empty());
+  Roles(kOwner, 0, 1900);
+  Press(0);
+  EXPECT_EQ(Requests(), Strings{"9D 05 01"});
+}
+
 TEST_F(FurnitureUseTest, TheFeeQuestionsContinuationsSendOnlyOnOk) {
   ConfirmPaidRest(false);
   ConfirmPaidMiniGame(false);
@@ -154,7 +175,7 @@ TEST(FurnitureLabelOffsetTest, ModelsTakeTheirRowsOffset) {
     int32_t dx, dy;
   };
   const Case cases[] = {{1, 80, 100},  {3, 80, 100},  {2, 0, 100},   {10, -10, 110},
-                        {16, -30, 130}, {23, 20, 110}, {30, 0, 70},   {50, 15, 65},
+                        {16, -30, 130}, {23, 20, 110}, {30, 0, 70},   {40, 20, 100}, {50, 15, 65},
                         {58, 30, 80},  {59, 30, 70},  {66, 30, 100}, {68, 0, 100},
                         {74, 0, 100},  {75, 32, 100}, {77, 24, 58},  {0, 0, 0},
                         {78, 0, 0}};
