@@ -218,6 +218,8 @@ void Twb_SceneCtrl::AbortMiniGame() {
   if (n == 5 || n == 7 || n == 25) {
     if (Cursor) Cursor->ApplyCursor(0);
   }
+  // A stopped game ends the board's road too, else the next game would lose its reward.
+  if (HomeHandle) HomeHandle->BoardOpen = false;
   lastMiniGameEnd = wb_NowTime;
   if (Reach<ChatPort>().GameStopRequested()) {
     Reach<ChatPort>().ClearGameStop();

@@ -25,7 +25,6 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
-#include "world/ports/board_games_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
@@ -35,7 +34,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingHousing : public HousingPort, public ChatPort, public BoardGamesPort {
+class RecordingHousing : public HousingPort, public ChatPort {
  public:
   bool CreatePickUpMenu(uint8_t plots, uint8_t houses) override {
     Call("Menu " + std::to_string(plots) + "/" + std::to_string(houses));
@@ -90,8 +89,7 @@ class HousingListsTest : public MartialHandlerTest {
  protected:
   void SetUp() override {
     MartialHandlerTest::SetUp();
-    housing =
-        &LayerAnswer<HousingPort, ChatPort, BoardGamesPort>(std::make_unique<RecordingHousing>());
+    housing = &LayerAnswer<HousingPort, ChatPort>(std::make_unique<RecordingHousing>());
     editor = &LayerAnswer<HousingPort>(std::make_unique<RecordingEditor>());
     quick = &LayerAnswer<ShellPort>(std::make_unique<RecordingQuickSlots>());
     home = &HomeHandle.Create();

@@ -284,4 +284,25 @@ TEST_F(MiniGameHostTest, AGameOfTheHomeBoardEndsWithoutRewardAndClearsTheFlag) {
   EXPECT_EQ(TrainingResults(), std::vector<std::string>{"0A 0A"}) << "the next game pays";
 }
 
+// A board game stopped through the chat ends the board's road as well: the next game, from
+// anywhere, pays its reward.
+TEST_F(MiniGameHostTest, AStoppedBoardGameClearsTheFlagSoTheNextGamePays) {
+  role->SetSchool(36);
+  HomeHandle.Create();
+  HomeHandle->BoardOpen = true;
+  scene->sceneMode = 8;
+  scene->StartMiniGame(11);
+  services->gameStop = true;
+  EndAt(40000, 0);
+  EXPECT_FALSE(services->gameStop) << "the stop was taken";
+  EXPECT_FALSE(HomeHandle->BoardOpen);
+  EXPECT_EQ(scene->sceneMode, 8);
+  Sent();
+  facts.fishScore = 4;
+  facts.fishCatches = 2;
+  StartFromEffect(18, 11);
+  EndAt(80000, 0);
+  EXPECT_EQ(TrainingResults(), std::vector<std::string>{"0A 0A"}) << "the next game pays";
+}
+
 }  // namespace
