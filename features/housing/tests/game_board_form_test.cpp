@@ -81,6 +81,20 @@ TEST_F(GameBoardTest, APressRightOfTheNameDoesNothing) {
   EXPECT_FALSE(GameBoardForm);
 }
 
+// The board is the widget under the mouse wherever the mouse lies on it, so nothing of the
+// scene under it answers the pointer.
+TEST_F(GameBoardTest, TheBoardTakesTheMouseOverItself) {
+  MenuHandler->ClearMouseOver();
+  MenuHandler->MouseX = Board().Left + 150;
+  MenuHandler->MouseY = Board().Top + 20;
+  Board().Draw(*MenuHandler);
+  EXPECT_EQ(MenuHandler->MouseOverWidget(), GameBoardForm.get());
+  MenuHandler->ClearMouseOver();
+  MenuHandler->MouseX = Board().Left + Board().Width + 5;
+  Board().Draw(*MenuHandler);
+  EXPECT_EQ(MenuHandler->MouseOverWidget(), nullptr);
+}
+
 TEST_F(GameBoardTest, CancellingClosesTheBoardAndForgetsIt) {
   Board().Cancel();
   EXPECT_FALSE(GameBoardForm);
