@@ -22,12 +22,12 @@ constexpr uint16_t kBoardBlue = 31, kBoardRed = 0xF800;
 
 // The board's names, each with its game's number in front.
 constexpr std::array<const char*, Tmev_Game_BoardForm::kGames> kHomeGameNames = {
-    " 1. 喝酒",      " 2. 点穴",     " 3. 闪身",       " 4. 下楼梯",    " 5. 抓麻雀",
-    " 6. 切纸",      " 7. 抓毒物",   " 8. 骑神雕",     " 9. 绝情谷刺字", "11. 气功打鱼",
-    "12. 采水果",    "13. 捉蜜蜂",   "14. 接人",       "15. 游标逃跑",  "16. 医病人",
-    "18. 打穴",      "19. 电流急急棒", "20. 对战方块", "21. 戒虫蛮",    "22. 找玄铁令",
-    "23. 找小泥偶",  "24. 拼图",     "25. 抓麻雀2代",  "26. 切纸2代",   "27. 刺苍蝇",
-    "28. 比快刀",    "29. 比内力",   "30. 杀刺客",     "31. 过河",      "32. 找错误",
+    " 1. 喝酒",     " 2. 点穴",       " 3. 闪身",      " 4. 下楼梯",     " 5. 抓麻雀",
+    " 6. 切纸",     " 7. 抓毒物",     " 8. 骑神雕",    " 9. 绝情谷刺字", "11. 气功打鱼",
+    "12. 采水果",   "13. 捉蜜蜂",     "14. 接人",      "15. 游标逃跑",   "16. 医病人",
+    "18. 打穴",     "19. 电流急急棒", "20. 对战方块",  "21. 戒虫蛮",     "22. 找玄铁令",
+    "23. 找小泥偶", "24. 拼图",       "25. 抓麻雀2代", "26. 切纸2代",    "27. 刺苍蝇",
+    "28. 比快刀",   "29. 比内力",     "30. 杀刺客",    "31. 过河",       "32. 找错误",
 };
 
 }  // namespace
@@ -39,11 +39,12 @@ Tmev_Game_BoardForm::Tmev_Game_BoardForm() {
   PlaceScrollParts(kBoardUpTop, kBoardThumbMin, kBoardThumbMax);
   DownButton->SetBounds(230, kBoardDownTop, 12, 12);
   PageLines = kRows;
-  CancelButton = MakePictureButton(this, FindKitPicture(IsSimplifiedChinese(0) ? "flw003s" : "flw003"),
-                                   220, 350, 48, 20, [this] { Cancel(); });
-  for (Twb_GrBasic* part : {static_cast<Twb_GrBasic*>(UpButton),
-                            static_cast<Twb_GrBasic*>(DownButton),
-                            static_cast<Twb_GrBasic*>(Thumb)}) {
+  CancelButton =
+      MakePictureButton(this, FindKitPicture(IsSimplifiedChinese(0) ? "flw003s" : "flw003"), 220,
+                        350, 48, 20, [this] { Cancel(); });
+  for (Twb_GrBasic* part :
+       {static_cast<Twb_GrBasic*>(UpButton), static_cast<Twb_GrBasic*>(DownButton),
+        static_cast<Twb_GrBasic*>(Thumb)}) {
     part->Visible = part->Enabled = true;
   }
   Enabled = true;

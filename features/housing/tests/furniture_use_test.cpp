@@ -174,11 +174,10 @@ TEST(FurnitureLabelOffsetTest, ModelsTakeTheirRowsOffset) {
     uint16_t model;
     int32_t dx, dy;
   };
-  const Case cases[] = {{1, 80, 100},  {3, 80, 100},  {2, 0, 100},   {10, -10, 110},
-                        {16, -30, 130}, {23, 20, 110}, {30, 0, 70},   {40, 20, 100}, {50, 15, 65},
-                        {58, 30, 80},  {59, 30, 70},  {66, 30, 100}, {68, 0, 100},
-                        {74, 0, 100},  {75, 32, 100}, {77, 24, 58},  {0, 0, 0},
-                        {78, 0, 0}};
+  const Case cases[] = {{1, 80, 100},  {3, 80, 100},  {2, 0, 100},   {10, -10, 110}, {16, -30, 130},
+                        {23, 20, 110}, {30, 0, 70},   {40, 20, 100}, {50, 15, 65},   {58, 30, 80},
+                        {59, 30, 70},  {66, 30, 100}, {68, 0, 100},  {74, 0, 100},   {75, 32, 100},
+                        {77, 24, 58},  {0, 0, 0},     {78, 0, 0}};
   for (const Case& c : cases) {
     const FurnitureLabelOffset offset = FurnitureLabelOffsetOf(c.model);
     EXPECT_EQ(offset.dx, c.dx) << "model " << c.model;

@@ -55,8 +55,8 @@ TEST_F(GameBoardTest, LinesStartTheirGamesSkippingTenAndSeventeen) {
   struct Case {
     int32_t line, game;
   };
-  for (const Case& c : {Case{1, 1}, Case{9, 9}, Case{10, 11}, Case{15, 16}, Case{16, 18},
-                        Case{30, 32}}) {
+  for (const Case& c :
+       {Case{1, 1}, Case{9, 9}, Case{10, 11}, Case{15, 16}, Case{16, 18}, Case{30, 32}}) {
     EXPECT_EQ(Tmev_Game_BoardForm::GameOfLine(c.line), c.game) << "line " << c.line;
   }
 }

@@ -29,17 +29,18 @@ const int kStallScreenX = FurnCellPixelX(kStallX, kStallY) - kFurnViewX;
 const int kStallScreenY = FurnCellPixelY(kStallX, kStallY) - kFurnViewY;
 // A point on the middle of each picture (the stall 124 pixels high, the board 94).
 const std::string kOnStall = At(kStallScreenX, kStallScreenY - 50);
-const std::string kOnBoard =
-    At(FurnCellPixelX(kBoardX, kBoardY) - kFurnViewX, FurnCellPixelY(kBoardX, kBoardY) - kFurnViewY - 30);
+const std::string kOnBoard = At(FurnCellPixelX(kBoardX, kBoardY) - kFurnViewX,
+                                FurnCellPixelY(kBoardX, kBoardY) - kFurnViewY - 30);
 
 // The own role in its house: the house list of village 21000 makes role 10001 the owner of plot
 // 1 (kind 1, not let), the door answer loads the house, the layout places the two pieces.
-const std::string kFurnitureEntry = kLoginSteps +
-                                    "enter-world 51 23001 816 304\n"
-                                    "arrive\n"
-                                    "send 188 b:16 w:21000 l:10001 l:0 b:1 b:1 b:1 b:1 b:0 b:0 z:16\n"
-                                    "send 188 b:10 w:0 b:1\n"
-                                    "send 187 b:3 b:1 b:6 b:21 b:20 b:22 b:77 b:18 b:22\n";
+const std::string kFurnitureEntry =
+    kLoginSteps +
+    "enter-world 51 23001 816 304\n"
+    "arrive\n"
+    "send 188 b:16 w:21000 l:10001 l:0 b:1 b:1 b:1 b:1 b:0 b:0 z:16\n"
+    "send 188 b:10 w:0 b:1\n"
+    "send 187 b:3 b:1 b:6 b:21 b:20 b:22 b:77 b:18 b:22\n";
 
 // The board window at (100, 50) with its cancel button at (220, 350) inside its 8-pixel border.
 constexpr int kBoardLeft = 100, kBoardTop = 50;
@@ -49,12 +50,11 @@ class ClientHomeFurnitureTest : public ClientTest {};
 
 TEST_F(ClientHomeFurnitureTest, TheKeeperOpensTheStallAndTheGameBoard) {
   boxClicksUntil_ = 0;
-  const EventSteps steps = {{300, "move " + kOnStall},     {304, "move " + kOnStall},
-                            {308, "shot hover.bmp"},       {310, "click " + kOnStall},
-                            {320, "move " + kOnBoard},     {322, "click " + kOnBoard},
-                            {326, "move 700 580"},         {330, "shot board.bmp"},
-                            {332, "move " + kBoardCancel}, {334, "click " + kBoardCancel},
-                            {340, "shot closed.bmp"},      {350, "quit"}};
+  const EventSteps steps = {
+      {300, "move " + kOnStall},      {304, "move " + kOnStall}, {308, "shot hover.bmp"},
+      {310, "click " + kOnStall},     {320, "move " + kOnBoard}, {322, "click " + kOnBoard},
+      {326, "move 700 580"},          {330, "shot board.bmp"},   {332, "move " + kBoardCancel},
+      {334, "click " + kBoardCancel}, {340, "shot closed.bmp"},  {350, "quit"}};
   const int exitCode = Play(kFurnitureEntry + "expect 158 20\n", steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ASSERT_EQ(Received(158).size(), 1u) << ClientLogs();
@@ -78,8 +78,8 @@ TEST_F(ClientHomeFurnitureTest, TheKeeperOpensTheStallAndTheGameBoard) {
                             Rect{0, 0, 48, 20}))
       << "the cancel button inside the window's border";
   const Image closed = Shot("closed.bmp");
-  EXPECT_FALSE(drawing.ShowsText(closed, " 1. 喝酒", kBoardBlue, kBoardLeft + 30, kBoardTop + 88,
-                                 96))
+  EXPECT_FALSE(
+      drawing.ShowsText(closed, " 1. 喝酒", kBoardBlue, kBoardLeft + 30, kBoardTop + 88, 96))
       << "the cancel button closed the board";
 }
 
@@ -87,9 +87,12 @@ TEST_F(ClientHomeFurnitureTest, TheKeeperOpensTheStallAndTheGameBoard) {
 // stall ([158][28]).
 TEST_F(ClientHomeFurnitureTest, TheStallsAnswerOpensTheKeepersWindowAndItsCloseLeaves) {
   boxClicksUntil_ = 0;
-  const EventSteps steps = {{300, "move " + kOnStall}, {302, "click " + kOnStall},
-                            {330, "move 700 580"},     {334, "shot keeper.bmp"},
-                            {336, "move 731 81"},      {338, "click 731 81"},
+  const EventSteps steps = {{300, "move " + kOnStall},
+                            {302, "click " + kOnStall},
+                            {330, "move 700 580"},
+                            {334, "shot keeper.bmp"},
+                            {336, "move 731 81"},
+                            {338, "click 731 81"},
                             {370, "quit"}};
   const int exitCode = Play(kFurnitureEntry +
                                 "expect 158 20\n"
