@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "features/housing/buy_up_stall_form.h"
 #include "gfx/simplified_chinese.h"
 #include "net/requests_home.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/housing_port.h"
 #include "windows/items/picture_button.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -147,7 +147,7 @@ void Tmev_OkCancelForm::Confirm() {
     case kConfirmSellToStall:
       if (sender) sender->SendHomeConfirm19(home.StallLine);
       Close();
-      return Reach<HousingPort>().CloseStall(HomeStallWindow::kBuyUp);
+      return CloseRegraterStall();
     case kConfirmCancelBuyUp:
       if (sender) sender->SendHomeConfirm18(home.StallLine);
       return Close();

@@ -11,7 +11,8 @@
 #include "base/port.h"
 #include "battle/engine/battle_state.h"
 #include "battle/engine/npc_table_values.h"
-#include "features/housing/buy_up_stall_form.h"
+#include "features/housing/furniture_use.h"
+#include "features/housing/game_board_form.h"
 #include "features/housing/house_card_form.h"
 #include "features/housing/house_command_menu.h"
 #include "features/housing/house_confirm_form.h"
@@ -37,6 +38,7 @@
 #include "ui/ports/housing_port.h"
 #include "windows/chat/commands/command_form.h"
 #include "world/men/man_manager.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/home_handle.h"
 #include "world/scene/services/placed_objects.h"
@@ -523,11 +525,23 @@ class HousingAnswers final : public HousingPort {
   void AddRecord(uint8_t kind, uint16_t total) override { OpenHomeStoreForm().AddRecord(kind, total); }
   void RefreshList() override { OpenHomeStoreForm().RefreshList(); }
   // ---- end of home layout editor and its windows ----
-  // The buy-up stall closed as its close button closes it (after a visitor's sale).
-  void CloseStall(HomeStallWindow window) override {
-    if (window != HomeStallWindow::kBuyUp) return HousingPort::CloseStall(window);
-    CloseRegraterStall();
+
+  // ---- Using placed furniture and the home game board ----
+  bool IsHomeObjectModule(const void* object) const override {
+    return FurnitureRecordOf(object) >= 0;
   }
+  void UsePlacedFurniture(void* object) override {
+    if (const int32_t record = FurnitureRecordOf(object); record >= 0) ::UsePlacedFurniture(record);
+  }
+  void RightClickHomeObject(void* object) override {
+    if (const int32_t record = FurnitureRecordOf(object); record >= 0) CommandPlacedFurniture(record);
+  }
+  void DrawFurnitureLabel(const void* object) override {
+    const int32_t record = FurnitureRecordOf(object);
+    if (record >= 0 && MapCtrl) ::DrawFurnitureLabel(record, MapCtrl->ViewX, MapCtrl->ViewY);
+  }
+  void OpenGameBoard() override { OpenHomeGameBoard(); }
+  // ---- end of using placed furniture and the home game board ----
 };
 
 }  // namespace

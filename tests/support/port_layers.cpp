@@ -1483,24 +1483,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->PopupPickUpMenu();
     return HousingPort::PopupPickUpMenu();
   }
-  void OpenStall(HomeStallWindow a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::OpenStall)))
-      return layer->OpenStall(std::forward<HomeStallWindow>(a0));
-    return HousingPort::OpenStall(std::forward<HomeStallWindow>(a0));
-  }
-  void ShowStall(HomeStallWindow a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::ShowStall)))
-      return layer->ShowStall(std::forward<HomeStallWindow>(a0));
-    return HousingPort::ShowStall(std::forward<HomeStallWindow>(a0));
-  }
-  void CloseStall(HomeStallWindow a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::CloseStall)))
-      return layer->CloseStall(std::forward<HomeStallWindow>(a0));
-    return HousingPort::CloseStall(std::forward<HomeStallWindow>(a0));
-  }
   void CloseHouseCard() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CloseHouseCard)))
       return layer->CloseHouseCard();
@@ -1804,6 +1786,29 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
             Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::RightClickHomeObject)))
       return layer->RightClickHomeObject(std::forward<void*>(a0));
     return HousingPort::RightClickHomeObject(std::forward<void*>(a0));
+  }
+  bool IsHomeObjectModule(const void* a0) const override {
+    if (auto* layer = Layer(static_cast<bool (HousingPort::*)(const void*) const>(
+            &HousingPort::IsHomeObjectModule)))
+      return layer->IsHomeObjectModule(std::forward<const void*>(a0));
+    return HousingPort::IsHomeObjectModule(std::forward<const void*>(a0));
+  }
+  void UsePlacedFurniture(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::UsePlacedFurniture)))
+      return layer->UsePlacedFurniture(std::forward<void*>(a0));
+    return HousingPort::UsePlacedFurniture(std::forward<void*>(a0));
+  }
+  void DrawFurnitureLabel(const void* a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(const void*)>(&HousingPort::DrawFurnitureLabel)))
+      return layer->DrawFurnitureLabel(std::forward<const void*>(a0));
+    return HousingPort::DrawFurnitureLabel(std::forward<const void*>(a0));
+  }
+  void OpenGameBoard() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenGameBoard)))
+      return layer->OpenGameBoard();
+    return HousingPort::OpenGameBoard();
   }
   void ClearPlacedObjects() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearPlacedObjects)))
@@ -7257,12 +7262,6 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
       return layer->CheckWin(std::forward<TTAL_Mj&>(a0));
     return BoardGamesPort::CheckWin(std::forward<TTAL_Mj&>(a0));
   }
-  void OpenGameBoard() override {
-    if (auto* layer =
-            Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::OpenGameBoard)))
-      return layer->OpenGameBoard();
-    return BoardGamesPort::OpenGameBoard();
-  }
   bool HallExists() const override {
     if (auto* layer =
             Layer(static_cast<bool (BoardGamesPort::*)() const>(&BoardGamesPort::HallExists)))
@@ -7569,12 +7568,6 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
       return layer->AmusementHallOpen();
     return BoardGamesPort::AmusementHallOpen();
   }
-  void SetBoardGameFlag() override {
-    if (auto* layer =
-            Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::SetBoardGameFlag)))
-      return layer->SetBoardGameFlag();
-    return BoardGamesPort::SetBoardGameFlag();
-  }
   void OpenSharkMenu() override {
     if (auto* layer =
             Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::OpenSharkMenu)))
@@ -7586,12 +7579,6 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
             Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::OpenSharkRaceMenu)))
       return layer->OpenSharkRaceMenu();
     return BoardGamesPort::OpenSharkRaceMenu();
-  }
-  void ShowBoardGames() override {
-    if (auto* layer =
-            Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::ShowBoardGames)))
-      return layer->ShowBoardGames();
-    return BoardGamesPort::ShowBoardGames();
   }
   void DrawDiceGame() override {
     if (auto* layer = Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::DrawDiceGame)))

@@ -270,6 +270,15 @@ const std::vector<RequestLayout>& KnownRequests() {
       {157, 7, "home cabinet store", "furniture:1 item:2 value:2 extra:1"},
       {157, 8, "home cabinet take", "furniture:1 item:2 value:2 extra:1"},
       {157, 14, "home cabinet close", "furniture:1"},
+      // Using placed furniture and the home game board.
+      {157, 5, "use furniture", "record:1"},
+      {158, 16, "open the buy-up stall", ""},
+      {158, 20, "open the sales stall", ""},
+      {158, 33, "use the game board", ""},
+      {158, 34, "ask to rest", ""},
+      {158, 35, "rest", ""},
+      {158, 36, "play a small game", ""},
+      {36, 5, "mini-game ended", "value:1"},
   };
   return kRows;
 }

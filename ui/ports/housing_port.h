@@ -26,11 +26,6 @@ struct WorkPlot {
   uint16_t item = 0;  // what grows there
 };
 
-// The stall windows: the buy-up stall (Tmev_RegraterForm) and the sales stall's owner side
-// (Tmev_ChandleryForm) and visitor side (Tmev_Chandlery_BuyerForm). Their lists are the model's
-// (features/housing/home_stalls.h).
-enum class HomeStallWindow : uint8_t { kBuyUp, kSalesOwner, kSalesVisitor };
-
 // An object of the headquarters layout: its kind, its number (0: the slot is empty), its state
 // and its anchor cell; it covers rows row - rows + 1 .. row and columns col - cols + 1 .. col.
 struct ZoneObject {
@@ -221,11 +216,6 @@ class HousingPort {
   }
   virtual void FreePickUpMenu() { NotBuilt("FreePickUpMenu"); }
   virtual void PopupPickUpMenu() { NotBuilt("PopupPickUpMenu"); }
-  // A stall window: created and registered once; shown with its list.
-  virtual void OpenStall(HomeStallWindow /*window*/) { NotBuilt("OpenStall"); }
-  virtual void ShowStall(HomeStallWindow /*window*/) { NotBuilt("ShowStall"); }
-  // The stall window closed as its own close button closes it.
-  virtual void CloseStall(HomeStallWindow /*window*/) { NotBuilt("CloseStall"); }
   // The house card is hidden, unregistered and forgotten.
   virtual void CloseHouseCard() { NotBuilt("CloseHouseCard"); }
   // The rent or plot sale offer of the handler's `TradeKind` (a house's interior map, or a
@@ -371,6 +361,16 @@ class HousingPort {
   virtual bool IsItemNpc(const void* /*object*/) const { return false; }
   // A placed home object right-clicked.
   virtual void RightClickHomeObject(void* /*object*/) { NotBuilt("RightClickHomeObject"); }
+  // ---- Using placed furniture and the home game board ----
+  // Whether the object under the mouse is a piece of the shown house interior's furniture; a
+  // left press on such a piece (scene mode 8); its kind's name drawn over it.
+  virtual bool IsHomeObjectModule(const void* /*object*/) const { return false; }
+  virtual void UsePlacedFurniture(void* /*object*/) { NotBuilt("UsePlacedFurniture"); }
+  virtual void DrawFurnitureLabel(const void* /*object*/) {}
+  // The home game board (Tmev_Game_BoardForm): made and registered when missing, its games
+  // listed, the window modal, and the housing handler's BoardOpen set.
+  virtual void OpenGameBoard() { NotBuilt("OpenGameBoard"); }
+  // ---- end of using placed furniture and the home game board ----
   // A change of map clears the placed map objects and frees their registry.
   virtual void ClearPlacedObjects() { NotBuilt("ClearPlacedObjects"); }
   // The house-command flag the home commands raise; a house list without houses clears it.

@@ -19,9 +19,6 @@ class BoardGamesPort {
   virtual void OfferClaims(TTAL_Mj& /*table*/, uint8_t /*kind*/) { NotBuilt("OfferClaims"); }
   virtual void CheckWin(TTAL_Mj& /*table*/) { NotBuilt("CheckWin"); }
 
-  // The game board: created and registered once, then ShowGames.
-  virtual void OpenGameBoard() {}
-
   // TVorn_Casino, the hall lobby.
   virtual bool HallExists() const { return false; }
   virtual void CreateHall() {
@@ -103,10 +100,8 @@ class BoardGamesPort {
     NotBuilt("AmusementHallOpen");
     return false;
   }
-  virtual void SetBoardGameFlag() { NotBuilt("SetBoardGameFlag"); }
   virtual void OpenSharkMenu() { NotBuilt("OpenSharkMenu"); }
   virtual void OpenSharkRaceMenu() { NotBuilt("OpenSharkRaceMenu"); }
-  virtual void ShowBoardGames() { NotBuilt("ShowBoardGames"); }
   // ---- The dice games (scene mode 4) ----
   virtual void DrawDiceGame() { NotBuilt("DrawDiceGame"); }
   virtual void DiceMouseDown(int32_t /*button*/, int32_t /*y*/, int32_t /*x*/) {

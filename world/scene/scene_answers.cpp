@@ -89,6 +89,7 @@ class SceneAnswers final : public ScenePort {
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     if (CartOfObject(object)) return SceneObjectKind::kCart;
     if (Reach<HousingPort>().IsZoneObjectModule(object)) return SceneObjectKind::kHqObject;
+    if (Reach<HousingPort>().IsHomeObjectModule(object)) return SceneObjectKind::kHomeObject;
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
     if (!item) return SceneObjectKind::kUnknown;
     switch (item->Kind) {
@@ -149,10 +150,13 @@ class SceneAnswers final : public ScenePort {
     if (MapCtrl) MapCtrl->ScrollKey = direction;
   }
   // A press on a placed map object goes to the housing with the object's slot and the mouse, one
-  // on a headquarters object's stand-in to the headquarters layout.
+  // on a headquarters object's stand-in to the headquarters layout, one on a house's furniture
+  // to its use.
   void ClickObject(void* object) override {
     if (Reach<HousingPort>().IsZoneObjectModule(object))
       return Reach<HousingPort>().ClickZoneModule(object);
+    if (Reach<HousingPort>().IsHomeObjectModule(object))
+      return Reach<HousingPort>().UsePlacedFurniture(object);
     if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
       CartManager->Click(*cart);
     }

@@ -279,6 +279,8 @@ class Twb_SceneCtrl {
   void SetBattleGround();
   // The end steps every game shares.
   void FinishMiniGame(bool stamp);
+  // The end of a game the home game board started: no reward, the board flag cleared.
+  void EndHomeBoardGame();
   // The fill colour of the frame: fixed in games, editors and some battles.
   uint32_t FillColour() const;
 

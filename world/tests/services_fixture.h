@@ -74,7 +74,8 @@ struct FakeServices final : public EventsPort,
   }
   void HideSystemButtons() override {}
   void ShowSystemButtons() override {}
-  bool GameStopRequested() override { return false; }
+  bool GameStopRequested() override { return gameStop; }
+  void ClearGameStop() override { gameStop = false; }
   void OpenFactionRaceForm(int32_t school) override { raceForms.push_back(school); }
   int32_t BattleModel(int32_t) override { return 0; }
   bool BattleEntryFlag(int32_t) override { return false; }
@@ -142,8 +143,7 @@ struct FakeServices final : public EventsPort,
     Call("OpenEminentFightChoice", {kind, mode});
   }
   void OpenDotaStore() override { Call("OpenDotaStore"); }
-  void ShowBoardGames() override { Call("ShowBoardGames"); }
-  void SetBoardGameFlag() override { Call("SetBoardGameFlag"); }
+  void OpenGameBoard() override { Call("OpenGameBoard"); }
   void OpenNpcTalk(int32_t npc) override { Call("OpenNpcTalk", {npc}); }
   void BombBoatConfirmed() override { Call("BombBoatConfirmed"); }
   void SetTalkNpc(int32_t npc) override { Call("SetTalkNpc", {npc}); }
@@ -183,6 +183,7 @@ struct FakeServices final : public EventsPort,
   PetSharkState shark;
   bool seaFlag = false;
   bool hallOpen = false;
+  bool gameStop = false;  // the chat's stop request for the running game
   bool boatRequested = false;
   int32_t shipKind = 0;
   bool windowsShown = true;  // the windows that finish the effect on closing were shown

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "features/housing/furniture_use.h"
 #include "handlers/core/goods/work_rest_handlers.h"
 #include "handlers/core/social/held_players.h"
 #include "net/msg_sender.h"
@@ -15,11 +16,9 @@
 #include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
-#include "world/ports/board_games_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
-#include "world/scene/services/home_handle.h"
 
 namespace service188 {
 
@@ -30,12 +29,10 @@ void SetMoney(int32_t money) {
   if (wb_Role1) wb_Role1->money = uint32_t(money);
 }
 
-// The fee question; OK sends the acceptance, cancel sends nothing.
-void AskFee(const std::string& text, void (Twb_MsgSender::*accept)()) {
+// The fee question; its continuation sends the acceptance on OK.
+void AskFee(const std::string& text, void (*confirm)(bool)) {
   if (!OKCancelForm) return;
-  OKCancelForm->Ask(0, text, [accept](bool confirmed, int32_t) {
-    if (confirmed && MsgSender) (MsgSender.get()->*accept)();
-  });
+  OKCancelForm->Ask(0, text, [confirm](bool confirmed, int32_t) { confirm(confirmed); });
 }
 
 void PriceSet(FamilyBody& body, const char* head, const char* failed) {
@@ -68,8 +65,7 @@ void GameBoard(FamilyBody& body) {
   }
   if (result != 1) return;
   SetMoney(money);
-  Reach<BoardGamesPort>().OpenGameBoard();
-  if (HomeHandle) HomeHandle->BoardOpen = true;
+  Reach<HousingPort>().OpenGameBoard();
 }
 
 int32_t PorterPieces(uint16_t item) {
@@ -96,12 +92,12 @@ void RunHouseService(uint8_t sub, FamilyBody& body) {
     case 38: {
       const int32_t fee = body.Int();
       return AskFee("小游戏,需要要花银两 " + std::to_string(fee) + " 两" + "是否要使用？",
-                    &Twb_MsgSender::SendHomeCallback36);
+                    ConfirmPaidMiniGame);
     }
     case 39: {
       const int32_t fee = body.Int();
       return AskFee("休息要花银两 " + std::to_string(fee) + " 两" + "是否要休息？",
-                    &Twb_MsgSender::SendHomeRest35);
+                    ConfirmPaidRest);
     }
     case 40:
       return PriceSet(body, "设定棋盘价格成功 一次", "设定棋盘价格失败");

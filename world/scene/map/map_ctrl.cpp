@@ -412,8 +412,13 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 void Twb_MapCtrl::DrawHoveredLabel() {
   using K = MapObjectKind;
   const TDrawItem* item = FindDrawItem(MouseOver);
-  // The zone layout's objects stand in the list without an object of their own.
-  if (item == nullptr) return Reach<HousingPort>().DrawZoneObjectLabel(MouseOver);
+  // The zone layout's objects and the house's furniture stand in the list without an object of
+  // their own.
+  if (item == nullptr) {
+    Reach<HousingPort>().DrawZoneObjectLabel(MouseOver);
+    Reach<HousingPort>().DrawFurnitureLabel(MouseOver);
+    return;
+  }
   switch (item->Kind) {
     case K::kMan:
       if (CartManager && CartManager->RidingFlag) {

@@ -94,6 +94,10 @@ void Tmev_homeHandle::LoadCurrentHouse(uint16_t currentMap) {
   if (const HousePlotPlace* p = FindHousePlot(HouseMap, HousePlot)) HouseAddress = p->address;
 }
 
+bool Tmev_homeHandle::IsResident(int32_t roleId) const {
+  return (roleId == HouseOwnerId && HouseTenantId == 0) || roleId == HouseTenantId;
+}
+
 bool Tmev_homeHandle::IsBuiltHouseMap(uint16_t map) const {
   return std::any_of(Houses.begin(), Houses.end(), [&](const Rmev_EmptySpace& h) {
     return h.interiorMap1 == map && h.kind != 0;

@@ -66,6 +66,8 @@ class Tmev_homeHandle {
   uint8_t UpperDoorOfMap(uint16_t map) const;
   // The own role holds three plots or more (buying another is refused).
   bool HasThreePlots() const;
+  // The role lives in the current house: its owner while it is not let, or its tenant.
+  bool IsResident(int32_t roleId) const;
   // The outdoor map and plot of an interior map into `HouseMap` and `HousePlot`.
   void LocateHouseMap(uint16_t interiorMap);
   // Where leaving the ground floor puts the player: `ExitFacing` by the house's kind and

@@ -26,6 +26,7 @@
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/services/mini_game_rewards.h"
 #include "world/scene/weather.h"
 
@@ -149,6 +150,7 @@ void Twb_SceneCtrl::EndMiniGame() {
   const bool counted = wb_NowTime - lastMiniGameEnd >= kCountedGap;
   Reach<ChatPort>().ShowSystemButtons();
   Reach<ChatPort>().SetMessageDisplayMode(1);
+  if (HomeHandle && HomeHandle->BoardOpen) return EndHomeBoardGame();
   const uint8_t headKind = miniGameFromEffect_ && !effects_.empty() ? effects_.front()->Type : 0;
   if (counted || !MiniGameIsCounted(n)) {
     MiniGameEnd end;
@@ -187,6 +189,15 @@ void Twb_SceneCtrl::EndMiniGame() {
   RestoreToolCursor();
 }
 
+// A game chosen on the home game board pays nothing and reports nothing but its end.
+void Twb_SceneCtrl::EndHomeBoardGame() {
+  HomeHandle->BoardOpen = false;
+  miniGame_.reset();
+  if (UsesWeather(int32_t(miniGameNumber))) SceneWeather.Free();
+  FinishMiniGame(true);
+  RestoreToolCursor();
+}
+
 void Twb_SceneCtrl::FinishMiniGame(bool stamp) {
   // A game the hall, a home or an item started leaves the effect queue alone.
   if (miniGameFromEffect_) FinishEffect();
@@ -207,6 +218,8 @@ void Twb_SceneCtrl::AbortMiniGame() {
   if (n == 5 || n == 7 || n == 25) {
     if (Cursor) Cursor->ApplyCursor(0);
   }
+  // A stopped game ends the board's road too, else the next game would lose its reward.
+  if (HomeHandle) HomeHandle->BoardOpen = false;
   lastMiniGameEnd = wb_NowTime;
   if (Reach<ChatPort>().GameStopRequested()) {
     Reach<ChatPort>().ClearGameStop();

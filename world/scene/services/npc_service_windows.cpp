@@ -348,8 +348,7 @@ std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
       if (s == 69) Reach<SeaPort>().OpenMainSelection(2, 4);
       return true;
     case 209:
-      Reach<BoardGamesPort>().ShowBoardGames();
-      Reach<BoardGamesPort>().SetBoardGameFlag();
+      Reach<HousingPort>().OpenGameBoard();
       return true;
     default:
       return std::nullopt;

@@ -28,7 +28,6 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
-#include "world/ports/board_games_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
@@ -38,7 +37,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingHousing : public HousingPort, public ChatPort, public BoardGamesPort {
+class RecordingHousing : public HousingPort, public ChatPort {
  public:
   bool CreatePickUpMenu(uint8_t plots, uint8_t houses) override {
     Call("Menu " + std::to_string(plots) + "/" + std::to_string(houses));
@@ -47,8 +46,6 @@ class RecordingHousing : public HousingPort, public ChatPort, public BoardGamesP
   void FreePickUpMenu() override { Call("FreeMenu"); }
   void PopupPickUpMenu() override { Call("Popup"); }
   void ClearHouseCommandFlag() override { Call("ClearFlag"); }
-  void OpenStall(HomeStallWindow window) override { Call("Open " + std::to_string(int(window))); }
-  void ShowStall(HomeStallWindow window) override { Call("Show " + std::to_string(int(window))); }
   void OpenGameBoard() override { Call("Board"); }
   void Call(const std::string& call) { calls.push_back(call); }
   Strings calls;
@@ -91,8 +88,7 @@ class HousingListsTest : public MartialHandlerTest {
  protected:
   void SetUp() override {
     MartialHandlerTest::SetUp();
-    housing =
-        &LayerAnswer<HousingPort, ChatPort, BoardGamesPort>(std::make_unique<RecordingHousing>());
+    housing = &LayerAnswer<HousingPort, ChatPort>(std::make_unique<RecordingHousing>());
     editor = &LayerAnswer<HousingPort>(std::make_unique<RecordingEditor>());
     quick = &LayerAnswer<ShellPort>(std::make_unique<RecordingQuickSlots>());
     home = &HomeHandle.Create();
@@ -543,7 +539,7 @@ TEST_F(HousingListsTest, TheRestStartsOrFailsAndBothSetTheMoney) {
 
   Send(43, Bytes().U8(1).I32(77).str());
   EXPECT_EQ(housing->calls, (Strings{"Board"}));
-  EXPECT_TRUE(home->BoardOpen);
+  EXPECT_EQ(role->money, 77u);
   Send(43, Bytes().U8(2).I32(70).str());
   EXPECT_EQ(OneNotice(), "钱不够,不能使用");
   EXPECT_EQ(role->money, 70u);

@@ -12,6 +12,7 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/services/hosted_game.h"
 #include "world/tests/services_fixture.h"
 
@@ -256,6 +257,52 @@ TEST_F(MiniGameHostTest, TheBirdGamesShowTheirOwnCursor) {
   StartFromEffect(26, 25);
   EXPECT_EQ(Cursor->Screen().Selected(), 16);
   EXPECT_EQ(Cursor->Kind, 0) << "the cursor's kind stays";
+}
+
+}  // namespace
+
+namespace {
+
+// A game started while the home game board is open ends without its reward: only the end
+// request goes out and the board's flag is cleared, so the next game pays again.
+TEST_F(MiniGameHostTest, AGameOfTheHomeBoardEndsWithoutRewardAndClearsTheFlag) {
+  role->SetSchool(36);
+  HomeHandle.Create();
+  HomeHandle->BoardOpen = true;
+  scene->sceneMode = 8;
+  scene->StartMiniGame(11);
+  Sent();
+  facts.fishScore = 4;
+  facts.fishCatches = 2;
+  EndAt(40000, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"24 05 01"});
+  EXPECT_TRUE(net->notices.empty());
+  EXPECT_FALSE(HomeHandle->BoardOpen);
+  EXPECT_EQ(scene->sceneMode, 8);
+  StartFromEffect(18, 11);
+  EndAt(80000, 0);
+  EXPECT_EQ(TrainingResults(), std::vector<std::string>{"0A 0A"}) << "the next game pays";
+}
+
+// A board game stopped through the chat ends the board's road as well: the next game, from
+// anywhere, pays its reward.
+TEST_F(MiniGameHostTest, AStoppedBoardGameClearsTheFlagSoTheNextGamePays) {
+  role->SetSchool(36);
+  HomeHandle.Create();
+  HomeHandle->BoardOpen = true;
+  scene->sceneMode = 8;
+  scene->StartMiniGame(11);
+  services->gameStop = true;
+  EndAt(40000, 0);
+  EXPECT_FALSE(services->gameStop) << "the stop was taken";
+  EXPECT_FALSE(HomeHandle->BoardOpen);
+  EXPECT_EQ(scene->sceneMode, 8);
+  Sent();
+  facts.fishScore = 4;
+  facts.fishCatches = 2;
+  StartFromEffect(18, 11);
+  EndAt(80000, 0);
+  EXPECT_EQ(TrainingResults(), std::vector<std::string>{"0A 0A"}) << "the next game pays";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(NpcServiceWindowsTest, WindowServicesAskForTheirWindowWithItsArguments) {
       {142, 0, {}, {}},  // no materials
       {99, 0, {"ShowSelectNumForm"}, {}},
       {37, 0, {"ShowZoneStoreResForm"}, {}},
-      {209, 0, {"ShowBoardGames", "SetBoardGameFlag"}, {}},
+      {209, 0, {"OpenGameBoard"}, {}},
   };
   for (const Case& c : cases) {
     scene->mapNumber = c.map;
