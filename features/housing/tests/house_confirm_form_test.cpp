@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/buy_up_stall_form.h"
 #include "features/housing/house_confirm_form.h"
 #include "features/housing/housing_answers.h"
 #include "tests/support/port_layers.h"
@@ -24,18 +25,11 @@ using Strings = std::vector<std::string>;
 
 constexpr uint16_t kConfirmGood = 500, kConfirmFiller = 501;
 
-class ConfirmStallClosings final : public HousingPort {
- public:
-  void CloseStall(HomeStallWindow window) override { closed.push_back(window); }
-  std::vector<HomeStallWindow> closed;
-};
-
 class HouseConfirmTest : public ChoiceTest {
  protected:
   void SetUp() override {
     ChoiceTest::SetUp();
     InstallHousingAnswers();
-    stalls_ = &LayerAnswer<HousingPort>(std::make_unique<ConfirmStallClosings>());
     HomeHandle.Create();
     Define(kConfirmFiller, "Filler", 0, 0);
   }
@@ -67,7 +61,6 @@ class HouseConfirmTest : public ChoiceTest {
     Handler().Tick();
     return bool(HousingConfirmForm);
   }
-  ConfirmStallClosings* stalls_ = nullptr;
 };
 
 TEST_F(HouseConfirmTest, BuyingAPlotChecksThePlotLimitThenTheMoneyAndAlwaysCloses) {
@@ -117,18 +110,20 @@ TEST_F(HouseConfirmTest, TheStallLinesAreSoldOrCancelledByTheirLineNumber) {
   Home().StallItemName = "Tea";
   Home().StallCount = 12;
   Home().StallTotal = 3400;
+  RegraterStall();
   Tmev_OkCancelForm& sell = Open(3);
   EXPECT_EQ(Texts(sell), (Strings{"收购品名: Tea", "收购数量: 12", "收购总额: 3400"}));
   EXPECT_FALSE(PressOk());
-  EXPECT_EQ(TakeQueuedRequests(), Strings{"9E 13 07"});
-  EXPECT_EQ(stalls_->closed, std::vector<HomeStallWindow>{HomeStallWindow::kBuyUp})
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"9E 13 07", "9E 1D"}))
       << "selling closes the buy-up stall";
+  EXPECT_FALSE(RegraterForm);
 
+  RegraterStall();
   Tmev_OkCancelForm& cancel = Open(4);
   EXPECT_EQ(Texts(cancel), (Strings{"你确定要取消收购", "Tea"}));
   EXPECT_FALSE(PressOk());
   EXPECT_EQ(TakeQueuedRequests(), Strings{"9E 12 07"});
-  EXPECT_EQ(stalls_->closed.size(), 1u) << "cancelling a line leaves the stall open";
+  EXPECT_TRUE(RegraterForm) << "cancelling a line leaves the stall open";
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -169,7 +164,6 @@ TEST_F(HouseConfirmTest, CancelSendsNothingAndFreesTheWindowInEveryMode) {
     EXPECT_EQ(Handler().Modal, nullptr);
   }
   EXPECT_TRUE(TakeQueuedRequests().empty());
-  EXPECT_TRUE(stalls_->closed.empty());
   EXPECT_TRUE(Notices().empty());
 }
 
