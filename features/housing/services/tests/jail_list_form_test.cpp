@@ -1,0 +1,139 @@
+// The jail list through the society answers: scrolling, the release times, a refilled shorter
+// list, the view mode's marking and the rescue question with its request.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/game_date_text.h"
+#include "features/housing/services/jail_list_form.h"
+#include "features/society/society_answers.h"
+#include "tests/support/queued_requests.h"
+#include "ui/ports/society_port.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_scroll.h"
+#include "windows/tests/choice_fixture.h"
+#include "world/role/own_role.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class JailListFormTest : public ChoiceTest {
+ protected:
+  void SetUp() override {
+    ChoiceTest::SetUp();
+    InstallSocietyAnswers();
+  }
+  SocietyPort& Port() { return Reach<SocietyPort>(); }
+  static std::vector<JailEntry> Prisoners(int n) {
+    std::vector<JailEntry> entries;
+    for (int i = 0; i < n; ++i) entries.push_back({100 + i, "P" + std::to_string(i), i});
+    return entries;
+  }
+  Tvwo_PureListForm& Fill(int n, uint8_t mode) {
+    Port().CreateJailList();
+    Port().SetJailEntries(Prisoners(n));
+    Port().ShowJailList(mode);
+    return *PureListForm;
+  }
+  // A press on the row's name, in surface coordinates.
+  static void PressRow(Tvwo_PureListForm& list, int32_t row) {
+    list.MouseDown({}, list.Left + 20, list.Top + 80 + 21 * row + 5);
+  }
+};
+
+TEST_F(JailListFormTest, TenLinesStayTwentyFiveScrollToFifteen) {
+  Tvwo_PureListForm& ten = Fill(10, Tvwo_PureListForm::kViewMode);
+  EXPECT_EQ(Handler().Modal, &ten);
+  EXPECT_EQ(ten.ShownRows, 10);
+  ten.ScrollDown();
+  EXPECT_EQ(ten.TopLine, 0);
+  EXPECT_EQ(ten.Thumb->Top, 78);
+  Tvwo_PureListForm& list = Fill(25, Tvwo_PureListForm::kViewMode);
+  for (int i = 0; i < 20; ++i) list.ScrollDown();
+  EXPECT_EQ(list.TopLine, 15);
+  EXPECT_EQ(list.Thumb->Top, 250) << "the last page puts the thumb at its highest place";
+  list.Thumb->Top = 78 + (250 - 78) / 2;
+  list.ThumbMoved();
+  EXPECT_EQ(list.TopLine, 7);
+  list.Thumb->Top = 250;
+  list.ThumbMoved();
+  EXPECT_EQ(list.TopLine, 15);
+  list.ScrollUp();
+  EXPECT_EQ(list.TopLine, 14);
+}
+
+TEST_F(JailListFormTest, AShorterListBringsTheFirstRowBack) {
+  Tvwo_PureListForm& list = Fill(25, Tvwo_PureListForm::kViewMode);
+  for (int i = 0; i < 15; ++i) list.ScrollDown();
+  const struct {
+    int lines, top, thumb;
+  } kCases[] = {{12, 2, 250}, {3, 0, 78}, {0, 0, 78}};
+  for (const auto& c : kCases) {
+    Fill(c.lines, Tvwo_PureListForm::kViewMode);
+    EXPECT_EQ(list.TopLine, c.top) << c.lines;
+    EXPECT_EQ(list.Thumb->Top, c.thumb) << c.lines;
+    EXPECT_EQ(list.ShownRows, std::min(c.lines, 10));
+    Frame();  // draws only existing lines
+  }
+}
+
+TEST_F(JailListFormTest, ReleaseTimesNameMonthDayDoubleHourAndQuarter) {
+  const struct {
+    uint32_t time;
+    const char* text;
+  } kCases[] = {{0, " 1月 1日子时0刻"},     {34559, "12月30日亥时7刻"},
+                {34560, " 1月 1日子时0刻"},  {2880 * 9 + 96 * 9 + 8 * 6 + 3, "10月10日午时3刻"},
+                {4294967295u, " 1月 1日子时7刻"}};
+  for (const auto& c : kCases) EXPECT_EQ(GameMonthDayText(c.time), c.text) << c.time;
+  Port().CreateJailList();
+  Port().SetJailEntries({{5, "Ann", 34559}});
+  Port().ShowJailList(Tvwo_PureListForm::kViewMode);
+  EXPECT_EQ(PureListForm->NameLines, Strings{"Ann"});
+  EXPECT_EQ(PureListForm->TimeLines, Strings{"12月30日亥时7刻"});
+}
+
+TEST_F(JailListFormTest, InViewModeAPressOnlyMarksTheRow) {
+  Tvwo_PureListForm& list = Fill(3, Tvwo_PureListForm::kViewMode);
+  PressRow(list, 1);
+  EXPECT_EQ(list.Current, 1);
+  EXPECT_FALSE(OKCancelForm->Visible) << "no question in view mode";
+  list.MouseDown({}, list.Left + 20, list.Top + 80 + 21 * 3 + 5);
+  EXPECT_EQ(list.Current, 1) << "below the last line";
+  list.MouseDown({}, list.Left + 230, list.Top + 85);
+  EXPECT_EQ(list.Current, 1) << "right of the rows";
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+}
+
+TEST_F(JailListFormTest, TheRescueAsksThenSendsTheJailAndThePrisoner) {
+  Port().OpenJailList(Tvwo_PureListForm::kRescueMode, 1520);
+  EXPECT_EQ(Port().JailMap(), 1520);
+  Tvwo_PureListForm& list = Fill(12, Tvwo_PureListForm::kRescueMode);
+  list.ScrollDown();
+  PressRow(list, 1);
+  EXPECT_EQ(list.Current, 2);
+  ASSERT_TRUE(OKCancelForm->Visible);
+  Answer(false);
+  EXPECT_TRUE(TakeQueuedRequests().empty()) << "cancel sends nothing";
+  EXPECT_EQ(list.Current, 2) << "and keeps the pick";
+  PressRow(list, 1);
+  EXPECT_EQ(OKCancelForm->Prompt, "是否花费十万银两救出P2");
+  Answer(true);
+  // [139][2][map:2][id:4]: jail 1520, prisoner 102.
+  EXPECT_EQ(TakeQueuedRequests(), Strings{"8B 02 F0 05 66 00 00 00"});
+  EXPECT_EQ(Port().LastRescuedName(), "P2");
+}
+
+TEST_F(JailListFormTest, AnAnswerAfterTheListShrankSendsNothing) {
+  Port().OpenJailList(Tvwo_PureListForm::kRescueMode, 1520);
+  Tvwo_PureListForm& list = Fill(5, Tvwo_PureListForm::kRescueMode);
+  PressRow(list, 4);
+  Fill(2, Tvwo_PureListForm::kRescueMode);
+  Answer(true);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  EXPECT_EQ(Port().LastRescuedName(), "");
+}
+
+}  // namespace
