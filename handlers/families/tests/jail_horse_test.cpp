@@ -67,7 +67,7 @@ TEST_F(JailTest, RescueResultsNameThePlayerAndAnswer) {
 
 // The server's word on the seized man: a reachable man is fought as a PK of battle type 7.
 TEST_F(JailTest, AConfirmedPublicEnemyIsAttackedWhenReachable) {
-  Twb_Man& him = AddMan(kOtherId, "Him", kMap, 140, 100);
+  Twb_Man& him = AddMan(kOtherId, "Him");  // beside the own man
   Panel().seizedManIndex = ManManager->GetIndexById(kOtherId);
   Jail(3, Bytes().I32(kOtherId).U8(1).str());
   EXPECT_EQ(SceneCtrl->battleSetup.battleKind, 1);

@@ -45,7 +45,9 @@ TEST_F(ClientJailListTest, TheKeepersListShowsTheReleaseTimeAndTheRescueIsAsked)
       << "the rescue of prisoner 7 from that jail";
   const ClientDrawing drawing = Drawing();
   const Image list = Shot("jail_list.bmp");
-  EXPECT_TRUE(drawing.Shows(list, "add011", kListLeft, kListTop, Rect{0, 0, 100, 30}));
+  EXPECT_TRUE(drawing.Shows(list, "add011", kListLeft + 20, kListTop + 250,
+                            Rect{20, 250, 120, 280}))
+      << "the list's background below its rows";
   EXPECT_TRUE(drawing.ShowsLargeText(list, "狱中玩家名单", kListCyan, kListLeft + 70,
                                      kListTop + 15, 150))
       << "the title";

@@ -86,7 +86,7 @@ TEST_F(JailListFormTest, ReleaseTimesNameMonthDayDoubleHourAndQuarter) {
     const char* text;
   } kCases[] = {{0, " 1月 1日子时0刻"},     {34559, "12月30日亥时7刻"},
                 {34560, " 1月 1日子时0刻"},  {2880 * 9 + 96 * 9 + 8 * 6 + 3, "10月10日午时3刻"},
-                {4294967295u, " 1月 1日子时7刻"}};
+                {4294967295u, " 9月 3日未时7刻"}};
   for (const auto& c : kCases) EXPECT_EQ(GameMonthDayText(c.time), c.text) << c.time;
   Port().CreateJailList();
   Port().SetJailEntries({{5, "Ann", 34559}});

@@ -16,6 +16,7 @@
 #include "windows/tests/contact_fixture.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -40,6 +41,7 @@ class PublicEnemyTest : public ContactTest {
     ContactTest::SetUp();
     LayerAnswer<ScenePort>(std::make_unique<SeizeScene>());
     wb_Role1.Create().roleId = kOwnId;
+    GetOwnMan()->player = &ownPlayer_;  // holds the own school
     ManManager.Create(kOwnId).AddOwnMan();
     SceneCtrl.Create().mapNumber = 1000;
     Twb_Man& enemy = *ManManager->GetMan(ManManager->AddMan(kEnemyId));
@@ -58,6 +60,7 @@ class PublicEnemyTest : public ContactTest {
     return Notices();
   }
   Twb_Man* enemy_ = nullptr;
+  Twb_Player ownPlayer_;
 };
 
 TEST_F(PublicEnemyTest, RefusalsComeInTheirOrder) {
@@ -87,6 +90,7 @@ TEST_F(PublicEnemyTest, RefusalsComeInTheirOrder) {
 
 TEST_F(PublicEnemyTest, AManOfAnotherIsAskedAboutAndRemembered) {
   wb_Role1->SetSchool(13);
+  ASSERT_EQ(wb_Role1->GetSchool(), 13);
   EXPECT_TRUE(Pick(enemy_).empty());
   EXPECT_EQ(Queued(), std::vector<std::string>{Bytes{}.U8(139).U8(3).U32(kEnemyId).str()});
   EXPECT_EQ(Panel().seizedManIndex, ManManager->GetIndexById(kEnemyId));
