@@ -41,8 +41,10 @@ class PublicEnemyTest : public ContactTest {
     ContactTest::SetUp();
     LayerAnswer<ScenePort>(std::make_unique<SeizeScene>());
     wb_Role1.Create().roleId = kOwnId;
-    GetOwnMan()->player = &ownPlayer_;  // holds the own school
     ManManager.Create(kOwnId).AddOwnMan();
+    if (!PlayerManager) PlayerManager.Create();
+    // The own player holds the own school.
+    GetOwnMan()->player = PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOwnId));
     SceneCtrl.Create().mapNumber = 1000;
     Twb_Man& enemy = *ManManager->GetMan(ManManager->AddMan(kEnemyId));
     enemy_ = &enemy;
@@ -60,7 +62,6 @@ class PublicEnemyTest : public ContactTest {
     return Notices();
   }
   Twb_Man* enemy_ = nullptr;
-  Twb_Player ownPlayer_;
 };
 
 TEST_F(PublicEnemyTest, RefusalsComeInTheirOrder) {
