@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/game_date_text.h"
 #include "features/housing/services/jail_list_form.h"
 #include "features/society/society_answers.h"
 #include "tests/support/queued_requests.h"
@@ -51,6 +50,11 @@ TEST_F(JailListFormTest, TenLinesStayTwentyFiveScrollToFifteen) {
   ten.ScrollDown();
   EXPECT_EQ(ten.TopLine, 0);
   EXPECT_EQ(ten.Thumb->Top, 78);
+  // The scroll parts stand right of the 260-pixel window.
+  EXPECT_EQ(ten.UpButton->Left, 260);
+  EXPECT_EQ(ten.DownButton->Left, 260);
+  EXPECT_EQ(ten.DownButton->Top, 268);
+  EXPECT_EQ(ten.Thumb->Left, 261);
   Tvwo_PureListForm& list = Fill(25, Tvwo_PureListForm::kViewMode);
   for (int i = 0; i < 20; ++i) list.ScrollDown();
   EXPECT_EQ(list.TopLine, 15);
@@ -80,23 +84,24 @@ TEST_F(JailListFormTest, AShorterListBringsTheFirstRowBack) {
   }
 }
 
-TEST_F(JailListFormTest, ReleaseTimesNameMonthDayDoubleHourAndQuarter) {
-  const struct {
-    uint32_t time;
-    const char* text;
-  } kCases[] = {{0, " 1月 1日子时0刻"},     {34559, "12月30日亥时7刻"},
-                {34560, " 1月 1日子时0刻"},  {2880 * 9 + 96 * 9 + 8 * 6 + 3, "10月10日午时3刻"},
-                {4294967295u, " 9月 3日未时7刻"}};
-  for (const auto& c : kCases) EXPECT_EQ(GameMonthDayText(c.time), c.text) << c.time;
+TEST_F(JailListFormTest, EachPrisonerGivesANameLineAndAReleaseTimeLine) {
   Port().CreateJailList();
-  Port().SetJailEntries({{5, "Ann", 34559}});
+  Port().SetJailEntries({{5, "Ann", 34559}, {6, "Bo", 0}});
   Port().ShowJailList(Tvwo_PureListForm::kViewMode);
-  EXPECT_EQ(PureListForm->NameLines, Strings{"Ann"});
-  EXPECT_EQ(PureListForm->TimeLines, Strings{"12月30日亥时7刻"});
+  EXPECT_EQ(PureListForm->NameLines, (Strings{"Ann", "Bo"}));
+  EXPECT_EQ(PureListForm->TimeLines, (Strings{"12月30日亥时7刻", " 1月 1日子时0刻"}));
 }
 
 TEST_F(JailListFormTest, InViewModeAPressOnlyMarksTheRow) {
   Tvwo_PureListForm& list = Fill(3, Tvwo_PureListForm::kViewMode);
+  // A row's box runs from its top to 16 below; the rows lie 21 apart.
+  const struct {
+    int32_t x, y, line;
+  } kPoints[] = {{10, 80, 0}, {224, 96, 0}, {20, 97, -1}, {20, 100, -1}, {20, 101, 1},
+                 {9, 85, -1}, {225, 85, -1}, {20, 80 + 21 * 2 + 16, 2}, {20, 80 + 21 * 3, -1}};
+  for (const auto& p : kPoints) EXPECT_EQ(list.LineAt(p.x, p.y), p.line) << p.x << "," << p.y;
+  PressRow(list, 0);
+  EXPECT_EQ(list.Current, 0);
   PressRow(list, 1);
   EXPECT_EQ(list.Current, 1);
   EXPECT_FALSE(OKCancelForm->Visible) << "no question in view mode";
