@@ -95,6 +95,25 @@ TEST_F(PublicEnemyTest, AManOfAnotherIsAskedAboutAndRemembered) {
   EXPECT_TRUE(Pick(enemy_).empty());
   EXPECT_EQ(Queued(), std::vector<std::string>{Bytes{}.U8(139).U8(3).U32(kEnemyId).str()});
   EXPECT_EQ(Panel().seizedManIndex, ManManager->GetIndexById(kEnemyId));
+  // A man without an id is passed over silently.
+  Twb_Man& nameless = *ManManager->GetMan(ManManager->AddMan(-1));
+  EXPECT_TRUE(Pick(&nameless).empty());
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(PublicEnemyTest, TheConfirmedManIsFoughtOnlyWhenReachable) {
+  Panel().seizedManIndex = ManManager->GetIndexById(kEnemyId);
+  enemy_->SetMap(GetOwnMan()->map + 1);
+  AttackSeizedEnemy();
+  EXPECT_TRUE(Queued().empty()) << "on another map";
+  enemy_->SetMap(GetOwnMan()->map);
+  enemy_->SetX(GetOwnMan()->GetX());
+  enemy_->SetY(GetOwnMan()->GetY());
+  AttackSeizedEnemy();
+  const std::vector<std::string> sent = Queued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 8), Bytes{}.U8(48).U32(kEnemyId).U8(1).U8(1).U8(1).str());
+  EXPECT_EQ(sent[0].substr(9, 2), Bytes{}.U8(0).U8(7).str()) << "battle type 7";
 }
 
 }  // namespace
