@@ -1,6 +1,7 @@
 // End to end, the jail list: a click on 牢头 asks for the list of his faction's jail
-// ([139][1][1520]); the server's list of one prisoner shows the window with his release time;
-// a press on his row asks whether to pay for the rescue and its OK sends [139][2].
+// ([139][1][1520]); the server's list of one prisoner, a player the client knows, shows the
+// window with his name and release time; a press on his row asks whether to pay for his rescue
+// and its OK sends [139][2].
 #include <string>
 
 #include "tools/make_content/event_content.h"
@@ -18,13 +19,17 @@ const std::string kOnJailKeeper = At(kValleyJailKeeperCell[0] * 48,
 constexpr int kListLeft = 290, kListTop = 85;
 const std::string kOnFirstRow = At(kListLeft + 40, kListTop + 80 + 8);
 constexpr const char* kQuestionOk = "350 297";
-constexpr uint16_t kListCyan = 0x07FF, kListWhite = 0xFFFF, kListYellow = 0xFFE0;
+constexpr uint16_t kListCyan = 0x07FF, kListWhite = 0xFFFF, kListYellow = 0xFFE0,
+                   kQuestionText = 0x0841;
+// The players the server lists to the client: 李四, player 7, whom the jail's list names.
+constexpr const char8_t* kPrisonerKnown = u8"send 64 l:7 s1:李四 s1: b:0 b:1 w:0 w:0 w:0\n";
 
 TEST_F(ClientJailListTest, TheKeepersListShowsTheReleaseTimeAndTheRescueIsAsked) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400 attr:60:200000\n"
-                                "arrive\n"
+                                "arrive\n" +
+                                std::string(reinterpret_cast<const char*>(kPrisonerKnown)) +
                                 "expect 139 1\n"
                                 "send 175 b:1 w:0 l:7 l:0\n"
                                 "expect 139 2\n",
@@ -52,9 +57,17 @@ TEST_F(ClientJailListTest, TheKeepersListShowsTheReleaseTimeAndTheRescueIsAsked)
                                      kListTop + 15, 150))
       << "the title";
   EXPECT_TRUE(drawing.ShowsText(list, "出狱时间", kListYellow, kListLeft + 177, kListTop + 63, 64));
+  EXPECT_TRUE(drawing.ShowsText(list, "李四", kListWhite, kListLeft + 10, kListTop + 80, 128))
+      << "the prisoner's name";
   EXPECT_TRUE(drawing.ShowsText(list, " 1月 1日子时0刻", kListWhite, kListLeft + 146,
                                 kListTop + 80, 128))
       << "the prisoner's release time";
+  const Image question = Shot("jail_question.bmp");
+  EXPECT_TRUE(drawing.ShowsText(question, "李四", kListYellow, kListLeft + 10, kListTop + 80, 128))
+      << "the picked row stays marked";
+  // The question's second line, within its box over the list.
+  EXPECT_NE(drawing.FindText(question, "李四", kQuestionText, Rect{300, 200, 492, 300}).first, -1)
+      << "the question names the prisoner";
 }
 
 }  // namespace
