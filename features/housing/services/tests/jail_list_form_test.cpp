@@ -8,8 +8,10 @@
 
 #include "features/housing/services/jail_list_form.h"
 #include "features/society/society_answers.h"
+#include "gfx/back_surface.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/society_port.h"
+#include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/tests/choice_fixture.h"
@@ -139,6 +141,64 @@ TEST_F(JailListFormTest, AnAnswerAfterTheListShrankSendsNothing) {
   Answer(true);
   EXPECT_TRUE(TakeQueuedRequests().empty());
   EXPECT_EQ(Port().LastRescuedName(), "");
+}
+
+// The rows as drawn: in view mode the own entry white on red, the row under the mouse yellow on
+// red, the pick yellow, the others white on the window.
+class JailListDrawingTest : public KitDrawTest {
+ protected:
+  static constexpr int32_t kOwn = 7;
+  static constexpr uint16_t kBody = 0x2104, kRed = 0xF800, kWhite = 0xFFFF, kYellow = 0xFFE0;
+  void SetUp() override {
+    KitDrawTest::SetUp();
+    OpenPictures({{"add011", 260, 300, kBody}});
+    wb_Role1.Create().roleId = kOwn;
+  }
+  Tvwo_PureListForm& Show(uint8_t mode) {
+    Tvwo_PureListForm& list = JailListForm();
+    list.Prisoners = {{5, "Ann", 0}, {kOwn, "Me", 0}, {9, "Cy", 0}};
+    list.ShowList(mode);
+    return list;
+  }
+  void Draw() {
+    BackSurface->Fill(Rect{0, 0, 800, 600}, 0);
+    Frame();
+  }
+  // The window stands at (290, 85); row n's box from (10, 80 + 21n) to (224, 96 + 21n).
+  bool RedRow(int32_t row) const {
+    return Count(290, 85, Rect{10, 80 + 21 * row, 225, 97 + 21 * row}, kRed) > 0;
+  }
+  bool Name(const char* name, uint16_t colour, int32_t row) const {
+    return ShowsText(name, colour, 300, 165 + 21 * row, 0, 128);
+  }
+};
+
+TEST_F(JailListDrawingTest, TheOwnEntryIsRedOnlyInViewModeAndTheHotRowYellowOnRed) {
+  Tvwo_PureListForm& list = Show(Tvwo_PureListForm::kViewMode);
+  MoveMouse(5, 5);
+  Draw();
+  EXPECT_TRUE(Name("Me", kWhite, 1));
+  EXPECT_TRUE(RedRow(1)) << "the own entry on red";
+  EXPECT_TRUE(Name("Ann", kWhite, 0));
+  EXPECT_FALSE(RedRow(0));
+  MoveMouse(320, 170);
+  Draw();
+  EXPECT_TRUE(Name("Ann", kYellow, 0)) << "under the mouse";
+  EXPECT_TRUE(RedRow(0));
+  MoveMouse(320, 191);
+  Draw();
+  EXPECT_TRUE(Name("Me", kYellow, 1)) << "the own entry under the mouse";
+  list.MouseDown({}, 320, 212);
+  MoveMouse(5, 5);
+  Draw();
+  EXPECT_TRUE(Name("Cy", kYellow, 2)) << "the pick stays marked";
+  EXPECT_FALSE(RedRow(2));
+
+  Show(Tvwo_PureListForm::kRescueMode);
+  list.Current = -1;
+  Draw();
+  EXPECT_TRUE(Name("Me", kWhite, 1));
+  EXPECT_FALSE(RedRow(1)) << "in rescue mode the own entry is like the others";
 }
 
 }  // namespace
