@@ -44,7 +44,6 @@ bool IsEscortCarriage(const Twb_Car* car) {
   return car && (car->carClass == 0 || car->carClass == 6);
 }
 
-
 // The PK's acceptance of a man's attackable id.
 void AcceptPk(int32_t target) {
   const Twb_Man* man = ManManager ? ManManager->GetManById(target) : nullptr;
