@@ -57,6 +57,7 @@
 #include "features/housing/house_card_form.h"
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/zone_edit.h"
+#include "features/housing/services/public_enemy.h"
 #include "features/society/confession_board.h"
 #include "features/society/expel_gang.h"
 #include "features/society/org_man_online.h"
@@ -596,6 +597,8 @@ class ShellAnswers final : public ShellPort {
         return Reach<TradePort>().OpenStore();
       case PanelWindow::kAuction:
         return NQV_SellsHandle::Open();
+      case PanelWindow::kPublicEnemyPick:
+        return SeizeEnemyPicked();
       case PanelWindow::kRewardBag:
         return Reach<TradePort>().OpenRewardBag();
       case PanelWindow::kPorterStorage:

@@ -9,6 +9,7 @@
 #include "base/port.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
+#include "features/housing/services/jail_list_form.h"
 #include "features/society/ask_join_org_form.h"
 #include "features/society/children/child_command_menu.h"
 #include "features/society/children/child_kids.h"
@@ -509,6 +510,24 @@ class SocietyAnswers final : public SocietyPort {
       ::ClickWishLight(*lantern);
   }
   // ---- end of wish lanterns ----
+
+  // ---- The jail list (a housing window the jail keepers open) ----
+  bool JailListExists() const override { return bool(PureListForm); }
+  void CreateJailList() override { JailListForm(); }
+  uint8_t JailListMode() const override { return PureListForm ? PureListForm->Mode : 0; }
+  void HideJailListLater() override {
+    if (MenuHandler && PureListForm) MenuHandler->HideLater(PureListForm.get());
+  }
+  void SetJailEntries(const std::vector<JailEntry>& entries) override {
+    JailListForm().Prisoners = entries;
+  }
+  void ShowJailList(uint8_t mode) override { JailListForm().ShowList(mode); }
+  std::string LastRescuedName() const override {
+    return PureListForm ? PureListForm->LastRescuedName : std::string();
+  }
+  int32_t JailMap() const override { return PureListForm ? PureListForm->JailMap : 0; }
+  void OpenJailList(int32_t mode, int32_t jailMap) override { ::OpenJailList(mode, jailMap); }
+  // ---- end of the jail list ----
 };
 
 }  // namespace

@@ -81,8 +81,8 @@ class JailRecorder : public SocietyPort, public KitPort {
     calls_.push_back(line);
   }
   void ShowJailList(uint8_t mode) override { calls_.push_back("ShowList " + PetNum(mode)); }
-  std::string ChosenName() const override { return chosen_; }
-  uint16_t RescueValue() const override { return 0x0102; }
+  std::string LastRescuedName() const override { return chosen_; }
+  int32_t JailMap() const override { return 0x0102; }
   int32_t EscapeTarget() const override { return target_; }
 
  private:
@@ -130,7 +130,7 @@ void PetFamilyTest::SetUp() {
   LayerAnswer<HousingPort>(
       std::make_unique<MercenaryRecorder>(record.calls, mercenaryMode, mercenaryFormExists));
   LayerAnswer<SocietyPort, KitPort>(std::make_unique<JailRecorder>(
-      record.calls, jailListExists, jailMode, jailChosenName, escapeTarget));
+      record.calls, jailListExists, jailMode, jailRescuedName, escapeTarget));
   LayerAnswer<BoardGamesPort>(
       std::make_unique<SharkRecorder>(record.calls, sharkMenuOpen, raceRunning));
   PetLoadStore.Create();

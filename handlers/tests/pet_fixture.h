@@ -35,7 +35,7 @@ class PetFamilyTest : public SocialTest {
   bool mercenaryFormExists = false;
   uint8_t jailMode = 0;
   bool jailListExists = false;
-  std::string jailChosenName;
+  std::string jailRescuedName;
   int32_t escapeTarget = 0;
   bool sharkMenuOpen = false;
   bool raceRunning = false;

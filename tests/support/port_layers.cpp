@@ -6623,17 +6623,16 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowJailList(std::forward<uint8_t>(a0));
     return SocietyPort::ShowJailList(std::forward<uint8_t>(a0));
   }
-  std::string ChosenName() const override {
+  std::string LastRescuedName() const override {
     if (auto* layer =
-            Layer(static_cast<std::string (SocietyPort::*)() const>(&SocietyPort::ChosenName)))
-      return layer->ChosenName();
-    return SocietyPort::ChosenName();
+            Layer(static_cast<std::string (SocietyPort::*)() const>(&SocietyPort::LastRescuedName)))
+      return layer->LastRescuedName();
+    return SocietyPort::LastRescuedName();
   }
-  uint16_t RescueValue() const override {
-    if (auto* layer =
-            Layer(static_cast<uint16_t (SocietyPort::*)() const>(&SocietyPort::RescueValue)))
-      return layer->RescueValue();
-    return SocietyPort::RescueValue();
+  int32_t JailMap() const override {
+    if (auto* layer = Layer(static_cast<int32_t (SocietyPort::*)() const>(&SocietyPort::JailMap)))
+      return layer->JailMap();
+    return SocietyPort::JailMap();
   }
   void ShowOrgRanking(const std::vector<std::string>& a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::vector<std::string>&)>(
@@ -6867,16 +6866,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ConfirmLeaveSchoolForMarriage(std::forward<int32_t>(a0));
     return SocietyPort::ConfirmLeaveSchoolForMarriage(std::forward<int32_t>(a0));
   }
-  void OpenJailList(int32_t a0) override {
+  void OpenJailList(int32_t a0, int32_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::OpenJailList)))
-      return layer->OpenJailList(std::forward<int32_t>(a0));
-    return SocietyPort::OpenJailList(std::forward<int32_t>(a0));
-  }
-  int32_t JailOf(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<int32_t (SocietyPort::*)(uint8_t)>(&SocietyPort::JailOf)))
-      return layer->JailOf(std::forward<uint8_t>(a0));
-    return SocietyPort::JailOf(std::forward<uint8_t>(a0));
+            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::OpenJailList)))
+      return layer->OpenJailList(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::OpenJailList(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void SetOrgBidKind(int32_t a0) override {
     if (auto* layer =

@@ -35,6 +35,13 @@ inline constexpr int32_t kValleyExchangeCell[2] = {3, 8};
 inline constexpr int32_t kValleyShopCell[2] = {7, 12};
 inline constexpr int32_t kValleyShop = 7;
 
+// 牢头 keeps the jail of faction 13 (the NPC table's school byte); east of the lake, in the first
+// view of map 9001's entry, he offers the jail list for rescues (service 32).
+inline constexpr EventContentNpc kValleyJailKeeper = {40006, "牢头"};
+inline constexpr uint8_t kValleyJailKeeperFaction = 13;
+inline constexpr int32_t kValleyJailKeeperCell[2] = {14, 8};
+inline constexpr int32_t kValleyJailService = 32;
+
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
 // first view of its entry point.
 inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 13}, {28, 13}};

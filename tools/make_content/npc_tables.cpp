@@ -18,6 +18,7 @@ struct Npc {
   uint16_t portrait;     // the talk window's picture "s" + number; 0 none
   uint16_t level;        // of the first martial art
   uint16_t picture = 0;  // the figure's sprite number
+  uint8_t school = 0;    // the faction type
 };
 
 // The second file's names carry one byte in front, which the table drops.
@@ -47,6 +48,7 @@ std::string NpcFile(const std::vector<Npc>& npcs) {
     StoreLe16(b + 25, npc.picture);
     StoreLe16(b + 123, 1001);  // the first martial art
     StoreLe16(b + 125, npc.level);
+    b[82] = npc.school;
     ScrambleNpcRecord(record);
     file.append(reinterpret_cast<const char*>(b), NpcRecord::kSize);
   }
@@ -61,6 +63,8 @@ void WriteNpcTables(const OutputFolder& data) {
   first.push_back({kValleyWolf.number, kValleyWolf.name, 0, 30, kTownsmanSprite});
   for (const EventContentNpc& npc : kEventContentNpcs)
     first.push_back({npc.number, npc.name, 0, 30, kTownsmanSprite});
+  first.push_back({kValleyJailKeeper.number, kValleyJailKeeper.name, 0, 30, kTownsmanSprite,
+                   kValleyJailKeeperFaction});
   data.Write("dat\\Npc3.Dat", NpcFile(first));
   data.Write("dat\\Npc4.Dat", NpcFile({std::begin(kSecondFile), std::end(kSecondFile)}));
 }

@@ -151,7 +151,7 @@ enum class PanelWindow : uint8_t {
   kLightEffects,     // the light-effect list (8034)
   kPillEffects,      // the pill-effect list (8037)
   kMall,             // the item mall (8023)
-  kPublicEnemyPick,  // the public-enemy pick's continuation (2014; arg the man's id)
+  kPublicEnemyPick,  // the public-enemy pick's click (2014)
   kCount
 };
 

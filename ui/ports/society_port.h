@@ -282,9 +282,10 @@ class SocietyPort {
     NotBuilt("SetJailEntries");
   }
   virtual void ShowJailList(uint8_t /*mode*/) { NotBuilt("ShowJailList"); }
-  // The name of the player last chosen in it, and the value sent back after a rescue result.
-  virtual std::string ChosenName() const { return {}; }
-  virtual uint16_t RescueValue() const { return 0; }
+  // The prisoner of the last confirmed rescue, and the jail whose list is shown, which a rescue
+  // result asks for again.
+  virtual std::string LastRescuedName() const { return {}; }
+  virtual int32_t JailMap() const { return 0; }
 
   // The top-organisation ranking board on the shared selection list (text form).
   virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}
@@ -397,12 +398,9 @@ class SocietyPort {
   virtual void ConfirmLeaveSchoolForMarriage(int32_t /*layout*/) {
     NotBuilt("ConfirmLeaveSchoolForMarriage");
   }
-  virtual void OpenJailList(int32_t /*mode*/) { NotBuilt("OpenJailList"); }
-  // The jail of a school, kept by the jail list; the number the rescue request names.
-  virtual int32_t JailOf(uint8_t /*school*/) {
-    NotBuilt("JailOf");
-    return 0;
-  }
+  // A jail keeper's list: the window made when absent, set to the mode (0 rescue, 2 view) and
+  // the jail whose prisoners it will show.
+  virtual void OpenJailList(int32_t /*mode*/, int32_t /*jailMap*/) { NotBuilt("OpenJailList"); }
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }

@@ -92,7 +92,6 @@ struct FakeServices final : public EventsPort,
   uint32_t Prestige() const override { return prestige; }
   uint8_t LevelByte() override { return levelByte; }
   PetSharkState PetShark() const override { return shark; }
-  int32_t JailOf(uint8_t school) override { return school + 100; }
   bool SeaFlag() override { return seaFlag; }
   bool SeaWarFlag() override { return seaFlag; }
   bool RequestOwnBoat() override { return !std::exchange(boatRequested, true); }
@@ -115,7 +114,7 @@ struct FakeServices final : public EventsPort,
   void OpenSharkMenu() override { Call("OpenSharkMenu"); }
   void OpenSharkRaceMenu() override { Call("OpenSharkRaceMenu"); }
   void OpenMercenaryHire() override { Call("OpenMercenaryHire"); }
-  void OpenJailList(int32_t mode) override { Call("OpenJailList", {mode}); }
+  void OpenJailList(int32_t mode, int32_t jail) override { Call("OpenJailList", {mode, jail}); }
   void OpenPetStore() override { Call("OpenPetStore"); }
   void OpenPointExchange() override { Call("OpenPointExchange"); }
   void OpenPetSkillChoice() override { Call("OpenPetSkillChoice"); }

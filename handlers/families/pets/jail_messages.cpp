@@ -7,6 +7,7 @@
 
 #include "base/globals.h"
 #include "base/text_tables.h"
+#include "features/housing/services/public_enemy.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_tables.h"
@@ -16,7 +17,6 @@
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
-#include "windows/chat/lists/panel_values.h"
 #include "world/men/man.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -31,8 +31,8 @@ constexpr uint8_t kEscapeMode = 3;
 // Jail time the server counts down; at most this much left lets the prisoner try to escape.
 constexpr int32_t kEscapeLimit = 96;
 constexpr int32_t kFirstManTarget = 10000;
-// Both fights set up as a PK of a man, with their own battle types.
-constexpr FightSetup kAttackFight{7, 0, 1, 1}, kEscapeFight{1, 0, 1, 1};
+// The escape is set up as a PK of a man.
+constexpr FightSetup kEscapeFight{1, 0, 1, 1};
 constexpr uint16_t kFirstSchoolCode = 10;
 
 void JailBox(const std::string& text) {
@@ -83,22 +83,18 @@ void RescueResult(FamilyBody& body) {
   const int32_t id = body.Id();
   const uint8_t result = body.Byte();
   const Twb_Player* player = HeldPlayer(id);
-  const std::string name = player ? GetPlayerName(*player) : Reach<SocietyPort>().ChosenName();
+  const std::string name = player ? GetPlayerName(*player) : Reach<SocietyPort>().LastRescuedName();
   if (result == 1) Notice("救人成功_" + name + "已被送到狱卒处的记录点");
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上" + "，" + "救人" + "失败" + "！");
   if (Reach<SocietyPort>().JailListExists() && ServiceSender())
-    ServiceSender()->SendRescue(Reach<SocietyPort>().RescueValue());
+    ServiceSender()->SendRescue(uint16_t(Reach<SocietyPort>().JailMap()));
 }
 
 void AttackAnswer(FamilyBody& body) {
   body.Skip(4);
   const uint8_t allowed = body.Byte();
-  if (allowed == 1) {
-    if (Panel().attackTarget <= 0) return;
-    EndPick();
-    return StartFight(Panel().attackTarget, 0, kAttackFight);
-  }
+  if (allowed == 1) return AttackSeizedEnemy();
   const uint16_t school = wb_Role1 ? wb_Role1->GetSchool() : 0;
   if (school < kFirstSchoolCode) return;
   const std::string schoolName =

@@ -14,6 +14,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
+#include "windows/chat/lists/panel_values.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(JailTest, TheEscapeWaitsForTheOwnJailTime) {
 
 TEST_F(JailTest, RescueResultsNameThePlayerAndAnswer) {
   jailListExists = true;
-  jailChosenName = "Chosen";
+  jailRescuedName = "Chosen";
   Jail(2, Bytes().U16(0).I32(kOtherId).U8(3).str());
   EXPECT_EQ(TakeNotices(), Strings{"Chosen不在线上，救人失败！@0"});
   EXPECT_EQ(TakeRequests(), Strings{"8B 01 02 01"});
@@ -62,6 +63,26 @@ TEST_F(JailTest, RescueResultsNameThePlayerAndAnswer) {
   AddPlayer(kOtherId, "Him");
   Jail(4, Bytes().I32(kOtherId).str());
   EXPECT_EQ(CloseBox(), "你被Him搭救出来了，好好谢谢他吧。");
+}
+
+// The server's word on the seized man: a reachable man is fought as a PK of battle type 7.
+TEST_F(JailTest, AConfirmedPublicEnemyIsAttackedWhenReachable) {
+  Twb_Man& him = AddMan(kOtherId, "Him");  // beside the own man
+  Panel().seizedManIndex = ManManager->GetIndexById(kOtherId);
+  Jail(3, Bytes().I32(kOtherId).U8(1).str());
+  EXPECT_EQ(SceneCtrl->battleSetup.battleKind, 1);
+  EXPECT_EQ(SceneCtrl->battleSetup.setupByte3, 7) << "the seizure's battle type";
+  const Strings sent = TakeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  // [48][target:4][1][1][1]..[0][7]
+  EXPECT_EQ(sent[0].substr(0, 20), "30 59 02 00 00 01 01");
+  EXPECT_EQ(sent[0].substr(27, 5), "00 07");
+  // On another map, or with nobody at the index, nothing happens.
+  him.SetMap(kMap + 1);
+  Jail(3, Bytes().I32(kOtherId).U8(1).str());
+  Panel().seizedManIndex = -1;
+  Jail(3, Bytes().I32(kOtherId).U8(1).str());
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(JailTest, AnAttackRefusedOnlyTellsMembersOfASchool) {

@@ -53,6 +53,8 @@ bool RestrictedScene(uint16_t map);
 bool ConferenceScene(uint16_t map);
 bool HeadquartersScene(uint16_t map);
 bool HomeScene(uint16_t map);
+// The inns where no one may be attacked: three of them, or all eight when wide.
+bool InnScene(uint16_t map, bool wide);
 // The own man's party: in one, its leader, its member count and the id of the member it lists
 // first (0 for none).
 struct OwnParty {

@@ -24,6 +24,7 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
+#include "world/scene/jail_maps.h"
 #include "world/scene/map/map_rules.h"
 
 namespace {
@@ -41,11 +42,6 @@ constexpr ProtectionItem kProtectionItems[] = {
 // Escort carriages are those of classes 0 and 6; only they can be robbed.
 bool IsEscortCarriage(const Twb_Car* car) {
   return car && (car->carClass == 0 || car->carClass == 6);
-}
-
-bool InnScene(uint16_t map, bool wide) {
-  if (map == 1309 || map == 3309 || map == 3320) return true;
-  return wide && (map == 1310 || map == 2822 || map == 2823 || map == 3310 || map == 3321);
 }
 
 // The PK's acceptance of a man's attackable id.
@@ -184,7 +180,7 @@ void CallForHelp(Twb_CommandForm& panel) {
 bool RefusedPkScene() {
   const uint16_t map = SceneMap();
   if (map == 2700) return PanelNotice("比武场内只能切磋"), true;
-  if (map == 1802) return PanelNotice("监狱内无法战斗"), true;
+  if (IsJailMap(map)) return PanelNotice("监狱内无法战斗"), true;
   if (ConferenceScene(map)) return PanelNotice("武林大会中无法PK"), true;
   if (RestrictedScene(map)) return PanelNotice("此场景不能使用此指令"), true;
   if (HeadquartersScene(map) || map == 2885 || map == 9141)
@@ -199,7 +195,7 @@ bool RefusedChallengeScene() {
   if (map == 2700) return PanelNotice("比武场内只能切磋"), true;
   if (RestrictedScene(map)) return PanelNotice("此场景不能使用此指令"), true;
   if (ConferenceScene(map)) return PanelNotice("武林大会中无法叫战"), true;
-  if (map == 1802) return PanelNotice("监狱内无法战斗"), true;
+  if (IsJailMap(map)) return PanelNotice("监狱内无法战斗"), true;
   if (HeadquartersScene(map)) return PanelNotice("总坛内无法战斗"), true;
   if (HomeScene(map)) return PanelNotice("玩家的家内无法战斗"), true;
   if (InRangeOf(map, 1706, 1721)) return PanelNotice("此处不能私自战斗"), true;
@@ -284,6 +280,11 @@ void StartWatch() {
 }
 
 }  // namespace
+
+bool InnScene(uint16_t map, bool wide) {
+  if (map == 1309 || map == 3309 || map == 3320) return true;
+  return wide && (map == 1310 || map == 2822 || map == 2823 || map == 3310 || map == 3321);
+}
 
 void PkPicked(int32_t cursor) {
   const PickedObject picked = PickedUnderMouse();

@@ -17,6 +17,7 @@
 #include "world/men/managers/npc.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/jail_maps.h"
 #include "world/scene/map/map_rules.h"
 
 namespace {
@@ -129,16 +130,11 @@ void CatchPublicEnemy() {
       map == 17108) {
     return PanelNotice("特殊场景不能使用此指令");
   }
-  if (map == 1802) return PanelNotice("监狱内无法战斗");
+  if (IsJailMap(map)) return PanelNotice("监狱内无法战斗");
   const Twb_Man* own = GetOwnMan();
   if (!own || !own->IsDuelable()) return PanelNotice("目前无法攻击别人");
   if (CheckMapRestriction(map, 6)) return;
-  BeginPanelPick(10, [] {
-    if (const Twb_Man* man = PickedUnderMouse().man()) {
-      Panel().attackTarget = man->Id();
-      Reach<ShellPort>().OpenPanelWindow(PanelWindow::kPublicEnemyPick, man->Id());
-    }
-  });
+  BeginPanelPick(10, [] { Reach<ShellPort>().OpenPanelWindow(PanelWindow::kPublicEnemyPick, 0); });
 }
 
 // Begging and alms: the beggar's cursor and a pick of an NPC below 40001.

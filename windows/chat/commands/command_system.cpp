@@ -35,6 +35,7 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/role_sync_info.h"
+#include "world/role/wedding_invitation.h"
 #include "world/scene/map/map_rules.h"
 
 namespace {
@@ -181,7 +182,7 @@ void RunSystemCommand(int32_t command) {
       if (MsgSender) MsgSender->ShowPointsNotice();
       return;
     case 8014:
-      if (!wb_Role1 || !wb_Role1->HasItem(40386, 0, 1)) return PanelNotice("身上没有喜帖");
+      if (!HasWeddingInvitation()) return PanelNotice("身上没有喜帖");
       return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kInvitation, 0);
     case 8016:
       return ShowServerList(255, 100, {});

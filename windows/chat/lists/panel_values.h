@@ -61,8 +61,9 @@ struct CommandPanelValues {
   // 3 the school command window.
   uint8_t schoolAction = 0;
   int32_t schoolTarget = 0;
-  // The man the public-enemy pick named; the server's answer lets the attack on him go ahead.
-  int32_t attackTarget = 0;
+  // The man manager's index of the man the public-enemy pick named; the server's answer lets
+  // the attack on him go ahead.
+  int32_t seizedManIndex = -1;
   // The master lists: what a click on an apprentice does (1 expel, 2 warn, 3 withdraw the
   // warning), the master asked about, and the master picked to study from.
   uint8_t apprenticeAction = 0;

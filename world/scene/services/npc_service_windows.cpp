@@ -33,6 +33,7 @@
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/jail_maps.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/editions.h"
 #include "world/scene/effects/effect_context.h"
@@ -124,11 +125,11 @@ std::optional<bool> MercenariesAndJail(int32_t s, EffectSource source) {
       return true;
     case 32:
     case 34: {
-      Reach<SocietyPort>().OpenJailList(s == 32 ? 0 : 2);
+      // The keeper's faction names the jail; without a keeper the list is asked for no jail.
       const Twb_NPC* npc = SourceNpc(source);
-      if (!npc) return true;
-      const int32_t jail = Reach<SocietyPort>().JailOf(npc->School);
-      if (sender) sender->SendRescue(uint16_t(jail));
+      const int32_t jail = npc ? JailMapOfFaction(npc->School) : 0;
+      Reach<SocietyPort>().OpenJailList(s == 32 ? 0 : 2, jail);
+      if (npc && sender) sender->SendRescue(uint16_t(jail));
       return true;
     }
     case 35:

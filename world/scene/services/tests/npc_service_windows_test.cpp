@@ -14,6 +14,7 @@
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/scene/effects/effect_services.h"
+#include "world/scene/jail_maps.h"
 #include "world/scene/services/home_handle.h"
 #include "world/tests/services_fixture.h"
 
@@ -168,14 +169,27 @@ TEST_F(NpcServiceWindowsTest, SlotMachinesWantTheirTicket) {
   EXPECT_EQ(LastNotice(), "钱不够");
 }
 
-TEST_F(NpcServiceWindowsTest, TheJailListAsksForTheJailOfTheSourcesSchool) {
+TEST_F(NpcServiceWindowsTest, TheJailListAsksForTheJailOfTheKeepersFaction) {
   Service(34);
-  EXPECT_EQ(Calls(), std::vector<std::string>{"OpenJailList 2"});
-  EXPECT_TRUE(Sent().empty()) << "without a source no rescue";
-  Twb_NPC& guard = SourceNpc(40001, 12);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"OpenJailList 2 0"});
+  EXPECT_TRUE(Sent().empty()) << "without a source no list is asked for";
+  Twb_NPC& guard = SourceNpc(40001, 13);
   Service(32, EventSource::OfNpc(guard));
-  EXPECT_EQ(Calls(), std::vector<std::string>{"OpenJailList 0"});
-  EXPECT_EQ(Sent(), std::vector<std::string>{"8B 01 70 00"});  // the fake's jail 112
+  EXPECT_EQ(Calls(), std::vector<std::string>{"OpenJailList 0 1520"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"8B 01 F0 05"});
+}
+
+TEST(JailMapsTest, FactionsHaveTheirJailsAndJailsAreKnown) {
+  const struct {
+    int32_t faction, map;
+  } kCases[] = {{13, 1520}, {10, 2446}, {21, 10333}, {36, 5102}, {17, -1}, {37, -1},
+                {52, -1},   {55, -1},   {9, 0},      {0, 0},     {38, 0},  {56, 0}};
+  for (const auto& c : kCases) EXPECT_EQ(JailMapOfFaction(c.faction), c.map) << c.faction;
+  EXPECT_TRUE(IsJailMap(1802));
+  EXPECT_TRUE(IsJailMap(98));
+  EXPECT_TRUE(IsJailMap(5202));
+  EXPECT_FALSE(IsJailMap(1520)) << "a faction's jail map in the table is not a jail scene";
+  EXPECT_FALSE(IsJailMap(0));
 }
 
 TEST_F(NpcServiceWindowsTest, MercenaryRecallNeedsAMercenary) {
