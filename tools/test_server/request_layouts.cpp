@@ -255,6 +255,10 @@ const std::vector<RequestLayout>& KnownRequests() {
       {160, 5, "delete advanced trade", "password:L1 code:L1 series:1 trade:1"},
       {160, 4, "advanced work", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
       {160, 32, "advanced work from the cursor", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
+      // The item text prompts and the martial-art recording.
+      {152, 162, "hang a wish", "wish:text"},
+      {152, 5, "record a martial art", ""},
+      {158, 87, "hunt a player", "player:4 item:2 value:2 state:1"},
   };
   return kRows;
 }
