@@ -25,10 +25,10 @@ std::string World(uint16_t item) {
 }
 
 // The inventory, its third bag, a right press on the item's cell, the text typed and confirmed.
-EventSteps ItemTyped(const std::string& text) {
+EventSteps ItemTyped(const std::string& text, const std::string& shot) {
   return {{300, "move 778 150"}, {302, "click 778 150"}, {306, "move 356 179"},
           {308, "click 356 179"}, {312, "move 249 211"},  {314, "rclick 249 211"},
-          {320, "move 600 580"},  {326, "type " + text},  {330, "shot prompt.bmp"},
+          {320, "move 600 580"},  {326, "type " + text},  {330, "shot " + shot},
           {332, "key 13"}};
 }
 
@@ -36,7 +36,7 @@ TEST_F(ClientItemPromptsTest, AWishTypedIntoThePromptHangsOnTheWishTree) {
   boxClicksUntil_ = 0;
   // The tree's middle: its picture point (110, 220) below the view's corner (5, 101).
   const std::string tree = At(500 - 110 + 110 - 5, 500 - 290 + 220 - 101);
-  EventSteps steps = ItemTyped("peace");
+  EventSteps steps = ItemTyped("peace", "wish_prompt.bmp");
   steps.insert(steps.end(), {{340, "move " + tree}, {344, "click " + tree}, {370, "quit"}});
   const int exitCode =
       Play(World(kSampleWish) + "expect 152 = A2 70 65 61 63 65\n", steps);
@@ -45,7 +45,7 @@ TEST_F(ClientItemPromptsTest, AWishTypedIntoThePromptHangsOnTheWishTree) {
   EXPECT_EQ(Received(152)[0], std::string("\x98\xA2peace")) << "the wish hung on the tree";
 
   const ClientDrawing drawing = Drawing();
-  const Image prompt = Shot("prompt.bmp");
+  const Image prompt = Shot("wish_prompt.bmp");
   EXPECT_TRUE(drawing.Shows(prompt, "add001", kBoxX, kBoxY, Rect{0, 0, 60, 20}))
       << "the text box";
   EXPECT_NE(drawing.FindText(prompt, "请输入你的许愿语", kPromptInk,
@@ -60,7 +60,7 @@ TEST_F(ClientItemPromptsTest, AWishTypedIntoThePromptHangsOnTheWishTree) {
 
 TEST_F(ClientItemPromptsTest, TheWritingFireworkSendsItsText) {
   boxClicksUntil_ = 0;
-  EventSteps steps = ItemTyped("abc");
+  EventSteps steps = ItemTyped("abc", "firework_prompt.bmp");
   steps.push_back({360, "quit"});
   const int exitCode = Play(World(kSampleWritingFirework) + "expect 142 2\n", steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
@@ -69,9 +69,16 @@ TEST_F(ClientItemPromptsTest, TheWritingFireworkSendsItsText) {
   EXPECT_EQ(firework.substr(0, 7), std::string("\x8E\x02\x94\x90\x00\x00\xC8", 7))
       << "the writing firework, value 0, target 200";
   EXPECT_EQ(firework.substr(firework.size() - 3), "abc") << "with the text typed";
-  EXPECT_NE(Drawing().FindText(Shot("prompt.bmp"), "请输入烟火要产生的字(最多8个字)", kPromptInk,
-                               Rect{kBoxX, kBoxY, kBoxX + 194, kBoxY + 100}),
-            std::make_pair(-1, -1));
+  const ClientDrawing drawing = Drawing();
+  const Image prompt = Shot("firework_prompt.bmp");
+  EXPECT_NE(drawing.FindText(prompt, "请输入烟火要产生的字", kPromptInk,
+                             Rect{kBoxX, kBoxY, kBoxX + 194, kBoxY + 100}),
+            std::make_pair(-1, -1))
+      << "the prompt's first line";
+  EXPECT_NE(drawing.FindText(prompt, "abc", kTypedYellow,
+                             Rect{kBoxX + 20, kBoxY + 100, kBoxX + 180, kBoxY + 145}),
+            std::make_pair(-1, -1))
+      << "the text typed";
 }
 
 }  // namespace
