@@ -39,8 +39,10 @@ class ItemTextPromptsTest : public ItemUseTest {
     Cursor.Create();
     Handler().AddForm(&TextInputForm.Create());
     role_->roleId = kOwnId;
+    PlayerManager.Free();
+    PlayerManager.Create();
+    AddPlayer(kHuntedBobId, "Bob");  // the first of the known players
     GetOwnMan()->player = &AddPlayer(kOwnId, "Tester");
-    AddPlayer(kHuntedBobId, "Bob");
   }
   static Twb_Player& AddPlayer(int32_t id, const std::string& name) {
     Twb_Player& player = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(id));
@@ -184,9 +186,11 @@ TEST_F(ItemTextPromptsTest, AHuntNamesAKnownPlayerOtherThanTheOwnRole) {
       {true, "Tester", {}, {}},
       {true, "Zed", {"Zed不在线上..."}, {}},
       {true, "bob", {"bob不在线上..."}, {}},
+      {true, "", {"不在线上..."}, {}},  // not the nameless record of an NPC's man
       {false, "Bob", {}, {}},
       {true, "Bob", {}, {"9E 57 88 13 00 00 A4 BB 07 00 01"}},
   };
+  ManManager->AddMan(120);
   for (const auto& c : cases) {
     GiveAndUse(kHuntItem, 7, 1);
     EXPECT_EQ(TextInputForm->Prompt, "输入要追杀的玩家名字");
