@@ -24,15 +24,15 @@ constexpr uint8_t kFireworkTarget = 200;
 // What a cancelled firework puts back into its slot: the piece and its two state bytes.
 constexpr uint8_t kReturnedFireworkVariant = 200, kReturnedFireworkFilled = 1;
 
-constexpr size_t kPromptTextBytes = 16, kWishBytes = 32;
+constexpr size_t kItemPromptBytes = 16, kWishBytes = 32;
 constexpr int32_t kWishCursor = 58;
 constexpr const char* kWishCursorFile = "cursor\\Cur62_02.ani";
 
-constexpr uint8_t kHuntRequest = 87;
+constexpr uint8_t kHuntNameRequest = 87;
 
 void RestorePromptLength() {
   if (TextInputForm && TextInputForm->TextEditor)
-    TextInputForm->TextEditor->SetMaxLength(int32_t(kPromptTextBytes));
+    TextInputForm->TextEditor->SetMaxLength(int32_t(kItemPromptBytes));
 }
 
 // The quick-use slot the item came from, as the cursor recorded it; -1 for none.
@@ -42,11 +42,11 @@ int32_t RecordedQuickSlot() {
 }
 
 // A pair the text renderer draws as its first symbol, the ideographic space.
-bool IsWideSpace(char lead, char trail) {
+bool IsIdeographicSpace(char lead, char trail) {
   return Twb_Chinese::GetGlyphIndex(uint8_t(lead), uint8_t(trail)) == kSymbolBlockStart;
 }
 
-bool IsBlank(char byte) {
+bool IsTrimmedBlank(char byte) {
   return uint8_t(byte) <= 0x20;
 }
 
@@ -105,14 +105,16 @@ void HuntNameEntered(bool confirmed, const std::string& text) {
   AppendLe16(data, use.huntItemId);
   AppendLe16(data, use.huntItemValue);
   data += char(use.huntItemCount);
-  if (FacilityRequests* sender = FacilitySender()) sender->SendServiceCommand158(kHuntRequest, data);
+  if (FacilityRequests* sender = FacilitySender()) {
+    sender->SendServiceCommand158(kHuntNameRequest, data);
+  }
 }
 
 std::string TrimWideSpaces(std::string_view text) {
   for (;;) {
-    if (text.size() >= 2 && IsWideSpace(text[0], text[1])) {
+    if (text.size() >= 2 && IsIdeographicSpace(text[0], text[1])) {
       text.remove_prefix(2);
-    } else if (!text.empty() && IsBlank(text.front())) {
+    } else if (!text.empty() && IsTrimmedBlank(text.front())) {
       text.remove_prefix(1);
     } else {
       break;
@@ -120,9 +122,9 @@ std::string TrimWideSpaces(std::string_view text) {
   }
   for (;;) {
     const size_t n = text.size();
-    if (n >= 2 && IsWideSpace(text[n - 2], text[n - 1])) {
+    if (n >= 2 && IsIdeographicSpace(text[n - 2], text[n - 1])) {
       text.remove_suffix(2);
-    } else if (n > 0 && IsBlank(text.back())) {
+    } else if (n > 0 && IsTrimmedBlank(text.back())) {
       text.remove_suffix(1);
     } else {
       break;

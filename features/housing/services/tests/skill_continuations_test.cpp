@@ -19,9 +19,10 @@
 #include "tests/support/queued_requests.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/scene_port.h"
-#include "ui/ports/skills_port.h"
 #include "windows/chat/commands/self_challenge.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/skills/main_wugon.h"
+#include "windows/skills/skills_answers.h"
 #include "windows/tests/choice_fixture.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -46,19 +47,13 @@ class SkillPickScene : public ScenePort {
   }
 };
 
-class CreationWindowCloser : public SkillsPort {
- public:
-  void CloseCreationWindow() override { ++closed; }
-  int closed = 0;
-};
-
 class SkillContinuationsTest : public ChoiceTest {
  protected:
   void SetUp() override {
     ChoiceTest::SetUp();
     InstallHousingAnswers();
     LayerAnswer<ScenePort>(std::make_unique<SkillPickScene>());
-    closer_ = &LayerAnswer<SkillsPort>(std::make_unique<CreationWindowCloser>());
+    InstallSkillsAnswers();
     Twb_Player& bob = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(kPickedPlayerId));
     SetPlayerName(bob, "Bob");
     bob_ = ManManager->GetMan(ManManager->AddMan(kPickedPlayerId));
@@ -70,7 +65,6 @@ class SkillContinuationsTest : public ChoiceTest {
     ChoiceTest::TearDown();
   }
 
-  CreationWindowCloser* closer_ = nullptr;
   Twb_Man* bob_ = nullptr;
   Twb_Man* nameless_ = nullptr;
 };
@@ -165,10 +159,14 @@ TEST_F(SkillContinuationsTest, AnAcceptedSelfChallengeStartsTheFightAgainstTheOw
   EXPECT_EQ(other[0], "96 0D 07");
 }
 
+// No: [150][10], and the martial-art creation window that asked is gone.
 TEST_F(SkillContinuationsTest, ARefusedSelfChallengeCancelsTheCreation) {
+  OpenCreationWindow(TVorn_MainWugon::kChooseCategory, 1);
+  ASSERT_TRUE(CreationWindow);
+  TakeQueuedRequests();
   SelfChallengeAnswered(false, 0);
   EXPECT_EQ(TakeQueuedRequests(), Strings{"96 0A"});
-  EXPECT_EQ(closer_->closed, 1);
+  EXPECT_FALSE(CreationWindow) << "the creation window closed";
   EXPECT_FALSE(SceneCtrl->battleRequestPending);
 }
 
