@@ -253,7 +253,9 @@ void Twb_Cursor::CommonPickEnding(bool clearKind) {
 
 void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_t y) {
   PickKept = false;
-  if (PickCallback) PickCallback(button, shift);
+  // A continuation may end the pick or start another one, which replaces the stored callback
+  // while it runs: it runs from a copy.
+  if (const TPickEvent pick = PickCallback) pick(button, shift);
   if (std::exchange(PickKept, false)) {
     TargetPick = true;
     return;

@@ -32,6 +32,8 @@
 #include "features/housing/mapobjects/object_stalls.h"
 #include "features/housing/mercenary_form.h"
 #include "features/housing/permit_list_form.h"
+#include "features/housing/services/item_text_prompts.h"
+#include "features/housing/services/skill_continuations.h"
 #include "features/housing/trade_answer_form.h"
 #include "features/housing/work/map_work.h"
 #include "features/housing/work_areas.h"
@@ -542,6 +544,17 @@ class HousingAnswers final : public HousingPort {
   }
   void OpenGameBoard() override { OpenHomeGameBoard(); }
   // ---- end of using placed furniture and the home game board ----
+
+  // ---- Item text prompts and skill continuations ----
+  void FireworkTextEntered(bool ok, const std::string& text) override {
+    ::FireworkTextEntered(ok, text);
+  }
+  void WishTextEntered(bool ok, const std::string& text) override { ::WishTextEntered(ok, text); }
+  void HuntNameEntered(bool ok, const std::string& text) override { ::HuntNameEntered(ok, text); }
+  void FirstSkillTargetPicked() override { SkillTargetPicked(kFirstSkillPick); }
+  void SecondSkillTargetPicked() override { SkillTargetPicked(kSecondSkillPick); }
+  void RecordMartialConfirmed(bool ok) override { ::RecordMartialConfirmed(ok); }
+  // ---- end of item text prompts and skill continuations ----
 };
 
 }  // namespace

@@ -1836,12 +1836,30 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::WishTextEntered(std::forward<bool>(a0),
                                         std::forward<const std::string&>(a1));
   }
-  void HuntTargetEntered(bool a0, const std::string& a1) override {
+  void HuntNameEntered(bool a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
-            &HousingPort::HuntTargetEntered)))
-      return layer->HuntTargetEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-    return HousingPort::HuntTargetEntered(std::forward<bool>(a0),
-                                          std::forward<const std::string&>(a1));
+            &HousingPort::HuntNameEntered)))
+      return layer->HuntNameEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return HousingPort::HuntNameEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+  }
+  void FirstSkillTargetPicked() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::FirstSkillTargetPicked)))
+      return layer->FirstSkillTargetPicked();
+    return HousingPort::FirstSkillTargetPicked();
+  }
+  void SecondSkillTargetPicked() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SecondSkillTargetPicked)))
+      return layer->SecondSkillTargetPicked();
+    return HousingPort::SecondSkillTargetPicked();
+  }
+  void RecordMartialConfirmed(bool a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(bool)>(&HousingPort::RecordMartialConfirmed)))
+      return layer->RecordMartialConfirmed(std::forward<bool>(a0));
+    return HousingPort::RecordMartialConfirmed(std::forward<bool>(a0));
   }
   void AuctionQueryEntered(bool a0, const std::string& a1) override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
@@ -5949,12 +5967,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
     return SkillsPort::ShowStudyWindow(std::forward<int32_t>(a0),
                                        std::forward<const std::string&>(a1),
                                        std::forward<const std::vector<TeachOffer>&>(a2));
-  }
-  void ConfirmRecordMartialArt(const std::string& a0) override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(const std::string&)>(
-            &SkillsPort::ConfirmRecordMartialArt)))
-      return layer->ConfirmRecordMartialArt(std::forward<const std::string&>(a0));
-    return SkillsPort::ConfirmRecordMartialArt(std::forward<const std::string&>(a0));
   }
   void SetPorterOrderKind(int32_t a0) override {
     if (auto* layer =

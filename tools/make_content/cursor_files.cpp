@@ -17,6 +17,8 @@ constexpr int32_t kPickSlots[] = {1, 2, 6, 7, 10, 12, 31};
 // The cursors work loads while it runs: the alchemy stove's, and the one of resting, riding and
 // crystal refining.
 constexpr const char* kWorkCursorFiles[] = {"cursor\\Cur64_02.ani", "cursor\\cur40_02.ani"};
+// The cursors of the item picks loaded by name: the wish waiting for a wish tree.
+constexpr const char* kItemPickCursorFiles[] = {"cursor\\Cur62_02.ani"};
 
 void Put16(std::string& out, uint32_t v) {
   out += char(v & 0xFF);
@@ -96,6 +98,7 @@ std::string CursorFile(const Canvas& picture) {
 void WriteCursorFiles(const OutputFolder& program) {
   const std::string reticle = CursorFile(Reticle());
   for (const int32_t slot : kPickSlots) program.Write(FixedCursorFile(slot), reticle);
+  for (const char* name : kItemPickCursorFiles) program.Write(name, reticle);
   const std::string flame = CursorFile(Flame());
   for (const char* name : kWorkCursorFiles) program.Write(name, flame);
 }

@@ -15,6 +15,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
+#include "tools/make_content/prompt_items_content.h"
 #include "tools/make_content/war_loot_items.h"
 
 namespace {
@@ -313,6 +314,7 @@ void WriteItemContent(const OutputFolder& data) {
   for (const ItemDef& item : BarbecueFoodItems()) item4.push_back(item);
   const std::vector<ItemDef> buyUpGoods = BuyUpGoodItems();
   item4.insert(item4.end(), buyUpGoods.begin(), buyUpGoods.end());
+  for (const ItemDef& item : PromptItems()) item4.push_back(item);
   const std::vector<ItemDef> warLoot = WarLootItems();
   item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
@@ -333,5 +335,6 @@ void WriteItemContent(const OutputFolder& data) {
   for (const uint16_t id : kSampleGroundItems) items.Add(GroundPictureOf(id), PlainEntry(Icon(id)));
   AddContestPrizeIcons(items);
   AddBarbecueFoodIcons(items);
+  AddPromptItemIcons(items);
   data.Write("pic\\items.mrg", items.Build());
 }

@@ -279,6 +279,10 @@ const std::vector<RequestLayout>& KnownRequests() {
       {158, 35, "rest", ""},
       {158, 36, "play a small game", ""},
       {36, 5, "mini-game ended", "value:1"},
+      // The item text prompts and the martial-art recording.
+      {152, 162, "hang a wish", "wish:text"},
+      {152, 5, "record a martial art", ""},
+      {158, 87, "hunt a player", "player:4 item:2 value:2 state:1"},
   };
   return kRows;
 }

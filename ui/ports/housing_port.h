@@ -383,9 +383,14 @@ class HousingPort {
   virtual void WishTextEntered(bool /*ok*/, const std::string& /*text*/) {
     NotBuilt("WishTextEntered");
   }
-  virtual void HuntTargetEntered(bool /*ok*/, const std::string& /*text*/) {
-    NotBuilt("HuntTargetEntered");
+  virtual void HuntNameEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("HuntNameEntered");
   }
+  // The command panel's skill and martial-art continuations: the target picks of the two
+  // talisman-removing skills, and the answer to the question whether to record a martial art.
+  virtual void FirstSkillTargetPicked() { NotBuilt("FirstSkillTargetPicked"); }
+  virtual void SecondSkillTargetPicked() { NotBuilt("SecondSkillTargetPicked"); }
+  virtual void RecordMartialConfirmed(bool /*ok*/) { NotBuilt("RecordMartialConfirmed"); }
   // The auction-item query prompt's continuation: the typed item name, or "0" to cancel the
   // standing query.
   virtual void AuctionQueryEntered(bool /*ok*/, const std::string& /*text*/) {

@@ -517,9 +517,6 @@ class SkillsPort {
                                const std::vector<TeachOffer>& /*taught*/) {
     NotBuilt("ShowStudyWindow");
   }
-  virtual void ConfirmRecordMartialArt(const std::string& /*question*/) {
-    NotBuilt("ConfirmRecordMartialArt");
-  }
   // The advanced-skill controller's porter order kind.
   virtual void SetPorterOrderKind(int32_t /*kind*/) { NotBuilt("SetPorterOrderKind"); }
   virtual void ShowSkillDeletion() { NotBuilt("ShowSkillDeletion"); }

@@ -308,4 +308,29 @@ TEST_F(CursorTest, AContinuationThatKeepsThePickLeavesItArmed) {
   EXPECT_FALSE(C().PickKept);
 }
 
+// A continuation that ends its own pick, or starts the next one, runs to its end with what it
+// captured: the stored callback it replaces is not the one running.
+std::weak_ptr<int> gRunningPickCapture;
+bool gCaptureAliveAfterReplacing = false;
+
+TEST_F(CursorTest, AContinuationMayReplaceItsOwnPickWhileItRuns) {
+  for (const bool startsAnother : {false, true}) {
+    auto captured = std::make_shared<int>(7);
+    gRunningPickCapture = captured;
+    gCaptureAliveAfterReplacing = false;
+    C().BeginTargetPick([captured, startsAnother](int32_t, TShiftState) {
+      if (startsAnother) {
+        Cursor->BeginTargetPick([](int32_t, TShiftState) {});
+      } else {
+        Cursor->CancelCarry();
+      }
+      gCaptureAliveAfterReplacing = !gRunningPickCapture.expired();
+    });
+    captured.reset();
+    C().PickTarget(0, 0, 10, 10);
+    EXPECT_TRUE(gCaptureAliveAfterReplacing) << startsAnother;
+    EXPECT_TRUE(gRunningPickCapture.expired()) << "freed once it has run";
+  }
+}
+
 }  // namespace

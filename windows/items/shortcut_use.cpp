@@ -89,10 +89,13 @@ constexpr IdRange kBarPlainUse[] = {
 constexpr IdRange kBarSourceAfter[] = {{37380, 37380}, {48022, 48022}, {48036, 48036},
                                        {58012, 58016}, {58108, 58108}, {58117, 58118},
                                        {58590, 58590}};
+// The fireworks: the placing ones and the writing one, whose prompt's cancel refills the slot.
+constexpr uint16_t kFirstBarFirework = 37007, kLastBarFirework = 37015;
 // Families whose window, cursor or tool the bar starts and whose slot it then erases: the
-// placing and gift windows, the advanced skills' work tools and the seeds.
+// fireworks, the placing and gift windows, the advanced skills' work tools and the seeds.
 constexpr IdRange kBarEraseAfter[] = {
-    {37007, 37011}, {37013, 37015}, {40304, 40306}, {40497, 40499}, {40759, 40759}, {58509, 58512},
+    {kFirstBarFirework, kLastBarFirework},
+    {40304, 40306}, {40497, 40499}, {40759, 40759}, {58509, 58512},
     {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231}, {55001, 55003},
     {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}};
 // The hidden weapons that are never thrown from the bar.
@@ -361,13 +364,16 @@ void UseQuickSlot(int32_t k) {
     return;
   }
   if (id == 63585 && use.battle) return void(Refuse("战斗中不能使用此物品"));
+  // The fireworks do nothing in a battle; the slot keeps its piece.
+  if (use.battle && InRange(id, kFirstBarFirework, kLastBarFirework)) return;
   if (InRanges(kBarPlainUse, id)) return UsePieceNow(piece);
   // The bar's dispatch never hides the inventory: a hide the families queue is taken back.
   const bool hiding = InventoryHideQueued();
   UseInventoryPiece(piece);
   if (!hiding && ItemForm && MenuHandler) MenuHandler->CancelHide(ItemForm.get());
   if (InRanges(kBarEraseAfter, id)) EraseQuickSlot(k, false);
-  if ((chooser || InRanges(kBarSourceAfter, id) || InRange(id, 37007, 37015)) && Cursor) {
+  if ((chooser || InRanges(kBarSourceAfter, id) || InRange(id, kFirstBarFirework, kLastBarFirework)) &&
+      Cursor) {
     Cursor->QuickSlot = uint8_t(k);
   }
 }

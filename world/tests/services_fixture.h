@@ -65,9 +65,7 @@ struct FakeServices final : public EventsPort,
   void DrawBattle() override { ++battleFrames; }
   int32_t HeadquartersOwner(int32_t) override { return headquartersOwner; }
   bool HeadquartersAtWar(int32_t) override { return false; }
-  void ConfirmRecordMartialArt(const std::string& question) override {
-    questions.push_back(question);
-  }
+  void RecordMartialConfirmed(bool ok) override { recordAnswers.push_back(ok); }
   void SetMessageDisplayMode(int32_t) override {}
   bool LogHoldsLine(const std::string& text) override {
     return std::find(held.begin(), held.end(), text) != held.end();
@@ -166,7 +164,8 @@ struct FakeServices final : public EventsPort,
   }
 
   std::vector<int32_t> raceForms;
-  std::vector<std::string> pages, questions, held;
+  std::vector<std::string> pages, held;
+  std::vector<bool> recordAnswers;  // RecordMartialConfirmed's answers
   std::function<void(int32_t)> answer;  // the open question's callback
   std::vector<BattleSetup> setups;
   std::vector<BattleStateSetup> states;

@@ -78,7 +78,7 @@ void ClickPlacedObject(int32_t slot, int32_t x, int32_t y) {
     case PlacedKind::kCampfire:
       return ClickCampfire(*object, x, y);
     case PlacedKind::kWishTree:
-      if (CursorMode() == kWishCursor) SendObjectCommand(kMakeWish, Panel().wishText);
+      if (CursorMode() == kWishCursor) SendObjectCommand(kMakeWish, Panel().pendingText);
       return;
     case PlacedKind::kSandCastle:
       return ClickSandCastle(*object);

@@ -5,6 +5,7 @@
 #include "net/requests_mail.h"
 #include "net/requests_services.h"
 #include "net/requests_work.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
@@ -14,7 +15,6 @@
 #include "windows/chat/lists/panel_answers.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
-#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -95,14 +95,12 @@ void MakeTalisman(bool darkIce) {
   Reach<ScenePort>().StartTalismanThrow();
 }
 
-void RemoveTalisman(Twb_CommandForm& panel, bool darkIce) {
+void RemoveTalisman(bool darkIce) {
   if (!HasTalismanSkill(darkIce)) return;
   if (wb_Role1 && wb_Role1->innerForce < 40) return PanelNotice("内力不足");
-  BeginPanelPick(6, [&panel, darkIce] {
-    const Twb_Man* man = PickedUnderMouse().man();
-    if (!man) return;
-    if (man->player) panel.EvaluatedName = man->player->name;
-    if (auto* sender = ServiceSender()) sender->SendServiceRequest(darkIce ? 23 : 12, man->Id());
+  BeginPanelPick(6, [darkIce] {
+    if (darkIce) return Reach<HousingPort>().SecondSkillTargetPicked();
+    Reach<HousingPort>().FirstSkillTargetPicked();
   });
 }
 
@@ -146,7 +144,7 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
     case 3008:
     case 3010:
       if (ReservedManId()) return;
-      return RemoveTalisman(panel, command == 3010);
+      return RemoveTalisman(command == 3010);
     case 3011:
       if (ReservedManId()) return;
       if (TraditionalTextSetting == 0) return CastrationProcedure();

@@ -73,8 +73,9 @@ struct CommandPanelValues {
   // window serves it), or the own work area whose workers the permit window lists and the
   // worker pick permits into.
   int32_t rememberedObject = 0;
-  // The wish the wish prompt took, which a press on the wish tree sends.
-  std::string wishText;
+  // The wish the wish prompt took, which a press on the wish tree sends; the talisman-removing
+  // skills' picks keep the picked player's name here too.
+  std::string pendingText;
 };
 
 inline Global<CommandPanelValues> PanelValues;

@@ -207,6 +207,25 @@ TEST_F(ShortcutUseTest, ComposeToolsLetGoOfTheirQuickSlot) {
   }
 }
 
+// A firework lets go of its quick slot and leaves the slot's number to its prompt or cursor; in
+// a battle it does nothing and the slot keeps it.
+TEST_F(ShortcutUseTest, FireworksLetGoOfTheirQuickSlotOutsideABattle) {
+  Cursor.Create();
+  for (const uint16_t firework : {uint16_t(37007), uint16_t(37012), uint16_t(37015)}) {
+    for (const bool battle : {true, false}) {
+      battle_->running = battle;
+      Place(1, firework);
+      Cursor->QuickSlot = 255;
+      UseQuickSlot(1);
+      EXPECT_EQ(role_->quickSlots[1].id, battle ? firework : 0) << firework << battle;
+      EXPECT_EQ(Cursor->QuickSlot, battle ? 255 : 1) << firework << battle;
+      role_->quickSlots[1] = {};
+      Cursor->CancelCarry();
+    }
+  }
+  battle_->running = false;
+}
+
 // The advanced skills' work tools and seeds let go of their quick slot once the bar used them.
 TEST_F(ShortcutUseTest, WorkToolsAndSeedsEraseTheirQuickSlot) {
   for (const uint16_t id : {uint16_t(44201), uint16_t(55030), uint16_t(59601), uint16_t(59696)}) {

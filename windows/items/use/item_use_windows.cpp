@@ -342,7 +342,7 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kHuntTarget:
       Reach<RolePort>().SetHuntItem(piece.id, piece.value, piece.count);
       AskItemText("输入要追杀的玩家名字", [](bool ok, const std::string& text) {
-        Reach<HousingPort>().HuntTargetEntered(ok, text);
+        Reach<HousingPort>().HuntNameEntered(ok, text);
       });
       if (Cursor) Cursor->QuickSlot = 255;
       break;

@@ -13,13 +13,14 @@
 #include "net/requests_family_misc.h"
 #include "net/requests_role.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -81,8 +82,12 @@ bool RecordMartialArt() {
     EffectNotice("钱不够，纪录费用：" + std::to_string(fee));
     return true;
   }
-  Reach<SkillsPort>().ConfirmRecordMartialArt("记录武功要花银两" + std::to_string(fee) +
-                                              "，要记录吗？");
+  if (OKCancelForm) {
+    OKCancelForm->Ask(0, "记录武功要花银两" + std::to_string(fee) + "，要记录吗？",
+                      [](bool confirmed, int32_t) {
+                        Reach<HousingPort>().RecordMartialConfirmed(confirmed);
+                      });
+  }
   return true;
 }
 

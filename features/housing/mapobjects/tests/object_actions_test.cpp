@@ -181,7 +181,7 @@ TEST_F(ObjectActionsTest, OnlyFoodGoesOnTheGrill) {
 TEST_F(ObjectActionsTest, TheWishAndTheSandGoOnlyInTheirCursorModes) {
   const int32_t tree = ItemNpcManager->AddItemNpc(1001, PlacedKind::kWishTree, 500, 500, 255, 46);
   const int32_t castle = ItemNpcManager->AddItemNpc(600, PlacedKind::kSandCastle, 500, 500, 1, 15);
-  Panel().wishText = "ab";
+  Panel().pendingText = "ab";
   ClickPlacedObject(tree, 0, 0);
   ClickPlacedObject(castle, 0, 0);
   EXPECT_TRUE(Requests().empty());

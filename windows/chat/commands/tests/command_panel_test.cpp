@@ -89,6 +89,8 @@ class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
   void AuctionQueryEntered(bool ok, const std::string& text) override {
     if (ok) auctionQueries.push_back(text);
   }
+  void FirstSkillTargetPicked() override { skillPicks.push_back(1); }
+  void SecondSkillTargetPicked() override { skillPicks.push_back(2); }
 
   PanelWorld world;
   CommandPageTable pages = [] {
@@ -100,6 +102,7 @@ class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
   std::vector<std::pair<PanelWindow, int32_t>> opened;
   std::vector<uint16_t> roasted;
   std::vector<std::string> auctionQueries;
+  std::vector<int> skillPicks;  // which talisman skill's pick continued
 };
 
 class PanelRole : public ShellPort {
@@ -673,6 +676,20 @@ TEST_F(CommandPanelTest, InnerForceWaitsFiveSecondsAndTalismansNeedTheirInnerPow
   EXPECT_EQ(Notices(), std::vector<std::string>{"内力不足"});
   Run(4023);
   EXPECT_EQ(Queued().size(), 1u);
+}
+
+// Each talisman removal picks with cursor 6 and hands the click to its own skill's pick.
+TEST_F(CommandPanelTest, TheTalismanRemovalsHandTheirPickToTheirSkill) {
+  wb_Role1->SetSkill(3607, 60, 0);
+  wb_Role1->SetSkill(1331, 60, 0);
+  wb_Role1->innerForce = 40;
+  for (const int32_t command : {3008, 3010}) {
+    Run(command);
+    EXPECT_EQ(Cursor->Kind, 6) << command;
+    ClickPick(&own());
+    Cursor->CancelCarry();
+  }
+  EXPECT_EQ(link->skillPicks, (std::vector<int>{1, 2}));
 }
 
 TEST_F(CommandPanelTest, AnEmoteGoesToThePickedManOrToNoOne) {

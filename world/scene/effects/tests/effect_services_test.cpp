@@ -4,6 +4,8 @@
 
 #include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/tests/services_fixture.h"
 
@@ -24,10 +26,13 @@ TEST_F(EffectServicesTest, StaffMayAskForTheBillboardButNotToPropose) {
 }
 
 TEST_F(EffectServicesTest, TheRecordFeeFallsWithLiteracyAndNeedsOneNotebook) {
+  MenuHandler.Create();
+  OKCancelForm.Create();
   role->money = 100000;
   Push(19, 57);
   Run();
   EXPECT_EQ(net->notices, std::vector<std::string>{"身上无武功手札"});
+  EXPECT_TRUE(OKCancelForm->Prompt.empty()) << "nothing asked";
   Give(40787, 1);
   struct Case {
     uint16_t literacy;
@@ -36,12 +41,18 @@ TEST_F(EffectServicesTest, TheRecordFeeFallsWithLiteracyAndNeedsOneNotebook) {
   for (const Case c :
        {Case{0, "50000"}, {5, "40000"}, {35, "20000"}, {109, "5000"}, {400, "5000"}}) {
     role->literacy = c.literacy;
-    services->questions.clear();
+    OKCancelForm->Prompt.clear();
     Push(19, 57);
     Run();
-    ASSERT_EQ(services->questions.size(), 1u) << c.literacy;
-    EXPECT_EQ(services->questions[0], std::string("记录武功要花银两") + c.fee + "，要记录吗？");
+    EXPECT_EQ(OKCancelForm->Prompt, std::string("记录武功要花银两") + c.fee + "，要记录吗？")
+        << c.literacy;
+    OKCancelForm->Cancel();
   }
+  EXPECT_EQ(services->recordAnswers, std::vector<bool>(5, false));
+  Push(19, 57);
+  Run();
+  OKCancelForm->Confirm();
+  EXPECT_EQ(services->recordAnswers.back(), true) << "OK goes to the recording's answer";
   Give(40787, 1);
   net->notices.clear();
   Push(19, 57);
