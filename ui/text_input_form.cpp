@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/text_utils.h"
-#include "platform/files.h"
 #include "ui/kit_draw.h"
+#include "ui/look_up_items.h"
 #include "ui/place_names.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/sea_port.h"
@@ -17,8 +16,6 @@
 namespace {
 
 constexpr int32_t kPopRows = 8;
-constexpr size_t kSearchTextBytes = 30;
-constexpr char kSearchFile[] = "prlfile\\LookUpItem.txt";
 
 // The digits as a number, saturating past the 32-bit range; none for another text.
 bool ReadDecimal(const std::string& text, int32_t& value) {
@@ -30,15 +27,6 @@ bool ReadDecimal(const std::string& text, int32_t& value) {
   }
   value = int32_t(v);
   return true;
-}
-
-std::vector<std::string> SearchTextLines() {
-  std::string text;
-  if (!platform::ReadWholeFile(platform::ProgramFolder() + kSearchFile, text)) return {};
-  std::vector<std::string> lines;
-  for (const std::string& line : SplitTextLines(text))
-    lines.push_back(line.substr(0, kSearchTextBytes));
-  return lines;
 }
 
 Rect LabelRect(const PlaceGroup& c) {
@@ -278,7 +266,7 @@ void TVorn_TextInputForm::FillList() {
       Entries = Reach<MenPort>().NearbyPlayerNames();
       break;
     case 4:
-      Entries = SearchTextLines();
+      Entries = LookUpItemLines();
       break;
     case 5:
       for (const char* place : GetPlaceCategory(PlaceCategory).places) Entries.emplace_back(place);

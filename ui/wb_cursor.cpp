@@ -253,7 +253,8 @@ void Twb_Cursor::CommonPickEnding(bool clearKind) {
 
 void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_t y) {
   PickKept = false;
-  if (PickCallback) PickCallback(button, shift);
+  // A copy runs, because a continuation that ends the pick clears the stored one.
+  if (TPickEvent callback = PickCallback) callback(button, shift);
   if (std::exchange(PickKept, false)) {
     TargetPick = true;
     return;
@@ -321,7 +322,8 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
       if (mapObject) {
         Reach<ScenePort>().ClickObject(mapObject);
       } else {
-        Reach<ChatPort>().CommandPanelFindsGroup(Kind == 59 ? 4 : 6);
+        Kind == 59 ? Reach<HousingPort>().SnowmanPlacePicked()
+                   : Reach<HousingPort>().SandcastlePlacePicked();
       }
       done();
       return;

@@ -30,6 +30,8 @@
 #include "features/housing/mapobjects/object_stalls.h"
 #include "features/housing/mercenary_form.h"
 #include "features/housing/permit_list_form.h"
+#include "features/housing/services/auction_query.h"
+#include "features/housing/services/place_picks.h"
 #include "features/housing/trade_answer_form.h"
 #include "features/housing/work/map_work.h"
 #include "features/housing/work_areas.h"
@@ -522,6 +524,17 @@ class HousingAnswers final : public HousingPort {
   void AddRecord(uint8_t kind, uint16_t total) override { OpenHomeStoreForm().AddRecord(kind, total); }
   void RefreshList() override { OpenHomeStoreForm().RefreshList(); }
   // ---- end of home layout editor and its windows ----
+
+  // ---- Placing things on the map and the auction item query ----
+  void FirePlacePicked() override { PlacePicked(PlacedThing::kCampfire); }
+  void PumpkinPlacePicked() override { PlacePicked(PlacedThing::kPumpkin); }
+  void TreePlacePicked() override { PlacePicked(PlacedThing::kTree); }
+  void SnowmanPlacePicked() override { PlaceOwnOncePicked(PlacedThing::kSnowman); }
+  void SandcastlePlacePicked() override { PlaceOwnOncePicked(PlacedThing::kSandcastle); }
+  void AuctionQueryEntered(bool ok, const std::string& text) override {
+    ::AuctionQueryEntered(ok, text);
+  }
+  // ---- end of placing things and the auction query ----
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
+#include "tools/make_content/place_things_content.h"
 #include "tools/make_content/war_loot_items.h"
 
 namespace {
@@ -310,6 +311,7 @@ void WriteItemContent(const OutputFolder& data) {
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   for (const ItemDef& item : ContestPrizeItems()) item4.push_back(item);
   for (const ItemDef& item : BarbecueFoodItems()) item4.push_back(item);
+  for (const ItemDef& item : PlaceThingsItems()) item4.push_back(item);
   const std::vector<ItemDef> warLoot = WarLootItems();
   item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
@@ -329,5 +331,6 @@ void WriteItemContent(const OutputFolder& data) {
   for (const uint16_t id : kSampleGroundItems) items.Add(GroundPictureOf(id), PlainEntry(Icon(id)));
   AddContestPrizeIcons(items);
   AddBarbecueFoodIcons(items);
+  AddPlaceThingsIcons(items);
   data.Write("pic\\items.mrg", items.Build());
 }

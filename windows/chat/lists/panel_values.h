@@ -74,6 +74,8 @@ struct CommandPanelValues {
   int32_t rememberedObject = 0;
   // The wish the wish prompt took, which a press on the wish tree sends.
   std::string wishText;
+  // The name of the last auction item queried, which the recent-names file takes.
+  std::string lastQueryName;
 };
 
 inline Global<CommandPanelValues> PanelValues;
