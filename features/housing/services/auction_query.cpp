@@ -9,7 +9,6 @@
 #include "base/port.h"
 #include "base/text_utils.h"
 #include "net/requests_services.h"
-#include "platform/files.h"
 #include "platform/replace_file.h"
 #include "ui/look_up_items.h"
 #include "ui/ports/chat_port.h"
@@ -78,7 +77,7 @@ void RememberLookUpItem() {
   }
   std::string text = name + "\r\n";
   for (size_t i = 0; i < lines.size() && i + 1 < kLookUpItemLines; ++i) text += lines[i] + "\r\n";
-  if (!platform::WriteFileReplacing(platform::ProgramFolder() + kLookUpItemFile, text))
+  if (!platform::WriteFileReplacing(LookUpItemPath(), text))
     WriteErrorLog(std::string("auction query: the recent names could not be written to ") +
                   kLookUpItemFile);
 }

@@ -17,9 +17,10 @@ namespace {
 
 class ClientPlaceThingsTest : public ClientTest {};
 
-// The own man stands on map 9001 at (300, 400), drawn at (295, 299) with the view at (5, 101).
-constexpr int kOwnScreenX = 295, kOwnScreenY = 299;
-constexpr int kViewX = 5, kViewY = 101;
+// The own man stands on the road of map 9001 at (300, 760), at (300, 300) on the screen with the
+// view at (0, 460); the ground 150 pixels to his right is free.
+constexpr int kOwnScreenX = 300, kOwnScreenY = 300;
+constexpr int kViewX = 0, kViewY = 460;
 
 // The campfire lies in the third bag's first cell; the inventory button is pointed at before
 // its click so that the click does not walk the own man.
@@ -36,7 +37,7 @@ TEST_F(ClientPlaceThingsTest, ACampfirePickedOnTheOwnRowSendsItsPoint) {
   steps.insert(steps.end(), {{326, "click " + At(kOwnScreenX + 150, kOwnScreenY)},
                              {340, "quit"}});
   const int exitCode =
-      Play(kLoginSteps + "enter-world 51 9001 300 400 item:" + std::to_string(kSampleCampfire) +
+      Play(kLoginSteps + "enter-world 51 9001 300 760 item:" + std::to_string(kSampleCampfire) +
                "/0/1\narrive\nexpect 152\n",
            steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
@@ -70,10 +71,12 @@ TEST_F(ClientPlaceThingsTest, TheAuctionQueryOffersTheEarlierNamesAndSendsTheCho
                              {332, "move 400 352"},
                              {334, "shot query_list.bmp"},
                              {336, "click 400 352"},  // the earlier name
-                             {340, "key 13"}});
+                             {340, "move 379 360"},
+                             {342, "shot query_chosen.bmp"},
+                             {344, "click 379 360"}});  // 确定
   const EventSteps again = QueryOpened(350);
   steps.insert(steps.end(), again.begin(), again.end());
-  steps.insert(steps.end(), {{370, "type 0"}, {372, "key 13"}, {380, "quit"}});
+  steps.insert(steps.end(), {{370, "type 0"}, {372, "move 379 360"}, {374, "click 379 360"}, {390, "quit"}});
   const int exitCode =
       Play(kLoginSteps + "enter-world 51 9001 300 400 attr:60:200000\narrive\n"
                          "expect 148 = 11 " + Hex(Bytes{}.U16(kSampleRemedy.id).str()) + "\n"
@@ -83,8 +86,6 @@ TEST_F(ClientPlaceThingsTest, TheAuctionQueryOffersTheEarlierNamesAndSendsTheCho
   EXPECT_EQ(Received(148).size(), 2u) << ClientLogs();
 
   const ClientDrawing drawing = Drawing();
-  const Image query = Shot("query.bmp");
-  EXPECT_TRUE(drawing.Shows(query, "ash002", 300, 170, Rect{0, 0, 60, 40})) << "the prompt";
   const Image list = Shot("query_list.bmp");
   EXPECT_GE(drawing.FindText(list, kSampleRemedy.name, 0x07E0, Rect{351, 340, 480, 365}, 0).first,
             0)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/item_table.h"
-#include "platform/files.h"
+#include "gfx/wb_file.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "ui/look_up_items.h"
@@ -26,7 +26,8 @@ class AuctionQueryTest : public ChoiceTest {
  protected:
   void SetUp() override {
     ChoiceTest::SetUp();
-    platform::SetProgramPathOverride(dir_.Path() + "/client");
+    savedDataRoot_ = DataRoot;
+    DataRoot = dir_.Path();
     dir_.MakeDir("prlfile");
     Item(1000, "0x", 0);
     Item(1001, "A", 0);
@@ -38,8 +39,8 @@ class AuctionQueryTest : public ChoiceTest {
     Item(1111, "c11", 11);
   }
   void TearDown() override {
-    platform::SetProgramPathOverride("");
     ChoiceTest::TearDown();
+    DataRoot = savedDataRoot_;
   }
   static void Item(uint16_t id, const std::string& name, uint8_t itemClass) {
     ItemTable->Add(ItemDef{}.SetId(id).SetName(name).SetItemClass(itemClass));
@@ -47,6 +48,7 @@ class AuctionQueryTest : public ChoiceTest {
   std::string File() const { return dir_.Read("prlfile/LookUpItem.txt"); }
 
   TempDir dir_;
+  std::string savedDataRoot_;
 };
 
 TEST_F(AuctionQueryTest, TheTextDecidesBetweenCancelLookUpAndRefusal) {
@@ -123,7 +125,7 @@ TEST_F(AuctionQueryTest, BadLinesAreReadWithinTheirBytes) {
 
 // The query has gone out when the file cannot be written: the failure is only logged.
 TEST_F(AuctionQueryTest, AnUnwritableFileLeavesTheQuerySent) {
-  platform::SetProgramPathOverride(dir_.Path() + "missing/client");
+  DataRoot = dir_.Path() + "missing/";
   AuctionQueryEntered(true, "B");
   EXPECT_EQ(TakeQueuedRequests(), Strings{"94 11 EA 03"});
   EXPECT_TRUE(Notices().empty());
