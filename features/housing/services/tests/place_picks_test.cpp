@@ -132,18 +132,33 @@ TEST_F(PlacePicksTest, EachThingChecksGroundSpacingAndDistanceWithItsOwnTexts) {
   }
 }
 
-// A point beyond the requests' 16-bit fields is not sent, and the pick still ends.
+// A point beyond the requests' 16-bit fields is not sent and gets no notice; the pick still
+// ends. Points at the edges are checked as any other (beyond the map the ground is marked).
 TEST_F(PlacePicksTest, APointOutsideSixteenBitsSendsNothing) {
-  GetOwnMan()->SetX(10);
-  MapCtrl->ViewX = -500;
-  for (const PlacedThing thing : {PlacedThing::kCampfire, PlacedThing::kSandcastle}) {
-    MenuHandler->MouseX = 450;
-    MenuHandler->MouseY = kPickOwnY - kPickViewY;
+  MapCtrl->ViewX = MapCtrl->ViewY = 0;
+  const struct {
+    int32_t x, y;
+    Strings requests, notices;
+  } cases[] = {
+      {-1, 100, {}, {}},
+      {0, 100, {"98 10 00 00 64 00"}, {}},
+      {10, -1, {}, {}},
+      {10, 0, {}, {"此地不能生火"}},
+      {65535, 100, {}, {"此地不能生火"}},
+      {65536, 100, {}, {}},
+      {10, 65535, {}, {"此地不能生火"}},
+      {10, 65536, {}, {}},
+  };
+  for (const auto& c : cases) {
+    GetOwnMan()->SetX(10);
+    GetOwnMan()->SetY(100);
+    MenuHandler->MouseX = c.x;
+    MenuHandler->MouseY = c.y;
     Cursor->BeginTargetPick([](int32_t, TShiftState) {});
-    PlacePicked(thing);
-    EXPECT_TRUE(TakeQueuedRequests().empty());
-    EXPECT_TRUE(Notices().empty());
-    ExpectPickEnded("negative point");
+    PlacePicked(PlacedThing::kCampfire);
+    EXPECT_EQ(TakeQueuedRequests(), c.requests) << c.x << " " << c.y;
+    EXPECT_EQ(Notices(), c.notices) << c.x << " " << c.y;
+    ExpectPickEnded("edge point");
   }
 }
 
