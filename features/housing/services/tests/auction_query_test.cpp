@@ -37,6 +37,7 @@ class AuctionQueryTest : public ChoiceTest {
     Item(1005, "A", 0);  // a later record of the same name is never found
     for (uint8_t barred : {5, 8, 9, 12}) Item(uint16_t(1100 + barred), "c" + std::to_string(barred), barred);
     Item(1111, "c11", 11);
+    Item(1200, "Z", 0);
   }
   void TearDown() override {
     ChoiceTest::TearDown();
@@ -88,9 +89,12 @@ TEST_F(AuctionQueryTest, TheFileKeepsEachNameOnceNewestFirst) {
   dir_.Write("prlfile/LookUpItem.txt", "b\r\n");
   AuctionQueryEntered(true, "B");
   EXPECT_EQ(File(), "b\r\n") << "letter case is ignored";
-  EXPECT_EQ(TakeQueuedRequests().size(), 4u) << "every query is sent";
+  dir_.Write("prlfile/LookUpItem.txt", "z\r\n");
+  AuctionQueryEntered(true, "Z");
+  EXPECT_EQ(File(), "z\r\n") << "up to the last letter";
+  EXPECT_EQ(TakeQueuedRequests().size(), 5u) << "every query is sent";
   AuctionQueryEntered(true, " 0 ");
-  EXPECT_EQ(File(), "b\r\n") << "a cancel is not remembered";
+  EXPECT_EQ(File(), "z\r\n") << "a cancel is not remembered";
 }
 
 // A name longer than the readers take is written whole, read back cut, so it is written again.
