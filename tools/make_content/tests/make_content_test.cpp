@@ -833,10 +833,10 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   // costume, the waist pouch, the study item, the book of points, the stove and refining items,
   // the tool, the mining pick, the timber, the wood, the portable escort agency, the rented
   // stall, the rose, the sky lantern, the five cards, the three items of composition, the 45
-  // contest prizes, the barbecue's two foods and the war-loot shop's eight goods, then the
-  // three built-in items.
+  // contest prizes, the barbecue's two foods, the campfire and the war-loot shop's eight goods,
+  // then the three built-in items.
   ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 1 + 1 + 1 +
-                                        1 + 1 + 5 + 3 + 45 + 2 + kFamousGoods + 3);
+                                        1 + 1 + 5 + 3 + 45 + 2 + 1 + kFamousGoods + 3);
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
         kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,
