@@ -289,7 +289,9 @@ void TVorn_TextInputForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitPictureRect(FieldPicture, Left + 43, Top + 128, Rect{0, 0, 130, 32}, true);
   DrawKitPictureRect(FieldPicture, Left + 173, Top + 128, Rect{118, 0, 158, 32}, true);
-  DrawKitText(0, Left + PromptX, Top + PromptY, 0, Prompt, 18, 208, PromptBackColor, PromptColor,
+  // The back colour 0 is the glyph cells' key colour: keyed, the grey prompt lies on the
+  // window's light body instead of on black boxes.
+  DrawKitText(0, Left + PromptX, Top + PromptY, 1, Prompt, 18, 208, PromptBackColor, PromptColor,
               0);
   if (ListMode != 5) return;
   for (int32_t k = 0; k < kPlaceCategories; ++k) {

@@ -86,6 +86,15 @@ TEST_F(ClientPlaceThingsTest, TheAuctionQueryOffersTheEarlierNamesAndSendsTheCho
   EXPECT_EQ(Received(148).size(), 2u) << ClientLogs();
 
   const ClientDrawing drawing = Drawing();
+  const Image asked = Shot("query.bmp");
+  const auto prompt = drawing.FindText(asked, "请输入要查询的拍卖物品", 0x0841,
+                                       Rect{300, 170, 554, 230});
+  ASSERT_GE(prompt.first, 0) << "the question on the window";
+  int blackUnderQuestion = 0;
+  for (int y = prompt.second; y < prompt.second + 12; ++y) {
+    for (int x = prompt.first; x < prompt.first + 208; ++x) blackUnderQuestion += asked.At(x, y) == 0;
+  }
+  EXPECT_EQ(blackUnderQuestion, 0) << "the question lies on the window's light body, not on boxes";
   const Image list = Shot("query_list.bmp");
   EXPECT_GE(drawing.FindText(list, kSampleRemedy.name, 0x07E0, Rect{351, 340, 480, 365}, 0).first,
             0)
