@@ -13,7 +13,6 @@
 #include "ui/look_up_items.h"
 #include "ui/ports/chat_port.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/items/item_rules.h"
 
 namespace {
 
@@ -46,6 +45,13 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool IsAuctionCategory(uint8_t category) {
+  for (const uint8_t barred : {4, 5, 8, 9, 12}) {
+    if (category == barred) return false;
+  }
+  return true;
+}
+
 // The table index of the first definition named so, in table order; -1 when none is.
 int32_t FirstItemNamed(std::string_view text) {
   if (!ItemTable) return -1;
@@ -62,8 +68,11 @@ void AuctionQueryEntered(bool ok, const std::string& text) {
   if (TrimBlanks(text) == "0") return SendItemQuery(0);
   const int32_t index = FirstItemNamed(text);
   if (index < 0) return Reach<ChatPort>().AddNotice("无此物品", 0);
-  const uint16_t id = ItemTable->Slot(uint16_t(index)).Id();
-  if (!IsItemKindStorable(id, 0)) return Reach<ChatPort>().AddNotice("所查询的物品是不可拍卖的", 0);
+  // The category of the definition found by name: another definition may share its id.
+  const ItemDef& def = ItemTable->Slot(uint16_t(index));
+  if (!IsAuctionCategory(def.ItemClass()))
+    return Reach<ChatPort>().AddNotice("所查询的物品是不可拍卖的", 0);
+  const uint16_t id = def.Id();
   Panel().lastQueryName = text;
   SendItemQuery(id);
   RememberLookUpItem();

@@ -38,6 +38,7 @@ class AuctionQueryTest : public ChoiceTest {
     for (uint8_t barred : {5, 8, 9, 12}) Item(uint16_t(1100 + barred), "c" + std::to_string(barred), barred);
     Item(1111, "c11", 11);
     Item(1200, "Z", 0);
+    Item(1003, "bound twin", 0);  // shares the barred item's id; its own category decides
   }
   void TearDown() override {
     ChoiceTest::TearDown();
@@ -70,6 +71,7 @@ TEST_F(AuctionQueryTest, TheTextDecidesBetweenCancelLookUpAndRefusal) {
       {"c9", true, {}, {"所查询的物品是不可拍卖的"}},
       {"c12", true, {}, {"所查询的物品是不可拍卖的"}},
       {"c11", true, {"94 11 57 04"}, {}},
+      {"bound twin", true, {"94 11 EB 03"}, {}},
       {"", true, {}, {}},
       {"A", false, {}, {}},
   };
