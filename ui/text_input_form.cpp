@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/text_utils.h"
-#include "platform/files.h"
 #include "ui/kit_draw.h"
+#include "ui/look_up_items.h"
 #include "ui/place_names.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/sea_port.h"
@@ -17,8 +16,6 @@
 namespace {
 
 constexpr int32_t kPopRows = 8;
-constexpr size_t kSearchTextBytes = 30;
-constexpr char kSearchFile[] = "prlfile\\LookUpItem.txt";
 
 // The digits as a number, saturating past the 32-bit range; none for another text.
 bool ReadDecimal(const std::string& text, int32_t& value) {
@@ -30,15 +27,6 @@ bool ReadDecimal(const std::string& text, int32_t& value) {
   }
   value = int32_t(v);
   return true;
-}
-
-std::vector<std::string> SearchTextLines() {
-  std::string text;
-  if (!platform::ReadWholeFile(platform::ProgramFolder() + kSearchFile, text)) return {};
-  std::vector<std::string> lines;
-  for (const std::string& line : SplitTextLines(text))
-    lines.push_back(line.substr(0, kSearchTextBytes));
-  return lines;
 }
 
 Rect LabelRect(const PlaceGroup& c) {
@@ -278,7 +266,7 @@ void TVorn_TextInputForm::FillList() {
       Entries = Reach<MenPort>().NearbyPlayerNames();
       break;
     case 4:
-      Entries = SearchTextLines();
+      Entries = LookUpItemLines();
       break;
     case 5:
       for (const char* place : GetPlaceCategory(PlaceCategory).places) Entries.emplace_back(place);
@@ -301,7 +289,9 @@ void TVorn_TextInputForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitPictureRect(FieldPicture, Left + 43, Top + 128, Rect{0, 0, 130, 32}, true);
   DrawKitPictureRect(FieldPicture, Left + 173, Top + 128, Rect{118, 0, 158, 32}, true);
-  DrawKitText(0, Left + PromptX, Top + PromptY, 0, Prompt, 18, 208, PromptBackColor, PromptColor,
+  // The back colour 0 is the glyph cells' key colour: keyed, the grey prompt lies on the
+  // window's light body instead of on black boxes.
+  DrawKitText(0, Left + PromptX, Top + PromptY, 1, Prompt, 18, 208, PromptBackColor, PromptColor,
               0);
   if (ListMode != 5) return;
   for (int32_t k = 0; k < kPlaceCategories; ++k) {

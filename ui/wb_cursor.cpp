@@ -323,7 +323,8 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
       if (mapObject) {
         Reach<ScenePort>().ClickObject(mapObject);
       } else {
-        Reach<ChatPort>().CommandPanelFindsGroup(Kind == 59 ? 4 : 6);
+        Kind == 59 ? Reach<HousingPort>().SnowmanPlacePicked()
+                   : Reach<HousingPort>().SandcastlePlacePicked();
       }
       done();
       return;

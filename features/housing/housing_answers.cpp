@@ -32,7 +32,9 @@
 #include "features/housing/mapobjects/object_stalls.h"
 #include "features/housing/mercenary_form.h"
 #include "features/housing/permit_list_form.h"
+#include "features/housing/services/auction_query.h"
 #include "features/housing/services/item_text_prompts.h"
+#include "features/housing/services/place_picks.h"
 #include "features/housing/services/skill_continuations.h"
 #include "features/housing/trade_answer_form.h"
 #include "features/housing/work/map_work.h"
@@ -555,6 +557,17 @@ class HousingAnswers final : public HousingPort {
   void SecondSkillTargetPicked() override { SkillTargetPicked(kSecondSkillPick); }
   void RecordMartialConfirmed(bool ok) override { ::RecordMartialConfirmed(ok); }
   // ---- end of item text prompts and skill continuations ----
+
+  // ---- Placing things on the map and the auction item query ----
+  void FirePlacePicked() override { PlacePicked(PlacedThing::kCampfire); }
+  void PumpkinPlacePicked() override { PlacePicked(PlacedThing::kPumpkin); }
+  void TreePlacePicked() override { PlacePicked(PlacedThing::kTree); }
+  void SnowmanPlacePicked() override { PlaceOwnOncePicked(PlacedThing::kSnowman); }
+  void SandcastlePlacePicked() override { PlaceOwnOncePicked(PlacedThing::kSandcastle); }
+  void AuctionQueryEntered(bool ok, const std::string& text) override {
+    ::AuctionQueryEntered(ok, text);
+  }
+  // ---- end of placing things and the auction query ----
 };
 
 }  // namespace

@@ -720,12 +720,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     return ChatPort::UseFireworkItem(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
                                      std::forward<uint8_t>(a2));
   }
-  bool CommandPanelFindsGroup(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<bool (ChatPort::*)(int32_t)>(&ChatPort::CommandPanelFindsGroup)))
-      return layer->CommandPanelFindsGroup(std::forward<int32_t>(a0));
-    return ChatPort::CommandPanelFindsGroup(std::forward<int32_t>(a0));
-  }
   void CommandPanelPick(int32_t a0, int32_t a1, uint8_t a2) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t, int32_t, uint8_t)>(
             &ChatPort::CommandPanelPick)))
@@ -1658,20 +1652,37 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->SpotKeptClear();
     return HousingPort::SpotKeptClear();
   }
-  void PlacePumpkin() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlacePumpkin)))
-      return layer->PlacePumpkin();
-    return HousingPort::PlacePumpkin();
+  void PumpkinPlacePicked() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PumpkinPlacePicked)))
+      return layer->PumpkinPlacePicked();
+    return HousingPort::PumpkinPlacePicked();
   }
-  void PlacePeaceTree() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlacePeaceTree)))
-      return layer->PlacePeaceTree();
-    return HousingPort::PlacePeaceTree();
+  void TreePlacePicked() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::TreePlacePicked)))
+      return layer->TreePlacePicked();
+    return HousingPort::TreePlacePicked();
   }
-  void PlaceCampfire() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlaceCampfire)))
-      return layer->PlaceCampfire();
-    return HousingPort::PlaceCampfire();
+  void FirePlacePicked() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::FirePlacePicked)))
+      return layer->FirePlacePicked();
+    return HousingPort::FirePlacePicked();
+  }
+  void BarbecuePlacePicked() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::BarbecuePlacePicked)))
+      return layer->BarbecuePlacePicked();
+    return HousingPort::BarbecuePlacePicked();
+  }
+  void SnowmanPlacePicked() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SnowmanPlacePicked)))
+      return layer->SnowmanPlacePicked();
+    return HousingPort::SnowmanPlacePicked();
+  }
+  void SandcastlePlacePicked() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SandcastlePlacePicked)))
+      return layer->SandcastlePlacePicked();
+    return HousingPort::SandcastlePlacePicked();
   }
   void SetHomeRequestFlag() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetHomeRequestFlag)))

@@ -15,8 +15,9 @@ constexpr int kSide = 32, kHot = 15;
 // Ctrl is held).
 constexpr int32_t kPickSlots[] = {1, 2, 6, 7, 10, 12, 31};
 // The cursors work loads while it runs: the alchemy stove's, and the one of resting, riding and
-// crystal refining.
-constexpr const char* kWorkCursorFiles[] = {"cursor\\Cur64_02.ani", "cursor\\cur40_02.ani"};
+// crystal refining; the campfire's pick shows the same flame.
+constexpr const char* kWorkCursorFiles[] = {"cursor\\Cur64_02.ani", "cursor\\cur40_02.ani",
+                                             "cursor\\Cur56_02.ani"};
 // The cursors of the item picks loaded by name: the wish waiting for a wish tree.
 constexpr const char* kItemPickCursorFiles[] = {"cursor\\Cur62_02.ani"};
 

@@ -16,6 +16,7 @@
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
 #include "tools/make_content/prompt_items_content.h"
+#include "tools/make_content/place_things_content.h"
 #include "tools/make_content/war_loot_items.h"
 
 namespace {
@@ -315,6 +316,7 @@ void WriteItemContent(const OutputFolder& data) {
   const std::vector<ItemDef> buyUpGoods = BuyUpGoodItems();
   item4.insert(item4.end(), buyUpGoods.begin(), buyUpGoods.end());
   for (const ItemDef& item : PromptItems()) item4.push_back(item);
+  for (const ItemDef& item : PlaceThingsItems()) item4.push_back(item);
   const std::vector<ItemDef> warLoot = WarLootItems();
   item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
@@ -336,5 +338,6 @@ void WriteItemContent(const OutputFolder& data) {
   AddContestPrizeIcons(items);
   AddBarbecueFoodIcons(items);
   AddPromptItemIcons(items);
+  AddPlaceThingsIcons(items);
   data.Write("pic\\items.mrg", items.Build());
 }

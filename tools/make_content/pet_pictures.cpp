@@ -33,16 +33,19 @@ constexpr PetButton kPetButtons[] = {
 // A background: a panel with its title and, where the window has them, the wells of its grids.
 // "ivt001" frames several item-choice windows (pet trade, pet bank, auction batch, donation) and
 // "mev001" several small lists and prompts (the friend search, text input, combo box, cart
-// schedule, home arrangement), so they carry no title.
+// schedule, home arrangement), so they carry no title; nor does "ash002", the background of
+// many small prompts and menus (text input, pet points, treasure, invitations), each of which
+// writes its own title and lines on it in dark blue and grey, so its body is parchment.
 struct PetPanel {
   const char* name;
   int w, h;
   const char* title;  // nullptr: none
+  bool parchment = false;  // a light body for the dark texts its windows write on it
 };
 constexpr PetPanel kPetPanels[] = {
     {"pad001", 535, 421, "Q宝状态"}, {"pad012", 536, 425, "Q宝交易"},
     {"pad017", 536, 425, "Q宝商店"}, {"pad027", 469, 465, "Q宝生活技能"},
-    {"ivt001", 549, 435, nullptr}, {"ash002", 254, 240, "成长点数"},
+    {"ivt001", 549, 435, nullptr}, {"ash002", 254, 240, nullptr, true},
     {"mev001", 140, 199, nullptr},
 };
 
@@ -59,7 +62,10 @@ constexpr PetWells kPetWells[] = {
 
 Canvas Panel(FontFace& face, const PetPanel& panel) {
   Canvas c(panel.w, panel.h);
-  PaintPanel(c, 0, 0, panel.w, panel.h, kInkLight, kInk);
+  if (panel.parchment)
+    PaintPanel(c, 0, 0, panel.w, panel.h, kParchment, kParchmentDark);
+  else
+    PaintPanel(c, 0, 0, panel.w, panel.h, kInkLight, kInk);
   if (panel.title) PaintLabel(c, face, 18, panel.w / 2, 26, panel.title, Align::kCentre);
   for (const PetWells& wells : kPetWells) {
     if (std::string(wells.panel) != panel.name) continue;

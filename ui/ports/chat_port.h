@@ -185,8 +185,6 @@ class ChatPort {
   virtual void AddNotice(const std::string& /*text*/, int32_t /*colour*/) {}
   // The command panel, the role's quick slots and the other things a cursor command ends in.
   virtual void UseFireworkItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*kind*/) {}
-  // Whether the command panel finds an item of the group; when not, its refusal runs.
-  virtual bool CommandPanelFindsGroup(int32_t /*group*/) { return true; }
   virtual void CommandPanelPick(int32_t /*which*/, int32_t /*button*/, uint8_t /*shift*/) {}
   // The selection list's pending value, which holds the cursor's kind back while set.
   virtual bool SelectionListPending() const { return false; }

@@ -302,10 +302,15 @@ class HousingPort {
   virtual bool SpotKeptClear() const { return false; }
 
   // ---- Housing ----
-  // The continuations of the placing picks.
-  virtual void PlacePumpkin() { NotBuilt("PlacePumpkin"); }
-  virtual void PlacePeaceTree() { NotBuilt("PlacePeaceTree"); }
-  virtual void PlaceCampfire() { NotBuilt("PlaceCampfire"); }
+  // The continuations of the placing picks: the point under the mouse checked and sent. The
+  // snowman and sand castle picks come from the cursor's modes on no map object; the barbecue
+  // pick acts only through a press on a campfire.
+  virtual void PumpkinPlacePicked() { NotBuilt("PumpkinPlacePicked"); }
+  virtual void TreePlacePicked() { NotBuilt("TreePlacePicked"); }
+  virtual void FirePlacePicked() { NotBuilt("FirePlacePicked"); }
+  virtual void BarbecuePlacePicked() {}
+  virtual void SnowmanPlacePicked() { NotBuilt("SnowmanPlacePicked"); }
+  virtual void SandcastlePlacePicked() { NotBuilt("SandcastlePlacePicked"); }
   // The yearly-tax item asked for the own plot list: its answer opens the tax list.
   virtual void SetHomeRequestFlag() { NotBuilt("SetHomeRequestFlag"); }
 

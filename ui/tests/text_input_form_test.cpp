@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "gfx/wb_file.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
 #include "ui/place_names.h"
@@ -113,12 +113,13 @@ TEST_F(TextInputTest, PlacePickerPutsTheFirstPlaceIntoTheField) {
 
 TEST_F(TextInputTest, EarlierSearchesComeFromTheirFileCut) {
   TempDir dir;
-  platform::SetProgramPathOverride(dir.Path() + "/client");
+  const std::string savedRoot = DataRoot;
+  DataRoot = dir.Path();
   dir.Write("prlfile/LookUpItem.txt", std::string(40, 'a') + "\r\nsecond\r\n");
   TVorn_TextInputForm& form = Open(4);
   EXPECT_EQ(form.Entries, (std::vector<std::string>{std::string(30, 'a'), "second"}));
   EXPECT_EQ(form.Editor->MaxLength, 30);
-  platform::SetProgramPathOverride("");
+  DataRoot = savedRoot;
 }
 
 TEST_F(TextInputTest, DigitsEditorKeepsItsNumber) {

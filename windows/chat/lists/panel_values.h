@@ -76,6 +76,8 @@ struct CommandPanelValues {
   // The wish the wish prompt took, which a press on the wish tree sends; the talisman-removing
   // skills' picks keep the picked player's name here too.
   std::string pendingText;
+  // The name of the last auction item queried, which the recent-names file takes.
+  std::string lastQueryName;
 };
 
 inline Global<CommandPanelValues> PanelValues;

@@ -126,7 +126,7 @@ void PlantItem(const UsePiece& piece) {
     LoadCursor(54, "cursor\\Cur44_01.ani");
     if (Cursor) {
       Cursor->BeginTargetPick([pumpkin](int32_t, TShiftState) {
-        pumpkin ? Reach<HousingPort>().PlacePumpkin() : Reach<HousingPort>().PlacePeaceTree();
+        pumpkin ? Reach<HousingPort>().PumpkinPlacePicked() : Reach<HousingPort>().TreePlacePicked();
       });
     }
     RememberPiece(piece);
@@ -154,7 +154,7 @@ void Campfire() {
       ToolNotice("找个好地方，起个火烤肉去罗");
       LoadCursor(51, "cursor\\Cur56_02.ani");
       if (Cursor)
-        Cursor->BeginTargetPick([](int32_t, TShiftState) { Reach<HousingPort>().PlaceCampfire(); });
+        Cursor->BeginTargetPick([](int32_t, TShiftState) { Reach<HousingPort>().FirePlacePicked(); });
     }
   }
   HideInventory();
@@ -167,7 +167,7 @@ void RoastMeat() {
       Cursor->LoadScreenSlot(51, "cursor\\Cur57_02.ani");
       Cursor->LoadScreenSlot(52, "cursor\\Cur58_02.ani");
       Cursor->SetCursorKind(51);
-      Cursor->BeginTargetPick(nullptr);  // the pick has no continuation of its own
+      Cursor->BeginTargetPick([](int32_t, TShiftState) { Reach<HousingPort>().BarbecuePlacePicked(); });
     }
   }
   HideInventory();
