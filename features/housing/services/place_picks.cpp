@@ -10,6 +10,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/commands/command_actions.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
@@ -44,10 +45,6 @@ constexpr std::array<int32_t, 6> kGroundRows{0, -2, -1, 1, 2, 3};
 
 void PlaceNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
-}
-
-void EndPick() {
-  if (Cursor) Cursor->CancelCarry();
 }
 
 // False for a point that does not fit the requests' 16-bit fields.

@@ -9,16 +9,16 @@
 namespace {
 
 // The stall stands at (135, 58); its points are given relative to it.
-constexpr int kStallLeft = 135, kStallTop = 58;
-constexpr uint16_t kStallBlue = 31, kStallYellow = 0xFFE0, kStallWhite = 0xFFFF;
+constexpr int kBuyUpStallLeft = 135, kBuyUpStallTop = 58;
+constexpr uint16_t kBuyUpStallBlue = 31, kBuyUpStallYellow = 0xFFE0, kBuyUpStallWhite = 0xFFFF;
 
-std::string OnStall(int x, int y) {
-  return At(kStallLeft + x, kStallTop + y);
+std::string OnBuyUpStall(int x, int y) {
+  return At(kBuyUpStallLeft + x, kBuyUpStallTop + y);
 }
 
 // The house card's set-up: role 10001 owns plot 1 of village 21000 and stands in its house; the
 // stall opens holding an order in slot 1 for five pieces of good 44001 at 1000.
-const std::string kStallEntry = kLoginSteps +
+const std::string kBuyUpStallEntry = kLoginSteps +
                                 "enter-world 51 23001 816 304 attr:60:5000000\n"
                                 "arrive\n"
                                 "send 188 b:16 w:21000 l:10001 l:0 b:1 b:1 b:1 b:1 b:0 b:0 z:16\n"
@@ -29,15 +29,15 @@ class ClientBuyUpStallTest : public ClientTest {};
 
 TEST_F(ClientBuyUpStallTest, TheKeeperOrdersFromTheCatalogueAndClosesTheStall) {
   boxClicksUntil_ = 0;
-  const std::string secondRow = OnStall(160, 87 + 27 + 6);
-  const std::string close = OnStall(463 + 8, 36 + 8);
+  const std::string secondRow = OnBuyUpStall(160, 87 + 27 + 6);
+  const std::string close = OnBuyUpStall(463 + 8, 36 + 8);
   const EventSteps steps = {{300, "move 20 580"},      {304, "shot stall.bmp"},
                             {306, "move " + secondRow}, {308, "click " + secondRow},
                             {312, "type 3"},            {314, "key 9"},
                             {316, "type 600"},          {318, "shot order.bmp"},
                             {320, "key 13"},            {330, "move " + close},
                             {332, "click " + close},    {360, "quit"}};
-  const int exitCode = Play(kStallEntry +
+  const int exitCode = Play(kBuyUpStallEntry +
                                 "expect 158 17\n"
                                 "expect 158 29\n",
                             steps);
@@ -50,16 +50,16 @@ TEST_F(ClientBuyUpStallTest, TheKeeperOrdersFromTheCatalogueAndClosesTheStall) {
 
   const ClientDrawing drawing = Drawing();
   const Image stall = Shot("stall.bmp");
-  EXPECT_TRUE(drawing.Shows(stall, "home10", kStallLeft, kStallTop, Rect{0, 0, 60, 30}));
-  EXPECT_TRUE(drawing.ShowsLargeText(stall, "收购摊", kStallBlue, kStallLeft + 226,
-                                     kStallTop + 20, 224));
-  EXPECT_TRUE(drawing.ShowsText(stall, "品    名", kStallYellow, kStallLeft + 150, kStallTop + 62, 90));
-  EXPECT_TRUE(drawing.ShowsText(stall, "铁矿", kStallWhite, kStallLeft + 134,
-                                kStallTop + 87 + 27, 100))
+  EXPECT_TRUE(drawing.Shows(stall, "home10", kBuyUpStallLeft, kBuyUpStallTop, Rect{0, 0, 60, 30}));
+  EXPECT_TRUE(drawing.ShowsLargeText(stall, "收购摊", kBuyUpStallBlue, kBuyUpStallLeft + 226,
+                                     kBuyUpStallTop + 20, 224));
+  EXPECT_TRUE(drawing.ShowsText(stall, "品    名", kBuyUpStallYellow, kBuyUpStallLeft + 150, kBuyUpStallTop + 62, 90));
+  EXPECT_TRUE(drawing.ShowsText(stall, "铁矿", kBuyUpStallWhite, kBuyUpStallLeft + 134,
+                                kBuyUpStallTop + 87 + 27, 100))
       << "the second kind, its name after the bracket";
-  EXPECT_TRUE(drawing.ShowsText(stall, "松木", kStallYellow, kStallLeft + 134, kStallTop + 87, 90))
+  EXPECT_TRUE(drawing.ShowsText(stall, "松木", kBuyUpStallYellow, kBuyUpStallLeft + 134, kBuyUpStallTop + 87, 90))
       << "the ordered kind in yellow";
-  EXPECT_TRUE(drawing.ShowsText(stall, "1000", kStallWhite, kStallLeft + 276, kStallTop + 87, 90))
+  EXPECT_TRUE(drawing.ShowsText(stall, "1000", kBuyUpStallWhite, kBuyUpStallLeft + 276, kBuyUpStallTop + 87, 90))
       << "its amount";
   const Image order = Shot("order.bmp");
   EXPECT_TRUE(drawing.Shows(order, "home13s", 300, 200, Rect{0, 0, 60, 40})) << "the order window";

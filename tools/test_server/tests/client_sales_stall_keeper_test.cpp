@@ -8,11 +8,11 @@
 namespace {
 
 // The keeper's window stands at (150, 30) without a border.
-constexpr int kStallLeft = 150, kStallTop = 30;
-constexpr uint16_t kStallTitleBlue = 31, kStallYellow = 0xFFE0, kStallWhite = 0xFFFF;
+constexpr int kKeeperStallLeft = 150, kKeeperStallTop = 30;
+constexpr uint16_t kKeeperStallTitleBlue = 31, kKeeperStallYellow = 0xFFE0, kKeeperStallWhite = 0xFFFF;
 
-std::string OnStall(int x, int y) {
-  return ::At(kStallLeft + x, kStallTop + y);
+std::string OnKeeperStall(int x, int y) {
+  return ::At(kKeeperStallLeft + x, kKeeperStallTop + y);
 }
 
 // The own role in its house (interior 23001 of plot 1, role 10001 its owner, not let) with a
@@ -30,12 +30,12 @@ class ClientSalesStallKeeperTest : public ClientTest {};
 
 TEST_F(ClientSalesStallKeeperTest, TheKeeperLaysAGoodOutTakesOneBackAndLeaves) {
   boxClicksUntil_ = 0;
-  const std::string thirdBag = OnStall(81 + 50 * 2 + 28, 85 + 10);
-  const std::string cell = OnStall(84 + 18, 111 + 18);
-  const std::string secondLine = OnStall(400, 87 + 27 + 6);
+  const std::string thirdBag = OnKeeperStall(81 + 50 * 2 + 28, 85 + 10);
+  const std::string cell = OnKeeperStall(84 + 18, 111 + 18);
+  const std::string secondLine = OnKeeperStall(400, 87 + 27 + 6);
   // The confirmation at (300, 200), its OK button at (30, 89) inside the 8-pixel border.
   const std::string confirmOk = ::At(300 + 8 + 30 + 24, 200 + 8 + 89 + 10);
-  const std::string close = OnStall(573 + 8, 43 + 8);
+  const std::string close = OnKeeperStall(573 + 8, 43 + 8);
   const EventSteps steps = {{300, "move 700 580"},
                             {302, "shot keeper_open.bmp"},
                             {303, "move " + thirdBag},
@@ -72,25 +72,25 @@ TEST_F(ClientSalesStallKeeperTest, TheKeeperLaysAGoodOutTakesOneBackAndLeaves) {
 
   const ClientDrawing drawing = Drawing();
   const Image open = Shot("keeper_open.bmp");
-  EXPECT_TRUE(drawing.Shows(open, "home11", kStallLeft, kStallTop, Rect{0, 0, 200, 60}));
+  EXPECT_TRUE(drawing.Shows(open, "home11", kKeeperStallLeft, kKeeperStallTop, Rect{0, 0, 200, 60}));
   EXPECT_TRUE(
-      drawing.ShowsLargeText(open, "贩卖摊", kStallTitleBlue, kStallLeft + 256, kStallTop + 20, 72))
+      drawing.ShowsLargeText(open, "贩卖摊", kKeeperStallTitleBlue, kKeeperStallLeft + 256, kKeeperStallTop + 20, 72))
       << ClientLogs();
-  EXPECT_TRUE(drawing.ShowsText(open, "项目", kStallYellow, kStallLeft + 350, kStallTop + 62, 48));
-  EXPECT_TRUE(drawing.ShowsText(open, "金额", kStallYellow, kStallLeft + 498, kStallTop + 62, 48));
-  EXPECT_FALSE(drawing.ShowsText(open, "金创药", kStallWhite, kStallLeft + 395, kStallTop + 87, 72))
+  EXPECT_TRUE(drawing.ShowsText(open, "项目", kKeeperStallYellow, kKeeperStallLeft + 350, kKeeperStallTop + 62, 48));
+  EXPECT_TRUE(drawing.ShowsText(open, "金额", kKeeperStallYellow, kKeeperStallLeft + 498, kKeeperStallTop + 62, 48));
+  EXPECT_FALSE(drawing.ShowsText(open, "金创药", kKeeperStallWhite, kKeeperStallLeft + 395, kKeeperStallTop + 87, 72))
       << "the lines wait for the stall's price mode";
 
   const Image goods = Shot("keeper_goods.bmp");
   EXPECT_TRUE(
-      drawing.ShowsText(goods, "金创药", kStallWhite, kStallLeft + 395, kStallTop + 87, 72));
-  EXPECT_TRUE(drawing.ShowsText(goods, "100", kStallWhite, kStallLeft + 498, kStallTop + 87, 36));
-  EXPECT_TRUE(drawing.ShowsText(goods, "2", kStallWhite, kStallLeft + 350, kStallTop + 114, 12));
-  EXPECT_TRUE(drawing.ShowsText(goods, "1200", kStallWhite, kStallLeft + 498, kStallTop + 114, 48));
+      drawing.ShowsText(goods, "金创药", kKeeperStallWhite, kKeeperStallLeft + 395, kKeeperStallTop + 87, 72));
+  EXPECT_TRUE(drawing.ShowsText(goods, "100", kKeeperStallWhite, kKeeperStallLeft + 498, kKeeperStallTop + 87, 36));
+  EXPECT_TRUE(drawing.ShowsText(goods, "2", kKeeperStallWhite, kKeeperStallLeft + 350, kKeeperStallTop + 114, 12));
+  EXPECT_TRUE(drawing.ShowsText(goods, "1200", kKeeperStallWhite, kKeeperStallLeft + 498, kKeeperStallTop + 114, 48));
 
   const Image back = Shot("keeper_back.bmp");
-  EXPECT_TRUE(drawing.ShowsText(back, "100", kStallWhite, kStallLeft + 498, kStallTop + 87, 36));
-  EXPECT_FALSE(drawing.ShowsText(back, "2", kStallWhite, kStallLeft + 350, kStallTop + 114, 12))
+  EXPECT_TRUE(drawing.ShowsText(back, "100", kKeeperStallWhite, kKeeperStallLeft + 498, kKeeperStallTop + 87, 36));
+  EXPECT_FALSE(drawing.ShowsText(back, "2", kKeeperStallWhite, kKeeperStallLeft + 350, kKeeperStallTop + 114, 12))
       << "one good left";
 }
 

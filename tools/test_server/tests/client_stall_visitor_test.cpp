@@ -11,10 +11,10 @@
 namespace {
 
 // The window stands at (135, 58); its points are given relative to it.
-constexpr int kStallLeft = 135, kStallTop = 58;
-constexpr uint16_t kStallTitle = 31, kStallWhite = 0xFFFF, kStallYellow = 0xFFE0;
+constexpr int kVisitorStallLeft = 135, kVisitorStallTop = 58;
+constexpr uint16_t kVisitorStallTitle = 31, kVisitorStallWhite = 0xFFFF, kVisitorStallYellow = 0xFFE0;
 
-std::string OnStall(int x, int y) { return At(kStallLeft + x, kStallTop + y); }
+std::string OnVisitorStall(int x, int y) { return At(kVisitorStallLeft + x, kVisitorStallTop + y); }
 
 // The house list of village 21000 makes role 20002 the owner of plot 1; the own role 10001
 // visits it. One good: item 28001, value 1, kind 0, at 100.
@@ -29,8 +29,8 @@ class ClientStallVisitorTest : public ClientTest {};
 
 TEST_F(ClientStallVisitorTest, AVisitorMarksAGoodBuysItAndTheAnswerClosesTheStall) {
   boxClicksUntil_ = 0;
-  const std::string line = OnStall(140, 79 + 5);
-  const std::string buy = OnStall(339 + 38, 359 + 15);
+  const std::string line = OnVisitorStall(140, 79 + 5);
+  const std::string buy = OnVisitorStall(339 + 38, 359 + 15);
   EventSteps steps = {{296, "move 700 580"},      {300, "shot stall.bmp"},
                       {302, "move " + line},      {304, "click " + line},
                       {306, "move 700 580"},      {310, "shot marked.bmp"},
@@ -52,19 +52,19 @@ TEST_F(ClientStallVisitorTest, AVisitorMarksAGoodBuysItAndTheAnswerClosesTheStal
   EXPECT_EQ(Received(158)[1], std::string("\x9E\x1C", 2)) << "the stall left";
   const ClientDrawing drawing = Drawing();
   const Image stall = Shot("stall.bmp");
-  EXPECT_TRUE(drawing.Shows(stall, "home12", kStallLeft + 80, kStallTop + 30, Rect{80, 30, 200, 45}));
-  EXPECT_TRUE(drawing.ShowsLargeText(stall, "贩卖摊", kStallTitle, kStallLeft + 256,
-                                     kStallTop + 20, 224));
-  EXPECT_TRUE(drawing.ShowsText(stall, "品    名", kStallYellow, kStallLeft + 158,
-                                kStallTop + 50, 90));
-  EXPECT_TRUE(drawing.ShowsText(stall, "1", kStallWhite, kStallLeft + 92, kStallTop + 79, 90))
+  EXPECT_TRUE(drawing.Shows(stall, "home12", kVisitorStallLeft + 80, kVisitorStallTop + 30, Rect{80, 30, 200, 45}));
+  EXPECT_TRUE(drawing.ShowsLargeText(stall, "贩卖摊", kVisitorStallTitle, kVisitorStallLeft + 256,
+                                     kVisitorStallTop + 20, 224));
+  EXPECT_TRUE(drawing.ShowsText(stall, "品    名", kVisitorStallYellow, kVisitorStallLeft + 158,
+                                kVisitorStallTop + 50, 90));
+  EXPECT_TRUE(drawing.ShowsText(stall, "1", kVisitorStallWhite, kVisitorStallLeft + 92, kVisitorStallTop + 79, 90))
       << "the good's line number";
-  EXPECT_TRUE(drawing.ShowsText(stall, "100", kStallWhite, kStallLeft + 243, kStallTop + 79, 90))
+  EXPECT_TRUE(drawing.ShowsText(stall, "100", kVisitorStallWhite, kVisitorStallLeft + 243, kVisitorStallTop + 79, 90))
       << "its asking price";
-  EXPECT_TRUE(drawing.ShowsText(stall, "5000000", 21, kStallLeft + 178, kStallTop + 362, 90))
+  EXPECT_TRUE(drawing.ShowsText(stall, "5000000", 21, kVisitorStallLeft + 178, kVisitorStallTop + 362, 90))
       << "the own money";
   const Image marked = Shot("marked.bmp");
-  EXPECT_TRUE(drawing.ShowsText(marked, "100", 21, kStallLeft + 434, kStallTop + 79, 90))
+  EXPECT_TRUE(drawing.ShowsText(marked, "100", 21, kVisitorStallLeft + 434, kVisitorStallTop + 79, 90))
       << "the purchase total";
   EXPECT_TRUE(StripShows(strip, "你已成功买入点选物品"));
 }
