@@ -308,7 +308,7 @@ class HousingPort {
   virtual void PumpkinPlacePicked() { NotBuilt("PumpkinPlacePicked"); }
   virtual void TreePlacePicked() { NotBuilt("TreePlacePicked"); }
   virtual void FirePlacePicked() { NotBuilt("FirePlacePicked"); }
-  virtual void BarbecuePlacePicked() {}
+  virtual void BarbecuePlacePicked() { NotBuilt("BarbecuePlacePicked"); }
   virtual void SnowmanPlacePicked() { NotBuilt("SnowmanPlacePicked"); }
   virtual void SandcastlePlacePicked() { NotBuilt("SandcastlePlacePicked"); }
   // The yearly-tax item asked for the own plot list: its answer opens the tax list.
