@@ -287,6 +287,37 @@ TEST_F(ZoneLayoutTest, WalkMaskOfTheFortressMaps) {
   }
 }
 
+// The cells of the stepped fortress entrance and of its lone blocked cells, on both maps that
+// share the outline: each one blocked or open outside a battle, and during one.
+TEST_F(ZoneLayoutTest, FortressEntranceStepsAndLoneBlocks) {
+  const struct {
+    int32_t x, y;
+    bool blockedOutside, blockedInBattle;
+    const char* what;
+  } cells[] = {
+      {75, 100, false, false, "an entrance step over the run stays open"},
+      {73, 100, false, true, "the step left of the run"},
+      {71, 99, false, true, "the third step"},
+      {69, 98, false, true, "the fourth step"},
+      {64, 95, false, true, "the last step"},
+      {63, 95, true, true, "past the last step"},
+      {88, 93, true, true, "a lone block inside the run"},
+      {119, 93, true, true, "the other lone block"},
+      {89, 93, false, false, "beside the lone block"},
+  };
+  for (const uint16_t map : {uint16_t(9608), uint16_t(9612)}) {
+    StandOn(map);
+    for (const bool battle : {false, true}) {
+      if (battle) BattleState.Create();
+      layout_->BuildWalkMask();
+      for (const auto& c : cells)
+        EXPECT_EQ(layout_->IsCellBlocked(c.x, c.y), battle ? c.blockedInBattle : c.blockedOutside)
+            << map << (battle ? " in battle: " : ": ") << c.what;
+      BattleState.Free();
+    }
+  }
+}
+
 // Placing sorts a layer by depth, then pixel x; rebuilding stamps in record order; the beast
 // sprites stand where each operation puts them; a wall piece is picked at random and noted.
 TEST_F(ZoneLayoutTest, DrawLayersWallsAndSprites) {
