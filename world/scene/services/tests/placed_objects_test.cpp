@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,74 @@ TEST_F(PlacedObjectsTest, EachKindIsPlacedFromTheServersPoint) {
   EXPECT_EQ(tree.popValue, 301) << "the two bytes add up to the light timer";
 }
 
+// Little-endian bytes of the words and ints a server record carries.
+std::string PlacedRecordBytes(std::initializer_list<std::pair<uint32_t, int>> fields) {
+  std::string out;
+  for (const auto& [value, bytes] : fields)
+    for (int k = 0; k < bytes; ++k) out += char((value >> (8 * k)) & 0xFF);
+  return out;
+}
+
+// A list of ten-byte records: a four-byte id (its high word too), x, y, sub-kind and value; a
+// record the server cut short adds nothing.
+TEST_F(PlacedObjectsTest, ListRecordsArePlacedWholeAndACutRecordIsSkipped) {
+  const std::string body = PlacedRecordBytes({{0x01020304, 4}, {1040, 2}, {1146, 2}, {2, 1}, {35, 1}}) +
+                           PlacedRecordBytes({{70000, 4}, {2040, 2}, {2146, 2}, {3, 1}, {100, 1}}) +
+                           PlacedRecordBytes({{5, 4}, {3000, 2}});
+  registry->AddItemNpcList(K::kSandCastle, body);
+  EXPECT_EQ(registry->TopCount(), 2);
+  const struct {
+    int32_t id, x, y;
+    uint8_t subKind, value;
+  } placed[] = {{0x01020304, 1000, 1000, 2, 35}, {70000, 2000, 2000, 3, 100}};
+  for (const auto& c : placed) {
+    const PlacedObject* o = registry->GetItemNpc(registry->FindItemNpc(c.id, K::kSandCastle));
+    ASSERT_TRUE(o) << c.id;
+    EXPECT_EQ(o->x, c.x) << c.id;
+    EXPECT_EQ(o->y, c.y) << c.id;
+    EXPECT_EQ(o->subKind, c.subKind) << c.id;
+    EXPECT_EQ(o->value, c.value) << c.id;
+  }
+  EXPECT_EQ(registry->FindItemNpc(5, K::kSandCastle), -1);
+}
+
+// The tree's timer word reaches it as two added bytes: 0 and anything past 510 is unlit (301).
+TEST_F(PlacedObjectsTest, AWishTreesTimerIsCarriedInItsTwoBytes) {
+  const struct {
+    uint16_t timer;
+    int16_t carried;
+  } cases[] = {{0, 301},   {1, 1},     {255, 255}, {256, 256},
+               {510, 510}, {511, 301}, {0xFFFF, 301}};
+  for (const auto& c : cases) {
+    registry->Clear();
+    registry->AddWishTree(PlacedRecordBytes({{77, 2}, {1110, 2}, {1290, 2}, {c.timer, 2}}));
+    const PlacedObject* tree = registry->GetItemNpc(registry->FindItemNpc(77, K::kWishTree));
+    ASSERT_TRUE(tree) << c.timer;
+    EXPECT_EQ(tree->x, 1000) << c.timer;
+    EXPECT_EQ(tree->y, 1000) << c.timer;
+    EXPECT_EQ(tree->popValue, c.carried) << c.timer;
+  }
+  registry->Clear();
+  registry->AddWishTree(PlacedRecordBytes({{77, 2}, {1110, 2}, {1290, 2}, {43, 1}}));
+  EXPECT_EQ(registry->TopCount(), 0) << "a tree cut short is skipped";
+}
+
+// Only live objects of the registry are its drawables, the first slot's among them.
+TEST_F(PlacedObjectsTest, TheRegistryHoldsItsLiveObjectsAsDrawables) {
+  const int32_t first = registry->AddItemNpc(1, K::kCampfire, 400, 300, 255, 0);
+  const int32_t second = registry->AddItemNpc(2, K::kCampfire, 500, 300, 255, 0);
+  ASSERT_EQ(first, 0);
+  const auto drawable = [&](int32_t slot) {
+    return static_cast<const void*>(static_cast<const MapDrawable*>(&registry->Slot(slot)));
+  };
+  EXPECT_TRUE(registry->HoldsDrawable(drawable(first)));
+  EXPECT_TRUE(registry->HoldsDrawable(drawable(second)));
+  const PlacedObject stranger(K::kCampfire);
+  EXPECT_FALSE(registry->HoldsDrawable(static_cast<const MapDrawable*>(&stranger)));
+  registry->RemoveItemNpc(1, K::kCampfire);
+  EXPECT_FALSE(registry->HoldsDrawable(drawable(first))) << "an emptied slot";
+}
+
 TEST_F(PlacedObjectsTest, WorkAreasArePlacedByTypeWithTheirBlockers) {
   registry->LoadPictures(K::kWorkArea);
   const struct {
@@ -236,6 +305,11 @@ TEST_F(PlacedObjectsTest, TheBlockerLookupAnswersAsEveryAreasCellsDo) {
   EXPECT_TRUE(registry->HitsBlocker(-3, -1));
   EXPECT_TRUE(registry->HitsBlocker(54, 86));
   agree("one moved");
+  const int32_t movedByPointer = registry->FindItemNpc(8, K::kWorkArea);
+  ASSERT_GE(movedByPointer, 0);
+  registry->GetItemNpc(movedByPointer)->blockers = {{{70, 3}, {-8, 60}, {40, -6}}};
+  EXPECT_TRUE(registry->HitsBlocker(74, 4));
+  agree("one moved through its pointer");
   registry->Clear();
   EXPECT_EQ(agree("cleared"), 0);
 }
