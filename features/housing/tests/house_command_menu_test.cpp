@@ -361,6 +361,53 @@ TEST_F(HouseCommandMenuTest, AHouseOfAnUnknownKindPaysNoTax) {
   EXPECT_EQ(Sent(), Strings{"9E 0F 88 9F DB 59 01"}) << "23003, class 1";
 }
 
+// The yearly-tax item needs the deed of the very house: a village deed names a village house,
+// and a value outside both deed ranges names none, even where its digits would fit.
+TEST_F(HouseCommandMenuTest, TheYearlyTaxItemNeedsTheDeedThatNamesTheHouse) {
+  const Strings kNoTaxYet = {"房贷尚未缴完前 不用缴税"};
+  struct Case {
+    uint16_t map;
+    uint8_t plot;
+    uint16_t deed;
+    Strings sent, notices;
+  } cases[] = {
+      {21000, 1, 23001, {"9E 0F 88 9F D9 59 05"}, {}},
+      {21003, 9, 23317, {"9E 0F 88 9F 15 5B 05"}, {}},
+      {21003, 9, 24317, {}, kNoTaxYet},
+      {22000, 1, 24000, {}, kNoTaxYet},
+      {22000, 1, 1, {}, kNoTaxYet},
+  };
+  for (const Case& c : cases) {
+    OwnPlots({{c.map, c.plot, 12}});
+    Bag3({{kYearlyTaxItem, 0}, {kDeed, c.deed}});
+    wb_Role1->money = 480000;
+    CommandForm->LandFlag = true;
+    Open(4);
+    Choose(4, 0);
+    EXPECT_EQ(Sent(), c.sent) << c.map << "/" << int(c.plot) << " " << c.deed;
+    EXPECT_EQ(Notices(), c.notices) << c.map << "/" << int(c.plot) << " " << c.deed;
+    Handler().Tick();
+  }
+}
+
+// A house tax line outside the own plot list, or a plot tax with no plot of the table chosen,
+// does nothing: no notice, no request.
+TEST_F(HouseCommandMenuTest, ATaxLineWithoutItsHouseOrPlotDoesNothing) {
+  OwnPlots({{22000, 1, 12}});
+  wb_Role1->money = 0;
+  for (int32_t line : {-1, int32_t(Tmev_homeHandle::kOwnPlots)}) {
+    RunHouseMenuLine(4, line, false);
+    EXPECT_TRUE(Notices().empty()) << line;
+    EXPECT_TRUE(Sent().empty()) << line;
+  }
+  for (int32_t index : {0, int32_t(HousePlotTable().size()) + 1}) {
+    Home().SelectedPlotIndex = index;
+    RunHouseMenuLine(5, 2, false);
+    EXPECT_TRUE(Notices().empty()) << index;
+    EXPECT_TRUE(Sent().empty()) << index;
+  }
+}
+
 // ---- The tax list and the menu's life ----
 
 TEST_F(HouseCommandMenuTest, TheTaxListLeavesTheRowOfAPlotWithoutAHouseEmpty) {
