@@ -564,8 +564,6 @@ class HousingAnswers final : public HousingPort {
   void TreePlacePicked() override { PlacePicked(PlacedThing::kTree); }
   void SnowmanPlacePicked() override { PlaceOwnOncePicked(PlacedThing::kSnowman); }
   void SandcastlePlacePicked() override { PlaceOwnOncePicked(PlacedThing::kSandcastle); }
-  // The barbecue item acts through a press on an existing campfire: its pick's end does nothing.
-  void BarbecuePlacePicked() override {}
   void AuctionQueryEntered(bool ok, const std::string& text) override {
     ::AuctionQueryEntered(ok, text);
   }

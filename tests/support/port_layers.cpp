@@ -1667,12 +1667,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->FirePlacePicked();
     return HousingPort::FirePlacePicked();
   }
-  void BarbecuePlacePicked() override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::BarbecuePlacePicked)))
-      return layer->BarbecuePlacePicked();
-    return HousingPort::BarbecuePlacePicked();
-  }
   void SnowmanPlacePicked() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SnowmanPlacePicked)))
       return layer->SnowmanPlacePicked();

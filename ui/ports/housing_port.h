@@ -303,12 +303,10 @@ class HousingPort {
 
   // ---- Housing ----
   // The continuations of the placing picks: the point under the mouse checked and sent. The
-  // snowman and sand castle picks come from the cursor's modes on no map object; the barbecue
-  // pick acts only through a press on a campfire.
+  // snowman and sand castle picks come from the cursor's modes on no map object.
   virtual void PumpkinPlacePicked() { NotBuilt("PumpkinPlacePicked"); }
   virtual void TreePlacePicked() { NotBuilt("TreePlacePicked"); }
   virtual void FirePlacePicked() { NotBuilt("FirePlacePicked"); }
-  virtual void BarbecuePlacePicked() { NotBuilt("BarbecuePlacePicked"); }
   virtual void SnowmanPlacePicked() { NotBuilt("SnowmanPlacePicked"); }
   virtual void SandcastlePlacePicked() { NotBuilt("SandcastlePlacePicked"); }
   // The yearly-tax item asked for the own plot list: its answer opens the tax list.
@@ -369,9 +367,12 @@ class HousingPort {
   // ---- Using placed furniture and the home game board ----
   // Whether the object under the mouse is a piece of the shown house interior's furniture; a
   // left press on such a piece (scene mode 8); its kind's name drawn over it.
-  virtual bool IsHomeObjectModule(const void* /*object*/) const { return false; }
+  virtual bool IsHomeObjectModule(const void* /*object*/) const {
+    NotBuilt("IsHomeObjectModule");
+    return false;
+  }
   virtual void UsePlacedFurniture(void* /*object*/) { NotBuilt("UsePlacedFurniture"); }
-  virtual void DrawFurnitureLabel(const void* /*object*/) {}
+  virtual void DrawFurnitureLabel(const void* /*object*/) { NotBuilt("DrawFurnitureLabel"); }
   // The home game board (Tmev_Game_BoardForm): made and registered when missing, its games
   // listed, the window modal, and the housing handler's BoardOpen set.
   virtual void OpenGameBoard() { NotBuilt("OpenGameBoard"); }

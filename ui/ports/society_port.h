@@ -284,8 +284,14 @@ class SocietyPort {
   virtual void ShowJailList(uint8_t /*mode*/) { NotBuilt("ShowJailList"); }
   // The prisoner of the last confirmed rescue, and the jail whose list is shown, which a rescue
   // result asks for again.
-  virtual std::string LastRescuedName() const { return {}; }
-  virtual int32_t JailMap() const { return 0; }
+  virtual std::string LastRescuedName() const {
+    NotBuilt("LastRescuedName");
+    return {};
+  }
+  virtual int32_t JailMap() const {
+    NotBuilt("JailMap");
+    return 0;
+  }
 
   // The top-organisation ranking board on the shared selection list (text form).
   virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}

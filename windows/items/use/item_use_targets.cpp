@@ -167,7 +167,8 @@ void RoastMeat() {
       Cursor->LoadScreenSlot(51, "cursor\\Cur57_02.ani");
       Cursor->LoadScreenSlot(52, "cursor\\Cur58_02.ani");
       Cursor->SetCursorKind(51);
-      Cursor->BeginTargetPick([](int32_t, TShiftState) { Reach<HousingPort>().BarbecuePlacePicked(); });
+      // The meat is grilled by a press on an existing campfire: the pick itself has no end.
+      Cursor->BeginTargetPick(nullptr);
     }
   }
   HideInventory();
