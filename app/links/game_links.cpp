@@ -24,6 +24,7 @@
 #include "battle/war/war_answers.h"
 #include "features/events/events_answers.h"
 #include "features/housing/housing_answers.h"
+#include "features/sea/sea_answers.h"
 #include "features/society/society_answers.h"
 #include "features/trade/prize_games/prize_games_answers.h"
 #include "features/trade/trade_answers.h"
@@ -103,6 +104,7 @@ void InstallGameLinks() {
   InstallWarAnswers();
   InstallSocietyAnswers();
   InstallHousingAnswers();
+  InstallSeaAnswers();
   InstallMapEntryLinks();
   InstallFamilyLinks();
 }

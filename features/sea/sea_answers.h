@@ -1,0 +1,4 @@
+// Installs what features/sea/ answers of SeaPort: called once at start-up.
+#pragma once
+
+void InstallSeaAnswers();
