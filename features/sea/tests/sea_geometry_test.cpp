@@ -44,6 +44,7 @@ TEST(SeaGeometryTest, HeadingRefinesTheOctantToWholeDegrees) {
   const HeadingCase cases[] = {
       {6, 0, 0, 100, 0, 90},
       {2, 0, 0, -100, 0, 270},
+      {4, 5, 5, 5, 5, 90},  // a zero vector lies on a level line
       {7, 0, 100, 100, 0, 45},
       {4, 0, 0, 0, 100, 0},
       {0, 0, 0, 0, -100, 0},
