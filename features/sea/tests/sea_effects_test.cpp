@@ -162,6 +162,24 @@ TEST_F(SeaEffectsTest, AHiddenFireNeitherAnimatesNorDraws) {
   EXPECT_EQ(Light(100, 150), 64);
 }
 
+// Before the scene made its pictures, or without the manager's glow pictures, a fire still
+// animates and draws what it can.
+TEST_F(SeaEffectsTest, AFireWithoutItsPicturesStillAnimates) {
+  std::unique_ptr<TVorn_BoatFire> bare =
+      TVorn_BoatFire::Create(1, shipArchive_.get(), {nullptr, nullptr});
+  bare->x = 1000;
+  bare->y = 2000;
+  bare->Draw(kViewX, kViewY);
+  EXPECT_EQ(Screen(100, 100), 5 + 1) << "frame 5 of the strip is drawn";
+  EXPECT_EQ(Light(100, 150), 64) << "no glow";
+  FramePic.Free();
+  MaskLayerPic.Free();
+  std::unique_ptr<TVorn_BoatFire> fire = Fire(1);
+  fire->Draw(kViewX, kViewY);
+  EXPECT_EQ(fire->frame, 5);
+  EXPECT_EQ(fire->flicker, 1);
+}
+
 TEST_F(SeaEffectsTest, ARainDropLoopsItsFivePicturesEvery60MsAdded) {
   TVorn_SeaRain drop(shipArchive_.get());
   drop.x = 300;
