@@ -60,6 +60,9 @@ TEST(SeaGeometryTest, HeadingRefinesTheOctantToWholeDegrees) {
       {6, 0, 10, 100, 0, 85},
       {6, 0, 0, 100, 10, 95},
       {7, 0, 1000, 1000, 268, 54},
+      // 75 degrees is bounded by 3.72, not by the rounded 3.73.
+      {7, 0, 1000, 3720, 0, 75},
+      {7, 0, 1000, 3725, 0, 76},
       // Past the steepest tangent there is no sector: the heading is 0.
       {6, 0, 0, 65600, 100, 0},
       {6, 0, 0, 65500, 100, 90},
