@@ -10,13 +10,6 @@
 
 namespace {
 
-// Row-major, each entry as the 32-bit float it is stored as.
-constexpr float kSeaTilt[3][3] = {
-    {1.0f, 0.0f, 0.0f},
-    {0.0f, 0.5f, 0.866f},
-    {0.0f, -0.866f, 0.5f},
-};
-
 // 100 tan k degrees, rounded, for k = 1..90 (stored at k - 1); 75 degrees keeps 372 and
 // 90 degrees stands for "steeper than every other".
 constexpr uint16_t kHeadingTangents[90] = {
@@ -43,10 +36,9 @@ constexpr SeaSafeArea kSeaSafeAreas[] = {
 }  // namespace
 
 SeaVector ProjectToScreen(const SeaVector& v) {
-  const auto& m = kSeaTilt;
-  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-          m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+  // The screen point is the scene's tilt projection; z is the depth along the turned axis.
+  const TiltPoint screen = ProjectToScreen(v.x, v.y, v.z);
+  return {screen.x, screen.y, -0.866f * v.y + 0.5f * v.z};
 }
 
 uint8_t Direction(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
