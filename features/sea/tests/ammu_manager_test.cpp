@@ -147,6 +147,18 @@ TEST_F(AmmuManagerTest, SlotsFillToAThousandAndRemovalLowersTheHighMark) {
   EXPECT_EQ(manager.liveEffects, 2);
 }
 
+TEST_F(AmmuManagerTest, AFullEffectTableTakesNoMoreAndAnEmptyPassEndsTheEffects) {
+  TVorn_AmmuManager manager{RangeTable{}};
+  for (int32_t i = 0; i < kAmmuSlots; ++i) ASSERT_EQ(manager.AddEffect(3, 11, 0, 0, 0, 0), i);
+  EXPECT_EQ(manager.AddEffect(4, 11, 0, 0, 0, 0), -1);
+  EXPECT_EQ(manager.liveEffects, kAmmuSlots);
+  manager.DrawEffects(0, 0);
+  EXPECT_TRUE(manager.effectsActive) << "a pass that found effects keeps them going";
+  manager.RemoveEffects(3);
+  manager.DrawEffects(0, 0);
+  EXPECT_FALSE(manager.effectsActive) << "a pass over empty slots ends them";
+}
+
 TEST_F(AmmuManagerTest, LandedShotsOfEveryKindLeaveTheirSlots) {
   TVorn_AmmuManager manager{RangeTable{}};
   for (const uint8_t kind : {uint8_t(2), uint8_t(7), uint8_t(10)}) {
