@@ -10,9 +10,11 @@
 #include "features/sea/ammu_fire.h"
 #include "features/sea/ammunition.h"
 #include "features/sea/boat.h"
+#include "features/sea/boat_fire.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/frame_time.h"
 #include "features/sea/npc_boat.h"
+#include "features/sea/sea_rain.h"
 #include "net/requests_recreation.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
@@ -204,4 +206,15 @@ void TVorn_BoatManager::DrawHitEffects(int32_t viewX, int32_t viewY) {
 
 void TVorn_BoatManager::DrawOverlays(int32_t viewX, int32_t viewY) {
   if (hitEffectsLive) DrawHitEffects(viewX, viewY);
+  if (!raining) return;
+  for (auto& drop : rainDrops) {
+    if (drop) drop->Draw();
+  }
+}
+
+void TVorn_BoatManager::DrawShipFires(int32_t viewX, int32_t viewY) {
+  if (!ownHullLow) return;
+  for (auto& fire : shipFires) {
+    if (fire) fire->Draw(viewX, viewY);
+  }
 }

@@ -44,6 +44,7 @@ inline constexpr int32_t kHitEffectSlots = 1000;
 inline constexpr int32_t kShotSlots = 1000;
 inline constexpr int32_t kShipFireSlots = 28;
 inline constexpr int32_t kRainDrops = 15;
+inline constexpr size_t kCrewPosts = 7;
 // Sprite sets of the wrecks.
 inline constexpr int32_t kWreckLargePicture = 41094;
 inline constexpr int32_t kWreckPicture = 41095;
@@ -143,7 +144,8 @@ class TVorn_BoatManager final : public AmmuOwner {
                   int32_t targetX, int32_t targetY, bool reporting, bool fromNpc,
                   uint8_t shooterClass);
   void RemoveShot(int32_t shot);
-  int32_t AddShipFire(int32_t value, uint8_t kind, int32_t x, int32_t y);
+  // A burning spot of kind 1 or 2 at a deck-scene point.
+  int32_t AddShipFire(uint8_t kind, int32_t x, int32_t y);
   void StartShipFires();
   void ClearShipFires();
   void BeginSeaRain();
@@ -153,15 +155,21 @@ class TVorn_BoatManager final : public AmmuOwner {
   // ---- The own ship ----
   void SendSailTo(int32_t x, int32_t y);
   void SailOwnBoatTo(int32_t x, int32_t y);
+  // The sailing panel's last sailing point, from which SailOwnBoatTo measures.
+  void RememberSailPoint(int32_t x, int32_t y);
   void BoardOwnBoat();
   void EnterDeck();
   void LeaveOwnBoat();
   void ClearOtherBoats();
-  void ClearCrewShipIds();
+  // The men of the sailing panel's crew posts leave the ship (0: an empty post).
+  void ClearCrewShipIds(const std::array<int32_t, kCrewPosts>& crew);
   bool IsOwnBoatMoving() const;
   bool IsOverDeckHotspot() const;
   bool IsInView(int32_t x, int32_t y) const;
-  void ConfirmSetSail(bool confirmed);
+  // The answer to "确定要出海吗？"; the sailing panel's pending text goes out first.
+  void ConfirmSetSail(bool confirmed, const std::string& pendingText);
+  // The own ship's hull type; 0 without an own ship.
+  uint8_t OwnHullType() const;
 
   // ---- Geometry of shooters and computer ships ----
   static void AdjustMuzzle(uint8_t shooterType, uint8_t shipDirection, uint8_t fireDirection,
@@ -204,6 +212,8 @@ class TVorn_BoatManager final : public AmmuOwner {
   void FreeShot(size_t slot);
   void FreeHitEffect(size_t slot);
   bool OwnShipCommanded() const;
+
+  int32_t lastSailX_ = 0, lastSailY_ = 0;
 };
 
 // Made by the first ship record (message 186 subs 30, 60, 100); freed with the game stage.
