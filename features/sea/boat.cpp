@@ -6,6 +6,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/boat_motion.h"
 #include "features/sea/boat_types.h"
+#include "features/sea/frame_time.h"
 #include "features/sea/sea_geometry.h"
 #include "net/requests_recreation.h"
 #include "ui/ports/chat_port.h"
@@ -91,7 +92,7 @@ void TVorn_Boat::SetCourse(int32_t toX, int32_t toY) {
   SetState(kBoatSailing);
   const uint8_t d = Direction(x, y, toX, toY);
   if (!IsOwnShip() || (toX == lastTargetX && toY == lastTargetY)) return;
-  const uint16_t h = Heading(d, x, y, toX, toY);
+  const uint16_t h = uint16_t(Heading(d, x, y, toX, toY));
   if (std::abs(int32_t(heading) - int32_t(h)) <= kHeadingSlack) return;
   heading = h;
   if (RecreationRequests* sender = RecreationSender()) {

@@ -5,7 +5,7 @@
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/npc_boat.h"
-#include "features/sea/sea_geometry.h"
+#include "features/sea/frame_time.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"

@@ -5,6 +5,7 @@
 #include "features/sea/boat.h"
 #include "features/sea/boat_motion.h"
 #include "features/sea/boat_types.h"
+#include "features/sea/frame_time.h"
 #include "features/sea/sea_geometry.h"
 #include "gfx/cache_pic_db.h"
 #include "net/requests_recreation.h"
@@ -59,7 +60,7 @@ void TVorn_NpcBoat::SetCourse(int32_t toX, int32_t toY) {
   courseStartY = y;
   SetState(kBoatSailing);
   const uint8_t d = Direction(x, y, toX, toY);
-  heading = Heading(d, x, y, toX, toY);
+  heading = uint16_t(Heading(d, x, y, toX, toY));
   if (RecreationRequests* sender = RecreationSender()) {
     sender->SendShipCommand(kNpcCourseSub, LeIntToBytes(id) + LeWordToBytes(heading) +
                                                LeWordToBytes(uint16_t(toX)) +

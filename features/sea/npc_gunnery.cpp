@@ -9,6 +9,7 @@
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/npc_boat.h"
+#include "features/sea/frame_time.h"
 #include "features/sea/sea_geometry.h"
 #include "net/requests_recreation.h"
 

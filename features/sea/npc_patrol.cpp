@@ -7,7 +7,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/boat_motion.h"
 #include "features/sea/npc_boat.h"
-#include "features/sea/sea_geometry.h"
+#include "features/sea/frame_time.h"
 
 namespace {
 
