@@ -3771,6 +3771,37 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->StartSeaBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::StartSeaBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
+  bool OwnManAtPost() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::OwnManAtPost)))
+      return layer->OwnManAtPost();
+    return SeaPort::OwnManAtPost();
+  }
+  void ShowDeckControls() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ShowDeckControls)))
+      return layer->ShowDeckControls();
+    return SeaPort::ShowDeckControls();
+  }
+  void MarkSailButtonSailing() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::MarkSailButtonSailing)))
+      return layer->MarkSailButtonSailing();
+    return SeaPort::MarkSailButtonSailing();
+  }
+  void QueueSupplyButton() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::QueueSupplyButton)))
+      return layer->QueueSupplyButton();
+    return SeaPort::QueueSupplyButton();
+  }
+  void ShowGateShips(bool a0, bool a1) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(bool, bool)>(&SeaPort::ShowGateShips)))
+      return layer->ShowGateShips(std::forward<bool>(a0), std::forward<bool>(a1));
+    return SeaPort::ShowGateShips(std::forward<bool>(a0), std::forward<bool>(a1));
+  }
+  bool BaseContactAt(int32_t a0, int32_t a1) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (SeaPort::*)(int32_t, int32_t) const>(&SeaPort::BaseContactAt)))
+      return layer->BaseContactAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::BaseContactAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
   bool ShipyardExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipyardExists)))
       return layer->ShipyardExists();

@@ -218,6 +218,19 @@ class SeaPort {
   virtual void MarkFired() { NotBuilt("MarkFired"); }
   virtual void UpdateOwnHull(uint16_t /*durability*/) { NotBuilt("UpdateOwnHull"); }
   virtual void StartSeaBattle(int32_t /*a*/, int32_t /*b*/) { NotBuilt("StartSeaBattle"); }
+  // What a player ship asks of the sailing panel: whether the panel shows the own man at one of
+  // its three posts, its deck controls, its sail button marked as sailing (hint "停泊"), and
+  // the sea-supply button queued to be shown with the deck.
+  virtual bool OwnManAtPost() const { return false; }
+  virtual void ShowDeckControls() { NotBuilt("ShowDeckControls"); }
+  virtual void MarkSailButtonSailing() { NotBuilt("MarkSailButtonSailing"); }
+  virtual void QueueSupplyButton() { NotBuilt("QueueSupplyButton"); }
+  // What a player ship asks of the faction sea base: once the facility list has arrived, the
+  // water gates at x 5344 (gate A) and 4816 (gate B) show open while a ship lies in their gate
+  // region; and whether a point lies in the sea-zone mark's region or in a region of a standing
+  // water gate (a contact of the own scout ship).
+  virtual void ShowGateShips(bool /*shipAtA*/, bool /*shipAtB*/) { NotBuilt("ShowGateShips"); }
+  virtual bool BaseContactAt(int32_t /*x*/, int32_t /*y*/) const { return false; }
   // ---- The shipyard ----
   virtual bool ShipyardExists() const { return false; }
   // Created when missing, not registered.
