@@ -12,6 +12,7 @@
 #include "features/sea/slot_rule.h"
 #include "gfx/mouse_over.h"
 #include "net/requests_recreation.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
@@ -111,7 +112,9 @@ void TVorn_BoatManager::EnterDeck() {
   if (type >= 1 && type <= 6) {
     if (Cursor) Cursor->SetCursorKind(kDeckEnterCursor);
     deckView = true;
+    Reach<SeaPort>().ShowDeckControls();
     if (SceneCtrl) SceneCtrl->EnterMap(type <= 2 ? 9903 : 9902);
+    Reach<SeaPort>().QueueSupplyButton();
   }
   if (ownHullLow && !shipFiresMade) StartShipFires();
 }
