@@ -102,6 +102,12 @@ const std::vector<RequestLayout>& KnownRequests() {
       {152, 16, "set out a campfire", "x:2 y:2"},
       {152, 90, "plant or build at a point", "x:2 y:2"},
       {156, 54, "sail to a sea point", "x:2 y:2"},
+      // Thrown snowballs and landed shots: the point, then what the landing hit ([x + k], [y + k],
+      // k the check byte of the code, sub-code and shot).
+      {152, 160, "throw a snowball at a point", "x:2 y:2"},
+      {152, 161, "report a landed throw", "shot:2 x:2 y:2 k:1 man:4"},
+      {156, 32, "report a landed ship shot", "shot:2 x:2 y:2 k:1 *(ship:4)"},
+      {156, 64, "report a computer ship's landed shot", "shot:2 x:2 y:2 k:1 *(ship:4)"},
       {164, 12, "rename the own child", "name:text"},
       {164, 13, "the own child's skill list", ""},
       {164, 22, "change the own child's nanny", "spouse:4"},
