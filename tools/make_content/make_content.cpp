@@ -22,6 +22,7 @@
 #include "tools/make_content/quiz_content.h"
 #include "tools/make_content/race_pictures.h"
 #include "tools/make_content/scene_content.h"
+#include "tools/make_content/sea_effect_pictures.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
@@ -64,6 +65,7 @@ void MakeContent(const std::string& root) {
   WriteCursorFiles(program);
   WriteMapContent(data, face);
   WriteSceneContent(data);
+  WriteSeaNumberPictures(data, face);
   WriteCartContent(data);
   WriteRacePictures(data);
   WritePlacedObjectPictures(data);
