@@ -108,6 +108,10 @@ const std::vector<RequestLayout>& KnownRequests() {
       {152, 161, "report a landed throw", "shot:2 x:2 y:2 k:1 man:4"},
       {156, 32, "report a landed ship shot", "shot:2 x:2 y:2 k:1 *(ship:4)"},
       {156, 64, "report a computer ship's landed shot", "shot:2 x:2 y:2 k:1 *(ship:4)"},
+      // The ship manager's requests: a deck walk's leg, setting sail with the panel's text.
+      {156, 46, "walk the deck to a point", "x:2 y:2"},
+      {156, 15, "the sailing text", "text:text"},
+      {156, 18, "answer setting sail", "answer:1"},
       {164, 12, "rename the own child", "name:text"},
       {164, 13, "the own child's skill list", ""},
       {164, 22, "change the own child's nanny", "spouse:4"},
