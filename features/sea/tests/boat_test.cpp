@@ -149,7 +149,7 @@ TEST_F(BoatTest, TheOwnShipCarriesTheOwnManAndStopsTheRainOutsideItsArea) {
   ship.courseX = 100;
   ship.nextStepTime = wb_NowTime - 100;
   BoatManager->raining = true;
-  BoatManager->rainArea = SeaBox{0, 0, 1010, 2000};
+  BoatManager->rainArea = Rect{0, 0, 1010, 2000};
   ship.Tick();
   EXPECT_EQ(OwnMan().GetX(), 1013);
   EXPECT_EQ(OwnMan().GetY(), 1000);
