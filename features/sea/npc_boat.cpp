@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/sea/boat.h"
+#include "features/sea/boat_manager.h"
 #include "features/sea/boat_motion.h"
 #include "features/sea/boat_types.h"
 #include "features/sea/frame_time.h"

@@ -11,7 +11,6 @@
 #include "features/sea/ammunition.h"
 #include "features/sea/tests/ships_fixture.h"
 #include "gfx/wb_file.h"
-#include "tests/support/temp_dir.h"
 #include "world/scene/map/map_ctrl.h"
 
 namespace {
@@ -54,29 +53,19 @@ std::string MoveRecord(int32_t id, int32_t vx, int32_t vy, uint16_t x, uint16_t 
   return r;
 }
 
-// The ship tests' sea with the manager's data files in a folder of the test's own.
+// The ship tests' sea with a server-ship table of one row.
 class BoatManagerTest : public ShipsTest {
  protected:
   static constexpr int32_t kListedShip = 100000024;
 
   void SetUp() override {
-    data_.MakeDir("pic");
-    data_.MakeDir("dat");
-    WriteServerShips(ServerShipRowBytes(kListedShip, "Corsair", 12000, 9100));
-    savedRoot_ = DataRoot;
-    DataRoot = data_.Path();
     ShipsTest::SetUp();
+    WriteServerShips(ServerShipRowBytes(kListedShip, "Corsair", 12000, 9100));
+    BoatManager.Create();  // again, with the table
     MapCtrl.Create();
-  }
-  void TearDown() override {
-    ShipsTest::TearDown();
-    DataRoot = savedRoot_;
   }
   void WriteServerShips(const std::string& rows) const { data_.Write("dat/SerShip.Dat", rows); }
   TVorn_BoatManager& Boats() { return *BoatManager; }
-
-  TempDir data_;
-  std::string savedRoot_;
 };
 
 TEST_F(BoatManagerTest, IdsUpToAHundredMillionArePlayerShipsAndLargerOnesComputerShips) {
@@ -122,7 +111,7 @@ TEST_F(BoatManagerTest, AComputerShipTakesItsKindFromItsIdAndItsBoxesFromItsPlac
     int32_t target;
     uint16_t hullMax;
     uint8_t volley, state;
-    SeaBox patrol, chase;
+    Rect patrol, chase;
     const char* name;
   } cases[] = {
       {100000014, 5000, 4000, 0, 2000, 2, kBoatIdle, {4750, 3800, 5250, 4200},
@@ -144,7 +133,7 @@ TEST_F(BoatManagerTest, AComputerShipTakesItsKindFromItsIdAndItsBoxesFromItsPlac
     EXPECT_EQ(ship.state, c.state) << c.id;
     EXPECT_EQ(ship.targetId, c.target) << c.id;
     EXPECT_EQ(ship.name, c.name) << c.id;
-    const SeaBox p = ship.patrolBox, h = ship.chaseBox;
+    const Rect p = ship.patrolBox, h = ship.chaseBox;
     EXPECT_EQ(Strings({std::to_string(p.left), std::to_string(p.top), std::to_string(p.right),
                        std::to_string(p.bottom)}),
               Strings({std::to_string(c.patrol.left), std::to_string(c.patrol.top),
