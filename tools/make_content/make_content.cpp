@@ -1,5 +1,6 @@
 #include "tools/make_content/make_content.h"
 
+#include "tools/make_content/ammu_content.h"
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
@@ -69,6 +70,7 @@ void MakeContent(const std::string& root) {
   WriteCartContent(data);
   WriteRacePictures(data);
   WritePlacedObjectPictures(data);
+  WriteRangeTable(data);
   WriteWarHudPictures(data, face);
   WriteRiddleLanterns(data);
   WriteHousingPlotsContent(data);
