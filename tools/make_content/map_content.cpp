@@ -167,7 +167,7 @@ void WriteMapContent(const OutputFolder& data, FontFace& face) {
   // SceneBG7 holds the house interiors' grounds (home_layout_content.cpp).
   for (int n = 2; n <= 13; ++n)
     if (n != 7) data.Write("Pic\\SceneBG" + std::to_string(n) + ".mrg", empty);
-  data.Write("pic\\Rusk_J4.mrg", empty);
+  data.Write("pic\\Rusk_J4.mrg", TimedWaterTextures());
   data.Write("dat\\SeaBK1.mrg", empty);
   WriteSmallMapPictures(data, face);
 }

@@ -7,6 +7,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/ammu_content.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/map_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/sea_effect_pictures.h"
@@ -83,14 +84,13 @@ std::string ServerShipFile() {
 
 constexpr uint8_t kSeaWater = 80, kSeaSand = 38;
 
-// A bow wave: white foam fanning out from the bow, the rest black (the wave is blended by the
-// larger channel, so black leaves the sea as it is).
+// A bow wave: a ring of foam on the water round the hull's waterline, the rest black (the wave is
+// blended by the larger channel, so black leaves the sea as it is); the second frame spreads.
 Canvas BowWave(int width, int height, int frame) {
   Canvas c(width, height, Rgb{0, 0, 0});
-  const double cx = width / 2.0, cy = height * 0.55;
-  const int spread = frame == 0 ? 0 : 6;
-  c.Ring(cx, cy, width * 0.36 + spread, height * 0.30 + spread / 2, 3, Rgb{200, 220, 235});
-  c.Ring(cx, cy, width * 0.28 + spread, height * 0.22 + spread / 2, 2, Rgb{150, 180, 210});
+  const double cx = width / 2.0, cy = height * 0.78, spread = frame * 4;
+  c.Ring(cx, cy, width * 0.30 + spread, height * 0.12 + spread / 3, 2, Rgb{170, 195, 215});
+  c.Ring(cx, cy, width * 0.24 + spread, height * 0.09 + spread / 3, 1.5, Rgb{120, 150, 180});
   return c;
 }
 
@@ -121,6 +121,15 @@ void WriteSeaShipContent(const OutputFolder& data) {
   AddSeaRainPictures(ship1);
   data.Write("pic\\VornShip.mrg", ship1.Build());
   data.Write("pic\\VornShip01.mrg", ship2.Build());
+}
+
+std::string TimedWaterTextures() {
+  MrgWriter textures;
+  for (int i = 0; i < 6; ++i) {
+    const std::string water = "Water" + std::to_string(i % 3 + 1);
+    textures.Add("water" + std::to_string(7 + i), JpegData(GroundTexture(water), kJpegQuality));
+  }
+  return textures.Build();
 }
 
 void AddSeaZoneMap(MrgWriter& maps, MrgWriter& seaBlocks) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class MrgWriter;
 class OutputFolder;
@@ -21,5 +22,8 @@ inline constexpr int32_t kSampleServerShip = 100000024;
 // The ship data, "pic\BWFire.mrg" and the two ship archives with what the shots, effects and rain
 // read from them.
 void WriteSeaShipContent(const OutputFolder& data);
+// "pic\Rusk_J4.mrg": the second water set ("water7" to "water12") that the sea maps, whose coast
+// changes with the time, draw instead of "Water1" to "Water6".
+std::string TimedWaterTextures();
 // Map 9804 into the map archive and its land into the sea block archive.
 void AddSeaZoneMap(MrgWriter& maps, MrgWriter& seaBlocks);

@@ -39,6 +39,7 @@ class ClientSeaShipsTest : public ClientTest {
 };
 
 TEST_F(ClientSeaShipsTest, AListedShipSailsItsCourseWithItsName) {
+  boxClicksUntil_ = 0;  // no clicks on the sea: the own man and the view stay
   static_assert(kSampleSeaMap == 9804);
   const std::string place = std::to_string(kManX) + " " + std::to_string(kManY);
   // Ship 7001 of type 3 named 海龙, hull 1500 of 1500, then its course: 100 px a step west
@@ -49,7 +50,8 @@ TEST_F(ClientSeaShipsTest, AListedShipSailsItsCourseWithItsName) {
       "\n"
       "send 186 b:27 l:7001 w:29900 w:30000 w:0 w:" +
       std::to_string(kShipX) + " w:" + std::to_string(kManY) + " w:1200 w:" +
-      std::to_string(kManY) + " b:2\n";
+      std::to_string(kManY) + " b:2\n"
+      "wait 6000\n";
   const int exitCode = Play(kLoginSteps + "enter-world 51 9804 " + place + " item:58107\narrive\n" +
                                 ships,
                             {{150, "shot ship1.bmp"}, {230, "shot ship2.bmp"}, {235, "quit"}});
