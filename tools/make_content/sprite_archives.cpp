@@ -241,7 +241,7 @@ void AddVehicles(MrgWriter& archive, SetPacker& packer) {
       {kWagonSprites[0], {Rgb{120, 90, 60}, Rgb{70, 50, 30}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
   looks.push_back(
       {kWagonSprites[1], {Rgb{100, 70, 40}, Rgb{200, 170, 90}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
-  looks.insert(looks.end(), std::begin(kShipLooks), std::end(kShipLooks));
+  for (const VehicleLook& ship : kShipLooks) looks.push_back(ship);
   for (const VehicleLook& look : looks) {
     TSpritePalette palette{};
     for (size_t i = 0; i < look.colours.size(); ++i) {
