@@ -20,6 +20,8 @@ class TVorn_Boat {
   void GetBowPoint(int32_t& bowX, int32_t& bowY) const;
   void SetState(uint8_t newState);
   void Click();
+  // The deck scene of a hull type: 9903 for the small hulls (1, 2, 7, 8), 9902 for the others.
+  static uint16_t DeckMap(uint8_t hullType);
   void SetCourse(int32_t toX, int32_t toY);
   void Tick();
   // Answers the frame row it drew with.

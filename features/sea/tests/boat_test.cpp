@@ -84,6 +84,7 @@ TEST_F(BoatTest, ASailingShipStepsItsCourseEveryHundredMsAndCatchesUpALateTickOn
   ship.Tick();
   EXPECT_EQ(ship.x, 1026);
   EXPECT_EQ(ship.nextStepTime, start + 200);
+  EXPECT_EQ(OwnMan().GetX(), 0) << "another player's ship leaves the own man where he is";
 }
 
 TEST_F(BoatTest, BeforeTheNextStepTimeNothingRunsAtAll) {
@@ -160,6 +161,7 @@ TEST_F(BoatTest, TheOwnShipCarriesTheOwnManAndStopsTheRainOutsideItsArea) {
 
 TEST_F(BoatTest, FramesAndTheBowWaveStepAfterTheirIntervalsButNotOnAWreck) {
   TVorn_Boat& ship = PutBoat(0, 1, 1, 1000, 1000);  // 400 ms, four frames
+  ship.nextStepTime = wb_NowTime;  // due this very tick
   ship.frame = 3;
   ship.frameTime = wb_NowTime - 401;
   ship.wakeFrame = 1;
@@ -230,7 +232,12 @@ TEST_F(BoatTest, AClickOnTheOwnShipAtSeaOpensTheDeckAndItsFiresWhenTheHullIsLow)
   EXPECT_EQ(sea_->calls, (Strings{"deck controls", "supply"}));
 }
 
-TEST_F(BoatTest, AClickOnTheDeckIsRefusedWhereThePartSaysSo) {
+TEST_F(BoatTest, TheSmallHullsGoOnTheSmallDeck) {
+  const uint16_t decks[] = {9903, 9903, 9902, 9902, 9902, 9902, 9903, 9903};
+  for (uint8_t type = 1; type <= 8; ++type) EXPECT_EQ(TVorn_Boat::DeckMap(type), decks[type - 1]);
+}
+
+TEST_F(BoatTest, AClickIsRefusedForAScoutAshoreOnAnotherShipInTheBaseWarAndFromAPost) {
   enum Why { kScout, kAshore, kOther, kBaseWar, kAtPost };
   for (Why why : {kScout, kAshore, kOther, kBaseWar, kAtPost}) {
     FreeAllGlobals();

@@ -209,7 +209,7 @@ TEST_F(NpcBoatTest, LandSendsItHomeWhenItsRowIsKnownAndItWasNotHeadingThere) {
     npc.Tick();
     EXPECT_EQ(npc.courseX, 0);
     EXPECT_EQ(TakeQueuedRequests().size(), c.home ? 1u : 0u) << c.destinationX;
-    if (c.home) EXPECT_EQ(npc.destinationX, 5000);
+    EXPECT_EQ(npc.destinationX, c.home ? 5000 : c.destinationX);
   }
 }
 
