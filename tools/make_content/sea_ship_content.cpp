@@ -86,9 +86,9 @@ constexpr uint8_t kSeaWater = 80, kSeaSand = 38;
 
 // A bow wave: a ring of foam on the water round the hull's waterline, the rest black (the wave is
 // blended by the larger channel, so black leaves the sea as it is); the second frame spreads.
-Canvas BowWave(int width, int height, int frame) {
+Canvas BowWave(int width, int height, int waterline, int frame) {
   Canvas c(width, height, Rgb{0, 0, 0});
-  const double cx = width / 2.0, cy = height * 0.78, spread = frame * 4;
+  const double cx = width / 2.0, cy = waterline, spread = frame * 4;
   c.Ring(cx, cy, width * 0.30 + spread, height * 0.12 + spread / 3, 2, Rgb{170, 195, 215});
   c.Ring(cx, cy, width * 0.24 + spread, height * 0.09 + spread / 3, 1.5, Rgb{120, 150, 180});
   return c;
@@ -105,14 +105,16 @@ void WriteSeaShipContent(const OutputFolder& data) {
   data.Write("dat\\ShipItem.dat", ShipItemFile());
   data.Write("dat\\SerShip.Dat", ServerShipFile());
   // Bow waves by hull size: "AFire" the largest hulls, "BFire" the middle, "CFire" the small.
+  // The box of the hull size's sprites, and the waterline a little below the ship's point in it.
   const struct {
     const char* prefix;
-    int width, height;
-  } wakes[] = {{"AFire", 270, 224}, {"BFire", 220, 224}, {"CFire", 214, 114}};
+    int width, height, waterline;
+  } wakes[] = {{"AFire", 270, 224, 145}, {"BFire", 220, 224, 135}, {"CFire", 214, 114, 70}};
   MrgWriter wakeArchive;
   for (const auto& w : wakes) {
     for (int frame = 0; frame < 2; ++frame) {
-      wakeArchive.Add(w.prefix + std::to_string(frame + 1), PlainEntry(BowWave(w.width, w.height, frame)));
+      wakeArchive.Add(w.prefix + std::to_string(frame + 1),
+                      PlainEntry(BowWave(w.width, w.height, w.waterline, frame)));
     }
   }
   data.Write("pic\\BWFire.mrg", wakeArchive.Build());

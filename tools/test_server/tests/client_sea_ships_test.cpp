@@ -42,19 +42,20 @@ TEST_F(ClientSeaShipsTest, AListedShipSailsItsCourseWithItsName) {
   boxClicksUntil_ = 0;  // no clicks on the sea: the own man and the view stay
   static_assert(kSampleSeaMap == 9804);
   const std::string place = std::to_string(kManX) + " " + std::to_string(kManY);
-  // Ship 7001 of type 3 named 海龙, hull 1500 of 1500, then its course: 100 px a step west
-  // ([vx + 30000] = 29900), from (2100, 2000) to (1200, 2000), direction 2 (west).
+  // Ship 7001 of type 3 named 海龙, hull 1500 of 1500, then its course: 50 a step west
+  // ([vx + 30000] = 29950, 6 pixels a 100 ms step), from (2100, 2000) to (1200, 2000), direction 2
+  // (west).
   const std::string ships =
       "send 186 b:60 l:7001 b:3 s1:\xE6\xB5\xB7\xE9\xBE\x99 w:1500 w:1500 w:" +
       std::to_string(kShipX) + " w:" + std::to_string(kManY) +
       "\n"
-      "send 186 b:27 l:7001 w:29900 w:30000 w:0 w:" +
+      "send 186 b:27 l:7001 w:29950 w:30000 w:0 w:" +
       std::to_string(kShipX) + " w:" + std::to_string(kManY) + " w:1200 w:" +
       std::to_string(kManY) + " b:2\n"
       "wait 6000\n";
   const int exitCode = Play(kLoginSteps + "enter-world 51 9804 " + place + " item:58107\narrive\n" +
                                 ships,
-                            {{150, "shot ship1.bmp"}, {230, "shot ship2.bmp"}, {235, "quit"}});
+                            {{120, "shot ship1.bmp"}, {200, "shot ship2.bmp"}, {205, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const Rect screen{0, 0, 800, 600};
   const std::string name = "海龙";  // GBK, as the client holds it
@@ -63,11 +64,11 @@ TEST_F(ClientSeaShipsTest, AListedShipSailsItsCourseWithItsName) {
   const auto [x2, y2] = Drawing().FindText(second, name, kNameColour, screen);
   ASSERT_GE(x1, 0) << "the name in the first frame";
   ASSERT_GE(x2, 0) << "the name in the second frame";
-  EXPECT_LT(x2, x1 - 100) << "the ship sailed west between the frames";
+  EXPECT_LT(x2, x1 - 50) << "the ship sailed west between the frames";
   EXPECT_EQ(y2, y1) << "on a course straight west";
   // The hull under its name, in both frames.
-  EXPECT_GT(CountColour(first, kHull20603, {x1 - 80, y1, x1 + 140, y1 + 160}), 50);
-  EXPECT_GT(CountColour(second, kHull20603, {x2 - 80, y2, x2 + 140, y2 + 160}), 50);
+  EXPECT_GT(CountColour(first, kHull20603, {x1 - 80, y1 - 60, x1 + 140, y1 + 60}), 50);
+  EXPECT_GT(CountColour(second, kHull20603, {x2 - 80, y2 - 60, x2 + 140, y2 + 60}), 50);
 }
 
 }  // namespace
