@@ -313,6 +313,27 @@ TEST_F(NpcBoatTest, TheChasedPlayersClientAimsEveryEightSecondsAndFiresEverySeco
   EXPECT_EQ(npc.lastAimTime, 0u);
 }
 
+TEST_F(NpcBoatTest, ItStepsItsOwnPositionStopsAtTheSeasEdgeAndAnimates) {
+  const struct {
+    int32_t x;
+    int32_t movedX;
+    uint8_t state;
+  } cases[] = {{1000, 987, kBoatSailing}, {13, 0, kBoatSailing}, {5, 0, kBoatIdle}};
+  for (const auto& c : cases) {
+    TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 1, c.x, 500);
+    npc.SetState(kBoatSailing);
+    npc.courseX = -100;
+    npc.nextStepTime = wb_NowTime - 100;
+    npc.lastDestinationTime = wb_NowTime;
+    npc.wakeTime = wb_NowTime - 151;
+    npc.Tick();
+    EXPECT_EQ(npc.x, c.movedX) << c.x;
+    EXPECT_EQ(npc.state, c.state) << c.x;
+    EXPECT_EQ(npc.nextStepTime, wb_NowTime) << c.x;
+    EXPECT_EQ(npc.wakeFrame, 1) << c.x;
+  }
+}
+
 TEST_F(NpcBoatTest, AWreckIsMarkedForRemovalFourSecondsAfterItSank) {
   TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 1, 3000, 3000);
   npc.SetState(kBoatSunk);
