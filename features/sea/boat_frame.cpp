@@ -1,11 +1,8 @@
 // The ship manager's frame: the tick of everything on the water, the map's draw list and the
 // drawing passes after it, and the computer ships' chase of the own ship.
-#include <cstdio>
-#include <exception>
 #include <string>
 
 #include "base/byte_order.h"
-#include "base/file_log.h"
 #include "base/shared_random.h"
 #include "features/sea/ammu_fire.h"
 #include "features/sea/ammunition.h"
@@ -13,6 +10,7 @@
 #include "features/sea/boat_fire.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/frame_time.h"
+#include "features/sea/guarded_step.h"
 #include "features/sea/npc_boat.h"
 #include "features/sea/sea_rain.h"
 #include "net/requests_recreation.h"
@@ -30,19 +28,6 @@ constexpr uint32_t kChaseCheckMs = 4000;
 constexpr uint8_t kChaseCommand = 63;
 constexpr uint8_t kChaseStart = 1, kChaseEnd = 2;
 constexpr int32_t kDeckCursor = 20, kDeckHotCursor = 21;
-
-// One object's step; a failure is logged and skips only that object for this tick.
-template <class Step>
-void GuardedStep(const char* what, int32_t id, Step step) {
-  try {
-    step();
-  } catch (const std::exception& e) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %d: step failed (%s); skipped this tick", what, int(id),
-                  e.what());
-    WriteErrorLog(text);
-  }
-}
 
 void SendChase(int32_t ship, uint8_t state) {
   std::string data;

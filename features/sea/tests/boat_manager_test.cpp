@@ -3,12 +3,14 @@
 // the ships near a hit, and records and data files cut short.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/byte_order.h"
 #include "features/sea/ammu_fire.h"
 #include "features/sea/ammunition.h"
+#include "features/sea/guarded_step.h"
 #include "features/sea/tests/ships_fixture.h"
 #include "gfx/wb_file.h"
 #include "world/scene/map/map_ctrl.h"
@@ -198,6 +200,27 @@ TEST_F(BoatManagerTest, TheHullPictureFollowsTheDamageAndAWreckStays) {
   EXPECT_EQ(npc.y, 670);
 }
 
+TEST_F(BoatManagerTest, ASunkHullShowsTheWreckOfItsSizeWithoutFrames) {
+  const struct {
+    uint8_t type;
+    int32_t picture;
+  } cases[] = {{1, 41095}, {2, 41095}, {4, 41095}, {8, 41095},
+               {5, 41094}, {6, 41094}, {7, 20602}};
+  for (const auto& c : cases) {
+    TVorn_Boat& ship = PutBoat(0, 42, c.type, 100, 100);
+    ship.direction = 5;
+    ship.frame = 2;
+    Boats().SetHull(ship, -1, 1000);
+    EXPECT_EQ(ship.picture, c.picture) << int(c.type);
+    EXPECT_EQ(ship.direction, 0) << int(c.type);
+    EXPECT_EQ(ship.frame, 0) << int(c.type);
+    EXPECT_EQ(ship.frameCount, 0) << int(c.type);
+  }
+  // A type outside 1..8 makes no ship and takes no slot.
+  EXPECT_EQ(Boats().AddBoat(43, 9, "", 1, 1, 1, 1), -1);
+  EXPECT_EQ(Boats().IndexOfBoat(43), -1);
+}
+
 TEST_F(BoatManagerTest, OnlyTheOwnShipsDamageLightsTheDeckFires) {
   TVorn_Boat& own = PutBoat(0, kOwnId, 3, 100, 100);
   Boats().SetHull(own, 100, 1000);
@@ -207,6 +230,9 @@ TEST_F(BoatManagerTest, OnlyTheOwnShipsDamageLightsTheDeckFires) {
   TVorn_Boat& other = PutBoat(1, 77, 3, 100, 100);
   Boats().SetHull(other, 100, 1000);
   EXPECT_FALSE(Boats().ownHullLow);
+  Boats().SetHull(own, 100, 1000);
+  Boats().SetHull(own, -1, 1000);  // sinking changes the picture only
+  EXPECT_TRUE(Boats().ownHullLow);
 }
 
 TEST_F(BoatManagerTest, ACourseRecordSetsTheShipSailingAndASunkShipIgnoresIt) {
@@ -342,6 +368,16 @@ TEST_F(BoatManagerTest, LandedShotsLeaveTheirSlotsAndTheHighMarkFalls) {
   EXPECT_EQ(Boats().shotHighMark, 2);
   Boats().RemoveShot(4);
   EXPECT_EQ(Boats().shotHighMark, 0);
+}
+
+TEST(GuardedStepTest, AFailingStepIsLoggedAndTheNextStepsRun) {
+  int ran = 0;
+  testing::internal::CaptureStderr();
+  GuardedStep("ship", 42, [] { throw std::runtime_error("memory not load"); });
+  GuardedStep("ship", 43, [&ran] { ++ran; });
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ran, 1);
+  EXPECT_NE(log.find("ship 42: step failed (memory not load)"), std::string::npos) << log;
 }
 
 TEST_F(BoatManagerTest, ShortRecordsAreDroppedWholeAndEarlierShipsKept) {
