@@ -1,7 +1,7 @@
 // One frame of the sea's small effects at a heavy load: 1000 bouncing numbers of six digits and
 // 200 rain drops drawn into the frame picture, the clock going on 20 ms a frame. Each number is
-// shown again once it is gone, so that every frame draws digits; the counter digits is the
-// average a frame drew.
+// shown again once it is gone, so that every frame draws digits (as pictures); the counter digits
+// is the average a frame drew.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "base/port.h"
 #include "bench/kept_state.h"
 #include "features/sea/hit_num_jump.h"
 #include "features/sea/sea_rain.h"
@@ -17,10 +18,17 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
 constexpr int kSeaBenchNumbers = 1000, kSeaBenchDrops = 200;
+
+// The role shows numbers as digit pictures, so that every digit is drawn.
+class SeaBenchDigitPictures : public ShellPort {
+ public:
+  uint8_t RoleOption(int32_t n) const override { return n == 31 ? 1 : 0; }
+};
 
 // A w x h picture of one colour.
 std::string SeaBenchPicture(int32_t w, int32_t h, uint16_t colour) {
@@ -39,6 +47,7 @@ class SeaEffectsFrame {
     }
     dir_.Write("pic/VornShip.mrg", ship.Build());
     CreateFramePictures();
+    AdoptAnswer<ShellPort>(std::make_unique<SeaBenchDigitPictures>());
     wb_NowTime = 1000000;
     for (int i = 0; i < kSeaBenchNumbers; ++i) {
       numbers.push_back(std::make_unique<TZUL_HitNumJump>());

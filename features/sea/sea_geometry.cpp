@@ -49,12 +49,6 @@ SeaVector ProjectToScreen(const SeaVector& v) {
           m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-SeaVector ScreenToGround(float x, float y) {
-  const auto& m = kSeaTilt;
-  const float det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-  return {(x * m[1][1] - y * m[0][1]) / det, (y * m[0][0] - x * m[1][0]) / det, 0.0f};
-}
-
 uint8_t Direction(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   // The map's facing of a move is the same octant counted the same way.
   return uint8_t(FacingBetween(x0, y0, x1, y1));

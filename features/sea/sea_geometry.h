@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/tilt_projection.h"
 #include "net/byte_helpers.h"
 #include "platform/rect.h"
 
@@ -28,14 +29,17 @@ inline std::string LeIntToBytes(int32_t value) {
 }
 
 struct SeaVector {
+  SeaVector() = default;
+  SeaVector(float vx, float vy, float vz) : x(vx), y(vy), z(vz) {}
+  // The ground point under a screen point (ScreenToGround, shared with the scene): z is 0.
+  SeaVector(TiltPoint ground) : x(ground.x), y(ground.y) {}
+
   float x = 0, y = 0, z = 0;
 };
 
 // The ground plane turned 60 degrees about the x axis onto the screen. A flying object at ground
 // point (x, y) and height h is projected from (x, y, -h).
 SeaVector ProjectToScreen(const SeaVector& v);
-// The ground point under a screen point (z is 0).
-SeaVector ScreenToGround(float x, float y);
 
 // The octant of the vector from (x0, y0) to (x1, y1), counted counter-clockwise from north (up
 // on the screen): 0 north, 1 north-west, 2 west ... 7 north-east. A zero vector gives 4.

@@ -13,8 +13,11 @@
 #include "features/sea/boat_fire.h"
 #include "features/sea/hit_num_jump.h"
 #include "features/sea/sea_rain.h"
+#include "gfx/glyph_cache_setup.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
+#include "gfx/wb_tpu_chin.h"
+#include "tests/support/fake_font.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
@@ -162,6 +165,24 @@ TEST_F(SeaEffectsTest, AHiddenFireNeitherAnimatesNorDraws) {
   EXPECT_EQ(Light(100, 150), 64);
 }
 
+// Before the scene made its pictures, or without the manager's glow pictures, a fire still
+// animates and draws what it can.
+TEST_F(SeaEffectsTest, AFireWithoutItsPicturesStillAnimates) {
+  std::unique_ptr<TVorn_BoatFire> bare =
+      TVorn_BoatFire::Create(1, shipArchive_.get(), {nullptr, nullptr});
+  bare->x = 1000;
+  bare->y = 2000;
+  bare->Draw(kViewX, kViewY);
+  EXPECT_EQ(Screen(100, 100), 5 + 1) << "frame 5 of the strip is drawn";
+  EXPECT_EQ(Light(100, 150), 64) << "no glow";
+  FramePic.Free();
+  MaskLayerPic.Free();
+  std::unique_ptr<TVorn_BoatFire> fire = Fire(1);
+  fire->Draw(kViewX, kViewY);
+  EXPECT_EQ(fire->frame, 5);
+  EXPECT_EQ(fire->flicker, 1);
+}
+
 TEST_F(SeaEffectsTest, ARainDropLoopsItsFivePicturesEvery60MsAdded) {
   TVorn_SeaRain drop(shipArchive_.get());
   drop.x = 300;
@@ -246,13 +267,31 @@ TEST_F(SeaEffectsTest, ANumberWithoutACellForEveryDigitDrawsNothing) {
   EXPECT_EQ(Screen(85 + 7, 95 + 7), 9 + 3) << "the largest shown number";
 }
 
-TEST_F(SeaEffectsTest, WithTheOptionOffTheDigitsStillBounceWithoutPictures) {
+TEST_F(SeaEffectsTest, WithTheOptionOffTheDigitsAreRedTextAtTheirBounce) {
+  WriteFakeFontSet(dir_, ".jpc", 1, kFontScrambleKey);
+  InitFonts();
+  CreateGlyphCacheSurfaces(2);
+  TextRenderer.Create();
   option_->pictures = 0;
   TZUL_HitNumJump number;
   number.Show(5, 1000, 2000);
   number.Draw(kViewX, kViewY);
-  EXPECT_EQ(Screen(167, 107), 0) << "no digit picture";
+  FreeFonts();
+  EXPECT_NE(Screen(167, 107), 5 + 3) << "no digit picture";
   EXPECT_EQ(number.digits[0]->step, 1);
+  int32_t lit = 0, outside = 0, otherColour = 0;
+  for (int32_t y = 0; y < kFramePicHeight; ++y) {
+    for (int32_t x = 0; x < kFramePicWidth; ++x) {
+      const uint16_t p = Screen(x, y);
+      if (p == 0) continue;
+      ++lit;
+      outside += x < 160 || x >= 176 || y < 100 || y >= 116;
+      otherColour += p != 0xF800;
+    }
+  }
+  EXPECT_GT(lit, 0) << "the digit is written";
+  EXPECT_EQ(outside, 0) << "in the 16-pixel cell at (x - view x, y - view y)";
+  EXPECT_EQ(otherColour, 0) << "in red";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(SeaGeometryTest, HeadingRefinesTheOctantToWholeDegrees) {
   const HeadingCase cases[] = {
       {6, 0, 0, 100, 0, 90},
       {2, 0, 0, -100, 0, 270},
+      {4, 5, 5, 5, 5, 90},  // a zero vector lies on a level line
       {7, 0, 100, 100, 0, 45},
       {4, 0, 0, 0, 100, 0},
       {0, 0, 0, 0, -100, 0},
@@ -59,6 +60,9 @@ TEST(SeaGeometryTest, HeadingRefinesTheOctantToWholeDegrees) {
       {6, 0, 10, 100, 0, 85},
       {6, 0, 0, 100, 10, 95},
       {7, 0, 1000, 1000, 268, 54},
+      // 75 degrees is bounded by 3.72, not by the rounded 3.73.
+      {7, 0, 1000, 3720, 0, 75},
+      {7, 0, 1000, 3725, 0, 76},
       // Past the steepest tangent there is no sector: the heading is 0.
       {6, 0, 0, 65600, 100, 0},
       {6, 0, 0, 65500, 100, 90},
