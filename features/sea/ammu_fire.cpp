@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint32_t kShipEffectFrameMs = 100, kLandEffectFrameMs = 60;
 constexpr int32_t kSurfaceW = 800, kSurfaceAboveBarH = 490;
-constexpr uint8_t kDebrisSplashes = 4;  // per round, two rounds
 constexpr uint8_t kCrackerKind = 13, kBlastKind = 21;
 
 enum class EffectArchive : uint8_t { kShip1, kShip2, kItemNpc, kKongFu9 };

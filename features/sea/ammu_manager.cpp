@@ -228,7 +228,13 @@ void TVorn_AmmuManager::DrawEffects(int32_t viewX, int32_t viewY) {
     if (!effect) continue;
     any = true;
     const EffectEnd end = effect->DrawOnSurface(viewX, viewY);
-    if (end == EffectEnd::kRemoveById) RemoveEffects(effect->effectId);
+    if (end == EffectEnd::kRemoveById) {
+      RemoveEffects(effect->effectId);
+    } else if (end == EffectEnd::kFinished) {
+      // A finished effect draws nothing more; kept, it would hold its slot until the next map.
+      FreeEffect(slot);
+      LowerEffectMark();
+    }
   }
   if (!any) effectsActive = false;
 }

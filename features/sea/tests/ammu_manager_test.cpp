@@ -147,6 +147,41 @@ TEST_F(AmmuManagerTest, SlotsFillToAThousandAndRemovalLowersTheHighMark) {
   EXPECT_EQ(manager.liveEffects, 2);
 }
 
+TEST_F(AmmuManagerTest, AFullEffectTableTakesNoMoreAndAnEmptyPassEndsTheEffects) {
+  TVorn_AmmuManager manager{RangeTable{}};
+  for (int32_t i = 0; i < kAmmuSlots; ++i) ASSERT_EQ(manager.AddEffect(3, 11, 0, 0, 0, 0), i);
+  EXPECT_EQ(manager.AddEffect(4, 11, 0, 0, 0, 0), -1);
+  EXPECT_EQ(manager.liveEffects, kAmmuSlots);
+  manager.DrawEffects(0, 0);
+  EXPECT_TRUE(manager.effectsActive) << "a pass that found effects keeps them going";
+  manager.RemoveEffects(3);
+  manager.DrawEffects(0, 0);
+  EXPECT_FALSE(manager.effectsActive) << "a pass over empty slots ends them";
+}
+
+TEST_F(AmmuManagerTest, FinishedEffectsLeaveTheirSlots) {
+  TVorn_AmmuManager manager{RangeTable{}};
+  // A snowball splash (six frames) and a sea-base hit (fourteen frames) with one id: the splash
+  // ends first and frees its slot alone; the hit goes on.
+  ASSERT_EQ(manager.AddEffect(5, 11, 0, 0, 0, 0), 0);
+  ASSERT_EQ(manager.AddEffect(5, 2, 0, 0, 0, 0), 1);
+  for (uint32_t ms = 61; ms <= 61 * 8; ms += 61) {
+    At(ms);
+    manager.DrawEffects(0, 0);
+  }
+  EXPECT_EQ(manager.effects[0], nullptr);
+  ASSERT_NE(manager.effects[1], nullptr);
+  EXPECT_EQ(manager.liveEffects, 1);
+  for (uint32_t ms = 61 * 9; ms <= 3000; ms += 101) {
+    At(ms);
+    manager.DrawEffects(0, 0);
+  }
+  EXPECT_EQ(manager.liveEffects, 0);
+  manager.DrawEffects(0, 0);
+  EXPECT_FALSE(manager.effectsActive);
+  EXPECT_EQ(manager.AddEffect(6, 11, 0, 0, 0, 0), 0) << "the freed slot is taken again";
+}
+
 TEST_F(AmmuManagerTest, LandedShotsOfEveryKindLeaveTheirSlots) {
   TVorn_AmmuManager manager{RangeTable{}};
   for (const uint8_t kind : {uint8_t(2), uint8_t(7), uint8_t(10)}) {

@@ -69,6 +69,28 @@ TEST_F(AmmunitionTest, ABallFiredDueSouthLandsAtItsOwnReachWhateverTheTarget) {
   EXPECT_TRUE(TakeRawQueuedRequests().empty()) << "a shot nobody reports sends nothing";
 }
 
+TEST_F(AmmunitionTest, ShotsStraightUpOrDownTheScreenAimAtTheirOwnReach) {
+  EnsureAmmuManager();  // land throws turn by the manager's sectors
+  struct Case {
+    uint8_t kind, shooterClass, elevation;
+    int32_t targetX, targetY;
+    uint8_t direction;
+    int32_t aimedY;
+  } cases[] = {
+      {1, 1, 45, 1000, 1900, 4, 1220},   // south: start y + reach x 0.6
+      {1, 1, 45, 1000, 300, 0, 764},     // north: start y - reach x 0.7
+      {10, 1, 45, 1000, 300, 0, 764},
+      {11, 4, 30, 1010, 1400, 6, 1240},  // a snowball in sector 6: hand y + reach x 1.1
+      {12, 1, 45, 1000, 300, 0, 300},    // a firecracker keeps its target
+  };
+  for (const Case& c : cases) {
+    TVorn_Ammunition shot;
+    shot.Create(c.kind, c.elevation, 1000, 1000, c.targetX, c.targetY, c.shooterClass);
+    EXPECT_EQ(shot.direction, c.direction) << int(c.kind);
+    EXPECT_EQ(shot.targetY, c.aimedY) << int(c.kind);
+  }
+}
+
 TEST_F(AmmunitionTest, AShotAcrossTheScreenLandsWhereItCrossesTheTargetLine) {
   TVorn_Ammunition shot;
   shot.Create(2, 30, 1000, 1000, 1400, 1000, 2);

@@ -66,7 +66,7 @@ void Hits(FamilyBody& body) {
     if (!target) continue;
     const bool heavy = kind == 1 || kind == 2;
     if (target->headquarters) {
-      if (!Reach<SeaPort>().AmmuExists()) continue;
+      EnsureAmmu();
       if (heavy) {
         Reach<SeaPort>().AddAmmuEffect(2, x - 110, y - 160);
       } else {

@@ -147,9 +147,22 @@ class RecordingSea : public SeaPort {
     Call("Fire " + std::to_string(slot) + " " + std::to_string(shot) + "@" + std::to_string(x) +
          "," + std::to_string(y));
   }
+  bool AmmuExists() const override { return ammu; }
+  void CreateAmmu() override {
+    ammu = true;
+    Call("CreateAmmu");
+  }
+  void FireAmmu(uint8_t kind, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override {
+    Call("Shot " + std::to_string(kind) + "@" + std::to_string(fromX) + "," +
+         std::to_string(fromY) + ">" + std::to_string(toX) + "," + std::to_string(toY));
+  }
+  void AddAmmuEffect(uint8_t kind, int32_t x, int32_t y) override {
+    Call("Effect " + std::to_string(kind) + "@" + std::to_string(x) + "," + std::to_string(y));
+  }
   void Call(const std::string& call) { calls.push_back(call); }
   std::map<uint16_t, SeaFacility> facilities;
   Strings calls;
+  bool ammu = false;
 };
 
 class SailingBoats : public SeaPort {
@@ -504,6 +517,34 @@ TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
   EXPECT_TRUE(net->notices.empty());
   Send(87, Bytes().U8(2).str());
   EXPECT_EQ(OneNotice(), "距离太远或碉堡空间已满无法进入");
+}
+
+// The headquarters' shots and hits use the global projectile manager, made first when missing.
+TEST_F(EstateMessagesTest, HeadquartersShotsAndHitsCreateTheProjectileManager) {
+  struct Case {
+    uint8_t sub;
+    std::string body;
+    Strings calls;
+  } cases[] = {
+      {82, Bytes().U16(10000).U16(7000).U16(4000).str(),
+       {"CreateAmmu", "Shot 13@7368,3912>7000,4000", "Effect 1@7368,3912"}},
+      {83, Bytes().U16(10000).U16(7000).U16(4000).U8(2).str(),
+       {"CreateAmmu", "Effect 2@6890,3840"}},
+      {83, Bytes().U16(10000).U16(7000).U16(4000).U8(3).str(),
+       {"CreateAmmu", "Effect 15@6945,3920"}},
+      {89, Bytes().U16(7000).U16(4000).str(),
+       {"CreateAmmu", "Effect 2@6900,3840", "Effect 16@6940,3880"}},
+  };
+  for (const Case& c : cases) {
+    sea->ammu = false;
+    sea->calls.clear();
+    Send(c.sub, c.body);
+    EXPECT_EQ(sea->calls, c.calls) << int(c.sub);
+    // With the manager there, the same message only adds to it.
+    sea->calls.clear();
+    Send(c.sub, c.body);
+    EXPECT_EQ(sea->calls, Strings(c.calls.begin() + 1, c.calls.end())) << int(c.sub);
+  }
 }
 
 TEST_F(EstateMessagesTest, TheOwnShipInAFortRebuildsTheFacilities) {
