@@ -109,13 +109,15 @@ void TVorn_Boat::Tick() {
       SetPosition(StepCoordinate(stepX, courseX), StepCoordinate(stepY, courseY));
       nextStepTime += kBoatStepMs;
     }
-    if (ownMan) {
-      ownMan->SetX(x);
-      ownMan->SetY(y);
-    }
     if (x < 0 || y < 0) {
       SetPosition(x < 0 ? 0 : x, y < 0 ? 0 : y);
       SetState(kBoatIdle);
+    }
+    // The own man goes with the ship once it is back inside the sea: an idle ship no longer
+    // moves him, so a negative place would stay.
+    if (ownMan) {
+      ownMan->SetX(x);
+      ownMan->SetY(y);
     }
     if (BoatAgainstLand(type, direction, x, y)) courseX = courseY = 0;
     if (IsOwnShip() && BoatManager->raining && !BoatManager->rainArea.Contains(x, y)) {

@@ -7,11 +7,12 @@
 
 #include "tools/make_content/cart_content.h"
 
-// Hull colours of each set: 1 hull, 2 sail, 3 waterline, 4 bow mark.
+// Hull colours of each set: 1 hull, 2 sail, 3 waterline, 4 bow mark. The sails are darker than
+// the white names drawn across them.
 inline constexpr VehicleLook kShipLooks[] = {
-    {20601, {Rgb{150, 100, 50}, Rgb{236, 230, 210}, Rgb{70, 50, 30}, Rgb{200, 60, 40}}},
+    {20601, {Rgb{150, 100, 50}, Rgb{170, 130, 80}, Rgb{70, 50, 30}, Rgb{200, 60, 40}}},
     {20602, {Rgb{120, 80, 40}, Rgb{210, 60, 50}, Rgb{60, 40, 24}, Rgb{236, 200, 90}}},
-    {20603, {Rgb{110, 70, 36}, Rgb{236, 230, 210}, Rgb{50, 36, 20}, Rgb{60, 110, 190}}},
+    {20603, {Rgb{110, 70, 36}, Rgb{160, 120, 70}, Rgb{50, 36, 20}, Rgb{60, 110, 190}}},
     {20604, {Rgb{90, 60, 30}, Rgb{60, 110, 190}, Rgb{50, 36, 20}, Rgb{236, 200, 90}}},
     {20606, {Rgb{80, 50, 30}, Rgb{230, 200, 80}, Rgb{40, 30, 20}, Rgb{200, 60, 40}}},
     {20607, {Rgb{70, 60, 50}, Rgb{120, 110, 100}, Rgb{30, 30, 30}, Rgb{160, 60, 40}}},

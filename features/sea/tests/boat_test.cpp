@@ -111,8 +111,8 @@ TEST_F(BoatTest, AShipOnItsTargetTurnsIdleWithoutMoving) {
   EXPECT_EQ(ship.frame, 0) << "a new state starts the frames again";
 }
 
-TEST_F(BoatTest, AStepPastTheSeasEdgeStopsAtZeroAndIdles) {
-  TVorn_Boat& ship = PutBoat(0, 1, 1, 5, 300);
+TEST_F(BoatTest, AStepPastTheSeasEdgeStopsAtZeroAndIdlesWithTheOwnManAboard) {
+  TVorn_Boat& ship = PutBoat(0, kOwnId, 1, 5, 300);
   ship.SetState(kBoatSailing);
   ship.targetX = 0;
   ship.targetY = 0;
@@ -122,6 +122,8 @@ TEST_F(BoatTest, AStepPastTheSeasEdgeStopsAtZeroAndIdles) {
   EXPECT_EQ(ship.x, 0);
   EXPECT_EQ(ship.stepX, 0);
   EXPECT_EQ(ship.state, kBoatIdle);
+  EXPECT_EQ(OwnMan().GetX(), 0) << "never left at a negative place";
+  EXPECT_EQ(OwnMan().GetY(), 300);
 }
 
 TEST_F(BoatTest, LandAtTheBowOrUnderTheShipStopsTheCourseButNotTheSailing) {

@@ -235,6 +235,7 @@ TEST_F(NpcBoatTest, TheAimTakesTheFirstRangeStepThatHoldsTheDistance) {
       {-95, -96, 6, 15},   // digit 2: ten lower, held at 15
       {-95, -96, 2, 26},   // digit 3: ten higher
       {-94, -94, 0, 16},   // 133: the first step that holds it, not the later one
+      {0, -72, 0, 15},     // north, the first step
       {0, -134, 0, 29},    // north
       {0, 1000, 0, -1},    // south, out of range
       {0, -69, 0, -1},     // shorter than the first step
@@ -287,6 +288,15 @@ TEST_F(NpcBoatTest, EachShotOfAVolleyGoesOutOncePerGroupInRange) {
   EXPECT_EQ(npc.lastShotTime, wb_NowTime);
 }
 
+TEST_F(NpcBoatTest, AnAimOnTheSeasLeftEdgeIsStillAShot) {
+  TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 3, 95, 3096);
+  npc.aimX[0] = 0;
+  npc.aimY[0] = 3000;
+  SeedSharedRandom(SeedDrawing(0));
+  npc.FireVolley();
+  EXPECT_EQ(TakeQueuedRequests(), Strings{"9C 3E 0E E1 F5 05 00 00 B8 0B 10 03"});
+}
+
 TEST_F(NpcBoatTest, TheChasedPlayersClientAimsEveryEightSecondsAndFiresEverySecond) {
   TVorn_NpcBoat& npc = Patrolling(5000, 4000);
   npc.targetId = kOwnId;
@@ -311,6 +321,27 @@ TEST_F(NpcBoatTest, TheChasedPlayersClientAimsEveryEightSecondsAndFiresEverySeco
   npc.lastAimTime = 0;
   npc.Tick();
   EXPECT_EQ(npc.lastAimTime, 0u);
+}
+
+TEST_F(NpcBoatTest, ItStepsItsOwnPositionStopsAtTheSeasEdgeAndAnimates) {
+  const struct {
+    int32_t x;
+    int32_t movedX;
+    uint8_t state;
+  } cases[] = {{1000, 987, kBoatSailing}, {13, 0, kBoatSailing}, {5, 0, kBoatIdle}};
+  for (const auto& c : cases) {
+    TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 1, c.x, 500);
+    npc.SetState(kBoatSailing);
+    npc.courseX = -100;
+    npc.nextStepTime = wb_NowTime - 100;
+    npc.lastDestinationTime = wb_NowTime;
+    npc.wakeTime = wb_NowTime - 151;
+    npc.Tick();
+    EXPECT_EQ(npc.x, c.movedX) << c.x;
+    EXPECT_EQ(npc.state, c.state) << c.x;
+    EXPECT_EQ(npc.nextStepTime, wb_NowTime) << c.x;
+    EXPECT_EQ(npc.wakeFrame, 1) << c.x;
+  }
 }
 
 TEST_F(NpcBoatTest, AWreckIsMarkedForRemovalFourSecondsAfterItSank) {
