@@ -231,7 +231,11 @@ TEST_F(BoatManagerTest, OnlyTheOwnShipsDamageLightsTheDeckFires) {
   Boats().SetHull(other, 100, 1000);
   EXPECT_FALSE(Boats().ownHullLow);
   Boats().SetHull(own, 100, 1000);
+  Boats().SetHull(own, 900, 0);  // no maximum: nothing changes
+  EXPECT_TRUE(Boats().ownHullLow);
   Boats().SetHull(own, -1, 1000);  // sinking changes the picture only
+  EXPECT_TRUE(Boats().ownHullLow);
+  Boats().SetHull(own, 900, 1000);  // a wreck stays as it is
   EXPECT_TRUE(Boats().ownHullLow);
 }
 
