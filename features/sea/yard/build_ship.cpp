@@ -2,8 +2,7 @@
 
 #include "gfx/wb_file.h"
 
-// Until the part table's reader lands the records stay opaque.
-struct ShipItemRecord {};
+#include "features/sea/ship_item_table.h"
 
 TVorn_BuildShip::TVorn_BuildShip() = default;
 TVorn_BuildShip::~TVorn_BuildShip() = default;

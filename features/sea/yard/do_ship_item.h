@@ -4,7 +4,6 @@
 // slot. The shipyard screen opens it and stays busy while it is open.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +14,7 @@
 class Twb_Button;
 class Twb_CloseButton;
 
-// A record of the ship-part table, 54 bytes as the table file holds it.
-using ShipPartRecordBytes = std::array<uint8_t, 54>;
+struct ShipItemRecord;
 
 class TVorn_DoShipItem final : public Twb_Form {
  public:
@@ -24,6 +22,7 @@ class TVorn_DoShipItem final : public Twb_Form {
 
   // Create: the window at (200, 25), 399 by 507, first row 0, no part chosen.
   TVorn_DoShipItem();
+  ~TVorn_DoShipItem() override;
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
@@ -51,6 +50,8 @@ class TVorn_DoShipItem final : public Twb_Form {
 
   // The table's records that can be made: part id not 0 nor 66, durability not 0, in order.
   void CopyParts();
+  // The shown row under (x, y), an index into Parts; -1 for none.
+  int32_t RowAt(int32_t x, int32_t y) const;
 
   Twb_Button* HireButton = nullptr;
   Twb_Button* MakeButton = nullptr;
@@ -61,7 +62,7 @@ class TVorn_DoShipItem final : public Twb_Form {
   int32_t ChosenPart = -1;
   std::string WorkerName;
   int32_t LastIndex = -1;
-  std::vector<ShipPartRecordBytes> Parts;
+  std::vector<ShipItemRecord> Parts;
 };
 
 inline FormGlobal<TVorn_DoShipItem> DoShipItem;
