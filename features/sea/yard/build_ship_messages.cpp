@@ -8,6 +8,7 @@
 #include "features/sea/ship_item_table.h"
 #include "features/sea/yard/build_ship.h"
 #include "features/sea/yard/build_ship_strip.h"
+#include "features/sea/yard/part_checks.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "net/msg_fields.h"
@@ -20,7 +21,6 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -72,9 +72,6 @@ constexpr ShipPrice kShipPrices[6] = {
     {500000, {{44151, 30}, {44169, 10}, {44017, 30}}},
     {800000, {{44151, 40}, {44169, 20}, {44016, 30}}},
 };
-
-constexpr const char* kLifeSkillNames[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                             "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 
 void YardNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -159,24 +156,10 @@ struct BuildShipMessages {
     SendYard(3, MsgPackInt(captain) + char(s.yard) + char(answer) + char(s.offer));
   }
 
-  // The own role holds the part's materials and reaches its skill levels.
+  // The own role holds the part's materials and reaches its skill levels; an unknown part passes.
   static bool MakePartCheck(const TVorn_BuildShip& s, uint8_t partId) {
     const ShipItemRecord* record = s.PartRecord(partId);
-    if (!record || !wb_Role1) return true;
-    for (const ShipItemMaterial& m : record->materials) {
-      if (m.item != 0 && !wb_Role1->HasItem(m.item, 0, m.count)) {
-        YardNotice(ItemName(m.item) + "原料不够");
-        return false;
-      }
-    }
-    for (const ShipItemSkill& k : record->skills) {
-      if (k.skill < 1 || k.skill > 11) continue;
-      if (wb_Role1->lifeSkills[size_t(k.skill - 1)].level < k.level) {
-        YardNotice(std::string(kLifeSkillNames[k.skill - 1]) + "技能不足");
-        return false;
-      }
-    }
-    return true;
+    return !record || (HoldsPartMaterials(*record) && ReachesPartSkills(*record));
   }
 
   static void HireAnswer(TVorn_BuildShip&, MsgFieldReader& in) {
