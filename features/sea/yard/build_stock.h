@@ -12,6 +12,7 @@
 
 #include "platform/rect.h"
 #include "ui/form_global.h"
+#include "ui/kit_records.h"
 #include "ui/wb_menu.h"
 
 class TVorn_ChannelPop;
@@ -64,6 +65,8 @@ class TVorn_BuildStock final : public Twb_Form {
   // on a type-1 ship).
   void HideForPartMaking();
   void ShowAfterPartMaking();
+  // The four controls above: drop-down button, chat line, upper and lower right arrows.
+  std::array<Twb_GrBasic*, 4> PartMakingControls() const;
 
   // Frees the time bars and the pop-up, ends the modality, leaves the window manager and
   // empties the global; the window itself is freed after the running call.
@@ -100,3 +103,7 @@ inline FormGlobal<TVorn_BuildStock> BuildStock;
 
 // Made, registered and focused on its chat line (the shipyard screen entering).
 TVorn_BuildStock& OpenBuildStock();
+
+// The arrow keys of scene mode 5: Left, Right, Up and Down page and step the stock row while
+// the strip exists; false for another input.
+bool ForwardToShipHold(const KitInput& input);
