@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/port.h"
+#include "features/sea/yard/build_stock.h"
 #include "ui/ports/sea_port.h"
 
 namespace {
@@ -10,6 +11,21 @@ namespace {
 // Each group of answers sits in its own block, one per window or manager of the sea.
 class SeaAnswers final : public SeaPort {
  public:
+  // ---- The shipyard's hold strip: the whisper partner's name and the chat channel ----
+  bool ShipHoldTakesName(const std::string& name) override {
+    if (!BuildStock) return false;
+    BuildStock->SetWhisperTarget(name);
+    return true;
+  }
+  bool SelectShipChannel(int32_t channel, bool quiet) override {
+    if (!BuildStock || channel == 8) return false;
+    if (quiet) {
+      BuildStock->SetChannel(channel);
+    } else {
+      BuildStock->SelectChannel(channel);
+    }
+    return true;
+  }
 };
 
 }  // namespace

@@ -68,6 +68,13 @@ class TVorn_BuildStock final : public Twb_Form {
   // The four controls above: drop-down button, chat line, upper and lower right arrows.
   std::array<Twb_GrBasic*, 4> PartMakingControls() const;
 
+  // The bars advanced and drawn; a filled bar reports and, unless its own non-captain builder
+  // waits for the server, goes.
+  void PaintBuilderBars();
+  // Over the screen: the hover frame with the part name or tooltip, and the arrows' key hints.
+  void DrawHoverHelp(int32_t x, int32_t y) const;
+  void DrawKeyHints(int32_t x, int32_t y) const;
+
   // Frees the time bars and the pop-up, ends the modality, leaves the window manager and
   // empties the global; the window itself is freed after the running call.
   void Close();
