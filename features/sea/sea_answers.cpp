@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/port.h"
+#include "features/sea/sea_geometry.h"
 #include "features/sea/yard/build_stock.h"
 #include "ui/ports/sea_port.h"
 
@@ -11,6 +12,14 @@ namespace {
 // Each group of answers sits in its own block, one per window or manager of the sea.
 class SeaAnswers final : public SeaPort {
  public:
+  // The harbour maps' safe areas, which the cursor tests before a throw.
+  bool SafeZone(uint16_t map, int32_t& left, int32_t& top, int32_t& right,
+                int32_t& bottom) const override {
+    const std::optional<Rect> area = SafeArea(map);
+    if (!area) return false;
+    left = area->left, top = area->top, right = area->right, bottom = area->bottom;
+    return true;
+  }
   // ---- The shipyard's hold strip: the whisper partner's name and the chat channel ----
   bool ShipHoldTakesName(const std::string& name) override {
     if (!BuildStock) return false;

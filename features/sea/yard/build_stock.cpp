@@ -2,6 +2,7 @@
 
 #include "base/byte_order.h"
 #include "features/sea/ship_channel_controls.h"
+#include "features/sea/time_bar.h"
 #include "features/sea/yard/build_ship.h"
 #include "net/requests_recreation.h"
 #include "platform/keys.h"

@@ -98,7 +98,7 @@ class TVorn_BuildStock final : public Twb_Form {
   Twb_Button* PlaceUp = nullptr;
   Twb_Button* PlaceDown = nullptr;
   // Builder slots 1..4 at index 0..3: none until a builder joins.
-  std::array<std::shared_ptr<TVorn_TimeBar>, kBuilderSlots> TimeBars;
+  std::array<std::unique_ptr<TVorn_TimeBar>, kBuilderSlots> TimeBars;
   std::array<Rect, kBuilderSlots> TimeBarPlaces{};
   // A filled bar has sent its report: one request per fill.
   std::array<bool, kBuilderSlots> FillReported{};

@@ -29,7 +29,7 @@ void SendPartDone(const TVorn_BuildShip& yard, int32_t slot) {
 
 void TVorn_BuildStock::StartBuilderBar(int32_t slot) {
   if (!IsBuilderSlot(slot)) return;
-  auto bar = std::make_shared<TVorn_TimeBar>();
+  auto bar = std::make_unique<TVorn_TimeBar>();
   bar->Start(kBuilderBarKind, kBuilderBarArea, TimeBarPlaces[size_t(slot - 1)],
              kBuilderBarFrameColour, kBuilderBarFillColour, kBuilderBarSeconds);
   TimeBars[size_t(slot - 1)] = std::move(bar);
