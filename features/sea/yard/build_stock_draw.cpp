@@ -1,11 +1,13 @@
 // The hold strip's painting: the chat frame, the names, the builders' bars and names, and over
 // the screen the discard box, the selection and hover frames, the part tooltips and key hints.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "features/sea/ship_item_table.h"
 #include "features/sea/ship_types.h"
 #include "features/sea/yard/build_ship.h"
 #include "features/sea/yard/build_stock.h"
+#include "features/sea/yard/build_stock_tips.h"
 #include "gfx/wb_tpu_chin.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_edit.h"
@@ -15,7 +17,6 @@ namespace {
 constexpr uint16_t kTipColour = 0xFFFF, kTipBack = 0x001F, kPlaceBack = 0x0540;
 constexpr uint16_t kHintColour = 0x0841, kHintBack = 0xFFE0;
 constexpr int32_t kTipLineHeight = 16, kTipWidth = 200, kTipStep = 20;
-constexpr int32_t kCaptainCabinSlot = 13;
 
 void StockText(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t width,
                uint16_t colour, uint16_t back) {
@@ -33,46 +34,16 @@ std::string StockNumber(const char* label, int32_t value) {
   return text;
 }
 
-// The range or defence line of a part id; empty for an id without one.
-std::string PartRoleLine(uint16_t partId) {
-  static constexpr const char* kDefendedShells[] = {"雷火弹", "迅雷弹", "火鸟弹", "天弓弹",
-                                                    "火炎弹"};
-  if (partId == 20) return "射程：长程";
-  if (partId == 21 || partId == 22) return "射程：中程";
-  if (partId == 23 || partId == 24) return "射程：短程";
-  if (partId >= 40 && partId <= 44) return std::string("防御：") + kDefendedShells[partId - 40];
-  if (partId == 45) return "防御：雷火弹,火炎弹";
-  return {};
-}
-
-// A part's tooltip at (x, y); `place` not 0 adds the shown place number.
-void PaintPartTip(const TVorn_BuildShip& yard, int32_t x, int32_t y, const ShipPartRd& part,
-                  int32_t place) {
-  int32_t line = 0;
-  const auto tipLine = [&](const std::string& text) {
-    if (!text.empty()) StockText(x, y + kTipStep * line, text, kTipLineHeight, kTipWidth, kTipColour, kTipBack);
-    ++line;
-  };
-  tipLine(part.name);
-  tipLine(StockNumber("耐久度：", part.durability));
-  const int32_t index = yard.IndexOfShipItem(part.partId);
-  if (index >= 0) {
-    const ShipItemRecord& record = yard.partTable[size_t(index)];
-    if (record.capacity != 0) tipLine(StockNumber("置入量：", record.capacity));
-    tipLine(record.power != 0 ? StockNumber("影响动力：", record.power) : std::string());
+// A tooltip's lines from (x, y), 20 pixels apart; `place` not 0 adds the shown place number.
+void PaintTip(int32_t x, int32_t y, const std::vector<std::string>& lines, int32_t place) {
+  for (size_t line = 0; line < lines.size(); ++line) {
+    StockText(x, y + kTipStep * int32_t(line), lines[line], kTipLineHeight, kTipWidth, kTipColour,
+              kTipBack);
   }
-  const std::string role = PartRoleLine(part.partId);
-  if (!role.empty()) tipLine(role);
   if (place != 0) {
-    StockText(x, y + kTipStep * line, StockNumber("", place), kTipLineHeight, 24, kTipColour,
-              kPlaceBack);
+    StockText(x, y + kTipStep * int32_t(lines.size()), StockNumber("", place), kTipLineHeight, 24,
+              kTipColour, kPlaceBack);
   }
-}
-
-int32_t ShownSlot(const TVorn_BuildShip& yard, int32_t rectangle) {
-  if (rectangle <= 12) return rectangle;
-  if (rectangle <= 17) return yard.firstUpper + rectangle - 13;
-  return yard.firstLower + rectangle - 18;
 }
 
 void DrawFrameAt(int32_t picture, const Rect& rect) {
@@ -135,20 +106,16 @@ void TVorn_BuildStock::DrawHoverHelp(int32_t x, int32_t y) const {
     const int32_t place = page <= kYardPages ? yard.selection[page] : 0;
     if (place < 1 || place > kYardPlaces || yard.hold[page][size_t(place)].partId == 0) return;
     DrawFrameAt(HoverPicture, yard.stockRects[size_t(column - 1)]);
-    PaintPartTip(yard, x + 15, y - 40, yard.hold[page][size_t(place)],
-                 column == yard.selectedColumn ? ShownPlace : 0);
+    PaintTip(x + 15, y - 40, PartTipLines(yard, yard.hold[page][size_t(place)]),
+             column == yard.selectedColumn ? ShownPlace : 0);
     return;
   }
   const int32_t rectangle = TVorn_BuildShip::HitTest(yard.slotRects.data(), kYardSlotRects, x, y);
   if (rectangle < 1) return;
-  const int32_t slot = ShownSlot(yard, rectangle);
-  if (slot < 1 || slot > kYardShipSlots || yard.slots[size_t(slot)].partId == 0) return;
+  const std::vector<std::string> lines = SlotTipLines(yard, rectangle);
+  if (lines.empty()) return;
   DrawFrameAt(HoverPicture, yard.slotRects[size_t(rectangle - 1)]);
-  if (slot == kCaptainCabinSlot) {
-    StockText(x + 15, y - 40, "舰长室", kTipLineHeight, kTipWidth, kTipColour, kTipBack);
-  } else {
-    PaintPartTip(yard, x + 15, y - 40, yard.slots[size_t(slot)], 0);
-  }
+  PaintTip(x + 15, y - 40, lines, 0);
 }
 
 void TVorn_BuildStock::DrawKeyHints(int32_t x, int32_t y) const {
