@@ -4,7 +4,7 @@
 #include "features/sea/yard/build_ship.h"
 #include "features/sea/yard/build_stock.h"
 #include "net/requests_recreation.h"
-#include "world/role/own_role.h"
+#include "ui/ports/shell_port.h"
 #include "world/role/own_role_id.h"
 
 namespace {
@@ -51,7 +51,8 @@ void TVorn_BuildStock::PaintBuilderBars() {
     if (!TimeBars[index]) continue;
     TimeBars[index]->Draw();
     if (!TimeBars[index]->full) continue;
-    if (!captain && wb_Role1 && yard.builders[size_t(slot)].owner == wb_Role1->GetName()) {
+    const std::string& owner = yard.builders[size_t(slot)].owner;
+    if (!captain && !owner.empty() && owner == Reach<ShellPort>().OwnRoleState().name) {
       // The own builder's bar stays until the server answers; it reports once per fill.
       if (!FillReported[index]) SendPartDone(yard, slot);
       FillReported[index] = true;
