@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "base/port.h"
-#include "features/sea/yard/shipyard_entry.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/yard/build_stock.h"
+#include "features/sea/yard/shipyard_entry.h"
 #include "ui/ports/sea_port.h"
 
 namespace {
