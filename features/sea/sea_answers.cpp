@@ -5,6 +5,7 @@
 #include "base/port.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/yard/build_stock.h"
+#include "features/sea/yard/shipyard_entry.h"
 #include "ui/ports/sea_port.h"
 
 namespace {
@@ -35,6 +36,12 @@ class SeaAnswers final : public SeaPort {
     }
     return true;
   }
+  // ---- The shipyard building screen ----
+  bool ShipyardExists() const override { return ::ShipyardExists(); }
+  void CreateShipyard() override { ::CreateShipyard(); }
+  void HandleMessage(const std::string& payload) override { HandleShipyardMessage(payload); }
+  void TickShipyard() override { ::TickShipyard(); }
+  void DrawShipyard() override { ::DrawShipyard(); }
 };
 
 }  // namespace

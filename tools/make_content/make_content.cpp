@@ -35,6 +35,7 @@
 #include "tools/make_content/zone_layout_content.h"
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sea_ship_content.h"
+#include "tools/make_content/shipyard_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -74,4 +75,5 @@ void MakeContent(const std::string& root) {
   WriteZoneLayoutContent(data);
   WriteZonePictureContent(data);
   WriteSeaShipContent(data);
+  WriteShipyardPictures(data);
 }

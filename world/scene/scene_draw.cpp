@@ -7,6 +7,7 @@
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
@@ -83,6 +84,7 @@ void Twb_SceneCtrl::Draw() {
     Reach<SkillsPort>().DrawLightStage(sceneMode);
   }
   // The ship builder and the layout editors draw here.
+  if (sceneMode == 5) Reach<SeaPort>().DrawShipyard();
   if (sceneMode == 9) Reach<HousingPort>().DrawHomeEditing();
   if (sceneMode == 7) Reach<HousingPort>().DrawZoneEditing();
 }
