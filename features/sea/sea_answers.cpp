@@ -13,12 +13,6 @@ namespace {
 // Each group of answers sits in its own block, one per window or manager of the sea.
 class SeaAnswers final : public SeaPort {
  public:
-  // ---- The shipyard building screen ----
-  bool ShipyardExists() const override { return ::ShipyardExists(); }
-  void CreateShipyard() override { ::CreateShipyard(); }
-  void HandleMessage(const std::string& payload) override { HandleShipyardMessage(payload); }
-  void TickShipyard() override { ::TickShipyard(); }
-  void DrawShipyard() override { ::DrawShipyard(); }
   // The harbour maps' safe areas, which the cursor tests before a throw.
   bool SafeZone(uint16_t map, int32_t& left, int32_t& top, int32_t& right,
                 int32_t& bottom) const override {
@@ -42,6 +36,12 @@ class SeaAnswers final : public SeaPort {
     }
     return true;
   }
+  // ---- The shipyard building screen ----
+  bool ShipyardExists() const override { return ::ShipyardExists(); }
+  void CreateShipyard() override { ::CreateShipyard(); }
+  void HandleMessage(const std::string& payload) override { HandleShipyardMessage(payload); }
+  void TickShipyard() override { ::TickShipyard(); }
+  void DrawShipyard() override { ::DrawShipyard(); }
 };
 
 }  // namespace
