@@ -115,6 +115,18 @@ TEST_F(BuildShipTest, EnteringMarksTheTypesSlotsAndHidesTheControlBar) {
   EXPECT_TRUE(Yard().loaded);
 }
 
+TEST_F(BuildShipTest, EverySlotAcceptsItsKindAndTheLastSlotTakesAnEntry) {
+  const std::vector<std::pair<int32_t, int32_t>> kinds = {
+      {1, 1}, {3, 1}, {7, 1}, {8, 1}, {4, 2}, {6, 2}, {9, 4}, {10, 3}, {11, 5}, {12, 5},
+      {13, 6}, {42, 6}};
+  for (auto [slot, kind] : kinds) EXPECT_EQ(Yard().slots[size_t(slot)].kind, kind) << slot;
+  Send({4, kYardNo, 6, 1, 'S', 42, 61, 4, 1, 11, 2});
+  EXPECT_EQ(Yard().slots[42].partId, 61);
+  EXPECT_EQ(Yard().slots[1].partId, 11);
+  EXPECT_TRUE(Yard().slots[38].present);
+  EXPECT_FALSE(Yard().slots[39].present);
+}
+
 TEST_F(BuildShipTest, AnEntryOutsideTheSlotsEndsTheEntries) {
   for (int bad : {0, 43}) {
     Send({4, kYardNo, 2, 1, 'S', 11, 11, 1, bad, 31, 2, 5, 21, 9});
@@ -272,6 +284,46 @@ TEST_F(BuildShipTest, AHireOfferIsAskedAndAnswered) {
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeQueuedRequests(), Strings{"9C 03 09 03 00 00 03 01 09"});
   EXPECT_EQ(Yard().captainId, kBuilder);
+}
+
+TEST_F(BuildShipTest, AnOfferFromAnUnknownCaptainGetsNoAnswer) {
+  wb_Role1->SetRoleId(900);
+  SendText({char(2), char(kBuilder & 0xFF), char(kBuilder >> 8), 0, 0, char(31), 1, 0, 0, 0,
+            char(kYardNo), char(9)});
+  EXPECT_TRUE(OKCancelForm->Prompt.empty());
+  EXPECT_EQ(Yard().captainId, kCaptain);
+  EXPECT_EQ(Yard().offer, 9) << "the offer is stored all the same";
+}
+
+// The time bar runs for the captain and for the builder himself, not for a third player.
+TEST_F(BuildShipTest, ABuilderJoiningStartsABarForTheCaptainAndHimself) {
+  struct Case {
+    int32_t own, builder;
+    uint8_t slot;
+    bool bar;
+  };
+  for (const Case& c : {Case{kCaptain, kBuilder, 4, true}, Case{kBuilder, kBuilder, 3, true},
+                        Case{900, kBuilder, 2, false}}) {
+    wb_Role1->SetRoleId(c.own);
+    SendText(std::string{char(7)} + MsgPackInt(c.builder) + char(c.slot) + char(31));
+    EXPECT_EQ(Yard().builders[c.slot].partId, 31) << c.own;
+    EXPECT_EQ(BuildStock->TimeBars[size_t(c.slot - 1)] != nullptr, c.bar) << c.own;
+  }
+  wb_Role1->SetRoleId(kCaptain);
+  SendText(std::string{char(5), char(4)} + MsgPackInt(kCaptain) + char(21));
+  EXPECT_EQ(Yard().captainSlot, 4);
+  EXPECT_EQ(Yard().builders[4].partId, 21);
+}
+
+// A full page ends the walk for a finished part: it is not stored, the server's list rules.
+TEST_F(BuildShipTest, AFinishedPartPastAFullPageIsDropped) {
+  std::string list(1, char(6));
+  for (int i = 0; i < 50; ++i) list += std::string{char(11), char(i + 1)};
+  SendText(list);
+  Send({5, 1, kCaptain & 0xFF, kCaptain >> 8, 0, 0, 31});
+  Send({9, kCaptain & 0xFF, kCaptain >> 8, 0, 0, 1, 44});
+  EXPECT_EQ(Yard().hold[2][1].partId, 0);
+  EXPECT_EQ(Yard().builders[1].partId, 0);
 }
 
 TEST_F(BuildShipTest, ABuilderWhoFinishedLeavesTheScreen) {
