@@ -17,6 +17,7 @@
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
+#include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_form.h"
@@ -360,10 +361,64 @@ TEST_F(BuildShipTest, EndingClosesABuildersScreenOnly) {
 }
 
 TEST_F(BuildShipTest, CompletionIsToldAndCloses) {
-  Send({13, 1});
-  EXPECT_EQ(TakeNotices(), Strings{"恭喜你建造「Ship」号，大功告成"});
-  EXPECT_FALSE(Shipyard);
-  EXPECT_FALSE(BuildStock);
+  struct Case {
+    int result;
+    const char* notice;
+  };
+  for (const Case& c : {Case{1, "恭喜你建造「Ship」号，大功告成"},
+                        Case{0, "建造「Ship」号，尚未完成，加油！"}}) {
+    if (!Shipyard) {
+      CreateShipyard();
+      Panel().pendingValue = kCaptain;
+      Send({4, kYardNo, 2, 4, 'S', 'h', 'i', 'p'});
+    }
+    Send({13, c.result});
+    EXPECT_EQ(TakeNotices(), Strings{c.notice});
+    EXPECT_FALSE(Shipyard);
+    EXPECT_FALSE(BuildStock);
+    EXPECT_EQ(SceneCtrl->sceneMode, 1);
+  }
+}
+
+TEST_F(BuildShipTest, APaidShipTakesThePendingTypeAndItsPrice) {
+  struct Case {
+    int32_t pending;
+    uint32_t money, moneyAfter;
+    uint8_t type;
+  };
+  for (const Case& c : {Case{2, 100000, 20000, 2}, Case{1, 49999, 49999, 1},
+                        Case{256, 100000, 100000, 1}}) {
+    Panel().pendingValue = c.pending;
+    wb_Role1->money = c.money;
+    Send({1, 1});
+    EXPECT_EQ(Yard().shipType, c.type) << c.pending;
+    EXPECT_EQ(wb_Role1->money, c.moneyAfter) << c.pending;
+    EXPECT_EQ(Panel().pendingValue, c.pending > 255 ? c.pending : 0) << c.pending;
+  }
+}
+
+TEST_F(BuildShipTest, AHiredPlayersRefusalIsTold) {
+  KnownPlayer(kBuilder, "Bob");
+  struct Case {
+    int result;
+    int32_t id;
+    Strings notices;
+  };
+  for (const Case& c : {Case{2, kBuilder, {"Bob不答应"}}, Case{3, kBuilder, {"Bob条件不足"}},
+                        Case{1, kBuilder, {}}, Case{2, 4242, {}}}) {
+    SendText(std::string{char(3), char(c.result)} + MsgPackInt(c.id));
+    EXPECT_EQ(TakeNotices(), c.notices) << c.result << " " << c.id;
+  }
+}
+
+TEST_F(BuildShipTest, TheSmallestShipHasNoLowerRow) {
+  Send({4, kYardNo, 1, 1, 'S'});
+  std::vector<int32_t> present;
+  for (int32_t slot = 1; slot <= kYardShipSlots; ++slot)
+    if (Yard().slots[size_t(slot)].present) present.push_back(slot);
+  EXPECT_EQ(present, (std::vector<int32_t>{5, 9, 10, 13, 14, 15, 16, 17}));
+  EXPECT_FALSE(BuildStock->LowerLeft->Visible);
+  EXPECT_FALSE(BuildStock->LowerRight->Visible);
 }
 
 // Every sub-code cut at each length stops without a crash; what was read before stays.
