@@ -183,6 +183,8 @@ TEST_F(BuildShipTest, TheCaptainsDragsSendWhatTheServerConfirms) {
       {"slot part onto another slot", SlotX(10), SlotY(10), SlotX(5), SlotY(5), {}, {}, 0},
       {"hold part onto the cabin", col2, kStockY, SlotX(13), SlotY(13), {}, {}, 0},
       {"hold part onto an absent slot", col2, kStockY, SlotX(1), SlotY(1), {}, {}, 0},
+      {"an empty page's column takes no press", col2 + 83, kStockY, kDiscardX, kDiscardY, {},
+       {}, 0},
   };
   for (const Case& c : cases) {
     Yard().pressed = 0;
