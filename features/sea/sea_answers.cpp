@@ -10,6 +10,8 @@
 #include "features/sea/sea_geometry.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
+#include "features/sea/yard/build_stock.h"
+#include "features/sea/yard/shipyard_entry.h"
 #include "ui/ports/sea_port.h"
 #include "world/role/own_role.h"
 
@@ -170,6 +172,28 @@ class SeaAnswers final : public SeaPort {
     }
   }
   void ClearProjectiles() override { ClearAmmuManager(); }
+
+  // ---- The shipyard's hold strip: the whisper partner's name and the chat channel ----
+  bool ShipHoldTakesName(const std::string& name) override {
+    if (!BuildStock) return false;
+    BuildStock->SetWhisperTarget(name);
+    return true;
+  }
+  bool SelectShipChannel(int32_t channel, bool quiet) override {
+    if (!BuildStock || channel == 8) return false;
+    if (quiet) {
+      BuildStock->SetChannel(channel);
+    } else {
+      BuildStock->SelectChannel(channel);
+    }
+    return true;
+  }
+  // ---- The shipyard building screen ----
+  bool ShipyardExists() const override { return ::ShipyardExists(); }
+  void CreateShipyard() override { ::CreateShipyard(); }
+  void HandleMessage(const std::string& payload) override { HandleShipyardMessage(payload); }
+  void TickShipyard() override { ::TickShipyard(); }
+  void DrawShipyard() override { ::DrawShipyard(); }
 
  private:
   static constexpr int32_t kSeaBaseShotId = 1;
