@@ -3807,16 +3807,15 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->FillChoices(std::forward<const std::string&>(a0));
     return SeaPort::FillChoices(std::forward<const std::string&>(a0));
   }
-  void UpdateChoiceLine(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::UpdateChoiceLine)))
-      return layer->UpdateChoiceLine(std::forward<const std::string&>(a0));
-    return SeaPort::UpdateChoiceLine(std::forward<const std::string&>(a0));
+  void AddShip(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::AddShip)))
+      return layer->AddShip(std::forward<const std::string&>(a0));
+    return SeaPort::AddShip(std::forward<const std::string&>(a0));
   }
-  void RemoveChoiceLine(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::RemoveChoiceLine)))
-      return layer->RemoveChoiceLine(std::forward<uint8_t>(a0));
-    return SeaPort::RemoveChoiceLine(std::forward<uint8_t>(a0));
+  void RemoveShip(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::RemoveShip)))
+      return layer->RemoveShip(std::forward<uint8_t>(a0));
+    return SeaPort::RemoveShip(std::forward<uint8_t>(a0));
   }
   void StartThrow(const std::string& a0) override {
     if (auto* layer =
@@ -3917,11 +3916,10 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->SailingCaptain();
     return SeaPort::SailingCaptain();
   }
-  bool ShipyardOfferStands(const std::string& a0) const override {
-    if (auto* layer = Layer(static_cast<bool (SeaPort::*)(const std::string&) const>(
-            &SeaPort::ShipyardOfferStands)))
-      return layer->ShipyardOfferStands(std::forward<const std::string&>(a0));
-    return SeaPort::ShipyardOfferStands(std::forward<const std::string&>(a0));
+  bool ShipyardOfferStands() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipyardOfferStands)))
+      return layer->ShipyardOfferStands();
+    return SeaPort::ShipyardOfferStands();
   }
   void NameBoughtShip(bool a0, const std::string& a1) override {
     if (auto* layer = Layer(

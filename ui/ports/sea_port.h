@@ -217,11 +217,11 @@ class SeaPort {
   virtual void LoadShips(uint8_t /*mode*/, const std::string& /*ships*/) { NotBuilt("LoadShips"); }
   // ---- The sea supplies: an open one closed, a new one of kind 2 loaded ----
   virtual void OpenSupply(const std::string& /*goods*/) { NotBuilt("OpenSupply"); }
-  // ---- The choice window: a new one of kind (3, 1) every time ----
+  // ---- The choice window: the ship market, a new one of kind (3, 1) every time, and its rows ----
   virtual bool ChoiceWindowExists() const { return false; }
   virtual void FillChoices(const std::string& /*choices*/) { NotBuilt("FillChoices"); }
-  virtual void UpdateChoiceLine(const std::string& /*data*/) { NotBuilt("UpdateChoiceLine"); }
-  virtual void RemoveChoiceLine(uint8_t /*key*/) { NotBuilt("RemoveChoiceLine"); }
+  virtual void AddShip(const std::string& /*record*/) { NotBuilt("AddShip"); }
+  virtual void RemoveShip(uint8_t /*shipId*/) { NotBuilt("RemoveShip"); }
 
   // TVorn_AmmuManager: a snowball or a firecracker thrown (created when absent).
   virtual void StartThrow(const std::string& /*body*/) { NotBuilt("StartThrow"); }
@@ -261,9 +261,9 @@ class SeaPort {
   // is set.
   virtual bool SailingCaptain() const { return false; }
 
-  // The shipyard choice window: whether its chosen entry is still the one it offered (the
-  // list's first line given), its naming continuation and its modality.
-  virtual bool ShipyardOfferStands(const std::string& /*firstLine*/) const { return false; }
+  // The ship market: whether its selected row still holds the ship clicked for buying, its
+  // naming continuation and its modality.
+  virtual bool ShipyardOfferStands() const { return false; }
   virtual void NameBoughtShip(bool /*ok*/, const std::string& /*name*/) {
     NotBuilt("TVorn_MainSelForm");
   }

@@ -1,9 +1,7 @@
 #include "features/sea/yard/build_ship.h"
 
+#include "features/sea/ship_item_table.h"
 #include "gfx/wb_file.h"
-
-// Until the part table's reader lands the records stay opaque.
-struct ShipItemRecord {};
 
 TVorn_BuildShip::TVorn_BuildShip() = default;
 TVorn_BuildShip::~TVorn_BuildShip() = default;

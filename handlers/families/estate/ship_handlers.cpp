@@ -385,11 +385,11 @@ void Choices(const std::string& whole, FamilyBody& body) {
       return;
     case 105:
       if (Reach<SeaPort>().ChoiceWindowExists())
-        Reach<SeaPort>().UpdateChoiceLine(std::string(body.Rest()));
+        Reach<SeaPort>().AddShip(std::string(body.Rest()));
       return;
     default: {  // 106
       const uint8_t key = body.Byte();
-      if (Reach<SeaPort>().ChoiceWindowExists()) Reach<SeaPort>().RemoveChoiceLine(key);
+      if (Reach<SeaPort>().ChoiceWindowExists()) Reach<SeaPort>().RemoveShip(key);
     }
   }
 }
