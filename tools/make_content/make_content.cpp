@@ -34,6 +34,7 @@
 #include "tools/make_content/war_hud_pictures.h"
 #include "tools/make_content/zone_layout_content.h"
 #include "tools/make_content/riddle_lanterns.h"
+#include "tools/make_content/sea_ship_content.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -72,4 +73,5 @@ void MakeContent(const std::string& root) {
   WriteHomeLayoutContent(data);
   WriteZoneLayoutContent(data);
   WriteZonePictureContent(data);
+  WriteSeaShipContent(data);
 }
