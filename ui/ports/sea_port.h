@@ -211,12 +211,30 @@ class SeaPort {
   // Created when missing, not registered.
   virtual void CreateShipyard() { NotBuilt("CreateShipyard"); }
   virtual void HandleShipyard(const std::string& /*payload*/) { NotBuilt("HandleShipyard"); }
-  // ---- The ship choice: closed when open, then a new one registered and loaded ----
+  // ---- The ship choice: closed when open, then a new one registered and filled ----
   virtual bool ShipChoiceOpen() const { return false; }
   virtual void CloseShipChoice() { NotBuilt("CloseShipChoice"); }
-  virtual void LoadShips(uint8_t /*mode*/, const std::string& /*ships*/) { NotBuilt("LoadShips"); }
-  // ---- The sea supplies: an open one closed, a new one of kind 2 loaded ----
-  virtual void OpenSupply(const std::string& /*goods*/) { NotBuilt("OpenSupply"); }
+  virtual void FillShipChoice(uint8_t /*mode*/, const std::string& /*ships*/) {
+    NotBuilt("FillShipChoice");
+  }
+  // ---- The sea supplies: an open one closed, a new one of kind 2 filled ----
+  virtual void FillSupply(const std::string& /*goods*/) { NotBuilt("FillSupply"); }
+  // What the sea-supply window reads of the sailing panel: its ship type (0 none), its supply
+  // count of a kind (1..8) and the room of a part category (the sum of its parts' second values).
+  virtual int32_t PanelShipKind() const {
+    NotBuilt("PanelShipKind");
+    return 0;
+  }
+  virtual int32_t PanelSupplyCount(uint8_t /*kind*/) const {
+    NotBuilt("PanelSupplyCount");
+    return 0;
+  }
+  virtual int32_t PanelPartRoom(uint8_t /*category*/) const {
+    NotBuilt("PanelPartRoom");
+    return 0;
+  }
+  // The invitation-aboard window created, registered and shown unless one exists.
+  virtual void OpenInvitationAboard() { NotBuilt("OpenInvitationAboard"); }
   // ---- The choice window: a new one of kind (3, 1) every time ----
   virtual bool ChoiceWindowExists() const { return false; }
   virtual void FillChoices(const std::string& /*choices*/) { NotBuilt("FillChoices"); }

@@ -7,14 +7,15 @@
 #include "base/file_log.h"
 #include "base/port.h"
 #include "features/sea/ship_types.h"
+#include "features/sea/yard/build_ship.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/sea_port.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "world/role/own_role.h"
@@ -161,7 +162,7 @@ void TVorn_SelReBuildShip::Choose(size_t row) {
       }
       SendChoice(request, ChoiceByte(ChosenRow));
       Panel().pendingValue = OwnRoleId();  // the shipyard screen's owner
-      if (!Reach<SeaPort>().ShipyardExists()) Reach<SeaPort>().CreateShipyard();
+      if (!Shipyard) Shipyard.Create();
       return Close();
     case kSetSail:
     case kSupply:
