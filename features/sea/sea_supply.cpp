@@ -358,7 +358,7 @@ void TVorn_SeaSupply::Leave() {
   if (type != 1 && type != kSupplyBlastShip) return Reach<SeaPort>().OpenInvitationAboard();
   if (!OKCancelForm) return;
   OKCancelForm->Ask(kSupplySailQuestion, "确定要出海吗？", [](bool ok, int32_t) {
-    if (BoatManager) BoatManager->ConfirmSetSail(ok);
+    if (BoatManager) BoatManager->ConfirmSetSail(ok, Reach<SeaPort>().PanelPartsText());
   });
 }
 
