@@ -14,6 +14,9 @@ enum class ShotEnd : uint8_t {
   kRemoveSelf,  // free this shot's slot alone
 };
 
+// A land throw leaves from the thrower's hand: the start moved by the octant of the throw.
+void MoveToThrowingHand(uint8_t octant, int32_t& x, int32_t& y);
+
 class TVorn_Ammunition {
  public:
   static constexpr uint8_t kFlying = 1;
@@ -71,7 +74,11 @@ class TVorn_Ammunition {
  private:
   void StepFlight(uint32_t elapsed);
   void StepArc(uint32_t elapsed);
-  bool Landed(int32_t previousX, int32_t previousY);
+  // Shots straight up or down the screen land by their y; the others when they cross the line
+  // through the target.
+  bool FliesStraight() const;
+  bool LandedStraight() const;
+  bool LandedAcross() const;
   void Report() const;
 
   AmmuOwner* owner_ = nullptr;

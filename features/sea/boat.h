@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "world/scene/map/map_drawable.h"
+
 // Ship states shared by both ship classes.
 enum : uint8_t { kBoatIdle = 0, kBoatSailing = 1, kBoatSunk = 3 };
 
-class TVorn_Boat {
+class TVorn_Boat final : public MapDrawable {
  public:
   // None for a type outside 1..8.
   static std::unique_ptr<TVorn_Boat> Create(uint8_t type);
@@ -22,14 +24,17 @@ class TVorn_Boat {
   void Click();
   void SetCourse(int32_t toX, int32_t toY);
   void Tick();
-  // Answers the frame row it drew with.
-  uint8_t Draw(int32_t viewX, int32_t viewY);
+  // The map draws the ship in its depth order and its name in the names pass.
+  MapObjectKind DrawKind() const override { return MapObjectKind::kBoat; }
+  void Draw(int32_t viewX, int32_t viewY) override;
   void DrawWake(int32_t viewX, int32_t viewY);
-  void DrawName(int32_t viewX, int32_t viewY);
+  void DrawName() override;
   void UpdateGates();
   // 1 inside the first gate's quadrilateral, 2 inside the second's, else 0.
   static uint8_t GateRegionOf(int32_t px, int32_t py);
   void CheckContact(int32_t px, int32_t py);
+  // The ship manager holds this ship as the own ship.
+  bool IsOwnShip() const;
   // Position and step position are always set together.
   void SetPosition(int32_t px, int32_t py);
 

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/globals.h"
+#include "features/sea/ammu_owner.h"
+#include "features/sea/ship_draw_entry.h"
 #include "features/sea/ship_item_table.h"
+#include "platform/rect.h"
 
 class TVorn_Boat;
 class TVorn_NpcBoat;
@@ -18,18 +22,9 @@ class TVorn_Ammunition;
 class TVorn_AmmuFire;
 class TVorn_BoatFire;
 class TVorn_SeaRain;
-class Tmev_SeaZoneEqu;
-class Tmev_SeaZoneMark;
 class Twb_MrgFile;
 class Twb_PlainPic;
 
-// Left, top, right, bottom; right and bottom lie outside.
-struct SeaBox {
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
-  bool Contains(int32_t x, int32_t y) const {
-    return left <= x && x < right && top <= y && y < bottom;
-  }
-};
 
 // One row of "dat\SerShip.Dat" as stored: 31 bytes.
 struct ServerShipRow {
@@ -49,15 +44,17 @@ inline constexpr int32_t kHitEffectSlots = 1000;
 inline constexpr int32_t kShotSlots = 1000;
 inline constexpr int32_t kShipFireSlots = 28;
 inline constexpr int32_t kRainDrops = 15;
-inline constexpr int32_t kFacilitySlots = 1000;
+inline constexpr size_t kCrewPosts = 7;
 // Sprite sets of the wrecks.
 inline constexpr int32_t kWreckLargePicture = 41094;
 inline constexpr int32_t kWreckPicture = 41095;
 
-class TVorn_BoatManager {
+// The manager derives from AmmuOwner: its shots and hit effects ask it for the ships near a hit
+// and for the place of the ship an effect is attached to.
+class TVorn_BoatManager final : public AmmuOwner {
  public:
   TVorn_BoatManager();  // Create
-  ~TVorn_BoatManager();  // Destroy
+  ~TVorn_BoatManager() override;  // Destroy
   TVorn_BoatManager(const TVorn_BoatManager&) = delete;
   TVorn_BoatManager& operator=(const TVorn_BoatManager&) = delete;
 
@@ -87,7 +84,7 @@ class TVorn_BoatManager {
   bool shipFiresMade = false;
   uint8_t shakeSteps = 0;
   uint32_t lastShakeTime = 0;
-  SeaBox rainArea;
+  Rect rainArea;
   std::string zoneName;
   uint32_t lastChaseCheck = 0;
   int32_t serverShipCount = 0;
@@ -99,9 +96,10 @@ class TVorn_BoatManager {
   float sailedDistance = 0;
   bool shaking = false;
   bool raining = false;
-  std::array<std::unique_ptr<Tmev_SeaZoneEqu>, kFacilitySlots> facilities;
+  // The faction sea zone's facilities and mark come with the sea base.
   int32_t facilityCount = 0;
-  std::unique_ptr<Tmev_SeaZoneMark> zoneMark;
+  // What the map's depth-sorted list holds for each ship slot (player slots, then computer).
+  std::array<ShipDrawEntry, kPlayerShipSlots + kNpcShipSlots> drawEntries;
 
   // ---- Slots and lookups ----
   int32_t FindFreeBoatSlot() const;
@@ -112,6 +110,9 @@ class TVorn_BoatManager {
   TVorn_Boat* GetBoat(int32_t index) const;
   int32_t IndexOfBoat(int32_t id) const;
   int32_t IndexOfNpcBoat(int32_t id) const;
+  // The ship of that id by the id rule; null when not held.
+  TVorn_Boat* BoatById(int32_t id) const;
+  TVorn_NpcBoat* NpcBoatById(int32_t id) const;
   int32_t IndexOfServerShip(int32_t id) const;
   int32_t IndexOfShipItem(uint8_t partId) const;
 
@@ -119,10 +120,12 @@ class TVorn_BoatManager {
   int32_t AddBoat(int32_t id, uint8_t type, const std::string& name, int32_t x, int32_t y,
                   int16_t hull, uint16_t hullMax);
   // [id:4][x:2][y:2][hull:2][target id:4]
-  int32_t ReadBoat(const std::string& record);
+  int32_t ReadBoat(std::string_view record);
   int32_t ReadServerShip(int32_t id);
   // [id:4][vx+30000:2][vy+30000:2][2][x:2][y:2][target x:2][target y:2][direction:1]
-  void ReadBoatMove(const std::string& record);
+  void ReadBoatMove(std::string_view record);
+  // A man placed on the sea scene takes his ship along: position and target there.
+  void PlaceBoat(int32_t id, int32_t x, int32_t y);
   void RemoveBoat(int32_t id);
   void SetHull(TVorn_Boat& ship, int16_t hull, uint16_t hullMax);
   void SetNpcHull(TVorn_NpcBoat& ship, int16_t hull, uint16_t hullMax);
@@ -134,8 +137,6 @@ class TVorn_BoatManager {
                      uint8_t kind, uint8_t elevation, bool reporting, uint8_t shooterClass);
   void ShowShipHit(uint16_t shot, uint8_t targetType, uint8_t hitKind, int32_t target, int32_t x,
                    int32_t y);
-  // Sub 52 without a target: a splash on land or water.
-  void ShowSplash(uint16_t shot, int32_t x, int32_t y);
 
   // ---- Shots, effects, fires, rain ----
   int32_t AddHitEffect(int32_t effect, uint8_t kind, int32_t x, int32_t y, int32_t attach);
@@ -143,7 +144,8 @@ class TVorn_BoatManager {
                   int32_t targetX, int32_t targetY, bool reporting, bool fromNpc,
                   uint8_t shooterClass);
   void RemoveShot(int32_t shot);
-  int32_t AddShipFire(int32_t value, uint8_t kind, int32_t x, int32_t y);
+  // A burning spot of kind 1 or 2 at a deck-scene point.
+  int32_t AddShipFire(uint8_t kind, int32_t x, int32_t y);
   void StartShipFires();
   void ClearShipFires();
   void BeginSeaRain();
@@ -153,21 +155,27 @@ class TVorn_BoatManager {
   // ---- The own ship ----
   void SendSailTo(int32_t x, int32_t y);
   void SailOwnBoatTo(int32_t x, int32_t y);
+  // The sailing panel's last sailing point, from which SailOwnBoatTo measures.
+  void RememberSailPoint(int32_t x, int32_t y);
   void BoardOwnBoat();
   void EnterDeck();
   void LeaveOwnBoat();
   void ClearOtherBoats();
-  void ClearCrewShipIds();
+  // The men of the sailing panel's crew posts leave the ship (0: an empty post).
+  void ClearCrewShipIds(const std::array<int32_t, kCrewPosts>& crew);
   bool IsOwnBoatMoving() const;
   bool IsOverDeckHotspot() const;
   bool IsInView(int32_t x, int32_t y) const;
-  void ConfirmSetSail(bool confirmed);
+  // The answer to "确定要出海吗？"; the sailing panel's pending text goes out first.
+  void ConfirmSetSail(bool confirmed, const std::string& pendingText);
+  // The own ship's hull type; 0 without an own ship.
+  uint8_t OwnHullType() const;
 
   // ---- Geometry of shooters and computer ships ----
   static void AdjustMuzzle(uint8_t shooterType, uint8_t shipDirection, uint8_t fireDirection,
                            int32_t& x, int32_t& y);
-  static SeaBox PatrolBox(int32_t x, int32_t y);
-  SeaBox ChaseBox(int32_t row, int32_t x, int32_t y) const;
+  static Rect PatrolBox(int32_t x, int32_t y);
+  Rect ChaseBox(int32_t row, int32_t x, int32_t y) const;
 
   // ---- Computer ships against the own ship ----
   void UpdateNpcChase();
@@ -175,8 +183,10 @@ class TVorn_BoatManager {
   void ReleaseNpcChaser(int32_t id);
 
   // ---- Hit reports: 4-byte ids of the ships within ±500/±400 of (x, y) ----
-  std::string ListShipsNear(int32_t x, int32_t y) const;
-  std::string ListPlayerShipsNear(int32_t x, int32_t y) const;
+  std::string ListShipsNear(int32_t x, int32_t y) override;
+  std::string ListPlayerShipsNear(int32_t x, int32_t y) override;
+  bool ShipPosition(int32_t slot, bool computer, int32_t& x, int32_t& y) const override;
+  void AddSplash(int32_t x, int32_t y) override;
 
   // ---- Frame ----
   void AddToDrawList(int32_t viewX, int32_t viewY);
@@ -185,6 +195,25 @@ class TVorn_BoatManager {
   void DrawShipFires(int32_t viewX, int32_t viewY);
   void DrawOverlays(int32_t viewX, int32_t viewY);
   void Tick();
+  // The stage controller's vehicle restore; it leaves the deck view.
+  static void RestoreVehicle();
+  // Answers of the deck view's leave (LeaveBoatDeck): back onto the sea at the own ship.
+  void LeaveDeck();
+
+ private:
+  // ReadBoat and ReadServerShip: a computer ship of the id's last digit as its kind.
+  int32_t AddNpcBoat(int32_t id, int32_t x, int32_t y, int16_t hull, int32_t target,
+                     bool hullIsMax);
+  void TickShips();
+  void TickShots();
+  void FreeFinishedHitEffects();
+  void StepShake();
+  void StepDeckCursor();
+  void FreeShot(size_t slot);
+  void FreeHitEffect(size_t slot);
+  bool OwnShipCommanded() const;
+
+  int32_t lastSailX_ = 0, lastSailY_ = 0;
 };
 
 // Made by the first ship record (message 186 subs 30, 60, 100); freed with the game stage.

@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/rect.h"
+#include "features/sea/boat_manager.h"
+#include "world/scene/map/map_drawable.h"
 
-class TVorn_NpcBoat {
+class TVorn_Boat;
+
+class TVorn_NpcBoat final : public MapDrawable {
  public:
   // None for a kind outside 1..6.
   static std::unique_ptr<TVorn_NpcBoat> Create(uint8_t kind);
@@ -18,7 +21,7 @@ class TVorn_NpcBoat {
 
   void GetBowPoint(int32_t& bowX, int32_t& bowY) const;
   void SetState(uint8_t newState);
-  void MakePatrolCells(const Rect& box);
+  void MakePatrolCells(const SeaBox& box);
   bool InPatrolBox(int32_t px, int32_t py) const;
   bool ChooseDestination();
   void SetCourse(int32_t toX, int32_t toY);
@@ -26,10 +29,15 @@ class TVorn_NpcBoat {
   void FireVolley();
   // The elevation 15..85 for a shot at the point, or -1 when it is out of range.
   int32_t AimElevation(int32_t aimAtX, int32_t aimAtY) const;
+  // The player ship it chases, or null.
+  const TVorn_Boat* ChasedBoat() const;
   void Tick();
-  uint8_t Draw(int32_t viewX, int32_t viewY);
+  void SteerAfterStep(bool blocked, uint32_t now);
+  // A wreck shown for 4 s is marked for removal by its draw.
+  MapObjectKind DrawKind() const override { return MapObjectKind::kNpcBoat; }
+  void Draw(int32_t viewX, int32_t viewY) override;
   void DrawWake(int32_t viewX, int32_t viewY);
-  void DrawName(int32_t viewX, int32_t viewY);
+  void DrawName() override;
 
   static constexpr int kAimSlots = 9;  // three groups of three shots
 
@@ -50,14 +58,14 @@ class TVorn_NpcBoat {
   uint16_t heading = 45;
   int32_t courseX = 0, courseY = 0;
   int32_t targetId = 0;
-  Rect patrolBox;
-  Rect chaseBox;
+  SeaBox patrolBox;
+  SeaBox chaseBox;
   uint32_t lastShotTime = 0;
   uint32_t lastAimTime = 0;
   bool targetInRange = false;
   int32_t markerPicture = -1;  // "seaf78"
   uint32_t lastDestinationTime = 0;
-  std::array<Rect, 12> patrolCells{};
+  std::array<SeaBox, 12> patrolCells{};
   uint8_t currentCell = 12;
   uint32_t sinkTime = 0;
   bool markedForRemoval = false;

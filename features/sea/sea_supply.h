@@ -8,12 +8,22 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
 
 class TVorn_Editor;
-class Twb_AddButton;
+
+// One record of a supply body: the row (1..8) and its one or two 16-bit numbers.
+struct SupplyRecord {
+  uint8_t row = 0;
+  uint16_t first = 0, second = 0;
+};
+
+// The records of a kind's body; false (logged) for a record cut short, a row outside 1..8 or
+// more records than rows.
+bool ReadSupplyRecords(uint8_t kind, std::string_view body, std::vector<SupplyRecord>& records);
 
 class TVorn_SeaSupply final : public Twb_Form {
  public:
@@ -24,9 +34,8 @@ class TVorn_SeaSupply final : public Twb_Form {
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
 
-  // Reads the body of the kind (records [row][...] to the end; a record cut short or a row
-  // outside 1..8 ends the reading, logged), focuses and becomes modal.
-  void Fill(std::string_view body);
+  // Takes the records of the kind's body (kind 4: the panel's counts), focuses, becomes modal.
+  void Fill(const std::vector<SupplyRecord>& records);
   // Keeps one row (1-based) within its limits.
   void Clamp(int32_t row);
   void Plus(int32_t row);
@@ -54,12 +63,17 @@ class TVorn_SeaSupply final : public Twb_Form {
   uint8_t LastWarned = 0;
 
  private:
+  void CapOwnRow(int32_t row, int32_t value, int32_t room, const char* overload, int32_t shown);
+  void CapAidRow(int32_t row, int32_t value, int32_t room, const std::string& overRoom,
+                 const std::string& overOwn);
+  // The amounts typed in the ammunition rows other than this one.
+  int32_t OtherAmmunition(int32_t row) const;
   int32_t background_ = -1;
 };
 
 inline FormGlobal<TVorn_SeaSupply> SeaSupply;
 
 // The openers: an open window closed first, a new one of the kind registered and filled (kind 4
-// takes no body).
+// takes no body). A body that cannot be read is dropped and leaves an open window alone.
 void OpenSeaSupply(uint8_t kind, std::string_view body);
 void CloseSeaSupply();

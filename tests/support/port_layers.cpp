@@ -3615,10 +3615,11 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
                             std::forward<int32_t>(a4), std::forward<uint16_t>(a5),
                             std::forward<uint16_t>(a6));
   }
-  void MoveBoat(const std::string& a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::MoveBoat)))
-      return layer->MoveBoat(std::forward<const std::string&>(a0));
-    return SeaPort::MoveBoat(std::forward<const std::string&>(a0));
+  void ReadBoatMove(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::ReadBoatMove)))
+      return layer->ReadBoatMove(std::forward<const std::string&>(a0));
+    return SeaPort::ReadBoatMove(std::forward<const std::string&>(a0));
   }
   void FireShot(int32_t a0, uint16_t a1, uint16_t a2, uint16_t a3, uint8_t a4, uint8_t a5, bool a6,
                 uint8_t a7) override {
@@ -3634,56 +3635,56 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
                              std::forward<uint8_t>(a4), std::forward<uint8_t>(a5),
                              std::forward<bool>(a6), std::forward<uint8_t>(a7));
   }
-  bool IsNearView(int32_t a0, int32_t a1) const override {
+  bool IsInView(int32_t a0, int32_t a1) const override {
     if (auto* layer =
-            Layer(static_cast<bool (SeaPort::*)(int32_t, int32_t) const>(&SeaPort::IsNearView)))
-      return layer->IsNearView(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return SeaPort::IsNearView(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+            Layer(static_cast<bool (SeaPort::*)(int32_t, int32_t) const>(&SeaPort::IsInView)))
+      return layer->IsInView(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::IsInView(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void ShowShellHit(uint16_t a0, uint8_t a1, int32_t a2, int32_t a3, int32_t a4,
-                    uint8_t a5) override {
+  void ShowShipHit(uint16_t a0, uint8_t a1, int32_t a2, int32_t a3, int32_t a4,
+                   uint8_t a5) override {
     if (auto* layer = Layer(
             static_cast<void (SeaPort::*)(uint16_t, uint8_t, int32_t, int32_t, int32_t, uint8_t)>(
-                &SeaPort::ShowShellHit)))
-      return layer->ShowShellHit(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                 std::forward<int32_t>(a2), std::forward<int32_t>(a3),
-                                 std::forward<int32_t>(a4), std::forward<uint8_t>(a5));
-    return SeaPort::ShowShellHit(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                 std::forward<int32_t>(a2), std::forward<int32_t>(a3),
-                                 std::forward<int32_t>(a4), std::forward<uint8_t>(a5));
+                &SeaPort::ShowShipHit)))
+      return layer->ShowShipHit(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                                std::forward<int32_t>(a4), std::forward<uint8_t>(a5));
+    return SeaPort::ShowShipHit(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                                std::forward<int32_t>(a4), std::forward<uint8_t>(a5));
   }
-  void AddBoatEffect(uint16_t a0, uint8_t a1, int32_t a2, int32_t a3) override {
+  void AddHitEffect(uint16_t a0, uint8_t a1, int32_t a2, int32_t a3) override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t, uint8_t, int32_t, int32_t)>(
-            &SeaPort::AddBoatEffect)))
-      return layer->AddBoatEffect(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                  std::forward<int32_t>(a2), std::forward<int32_t>(a3));
-    return SeaPort::AddBoatEffect(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                  std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+            &SeaPort::AddHitEffect)))
+      return layer->AddHitEffect(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                 std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+    return SeaPort::AddHitEffect(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                 std::forward<int32_t>(a2), std::forward<int32_t>(a3));
   }
-  void SetBoatHull(int32_t a0, uint16_t a1) override {
+  void UpdateHull(int32_t a0, uint16_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(int32_t, uint16_t)>(&SeaPort::SetBoatHull)))
-      return layer->SetBoatHull(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
-    return SeaPort::SetBoatHull(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+            Layer(static_cast<void (SeaPort::*)(int32_t, uint16_t)>(&SeaPort::UpdateHull)))
+      return layer->UpdateHull(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+    return SeaPort::UpdateHull(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
   }
   void RemoveBoat(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)(int32_t)>(&SeaPort::RemoveBoat)))
       return layer->RemoveBoat(std::forward<int32_t>(a0));
     return SeaPort::RemoveBoat(std::forward<int32_t>(a0));
   }
-  void SetBoatMark(int32_t a0, uint8_t a1) override {
+  void SetBoatSailing(int32_t a0, uint8_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(int32_t, uint8_t)>(&SeaPort::SetBoatMark)))
-      return layer->SetBoatMark(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return SeaPort::SetBoatMark(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+            Layer(static_cast<void (SeaPort::*)(int32_t, uint8_t)>(&SeaPort::SetBoatSailing)))
+      return layer->SetBoatSailing(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+    return SeaPort::SetBoatSailing(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void WreckBoat(int32_t a0, uint16_t a1, uint16_t a2) override {
+  void SinkBoat(int32_t a0, uint16_t a1, uint16_t a2) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(int32_t, uint16_t, uint16_t)>(&SeaPort::WreckBoat)))
-      return layer->WreckBoat(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                              std::forward<uint16_t>(a2));
-    return SeaPort::WreckBoat(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
-                              std::forward<uint16_t>(a2));
+            Layer(static_cast<void (SeaPort::*)(int32_t, uint16_t, uint16_t)>(&SeaPort::SinkBoat)))
+      return layer->SinkBoat(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                             std::forward<uint16_t>(a2));
+    return SeaPort::SinkBoat(std::forward<int32_t>(a0), std::forward<uint16_t>(a1),
+                             std::forward<uint16_t>(a2));
   }
   void ReadBoat(const std::string& a0) override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::ReadBoat)))
@@ -3700,6 +3701,18 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
             Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::SetNpcTarget)))
       return layer->SetNpcTarget(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::SetNpcTarget(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void DrawBoatOverlays(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::DrawBoatOverlays)))
+      return layer->DrawBoatOverlays(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::DrawBoatOverlays(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void SailOwnBoatTo(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::SailOwnBoatTo)))
+      return layer->SailOwnBoatTo(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::SailOwnBoatTo(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   bool PanelExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::PanelExists)))
@@ -3758,6 +3771,37 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->StartSeaBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::StartSeaBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
+  bool OwnManAtPost() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::OwnManAtPost)))
+      return layer->OwnManAtPost();
+    return SeaPort::OwnManAtPost();
+  }
+  void ShowDeckControls() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ShowDeckControls)))
+      return layer->ShowDeckControls();
+    return SeaPort::ShowDeckControls();
+  }
+  void MarkSailButtonSailing() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::MarkSailButtonSailing)))
+      return layer->MarkSailButtonSailing();
+    return SeaPort::MarkSailButtonSailing();
+  }
+  void QueueSupplyButton() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::QueueSupplyButton)))
+      return layer->QueueSupplyButton();
+    return SeaPort::QueueSupplyButton();
+  }
+  void ShowGateShips(bool a0, bool a1) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(bool, bool)>(&SeaPort::ShowGateShips)))
+      return layer->ShowGateShips(std::forward<bool>(a0), std::forward<bool>(a1));
+    return SeaPort::ShowGateShips(std::forward<bool>(a0), std::forward<bool>(a1));
+  }
+  bool BaseContactAt(int32_t a0, int32_t a1) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (SeaPort::*)(int32_t, int32_t) const>(&SeaPort::BaseContactAt)))
+      return layer->BaseContactAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::BaseContactAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
   bool ShipyardExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipyardExists)))
       return layer->ShipyardExists();
@@ -3784,17 +3828,45 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->CloseShipChoice();
     return SeaPort::CloseShipChoice();
   }
-  void LoadShips(uint8_t a0, const std::string& a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(uint8_t, const std::string&)>(&SeaPort::LoadShips)))
-      return layer->LoadShips(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return SeaPort::LoadShips(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  void FillShipChoice(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SeaPort::*)(uint8_t, const std::string&)>(&SeaPort::FillShipChoice)))
+      return layer->FillShipChoice(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return SeaPort::FillShipChoice(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
   }
-  void OpenSupply(const std::string& a0) override {
+  void FillSupply(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::OpenSupply)))
-      return layer->OpenSupply(std::forward<const std::string&>(a0));
-    return SeaPort::OpenSupply(std::forward<const std::string&>(a0));
+            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::FillSupply)))
+      return layer->FillSupply(std::forward<const std::string&>(a0));
+    return SeaPort::FillSupply(std::forward<const std::string&>(a0));
+  }
+  int32_t PanelShipKind() const override {
+    if (auto* layer = Layer(static_cast<int32_t (SeaPort::*)() const>(&SeaPort::PanelShipKind)))
+      return layer->PanelShipKind();
+    return SeaPort::PanelShipKind();
+  }
+  int32_t PanelSupplyCount(uint8_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (SeaPort::*)(uint8_t) const>(&SeaPort::PanelSupplyCount)))
+      return layer->PanelSupplyCount(std::forward<uint8_t>(a0));
+    return SeaPort::PanelSupplyCount(std::forward<uint8_t>(a0));
+  }
+  int32_t PanelPartRoom(uint8_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (SeaPort::*)(uint8_t) const>(&SeaPort::PanelPartRoom)))
+      return layer->PanelPartRoom(std::forward<uint8_t>(a0));
+    return SeaPort::PanelPartRoom(std::forward<uint8_t>(a0));
+  }
+  std::string PanelPartsText() const override {
+    if (auto* layer =
+            Layer(static_cast<std::string (SeaPort::*)() const>(&SeaPort::PanelPartsText)))
+      return layer->PanelPartsText();
+    return SeaPort::PanelPartsText();
+  }
+  void OpenInvitationAboard() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenInvitationAboard)))
+      return layer->OpenInvitationAboard();
+    return SeaPort::OpenInvitationAboard();
   }
   bool ChoiceWindowExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ChoiceWindowExists)))

@@ -137,7 +137,7 @@ class SeaPort {
   virtual int32_t OwnShipId() const { return 0; }
   virtual void SetOwnShipId(int32_t /*ship*/) { NotBuilt("SetOwnShipId"); }
   virtual void SetCaptainName(const std::string& /*name*/) { NotBuilt("SetCaptainName"); }
-  // The own role is at sea.
+  // The own man stands on the deck of the own ship (the deck scene shows instead of the sea).
   virtual bool Sailing() const { return false; }
   // None while the ship manager holds no such ship.
   virtual std::optional<CaptainedShip> OwnCaptainedShip() const { return std::nullopt; }
@@ -147,8 +147,11 @@ class SeaPort {
     NotBuilt("OwnShipZone");
     return std::nullopt;
   }
+  // The ship manager's at-sea flag set (boarding another's ship) and cleared (a ship list while
+  // no sailing panel exists).
   virtual void SetBoarded() { NotBuilt("SetBoarded"); }
   virtual void ClearPanelFlag() { NotBuilt("ClearPanelFlag"); }
+  // The own ship was hit while its deck shows: the screen shakes.
   virtual void SetUnderFire() { NotBuilt("SetUnderFire"); }
   virtual bool KnowsShip(int32_t /*ship*/) const { return false; }
   virtual void SetHull(int32_t /*ship*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {
@@ -164,32 +167,41 @@ class SeaPort {
                        uint16_t /*maxDurability*/) {
     NotBuilt("AddBoat");
   }
-  virtual void MoveBoat(const std::string& /*movement*/) { NotBuilt("MoveBoat"); }
+  // A 19-byte course record of sub-code 27.
+  virtual void ReadBoatMove(const std::string& /*movement*/) { NotBuilt("ReadBoatMove"); }
+  // The ship manager's FireCannon (FireCannon below is the cursor's cannon click): a shot from
+  // the shooter's muzzle, marked for reporting when the panel waited for this gun.
   virtual void FireShot(int32_t /*shooter*/, uint16_t /*targetX*/, uint16_t /*targetY*/,
-                        uint16_t /*shot*/, uint8_t /*b13*/, uint8_t /*b12*/, bool /*fired*/,
-                        uint8_t /*b14*/) {
+                        uint16_t /*shot*/, uint8_t /*kind*/, uint8_t /*elevation*/,
+                        bool /*reporting*/, uint8_t /*shooterClass*/) {
     NotBuilt("FireShot");
   }
   // Inside the view origin -800/-600 to +1200/+600.
-  virtual bool IsNearView(int32_t /*x*/, int32_t /*y*/) const { return false; }
-  virtual void ShowShellHit(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/,
-                            int32_t /*target*/, uint8_t /*hit*/) {
-    NotBuilt("ShowShellHit");
+  virtual bool IsInView(int32_t /*x*/, int32_t /*y*/) const { return false; }
+  // A hit on a ship: kind is the target's hull type, hit 0 or 1 the hit's kind.
+  virtual void ShowShipHit(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/,
+                           int32_t /*target*/, uint8_t /*hit*/) {
+    NotBuilt("ShowShipHit");
   }
   // An effect not on a ship.
-  virtual void AddBoatEffect(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {
-    NotBuilt("AddBoatEffect");
+  virtual void AddHitEffect(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("AddHitEffect");
   }
-  virtual void SetBoatHull(int32_t /*ship*/, uint16_t /*durability*/) { NotBuilt("SetBoatHull"); }
+  virtual void UpdateHull(int32_t /*ship*/, uint16_t /*durability*/) { NotBuilt("UpdateHull"); }
   virtual void RemoveBoat(int32_t /*ship*/) { NotBuilt("RemoveBoat"); }
-  virtual void SetBoatMark(int32_t /*ship*/, uint8_t /*flag*/) { NotBuilt("SetBoatMark"); }
-  virtual void WreckBoat(int32_t /*ship*/, uint16_t /*x*/, uint16_t /*y*/) {
-    NotBuilt("WreckBoat");
+  virtual void SetBoatSailing(int32_t /*ship*/, uint8_t /*flag*/) { NotBuilt("SetBoatSailing"); }
+  virtual void SinkBoat(int32_t /*ship*/, uint16_t /*x*/, uint16_t /*y*/) {
+    NotBuilt("SinkBoat");
   }
-  // A 14-byte record [ship:4][x:2][y:2][2 bytes][value:4].
+  // A 14-byte record [ship:4][x:2][y:2][hull:2][target ship:4].
   virtual void ReadBoat(const std::string& /*record*/) { NotBuilt("ReadBoat"); }
   virtual void ReadServerShip(int32_t /*ship*/) { NotBuilt("ReadServerShip"); }
   virtual void SetNpcTarget(int32_t /*ship*/, int32_t /*target*/) { NotBuilt("SetNpcTarget"); }
+  // The ship manager's layer over the map's objects: hit effects and rain.
+  virtual void DrawBoatOverlays(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // A click on the sea while the own man is aboard: the own ship sails there, or on the deck he
+  // walks there.
+  virtual void SailOwnBoatTo(int32_t /*x*/, int32_t /*y*/) { NotBuilt("SailOwnBoatTo"); }
 
   // ---- The sailing panel ----
   virtual bool PanelExists() const { return false; }
@@ -206,17 +218,53 @@ class SeaPort {
   virtual void MarkFired() { NotBuilt("MarkFired"); }
   virtual void UpdateOwnHull(uint16_t /*durability*/) { NotBuilt("UpdateOwnHull"); }
   virtual void StartSeaBattle(int32_t /*a*/, int32_t /*b*/) { NotBuilt("StartSeaBattle"); }
+  // What a player ship asks of the sailing panel: whether the panel shows the own man at one of
+  // its three posts, its deck controls, its sail button marked as sailing (hint "停泊"), and
+  // the sea-supply button queued to be shown with the deck.
+  virtual bool OwnManAtPost() const { return false; }
+  virtual void ShowDeckControls() { NotBuilt("ShowDeckControls"); }
+  virtual void MarkSailButtonSailing() { NotBuilt("MarkSailButtonSailing"); }
+  virtual void QueueSupplyButton() { NotBuilt("QueueSupplyButton"); }
+  // What a player ship asks of the faction sea base: once the facility list has arrived, the
+  // water gates at x 5344 (gate A) and 4816 (gate B) show open while a ship lies in their gate
+  // region; and whether a point lies in the sea-zone mark's region or in a region of a standing
+  // water gate (a contact of the own scout ship).
+  virtual void ShowGateShips(bool /*shipAtA*/, bool /*shipAtB*/) { NotBuilt("ShowGateShips"); }
+  virtual bool BaseContactAt(int32_t /*x*/, int32_t /*y*/) const { return false; }
   // ---- The shipyard ----
   virtual bool ShipyardExists() const { return false; }
   // Created when missing, not registered.
   virtual void CreateShipyard() { NotBuilt("CreateShipyard"); }
   virtual void HandleShipyard(const std::string& /*payload*/) { NotBuilt("HandleShipyard"); }
-  // ---- The ship choice: closed when open, then a new one registered and loaded ----
+  // ---- The ship choice: closed when open, then a new one registered and filled ----
   virtual bool ShipChoiceOpen() const { return false; }
   virtual void CloseShipChoice() { NotBuilt("CloseShipChoice"); }
-  virtual void LoadShips(uint8_t /*mode*/, const std::string& /*ships*/) { NotBuilt("LoadShips"); }
-  // ---- The sea supplies: an open one closed, a new one of kind 2 loaded ----
-  virtual void OpenSupply(const std::string& /*goods*/) { NotBuilt("OpenSupply"); }
+  virtual void FillShipChoice(uint8_t /*mode*/, const std::string& /*ships*/) {
+    NotBuilt("FillShipChoice");
+  }
+  // ---- The sea supplies: an open one closed, a new one of kind 2 filled ----
+  virtual void FillSupply(const std::string& /*goods*/) { NotBuilt("FillSupply"); }
+  // What the sea-supply window reads of the sailing panel: its ship type (0 none), its supply
+  // count of a kind (1..8) and the room of a part category (the sum of its parts' second values).
+  virtual int32_t PanelShipKind() const {
+    NotBuilt("PanelShipKind");
+    return 0;
+  }
+  virtual int32_t PanelSupplyCount(uint8_t /*kind*/) const {
+    NotBuilt("PanelSupplyCount");
+    return 0;
+  }
+  virtual int32_t PanelPartRoom(uint8_t /*category*/) const {
+    NotBuilt("PanelPartRoom");
+    return 0;
+  }
+  // The sailing panel's pending parts text, sent before a confirmed departure.
+  virtual std::string PanelPartsText() const {
+    NotBuilt("PanelPartsText");
+    return {};
+  }
+  // The invitation-aboard window created, registered and shown unless one exists.
+  virtual void OpenInvitationAboard() { NotBuilt("OpenInvitationAboard"); }
   // ---- The choice window: the ship market, a new one of kind (3, 1) every time, and its rows ----
   virtual bool ChoiceWindowExists() const { return false; }
   virtual void FillChoices(const std::string& /*choices*/) { NotBuilt("FillChoices"); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/ports/sea_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/rusk_draw.h"
@@ -31,7 +32,8 @@ void WalkOwnManTo(WalkKind kind, int32_t x, int32_t y) {
     case WalkKind::kZone:
       men.ClickWalkLayout(x, y);
       return;
-    case WalkKind::kAboard:  // sailing comes with the ships
+    case WalkKind::kAboard:
+      Reach<SeaPort>().SailOwnBoatTo(x, y);
       return;
   }
 }

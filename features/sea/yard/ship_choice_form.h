@@ -14,7 +14,7 @@
 
 class TVorn_SelReBuildShip final : public Twb_Form {
  public:
-  enum Mode : uint8_t {
+  enum : uint8_t {
     kRefit = 1,
     kSetSail = 2,
     kSupply = 3,
@@ -30,16 +30,16 @@ class TVorn_SelReBuildShip final : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // Stores the mode, reads its records (a record cut short or a mode outside 1..7 ends the
-  // reading, logged), builds the title, focuses and becomes modal.
-  void Fill(uint8_t mode, std::string_view ships);
+  // Stores the mode, reads its records, builds the title, focuses and becomes modal. False, with
+  // the lists empty and a log line, for a mode outside 1..7 or a record cut short.
+  bool Fill(uint8_t mode, std::string_view ships);
   // Modality released, unregistered, freed at the window manager's next tick, global emptied.
   void Close();
   // The continuations of the sale question and the consignment price prompt.
   void OnSellConfirmed(bool ok);
   void OnConsignPrice(bool ok, int32_t price);
 
-  // The row under (x, y) relative to the window, 1-based; -1 for none.
+  // The row under the screen point, 1-based; -1 for none.
   int32_t RowAt(int32_t x, int32_t y) const;
 
   int32_t ChosenRow = -1;
@@ -61,6 +61,7 @@ class TVorn_SelReBuildShip final : public Twb_Form {
 
 inline FormGlobal<TVorn_SelReBuildShip> SelReBuildShip;
 
-// Message 186's openers: a new window registered and filled (the caller closed an old one).
+// Message 186's openers: a new window registered and filled (the caller closed an old one); a
+// list that cannot be read opens nothing.
 void FillShipChoice(uint8_t mode, std::string_view ships);
 void CloseShipChoice();

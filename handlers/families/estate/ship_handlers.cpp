@@ -88,7 +88,7 @@ void OwnShips(const std::string&, FamilyBody& body) {
     Notice("你没有任何船只");
     return;
   }
-  if (!Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().LoadShips(1, std::string(body.Rest()));
+  if (!Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().FillShipChoice(1, std::string(body.Rest()));
 }
 
 void ShipChoice(const std::string& whole, FamilyBody& body) {
@@ -111,7 +111,7 @@ void ShipChoice(const std::string& whole, FamilyBody& body) {
       break;  // 83
   }
   if (Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().CloseShipChoice();
-  Reach<SeaPort>().LoadShips(mode, std::string(body.Rest()));
+  Reach<SeaPort>().FillShipChoice(mode, std::string(body.Rest()));
 }
 
 void ToPanel(const std::string& whole, FamilyBody&) {
@@ -132,7 +132,7 @@ void BoardInvite(const std::string&, FamilyBody& body) {
 }
 
 void Movement(const std::string&, FamilyBody& body) {
-  if (Reach<SeaPort>().BoatManagerExists()) Reach<SeaPort>().MoveBoat(std::string(body.Rest()));
+  if (Reach<SeaPort>().BoatManagerExists()) Reach<SeaPort>().ReadBoatMove(std::string(body.Rest()));
 }
 
 // Changes scene for a role boarding another's ship; a scene map outside the sea table has no sea
@@ -205,7 +205,7 @@ void Repaired(const std::string&, FamilyBody& body) {
 }
 
 void Supplies(const std::string&, FamilyBody& body) {
-  Reach<SeaPort>().OpenSupply(std::string(body.Rest()));
+  Reach<SeaPort>().FillSupply(std::string(body.Rest()));
 }
 
 void Supplied(const std::string&, FamilyBody& body) {
@@ -226,21 +226,21 @@ void Shot(const std::string&, FamilyBody& body) {
   const uint16_t shot = body.Word();
   const uint16_t targetX = body.Word();
   const uint16_t targetY = body.Word();
-  const uint8_t b12 = body.Byte();
-  const uint8_t b13 = body.Byte();
-  const uint8_t b14 = body.Byte();
+  const uint8_t elevation = body.Byte();
+  const uint8_t kind = body.Byte();
+  const uint8_t shooterClass = body.Byte();
   if (!Reach<SeaPort>().BoatManagerExists()) return;
   bool fired = false;
   if (shooter == Reach<SeaPort>().OwnShipId()) {
-    Reach<SeaPort>().UseShell(b13);
+    Reach<SeaPort>().UseShell(kind);
     const uint8_t reloading = Reach<SeaPort>().ReloadingGun();
     if (reloading != 0 && reloading == gun + 9) {
       Reach<SeaPort>().MarkFired();
       fired = true;
     }
   }
-  Reach<SeaPort>().FireShot(shooter, targetX, targetY, shot, b13, b12, fired, b14);
-  if (Reach<SeaPort>().IsNearView(targetX, targetY)) PlaySound("Ammu09", false);
+  Reach<SeaPort>().FireShot(shooter, targetX, targetY, shot, kind, elevation, fired, shooterClass);
+  if (Reach<SeaPort>().IsInView(targetX, targetY)) PlaySound("Ammu09", false);
 }
 
 void Hit(const std::string&, FamilyBody& body) {
@@ -251,14 +251,14 @@ void Hit(const std::string&, FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const uint8_t hit = body.Byte();
   if (!Reach<SeaPort>().BoatManagerExists()) return;
-  if (Reach<SeaPort>().IsNearView(x, y)) {
+  if (Reach<SeaPort>().IsInView(x, y)) {
     if (target != 0) {
-      Reach<SeaPort>().ShowShellHit(effect, kind, x, y, target, hit);
+      Reach<SeaPort>().ShowShipHit(effect, kind, x, y, target, hit);
     } else if (GroundDrawer && GroundDrawer->IsBlockedAt(x, y)) {
-      Reach<SeaPort>().AddBoatEffect(effect, 2, x - 105, y - 185);
+      Reach<SeaPort>().AddHitEffect(effect, 2, x - 105, y - 185);
       PlaySound("Ammu01", false);
     } else {
-      Reach<SeaPort>().AddBoatEffect(effect, 4, x - 25, y - 80);
+      Reach<SeaPort>().AddHitEffect(effect, 4, x - 25, y - 80);
       PlaySound("Ammu02", false);
     }
   }
@@ -272,7 +272,7 @@ void Durability(const std::string&, FamilyBody& body) {
   const int32_t ship = body.Id();
   const uint16_t durability = body.Word();
   if (!Reach<SeaPort>().BoatManagerExists()) return;
-  Reach<SeaPort>().SetBoatHull(ship, durability);
+  Reach<SeaPort>().UpdateHull(ship, durability);
   if (ship == Reach<SeaPort>().OwnShipId()) Reach<SeaPort>().UpdateOwnHull(durability);
 }
 
@@ -320,7 +320,7 @@ void OtherShip(const std::string& whole, FamilyBody& body) {
   if (uint8_t(whole[0]) == 62)
     Reach<SeaPort>().RemoveBoat(ship);
   else
-    Reach<SeaPort>().SetBoatMark(ship, body.Byte());
+    Reach<SeaPort>().SetBoatSailing(ship, body.Byte());
 }
 
 void Wrecks(const std::string&, FamilyBody& body) {
@@ -333,7 +333,7 @@ void Wrecks(const std::string&, FamilyBody& body) {
     body.Skip(1);
     const bool own = ship == Reach<SeaPort>().OwnShipId();
     if (own && Reach<SeaPort>().Sailing()) Reach<ShellPort>().RestoreVehicle();
-    Reach<SeaPort>().WreckBoat(ship, x, y);
+    Reach<SeaPort>().SinkBoat(ship, x, y);
     if (own && wb_Role1) wb_Role1->shipId = 0;
   }
 }

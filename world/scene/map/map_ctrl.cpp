@@ -248,6 +248,7 @@ void Twb_MapCtrl::DrawNormalMap() {
   DrawLanternGround();
   AddStandingObjects();
   DrawList(0);
+  Reach<SeaPort>().DrawBoatOverlays(ViewX, ViewY);
   GroundDrawer->DrawUpperObjects();
   GroundDrawer->DrawTopObjects();
 }

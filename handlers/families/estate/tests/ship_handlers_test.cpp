@@ -57,8 +57,8 @@ class BoatRecorder : public SeaPort {
   void SetOwnHull(uint16_t d, uint16_t m) override {
     r_.calls.push_back("SetOwnHull " + SeaNum(d) + " " + SeaNum(m));
   }
-  void WreckBoat(int32_t ship, uint16_t x, uint16_t y) override {
-    r_.calls.push_back("WreckBoat " + SeaNum(ship) + " " + SeaNum(x) + " " + SeaNum(y));
+  void SinkBoat(int32_t ship, uint16_t x, uint16_t y) override {
+    r_.calls.push_back("SinkBoat " + SeaNum(ship) + " " + SeaNum(x) + " " + SeaNum(y));
   }
   void ReadBoat(const std::string& record) override {
     r_.calls.push_back("ReadBoat " + SeaNum(int64_t(record.size())));
@@ -180,7 +180,7 @@ TEST_F(ShipHandlersTest, WrecksAndShipFlagsApplyWholeRecords) {
   sea.ownShip = 500;
   wb_Role1->shipId = 500;
   HandleShips(Bytes{77}.U32(500).U8(0).U8(1).Raw("W").U16(10).U16(20).U8(0).str());
-  EXPECT_EQ(TakeSea(), Strings{"WreckBoat 500 10 20"});
+  EXPECT_EQ(TakeSea(), Strings{"SinkBoat 500 10 20"});
   EXPECT_EQ(wb_Role1->shipId, 0);
   Twb_Man& man = AddMan(11, "A");
   EXPECT_THROW(HandleShips(Bytes{82}.U32(11).U8(1).U32(12).str()), RangeError);
