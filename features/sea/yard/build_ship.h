@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/globals.h"
@@ -96,6 +97,8 @@ class TVorn_BuildShip {
   bool holdHasRoom = true;
   bool busy = false;    // the part-making window is open
   bool loaded = false;  // pictures loaded; nothing drawn or animated before
+  // Set by a close (subs 12 and 13): the caller frees the instance once the call returned.
+  bool closed = false;
 
   // ---- Screen rectangles ----
   std::array<Rect, kYardBuilders> builderRects{};
@@ -112,26 +115,40 @@ class TVorn_BuildShip {
   std::array<Twb_Mem8bit, kYardBuilders + 1> builderPictures, workerPictures;
 
  private:
+  friend struct BuildShipMessages;
+  const ShipItemRecord* PartRecord(uint16_t partId) const;
   bool IsCaptain() const;
-  void PayForShip();
-  void AnswerHire(int32_t captain, uint16_t partId, int32_t price);
-  bool MakePartCheck(uint16_t partId) const;
-  void RemovePartMaterials(uint16_t partId);
-  void Enter();
-  void MarkSlots(const std::string& entries, size_t at);
-  void FillBuilder(uint8_t slot, int32_t id, uint16_t partId);
-  void LoadHold(const std::string& pairs, size_t at);
-  void PutIntoHold(const ShipPartRd& part);
-  void ReturnHeldPart();
-  void ShowHoldPlace(int32_t page, int32_t place);
-  void RemoveHoldPart(uint16_t partId, uint8_t durability);
-  ShipPartRd* StockPart(int32_t column);
+  // The part of stock column 1..7 when the row starts at that page: its page's selected place,
+  // none when empty.
+  ShipPartRd* StockPart(int32_t fromPage, int32_t column);
+  // The ship slot shown by slot rectangle 1..21.
   int32_t RectangleSlot(int32_t rectangle) const;
+  void RefreshRow(int32_t firstSlot, Twb_Mem8bit* pictures, int32_t shown);
+  void DrawRow(int32_t firstSlot, const Twb_Mem8bit* pictures, int32_t shown, int32_t firstRect);
+  void LoadSlotPictures();
+  void LoadScreenPictures();
+  ShipPartRd MakePart(uint16_t partId, uint8_t durability) const;
+  void ClearModel(int32_t pageSelection);
+  void Enter();
+  void MarkSlots(std::string_view entries);
+  void FillBuilder(uint8_t slot, int32_t id, uint16_t partId);
+  void LoadHold(std::string_view pairs);
+  // Stores a part into the hold (a finished part, the held part), false when no page takes it.
+  // A full page ends the walk for a finished part; the held part passes over it.
+  bool StoreInHold(const ShipPartRd& part, bool fullPageEndsWalk);
+  int32_t HoldCount() const;
+  void ReturnHeldPart();
+  void RemoveHoldPart(uint16_t partId, uint8_t durability);
+  void ClearShipSlot(int32_t slot);
+  void PressBuilder(int32_t builder);
   void Reset();
   void Close();
 
   std::unique_ptr<Twb_MrgFile> archive_;
 };
+
+// "B" and the part id in three digits.
+std::string YardPartPicture(uint16_t partId);
 
 // The shipyard global: at most one screen.
 inline Global<TVorn_BuildShip> Shipyard;
