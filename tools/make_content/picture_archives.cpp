@@ -62,6 +62,7 @@
 #include "tools/make_content/trade_pictures.h"
 #include "tools/make_content/treasure_box_pictures.h"
 #include "tools/make_content/war_shop_content.h"
+#include "tools/make_content/shipyard_desk_pictures.h"
 #include "tools/make_content/wcg_pictures.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
@@ -123,6 +124,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);
   AddLearnConditionPictures(menu);
+  AddShipyardDeskPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);
