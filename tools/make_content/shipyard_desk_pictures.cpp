@@ -55,8 +55,8 @@ void AddShipyardDeskPictures(MrgWriter& menu, FontFace& face) {
     menu.Add(body.name, CountedEntry(c));
   }
   for (const char* name : {"seaf08", "seaf20"}) {
-    menu.Add(name, CountedEntry(SymbolStrip(23, 23, [](Canvas& c, int x, int y, int w, int h,
-                                                         Rgb ink) {
+    menu.Add(name,
+             CountedEntry(SymbolStrip(23, 23, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
                c.Line(x + 5, y + 5, x + w - 5, y + h - 5, 2, ink);
                c.Line(x + w - 5, y + 5, x + 5, y + h - 5, 2, ink);
              })));

@@ -8,8 +8,7 @@
 namespace {
 
 // The desk stands at (280, 45); its rows start 135 pixels down, 63 apart, text 135 in.
-constexpr int kDeskLeft = 280, kDeskTop = 45, kDeskRowX = 135, kDeskFirstRow = 135,
-              kDeskPitch = 63;
+constexpr int kDeskLeft = 280, kDeskTop = 45, kDeskRowX = 135, kDeskFirstRow = 135, kDeskPitch = 63;
 constexpr uint16_t kDeskRowColour = 0x001F;
 
 std::string ShipyardDeskEffect() {
@@ -27,15 +26,14 @@ class ClientHarbourDeskTest : public ClientTest {};
 
 TEST_F(ClientHarbourDeskTest, TheShipyardDeskListsItsServicesAndSendsTheRefit) {
   boxClicksUntil_ = 0;
-  const int exitCode =
-      Play(kLoginSteps + "enter-world 51 1001 800 600\narrive\n" + ShipyardDeskEffect() +
-               "expect 156 9\n",
-           {{320, "move 400 580"},
-            {324, "shot desk_open.bmp"},
-            {326, "move " + DeskRow(1)},
-            {330, "click " + DeskRow(1)},
-            {340, "shot desk_closed.bmp"},
-            {360, "quit"}});
+  const int exitCode = Play(kLoginSteps + "enter-world 51 1001 800 600\narrive\n" +
+                                ShipyardDeskEffect() + "expect 156 9\n",
+                            {{320, "move 400 580"},
+                             {324, "shot desk_open.bmp"},
+                             {326, "move " + DeskRow(1)},
+                             {330, "click " + DeskRow(1)},
+                             {340, "shot desk_closed.bmp"},
+                             {360, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ASSERT_EQ(Received(156).size(), 1u) << ClientLogs();
   EXPECT_EQ(Received(156)[0], std::string("\x9C\x09"));

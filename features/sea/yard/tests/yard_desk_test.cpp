@@ -186,9 +186,8 @@ TEST_F(YardDeskTest, HarbourRowsSellSupplyConsignAndTheServiceDeskSupplies) {
     size_t lists;
   };
   const Case cases[] = {
-      {3, 2, false, {"\x9C\x1B"}, 0}, {3, 3, false, {"\x9C\x18"}, 0},
-      {5, 4, false, {}, 1},           {4, 0, false, {"\x9C\x18"}, 0},
-      {4, 1, false, {"\x9C\x16"}, 0},      {4, 0, true, {}, 0},
+      {3, 2, false, {"\x9C\x1B"}, 0}, {3, 3, false, {"\x9C\x18"}, 0}, {5, 4, false, {}, 1},
+      {4, 0, false, {"\x9C\x18"}, 0}, {4, 1, false, {"\x9C\x16"}, 0}, {4, 0, true, {}, 0},
   };
   for (const Case& c : cases) {
     world.panel = c.panel;
@@ -210,8 +209,7 @@ TEST_F(YardDeskTest, MarketRowsJoinNameTypeAndPrice) {
   ASSERT_TRUE(MainSelForm);
   const std::vector<std::string> rows{
       // GBK: two bytes a character, padded by bytes.
-      "Hailong           小艇            5000",
-      "Iron              铁甲大战船 123456789",
+      "Hailong           小艇            5000", "Iron              铁甲大战船 123456789",
       "Odd                                  7"};
   EXPECT_EQ(MainSelForm->RowTexts, rows) << "a type outside 1..8 shows no name";
   EXPECT_EQ(MainSelForm->ShipIds, (std::vector<uint8_t>{3, 4, 9}));
@@ -325,7 +323,8 @@ class NewBoatTest : public YardDeskTest {
 };
 
 TEST_F(NewBoatTest, OnlyTheFirstSixTypesAreOfferedCentredInTheirColumn) {
-  const std::vector<std::string> names{"小艇", "快艇", "虎级战船", "龙级战船", "楼船", "铁甲大战船"};
+  const std::vector<std::string> names{"小艇",     "快艇", "虎级战船",
+                                       "龙级战船", "楼船", "铁甲大战船"};
   EXPECT_EQ(DoNewBoat->TypeNames, names);
   EXPECT_EQ(DoNewBoat->NameOffsets, (std::vector<int32_t>{84, 84, 68, 68, 84, 60}));
   EXPECT_EQ(MenuHandler->Modal, DoNewBoat.get());
@@ -409,6 +408,45 @@ TEST_F(NewBoatTest, RequirementLinesPlaceDurabilityBelowTheCraftsmanLine) {
   EXPECT_EQ(find(third, "4人"), 152);
   EXPECT_EQ(find(third, "15万"), 183);
   EXPECT_TRUE(DoNewBoat->RequirementLines(7).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(YardDeskTest, ANewMarketTakesThePlaceOfAnOpenWindowWithoutItsRequest) {
+  OpenMainSelection(2, 3);
+  TVorn_MainSelForm* desk = MainSelForm.get();
+  OpenShipMarket(ShipRecord(3, 1, 5000, "Hailong"));
+  EXPECT_NE(MainSelForm.get(), desk);
+  EXPECT_FALSE(MenuHandler->IsRegistered(desk));
+  ASSERT_FALSE(MenuHandler->FreeQueue.empty());
+  EXPECT_EQ(MenuHandler->FreeQueue.back(), desk) << "freed by the manager after the message";
+  EXPECT_TRUE(MenuHandler->IsRegistered(MainSelForm.get()));
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(YardDeskTest, AnOfferStandsOnlyWhileTheSelectedRowHoldsTheSameIdAndName) {
+  OpenShipMarket(ShipRecord(3, 1, 5000, "Same") + ShipRecord(5, 1, 5000, "Same"));
+  TVorn_MainSelForm& market = *MainSelForm;
+  EXPECT_FALSE(market.OfferStands()) << "nothing clicked yet";
+  market.ScrollBar->ShownLines = 10;
+  ClickRow(market, market.Left + 60, market.Top + 100 + 3);
+  EXPECT_TRUE(market.OfferStands());
+  market.RemoveShip(3);
+  EXPECT_FALSE(market.OfferStands()) << "the same name under another id";
+}
+
+TEST_F(YardDeskTest, ADeskRowIsSixteenPixelsHighFromItsTextColumn) {
+  OpenMainSelection(1, 2);
+  TVorn_MainSelForm& desk = *MainSelForm;
+  const int32_t top = desk.Top + 135 + 63;  // row 1
+  EXPECT_EQ(desk.RowAt(desk.Left + 135, top), 1);
+  EXPECT_EQ(desk.RowAt(desk.Left + 224, top + 15), 1);
+  EXPECT_EQ(desk.RowAt(desk.Left + 134, top), -1);
+  EXPECT_EQ(desk.RowAt(desk.Left + 225, top), -1);
+  EXPECT_EQ(desk.RowAt(desk.Left + 140, top + 16), -1);
+  EXPECT_EQ(desk.RowAt(desk.Left + 140, top - 1), -1);
 }
 
 }  // namespace
