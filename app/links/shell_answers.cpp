@@ -58,6 +58,8 @@
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/zone_edit.h"
 #include "features/housing/services/public_enemy.h"
+#include "features/sea/yard/build_stock.h"
+#include "features/sea/yard/shipyard_entry.h"
 #include "features/society/confession_board.h"
 #include "features/society/expel_gang.h"
 #include "features/society/org_man_online.h"
@@ -1012,6 +1014,8 @@ class ShellAnswers final : public ShellPort {
       return ForwardHomeEditorInput(target, input);
     if (target == InputTarget::kHqEditor || target == InputTarget::kHqWorkWindow)
       return ForwardZoneEditorInput(target, input);
+    if (target == InputTarget::kShipHold) return ForwardToShipHold(input);
+    if (target == InputTarget::kShipBuilding) return ForwardShipyardInput(input);
     return false;
   }
 };

@@ -9,8 +9,10 @@
 #include "features/sea/boat_port_steps.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
+#include "features/sea/yard/build_stock.h"
 #include "features/sea/yard/main_sel_form.h"
 #include "features/sea/yard/ship_choice_form.h"
+#include "features/sea/yard/shipyard_entry.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
 #include "ui/ports/sea_port.h"
@@ -212,6 +214,27 @@ class SeaAnswers final : public SeaPort {
  private:
   static constexpr int32_t kSeaBaseShotId = 1;
   static constexpr uint8_t kStraightThrowClass = 5, kSeaBaseElevation = 45, kThrowSub = 160;
+  // ---- The shipyard's hold strip: the whisper partner's name and the chat channel ----
+  bool ShipHoldTakesName(const std::string& name) override {
+    if (!BuildStock) return false;
+    BuildStock->SetWhisperTarget(name);
+    return true;
+  }
+  bool SelectShipChannel(int32_t channel, bool quiet) override {
+    if (!BuildStock || channel == 8) return false;
+    if (quiet) {
+      BuildStock->SetChannel(channel);
+    } else {
+      BuildStock->SelectChannel(channel);
+    }
+    return true;
+  }
+  // ---- The shipyard building screen ----
+  bool ShipyardExists() const override { return ::ShipyardExists(); }
+  void CreateShipyard() override { ::CreateShipyard(); }
+  void HandleMessage(const std::string& payload) override { HandleShipyardMessage(payload); }
+  void TickShipyard() override { ::TickShipyard(); }
+  void DrawShipyard() override { ::DrawShipyard(); }
 };
 
 }  // namespace

@@ -3817,11 +3817,21 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->CreateShipyard();
     return SeaPort::CreateShipyard();
   }
-  void HandleShipyard(const std::string& a0) override {
+  void HandleMessage(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::HandleShipyard)))
-      return layer->HandleShipyard(std::forward<const std::string&>(a0));
-    return SeaPort::HandleShipyard(std::forward<const std::string&>(a0));
+            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::HandleMessage)))
+      return layer->HandleMessage(std::forward<const std::string&>(a0));
+    return SeaPort::HandleMessage(std::forward<const std::string&>(a0));
+  }
+  void TickShipyard() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::TickShipyard)))
+      return layer->TickShipyard();
+    return SeaPort::TickShipyard();
+  }
+  void DrawShipyard() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::DrawShipyard)))
+      return layer->DrawShipyard();
+    return SeaPort::DrawShipyard();
   }
   bool ShipChoiceOpen() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipChoiceOpen)))

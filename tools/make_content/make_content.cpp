@@ -37,6 +37,7 @@
 #include "tools/make_content/zone_layout_content.h"
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sea_ship_content.h"
+#include "tools/make_content/shipyard_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -78,4 +79,5 @@ void MakeContent(const std::string& root) {
   WriteZoneLayoutContent(data);
   WriteZonePictureContent(data);
   WriteSeaShipContent(data);
+  WriteShipyardPictures(data);
 }

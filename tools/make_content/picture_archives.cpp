@@ -32,6 +32,7 @@
 #include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/home_cabinet_pictures.h"
 #include "tools/make_content/house_card_pictures.h"
+#include "tools/make_content/ship_hold_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
@@ -130,6 +131,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);
   AddHouseCardPictures(menu, face);
+  AddShipHoldPictures(menu, face);
   AddSalesStallPictures(menu);
   AddStallVisitorPictures(menu);
   AddBuyUpPictures(menu, face);

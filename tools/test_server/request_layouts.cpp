@@ -129,6 +129,12 @@ const std::vector<RequestLayout>& KnownRequests() {
       {156, 46, "walk the deck to a point", "x:2 y:2"},
       {156, 15, "the sailing text", "text:text"},
       {156, 18, "answer setting sail", "answer:1"},
+      // The shipyard screen: hires answered, parts thrown away, installed, taken off, finished.
+      {156, 3, "answer a hire offer", "captain:4 yard:1 answer:1 offer:1"},
+      {156, 5, "discard a ship part", "yard:1 slot:1 part:1 durability:1"},
+      {156, 6, "install a ship part", "yard:1 slot:1 part:1 durability:1"},
+      {156, 7, "finish the ship", "yard:1"},
+      {156, 20, "take a ship part off", "yard:1 slot:1"},
       {164, 12, "rename the own child", "name:text"},
       {164, 13, "the own child's skill list", ""},
       {164, 22, "change the own child's nanny", "spouse:4"},

@@ -239,7 +239,11 @@ class SeaPort {
   virtual bool ShipyardExists() const { return false; }
   // Created when missing, not registered.
   virtual void CreateShipyard() { NotBuilt("CreateShipyard"); }
-  virtual void HandleShipyard(const std::string& /*payload*/) { NotBuilt("HandleShipyard"); }
+  // TVorn_BuildShip.HandleMessage: a message 186 payload, sub-code first.
+  virtual void HandleMessage(const std::string& /*payload*/) { NotBuilt("HandleMessage"); }
+  // Scene mode 5: the shipyard screen's tick and drawing.
+  virtual void TickShipyard() { NotBuilt("TickShipyard"); }
+  virtual void DrawShipyard() { NotBuilt("DrawShipyard"); }
   // ---- The ship choice: closed when open, then a new one registered and filled ----
   virtual bool ShipChoiceOpen() const { return false; }
   virtual void CloseShipChoice() { NotBuilt("CloseShipChoice"); }

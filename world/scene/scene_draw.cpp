@@ -84,6 +84,7 @@ void Twb_SceneCtrl::Draw() {
     Reach<SkillsPort>().DrawLightStage(sceneMode);
   }
   // The ship builder and the layout editors draw here.
+  if (sceneMode == 5) Reach<SeaPort>().DrawShipyard();
   if (sceneMode == 9) Reach<HousingPort>().DrawHomeEditing();
   if (sceneMode == 7) Reach<HousingPort>().DrawZoneEditing();
 }

@@ -163,6 +163,8 @@ void Twb_SceneCtrl::Tick() {
       TickOwnWork(*wb_Role1, true);
     }
     if (mapNumber / 100 == kFarmMapsHundred) Reach<HousingPort>().TickOtherPlots();
+  } else if (sceneMode == 5) {
+    Reach<SeaPort>().TickShipyard();  // the shipyard screen's builder animations
   } else if (sceneMode == 7) {
     Reach<HousingPort>().TickZoneEditor();  // the headquarters layout editor's tool
   } else if (sceneMode == 9) {

@@ -1,16 +1,33 @@
 #include "features/sea/yard/build_stock.h"
 
+#include "base/byte_order.h"
 #include "features/sea/ship_channel_controls.h"
+#include "features/sea/time_bar.h"
+#include "features/sea/yard/build_ship.h"
+#include "net/requests_recreation.h"
+#include "platform/keys.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
+#include "windows/chat/chat_modes.h"
 #include "windows/chat/control_form.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/picture_button.h"
+#include "world/role/own_role_id.h"
 
 namespace {
 
 constexpr int32_t kStockChatMax = 84;
+constexpr int32_t kStockWhisperChannel = 1;
+constexpr int32_t kStockChannels = 9;
+constexpr int32_t kStockTalkLog = 3;
+constexpr uint8_t kFinishShipRequest = 7;
+// The stock row shows seven of the twelve pages, so its first page runs from 1 to 6.
+constexpr int32_t kStockFirstPageLast = 12 - 7 + 1;
+constexpr int32_t kStockUpperLast = 23, kStockLowerLast = 39;
 
 // An arrow of the strip: picture, place relative to the strip, size and action.
 struct StockArrow {
@@ -34,12 +51,51 @@ constexpr std::array<Rect, TVorn_BuildStock::kBuilderSlots> kStockBarPlaces = {
     Rect{732, 136, 794, 148}, Rect{732, 241, 794, 253}, Rect{732, 346, 794, 358},
     Rect{732, 446, 794, 458}};
 
+// Shows or hides a child only when its visibility differs.
+void ShowStockControl(Twb_GrBasic* control, bool shown) {
+  if (control && control->Visible != shown) control->SetVisible(shown);
+}
+
+// The screen while no drag is in progress; the arrows do nothing during one.
+TVorn_BuildShip* IdleShipyard() {
+  return Shipyard && Shipyard->pressed == 0 ? Shipyard.get() : nullptr;
+}
+
+// The chat line of the strip: Enter sends through the control bar's line, Page Up and Page Down
+// walk the control bar's history.
+class TVorn_StockChatLine final : public Twb_Editor {
+ public:
+  using Twb_Editor::Twb_Editor;
+
+  void KeyDown(uint16_t& key, TShiftState shift) override {
+    if (!ControlForm || !ControlForm->Input) return Twb_Editor::KeyDown(key, shift);
+    if (key == platform::kVkReturn) return Send();
+    if (key != platform::kVkPrior && key != platform::kVkNext) {
+      return Twb_Editor::KeyDown(key, shift);
+    }
+    if (key == platform::kVkPrior) {
+      ControlForm->HistoryPrevious();
+    } else {
+      ControlForm->HistoryNext();
+    }
+    SetText(ControlForm->Input->RawText);
+  }
+
+ private:
+  void Send() {
+    ControlForm->Input->SetText(RawText);
+    ControlForm->SendChatLine();
+    if (ControlForm->Input->RawText != RawText) Clear();
+  }
+};
+
 }  // namespace
 
 TVorn_BuildStock::TVorn_BuildStock() {
   SetBounds(0, 480, 800, 120);
-  FinishButton = MakePictureButton(this, FindKitPicture("seaf21"), 3, 8, 55, 26, [this] { Finish(); });
-  ChatLine = new Twb_Editor(this);
+  FinishButton =
+      MakePictureButton(this, FindKitPicture("seaf21"), 3, 8, 55, 26, [this] { Finish(); });
+  ChatLine = new TVorn_StockChatLine(this);
   ChatLine->SetBounds(246, 12, 336, 20);
   ChatLine->SetMaxLength(kStockChatMax);
   ChatFramePicture = FindKitPicture("seaf33");
@@ -66,36 +122,164 @@ TVorn_BuildStock::TVorn_BuildStock() {
 
 TVorn_BuildStock::~TVorn_BuildStock() = default;
 
-void TVorn_BuildStock::Paint() {}
-
-void TVorn_BuildStock::Draw(Twb_MenuHandler& handler) { Twb_Form::Draw(handler); }
-
-void TVorn_BuildStock::MouseDown(TShiftState, int32_t, int32_t) {}
+void TVorn_BuildStock::MouseDown(TShiftState, int32_t x, int32_t y) {
+  if (Shipyard) Shipyard->PressAt(x, y);
+}
 
 void TVorn_BuildStock::FocusChat() {
   if (MenuHandler) MenuHandler->SetFocus(ChatLine);
 }
 
-void TVorn_BuildStock::PrevPage() {}
-void TVorn_BuildStock::NextPage() {}
-void TVorn_BuildStock::PrevPlace() {}
-void TVorn_BuildStock::NextPlace() {}
-void TVorn_BuildStock::UpperBack() {}
-void TVorn_BuildStock::UpperOn() {}
-void TVorn_BuildStock::LowerBack() {}
-void TVorn_BuildStock::LowerOn() {}
-void TVorn_BuildStock::Finish() {}
-void TVorn_BuildStock::SetChannel(int32_t) {}
-void TVorn_BuildStock::SelectChannel(int32_t) {}
-void TVorn_BuildStock::SetWhisperTarget(const std::string&) {}
-void TVorn_BuildStock::StartBuilderBar(int32_t) {}
-void TVorn_BuildStock::FreeBuilderBar(int32_t) {}
-void TVorn_BuildStock::HideForPartMaking() {}
-void TVorn_BuildStock::ShowAfterPartMaking() {}
+void TVorn_BuildStock::PrevPage() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard) return;
+  if (yard->firstPage < 2) {
+    ShowStockControl(PageLeft, false);
+  } else {
+    ShowStockControl(PageRight, true);
+    yard->RefreshStockRow(--yard->firstPage);
+  }
+  if (yard->selectedColumn != 0) {
+    ShownPlace = uint8_t(yard->selection[size_t(yard->firstPage + yard->selectedColumn - 1)]);
+  }
+}
+
+void TVorn_BuildStock::NextPage() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard) return;
+  if (yard->firstPage >= kStockFirstPageLast) {
+    ShowStockControl(PageRight, false);
+  } else {
+    ShowStockControl(PageLeft, true);
+    yard->RefreshStockRow(++yard->firstPage);
+  }
+  if (yard->selectedColumn != 0) {
+    ShownPlace = uint8_t(yard->selection[size_t(yard->firstPage + yard->selectedColumn - 1)]);
+  }
+}
+
+void TVorn_BuildStock::PrevPlace() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard || yard->selectedColumn == 0) return;
+  const int32_t column = yard->selectedColumn;
+  int32_t& place = yard->selection[size_t(yard->firstPage + column - 1)];
+  if (place < 2) {
+    ShowStockControl(PlaceUp, false);
+  } else {
+    ShowStockControl(PlaceDown, true);
+    --place;
+    yard->LoadPicture(yard->stockPictures[size_t(column - 1)],
+                      yard->hold[size_t(yard->firstPage + column - 1)][size_t(place)].picture);
+  }
+  ShownPlace = uint8_t(place);
+}
+
+void TVorn_BuildStock::NextPlace() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard || yard->selectedColumn == 0) return;
+  const int32_t column = yard->selectedColumn;
+  const size_t page = size_t(yard->firstPage + column - 1);
+  int32_t& place = yard->selection[page];
+  if (place >= 0 && place < kYardPlaces && yard->hold[page][size_t(place + 1)].partId != 0) {
+    ShowStockControl(PlaceUp, true);
+    ++place;
+    yard->LoadPicture(yard->stockPictures[size_t(column - 1)],
+                      yard->hold[page][size_t(place)].picture);
+  } else {
+    ShowStockControl(PlaceDown, false);
+  }
+  ShownPlace = uint8_t(place);
+}
+
+void TVorn_BuildStock::UpperBack() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard) return;
+  if (yard->firstUpper <= kYardUpperFirst) return ShowStockControl(UpperLeft, false);
+  ShowStockControl(UpperRight, true);
+  yard->RefreshUpperRow(--yard->firstUpper);
+}
+
+void TVorn_BuildStock::UpperOn() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard) return;
+  if (yard->firstUpper >= kStockUpperLast ||
+      !yard->slots[size_t(yard->firstUpper + kYardUpperShown)].present) {
+    return ShowStockControl(UpperRight, false);
+  }
+  ShowStockControl(UpperLeft, true);
+  yard->RefreshUpperRow(++yard->firstUpper);
+}
+
+void TVorn_BuildStock::LowerBack() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard) return;
+  if (yard->firstLower <= kYardLowerFirst) return ShowStockControl(LowerLeft, false);
+  ShowStockControl(LowerRight, true);
+  yard->RefreshLowerRow(--yard->firstLower);
+}
+
+void TVorn_BuildStock::LowerOn() {
+  TVorn_BuildShip* yard = IdleShipyard();
+  if (!yard) return;
+  if (yard->firstLower >= kStockLowerLast ||
+      !yard->slots[size_t(yard->firstLower + kYardLowerShown)].present) {
+    return ShowStockControl(LowerRight, false);
+  }
+  ShowStockControl(LowerLeft, true);
+  yard->RefreshLowerRow(++yard->firstLower);
+}
+
+void TVorn_BuildStock::Finish() {
+  if (!Shipyard || Shipyard->busy || OwnRoleId() != Shipyard->captainId) return;
+  if (RecreationRequests* sender = RecreationSender()) {
+    sender->SendShipCommand(kFinishShipRequest, std::string(1, char(Shipyard->yard)));
+  }
+}
+
+void TVorn_BuildStock::SetChannel(int32_t channel) {
+  if (channel < 0 || channel >= kStockChannels) return;
+  ChannelDropDown->ShowChannel(channel);
+  MirrorControlBarChannel(channel);
+  FocusChat();
+}
+
+void TVorn_BuildStock::SelectChannel(int32_t channel) {
+  if (channel < 0 || channel >= kStockChannels) return;
+  SetChannel(channel);
+  if (channel == kStockWhisperChannel && SelectTalkerForm) SelectTalkerForm->FocusEditor();
+}
+
+void TVorn_BuildStock::SetWhisperTarget(const std::string& name) {
+  KitPlayer player;
+  if (!Reach<MenPort>().FindPlayerByName(name, player)) {
+    Reach<ChatPort>().AddNotice(name + " 不在游戏中", 0);
+    return;
+  }
+  if (ControlForm) ControlForm->TalkPartner = player.id;
+  if (NoteForm) NoteForm->AddLogLine("交谈对象设为 " + player.name, kStockTalkLog, true, -1);
+  SetChannel(kStockWhisperChannel);
+}
+
+std::array<Twb_GrBasic*, 4> TVorn_BuildStock::PartMakingControls() const {
+  return {ChannelDropDown, ChatLine, UpperRight, LowerRight};
+}
+
+void TVorn_BuildStock::HideForPartMaking() {
+  for (Twb_GrBasic* control : PartMakingControls()) ShowStockControl(control, false);
+}
+
+void TVorn_BuildStock::ShowAfterPartMaking() {
+  for (Twb_GrBasic* control : PartMakingControls()) ShowStockControl(control, true);
+  KeepHoldLowerArrowsHidden();
+}
 
 void TVorn_BuildStock::Close() {
   if (BuildStock.get() != this) return;
-  if (MenuHandler) MenuHandler->RemoveForm(ChannelPop.get());
+  for (auto& bar : TimeBars) bar.reset();
+  if (MenuHandler) {
+    MenuHandler->RemoveForm(ChannelPop.get());
+    MenuHandler->FreeLater(ChannelPop.release());
+  }
   DropForm(BuildStock);
 }
 
@@ -105,4 +289,18 @@ TVorn_BuildStock& OpenBuildStock() {
   return stock;
 }
 
-void KeepHoldLowerArrowsHidden() {}
+void KeepHoldLowerArrowsHidden() {
+  if (!BuildStock || !Shipyard || Shipyard->shipType != 1) return;
+  ShowStockControl(BuildStock->LowerLeft, false);
+  ShowStockControl(BuildStock->LowerRight, false);
+}
+
+bool ForwardToShipHold(const KitInput& input) {
+  if (!BuildStock || input.kind != InputKind::kKeyDown) return false;
+  static constexpr void (TVorn_BuildStock::*kArrowKeys[])() = {
+      &TVorn_BuildStock::PrevPage, &TVorn_BuildStock::PrevPlace, &TVorn_BuildStock::NextPage,
+      &TVorn_BuildStock::NextPlace};
+  if (input.key < platform::kVkLeft || input.key > platform::kVkLeft + 3) return false;
+  (BuildStock.get()->*kArrowKeys[input.key - platform::kVkLeft])();
+  return true;
+}

@@ -12,6 +12,7 @@
 
 #include "platform/rect.h"
 #include "ui/form_global.h"
+#include "ui/kit_records.h"
 #include "ui/wb_menu.h"
 
 class TVorn_ChannelPop;
@@ -64,6 +65,15 @@ class TVorn_BuildStock final : public Twb_Form {
   // on a type-1 ship).
   void HideForPartMaking();
   void ShowAfterPartMaking();
+  // The four controls above: drop-down button, chat line, upper and lower right arrows.
+  std::array<Twb_GrBasic*, 4> PartMakingControls() const;
+
+  // The bars advanced and drawn; a filled bar reports and, unless its own non-captain builder
+  // waits for the server, goes.
+  void PaintBuilderBars();
+  // Over the screen: the hover frame with the part name or tooltip, and the arrows' key hints.
+  void DrawHoverHelp(int32_t x, int32_t y) const;
+  void DrawKeyHints(int32_t x, int32_t y) const;
 
   // Frees the time bars and the pop-up, ends the modality, leaves the window manager and
   // empties the global; the window itself is freed after the running call.
@@ -88,7 +98,7 @@ class TVorn_BuildStock final : public Twb_Form {
   Twb_Button* PlaceUp = nullptr;
   Twb_Button* PlaceDown = nullptr;
   // Builder slots 1..4 at index 0..3: none until a builder joins.
-  std::array<std::shared_ptr<TVorn_TimeBar>, kBuilderSlots> TimeBars;
+  std::array<std::unique_ptr<TVorn_TimeBar>, kBuilderSlots> TimeBars;
   std::array<Rect, kBuilderSlots> TimeBarPlaces{};
   // A filled bar has sent its report: one request per fill.
   std::array<bool, kBuilderSlots> FillReported{};
@@ -100,3 +110,7 @@ inline FormGlobal<TVorn_BuildStock> BuildStock;
 
 // Made, registered and focused on its chat line (the shipyard screen entering).
 TVorn_BuildStock& OpenBuildStock();
+
+// The arrow keys of scene mode 5: Left, Right, Up and Down page and step the stock row while
+// the strip exists; false for another input.
+bool ForwardToShipHold(const KitInput& input);

@@ -80,7 +80,7 @@ void Shipyard(const std::string& whole, FamilyBody& body) {
   } else if (!Reach<SeaPort>().ShipyardExists()) {
     return;
   }
-  Reach<SeaPort>().HandleShipyard(whole);
+  Reach<SeaPort>().HandleMessage(whole);
 }
 
 void OwnShips(const std::string&, FamilyBody& body) {
