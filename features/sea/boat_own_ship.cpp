@@ -45,12 +45,12 @@ constexpr DeckPoint kSmallFires[] = {{784, 644},  {822, 667},  {880, 638},  {963
                                      {586, 575},  {885, 372}};
 
 // The deck's hot spots by hull: types 1, 2 and 7, then types 3 to 6.
-constexpr Rect kSmallDeckSpots[] = {{423, 818, 572, 890},
+constexpr SeaBox kSmallDeckSpots[] = {{423, 818, 572, 890},
                                     {776, 935, 990, 1028},
                                     {1046, 379, 1131, 451},
                                     {1296, 392, 1456, 473},
                                     {1458, 566, 1490, 626}};
-constexpr Rect kLargeDeckSpots[] = {{1057, 351, 1100, 400},
+constexpr SeaBox kLargeDeckSpots[] = {{1057, 351, 1100, 400},
                                     {1372, 225, 1518, 301},
                                     {1506, 400, 1593, 475},
                                     {1630, 485, 1770, 560}};
@@ -60,8 +60,8 @@ void SendShip(uint8_t sub, const std::string& data) {
 }
 
 template <size_t N>
-bool InAny(const Rect (&spots)[N], int32_t x, int32_t y) {
-  for (const Rect& spot : spots) {
+bool InAny(const SeaBox (&spots)[N], int32_t x, int32_t y) {
+  for (const SeaBox& spot : spots) {
     if (spot.Contains(x, y)) return true;
   }
   return false;
@@ -156,7 +156,7 @@ bool TVorn_BoatManager::IsOverDeckHotspot() const {
 
 bool TVorn_BoatManager::IsInView(int32_t x, int32_t y) const {
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
-  return Rect{viewX - 800, viewY - 600, viewX + 1200, viewY + 600}.Contains(x, y);
+  return SeaBox{viewX - 800, viewY - 600, viewX + 1200, viewY + 600}.Contains(x, y);
 }
 
 void TVorn_BoatManager::ConfirmSetSail(bool confirmed, const std::string& pendingText) {
