@@ -32,6 +32,7 @@
 #include "tools/make_content/home_cabinet_pictures.h"
 #include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
+#include "tools/make_content/sea_supply_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
 #include "tools/make_content/mail_pictures.h"
@@ -123,6 +124,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);
   AddLearnConditionPictures(menu);
+  AddSeaSupplyPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);
