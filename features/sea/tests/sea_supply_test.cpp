@@ -147,26 +147,23 @@ TEST_F(SeaSupplyTest, AmmunitionSharesTheAmmunitionRoomAndNoRowGoesBelowItsFloor
   window.Clamp(4);
   EXPECT_EQ(window.Text(4), "10") << "50 less the 40 of the other row";
   EXPECT_EQ(Notices(), Strings{"迅雷弹已超载，弹药室总置入量是50"});
-  window.SetText(4, "2");
-  window.Clamp(4);
-  EXPECT_EQ(window.Text(4), "5") << "the amount aboard is the floor";
-  window.SetText(4, "");
-  window.Clamp(4);
-  EXPECT_EQ(window.Text(4), "5");
-  // Minus steps by 10, else by 1, never below the floor.
-  window.SetText(4, "16");
-  window.Minus(4);
-  EXPECT_EQ(window.Text(4), "6");
-  window.Minus(4);
-  EXPECT_EQ(window.Text(4), "5");
-  window.Minus(4);
-  EXPECT_EQ(window.Text(4), "5");
-  window.SetText(4, "x");
-  window.Minus(4);
-  EXPECT_EQ(window.Text(4), "0");
-  window.SetText(4, "x");
-  window.Plus(4);
-  EXPECT_EQ(window.Text(4), "0");
+  // Each step from the text typed: the amount aboard (5) is the floor; minus steps by 10, else
+  // by 1; a text that is not a number becomes "0" at a step.
+  struct Step {
+    std::string typed;
+    void (TVorn_SeaSupply::*step)(int32_t);
+    std::string shown;
+  } steps[] = {
+      {"2", &TVorn_SeaSupply::Clamp, "5"}, {"", &TVorn_SeaSupply::Clamp, "5"},
+      {"16", &TVorn_SeaSupply::Minus, "6"}, {"6", &TVorn_SeaSupply::Minus, "5"},
+      {"5", &TVorn_SeaSupply::Minus, "5"}, {"x", &TVorn_SeaSupply::Minus, "0"},
+      {"x", &TVorn_SeaSupply::Plus, "0"},
+  };
+  for (const Step& s : steps) {
+    window.SetText(4, s.typed);
+    (window.*s.step)(4);
+    EXPECT_EQ(window.Text(4), s.shown) << "from \"" << s.typed << "\"";
+  }
 }
 
 TEST_F(SeaSupplyTest, GhostAndBlastShipsTakeNoAmmunition) {
