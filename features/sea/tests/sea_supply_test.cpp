@@ -10,6 +10,7 @@
 #include "features/sea/sea_supply.h"
 #include "features/sea/tests/sea_yard_fixture.h"
 #include "tests/support/queued_requests.h"
+#include "ui/add_button.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -206,10 +207,12 @@ TEST_F(SeaSupplyTest, AnAidStaysWithinTheOtherShipsRoomAndTheOwnHold) {
     Strings notices;
   } cases[] = {
       {1, "101", "0", 300, {"援助粮食，已超载对方能容纳的最大量"}},
+      {1, "100", "100", 200, {}},  // the whole room, and within the own 300
       {1, "80", "80", 220, {}},
       {3, "31", "0", 40, {"援助雷火弹已超载，上限是30"}},
       {3, "25", "25", 15, {}},
       {4, "6", "0", 40, {"援助迅雷弹已超载，上限是5"}},
+      {8, "10", "0", 10, {"援助霹雳弹已超载，上限是5"}},
       {8, "5", "5", 5, {}},
   };
   for (const Case& c : cases) {
@@ -240,6 +243,10 @@ TEST_F(SeaSupplyTest, AnAidAboveTheOwnHoldTakesTheRemainderAndNoAidLeavesQuietly
   window.Minus(1);
   EXPECT_EQ(window.Text(1), "5");
   EXPECT_EQ(window.OwnRemainder[0], 25);
+  window.SetText(1, "30");
+  window.Clamp(1);
+  EXPECT_EQ(window.Text(1), "30") << "all the own ship holds";
+  EXPECT_EQ(window.OwnRemainder[0], 0);
   window.Reset();
   EXPECT_EQ(window.Text(1), "0");
   EXPECT_EQ(window.OwnRemainder[0], 30);
@@ -294,6 +301,69 @@ TEST_F(SeaSupplyTest, AnIncreaseTooLargeForItsFieldSendsNothing) {
   window.SetText(2, "65535");
   EXPECT_FALSE(Confirm());
   EXPECT_EQ(TakeQueuedRequests(), Strings{"9C 15 02 FF FF"});
+}
+
+TEST_F(SeaSupplyTest, TheWindowHasARowOfControlsForEachSupplyAndKindOneNoCloseButton) {
+  struct Case {
+    uint8_t kind;
+    int32_t rows, children;
+  } cases[] = {{1, 7, 7 * 3 + 2}, {2, 7, 7 * 3 + 3}, {3, 8, 8 * 3 + 3}, {4, 7, 7 * 3 + 3}};
+  for (const Case& c : cases) {
+    TVorn_SeaSupply& window = Open(c.kind, "");
+    EXPECT_EQ((std::vector<int32_t>{window.Left, window.Top, window.Width, window.Height}),
+              (std::vector<int32_t>{200, 25, 399, 507}));
+    EXPECT_EQ(window.RowCount, c.rows);
+    EXPECT_EQ(window.Children.Count(), c.children) << int(c.kind);
+    const TVorn_Editor& last = *window.Editors[size_t(c.rows - 1)];
+    EXPECT_EQ(last.Id, c.rows);
+    EXPECT_EQ(last.MaxLength, 7);
+    EXPECT_EQ(last.Top, c.rows == 8 ? 337 : 303);
+  }
+  // The plus (x 244) and the minus (x 263) of a row step that row.
+  TVorn_SeaSupply& window = Open(2, Record(7, 100, 0));
+  const auto press = [&window](int32_t left) {
+    for (int32_t i = 0; i < window.Children.Count(); ++i) {
+      auto* step = dynamic_cast<Twb_AddButton*>(window.Children.Get(i));
+      if (step && step->Tag == 7 && step->Left == left) step->MouseDown(TShiftState{}, 0, 0);
+    }
+    return window.Text(7);
+  };
+  EXPECT_EQ(press(244), "10");
+  EXPECT_EQ(press(244), "20");
+  EXPECT_EQ(press(263), "10");
+}
+
+TEST_F(SeaSupplyTest, ResetPutsEveryRowBackToItsFloor) {
+  TVorn_SeaSupply& window = Open(2, Record(7, 100, 30));
+  window.SetText(7, "60");
+  window.Reset();
+  EXPECT_EQ(window.Text(7), "30");
+  panel_->counts[7] = 4;
+  TVorn_SeaSupply& aid = Open(3, Record(8, 100, 0));
+  aid.SetText(8, "2");
+  aid.Clamp(8);
+  aid.Reset();
+  EXPECT_EQ(aid.Text(8), "0");
+  EXPECT_EQ(aid.OwnRemainder[7], 4);
+}
+
+TEST_F(SeaSupplyTest, TheAmmunitionRoomIsTheFirstMaximumOfRowsThreeToSeven) {
+  struct Case {
+    std::string body;
+    int32_t room;
+  } cases[] = {
+      {Record(1, 900, 0) + Record(2, 800, 0) + Record(7, 70, 0), 70},
+      {Record(3, 30, 0) + Record(7, 70, 0), 30},
+      {Record(1, 900, 0), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Open(2, c.body).AmmunitionRoom, c.room);
+}
+
+TEST_F(SeaSupplyTest, WithoutAPanelShipTypeNoCrewIsChecked) {
+  panel_->type = 0;
+  Open(4, "");
+  EXPECT_TRUE(Confirm()) << "the no-supply question";
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(SeaSupplyTest, ABodyThatCannotBeReadIsDroppedAndLeavesAnOpenWindowAlone) {
