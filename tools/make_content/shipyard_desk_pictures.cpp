@@ -54,12 +54,11 @@ void AddShipyardDeskPictures(MrgWriter& menu, FontFace& face) {
     PaintLabel(c, face, 20, body.w / 2, 34, body.title, Align::kCentre);
     menu.Add(body.name, CountedEntry(c));
   }
-  for (const char* name : {"seaf08", "seaf20"}) {
-    menu.Add(name,
-             CountedEntry(SymbolStrip(23, 23, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-               c.Line(x + 5, y + 5, x + w - 5, y + h - 5, 2, ink);
-               c.Line(x + w - 5, y + 5, x + 5, y + h - 5, 2, ink);
-             })));
-  }
+  // The desks' close button; the market's ("seaf20") comes with the supply window's pictures.
+  menu.Add("seaf08",
+           CountedEntry(SymbolStrip(23, 23, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
+             c.Line(x + 5, y + 5, x + w - 5, y + h - 5, 2, ink);
+             c.Line(x + w - 5, y + 5, x + 5, y + h - 5, 2, ink);
+           })));
   menu.Add("seaf36", CountedEntry(ShipTypeStrip()));
 }

@@ -1,5 +1,5 @@
 // The pictures of the shipyard and harbour desks, the ship market and the new-ship order: their
-// window bodies, close buttons and the strip of ship-type pictures.
+// window bodies, the desks' close button and the strip of ship-type pictures.
 #pragma once
 
 class FontFace;

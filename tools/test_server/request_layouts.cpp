@@ -316,6 +316,18 @@ const std::vector<RequestLayout>& KnownRequests() {
       {158, 35, "rest", ""},
       {158, 36, "play a small game", ""},
       {36, 5, "mini-game ended", "value:1"},
+      // The ship choice's services (the row as the server listed it, or the ship's id) and the
+      // sea supply's increases.
+      {156, 10, "refit a ship", "row:1"},
+      {156, 12, "set sail with a ship", "ship:1"},
+      {156, 25, "supply a ship", "ship:1"},
+      {156, 28, "sell a ship", "ship:1"},
+      {156, 45, "repair a ship", "ship:1"},
+      {156, 53, "load thunder bombs", "row:1"},
+      {156, 65, "consign a ship", "row:1 price:4"},
+      {156, 21, "supplies bought before sailing", "*(row:1,amount:2)"},
+      {156, 26, "supplies bought at the harbour", "*(row:1,amount:2)"},
+      {156, 44, "supplies handed to a ship", "target:4 *(row:1,amount:2)"},
       // The item text prompts and the martial-art recording.
       {152, 162, "hang a wish", "wish:text"},
       {152, 5, "record a martial art", ""},
