@@ -3,8 +3,8 @@
 #include "base/item_table.h"
 #include "base/port.h"
 #include "features/sea/ship_types.h"
-#include "features/sea/yard/build_ship.h"
 #include "features/sea/yard/desk_requests.h"
+#include "features/sea/yard/shipyard_entry.h"
 #include "features/trade/unregister_window.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
@@ -215,7 +215,7 @@ void TVorn_DoNewBoat::OnNamed(bool ok, const std::string& text) {
   SendDeskRequest(kNewShipOrder, std::string(1, char(type)) + text);
   Panel().pendingValue = type;
   Close();
-  if (!Shipyard) Shipyard.Create();
+  CreateShipyard();
 }
 
 void OpenNewBoatOrder() {

@@ -330,6 +330,17 @@ TEST_F(NewBoatTest, OnlyTheFirstSixTypesAreOfferedCentredInTheirColumn) {
   EXPECT_EQ(MenuHandler->Modal, DoNewBoat.get());
 }
 
+TEST_F(NewBoatTest, ATypeRowIsAsWideAsItsNameAndSixteenHigh) {
+  TVorn_DoNewBoat& order = *DoNewBoat;
+  const int32_t left = order.Left + 68, top = order.Top + 90 + 26 * 2;  // type 3, 8 bytes
+  EXPECT_EQ(order.RowAt(left, top), 2);
+  EXPECT_EQ(order.RowAt(left + 63, top + 15), 2);
+  EXPECT_EQ(order.RowAt(left - 1, top), -1);
+  EXPECT_EQ(order.RowAt(left + 64, top), -1);
+  EXPECT_EQ(order.RowAt(left, top + 16), -1);
+  EXPECT_EQ(order.RowAt(left, top - 1), -1);
+}
+
 TEST_F(NewBoatTest, RefusalsComeInOrderAndDropTheChoice) {
   struct Case {
     int32_t type;
@@ -402,6 +413,10 @@ TEST_F(NewBoatTest, RequirementLinesPlaceDurabilityBelowTheCraftsmanLine) {
   }
   const std::vector<NewBoatLine> third = DoNewBoat->RequirementLines(3);
   EXPECT_EQ(find(third, "船耐久度："), 132);
+  EXPECT_EQ(find(third, "工匠："), 112);
+  const NewBoatLine& crew = third.back();
+  EXPECT_EQ(crew.x, 415);
+  EXPECT_EQ(third[third.size() - 2].x, 335) << "the crew label";
   EXPECT_EQ(find(third, "10 级"), 112);
   EXPECT_EQ(find(third, "item44152 10"), 223);
   EXPECT_EQ(find(third, "item44019 20"), 253);
