@@ -1,5 +1,6 @@
 // End to end, the shipyard desk on scene 1001: the NPC service opens the desk window with its
-// three services, and a click on the refit row sends [156][9] and closes the desk.
+// three services, a click on the refit row sends [156][9] and closes the desk, and the new-ship
+// row opens the order window, whose pointed type shows its requirements.
 #include <string>
 
 #include "tools/make_content/event_content.h"
@@ -49,6 +50,27 @@ TEST_F(ClientHarbourDeskTest, TheShipyardDeskListsItsServicesAndSendsTheRefit) {
   EXPECT_FALSE(drawing.ShowsText(closed, rows[0], kDeskRowColour, kDeskLeft + kDeskRowX,
                                  kDeskTop + kDeskFirstRow, 144))
       << "the desk closes with the click";
+}
+
+TEST_F(ClientHarbourDeskTest, TheNewShipRowOpensTheOrderShowingThePointedTypesNeeds) {
+  boxClicksUntil_ = 0;
+  // The order window stands at (180, 100); type 1's name is centred 84 pixels in, 90 down.
+  const std::string typeOne = At(180 + 84 + 8, 100 + 90 + 6);
+  const int exitCode =
+      Play(kLoginSteps + "enter-world 51 1001 800 600\narrive\n" + ShipyardDeskEffect(),
+           {{320, "move " + DeskRow(0)},
+            {324, "click " + DeskRow(0)},
+            {330, "move " + typeOne},
+            {336, "shot order.bmp"},
+            {350, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_TRUE(Received(156).empty()) << "pointing sends nothing";
+  const ClientDrawing drawing = Drawing();
+  const Image order = Shot("order.bmp");
+  EXPECT_TRUE(drawing.ShowsText(order, "虎级战船", 0x0015, 180 + 68, 100 + 90 + 52, 256));
+  EXPECT_TRUE(drawing.ShowsText(order, "【所需材料与技能等级】", 0x07E0, 180 + 220, 100 + 57, 256));
+  EXPECT_TRUE(drawing.ShowsText(order, "船耐久度：", 0xFFE0, 180 + 335, 100 + 112, 256))
+      << "type 1 has no craftsman line";
 }
 
 }  // namespace
