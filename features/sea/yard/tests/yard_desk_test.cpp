@@ -197,7 +197,9 @@ TEST_F(YardDeskTest, HarbourRowsSellSupplyConsignAndTheServiceDeskSupplies) {
     EXPECT_FALSE(MainSelForm) << int(c.place) << " " << c.row;
     EXPECT_EQ(TakeRequests(), c.sent) << int(c.place) << " " << c.row;
     EXPECT_EQ(world.serverLists.size(), c.lists);
-    if (c.lists) EXPECT_EQ(world.serverLists[0], "255 105 ");
+    if (c.lists) {
+      EXPECT_EQ(world.serverLists[0], "255 105 ");
+    }
     EXPECT_EQ(bool(SeaSupply), c.panel) << "the supply window opens beside the sailing panel";
     if (SeaSupply) CloseSeaSupply();
   }
