@@ -8,10 +8,13 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/boat_port_steps.h"
 #include "features/sea/sea_geometry.h"
+#include "features/sea/sea_supply.h"
+#include "features/sea/yard/build_stock.h"
+#include "features/sea/yard/main_sel_form.h"
+#include "features/sea/yard/ship_choice_form.h"
+#include "features/sea/yard/shipyard_entry.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
-#include "features/sea/yard/build_stock.h"
-#include "features/sea/yard/shipyard_entry.h"
 #include "ui/ports/sea_port.h"
 #include "world/role/own_role.h"
 
@@ -141,6 +144,41 @@ class SeaAnswers final : public SeaPort {
     if (!area) return false;
     left = area->left, top = area->top, right = area->right, bottom = area->bottom;
     return true;
+  }
+
+  // ---- The ship choice and the sea supply window ----
+  bool ShipChoiceOpen() const override { return bool(SelReBuildShip); }
+  void CloseShipChoice() override { ::CloseShipChoice(); }
+  void FillShipChoice(uint8_t mode, const std::string& ships) override {
+    ::FillShipChoice(mode, ships);
+  }
+  void FillSupply(const std::string& goods) override { OpenSeaSupply(2, goods); }
+  int32_t* SeaSupplyCurrentEditor() override { return SeaSupply ? &SeaSupply->LastEdited : nullptr; }
+  void SeaSupplyCommit(int32_t editor) override {
+    if (SeaSupply) SeaSupply->Clamp(editor);
+  }
+
+  // ---- The shipyard and harbour desks and the ship market ----
+  void OpenMainSelection(int32_t kind, int32_t placeCode) override {
+    ::OpenMainSelection(uint8_t(kind), uint8_t(placeCode));
+  }
+  bool ChoiceWindowExists() const override { return bool(MainSelForm); }
+  void FillChoices(const std::string& records) override { OpenShipMarket(records); }
+  void AddShip(const std::string& record) override {
+    if (MainSelForm) MainSelForm->AddShip(record);
+  }
+  void RemoveShip(uint8_t shipId) override {
+    if (MainSelForm) MainSelForm->RemoveShip(shipId);
+  }
+  bool ShipyardOfferStands() const override { return MainSelForm && MainSelForm->OfferStands(); }
+  void NameBoughtShip(bool ok, const std::string& name) override {
+    if (MainSelForm) MainSelForm->OnBoughtShipNamed(ok, name);
+  }
+  void ShipyardModal() override {
+    if (MainSelForm && MenuHandler) MenuHandler->SetModal(1, MainSelForm.get());
+  }
+  std::string ShipEquipmentName(uint8_t number) const override {
+    return MainSelForm ? MainSelForm->PartName(number) : std::string();
   }
 
   // The global projectile manager: created on demand, stepped and drawn on maps with men,

@@ -3843,17 +3843,45 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->CloseShipChoice();
     return SeaPort::CloseShipChoice();
   }
-  void LoadShips(uint8_t a0, const std::string& a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(uint8_t, const std::string&)>(&SeaPort::LoadShips)))
-      return layer->LoadShips(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return SeaPort::LoadShips(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  void FillShipChoice(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SeaPort::*)(uint8_t, const std::string&)>(&SeaPort::FillShipChoice)))
+      return layer->FillShipChoice(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return SeaPort::FillShipChoice(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
   }
-  void OpenSupply(const std::string& a0) override {
+  void FillSupply(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::OpenSupply)))
-      return layer->OpenSupply(std::forward<const std::string&>(a0));
-    return SeaPort::OpenSupply(std::forward<const std::string&>(a0));
+            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::FillSupply)))
+      return layer->FillSupply(std::forward<const std::string&>(a0));
+    return SeaPort::FillSupply(std::forward<const std::string&>(a0));
+  }
+  int32_t PanelShipKind() const override {
+    if (auto* layer = Layer(static_cast<int32_t (SeaPort::*)() const>(&SeaPort::PanelShipKind)))
+      return layer->PanelShipKind();
+    return SeaPort::PanelShipKind();
+  }
+  int32_t PanelSupplyCount(uint8_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (SeaPort::*)(uint8_t) const>(&SeaPort::PanelSupplyCount)))
+      return layer->PanelSupplyCount(std::forward<uint8_t>(a0));
+    return SeaPort::PanelSupplyCount(std::forward<uint8_t>(a0));
+  }
+  int32_t PanelPartRoom(uint8_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (SeaPort::*)(uint8_t) const>(&SeaPort::PanelPartRoom)))
+      return layer->PanelPartRoom(std::forward<uint8_t>(a0));
+    return SeaPort::PanelPartRoom(std::forward<uint8_t>(a0));
+  }
+  std::string PanelPartsText() const override {
+    if (auto* layer =
+            Layer(static_cast<std::string (SeaPort::*)() const>(&SeaPort::PanelPartsText)))
+      return layer->PanelPartsText();
+    return SeaPort::PanelPartsText();
+  }
+  void OpenInvitationAboard() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenInvitationAboard)))
+      return layer->OpenInvitationAboard();
+    return SeaPort::OpenInvitationAboard();
   }
   bool ChoiceWindowExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ChoiceWindowExists)))
@@ -3866,16 +3894,15 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->FillChoices(std::forward<const std::string&>(a0));
     return SeaPort::FillChoices(std::forward<const std::string&>(a0));
   }
-  void UpdateChoiceLine(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::UpdateChoiceLine)))
-      return layer->UpdateChoiceLine(std::forward<const std::string&>(a0));
-    return SeaPort::UpdateChoiceLine(std::forward<const std::string&>(a0));
+  void AddShip(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::AddShip)))
+      return layer->AddShip(std::forward<const std::string&>(a0));
+    return SeaPort::AddShip(std::forward<const std::string&>(a0));
   }
-  void RemoveChoiceLine(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::RemoveChoiceLine)))
-      return layer->RemoveChoiceLine(std::forward<uint8_t>(a0));
-    return SeaPort::RemoveChoiceLine(std::forward<uint8_t>(a0));
+  void RemoveShip(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::RemoveShip)))
+      return layer->RemoveShip(std::forward<uint8_t>(a0));
+    return SeaPort::RemoveShip(std::forward<uint8_t>(a0));
   }
   void HandleThrow(const std::string& a0) override {
     if (auto* layer =
@@ -3976,11 +4003,10 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->SailingCaptain();
     return SeaPort::SailingCaptain();
   }
-  bool ShipyardOfferStands(const std::string& a0) const override {
-    if (auto* layer = Layer(static_cast<bool (SeaPort::*)(const std::string&) const>(
-            &SeaPort::ShipyardOfferStands)))
-      return layer->ShipyardOfferStands(std::forward<const std::string&>(a0));
-    return SeaPort::ShipyardOfferStands(std::forward<const std::string&>(a0));
+  bool ShipyardOfferStands() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::ShipyardOfferStands)))
+      return layer->ShipyardOfferStands();
+    return SeaPort::ShipyardOfferStands();
   }
   void NameBoughtShip(bool a0, const std::string& a1) override {
     if (auto* layer = Layer(

@@ -34,6 +34,7 @@
 #include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/ship_hold_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
+#include "tools/make_content/sea_supply_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
 #include "tools/make_content/mail_pictures.h"
@@ -64,6 +65,7 @@
 #include "tools/make_content/trade_pictures.h"
 #include "tools/make_content/treasure_box_pictures.h"
 #include "tools/make_content/war_shop_content.h"
+#include "tools/make_content/shipyard_desk_pictures.h"
 #include "tools/make_content/wcg_pictures.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
@@ -125,6 +127,8 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);
   AddLearnConditionPictures(menu);
+  AddShipyardDeskPictures(menu, face);
+  AddSeaSupplyPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);

@@ -98,6 +98,17 @@ const std::vector<RequestLayout>& KnownRequests() {
       {150, 12, "change lights", "art:2 l1:1 l2:1 l3:1 l4:1 sound:1"},
       {150, 13, "start the self-challenge", "category:1"},
       {152, 181, "report lost arts", "*(art:2)"},
+      // The shipyard and harbour desks, the ship market and the new-ship order.
+      {156, 1, "order a new ship", "type:1 name:text"},
+      {156, 9, "refit a ship", ""},
+      {156, 11, "take a ship out", ""},
+      {156, 22, "repair a ship", ""},
+      {156, 24, "supply a ship", ""},
+      {156, 27, "sell a ship", ""},
+      {156, 51, "buy a ship", "name:text"},
+      {156, 67, "name a ship bought at the market", "ship:1 listed:L1 name:text"},
+      {156, 68, "pick a ship at the market", "ship:1"},
+      {156, 69, "leave the ship market", ""},
       // Points picked on the map: a campfire, the things planted or built, the sea to sail to.
       {152, 16, "set out a campfire", "x:2 y:2"},
       {152, 90, "plant or build at a point", "x:2 y:2"},
@@ -305,6 +316,18 @@ const std::vector<RequestLayout>& KnownRequests() {
       {158, 35, "rest", ""},
       {158, 36, "play a small game", ""},
       {36, 5, "mini-game ended", "value:1"},
+      // The ship choice's services (the row as the server listed it, or the ship's id) and the
+      // sea supply's increases.
+      {156, 10, "refit a ship", "row:1"},
+      {156, 12, "set sail with a ship", "ship:1"},
+      {156, 25, "supply a ship", "ship:1"},
+      {156, 28, "sell a ship", "ship:1"},
+      {156, 45, "repair a ship", "ship:1"},
+      {156, 53, "load thunder bombs", "row:1"},
+      {156, 65, "consign a ship", "row:1 price:4"},
+      {156, 21, "supplies bought before sailing", "*(row:1,amount:2)"},
+      {156, 26, "supplies bought at the harbour", "*(row:1,amount:2)"},
+      {156, 44, "supplies handed to a ship", "target:4 *(row:1,amount:2)"},
       // The item text prompts and the martial-art recording.
       {152, 162, "hang a wish", "wish:text"},
       {152, 5, "record a martial art", ""},

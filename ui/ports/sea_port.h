@@ -244,17 +244,40 @@ class SeaPort {
   // Scene mode 5: the shipyard screen's tick and drawing.
   virtual void TickShipyard() { NotBuilt("TickShipyard"); }
   virtual void DrawShipyard() { NotBuilt("DrawShipyard"); }
-  // ---- The ship choice: closed when open, then a new one registered and loaded ----
+  // ---- The ship choice: closed when open, then a new one registered and filled ----
   virtual bool ShipChoiceOpen() const { return false; }
   virtual void CloseShipChoice() { NotBuilt("CloseShipChoice"); }
-  virtual void LoadShips(uint8_t /*mode*/, const std::string& /*ships*/) { NotBuilt("LoadShips"); }
-  // ---- The sea supplies: an open one closed, a new one of kind 2 loaded ----
-  virtual void OpenSupply(const std::string& /*goods*/) { NotBuilt("OpenSupply"); }
-  // ---- The choice window: a new one of kind (3, 1) every time ----
+  virtual void FillShipChoice(uint8_t /*mode*/, const std::string& /*ships*/) {
+    NotBuilt("FillShipChoice");
+  }
+  // ---- The sea supplies: an open one closed, a new one of kind 2 filled ----
+  virtual void FillSupply(const std::string& /*goods*/) { NotBuilt("FillSupply"); }
+  // What the sea-supply window reads of the sailing panel: its ship type (0 none), its supply
+  // count of a kind (1..8) and the room of a part category (the sum of its parts' second values).
+  virtual int32_t PanelShipKind() const {
+    NotBuilt("PanelShipKind");
+    return 0;
+  }
+  virtual int32_t PanelSupplyCount(uint8_t /*kind*/) const {
+    NotBuilt("PanelSupplyCount");
+    return 0;
+  }
+  virtual int32_t PanelPartRoom(uint8_t /*category*/) const {
+    NotBuilt("PanelPartRoom");
+    return 0;
+  }
+  // The sailing panel's pending parts text, sent before a confirmed departure.
+  virtual std::string PanelPartsText() const {
+    NotBuilt("PanelPartsText");
+    return {};
+  }
+  // The invitation-aboard window created, registered and shown unless one exists.
+  virtual void OpenInvitationAboard() { NotBuilt("OpenInvitationAboard"); }
+  // ---- The choice window: the ship market, a new one of kind (3, 1) every time, and its rows ----
   virtual bool ChoiceWindowExists() const { return false; }
   virtual void FillChoices(const std::string& /*choices*/) { NotBuilt("FillChoices"); }
-  virtual void UpdateChoiceLine(const std::string& /*data*/) { NotBuilt("UpdateChoiceLine"); }
-  virtual void RemoveChoiceLine(uint8_t /*key*/) { NotBuilt("RemoveChoiceLine"); }
+  virtual void AddShip(const std::string& /*record*/) { NotBuilt("AddShip"); }
+  virtual void RemoveShip(uint8_t /*shipId*/) { NotBuilt("RemoveShip"); }
 
   // TVorn_AmmuManager: a snowball or a firecracker thrown (created when absent).
   virtual void HandleThrow(const std::string& /*body*/) { NotBuilt("HandleThrow"); }
@@ -294,9 +317,9 @@ class SeaPort {
   // is set.
   virtual bool SailingCaptain() const { return false; }
 
-  // The shipyard choice window: whether its chosen entry is still the one it offered (the
-  // list's first line given), its naming continuation and its modality.
-  virtual bool ShipyardOfferStands(const std::string& /*firstLine*/) const { return false; }
+  // The ship market: whether its selected row still holds the ship clicked for buying, its
+  // naming continuation and its modality.
+  virtual bool ShipyardOfferStands() const { return false; }
   virtual void NameBoughtShip(bool /*ok*/, const std::string& /*name*/) {
     NotBuilt("TVorn_MainSelForm");
   }

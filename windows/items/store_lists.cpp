@@ -367,8 +367,7 @@ void HarbourMenu(TVorn_Form& list, int32_t line) {
 }
 
 void ConfirmShipPurchase(TVorn_Form& list) {
-  const std::string first = list.Lines.empty() ? std::string() : list.Lines[0];
-  if (!Reach<SeaPort>().ShipyardOfferStands(first)) {
+  if (!Reach<SeaPort>().ShipyardOfferStands()) {
     ListNotice("船已售出");
     return BackToShipyard(list);
   }

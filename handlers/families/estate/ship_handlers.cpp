@@ -88,7 +88,7 @@ void OwnShips(const std::string&, FamilyBody& body) {
     Notice("你没有任何船只");
     return;
   }
-  if (!Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().LoadShips(1, std::string(body.Rest()));
+  if (!Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().FillShipChoice(1, std::string(body.Rest()));
 }
 
 void ShipChoice(const std::string& whole, FamilyBody& body) {
@@ -111,7 +111,7 @@ void ShipChoice(const std::string& whole, FamilyBody& body) {
       break;  // 83
   }
   if (Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().CloseShipChoice();
-  Reach<SeaPort>().LoadShips(mode, std::string(body.Rest()));
+  Reach<SeaPort>().FillShipChoice(mode, std::string(body.Rest()));
 }
 
 void ToPanel(const std::string& whole, FamilyBody&) {
@@ -205,7 +205,7 @@ void Repaired(const std::string&, FamilyBody& body) {
 }
 
 void Supplies(const std::string&, FamilyBody& body) {
-  Reach<SeaPort>().OpenSupply(std::string(body.Rest()));
+  Reach<SeaPort>().FillSupply(std::string(body.Rest()));
 }
 
 void Supplied(const std::string&, FamilyBody& body) {
@@ -385,11 +385,11 @@ void Choices(const std::string& whole, FamilyBody& body) {
       return;
     case 105:
       if (Reach<SeaPort>().ChoiceWindowExists())
-        Reach<SeaPort>().UpdateChoiceLine(std::string(body.Rest()));
+        Reach<SeaPort>().AddShip(std::string(body.Rest()));
       return;
     default: {  // 106
       const uint8_t key = body.Byte();
-      if (Reach<SeaPort>().ChoiceWindowExists()) Reach<SeaPort>().RemoveChoiceLine(key);
+      if (Reach<SeaPort>().ChoiceWindowExists()) Reach<SeaPort>().RemoveShip(key);
     }
   }
 }

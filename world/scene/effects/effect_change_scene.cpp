@@ -17,6 +17,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
+#include "world/men/boarding_refusal.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -70,16 +71,7 @@ bool IsPlayerHome(int32_t map) {
 
 // The sea crossing from map 66 takes no companions.
 bool BoardingRefused() {
-  const char* refusal = nullptr;
-  if (Reach<MenPort>().PetWithYou()) {
-    refusal = "宠物不能带上船";
-  } else if (Reach<MenPort>().MercenaryWithYou()) {
-    refusal = "佣兵不能带上船";
-  } else if (wb_Role1 && wb_Role1->HasRestrictedGoods()) {
-    refusal = "运镖不能上船";
-  } else if (Reach<MenPort>().HasHorse()) {
-    refusal = "带马不能上船";
-  }
+  const char* refusal = BoardingRefusal();
   if (refusal) EffectNotice(refusal);
   return refusal != nullptr;
 }
