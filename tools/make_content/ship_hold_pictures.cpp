@@ -25,13 +25,6 @@ Canvas HoldSlotMark(Rgb colour) {
   return mark;
 }
 
-Canvas HoldCloseStrip() {
-  return SymbolStrip(23, 23, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    c.Line(x + 6, y + 6, x + w - 7, y + h - 7, 2, ink);
-    c.Line(x + w - 7, y + 6, x + 6, y + h - 7, 2, ink);
-  });
-}
-
 }  // namespace
 
 void AddShipHoldPictures(MrgWriter& menu, FontFace& face) {
@@ -49,7 +42,7 @@ void AddShipHoldPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("seaf30", CountedEntry(HoldArrowStrip(28, true)));
   menu.Add("seaf15", CountedEntry(ChevronStrip(39, 37, true)));
   menu.Add("seaf16", CountedEntry(ChevronStrip(39, 37, false)));
-  menu.Add("seaf20", CountedEntry(HoldCloseStrip()));
+  // The close button ("seaf20") comes with the supply window's pictures.
   menu.Add("btn001", CountedEntry(ChevronStrip(20, 20, true)));
   menu.Add("seaf22", CountedEntry(HoldSlotMark(palette::kGold)));
   menu.Add("seaf23", CountedEntry(HoldSlotMark(palette::kCinnabar)));
