@@ -27,7 +27,6 @@ constexpr int32_t kStockTalkLog = 3;
 constexpr uint8_t kFinishShipRequest = 7;
 // The stock row shows seven of the twelve pages, so its first page runs from 1 to 6.
 constexpr int32_t kStockFirstPageLast = 12 - 7 + 1;
-constexpr int32_t kStockUpperLast = 23, kStockLowerLast = 39;
 
 // An arrow of the strip: picture, place relative to the strip, size and action.
 struct StockArrow {
@@ -50,6 +49,18 @@ constexpr StockArrow kStockArrows[] = {
 constexpr std::array<Rect, TVorn_BuildStock::kBuilderSlots> kStockBarPlaces = {
     Rect{732, 136, 794, 148}, Rect{732, 241, 794, 253}, Rect{732, 346, 794, 358},
     Rect{732, 446, 794, 458}};
+
+}  // namespace
+
+// The small-slot rows: upper row 13..23 as its first slot, five shown; lower row 28..39, four.
+const TVorn_BuildStock::StockRow TVorn_BuildStock::kStockUpperRow = {
+    &TVorn_BuildShip::firstUpper, kYardUpperFirst, 23, kYardUpperShown,
+    &TVorn_BuildStock::UpperLeft, &TVorn_BuildStock::UpperRight, &TVorn_BuildShip::RefreshUpperRow};
+const TVorn_BuildStock::StockRow TVorn_BuildStock::kStockLowerRow = {
+    &TVorn_BuildShip::firstLower, kYardLowerFirst, 39, kYardLowerShown,
+    &TVorn_BuildStock::LowerLeft, &TVorn_BuildStock::LowerRight, &TVorn_BuildShip::RefreshLowerRow};
+
+namespace {
 
 // Shows or hides a child only when its visibility differs.
 void ShowStockControl(Twb_GrBasic* control, bool shown) {
@@ -191,42 +202,22 @@ void TVorn_BuildStock::NextPlace() {
   ShownPlace = uint8_t(place);
 }
 
-void TVorn_BuildStock::UpperBack() {
-  TVorn_BuildShip* yard = IdleShipyard();
-  if (!yard) return;
-  if (yard->firstUpper <= kYardUpperFirst) return ShowStockControl(UpperLeft, false);
-  ShowStockControl(UpperRight, true);
-  yard->RefreshUpperRow(--yard->firstUpper);
-}
+void TVorn_BuildStock::UpperBack() { StepRow(kStockUpperRow, false); }
+void TVorn_BuildStock::UpperOn() { StepRow(kStockUpperRow, true); }
+void TVorn_BuildStock::LowerBack() { StepRow(kStockLowerRow, false); }
+void TVorn_BuildStock::LowerOn() { StepRow(kStockLowerRow, true); }
 
-void TVorn_BuildStock::UpperOn() {
+void TVorn_BuildStock::StepRow(const StockRow& row, bool on) {
   TVorn_BuildShip* yard = IdleShipyard();
   if (!yard) return;
-  if (yard->firstUpper >= kStockUpperLast ||
-      !yard->slots[size_t(yard->firstUpper + kYardUpperShown)].present) {
-    return ShowStockControl(UpperRight, false);
+  int32_t& first = yard->*row.first;
+  if (!on && first <= row.firstSlot) return ShowStockControl(this->*row.back, false);
+  if (on && (first >= row.lastFirst || !yard->slots[size_t(first + row.shown)].present)) {
+    return ShowStockControl(this->*row.on, false);
   }
-  ShowStockControl(UpperLeft, true);
-  yard->RefreshUpperRow(++yard->firstUpper);
-}
-
-void TVorn_BuildStock::LowerBack() {
-  TVorn_BuildShip* yard = IdleShipyard();
-  if (!yard) return;
-  if (yard->firstLower <= kYardLowerFirst) return ShowStockControl(LowerLeft, false);
-  ShowStockControl(LowerRight, true);
-  yard->RefreshLowerRow(--yard->firstLower);
-}
-
-void TVorn_BuildStock::LowerOn() {
-  TVorn_BuildShip* yard = IdleShipyard();
-  if (!yard) return;
-  if (yard->firstLower >= kStockLowerLast ||
-      !yard->slots[size_t(yard->firstLower + kYardLowerShown)].present) {
-    return ShowStockControl(LowerRight, false);
-  }
-  ShowStockControl(LowerLeft, true);
-  yard->RefreshLowerRow(++yard->firstLower);
+  ShowStockControl(this->*(on ? row.back : row.on), true);
+  first += on ? 1 : -1;
+  (yard->*row.refresh)(first);
 }
 
 void TVorn_BuildStock::Finish() {
