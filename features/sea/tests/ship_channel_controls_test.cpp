@@ -34,6 +34,9 @@ TEST_F(ShipChannelTest, TheExtraChannelFlagAddsChannelSeven) {
 }
 
 TEST_F(ShipChannelTest, ATypeOneShipKeepsTheLowerArrowsHiddenAfterAPress) {
+  Strip().SetVisible(true);
+  Strip().ChannelDropDown->MouseDown(0, 0, 0);
+  EXPECT_TRUE(Strip().LowerRight->Visible) << "a type-2 ship shows them";
   MarkShip(1);
   Strip().SetVisible(true);
   Strip().ChannelDropDown->MouseDown(0, 0, 0);
