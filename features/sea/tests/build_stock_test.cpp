@@ -37,8 +37,12 @@ TEST_F(BuildStockTest, PagingHidesAnArrowAtEachEndOfTheSixFirstPages) {
     Yard().firstPage = c.first;
     c.next ? Strip().NextPage() : Strip().PrevPage();
     EXPECT_EQ(Yard().firstPage, c.after) << c.first;
-    if (c.hidden) EXPECT_FALSE((Strip().*c.hidden)->Visible) << c.first;
-    if (c.shown) EXPECT_TRUE((Strip().*c.shown)->Visible) << c.first;
+    if (c.hidden) {
+      EXPECT_FALSE((Strip().*c.hidden)->Visible) << c.first;
+    }
+    if (c.shown) {
+      EXPECT_TRUE((Strip().*c.shown)->Visible) << c.first;
+    }
   }
 }
 
