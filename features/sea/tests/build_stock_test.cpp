@@ -2,11 +2,11 @@
 // the chat line through the control bar, the builders' bars and the part tooltips.
 #include <gtest/gtest.h>
 
-#include "features/sea/tests/yard_strip_fixture.h"
+#include "base/now_time.h"
 #include "features/sea/ship_channel_controls.h"
+#include "features/sea/tests/yard_strip_fixture.h"
 #include "features/sea/time_bar.h"
 #include "features/sea/yard/build_stock_tips.h"
-#include "base/now_time.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_buttons.h"
@@ -180,7 +180,8 @@ TEST_F(BuildStockTest, SlotTooltipsNameTheCabinAloneAndFollowTheRows) {
   Yard().slots[15] = {20, 6, "长炮", "B020", 7, 1, 1, ""};
   Yard().slots[14] = {42, 6, "铁甲", "B042", 9, 1, 1, ""};
   EXPECT_EQ(SlotTipLines(Yard(), 13), std::vector<std::string>{"舰长室"});
-  EXPECT_EQ(SlotTipLines(Yard(), 15), (std::vector<std::string>{"长炮", "耐久度：7", "", "射程：长程"}));
+  EXPECT_EQ(SlotTipLines(Yard(), 15),
+            (std::vector<std::string>{"长炮", "耐久度：7", "", "射程：长程"}));
   Yard().firstUpper = 14;
   EXPECT_EQ(SlotTipLines(Yard(), 13),
             (std::vector<std::string>{"铁甲", "耐久度：9", "置入量：5", "", "防御：火鸟弹"}));
@@ -224,7 +225,7 @@ TEST_F(BuildStockTest, TheArrowKeysPageAndStepTheStockRow) {
   for (size_t page : {2, 3}) {
     for (size_t place = 1; place <= 3; ++place) Yard().hold[page][place].partId = 11;
   }
-  const Case cases[] = {{39, true, 3, 1}, {37, true, 2, 1}, {40, true, 2, 2},
+  const Case cases[] = {{39, true, 3, 1}, {37, true, 2, 1},  {40, true, 2, 2},
                         {38, true, 2, 1}, {36, false, 2, 1}, {41, false, 2, 1}};
   Yard().firstPage = 2;
   Yard().selectedColumn = 1;

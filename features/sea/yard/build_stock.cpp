@@ -54,11 +54,21 @@ constexpr std::array<Rect, TVorn_BuildStock::kBuilderSlots> kStockBarPlaces = {
 
 // The small-slot rows: upper row 13..23 as its first slot, five shown; lower row 28..39, four.
 const TVorn_BuildStock::StockRow TVorn_BuildStock::kStockUpperRow = {
-    &TVorn_BuildShip::firstUpper, kYardUpperFirst, 23, kYardUpperShown,
-    &TVorn_BuildStock::UpperLeft, &TVorn_BuildStock::UpperRight, &TVorn_BuildShip::RefreshUpperRow};
+    &TVorn_BuildShip::firstUpper,
+    kYardUpperFirst,
+    23,
+    kYardUpperShown,
+    &TVorn_BuildStock::UpperLeft,
+    &TVorn_BuildStock::UpperRight,
+    &TVorn_BuildShip::RefreshUpperRow};
 const TVorn_BuildStock::StockRow TVorn_BuildStock::kStockLowerRow = {
-    &TVorn_BuildShip::firstLower, kYardLowerFirst, 39, kYardLowerShown,
-    &TVorn_BuildStock::LowerLeft, &TVorn_BuildStock::LowerRight, &TVorn_BuildShip::RefreshLowerRow};
+    &TVorn_BuildShip::firstLower,
+    kYardLowerFirst,
+    39,
+    kYardLowerShown,
+    &TVorn_BuildStock::LowerLeft,
+    &TVorn_BuildStock::LowerRight,
+    &TVorn_BuildShip::RefreshLowerRow};
 
 namespace {
 
@@ -124,9 +134,9 @@ TVorn_BuildStock::TVorn_BuildStock() {
   ChannelPop = std::make_unique<TVorn_ChannelPop>(ChannelPopOwner::kHold);
   if (MenuHandler) MenuHandler->AddForm(ChannelPop.get());
   for (const StockArrow& arrow : kStockArrows) {
-    this->*arrow.field = MakePictureButton(this, FindKitPicture(arrow.picture), arrow.left,
-                                           arrow.top, arrow.width, arrow.height,
-                                           [this, action = arrow.action] { (this->*action)(); });
+    this->*arrow.field =
+        MakePictureButton(this, FindKitPicture(arrow.picture), arrow.left, arrow.top, arrow.width,
+                          arrow.height, [this, action = arrow.action] { (this->*action)(); });
   }
   TimeBarPlaces = kStockBarPlaces;
 }
@@ -202,10 +212,18 @@ void TVorn_BuildStock::NextPlace() {
   ShownPlace = uint8_t(place);
 }
 
-void TVorn_BuildStock::UpperBack() { StepRow(kStockUpperRow, false); }
-void TVorn_BuildStock::UpperOn() { StepRow(kStockUpperRow, true); }
-void TVorn_BuildStock::LowerBack() { StepRow(kStockLowerRow, false); }
-void TVorn_BuildStock::LowerOn() { StepRow(kStockLowerRow, true); }
+void TVorn_BuildStock::UpperBack() {
+  StepRow(kStockUpperRow, false);
+}
+void TVorn_BuildStock::UpperOn() {
+  StepRow(kStockUpperRow, true);
+}
+void TVorn_BuildStock::LowerBack() {
+  StepRow(kStockLowerRow, false);
+}
+void TVorn_BuildStock::LowerOn() {
+  StepRow(kStockLowerRow, true);
+}
 
 void TVorn_BuildStock::StepRow(const StockRow& row, bool on) {
   TVorn_BuildShip* yard = IdleShipyard();

@@ -64,12 +64,11 @@ TEST_F(ClientShipHoldTest, ThePartMakingWindowListsThePartsAndFindsNobodyToHire)
   const std::string firstRow = At(255 + 8, 105 + 6);
   const std::string hire = At(200 + 115 + 32, 25 + 387 + 14);
   const std::string close = At(200 + 317 + 11, 25 + 5 + 11);
-  EventSteps steps = {{296, "move " + builderSlot}, {298, "click " + builderSlot},
-                      {304, "move " + firstRow},    {306, "click " + firstRow},
-                      {310, "move 400 560"},        {314, "shot making.bmp"},
-                      {316, "move " + hire},        {318, "click " + hire},
-                      {322, "move " + close},       {324, "click " + close},
-                      {330, "move 400 300"},        {336, "shot closed.bmp"}};
+  EventSteps steps = {
+      {296, "move " + builderSlot}, {298, "click " + builderSlot}, {304, "move " + firstRow},
+      {306, "click " + firstRow},   {310, "move 400 560"},         {314, "shot making.bmp"},
+      {316, "move " + hire},        {318, "click " + hire},        {322, "move " + close},
+      {324, "click " + close},      {330, "move 400 300"},         {336, "shot closed.bmp"}};
   // The window covers the notice strip: the notice is looked for once it closed.
   std::vector<std::string> strip;
   for (const auto& step : ShotsAt("hire", {350, 380, 410, 440}, strip)) steps.push_back(step);
