@@ -107,7 +107,7 @@ class TVorn_BuildShip {
   Rect discardRect{};
 
   // ---- Pictures ----
-  Twb_Mem8bit background, nameBar, compBack, emptyFrame, emptyStock, largePart;
+  Twb_Mem8bit background, nameBar, compBack, emptyFrame, largePart;
   std::array<Twb_Mem8bit, 13> slotPictures;  // ship slots 1..12
   std::array<Twb_Mem8bit, kYardUpperShown> upperPictures;
   std::array<Twb_Mem8bit, kYardLowerShown> lowerPictures;

@@ -32,11 +32,11 @@ constexpr uint8_t kHireAccepted = 1, kHireDeclined = 2, kHireUnable = 3;
 constexpr uint8_t kYardLeftMode = 1;
 
 // Which slots a ship type has: single slots, then two ranges (0, 0 none).
-struct ShipSlotLayout {
+struct YardSlotLayout {
   uint8_t singles[10];
   uint8_t range1[2], range2[2];
 };
-constexpr ShipSlotLayout kShipSlotLayouts[6] = {
+constexpr YardSlotLayout kYardSlotLayouts[6] = {
     {{5, 10, 9}, {14, 17}, {0, 0}},
     {{2, 5, 10, 9, 11}, {14, 17}, {28, 30}},
     {{1, 4, 6, 10, 9, 11, 12}, {14, 19}, {28, 33}},
@@ -44,10 +44,10 @@ constexpr ShipSlotLayout kShipSlotLayouts[6] = {
     {{1, 2, 3, 4, 5, 6, 10, 9, 11}, {14, 22}, {28, 37}},
     {{1, 3, 4, 5, 6, 10, 9, 11, 12}, {14, 23}, {28, 38}},
 };
-constexpr uint8_t kCabinSlot = 13, kCabinPart = 99;
+constexpr uint8_t kYardCabinSlot = 13, kYardCabinPart = 99;
 
 // The part kind each ship slot accepts.
-int32_t SlotKind(int32_t slot) {
+int32_t YardSlotKind(int32_t slot) {
   if (slot <= 3 || slot == 7 || slot == 8) return 1;
   if (slot <= 6) return 2;
   if (slot == 9) return 4;
@@ -57,14 +57,14 @@ int32_t SlotKind(int32_t slot) {
 }
 
 // What a new ship costs and what the server took from the bag for it.
-struct ShipPrice {
+struct YardShipPrice {
   int32_t price;
   struct {
     uint16_t item;
     int32_t count;
   } materials[3];
 };
-constexpr ShipPrice kShipPrices[6] = {
+constexpr YardShipPrice kYardShipPrices[6] = {
     {50000, {{44155, 10}}},
     {80000, {{44154, 20}}},
     {150000, {{44153, 20}, {44152, 10}, {44019, 20}}},
@@ -90,20 +90,20 @@ void RemoveYardItems(uint16_t item, int32_t count) {
   }
 }
 
-std::string KnownPlayerName(int32_t id) {
+std::string YardKnownName(int32_t id) {
   return PlayerNameById(id);
 }
 
-void SetSceneMode(uint8_t mode) {
+void SetYardSceneMode(uint8_t mode) {
   if (SceneCtrl) SceneCtrl->sceneMode = mode;
 }
 
-void ShowControlBar(bool shown) {
+void ShowYardControlBar(bool shown) {
   ShowWindow(ControlForm.get(), shown);
 }
 
 // The scene's two drawing pictures are made afresh for the screen and after it.
-void RecreateDrawingPictures() {
+void RecreateYardDrawing() {
   if (FramePic) FramePic->SetSize(kFramePicWidth, kFramePicHeight);
   if (MaskLayerPic) MaskLayerPic->SetSize(kFramePicWidth, kFramePicHeight);
 }
@@ -125,7 +125,7 @@ struct BuildShipMessages {
   // The money and bag follow what the server took; nothing when the money is short.
   static void PayForShip(uint8_t type) {
     if (type < 1 || type > 6 || !wb_Role1) return;
-    const ShipPrice& price = kShipPrices[type - 1];
+    const YardShipPrice& price = kYardShipPrices[type - 1];
     if (int64_t(wb_Role1->money) < price.price) return;
     wb_Role1->SetAttribute(kYardMoneyCode, int64_t(wb_Role1->money) - price.price);
     for (const auto& material : price.materials) RemoveYardItems(material.item, material.count);
@@ -137,7 +137,7 @@ struct BuildShipMessages {
     const int32_t price = in.Int();
     s.yard = in.Byte();
     s.offer = in.Byte();
-    const std::string name = KnownPlayerName(captain);
+    const std::string name = YardKnownName(captain);
     if (name.empty() || !OKCancelForm) return;
     s.captainId = captain;
     const std::string question = name + "愿意出价 " + std::to_string(price) + "元" +
@@ -164,7 +164,7 @@ struct BuildShipMessages {
 
   static void HireAnswer(TVorn_BuildShip&, MsgFieldReader& in) {
     const uint8_t result = in.Byte();
-    const std::string name = KnownPlayerName(in.Id());
+    const std::string name = YardKnownName(in.Id());
     if (name.empty()) return;
     if (result == 2) YardNotice(name + "不答应");
     if (result == 3) YardNotice(name + "条件不足");
@@ -364,7 +364,6 @@ void TVorn_BuildShip::LoadScreenPictures() {
   LoadPicture(nameBar, "bname");
   LoadPicture(compBack, "bcomp1");
   LoadPicture(emptyFrame, "Empty");
-  LoadPicture(emptyStock, "Empty03");
   loaded = true;
 }
 
@@ -380,15 +379,15 @@ void TVorn_BuildShip::Enter() {
   firstUpper = kYardUpperFirst;
   firstLower = kYardLowerFirst;
   firstPage = 1;
-  SetSceneMode(kYardSceneMode);
-  RecreateDrawingPictures();
-  ShowControlBar(false);
+  SetYardSceneMode(kYardSceneMode);
+  RecreateYardDrawing();
+  ShowYardControlBar(false);
   OpenYardStrip(*this);
 }
 
 void TVorn_BuildShip::MarkSlots(std::string_view entries) {
   if (shipType >= 1 && shipType <= 6) {
-    const ShipSlotLayout& layout = kShipSlotLayouts[shipType - 1];
+    const YardSlotLayout& layout = kYardSlotLayouts[shipType - 1];
     for (uint8_t slot : layout.singles)
       if (slot != 0) slots[slot].present = 1;
     for (const uint8_t* range : {layout.range1, layout.range2})
@@ -396,23 +395,23 @@ void TVorn_BuildShip::MarkSlots(std::string_view entries) {
   } else {
     WriteClientLog("shipyard ship type " + std::to_string(shipType) + " has no slot layout");
   }
-  slots[kCabinSlot].present = 1;
-  for (int32_t slot = 1; slot <= kYardShipSlots; ++slot) slots[size_t(slot)].kind = SlotKind(slot);
+  slots[kYardCabinSlot].present = 1;
+  for (int32_t slot = 1; slot <= kYardShipSlots; ++slot) slots[size_t(slot)].kind = YardSlotKind(slot);
   for (size_t at = 0; at + 3 <= entries.size(); at += 3) {
     const uint8_t slot = uint8_t(entries[at]);
     if (slot < 1 || slot > kYardShipSlots) break;
     ShipPartRd part = MakePart(uint8_t(entries[at + 1]), uint8_t(entries[at + 2]));
     slots[slot] = part;
   }
-  slots[kCabinSlot].partId = kCabinPart;
-  slots[kCabinSlot].picture = "B070";
+  slots[kYardCabinSlot].partId = kYardCabinPart;
+  slots[kYardCabinSlot].picture = "B070";
   LoadSlotPictures();
 }
 
 void TVorn_BuildShip::FillBuilder(uint8_t slot, int32_t id, uint16_t partId) {
   ShipPartRd& builder = builders[slot];
   if (id == captainId) captainSlot = slot;
-  const std::string name = KnownPlayerName(id);
+  const std::string name = YardKnownName(id);
   if (!name.empty()) builder.owner = name;
   builder.partId = partId;
   builder.kind = slot;
@@ -440,8 +439,8 @@ void TVorn_BuildShip::Reset() {
   firstLower = kYardLowerFirst;
   firstPage = 1;
   CloseYardStrip();
-  SetSceneMode(kYardLeftMode);
-  ShowControlBar(true);
+  SetYardSceneMode(kYardLeftMode);
+  ShowYardControlBar(true);
 }
 
 void TVorn_BuildShip::Close() {
@@ -449,7 +448,7 @@ void TVorn_BuildShip::Close() {
   archive_.reset();
   loaded = false;
   closed = true;
-  RecreateDrawingPictures();
-  SetSceneMode(kYardLeftMode);
-  ShowControlBar(true);
+  RecreateYardDrawing();
+  SetYardSceneMode(kYardLeftMode);
+  ShowYardControlBar(true);
 }

@@ -17,6 +17,7 @@
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
+#include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_form.h"
@@ -115,6 +116,18 @@ TEST_F(BuildShipTest, EnteringMarksTheTypesSlotsAndHidesTheControlBar) {
   EXPECT_TRUE(Yard().loaded);
 }
 
+TEST_F(BuildShipTest, EverySlotAcceptsItsKindAndTheLastSlotTakesAnEntry) {
+  const std::vector<std::pair<int32_t, int32_t>> kinds = {
+      {1, 1}, {3, 1}, {7, 1}, {8, 1}, {4, 2}, {6, 2}, {9, 4}, {10, 3}, {11, 5}, {12, 5},
+      {13, 6}, {42, 6}};
+  for (auto [slot, kind] : kinds) EXPECT_EQ(Yard().slots[size_t(slot)].kind, kind) << slot;
+  Send({4, kYardNo, 6, 1, 'S', 42, 61, 4, 1, 11, 2});
+  EXPECT_EQ(Yard().slots[42].partId, 61);
+  EXPECT_EQ(Yard().slots[1].partId, 11);
+  EXPECT_TRUE(Yard().slots[38].present);
+  EXPECT_FALSE(Yard().slots[39].present);
+}
+
 TEST_F(BuildShipTest, AnEntryOutsideTheSlotsEndsTheEntries) {
   for (int bad : {0, 43}) {
     Send({4, kYardNo, 2, 1, 'S', 11, 11, 1, bad, 31, 2, 5, 21, 9});
@@ -170,6 +183,8 @@ TEST_F(BuildShipTest, TheCaptainsDragsSendWhatTheServerConfirms) {
       {"slot part onto another slot", SlotX(10), SlotY(10), SlotX(5), SlotY(5), {}, {}, 0},
       {"hold part onto the cabin", col2, kStockY, SlotX(13), SlotY(13), {}, {}, 0},
       {"hold part onto an absent slot", col2, kStockY, SlotX(1), SlotY(1), {}, {}, 0},
+      {"an empty page's column takes no press", col2 + 83, kStockY, kDiscardX, kDiscardY, {},
+       {}, 0},
   };
   for (const Case& c : cases) {
     Yard().pressed = 0;
@@ -274,6 +289,46 @@ TEST_F(BuildShipTest, AHireOfferIsAskedAndAnswered) {
   EXPECT_EQ(Yard().captainId, kBuilder);
 }
 
+TEST_F(BuildShipTest, AnOfferFromAnUnknownCaptainGetsNoAnswer) {
+  wb_Role1->SetRoleId(900);
+  SendText({char(2), char(kBuilder & 0xFF), char(kBuilder >> 8), 0, 0, char(31), 1, 0, 0, 0,
+            char(kYardNo), char(9)});
+  EXPECT_TRUE(OKCancelForm->Prompt.empty());
+  EXPECT_EQ(Yard().captainId, kCaptain);
+  EXPECT_EQ(Yard().offer, 9) << "the offer is stored all the same";
+}
+
+// The time bar runs for the captain and for the builder himself, not for a third player.
+TEST_F(BuildShipTest, ABuilderJoiningStartsABarForTheCaptainAndHimself) {
+  struct Case {
+    int32_t own, builder;
+    uint8_t slot;
+    bool bar;
+  };
+  for (const Case& c : {Case{kCaptain, kBuilder, 4, true}, Case{kBuilder, kBuilder, 3, true},
+                        Case{900, kBuilder, 2, false}}) {
+    wb_Role1->SetRoleId(c.own);
+    SendText(std::string{char(7)} + MsgPackInt(c.builder) + char(c.slot) + char(31));
+    EXPECT_EQ(Yard().builders[c.slot].partId, 31) << c.own;
+    EXPECT_EQ(BuildStock->TimeBars[size_t(c.slot - 1)] != nullptr, c.bar) << c.own;
+  }
+  wb_Role1->SetRoleId(kCaptain);
+  SendText(std::string{char(5), char(4)} + MsgPackInt(kCaptain) + char(21));
+  EXPECT_EQ(Yard().captainSlot, 4);
+  EXPECT_EQ(Yard().builders[4].partId, 21);
+}
+
+// A full page ends the walk for a finished part: it is not stored, the server's list rules.
+TEST_F(BuildShipTest, AFinishedPartPastAFullPageIsDropped) {
+  std::string list(1, char(6));
+  for (int i = 0; i < 50; ++i) list += std::string{char(11), char(i + 1)};
+  SendText(list);
+  Send({5, 1, kCaptain & 0xFF, kCaptain >> 8, 0, 0, 31});
+  Send({9, kCaptain & 0xFF, kCaptain >> 8, 0, 0, 1, 44});
+  EXPECT_EQ(Yard().hold[2][1].partId, 0);
+  EXPECT_EQ(Yard().builders[1].partId, 0);
+}
+
 TEST_F(BuildShipTest, ABuilderWhoFinishedLeavesTheScreen) {
   wb_Role1->SetRoleId(kBuilder);
   Send({7, kBuilder & 0xFF, kBuilder >> 8, 0, 0, 2, 31});
@@ -308,10 +363,64 @@ TEST_F(BuildShipTest, EndingClosesABuildersScreenOnly) {
 }
 
 TEST_F(BuildShipTest, CompletionIsToldAndCloses) {
-  Send({13, 1});
-  EXPECT_EQ(TakeNotices(), Strings{"恭喜你建造「Ship」号，大功告成"});
-  EXPECT_FALSE(Shipyard);
-  EXPECT_FALSE(BuildStock);
+  struct Case {
+    int result;
+    const char* notice;
+  };
+  for (const Case& c : {Case{1, "恭喜你建造「Ship」号，大功告成"},
+                        Case{0, "建造「Ship」号，尚未完成，加油！"}}) {
+    if (!Shipyard) {
+      CreateShipyard();
+      Panel().pendingValue = kCaptain;
+      Send({4, kYardNo, 2, 4, 'S', 'h', 'i', 'p'});
+    }
+    Send({13, c.result});
+    EXPECT_EQ(TakeNotices(), Strings{c.notice});
+    EXPECT_FALSE(Shipyard);
+    EXPECT_FALSE(BuildStock);
+    EXPECT_EQ(SceneCtrl->sceneMode, 1);
+  }
+}
+
+TEST_F(BuildShipTest, APaidShipTakesThePendingTypeAndItsPrice) {
+  struct Case {
+    int32_t pending;
+    uint32_t money, moneyAfter;
+    uint8_t type;
+  };
+  for (const Case& c : {Case{2, 100000, 20000, 2}, Case{1, 49999, 49999, 1},
+                        Case{256, 100000, 100000, 1}}) {
+    Panel().pendingValue = c.pending;
+    wb_Role1->money = c.money;
+    Send({1, 1});
+    EXPECT_EQ(Yard().shipType, c.type) << c.pending;
+    EXPECT_EQ(wb_Role1->money, c.moneyAfter) << c.pending;
+    EXPECT_EQ(Panel().pendingValue, c.pending > 255 ? c.pending : 0) << c.pending;
+  }
+}
+
+TEST_F(BuildShipTest, AHiredPlayersRefusalIsTold) {
+  KnownPlayer(kBuilder, "Bob");
+  struct Case {
+    int result;
+    int32_t id;
+    Strings notices;
+  };
+  for (const Case& c : {Case{2, kBuilder, {"Bob不答应"}}, Case{3, kBuilder, {"Bob条件不足"}},
+                        Case{1, kBuilder, {}}, Case{2, 4242, {}}}) {
+    SendText(std::string{char(3), char(c.result)} + MsgPackInt(c.id));
+    EXPECT_EQ(TakeNotices(), c.notices) << c.result << " " << c.id;
+  }
+}
+
+TEST_F(BuildShipTest, TheSmallestShipHasNoLowerRow) {
+  Send({4, kYardNo, 1, 1, 'S'});
+  std::vector<int32_t> present;
+  for (int32_t slot = 1; slot <= kYardShipSlots; ++slot)
+    if (Yard().slots[size_t(slot)].present) present.push_back(slot);
+  EXPECT_EQ(present, (std::vector<int32_t>{5, 9, 10, 13, 14, 15, 16, 17}));
+  EXPECT_FALSE(BuildStock->LowerLeft->Visible);
+  EXPECT_FALSE(BuildStock->LowerRight->Visible);
 }
 
 // Every sub-code cut at each length stops without a crash; what was read before stays.
