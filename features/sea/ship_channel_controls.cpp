@@ -47,7 +47,9 @@ void StepShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine) {
 TVorn_DlgButton::TVorn_DlgButton(Twb_GrBasic* parent, Twb_Editor* chatLine)
     : Twb_DlgButton(parent), ChatLine(chatLine) {}
 
-void TVorn_DlgButton::MouseDown(TShiftState, int32_t, int32_t) { StepShipChannel(*this, ChatLine); }
+void TVorn_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
+  StepShipChannel(*this, ChatLine);
+}
 
 TVorn_ChannelPop::TVorn_ChannelPop(ChannelPopOwner owner) : Owner(owner) {
   const ShipPopPlace& place = kShipPopPlaces[uint8_t(owner) - 1];

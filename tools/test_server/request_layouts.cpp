@@ -135,6 +135,9 @@ const std::vector<RequestLayout>& KnownRequests() {
       {156, 6, "install a ship part", "yard:1 slot:1 part:1 durability:1"},
       {156, 7, "finish the ship", "yard:1"},
       {156, 20, "take a ship part off", "yard:1 slot:1"},
+      // The hold strip's builders and the part-making window.
+      {156, 2, "have a ship part made", "maker:4 yard:1 part:1 wage:4"},
+      {156, 4, "a ship part is done", "yard:1 slot:1"},
       {164, 12, "rename the own child", "name:text"},
       {164, 13, "the own child's skill list", ""},
       {164, 22, "change the own child's nanny", "spouse:4"},

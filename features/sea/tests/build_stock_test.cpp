@@ -2,11 +2,11 @@
 // the chat line through the control bar, the builders' bars and the part tooltips.
 #include <gtest/gtest.h>
 
-#include "features/sea/tests/yard_strip_fixture.h"
+#include "base/now_time.h"
 #include "features/sea/ship_channel_controls.h"
+#include "features/sea/tests/yard_strip_fixture.h"
 #include "features/sea/time_bar.h"
 #include "features/sea/yard/build_stock_tips.h"
-#include "base/now_time.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_buttons.h"
@@ -37,8 +37,12 @@ TEST_F(BuildStockTest, PagingHidesAnArrowAtEachEndOfTheSixFirstPages) {
     Yard().firstPage = c.first;
     c.next ? Strip().NextPage() : Strip().PrevPage();
     EXPECT_EQ(Yard().firstPage, c.after) << c.first;
-    if (c.hidden) EXPECT_FALSE((Strip().*c.hidden)->Visible) << c.first;
-    if (c.shown) EXPECT_TRUE((Strip().*c.shown)->Visible) << c.first;
+    if (c.hidden) {
+      EXPECT_FALSE((Strip().*c.hidden)->Visible) << c.first;
+    }
+    if (c.shown) {
+      EXPECT_TRUE((Strip().*c.shown)->Visible) << c.first;
+    }
   }
 }
 
@@ -160,6 +164,14 @@ TEST_F(BuildStockTest, AnOwnBuildersFilledBarReportsOncePerFillAndStays) {
   wb_NowTime += 120000;
   Strip().PaintBuilderBars();
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9C 04 03 03"}) << "a new fill";
+  chat->role.name.clear();
+  Strip().FreeBuilderBar(3);
+  Strip().FreeBuilderBar(4);
+  Strip().StartBuilderBar(1);
+  wb_NowTime += 120000;
+  Strip().PaintBuilderBars();
+  EXPECT_TRUE(TakeQueuedRequests().empty()) << "a slot without a name is nobody's own";
+  EXPECT_FALSE(Strip().TimeBars[0]);
 }
 
 TEST_F(BuildStockTest, SlotTooltipsNameTheCabinAloneAndFollowTheRows) {
@@ -168,11 +180,72 @@ TEST_F(BuildStockTest, SlotTooltipsNameTheCabinAloneAndFollowTheRows) {
   Yard().slots[15] = {20, 6, "长炮", "B020", 7, 1, 1, ""};
   Yard().slots[14] = {42, 6, "铁甲", "B042", 9, 1, 1, ""};
   EXPECT_EQ(SlotTipLines(Yard(), 13), std::vector<std::string>{"舰长室"});
-  EXPECT_EQ(SlotTipLines(Yard(), 15), (std::vector<std::string>{"长炮", "耐久度：7", "", "射程：长程"}));
+  EXPECT_EQ(SlotTipLines(Yard(), 15),
+            (std::vector<std::string>{"长炮", "耐久度：7", "", "射程：长程"}));
   Yard().firstUpper = 14;
   EXPECT_EQ(SlotTipLines(Yard(), 13),
             (std::vector<std::string>{"铁甲", "耐久度：9", "置入量：5", "", "防御：火鸟弹"}));
   EXPECT_TRUE(SlotTipLines(Yard(), 16).empty()) << "slot 17 holds no part";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildStockTest, TheStripLiesAlongTheScreensBottom) {
+  const auto bounds = [](const Twb_GrBasic& w) {
+    return std::vector<int32_t>{w.Left, w.Top, w.Width, w.Height};
+  };
+  EXPECT_EQ(bounds(Strip()), (std::vector<int32_t>{0, 480, 800, 120}));
+  EXPECT_EQ(bounds(*Strip().FinishButton), (std::vector<int32_t>{3, 8, 55, 26}));
+}
+
+TEST_F(BuildStockTest, PagingShowsTheSelectedColumnsPlaceOfItsNewPage) {
+  Yard().hold[4][7].partId = 11;
+  Yard().hold[3][5].partId = 12;
+  Yard().selectedColumn = 2;
+  Yard().selection[4] = 7;
+  Yard().selection[3] = 5;
+  Yard().firstPage = 2;
+  Strip().NextPage();
+  EXPECT_EQ(Strip().ShownPlace, 7);
+  Strip().PrevPage();
+  EXPECT_EQ(Strip().ShownPlace, 5);
+  Yard().selectedColumn = 0;
+  Strip().NextPage();
+  EXPECT_EQ(Strip().ShownPlace, 5) << "no column selected";
+}
+
+TEST_F(BuildStockTest, TheArrowKeysPageAndStepTheStockRow) {
+  struct Case {
+    uint16_t key;
+    bool taken;
+    int32_t firstPage, place;
+  };
+  for (size_t page : {2, 3}) {
+    for (size_t place = 1; place <= 3; ++place) Yard().hold[page][place].partId = 11;
+  }
+  const Case cases[] = {{39, true, 3, 1}, {37, true, 2, 1},  {40, true, 2, 2},
+                        {38, true, 2, 1}, {36, false, 2, 1}, {41, false, 2, 1}};
+  Yard().firstPage = 2;
+  Yard().selectedColumn = 1;
+  for (const Case& c : cases) {
+    KitInput input;
+    input.kind = InputKind::kKeyDown;
+    input.key = c.key;
+    EXPECT_EQ(ForwardToShipHold(input), c.taken) << c.key;
+    EXPECT_EQ(Yard().firstPage, c.firstPage) << c.key;
+    EXPECT_EQ(Yard().selection[size_t(c.firstPage)], c.place) << c.key;
+  }
+}
+
+TEST_F(BuildStockTest, AChannelOutsideTheNineIsIgnored) {
+  Strip().SetChannel(4);
+  for (int32_t channel : {-1, 9}) {
+    Strip().SelectChannel(channel);
+    Strip().SetChannel(channel);
+    EXPECT_EQ(Strip().ChannelDropDown->Channel, 4) << channel;
+  }
 }
 
 }  // namespace

@@ -65,6 +65,29 @@ TEST_F(DoShipItemTest, APressOnANameChoosesThePart) {
   EXPECT_EQ(Window().ChosenPart, 1) << "right of the four-byte name";
 }
 
+TEST_F(DoShipItemTest, TheDetailsListOnlyWhatThePartHas) {
+  ItemTable->Add(ItemDef{}.SetId(44155).SetName("铁木"));
+  ItemTable->Add(ItemDef{}.SetId(44019).SetName("麻布"));
+  ShipItemRecord part = Part(31, "青铜炮", 80);
+  part.materials[0] = {44155, 3};
+  part.materials[2] = {44019, 12};
+  part.skills[0] = {2, 4};
+  part.skills[2] = {7, 1};
+  part.power = -2;
+  part.capacity = 6;
+  std::vector<std::string> texts;
+  for (const PartDetailText& t : PartDetailTexts(part)) {
+    texts.push_back(std::to_string(t.x) + "," + std::to_string(t.y) + (t.label ? " L " : " V ") +
+                    t.text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "160,208 L 耐久度：", "224,208 V 80", "160,228 L 需要材料：",
+                       "240,228 V 铁木x3", "240,248 V 麻布x12", "160,268 L 需要技能：",
+                       "240,268 V 工匠 4 级", "240,288 V 打铁 1 级", "160,308 L 影响动力：",
+                       "240,308 V -2", "160,328 L 置入量：", "224,328 V 6"}));
+  EXPECT_EQ(PartDetailTexts(Part(11, "主桅")).size(), 3u) << "durability and the materials' label";
+}
+
 TEST_F(DoShipItemTest, NobodyNearTheDockCanBeHired) {
   OpenDoShipItem();
   Choose(0);
@@ -91,6 +114,9 @@ TEST_F(DoShipItemTest, AWorkerWhoLeftGetsNothingAndANegativeWageCloses) {
   HireFor("Gone", 300);
   EXPECT_TRUE(TakeQueuedRequests().empty());
   EXPECT_TRUE(DoShipItem);
+  kit->players = {{9, "Gone", ""}};
+  Window().OnWage(false, 300);
+  EXPECT_TRUE(TakeQueuedRequests().empty()) << "not confirmed";
   Window().OnWage(false, -1);
   EXPECT_FALSE(DoShipItem);
 }

@@ -1,14 +1,15 @@
 // The ship screens' channel button and pop-up: the stepping range, the control bar's mirror and
 // the rows the pop-up picks in either mode.
+#include "features/sea/ship_channel_controls.h"
+
 #include <gtest/gtest.h>
 
-#include "features/sea/ship_channel_controls.h"
+#include "features/sea/sea_answers.h"
 #include "features/sea/tests/yard_strip_fixture.h"
 #include "net/commute.h"
 #include "ui/ports/sea_port.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/talker_windows.h"
-#include "features/sea/sea_answers.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ TEST_F(ShipChannelTest, TheExtraChannelFlagAddsChannelSeven) {
 }
 
 TEST_F(ShipChannelTest, ATypeOneShipKeepsTheLowerArrowsHiddenAfterAPress) {
+  Strip().SetVisible(true);
+  Strip().ChannelDropDown->MouseDown(0, 0, 0);
+  EXPECT_TRUE(Strip().LowerRight->Visible) << "a type-2 ship shows them";
   MarkShip(1);
   Strip().SetVisible(true);
   Strip().ChannelDropDown->MouseDown(0, 0, 0);

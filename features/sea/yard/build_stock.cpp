@@ -27,7 +27,6 @@ constexpr int32_t kStockTalkLog = 3;
 constexpr uint8_t kFinishShipRequest = 7;
 // The stock row shows seven of the twelve pages, so its first page runs from 1 to 6.
 constexpr int32_t kStockFirstPageLast = 12 - 7 + 1;
-constexpr int32_t kStockUpperLast = 23, kStockLowerLast = 39;
 
 // An arrow of the strip: picture, place relative to the strip, size and action.
 struct StockArrow {
@@ -50,6 +49,28 @@ constexpr StockArrow kStockArrows[] = {
 constexpr std::array<Rect, TVorn_BuildStock::kBuilderSlots> kStockBarPlaces = {
     Rect{732, 136, 794, 148}, Rect{732, 241, 794, 253}, Rect{732, 346, 794, 358},
     Rect{732, 446, 794, 458}};
+
+}  // namespace
+
+// The small-slot rows: upper row 13..23 as its first slot, five shown; lower row 28..39, four.
+const TVorn_BuildStock::StockRow TVorn_BuildStock::kStockUpperRow = {
+    &TVorn_BuildShip::firstUpper,
+    kYardUpperFirst,
+    23,
+    kYardUpperShown,
+    &TVorn_BuildStock::UpperLeft,
+    &TVorn_BuildStock::UpperRight,
+    &TVorn_BuildShip::RefreshUpperRow};
+const TVorn_BuildStock::StockRow TVorn_BuildStock::kStockLowerRow = {
+    &TVorn_BuildShip::firstLower,
+    kYardLowerFirst,
+    39,
+    kYardLowerShown,
+    &TVorn_BuildStock::LowerLeft,
+    &TVorn_BuildStock::LowerRight,
+    &TVorn_BuildShip::RefreshLowerRow};
+
+namespace {
 
 // Shows or hides a child only when its visibility differs.
 void ShowStockControl(Twb_GrBasic* control, bool shown) {
@@ -113,9 +134,9 @@ TVorn_BuildStock::TVorn_BuildStock() {
   ChannelPop = std::make_unique<TVorn_ChannelPop>(ChannelPopOwner::kHold);
   if (MenuHandler) MenuHandler->AddForm(ChannelPop.get());
   for (const StockArrow& arrow : kStockArrows) {
-    this->*arrow.field = MakePictureButton(this, FindKitPicture(arrow.picture), arrow.left,
-                                           arrow.top, arrow.width, arrow.height,
-                                           [this, action = arrow.action] { (this->*action)(); });
+    this->*arrow.field =
+        MakePictureButton(this, FindKitPicture(arrow.picture), arrow.left, arrow.top, arrow.width,
+                          arrow.height, [this, action = arrow.action] { (this->*action)(); });
   }
   TimeBarPlaces = kStockBarPlaces;
 }
@@ -192,41 +213,29 @@ void TVorn_BuildStock::NextPlace() {
 }
 
 void TVorn_BuildStock::UpperBack() {
-  TVorn_BuildShip* yard = IdleShipyard();
-  if (!yard) return;
-  if (yard->firstUpper <= kYardUpperFirst) return ShowStockControl(UpperLeft, false);
-  ShowStockControl(UpperRight, true);
-  yard->RefreshUpperRow(--yard->firstUpper);
+  StepRow(kStockUpperRow, false);
 }
-
 void TVorn_BuildStock::UpperOn() {
-  TVorn_BuildShip* yard = IdleShipyard();
-  if (!yard) return;
-  if (yard->firstUpper >= kStockUpperLast ||
-      !yard->slots[size_t(yard->firstUpper + kYardUpperShown)].present) {
-    return ShowStockControl(UpperRight, false);
-  }
-  ShowStockControl(UpperLeft, true);
-  yard->RefreshUpperRow(++yard->firstUpper);
+  StepRow(kStockUpperRow, true);
 }
-
 void TVorn_BuildStock::LowerBack() {
-  TVorn_BuildShip* yard = IdleShipyard();
-  if (!yard) return;
-  if (yard->firstLower <= kYardLowerFirst) return ShowStockControl(LowerLeft, false);
-  ShowStockControl(LowerRight, true);
-  yard->RefreshLowerRow(--yard->firstLower);
+  StepRow(kStockLowerRow, false);
+}
+void TVorn_BuildStock::LowerOn() {
+  StepRow(kStockLowerRow, true);
 }
 
-void TVorn_BuildStock::LowerOn() {
+void TVorn_BuildStock::StepRow(const StockRow& row, bool on) {
   TVorn_BuildShip* yard = IdleShipyard();
   if (!yard) return;
-  if (yard->firstLower >= kStockLowerLast ||
-      !yard->slots[size_t(yard->firstLower + kYardLowerShown)].present) {
-    return ShowStockControl(LowerRight, false);
+  int32_t& first = yard->*row.first;
+  if (!on && first <= row.firstSlot) return ShowStockControl(this->*row.back, false);
+  if (on && (first >= row.lastFirst || !yard->slots[size_t(first + row.shown)].present)) {
+    return ShowStockControl(this->*row.on, false);
   }
-  ShowStockControl(LowerLeft, true);
-  yard->RefreshLowerRow(++yard->firstLower);
+  ShowStockControl(this->*(on ? row.back : row.on), true);
+  first += on ? 1 : -1;
+  (yard->*row.refresh)(first);
 }
 
 void TVorn_BuildStock::Finish() {

@@ -15,6 +15,7 @@
 #include "ui/kit_records.h"
 #include "ui/wb_menu.h"
 
+class TVorn_BuildShip;
 class TVorn_ChannelPop;
 class TVorn_DlgButton;
 class TVorn_TimeBar;
@@ -45,6 +46,17 @@ class TVorn_BuildStock final : public Twb_Form {
   void UpperOn();
   void LowerBack();
   void LowerOn();
+  // A row's first shown slot, its range, how many it shows, its two arrows and its refresh.
+  struct StockRow {
+    int32_t TVorn_BuildShip::*first;
+    int32_t firstSlot, lastFirst, shown;
+    Twb_Button* TVorn_BuildStock::*back;
+    Twb_Button* TVorn_BuildStock::*on;
+    void (TVorn_BuildShip::*refresh)(int32_t);
+  };
+  static const StockRow kStockUpperRow, kStockLowerRow;
+  // One step back or on: an arrow at the end of the row's range hides itself instead.
+  void StepRow(const StockRow& row, bool on);
   // The finish button: the captain asks the server to finish the ship.
   void Finish();
 

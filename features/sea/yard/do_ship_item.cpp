@@ -46,42 +46,6 @@ std::string PartNumber(int32_t value) {
   return text;
 }
 
-// The part's needs and gifts, from the details' first line down.
-void PaintPartDetails(int32_t left, int32_t top, const ShipItemRecord& part) {
-  const auto label = [&](int32_t x, int32_t y, const std::string& text, int32_t width) {
-    PartText(left + x, top + y, text, width, kPartLabelColour, 0, kPartDetailLine);
-  };
-  const auto value = [&](int32_t x, int32_t y, const std::string& text, int32_t width) {
-    PartText(left + x, top + y, text, width, kPartValueColour, 0, kPartDetailLine);
-  };
-  label(160, 208, "耐久度：", 96);
-  value(224, 208, PartNumber(part.durability), 96);
-  label(160, 228, "需要材料：", 160);
-  int32_t d = 0;
-  for (const ShipItemMaterial& material : part.materials) {
-    if (material.item == 0) continue;
-    value(240, 228 + d, ItemName(material.item) + "x" + PartNumber(material.count), 160);
-    d += kPartDetailStep;
-  }
-  if (part.skills[0].skill != 0) {
-    label(160, 228 + d, "需要技能：", 160);
-    for (const ShipItemSkill& skill : part.skills) {
-      if (skill.skill == 0) continue;
-      value(240, 228 + d, LifeSkillName(skill.skill) + " " + PartNumber(skill.level) + " 级", 160);
-      d += kPartDetailStep;
-    }
-  }
-  if (part.power != 0) {
-    label(160, 228 + d, "影响动力：", 160);
-    value(240, 228 + d, PartNumber(part.power), 160);
-    d += kPartDetailStep;
-  }
-  if (part.capacity != 0) {
-    label(160, 228 + d, "置入量：", 160);
-    value(224, 228 + d, PartNumber(part.capacity), 160);
-  }
-}
-
 void SendMakePart(int32_t maker, uint8_t partId, int32_t wage) {
   RecreationRequests* sender = RecreationSender();
   if (!sender || !Shipyard) return;
@@ -94,6 +58,38 @@ void SendMakePart(int32_t maker, uint8_t partId, int32_t wage) {
 }
 
 }  // namespace
+
+std::vector<PartDetailText> PartDetailTexts(const ShipItemRecord& part) {
+  std::vector<PartDetailText> texts{{160, 208, 96, true, "耐久度："},
+                                    {224, 208, 96, false, PartNumber(part.durability)},
+                                    {160, 228, 160, true, "需要材料："}};
+  int32_t d = 0;
+  for (const ShipItemMaterial& material : part.materials) {
+    if (material.item == 0) continue;
+    texts.push_back(
+        {240, 228 + d, 160, false, ItemName(material.item) + "x" + PartNumber(material.count)});
+    d += kPartDetailStep;
+  }
+  if (part.skills[0].skill != 0) {
+    texts.push_back({160, 228 + d, 160, true, "需要技能："});
+    for (const ShipItemSkill& skill : part.skills) {
+      if (skill.skill == 0) continue;
+      texts.push_back({240, 228 + d, 160, false,
+                       LifeSkillName(skill.skill) + " " + PartNumber(skill.level) + " 级"});
+      d += kPartDetailStep;
+    }
+  }
+  if (part.power != 0) {
+    texts.push_back({160, 228 + d, 160, true, "影响动力："});
+    texts.push_back({240, 228 + d, 160, false, PartNumber(part.power)});
+    d += kPartDetailStep;
+  }
+  if (part.capacity != 0) {
+    texts.push_back({160, 228 + d, 160, true, "置入量："});
+    texts.push_back({224, 228 + d, 160, false, PartNumber(part.capacity)});
+  }
+  return texts;
+}
 
 TVorn_DoShipItem::TVorn_DoShipItem() {
   SetBounds(200, 25, 399, 507);
@@ -153,8 +149,10 @@ int32_t TVorn_DoShipItem::RowAt(int32_t x, int32_t y) const {
 }
 
 void TVorn_DoShipItem::Paint() {
-  if (ChosenPart >= 0 && ChosenPart <= LastIndex) {
-    PaintPartDetails(Left, Top, Parts[size_t(ChosenPart)]);
+  if (ChosenPart < 0 || ChosenPart > LastIndex) return;
+  for (const PartDetailText& text : PartDetailTexts(Parts[size_t(ChosenPart)])) {
+    PartText(Left + text.x, Top + text.y, text.text, text.width,
+             text.label ? kPartLabelColour : kPartValueColour, 0, kPartDetailLine);
   }
 }
 

@@ -67,5 +67,15 @@ class TVorn_DoShipItem final : public Twb_Form {
 
 inline FormGlobal<TVorn_DoShipItem> DoShipItem;
 
+// A text of a part's details, relative to the window: a label or a value, with its wrap width.
+struct PartDetailText {
+  int32_t x, y, width;
+  bool label;
+  std::string text;
+};
+// Durability, materials, skills, power effect and capacity, each line present only when the
+// part has it, 20 pixels apart below the materials' label.
+std::vector<PartDetailText> PartDetailTexts(const ShipItemRecord& part);
+
 // Made, registered and opened (a press of the captain on an empty builder slot).
 TVorn_DoShipItem& OpenDoShipItem();
