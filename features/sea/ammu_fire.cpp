@@ -53,7 +53,7 @@ constexpr std::array<EffectLook, 16> kEffectLooks = {{
 }};
 constexpr EffectLook kBlastLook{EffectArchive::kKongFu9, "950", 100, 100, 5};
 
-const EffectLook& LookOf(uint8_t kind) {
+const EffectLook& EffectLookOf(uint8_t kind) {
   if (kind >= 1 && kind <= kEffectLooks.size()) return kEffectLooks[kind - 1];
   return kind == kBlastKind ? kBlastLook : kNoLook;
 }
@@ -78,7 +78,7 @@ std::shared_ptr<const Twb_Mem8bit> PictureOf(uint8_t kind, Twb_MrgFile* ship1, T
   if (!FirePictures) FirePictures.Create();
   std::weak_ptr<const Twb_Mem8bit>& cached = FirePictures->byKind[kind];
   if (auto kept = cached.lock()) return kept;
-  const EffectLook& look = LookOf(kind);
+  const EffectLook& look = EffectLookOf(kind);
   Twb_MrgFile* kept = look.archive == EffectArchive::kShip1   ? ship1
                       : look.archive == EffectArchive::kShip2 ? ship2
                                                               : nullptr;
@@ -99,7 +99,7 @@ void TVorn_AmmuFire::Create(uint8_t effectKind, AmmuOwner* owner, Twb_MrgFile* s
                             Twb_MrgFile* shipArchive2) {
   owner_ = owner;
   kind = effectKind;
-  const EffectLook& look = LookOf(kind);
+  const EffectLook& look = EffectLookOf(kind);
   frameWidth = look.w;
   frameHeight = look.h;
   frameCount = look.frames;

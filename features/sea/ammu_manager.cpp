@@ -22,7 +22,7 @@ constexpr size_t kRangeRecordBytes = 124;
 constexpr size_t kRangeFieldChars = 3, kRangeFieldStride = 4;
 constexpr int32_t kLowestElevation = 15, kHighestElevation = 45;
 constexpr uint16_t kSnowballItem = 58107;
-constexpr uint8_t kSnowballShot = 11, kLandClass = 4;
+constexpr uint8_t kSnowballShot = 11, kThrowLandClass = 4;
 constexpr uint8_t kSnowImpactKind = 11, kSnowHitKind = 12;
 constexpr int32_t kImpactOffset = 30000;
 constexpr int32_t kHitReach = 100, kBodyDx = 5, kBodyDy = -40;
@@ -243,10 +243,11 @@ int32_t TVorn_AmmuManager::FindElevation(int32_t startX, int32_t startY, int32_t
   const std::array<uint16_t, kRangeColumns>& row = rangeTable[size_t(bearing % kRangeBearings)];
   if (d >= row[kRangeColumns - 1]) return kHighestElevation;
   if (d < row[0]) return kLowestElevation;
-  for (int32_t c = 0; c + 1 < kRangeColumns; ++c) {
-    if (row[size_t(c)] <= d && d < row[size_t(c) + 1]) return kLowestElevation + c;
-  }
-  return -1;
+  // The row starts at or below d and ends above it, so some interval holds d: the first one
+  // gives the elevation, the last one when none before it does.
+  int32_t c = 0;
+  while (c + 2 < kRangeColumns && !(row[size_t(c)] <= d && d < row[size_t(c) + 1])) ++c;
+  return kLowestElevation + c;
 }
 
 int32_t TVorn_AmmuManager::Bearing(uint8_t octant, int32_t fromX, int32_t fromY, int32_t toX,
@@ -276,7 +277,8 @@ void TVorn_AmmuManager::HandleThrow(std::string_view payload) {
   }
   uint8_t landReportKind = 0;
   if (thrower == OwnRoleId()) {
-    if (wb_Role1) wb_Role1->RemoveItem(kSnowballItem, 0, 0, 200);
+    // One plain piece: no bag piece carries the state 200 a throw was once matched with.
+    if (wb_Role1) wb_Role1->RemoveItemsById(kSnowballItem, 0, 1);
     landReportKind = 1;
   }
   Twb_Man* man = ManManager ? ManManager->GetManById(thrower) : nullptr;
@@ -284,7 +286,7 @@ void TVorn_AmmuManager::HandleThrow(std::string_view payload) {
   if (man->hitPose == 0) PlayHitPose(*man, targetX, targetY);
   const int32_t startX = man->GetX() - 5, startY = man->GetY() - 40;
   const int32_t elevation = FindElevation(startX, startY, targetX, targetY);
-  Throw(shotId, kSnowballShot, kLandClass, startX, startY, targetX, targetY,
+  Throw(shotId, kSnowballShot, kThrowLandClass, startX, startY, targetX, targetY,
         uint8_t(elevation), false, false, landReportKind);
 }
 

@@ -51,8 +51,8 @@ class TVorn_AmmuManager : public AmmuOwner {
   void DrawShots(int32_t viewX, int32_t viewY) const;
   void DrawEffects(int32_t viewX, int32_t viewY);
 
-  // The elevation 15..45 of a throw from start to target; -1 when the bearing's row is not
-  // ascending and the distance lies inside it.
+  // The elevation 15..45 of a throw from start to target, by the range table's row of its
+  // bearing.
   int32_t FindElevation(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) const;
   static int32_t Bearing(uint8_t octant, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
   static uint8_t Sector(uint8_t octant, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);

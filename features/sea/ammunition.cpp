@@ -18,7 +18,7 @@ namespace {
 constexpr uint8_t kShipReportSub = 32, kComputerShipReportSub = 64;
 constexpr uint8_t kShipRequestCode = 156, kTableRequestCode = 152, kLandReportSub = 161;
 constexpr uint8_t kSnowballKind = 11, kFirecrackerKind = 12, kSeaBaseKind = 13, kYearKind = 21;
-constexpr uint8_t kLandClass = 4, kStraightClass = 5;
+constexpr uint8_t kShotLandClass = 4, kStraightClass = 5;
 constexpr float kLandGravity = 1800;
 constexpr int32_t kStraightSpeed = 250;
 constexpr int32_t kSmallFrameW = 21, kWideFrameW = 36;
@@ -30,7 +30,7 @@ struct ShotLook {
   uint16_t top, bottom;
 };
 // By kind 1..21; kinds 7..10 and the gaps have no rows.
-ShotLook LookOf(uint8_t kind) {
+ShotLook ShotLookOf(uint8_t kind) {
   switch (kind) {
     case 1: case 13: return {"seaf64", nullptr, 85, 102};
     case 2: return {"seaf64", nullptr, 34, 51};
@@ -158,7 +158,7 @@ void TVorn_Ammunition::Create(uint8_t shotKind, uint8_t elevation, int32_t fromX
   owner_ = owner;
   kind = shotKind;
   shooterClass = shotClass;
-  const ShotLook look = LookOf(kind);
+  const ShotLook look = ShotLookOf(kind);
   if (CachePicDB) {
     picture = look.picture ? CachePicDB->FindPicture(look.picture) : -1;
     secondPicture = look.second ? CachePicDB->FindPicture(look.second) : -1;
@@ -170,7 +170,7 @@ void TVorn_Ammunition::Create(uint8_t shotKind, uint8_t elevation, int32_t fromX
   targetX = toX;
   targetY = toY;
   direction = Direction(x, y, targetX, targetY);
-  if (shooterClass == kLandClass && AmmuManager) {
+  if (shooterClass == kShotLandClass && AmmuManager) {
     const uint8_t octant = direction;
     MoveToThrowingHand(octant, x, y);
     direction = TVorn_AmmuManager::Sector(octant, x, y, targetX, targetY);
@@ -220,7 +220,7 @@ void TVorn_Ammunition::Create(uint8_t shotKind, uint8_t elevation, int32_t fromX
 }
 
 void TVorn_Ammunition::SetSpeedAndGravity(uint8_t elevation, uint8_t shotClass) {
-  if (shotClass == kLandClass) {
+  if (shotClass == kShotLandClass) {
     SetLandSpeed(elevation);
     return;
   }
@@ -253,7 +253,7 @@ int8_t TVorn_Ammunition::SideOf(int32_t px, int32_t py) const {
 }
 
 void TVorn_Ammunition::SetFrameRows() {
-  const ShotLook look = LookOf(kind);
+  const ShotLook look = ShotLookOf(kind);
   frameRowTop = look.top;
   frameRowBottom = look.bottom;
 }

@@ -36,14 +36,7 @@ std::unique_ptr<TVorn_Boat> TVorn_Boat::Create(uint8_t type) {
 }
 
 TVorn_Boat::TVorn_Boat(uint8_t hullType) : type(hullType) {
-  if (const BoatTypeRow* row = BoatTypeOf(hullType)) {
-    picture = row->picture;
-    frameInterval = row->frameInterval;
-    boxWidth = row->boxWidth;
-    boxHeight = row->boxHeight;
-    anchorX = row->anchorX;
-    anchorY = row->anchorY;
-  }
+  TakeBoatType(*this, hullType);
 }
 
 TVorn_Boat::~TVorn_Boat() {
@@ -51,20 +44,19 @@ TVorn_Boat::~TVorn_Boat() {
 }
 
 void TVorn_Boat::GetBowPoint(int32_t& bowX, int32_t& bowY) const {
-  BowOffset(type, direction, bowX, bowY);
-  bowX += x;
-  bowY += y;
+  BoatBowPoint(*this, type, bowX, bowY);
 }
 
-void TVorn_Boat::SetState(uint8_t newState) {
-  if (newState == state) return;
-  state = newState;
-  frame = 0;
-}
+void TVorn_Boat::SetState(uint8_t newState) { ChangeBoatState(*this, newState); }
 
 void TVorn_Boat::SetPosition(int32_t px, int32_t py) {
   x = stepX = px;
   y = stepY = py;
+}
+
+uint16_t TVorn_Boat::DeckMap(uint8_t hullType) {
+  const bool small = hullType == 1 || hullType == 2 || hullType == 7 || hullType == 8;
+  return small ? kSmallDeckMap : kLargeDeckMap;
 }
 
 bool TVorn_Boat::IsOwnShip() const { return BoatManager && BoatManager->ownShip == this; }
@@ -79,8 +71,7 @@ void TVorn_Boat::Click() {
   if (Cursor) Cursor->SetCursorKind(kDeckCursorShape);
   BoatManager->deckView = true;
   Reach<SeaPort>().ShowDeckControls();
-  const bool small = type == 1 || type == 2 || type == 7 || type == 8;
-  if (SceneCtrl) SceneCtrl->ReenterSceneMap(small ? kSmallDeckMap : kLargeDeckMap);
+  if (SceneCtrl) SceneCtrl->ReenterSceneMap(DeckMap(type));
   Reach<SeaPort>().QueueSupplyButton();
   if (BoatManager->ownHullLow && !BoatManager->shipFiresMade) BoatManager->StartShipFires();
 }

@@ -7,12 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "world/scene/map/map_drawable.h"
-
 // Ship states shared by both ship classes.
 enum : uint8_t { kBoatIdle = 0, kBoatSailing = 1, kBoatSunk = 3 };
 
-class TVorn_Boat final : public MapDrawable {
+class TVorn_Boat {
  public:
   // None for a type outside 1..8.
   static std::unique_ptr<TVorn_Boat> Create(uint8_t type);
@@ -22,13 +20,14 @@ class TVorn_Boat final : public MapDrawable {
   void GetBowPoint(int32_t& bowX, int32_t& bowY) const;
   void SetState(uint8_t newState);
   void Click();
+  // The deck scene of a hull type: 9903 for the small hulls (1, 2, 7, 8), 9902 for the others.
+  static uint16_t DeckMap(uint8_t hullType);
   void SetCourse(int32_t toX, int32_t toY);
   void Tick();
-  // The map draws the ship in its depth order and its name in the names pass.
-  MapObjectKind DrawKind() const override { return MapObjectKind::kBoat; }
-  void Draw(int32_t viewX, int32_t viewY) override;
+  // Answers the frame row it drew with.
+  uint8_t Draw(int32_t viewX, int32_t viewY);
   void DrawWake(int32_t viewX, int32_t viewY);
-  void DrawName() override;
+  void DrawName(int32_t viewX, int32_t viewY);
   void UpdateGates();
   // 1 inside the first gate's quadrilateral, 2 inside the second's, else 0.
   static uint8_t GateRegionOf(int32_t px, int32_t py);

@@ -70,7 +70,7 @@ void TVorn_Boat::CheckContact(int32_t px, int32_t py) {
     ReportContact(*this, px, py);
     return;
   }
-  const SeaBox contact{px - 60, py - 40, px + 60, py + 50};
+  const Rect contact{px - 60, py - 40, px + 60, py + 50};
   const bool sidesOnly = SceneCtrl && SceneCtrl->mapNumber == kBaseMap &&
                          Reach<ChatPort>().HeadquartersWarMarked();
   for (int32_t slot = 0; slot < BoatManager->boatHighMark; ++slot) {

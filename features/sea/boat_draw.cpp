@@ -10,7 +10,6 @@
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
 #include "gfx/wb_pic.h"
-#include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_text.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -32,11 +31,6 @@ uint16_t MaxChannels(uint16_t s, uint16_t d) {
 size_t WakePictureIndex(uint8_t type, uint8_t wakeFrame) {
   const size_t size = (type == 5 || type == 6) ? 0 : (type == 3 || type == 4) ? 1 : 2;
   return size * 2 + (wakeFrame & 1);
-}
-
-void ViewOrigin(int32_t& viewX, int32_t& viewY) {
-  viewX = MapCtrl ? MapCtrl->ViewX : 0;
-  viewY = MapCtrl ? MapCtrl->ViewY : 0;
 }
 
 }  // namespace
@@ -88,43 +82,42 @@ void DrawBoatName(std::string_view name, uint16_t colour, int32_t screenX, int32
 
 // ---- The player ship ----
 
-void TVorn_Boat::Draw(int32_t viewX, int32_t viewY) {
-  if (hidden || !BoatsShown()) return;
+uint8_t TVorn_Boat::Draw(int32_t viewX, int32_t viewY) {
+  const uint8_t row = BoatFrameRow(state);
+  if (hidden || !BoatsShown()) return row;
   const int32_t effect = (type == 7 && state != kBoatSunk) || type == 8 ? kGhostEffect : 0;
-  DrawBoatSprite(this, picture, BoatFrameRow(state), direction, frame, effect, x - viewX,
-                 y - viewY);
+  DrawBoatSprite(this, picture, row, direction, frame, effect, x - viewX, y - viewY);
   if (state != kBoatSunk) DrawWake(viewX, viewY);
+  return row;
 }
 
 void TVorn_Boat::DrawWake(int32_t viewX, int32_t viewY) {
   DrawBoatWake(type, wakeFrame, x - viewX, y - viewY, anchorX, anchorY, boxWidth, boxHeight);
 }
 
-void TVorn_Boat::DrawName() {
-  int32_t viewX = 0, viewY = 0;
-  ViewOrigin(viewX, viewY);
+void TVorn_Boat::DrawName(int32_t viewX, int32_t viewY) {
   DrawBoatName(name, zoneSide > 1 ? kNameSideColour : kNameWhite, x - viewX, y - viewY);
 }
 
 // ---- The computer ship ----
 
-void TVorn_NpcBoat::Draw(int32_t viewX, int32_t viewY) {
+uint8_t TVorn_NpcBoat::Draw(int32_t viewX, int32_t viewY) {
+  const uint8_t row = BoatFrameRow(state);
   if (state == kBoatSunk && FrameTimeMs() - sinkTime > kWreckShownMs) {
     markedForRemoval = true;
-    return;
+    return row;
   }
-  if (!BoatsShown()) return;
-  DrawBoatSprite(this, picture, BoatFrameRow(state), direction, frame, 0, x - viewX, y - viewY);
+  if (!BoatsShown()) return row;
+  DrawBoatSprite(this, picture, row, direction, frame, 0, x - viewX, y - viewY);
   if (state != kBoatSunk) DrawWake(viewX, viewY);
+  return row;
 }
 
 void TVorn_NpcBoat::DrawWake(int32_t viewX, int32_t viewY) {
   DrawBoatWake(kind, wakeFrame, x - viewX, y - viewY, anchorX, anchorY, boxWidth, boxHeight);
 }
 
-void TVorn_NpcBoat::DrawName() {
-  int32_t viewX = 0, viewY = 0;
-  ViewOrigin(viewX, viewY);
+void TVorn_NpcBoat::DrawName(int32_t viewX, int32_t viewY) {
   if (markerPicture >= 0 && CachePicDB && BackSurface) {
     CachePicDB->DrawPicture(markerPicture, *BackSurface, x - viewX - 14, y - viewY - 120, true);
   }

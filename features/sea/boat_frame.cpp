@@ -164,16 +164,20 @@ void TVorn_BoatManager::ReleaseNpcChaser(int32_t id) {
 
 void TVorn_BoatManager::AddToDrawList(int32_t viewX, int32_t viewY) {
   if (!MapCtrl || !SceneCtrl || SceneCtrl->sceneMode != 0) return;
-  const SeaBox seen{viewX - 150, viewY, viewX + 950, viewY + 740};
+  const Rect seen{viewX - 150, viewY, viewX + 950, viewY + 740};
   for (int32_t i = 0; i < boatHighMark; ++i) {
     TVorn_Boat* ship = boats[size_t(i)].get();
     if (!ship || !ship->visible || !seen.Contains(ship->x, ship->y)) continue;
-    MapCtrl->AddDrawItem(ship, 0, ship->x, ship->y);
+    ShipDrawEntry& entry = drawEntries[size_t(i)];
+    entry.Show(ship);
+    MapCtrl->AddDrawItem(&entry, 0, ship->x, ship->y);
   }
   for (int32_t i = 0; i < npcHighMark; ++i) {
     TVorn_NpcBoat* ship = npcBoats[size_t(i)].get();
     if (!ship || !seen.Contains(ship->x, ship->y)) continue;
-    MapCtrl->AddDrawItem(ship, 0, ship->x, ship->y);
+    ShipDrawEntry& entry = drawEntries[size_t(kPlayerShipSlots + i)];
+    entry.Show(ship);
+    MapCtrl->AddDrawItem(&entry, 0, ship->x, ship->y);
   }
 }
 

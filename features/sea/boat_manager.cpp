@@ -85,7 +85,7 @@ bool ApplyHullPicture(Ship& ship, uint8_t type, int16_t hull, uint16_t hullMax, 
 template <class Slots>
 void AppendShipIdsNear(std::string& ids, const Slots& slots, int32_t mark, int32_t x, int32_t y,
                        const void* skip) {
-  const SeaBox near{x - 500, y - 400, x + 500, y + 400};
+  const Rect near{x - 500, y - 400, x + 500, y + 400};
   for (int32_t i = 0; i < mark; ++i) {
     const auto* ship = slots[size_t(i)].get();
     if (ship && ship != skip && near.Contains(ship->x, ship->y)) AppendLe32(ids, uint32_t(ship->id));

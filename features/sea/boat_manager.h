@@ -12,6 +12,7 @@
 
 #include "base/globals.h"
 #include "features/sea/ammu_owner.h"
+#include "features/sea/ship_draw_entry.h"
 #include "features/sea/ship_item_table.h"
 #include "platform/rect.h"
 
@@ -24,9 +25,6 @@ class TVorn_SeaRain;
 class Twb_MrgFile;
 class Twb_PlainPic;
 
-
-// A ship's rectangle on the sea: left, top, right, bottom; right and bottom lie outside.
-using SeaBox = Rect;
 
 // One row of "dat\SerShip.Dat" as stored: 31 bytes.
 struct ServerShipRow {
@@ -86,7 +84,7 @@ class TVorn_BoatManager final : public AmmuOwner {
   bool shipFiresMade = false;
   uint8_t shakeSteps = 0;
   uint32_t lastShakeTime = 0;
-  SeaBox rainArea;
+  Rect rainArea;
   std::string zoneName;
   uint32_t lastChaseCheck = 0;
   int32_t serverShipCount = 0;
@@ -100,6 +98,8 @@ class TVorn_BoatManager final : public AmmuOwner {
   bool raining = false;
   // The faction sea zone's facilities and mark come with the sea base.
   int32_t facilityCount = 0;
+  // What the map's depth-sorted list holds for each ship slot (player slots, then computer).
+  std::array<ShipDrawEntry, kPlayerShipSlots + kNpcShipSlots> drawEntries;
 
   // ---- Slots and lookups ----
   int32_t FindFreeBoatSlot() const;
@@ -174,8 +174,8 @@ class TVorn_BoatManager final : public AmmuOwner {
   // ---- Geometry of shooters and computer ships ----
   static void AdjustMuzzle(uint8_t shooterType, uint8_t shipDirection, uint8_t fireDirection,
                            int32_t& x, int32_t& y);
-  static SeaBox PatrolBox(int32_t x, int32_t y);
-  SeaBox ChaseBox(int32_t row, int32_t x, int32_t y) const;
+  static Rect PatrolBox(int32_t x, int32_t y);
+  Rect ChaseBox(int32_t row, int32_t x, int32_t y) const;
 
   // ---- Computer ships against the own ship ----
   void UpdateNpcChase();

@@ -16,6 +16,14 @@ int32_t StepCoordinate(int32_t pos, int32_t course);
 // The map's block map holds the bow point, lying inside the sea, or the ship's position.
 bool BoatAgainstLand(uint8_t type, uint8_t direction, int32_t x, int32_t y);
 
+// A new state starts the sprite frames again; the same state changes nothing.
+template <class Ship>
+void ChangeBoatState(Ship& ship, uint8_t state) {
+  if (state == ship.state) return;
+  ship.state = state;
+  ship.frame = 0;
+}
+
 // The sprite frame after its interval and the bow wave after 150 ms, each wrapping.
 template <class Ship>
 void AdvanceBoatFrames(Ship& ship, uint32_t now) {

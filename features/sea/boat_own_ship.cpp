@@ -12,6 +12,7 @@
 #include "features/sea/slot_rule.h"
 #include "gfx/mouse_over.h"
 #include "net/requests_recreation.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
@@ -45,12 +46,12 @@ constexpr DeckPoint kSmallFires[] = {{784, 644},  {822, 667},  {880, 638},  {963
                                      {586, 575},  {885, 372}};
 
 // The deck's hot spots by hull: types 1, 2 and 7, then types 3 to 6.
-constexpr SeaBox kSmallDeckSpots[] = {{423, 818, 572, 890},
+constexpr Rect kSmallDeckSpots[] = {{423, 818, 572, 890},
                                     {776, 935, 990, 1028},
                                     {1046, 379, 1131, 451},
                                     {1296, 392, 1456, 473},
                                     {1458, 566, 1490, 626}};
-constexpr SeaBox kLargeDeckSpots[] = {{1057, 351, 1100, 400},
+constexpr Rect kLargeDeckSpots[] = {{1057, 351, 1100, 400},
                                     {1372, 225, 1518, 301},
                                     {1506, 400, 1593, 475},
                                     {1630, 485, 1770, 560}};
@@ -60,8 +61,8 @@ void SendShip(uint8_t sub, const std::string& data) {
 }
 
 template <size_t N>
-bool InAny(const SeaBox (&spots)[N], int32_t x, int32_t y) {
-  for (const SeaBox& spot : spots) {
+bool InAny(const Rect (&spots)[N], int32_t x, int32_t y) {
+  for (const Rect& spot : spots) {
     if (spot.Contains(x, y)) return true;
   }
   return false;
@@ -111,7 +112,9 @@ void TVorn_BoatManager::EnterDeck() {
   if (type >= 1 && type <= 6) {
     if (Cursor) Cursor->SetCursorKind(kDeckEnterCursor);
     deckView = true;
+    Reach<SeaPort>().ShowDeckControls();
     if (SceneCtrl) SceneCtrl->EnterMap(type <= 2 ? 9903 : 9902);
+    Reach<SeaPort>().QueueSupplyButton();
   }
   if (ownHullLow && !shipFiresMade) StartShipFires();
 }
@@ -156,7 +159,7 @@ bool TVorn_BoatManager::IsOverDeckHotspot() const {
 
 bool TVorn_BoatManager::IsInView(int32_t x, int32_t y) const {
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
-  return SeaBox{viewX - 800, viewY - 600, viewX + 1200, viewY + 600}.Contains(x, y);
+  return Rect{viewX - 800, viewY - 600, viewX + 1200, viewY + 600}.Contains(x, y);
 }
 
 void TVorn_BoatManager::ConfirmSetSail(bool confirmed, const std::string& pendingText) {

@@ -24,7 +24,7 @@ constexpr uint8_t kNpcVolley[] = {0, 1, 1, 2, 2, 3, 3};
 
 // A box kept on the sea: left and top at least 0, a right edge past 12799 at 12750, a bottom
 // edge past 9599 at 9550.
-SeaBox OnTheSea(SeaBox box) {
+Rect OnTheSea(Rect box) {
   if (box.left < 0) box.left = 0;
   if (box.top < 0) box.top = 0;
   if (box.right > 12799) box.right = 12750;
@@ -41,11 +41,11 @@ void LogShortRecord(const char* what, size_t size, size_t needed) {
 
 }  // namespace
 
-SeaBox TVorn_BoatManager::PatrolBox(int32_t x, int32_t y) {
+Rect TVorn_BoatManager::PatrolBox(int32_t x, int32_t y) {
   return OnTheSea({x - 250, y - 200, x + 250, y + 200});
 }
 
-SeaBox TVorn_BoatManager::ChaseBox(int32_t row, int32_t x, int32_t y) const {
+Rect TVorn_BoatManager::ChaseBox(int32_t row, int32_t x, int32_t y) const {
   if (row >= 0 && row < serverShipCount) {
     x = serverShips[size_t(row)].HomeX();
     y = serverShips[size_t(row)].HomeY();

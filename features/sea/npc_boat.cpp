@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/sea/boat.h"
+#include "features/sea/boat_manager.h"
 #include "features/sea/boat_motion.h"
 #include "features/sea/boat_types.h"
 #include "features/sea/frame_time.h"
@@ -25,28 +26,15 @@ std::unique_ptr<TVorn_NpcBoat> TVorn_NpcBoat::Create(uint8_t kind) {
 }
 
 TVorn_NpcBoat::TVorn_NpcBoat(uint8_t shipKind) : kind(shipKind) {
-  if (const BoatTypeRow* row = BoatTypeOf(shipKind)) {
-    picture = row->picture;
-    frameInterval = row->frameInterval;
-    boxWidth = row->boxWidth;
-    boxHeight = row->boxHeight;
-    anchorX = row->anchorX;
-    anchorY = row->anchorY;
-  }
+  TakeBoatType(*this, shipKind);
   markerPicture = CachePicDB ? CachePicDB->FindPicture("seaf78") : -1;
 }
 
 void TVorn_NpcBoat::GetBowPoint(int32_t& bowX, int32_t& bowY) const {
-  BowOffset(kind, direction, bowX, bowY);
-  bowX += x;
-  bowY += y;
+  BoatBowPoint(*this, kind, bowX, bowY);
 }
 
-void TVorn_NpcBoat::SetState(uint8_t newState) {
-  if (newState == state) return;
-  state = newState;
-  frame = 0;
-}
+void TVorn_NpcBoat::SetState(uint8_t newState) { ChangeBoatState(*this, newState); }
 
 const TVorn_Boat* TVorn_NpcBoat::ChasedBoat() const {
   if (!BoatManager || targetId == 0) return nullptr;

@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "features/sea/boat_manager.h"
-#include "world/scene/map/map_drawable.h"
+#include "platform/rect.h"
 
 class TVorn_Boat;
 
-class TVorn_NpcBoat final : public MapDrawable {
+class TVorn_NpcBoat {
  public:
   // None for a kind outside 1..6.
   static std::unique_ptr<TVorn_NpcBoat> Create(uint8_t kind);
@@ -21,7 +20,7 @@ class TVorn_NpcBoat final : public MapDrawable {
 
   void GetBowPoint(int32_t& bowX, int32_t& bowY) const;
   void SetState(uint8_t newState);
-  void MakePatrolCells(const SeaBox& box);
+  void MakePatrolCells(const Rect& box);
   bool InPatrolBox(int32_t px, int32_t py) const;
   bool ChooseDestination();
   void SetCourse(int32_t toX, int32_t toY);
@@ -33,11 +32,10 @@ class TVorn_NpcBoat final : public MapDrawable {
   const TVorn_Boat* ChasedBoat() const;
   void Tick();
   void SteerAfterStep(bool blocked, uint32_t now);
-  // A wreck shown for 4 s is marked for removal by its draw.
-  MapObjectKind DrawKind() const override { return MapObjectKind::kNpcBoat; }
-  void Draw(int32_t viewX, int32_t viewY) override;
+  // Answers the frame row it drew with; a wreck shown for 4 s is marked for removal instead.
+  uint8_t Draw(int32_t viewX, int32_t viewY);
   void DrawWake(int32_t viewX, int32_t viewY);
-  void DrawName() override;
+  void DrawName(int32_t viewX, int32_t viewY);
 
   static constexpr int kAimSlots = 9;  // three groups of three shots
 
@@ -58,14 +56,14 @@ class TVorn_NpcBoat final : public MapDrawable {
   uint16_t heading = 45;
   int32_t courseX = 0, courseY = 0;
   int32_t targetId = 0;
-  SeaBox patrolBox;
-  SeaBox chaseBox;
+  Rect patrolBox;
+  Rect chaseBox;
   uint32_t lastShotTime = 0;
   uint32_t lastAimTime = 0;
   bool targetInRange = false;
   int32_t markerPicture = -1;  // "seaf78"
   uint32_t lastDestinationTime = 0;
-  std::array<SeaBox, 12> patrolCells{};
+  std::array<Rect, 12> patrolCells{};
   uint8_t currentCell = 12;
   uint32_t sinkTime = 0;
   bool markedForRemoval = false;

@@ -42,11 +42,11 @@ int32_t PatrolPointBetween(int32_t low, int32_t high) {
 
 }  // namespace
 
-void TVorn_NpcBoat::MakePatrolCells(const SeaBox& box) {
-  const int32_t w4 = (box.right - box.left) / 4, h4 = (box.bottom - box.top) / 4;
+void TVorn_NpcBoat::MakePatrolCells(const Rect& box) {
+  const int32_t w4 = box.Width() / 4, h4 = box.Height() / 4;
   for (size_t i = 0; i < patrolCells.size(); ++i) {
     const int32_t column = kPatrolCellGrid[i][0], row = kPatrolCellGrid[i][1];
-    SeaBox cell{box.left + column * w4, box.top + row * h4, box.left + (column + 1) * w4,
+    Rect cell{box.left + column * w4, box.top + row * h4, box.left + (column + 1) * w4,
               box.top + (row + 1) * h4};
     if (cell.left < 0) cell.left = 0;
     if (cell.top < 0) cell.top = 0;
@@ -73,7 +73,7 @@ bool TVorn_NpcBoat::ChooseDestination() {
   }
   const uint8_t from = currentCell >= 1 && currentCell <= 12 ? currentCell : 12;
   const uint8_t next = kPatrolNextCells[from - 1][size_t(SharedRandom(5))];
-  const SeaBox& cell = patrolCells[next - 1];
+  const Rect& cell = patrolCells[next - 1];
   destinationX = PatrolPointBetween(cell.left, cell.right);
   destinationY = PatrolPointBetween(cell.top, cell.bottom);
   currentCell = next;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/port.h"
+#include "ui/directions.h"
 #include "ui/ports/scene_port.h"
 
 namespace {
@@ -39,10 +40,6 @@ constexpr SeaSafeArea kSeaSafeAreas[] = {
     {9823, {11616, 4752, 11808, 5040}},
 };
 
-int SeaSign(double value) {
-  return (value > 0) - (value < 0);
-}
-
 }  // namespace
 
 SeaVector ProjectToScreen(const SeaVector& v) {
@@ -59,21 +56,8 @@ SeaVector ScreenToGround(float x, float y) {
 }
 
 uint8_t Direction(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  // The sector borders are the lines at 22.5 degrees either side of the axes and diagonals.
-  constexpr double c = 0.41421;
-  const double u = double(x0) - x1;
-  const double v = double(y1) - y0;
-  const int s1 = SeaSign(c * u - v), s2 = SeaSign(u - c * v);
-  const int s3 = SeaSign(u + c * v), s4 = SeaSign(c * u + v);
-  int r = 0;
-  if (s4 >= 0 && s3 < 0) r = 1;
-  if (s1 <= 0 && s4 < 0) r = 2;
-  if (s2 <= 0 && s1 > 0) r = 3;
-  if (s3 <= 0 && s2 > 0) r = 4;
-  if (s4 <= 0 && s3 > 0) r = 5;
-  if (s1 >= 0 && s4 > 0) r = 6;
-  if (s2 >= 0 && s1 < 0) r = 7;
-  return uint8_t((r + 4) % 8);
+  // The map's facing of a move is the same octant counted the same way.
+  return uint8_t(FacingBetween(x0, y0, x1, y1));
 }
 
 int32_t Heading(uint8_t octant, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {

@@ -218,9 +218,9 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     case 95:
       return SandCastle(sub, body);
     case 160:
-      return Reach<SeaPort>().StartThrow(std::string(body.Rest()));
+      return Reach<SeaPort>().HandleThrow(std::string(body.Rest()));
     case 161:
-      return Reach<SeaPort>().StartCracker(std::string(body.Rest()));
+      return Reach<SeaPort>().HandleImpact(std::string(body.Rest()));
     case 162:
       return EnsureItemNpcPictures(K::kWishTree).AddWishTree(body.Rest());
     case 163:

@@ -3456,24 +3456,29 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->CreateAmmu();
     return SeaPort::CreateAmmu();
   }
-  void StartShot(uint8_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4) override {
+  void FireAmmu(uint8_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4) override {
     if (auto* layer =
             Layer(static_cast<void (SeaPort::*)(uint8_t, int32_t, int32_t, int32_t, int32_t)>(
-                &SeaPort::StartShot)))
-      return layer->StartShot(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                              std::forward<int32_t>(a2), std::forward<int32_t>(a3),
-                              std::forward<int32_t>(a4));
-    return SeaPort::StartShot(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                              std::forward<int32_t>(a2), std::forward<int32_t>(a3),
-                              std::forward<int32_t>(a4));
+                &SeaPort::FireAmmu)))
+      return layer->FireAmmu(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                             std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                             std::forward<int32_t>(a4));
+    return SeaPort::FireAmmu(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                             std::forward<int32_t>(a2), std::forward<int32_t>(a3),
+                             std::forward<int32_t>(a4));
   }
-  void StartFire(uint8_t a0, int32_t a1, int32_t a2) override {
-    if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(uint8_t, int32_t, int32_t)>(&SeaPort::StartFire)))
-      return layer->StartFire(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                              std::forward<int32_t>(a2));
-    return SeaPort::StartFire(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                              std::forward<int32_t>(a2));
+  void AddAmmuEffect(uint8_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (SeaPort::*)(uint8_t, int32_t, int32_t)>(&SeaPort::AddAmmuEffect)))
+      return layer->AddAmmuEffect(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<int32_t>(a2));
+    return SeaPort::AddAmmuEffect(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<int32_t>(a2));
+  }
+  void DrawAmmu(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::DrawAmmu)))
+      return layer->DrawAmmu(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::DrawAmmu(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   bool DepotWindowExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::DepotWindowExists)))
@@ -3890,17 +3895,17 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->RemoveChoiceLine(std::forward<uint8_t>(a0));
     return SeaPort::RemoveChoiceLine(std::forward<uint8_t>(a0));
   }
-  void StartThrow(const std::string& a0) override {
+  void HandleThrow(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::StartThrow)))
-      return layer->StartThrow(std::forward<const std::string&>(a0));
-    return SeaPort::StartThrow(std::forward<const std::string&>(a0));
+            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::HandleThrow)))
+      return layer->HandleThrow(std::forward<const std::string&>(a0));
+    return SeaPort::HandleThrow(std::forward<const std::string&>(a0));
   }
-  void StartCracker(const std::string& a0) override {
+  void HandleImpact(const std::string& a0) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::StartCracker)))
-      return layer->StartCracker(std::forward<const std::string&>(a0));
-    return SeaPort::StartCracker(std::forward<const std::string&>(a0));
+            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::HandleImpact)))
+      return layer->HandleImpact(std::forward<const std::string&>(a0));
+    return SeaPort::HandleImpact(std::forward<const std::string&>(a0));
   }
   void ClearSailingFireFlag() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ClearSailingFireFlag)))

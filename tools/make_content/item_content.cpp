@@ -7,6 +7,7 @@
 
 #include "base/item_table.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/ammu_content.h"
 #include "tools/make_content/barbecue_content.h"
 #include "tools/make_content/buy_up_content.h"
 #include "tools/make_content/canvas.h"
@@ -317,6 +318,7 @@ void WriteItemContent(const OutputFolder& data) {
   item4.insert(item4.end(), buyUpGoods.begin(), buyUpGoods.end());
   for (const ItemDef& item : PromptItems()) item4.push_back(item);
   for (const ItemDef& item : PlaceThingsItems()) item4.push_back(item);
+  item4.push_back(SnowballItem());
   const std::vector<ItemDef> warLoot = WarLootItems();
   item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));

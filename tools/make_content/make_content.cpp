@@ -1,5 +1,6 @@
 #include "tools/make_content/make_content.h"
 
+#include "tools/make_content/ammu_content.h"
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
@@ -22,6 +23,7 @@
 #include "tools/make_content/quiz_content.h"
 #include "tools/make_content/race_pictures.h"
 #include "tools/make_content/scene_content.h"
+#include "tools/make_content/sea_effect_pictures.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
@@ -64,9 +66,11 @@ void MakeContent(const std::string& root) {
   WriteCursorFiles(program);
   WriteMapContent(data, face);
   WriteSceneContent(data);
+  WriteSeaNumberPictures(data, face);
   WriteCartContent(data);
   WriteRacePictures(data);
   WritePlacedObjectPictures(data);
+  WriteRangeTable(data);
   WriteWarHudPictures(data, face);
   WriteRiddleLanterns(data);
   WriteHousingPlotsContent(data);

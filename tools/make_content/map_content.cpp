@@ -10,6 +10,7 @@
 #include "tools/make_content/map_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/sea_ship_content.h"
 #include "tools/make_content/small_map_pictures.h"
 
 namespace {
@@ -115,6 +116,7 @@ void WriteMapContent(const OutputFolder& data, FontFace& face) {
   maps.Add(std::to_string(kDemoWorldMap), Valley(demoSea, kDemoWorldObjects).Packed());
   seaMaps.Add("9001", sea.Bits());
   seaMaps.Add(std::to_string(kDemoWorldMap), demoSea.Bits());
+  AddSeaZoneMap(maps, seaMaps);
   data.Write("pic\\MapMrg5.mrg", maps.Build());
   data.Write("dat\\SeaBK.mrg", seaMaps.Build());
 
@@ -165,7 +167,7 @@ void WriteMapContent(const OutputFolder& data, FontFace& face) {
   // SceneBG7 holds the house interiors' grounds (home_layout_content.cpp).
   for (int n = 2; n <= 13; ++n)
     if (n != 7) data.Write("Pic\\SceneBG" + std::to_string(n) + ".mrg", empty);
-  data.Write("pic\\Rusk_J4.mrg", empty);
+  data.Write("pic\\Rusk_J4.mrg", TimedWaterTextures());
   data.Write("dat\\SeaBK1.mrg", empty);
   WriteSmallMapPictures(data, face);
 }

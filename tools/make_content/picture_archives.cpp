@@ -5,6 +5,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/account_pictures.h"
 #include "tools/make_content/advanced_skill_pictures.h"
+#include "tools/make_content/ammu_content.h"
 #include "tools/make_content/auction_pictures.h"
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/barbecue_content.h"
@@ -171,6 +172,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddZodiacLanternPictures(menu);
   AddNormalFormPictures(menu, face);
   AddBarbecuePictures(menu);
+  AddShotPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/ammu_content.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
@@ -212,6 +213,7 @@ void WritePlacedObjectPictures(const OutputFolder& data) {
   first.Add("bfish", EightBitEntryOf(Water(Rgb{40, 100, 200})));
   AddPlacedCampfires(first);
   AddPlacedWishTree(first);
+  AddLandEffectPictures(first);
   data.Write("pic\\ItemNpc1.mrg", first.Build());
 
   MrgWriter second;

@@ -15,6 +15,7 @@
 #include "tools/make_content/cart_content.h"
 #include "tools/make_content/figure_painter.h"
 #include "tools/make_content/output_folder.h"
+#include "tools/make_content/sea_boat_sprites.h"
 
 namespace {
 
@@ -240,6 +241,7 @@ void AddVehicles(MrgWriter& archive, SetPacker& packer) {
       {kWagonSprites[0], {Rgb{120, 90, 60}, Rgb{70, 50, 30}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
   looks.push_back(
       {kWagonSprites[1], {Rgb{100, 70, 40}, Rgb{200, 170, 90}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
+  for (const VehicleLook& ship : kShipLooks) looks.push_back(ship);
   for (const VehicleLook& look : looks) {
     TSpritePalette palette{};
     for (size_t i = 0; i < look.colours.size(); ++i) {
@@ -249,8 +251,9 @@ void AddVehicles(MrgWriter& archive, SetPacker& packer) {
     for (int action : {1, 2}) {
       const std::string frames = packer.Pack(
           8, int16_t(kVehicleOffsetY),
-          [action](int direction, double phase) {
-            return PaintVehicleFrame(direction, action == 1 ? phase : 0);
+          [action, ship = IsShipSprite(look.sprite)](int direction, double phase) {
+            return ship ? PaintShipFrame(direction, action == 1 ? phase : 0)
+                        : PaintVehicleFrame(direction, action == 1 ? phase : 0);
           },
           box);
       archive.Add(NpcSetName(look.sprite, action), SetEntry(8 * 8, palette, frames));

@@ -102,6 +102,22 @@ const std::vector<RequestLayout>& KnownRequests() {
       {152, 16, "set out a campfire", "x:2 y:2"},
       {152, 90, "plant or build at a point", "x:2 y:2"},
       {156, 54, "sail to a sea point", "x:2 y:2"},
+      // The ships' own requests: courses, a computer ship's shots and chase, a scout's contact.
+      {156, 16, "own ship's course", "heading:2 x:2 y:2 direction:1"},
+      {156, 60, "computer ship's course", "ship:4 heading:2 x:2 y:2 direction:1"},
+      {156, 62, "computer ship's shot", "ship:4 x:2 y:2 elevation:1 =3"},
+      {156, 63, "computer ship's chase", "ship:4 state:1"},
+      {158, 69, "scout ship's contact", "x:2 y:2"},
+      // Thrown snowballs and landed shots: the point, then what the landing hit ([x + k], [y + k],
+      // k the check byte of the code, sub-code and shot).
+      {152, 160, "throw a snowball at a point", "x:2 y:2"},
+      {152, 161, "report a landed throw", "shot:2 x:2 y:2 k:1 man:4"},
+      {156, 32, "report a landed ship shot", "shot:2 x:2 y:2 k:1 *(ship:4)"},
+      {156, 64, "report a computer ship's landed shot", "shot:2 x:2 y:2 k:1 *(ship:4)"},
+      // The ship manager's requests: a deck walk's leg, setting sail with the panel's text.
+      {156, 46, "walk the deck to a point", "x:2 y:2"},
+      {156, 15, "the sailing text", "text:text"},
+      {156, 18, "answer setting sail", "answer:1"},
       {164, 12, "rename the own child", "name:text"},
       {164, 13, "the own child's skill list", ""},
       {164, 22, "change the own child's nanny", "spouse:4"},

@@ -110,13 +110,17 @@ class SeaPort {
   // ---- The projectile manager, created on demand ----
   virtual bool AmmuExists() const { return false; }
   virtual void CreateAmmu() { NotBuilt("CreateAmmu"); }
-  // StartShot with owner value 1 and the parameters 5, 0, 1 and 45.
-  virtual void StartShot(uint8_t /*kind*/, int32_t /*fromX*/, int32_t /*fromY*/, int32_t /*toX*/,
-                         int32_t /*toY*/) {
-    NotBuilt("StartShot");
+  // TVorn_AmmuManager.Fire: an arcing shot of id 1, shooter class 5, elevation 45, reported.
+  virtual void FireAmmu(uint8_t /*kind*/, int32_t /*fromX*/, int32_t /*fromY*/, int32_t /*toX*/,
+                        int32_t /*toY*/) {
+    NotBuilt("FireAmmu");
   }
-  // StartFire with owner value 1 and no man.
-  virtual void StartFire(uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) { NotBuilt("StartFire"); }
+  // TVorn_AmmuManager.AddEffect: an effect of id 1 on no character.
+  virtual void AddAmmuEffect(uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("AddAmmuEffect");
+  }
+  // The global projectile manager's shots and effects over the scene, while it exists.
+  virtual void DrawAmmu(int32_t /*viewX*/, int32_t /*viewY*/) { NotBuilt("DrawAmmu"); }
   // ---- The headquarters windows ----
   virtual bool DepotWindowExists() const { return false; }
   virtual void SetDepotData(const std::string& /*counts*/) { NotBuilt("SetDepotData"); }
@@ -272,8 +276,8 @@ class SeaPort {
   virtual void RemoveChoiceLine(uint8_t /*key*/) { NotBuilt("RemoveChoiceLine"); }
 
   // TVorn_AmmuManager: a snowball or a firecracker thrown (created when absent).
-  virtual void StartThrow(const std::string& /*body*/) { NotBuilt("StartThrow"); }
-  virtual void StartCracker(const std::string& /*body*/) { NotBuilt("StartCracker"); }
+  virtual void HandleThrow(const std::string& /*body*/) { NotBuilt("HandleThrow"); }
+  virtual void HandleImpact(const std::string& /*body*/) { NotBuilt("HandleImpact"); }
 
   virtual void ClearSailingFireFlag() { NotBuilt("ClearSailingFireFlag"); }
   virtual void FireCannon(int32_t /*mapX*/, int32_t /*mapY*/) { NotBuilt("FireCannon"); }

@@ -7,6 +7,7 @@
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
@@ -105,6 +106,7 @@ void Twb_SceneCtrl::DrawOverlays() {
   // 3. The label of the object under the mouse.
   if (MapCtrl) MapCtrl->DrawHoveredLabel();
   // 4. The projectiles come before the particles.
+  Reach<SeaPort>().DrawAmmu(viewX, viewY);
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
 }
 

@@ -8,6 +8,8 @@
 #include "features/sea/boat.h"
 #include "features/sea/boat_draw.h"
 #include "features/sea/tests/ships_fixture.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_pic.h"
 
 namespace {
 
@@ -82,6 +84,7 @@ TEST_F(BoatTest, ASailingShipStepsItsCourseEveryHundredMsAndCatchesUpALateTickOn
   ship.Tick();
   EXPECT_EQ(ship.x, 1026);
   EXPECT_EQ(ship.nextStepTime, start + 200);
+  EXPECT_EQ(OwnMan().GetX(), 0) << "another player's ship leaves the own man where he is";
 }
 
 TEST_F(BoatTest, BeforeTheNextStepTimeNothingRunsAtAll) {
@@ -149,7 +152,7 @@ TEST_F(BoatTest, TheOwnShipCarriesTheOwnManAndStopsTheRainOutsideItsArea) {
   ship.courseX = 100;
   ship.nextStepTime = wb_NowTime - 100;
   BoatManager->raining = true;
-  BoatManager->rainArea = SeaBox{0, 0, 1010, 2000};
+  BoatManager->rainArea = Rect{0, 0, 1010, 2000};
   ship.Tick();
   EXPECT_EQ(OwnMan().GetX(), 1013);
   EXPECT_EQ(OwnMan().GetY(), 1000);
@@ -158,6 +161,7 @@ TEST_F(BoatTest, TheOwnShipCarriesTheOwnManAndStopsTheRainOutsideItsArea) {
 
 TEST_F(BoatTest, FramesAndTheBowWaveStepAfterTheirIntervalsButNotOnAWreck) {
   TVorn_Boat& ship = PutBoat(0, 1, 1, 1000, 1000);  // 400 ms, four frames
+  ship.nextStepTime = wb_NowTime;  // due this very tick
   ship.frame = 3;
   ship.frameTime = wb_NowTime - 401;
   ship.wakeFrame = 1;
@@ -228,7 +232,12 @@ TEST_F(BoatTest, AClickOnTheOwnShipAtSeaOpensTheDeckAndItsFiresWhenTheHullIsLow)
   EXPECT_EQ(sea_->calls, (Strings{"deck controls", "supply"}));
 }
 
-TEST_F(BoatTest, AClickOnTheDeckIsRefusedWhereThePartSaysSo) {
+TEST_F(BoatTest, TheSmallHullsGoOnTheSmallDeck) {
+  const uint16_t decks[] = {9903, 9903, 9902, 9902, 9902, 9902, 9903, 9903};
+  for (uint8_t type = 1; type <= 8; ++type) EXPECT_EQ(TVorn_Boat::DeckMap(type), decks[type - 1]);
+}
+
+TEST_F(BoatTest, AClickIsRefusedForAScoutAshoreOnAnotherShipInTheBaseWarAndFromAPost) {
   enum Why { kScout, kAshore, kOther, kBaseWar, kAtPost };
   for (Why why : {kScout, kAshore, kOther, kBaseWar, kAtPost}) {
     FreeAllGlobals();
@@ -334,6 +343,23 @@ TEST_F(BoatTest, TheFrameRowFollowsTheState) {
   EXPECT_EQ(BoatFrameRow(kBoatSunk), 2);
   EXPECT_EQ(BoatFrameRow(kBoatSailing), 1);
   EXPECT_EQ(BoatFrameRow(2), 0);
+}
+
+TEST_F(BoatTest, TheBowWaveTakesTheLargerOfEachColourChannelAndIsCutAtTheScreen) {
+  Twb_PlainPic& frame = FramePic.Create();
+  frame.SetSize(800, 600);
+  std::fill(frame.Pixels, frame.Pixels + 800 * 600, uint16_t(0x8410));
+  Twb_PlainPic& wake = *(BoatManager->wakePictures[5] = std::make_unique<Twb_PlainPic>());
+  wake.SetSize(214, 114);  // "CFire2": the small hulls' second frame
+  std::fill(wake.Pixels, wake.Pixels + 214 * 114, uint16_t(0xF802));
+  TVorn_Boat& ship = PutBoat(0, 1, 1, 1000, 1000);
+  ship.wakeFrame = 1;
+  ship.DrawWake(1000 - 800 + 10, 1000 - 600 + 5);  // the anchor 10 px left of the right edge
+  const auto at = [&](int32_t x, int32_t y) { return frame.Pixels[size_t(y) * 800 + size_t(x)]; };
+  EXPECT_EQ(at(800 - 10 - 110, 600 - 5 - 55), 0xFC10) << "red of the wave, green and blue kept";
+  EXPECT_EQ(at(799, 599), 0xFC10);
+  EXPECT_EQ(at(800 - 10 - 111, 600 - 5 - 55), 0x8410) << "left of the box";
+  EXPECT_EQ(at(800 - 10 - 110, 600 - 5 - 56), 0x8410) << "above the box";
 }
 
 TEST_F(BoatTest, FreeingTheOwnShipClearsTheManagersReference) {

@@ -27,8 +27,8 @@ class NpcBoatTest : public ShipsTest {
   }
   TVorn_NpcBoat& Patrolling(int32_t x, int32_t y) {
     TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 4, x, y);
-    npc.patrolBox = SeaBox{4750, 3800, 5250, 4200};
-    npc.chaseBox = SeaBox{4150, 3400, 5850, 4600};
+    npc.patrolBox = Rect{4750, 3800, 5250, 4200};
+    npc.chaseBox = Rect{4150, 3400, 5850, 4600};
     npc.MakePatrolCells(npc.patrolBox);
     return npc;
   }
@@ -51,13 +51,13 @@ TEST_F(NpcBoatTest, ThePatrolBoxSplitsIntoItsTwelveBorderCells) {
   TVorn_NpcBoat& npc = Patrolling(5000, 4000);
   const struct {
     int cell;
-    SeaBox box;
+    Rect box;
   } cases[] = {{1, {4750, 3800, 4875, 3900}},  {4, {5125, 3800, 5250, 3900}},
                {5, {4750, 3900, 4875, 4000}},  {6, {5125, 3900, 5250, 4000}},
                {8, {5125, 4000, 5250, 4100}},  {9, {4750, 4100, 4875, 4200}},
                {12, {5125, 4100, 5250, 4200}}};
   for (const auto& c : cases) {
-    const SeaBox& got = npc.patrolCells[size_t(c.cell - 1)];
+    const Rect& got = npc.patrolCells[size_t(c.cell - 1)];
     EXPECT_EQ(got.left, c.box.left) << c.cell;
     EXPECT_EQ(got.top, c.box.top) << c.cell;
     EXPECT_EQ(got.right, c.box.right) << c.cell;
@@ -69,7 +69,7 @@ TEST_F(NpcBoatTest, ThePatrolBoxSplitsIntoItsTwelveBorderCells) {
 
 TEST_F(NpcBoatTest, CellsPastTheSeasEdgeAreCut) {
   TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 1, 12600, 9500);
-  npc.MakePatrolCells(SeaBox{-40, 9200, 12880, 9680});
+  npc.MakePatrolCells(Rect{-40, 9200, 12880, 9680});
   EXPECT_EQ(npc.patrolCells[0].left, 0);
   EXPECT_EQ(npc.patrolCells[3].right, 12750);
   EXPECT_EQ(npc.patrolCells[11].bottom, 9550);
@@ -78,10 +78,10 @@ TEST_F(NpcBoatTest, CellsPastTheSeasEdgeAreCut) {
 
 TEST_F(NpcBoatTest, APatrolBoxAtTheSeasCornerStillGivesDestinationsInsideItsCells) {
   TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 1, 12700, 9500);
-  npc.MakePatrolCells(SeaBox{12450, 9300, 12750, 9550});  // the corner's patrol box
+  npc.MakePatrolCells(Rect{12450, 9300, 12750, 9550});  // the corner's patrol box
   for (int i = 0; i < 200; ++i) {
     ASSERT_TRUE(npc.ChooseDestination());
-    const SeaBox& cell = npc.patrolCells[size_t(npc.currentCell - 1)];
+    const Rect& cell = npc.patrolCells[size_t(npc.currentCell - 1)];
     EXPECT_GT(npc.destinationX, cell.left);
     EXPECT_LT(npc.destinationX, std::min(cell.right, 12750));
     EXPECT_GT(npc.destinationY, cell.top);
@@ -98,7 +98,7 @@ TEST_F(NpcBoatTest, APatrolSailsToOneOfTheFiveNextCellsStrictlyInsideIt) {
     ASSERT_TRUE(npc.ChooseDestination());
     EXPECT_NE(std::find(fromTwelve.begin(), fromTwelve.end(), npc.currentCell), fromTwelve.end());
     seen[npc.currentCell] = true;
-    const SeaBox& cell = npc.patrolCells[size_t(npc.currentCell - 1)];
+    const Rect& cell = npc.patrolCells[size_t(npc.currentCell - 1)];
     EXPECT_GT(npc.destinationX, cell.left);
     EXPECT_LT(npc.destinationX, cell.right);
     EXPECT_GT(npc.destinationY, cell.top);
@@ -110,10 +110,10 @@ TEST_F(NpcBoatTest, APatrolSailsToOneOfTheFiveNextCellsStrictlyInsideIt) {
 
 TEST_F(NpcBoatTest, APatrolCellWithNoIntegerInsideGivesItsLeftAndTopEdges) {
   TVorn_NpcBoat& npc = PutNpcBoat(0, kNpcId, 1, 100, 100);
-  npc.MakePatrolCells(SeaBox{100, 200, 104, 205});  // cells 1 pixel wide and high
+  npc.MakePatrolCells(Rect{100, 200, 104, 205});  // cells 1 pixel wide and high
   npc.currentCell = 12;
   ASSERT_TRUE(npc.ChooseDestination());
-  const SeaBox& cell = npc.patrolCells[size_t(npc.currentCell - 1)];
+  const Rect& cell = npc.patrolCells[size_t(npc.currentCell - 1)];
   EXPECT_EQ(npc.destinationX, cell.left);
   EXPECT_EQ(npc.destinationY, cell.top);
 }
@@ -209,7 +209,7 @@ TEST_F(NpcBoatTest, LandSendsItHomeWhenItsRowIsKnownAndItWasNotHeadingThere) {
     npc.Tick();
     EXPECT_EQ(npc.courseX, 0);
     EXPECT_EQ(TakeQueuedRequests().size(), c.home ? 1u : 0u) << c.destinationX;
-    if (c.home) EXPECT_EQ(npc.destinationX, 5000);
+    EXPECT_EQ(npc.destinationX, c.home ? 5000 : c.destinationX);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "gfx/wb_file.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/npc_boat.h"
@@ -20,6 +21,8 @@
 #include "net/msg_sender.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/sea_port.h"
 #include "world/men/man.h"
@@ -56,6 +59,13 @@ class ShipsTest : public ::testing::Test {
   static constexpr int32_t kOwnId = 5000;
 
   void SetUp() override {
+    savedRoot_ = DataRoot;
+    DataRoot = data_.Path();
+    // The map's drawer opens these archives; empty ones give an open sea.
+    for (const char* name : {"pic/Rusk_J5.mrg", "pic/Rusk_J4.mrg", "pic/Rusk_J.mrg",
+                             "pic/workpic2.mrg"}) {
+      data_.Write(name, MrgWriter().Build());
+    }
     wb_NowTime = 100000;
     SeedSharedRandom(7);
     wb_Role1.Create().roleId = kOwnId;
@@ -71,6 +81,7 @@ class ShipsTest : public ::testing::Test {
   void TearDown() override {
     FreeAllGlobals();
     wb_NowTime = 0;
+    DataRoot = savedRoot_;
   }
 
   // A player ship of the type in the slot, standing at (x, y) with its target there.
@@ -107,6 +118,8 @@ class ShipsTest : public ::testing::Test {
   }
   static Twb_Man& OwnMan() { return *GetOwnMan(); }
 
+  TempDir data_;
+  std::string savedRoot_;
   ShipSeaFake* sea_ = nullptr;
   ShipChatFake* chat_ = nullptr;
 };

@@ -49,8 +49,8 @@ void Shots(FamilyBody& body) {
     if (!target) continue;
     if (target->headquarters) {
       EnsureAmmu();
-      Reach<SeaPort>().StartShot(kShotKind, kHqX, kHqY, x, y);
-      Reach<SeaPort>().StartFire(1, kHqX, kHqY);
+      Reach<SeaPort>().FireAmmu(kShotKind, kHqX, kHqY, x, y);
+      Reach<SeaPort>().AddAmmuEffect(1, kHqX, kHqY);
       PlaySound("Ammu09", false);
     } else {
       Reach<SeaPort>().FireFromEquipment(target->slot, kShotKind, x, y);
@@ -68,9 +68,9 @@ void Hits(FamilyBody& body) {
     if (target->headquarters) {
       if (!Reach<SeaPort>().AmmuExists()) continue;
       if (heavy) {
-        Reach<SeaPort>().StartFire(2, x - 110, y - 160);
+        Reach<SeaPort>().AddAmmuEffect(2, x - 110, y - 160);
       } else {
-        Reach<SeaPort>().StartFire(15, x - 55, y - 80);
+        Reach<SeaPort>().AddAmmuEffect(15, x - 55, y - 80);
       }
     } else if (heavy) {
       Reach<SeaPort>().AddEquipmentFire(target->slot, 2, -130, -155);
@@ -134,9 +134,9 @@ void ShipFlags(FamilyBody& body) {
 void HeadquartersHit(FamilyBody& body) {
   const uint16_t x = body.Word(), y = body.Word();
   EnsureAmmu();
-  Reach<SeaPort>().StartFire(2, x - 100, y - 160);
+  Reach<SeaPort>().AddAmmuEffect(2, x - 100, y - 160);
   PlaySound("Ammu01", false);
-  Reach<SeaPort>().StartFire(16, x - 60, y - 120);
+  Reach<SeaPort>().AddAmmuEffect(16, x - 60, y - 120);
   PlaySound("Ammu02", false);
 }
 

@@ -39,8 +39,8 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
   BoardGamesPort games;
   TTAL_Mj table;
   const std::vector<WaitingOperation> operations = {
-      {"StartCracker", [&] { sea.StartCracker({}); }},
-      {"StartThrow", [&] { sea.StartThrow({}); }},
+      {"HandleImpact", [&] { sea.HandleImpact({}); }},
+      {"HandleThrow", [&] { sea.HandleThrow({}); }},
       {"ClearStudyWaiting", [&] { skills.ClearStudyWaiting(); }},
       {"CloseRepair", [&] { skills.CloseRepair(); }},
       {"CloseStudyWindow", [&] { skills.CloseStudyWindow(); }},
