@@ -173,7 +173,9 @@ TEST_F(ShipChoiceTest, ConsigningTakesTypesOneToThreeAndPricesUpToTwelveMillion)
     EXPECT_EQ(InputLength(), 16) << c.typed;
     Handler().Tick();
     EXPECT_EQ(bool(SelReBuildShip), c.open) << c.typed;
-    if (c.open) EXPECT_EQ(Handler().Modal, &window) << c.typed;
+    if (c.open) {
+      EXPECT_EQ(Handler().Modal, &window) << c.typed;
+    }
     EXPECT_EQ(Notices(), c.notices) << c.typed;
     EXPECT_EQ(TakeQueuedRequests(), c.sent) << c.typed;
   }
@@ -216,7 +218,9 @@ TEST_F(ShipChoiceTest, AListCutShortOrOfAnUnknownModeOpensNothing) {
         // A cut at the end of the first record is a list of one ship.
         const size_t first = lists[l].size() / 2;
         EXPECT_EQ(bool(SelReBuildShip), cut == first) << "mode " << int(mode) << " cut " << cut;
-        if (SelReBuildShip) EXPECT_EQ(SelReBuildShip->ShipNames, Strings{"Alpha"});
+        if (SelReBuildShip) {
+          EXPECT_EQ(SelReBuildShip->ShipNames, Strings{"Alpha"});
+        }
         Handler().Tick();
       }
     }

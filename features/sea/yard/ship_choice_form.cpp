@@ -89,13 +89,6 @@ TVorn_SelReBuildShip::TVorn_SelReBuildShip() {
 }
 
 bool TVorn_SelReBuildShip::Fill(uint8_t mode, std::string_view ships) {
-  TypeNames.clear();
-  ShipNames.clear();
-  ValueTexts.clear();
-  ShipTypes.clear();
-  ShipIds.clear();
-  RepairCosts.clear();
-  RepairFlags.clear();
   if (mode < kRefit || mode > kConsign) {
     WriteClientLog("ship choice: mode " + std::to_string(mode) + " unknown; no list");
     return false;

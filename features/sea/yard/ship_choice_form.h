@@ -30,8 +30,8 @@ class TVorn_SelReBuildShip final : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // Stores the mode, reads its records, builds the title, focuses and becomes modal. False, with
-  // the lists empty and a log line, for a mode outside 1..7 or a record cut short.
+  // Stores the mode, reads its records into the empty lists, builds the title, focuses and
+  // becomes modal. False, with a log line, for a mode outside 1..7 or a record cut short.
   bool Fill(uint8_t mode, std::string_view ships);
   // Modality released, unregistered, freed at the window manager's next tick, global emptied.
   void Close();

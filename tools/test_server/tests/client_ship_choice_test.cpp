@@ -1,7 +1,7 @@
 // End to end, the shipyard's ship choice and the harbour supply: the server lists the own ships
-// for a refit (186.14), a press on the second row asks for its refit ([156][10][2]); the
-// server's harbour supply (186.45) opens the supply window, one plus on the food row fills it
-// to its room and OK buys the increase ([156][26][1][20]).
+// for a refit (186.14), the first waiting for repair; a press on the second row asks for its
+// refit ([156][10][2]); the server's harbour supply (186.45) opens the supply window, one plus
+// on the food row fills it to its room and OK buys the increase ([156][26][1][20]).
 #include <string>
 
 #include "tools/test_server/tests/client_fixture.h"
@@ -11,7 +11,7 @@ namespace {
 // The choice stands at (300, 144), its rows from y 80 in steps of 25; the supply at (200, 25).
 constexpr int kChoiceLeft = 300, kChoiceTop = 144;
 constexpr int kSupplyLeft = 200, kSupplyTop = 25;
-constexpr uint16_t kChoiceTitle = 0x0540, kChoiceRow = 0x001F;
+constexpr uint16_t kChoiceTitle = 0x0540, kChoiceRow = 0x001F, kWaitsRepair = 0xF800;
 constexpr uint16_t kSupplyName = 0xFFFF, kSupplyPrice = 0xF800;
 
 const std::string kSecondShip = At(kChoiceLeft + 40, kChoiceTop + 80 + 25 + 8);
@@ -34,7 +34,7 @@ TEST_F(ClientShipChoiceTest, TheChoiceRefitsTheShipPickedAndTheSupplyBuysItsFood
                                 "arrive\n" +
                                 // The script reads its texts as UTF-8.
                                 reinterpret_cast<const char*>(
-                                    u8"send 186 b:14 b:2 s1:海龙 b:0 b:3 s1:飞鱼 b:0\n") +
+                                    u8"send 186 b:14 b:2 s1:海龙 b:1 b:3 s1:飞鱼 b:0\n") +
                                 "expect 156 10\n"
                                 "send 186 b:45 b:1 w:500 w:480 b:2 w:300 w:100\n"
                                 "expect 156 26\n",
@@ -51,7 +51,9 @@ TEST_F(ClientShipChoiceTest, TheChoiceRefitsTheShipPickedAndTheSupplyBuysItsFood
   EXPECT_TRUE(drawing.ShowsText(choice, "请选择要改造的船只", kChoiceTitle, kChoiceLeft + 50,
                                 kChoiceTop + 25, 300));
   EXPECT_TRUE(drawing.ShowsText(choice, "快艇", kChoiceRow, kChoiceLeft + 17, kChoiceTop + 80, 128));
-  EXPECT_TRUE(drawing.ShowsText(choice, "海龙", kChoiceRow, kChoiceLeft + 112, kChoiceTop + 80, 128));
+  EXPECT_TRUE(
+      drawing.ShowsText(choice, "海龙", kWaitsRepair, kChoiceLeft + 112, kChoiceTop + 80, 128))
+      << "a ship waiting for repair";
   EXPECT_TRUE(
       drawing.ShowsText(choice, "虎级战船", kChoiceRow, kChoiceLeft + 17, kChoiceTop + 105, 128));
   EXPECT_TRUE(drawing.ShowsText(choice, "飞鱼", kChoiceRow, kChoiceLeft + 112, kChoiceTop + 105, 128));
