@@ -161,17 +161,18 @@ TEST_F(AmmuManagerTest, AFullEffectTableTakesNoMoreAndAnEmptyPassEndsTheEffects)
 
 TEST_F(AmmuManagerTest, FinishedEffectsLeaveTheirSlots) {
   TVorn_AmmuManager manager{RangeTable{}};
-  // A snowball splash (six frames) and a sea-base hit (fourteen frames) with one id: the splash
-  // ends first and frees its slot alone; the hit goes on.
-  ASSERT_EQ(manager.AddEffect(5, 11, 0, 0, 0, 0), 0);
-  ASSERT_EQ(manager.AddEffect(5, 2, 0, 0, 0, 0), 1);
+  // A sea-base hit (fourteen frames) and, above it, a snowball splash (six frames) with one id:
+  // the splash ends first and frees its slot alone, lowering the high mark; the hit goes on.
+  ASSERT_EQ(manager.AddEffect(5, 2, 0, 0, 0, 0), 0);
+  ASSERT_EQ(manager.AddEffect(5, 11, 0, 0, 0, 0), 1);
   for (uint32_t ms = 61; ms <= 61 * 8; ms += 61) {
     At(ms);
     manager.DrawEffects(0, 0);
   }
-  EXPECT_EQ(manager.effects[0], nullptr);
-  ASSERT_NE(manager.effects[1], nullptr);
+  EXPECT_EQ(manager.effects[1], nullptr);
+  ASSERT_NE(manager.effects[0], nullptr);
   EXPECT_EQ(manager.liveEffects, 1);
+  EXPECT_EQ(manager.effectHighMark, 1);
   for (uint32_t ms = 61 * 9; ms <= 3000; ms += 101) {
     At(ms);
     manager.DrawEffects(0, 0);
@@ -180,6 +181,21 @@ TEST_F(AmmuManagerTest, FinishedEffectsLeaveTheirSlots) {
   manager.DrawEffects(0, 0);
   EXPECT_FALSE(manager.effectsActive);
   EXPECT_EQ(manager.AddEffect(6, 11, 0, 0, 0, 0), 0) << "the freed slot is taken again";
+}
+
+TEST_F(AmmuManagerTest, AFinishedFirecrackerTakesTheEffectsOfItsIdAlong) {
+  TVorn_AmmuManager manager{RangeTable{}};
+  manager.AddEffect(5, 13, 0, 0, 0, 0);  // fourteen frames of 60 ms
+  manager.AddEffect(5, 2, 0, 0, 0, 0);   // fourteen frames of 100 ms: still running
+  manager.AddEffect(6, 2, 0, 0, 0, 0);
+  for (uint32_t ms = 61; ms <= 61 * 15; ms += 61) {
+    At(ms);
+    manager.DrawEffects(0, 0);
+  }
+  EXPECT_EQ(manager.effects[0], nullptr);
+  EXPECT_EQ(manager.effects[1], nullptr) << "the same id goes with it";
+  ASSERT_NE(manager.effects[2], nullptr);
+  EXPECT_EQ(manager.liveEffects, 1);
 }
 
 TEST_F(AmmuManagerTest, LandedShotsOfEveryKindLeaveTheirSlots) {
