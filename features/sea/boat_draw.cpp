@@ -42,6 +42,12 @@ uint8_t BoatFrameRow(uint8_t state) {
 
 bool BoatsShown() { return SceneCtrl && SceneCtrl->sceneMode == 0; }
 
+int32_t BoatSpriteEffect(uint8_t type, uint8_t state) {
+  return (type == 7 && state != kBoatSunk) || type == 8 ? kGhostEffect : 0;
+}
+
+uint16_t BoatNameColour(uint8_t zoneSide) { return zoneSide > 1 ? kNameSideColour : kNameWhite; }
+
 void DrawBoatSprite(void* owner, int32_t picture, uint8_t row, uint8_t direction, uint8_t frame,
                     int32_t effect, int32_t screenX, int32_t screenY) {
   if (!MainRole || !FramePic) return;
@@ -85,8 +91,9 @@ void DrawBoatName(std::string_view name, uint16_t colour, int32_t screenX, int32
 uint8_t TVorn_Boat::Draw(int32_t viewX, int32_t viewY) {
   const uint8_t row = BoatFrameRow(state);
   if (hidden || !BoatsShown()) return row;
-  const int32_t effect = (type == 7 && state != kBoatSunk) || type == 8 ? kGhostEffect : 0;
-  DrawBoatSprite(this, picture, row, direction, frame, effect, x - viewX, y - viewY);
+  DrawBoatSprite(this, picture, row, direction, frame, BoatSpriteEffect(type, state), x - viewX,
+                 y - viewY);
+  // Ships are drawn only on the open map (mode 0), and every afloat ship there has its wave.
   if (state != kBoatSunk) DrawWake(viewX, viewY);
   return row;
 }
@@ -96,7 +103,9 @@ void TVorn_Boat::DrawWake(int32_t viewX, int32_t viewY) {
 }
 
 void TVorn_Boat::DrawName(int32_t viewX, int32_t viewY) {
-  DrawBoatName(name, zoneSide > 1 ? kNameSideColour : kNameWhite, x - viewX, y - viewY);
+  // A hidden ship's name would show where it lies.
+  if (hidden) return;
+  DrawBoatName(name, BoatNameColour(zoneSide), x - viewX, y - viewY);
 }
 
 // ---- The computer ship ----

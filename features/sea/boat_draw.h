@@ -9,6 +9,11 @@
 uint8_t BoatFrameRow(uint8_t state);
 // The scene draws ships only in mode 0.
 bool BoatsShown();
+// The sprite effect of a player ship: 10 (the pale look) for hull type 7 unless sunk and for
+// type 8, else 0.
+int32_t BoatSpriteEffect(uint8_t type, uint8_t state);
+// White, or 0xFC00 for a ship of a zone side above 1.
+uint16_t BoatNameColour(uint8_t zoneSide);
 void DrawBoatSprite(void* owner, int32_t picture, uint8_t row, uint8_t direction, uint8_t frame,
                     int32_t effect, int32_t screenX, int32_t screenY);
 // The wake picture of the hull size and frame, its box's anchor on (screenX, screenY).

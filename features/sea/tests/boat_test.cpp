@@ -1,15 +1,22 @@
 // Player ships: the type table, the movement steps with late ticks, targets, the sea's edge and
-// land, the own ship's course request, the deck click, the gate regions and the scout's contact.
+// land, the own ship's course request, the deck click, the gate regions, the scout's contact,
+// the sprite's look and the drawn name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "features/sea/boat.h"
 #include "features/sea/boat_draw.h"
 #include "features/sea/tests/ships_fixture.h"
+#include "gfx/back_surface.h"
+#include "gfx/glyph_cache_setup.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_pic.h"
+#include "gfx/wb_tpu_chin.h"
+#include "tests/support/fake_font.h"
+#include "world/scene/map/map_text.h"
 
 namespace {
 
@@ -347,6 +354,22 @@ TEST_F(BoatTest, TheFrameRowFollowsTheState) {
   EXPECT_EQ(BoatFrameRow(2), 0);
 }
 
+TEST_F(BoatTest, TheScoutAndTheAfloatSeventhHullArePaleAndOtherSidesNamesOrange) {
+  struct Case {
+    uint8_t type, state;
+    int32_t effect;
+  };
+  for (const Case& c : {Case{7, kBoatSailing, 10}, Case{7, kBoatIdle, 10}, Case{7, kBoatSunk, 0},
+                        Case{8, kBoatSunk, 10}, Case{8, kBoatIdle, 10}, Case{1, kBoatIdle, 0},
+                        Case{6, kBoatSailing, 0}}) {
+    EXPECT_EQ(BoatSpriteEffect(c.type, c.state), c.effect)
+        << "type " << int(c.type) << " state " << int(c.state);
+  }
+  EXPECT_EQ(BoatNameColour(0), 0xFFFF);
+  EXPECT_EQ(BoatNameColour(1), 0xFFFF);
+  EXPECT_EQ(BoatNameColour(2), 0xFC00);
+}
+
 TEST_F(BoatTest, TheBowWaveTakesTheLargerOfEachColourChannelAndIsCutAtTheScreen) {
   Twb_PlainPic& frame = FramePic.Create();
   frame.SetSize(800, 600);
@@ -362,6 +385,39 @@ TEST_F(BoatTest, TheBowWaveTakesTheLargerOfEachColourChannelAndIsCutAtTheScreen)
   EXPECT_EQ(at(799, 599), 0xFC10);
   EXPECT_EQ(at(800 - 10 - 111, 600 - 5 - 55), 0x8410) << "left of the box";
   EXPECT_EQ(at(800 - 10 - 110, 600 - 5 - 56), 0x8410) << "above the box";
+}
+
+// The back surface after the drawing, from black.
+std::vector<uint16_t> DrawnOnBack(const std::function<void()>& draw) {
+  BackSurface->Fill(0);
+  draw();
+  const platform::LockedPixels p = BackSurface->Lock();
+  std::vector<uint16_t> pixels;
+  for (int32_t row = 0; row < 600; ++row) {
+    const uint16_t* line = p.pixels + row * p.pitch / 2;
+    pixels.insert(pixels.end(), line, line + 800);
+  }
+  BackSurface->Unlock();
+  return pixels;
+}
+
+TEST_F(BoatTest, TheNameStandsCentredAboveTheShipAndAHiddenShipShowsNone) {
+  FakeFontRoot fonts{data_};
+  CreateGlyphCacheSurfaces(0);
+  TextRenderer.Create();
+  BackSurface.Create(800, 600);
+  TVorn_Boat& ship = PutBoat(0, 7001, 3, 1400, 1300);
+  ship.name = "ABCDE";
+  ship.zoneSide = 2;
+  const std::vector<uint16_t> named = DrawnOnBack([&] { ship.DrawName(1000, 1000); });
+  EXPECT_EQ(named, DrawnOnBack([] {
+              // 400 - 64 + (128 - 40) / 2, 300 - 20
+              TextRenderer->DrawText(380, 280, 0, 0xFC00, 0, 200, kMapLabelLineHeight, "ABCDE",
+                                     *BackSurface, 1);
+            }));
+  EXPECT_NE(named, DrawnOnBack([] {}));
+  ship.hidden = true;
+  EXPECT_EQ(DrawnOnBack([&] { ship.DrawName(1000, 1000); }), DrawnOnBack([] {}));
 }
 
 TEST_F(BoatTest, FreeingTheOwnShipClearsTheManagersReference) {
