@@ -145,8 +145,12 @@ void TVorn_DoNewBoat::Paint() {
   const int32_t cell = kStripCellW * (ShownType - 1);
   DrawKitPictureRect(Strip, Left + 150, Top + 85, Rect{cell, 0, cell + kStripCellW, kStripCellH},
                      true);
+  // The labels and values stand on a back colour; the title is drawn over the background, where
+  // its colour stays readable.
   for (const NewBoatLine& line : RequirementLines(ShownType)) {
-    DrawKitText(0, Left + line.x, Top + line.y, 0, line.text, 18, 256, kNeedBack, line.colour, 0);
+    const bool title = line.colour == kNeedTitle;
+    DrawKitText(0, Left + line.x, Top + line.y, title ? 1 : 0, line.text, 18, 256,
+                title ? 0 : kNeedBack, line.colour, 0);
   }
 }
 
