@@ -72,6 +72,8 @@ TEST_F(ClientHarbourDeskTest, TheNewShipRowOpensTheOrderShowingThePointedTypesNe
   EXPECT_TRUE(drawing.ShowsText(order, "【所需材料与技能等级】", 0x07E0, 180 + 220, 100 + 57, 256));
   EXPECT_TRUE(drawing.ShowsText(order, "船耐久度：", 0xFFE0, 180 + 335, 100 + 112, 256))
       << "type 1 has no craftsman line";
+  EXPECT_TRUE(drawing.ShowsText(order, "杉木 10", 0xFFFF, 180 + 233, 100 + 203, 256))
+      << "the wood named from the item table";
 }
 
 TEST_F(ClientHarbourDeskTest, TheShipMarketListsShipsSendsThePickAndTheClosing) {
