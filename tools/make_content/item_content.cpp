@@ -18,6 +18,7 @@
 #include "tools/make_content/picture_kit.h"
 #include "tools/make_content/prompt_items_content.h"
 #include "tools/make_content/place_things_content.h"
+#include "tools/make_content/ship_material_items.h"
 #include "tools/make_content/war_loot_items.h"
 
 namespace {
@@ -319,6 +320,7 @@ void WriteItemContent(const OutputFolder& data) {
   for (const ItemDef& item : PromptItems()) item4.push_back(item);
   for (const ItemDef& item : PlaceThingsItems()) item4.push_back(item);
   item4.push_back(SnowballItem());
+  for (const ItemDef& item : ShipMaterialItems()) item4.push_back(item);
   const std::vector<ItemDef> warLoot = WarLootItems();
   item4.insert(item4.end(), warLoot.begin(), warLoot.end());
   data.Write("Dat\\Item4.dat", MaskedFile(item4));

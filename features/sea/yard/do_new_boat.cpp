@@ -16,14 +16,14 @@
 
 namespace {
 
-struct NeedRow {
+struct NewBoatNeedRow {
   uint16_t money;
   std::array<std::pair<uint16_t, uint8_t>, 3> materials;
   uint8_t fishing, craftsman, durability, crew;
 };
 
 // Types 1..6.
-constexpr std::array<NeedRow, TVorn_DoNewBoat::kTypes> kNewBoatNeeds{{
+constexpr std::array<NewBoatNeedRow, TVorn_DoNewBoat::kTypes> kNewBoatNeeds{{
     {5, {{{44155, 10}, {0, 0}, {0, 0}}}, 20, 0, 20, 1},
     {8, {{{44154, 20}, {0, 0}, {0, 0}}}, 30, 0, 25, 2},
     {15, {{{44153, 20}, {44152, 10}, {44019, 20}}}, 40, 10, 30, 4},
@@ -37,12 +37,12 @@ constexpr uint16_t kNeedLabel = 0xFFE0, kNeedValue = 0xFFFF, kNeedBack = 0xFC00,
                    kNeedTitle = 0x07E0;
 constexpr int32_t kStripCellW = 170, kStripCellH = 105;
 
-std::string ItemNameOf(uint16_t id) {
+std::string NewBoatItemName(uint16_t id) {
   uint16_t index = 0;
   return GetItemDef(id, index).Name();
 }
 
-std::string MaterialText(const NewBoatMaterial& material) {
+std::string NewBoatMaterialText(const NewBoatMaterial& material) {
   return material.name + " " + std::to_string(material.count);
 }
 
@@ -59,12 +59,12 @@ TVorn_DoNewBoat::TVorn_DoNewBoat(uint8_t kind) : Kind(kind) {
   CloseButton->Visible = CloseButton->Enabled = true;
   CloseButton->OnClick = [this] { Close(); };
   for (size_t t = 0; t < Needs.size(); ++t) {
-    const NeedRow& row = kNewBoatNeeds[t];
+    const NewBoatNeedRow& row = kNewBoatNeeds[t];
     NewBoatNeeds& needs = Needs[t];
     needs.money = row.money;
     for (size_t m = 0; m < row.materials.size(); ++m) {
       const auto [item, count] = row.materials[m];
-      needs.materials[m] = {item, item ? ItemNameOf(item) : std::string(), count};
+      needs.materials[m] = {item, item ? NewBoatItemName(item) : std::string(), count};
     }
     needs.fishing = row.fishing;
     needs.craftsman = row.craftsman;
@@ -117,12 +117,12 @@ std::vector<NewBoatLine> TVorn_DoNewBoat::RequirementLines(uint8_t type) const {
       {185, 183, "金钱：", kNeedLabel},
       {233, 183, std::to_string(needs.money) + "万", kNeedValue},
       {185, 203, "木材：", kNeedLabel},
-      {233, 203, MaterialText(wood), kNeedValue},
+      {233, 203, NewBoatMaterialText(wood), kNeedValue},
   };
-  if (second.count) lines.push_back({233, 223, MaterialText(second), kNeedValue});
+  if (second.count) lines.push_back({233, 223, NewBoatMaterialText(second), kNeedValue});
   if (iron.count) {
     lines.push_back({185, 253, "铁：", kNeedLabel});
-    lines.push_back({217, 253, MaterialText(iron), kNeedValue});
+    lines.push_back({217, 253, NewBoatMaterialText(iron), kNeedValue});
   }
   lines.push_back({335, 92, "捕鱼：", kNeedLabel});
   lines.push_back({383, 92, std::to_string(needs.fishing) + " 级", kNeedValue});
@@ -145,8 +145,12 @@ void TVorn_DoNewBoat::Paint() {
   const int32_t cell = kStripCellW * (ShownType - 1);
   DrawKitPictureRect(Strip, Left + 150, Top + 85, Rect{cell, 0, cell + kStripCellW, kStripCellH},
                      true);
+  // The labels and values stand on a back colour; the title is drawn over the background, where
+  // its colour stays readable.
   for (const NewBoatLine& line : RequirementLines(ShownType)) {
-    DrawKitText(0, Left + line.x, Top + line.y, 0, line.text, 18, 256, kNeedBack, line.colour, 0);
+    const bool title = line.colour == kNeedTitle;
+    DrawKitText(0, Left + line.x, Top + line.y, title ? 1 : 0, line.text, 18, 256,
+                title ? 0 : kNeedBack, line.colour, 0);
   }
 }
 

@@ -59,7 +59,7 @@ const MainSelLook& LookOfKind(uint8_t kind) {
   return kMainSelLooks[kind >= 1 && kind <= 3 ? kind - 1 : 0];
 }
 
-std::string Padded(const char* format, const std::string& text) {
+std::string MarketColumn(const char* format, const std::string& text) {
   std::string out(text.size() + 32, '\0');
   const int n = std::snprintf(out.data(), out.size(), format, text.c_str());
   out.resize(n > 0 ? size_t(n) : 0);
@@ -133,8 +133,8 @@ bool TVorn_MainSelForm::ReadShip(std::string_view& data) {
   data = reader.Rest();
   const char* typeName = ShipTypeName(type);
   if (!*typeName) WriteClientLog("ship market: ship type " + std::to_string(type) + " unknown");
-  RowTexts.push_back(Padded("%-16s", name) + "  " + Padded("%-10s", typeName) +
-                     Padded("%10s", std::to_string(price)));
+  RowTexts.push_back(MarketColumn("%-16s", name) + "  " + MarketColumn("%-10s", typeName) +
+                     MarketColumn("%10s", std::to_string(price)));
   NameLengths.push_back(int32_t(name.size()));
   ShipIds.push_back(id);
   Prices.push_back(price);

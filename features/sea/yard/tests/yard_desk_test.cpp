@@ -203,6 +203,14 @@ TEST_F(YardDeskTest, HarbourRowsSellSupplyConsignAndTheServiceDeskSupplies) {
     EXPECT_EQ(bool(SeaSupply), c.panel) << "the supply window opens beside the sailing panel";
     if (SeaSupply) CloseSeaSupply();
   }
+  // A supply window left open closes before the service desk asks the server instead.
+  world.panel = false;
+  OpenSeaSupply(4, {});
+  ASSERT_TRUE(SeaSupply);
+  OpenMainSelection(2, 4);
+  ClickDeskRow(0);
+  EXPECT_FALSE(SeaSupply);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{"\x9C\x18"});
 }
 
 TEST_F(YardDeskTest, MarketRowsJoinNameTypeAndPrice) {
