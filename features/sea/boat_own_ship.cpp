@@ -113,7 +113,8 @@ void TVorn_BoatManager::EnterDeck() {
     if (Cursor) Cursor->SetCursorKind(kDeckEnterCursor);
     deckView = true;
     Reach<SeaPort>().ShowDeckControls();
-    if (SceneCtrl) SceneCtrl->EnterMap(type <= 2 ? 9903 : 9902);
+    // The deck is shown, not entered: no arrival is awaited from the server.
+    if (SceneCtrl) SceneCtrl->ReenterSceneMap(TVorn_Boat::DeckMap(type));
     Reach<SeaPort>().QueueSupplyButton();
   }
   if (ownHullLow && !shipFiresMade) StartShipFires();

@@ -38,6 +38,9 @@ class SeaAnswers final : public SeaPort {
   void DrawBoatOverlays(int32_t viewX, int32_t viewY) override {
     if (BoatManager) BoatManager->DrawOverlays(viewX, viewY);
   }
+  void DrawBoatShots(int32_t viewX, int32_t viewY) override {
+    if (BoatManager) BoatManager->DrawShots(viewX, viewY);
+  }
   void SailOwnBoatTo(int32_t x, int32_t y) override { ClickAboard(x, y); }
   void LeaveBoatDeck() override {
     if (BoatManager) BoatManager->LeaveDeck();

@@ -3713,6 +3713,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->DrawBoatOverlays(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::DrawBoatOverlays(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
+  void DrawBoatShots(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::DrawBoatShots)))
+      return layer->DrawBoatShots(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::DrawBoatShots(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
   void SailOwnBoatTo(int32_t a0, int32_t a1) override {
     if (auto* layer =
             Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::SailOwnBoatTo)))

@@ -203,6 +203,8 @@ class SeaPort {
   virtual void SetNpcTarget(int32_t /*ship*/, int32_t /*target*/) { NotBuilt("SetNpcTarget"); }
   // The ship manager's layer over the map's objects: hit effects and rain.
   virtual void DrawBoatOverlays(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // The ship manager's shots in flight, over the scene (drawn once a frame, here only).
+  virtual void DrawBoatShots(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // A click on the sea while the own man is aboard: the own ship sails there, or on the deck he
   // walks there.
   virtual void SailOwnBoatTo(int32_t /*x*/, int32_t /*y*/) { NotBuilt("SailOwnBoatTo"); }

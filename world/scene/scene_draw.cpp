@@ -106,7 +106,8 @@ void Twb_SceneCtrl::DrawOverlays() {
   if (HomeHandle && HomeHandle->HouseHovered) HomeHandle->DrawHoveredHouse(viewX, viewY);
   // 3. The label of the object under the mouse.
   if (MapCtrl) MapCtrl->DrawHoveredLabel();
-  // 4. The projectiles come before the particles.
+  // 4. The projectiles come before the particles: the ships' cannon shots, then the thrown ones.
+  Reach<SeaPort>().DrawBoatShots(viewX, viewY);
   Reach<SeaPort>().DrawAmmu(viewX, viewY);
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
 }

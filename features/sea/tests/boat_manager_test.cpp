@@ -10,10 +10,13 @@
 #include "base/byte_order.h"
 #include "features/sea/ammu_fire.h"
 #include "features/sea/ammunition.h"
+#include "features/sea/boat_fire.h"
 #include "features/sea/guarded_step.h"
 #include "features/sea/tests/ships_fixture.h"
 #include "gfx/wb_file.h"
+#include "ui/wb_cursor.h"
 #include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -237,6 +240,39 @@ TEST_F(BoatManagerTest, OnlyTheOwnShipsDamageLightsTheDeckFires) {
   EXPECT_TRUE(Boats().ownHullLow);
   Boats().SetHull(own, 900, 1000);  // a wreck stays as it is
   EXPECT_TRUE(Boats().ownHullLow);
+}
+
+TEST_F(BoatManagerTest, EnteringTheDeckShowsItWithoutAMapChangeAndLightsALowHull) {
+  Cursor.Create();
+  const struct {
+    uint8_t type;
+    bool deck;
+    size_t fires;
+  } cases[] = {{7, false, 0}, {1, true, 14}, {2, true, 14}, {3, true, 28}, {6, true, 28}};
+  for (const auto& c : cases) {
+    for (auto& fire : Boats().shipFires) fire.reset();
+    Boats().deckView = Boats().shipFiresMade = false;
+    sea_->calls.clear();
+    Cursor->SetCursorKind(0);
+    PutBoat(0, kOwnId, c.type, 1000, 1000);
+    Boats().ownHullLow = true;
+    Boats().EnterDeck();
+    EXPECT_EQ(Boats().deckView, c.deck) << int(c.type);
+    EXPECT_EQ(Cursor->Kind, c.deck ? 11 : 0) << int(c.type);
+    const Strings shown = c.deck ? Strings{"deck controls", "supply"} : Strings{};
+    EXPECT_EQ(sea_->calls, shown) << int(c.type);
+    EXPECT_EQ(SceneCtrl->mapNumber, 9804) << "the sea map stays the current map";
+    EXPECT_FALSE(SceneCtrl->awaitingArrival) << int(c.type);
+    size_t fires = 0;
+    for (const auto& fire : Boats().shipFires) fires += fire != nullptr;
+    EXPECT_EQ(fires, c.fires) << int(c.type);
+    EXPECT_TRUE(Boats().shipFiresMade) << int(c.type);
+  }
+  // The first fire of the last (large) hull: kind 1 at the first deck point less (125, 195).
+  ASSERT_TRUE(Boats().shipFires[0]);
+  EXPECT_EQ(Boats().shipFires[0]->kind, 1);
+  EXPECT_EQ(Boats().shipFires[0]->x, 223 - 125);
+  EXPECT_EQ(Boats().shipFires[0]->y, 390 - 195);
 }
 
 TEST_F(BoatManagerTest, ACourseRecordSetsTheShipSailingAndASunkShipIgnoresIt) {
