@@ -202,10 +202,26 @@ TEST_F(BuildShipTest, TheCaptainsDragsSendWhatTheServerConfirms) {
 }
 
 TEST_F(BuildShipTest, SideSlotsAndTheCabinTakeNoPressAndBuildersArentCaptains) {
+  // Parts on the side slots too, on the last fixed slot, last in the upper row and first in
+  // the lower row.
+  Send({4, kYardNo, 2, 4, 'S', 'h', 'i', 'p', 7, 11, 1, 8, 11, 2, 10, 31, 80, 12, 11, 6, 17, 61,
+        5, 28, 61, 4});
+  TakeQueuedRequests();
   for (int32_t rect : {7, 8, 13}) {
     Yard().PressAt(SlotX(rect), SlotY(rect));
     EXPECT_EQ(Yard().pressed, 0) << rect;
   }
+  struct Case {
+    int32_t rect, firstUpper;
+    const char* sent;
+  };
+  for (const Case& c : {Case{18, 13, "9C 05 03 1C 3D 04"}, Case{17, 13, "9C 05 03 11 3D 05"},
+                        Case{12, 14, "9C 05 03 0C 0B 06"}}) {
+    Yard().firstUpper = c.firstUpper;
+    Drag(SlotX(c.rect), SlotY(c.rect), kDiscardX, kDiscardY);
+    EXPECT_EQ(TakeQueuedRequests(), Strings{c.sent}) << "rectangle " << c.rect;
+  }
+  Yard().firstUpper = kYardUpperFirst;
   Yard().captainId = kBuilder;
   for (auto [x, y] : {std::pair{SlotX(10), SlotY(10)}, std::pair{740, 90}}) {
     Yard().PressAt(x, y);
@@ -224,6 +240,24 @@ TEST_F(BuildShipTest, AnInstallReturnsTheReplacedPartAndClearsThePress) {
   EXPECT_EQ(Yard().hold[1][1].durability, 80) << "the replaced gun went into the hold";
   EXPECT_EQ(Yard().hold[1][2].partId, 0);
   EXPECT_EQ(Yard().pressed, 0);
+}
+
+// Pressing another stock column shows its page's selection with the place arrows.
+TEST_F(BuildShipTest, PressingAnotherColumnShowsItsSelectedPlace) {
+  Send({6, 31, 7, 31, 9});
+  Yard().selection[1] = 2;
+  BuildStock->ShownPlace = 0;
+  BuildStock->PlaceUp->SetVisible(false);
+  BuildStock->PlaceDown->SetVisible(false);
+  Yard().PressAt(kStockX, kStockY);
+  EXPECT_EQ(Yard().pressed, 1);
+  EXPECT_EQ(Yard().selectedColumn, 1);
+  EXPECT_EQ(BuildStock->ShownPlace, 2);
+  EXPECT_TRUE(BuildStock->PlaceUp->Visible);
+  EXPECT_TRUE(BuildStock->PlaceDown->Visible);
+  BuildStock->PlaceUp->SetVisible(false);
+  Yard().PressAt(kStockX, kStockY);
+  EXPECT_FALSE(BuildStock->PlaceUp->Visible) << "the column already selected";
 }
 
 // The place arrows show for a taken-off part stored behind another, not for a finished one.
