@@ -133,9 +133,9 @@ class TVorn_BuildShip {
   void MarkSlots(std::string_view entries);
   void FillBuilder(uint8_t slot, int32_t id, uint16_t partId);
   void LoadHold(std::string_view pairs);
-  // Stores a part into the hold (a finished part, the held part), false when no page takes it.
-  // A full page ends the walk for a finished part; the held part passes over it.
-  bool StoreInHold(const ShipPartRd& part, bool fullPageEndsWalk);
+  // Stores a part into the hold (a finished part, the held part): its place, 0 when no page
+  // takes it. A full page ends the walk for a finished part; the held part passes over it.
+  int32_t StoreInHold(const ShipPartRd& part, bool fullPageEndsWalk);
   int32_t HoldCount() const;
   void ReturnHeldPart();
   void RemoveHoldPart(uint16_t partId, uint8_t durability);

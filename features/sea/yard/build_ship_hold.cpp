@@ -89,11 +89,11 @@ void TVorn_BuildShip::LoadHold(std::string_view pairs) {
   firstPage = 1;
 }
 
-bool TVorn_BuildShip::StoreInHold(const ShipPartRd& part, bool fullPageEndsWalk) {
+int32_t TVorn_BuildShip::StoreInHold(const ShipPartRd& part, bool fullPageEndsWalk) {
   int32_t page = 0, place = 0;
   for (int32_t p = 1; p <= kYardPages && page == 0; ++p) {
     const int32_t free = FirstFreePlace(hold[size_t(p)]);
-    if (free == 0 && fullPageEndsWalk) return false;
+    if (free == 0 && fullPageEndsWalk) return 0;
     if (free != 0 && HoldGroup(hold[size_t(p)][1].partId) == HoldGroup(part.partId)) {
       page = p;
       place = free;
@@ -105,7 +105,7 @@ bool TVorn_BuildShip::StoreInHold(const ShipPartRd& part, bool fullPageEndsWalk)
       place = 1;
     }
   }
-  if (page == 0) return false;
+  if (page == 0) return 0;
   hold[size_t(page)][size_t(place)] = part;
   selection[size_t(page)] = place;
   // The view follows the page: it starts at the page when the page lies left of it, six pages
@@ -117,13 +117,14 @@ bool TVorn_BuildShip::StoreInHold(const ShipPartRd& part, bool fullPageEndsWalk)
   SetStripShownPlace(place);
   holdHasRoom = HoldCount() < kYardHoldLimit;
   RefreshStockRow(firstPage);
-  if (place >= 2) ShowStripPlaceArrows();
-  return true;
+  return place;
 }
 
 void TVorn_BuildShip::ReturnHeldPart() {
   holding = false;
-  if (!StoreInHold(heldPart, false)) WriteClientLog("shipyard hold has no page for the held part");
+  const int32_t place = StoreInHold(heldPart, false);
+  if (place == 0) WriteClientLog("shipyard hold has no page for the held part");
+  if (place >= 2) ShowStripPlaceArrows();
 }
 
 void TVorn_BuildShip::RemoveHoldPart(uint16_t partId, uint8_t durability) {

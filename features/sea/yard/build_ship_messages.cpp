@@ -27,7 +27,7 @@ namespace {
 
 constexpr int32_t kYardMoneyCode = 60;
 constexpr int64_t kYardMoneyCeiling = 6000000;
-constexpr uint8_t kYardRemoveState = 200, kYardRemoveVariant = 20;
+constexpr uint8_t kYardPlainState = 0, kYardQuickSlotState = 20;
 constexpr uint8_t kHireAccepted = 1, kHireDeclined = 2, kHireUnable = 3;
 constexpr uint8_t kYardLeftMode = 1;
 
@@ -81,13 +81,14 @@ void SendYard(uint8_t sub, const std::string& data) {
   if (RecreationRequests* sender = RecreationSender()) sender->SendShipCommand(sub, data);
 }
 
-// Units leave the bag one by one, from the plain variant first.
+// Each unit leaves the bag as a plain piece, else as one shown in a quick slot. Matched by id
+// and state alone: the check before making counts pieces of any kind byte.
 void RemoveYardItems(uint16_t item, int32_t count) {
-  if (!wb_Role1 || item == 0) return;
-  for (int32_t i = 0; i < count; ++i) {
-    if (!wb_Role1->RemoveItem(item, 0, 0, kYardRemoveState))
-      wb_Role1->RemoveItem(item, 0, kYardRemoveVariant, kYardRemoveState);
-  }
+  if (!wb_Role1 || item == 0 || count <= 0) return;
+  const int32_t held = wb_Role1->CountItemById(item);
+  wb_Role1->RemoveItemsById(item, kYardPlainState, count);
+  const int32_t plainTaken = held - wb_Role1->CountItemById(item);
+  wb_Role1->RemoveItemsById(item, kYardQuickSlotState, count - plainTaken);
 }
 
 std::string YardKnownName(int32_t id) {
@@ -114,9 +115,9 @@ void RecreateYardDrawing() {
 struct BuildShipMessages {
   static void Paid(TVorn_BuildShip& s, MsgFieldReader& in) {
     if (in.Byte() != 1) return;  // the refusals are noticed by the message's handler
+    s.captainId = OwnRoleId();
     const int32_t pending = Panel().pendingValue;
     if (pending < 0 || pending > 255) throw RangeError("shipyard ship type " + std::to_string(pending));
-    s.captainId = OwnRoleId();
     s.shipType = uint8_t(pending);
     Panel().pendingValue = 0;
     PayForShip(s.shipType);
@@ -231,7 +232,7 @@ struct BuildShipMessages {
       return s.Reset();
     }
     ShipPartRd stored = s.MakePart(part.partId, durability);
-    if (!s.StoreInHold(stored, true)) WriteClientLog("shipyard hold has no room for a finished part");
+    if (s.StoreInHold(stored, true) == 0) WriteClientLog("shipyard hold has no room for a finished part");
     RemovePartMaterials(s, part.partId);
     s.builders[slot] = ShipPartRd{};
   }

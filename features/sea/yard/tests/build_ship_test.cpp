@@ -14,6 +14,7 @@
 #include "features/sea/yard/shipyard_entry.h"
 #include "gfx/sprites/frame_pics.h"
 #include "net/msg_fields.h"
+#include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
@@ -87,6 +88,11 @@ class BuildShipTest : public ChatTest {
   void Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
     Yard().PressAt(fromX, fromY);
     Yard().MouseUp(toX, toY);
+  }
+  // Pieces of a bag item in the given state (0 plain, 20 shown in a quick slot).
+  static void Give(uint16_t item, int32_t pieces, uint8_t state = 0) {
+    if (ItemIndexOf(item) == 0) DefineTestItem({.id = item, .kind = 1});
+    for (int32_t i = 0; i < pieces; ++i) ASSERT_TRUE(wb_Role1->AddItem(item, 0, 0, state));
   }
   static int32_t SlotX(int32_t rect) { return Shipyard->slotRects[size_t(rect - 1)].left + 10; }
   static int32_t SlotY(int32_t rect) { return Shipyard->slotRects[size_t(rect - 1)].top + 10; }
@@ -196,10 +202,26 @@ TEST_F(BuildShipTest, TheCaptainsDragsSendWhatTheServerConfirms) {
 }
 
 TEST_F(BuildShipTest, SideSlotsAndTheCabinTakeNoPressAndBuildersArentCaptains) {
+  // Parts on the side slots too, on the last fixed slot, last in the upper row and first in
+  // the lower row.
+  Send({4, kYardNo, 2, 4, 'S', 'h', 'i', 'p', 7, 11, 1, 8, 11, 2, 10, 31, 80, 12, 11, 6, 17, 61,
+        5, 28, 61, 4});
+  TakeQueuedRequests();
   for (int32_t rect : {7, 8, 13}) {
     Yard().PressAt(SlotX(rect), SlotY(rect));
     EXPECT_EQ(Yard().pressed, 0) << rect;
   }
+  struct Case {
+    int32_t rect, firstUpper;
+    const char* sent;
+  };
+  for (const Case& c : {Case{18, 13, "9C 05 03 1C 3D 04"}, Case{17, 13, "9C 05 03 11 3D 05"},
+                        Case{12, 14, "9C 05 03 0C 0B 06"}}) {
+    Yard().firstUpper = c.firstUpper;
+    Drag(SlotX(c.rect), SlotY(c.rect), kDiscardX, kDiscardY);
+    EXPECT_EQ(TakeQueuedRequests(), Strings{c.sent}) << "rectangle " << c.rect;
+  }
+  Yard().firstUpper = kYardUpperFirst;
   Yard().captainId = kBuilder;
   for (auto [x, y] : {std::pair{SlotX(10), SlotY(10)}, std::pair{740, 90}}) {
     Yard().PressAt(x, y);
@@ -218,6 +240,41 @@ TEST_F(BuildShipTest, AnInstallReturnsTheReplacedPartAndClearsThePress) {
   EXPECT_EQ(Yard().hold[1][1].durability, 80) << "the replaced gun went into the hold";
   EXPECT_EQ(Yard().hold[1][2].partId, 0);
   EXPECT_EQ(Yard().pressed, 0);
+}
+
+// Pressing another stock column shows its page's selection with the place arrows.
+TEST_F(BuildShipTest, PressingAnotherColumnShowsItsSelectedPlace) {
+  Send({6, 31, 7, 31, 9});
+  Yard().selection[1] = 2;
+  BuildStock->ShownPlace = 0;
+  BuildStock->PlaceUp->SetVisible(false);
+  BuildStock->PlaceDown->SetVisible(false);
+  Yard().PressAt(kStockX, kStockY);
+  EXPECT_EQ(Yard().pressed, 1);
+  EXPECT_EQ(Yard().selectedColumn, 1);
+  EXPECT_EQ(BuildStock->ShownPlace, 2);
+  EXPECT_TRUE(BuildStock->PlaceUp->Visible);
+  EXPECT_TRUE(BuildStock->PlaceDown->Visible);
+  BuildStock->PlaceUp->SetVisible(false);
+  Yard().PressAt(kStockX, kStockY);
+  EXPECT_FALSE(BuildStock->PlaceUp->Visible) << "the column already selected";
+}
+
+// The place arrows show for a taken-off part stored behind another, not for a finished one.
+TEST_F(BuildShipTest, OnlyAReturnedPartShowsThePlaceArrows) {
+  Send({6, 31, 7});
+  BuildStock->PlaceUp->SetVisible(false);
+  BuildStock->PlaceDown->SetVisible(false);
+  Send({5, 1, kCaptain & 0xFF, kCaptain >> 8, 0, 0, 31});
+  Send({9, kCaptain & 0xFF, kCaptain >> 8, 0, 0, 1, 44});
+  EXPECT_EQ(Yard().hold[1][2].durability, 44);
+  EXPECT_FALSE(BuildStock->PlaceUp->Visible);
+  EXPECT_FALSE(BuildStock->PlaceDown->Visible);
+  Drag(SlotX(10), SlotY(10), kStockX, kStockY);
+  Send({40, 10, 1});
+  EXPECT_EQ(Yard().hold[1][3].durability, 80);
+  EXPECT_TRUE(BuildStock->PlaceUp->Visible);
+  EXPECT_TRUE(BuildStock->PlaceDown->Visible);
 }
 
 // A refused take-off drops the held mark: no copy of the part enters the hold with the next
@@ -273,13 +330,14 @@ TEST_F(BuildShipTest, AHireOfferIsAskedAndAnswered) {
   Yard().partTable.push_back(Part(41, "船锚", 4));
   ShipItemRecord& anchor = Yard().partTable.back();
   anchor.materials[0] = {44001, 2};
+  ItemTable->Add(ItemDef{}.SetId(44001).SetName("铁木"));
   wb_Role1->SetRoleId(900);
   const std::string offer{char(2), char(kBuilder & 0xFF), char(kBuilder >> 8), 0, 0, char(41),
                           char(0x2C), char(1), 0, 0, char(kYardNo), char(9)};
   SendText(offer);
   EXPECT_EQ(OKCancelForm->Prompt, "Bob愿意出价 300元聘雇你帮他制造船锚，你是否答应？");
   OKCancelForm->Confirm();
-  EXPECT_EQ(TakeNotices().size(), 1u) << "the missing material";
+  EXPECT_EQ(TakeNotices(), Strings{"铁木原料不够"});
   EXPECT_EQ(TakeQueuedRequests(), Strings{"9C 03 09 03 00 00 03 03 09"});
   EXPECT_EQ(Yard().captainId, -1);
   anchor.materials[0] = {};
@@ -330,11 +388,14 @@ TEST_F(BuildShipTest, AFinishedPartPastAFullPageIsDropped) {
 }
 
 TEST_F(BuildShipTest, ABuilderWhoFinishedLeavesTheScreen) {
+  Yard().partTable[0].materials[0] = {44001, 2};
+  Give(44001, 3);
   wb_Role1->SetRoleId(kBuilder);
   Send({7, kBuilder & 0xFF, kBuilder >> 8, 0, 0, 2, 31});
   EXPECT_EQ(Yard().builders[2].partId, 31);
   EXPECT_EQ(Yard().builders[2].kind, 2);
   Send({9, kBuilder & 0xFF, kBuilder >> 8, 0, 0, 2, 60});
+  EXPECT_EQ(wb_Role1->CountItemById(44001), 1) << "the part's materials are used";
   EXPECT_EQ(Yard().builders[2].partId, 0);
   EXPECT_EQ(SceneCtrl->sceneMode, 1);
   EXPECT_TRUE(ControlForm->Visible);
@@ -392,11 +453,26 @@ TEST_F(BuildShipTest, APaidShipTakesThePendingTypeAndItsPrice) {
                         Case{256, 100000, 100000, 1}}) {
     Panel().pendingValue = c.pending;
     wb_Role1->money = c.money;
+    Yard().captainId = -1;
     Send({1, 1});
+    EXPECT_EQ(Yard().captainId, kCaptain) << c.pending << ": set before the type is read";
     EXPECT_EQ(Yard().shipType, c.type) << c.pending;
     EXPECT_EQ(wb_Role1->money, c.moneyAfter) << c.pending;
     EXPECT_EQ(Panel().pendingValue, c.pending > 255 ? c.pending : 0) << c.pending;
   }
+}
+
+// The bag follows what the server took: plain pieces first, then pieces shown in quick slots.
+TEST_F(BuildShipTest, APaidShipsMaterialsLeaveTheBag) {
+  Give(44154, 18);
+  Give(44154, 3, 20);
+  Give(44155, 4);
+  Panel().pendingValue = 2;
+  wb_Role1->money = 80000;
+  Send({1, 1});
+  EXPECT_EQ(wb_Role1->money, 0u);
+  EXPECT_EQ(wb_Role1->CountItemById(44154), 1) << "twenty of the type's wood";
+  EXPECT_EQ(wb_Role1->CountItemById(44155), 4) << "another type's wood stays";
 }
 
 TEST_F(BuildShipTest, AHiredPlayersRefusalIsTold) {
