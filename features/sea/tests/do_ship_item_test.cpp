@@ -159,7 +159,12 @@ TEST_F(DoShipItemTest, ClosingShowsTheStripsControlsButATypeOneShipsLowerArrows)
   OpenDoShipItem();
   EXPECT_FALSE(Strip().ChatLine->Visible);
   EXPECT_FALSE(Strip().UpperRight->Visible);
+  Yard().busy = true;
+  Choose(0);
+  EXPECT_NE(Yard().largePart, nullptr);
   Window().Close();
+  EXPECT_FALSE(Yard().busy);
+  EXPECT_EQ(Yard().largePart, nullptr) << "the chosen part's large picture is freed";
   EXPECT_TRUE(Strip().ChatLine->Visible);
   EXPECT_TRUE(Strip().ChannelDropDown->Visible);
   EXPECT_TRUE(Strip().UpperRight->Visible);

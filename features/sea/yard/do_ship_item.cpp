@@ -130,7 +130,10 @@ void TVorn_DoShipItem::Open() {
 
 void TVorn_DoShipItem::Close() {
   if (DoShipItem.get() != this) return;
-  if (Shipyard) Shipyard->busy = false;
+  if (Shipyard) {
+    Shipyard->busy = false;
+    Shipyard->FreePartPicture();
+  }
   DropForm(DoShipItem);
   if (BuildStock) BuildStock->ShowAfterPartMaking();
 }
