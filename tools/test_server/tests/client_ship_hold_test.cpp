@@ -89,6 +89,9 @@ TEST_F(ClientShipHoldTest, ThePartMakingWindowListsThePartsAndFindsNobodyToHire)
       << "the second part listed";
   EXPECT_NE(drawing.FindText(making, "耐久度：", 0x07E0, Rect{355, 228, 460, 250}).first, -1)
       << "the chosen part's details";
+  EXPECT_NE(drawing.FindText(making, "原木x20", 0xFFFF, Rect{435, 248, 600, 272}).first, -1)
+      << "the material's name and count";
+  EXPECT_TRUE(drawing.Shows(making, "seaf20", 517, 30, Rect{0, 0, 23, 23})) << "the close button";
   EXPECT_FALSE(drawing.Shows(making, "seaf33", 152, 490, Rect{0, 0, 436, 2}))
       << "the chat line hides while the window is open";
   EXPECT_TRUE(drawing.Shows(Shot("closed.bmp"), "seaf33", 152, 490, Rect{0, 0, 436, 2}))
