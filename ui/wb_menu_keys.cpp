@@ -157,6 +157,11 @@ void Twb_MenuHandler::PlainKey(uint16_t& key, TShiftState shift) {
       Reach<ShellPort>().Forward(InputTarget::kSailingPanel, input)) {
     return;
   }
+  // The hold strip takes the arrow keys also while its chat line has the focus.
+  if (mode == 5 && !ctrl && IsArrow(key) &&
+      Reach<ShellPort>().Forward(InputTarget::kShipHold, input)) {
+    return;
+  }
   if (dynamic_cast<TypedTextTarget*>(Focus)) {
     Focus->KeyDown(key, shift);
     return;
@@ -164,9 +169,7 @@ void Twb_MenuHandler::PlainKey(uint16_t& key, TShiftState shift) {
   Twb_GrBasic* bar = Reach<ChatPort>().Window(GameWindow::kControlBar);
   if (ctrl && (key == kVkPrior || key == kVkNext || IsArrow(key))) {
     if (Showing(bar)) Reach<ShellPort>().Forward(InputTarget::kControlBarRows, input);
-  } else if (mode == 5 && IsArrow(key)) {
-    Reach<ShellPort>().Forward(InputTarget::kShipHold, input);
-  } else if (IsArrow(key)) {
+  } else if (IsArrow(key) && mode != 5) {  // the shipyard screen never scrolls
     const int32_t busy = Reach<MenPort>().Role().busy;
     if (busy == 0 || busy > 499) {
       // Down 1, right 2, up 3, left 4.

@@ -1,16 +1,17 @@
-#include "tools/make_content/sea_ship_content.h"
-
-#include <string>
 
 #include "base/byte_order.h"
 #include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/ammu_content.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/compose_content.h"
+#include "tools/make_content/item_content.h"
 #include "tools/make_content/map_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/sea_effect_pictures.h"
+#include "tools/make_content/sea_ship_content.h"
+#include <string>
 
 namespace {
 
@@ -34,9 +35,11 @@ void AppendCounted(std::string& out, const std::string& text, size_t field) {
 
 std::string ShipItemFile() {
   static constexpr SamplePart kParts[] = {
-      {11, "松木船身", 100, 1001, 20, 0, 1, 10},  {12, "铁木船身", 160, 1002, 30, 2, 1, 20},
-      {21, "麻布帆", 60, 1003, 10, 1, 2, 0},      {31, "青铜炮", 80, 1004, 5, 3, 3, 2},
-      {41, "船锚", 120, 1005, 8, 0, 4, 0},
+      {11, "松木船身", 100, kSampleWood.id, 20, 0, 1, 10},
+      {12, "铁木船身", 160, kSampleTimber.id, 30, 2, 1, 20},
+      {21, "麻布帆", 60, kSampleWood.id, 10, 1, 2, 0},
+      {31, "青铜炮", 80, kSampleMaterial.id, 5, 3, 3, 2},
+      {41, "船锚", 120, kSampleTimber.id, 8, 0, 4, 0},
   };
   std::string out;
   AppendLe32(out, uint32_t(std::size(kParts)));

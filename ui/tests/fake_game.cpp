@@ -46,7 +46,7 @@ bool FakeGame::Forward(InputTarget target, const KitInput& input) {
   static const char* const kKinds[] = {"press", "release", "move", "double", "key", "key up"};
   if (target == InputTarget::kBattleWidgets || target == InputTarget::kPlayAssistant) return false;
   Call(std::string(kTargets[int(target)]) + " " + kKinds[int(input.kind)]);
-  return false;
+  return target == InputTarget::kShipHold && shipHold;
 }
 
 void FakeGame::Drop(void*, uint8_t, int32_t x, int32_t y) {

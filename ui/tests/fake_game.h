@@ -103,6 +103,7 @@ class FakeGame : public ShellPort,
   bool canUseItem = false;
   bool selectionPending = false;
   bool canLeap = false;
+  bool shipHold = false;  // the hold strip exists and takes the arrow keys forwarded to it
   std::map<GameWindow, Twb_GrBasic*> windows;
   std::map<int32_t, KitShortcut> shortcuts;
   std::map<GmSet, bool> gmSets;

@@ -106,6 +106,34 @@ TEST_F(RoutingTest, ArrowKeysScrollTheMapWhileTheSettingIsOn) {
   EXPECT_EQ(game_->Take(), (Calls{"scroll 0"}));
 }
 
+// On the shipyard screen the hold strip's chat line keeps the focus; the arrow keys still page
+// and step the strip's stock row, and they never scroll the map.
+TEST_F(RoutingTest, OnTheShipyardScreenTheArrowKeysReachTheHoldStripPastTheChatLine) {
+  game_->scene.mode = 5;
+  Handler().SetFocus(chat_);
+  Type("ab");
+  game_->Take();
+  struct Case {
+    bool hold;
+    bool chatFocused;
+    int32_t caretStep;  // the chat line's caret moves only when the line gets the key
+  };
+  const std::vector<Case> cases = {{true, true, 0}, {false, true, -1}, {false, false, 0}};
+  for (const Case& c : cases) {
+    game_->shipHold = c.hold;
+    Handler().SetFocus(c.chatFocused ? chat_ : nullptr);
+    const int32_t caret = chat_->Caret;
+    Key(kVkLeft);
+    EXPECT_EQ(game_->Take(), (Calls{"ship hold key", "scroll 0"})) << c.hold << c.chatFocused;
+    EXPECT_EQ(chat_->Caret, caret + c.caretStep) << c.hold << c.chatFocused;
+  }
+  // With Ctrl the arrow is the chat line's.
+  game_->shipHold = true;
+  Handler().SetFocus(chat_);
+  Key(kVkLeft, kCtrlKey);
+  EXPECT_EQ(game_->Take(), Calls{"scroll 0"});
+}
+
 TEST_F(RoutingTest, WhileAWindowIsModalKeysReachOnlyTheFocusInsideIt) {
   Twb_Form modal;
   auto* inside = new LogWidget(&modal, "inside", log_);

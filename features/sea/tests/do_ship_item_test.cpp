@@ -102,7 +102,12 @@ TEST_F(DoShipItemTest, AHiredWorkerGetsTheOfferWithHisWage) {
   OpenDoShipItem();
   Choose(1);
   Yard().busy = true;
-  HireFor("Wu", 300);
+  net->around = {7};
+  Window().Hire();
+  ASSERT_TRUE(ListTextInputForm);
+  EXPECT_FALSE(ListTextInputForm->Editor->Editable) << "the worker is picked from the list";
+  Window().OnWorkerPicked(true, "Wu");
+  Window().OnWage(true, 300);
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9C 02 04 03 02 01 03 17 2C 01 00 00"});
   EXPECT_FALSE(DoShipItem);
   EXPECT_FALSE(Yard().busy);
@@ -159,7 +164,12 @@ TEST_F(DoShipItemTest, ClosingShowsTheStripsControlsButATypeOneShipsLowerArrows)
   OpenDoShipItem();
   EXPECT_FALSE(Strip().ChatLine->Visible);
   EXPECT_FALSE(Strip().UpperRight->Visible);
+  Yard().busy = true;
+  Choose(0);
+  EXPECT_NE(Yard().largePart, nullptr);
   Window().Close();
+  EXPECT_FALSE(Yard().busy);
+  EXPECT_EQ(Yard().largePart, nullptr) << "the chosen part's large picture is freed";
   EXPECT_TRUE(Strip().ChatLine->Visible);
   EXPECT_TRUE(Strip().ChannelDropDown->Visible);
   EXPECT_TRUE(Strip().UpperRight->Visible);

@@ -97,7 +97,12 @@ int32_t TVorn_BuildShip::PartKind(uint16_t partId) const {
 void TVorn_BuildShip::ShowPartPicture(uint16_t partId) {
   char name[8];
   std::snprintf(name, sizeof name, "m%.3d", int(partId % 1000));
-  LoadPicture(largePart, name);
+  largePart = std::make_unique<Twb_Mem8bit>();
+  LoadPicture(*largePart, name);
+}
+
+void TVorn_BuildShip::FreePartPicture() {
+  largePart.reset();
 }
 
 void TVorn_BuildShip::RefreshStockRow(int32_t firstShownPage) {
@@ -194,7 +199,7 @@ void TVorn_BuildShip::Draw() {
   }
   if (busy) {
     frame.DrawTo(200, 25, compBack, kKeyed);
-    frame.DrawTo(385, 90, largePart, kOpaque);
+    if (largePart) frame.DrawTo(385, 90, *largePart, kOpaque);
   }
 }
 

@@ -75,6 +75,9 @@ class TVorn_BuildShip {
   int32_t PartKind(uint16_t partId) const;          // 0 when unknown
   // The large picture "m" + three digits, shown while the part-making window is open.
   void ShowPartPicture(uint16_t partId);
+  void FreePartPicture();
+  // The ship slot shown by slot rectangle 1..21.
+  int32_t RectangleSlot(int32_t rectangle) const;
 
   // ---- The model, read and written by the hold strip and the part-making window ----
   std::vector<ShipItemRecord> partTable;
@@ -107,7 +110,8 @@ class TVorn_BuildShip {
   Rect discardRect{};
 
   // ---- Pictures ----
-  Twb_Mem8bit background, nameBar, compBack, emptyFrame, largePart;
+  Twb_Mem8bit background, nameBar, compBack, emptyFrame;
+  std::unique_ptr<Twb_Mem8bit> largePart;  // the chosen part's, none until one is chosen
   std::array<Twb_Mem8bit, 13> slotPictures;  // ship slots 1..12
   std::array<Twb_Mem8bit, kYardUpperShown> upperPictures;
   std::array<Twb_Mem8bit, kYardLowerShown> lowerPictures;
@@ -121,8 +125,6 @@ class TVorn_BuildShip {
   // The part of stock column 1..7 when the row starts at that page: its page's selected place,
   // none when empty.
   ShipPartRd* StockPart(int32_t fromPage, int32_t column);
-  // The ship slot shown by slot rectangle 1..21.
-  int32_t RectangleSlot(int32_t rectangle) const;
   void RefreshRow(int32_t firstSlot, Twb_Mem8bit* pictures, int32_t shown);
   void DrawRow(int32_t firstSlot, const Twb_Mem8bit* pictures, int32_t shown, int32_t firstRect);
   void LoadSlotPictures();

@@ -27,12 +27,6 @@ std::string PartRoleLine(uint16_t partId) {
   return {};
 }
 
-int32_t RectangleShipSlot(const TVorn_BuildShip& yard, int32_t rectangle) {
-  if (rectangle <= 12) return rectangle;
-  if (rectangle <= 17) return yard.firstUpper + rectangle - 13;
-  return yard.firstLower + rectangle - 18;
-}
-
 }  // namespace
 
 std::vector<std::string> PartTipLines(const TVorn_BuildShip& yard, const ShipPartRd& part) {
@@ -50,7 +44,7 @@ std::vector<std::string> PartTipLines(const TVorn_BuildShip& yard, const ShipPar
 
 std::vector<std::string> SlotTipLines(const TVorn_BuildShip& yard, int32_t rectangle) {
   if (rectangle < 1 || rectangle > kYardSlotRects) return {};
-  const int32_t slot = RectangleShipSlot(yard, rectangle);
+  const int32_t slot = yard.RectangleSlot(rectangle);
   if (slot < 1 || slot > kYardShipSlots || yard.slots[size_t(slot)].partId == 0) return {};
   if (slot == kCaptainCabinSlot) return {"舰长室"};
   return PartTipLines(yard, yard.slots[size_t(slot)]);

@@ -130,7 +130,10 @@ void TVorn_DoShipItem::Open() {
 
 void TVorn_DoShipItem::Close() {
   if (DoShipItem.get() != this) return;
-  if (Shipyard) Shipyard->busy = false;
+  if (Shipyard) {
+    Shipyard->busy = false;
+    Shipyard->FreePartPicture();
+  }
   DropForm(DoShipItem);
   if (BuildStock) BuildStock->ShowAfterPartMaking();
 }
@@ -213,6 +216,8 @@ void TVorn_DoShipItem::Hire() {
   if (ListTextInputForm) return;
   TVorn_TextInputForm& form = ListTextInputForm.Create(kHireNameList);
   if (MenuHandler) MenuHandler->AddForm(&form);
+  // The worker is picked from the list of players near the dock, not typed.
+  if (form.Editor) form.Editor->Editable = false;
   form.AskText("请选择要帮你做「" + Parts[size_t(ChosenPart)].name + "」物件的人？",
                [](uint8_t ok, const std::string& name) {
                  if (DoShipItem) DoShipItem->OnWorkerPicked(ok != 0, name);

@@ -1,7 +1,8 @@
 // End to end, the shipyard's hold strip and part-making window: the own role (10001) orders a
 // type-2 ship, the yard screen opens with the strip along its bottom; the page arrow hides itself
-// at the last first page, the upper row's "on" arrow at the first press (a type-2 ship has no
-// slot past its shown ones), and the finish button asks the server to finish ([156][7][yard]).
+// at the last first page (paged by its button, then by the Right key while the strip's chat line
+// has the focus), the upper row's "on" arrow at the first press (a type-2 ship has no slot past
+// its shown ones), and the finish button asks the server to finish ([156][7][yard]).
 // A press on an empty builder slot opens the part-making window, whose hire button finds nobody
 // near the dock; closing it brings the chat line back.
 #include <string>
@@ -23,17 +24,21 @@ const std::string kYardEntry = kLoginSteps + reinterpret_cast<const char*>(
 const std::string kPageRight = At(658 + 14, 480 + 74 + 14);
 const std::string kUpperRight = At(552 + 8, 480 - 88 + 8);
 const std::string kFinish = At(20, 500);
+const std::string kChatLine = At(246 + 100, 480 + 12 + 10);
 
 class ClientShipHoldTest : public ClientTest {};
 
 TEST_F(ClientShipHoldTest, TheArrowsHideAtTheirEndsAndTheCaptainFinishes) {
   boxClicksUntil_ = 0;
   EventSteps steps = {{296, "move " + kUpperRight}, {298, "click " + kUpperRight}};
-  // A pressed button takes no press for 250 ms.
-  for (int press = 0; press < 6; ++press) {
-    steps.push_back({300 + 16 * press, "move " + kPageRight});
-    steps.push_back({302 + 16 * press, "click " + kPageRight});
-  }
+  // Page right by the Right key while the strip's chat line holds the focus; the first press
+  // by the arrow button (a pressed button takes no press for 250 ms).
+  steps.push_back({300, "move " + kPageRight});
+  steps.push_back({302, "click " + kPageRight});
+  steps.push_back({318, "move " + kChatLine});
+  steps.push_back({320, "click " + kChatLine});
+  steps.push_back({322, "type ab"});
+  for (int press = 1; press < 6; ++press) steps.push_back({324 + 2 * press, "key 39"});
   steps.push_back({400, "move 400 300"});
   steps.push_back({404, "shot hold.bmp"});
   steps.push_back({406, "move " + kFinish});
@@ -84,6 +89,9 @@ TEST_F(ClientShipHoldTest, ThePartMakingWindowListsThePartsAndFindsNobodyToHire)
       << "the second part listed";
   EXPECT_NE(drawing.FindText(making, "耐久度：", 0x07E0, Rect{355, 228, 460, 250}).first, -1)
       << "the chosen part's details";
+  EXPECT_NE(drawing.FindText(making, "原木x20", 0xFFFF, Rect{435, 248, 600, 272}).first, -1)
+      << "the material's name and count";
+  EXPECT_TRUE(drawing.Shows(making, "seaf20", 517, 30, Rect{0, 0, 23, 23})) << "the close button";
   EXPECT_FALSE(drawing.Shows(making, "seaf33", 152, 490, Rect{0, 0, 436, 2}))
       << "the chat line hides while the window is open";
   EXPECT_TRUE(drawing.Shows(Shot("closed.bmp"), "seaf33", 152, 490, Rect{0, 0, 436, 2}))
