@@ -1,3 +1,6 @@
+#include "tools/make_content/sea_ship_content.h"
+
+#include <string>
 
 #include "base/byte_order.h"
 #include "tools/content_writer/map_writer.h"
@@ -10,8 +13,6 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/sea_effect_pictures.h"
-#include "tools/make_content/sea_ship_content.h"
-#include <string>
 
 namespace {
 
