@@ -121,7 +121,7 @@ bool TVorn_SelReBuildShip::Fill(uint8_t mode, std::string_view ships) {
   }
   Title = std::string("请选择要") + layout.verb + "的船只";
   // The consignment option's marker has served its purpose.
-  if (mode == kConsign && SelectionList) SelectionList->Context = 0;
+  if (mode == kConsign && SelectionList) SelectionList->Values.clear();
   ShowModalForm(this);
   return true;
 }

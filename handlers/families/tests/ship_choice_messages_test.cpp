@@ -72,4 +72,19 @@ TEST_F(ShipChoiceMessagesTest, AnEmptyRefitListSaysSoAndASecondOneChangesNothing
   EXPECT_EQ(SelReBuildShip->Mode, 2) << "another service replaces the list";
 }
 
+// A sale list opens the sale, or the consignment when the consignment option marked the
+// selection list before asking.
+TEST_F(ShipChoiceMessagesTest, ASaleListConsignsOnlyWhenTheConsignmentOptionAsked) {
+  const struct {
+    int32_t marker;
+    uint8_t mode;
+  } cases[] = {{0, 4}, {156, 7}, {27, 4}};
+  for (const auto& c : cases) {
+    record.listMarker = c.marker;
+    Send(47, kValued);
+    ASSERT_TRUE(SelReBuildShip) << c.marker;
+    EXPECT_EQ(SelReBuildShip->Mode, c.mode) << c.marker;
+  }
+}
+
 }  // namespace
