@@ -110,7 +110,6 @@ void ShipChoice(const std::string& whole, FamilyBody& body) {
       mode = 6;
       break;  // 83
   }
-  if (Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().CloseShipChoice();
   Reach<SeaPort>().FillShipChoice(mode, std::string(body.Rest()));
 }
 
