@@ -148,6 +148,8 @@ TEST_F(ShipChoiceTest, SellingAsksWithTheValueAndOnlyOKSends) {
 
 TEST_F(ShipChoiceTest, ConsigningTakesTypesOneToThreeAndPricesUpToTwelveMillion) {
   SelectionList->Values = {156};
+  Open(4, IdRecord(1, 2, "Sold", 9));
+  EXPECT_EQ(SelectionList->Values, std::vector<int32_t>{156}) << "only the consignment empties it";
   for (uint8_t type = 4; type <= 8; ++type) {
     Open(7, IdRecord(1, type, "Big", 9));
     EXPECT_TRUE(Press(1)) << int(type);
