@@ -388,12 +388,6 @@ void TVorn_SeaSupply::Paint() {
   }
 }
 
-void TVorn_SeaSupply::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  DrawChildren(handler);
-}
-
 void OpenSeaSupply(uint8_t kind, std::string_view body) {
   if (kind < 1 || kind > 4) {
     WriteClientLog("sea supply: kind " + std::to_string(kind) + " unknown");

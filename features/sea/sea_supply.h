@@ -32,7 +32,6 @@ class TVorn_SeaSupply final : public Twb_Form {
   explicit TVorn_SeaSupply(uint8_t kind);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   // Takes the records of the kind's body (kind 4: the panel's counts), focuses, becomes modal.
   void Fill(const std::vector<SupplyRecord>& records);

@@ -74,6 +74,9 @@ class PanelRecorder : public ChatPort, Recorder {
   void CloseSelectionList() override { Call("CloseSelectionList"); }
   bool SelectionListVisible() const override { return r_.listVisible; }
   uint32_t SelectionListTag() const override { return r_.listTag; }
+  bool SelectionListMarked(int32_t marker) const override {
+    return r_.listMarker != 0 && r_.listMarker == marker;
+  }
   void AnswerDuelChallenge(bool ok, int32_t id) override {
     Call("AnswerDuelChallenge " + Num(ok) + " " + Num(id));
   }

@@ -28,6 +28,7 @@ struct SocialRecord {
   bool cardOpen = false, listVisible = false;
   uint8_t childPage = 0;
   uint32_t listTag = 0;
+  int32_t listMarker = 0;
   std::string evaluatedName;
   uint8_t orgWarRequest = 0;
   bool weddingBooked = false;

@@ -538,6 +538,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SelectionListTag();
     return ChatPort::SelectionListTag();
   }
+  bool SelectionListMarked(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ChatPort::*)(int32_t) const>(&ChatPort::SelectionListMarked)))
+      return layer->SelectionListMarked(std::forward<int32_t>(a0));
+    return ChatPort::SelectionListMarked(std::forward<int32_t>(a0));
+  }
   void AnswerDuelChallenge(bool a0, int32_t a1) override {
     if (auto* layer =
             Layer(static_cast<void (ChatPort::*)(bool, int32_t)>(&ChatPort::AnswerDuelChallenge)))

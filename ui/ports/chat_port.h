@@ -127,6 +127,9 @@ class ChatPort {
   virtual bool SelectionListVisible() const { return false; }
   // The value the opener of the selection list stored in it.
   virtual uint32_t SelectionListTag() const { return 0; }
+  // Whether the selection list's marker values start with this one: an option records its
+  // request's family there, so the server's answer knows which option asked.
+  virtual bool SelectionListMarked(int32_t /*marker*/) const { return false; }
   // The panel's answer procedures, the continuations of the handlers' questions.
   virtual void AnswerDuelChallenge(bool /*confirmed*/, int32_t /*challengerId*/) {}
   virtual void AnswerPartyInvitation(bool /*confirmed*/, int32_t /*inviterId*/) {}

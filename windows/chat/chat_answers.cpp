@@ -185,6 +185,9 @@ class ChatAnswers final : public ChatPort {
   }
   bool SelectionListVisible() const override { return SelectionList && SelectionList->Visible; }
   uint32_t SelectionListTag() const override { return SelectionList ? SelectionList->Context : 0; }
+  bool SelectionListMarked(int32_t marker) const override {
+    return SelectionList && !SelectionList->Values.empty() && SelectionList->Values.front() == marker;
+  }
   void AnswerDuelChallenge(bool confirmed, int32_t id) override {
     ::AnswerDuelChallenge(confirmed, id);
   }

@@ -147,13 +147,15 @@ TEST_F(ShipChoiceTest, SellingAsksWithTheValueAndOnlyOKSends) {
 }
 
 TEST_F(ShipChoiceTest, ConsigningTakesTypesOneToThreeAndPricesUpToTwelveMillion) {
-  SelectionList->Context = 156;
+  SelectionList->Values = {156};
+  Open(4, IdRecord(1, 2, "Sold", 9));
+  EXPECT_EQ(SelectionList->Values, std::vector<int32_t>{156}) << "only the consignment empties it";
   for (uint8_t type = 4; type <= 8; ++type) {
     Open(7, IdRecord(1, type, "Big", 9));
     EXPECT_TRUE(Press(1)) << int(type);
     EXPECT_EQ(Notices(), Strings{"此等级的船不能寄卖"}) << int(type);
   }
-  EXPECT_EQ(SelectionList->Context, 0u) << "the consignment marker is emptied";
+  EXPECT_TRUE(SelectionList->Values.empty()) << "the consignment marker is emptied";
   TVorn_SelReBuildShip& window = Open(7, IdRecord(1, 5, "Big", 9) + IdRecord(4, 3, "Tiger", 9));
   struct Case {
     std::string typed;

@@ -88,42 +88,52 @@ TVorn_SelReBuildShip::TVorn_SelReBuildShip() {
   Visible = Enabled = true;
 }
 
-bool TVorn_SelReBuildShip::Fill(uint8_t mode, std::string_view ships) {
+bool TVorn_SelReBuildShip::Read(uint8_t mode, std::string_view ships,
+                                std::vector<Record>& records) {
+  records.clear();
   if (mode < kRefit || mode > kConsign) {
     WriteClientLog("ship choice: mode " + std::to_string(mode) + " unknown; no list");
     return false;
   }
-  Mode = mode;
   const ChoiceModeRow& layout = ChoiceMode(mode);
   MsgFieldReader reader(ships);
   try {
     while (!reader.AtEnd()) {
-      const int32_t id = layout.id ? reader.Byte() : 0;
-      const int32_t type = reader.Byte();
-      std::string name = reader.TextL1();
-      const int32_t flag = layout.repairFlag ? reader.Byte() : 0;
-      const int32_t number = layout.value || layout.cost ? reader.Int() : 0;
-      if (type < 1 || type > 8) {
-        WriteClientLog("ship choice: ship type " + std::to_string(type) + " has no name");
+      Record record;
+      if (layout.id) record.id = reader.Byte();
+      record.type = reader.Byte();
+      record.name = reader.TextL1();
+      if (layout.repairFlag) record.repairFlag = reader.Byte();
+      if (layout.value || layout.cost) record.number = reader.Int();
+      if (record.type < 1 || record.type > 8) {
+        WriteClientLog("ship choice: ship type " + std::to_string(record.type) + " has no name");
       }
-      TypeNames.emplace_back(ShipTypeName(type));
-      ShipNames.push_back(std::move(name));
-      ShipTypes.push_back(type);
-      if (layout.id) ShipIds.push_back(id);
-      if (layout.repairFlag) RepairFlags.push_back(flag);
-      if (layout.cost) RepairCosts.push_back(number);
-      if (layout.value) ValueTexts.push_back("价值:" + std::to_string(number) + " 两");
+      records.push_back(std::move(record));
     }
   } catch (const RangeError&) {
     WriteClientLog("ship choice: a record of mode " + std::to_string(mode) +
                    " is cut short; the list is dropped");
     return false;
   }
+  return true;
+}
+
+void TVorn_SelReBuildShip::Fill(uint8_t mode, const std::vector<Record>& records) {
+  Mode = mode;
+  const ChoiceModeRow& layout = ChoiceMode(mode);
+  for (const Record& record : records) {
+    TypeNames.emplace_back(ShipTypeName(record.type));
+    ShipNames.push_back(record.name);
+    ShipTypes.push_back(record.type);
+    if (layout.id) ShipIds.push_back(record.id);
+    if (layout.repairFlag) RepairFlags.push_back(record.repairFlag);
+    if (layout.cost) RepairCosts.push_back(record.number);
+    if (layout.value) ValueTexts.push_back("价值:" + std::to_string(record.number) + " 两");
+  }
   Title = std::string("请选择要") + layout.verb + "的船只";
   // The consignment option's marker has served its purpose.
-  if (mode == kConsign && SelectionList) SelectionList->Context = 0;
+  if (mode == kConsign && SelectionList) SelectionList->Values.clear();
   ShowModalForm(this);
-  return true;
 }
 
 void TVorn_SelReBuildShip::Close() { DropForm(SelReBuildShip); }
@@ -254,7 +264,10 @@ void TVorn_SelReBuildShip::Draw(Twb_MenuHandler& handler) {
 }
 
 void FillShipChoice(uint8_t mode, std::string_view ships) {
-  if (!RegisteredForm(SelReBuildShip).Fill(mode, ships)) SelReBuildShip->Close();
+  std::vector<TVorn_SelReBuildShip::Record> records;
+  if (!TVorn_SelReBuildShip::Read(mode, ships, records)) return;
+  CloseShipChoice();
+  RegisteredForm(SelReBuildShip).Fill(mode, records);
 }
 
 void CloseShipChoice() {

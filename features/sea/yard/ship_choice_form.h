@@ -30,9 +30,18 @@ class TVorn_SelReBuildShip final : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // Stores the mode, reads its records into the empty lists, builds the title, focuses and
-  // becomes modal. False, with a log line, for a mode outside 1..7 or a record cut short.
-  bool Fill(uint8_t mode, std::string_view ships);
+  // One ship of a server list; the fields a mode does not carry stay 0.
+  struct Record {
+    int32_t id = 0, type = 0;
+    std::string name;
+    int32_t repairFlag = 0, number = 0;  // number: the value or the repair cost
+  };
+  // The records of a mode's list; false, with a log line, for a mode outside 1..7 or a record
+  // cut short.
+  static bool Read(uint8_t mode, std::string_view ships, std::vector<Record>& records);
+  // Stores the mode (1..7), the records into the empty lists, builds the title, focuses and
+  // becomes modal.
+  void Fill(uint8_t mode, const std::vector<Record>& records);
   // Modality released, unregistered, freed at the window manager's next tick, global emptied.
   void Close();
   // The continuations of the sale question and the consignment price prompt.
@@ -61,7 +70,7 @@ class TVorn_SelReBuildShip final : public Twb_Form {
 
 inline FormGlobal<TVorn_SelReBuildShip> SelReBuildShip;
 
-// Message 186's openers: a new window registered and filled (the caller closed an old one); a
-// list that cannot be read opens nothing.
+// Message 186's openers: an open window closed, a new one registered and filled; a list that
+// cannot be read is dropped and leaves an open window alone.
 void FillShipChoice(uint8_t mode, std::string_view ships);
 void CloseShipChoice();

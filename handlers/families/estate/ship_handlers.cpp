@@ -101,7 +101,7 @@ void ShipChoice(const std::string& whole, FamilyBody& body) {
       mode = 3;
       break;
     case 47:
-      mode = Reach<ChatPort>().SelectionListTag() == 156 ? 7 : 4;
+      mode = Reach<ChatPort>().SelectionListMarked(156) ? 7 : 4;  // the consignment option's mark
       break;
     case 49:
       mode = 5;
@@ -110,7 +110,6 @@ void ShipChoice(const std::string& whole, FamilyBody& body) {
       mode = 6;
       break;  // 83
   }
-  if (Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().CloseShipChoice();
   Reach<SeaPort>().FillShipChoice(mode, std::string(body.Rest()));
 }
 

@@ -1,6 +1,6 @@
 // Message 186's ship lists and harbour supply through the dispatcher to the sea's windows: each
 // list cut at every length opens a window only on whole records, never crashes, and a second
-// refit list while one is open changes nothing.
+// refit list, or any list cut short, while one is open changes nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -59,7 +59,7 @@ TEST_F(ShipChoiceMessagesTest, EachListCutAtEveryLengthOpensAWindowOnlyOnWholeRe
   EXPECT_EQ(SeaSupply->Text(1), "480");
 }
 
-TEST_F(ShipChoiceMessagesTest, AnEmptyRefitListSaysSoAndASecondOneChangesNothing) {
+TEST_F(ShipChoiceMessagesTest, AnEmptyRefitListSaysSoAndASecondOrACutOneChangesNothing) {
   Send(14, "");
   EXPECT_EQ(TakeNotices(), Strings{"你没有任何船只"});
   EXPECT_FALSE(SelReBuildShip);
@@ -68,8 +68,27 @@ TEST_F(ShipChoiceMessagesTest, AnEmptyRefitListSaysSoAndASecondOneChangesNothing
   Send(14, kRefit.substr(0, 4));
   EXPECT_EQ(SelReBuildShip.get(), first);
   EXPECT_EQ(SelReBuildShip->ShipNames.size(), 2u);
+  for (uint8_t sub : {15, 44, 47, 49, 83}) {
+    Send(sub, kById.substr(0, 3));
+    EXPECT_EQ(SelReBuildShip.get(), first) << "a list cut short is dropped: " << int(sub);
+  }
   Send(15, kById.substr(0, 4));
   EXPECT_EQ(SelReBuildShip->Mode, 2) << "another service replaces the list";
+}
+
+// A sale list opens the sale, or the consignment when the consignment option marked the
+// selection list before asking.
+TEST_F(ShipChoiceMessagesTest, ASaleListConsignsOnlyWhenTheConsignmentOptionAsked) {
+  const struct {
+    int32_t marker;
+    uint8_t mode;
+  } cases[] = {{0, 4}, {156, 7}, {27, 4}};
+  for (const auto& c : cases) {
+    record.listMarker = c.marker;
+    Send(47, kValued);
+    ASSERT_TRUE(SelReBuildShip) << c.marker;
+    EXPECT_EQ(SelReBuildShip->Mode, c.mode) << c.marker;
+  }
 }
 
 }  // namespace

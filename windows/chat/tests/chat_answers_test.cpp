@@ -21,6 +21,7 @@
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/vorn_form.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/sys_button.h"
 #include "windows/chat/stall_timers.h"
@@ -90,6 +91,21 @@ TEST_F(ChatAnswersTest, ThePendingValueIsTakenOnceOrCleared) {
   Answers().ClearPendingCommand();
   EXPECT_EQ(Answers().PendingCommand(), 0);
   EXPECT_EQ(Answers().PendingCommandArg(), 0);
+}
+
+// An option that records its request's family in the selection list's values marks the list
+// for the server's answer; only the first value counts, and no list marks nothing.
+TEST_F(ChatAnswersTest, TheSelectionListIsMarkedByItsFirstValue) {
+  EXPECT_FALSE(Answers().SelectionListMarked(156)) << "no list";
+  TVorn_Form& list = SelectionList.Create();
+  const struct {
+    std::vector<int32_t> values;
+    bool marked;
+  } cases[] = {{{}, false}, {{156}, true}, {{156, 3}, true}, {{3, 156}, false}, {{155}, false}};
+  for (const auto& c : cases) {
+    list.Values = c.values;
+    EXPECT_EQ(Answers().SelectionListMarked(156), c.marked) << c.values.size();
+  }
 }
 
 // The remembered slot is the command panel's: a new game stage's panel holds none (0), and
