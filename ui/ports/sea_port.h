@@ -202,9 +202,11 @@ class SeaPort {
   virtual void ReadServerShip(int32_t /*ship*/) { NotBuilt("ReadServerShip"); }
   virtual void SetNpcTarget(int32_t /*ship*/, int32_t /*target*/) { NotBuilt("SetNpcTarget"); }
   // The ship manager's layer over the map's objects: hit effects and rain.
-  virtual void DrawBoatOverlays(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawBoatOverlays(int32_t /*viewX*/, int32_t /*viewY*/) {
+    NotBuilt("DrawBoatOverlays");
+  }
   // The ship manager's shots in flight, over the scene (drawn once a frame, here only).
-  virtual void DrawBoatShots(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawBoatShots(int32_t /*viewX*/, int32_t /*viewY*/) { NotBuilt("DrawBoatShots"); }
   // A click on the sea while the own man is aboard: the own ship sails there, or on the deck he
   // walks there.
   virtual void SailOwnBoatTo(int32_t /*x*/, int32_t /*y*/) { NotBuilt("SailOwnBoatTo"); }
@@ -227,7 +229,10 @@ class SeaPort {
   // What a player ship asks of the sailing panel: whether the panel shows the own man at one of
   // its three posts, its deck controls, its sail button marked as sailing (hint "停泊"), and
   // the sea-supply button queued to be shown with the deck.
-  virtual bool OwnManAtPost() const { return false; }
+  virtual bool OwnManAtPost() const {
+    NotBuilt("OwnManAtPost");
+    return false;
+  }
   virtual void ShowDeckControls() { NotBuilt("ShowDeckControls"); }
   virtual void MarkSailButtonSailing() { NotBuilt("MarkSailButtonSailing"); }
   virtual void QueueSupplyButton() { NotBuilt("QueueSupplyButton"); }
@@ -236,7 +241,10 @@ class SeaPort {
   // region; and whether a point lies in the sea-zone mark's region or in a region of a standing
   // water gate (a contact of the own scout ship).
   virtual void ShowGateShips(bool /*shipAtA*/, bool /*shipAtB*/) { NotBuilt("ShowGateShips"); }
-  virtual bool BaseContactAt(int32_t /*x*/, int32_t /*y*/) const { return false; }
+  virtual bool BaseContactAt(int32_t /*x*/, int32_t /*y*/) const {
+    NotBuilt("BaseContactAt");
+    return false;
+  }
   // ---- The shipyard ----
   virtual bool ShipyardExists() const { return false; }
   // Created when missing, not registered.
