@@ -282,8 +282,10 @@ TEST_F(SeaSupplyTest, PressingAnotherEditorClampsTheRowEditedBefore) {
   EXPECT_EQ(window.Text(1), "500");
   window.SetText(2, "50");
   wb_Role1->money = 1000;
-  EXPECT_FALSE(Confirm());
+  window.Confirm();
   EXPECT_EQ(window.Text(2), "100") << "OK clamps the last row edited";
+  Handler().Tick();
+  EXPECT_FALSE(SeaSupply);
   EXPECT_EQ(TakeQueuedRequests(), Strings{"9C 1A 01 14 00"});
   EXPECT_EQ(Notices(), (Strings{"粮食已超载，上限是500"}));
 }
