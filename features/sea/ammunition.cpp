@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/byte_order.h"
 #include "features/sea/ammu_manager.h"
 #include "features/sea/ammu_owner.h"
 #include "features/sea/frame_time.h"
@@ -119,20 +120,15 @@ int32_t Sign(int64_t v) {
   return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
-void AppendWord(std::string& s, int32_t v) {
-  s += char(v & 0xFF);
-  s += char((v >> 8) & 0xFF);
-}
-
 // [shot:2][x + k:2][y + k:2][k], k the check byte of [code][sub][shot:2].
 std::string ReportBody(uint8_t code, uint8_t sub, int32_t shot, int32_t x, int32_t y) {
   std::string checked{char(code), char(sub)};
-  AppendWord(checked, shot);
+  AppendLe16(checked, uint16_t(shot));
   const uint8_t k = CheckByteOfBytes(checked);
   std::string body;
-  AppendWord(body, shot);
-  AppendWord(body, x + k);
-  AppendWord(body, y + k);
+  AppendLe16(body, uint16_t(shot));
+  AppendLe16(body, uint16_t(x + k));
+  AppendLe16(body, uint16_t(y + k));
   body += char(k);
   return body;
 }

@@ -6,10 +6,11 @@
 #include "base/file_log.h"
 #include "base/port.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/yard/desk_requests.h"
 #include "net/msg_fields.h"
-#include "net/requests_recreation.h"
 #include "ui/add_button.h"
 #include "ui/form_drop.h"
+#include "ui/game_text_utils.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/sea_port.h"
@@ -44,20 +45,10 @@ constexpr uint8_t kSupplyRequests[4] = {21, 26, 44, 21};
 
 void SupplyNotice(const std::string& text) { Reach<ChatPort>().AddNotice(text, 0); }
 
-void SendSupply(uint8_t sub, const std::string& data) {
-  if (RecreationRequests* sender = RecreationSender()) sender->SendShipCommand(sub, data);
-}
-
-bool AllDigits(const std::string& text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 // The amount an editor's text stands for: at most 7 digits; anything else counts 0.
 int32_t SupplyValue(const std::string& text) {
-  if (text.empty() || !AllDigits(text)) return 0;
+  if (!IsAllDigits(text)) return 0;
   return std::stoi(text);
 }
 
@@ -260,7 +251,7 @@ void TVorn_SeaSupply::Plus(int32_t row) {
   }
   if (ammunition && panelType == kSupplyBlastShip) return SupplyNotice("爆炸船不能补给弹药");
   const std::string text = Text(row);
-  if (text.empty() || !AllDigits(text)) return SetText(row, "0");
+  if (!IsAllDigits(text)) return SetText(row, "0");
   SetText(row, std::to_string(SupplyValue(text) + (row <= kSupplySailors ? 100 : 10)));
   Clamp(row);
 }
@@ -268,7 +259,7 @@ void TVorn_SeaSupply::Plus(int32_t row) {
 void TVorn_SeaSupply::Minus(int32_t row) {
   if (row < 1 || row > RowCount) return;
   const std::string text = Text(row);
-  if (!AllDigits(text)) return SetText(row, "0");
+  if (!text.empty() && !IsAllDigits(text)) return SetText(row, "0");
   if (text == "0") return;
   const int32_t floor = Kind == 3 ? 0 : Floor[size_t(row - 1)];
   int32_t value = SupplyValue(text);
@@ -311,7 +302,7 @@ void TVorn_SeaSupply::Confirm() {
     records += MsgPackWord(uint16_t(increase));
   }
   const auto giveUp = [this] {
-    if (Kind == 1) SendSupply(18, std::string(1, char(kSupplyGiveUp)));
+    if (Kind == 1) SendDeskRequest(18, std::string(1, char(kSupplyGiveUp)));
     Close();
   };
   if (BuysSupplies(Kind) && cost > int64_t(wb_Role1 ? wb_Role1->money : 0)) {
@@ -324,7 +315,7 @@ void TVorn_SeaSupply::Confirm() {
       records = MsgPackInt(Panel().pendingValue) + records;
       Panel().pendingValue = 0;
     }
-    SendSupply(kSupplyRequests[Kind - 1], records);
+    SendDeskRequest(kSupplyRequests[Kind - 1], records);
     return Leave();
   }
   if (zeros == kSupplyLastBought && Kind != 3 && OKCancelForm) {

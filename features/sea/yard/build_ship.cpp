@@ -153,11 +153,10 @@ void TVorn_BuildShip::Tick() {
     if (builder.partId == 0) continue;
     YardBuilderAnimation& a = animations[size_t(b)];
     if (now - a.partFrameTime > kPartFrameMs) {
-      if (a.partFrame < kLastPartFrame) ++a.partFrame;
       const int32_t group = builder.partId / 10;
-      if (group != 1 && group != 6) {
-        if (a.partFrame == 2) LoadPicture(workerPictures[size_t(b)], "P001");
-        if (a.partFrame == 3) LoadPicture(workerPictures[size_t(b)], "P002");
+      // The worker's picture changes with the part's frame: loaded once per change.
+      if (a.partFrame < kLastPartFrame && ++a.partFrame >= 2 && group != 1 && group != 6) {
+        LoadPicture(workerPictures[size_t(b)], a.partFrame == 2 ? "P001" : "P002");
       }
       a.partFrameTime = now;
     }

@@ -8,11 +8,11 @@
 #include "features/sea/ship_item_table.h"
 #include "features/sea/yard/build_ship.h"
 #include "features/sea/yard/build_ship_strip.h"
+#include "features/sea/yard/desk_requests.h"
 #include "features/sea/yard/part_checks.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "net/msg_fields.h"
-#include "net/requests_recreation.h"
 #include "ui/form_global.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_dialogs.h"
@@ -77,9 +77,6 @@ void YardNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
 }
 
-void SendYard(uint8_t sub, const std::string& data) {
-  if (RecreationRequests* sender = RecreationSender()) sender->SendShipCommand(sub, data);
-}
 
 // Each unit leaves the bag as a plain piece, else as one shown in a quick slot. Matched by id
 // and state alone: the check before making counts pieces of any kind byte.
@@ -154,7 +151,7 @@ struct BuildShipMessages {
     if (confirmed && !(SceneCtrl && SceneCtrl->MiniGame()))
       answer = MakePartCheck(s, partId) ? kHireAccepted : kHireUnable;
     if (answer != kHireAccepted) s.captainId = -1;
-    SendYard(3, MsgPackInt(captain) + char(s.yard) + char(answer) + char(s.offer));
+    SendDeskRequest(3, MsgPackInt(captain) + char(s.yard) + char(answer) + char(s.offer));
   }
 
   // The own role holds the part's materials and reaches its skill levels; an unknown part passes.

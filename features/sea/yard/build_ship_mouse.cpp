@@ -4,7 +4,7 @@
 
 #include "features/sea/yard/build_ship.h"
 #include "features/sea/yard/build_ship_strip.h"
-#include "net/requests_recreation.h"
+#include "features/sea/yard/desk_requests.h"
 #include "ui/ports/chat_port.h"
 
 namespace {
@@ -12,9 +12,6 @@ namespace {
 constexpr const char* kNotCaptain = "你不是船长，无法使用";
 constexpr uint8_t kDiscardRequest = 5, kInstallRequest = 6, kTakeOffRequest = 20;
 
-void SendYardRequest(uint8_t sub, const std::string& data) {
-  if (RecreationRequests* sender = RecreationSender()) sender->SendShipCommand(sub, data);
-}
 
 void YardMouseNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -79,7 +76,7 @@ void TVorn_BuildShip::MouseUp(int32_t x, int32_t y) {
   if (HitTest(stockRects.data(), kYardColumns, x, y) > 0 && slotPressed) {
     heldPart = slots[size_t(pressedSlot)];
     holding = true;
-    SendYardRequest(kTakeOffRequest, yardByte + char(pressedSlot));
+    SendDeskRequest(kTakeOffRequest, yardByte + char(pressedSlot));
     pressed = 0;
     return;
   }
@@ -101,18 +98,18 @@ void TVorn_BuildShip::MouseUp(int32_t x, int32_t y) {
       heldPart = slots[size_t(slot)];
       holding = true;
     }
-    SendYardRequest(kInstallRequest, yardByte + char(slot) + char(stockPart->partId) +
+    SendDeskRequest(kInstallRequest, yardByte + char(slot) + char(stockPart->partId) +
                                          char(stockPart->durability));
     return;
   }
   // 3. Either part thrown away on the discard box.
   if (discardRect.Contains(x, y)) {
     if (stockPart) {
-      SendYardRequest(kDiscardRequest, yardByte + char(0) + char(stockPart->partId) +
+      SendDeskRequest(kDiscardRequest, yardByte + char(0) + char(stockPart->partId) +
                                            char(stockPart->durability));
     } else if (slotPressed) {
       const ShipPartRd& part = slots[size_t(pressedSlot)];
-      SendYardRequest(kDiscardRequest,
+      SendDeskRequest(kDiscardRequest,
                       yardByte + char(pressedSlot) + char(part.partId) + char(part.durability));
     }
   }

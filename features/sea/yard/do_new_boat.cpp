@@ -1,6 +1,5 @@
 #include "features/sea/yard/do_new_boat.h"
 
-#include "base/item_table.h"
 #include "base/port.h"
 #include "features/sea/ship_types.h"
 #include "features/sea/yard/desk_requests.h"
@@ -13,6 +12,7 @@
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
 #include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
 
 namespace {
 
@@ -37,11 +37,6 @@ constexpr uint16_t kNeedLabel = 0xFFE0, kNeedValue = 0xFFFF, kNeedBack = 0xFC00,
                    kNeedTitle = 0x07E0;
 constexpr int32_t kStripCellW = 170, kStripCellH = 105;
 
-std::string NewBoatItemName(uint16_t id) {
-  uint16_t index = 0;
-  return GetItemDef(id, index).Name();
-}
-
 std::string NewBoatMaterialText(const NewBoatMaterial& material) {
   return material.name + " " + std::to_string(material.count);
 }
@@ -64,7 +59,7 @@ TVorn_DoNewBoat::TVorn_DoNewBoat(uint8_t kind) : Kind(kind) {
     needs.money = row.money;
     for (size_t m = 0; m < row.materials.size(); ++m) {
       const auto [item, count] = row.materials[m];
-      needs.materials[m] = {item, item ? NewBoatItemName(item) : std::string(), count};
+      needs.materials[m] = {item, item ? ItemName(item) : std::string(), count};
     }
     needs.fishing = row.fishing;
     needs.craftsman = row.craftsman;

@@ -8,8 +8,8 @@
 #include "base/port.h"
 #include "features/sea/ship_types.h"
 #include "features/sea/yard/build_ship.h"
+#include "features/sea/yard/desk_requests.h"
 #include "net/msg_fields.h"
-#include "net/requests_recreation.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
@@ -57,9 +57,6 @@ const ChoiceModeRow& ChoiceMode(uint8_t mode) { return kChoiceModes[mode - 1]; }
 
 void ChoiceNotice(const std::string& text) { Reach<ChatPort>().AddNotice(text, 0); }
 
-void SendChoice(uint8_t sub, const std::string& data) {
-  if (RecreationRequests* sender = RecreationSender()) sender->SendShipCommand(sub, data);
-}
 
 std::string ChoiceByte(int32_t value) { return std::string(1, char(uint8_t(value))); }
 
@@ -163,13 +160,13 @@ void TVorn_SelReBuildShip::Choose(size_t row) {
         ChoiceNotice("改造费要一万元，身上钱不够");
         return Close();
       }
-      SendChoice(request, ChoiceByte(ChosenRow));
+      SendDeskRequest(request, ChoiceByte(ChosenRow));
       Panel().pendingValue = OwnRoleId();  // the shipyard screen's owner
       if (!Shipyard) Shipyard.Create();
       return Close();
     case kSetSail:
     case kSupply:
-      SendChoice(request, ChoiceByte(ShipIds[row]));
+      SendDeskRequest(request, ChoiceByte(ShipIds[row]));
       Panel().pendingValue = type;  // the sea-supply window reads it
       return Close();
     case kSell:
@@ -185,7 +182,7 @@ void TVorn_SelReBuildShip::Choose(size_t row) {
       } else if (OwnMoney() < RepairCosts[row]) {
         ChoiceNotice("修理费要" + std::to_string(RepairCosts[row]));
       } else {
-        SendChoice(request, ChoiceByte(ShipIds[row]));
+        SendDeskRequest(request, ChoiceByte(ShipIds[row]));
       }
       return Close();
     case kThunderBombs:
@@ -194,7 +191,7 @@ void TVorn_SelReBuildShip::Choose(size_t row) {
       } else if (type == kChoiceBlastShip) {
         ChoiceNotice("爆炸船不能补给弹药");
       } else {
-        SendChoice(request, ChoiceByte(ChosenRow));
+        SendDeskRequest(request, ChoiceByte(ChosenRow));
       }
       return Close();
     default:  // consign
@@ -213,7 +210,7 @@ void TVorn_SelReBuildShip::Choose(size_t row) {
 
 void TVorn_SelReBuildShip::OnSellConfirmed(bool ok) {
   if (!ok || ChosenRow < 1 || size_t(ChosenRow) > ShipIds.size()) return ChoiceModal(this);
-  SendChoice(ChoiceMode(Mode).request, ChoiceByte(ShipIds[size_t(ChosenRow - 1)]));
+  SendDeskRequest(ChoiceMode(Mode).request, ChoiceByte(ShipIds[size_t(ChosenRow - 1)]));
   Close();
 }
 
@@ -223,7 +220,7 @@ void TVorn_SelReBuildShip::OnConsignPrice(bool ok, int32_t price) {
     ChoiceNotice("金额不正确");
     return ChoiceModal(this);
   }
-  SendChoice(ChoiceMode(Mode).request, ChoiceByte(ChosenRow) + MsgPackInt(price));
+  SendDeskRequest(ChoiceMode(Mode).request, ChoiceByte(ChosenRow) + MsgPackInt(price));
   Close();
 }
 
