@@ -3,6 +3,7 @@
 
 #include "features/sea/panel/tests/panel_fixture.h"
 #include "ui/wb_button.h"
+#include "windows/chat/control_form.h"
 
 namespace {
 
@@ -123,8 +124,10 @@ TEST_F(HeadingTest, EnterSendsThePendingHeadingsStartAngle) {
   EXPECT_EQ(Panel().SelectedHeading, 6);
   EXPECT_EQ(Panel().PendingHeading, 14);
   EXPECT_TRUE(Panel().HeadingPending);
+  MenuHandler->SetFocus(ControlForm->Input);
   Key(platform::kVkReturn);
   EXPECT_EQ(TakeQueuedRequests(), Strings{"9C 11 11 27 00 00 01 17 00"});
+  EXPECT_EQ(MenuHandler->Focus, &Panel());
   EXPECT_EQ(Panel().CurrentHeading, 14);
   EXPECT_FALSE(Panel().HeadingPending);
   Key(platform::kVkReturn);
@@ -159,7 +162,9 @@ TEST_F(HeadingTest, CancelReturnsToTheCurrentHeading) {
   Panel().CurrentHeading = 9;
   Panel().SelectedHeading = 9;
   Panel().TurnLeft();
+  EXPECT_EQ(Panel().SelectedHeading, 8);
   Panel().TurnLeft();
+  MenuHandler->SetFocus(ControlForm->Input);
   Panel().CancelHeading();
   EXPECT_EQ(Panel().SelectedHeading, 9);
   EXPECT_FALSE(Panel().HeadingPending);

@@ -27,7 +27,8 @@ TEST_F(KeysTest, AAndDTurnOnlyWhileThePanelHoldsTheFocus) {
     uint16_t key;
     uint8_t to;
   };
-  for (const Case& c : {Case{5, 'A', 4}, Case{1, 'A', 16}, Case{16, 'D', 1}, Case{7, 'D', 8}}) {
+  for (const Case& c :
+       {Case{5, 'A', 4}, Case{2, 'A', 1}, Case{1, 'A', 16}, Case{16, 'D', 1}, Case{7, 'D', 8}}) {
     Panel().SelectedHeading = c.from;
     Panel().Focus();
     EXPECT_TRUE(ForwardToSailingPanel(KeyPress(c.key)));
