@@ -81,7 +81,7 @@ Canvas HelmShotSmoke() {
 
 Canvas HelmLabels(FontFace& face, bool simplified) {
   Canvas c(102, 78);
-  const char* texts[] = {"粮食", "弹药", "水手", "士气", "发射角度"};
+  const char* texts[] = {"粮食", "弹药", "水手", "其他", "发射角度"};
   for (int row = 0; row < 5; ++row) {
     PaintLabel(c, face, 12, 2, row * 16 + 12, Caption(texts[row], simplified));
   }
