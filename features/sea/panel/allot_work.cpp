@@ -8,7 +8,7 @@
 #include "features/sea/panel/cannon_part_name.h"
 #include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/sea_geometry.h"
-#include "features/sea/yard/desk_requests.h"
+#include "features/sea/panel/panel_requests.h"
 #include "ui/add_button.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
@@ -248,7 +248,7 @@ void TVorn_AllotWork::Confirm() {
   if (BoatManager && BoatManager->ownShipId != 0) {
     records += BuildCaptainPosts(BoatManager->ownShipId);
   }
-  SendDeskRequest(kAllotPostsSub, records);
+  SendPanelRequest(kAllotPostsSub, records);
   if (Mode != 1) return Close();
   if (!OKCancelForm) {
     WriteClientLog("crew allotment: no question box to ask whether to set sail");
@@ -261,7 +261,7 @@ void TVorn_AllotWork::Confirm() {
 
 void TVorn_AllotWork::SailConfirmed(bool confirmed) {
   Close();
-  SendDeskRequest(kAllotSailSub, std::string(1, char(confirmed ? kAllotSail : kAllotStayInPort)));
+  SendPanelRequest(kAllotSailSub, std::string(1, char(confirmed ? kAllotSail : kAllotStayInPort)));
 }
 
 void TVorn_AllotWork::Close() {

@@ -8,11 +8,21 @@
 
 #include "features/sea/panel/tests/crew_windows_fixture.h"
 #include "features/sea/panel/worker_pop.h"
+#include "ui/ports/men_port.h"
 #include "world/scene/carts/cart_manager.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// Records whom the panel looks up to make the talk target; knows nobody.
+struct LookedUpMen final : public MenPort {
+  bool FindPlayerById(int32_t id, KitPlayer&) const override {
+    ids.push_back(id);
+    return false;
+  }
+  mutable std::vector<int32_t> ids;
+};
 
 class WorkerPopTest : public CrewWindowsTest {
  protected:
@@ -106,6 +116,37 @@ TEST_F(WorkerPopTest, TheAnchoringModeShowsTheFerryBarsTextAndTheFerrysPlace) {
   EXPECT_EQ(Texts(kWorkerPopAnchoring),
             (Strings{"渡船停靠", "座标：310_420", "时辰： 1月  1日 子时 1刻"}));
   for (const WorkerPopLine& line : pop_.Lines()) EXPECT_FALSE(line.hasRow) << line.text;
+}
+
+TEST_F(WorkerPopTest, AClickOnAListedManAsksThePanelToTalkToHim) {
+  LookedUpMen& men = LayerAnswer<MenPort>(std::make_unique<LookedUpMen>());
+  panel_->MastList[1] = {7002, "阿二", 1};
+  panel_->StandbyList[4] = {7005, "阿五", 0};
+  panel_->StandbyList[0] = {0, "", 0};
+  struct Case {
+    uint8_t mode;
+    int32_t x, y;
+    std::vector<int32_t> looked;
+  } cases[] = {
+      {kWorkerPopMasts, 75, 50, {7002}},    // mast row 2's corner
+      {kWorkerPopMasts, 282, 65, {7002}},   // its far corner
+      {kWorkerPopMasts, 283, 50, {}},       // right of it
+      {kWorkerPopMasts, 75, 20, {}},        // mast row 1 is empty
+      {kWorkerPopStandby, 230, 15, {7005}}, // row 5 opens the right column
+      {kWorkerPopStandby, 25, 15, {}},      // row 1 holds nobody
+      {kWorkerPopPosition, 30, 20, {}},     // the captain's own line
+      {kWorkerPopAnchoring, 30, 20, {}},
+  };
+  for (const Case& c : cases) {
+    pop_.Mode = c.mode;
+    pop_.MouseDown(kLeftButton, pop_.Left + c.x, pop_.Top + c.y);
+    EXPECT_EQ(men.ids, c.looked) << int(c.mode) << " " << c.x << "," << c.y;
+    men.ids.clear();
+  }
+  wb_Role1->roleId = 7001;
+  pop_.Mode = kWorkerPopPosition;
+  pop_.MouseDown(kLeftButton, pop_.Left + 192, pop_.Top + 30);
+  EXPECT_EQ(men.ids, std::vector<int32_t>{kOwnId}) << "a crew man clicks the captain's line";
 }
 
 TEST_F(WorkerPopTest, OpeningKeepsThePlaceAndMakesItThePopUp) {
