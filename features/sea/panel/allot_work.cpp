@@ -118,8 +118,7 @@ void TVorn_AllotWorkPop::Draw(Twb_MenuHandler& handler) {
       DrawKitText(0, Left + 75, y, 1, CannonPartName(number), 16, 128, 0, kAllotHotText, 0);
     }
   }
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
+  DrawChildren(handler);
 }
 
 void TVorn_AllotWorkPop::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -285,7 +284,7 @@ void TVorn_AllotWork::Paint() {
     DrawKitPictureRect(rowFrame_, Left + 255, y, Rect{127, 0, 158, 32}, true);
     DrawKitText(0, Left + 194, y + 8, 1, RowText(row), 16, 64, 0, kAllotTextColour, 0);
   }
-  DrawKitText(1, Left + 132, Top + 70, 1, "分配工作", 18, 80, 0, kAllotTitleColour, 0);
+  DrawKitText(0, Left + 132, Top + 70, 1, "分配工作", 16, 80, 0, kAllotTitleColour, 0);
 }
 
 void TVorn_AllotWork::Draw(Twb_MenuHandler& handler) {

@@ -10,6 +10,7 @@
 #include "features/sea/panel/allot_work.h"
 #include "features/sea/panel/tests/crew_windows_fixture.h"
 #include "ui/wb_dialog_buttons.h"
+#include "ui/wb_scroll.h"
 
 namespace {
 
@@ -102,8 +103,9 @@ TEST_F(AllotWorkTest, OkSendsTheMensPostsAndGivesTheCaptainTheFirstFreeOnes) {
     bool crew;
     Strings sent;
   } cases[] = {
-      {"unchanged: the cannon man keeps his post, the standby and unnamed men get no record",
-       {"11", "21", "22", "51"},
+      {"unchanged: the cannon man keeps his post, the standby and unnamed men get no record; "
+       "the captain takes one post of each kind",
+       {"11", "12", "21", "22", "51", "52"},
        true,
        {"9C 0F 59 1B 00 00 0A 88 13 00 00 01 88 13 00 00 0B 88 13 00 00 14"}},
       {"a ship without posts still sends the request", {}, false, {"9C 0F"}},
@@ -145,6 +147,29 @@ TEST_F(AllotWorkTest, BeforeLeavingPortOkAsksWhetherToSetSailAndEitherAnswerClos
     EXPECT_FALSE(StillOpen());
     OKCancelForm->Prompt.clear();
   }
+}
+
+TEST_F(AllotWorkTest, TheWindowAndItsDropDownStandInTheirPlaces) {
+  Crew(3, 7002, 0);
+  TVorn_AllotWork& window = Open(2);
+  EXPECT_EQ((std::array{window.Left, window.Top, window.Width, window.Height}),
+            (std::array{230, 25, 330, 489}));
+  EXPECT_EQ((std::array{window.Pop->Left, window.Pop->Top, window.Pop->Width}),
+            (std::array{185, 127, 101}));
+  EXPECT_EQ((std::array{window.Pop->UpButton->Left, window.Pop->DownButton->Left,
+                        window.Pop->Thumb->Left}),
+            (std::array{85, 85, 88}));
+  const Twb_GrBasic* choose = window.Children.Get(window.Children.Count() - 1);
+  EXPECT_EQ((std::array{choose->Left, choose->Top, int32_t(choose->Tag)}),
+            (std::array{264, 140, 3}));
+  for (const int32_t row : {1, 8}) {
+    window.OpenChoices(row);
+    EXPECT_EQ(MenuHandler->Popup, nullptr) << row;
+    EXPECT_EQ(window.OpenRow, 2) << row;
+  }
+  window.OpenChoices(3);
+  EXPECT_EQ(window.OpenRow, 3);
+  EXPECT_EQ(MenuHandler->Popup, window.Pop.get());
 }
 
 TEST_F(AllotWorkTest, OnlyTheSeaModeHasACloseButtonAndOneWindowOpensAtATime) {
