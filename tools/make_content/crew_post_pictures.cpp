@@ -33,4 +33,7 @@ void AddCrewPostPictures(MrgWriter& menu) {
   Canvas sails(kSailsPerRow * kSailCellW, 2 * kSailCellH);
   for (int frame = 1; frame <= kSailFrames; ++frame) PaintSailCell(sails, frame);
   menu.Add("seaf56", CountedEntry(sails));
+  // The scroll arrows of the small drop-down lists (the allotment's free posts among them).
+  menu.Add("npg001", CountedEntry(ChevronStrip(15, 15, true)));
+  menu.Add("npg002", CountedEntry(ChevronStrip(15, 15, false)));
 }

@@ -20,6 +20,7 @@ constexpr uint16_t kWorkerHotBack = 0x0010, kWorkerHotText = 0xFFE0;
 constexpr int32_t kWorkerRowHeight = 16, kWorkerWideText = 300;
 constexpr int32_t kWorkerSailCell = 22, kWorkerSailRow = 23, kWorkerSailsPerRow = 8;
 constexpr int32_t kWorkerFirstColumnRows = 4;
+constexpr Rect kWorkerIconCell{0, 0, 29, 29};
 
 bool WorkerInside(const Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -37,7 +38,7 @@ std::span<const PostRow> WorkerModeList(const TVorn_CtrlBoat& panel, uint8_t mod
 std::string WorkerNumeral(int32_t i) { return std::string(NumeralNames[i]); }
 
 // Mast row i (1..4): icon, sail and "第N桅杆_name" with its row.
-WorkerPopLine MastLine(int32_t i, const PostRow& row) {
+WorkerPopLine WorkerMastLine(int32_t i, const PostRow& row) {
   WorkerPopLine line;
   line.x = 75;
   line.y = 20 + 30 * (i - 1);
@@ -53,7 +54,7 @@ WorkerPopLine MastLine(int32_t i, const PostRow& row) {
 
 // Row i (1..7) of the cannon, repair-room and standby lists: four in the left column, three in
 // the right one.
-WorkerPopLine ListLine(uint8_t mode, int32_t i, const PostRow& row) {
+WorkerPopLine WorkerListLine(uint8_t mode, int32_t i, const PostRow& row) {
   WorkerPopLine line;
   const bool left = i <= kWorkerFirstColumnRows;
   line.x = left ? 25 : 230;
@@ -69,7 +70,7 @@ WorkerPopLine ListLine(uint8_t mode, int32_t i, const PostRow& row) {
   return line;
 }
 
-WorkerPopLine PlainLine(int32_t x, int32_t y, std::string text) {
+WorkerPopLine WorkerPlainLine(int32_t x, int32_t y, std::string text) {
   WorkerPopLine line;
   line.x = x;
   line.y = y;
@@ -78,34 +79,34 @@ WorkerPopLine PlainLine(int32_t x, int32_t y, std::string text) {
   return line;
 }
 
-std::string CoordinateText(int32_t x, int32_t y) {
+std::string WorkerCoordinateText(int32_t x, int32_t y) {
   const std::array<int32_t, 2> offsets = Reach<ScenePort>().CoordinateOffsets();
   return "座标：" + std::to_string(x + offsets[0]) + "_" + std::to_string(y + offsets[1]);
 }
 
 std::string WorkerDateLine() { return "时辰：" + SeaDateText(Reach<ScenePort>().Calendar()); }
 
-void PositionLines(std::vector<WorkerPopLine>& lines) {
+void WorkerPositionLines(std::vector<WorkerPopLine>& lines) {
   if (!BoatManager) return;
-  WorkerPopLine captain = PlainLine(25, 15, "船长：" + BoatManager->ownerName);
+  WorkerPopLine captain = WorkerPlainLine(25, 15, "船长：" + BoatManager->ownerName);
   captain.hasRow = true;
   captain.row = {25, 15, 193, 31};
   // The captain's own client has nobody to talk to on this line.
   if (BoatManager->ownShipId != OwnRoleId()) captain.man = BoatManager->ownShipId;
   lines.push_back(captain);
   const TVorn_Boat* own = BoatManager->ownShip;
-  if (own) lines.push_back(PlainLine(225, 15, "差腹_" + own->name));
-  lines.push_back(PlainLine(25, 35, "海域：" + BoatManager->zoneName));
-  if (own) lines.push_back(PlainLine(25, 55, CoordinateText(own->x, own->y)));
-  lines.push_back(PlainLine(25, 75, WorkerDateLine()));
+  if (own) lines.push_back(WorkerPlainLine(225, 15, "差腹_" + own->name));
+  lines.push_back(WorkerPlainLine(25, 35, "海域：" + BoatManager->zoneName));
+  if (own) lines.push_back(WorkerPlainLine(25, 55, WorkerCoordinateText(own->x, own->y)));
+  lines.push_back(WorkerPlainLine(25, 75, WorkerDateLine()));
 }
 
-void AnchoringLines(const std::string& ferryText, std::vector<WorkerPopLine>& lines) {
-  lines.push_back(PlainLine(25, 15, ferryText));
+void WorkerAnchoringLines(const std::string& ferryText, std::vector<WorkerPopLine>& lines) {
+  lines.push_back(WorkerPlainLine(25, 15, ferryText));
   if (CartManager) {
-    lines.push_back(PlainLine(25, 35, CoordinateText(CartManager->OwnCartX, CartManager->OwnCartY)));
+    lines.push_back(WorkerPlainLine(25, 35, WorkerCoordinateText(CartManager->OwnCartX, CartManager->OwnCartY)));
   }
-  lines.push_back(PlainLine(25, 55, WorkerDateLine()));
+  lines.push_back(WorkerPlainLine(25, 55, WorkerDateLine()));
 }
 
 }  // namespace
@@ -145,11 +146,11 @@ std::vector<WorkerPopLine> TVorn_WorkerPop::Lines() const {
     for (int32_t i = 1; i <= int32_t(rows.size()); ++i) {
       const PostRow& row = rows[size_t(i - 1)];
       if (row.manId == 0) continue;
-      lines.push_back(Mode == kWorkerPopMasts ? MastLine(i, row) : ListLine(Mode, i, row));
+      lines.push_back(Mode == kWorkerPopMasts ? WorkerMastLine(i, row) : WorkerListLine(Mode, i, row));
     }
   }
-  if (Mode == kWorkerPopPosition) PositionLines(lines);
-  if (Mode == kWorkerPopAnchoring) AnchoringLines(FerryText, lines);
+  if (Mode == kWorkerPopPosition) WorkerPositionLines(lines);
+  if (Mode == kWorkerPopAnchoring) WorkerAnchoringLines(FerryText, lines);
   return lines;
 }
 
@@ -158,7 +159,8 @@ void TVorn_WorkerPop::Draw(Twb_MenuHandler& handler) {
   DrawKitPicture(background_, Left, Top, true);
   for (const WorkerPopLine& line : Lines()) {
     if (line.mastRow) {
-      DrawKitPicture(rowIcon_, Left + 30, Top + line.y - 5, true);
+      // The icon picture is a button strip; its first frame is the icon.
+      DrawKitPictureRect(rowIcon_, Left + 30, Top + line.y - 5, kWorkerIconCell, true);
       if (line.sailFrame >= 1 && line.sailFrame <= 16) {
         DrawKitPictureRect(sailStrip_, Left + 33, Top + line.y - 3, SailStripCell(line.sailFrame),
                            true);

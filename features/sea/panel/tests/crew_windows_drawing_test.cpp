@@ -20,10 +20,12 @@ class CrewWindowsDrawTest : public KitDrawTest {
     KitDrawTest::SetUp();
     // The strip's top row is a hole: only a cell of the second row shows.
     OpenPictures({{"seaf55", 435, 130, kBody},
-                  {"seaf74", 29, 29, kIcon},
+                  {"seaf74", 3 * 29, 29, kIcon},
                   {"seaf56", 176, 46, kSail, Rect{0, 0, 176, 23}},
                   {"seaf07", 330, 489, kBody},
-                  {"yes003", 158, 32, kFrame}});
+                  {"yes003", 158, 32, kFrame},
+                  {"mev001", 140, 199, kFrame},
+                  {"ash011", 10, 296, kIcon}});
     panel_ = &CtrlBoat.Create();
   }
 
@@ -41,6 +43,7 @@ TEST_F(CrewWindowsDrawTest, AMannedMastShowsItsIconItsSailCellAndItsLitLine) {
   EXPECT_EQ(Pixel(left + 33, top + 47), kSail) << "frame 9: the second strip row's first cell";
   EXPECT_EQ(Pixel(left + 54, top + 69), kSail);
   EXPECT_EQ(Pixel(left + 55, top + 47), kIcon) << "one cell wide";
+  EXPECT_EQ(Pixel(left + 59, top + 45), kBody) << "the icon strip's first frame only";
   EXPECT_EQ(Pixel(left + 30, top + 15), kBody) << "mast row 1 holds nobody";
   EXPECT_TRUE(ShowsText("第二桅杆_阿二", kWhite, left + 75, top + 50));
   MoveMouse(left + 80, top + 55);
@@ -64,6 +67,33 @@ TEST_F(CrewWindowsDrawTest, TheAllotmentShowsAFramedRowPerCrewManWithHisNameAndP
   EXPECT_TRUE(ShowsText("第一炮舱", kWhite, left + 194, top + 143));
   EXPECT_TRUE(ShowsText("阿三", kWhite, left + 55, top + 145));
   EXPECT_TRUE(ShowsText("分配工作", kLit, left + 132, top + 70));
+}
+
+TEST_F(CrewWindowsDrawTest, TheDropDownListsTheFreePostsAndNamesTheHoveredCannon) {
+  panel_->Crew[1] = CrewEntry{7002, "阿二", 0};
+  panel_->PartList = {"21", "23"};
+  panel_->CannonParts = {21, 23};
+  panel_->PartTable = {ShipItemRecord{.id = 21, .name = "铜炮"}, ShipItemRecord{.id = 23, .name = "铁炮"}};
+  OpenAllotWork(2);
+  ASSERT_TRUE(AllotWork);
+  AllotWork->OpenChoices(2);
+  TVorn_AllotWorkPop& pop = *AllotWork->Pop;
+  pop.Visible = true;
+  MoveMouse(pop.Left + 10, pop.Top + 47);
+  pop.Draw(Handler());
+  EXPECT_EQ(Pixel(pop.Left + 1, pop.Top + 1), kFrame) << "the list's frame";
+  EXPECT_EQ(Pixel(pop.Left + 90, pop.Top + 100), kIcon) << "the scroll track";
+  EXPECT_TRUE(ShowsText("第一炮舱", kWhite, pop.Left + 5, pop.Top + 22, 0, 80));
+  EXPECT_TRUE(ShowsText("第二炮舱", kLit, pop.Left + 5, pop.Top + 42, 0, 80)) << "hovered";
+  EXPECT_TRUE(ShowsText("铁炮", kLit, pop.Left + 75, pop.Top + 42, 0, 128))
+      << "the hovered cabin's cannon: the second of the list";
+  EXPECT_FALSE(ShowsText("铜炮", kLit, pop.Left + 75, pop.Top + 22, 0, 128)) << "not hovered";
+  EXPECT_TRUE(ShowsText("待命", kWhite, pop.Left + 5, pop.Top + 62, 0, 80));
+  EXPECT_EQ(MenuHandler->MouseOverWidget(), &pop);
+  MoveMouse(pop.Left + 10, pop.Top + 67);
+  pop.Draw(Handler());
+  EXPECT_TRUE(ShowsText("待命", kLit, pop.Left + 5, pop.Top + 62, 0, 80));
+  EXPECT_FALSE(ShowsText("铁炮", kLit, pop.Left + 75, pop.Top + 42, 0, 128)) << "standby names none";
 }
 
 }  // namespace
