@@ -1,7 +1,6 @@
 #include "features/sea/ship_channel_controls.h"
 
 #include "base/port.h"
-#include "features/sea/panel/boat_menu_temp.h"
 #include "features/sea/yard/build_stock.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
@@ -12,7 +11,6 @@
 namespace {
 
 constexpr int32_t kShipChannelLast = 6, kShipChannelLastExtra = 7;
-constexpr int32_t kShipChannels = 9, kShipWhisperChannel = 1;
 constexpr int32_t kShipPopRows = 8, kShipPopRestrictedRows = 3;
 constexpr int32_t kShipPopRowHeight = 18;
 
@@ -46,14 +44,6 @@ void StepShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine) {
   KeepHoldLowerArrowsHidden();
 }
 
-void PickShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channel) {
-  if (channel < 0 || channel >= kShipChannels) return;
-  button.ShowChannel(channel);
-  MirrorControlBarChannel(channel);
-  if (MenuHandler && chatLine) MenuHandler->SetFocus(chatLine);
-  if (channel == kShipWhisperChannel && SelectTalkerForm) SelectTalkerForm->FocusEditor();
-}
-
 TVorn_DlgButton::TVorn_DlgButton(Twb_GrBasic* parent, Twb_Editor* chatLine)
     : Twb_DlgButton(parent), ChatLine(chatLine) {}
 
@@ -84,7 +74,7 @@ void TVorn_ChannelPop::MouseDown(TShiftState, int32_t, int32_t) {
         NotBuilt("TVorn_BoatMenu.SelectChannel");
         break;
       case ChannelPopOwner::kFerryBar:
-        if (BoatMenuTemp) BoatMenuTemp->SelectChannel(row);
+        NotBuilt("TVorn_BoatMenuTemp.SelectChannel");
         break;
     }
     KeepHoldLowerArrowsHidden();

@@ -23,10 +23,6 @@ int32_t NextShipChannel(int32_t channel, bool extraChannel);
 // shipyard the hold strip's lower-row arrows hidden again. The ferry bar's button shares it.
 void StepShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine);
 
-// A channel picked from a ship screen's pop-up: the screen's button and the control bar's take
-// it, `chatLine` the focus; the whisper channel also clears and focuses the partner's name field.
-void PickShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channel);
-
 // The control bar's channel button takes the channel and its caption, when the bar exists.
 void MirrorControlBarChannel(int32_t channel);
 

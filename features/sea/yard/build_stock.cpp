@@ -2,7 +2,6 @@
 
 #include "base/byte_order.h"
 #include "features/sea/ship_channel_controls.h"
-#include "features/sea/ship_chat_line.h"
 #include "features/sea/time_bar.h"
 #include "features/sea/yard/build_ship.h"
 #include "net/requests_recreation.h"
@@ -83,14 +82,41 @@ TVorn_BuildShip* IdleShipyard() {
   return Shipyard && Shipyard->pressed == 0 ? Shipyard.get() : nullptr;
 }
 
+// The chat line of the strip: Enter sends through the control bar's line, Page Up and Page Down
+// walk the control bar's history.
+class TVorn_StockChatLine final : public Twb_Editor {
+ public:
+  using Twb_Editor::Twb_Editor;
+
+  void KeyDown(uint16_t& key, TShiftState shift) override {
+    if (!ControlForm || !ControlForm->Input) return Twb_Editor::KeyDown(key, shift);
+    if (key == platform::kVkReturn) return Send();
+    if (key != platform::kVkPrior && key != platform::kVkNext) {
+      return Twb_Editor::KeyDown(key, shift);
+    }
+    if (key == platform::kVkPrior) {
+      ControlForm->HistoryPrevious();
+    } else {
+      ControlForm->HistoryNext();
+    }
+    SetText(ControlForm->Input->RawText);
+  }
+
+ private:
+  void Send() {
+    ControlForm->Input->SetText(RawText);
+    ControlForm->SendChatLine();
+    if (ControlForm->Input->RawText != RawText) Clear();
+  }
+};
+
 }  // namespace
 
 TVorn_BuildStock::TVorn_BuildStock() {
   SetBounds(0, 480, 800, 120);
   FinishButton =
       MakePictureButton(this, FindKitPicture("seaf21"), 3, 8, 55, 26, [this] { Finish(); });
-  // Page Up and Page Down walk the control bar's history.
-  ChatLine = new TVorn_ShipChatLine(this, platform::kVkPrior, platform::kVkNext);
+  ChatLine = new TVorn_StockChatLine(this);
   ChatLine->SetBounds(246, 12, 336, 20);
   ChatLine->SetMaxLength(kStockChatMax);
   ChatFramePicture = FindKitPicture("seaf33");
@@ -227,7 +253,9 @@ void TVorn_BuildStock::SetChannel(int32_t channel) {
 }
 
 void TVorn_BuildStock::SelectChannel(int32_t channel) {
-  PickShipChannel(*ChannelDropDown, ChatLine, channel);
+  if (channel < 0 || channel >= kStockChannels) return;
+  SetChannel(channel);
+  if (channel == kStockWhisperChannel && SelectTalkerForm) SelectTalkerForm->FocusEditor();
 }
 
 void TVorn_BuildStock::SetWhisperTarget(const std::string& name) {
