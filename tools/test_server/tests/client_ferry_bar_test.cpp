@@ -35,6 +35,9 @@ TEST_F(ClientFerryBarTest, TheFerryBarTakesTheControlBarsPlaceAndNamesTheSeaZone
   EXPECT_TRUE(Received(156).empty()) << "the bar's buttons send nothing";
   const ClientDrawing drawing = Drawing();
   const Image ferry = Shot("ferry.bmp");
+  EXPECT_TRUE(drawing.Shows(ferry, "seaf37", 0, 442 + 60, Rect{0, 60, 130, 70})) << "the bar's body";
+  EXPECT_TRUE(drawing.Shows(ferry, "seaf61", 137, 442 + 78, Rect{0, 0, 36, 36}))
+      << "the melee button, its resting frame again";
   // The fixed gauges, yellow, at the bar's right.
   EXPECT_TRUE(drawing.ShowsText(ferry, "100000", kGaugeYellow, 723, 442 + 45, 48));
   EXPECT_TRUE(drawing.ShowsText(ferry, "1000", kGaugeYellow, 727, 442 + 68, 32));
