@@ -7,6 +7,8 @@
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/boat_port_steps.h"
+#include "features/sea/panel/boat_menu_temp.h"
+#include "features/sea/panel/invit_man.h"
 #include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
@@ -17,6 +19,7 @@
 #include "features/sea/yard/shipyard_entry.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
+#include "ui/form_drop.h"
 #include "ui/ports/sea_port.h"
 #include "windows/chat/control_form.h"
 #include "world/role/own_role.h"
@@ -244,6 +247,16 @@ class SeaAnswers final : public SeaPort {
     }
     return true;
   }
+  // ---- The invitation aboard and the ferry bar ----
+  void OpenInvitationAboard() override { OpenInvitManGetOnShip(); }
+  // The invitation's pick cancelled: the window shows again.
+  void ShowShipInvitation() override {
+    if (InvitManGetOnShip) ShowModalForm(InvitManGetOnShip.get());
+  }
+  bool BoatMenuTempExists() const override { return bool(BoatMenuTemp); }
+  void CreateBoatMenuTemp() override { ::CreateBoatMenuTemp(); }
+  void CloseBoatMenuTemp() override { ::CloseBoatMenuTemp(); }
+
   // ---- The sailing panel: its window and keys, the cursor's cannon click, its chat, and what
   // the ships, the supply window and the battle screen read of it ----
   Twb_GrBasic* SailingPanelWindow() const override { return CtrlBoat.get(); }
