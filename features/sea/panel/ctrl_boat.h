@@ -1,0 +1,245 @@
+// The sailing control panel (TVorn_CtrlBoat): while the own man is aboard a ship at sea it takes
+// the control bar's place along the bottom of the screen. The captain steers, anchors, sets the
+// sails, rows, melees, aids, allots work and lands men; a man at a cannon loads, aims and fires;
+// a man in a repair room repairs. Everything goes to the server as family-156 requests; the
+// panel's state changes when message 186 answers. There is one panel at a time (CtrlBoat).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "features/sea/ship_item_table.h"
+#include "platform/rect.h"
+#include "ui/form_global.h"
+#include "ui/wb_menu.h"
+
+class TVorn_AllotWork;
+class TVorn_ChannelPop;
+class TVorn_DlgButton;
+class TVorn_Editor;
+class TVorn_TimeBar;
+class TVorn_WorkerPop;
+class Twb_AddButton;
+class Twb_Button;
+class Twb_Editor;
+
+// Post codes of the crew table.
+inline constexpr uint8_t kPostStandby = 0;
+inline constexpr uint8_t kPostMastFirst = 1, kPostMastLast = 3;
+inline constexpr uint8_t kPostCannonFirst = 10, kPostCannonLast = 16;
+inline constexpr uint8_t kPostRepairFirst = 20, kPostRepairLast = 26;
+
+// One entry of the crew table: man id (0 empty), name, post code.
+struct CrewEntry {
+  int32_t manId = 0;
+  std::string name;
+  uint8_t post = kPostStandby;
+};
+
+// One row of a post list: man id (0 empty), name, and for a mast row the frame of its sail
+// picture (1..16), for the other rows the post code.
+struct PostRow {
+  int32_t manId = 0;
+  std::string name;
+  uint8_t value = 0;
+};
+
+// One sail record: the man at the mast, the sail's angle in degrees, its strength.
+struct SailRecord {
+  int32_t manId = 0;
+  uint16_t angle = 0;
+  uint8_t strength = 0;
+};
+
+class TVorn_CtrlBoat final : public Twb_Form {
+ public:
+  static constexpr int32_t kCrewSize = 7;
+  static constexpr int32_t kMastRows = 4, kCannonRows = 7, kRepairRows = 7, kStandbyRows = 7;
+  static constexpr int32_t kSailRecords = 5;
+  static constexpr int32_t kSupplyKinds = 8, kAmmunitionKinds = 6;
+  static constexpr int32_t kHeadings = 16;
+  static constexpr uint16_t kNoWind = 0xFFFF;
+  static constexpr uint8_t kNoWindSector = 8;
+
+  // Create: the panel at (0, 442), 800 by 158, hidden; its widgets, pictures, the part table,
+  // the headings at 5, both pop-ups made and registered.
+  TVorn_CtrlBoat();
+  // Destroy: both pop-ups unregistered and freed.
+  ~TVorn_CtrlBoat() override;
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+
+  // ---- Input and commands ----
+  // Command buttons 1..8 (F1..F6 press 1..6).
+  void CommandButton(int32_t tag);
+  // The target-pick procedures the cursor calls with the next click.
+  void MeleePicked();
+  void AidPicked();
+  void LandPicked();
+  void AimPicked();
+  // The repair question answered with OK: [23][ship][room].
+  void RepairConfirmed(int32_t room);
+  void Focus();
+
+  // ---- Heading and power ----
+  void TurnLeft();
+  void TurnRight();
+  void ConfirmHeading();
+  void CancelHeading();
+  // Heading h as the ship takes it against the wind sector: h, h + 8 or h - 8.
+  uint8_t MirrorHeading(uint8_t heading) const;
+  void SetWindAngle(uint16_t angle);
+  // The heading 1..16 whose sector holds the angle.
+  uint8_t HeadingOfAngle(int32_t angle) const;
+  static double Sine(int32_t degrees);
+  void ComputePower();
+  void ComputeMaxPower();
+  void SetupMasts();
+
+  // ---- Cannon and ammunition ----
+  void LoadCannon();
+  void Aim();
+  void PreviousAmmunition();
+  void NextAmmunition();
+  void SetAmmunitionPicture();
+  void SelectFirstAmmunition();
+  void SpendAmmunition(uint8_t kind);
+  void StartShotAnimation();
+
+  // ---- Chat line and talk target ----
+  void SendChatLine();
+  void ChatPreviousLine();
+  void ChatNextLine();
+  void OpenChannelList();
+  void SelectChannel(int32_t entry);
+  void ShowChannel(int32_t entry);
+  void SetTalkTarget(int32_t playerId);
+  void SetTalkTargetByName(const std::string& name);
+
+  // ---- Timing ----
+  void Animate();
+
+  // ---- Crew, parts and the ship messages (the crew half of the panel) ----
+  void HandleShipMessage(std::string_view body);
+  void ReadParts(std::string_view records);
+  void BuildPostLists();
+  // Entry 1..7 holding the man, or 0.
+  int32_t FindCrewSlot(int32_t manId) const;
+  // The first empty entry 1..7, or 0.
+  int32_t FindFreeCrewSlot() const;
+  void RemoveFromPostLists(int32_t manId);
+  void SendDefaultPosts();
+  // The default records [captain:4][post:1] for the first mast, cannon and repair-room parts.
+  std::string BuildDefaultPosts() const;
+  void ApplySupplies();
+  void MarkCrewAboard();
+  void MarkCrewAshore();
+  void PlaceCrewOnDeck();
+  void RememberPosition();
+  void StartBoardingBattle(int32_t attacker, int32_t defender);
+  // The port map of a sea map; 0 when the sea map has none.
+  static uint16_t PortMapOfSea(uint16_t seaMap);
+  // Unregisters and frees the panel, shows the control bar.
+  void Close();
+
+  // ---- Crew table and post lists (entry n at index n - 1) ----
+  std::array<CrewEntry, kCrewSize> Crew{};
+  std::array<PostRow, kMastRows> MastList{};
+  std::array<PostRow, kCannonRows> CannonList{};
+  std::array<PostRow, kRepairRows> RepairList{};
+  std::array<PostRow, kStandbyRows> StandbyList{};
+
+  // ---- Own post ----
+  bool HoldsMast = false, HoldsCannon = false, HoldsRepair = false, StandsBy = false;
+  uint8_t OwnMast = 0;          // 1..3
+  uint8_t OwnCannonPost = 0;    // 10..16
+  uint8_t OwnRepairPost = 0;    // 20..26
+  uint8_t CaptainMastPost = 0;  // the captain's mast post, 0 none
+
+  // ---- Heading ----
+  uint8_t SelectedHeading = 5, CurrentHeading = 5;
+  bool HeadingPending = false;
+  uint8_t PendingHeading = 5;
+  // Start angle in degrees of headings 1..16 (index h - 1).
+  std::array<uint16_t, kHeadings> SectorStart{};
+  uint8_t CompassFrame = 1;  // 1..8, from the own ship's facing
+
+  // ---- Wind ----
+  uint16_t WindAngle = kNoWind;
+  uint8_t WindSector = kNoWindSector;
+
+  // ---- Sails and parts ----
+  std::array<SailRecord, kSailRecords> Sails{};  // record n at index n - 1
+  uint8_t SailCount = 0;
+  std::array<uint16_t, 3> SailStrength{};  // sail slots 1..3
+  std::array<int16_t, 3> SailValue{};      // the sail parts' values of slots 1..3
+  int16_t PartSum = 0;                     // the part values of the other parts
+  uint16_t StoreRoom = 0;                  // the second values of the category-9 parts
+  std::vector<std::string> PartList;       // part ids of masts, cannons, repair rooms, sorted
+  std::vector<uint8_t> CannonParts;        // cannon part ids in the part list's order
+  std::vector<ShipItemRecord> PartTable;   // the panel's copy of the ship-part table
+
+  // ---- Supplies ----
+  std::array<uint16_t, kSupplyKinds> Supplies{};  // kinds 1..8 at index 0..7
+  uint16_t ShownFood = 0, ShownAmmunition = 0, ShownSailors = 0, ShownFourth = 0;
+  uint8_t AmmunitionKind = 1;  // 1..6
+  Rect AmmunitionCell{};       // the kind's cell of "seaf45"
+  bool HasAmmunition = false;
+
+  // ---- Cannon ----
+  bool Loading = false;
+  std::unique_ptr<TVorn_TimeBar> ReloadBar;
+  uint8_t FiringAngle = 45;  // 15..85
+  uint8_t CannonKind = 1;    // 1..3
+  uint8_t ShotCannon = 0;    // the cannon number of the shot being aimed
+
+  // ---- Hull and power ----
+  uint16_t Durability = 0, MaxDurability = 0;
+  int32_t Power = 0, MaxPower = 0;
+
+  // ---- Ship ----
+  uint8_t ShipType = 0;  // 1..8
+  bool UnderWay = true;
+  bool SailsFurled = true;
+  bool Rowing = false;
+  bool LeavePortRequested = false;
+  int32_t LastSailX = 0, LastSailY = 0;
+
+  // ---- Animation ----
+  uint8_t Frame3 = 1, Frame4 = 1;  // the 1..3 and 1..4 counters
+  uint32_t LastStep = 0;
+  bool ShotRunning = false;
+  uint8_t ShotFrame = 0;  // 0..4
+  uint32_t ShotFrameStart = 0;
+  bool ConfirmLit = false;  // the confirm button shows "seaf53"
+  uint32_t ConfirmBlinkTime = 0;
+  uint32_t TabHoverStart = 0;  // 0 while no tab is hovered
+  uint8_t HoveredTab = 0;      // 1..5, 0 none
+
+  // ---- Widgets ----
+  std::array<Twb_AddButton*, 8> Commands{};  // tags 1..8 at index 0..7
+  Twb_Editor* ChatLine = nullptr;
+  Twb_Button* ChannelButton = nullptr;
+  TVorn_DlgButton* ChannelDropDown = nullptr;
+  Twb_Button* ConfirmButton = nullptr;
+  Twb_Button* CancelButton = nullptr;
+  Twb_Button* TurnLeftButton = nullptr;
+  Twb_Button* TurnRightButton = nullptr;
+  Twb_Button* FireButton = nullptr;
+  Twb_Button* LoadButton = nullptr;
+  Twb_Button* PreviousButton = nullptr;
+  Twb_Button* NextButton = nullptr;
+  TVorn_Editor* AngleEditor = nullptr;
+  std::unique_ptr<TVorn_ChannelPop> ChannelPop;
+  // The crew-post pop-up, owned by the panel (made and freed with it).
+  TVorn_WorkerPop* WorkerPop = nullptr;
+};
+
+inline FormGlobal<TVorn_CtrlBoat> CtrlBoat;

@@ -1,0 +1,3 @@
+#include "features/sea/panel/ctrl_boat.h"
+
+void TVorn_CtrlBoat::SetAmmunitionPicture() {}
