@@ -41,20 +41,25 @@ bool Inside(const Rect& r, int32_t x, int32_t y) {
 
 // ---- TVorn_TextInputPop ----
 
-TVorn_TextInputPop::TVorn_TextInputPop(TVorn_TextInputForm& owner) : owner_(owner) {
-  Twb_GrBasic::SetBounds(90, 50, 140, 199);
+TVorn_TextInputPop::TVorn_TextInputPop(TVorn_TextInputForm& owner)
+    : TVorn_TextInputPop(&owner, 140, 122) {}
+
+TVorn_TextInputPop::TVorn_TextInputPop(TVorn_TextInputForm* owner, int32_t width,
+                                       int32_t scrollLeft)
+    : owner_(owner) {
+  Twb_GrBasic::SetBounds(90, 50, width, 199);
   Picture = FindKitPicture("mev001");
   TrackPicture = FindKitPicture("ash011");
   UpButton = new Twb_Button(this);
-  UpButton->SetBounds(122, 4, 15, 15);
+  UpButton->SetBounds(scrollLeft, 4, 15, 15);
   UpButton->Picture = FindKitPicture("npg001");
   UpButton->OnClick = [this] { ScrollUp(); };
   DownButton = new Twb_Button(this);
-  DownButton->SetBounds(122, 180, 15, 15);
+  DownButton->SetBounds(scrollLeft, 180, 15, 15);
   DownButton->Picture = FindKitPicture("npg002");
   DownButton->OnClick = [this] { ScrollDown(); };
   Thumb = new Twb_ScrollButton(this);
-  Thumb->SetBounds(125, 20, 10, 10);
+  Thumb->SetBounds(scrollLeft + 3, 20, 10, 10);
   Thumb->Picture = FindKitPicture("scr005");
   Thumb->Orientation = 1;
   Thumb->MinPos = 20;
@@ -96,7 +101,7 @@ void TVorn_TextInputPop::PlaceThumb() {
 
 int32_t TVorn_TextInputPop::EntryOfRow(int32_t row) const {
   const int64_t entry = int64_t(row) + Offset;
-  return entry >= 0 && entry < int64_t(owner_.Entries.size()) ? int32_t(entry) : -1;
+  return entry >= 0 && owner_ && entry < int64_t(owner_->Entries.size()) ? int32_t(entry) : -1;
 }
 
 bool TVorn_TextInputPop::InRow(int32_t row, int32_t x, int32_t y) const {
@@ -110,7 +115,7 @@ std::array<Twb_GrBasic*, 3> TVorn_TextInputPop::ScrollButtons() const {
 void TVorn_TextInputPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   for (int32_t row = FirstRow; row < ShownRows; ++row) {
     const int32_t entry = EntryOfRow(row);
-    if (entry >= 0 && InRow(row, x, y)) owner_.SelectEntry(entry);
+    if (entry >= 0 && InRow(row, x, y)) owner_->SelectEntry(entry);
   }
 }
 
@@ -123,7 +128,7 @@ void TVorn_TextInputPop::Draw(Twb_MenuHandler& handler) {
     const int32_t entry = EntryOfRow(row);
     if (entry < 0) break;
     const bool hot = InRow(row, handler.MouseX, handler.MouseY);
-    DrawKitText(0, Left + 5, Top + 22 + 20 * row, 0, owner_.Entries[size_t(entry)], 15, 128,
+    DrawKitText(0, Left + 5, Top + 22 + 20 * row, 0, owner_->Entries[size_t(entry)], 15, 128,
                 hot ? 0xF800 : 0, hot ? 0x07E0 : 0x001F, 0);
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);

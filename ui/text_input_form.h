@@ -46,12 +46,17 @@ class TVorn_TextInputPop : public Twb_PopForm {
   Twb_Button* DownButton = nullptr;
   Twb_ScrollButton* Thumb = nullptr;
 
+ protected:
+  // A list of another owner, which draws and picks its own entries: the width and the left of
+  // the up and down buttons (the thumb runs 3 pixels further right).
+  TVorn_TextInputPop(TVorn_TextInputForm* owner, int32_t width, int32_t scrollLeft);
+
  private:
   // The entry of a shown row when it exists; -1 otherwise.
   int32_t EntryOfRow(int32_t row) const;
   bool InRow(int32_t row, int32_t x, int32_t y) const;
 
-  TVorn_TextInputForm& owner_;
+  TVorn_TextInputForm* owner_ = nullptr;
 };
 
 using TOkNumberEvent = std::function<void(uint8_t ok, int32_t number)>;
