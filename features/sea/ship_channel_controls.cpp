@@ -1,18 +1,23 @@
 #include "features/sea/ship_channel_controls.h"
 
 #include "base/port.h"
+#include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/yard/build_stock.h"
+#include "platform/keys.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/control_form.h"
+#include "windows/chat/note_form.h"
 
 namespace {
 
 constexpr int32_t kShipChannelLast = 6, kShipChannelLastExtra = 7;
 constexpr int32_t kShipPopRows = 8, kShipPopRestrictedRows = 3;
 constexpr int32_t kShipPopRowHeight = 18;
+constexpr int32_t kShipTalkLog = 3;
 
 struct ShipPopPlace {
   int32_t left, top;
@@ -47,6 +52,53 @@ void StepShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine) {
 TVorn_DlgButton::TVorn_DlgButton(Twb_GrBasic* parent, Twb_Editor* chatLine)
     : Twb_DlgButton(parent), ChatLine(chatLine) {}
 
+void ShowShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channel) {
+  button.ShowChannel(channel);
+  MirrorControlBarChannel(channel);
+  if (MenuHandler && chatLine) MenuHandler->SetFocus(chatLine);
+}
+
+void TalkToShipPlayer(const KitPlayer& player) {
+  if (ControlForm) ControlForm->TalkPartner = player.id;
+  if (NoteForm) NoteForm->AddLogLine("交谈对象设为 " + player.name, kShipTalkLog, true, -1);
+}
+
+bool TalkToShipPlayerNamed(const std::string& name) {
+  KitPlayer player;
+  if (!Reach<MenPort>().FindPlayerByName(name, player)) {
+    Reach<ChatPort>().AddNotice(name + " 不在游戏中", 0);
+    return false;
+  }
+  TalkToShipPlayer(player);
+  return true;
+}
+
+void TVorn_ShipChatLine::KeyDown(uint16_t& key, TShiftState shift) {
+  if (!ControlForm || !ControlForm->Input) return Twb_Editor::KeyDown(key, shift);
+  if (key == platform::kVkReturn) return Send();
+  if (key == platform::kVkPrior || key == platform::kVkNext) {
+    return StepHistory(key == platform::kVkPrior);
+  }
+  Twb_Editor::KeyDown(key, shift);
+}
+
+void TVorn_ShipChatLine::Send() {
+  if (!ControlForm || !ControlForm->Input) return;
+  ControlForm->Input->SetText(RawText);
+  ControlForm->SendChatLine();
+  if (ControlForm->Input->RawText != RawText) Clear();
+}
+
+void TVorn_ShipChatLine::StepHistory(bool back) {
+  if (!ControlForm || !ControlForm->Input) return;
+  if (back) {
+    ControlForm->HistoryPrevious();
+  } else {
+    ControlForm->HistoryNext();
+  }
+  SetText(ControlForm->Input->RawText);
+}
+
 void TVorn_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
   StepShipChannel(*this, ChatLine);
 }
@@ -71,7 +123,7 @@ void TVorn_ChannelPop::MouseDown(TShiftState, int32_t, int32_t) {
         if (BuildStock) BuildStock->SelectChannel(row);
         break;
       case ChannelPopOwner::kSailingPanel:
-        NotBuilt("TVorn_BoatMenu.SelectChannel");
+        if (CtrlBoat) CtrlBoat->SelectChannel(row);
         break;
       case ChannelPopOwner::kFerryBar:
         NotBuilt("TVorn_BoatMenuTemp.SelectChannel");

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "ui/wb_edit.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/talker_windows.h"
 
-class Twb_Editor;
+struct KitPlayer;
 
 // Who holds a channel pop-up; it places the pop-up and takes the picked channel.
 enum class ChannelPopOwner : uint8_t { kHold = 1, kSailingPanel = 2, kFerryBar = 3 };
@@ -26,8 +28,29 @@ void StepShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine);
 // The control bar's channel button takes the channel and its caption, when the bar exists.
 void MirrorControlBarChannel(int32_t channel);
 
+// The channel (0..8) on a ship screen's drop-down button and on the control bar's button, the
+// screen's chat line focused.
+void ShowShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channel);
+
+// The player becomes the control bar's whisper partner, told in the message log.
+void TalkToShipPlayer(const KitPlayer& player);
+// The same for a player named (any case); a name not in the game is told, and false.
+bool TalkToShipPlayerNamed(const std::string& name);
+
 // On a type-1 ship the shipyard's hold strip keeps its two lower-row arrows hidden.
 void KeepHoldLowerArrowsHidden();
+
+// The chat line of a ship screen: Enter sends the line through the control bar's line (emptied
+// when the bar took it), Page Up and Page Down walk the control bar's history.
+class TVorn_ShipChatLine final : public Twb_Editor {
+ public:
+  using Twb_Editor::Twb_Editor;
+
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  void Send();
+  // One line back (true) or on in the control bar's history, which the line then shows.
+  void StepHistory(bool back);
+};
 
 class TVorn_DlgButton : public Twb_DlgButton {
  public:

@@ -65,6 +65,9 @@ class TVorn_AllotWork final : public Twb_Form {
   std::unique_ptr<TVorn_AllotWorkPop> Pop;
 
  private:
+  // The choices are the posts less those the crew men's rows hold ("待命" stays).
+  void RefillChoices();
+
   int32_t background_ = -1;
   int32_t rowFrame_ = -1;
 };

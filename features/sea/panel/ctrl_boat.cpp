@@ -4,10 +4,10 @@
 #include "features/sea/boat.h"
 #include "features/sea/panel/ctrl_boat_layout.h"
 #include "features/sea/panel/panel_ship.h"
+#include "features/sea/panel/worker_pop.h"
 #include "features/sea/ship_channel_controls.h"
 #include "features/sea/time_bar.h"
 #include "gfx/simplified_chinese.h"
-#include "platform/keys.h"
 #include "ui/add_button.h"
 #include "ui/kit_draw.h"
 #include "ui/text_input_form.h"
@@ -21,22 +21,6 @@ namespace {
 constexpr int32_t kPanelChatMax = 84;
 constexpr int32_t kPanelAngleMax = 2;
 constexpr uint16_t kPanelAngleColour = 0xFFE0;
-
-// The chat line: Enter sends through the control bar, Page Up and Page Down walk its history.
-class TVorn_PanelChatLine final : public Twb_Editor {
- public:
-  explicit TVorn_PanelChatLine(TVorn_CtrlBoat& panel) : Twb_Editor(&panel), panel_(panel) {}
-
-  void KeyDown(uint16_t& key, TShiftState shift) override {
-    if (key == platform::kVkReturn) return panel_.SendChatLine();
-    if (key == platform::kVkPrior) return panel_.ChatPreviousLine();
-    if (key == platform::kVkNext) return panel_.ChatNextLine();
-    Twb_Editor::KeyDown(key, shift);
-  }
-
- private:
-  TVorn_CtrlBoat& panel_;
-};
 
 // A picture button of the panel: its picture, place and size.
 Twb_Button* PanelButton(TVorn_CtrlBoat& panel, const char* picture, int32_t left, int32_t top,
@@ -60,7 +44,7 @@ TVorn_CtrlBoat::TVorn_CtrlBoat() {
     button->OnTagClick = [this](uint32_t tag, int32_t) { CommandButton(int32_t(tag)); };
     Commands[i] = button;
   }
-  ChatLine = new TVorn_PanelChatLine(*this);
+  ChatLine = new TVorn_ShipChatLine(this);
   ChatLine->SetBounds(232, 137, 336, 20);
   ChatLine->SetMaxLength(kPanelChatMax);
   ChannelButton = PanelButton(*this, "btn001", 138, 136, 20, 20, &TVorn_CtrlBoat::OpenChannelList);
@@ -87,18 +71,22 @@ TVorn_CtrlBoat::TVorn_CtrlBoat() {
   for (Twb_Button* cannon : {FireButton, LoadButton, PreviousButton, NextButton}) {
     cannon->SetVisible(false);
   }
+  LoadPictures();
   PartTable = LoadShipItems();
   SectorStart = kSectorStart;
   if (const TVorn_Boat* ship = PanelOwnShip()) CompassFrame = CompassFrameOfFacing(ship->direction);
   SetAmmunitionPicture();
   ChannelPop = std::make_unique<TVorn_ChannelPop>(ChannelPopOwner::kSailingPanel);
   if (MenuHandler) MenuHandler->AddForm(ChannelPop.get());
-  // TODO(sail-pop): the crew-post pop-up is made and registered here once its window exists.
+  WorkerPop = std::make_unique<TVorn_WorkerPop>();
+  if (MenuHandler) MenuHandler->AddForm(WorkerPop.get());
   LastStep = FrameTimeMs();
 }
 
 TVorn_CtrlBoat::~TVorn_CtrlBoat() {
-  if (MenuHandler && ChannelPop) MenuHandler->RemoveForm(ChannelPop.get());
+  if (!MenuHandler) return;
+  if (ChannelPop) MenuHandler->RemoveForm(ChannelPop.get());
+  if (WorkerPop) MenuHandler->RemoveForm(WorkerPop.get());
 }
 
 void TVorn_CtrlBoat::MouseDown(TShiftState, int32_t, int32_t) {}

@@ -22,11 +22,14 @@ class TVorn_AllotWork;
 class TVorn_ChannelPop;
 class TVorn_DlgButton;
 class TVorn_Editor;
+class TVorn_ShipChatLine;
 class TVorn_TimeBar;
 class TVorn_WorkerPop;
 class Twb_AddButton;
 class Twb_Button;
-class Twb_Editor;
+
+// Supply kinds 1..8: food, sailors, then the six ammunition kinds.
+inline constexpr uint8_t kSupplyFood = 1, kSupplySailors = 2, kSupplyFirstAmmunition = 3;
 
 // Post codes of the crew table.
 inline constexpr uint8_t kPostStandby = 0;
@@ -53,7 +56,17 @@ struct PostRow {
 struct SailRecord {
   int32_t manId = 0;
   uint16_t angle = 0;
-  uint8_t strength = 0;
+  uint16_t strength = 0;
+};
+
+// The panel's pictures, found once when it is made (-1 where missing).
+struct PanelPictures {
+  int32_t background = -1, overlay = -1;                      // seaf37, seaf77
+  int32_t wheel = -1, compass = -1, heading = -1, pending = -1;  // seaf38..seaf41
+  int32_t wind = -1, shot = -1, labels = -1;                   // seaf42, seaf43, seaf65/seaf44
+  int32_t parts = -1, sails = -1, tabs = -1, place = -1;       // seaf45, seaf56, seaf63, seaf69
+  int32_t confirm = -1, confirmLit = -1;                       // seaf52, seaf53
+  int32_t turnCover = -1, confirmCover = -1;                   // seaf75, seaf71
 };
 
 class TVorn_CtrlBoat final : public Twb_Form {
@@ -87,6 +100,8 @@ class TVorn_CtrlBoat final : public Twb_Form {
   void AimPicked();
   // The repair question answered with OK: [23][ship][room].
   void RepairConfirmed(int32_t room);
+  // A command button's hint (tags 2, 3 and 6 change with the state).
+  void SetCommandHint(int32_t tag, const char* hint);
   void Focus();
 
   // ---- Heading and power ----
@@ -107,12 +122,22 @@ class TVorn_CtrlBoat final : public Twb_Form {
   // ---- Cannon and ammunition ----
   void LoadCannon();
   void Aim();
+  // W and S: the firing-angle editor's number one up (below 85) or down (above 15).
+  void StepFiringAngle(int32_t step);
   void PreviousAmmunition();
   void NextAmmunition();
   void SetAmmunitionPicture();
   void SelectFirstAmmunition();
   void SpendAmmunition(uint8_t kind);
   void StartShotAnimation();
+  // The reload bar of the own cannon (kind 4 in the panel's bar area), lasting the seconds; the
+  // loading flag is set.
+  void StartReloadBar(int16_t seconds);
+  // The cursor's aiming click at a map point: [31] with the own cannon, the point, the firing
+  // angle and the cannon kind.
+  void FireAt(int32_t mapX, int32_t mapY);
+  // The count of an ammunition kind 1..6.
+  uint16_t AmmunitionCount(uint8_t kind) const;
 
   // ---- Chat line and talk target ----
   void SendChatLine();
@@ -242,9 +267,11 @@ class TVorn_CtrlBoat final : public Twb_Form {
   uint32_t TabHoverStart = 0;  // 0 while no tab is hovered
   uint8_t HoveredTab = 0;      // 1..5, 0 none
 
+  PanelPictures Pictures;
+
   // ---- Widgets ----
   std::array<Twb_AddButton*, 8> Commands{};  // tags 1..8 at index 0..7
-  Twb_Editor* ChatLine = nullptr;
+  TVorn_ShipChatLine* ChatLine = nullptr;
   Twb_Button* ChannelButton = nullptr;
   TVorn_DlgButton* ChannelDropDown = nullptr;
   Twb_Button* ConfirmButton = nullptr;
@@ -257,8 +284,26 @@ class TVorn_CtrlBoat final : public Twb_Form {
   Twb_Button* NextButton = nullptr;
   TVorn_Editor* AngleEditor = nullptr;
   std::unique_ptr<TVorn_ChannelPop> ChannelPop;
-  // The crew-post pop-up, owned by the panel (made and freed with it).
-  TVorn_WorkerPop* WorkerPop = nullptr;
+  std::unique_ptr<TVorn_WorkerPop> WorkerPop;
+
+ private:
+  // The heading controls' shared steps.
+  bool MayTurn() const;
+  void StepHeading(int32_t step);
+  void Turn(int32_t step);
+  bool HeadingSettable() const;
+  void EndPendingHeading();
+  // Previous (-1) and next (+1) ammunition.
+  void StepAmmunition(int32_t step);
+  // The cannon controls' shared test: a cannon post, and ammunition (else the notice).
+  bool CannonReady() const;
+  // The power gauge, the hover texts and the tabs of Draw.
+  void DrawHoverTexts() const;
+  void DrawTabs();
+  void DrawPostHints() const;
+  void DrawCommandHints() const;
+  void StepShotAnimation(uint32_t now);
+  void LoadPictures();
 };
 
 inline FormGlobal<TVorn_CtrlBoat> CtrlBoat;

@@ -14,7 +14,6 @@
 #include "ui/wb_edit.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/control_form.h"
-#include "windows/chat/note_form.h"
 #include "windows/items/picture_button.h"
 #include "world/role/own_role_id.h"
 
@@ -23,7 +22,6 @@ namespace {
 constexpr int32_t kStockChatMax = 84;
 constexpr int32_t kStockWhisperChannel = 1;
 constexpr int32_t kStockChannels = 9;
-constexpr int32_t kStockTalkLog = 3;
 constexpr uint8_t kFinishShipRequest = 7;
 // The stock row shows seven of the twelve pages, so its first page runs from 1 to 6.
 constexpr int32_t kStockFirstPageLast = 12 - 7 + 1;
@@ -82,41 +80,13 @@ TVorn_BuildShip* IdleShipyard() {
   return Shipyard && Shipyard->pressed == 0 ? Shipyard.get() : nullptr;
 }
 
-// The chat line of the strip: Enter sends through the control bar's line, Page Up and Page Down
-// walk the control bar's history.
-class TVorn_StockChatLine final : public Twb_Editor {
- public:
-  using Twb_Editor::Twb_Editor;
-
-  void KeyDown(uint16_t& key, TShiftState shift) override {
-    if (!ControlForm || !ControlForm->Input) return Twb_Editor::KeyDown(key, shift);
-    if (key == platform::kVkReturn) return Send();
-    if (key != platform::kVkPrior && key != platform::kVkNext) {
-      return Twb_Editor::KeyDown(key, shift);
-    }
-    if (key == platform::kVkPrior) {
-      ControlForm->HistoryPrevious();
-    } else {
-      ControlForm->HistoryNext();
-    }
-    SetText(ControlForm->Input->RawText);
-  }
-
- private:
-  void Send() {
-    ControlForm->Input->SetText(RawText);
-    ControlForm->SendChatLine();
-    if (ControlForm->Input->RawText != RawText) Clear();
-  }
-};
-
 }  // namespace
 
 TVorn_BuildStock::TVorn_BuildStock() {
   SetBounds(0, 480, 800, 120);
   FinishButton =
       MakePictureButton(this, FindKitPicture("seaf21"), 3, 8, 55, 26, [this] { Finish(); });
-  ChatLine = new TVorn_StockChatLine(this);
+  ChatLine = new TVorn_ShipChatLine(this);
   ChatLine->SetBounds(246, 12, 336, 20);
   ChatLine->SetMaxLength(kStockChatMax);
   ChatFramePicture = FindKitPicture("seaf33");
@@ -247,9 +217,7 @@ void TVorn_BuildStock::Finish() {
 
 void TVorn_BuildStock::SetChannel(int32_t channel) {
   if (channel < 0 || channel >= kStockChannels) return;
-  ChannelDropDown->ShowChannel(channel);
-  MirrorControlBarChannel(channel);
-  FocusChat();
+  ShowShipChannel(*ChannelDropDown, ChatLine, channel);
 }
 
 void TVorn_BuildStock::SelectChannel(int32_t channel) {
@@ -259,14 +227,7 @@ void TVorn_BuildStock::SelectChannel(int32_t channel) {
 }
 
 void TVorn_BuildStock::SetWhisperTarget(const std::string& name) {
-  KitPlayer player;
-  if (!Reach<MenPort>().FindPlayerByName(name, player)) {
-    Reach<ChatPort>().AddNotice(name + " 不在游戏中", 0);
-    return;
-  }
-  if (ControlForm) ControlForm->TalkPartner = player.id;
-  if (NoteForm) NoteForm->AddLogLine("交谈对象设为 " + player.name, kStockTalkLog, true, -1);
-  SetChannel(kStockWhisperChannel);
+  if (TalkToShipPlayerNamed(name)) SetChannel(kStockWhisperChannel);
 }
 
 std::array<Twb_GrBasic*, 4> TVorn_BuildStock::PartMakingControls() const {
