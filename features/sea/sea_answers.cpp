@@ -1,14 +1,13 @@
 #include "features/sea/sea_answers.h"
 
 #include <memory>
-#include <utility>
 
 #include "base/port.h"
 #include "features/sea/ammu_manager.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/boat_port_steps.h"
-#include "features/sea/panel/ctrl_boat.h"
+#include "features/sea/panel/crew_answers.h"
 #include "features/sea/panel/ship_landing.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
@@ -18,7 +17,6 @@
 #include "features/sea/yard/shipyard_entry.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
-#include "ui/form_drop.h"
 #include "ui/ports/sea_port.h"
 #include "world/role/own_role.h"
 
@@ -36,8 +34,7 @@ class SeaAnswers final : public SeaPort {
     if (BoatManager) BoatManager->Tick();
   }
   void EnterShips(uint16_t map) override {
-    // A map off the sea ends the sailing panel.
-    if ((map < 9800 || map > 9899) && CtrlBoat) CtrlBoat->Close();
+    CloseSailingPanelOffSea(map);
     EnterShipsOfMap();
   }
   void PlaceBoat(int32_t ship, int32_t x, int32_t y) override {
@@ -149,42 +146,22 @@ class SeaAnswers final : public SeaPort {
   }
 
   // ---- The sailing panel's life, its crew and the ship messages it follows ----
-  bool PanelExists() const override { return bool(CtrlBoat); }
-  void OpenPanel() override {
-    RegisteredForm(CtrlBoat).Focus();
-  }
-  void ReadParts(const std::string& parts) override {
-    if (CtrlBoat) CtrlBoat->ReadParts(parts);
-  }
-  void SetPanelShipKind(uint8_t kind) override {
-    if (CtrlBoat) CtrlBoat->ShipType = kind;
-  }
-  void ShowPanel(bool visible) override { ShowWindow(CtrlBoat.get(), visible); }
-  void HandleShipMessage(const std::string& payload) override {
-    if (CtrlBoat) CtrlBoat->HandleShipMessage(payload);
-  }
-  void SpendAmmunition(uint8_t kind) override {
-    if (CtrlBoat) CtrlBoat->SpendAmmunition(kind);
-  }
-  uint8_t ReloadingGun() const override {
-    return CtrlBoat && CtrlBoat->HoldsCannon ? CtrlBoat->OwnCannonPost : 0;
-  }
-  void StartShotAnimation() override {
-    if (CtrlBoat) CtrlBoat->StartShotAnimation();
-  }
-  void UpdateOwnHull(uint16_t durability) override {
-    if (CtrlBoat) CtrlBoat->Durability = durability;
-  }
+  bool PanelExists() const override { return SailingPanelExists(); }
+  void OpenPanel() override { OpenSailingPanel(); }
+  void ReadParts(const std::string& parts) override { SailingPanelReadParts(parts); }
+  void SetPanelShipKind(uint8_t kind) override { SetSailingPanelShipType(kind); }
+  void ShowPanel(bool visible) override { ShowSailingPanel(visible); }
+  void HandleShipMessage(const std::string& payload) override { SailingPanelMessage(payload); }
+  void SpendAmmunition(uint8_t kind) override { SailingPanelSpendAmmunition(kind); }
+  uint8_t ReloadingGun() const override { return SailingPanelCannonPost(); }
+  void StartShotAnimation() override { SailingPanelShotAnimation(); }
+  void UpdateOwnHull(uint16_t durability) override { SetSailingPanelDurability(durability); }
   void StartBoardingBattle(int32_t attacker, int32_t defender) override {
-    if (CtrlBoat) CtrlBoat->StartBoardingBattle(attacker, defender);
+    SailingPanelBoardingBattle(attacker, defender);
   }
   bool ShipLanding() override { return bool(OwnShipLanding); }
   void StartLanding() override { StartShipLanding(); }
-  // The leave-port request goes once; without a panel nothing holds it back.
-  bool RequestOwnBoat() override {
-    if (!CtrlBoat) return true;
-    return !std::exchange(CtrlBoat->LeavePortRequested, true);
-  }
+  bool RequestOwnBoat() override { return RequestLeavePort(); }
 
   // The harbour maps' safe areas, which the cursor tests before a throw.
   bool SafeZone(uint16_t map, int32_t& left, int32_t& top, int32_t& right,

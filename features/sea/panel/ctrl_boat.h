@@ -190,8 +190,6 @@ class TVorn_CtrlBoat final : public Twb_Form {
   // The ship is back, or the own man left it: the crew ashore, the ship manager's ships freed
   // and the panel closed (sub-codes 19 and 25).
   void EndVoyage();
-  // The tag's command button shows the hint.
-  void SetCommandHint(int32_t tag, const char* hint);
 
   // ---- Crew table and post lists (entry n at index n - 1) ----
   std::array<CrewEntry, kCrewSize> Crew{};

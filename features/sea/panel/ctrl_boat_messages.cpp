@@ -15,7 +15,6 @@
 #include "features/sea/panel/invit_man.h"
 #include "features/sea/panel/panel_ship.h"
 #include "features/sea/sea_supply.h"
-#include "features/sea/time_bar.h"
 #include "net/msg_fields.h"
 #include "ui/ports/sea_port.h"
 #include "ui/wb_dialogs.h"
@@ -26,10 +25,6 @@ namespace panel_messages {
 
 constexpr int32_t kMoneyAttribute = 60;
 constexpr int32_t kSetSailQuestion = 927;
-constexpr uint8_t kReloadBarKind = 4;
-// The reload bar's fill cell of "seaf45" and its area on the panel.
-constexpr Rect kReloadFill{74, 138, 143, 145};
-constexpr Rect kReloadArea{19, 142, 87, 149};
 
 using PanelCase = void (*)(TVorn_CtrlBoat& panel, MsgFieldReader& body, std::string_view rest);
 struct PanelRow {
@@ -236,9 +231,7 @@ void Reload(TVorn_CtrlBoat& panel, MsgFieldReader& body, std::string_view) {
   const uint8_t time = body.Byte();
   if (!panel.HoldsCannon || panel.OwnCannonPost != cannon + kPostCannonFirst - 1) return;
   const int16_t seconds = time >= 1 && time <= 5 ? time : time == 6 ? 3 : 5;
-  panel.ReloadBar = std::make_unique<TVorn_TimeBar>();
-  panel.ReloadBar->Start(kReloadBarKind, kReloadFill, kReloadArea, 0, 0, seconds);
-  panel.Loading = true;
+  panel.StartReloadBar(seconds);
 }
 
 void Wind(TVorn_CtrlBoat& panel, MsgFieldReader& body, std::string_view) {

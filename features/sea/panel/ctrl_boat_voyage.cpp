@@ -12,22 +12,21 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/panel/crew_steps.h"
 #include "features/sea/panel/ctrl_boat.h"
+#include "features/sea/panel/panel_requests.h"
 #include "features/sea/panel/panel_ship.h"
 #include "features/sea/panel/ship_landing.h"
 #include "features/sea/sea_geometry.h"
-#include "features/sea/yard/desk_requests.h"
 #include "net/msg_fields.h"
 #include "net/requests_role.h"
-#include "ui/add_button.h"
 #include "ui/form_drop.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
 
 namespace {
 
-constexpr uint8_t kPostsRequest = 15, kAnchorRequest = 40, kMoorAnswer = 2;
-constexpr uint8_t kMastCategory = 1, kCannonCategory = 2, kRepairCategory = 5, kSailCategory = 6,
-                  kStoreCategory = 9;
+constexpr uint8_t kVoyagePostsRequest = 15, kVoyageAnchorRequest = 40, kVoyageMoorAnswer = 2;
+constexpr uint8_t kVoyageMastCategory = 1, kVoyageCannonCategory = 2, kVoyageRepairCategory = 5, kVoyageSailCategory = 6,
+                  kVoyageStoreCategory = 9;
 constexpr int32_t kVoyageCursorKind = 11;
 constexpr int32_t kBoardingRandomRange = 113465536;  // draws 0..113465535
 
@@ -82,22 +81,22 @@ void TVorn_CtrlBoat::ReadParts(std::string_view records) {
     durability += uint8_t(records[at + 2]);
     const uint8_t category = id / 10;
     const int8_t value = ShipManagerPartValue(id);
-    if (category == kStoreCategory) {
+    if (category == kVoyageStoreCategory) {
       const int32_t own = IndexOfShipItem(PartTable, id);
       if (own >= 0) StoreRoom = uint16_t(StoreRoom + PartTable[size_t(own)].capacity);
     }
-    if (category == kMastCategory || category == kCannonCategory || category == kRepairCategory)
+    if (category == kVoyageMastCategory || category == kVoyageCannonCategory || category == kVoyageRepairCategory)
       PartList.push_back(std::to_string(id));
-    if (category == kMastCategory) {
+    if (category == kVoyageMastCategory) {
       if (slot >= 4 && slot <= 6) {
         SailStrength[size_t(slot - 4)] = uint16_t(value);
         ++SailCount;
       } else {
         WriteClientLog("sailing panel: mast part in slot " + std::to_string(slot) + " ignored");
       }
-    } else if (category == kSailCategory) {
+    } else if (category == kVoyageSailCategory) {
       if (slot >= 1 && slot <= 3) SailValue[size_t(slot - 1)] = value;
-    } else if ((category >= 2 && category <= 5) || category == 8 || category == kStoreCategory) {
+    } else if ((category >= 2 && category <= 5) || category == 8 || category == kVoyageStoreCategory) {
       PartSum = int16_t(PartSum + value);
     }
   }
@@ -112,7 +111,7 @@ void TVorn_CtrlBoat::ReadParts(std::string_view records) {
   CannonParts.clear();
   for (const std::string& part : PartList) {
     const uint8_t id = uint8_t(std::stoi(part));
-    if (id / 10 == kCannonCategory) CannonParts.push_back(id);
+    if (id / 10 == kVoyageCannonCategory) CannonParts.push_back(id);
   }
   if (!CrewOnCaptainsClient()) BuildPostLists();
 }
@@ -123,14 +122,14 @@ std::string TVorn_CtrlBoat::BuildDefaultPosts() const {
   bool mast = false, cannon = false, repair = false;
   for (const std::string& part : PartList) {
     const int32_t category = std::stoi(part) / 10;
-    bool* taken = category == kMastCategory      ? &mast
-                  : category == kCannonCategory  ? &cannon
-                  : category == kRepairCategory  ? &repair
+    bool* taken = category == kVoyageMastCategory      ? &mast
+                  : category == kVoyageCannonCategory  ? &cannon
+                  : category == kVoyageRepairCategory  ? &repair
                                                  : nullptr;
     if (!taken || *taken) continue;
     *taken = true;
-    const uint8_t post = category == kMastCategory     ? kPostMastFirst
-                         : category == kCannonCategory ? kPostCannonFirst
+    const uint8_t post = category == kVoyageMastCategory     ? kPostMastFirst
+                         : category == kVoyageCannonCategory ? kPostCannonFirst
                                                        : kPostRepairFirst;
     records += MsgPackInt(captain) + char(post);
   }
@@ -140,7 +139,7 @@ std::string TVorn_CtrlBoat::BuildDefaultPosts() const {
 void TVorn_CtrlBoat::SendDefaultPosts() {
   if (CaptainMastPost != 0) return;
   const std::string records = BuildDefaultPosts();
-  if (!records.empty()) SendDeskRequest(kPostsRequest, records);
+  if (!records.empty()) SendPanelRequest(kVoyagePostsRequest, records);
 }
 
 void TVorn_CtrlBoat::LeavePort() {
@@ -182,15 +181,10 @@ void TVorn_CtrlBoat::RememberPosition() {
   if (BoatManager) BoatManager->RememberSailPoint(own->x, own->y);
 }
 
-void TVorn_CtrlBoat::SetCommandHint(int32_t tag, const char* hint) {
-  if (tag >= 1 && tag <= int32_t(Commands.size()) && Commands[size_t(tag - 1)])
-    Commands[size_t(tag - 1)]->SetHint(hint);
-}
-
 void TVorn_CtrlBoat::StartBoardingBattle(int32_t attacker, int32_t defender) {
   UnderWay = true;
   SetCommandHint(2, "起锚");
-  SendDeskRequest(kAnchorRequest, std::string(1, char(kMoorAnswer)));
+  SendPanelRequest(kVoyageAnchorRequest, std::string(1, char(kVoyageMoorAnswer)));
   if (Cursor) Cursor->CancelCarry();
   const TVorn_Boat* own = BoatManager ? BoatManager->BoatById(attacker) : nullptr;
   const TVorn_Boat* other = BoatManager ? BoatManager->BoatById(defender) : nullptr;
