@@ -7,7 +7,9 @@
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/boat_port_steps.h"
+#include "features/sea/panel/boat_menu_temp.h"
 #include "features/sea/panel/crew_answers.h"
+#include "features/sea/panel/invit_man.h"
 #include "features/sea/panel/ship_landing.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
@@ -17,6 +19,7 @@
 #include "features/sea/yard/shipyard_entry.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
+#include "ui/form_drop.h"
 #include "ui/ports/sea_port.h"
 #include "world/role/own_role.h"
 
@@ -252,6 +255,16 @@ class SeaAnswers final : public SeaPort {
     }
     return true;
   }
+  // ---- The invitation aboard and the ferry bar ----
+  void OpenInvitationAboard() override { OpenInvitManGetOnShip(); }
+  // The invitation's pick cancelled: the window shows again.
+  void ShowShipInvitation() override {
+    if (InvitManGetOnShip) ShowModalForm(InvitManGetOnShip.get());
+  }
+  bool BoatMenuTempExists() const override { return bool(BoatMenuTemp); }
+  void CreateBoatMenuTemp() override { ::CreateBoatMenuTemp(); }
+  void CloseBoatMenuTemp() override { ::CloseBoatMenuTemp(); }
+
   // ---- The shipyard building screen ----
   bool ShipyardExists() const override { return ::ShipyardExists(); }
   void CreateShipyard() override { ::CreateShipyard(); }

@@ -4099,20 +4099,20 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->DragonBeastLevel();
     return SeaPort::DragonBeastLevel();
   }
-  bool FerryMenuOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::FerryMenuOpen)))
-      return layer->FerryMenuOpen();
-    return SeaPort::FerryMenuOpen();
+  bool BoatMenuTempExists() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::BoatMenuTempExists)))
+      return layer->BoatMenuTempExists();
+    return SeaPort::BoatMenuTempExists();
   }
-  void OpenFerryMenu() override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenFerryMenu)))
-      return layer->OpenFerryMenu();
-    return SeaPort::OpenFerryMenu();
+  void CreateBoatMenuTemp() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CreateBoatMenuTemp)))
+      return layer->CreateBoatMenuTemp();
+    return SeaPort::CreateBoatMenuTemp();
   }
-  void CloseFerryMenu() override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CloseFerryMenu)))
-      return layer->CloseFerryMenu();
-    return SeaPort::CloseFerryMenu();
+  void CloseBoatMenuTemp() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CloseBoatMenuTemp)))
+      return layer->CloseBoatMenuTemp();
+    return SeaPort::CloseBoatMenuTemp();
   }
   void ClearProjectiles() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ClearProjectiles)))

@@ -379,10 +379,11 @@ class SeaPort {
   virtual void OpenMainSelection(int32_t /*a*/, int32_t /*b*/) { NotBuilt("OpenMainSelection"); }
   // The sea headquarters' sacred beast's level (0..5).
   virtual uint8_t DragonBeastLevel() const { return 0; }
-  // The ferry menu, open while the own role rides a ferry; closing it shows the control bar.
-  virtual bool FerryMenuOpen() const { return false; }
-  virtual void OpenFerryMenu() { NotBuilt("OpenFerryMenu"); }
-  virtual void CloseFerryMenu() { NotBuilt("CloseFerryMenu"); }
+  // The ferry bar, open while the own role rides a ferry: creating it hides the control bar,
+  // closing it shows the bar again.
+  virtual bool BoatMenuTempExists() const { return false; }
+  virtual void CreateBoatMenuTemp() { NotBuilt("CreateBoatMenuTemp"); }
+  virtual void CloseBoatMenuTemp() { NotBuilt("CloseBoatMenuTemp"); }
   // A change of map clears the flying projectiles.
   virtual void ClearProjectiles() { NotBuilt("ClearProjectiles"); }
   // The sea flag (a sea war runs) and the sea-war sign-up flag, which the sea's war messages set.

@@ -209,7 +209,7 @@ void TVorn_CartManager::PassengersBoard(TVorn_Cart& cart, std::span<const CartSe
       const int32_t line = LineOfVehicle(cart.Id);
       if (IsFerryLine(line)) {
         if (SceneHandle) SceneHandle->LoadScene("109");
-        if (!Reach<SeaPort>().FerryMenuOpen()) Reach<SeaPort>().OpenFerryMenu();
+        if (!Reach<SeaPort>().BoatMenuTempExists()) Reach<SeaPort>().CreateBoatMenuTemp();
       } else if (SceneHandle) {
         SceneHandle->LoadScene(line == 3 || line == 4 ? "61" : "0007");
       }
@@ -238,7 +238,7 @@ void TVorn_CartManager::PassengersGetOff(TVorn_Cart& cart, std::span<const CartS
         SetOwnVehicle(0);
         Reach<ShellPort>().ShowRideButtons(false, nullptr);
         RidingFlag = false;
-        if (Reach<SeaPort>().FerryMenuOpen()) Reach<SeaPort>().CloseFerryMenu();
+        if (Reach<SeaPort>().BoatMenuTempExists()) Reach<SeaPort>().CloseBoatMenuTemp();
       } else {
         SetOwnVehicle(0);
       }
@@ -305,7 +305,7 @@ void TVorn_CartManager::OnGetOffConfirmed(bool ok) {
   Reach<ShellPort>().ShowRideButtons(false, nullptr);
   RidingFlag = false;
   CenterOnOwnCart();
-  if (Reach<SeaPort>().FerryMenuOpen() && cart->Moving) Reach<SeaPort>().CloseFerryMenu();
+  if (Reach<SeaPort>().BoatMenuTempExists() && cart->Moving) Reach<SeaPort>().CloseBoatMenuTemp();
 }
 
 void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {

@@ -28,9 +28,9 @@ struct RideRecorder final : public ShellPort, public ItemsPort, public SeaPort {
   void OpenDestination(uint16_t vehicle, int32_t line, int32_t station) override {
     destinations.emplace_back(vehicle, line, station);
   }
-  bool FerryMenuOpen() const override { return ferryMenu; }
-  void OpenFerryMenu() override { ferryMenu = true; }
-  void CloseFerryMenu() override {
+  bool BoatMenuTempExists() const override { return ferryMenu; }
+  void CreateBoatMenuTemp() override { ferryMenu = true; }
+  void CloseBoatMenuTemp() override {
     ferryMenu = false;
     ++menuCloses;
   }
