@@ -1,6 +1,7 @@
 #include "features/sea/ship_channel_controls.h"
 
 #include "base/port.h"
+#include "features/sea/panel/boat_menu_temp.h"
 #include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/yard/build_stock.h"
 #include "platform/keys.h"
@@ -18,6 +19,7 @@ constexpr int32_t kShipChannelLast = 6, kShipChannelLastExtra = 7;
 constexpr int32_t kShipPopRows = 8, kShipPopRestrictedRows = 3;
 constexpr int32_t kShipPopRowHeight = 18;
 constexpr int32_t kShipTalkLog = 3;
+constexpr int32_t kShipChannels = 9, kShipWhisperChannel = 1;
 
 struct ShipPopPlace {
   int32_t left, top;
@@ -56,6 +58,12 @@ void ShowShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channe
   button.ShowChannel(channel);
   MirrorControlBarChannel(channel);
   if (MenuHandler && chatLine) MenuHandler->SetFocus(chatLine);
+}
+
+void PickShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channel) {
+  if (channel < 0 || channel >= kShipChannels) return;
+  ShowShipChannel(button, chatLine, channel);
+  if (channel == kShipWhisperChannel && SelectTalkerForm) SelectTalkerForm->FocusEditor();
 }
 
 void TalkToShipPlayer(const KitPlayer& player) {
@@ -126,7 +134,7 @@ void TVorn_ChannelPop::MouseDown(TShiftState, int32_t, int32_t) {
         if (CtrlBoat) CtrlBoat->SelectChannel(row);
         break;
       case ChannelPopOwner::kFerryBar:
-        NotBuilt("TVorn_BoatMenuTemp.SelectChannel");
+        if (BoatMenuTemp) BoatMenuTemp->SelectChannel(row);
         break;
     }
     KeepHoldLowerArrowsHidden();

@@ -32,6 +32,10 @@ void MirrorControlBarChannel(int32_t channel);
 // screen's chat line focused.
 void ShowShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channel);
 
+// A channel (0..8) picked from a ship screen's pop-up: shown as above; the whisper channel also
+// clears and focuses the partner's name field.
+void PickShipChannel(Twb_DlgButton& button, Twb_Editor* chatLine, int32_t channel);
+
 // The player becomes the control bar's whisper partner, told in the message log.
 void TalkToShipPlayer(const KitPlayer& player);
 // The same for a player named (any case); a name not in the game is told, and false.
@@ -42,7 +46,7 @@ void KeepHoldLowerArrowsHidden();
 
 // The chat line of a ship screen: Enter sends the line through the control bar's line (emptied
 // when the bar took it), Page Up and Page Down walk the control bar's history.
-class TVorn_ShipChatLine final : public Twb_Editor {
+class TVorn_ShipChatLine : public Twb_Editor {
  public:
   using Twb_Editor::Twb_Editor;
 

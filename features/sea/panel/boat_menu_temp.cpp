@@ -6,7 +6,6 @@
 #include "features/sea/panel/ctrl_boat_layout.h"
 #include "features/sea/panel/worker_pop.h"
 #include "features/sea/sea_geometry.h"
-#include "features/sea/ship_chat_line.h"
 #include "gfx/simplified_chinese.h"
 #include "platform/keys.h"
 #include "ui/add_button.h"
@@ -55,6 +54,22 @@ struct FerryTip {
 constexpr FerryTip kFerryTips[] = {{{583, 581, 668, 594}, "动力值 3000/3000", 572, 561},
                                    {{703, 581, 787, 594}, "耐久度 25000/25000", 647, 561}};
 
+// The ferry bar's chat line walks the control bar's history with Up and Down.
+class TVorn_FerryChatLine final : public TVorn_ShipChatLine {
+ public:
+  using TVorn_ShipChatLine::TVorn_ShipChatLine;
+
+  void KeyDown(uint16_t& key, TShiftState shift) override {
+    if (key == platform::kVkUp || key == platform::kVkDown) {
+      return StepHistory(key == platform::kVkUp);
+    }
+    if (key == platform::kVkPrior || key == platform::kVkNext) {
+      return Twb_Editor::KeyDown(key, shift);
+    }
+    TVorn_ShipChatLine::KeyDown(key, shift);
+  }
+};
+
 // Yellow box, dark text, 8 pixels a byte.
 void DrawFerryTip(const std::string& text, int32_t x, int32_t y) {
   DrawKitText(0, x, y, 0, text, 16, 8 * int32_t(text.size()), kFerryTipBack, kFerryTipColour, 0);
@@ -78,7 +93,7 @@ TVorn_BoatMenuTemp::TVorn_BoatMenuTemp() {
     button->Visible = button->Enabled = true;
     Buttons[i] = button;
   }
-  ChatLine = new TVorn_ShipChatLine(this, platform::kVkUp, platform::kVkDown);
+  ChatLine = new TVorn_FerryChatLine(this);
   ChatLine->SetBounds(232, 137, 336, 20);
   ChatLine->SetMaxLength(kFerryChatMax);
   ChannelDropDown = new TVorn_TempDlgButton(this, ChatLine);

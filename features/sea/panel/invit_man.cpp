@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/port.h"
+#include "features/sea/boat_manager.h"
 #include "features/sea/panel/allot_work.h"
-#include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/panel/invit_pick.h"
 #include "features/sea/yard/desk_requests.h"
 #include "net/msg_fields.h"
@@ -19,8 +19,7 @@
 
 namespace {
 
-constexpr uint8_t kInviteRequest = 13, kDismissRequest = 29, kDefaultPostsRequest = 15,
-                  kSetSailRequest = 18;
+constexpr uint8_t kInviteRequest = 13, kDismissRequest = 29;
 constexpr int32_t kInviteSailQuestion = 927;
 constexpr int32_t kInvitePickCursor = 6;
 constexpr int32_t kInviteAloneShip = 8;
@@ -150,10 +149,9 @@ void TVorn_InvitManGetOnShip::OkClicked() {
 
 void TVorn_InvitManGetOnShip::SailConfirmed(bool confirmed) {
   CloseWindow();
-  if (!confirmed) return SendDeskRequest(kSetSailRequest, std::string(1, '\2'));
-  const std::string posts = CtrlBoat ? CtrlBoat->BuildDefaultPosts() : std::string();
-  if (!posts.empty()) SendDeskRequest(kDefaultPostsRequest, posts);
-  SendDeskRequest(kSetSailRequest, std::string(1, '\1'));
+  // Sailing alone: the captain's default posts, then the answer, as the question of a ship
+  // without invitations sends them.
+  if (BoatManager) BoatManager->ConfirmSetSail(confirmed, Reach<SeaPort>().PanelPartsText());
 }
 
 void TVorn_InvitManGetOnShip::Proceed(uint8_t flag) {
