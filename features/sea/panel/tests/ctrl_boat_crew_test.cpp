@@ -213,7 +213,9 @@ TEST_F(CtrlBoatCrewTest, TheReloadBarLastsByTheTimeByte) {
     Send(Bytes({50, c.cannon, c.time}));
     ASSERT_EQ(bool(panel.ReloadBar), c.bar) << int(c.time);
     EXPECT_EQ(panel.Loading, c.bar);
-    if (c.bar) EXPECT_EQ(panel.ReloadBar->duration, c.seconds) << int(c.time);
+    if (c.bar) {
+      EXPECT_EQ(panel.ReloadBar->duration, c.seconds) << int(c.time);
+    }
     CtrlBoat.Free();
     BoatManager->boats[0].reset();
   }
@@ -263,7 +265,9 @@ TEST_F(CtrlBoatCrewTest, ABoardingBattleAsksTheMapOfBothHulls) {
     const Strings sent = TakeQueuedRequests();
     ASSERT_EQ(sent.size(), c.sent.size()) << int(c.other);
     EXPECT_EQ(sent[0], c.sent[0]);
-    if (sent.size() > 1) EXPECT_EQ(sent[1].substr(0, c.sent[1].size()), c.sent[1]);
+    if (sent.size() > 1) {
+      EXPECT_EQ(sent[1].substr(0, c.sent[1].size()), c.sent[1]);
+    }
     EXPECT_TRUE(panel.UnderWay);
     CtrlBoat.Free();
     BoatManager->boats[0].reset();
@@ -287,7 +291,7 @@ std::string PanelState(const TVorn_CtrlBoat& panel) {
 TEST_F(CtrlBoatCrewTest, MessagesCutShortOrOversizedAreDropped) {
   struct Case {
     std::string full;
-    size_t head, record;  // whole records after the head make a sound shorter message
+    size_t head, record;  // the sub-code and head, then whole records: a sound shorter message
   };
   const std::string crew = MsgPackInt(kCrewMan), own = MsgPackInt(kOwnId);
   const Case cases[] = {
@@ -316,8 +320,7 @@ TEST_F(CtrlBoatCrewTest, MessagesCutShortOrOversizedAreDropped) {
   Send(Bytes({20, 1}) + own + Bytes({10}));
   for (const Case& c : cases) {
     for (size_t cut = 1; cut < c.full.size(); ++cut) {
-      const size_t body = cut - 1;
-      const bool sound = c.record != 0 && body >= c.head && (body - c.head) % c.record == 0;
+      const bool sound = c.record != 0 && cut >= c.head && (cut - c.head) % c.record == 0;
       if (sound) continue;
       const std::string before = PanelState(panel);
       Send(c.full.substr(0, cut));
