@@ -7,10 +7,15 @@
 
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/panel/crew_answers.h"
 #include "features/sea/panel/ctrl_boat.h"
+#include "features/sea/panel/invit_man.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/tests/ships_fixture.h"
 #include "features/sea/time_bar.h"
 #include "net/msg_fields.h"
+#include "ui/add_button.h"
+#include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
 
 namespace {
@@ -284,7 +289,7 @@ std::string PanelState(const TVorn_CtrlBoat& panel) {
   for (const SailRecord& sail : panel.Sails) state += std::to_string(sail.angle) + ",";
   state += std::to_string(panel.Durability) + std::to_string(panel.SailsFurled) +
            std::to_string(panel.Rowing) + std::to_string(panel.WindAngle) +
-           std::to_string(bool(panel.ReloadBar));
+           std::to_string(bool(panel.ReloadBar)) + std::to_string(panel.ShownFourth);
   return state;
 }
 
@@ -328,17 +333,127 @@ TEST_F(CtrlBoatCrewTest, MessagesCutShortOrOversizedAreDropped) {
       EXPECT_EQ(PanelState(panel), before) << int(c.full[0]) << " cut at " << cut;
     }
   }
+  panel.ShownFourth = 7;  // an accepted supply list would show 0
   const std::string before = PanelState(panel);
   std::string eight = Bytes({31});
   for (int32_t man = 8001; man <= 8008; ++man) eight += MsgPackInt(man);
   std::string nine = Bytes({33});
   for (int index = 1; index <= 8; ++index) nine += Bytes({index, 1, 0});
   nine += Bytes({1, 1, 0});
-  const std::string badIndex = Bytes({33, 9, 1, 0});
-  for (const std::string& oversized : {eight, nine, badIndex}) {
+  for (const std::string& oversized : {eight, nine, Bytes({33, 9, 1, 0}), Bytes({33, 0, 1, 0})}) {
     Send(oversized);
     EXPECT_EQ(PanelState(panel), before) << int(oversized[0]);
   }
+}
+
+TEST_F(CtrlBoatCrewTest, BeforeLeavingPortTheCaptainBuysInvitesOrIsAsked) {
+  struct Case {
+    bool captain;
+    uint8_t sceneMode;
+    uint16_t map;
+    uint8_t type;
+    bool supply, invite, asked;
+  };
+  const Case cases[] = {
+      {true, 1, 9804, 3, true, false, false},
+      {true, 0, 9854, 3, true, false, false},
+      {true, 0, 9804, 3, false, true, false},
+      {true, 0, 9804, 1, false, false, true},  // a type-1 ship skips the invitation
+      {true, 2, 9804, 1, false, false, false},
+      {false, 1, 9804, 3, false, false, false},  // only the captain buys
+  };
+  OKCancelForm.Create();
+  for (const Case& c : cases) {
+    SceneCtrl->sceneMode = c.sceneMode;
+    SceneCtrl->mapNumber = c.map;
+    TVorn_CtrlBoat& panel = Panel(c.captain, c.type);
+    OKCancelForm->Prompt.clear();
+    Send(Bytes({33, 1, 0xE0, 1, 2, 150, 0}));
+    EXPECT_EQ(bool(SeaSupply), c.supply) << int(c.sceneMode) << " " << c.map;
+    EXPECT_EQ(bool(InvitManGetOnShip), c.invite) << int(c.sceneMode) << " " << c.map;
+    EXPECT_EQ(OKCancelForm->Prompt == "确定要出海吗？", c.asked) << int(c.type);
+    EXPECT_EQ(panel.ShownFood, 480);
+    EXPECT_EQ(panel.ShownSailors, 150);
+    if (c.asked) {
+      TakeQueuedRequests();
+      OKCancelForm->Confirm();
+      EXPECT_EQ(TakeQueuedRequests(), Strings{"9C 12 01"});
+    }
+    SeaSupply.Free();
+    InvitManGetOnShip.Free();
+    CtrlBoat.Free();
+    BoatManager->boats[0].reset();
+  }
+}
+
+TEST_F(CtrlBoatCrewTest, CourseAndSailReportsTouchOnlyTheirShipAndMast) {
+  TVorn_CtrlBoat& panel = Panel(false);
+  Send(Bytes({23, 90, 0}) + MsgPackWord(3400) + MsgPackWord(3000) + Bytes({2}));
+  EXPECT_EQ(BoatManager->ownShip->direction, 2);
+  EXPECT_EQ(BoatManager->ownShip->state, kBoatSailing) << "a crew man's ship takes the course";
+  Send(Bytes({24, 3}) + MsgPackWord(180));
+  EXPECT_EQ(panel.Sails[2].angle, 180);
+  EXPECT_EQ(panel.MastList[2].value, 5);
+  EXPECT_EQ(panel.Sails[0].angle, 0);
+  EXPECT_EQ(panel.MastList[0].value, 0);
+}
+
+TEST_F(CtrlBoatCrewTest, CrewListsFillFreeEntriesOnce) {
+  TVorn_CtrlBoat& panel = Panel(true);
+  NamePlayer(8001, "Cook");
+  Send(Bytes({31}) + MsgPackInt(8001) + MsgPackInt(kCrewMan) + MsgPackInt(8002));
+  EXPECT_EQ(panel.FindCrewSlot(8001), 3);
+  EXPECT_EQ(panel.Crew[2].name, "Cook");
+  EXPECT_EQ(panel.FindCrewSlot(kCrewMan), 2) << "a man aboard keeps his one entry";
+  EXPECT_EQ(panel.FindCrewSlot(8002), 4);
+  Send(Bytes({31}) + MsgPackInt(8003) + MsgPackInt(8004) + MsgPackInt(8005) + MsgPackInt(8006));
+  EXPECT_EQ(panel.FindCrewSlot(8005), 7);
+  EXPECT_EQ(panel.FindCrewSlot(8006), 0) << "a full crew takes nobody";
+  Send(Bytes({32, 20}) + MsgPackInt(8001) + Bytes({3}) + MsgPackInt(9999));
+  EXPECT_EQ(panel.Crew[2].post, 20);
+}
+
+TEST_F(CtrlBoatCrewTest, EnteringAMapOffTheSeaClosesThePanel) {
+  struct Case {
+    uint16_t map;
+    bool stays;
+  };
+  for (const Case c : {Case{9800, true}, Case{9899, true}, Case{9799, false}, Case{9900, false},
+                       Case{66, false}}) {
+    Panel(false);
+    wb_Role1->shipId = kOtherCaptain;
+    CloseSailingPanelOffSea(c.map);
+    EXPECT_EQ(bool(CtrlBoat), c.stays) << c.map;
+    EXPECT_EQ(wb_Role1->shipId, c.stays ? kOtherCaptain : 0) << c.map;
+    CtrlBoat.Free();
+    BoatManager->boats[0].reset();
+  }
+}
+
+TEST_F(CtrlBoatCrewTest, TheLeavePortRequestGoesOnce) {
+  EXPECT_TRUE(RequestLeavePort()) << "without a panel nothing holds it back";
+  TVorn_CtrlBoat& panel = Panel(true);
+  EXPECT_TRUE(RequestLeavePort());
+  EXPECT_FALSE(RequestLeavePort());
+  Send(Bytes({25, 1}));
+  EXPECT_FALSE(panel.LeavePortRequested) << "leaving port clears it on the captain's client";
+}
+
+TEST_F(CtrlBoatCrewTest, AnchorAndRepairReports) {
+  TVorn_CtrlBoat& panel = Panel(true);
+  Send(Bytes({70, 1}));
+  EXPECT_EQ(panel.Commands[1]->Hint, "停泊");
+  BoatManager->ownShip->SetPosition(3300, 3100);
+  Send(Bytes({70, 2}));
+  EXPECT_EQ(panel.Commands[1]->Hint, "起锚");
+  EXPECT_EQ(panel.LastSailX, 3300) << "anchoring remembers the position";
+  // A repair sets the hull even on a sunk ship; the state report leaves a sunk ship's picture.
+  panel.MaxDurability = 900;
+  BoatManager->ownShip->state = kBoatSunk;
+  Send(Bytes({74, 1, 0, 1, 0, 0}) + MsgPackWord(100));
+  EXPECT_FALSE(BoatManager->ownHullLow);
+  Send(Bytes({43}) + MsgPackInt(kCrewMan) + MsgPackWord(100));
+  EXPECT_TRUE(BoatManager->ownHullLow);
 }
 
 }  // namespace
