@@ -7,6 +7,7 @@
 #include "features/sea/boat.h"
 #include "features/sea/boat_fire.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_rain.h"
 #include "features/sea/slot_rule.h"
@@ -105,6 +106,7 @@ void TVorn_BoatManager::BoardOwnBoat() {
   }
   if (own) own->shipId = ownShipId;
   zoneName = ZoneName();
+  if (CtrlBoat) CtrlBoat->Loading = false;
 }
 
 void TVorn_BoatManager::EnterDeck() {

@@ -11,8 +11,10 @@
 #include "features/sea/panel/crew_answers.h"
 #include "features/sea/panel/invit_man.h"
 #include "features/sea/panel/ship_landing.h"
+#include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
+#include "features/sea/ship_channel_controls.h"
 #include "features/sea/yard/build_stock.h"
 #include "features/sea/yard/main_sel_form.h"
 #include "features/sea/yard/ship_choice_form.h"
@@ -21,9 +23,18 @@
 #include "net/requests_recreation.h"
 #include "ui/form_drop.h"
 #include "ui/ports/sea_port.h"
+#include "windows/chat/control_form.h"
 #include "world/role/own_role.h"
 
 namespace {
+
+bool ShownSailingPanel() {
+  return CtrlBoat && CtrlBoat->Visible;
+}
+
+void ClearSailingPanelLoading() {
+  if (CtrlBoat) CtrlBoat->Loading = false;
+}
 
 // Each group of answers sits in its own block, one per window or manager of the sea.
 class SeaAnswers final : public SeaPort {
@@ -247,6 +258,10 @@ class SeaAnswers final : public SeaPort {
     return true;
   }
   bool SelectShipChannel(int32_t channel, bool quiet) override {
+    if (ShownSailingPanel()) {
+      quiet ? CtrlBoat->ShowChannel(channel) : CtrlBoat->SelectChannel(channel);
+      return true;
+    }
     if (!BuildStock || channel == 8) return false;
     if (quiet) {
       BuildStock->SetChannel(channel);
@@ -264,6 +279,50 @@ class SeaAnswers final : public SeaPort {
   bool BoatMenuTempExists() const override { return bool(BoatMenuTemp); }
   void CreateBoatMenuTemp() override { ::CreateBoatMenuTemp(); }
   void CloseBoatMenuTemp() override { ::CloseBoatMenuTemp(); }
+  // ---- The sailing panel: its window and keys, the cursor's cannon click, its chat, and what
+  // the ships, the supply window and the battle screen read of it ----
+  Twb_GrBasic* SailingPanelWindow() const override { return CtrlBoat.get(); }
+  void ClearSailingFireFlag() override { ClearSailingPanelLoading(); }
+  // The battle-start event: its handler has already moored the ship ([40][2]).
+  void ClearSailingFlag() override { ClearSailingPanelLoading(); }
+  void FireCannon(int32_t mapX, int32_t mapY) override {
+    if (CtrlBoat) CtrlBoat->FireAt(mapX, mapY);
+  }
+  bool SailingPanelTakesTarget(int32_t id) override {
+    if (!ShownSailingPanel()) return false;
+    CtrlBoat->SetTalkTarget(id);
+    return true;
+  }
+  bool SailingPanelTakesName(const std::string& name) override {
+    if (!ShownSailingPanel()) return false;
+    CtrlBoat->SetTalkTargetByName(name);
+    return true;
+  }
+  int32_t ShipChannel() const override {
+    return ShownSailingPanel() && CtrlBoat->ChannelDropDown ? CtrlBoat->ChannelDropDown->Channel : -1;
+  }
+  bool OwnManAtPost() const override {
+    return CtrlBoat && (CtrlBoat->HoldsMast || CtrlBoat->HoldsCannon || CtrlBoat->HoldsRepair);
+  }
+  void MarkSailButtonSailing() override {
+    if (!CtrlBoat) return;
+    CtrlBoat->UnderWay = true;
+    CtrlBoat->SetCommandHint(2, "停泊");
+  }
+  int32_t PanelShipKind() const override { return CtrlBoat ? CtrlBoat->ShipType : 0; }
+  int32_t PanelSupplyCount(uint8_t kind) const override {
+    if (!CtrlBoat || kind < 1 || kind > TVorn_CtrlBoat::kSupplyKinds) return 0;
+    return CtrlBoat->Supplies[size_t(kind - 1)];
+  }
+  int32_t PanelPartRoom(uint8_t category) const override {
+    return CtrlBoat && category < CtrlBoat->PartRoom.size() ? CtrlBoat->PartRoom[category] : 0;
+  }
+  // At sea the panel and the control bar trade places while a battle shows.
+  void SwapShipControlForBattle(bool entering) override {
+    if (!CtrlBoat || !BoatManager || !BoatManager->atSea) return;
+    ShowWindow(CtrlBoat.get(), !entering);
+    ShowWindow(ControlForm.get(), entering);
+  }
 
   // ---- The shipyard building screen ----
   bool ShipyardExists() const override { return ::ShipyardExists(); }

@@ -3736,6 +3736,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->PanelExists();
     return SeaPort::PanelExists();
   }
+  Twb_GrBasic* SailingPanelWindow() const override {
+    if (auto* layer =
+            Layer(static_cast<Twb_GrBasic* (SeaPort::*)() const>(&SeaPort::SailingPanelWindow)))
+      return layer->SailingPanelWindow();
+    return SeaPort::SailingPanelWindow();
+  }
   void OpenPanel() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenPanel)))
       return layer->OpenPanel();

@@ -20,6 +20,8 @@ constexpr const char* kWorkCursorFiles[] = {"cursor\\Cur64_02.ani", "cursor\\cur
                                              "cursor\\Cur56_02.ani"};
 // The cursors of the item picks loaded by name: the wish waiting for a wish tree.
 constexpr const char* kItemPickCursorFiles[] = {"cursor\\Cur62_02.ani"};
+// The sailing panel's picks: aiming the cannon and the landing point.
+constexpr const char* kSailPickCursorFiles[] = {"cursor\\cur52_02.ani", "cursor\\cur54_02.ani"};
 
 void Put16(std::string& out, uint32_t v) {
   out += char(v & 0xFF);
@@ -100,6 +102,7 @@ void WriteCursorFiles(const OutputFolder& program) {
   const std::string reticle = CursorFile(Reticle());
   for (const int32_t slot : kPickSlots) program.Write(FixedCursorFile(slot), reticle);
   for (const char* name : kItemPickCursorFiles) program.Write(name, reticle);
+  for (const char* name : kSailPickCursorFiles) program.Write(name, reticle);
   const std::string flame = CursorFile(Flame());
   for (const char* name : kWorkCursorFiles) program.Write(name, flame);
 }

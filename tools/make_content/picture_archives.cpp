@@ -50,6 +50,7 @@
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/poke_ring_pictures.h"
+#include "tools/make_content/ctrl_boat_pictures.h"
 #include "tools/make_content/proposal_pictures.h"
 #include "tools/make_content/ranking_pictures.h"
 #include "tools/make_content/rebirth_setup_pictures.h"
@@ -129,6 +130,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddLearnConditionPictures(menu);
   AddShipyardDeskPictures(menu, face);
   AddSeaSupplyPictures(menu, face);
+  AddCtrlBoatPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);

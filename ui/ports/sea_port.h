@@ -213,6 +213,8 @@ class SeaPort {
 
   // ---- The sailing panel ----
   virtual bool PanelExists() const { return false; }
+  // The sailing panel's window while it exists, for the key router.
+  virtual Twb_GrBasic* SailingPanelWindow() const { return nullptr; }
   // Created, registered and focused.
   virtual void OpenPanel() { NotBuilt("OpenPanel"); }
   // The own ship's part records [slot:1][part id:1][durability:1].

@@ -26,6 +26,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -277,6 +278,8 @@ class ChatAnswers final : public ChatPort {
         return GoldStoveWindow.get();
       case GameWindow::kCampChooser:
         return WcgSelParty.get();
+      case GameWindow::kSailingPanel:
+        return Reach<SeaPort>().SailingPanelWindow();
       default:
         break;
     }

@@ -1,7 +1,7 @@
 #include "features/sea/panel/ctrl_boat.h"
 
-#include "features/sea/frame_time.h"
 #include "features/sea/boat.h"
+#include "features/sea/frame_time.h"
 #include "features/sea/panel/ctrl_boat_layout.h"
 #include "features/sea/panel/panel_ship.h"
 #include "features/sea/panel/worker_pop.h"

@@ -29,7 +29,8 @@ class Twb_AddButton;
 class Twb_Button;
 
 // Supply kinds 1..8: food, sailors, then the six ammunition kinds.
-inline constexpr uint8_t kSupplyFood = 1, kSupplySailors = 2, kSupplyFirstAmmunition = 3;
+inline constexpr uint8_t kPanelSupplyFood = 1, kPanelSupplySailors = 2,
+                         kPanelSupplyFirstAmmunition = 3;
 
 // Post codes of the crew table.
 inline constexpr uint8_t kPostStandby = 0;
@@ -61,12 +62,12 @@ struct SailRecord {
 
 // The panel's pictures, found once when it is made (-1 where missing).
 struct PanelPictures {
-  int32_t background = -1, overlay = -1;                      // seaf37, seaf77
+  int32_t background = -1, overlay = -1;                         // seaf37, seaf77
   int32_t wheel = -1, compass = -1, heading = -1, pending = -1;  // seaf38..seaf41
-  int32_t wind = -1, shot = -1, labels = -1;                   // seaf42, seaf43, seaf65/seaf44
-  int32_t parts = -1, sails = -1, tabs = -1, place = -1;       // seaf45, seaf56, seaf63, seaf69
-  int32_t confirm = -1, confirmLit = -1;                       // seaf52, seaf53
-  int32_t turnCover = -1, confirmCover = -1;                   // seaf75, seaf71
+  int32_t wind = -1, shot = -1, labels = -1;                     // seaf42, seaf43, seaf65/seaf44
+  int32_t parts = -1, sails = -1, tabs = -1, place = -1;         // seaf45, seaf56, seaf63, seaf69
+  int32_t confirm = -1, confirmLit = -1;                         // seaf52, seaf53
+  int32_t turnCover = -1, confirmCover = -1;                     // seaf75, seaf71
 };
 
 class TVorn_CtrlBoat final : public Twb_Form {
@@ -223,10 +224,12 @@ class TVorn_CtrlBoat final : public Twb_Form {
   std::array<uint16_t, 3> SailStrength{};  // sail slots 1..3
   std::array<int16_t, 3> SailValue{};      // the sail parts' values of slots 1..3
   int16_t PartSum = 0;                     // the part values of the other parts
-  uint16_t StoreRoom = 0;                  // the second values of the category-9 parts
-  std::vector<std::string> PartList;       // part ids of masts, cannons, repair rooms, sorted
-  std::vector<uint8_t> CannonParts;        // cannon part ids in the part list's order
-  std::vector<ShipItemRecord> PartTable;   // the panel's copy of the ship-part table
+  // The sums of the parts' second values by category 0..9: 9 the ammunition room, which the
+  // sea supply window loads against (3 and 8 its food and sailors' rooms).
+  std::array<uint16_t, 10> PartRoom{};
+  std::vector<std::string> PartList;      // part ids of masts, cannons, repair rooms, sorted
+  std::vector<uint8_t> CannonParts;       // cannon part ids in the part list's order
+  std::vector<ShipItemRecord> PartTable;  // the panel's copy of the ship-part table
 
   // ---- Supplies ----
   std::array<uint16_t, kSupplyKinds> Supplies{};  // kinds 1..8 at index 0..7

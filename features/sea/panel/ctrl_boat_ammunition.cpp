@@ -13,7 +13,7 @@ constexpr int32_t kAmmunitionCell = 26;
 
 uint16_t TVorn_CtrlBoat::AmmunitionCount(uint8_t kind) const {
   if (kind < 1 || kind > kAmmunitionKinds) return 0;
-  return Supplies[size_t(kSupplyFirstAmmunition - 1 + kind - 1)];
+  return Supplies[size_t(kPanelSupplyFirstAmmunition - 1 + kind - 1)];
 }
 
 void TVorn_CtrlBoat::SetAmmunitionPicture() {
@@ -53,7 +53,7 @@ void TVorn_CtrlBoat::NextAmmunition() {
 void TVorn_CtrlBoat::SpendAmmunition(uint8_t kind) {
   // Only the six ammunition kinds are spent; another kind byte leaves the counts alone.
   if (AmmunitionCount(kind) == 0) return;
-  uint16_t& count = Supplies[size_t(kSupplyFirstAmmunition - 1 + kind - 1)];
+  uint16_t& count = Supplies[size_t(kPanelSupplyFirstAmmunition - 1 + kind - 1)];
   --count;
   if (ShownAmmunition > 0) --ShownAmmunition;
   if (count == 0) SelectFirstAmmunition();

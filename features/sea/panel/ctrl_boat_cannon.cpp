@@ -94,8 +94,7 @@ void TVorn_CtrlBoat::FireAt(int32_t mapX, int32_t mapY) {
 void TVorn_CtrlBoat::StepFiringAngle(int32_t step) {
   if (!AngleEditor) return;
   const int32_t angle = AngleOfText(AngleEditor->RawText);
-  if (angle < 0 || (step > 0 && angle >= kAngleHighest) ||
-      (step < 0 && angle <= kAngleLowest)) {
+  if (angle < 0 || (step > 0 && angle >= kAngleHighest) || (step < 0 && angle <= kAngleLowest)) {
     return;
   }
   AngleEditor->SetText(std::to_string(angle + step));

@@ -150,7 +150,8 @@ void TVorn_CtrlBoat::MeleePicked() {
     return PanelNotice("船只太远，无法肉搏");
   }
   // Ghost ships (7) and the ships of type 8 cannot be boarded.
-  if (target->type >= 1 && target->type <= 6 && target != own) SendToShip(kMeleeRequest, target->id);
+  if (target->type >= 1 && target->type <= 6 && target != own)
+    SendToShip(kMeleeRequest, target->id);
 }
 
 void TVorn_CtrlBoat::AidPicked() {

@@ -224,8 +224,8 @@ void TVorn_CtrlBoat::DrawTabs() {
     TabHoverStart = now == 0 ? 1 : now;
   }
   if (WorkerPop) WorkerPop->Mode = uint8_t(hovered);
-  PanelText(Left + kTabLabelX[size_t(hovered - 1)], Top + kTabLabelY, kTabLabels[size_t(hovered - 1)],
-            kPanelHintColour);
+  PanelText(Left + kTabLabelX[size_t(hovered - 1)], Top + kTabLabelY,
+            kTabLabels[size_t(hovered - 1)], kPanelHintColour);
   if (now - TabHoverStart < kTabOpenMs || !WorkerPop || WorkerPop->IsOpen()) return;
   WorkerPop->Open();
   TabHoverStart = 0;

@@ -6,8 +6,8 @@
 #include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/panel/ctrl_boat_layout.h"
 #include "features/sea/panel/panel_requests.h"
-#include "features/sea/panel/panel_ship.h"
 #include "features/sea/panel/panel_rounding.h"
+#include "features/sea/panel/panel_ship.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 
@@ -51,8 +51,9 @@ int32_t SineHundredths(int32_t d) {
 }
 
 uint8_t WrapHeading(int32_t heading) {
-  return uint8_t(heading < 1 ? TVorn_CtrlBoat::kHeadings : heading > TVorn_CtrlBoat::kHeadings ? 1
-                                                                                              : heading);
+  return uint8_t(heading < 1                           ? TVorn_CtrlBoat::kHeadings
+                 : heading > TVorn_CtrlBoat::kHeadings ? 1
+                                                       : heading);
 }
 
 int32_t BasePower(uint8_t shipType) {
@@ -106,25 +107,26 @@ void TVorn_CtrlBoat::ComputePower() {
       wind += RoundHalfEven(int64_t(SineHundredths(d)) * sail.strength, 100);
     }
   }
-  const int32_t sailors = Supplies[kSupplySailors - 1];
+  const int32_t sailors = Supplies[kPanelSupplySailors - 1];
   const int32_t rowing = Rowing ? RoundHalfEven(sailors, 10) : 0;
   const int32_t base = BasePower(ShipType);
-  Power = sailors == 0 ? wind + RoundHalfEven(base, 2) + PartSum
-                       : wind + rowing + base + PartSum;
+  Power = sailors == 0 ? wind + RoundHalfEven(base, 2) + PartSum : wind + rowing + base + PartSum;
   if (Power < 0) Power = 0;
 }
 
 void TVorn_CtrlBoat::ComputeMaxPower() {
   int32_t strengths = 0;
-  for (int32_t i = 0; i < SailCount && i < kSailRecords; ++i) strengths += Sails[size_t(i)].strength;
-  MaxPower = strengths + RoundHalfEven(Supplies[kSupplySailors - 1], 10) + BasePower(ShipType) +
-             PartSum;
+  for (int32_t i = 0; i < SailCount && i < kSailRecords; ++i)
+    strengths += Sails[size_t(i)].strength;
+  MaxPower = strengths + RoundHalfEven(Supplies[kPanelSupplySailors - 1], 10) +
+             BasePower(ShipType) + PartSum;
 }
 
 void TVorn_CtrlBoat::SetupMasts() {
   Sails = {};
   int32_t manned = 0;
-  for (const CrewEntry& man : Crew) manned += man.post >= kPostMastFirst && man.post <= kPostMastLast;
+  for (const CrewEntry& man : Crew)
+    manned += man.post >= kPostMastFirst && man.post <= kPostMastLast;
   SailCount = uint8_t(manned);
   int32_t strengths = 0;
   for (int32_t mast = 1; mast <= manned; ++mast) {
@@ -141,7 +143,7 @@ void TVorn_CtrlBoat::SetupMasts() {
     }
   }
   for (int32_t i = 0; i < SailCount; ++i) strengths += Sails[size_t(i)].strength;
-  Power = strengths + RoundHalfEven(Supplies[kSupplySailors - 1], 10);
+  Power = strengths + RoundHalfEven(Supplies[kPanelSupplySailors - 1], 10);
   ComputeMaxPower();
 }
 
