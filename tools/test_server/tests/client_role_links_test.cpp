@@ -23,7 +23,7 @@ int SlotDifference(const Image& a, const Image& b) {
   return count;
 }
 
-std::string At(const char* action, int x, int y) {
+std::string MouseAt(const char* action, int x, int y) {
   return std::string(action) + " " + std::to_string(x) + " " + std::to_string(y);
 }
 
@@ -43,22 +43,22 @@ TEST_F(ClientRoleLinksTest, ACancelledToolPickRefillsItsQuickSlot) {
             {304, "click 778 150"},
             {306, "move 356 179"},
             {308, "click 356 179"},
-            {312, At("move", kCellX, kCellY)},
-            {314, At("press", kCellX, kCellY)},
-            {318, At("move", kSlotX, kSlotY)},
-            {320, At("release", kSlotX, kSlotY)},
+            {312, MouseAt("move", kCellX, kCellY)},
+            {314, MouseAt("press", kCellX, kCellY)},
+            {318, MouseAt("move", kSlotX, kSlotY)},
+            {320, MouseAt("release", kSlotX, kSlotY)},
             {322, "move 589 107"},  // the inventory closed by its close button
             {324, "click 589 107"},
             {330, "shot slot_filled.bmp"},
-            {332, At("move", kSlotX, kSlotY)},
-            {334, At("rclick", kSlotX, kSlotY)},
-            {338, At("move", kGroundX, kGroundY)},
+            {332, MouseAt("move", kSlotX, kSlotY)},
+            {334, MouseAt("rclick", kSlotX, kSlotY)},
+            {338, MouseAt("move", kGroundX, kGroundY)},
             {342, "shot slot_taken.bmp"},
-            {344, At("rclick", kGroundX, kGroundY)},
+            {344, MouseAt("rclick", kGroundX, kGroundY)},
             {350, "shot slot_refilled.bmp"},
-            {352, At("rclick", kGroundX, kGroundY)},
+            {352, MouseAt("rclick", kGroundX, kGroundY)},
             {358, "shot slot_again.bmp"},
-            {360, At("rclick", kGroundX, kGroundY)},
+            {360, MouseAt("rclick", kGroundX, kGroundY)},
             {366, "shot slot_back.bmp"},
             {370, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
