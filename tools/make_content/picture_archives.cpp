@@ -35,6 +35,7 @@
 #include "tools/make_content/ship_hold_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
 #include "tools/make_content/sea_supply_pictures.h"
+#include "tools/make_content/crew_post_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
 #include "tools/make_content/mail_pictures.h"
@@ -131,6 +132,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddShipyardDeskPictures(menu, face);
   AddSeaSupplyPictures(menu, face);
   AddCtrlBoatPictures(menu, face);
+  AddCrewPostPictures(menu);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);

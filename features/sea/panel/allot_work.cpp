@@ -8,7 +8,7 @@
 #include "features/sea/panel/cannon_part_name.h"
 #include "features/sea/panel/ctrl_boat.h"
 #include "features/sea/sea_geometry.h"
-#include "features/sea/yard/desk_requests.h"
+#include "features/sea/panel/panel_requests.h"
 #include "ui/add_button.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
@@ -118,8 +118,7 @@ void TVorn_AllotWorkPop::Draw(Twb_MenuHandler& handler) {
       DrawKitText(0, Left + 75, y, 1, CannonPartName(number), 16, 128, 0, kAllotHotText, 0);
     }
   }
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
+  DrawChildren(handler);
 }
 
 void TVorn_AllotWorkPop::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -248,7 +247,7 @@ void TVorn_AllotWork::Confirm() {
   if (BoatManager && BoatManager->ownShipId != 0) {
     records += BuildCaptainPosts(BoatManager->ownShipId);
   }
-  SendDeskRequest(kAllotPostsSub, records);
+  SendPanelRequest(kAllotPostsSub, records);
   if (Mode != 1) return Close();
   if (!OKCancelForm) {
     WriteClientLog("crew allotment: no question box to ask whether to set sail");
@@ -261,7 +260,7 @@ void TVorn_AllotWork::Confirm() {
 
 void TVorn_AllotWork::SailConfirmed(bool confirmed) {
   Close();
-  SendDeskRequest(kAllotSailSub, std::string(1, char(confirmed ? kAllotSail : kAllotStayInPort)));
+  SendPanelRequest(kAllotSailSub, std::string(1, char(confirmed ? kAllotSail : kAllotStayInPort)));
 }
 
 void TVorn_AllotWork::Close() {
@@ -285,7 +284,7 @@ void TVorn_AllotWork::Paint() {
     DrawKitPictureRect(rowFrame_, Left + 255, y, Rect{127, 0, 158, 32}, true);
     DrawKitText(0, Left + 194, y + 8, 1, RowText(row), 16, 64, 0, kAllotTextColour, 0);
   }
-  DrawKitText(1, Left + 132, Top + 70, 1, "分配工作", 18, 80, 0, kAllotTitleColour, 0);
+  DrawKitText(0, Left + 132, Top + 70, 1, "分配工作", 16, 80, 0, kAllotTitleColour, 0);
 }
 
 void TVorn_AllotWork::Draw(Twb_MenuHandler& handler) {

@@ -17,31 +17,15 @@ namespace {
 
 constexpr uint16_t kWorkerTextColour = 0xFFFF;
 constexpr uint16_t kWorkerHotBack = 0x0010, kWorkerHotText = 0xFFE0;
-constexpr int32_t kWorkerRowHeight = 16;
-constexpr int32_t kWorkerSailCell = 22, kWorkerSailRow = 23;
-constexpr int32_t kWorkerListRows = 7, kWorkerFirstColumnRows = 4;
-constexpr Rect kWorkerCaptainRect{25, 15, 193, 31};
+constexpr int32_t kWorkerRowHeight = 16, kWorkerWideText = 300;
+constexpr int32_t kWorkerSailCell = 22, kWorkerSailRow = 23, kWorkerSailsPerRow = 8;
+constexpr int32_t kWorkerFirstColumnRows = 4;
 
 bool WorkerInside(const Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// Mast row i (1..4), relative to the pop-up.
-Rect MastRowRect(int32_t i) {
-  const int32_t top = 20 + 30 * (i - 1);
-  return {75, top, 283, top + kWorkerRowHeight};
-}
-
-// Row i (1..7) of the cannon, repair-room and standby lists: four in the left column, three in
-// the right one.
-Rect ListRowRect(int32_t i) {
-  const bool left = i <= kWorkerFirstColumnRows;
-  const int32_t x = left ? 25 : 230;
-  const int32_t top = 15 + 20 * (left ? i - 1 : i - 5);
-  return {x, top, x + 184, top + kWorkerRowHeight};
-}
-
-std::span<const PostRow> ModeList(const TVorn_CtrlBoat& panel, uint8_t mode) {
+std::span<const PostRow> WorkerModeList(const TVorn_CtrlBoat& panel, uint8_t mode) {
   switch (mode) {
     case kWorkerPopCannons: return panel.CannonList;
     case kWorkerPopRepairRooms: return panel.RepairList;
@@ -50,10 +34,48 @@ std::span<const PostRow> ModeList(const TVorn_CtrlBoat& panel, uint8_t mode) {
   }
 }
 
-std::string ListRowLabel(uint8_t mode, int32_t i) {
-  if (mode == kWorkerPopCannons) return CannonPartName(i);
-  const std::string numeral(NumeralNames[i]);
-  return (mode == kWorkerPopRepairRooms ? "修复室" : "待命") + numeral;
+std::string WorkerNumeral(int32_t i) { return std::string(NumeralNames[i]); }
+
+// Mast row i (1..4): icon, sail and "第N桅杆_name" with its row.
+WorkerPopLine MastLine(int32_t i, const PostRow& row) {
+  WorkerPopLine line;
+  line.x = 75;
+  line.y = 20 + 30 * (i - 1);
+  line.width = kWorkerWideText;
+  line.text = "第" + WorkerNumeral(i) + "桅杆" + "_" + row.name;
+  line.hasRow = true;
+  line.row = {75, line.y, 283, line.y + kWorkerRowHeight};
+  line.man = row.manId;
+  line.mastRow = true;
+  line.sailFrame = row.value;
+  return line;
+}
+
+// Row i (1..7) of the cannon, repair-room and standby lists: four in the left column, three in
+// the right one.
+WorkerPopLine ListLine(uint8_t mode, int32_t i, const PostRow& row) {
+  WorkerPopLine line;
+  const bool left = i <= kWorkerFirstColumnRows;
+  line.x = left ? 25 : 230;
+  line.y = 15 + 20 * (left ? i - 1 : i - 5);
+  line.width = 184;
+  const std::string label = mode == kWorkerPopCannons       ? CannonPartName(i)
+                            : mode == kWorkerPopRepairRooms ? "修复室" + WorkerNumeral(i)
+                                                            : "待命" + WorkerNumeral(i);
+  line.text = label + ":" + row.name;
+  line.hasRow = true;
+  line.row = {line.x, line.y, line.x + line.width, line.y + kWorkerRowHeight};
+  line.man = row.manId;
+  return line;
+}
+
+WorkerPopLine PlainLine(int32_t x, int32_t y, std::string text) {
+  WorkerPopLine line;
+  line.x = x;
+  line.y = y;
+  line.width = kWorkerWideText;
+  line.text = std::move(text);
+  return line;
 }
 
 std::string CoordinateText(int32_t x, int32_t y) {
@@ -61,16 +83,29 @@ std::string CoordinateText(int32_t x, int32_t y) {
   return "座标：" + std::to_string(x + offsets[0]) + "_" + std::to_string(y + offsets[1]);
 }
 
-// The man of the clicked row of the mode's list; 0 for none.
-int32_t ClickedMan(uint8_t mode, int32_t x, int32_t y) {
-  if (!CtrlBoat) return 0;
-  const std::span<const PostRow> rows = ModeList(*CtrlBoat, mode);
-  const bool masts = mode == kWorkerPopMasts;
-  const int32_t count = masts ? TVorn_CtrlBoat::kMastRows : kWorkerListRows;
-  for (int32_t i = 1; i <= count; ++i) {
-    if (WorkerInside(masts ? MastRowRect(i) : ListRowRect(i), x, y)) return rows[size_t(i - 1)].manId;
+std::string WorkerDateLine() { return "时辰：" + SeaDateText(Reach<ScenePort>().Calendar()); }
+
+void PositionLines(std::vector<WorkerPopLine>& lines) {
+  if (!BoatManager) return;
+  WorkerPopLine captain = PlainLine(25, 15, "船长：" + BoatManager->ownerName);
+  captain.hasRow = true;
+  captain.row = {25, 15, 193, 31};
+  // The captain's own client has nobody to talk to on this line.
+  if (BoatManager->ownShipId != OwnRoleId()) captain.man = BoatManager->ownShipId;
+  lines.push_back(captain);
+  const TVorn_Boat* own = BoatManager->ownShip;
+  if (own) lines.push_back(PlainLine(225, 15, "差腹_" + own->name));
+  lines.push_back(PlainLine(25, 35, "海域：" + BoatManager->zoneName));
+  if (own) lines.push_back(PlainLine(25, 55, CoordinateText(own->x, own->y)));
+  lines.push_back(PlainLine(25, 75, WorkerDateLine()));
+}
+
+void AnchoringLines(const std::string& ferryText, std::vector<WorkerPopLine>& lines) {
+  lines.push_back(PlainLine(25, 15, ferryText));
+  if (CartManager) {
+    lines.push_back(PlainLine(25, 35, CoordinateText(CartManager->OwnCartX, CartManager->OwnCartY)));
   }
-  return 0;
+  lines.push_back(PlainLine(25, 55, WorkerDateLine()));
 }
 
 }  // namespace
@@ -86,6 +121,12 @@ std::string SeaDateText(const GameCalendarPoint& calendar) {
          std::to_string(calendar.quarter) + "刻";
 }
 
+Rect SailStripCell(uint8_t frame) {
+  const int32_t column = (frame - 1) % kWorkerSailsPerRow, line = (frame - 1) / kWorkerSailsPerRow;
+  return {column * kWorkerSailCell, line * kWorkerSailRow, (column + 1) * kWorkerSailCell,
+          (line + 1) * kWorkerSailRow};
+}
+
 TVorn_WorkerPop::TVorn_WorkerPop() {
   SetBounds(181, 340, 435, 130);
   background_ = FindKitPicture("seaf55");
@@ -97,66 +138,45 @@ void TVorn_WorkerPop::Open() { Twb_PopForm::PopupAt(*this, 0, 0); }
 
 bool TVorn_WorkerPop::IsOpen() const { return MenuHandler && MenuHandler->Popup == this; }
 
-void TVorn_WorkerPop::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  DrawKitPicture(background_, Left, Top, true);
-  const int32_t mouseX = handler.MouseX - Left, mouseY = handler.MouseY - Top;
-  const auto text = [&](int32_t x, int32_t y, const std::string& line, int32_t width,
-                        const Rect* hot) {
-    const bool lit = hot && WorkerInside(*hot, mouseX, mouseY);
-    DrawKitText(0, Left + x, Top + y, lit ? 0 : 1, line, kWorkerRowHeight, width,
-                lit ? kWorkerHotBack : 0, lit ? kWorkerHotText : kWorkerTextColour, 0);
-  };
+std::vector<WorkerPopLine> TVorn_WorkerPop::Lines() const {
+  std::vector<WorkerPopLine> lines;
   if (Mode >= kWorkerPopMasts && Mode <= kWorkerPopStandby && CtrlBoat) {
-    const std::span<const PostRow> rows = ModeList(*CtrlBoat, Mode);
+    const std::span<const PostRow> rows = WorkerModeList(*CtrlBoat, Mode);
     for (int32_t i = 1; i <= int32_t(rows.size()); ++i) {
       const PostRow& row = rows[size_t(i - 1)];
       if (row.manId == 0) continue;
-      if (Mode == kWorkerPopMasts) {
-        const int32_t y = 30 * (i - 1);
-        DrawKitPicture(rowIcon_, Left + 30, Top + 15 + y, true);
-        if (row.value >= 1 && row.value <= 16) {
-          const int32_t column = (row.value - 1) % 8, line = (row.value - 1) / 8;
-          DrawKitPictureRect(sailStrip_, Left + 33, Top + 17 + y,
-                             Rect{column * kWorkerSailCell, line * kWorkerSailRow,
-                                  (column + 1) * kWorkerSailCell, (line + 1) * kWorkerSailRow},
-                             true);
-        }
-        const Rect hot = MastRowRect(i);
-        text(75, hot.top, "第" + std::string(NumeralNames[i]) + "桅杆" + "_" + row.name, 300, &hot);
-      } else {
-        const Rect hot = ListRowRect(i);
-        text(hot.left, hot.top, ListRowLabel(Mode, i) + ":" + row.name, hot.right - hot.left, &hot);
+      lines.push_back(Mode == kWorkerPopMasts ? MastLine(i, row) : ListLine(Mode, i, row));
+    }
+  }
+  if (Mode == kWorkerPopPosition) PositionLines(lines);
+  if (Mode == kWorkerPopAnchoring) AnchoringLines(FerryText, lines);
+  return lines;
+}
+
+void TVorn_WorkerPop::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  DrawKitPicture(background_, Left, Top, true);
+  for (const WorkerPopLine& line : Lines()) {
+    if (line.mastRow) {
+      DrawKitPicture(rowIcon_, Left + 30, Top + line.y - 5, true);
+      if (line.sailFrame >= 1 && line.sailFrame <= 16) {
+        DrawKitPictureRect(sailStrip_, Left + 33, Top + line.y - 3, SailStripCell(line.sailFrame),
+                           true);
       }
     }
-  }
-  const std::string date = "时辰：" + SeaDateText(Reach<ScenePort>().Calendar());
-  if (Mode == kWorkerPopPosition && BoatManager) {
-    text(25, 15, "船长：" + BoatManager->ownerName, 168, &kWorkerCaptainRect);
-    if (const TVorn_Boat* own = BoatManager->ownShip) {
-      text(225, 15, "差腹_" + own->name, 200, nullptr);
-      text(25, 55, CoordinateText(own->x, own->y), 300, nullptr);
-    }
-    text(25, 35, "海域：" + BoatManager->zoneName, 300, nullptr);
-    text(25, 75, date, 300, nullptr);
-  }
-  if (Mode == kWorkerPopAnchoring) {
-    text(25, 15, FerryText, 400, nullptr);
-    if (CartManager) text(25, 35, CoordinateText(CartManager->OwnCartX, CartManager->OwnCartY), 300, nullptr);
-    text(25, 55, date, 300, nullptr);
+    const bool lit =
+        line.hasRow && WorkerInside(line.row, handler.MouseX - Left, handler.MouseY - Top);
+    DrawKitText(0, Left + line.x, Top + line.y, lit ? 0 : 1, line.text, kWorkerRowHeight,
+                line.width, lit ? kWorkerHotBack : 0, lit ? kWorkerHotText : kWorkerTextColour, 0);
   }
   DrawChildren(handler);
 }
 
 void TVorn_WorkerPop::MouseDown(TShiftState, int32_t x, int32_t y) {
-  if (!CtrlBoat) return;
-  x -= Left;
-  y -= Top;
-  int32_t man = 0;
-  if (Mode >= kWorkerPopMasts && Mode <= kWorkerPopStandby) man = ClickedMan(Mode, x, y);
-  if (Mode == kWorkerPopPosition && BoatManager && WorkerInside(kWorkerCaptainRect, x, y) &&
-      BoatManager->ownShipId != OwnRoleId()) {
-    man = BoatManager->ownShipId;
+  if (!CtrlBoat || (Mode > kWorkerPopPosition)) return;
+  for (const WorkerPopLine& line : Lines()) {
+    if (!line.hasRow || !WorkerInside(line.row, x - Left, y - Top)) continue;
+    if (line.man != 0) CtrlBoat->SetTalkTarget(line.man);
+    return;
   }
-  if (man != 0) CtrlBoat->SetTalkTarget(man);
 }

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/rect.h"
 #include "ui/wb_menu.h"
 
 struct GameCalendarPoint;
@@ -18,6 +20,19 @@ enum : uint8_t {
   kWorkerPopStandby = 4,
   kWorkerPopPosition = 5,
   kWorkerPopAnchoring = 7,
+};
+
+// One text line of the pop-up, relative to it. A line with a row rectangle is highlighted while
+// hovered, and a click in it makes its man (when not 0) the panel's talk target; a mast row also
+// shows the row icon and its sail cell (frame 1..16, 0 none).
+struct WorkerPopLine {
+  int32_t x = 0, y = 0, width = 0;
+  std::string text;
+  bool hasRow = false;
+  Rect row{};
+  int32_t man = 0;
+  uint8_t sailFrame = 0;
+  bool mastRow = false;
 };
 
 class TVorn_WorkerPop final : public Twb_PopForm {
@@ -33,6 +48,8 @@ class TVorn_WorkerPop final : public Twb_PopForm {
   void Open();
   // Whether it is the manager's open pop-up.
   bool IsOpen() const;
+  // What the mode shows now.
+  std::vector<WorkerPopLine> Lines() const;
 
   // 1 masts, 2 cannons, 3 repair rooms, 4 standby, 5 position, 7 anchoring place.
   uint8_t Mode = kWorkerPopMasts;
@@ -48,3 +65,5 @@ class TVorn_WorkerPop final : public Twb_PopForm {
 // The game time as the pop-up shows it: month, day, double hour and quarter, the month and day
 // padded with blanks (" 3月 15日 巳时 3刻").
 std::string SeaDateText(const GameCalendarPoint& calendar);
+// The cell of a sail frame (1..16) in the sail strip: frames 1..8 in the top row, 9..16 below.
+Rect SailStripCell(uint8_t frame);
