@@ -122,8 +122,8 @@ void TVorn_CtrlBoat::BuildPostLists() {
   const CrewEntry& captainEntry = Crew[0];
   if (CrewOnCaptainsClient()) {
     StandsBy = true;
-    const std::string name = captainEntry.manId == captain ? captainEntry.name
-                                                           : CrewPlayerName(captain);
+    const std::string name =
+        captainEntry.manId == captain ? captainEntry.name : CrewPlayerName(captain);
     PlaceInPostList(captain, name, kPostStandby);
     if (HoldsMast) PlaceInPostList(captain, name, OwnMast);
     if (HoldsCannon) PlaceInPostList(captain, name, OwnCannonPost);

@@ -56,8 +56,7 @@ std::vector<std::pair<uint8_t, uint16_t>> ReadSupplies(MsgFieldReader& body) {
   return records;
 }
 
-void TakeSupplies(TVorn_CtrlBoat& panel,
-                  const std::vector<std::pair<uint8_t, uint16_t>>& records) {
+void TakeSupplies(TVorn_CtrlBoat& panel, const std::vector<std::pair<uint8_t, uint16_t>>& records) {
   for (const auto& [index, count] : records) panel.Supplies[size_t(index - 1)] = count;
   panel.ApplySupplies();
 }
@@ -193,7 +192,8 @@ void VoyageSupplies(TVorn_CtrlBoat& panel, MsgFieldReader& body, std::string_vie
     } else if (SceneCtrl->sceneMode == 0 && panel.ShipType == 1) {
       if (OKCancelForm) {
         OKCancelForm->Ask(kSetSailQuestion, "确定要出海吗？", [](bool confirmed, int32_t) {
-          if (BoatManager) BoatManager->ConfirmSetSail(confirmed, Reach<SeaPort>().PanelPartsText());
+          if (BoatManager)
+            BoatManager->ConfirmSetSail(confirmed, Reach<SeaPort>().PanelPartsText());
         });
       }
     } else if (SceneCtrl->sceneMode == 0) {
@@ -294,12 +294,18 @@ void DeckWalk(TVorn_CtrlBoat& panel, MsgFieldReader& body, std::string_view) {
 void Unused(TVorn_CtrlBoat&, MsgFieldReader&, std::string_view) {}
 
 constexpr PanelRow kPanelRows[] = {
-    {16, InvitationAnswer}, {18, ManBoarded},  {19, ManLeft},        {20, PostsAssigned},
-    {21, Unused},           {22, Unused},      {23, ShipCourse},     {24, SailAngle},
-    {25, PortState},        {26, LeftOwnBoat}, {31, CrewList},       {32, CrewPosts},
-    {33, VoyageSupplies},   {41, MoneyAndSupplies}, {43, Repaired},  {50, Reload},
-    {54, Unused},           {61, Wind},        {70, Anchor},         {71, Sails},
-    {72, Rowing},           {73, AidSupplies}, {74, ShipState},      {76, Ammunition},
+    {16, InvitationAnswer}, {18, ManBoarded},
+    {19, ManLeft},          {20, PostsAssigned},
+    {21, Unused},           {22, Unused},
+    {23, ShipCourse},       {24, SailAngle},
+    {25, PortState},        {26, LeftOwnBoat},
+    {31, CrewList},         {32, CrewPosts},
+    {33, VoyageSupplies},   {41, MoneyAndSupplies},
+    {43, Repaired},         {50, Reload},
+    {54, Unused},           {61, Wind},
+    {70, Anchor},           {71, Sails},
+    {72, Rowing},           {73, AidSupplies},
+    {74, ShipState},        {76, Ammunition},
     {81, DeckWalk},
 };
 

@@ -25,8 +25,8 @@
 namespace {
 
 constexpr uint8_t kVoyagePostsRequest = 15, kVoyageAnchorRequest = 40, kVoyageMoorAnswer = 2;
-constexpr uint8_t kVoyageMastCategory = 1, kVoyageCannonCategory = 2, kVoyageRepairCategory = 5, kVoyageSailCategory = 6,
-                  kVoyageStoreCategory = 9;
+constexpr uint8_t kVoyageMastCategory = 1, kVoyageCannonCategory = 2, kVoyageRepairCategory = 5,
+                  kVoyageSailCategory = 6, kVoyageStoreCategory = 9;
 constexpr int32_t kVoyageCursorKind = 11;
 constexpr int32_t kBoardingRandomRange = 113465536;  // draws 0..113465535
 
@@ -71,7 +71,7 @@ void TVorn_CtrlBoat::ReadParts(std::string_view records) {
   }
   SailCount = 0;
   PartSum = 0;
-  StoreRoom = 0;
+  PartRoom = {};
   SailStrength = {};
   SailValue = {};
   PartList.clear();
@@ -81,11 +81,11 @@ void TVorn_CtrlBoat::ReadParts(std::string_view records) {
     durability += uint8_t(records[at + 2]);
     const uint8_t category = id / 10;
     const int8_t value = ShipManagerPartValue(id);
-    if (category == kVoyageStoreCategory) {
-      const int32_t own = IndexOfShipItem(PartTable, id);
-      if (own >= 0) StoreRoom = uint16_t(StoreRoom + PartTable[size_t(own)].capacity);
-    }
-    if (category == kVoyageMastCategory || category == kVoyageCannonCategory || category == kVoyageRepairCategory)
+    // The supply window loads against the rooms of the categories (9 the ammunition's).
+    if (const int32_t own = IndexOfShipItem(PartTable, id); own >= 0 && category < PartRoom.size())
+      PartRoom[category] = uint16_t(PartRoom[category] + PartTable[size_t(own)].capacity);
+    if (category == kVoyageMastCategory || category == kVoyageCannonCategory ||
+        category == kVoyageRepairCategory)
       PartList.push_back(std::to_string(id));
     if (category == kVoyageMastCategory) {
       if (slot >= 4 && slot <= 6) {
@@ -96,7 +96,8 @@ void TVorn_CtrlBoat::ReadParts(std::string_view records) {
       }
     } else if (category == kVoyageSailCategory) {
       if (slot >= 1 && slot <= 3) SailValue[size_t(slot - 1)] = value;
-    } else if ((category >= 2 && category <= 5) || category == 8 || category == kVoyageStoreCategory) {
+    } else if ((category >= 2 && category <= 5) || category == 8 ||
+               category == kVoyageStoreCategory) {
       PartSum = int16_t(PartSum + value);
     }
   }
@@ -122,15 +123,15 @@ std::string TVorn_CtrlBoat::BuildDefaultPosts() const {
   bool mast = false, cannon = false, repair = false;
   for (const std::string& part : PartList) {
     const int32_t category = std::stoi(part) / 10;
-    bool* taken = category == kVoyageMastCategory      ? &mast
-                  : category == kVoyageCannonCategory  ? &cannon
-                  : category == kVoyageRepairCategory  ? &repair
-                                                 : nullptr;
+    bool* taken = category == kVoyageMastCategory     ? &mast
+                  : category == kVoyageCannonCategory ? &cannon
+                  : category == kVoyageRepairCategory ? &repair
+                                                      : nullptr;
     if (!taken || *taken) continue;
     *taken = true;
     const uint8_t post = category == kVoyageMastCategory     ? kPostMastFirst
                          : category == kVoyageCannonCategory ? kPostCannonFirst
-                                                       : kPostRepairFirst;
+                                                             : kPostRepairFirst;
     records += MsgPackInt(captain) + char(post);
   }
   return records;

@@ -8,5 +8,5 @@ void StartShipLanding() {
   const TVorn_Boat* own = PanelOwnShip();
   if (!own) return;
   OwnShipLanding.Create().area = {own->x - kHalfSide, own->y - kHalfSide, own->x + kHalfSide,
-                               own->y + kHalfSide};
+                                  own->y + kHalfSide};
 }

@@ -20,18 +20,18 @@ TEST_F(ClientSailingPanelTest, LeavingPortShowsThePanelAndSendsTheDefaultPosts) 
   boxClicksUntil_ = 0;
   // Parts: a mast (11) in slot 4, a cannon (21) in slot 7, a repair room (51) in slot 10.
   const std::string parts = " x:040B320715320A3332\n";
-  const std::string script =
-      kLoginSteps + "enter-world 51 9804 2000 2000\narrive\n" +
-      "send 186 b:30 l:10001 b:3 s1:\xE6\xB5\xB7\xE9\xBE\x99" + parts +
-      "send 186 b:25 b:1\n"
-      "expect 156 = 0F 11 27 00 00 01 11 27 00 00 0A 11 27 00 00 14\n"
-      // Food 480 and 150 sailors.
-      "send 186 b:41 l:5000 b:1 w:480 b:2 w:150\n"
-      "wait 3000\n"
-      // Another's ship, the own man aboard as crew; it reports 222 sailors.
-      "send 186 b:30 l:7001 b:3 s1:\xE6\xB5\xB7\xE9\xBE\x99" + parts +
-      "send 186 b:74 w:480 w:222 b:0 w:150\n"
-      "wait 6000\n";
+  const std::string script = kLoginSteps + "enter-world 51 9804 2000 2000\narrive\n" +
+                             "send 186 b:30 l:10001 b:3 s1:\xE6\xB5\xB7\xE9\xBE\x99" + parts +
+                             "send 186 b:25 b:1\n"
+                             "expect 156 = 0F 11 27 00 00 01 11 27 00 00 0A 11 27 00 00 14\n"
+                             // Food 480 and 150 sailors.
+                             "send 186 b:41 l:5000 b:1 w:480 b:2 w:150\n"
+                             "wait 3000\n"
+                             // Another's ship, the own man aboard as crew; it reports 222 sailors.
+                             "send 186 b:30 l:7001 b:3 s1:\xE6\xB5\xB7\xE9\xBE\x99" +
+                             parts +
+                             "send 186 b:74 w:480 w:222 b:0 w:150\n"
+                             "wait 6000\n";
   std::vector<int> ticks;
   for (int tick = 60; tick <= 420; tick += 30) ticks.push_back(tick);
   std::vector<std::string> shots;

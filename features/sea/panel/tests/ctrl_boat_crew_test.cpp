@@ -162,7 +162,8 @@ TEST_F(CtrlBoatCrewTest, LeavingPortSendsTheCaptainsDefaultPosts) {
     Strings sent;
   };
   const Case cases[] = {
-      {Bytes({4, 11, 50, 7, 21, 50, 10, 51, 50}), 0,
+      {Bytes({4, 11, 50, 7, 21, 50, 10, 51, 50}),
+       0,
        {"9C 0F 88 13 00 00 01 88 13 00 00 0A 88 13 00 00 14"}},
       // Only the first part of each kind gives a post.
       {Bytes({10, 51, 50, 7, 22, 50, 8, 21, 50}), 0, {"9C 0F 88 13 00 00 0A 88 13 00 00 14"}},
@@ -210,8 +211,8 @@ TEST_F(CtrlBoatCrewTest, TheReloadBarLastsByTheTimeByte) {
     bool bar;
     int16_t seconds;
   };
-  const Case cases[] = {{1, 2, true, 2}, {1, 5, true, 5}, {1, 6, true, 3}, {1, 7, true, 5},
-                        {1, 0, true, 5}, {2, 3, false, 0}};
+  const Case cases[] = {{1, 2, true, 2}, {1, 5, true, 5}, {1, 6, true, 3},
+                        {1, 7, true, 5}, {1, 0, true, 5}, {2, 3, false, 0}};
   for (const Case& c : cases) {
     TVorn_CtrlBoat& panel = Panel(false);
     Send(Bytes({20, 1}) + MsgPackInt(kOwnId) + char(10));
