@@ -42,7 +42,9 @@ TEST_F(ClientSailingPanelTest, LeavingPortShowsThePanelAndSendsTheDefaultPosts) 
   bool captainsPanel = false, crewPanel = false;
   for (const std::string& name : shots) {
     const Image shot = Shot(name);
-    const bool food = Drawing().ShowsText(shot, "480", kCounterColour, kFoodX, kFoodY, 60);
+    // The panel's picture along the bottom of the screen, with the food counter on it.
+    const bool food = Drawing().Shows(shot, "seaf37", 0, 442, {0, 0, 120, 30}) &&
+                      Drawing().ShowsText(shot, "480", kCounterColour, kFoodX, kFoodY, 60);
     if (food && Drawing().ShowsText(shot, "150", kCounterColour, kSailorsX, kSailorsY, 60))
       captainsPanel = true;
     if (food && Drawing().ShowsText(shot, "222", kCounterColour, kSailorsX, kSailorsY, 60))
