@@ -259,15 +259,23 @@ TEST_F(CtrlBoatCrewTest, ABoardingBattleAsksTheMapOfBothHulls) {
     Strings sent;
   };
   const std::string moor = "9C 28 02";
+  const std::string head = "30 59 1B 00 00 01 01 00 08 01 01 ";
   const Case cases[] = {
-      {3, 1, {moor, "30 59 1B 00 00 01 01 00 08 01 01 94 1B 0F 00"}},
-      {3, 7, {moor}},  // a ghost ship has no battle map
+      {3, 1, {moor, head + "94 1B 0F 00"}},  // 990100
+      {1, 4, {moor, head + "94 1B 0F 00"}},
+      {4, 6, {moor, head + "30 1B 0F 00"}},  // 990000
+      {1, 2, {moor, head + "C0 1C 0F 00"}},  // 990400
+      {3, 7, {moor}},                        // a ghost ship has no battle map
+      {8, 1, {moor}},
   };
   for (const Case& c : cases) {
     TVorn_CtrlBoat& panel = Panel(true, c.own);
     PutBoat(1, kOtherCaptain, c.other, 3050, 3000);
     TakeQueuedRequests();
+    panel.UnderWay = false;
+    panel.SetCommandHint(2, "停泊");
     panel.StartBoardingBattle(kOwnId, kOtherCaptain);
+    EXPECT_EQ(panel.Commands[1]->Hint, "起锚");
     const Strings sent = TakeQueuedRequests();
     ASSERT_EQ(sent.size(), c.sent.size()) << int(c.other);
     EXPECT_EQ(sent[0], c.sent[0]);
