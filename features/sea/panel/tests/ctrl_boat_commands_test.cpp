@@ -1,9 +1,11 @@
 // The panel's command buttons, their refusals and the target picks they start.
 #include <gtest/gtest.h>
 
+#include "features/sea/panel/allot_work.h"
 #include "features/sea/panel/tests/panel_fixture.h"
 #include "gfx/mouse_over.h"
 #include "ui/add_button.h"
+#include "ui/ports/sea_port.h"
 
 namespace {
 
@@ -122,6 +124,42 @@ TEST_F(CommandTest, LandingWantsLandWithAClearCellWithinReach) {
     EXPECT_EQ(TakeQueuedRequests(), c.sent) << c.x << "," << c.y;
     EXPECT_EQ(TakeNotices(), c.notices) << c.x << "," << c.y;
   }
+}
+
+// The command panel's headquarters flag, as the sea base sets it.
+struct HeadquartersFlagFake final : public SeaPort {
+  bool SeaFlag() override { return flag; }
+  bool flag = false;
+};
+
+TEST_F(CommandTest, NoMeleeOnTheHeadquartersMapWhileItsFlagIsSet) {
+  auto& sea = LayerAnswer<SeaPort>(std::make_unique<HeadquartersFlagFake>());
+  struct Case {
+    uint16_t map;
+    bool flag;
+    bool refused;
+  };
+  for (const Case& c :
+       {Case{9857, true, true}, Case{9804, true, false}, Case{9857, false, false}}) {
+    SceneCtrl->mapNumber = c.map;
+    sea.flag = c.flag;
+    Cursor->SetCursorKind(0);
+    Panel().CommandButton(1);
+    EXPECT_EQ(TakeNotices(), c.refused ? Strings{"海上总坛无法战斗"} : Strings{}) << c.map;
+    EXPECT_EQ(Cursor->Kind, c.refused ? 0 : 1) << c.map;
+  }
+}
+
+TEST_F(CommandTest, AllotmentOpensWithAnyCrewManBesideTheCaptain) {
+  Panel().Crew[0] = {kOwnId, "Cap", 0};
+  Panel().CommandButton(5);
+  EXPECT_EQ(TakeNotices(), Strings{"没有船员可以分配工作"});
+  EXPECT_FALSE(AllotWork);
+  Panel().Crew[1] = {7002, "Two", 0};
+  Panel().CommandButton(5);
+  EXPECT_TRUE(TakeNotices().empty());
+  ASSERT_TRUE(AllotWork);
+  EXPECT_EQ(AllotWork->Mode, 2);
 }
 
 TEST_F(CommandTest, RepairAsksAndSendsTheRoom) {
