@@ -279,6 +279,7 @@ class SeaAnswers final : public SeaPort {
   bool BoatMenuTempExists() const override { return bool(BoatMenuTemp); }
   void CreateBoatMenuTemp() override { ::CreateBoatMenuTemp(); }
   void CloseBoatMenuTemp() override { ::CloseBoatMenuTemp(); }
+
   // ---- The sailing panel: its window and keys, the cursor's cannon click, its chat, and what
   // the ships, the supply window and the battle screen read of it ----
   Twb_GrBasic* SailingPanelWindow() const override { return CtrlBoat.get(); }

@@ -183,19 +183,19 @@ void TVorn_InvitManGetOnShip::Draw(Twb_MenuHandler& handler) {
   Paint();
   const int32_t mx = handler.MouseX - Left, my = handler.MouseY - Top;
   for (int32_t k = 1; k <= Places; ++k) {
-    DrawKitText(1, Left + 25, Top + kInviteFirstRow + kInviteRowStep * (k - 1), 1,
+    DrawKitText(0, Left + 25, Top + kInviteFirstRow + kInviteRowStep * (k - 1), 1,
                 std::to_string(k) + ".", 16, 24, 0, kInviteTextColour, 0);
   }
   for (size_t i = 0; i < Names.size(); ++i) {
     const Rect place = InviteNameRect(i, Names[i]);
     const uint16_t colour = place.Contains(mx, my) ? kInviteHotColour : kInviteTextColour;
-    DrawKitText(1, Left + place.left, Top + place.top, 1, Names[i], 16, place.right - place.left,
+    DrawKitText(0, Left + place.left, Top + place.top, 1, Names[i], 16, place.right - place.left,
                 0, colour, 0);
   }
   const bool alone = ShipType == kInviteAloneShip;
   const uint16_t lineColour =
       !alone && kInvitePickLine.Contains(mx, my) ? kInviteHotColour : kInviteTextColour;
-  DrawKitText(1, Left + 25, Top + 55, 1, alone ? "请独自前往战场" : "点选玩家", 16, 120, 0,
+  DrawKitText(0, Left + 25, Top + 55, 1, alone ? "请独自前往战场" : "点选玩家", 16, 120, 0,
               lineColour, 0);
   DrawChildren(handler);
 }

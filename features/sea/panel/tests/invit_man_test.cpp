@@ -49,10 +49,9 @@ class InvitManTest : public SeaYardTest {
     man.SetPlayerName(name);
     return man;
   }
-  // A press on the window at (x, y) relative to it.
+  // A press on the window, which stands at (380, 114), at (x, y) relative to it.
   void Press(int32_t x, int32_t y) {
-    TVorn_InvitManGetOnShip& window = *InvitManGetOnShip;
-    window.MouseDown(TShiftState{}, window.Left + x, window.Top + y);
+    InvitManGetOnShip->MouseDown(TShiftState{}, 380 + x, 114 + y);
   }
   bool Shown() const {
     return InvitManGetOnShip && InvitManGetOnShip->Visible &&

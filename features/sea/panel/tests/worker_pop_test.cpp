@@ -72,12 +72,14 @@ TEST_F(WorkerPopTest, EachPostModeListsTheRowsThatHoldAMan) {
   panel_->MastList[2] = {7003, "阿三", 5};
   panel_->CannonList[1] = {7002, "阿二", 11};
   panel_->RepairList[4] = {7004, "阿四", 24};
+  panel_->RepairList[6] = {7006, "阿六", 26};
+  panel_->MastList[3] = {7007, "阿七", 1};
   panel_->StandbyList[0] = {kOwnId, "船主", 0};
   Parts({"21", "23"});
   panel_->PartTable = {ShipItemRecord{.id = 21, .name = "铜炮"}, ShipItemRecord{.id = 23, .name = "铁炮"}};
-  EXPECT_EQ(Texts(kWorkerPopMasts), (Strings{"第一桅杆_阿大", "第三桅杆_阿三"}));
+  EXPECT_EQ(Texts(kWorkerPopMasts), (Strings{"第一桅杆_阿大", "第三桅杆_阿三", "第四桅杆_阿七"}));
   EXPECT_EQ(Texts(kWorkerPopCannons), Strings{"铁炮:阿二"}) << "the second cannon's part name";
-  EXPECT_EQ(Texts(kWorkerPopRepairRooms), Strings{"修复室五:阿四"});
+  EXPECT_EQ(Texts(kWorkerPopRepairRooms), (Strings{"修复室五:阿四", "修复室七:阿六"}));
   EXPECT_EQ(Texts(kWorkerPopStandby), Strings{"待命一:船主"});
 
   pop_.Mode = kWorkerPopMasts;
