@@ -28,10 +28,7 @@ void PaintSailCell(Canvas& strip, int frame) {
 }  // namespace
 
 void AddCrewPostPictures(MrgWriter& menu) {
-  Canvas allotment = PanelPicture(330, 489);
-  // The names' column and the rows' column of the six crew entries.
-  for (int i = 0; i < 6; ++i) PaintWell(allotment, 45, 97 + 40 * i, 130, 28);
-  menu.Add("seaf07", CountedEntry(allotment));
+  menu.Add("seaf07", CountedEntry(PanelPicture(330, 489)));
   menu.Add("seaf55", CountedEntry(PanelPicture(435, 130)));
   Canvas sails(kSailsPerRow * kSailCellW, 2 * kSailCellH);
   for (int frame = 1; frame <= kSailFrames; ++frame) PaintSailCell(sails, frame);

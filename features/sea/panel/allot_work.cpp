@@ -157,7 +157,14 @@ TVorn_AllotWork::TVorn_AllotWork(uint8_t mode) : Mode(mode) {
   Visible = Enabled = true;
 }
 
-TVorn_AllotWork::~TVorn_AllotWork() = default;
+// Freed with the other windows (without Close), it still takes its drop-down out of the manager.
+TVorn_AllotWork::~TVorn_AllotWork() { UnregisterPop(); }
+
+void TVorn_AllotWork::UnregisterPop() {
+  if (!Pop || !MenuHandler) return;
+  if (MenuHandler->Popup == Pop.get()) MenuHandler->SetPopup(nullptr);
+  MenuHandler->RemoveForm(Pop.get());
+}
 
 void TVorn_AllotWork::Fill() {
   Posts.clear();
@@ -264,11 +271,8 @@ void TVorn_AllotWork::SailConfirmed(bool confirmed) {
 }
 
 void TVorn_AllotWork::Close() {
-  if (Pop && MenuHandler) {
-    if (MenuHandler->Popup == Pop.get()) MenuHandler->SetPopup(nullptr);
-    MenuHandler->RemoveForm(Pop.get());
-    MenuHandler->FreeLater(Pop.release());
-  }
+  UnregisterPop();
+  if (MenuHandler) MenuHandler->FreeLater(Pop.release());
   Pop.reset();
   Posts.clear();
   Choices.clear();

@@ -67,6 +67,8 @@ class TVorn_AllotWork final : public Twb_Form {
  private:
   // The choices are the posts less those the crew men's rows hold ("待命" stays).
   void RefillChoices();
+  // Takes the drop-down out of the window manager's list and pop-up slot.
+  void UnregisterPop();
 
   int32_t background_ = -1;
   int32_t rowFrame_ = -1;

@@ -170,6 +170,12 @@ TEST_F(AllotWorkTest, TheWindowAndItsDropDownStandInTheirPlaces) {
   window.OpenChoices(3);
   EXPECT_EQ(window.OpenRow, 3);
   EXPECT_EQ(MenuHandler->Popup, window.Pop.get());
+  const Twb_GrBasic* pop = window.Pop.get();
+  EXPECT_TRUE(MenuHandler->IsRegistered(pop));
+  MenuHandler->RemoveForm(&window);
+  AllotWork.Free();
+  EXPECT_EQ(MenuHandler->Popup, nullptr) << "freed with the open drop-down, the slot is empty";
+  EXPECT_FALSE(MenuHandler->IsRegistered(pop));
 }
 
 TEST_F(AllotWorkTest, OnlyTheSeaModeHasACloseButtonAndOneWindowOpensAtATime) {
