@@ -8,8 +8,10 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/boat_port_steps.h"
 #include "features/sea/panel/boat_menu_temp.h"
-#include "features/sea/panel/invit_man.h"
+#include "features/sea/panel/crew_answers.h"
 #include "features/sea/panel/ctrl_boat.h"
+#include "features/sea/panel/invit_man.h"
+#include "features/sea/panel/ship_landing.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/ship_channel_controls.h"
@@ -45,7 +47,10 @@ class SeaAnswers final : public SeaPort {
   void TickBoats() override {
     if (BoatManager) BoatManager->Tick();
   }
-  void EnterShips(uint16_t /*map*/) override { EnterShipsOfMap(); }
+  void EnterShips(uint16_t map) override {
+    CloseSailingPanelOffSea(map);
+    EnterShipsOfMap();
+  }
   void PlaceBoat(int32_t ship, int32_t x, int32_t y) override {
     if (BoatManager) BoatManager->PlaceBoat(ship, x, y);
   }
@@ -153,6 +158,24 @@ class SeaAnswers final : public SeaPort {
   void AddHitEffect(uint16_t effect, uint8_t kind, int32_t x, int32_t y) override {
     if (BoatManager) BoatManager->AddHitEffect(effect, kind, x, y, 0);
   }
+
+  // ---- The sailing panel's life, its crew and the ship messages it follows ----
+  bool PanelExists() const override { return SailingPanelExists(); }
+  void OpenPanel() override { OpenSailingPanel(); }
+  void ReadParts(const std::string& parts) override { SailingPanelReadParts(parts); }
+  void SetPanelShipKind(uint8_t kind) override { SetSailingPanelShipType(kind); }
+  void ShowPanel(bool visible) override { ShowSailingPanel(visible); }
+  void HandleShipMessage(const std::string& payload) override { SailingPanelMessage(payload); }
+  void SpendAmmunition(uint8_t kind) override { SailingPanelSpendAmmunition(kind); }
+  uint8_t ReloadingGun() const override { return SailingPanelCannonPost(); }
+  void StartShotAnimation() override { SailingPanelShotAnimation(); }
+  void UpdateOwnHull(uint16_t durability) override { SetSailingPanelDurability(durability); }
+  void StartBoardingBattle(int32_t attacker, int32_t defender) override {
+    SailingPanelBoardingBattle(attacker, defender);
+  }
+  bool ShipLanding() override { return bool(OwnShipLanding); }
+  void StartLanding() override { StartShipLanding(); }
+  bool RequestOwnBoat() override { return RequestLeavePort(); }
 
   // The harbour maps' safe areas, which the cursor tests before a throw.
   bool SafeZone(uint16_t map, int32_t& left, int32_t& top, int32_t& right,

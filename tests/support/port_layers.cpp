@@ -3747,10 +3747,11 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->OpenPanel();
     return SeaPort::OpenPanel();
   }
-  void LoadCrew(const std::string& a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::LoadCrew)))
-      return layer->LoadCrew(std::forward<const std::string&>(a0));
-    return SeaPort::LoadCrew(std::forward<const std::string&>(a0));
+  void ReadParts(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(const std::string&)>(&SeaPort::ReadParts)))
+      return layer->ReadParts(std::forward<const std::string&>(a0));
+    return SeaPort::ReadParts(std::forward<const std::string&>(a0));
   }
   void SetPanelShipKind(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::SetPanelShipKind)))
@@ -3768,31 +3769,31 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->HandleShipMessage(std::forward<const std::string&>(a0));
     return SeaPort::HandleShipMessage(std::forward<const std::string&>(a0));
   }
-  void UseShell(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::UseShell)))
-      return layer->UseShell(std::forward<uint8_t>(a0));
-    return SeaPort::UseShell(std::forward<uint8_t>(a0));
+  void SpendAmmunition(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::SpendAmmunition)))
+      return layer->SpendAmmunition(std::forward<uint8_t>(a0));
+    return SeaPort::SpendAmmunition(std::forward<uint8_t>(a0));
   }
   uint8_t ReloadingGun() const override {
     if (auto* layer = Layer(static_cast<uint8_t (SeaPort::*)() const>(&SeaPort::ReloadingGun)))
       return layer->ReloadingGun();
     return SeaPort::ReloadingGun();
   }
-  void MarkFired() override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::MarkFired)))
-      return layer->MarkFired();
-    return SeaPort::MarkFired();
+  void StartShotAnimation() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::StartShotAnimation)))
+      return layer->StartShotAnimation();
+    return SeaPort::StartShotAnimation();
   }
   void UpdateOwnHull(uint16_t a0) override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t)>(&SeaPort::UpdateOwnHull)))
       return layer->UpdateOwnHull(std::forward<uint16_t>(a0));
     return SeaPort::UpdateOwnHull(std::forward<uint16_t>(a0));
   }
-  void StartSeaBattle(int32_t a0, int32_t a1) override {
+  void StartBoardingBattle(int32_t a0, int32_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::StartSeaBattle)))
-      return layer->StartSeaBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return SeaPort::StartSeaBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::StartBoardingBattle)))
+      return layer->StartBoardingBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::StartBoardingBattle(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   bool OwnManAtPost() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::OwnManAtPost)))

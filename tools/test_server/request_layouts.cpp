@@ -127,7 +127,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {156, 64, "report a computer ship's landed shot", "shot:2 x:2 y:2 k:1 *(ship:4)"},
       // The ship manager's requests: a deck walk's leg, setting sail with the panel's text.
       {156, 46, "walk the deck to a point", "x:2 y:2"},
-      {156, 15, "the sailing text", "text:text"},
+      {156, 15, "crew posts", "*(man:4,post:1)"},
       {156, 18, "answer setting sail", "answer:1"},
       // The shipyard screen: hires answered, parts thrown away, installed, taken off, finished.
       {156, 3, "answer a hire offer", "captain:4 yard:1 answer:1 offer:1"},

@@ -217,17 +217,21 @@ class SeaPort {
   virtual Twb_GrBasic* SailingPanelWindow() const { return nullptr; }
   // Created, registered and focused.
   virtual void OpenPanel() { NotBuilt("OpenPanel"); }
-  virtual void LoadCrew(const std::string& /*crew*/) { NotBuilt("LoadCrew"); }
+  // The own ship's part records [slot:1][part id:1][durability:1].
+  virtual void ReadParts(const std::string& /*parts*/) { NotBuilt("ReadParts"); }
   virtual void SetPanelShipKind(uint8_t /*kind*/) { NotBuilt("SetPanelShipKind"); }
   virtual void ShowPanel(bool /*visible*/) { NotBuilt("ShowPanel"); }
   // HandleShipMessage: the whole payload, sub-code included.
   virtual void HandleShipMessage(const std::string& /*payload*/) { NotBuilt("HandleShipMessage"); }
-  virtual void UseShell(uint8_t /*gun*/) { NotBuilt("UseShell"); }
-  // The gun being reloaded; 0 none.
+  // A shot of the own ship spent a piece of the ammunition kind.
+  virtual void SpendAmmunition(uint8_t /*kind*/) { NotBuilt("SpendAmmunition"); }
+  // The own man's cannon post (10..16); 0 none.
   virtual uint8_t ReloadingGun() const { return 0; }
-  virtual void MarkFired() { NotBuilt("MarkFired"); }
+  virtual void StartShotAnimation() { NotBuilt("StartShotAnimation"); }
   virtual void UpdateOwnHull(uint16_t /*durability*/) { NotBuilt("UpdateOwnHull"); }
-  virtual void StartSeaBattle(int32_t /*a*/, int32_t /*b*/) { NotBuilt("StartSeaBattle"); }
+  virtual void StartBoardingBattle(int32_t /*attacker*/, int32_t /*defender*/) {
+    NotBuilt("StartBoardingBattle");
+  }
   // What a player ship asks of the sailing panel: whether the panel shows the own man at one of
   // its three posts, its deck controls, its sail button marked as sailing (hint "停泊"), and
   // the sea-supply button queued to be shown with the deck.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "features/sea/ship_item_table.h"
@@ -174,6 +175,22 @@ class TVorn_CtrlBoat final : public Twb_Form {
   static uint16_t PortMapOfSea(uint16_t seaMap);
   // Unregisters and frees the panel, shows the control bar.
   void Close();
+
+  // ---- Steps of the crew half (ctrl_boat_crew.cpp, ctrl_boat_voyage.cpp) ----
+  // The own post from a post code: the stands-by, mast, cannon or repair flag and its number.
+  void SetOwnPost(uint8_t post);
+  void ClearOwnPost();
+  // A mast row's sail frame for the wind sector.
+  uint8_t WindFrame() const;
+  // The man takes the row of his post's list.
+  void PlaceInPostList(int32_t manId, const std::string& name, uint8_t post);
+  // A post assignment (186.20 with result 1) of [man id:4][post code:1] records.
+  void AssignPosts(const std::vector<std::pair<int32_t, uint8_t>>& records);
+  // The ship left port (186.25 with state 1).
+  void LeavePort();
+  // The ship is back, or the own man left it: the crew ashore, the ship manager's ships freed
+  // and the panel closed (sub-codes 19 and 25).
+  void EndVoyage();
 
   // ---- Crew table and post lists (entry n at index n - 1) ----
   std::array<CrewEntry, kCrewSize> Crew{};

@@ -25,6 +25,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -120,7 +121,8 @@ void ToPanel(const std::string& whole, FamilyBody&) {
 void BoardInvite(const std::string&, FamilyBody& body) {
   const int32_t inviter = body.Id();
   const std::string ship(body.Rest());
-  if (BattleRunning()) {
+  // A battle or the war mode rules out boarding.
+  if (BattleRunning() || Reach<WarPort>().WarHudExists()) {
     AnswerBoardInvite(false, inviter);
     return;
   }
@@ -183,7 +185,7 @@ void Boarding(const std::string&, FamilyBody& body) {
   Reach<SeaPort>().AddBoat(ship, kind, name, sea.x, sea.y, 0, 0);
   if (wb_Role1) wb_Role1->shipId = ship;
   if (!Reach<SeaPort>().PanelExists()) Reach<SeaPort>().OpenPanel();
-  Reach<SeaPort>().LoadCrew(std::string(body.Rest()));
+  Reach<SeaPort>().ReadParts(std::string(body.Rest()));
   Reach<SeaPort>().SetPanelShipKind(kind);
   if (ownShip) {
     Reach<SeaPort>().ShowPanel(false);
@@ -231,10 +233,10 @@ void Shot(const std::string&, FamilyBody& body) {
   if (!Reach<SeaPort>().BoatManagerExists()) return;
   bool fired = false;
   if (shooter == Reach<SeaPort>().OwnShipId()) {
-    Reach<SeaPort>().UseShell(kind);
+    Reach<SeaPort>().SpendAmmunition(kind);
     const uint8_t reloading = Reach<SeaPort>().ReloadingGun();
     if (reloading != 0 && reloading == gun + 9) {
-      Reach<SeaPort>().MarkFired();
+      Reach<SeaPort>().StartShotAnimation();
       fired = true;
     }
   }
@@ -340,7 +342,8 @@ void Wrecks(const std::string&, FamilyBody& body) {
 void SeaBattle(const std::string&, FamilyBody& body) {
   const int32_t a = body.Id();
   const int32_t b = body.Id();
-  if (Reach<SeaPort>().PanelExists() && a == OwnManShipKey()) Reach<SeaPort>().StartSeaBattle(a, b);
+  if (Reach<SeaPort>().PanelExists() && a == OwnManShipKey())
+    Reach<SeaPort>().StartBoardingBattle(a, b);
 }
 
 void ShipFlags(const std::string&, FamilyBody& body) {

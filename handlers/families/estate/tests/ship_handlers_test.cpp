@@ -73,7 +73,7 @@ class ShipWindowRecorder : public SeaPort, public KitPort {
   explicit ShipWindowRecorder(SeaRecord& r) : r_(r) {}
   void OpenPanel() override { r_.calls.push_back("OpenPanel"); }
   void ShowPanel(bool visible) override { r_.calls.push_back(visible ? "ShowPanel" : "HidePanel"); }
-  void LoadCrew(const std::string& crew) override { r_.calls.push_back("LoadCrew " + crew); }
+  void ReadParts(const std::string& crew) override { r_.calls.push_back("ReadParts " + crew); }
   std::pair<int32_t, int32_t> LastGroundPoint() const override { return r_.ground; }
 
  private:
@@ -142,7 +142,7 @@ TEST_F(ShipHandlersTest, BoardingTheOwnShipOnLandPutsItAtTheLastGroundPoint) {
   sea.ground = {321, 654};
   HandleShips(Bytes{30}.U32(500).U8(3).U8(2).Raw("Ab").Raw("crew").str());
   EXPECT_EQ(TakeSea(), (Strings{"Create", "AddBoat 500 3 Ab 321 654 0 0", "OpenPanel",
-                                "LoadCrew crew", "HidePanel"}));
+                                "ReadParts crew", "HidePanel"}));
   EXPECT_EQ(wb_Role1->shipId, 500);
   EXPECT_EQ(SceneCtrl->mapNumber, 10100) << "the scene stays";
 }
