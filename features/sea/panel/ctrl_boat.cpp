@@ -44,6 +44,9 @@ TVorn_CtrlBoat::TVorn_CtrlBoat() {
     button->OnTagClick = [this](uint32_t tag, int32_t) { CommandButton(int32_t(tag)); };
     Commands[i] = button;
   }
+  // The ship starts anchored with its sails furled.
+  SetCommandHint(2, "起锚");
+  SetCommandHint(3, "扬帆");
   ChatLine = new TVorn_ShipChatLine(this);
   ChatLine->SetBounds(232, 137, 336, 20);
   ChatLine->SetMaxLength(kPanelChatMax);
