@@ -88,8 +88,14 @@ TVorn_CtrlBoat::TVorn_CtrlBoat() {
 
 TVorn_CtrlBoat::~TVorn_CtrlBoat() {
   if (!MenuHandler) return;
-  if (ChannelPop) MenuHandler->RemoveForm(ChannelPop.get());
-  if (WorkerPop) MenuHandler->RemoveForm(WorkerPop.get());
+  // An open pop-up, or one waiting to be shown, must not outlive the panel in the manager.
+  for (Twb_GrBasic* pop : {static_cast<Twb_GrBasic*>(ChannelPop.get()),
+                           static_cast<Twb_GrBasic*>(WorkerPop.get())}) {
+    if (!pop) continue;
+    if (MenuHandler->Popup == pop) MenuHandler->SetPopup(nullptr);
+    MenuHandler->CancelShow(pop);
+    MenuHandler->RemoveForm(pop);
+  }
 }
 
 void TVorn_CtrlBoat::MouseDown(TShiftState, int32_t, int32_t) {}

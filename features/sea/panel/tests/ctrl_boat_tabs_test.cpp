@@ -53,3 +53,29 @@ TEST_F(TabsTest, LeavingTheTabsBeforeTheTimeOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Freeing the panel while one of its pop-ups is open, or about to be shown, leaves the window
+// manager no reference to it.
+TEST_F(TabsTest, FreeingThePanelLeavesNoOpenPopUpBehind) {
+  for (const bool ticked : {false, true}) {
+    for (const bool channels : {false, true}) {
+      if (!CtrlBoat) MenuHandler->AddForm(&CtrlBoat.Create());
+      if (channels) {
+        Panel().OpenChannelList();
+      } else {
+        Panel().WorkerPop->Open();
+      }
+      if (ticked) MenuHandler->Tick();
+      CtrlBoat.FreeLater();
+      MenuHandler->Tick();
+      EXPECT_EQ(MenuHandler->Popup, nullptr) << ticked << channels;
+      MenuHandler->Tick();
+      MenuHandler->SetMousePos(400, 300);
+      MenuHandler->DrawAll();
+    }
+  }
+}
+
+}  // namespace
