@@ -79,3 +79,19 @@ TEST_F(TabsTest, FreeingThePanelLeavesNoOpenPopUpBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TabsTest, TheUpperStripLetsTheMouseThroughToTheScene) {
+  for (const int32_t y : {442, 471}) {
+    MenuHandler->SetMousePos(400, y);
+    MenuHandler->DrawAll();
+    EXPECT_NE(MenuHandler->MouseOverWidget(), &Panel()) << y;
+    MenuHandler->FireMouseEnterLeave();
+  }
+  MenuHandler->SetMousePos(400, 472);
+  MenuHandler->DrawAll();
+  EXPECT_EQ(MenuHandler->MouseOverWidget(), &Panel());
+}
+
+}  // namespace
