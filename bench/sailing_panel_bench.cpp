@@ -72,6 +72,8 @@ void BM_SailingPanelFrame(benchmark::State& state) {
   ManTheBenchPanel(*CtrlBoat);
   CtrlBoat->WorkerPop->Mode = kWorkerPopMasts;
   CtrlBoat->WorkerPop->Open();
+  // The manager shows a pop-up at its next tick, as the main loop's tick does.
+  MenuHandler->Tick();
   MenuHandler->SetMousePos(300, 530);
   for (auto _ : state) {
     wb_NowTime += 20;
@@ -80,7 +82,9 @@ void BM_SailingPanelFrame(benchmark::State& state) {
     if (!CtrlBoat->ReloadBar) CtrlBoat->StartReloadBar(5);
     MenuHandler->DrawAll();
   }
-  if (!CtrlBoat || !CtrlBoat->WorkerPop->IsOpen()) state.SkipWithError("the pop-up did not open");
+  if (!CtrlBoat || !CtrlBoat->WorkerPop->IsOpen() || !CtrlBoat->WorkerPop->Visible) {
+    state.SkipWithError("the pop-up is not shown");
+  }
 }
 BENCHMARK(BM_SailingPanelFrame)->Unit(benchmark::kMicrosecond);
 

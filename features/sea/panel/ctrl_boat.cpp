@@ -44,6 +44,9 @@ TVorn_CtrlBoat::TVorn_CtrlBoat() {
     button->OnTagClick = [this](uint32_t tag, int32_t) { CommandButton(int32_t(tag)); };
     Commands[i] = button;
   }
+  // The ship starts anchored with its sails furled.
+  SetCommandHint(2, "起锚");
+  SetCommandHint(3, "扬帆");
   ChatLine = new TVorn_ShipChatLine(this);
   ChatLine->SetBounds(232, 137, 336, 20);
   ChatLine->SetMaxLength(kPanelChatMax);
@@ -85,8 +88,14 @@ TVorn_CtrlBoat::TVorn_CtrlBoat() {
 
 TVorn_CtrlBoat::~TVorn_CtrlBoat() {
   if (!MenuHandler) return;
-  if (ChannelPop) MenuHandler->RemoveForm(ChannelPop.get());
-  if (WorkerPop) MenuHandler->RemoveForm(WorkerPop.get());
+  // An open pop-up, or one waiting to be shown, must not outlive the panel in the manager.
+  for (Twb_GrBasic* pop : {static_cast<Twb_GrBasic*>(ChannelPop.get()),
+                           static_cast<Twb_GrBasic*>(WorkerPop.get())}) {
+    if (!pop) continue;
+    if (MenuHandler->Popup == pop) MenuHandler->SetPopup(nullptr);
+    MenuHandler->CancelShow(pop);
+    MenuHandler->RemoveForm(pop);
+  }
 }
 
 void TVorn_CtrlBoat::MouseDown(TShiftState, int32_t, int32_t) {}

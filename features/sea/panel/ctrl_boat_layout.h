@@ -7,7 +7,9 @@
 
 inline constexpr int32_t kPanelLeft = 0, kPanelTop = 442, kPanelWidth = 800, kPanelHeight = 158;
 
-// A command button of tags 1..8: picture, place relative to the panel, size and hint.
+// A command button of tags 1..8: picture, place relative to the panel, size and hint. The hints
+// are the sea command names the ferry bar shows too; the panel turns tags 2 and 3 to the
+// weigh-anchor and set-sail hints when it is made.
 struct PanelCommandPlace {
   const char* picture;
   int32_t left, top, size;
@@ -15,8 +17,8 @@ struct PanelCommandPlace {
 };
 inline constexpr std::array<PanelCommandPlace, 8> kPanelCommands = {{
     {"seaf61", 137, 78, 36, "肉搏"},
-    {"seaf62", 177, 78, 36, "起锚"},
-    {"seaf60", 217, 78, 36, "扬帆"},
+    {"seaf62", 177, 78, 36, "停泊"},
+    {"seaf60", 217, 78, 36, "收帆"},
     {"seaf59", 539, 78, 36, "援助"},
     {"seaf58", 579, 78, 36, "分配"},
     {"seaf57", 619, 78, 36, "用水手划"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "features/sea/panel/allot_work.h"
+#include "features/sea/panel/ctrl_boat_layout.h"
 #include "features/sea/panel/tests/panel_fixture.h"
 #include "gfx/mouse_over.h"
 #include "ui/add_button.h"
@@ -60,6 +61,18 @@ TEST_F(CommandTest, TogglesSendTheirRequestsAndHints) {
     EXPECT_EQ(TakeQueuedRequests(), Strings{c.second}) << c.tag;
     EXPECT_EQ(Panel().Commands[size_t(c.tag - 1)]->Hint, c.secondHint) << c.tag;
   }
+}
+
+TEST_F(CommandTest, ANewPanelOffersToWeighAnchorAndSetSail) {
+  const Strings hints = [this] {
+    Strings shown;
+    for (const Twb_AddButton* button : Panel().Commands) shown.push_back(button->Hint);
+    return shown;
+  }();
+  EXPECT_EQ(hints, (Strings{"肉搏", "起锚", "扬帆", "援助", "分配", "用水手划", "修复", "登岸"}));
+  // The shared names, which the ferry bar shows as they stand.
+  EXPECT_STREQ(kPanelCommands[1].hint, "停泊");
+  EXPECT_STREQ(kPanelCommands[2].hint, "收帆");
 }
 
 TEST_F(CommandTest, MeleeTakesAShipWithinReachOfTypesOneToSix) {
