@@ -34,6 +34,7 @@ class CrewWindowsDrawTest : public KitDrawTest {
 
 TEST_F(CrewWindowsDrawTest, AMannedMastShowsItsIconItsSailCellAndItsLitLine) {
   panel_->MastList[1] = {7002, "阿二", 9};
+  panel_->MastList[3] = {7004, "阿四", 16};
   TVorn_WorkerPop pop;
   pop.Visible = true;
   pop.Draw(Handler());
@@ -45,6 +46,7 @@ TEST_F(CrewWindowsDrawTest, AMannedMastShowsItsIconItsSailCellAndItsLitLine) {
   EXPECT_EQ(Pixel(left + 55, top + 47), kIcon) << "one cell wide";
   EXPECT_EQ(Pixel(left + 59, top + 45), kBody) << "the icon strip's first frame only";
   EXPECT_EQ(Pixel(left + 30, top + 15), kBody) << "mast row 1 holds nobody";
+  EXPECT_EQ(Pixel(left + 33, top + 107), kSail) << "frame 16, the last cell, is drawn too";
   EXPECT_TRUE(ShowsText("第二桅杆_阿二", kWhite, left + 75, top + 50));
   MoveMouse(left + 80, top + 55);
   pop.Draw(Handler());
