@@ -70,6 +70,14 @@ class TVorn_FerryChatLine final : public TVorn_ShipChatLine {
   }
 };
 
+// The ferry bar names buttons 2 and 3 after weighing anchor and setting sail, in place of the
+// shared sea command names (moor, furl) the panel's table may hold.
+const char* FerryButtonHint(size_t i) {
+  if (i == 1) return "起锚";
+  if (i == 2) return "扬帆";
+  return kPanelCommands[i].hint;
+}
+
 // Yellow box, dark text, 8 pixels a byte.
 void DrawFerryTip(const std::string& text, int32_t x, int32_t y) {
   DrawKitText(0, x, y, 0, text, 16, 8 * int32_t(text.size()), kFerryTipBack, kFerryTipColour, 0);
@@ -188,7 +196,7 @@ void TVorn_BoatMenuTemp::DrawTips(int32_t mouseX, int32_t mouseY) const {
     // Buttons 1..6 name themselves below their row, 7 and 8 above theirs.
     const bool small = i >= 6;
     const int32_t x = small ? Left + 182 + 30 * int32_t(i - 6) : area.left + 1;
-    DrawFerryTip(kPanelCommands[i].hint, x, Top + (small ? 62 : 80));
+    DrawFerryTip(FerryButtonHint(i), x, Top + (small ? 62 : 80));
   }
 }
 

@@ -180,6 +180,8 @@ void TVorn_InvitManGetOnShip::Paint() {
 }
 
 void TVorn_InvitManGetOnShip::Draw(Twb_MenuHandler& handler) {
+  // Hidden while the captain picks a man on the map: it must not hide the map from the pick.
+  if (!Visible) return;
   Paint();
   const int32_t mx = handler.MouseX - Left, my = handler.MouseY - Top;
   for (int32_t k = 1; k <= Places; ++k) {

@@ -57,4 +57,15 @@ TEST_F(InvitManDrawTest, ATypeEightShipShowsTheLoneLineAndNoPlaces) {
   EXPECT_FALSE(ShowsText("1.", kInviteWhite, kInviteLeft + 25, kInviteTop + 80));
 }
 
+TEST_F(InvitManDrawTest, WhilePickingTheHiddenWindowNeitherDrawsNorCoversTheMap) {
+  TVorn_InvitManGetOnShip& window = Open(3);
+  window.MouseDown({}, kInviteLeft + 30, kInviteTop + 60);
+  ASSERT_FALSE(window.Visible);
+  MenuHandler->ClearMouseOver();
+  MoveMouse(kInviteLeft + 100, kInviteTop + 100);
+  window.Draw(Handler());
+  EXPECT_NE(Pixel(kInviteLeft + 1, kInviteTop + 1), kInviteBody);
+  EXPECT_EQ(MenuHandler->MouseOverWidget(), nullptr) << "the man under the mouse stays pickable";
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
+#include "world/scene/map/map_ctrl.h"
 
 namespace {
 
@@ -148,6 +149,34 @@ TEST_F(InvitManTest, ThePickSendsTheInvitationOrTheRefusalAndShowsTheWindowAgain
   EXPECT_FALSE(window.Visible);
   Cursor->CancelPick();
   EXPECT_TRUE(Shown());
+}
+
+TEST_F(InvitManTest, TheManUnderTheMouseIsInvitedOrRefusedAndTheWindowShowsAgain) {
+  if (!MapCtrl) MapCtrl.Create();
+  Twb_Man& guest = Guest();
+  TVorn_InvitManGetOnShip& window = Open();
+  struct Case {
+    bool inParty;
+    Strings sent, notices;
+  };
+  const Case cases[] = {
+      {false, {kGuestInvite}, {}},
+      {true, {}, {"此人在组队状态不能上船"}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Twb_Group> party;
+    if (c.inParty) party = std::make_unique<Twb_Group>("队", guest.Id());
+    Press(30, 60);
+    ASSERT_FALSE(window.Visible);
+    MapCtrl->ClearDrawList();
+    MapCtrl->AddDrawItem(&guest, 0, 100, 100);
+    MenuHandler->ClearMouseOver();
+    MouseOver = &guest;
+    Cursor->PickTarget(1, TShiftState{}, 100, 100);
+    EXPECT_EQ(TakeQueuedRequests(), c.sent) << c.inParty;
+    EXPECT_EQ(Notices(), c.notices) << c.inParty;
+    EXPECT_TRUE(Shown()) << c.inParty;
+  }
 }
 
 TEST_F(InvitManTest, AShipOfTypeEightOffersNoPick) {
