@@ -21,8 +21,12 @@ constexpr int32_t kPreviewLeft = 400, kPreviewRight = 12416, kPreviewTop = 200,
 // Colour effects of the sprite drawer.
 constexpr int32_t kPlainEffect = 0, kRefusedEffect = 1, kAcceptedEffect = 10;
 
-int32_t SeaEditViewX() { return MapCtrl ? MapCtrl->ViewX : 0; }
-int32_t SeaEditViewY() { return MapCtrl ? MapCtrl->ViewY : 0; }
+int32_t SeaEditViewX() {
+  return MapCtrl ? MapCtrl->ViewX : 0;
+}
+int32_t SeaEditViewY() {
+  return MapCtrl ? MapCtrl->ViewY : 0;
+}
 
 void DrawSeaZonePicture(uint16_t picture, int32_t x, int32_t y, int32_t effect) {
   if (!MainRole || !FramePic) return;
@@ -51,10 +55,18 @@ void TZUL_SeaZoneEdit::MouseDown(int32_t x, int32_t y) {
   if (chosenKind != 0 && placing == 1) PlaceAt(x, y);
 }
 
-void TZUL_SeaZoneEdit::ScrollLeft() { MoveView(-kSeaEditScrollX, 0); }
-void TZUL_SeaZoneEdit::ScrollRight() { MoveView(kSeaEditScrollX, 0); }
-void TZUL_SeaZoneEdit::ScrollUp() { MoveView(0, -kSeaEditScrollY); }
-void TZUL_SeaZoneEdit::ScrollDown() { MoveView(0, kSeaEditScrollY); }
+void TZUL_SeaZoneEdit::ScrollLeft() {
+  MoveView(-kSeaEditScrollX, 0);
+}
+void TZUL_SeaZoneEdit::ScrollRight() {
+  MoveView(kSeaEditScrollX, 0);
+}
+void TZUL_SeaZoneEdit::ScrollUp() {
+  MoveView(0, -kSeaEditScrollY);
+}
+void TZUL_SeaZoneEdit::ScrollDown() {
+  MoveView(0, kSeaEditScrollY);
+}
 
 void TZUL_SeaZoneEdit::DrawChosenAt(int32_t x, int32_t y) const {
   const SeaZoneKind* kind = SeaZoneKindOfEditorKind(chosenKind);

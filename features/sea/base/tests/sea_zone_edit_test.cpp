@@ -97,6 +97,8 @@ TEST_F(SeaZoneEditTest, AnOverlapIsRefusedWithEitherTooSmallText) {
     for (const std::string& text : TakeNotices()) texts.insert(text);
   }
   EXPECT_EQ(texts, (std::set<std::string>{"这个地方太小了", "别逆天! 尺寸不合啦!"}));
+  // Only the new mine's top row meets the mine's bottom row.
+  EXPECT_FALSE(Place(3, 5000, 2016));
   // Cells beside the mine's footprint are free: a small mine just right of it stands.
   EXPECT_TRUE(Place(3, 5000 + 48, 2000));
 }
@@ -106,6 +108,15 @@ TEST_F(SeaZoneEditTest, TheThousandAndFirstFacilityIsRefusedBeforeAnyOtherTest) 
   EXPECT_FALSE(Place(2, 399, 1000));
   EXPECT_EQ(TakeNotices(), Strings{"防守设施已达上限"});
   EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements);
+  edit->chosenKind = 2;
+  edit->pending = SeaZoneFootprint(2, 5000, 2000);
+  edit->CommitAdd();
+  EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements) << "the list holds 1000 at most";
+  edit->count = 0;
+  edit->chosenKind = 0;
+  edit->CommitAdd();
+  EXPECT_EQ(edit->count, 0) << "no kind chosen, nothing added";
+  EXPECT_TRUE(window.taken.empty());
 }
 
 TEST_F(SeaZoneEditTest, TheListStaysOrderedByBottomThenRight) {
@@ -188,7 +199,7 @@ TEST_F(SeaZoneEditTest, TheGateQuestionAddsGateTwoThenGateOneThenNothing) {
 TEST_F(SeaZoneEditTest, ADamagedGateIsRenewedSecondGateFirst) {
   edit->GateDecision(true);
   edit->GateDecision(true);
-  edit->facilities[0].value = 0;  // gate 1 destroyed
+  edit->facilities[0].value = 0;   // gate 1 destroyed
   edit->facilities[1].value = 50;  // gate 2 damaged
   edit->GateDecision(true);
   EXPECT_EQ(edit->count, 2);
@@ -222,10 +233,8 @@ TEST_F(SeaZoneEditTest, AGateAtTheLimitIsRefused) {
 }
 
 TEST_F(SeaZoneEditTest, LoadingKeepsTheRecordsPicturesByValueAndSkipsUnknownCodes) {
-  const std::string zone = WriteSeaZoneData({{30, 1500, 1500, 2500},
-                                             {70, 6000, 3000, 5},
-                                             {20, 5344, 5584, 1000},
-                                             {50, 6000, 3000, 100}});
+  const std::string zone = WriteSeaZoneData(
+      {{30, 1500, 1500, 2500}, {70, 6000, 3000, 5}, {20, 5344, 5584, 1000}, {50, 6000, 3000, 100}});
   edit->LoadElements(zone);
   ASSERT_EQ(edit->count, 3);
   EXPECT_EQ(edit->facilities[0].picture, 41202);
@@ -251,10 +260,16 @@ TEST_F(SeaZoneEditTest, LoadingNoneOrTooManyFacilitiesStaysWithinTheList) {
   EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements);
   edit->LoadElements(data);
   EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements);
-  // Records far outside the grid load without marking cells beyond it.
+  // Records far outside the grid load without marking cells beyond it; the grid's first and last
+  // cells are marked.
   edit->count = 0;
-  edit->LoadElements(WriteSeaZoneData({{20, 65535, 65535, 1}}));
-  EXPECT_EQ(edit->count, 1);
+  edit->LoadElements(
+      WriteSeaZoneData({{20, 65535, 65535, 1}, {50, 16, 32, 100}, {60, 12800, 9488, 100}}));
+  EXPECT_EQ(edit->count, 3);
+  EXPECT_TRUE(edit->CellTaken(0, 0));
+  EXPECT_TRUE(edit->CellTaken(TZUL_SeaZoneEdit::kGridColumns - 1, TZUL_SeaZoneEdit::kGridRows - 1));
+  EXPECT_FALSE(edit->CellTaken(-1, 0));
+  EXPECT_FALSE(edit->CellTaken(0, TZUL_SeaZoneEdit::kGridRows));
 }
 
 TEST_F(SeaZoneEditTest, OkSendsTheLayoutOrTheUnchangedCode) {
@@ -339,7 +354,7 @@ TEST_F(SeaZoneEditTest, TheHoverScanFindsTheLastFacilityUnderTheCursor) {
   struct Case {
     int32_t x, y, hover;
   };
-  const Case cases[] = {{4976, 1968, 0}, {5000, 2000, 1}, {5023, 2000, 1},
+  const Case cases[] = {{4976, 1968, 0}, {5000, 2000, 1},  {5023, 2000, 1},
                         {5039, 2031, 1}, {5040, 2016, -1}, {4975, 1968, -1}};
   for (const Case& c : cases) {
     edit->MouseMove(c.x, c.y);
