@@ -363,13 +363,25 @@ TEST_F(SeaZoneEditTest, TheHoverScanFindsTheLastFacilityUnderTheCursor) {
   }
 }
 
-TEST_F(SeaZoneEditTest, ClosingReturnsTheSceneToModeOneAndFreesTheEditor) {
+TEST_F(SeaZoneEditTest, ClosingReturnsTheSceneToItsMapsModeAndFreesTheEditor) {
+  struct Case {
+    uint16_t map;
+    uint8_t mode;
+  };
+  const Case cases[] = {{9857, 0}, {1001, 1}};
+  for (const Case& c : cases) {
+    SceneCtrl->mapNumber = c.map;
+    SceneCtrl->sceneMode = 12;
+    LoadSeaZoneEditor(WriteSeaZoneData({{50, 5000, 2000, 100}}));
+    ASSERT_TRUE(SeaZoneEdit);
+    EXPECT_EQ(SeaZoneEdit->count, 1) << "an editor made anew holds the stored zone";
+    TZUL_SeaZoneEdit::CloseEdit();
+    EXPECT_EQ(SceneCtrl->sceneMode, c.mode) << c.map;
+    EXPECT_FALSE(SeaZoneEdit);
+  }
+  SceneCtrl->sceneMode = 3;
   TZUL_SeaZoneEdit::CloseEdit();
-  EXPECT_EQ(SceneCtrl->sceneMode, 1);
-  EXPECT_FALSE(SeaZoneEdit);
-  LoadSeaZoneEditor(WriteSeaZoneData({{50, 5000, 2000, 100}}));
-  ASSERT_TRUE(SeaZoneEdit);
-  EXPECT_EQ(SeaZoneEdit->count, 1);
+  EXPECT_EQ(SceneCtrl->sceneMode, 3) << "without an editor the scene is left alone";
 }
 
 }  // namespace
