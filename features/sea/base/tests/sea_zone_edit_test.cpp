@@ -7,8 +7,11 @@
 #include "features/sea/base/sea_zone_data.h"
 #include "features/sea/base/sea_zone_kinds.h"
 #include "features/sea/base/tests/sea_zone_fixture.h"
+#include "features/sea/sea_answers.h"
 #include "platform/keys.h"
 #include "ui/kit_records.h"
+#include "ui/ports/sea_port.h"
+#include "world/role/rules/created_arts.h"
 
 namespace {
 
@@ -382,6 +385,30 @@ TEST_F(SeaZoneEditTest, ClosingReturnsTheSceneToItsMapsModeAndFreesTheEditor) {
   SceneCtrl->sceneMode = 3;
   TZUL_SeaZoneEdit::CloseEdit();
   EXPECT_EQ(SceneCtrl->sceneMode, 3) << "without an editor the scene is left alone";
+}
+
+TEST_F(SeaZoneEditTest, TheSeaPortOpensTheEditorOverTheStoredZoneAndDrawsIt) {
+  InstallSeaAnswers();
+  SeaZoneEdit.Free();
+  const std::string zone = WriteSeaZoneData({{50, 5000, 2000, 100}, {30, 1500, 1500, 400}});
+  Reach<SeaPort>().LoadEditorLayout(zone);
+  ASSERT_TRUE(SeaZoneEdit);
+  ASSERT_EQ(SeaZoneEdit->count, 2);
+  EXPECT_EQ(SeaZoneEdit->facilities[1].picture, 41203);
+  EXPECT_TRUE(SeaZoneEdit->CellTaken(5000 / 16, 2000 / 16));
+  // The frame's calls draw and scan without a sprite drawer.
+  MapCtrl->ViewX = 4900;
+  MapCtrl->ViewY = 1900;
+  SeaZoneEdit->mode = TZUL_SeaZoneEdit::kRemoveMode;
+  SeaZoneEdit->MouseMove(100, 100);
+  Reach<SeaPort>().DrawSeaZoneElements(4900, 1900);
+  Reach<SeaPort>().DrawSeaZoneOverlay(4900, 1900);
+  EXPECT_EQ(SeaZoneEdit->hoverIndex, 0);
+  // The sea-base war flag of message 182 sub-code 20.
+  EXPECT_FALSE(Reach<SeaPort>().SeaZoneBuilding());
+  Creation().seaSwitch = 1;
+  EXPECT_TRUE(Reach<SeaPort>().SeaZoneBuilding());
+  Creation().seaSwitch = 0;
 }
 
 }  // namespace
