@@ -28,9 +28,10 @@ int32_t SeaEditViewY() {
   return MapCtrl ? MapCtrl->ViewY : 0;
 }
 
+// A facility is the first frame of its sprite set's first action, facing direction 0.
 void DrawSeaZonePicture(uint16_t picture, int32_t x, int32_t y, int32_t effect) {
   if (!MainRole || !FramePic) return;
-  MainRole->DrawSpritePart(x, y, nullptr, picture, 0, 0, 0, *FramePic, effect, 0, 1, 0, 0, 0);
+  MainRole->DrawSpritePart(x, y, nullptr, picture, 1, 0, 0, *FramePic, effect, 0, 1, 0, 0, 0);
 }
 
 void MoveView(int32_t dx, int32_t dy) {
