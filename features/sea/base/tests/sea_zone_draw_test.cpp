@@ -69,6 +69,20 @@ TEST_F(SeaZoneDrawTest, PlacedFacilitiesAreDrawnAtTheirMapPlaces) {
   EXPECT_EQ(moved.top - mine.top, 40);
 }
 
+TEST_F(SeaZoneDrawTest, TheChosenKindIsDrawnOnceWhereTheWindowWasPressed) {
+  edit->DrawChosenAt(300, 300);
+  EXPECT_EQ(Drawn(), 0) << "no kind chosen";
+  edit->chosenKind = 5;
+  edit->DrawChosenAt(300, 300);
+  const sprite_test::Box at = FindColour(*FramePic, batteryColour);
+  ASSERT_NE(at, sprite_test::Box{});
+  Clear();
+  edit->DrawChosenAt(350, 320);
+  const sprite_test::Box moved = FindColour(*FramePic, batteryColour);
+  EXPECT_EQ(moved.left - at.left, 50);
+  EXPECT_EQ(moved.top - at.top, 20);
+}
+
 TEST_F(SeaZoneDrawTest, RemoveModeHighlightsOnlyAHoveredFacility) {
   edit->LoadElements(WriteSeaZoneData({{50, 5000, 2000, 100}}));
   MapCtrl->ViewX = 4800;

@@ -337,6 +337,7 @@ TEST_F(SeaZoneEditTest, TheMouseAndArrowKeysReachTheEditor) {
     EXPECT_EQ(MapCtrl->ViewY, c.toY) << c.key;
   }
   EXPECT_FALSE(ForwardSeaZoneEditInput(input(InputKind::kKeyDown, 0, 0, platform::kVkReturn)));
+  EXPECT_FALSE(ForwardSeaZoneEditInput(input(InputKind::kKeyUp, 0, 0, platform::kVkLeft)));
   SeaZoneEdit.Free();
   EXPECT_FALSE(ForwardSeaZoneEditInput(input(InputKind::kMouseDown, 100, 100)));
 }
