@@ -123,6 +123,19 @@ void LoadSeaZoneEditor(std::string_view zoneData) {
   SeaZoneEdit->LoadElements(zoneData);
 }
 
+namespace {
+
+struct SeaEditArrow {
+  uint16_t key;
+  void (TZUL_SeaZoneEdit::*scroll)();
+};
+constexpr SeaEditArrow kSeaEditArrows[] = {{platform::kVkLeft, &TZUL_SeaZoneEdit::ScrollLeft},
+                                           {platform::kVkRight, &TZUL_SeaZoneEdit::ScrollRight},
+                                           {platform::kVkUp, &TZUL_SeaZoneEdit::ScrollUp},
+                                           {platform::kVkDown, &TZUL_SeaZoneEdit::ScrollDown}};
+
+}  // namespace
+
 bool ForwardSeaZoneEditInput(const KitInput& input) {
   TZUL_SeaZoneEdit* edit = SeaZoneEdit.get();
   if (!edit) return false;
@@ -139,19 +152,10 @@ bool ForwardSeaZoneEditInput(const KitInput& input) {
       edit->MouseMove(input.x, input.y);
       return true;
     case InputKind::kKeyDown:
-      switch (input.key) {
-        case platform::kVkLeft:
-          edit->ScrollLeft();
-          return true;
-        case platform::kVkRight:
-          edit->ScrollRight();
-          return true;
-        case platform::kVkUp:
-          edit->ScrollUp();
-          return true;
-        case platform::kVkDown:
-          edit->ScrollDown();
-          return true;
+      for (const SeaEditArrow& arrow : kSeaEditArrows) {
+        if (input.key != arrow.key) continue;
+        (edit->*arrow.scroll)();
+        return true;
       }
       return false;
     default:
