@@ -10,15 +10,17 @@ constexpr std::array<SeaZoneKind, kSeaZoneKindCount> kSeaZoneKindTable = {{
     {4, "小水雷", 49057, 3, 60, 100, 41194, true},
 }};
 
-// Pictures of a damaged fort and gate: the picture holds while the value is above the bound.
+// Pictures of a damaged fort and gate: the picture holds while the value is above the bound (the
+// last band of a code holds for every value, the lowest included).
 struct SeaZonePictureBand {
   uint8_t code;
-  int32_t above;
+  int64_t above;
   uint16_t picture;
 };
+constexpr int64_t kSeaZoneAnyValue = int64_t(INT32_MIN) - 1;
 constexpr SeaZonePictureBand kSeaZoneEditorBands[] = {
-    {30, 2500, 41201}, {30, 500, 41202},  {30, INT32_MIN, 41203},
-    {20, 5000, 41195}, {20, 1000, 41197}, {20, INT32_MIN, 41199},
+    {30, 2500, 41201}, {30, 500, 41202},  {30, kSeaZoneAnyValue, 41203},
+    {20, 5000, 41195}, {20, 1000, 41197}, {20, kSeaZoneAnyValue, 41199},
 };
 
 }  // namespace
@@ -47,11 +49,6 @@ const SeaZoneKind* SeaZoneKindOfLine(int32_t line) {
 uint8_t EditorKindOfCode(uint8_t code) {
   const SeaZoneKind* k = SeaZoneKindOfCode(code);
   return k ? k->editorKind : 0;
-}
-
-uint8_t CodeOfEditorKind(uint8_t kind) {
-  const SeaZoneKind* k = SeaZoneKindOfEditorKind(kind);
-  return k ? k->wireCode : 0;
 }
 
 uint16_t SeaZoneEditorPicture(uint8_t code, int32_t value) {

@@ -19,7 +19,6 @@ struct SeaZoneKind {
 
 constexpr int32_t kSeaZoneKindCount = 5;
 constexpr uint8_t kSeaZoneGateKind = 6;  // the water gate's editor kind
-constexpr uint8_t kSeaZoneGateCode = 20;
 
 // In line order.
 const std::array<SeaZoneKind, kSeaZoneKindCount>& SeaZoneKinds();
@@ -27,9 +26,8 @@ const std::array<SeaZoneKind, kSeaZoneKindCount>& SeaZoneKinds();
 const SeaZoneKind* SeaZoneKindOfEditorKind(uint8_t kind);
 const SeaZoneKind* SeaZoneKindOfCode(uint8_t code);
 const SeaZoneKind* SeaZoneKindOfLine(int32_t line);
-// 0 when the code or kind has no counterpart.
+// 0 when the code has no editor kind.
 uint8_t EditorKindOfCode(uint8_t code);
-uint8_t CodeOfEditorKind(uint8_t kind);
 // The picture the editor shows for a loaded facility of the code at the value; 0 for an unknown
 // code.
 uint16_t SeaZoneEditorPicture(uint8_t code, int32_t value);

@@ -16,10 +16,11 @@ TEST(SeaZoneKindsTest, WireCodesAndEditorKindsMapBothWays) {
   const Case cases[] = {{20, 6}, {30, 4}, {40, 5}, {50, 2}, {60, 3}};
   for (const Case& c : cases) {
     EXPECT_EQ(EditorKindOfCode(c.code), c.kind) << int(c.code);
-    EXPECT_EQ(CodeOfEditorKind(c.kind), c.code) << int(c.kind);
+    ASSERT_NE(SeaZoneKindOfEditorKind(c.kind), nullptr) << int(c.kind);
+    EXPECT_EQ(SeaZoneKindOfEditorKind(c.kind)->wireCode, c.code) << int(c.kind);
   }
   for (uint8_t code : {0, 10, 21, 70, 255}) EXPECT_EQ(EditorKindOfCode(code), 0) << int(code);
-  for (uint8_t kind : {0, 1, 7}) EXPECT_EQ(CodeOfEditorKind(kind), 0) << int(kind);
+  for (uint8_t kind : {0, 1, 7}) EXPECT_EQ(SeaZoneKindOfEditorKind(kind), nullptr) << int(kind);
   for (int32_t line = 0; line < kSeaZoneKindCount; ++line)
     EXPECT_EQ(SeaZoneKindOfLine(line)->stockItem, 49053 + line);
   EXPECT_EQ(SeaZoneKindOfLine(5), nullptr);
@@ -34,7 +35,8 @@ TEST(SeaZoneKindsTest, ALoadedFacilityShowsThePictureOfItsValueBand) {
   };
   const Case cases[] = {
       {30, 5000, 41201}, {30, 2501, 41201}, {30, 2500, 41202}, {30, 501, 41202},
-      {30, 500, 41203},  {30, 0, 41203},    {30, -5, 41203},   {20, 10000, 41195},
+      {30, 500, 41203},  {30, 0, 41203},    {30, -5, 41203},   {30, INT32_MIN, 41203},
+      {20, INT32_MIN, 41199}, {20, 10000, 41195},
       {20, 5001, 41195}, {20, 5000, 41197}, {20, 1001, 41197}, {20, 1000, 41199},
       {20, 0, 41199},    {40, 1, 41200},    {50, 100, 41193},  {60, 0, 41194},
       {10, 100, 0},
