@@ -1,6 +1,5 @@
 #include "handlers/families/estate/sea_zone_messages.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "base/file_log.h"
 #include "base/globals.h"
+#include "features/sea/base/sea_zone_data.h"
 #include "gfx/sound_form.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
@@ -167,29 +167,18 @@ void HeadquartersHit(FamilyBody& body) {
 
 void ShowSeaZoneEquipment(std::string_view list) {
   using namespace sea188;
-  FamilyBody body(list);
-  if (body.Remaining() < 2) return;
-  const uint16_t n = body.Word();
-  if (n == 0 || !Reach<SeaPort>().BoatManagerExists()) return;
-  if (n > kFacilitySlots || body.Remaining() / 9 < n) {
-    char line[112];
-    std::snprintf(line, sizeof line, "sea zone data: %u facilities in %zu bytes, cut to %zu",
-                  unsigned(n), body.Remaining(),
-                  std::min<size_t>({n, kFacilitySlots, body.Remaining() / 9}));
-    WriteClientLog(line);
-  }
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
+  const std::vector<SeaZoneRecord> records = ReadSeaZoneData(list);
+  if (records.empty()) return;
   Reach<SeaPort>().ClearFacilities();
   // The gates stay closed to a ship of the attacking side.
   const uint8_t gateState = Reach<SeaPort>().OwnZoneSide() >= 2 ? 1 : 2;
-  for (uint16_t i = 0; i < n && i < kFacilitySlots && body.Remaining() >= 9; ++i) {
-    SeaFacility f;
-    f.kind = body.Byte();
-    f.x = body.Word();
-    f.y = body.Word();
-    f.strength = body.Int();
-    Reach<SeaPort>().AddFacility(i, uint16_t(i + 1), f);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const SeaFacility f{records[i].code, records[i].x, records[i].y, records[i].value};
+    const auto slot = uint16_t(i);
+    Reach<SeaPort>().AddFacility(slot, uint16_t(slot + 1), f);
     if (const uint8_t gate = GateOf(f)) {
-      Reach<SeaPort>().MakeGateRegion(i, gate);
+      Reach<SeaPort>().MakeGateRegion(slot, gate);
       Reach<SeaPort>().SetGatePassability(gateState, f.x, f.y);
     }
   }
