@@ -502,6 +502,23 @@ TEST_F(EstateMessagesTest, LanternsAndTheTreasureBox) {
 
 // ---- The sea zone ----
 
+TEST_F(EstateMessagesTest, AFacilityNumberOutsideTheListEndsTheMessage) {
+  Sail();
+  ShowSeaZoneEquipment(Facilities({{40, 1, 1, 5}}));
+  for (uint16_t number : {uint16_t(0), uint16_t(1001)}) {
+    // The bad number first, then a record of facility 1 that must not be reached.
+    const Strings messages = {Bytes{82}.U16(number).U16(1).U16(1).U16(1).U16(1).U16(1).str(),
+                              Bytes{83}.U16(number).U16(1).U16(1).U8(1).U16(1).U16(1).U16(1).U8(1).str(),
+                              Bytes{84}.U16(number).I32(5).U16(1).I32(5).str(),
+                              Bytes{85}.U16(number).str()};
+    for (const std::string& message : messages) {
+      sea->calls.clear();
+      Dispatch(188, message);
+      EXPECT_TRUE(sea->calls.empty()) << "sub " << int(uint8_t(message[0])) << ", number " << number;
+    }
+  }
+}
+
 TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
   const std::string list =
       Facilities({{20, 5344, 100, 10000}, {30, 10, 20, 5000}, {20, 4816, 9, 10000}});
