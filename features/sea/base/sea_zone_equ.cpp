@@ -102,11 +102,15 @@ void Tmev_SeaZoneEqu::Tick() {
   }
 }
 
-void Tmev_SeaZoneEqu::Draw(int32_t viewX, int32_t viewY) {
+bool Tmev_SeaZoneEqu::HiddenFromOwnShip() const {
   const bool mine = picture >= kFirstMinePicture && picture <= kLastMinePicture;
   const TVorn_Boat* own = BoatManager ? BoatManager->ownShip : nullptr;
-  if (mine && own && own->zoneSide == kAttackerSide) return;
-  if (!BoatsShown()) return;
+  return mine && own && own->zoneSide == kAttackerSide;
+}
+
+void Tmev_SeaZoneEqu::Draw(int32_t viewX, int32_t viewY) {
+  if (HiddenFromOwnShip() || !BoatsShown()) return;
+  const bool mine = picture >= kFirstMinePicture && picture <= kLastMinePicture;
   DrawBoatSprite(static_cast<MapDrawable*>(this), picture, 1, 0, frame,
                  mine ? kMineEffect : kFacilityEffect, x - viewX, y - viewY);
   if (jumpNumber) jumpNumber->Draw(viewX, viewY);
@@ -155,13 +159,10 @@ void Tmev_SeaZoneEqu::FireCannon(int32_t toX, int32_t toY) {
 void Tmev_SeaZoneEqu::AddEffect(uint8_t effectKind, size_t slot, int32_t atX, int32_t atY) {
   if (slot >= effects.size()) return;
   auto effect = std::make_unique<TVorn_AmmuFire>();
-  if (BoatManager) {
-    effect->Create(effectKind, BoatManager.get(), BoatManager->shipArchives[0].get(),
-                   BoatManager->shipArchives[1].get());
-    BoatManager->hitEffectsLive = true;
-  } else {
-    effect->Create(effectKind);
-  }
+  TVorn_BoatManager* owner = BoatManager.get();
+  effect->Create(effectKind, owner, owner ? owner->shipArchives[0].get() : nullptr,
+                 owner ? owner->shipArchives[1].get() : nullptr);
+  if (owner) owner->hitEffectsLive = true;
   effect->effectId = number;
   effect->x = atX;
   effect->y = atY;

@@ -53,6 +53,8 @@ class Tmev_SeaZoneEqu final : public MapDrawable {
   void Tick();
   MapObjectKind DrawKind() const override { return MapObjectKind::kSeaZoneEqu; }
   void Draw(int32_t viewX, int32_t viewY) override;
+  // A sea mine is not shown to an own ship of the attacking side (2).
+  bool HiddenFromOwnShip() const;
   // The two effects and the own shots over the scene.
   void DrawEffects(int32_t viewX, int32_t viewY);
   void DrawShots(int32_t viewX, int32_t viewY) const;

@@ -119,6 +119,7 @@ TEST_F(SeaZoneEquTest, AFinishedEffectIsFreedByTheTick) {
   cannon.AddEffect(16, 1, 10, 20);
   ASSERT_TRUE(cannon.effects[1]);
   EXPECT_EQ(cannon.effects[1]->kind, 16);
+  EXPECT_GT(cannon.effects[1]->frameCount, 0);  // made by its kind
   EXPECT_EQ(cannon.effects[1]->x, 10);
   cannon.AddEffect(2, 5, 0, 0);  // no such slot
   BoatManager->Tick();
@@ -143,18 +144,40 @@ TEST_F(SeaZoneEquTest, AFortTakesTheOwnShipOnlyWhenItMaySailIn) {
       {"a scout ship", 30, 8, 0, 100, false, {}},
       {"an attacker", 30, 1, 2, 100, false, {}},
       {"a hidden ship", 30, 1, 0, 100, true, {}},
+      {"no own ship", 30, 0, 0, 100, false, {}},
   };
   for (const auto& c : cases) {
     FreeAllGlobals();
     SetUp();
+    Put(0, 20, 10, 10, 10000);
+    if (c.type == 0) {  // type 0: the manager holds no own ship
+      Put(1, c.kind, 3000, 2000, 5000).Enter();
+      EXPECT_TRUE(TakeQueuedRequests().empty()) << c.what;
+      continue;
+    }
     TVorn_Boat& own = PutBoat(0, kOwnId, c.type, 1000, 1000);
     own.hull = c.hull;
     own.zoneSide = c.side;
     own.hidden = c.hidden;
-    Put(0, 20, 10, 10, 10000);
     Put(1, c.kind, 3000, 2000, 5000).Enter();
     EXPECT_EQ(TakeQueuedRequests(), c.sent) << c.what;
     EXPECT_EQ(own.fort, c.sent.empty() ? 0 : 2) << c.what;
+  }
+}
+
+TEST_F(SeaZoneEquTest, SeaMinesAreHiddenFromAnAttackingOwnShip) {
+  TVorn_Boat& own = PutBoat(0, kOwnId, 1, 1000, 1000);
+  const struct {
+    int32_t picture;
+    uint8_t side;
+    bool hidden;
+  } cases[] = {{41192, 2, true},  {41193, 2, true},  {41194, 2, true}, {41193, 1, false},
+               {41193, 3, false}, {41191, 2, false}, {41195, 2, false}};
+  Tmev_SeaZoneEqu& facility = Put(0, 50, 10, 10, 1);
+  for (const auto& c : cases) {
+    facility.picture = c.picture;
+    own.zoneSide = c.side;
+    EXPECT_EQ(facility.HiddenFromOwnShip(), c.hidden) << c.picture << " side " << int(c.side);
   }
 }
 
