@@ -35,7 +35,7 @@ uint8_t GateAtPoint(int32_t x, int32_t y) {
 void SetBlockCell(NormalMap& map, int32_t column, int32_t row, bool blocked) {
   if (column < 0 || row < 0 || column >= 3 * map.width || row >= 3 * map.height) return;
   if (column >= NormalMap::kMaxColumns || row >= NormalMap::kMaxRows) return;
-  uint8_t& bits = map.seaBlockBits[size_t(column / 8) * NormalMap::kSeaByteRows + size_t(row)];
+  uint8_t& bits = map.seaBlockBits.at(size_t(column / 8) * NormalMap::kSeaByteRows + size_t(row));
   const auto bit = uint8_t(1u << (column % 8));
   bits = blocked ? uint8_t(bits | bit) : uint8_t(bits & ~bit);
 }

@@ -68,6 +68,18 @@ TEST_F(GatePassabilityTest, EachStateLeavesExactlyItsPatternInTheGatesArea) {
                                   "............", "............", "............"}));
 }
 
+TEST_F(GatePassabilityTest, CellsAroundTheAreaKeepTheirState) {
+  // Blocked cells right of and below gate 1's area, and open ones left of and above it.
+  const std::pair<int32_t, int32_t> outside[] = {{117, 109}, {105, 120}, {117, 120}};
+  for (const auto& [c, r] : outside) SetBlockCell(map, c, r, true);
+  for (uint8_t state : {kGateDestroyed, kGateClosed, kGateOpenForOwnShip, uint8_t(9)}) {
+    ApplyGatePattern(map, 1, state);
+    for (const auto& [c, r] : outside) EXPECT_TRUE(Blocked(c, r)) << c << "," << r;
+    EXPECT_FALSE(Blocked(104, 109));
+    EXPECT_FALSE(Blocked(105, 108));
+  }
+}
+
 TEST_F(GatePassabilityTest, TheGatesPointPicksTheAreaAndAnyOtherPointGate2s) {
   EXPECT_EQ(GateAtPoint(5344, 5584), 1);
   EXPECT_EQ(GateAtPoint(4816, 5966), 2);
@@ -98,6 +110,7 @@ TEST_F(GatePassabilityTest, CellsBeyondTheSceneOrTheBlockMapAreLeftAlone) {
   map.width = 400;  // three cells a tile would reach past the 640 columns of the block map
   map.height = 400;
   SetBlockCell(map, 0, 480, true);
+  EXPECT_NO_THROW(SetBlockCell(map, 640, 0, true));
   int32_t setBits = 0;
   for (uint8_t byte : map.seaBlockBits) setBits += __builtin_popcount(byte);
   EXPECT_EQ(setBits, 1);  // only (29, 29) above
