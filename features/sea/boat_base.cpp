@@ -1,7 +1,6 @@
 // What a player ship does on the faction sea base and as a scout: the two gate regions it opens
 // and the contact report of a scout ship (hull type 8).
-#include <array>
-
+#include "features/sea/base/sea_polygon.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/npc_boat.h"
@@ -12,31 +11,12 @@
 
 namespace {
 
-struct GateCorner {
-  int32_t x, y;
-};
-using GateQuad = std::array<GateCorner, 4>;
-
-constexpr GateQuad kGateA = {{{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}}};
-constexpr GateQuad kGateB = {{{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}}};
+constexpr SeaPoint kGateA[] = {{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}};
+constexpr SeaPoint kGateB[] = {{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}};
 
 constexpr uint16_t kBaseMap = 9857;
 constexpr uint8_t kScoutType = 8;
 constexpr uint8_t kAttackingSide = 2;
-
-// The winding number of the quadrilateral around the pixel's centre is not 0.
-bool InsideGate(const GateQuad& quad, int32_t px, int32_t py) {
-  const double x = px + 0.5, y = py + 0.5;
-  int winding = 0;
-  for (size_t i = 0; i < quad.size(); ++i) {
-    const GateCorner& a = quad[i];
-    const GateCorner& b = quad[(i + 1) % quad.size()];
-    const double side = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
-    if (a.y <= y && b.y > y && side > 0) ++winding;
-    if (a.y > y && b.y <= y && side < 0) --winding;
-  }
-  return winding != 0;
-}
 
 void ReportContact(TVorn_Boat& ship, int32_t x, int32_t y) {
   if (FacilityRequests* sender = FacilitySender()) sender->SendBlastBoatTarget(x, y);
@@ -46,8 +26,8 @@ void ReportContact(TVorn_Boat& ship, int32_t x, int32_t y) {
 }  // namespace
 
 uint8_t TVorn_Boat::GateRegionOf(int32_t px, int32_t py) {
-  if (InsideGate(kGateA, px, py)) return 1;
-  if (InsideGate(kGateB, px, py)) return 2;
+  if (InsidePolygon(kGateA, px, py)) return 1;
+  if (InsidePolygon(kGateB, px, py)) return 2;
   return 0;
 }
 

@@ -41,6 +41,7 @@ void SendChase(int32_t ship, uint8_t state) {
 void TVorn_BoatManager::Tick() {
   TickShips();
   TickShots();
+  TickFacilities();
   if (hitEffectsLive) FreeFinishedHitEffects();
   StepShake();
   StepDeckCursor();
@@ -164,12 +165,14 @@ void TVorn_BoatManager::AddToDrawList(int32_t viewX, int32_t viewY) {
     entry.Show(ship);
     MapCtrl->AddDrawItem(&entry, 0, ship->x, ship->y);
   }
+  AddFacilitiesToDrawList(seen);
 }
 
 void TVorn_BoatManager::DrawShots(int32_t viewX, int32_t viewY) {
   for (int32_t i = 0; i < shotHighMark; ++i) {
     if (shots[size_t(i)]) shots[size_t(i)]->Draw(viewX, viewY);
   }
+  DrawFacilityShots(viewX, viewY);
 }
 
 void TVorn_BoatManager::DrawHitEffects(int32_t viewX, int32_t viewY) {
@@ -191,10 +194,12 @@ void TVorn_BoatManager::DrawHitEffects(int32_t viewX, int32_t viewY) {
 
 void TVorn_BoatManager::DrawOverlays(int32_t viewX, int32_t viewY) {
   if (hitEffectsLive) DrawHitEffects(viewX, viewY);
-  if (!raining) return;
-  for (auto& drop : rainDrops) {
-    if (drop) drop->Draw();
+  if (raining) {
+    for (auto& drop : rainDrops) {
+      if (drop) drop->Draw();
+    }
   }
+  DrawFacilityOverlays(viewX, viewY);
 }
 
 void TVorn_BoatManager::DrawShipFires(int32_t viewX, int32_t viewY) {

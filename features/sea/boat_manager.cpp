@@ -7,6 +7,8 @@
 #include "base/file_log.h"
 #include "features/sea/ammu_fire.h"
 #include "features/sea/ammunition.h"
+#include "features/sea/base/sea_zone_equ.h"
+#include "features/sea/base/sea_zone_mark.h"
 #include "features/sea/boat.h"
 #include "features/sea/npc_boat.h"
 #include "features/sea/slot_rule.h"
@@ -112,7 +114,7 @@ std::string ServerShipRow::Name() const {
 int32_t ServerShipRow::HomeX() const { return LoadLe16(bytes.data() + 27); }
 int32_t ServerShipRow::HomeY() const { return LoadLe16(bytes.data() + 29); }
 
-TVorn_BoatManager::TVorn_BoatManager() {
+TVorn_BoatManager::TVorn_BoatManager() : seaZoneMark(std::make_unique<Tmev_SeaZoneMark>()) {
   serverShipCount = LoadServerShips(serverShips);
   shipItems = LoadShipItems();
   shipArchives[0] = OpenOptionalArchive("pic\\VornShip.mrg");

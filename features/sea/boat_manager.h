@@ -22,6 +22,8 @@ class TVorn_Ammunition;
 class TVorn_AmmuFire;
 class TVorn_BoatFire;
 class TVorn_SeaRain;
+class Tmev_SeaZoneEqu;
+class Tmev_SeaZoneMark;
 class Twb_MrgFile;
 class Twb_PlainPic;
 
@@ -44,6 +46,7 @@ inline constexpr int32_t kHitEffectSlots = 1000;
 inline constexpr int32_t kShotSlots = 1000;
 inline constexpr int32_t kShipFireSlots = 28;
 inline constexpr int32_t kRainDrops = 15;
+inline constexpr int32_t kFacilitySlots = 1000;
 inline constexpr size_t kCrewPosts = 7;
 // Sprite sets of the wrecks.
 inline constexpr int32_t kWreckLargePicture = 41094;
@@ -98,6 +101,8 @@ class TVorn_BoatManager final : public AmmuOwner {
   bool raining = false;
   // The faction sea zone's facilities and mark come with the sea base.
   int32_t facilityCount = 0;
+  std::array<std::unique_ptr<Tmev_SeaZoneEqu>, kFacilitySlots> facilities;
+  std::unique_ptr<Tmev_SeaZoneMark> seaZoneMark;
   // What the map's depth-sorted list holds for each ship slot (player slots, then computer).
   std::array<ShipDrawEntry, kPlayerShipSlots + kNpcShipSlots> drawEntries;
 
@@ -187,6 +192,22 @@ class TVorn_BoatManager final : public AmmuOwner {
   std::string ListPlayerShipsNear(int32_t x, int32_t y) override;
   bool ShipPosition(int32_t slot, bool computer, int32_t& x, int32_t& y) const override;
   void AddSplash(int32_t x, int32_t y) override;
+
+  // ---- The faction sea zone's facilities (slots 0..999) ----
+  void ClearFacilities();
+  // A new facility of the record in the slot, its kind set; null for a slot outside the list.
+  Tmev_SeaZoneEqu* AddFacility(int32_t slot, uint16_t number, uint8_t kind, uint16_t x,
+                               uint16_t y, int32_t strength);
+  Tmev_SeaZoneEqu* Facility(int32_t slot) const;
+  void NewSeaZoneMark();
+  // The gates at x 5344 (A) and 4816 (B) show open while a ship lies in their region.
+  void ShowGateShips(bool shipAtA, bool shipAtB);
+  // In the mark's region or in a region of a standing water gate.
+  bool BaseContactAt(int32_t x, int32_t y) const;
+  void TickFacilities();
+  void AddFacilitiesToDrawList(const Rect& seen);
+  void DrawFacilityOverlays(int32_t viewX, int32_t viewY);
+  void DrawFacilityShots(int32_t viewX, int32_t viewY) const;
 
   // ---- Frame ----
   void AddToDrawList(int32_t viewX, int32_t viewY);

@@ -4,10 +4,14 @@
 
 #include "base/port.h"
 #include "features/sea/ammu_manager.h"
+#include "features/sea/base/gate_passability.h"
+#include "features/sea/base/sea_zone_equ.h"
+#include "features/sea/base/sea_zone_mark.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/boat_port_steps.h"
+#include "features/sea/hit_num_jump.h"
 #include "features/sea/panel/boat_menu_temp.h"
 #include "features/sea/panel/crew_answers.h"
 #include "features/sea/panel/ctrl_boat.h"
@@ -178,6 +182,72 @@ class SeaAnswers final : public SeaPort {
   bool ShipLanding() override { return bool(OwnShipLanding); }
   void StartLanding() override { StartShipLanding(); }
   bool RequestOwnBoat() override { return RequestLeavePort(); }
+  // ---- The faction sea base: the ship manager's facilities, their gates and the mark ----
+  void ClearFacilities() override {
+    if (BoatManager) BoatManager->ClearFacilities();
+  }
+  void AddFacility(uint16_t slot, uint16_t number, const SeaFacility& record) override {
+    if (BoatManager)
+      BoatManager->AddFacility(slot, number, record.kind, record.x, record.y, record.strength);
+  }
+  std::optional<SeaFacility> Facility(uint16_t slot) const override {
+    const Tmev_SeaZoneEqu* f = FacilityIn(slot);
+    if (!f) return std::nullopt;
+    return SeaFacility{f->kind, f->x, f->y, f->strength, f->targetX, f->targetY};
+  }
+  void MakeGateRegion(uint16_t slot, uint8_t gate) override {
+    if (Tmev_SeaZoneEqu* f = FacilityIn(slot)) f->MakeGateRegion(gate);
+  }
+  void SetStrength(uint16_t slot, int32_t strength) override {
+    if (Tmev_SeaZoneEqu* f = FacilityIn(slot)) f->strength = strength;
+  }
+  void SetGatePassability(uint8_t state, int32_t x, int32_t y) override {
+    ::SetGatePassability(state, x, y);
+  }
+  void UpdateLook(uint16_t slot, int32_t strength) override {
+    if (Tmev_SeaZoneEqu* f = FacilityIn(slot)) f->UpdateLook(f->kind, strength);
+  }
+  void AddFacilityEffect(uint16_t slot, uint8_t kind, uint8_t effectSlot, int32_t x,
+                         int32_t y) override {
+    if (Tmev_SeaZoneEqu* f = FacilityIn(slot)) f->AddEffect(kind, effectSlot, x, y);
+  }
+  void FireFacilityCannon(uint16_t slot, int32_t x, int32_t y) override {
+    if (Tmev_SeaZoneEqu* f = FacilityIn(slot)) f->FireCannon(x, y);
+  }
+  void ShowFacilityNumber(uint16_t slot, int32_t value) override {
+    if (Tmev_SeaZoneEqu* f = FacilityIn(slot)) f->ShowNumber(value);
+  }
+  void NewSeaZoneMarker() override {
+    if (BoatManager) BoatManager->NewSeaZoneMark();
+  }
+  void ShowMarkNumber(int32_t value, int32_t x, int32_t y) override {
+    if (BoatManager && BoatManager->seaZoneMark) BoatManager->seaZoneMark->number->Show(value, x, y);
+  }
+  void SetShipInFort(int32_t ship, uint8_t side) override {
+    if (TVorn_Boat* boat = BoatManager ? BoatManager->BoatById(ship) : nullptr) boat->zoneSide = side;
+  }
+  void SetShipFlag(int32_t ship, bool hidden) override {
+    if (TVorn_Boat* boat = BoatManager ? BoatManager->BoatById(ship) : nullptr) boat->hidden = hidden;
+  }
+  void ClearRequestedFort() override {
+    if (BoatManager && BoatManager->ownShip) BoatManager->ownShip->fort = 0;
+  }
+  uint8_t OwnZoneSide() const override {
+    return BoatManager && BoatManager->ownShip ? BoatManager->ownShip->zoneSide : 0;
+  }
+  void EnterFacility(void* object) override {
+    if (!BoatManager) return;
+    for (int32_t slot = 0; slot < BoatManager->facilityCount; ++slot) {
+      Tmev_SeaZoneEqu* f = BoatManager->facilities[size_t(slot)].get();
+      if (f && static_cast<void*>(static_cast<MapDrawable*>(f)) == object) return f->Enter();
+    }
+  }
+  void ShowGateShips(bool shipAtA, bool shipAtB) override {
+    if (BoatManager) BoatManager->ShowGateShips(shipAtA, shipAtB);
+  }
+  bool BaseContactAt(int32_t x, int32_t y) const override {
+    return BoatManager && BoatManager->BaseContactAt(x, y);
+  }
 
   // The harbour maps' safe areas, which the cursor tests before a throw.
   bool SafeZone(uint16_t map, int32_t& left, int32_t& top, int32_t& right,
@@ -344,6 +414,10 @@ class SeaAnswers final : public SeaPort {
   }
 
  private:
+  static Tmev_SeaZoneEqu* FacilityIn(uint16_t slot) {
+    return BoatManager ? BoatManager->Facility(slot) : nullptr;
+  }
+
   static constexpr int32_t kSeaBaseShotId = 1;
   static constexpr uint8_t kStraightThrowClass = 5, kSeaBaseElevation = 45, kThrowSub = 160;
 };

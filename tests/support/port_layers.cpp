@@ -3376,11 +3376,11 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->Facility(std::forward<uint16_t>(a0));
     return SeaPort::Facility(std::forward<uint16_t>(a0));
   }
-  void SetGateRegion(uint16_t a0, uint8_t a1) override {
+  void MakeGateRegion(uint16_t a0, uint8_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(uint16_t, uint8_t)>(&SeaPort::SetGateRegion)))
-      return layer->SetGateRegion(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
-    return SeaPort::SetGateRegion(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
+            Layer(static_cast<void (SeaPort::*)(uint16_t, uint8_t)>(&SeaPort::MakeGateRegion)))
+      return layer->MakeGateRegion(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
+    return SeaPort::MakeGateRegion(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
   }
   void SetStrength(uint16_t a0, int32_t a1) override {
     if (auto* layer =
@@ -3388,53 +3388,57 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->SetStrength(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::SetStrength(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
   }
-  void OpenGatePassage(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t)>(&SeaPort::OpenGatePassage)))
-      return layer->OpenGatePassage(std::forward<uint8_t>(a0));
-    return SeaPort::OpenGatePassage(std::forward<uint8_t>(a0));
+  void SetGatePassability(uint8_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint8_t, int32_t, int32_t)>(
+            &SeaPort::SetGatePassability)))
+      return layer->SetGatePassability(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<int32_t>(a2));
+    return SeaPort::SetGatePassability(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<int32_t>(a2));
   }
-  void SetDamagePicture(uint16_t a0, int32_t a1) override {
+  void UpdateLook(uint16_t a0, int32_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SeaPort::*)(uint16_t, int32_t)>(&SeaPort::SetDamagePicture)))
-      return layer->SetDamagePicture(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
-    return SeaPort::SetDamagePicture(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
+            Layer(static_cast<void (SeaPort::*)(uint16_t, int32_t)>(&SeaPort::UpdateLook)))
+      return layer->UpdateLook(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::UpdateLook(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
   }
-  void AddEquipmentFire(uint16_t a0, uint8_t a1, int32_t a2, int32_t a3) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t, uint8_t, int32_t, int32_t)>(
-            &SeaPort::AddEquipmentFire)))
-      return layer->AddEquipmentFire(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<int32_t>(a2), std::forward<int32_t>(a3));
-    return SeaPort::AddEquipmentFire(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+  void AddFacilityEffect(uint16_t a0, uint8_t a1, uint8_t a2, int32_t a3, int32_t a4) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(uint16_t, uint8_t, uint8_t, int32_t, int32_t)>(
+                &SeaPort::AddFacilityEffect)))
+      return layer->AddFacilityEffect(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                      std::forward<uint8_t>(a2), std::forward<int32_t>(a3),
+                                      std::forward<int32_t>(a4));
+    return SeaPort::AddFacilityEffect(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                      std::forward<uint8_t>(a2), std::forward<int32_t>(a3),
+                                      std::forward<int32_t>(a4));
   }
-  void FireFromEquipment(uint16_t a0, uint8_t a1, int32_t a2, int32_t a3) override {
-    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t, uint8_t, int32_t, int32_t)>(
-            &SeaPort::FireFromEquipment)))
-      return layer->FireFromEquipment(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                      std::forward<int32_t>(a2), std::forward<int32_t>(a3));
-    return SeaPort::FireFromEquipment(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                      std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+  void FireFacilityCannon(uint16_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t, int32_t, int32_t)>(
+            &SeaPort::FireFacilityCannon)))
+      return layer->FireFacilityCannon(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<int32_t>(a2));
+    return SeaPort::FireFacilityCannon(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<int32_t>(a2));
   }
-  void ShowJumpNumber(int32_t a0, int32_t a1, int32_t a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (SeaPort::*)(int32_t, int32_t, int32_t)>(&SeaPort::ShowJumpNumber)))
-      return layer->ShowJumpNumber(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                   std::forward<int32_t>(a2));
-    return SeaPort::ShowJumpNumber(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                   std::forward<int32_t>(a2));
+  void ShowFacilityNumber(uint16_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(uint16_t, int32_t)>(&SeaPort::ShowFacilityNumber)))
+      return layer->ShowFacilityNumber(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::ShowFacilityNumber(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
   }
   void NewSeaZoneMarker() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::NewSeaZoneMarker)))
       return layer->NewSeaZoneMarker();
     return SeaPort::NewSeaZoneMarker();
   }
-  void ShowMarkerNumber(int32_t a0, int32_t a1, int32_t a2) override {
+  void ShowMarkNumber(int32_t a0, int32_t a1, int32_t a2) override {
     if (auto* layer = Layer(
-            static_cast<void (SeaPort::*)(int32_t, int32_t, int32_t)>(&SeaPort::ShowMarkerNumber)))
-      return layer->ShowMarkerNumber(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<int32_t>(a2));
-    return SeaPort::ShowMarkerNumber(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<int32_t>(a2));
+            static_cast<void (SeaPort::*)(int32_t, int32_t, int32_t)>(&SeaPort::ShowMarkNumber)))
+      return layer->ShowMarkNumber(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<int32_t>(a2));
+    return SeaPort::ShowMarkNumber(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                   std::forward<int32_t>(a2));
   }
   void SetShipInFort(int32_t a0, uint8_t a1) override {
     if (auto* layer =
@@ -3451,6 +3455,16 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ClearRequestedFort)))
       return layer->ClearRequestedFort();
     return SeaPort::ClearRequestedFort();
+  }
+  uint8_t OwnZoneSide() const override {
+    if (auto* layer = Layer(static_cast<uint8_t (SeaPort::*)() const>(&SeaPort::OwnZoneSide)))
+      return layer->OwnZoneSide();
+    return SeaPort::OwnZoneSide();
+  }
+  void EnterFacility(void* a0) override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)(void*)>(&SeaPort::EnterFacility)))
+      return layer->EnterFacility(std::forward<void*>(a0));
+    return SeaPort::EnterFacility(std::forward<void*>(a0));
   }
   bool AmmuExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::AmmuExists)))

@@ -16,6 +16,7 @@
 #include "tools/make_content/figure_painter.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/sea_boat_sprites.h"
+#include "tools/make_content/sea_facility_sprites.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ void AddVehicles(MrgWriter& archive, SetPacker& packer) {
   looks.push_back(
       {kWagonSprites[1], {Rgb{100, 70, 40}, Rgb{200, 170, 90}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
   for (const VehicleLook& ship : kShipLooks) looks.push_back(ship);
+  for (const VehicleLook& facility : kFacilityLooks) looks.push_back(facility);
   for (const VehicleLook& look : looks) {
     TSpritePalette palette{};
     for (size_t i = 0; i < look.colours.size(); ++i) {
@@ -251,7 +253,9 @@ void AddVehicles(MrgWriter& archive, SetPacker& packer) {
     for (int action : {1, 2}) {
       const std::string frames = packer.Pack(
           8, int16_t(kVehicleOffsetY),
-          [action, ship = IsShipSprite(look.sprite)](int direction, double phase) {
+          [action, sprite = look.sprite, ship = IsShipSprite(look.sprite)](int direction,
+                                                                           double phase) {
+            if (IsFacilitySprite(sprite)) return PaintFacilityFrame(sprite, phase);
             return ship ? PaintShipFrame(direction, action == 1 ? phase : 0)
                         : PaintVehicleFrame(direction, action == 1 ? phase : 0);
           },

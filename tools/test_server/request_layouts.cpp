@@ -118,6 +118,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {156, 60, "computer ship's course", "ship:4 heading:2 x:2 y:2 direction:1"},
       {156, 62, "computer ship's shot", "ship:4 x:2 y:2 elevation:1 =3"},
       {156, 63, "computer ship's chase", "ship:4 state:1"},
+      {158, 67, "a fort entered", "character:4 facility:2"},
       {158, 69, "scout ship's contact", "x:2 y:2"},
       // Thrown snowballs and landed shots: the point, then what the landing hit ([x + k], [y + k],
       // k the check byte of the code, sub-code and shot).

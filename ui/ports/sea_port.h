@@ -16,12 +16,13 @@ class Twb_Form;
 class Twb_GrBasic;
 class Twb_Man;
 
-// A facility as its record gave it: kind (10 headquarters mark, 20 water gate, 30 cannon tower,
-// 40 cannon, 50 and 60 mines), place and strength.
+// A facility of the sea base: kind (10 headquarters mark, 20 water gate, 30 cannon tower,
+// 40 cannon, 50 and 60 mines), place, strength and a cannon's last target.
 struct SeaFacility {
   uint8_t kind = 0;
   uint16_t x = 0, y = 0;
   int32_t strength = 0;
+  uint16_t targetX = 0, targetY = 0;  // a cannon's last target
 };
 
 // The sea zone the own ship sails in and the ship's position.
@@ -76,37 +77,42 @@ class SeaPort {
     NotBuilt("AddFacility");
   }
   virtual std::optional<SeaFacility> Facility(uint16_t /*slot*/) const { return std::nullopt; }
-  virtual void SetGateRegion(uint16_t /*slot*/, uint8_t /*gate*/) { NotBuilt("SetGateRegion"); }
+  // Gate region A (1) or B (2) of the facility.
+  virtual void MakeGateRegion(uint16_t /*slot*/, uint8_t /*gate*/) { NotBuilt("MakeGateRegion"); }
   virtual void SetStrength(uint16_t /*slot*/, int32_t /*strength*/) { NotBuilt("SetStrength"); }
-  // The gate's passage opens in the base-gate passability map.
-  virtual void OpenGatePassage(uint8_t /*gate*/) { NotBuilt("OpenGatePassage"); }
-  // SetDamagePicture: the picture that follows the strength.
-  virtual void SetDamagePicture(uint16_t /*slot*/, int32_t /*strength*/) {
-    NotBuilt("SetDamagePicture");
+  // The block map of the gate standing at (x, y) in state 0 destroyed, 1 closed or 2 open for
+  // the own ship.
+  virtual void SetGatePassability(uint8_t /*state*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("SetGatePassability");
   }
-  // AddEquipmentFire: a fire of the kind in the facility's effect place, offset from it.
-  virtual void AddEquipmentFire(uint16_t /*slot*/, uint8_t /*fire*/, int32_t /*dx*/,
-                                int32_t /*dy*/) {
-    NotBuilt("AddEquipmentFire");
+  // The facility's picture that follows the strength.
+  virtual void UpdateLook(uint16_t /*slot*/, int32_t /*strength*/) { NotBuilt("UpdateLook"); }
+  // An effect of the kind in the facility's effect slot (0 muzzle, 1 impact) at a map point.
+  virtual void AddFacilityEffect(uint16_t /*slot*/, uint8_t /*kind*/, uint8_t /*effectSlot*/,
+                                 int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("AddFacilityEffect");
   }
-  // FireFromEquipment: a shot of the kind from the facility raised by 100 to the point.
-  virtual void FireFromEquipment(uint16_t /*slot*/, uint8_t /*shot*/, int32_t /*x*/,
-                                 int32_t /*y*/) {
-    NotBuilt("FireFromEquipment");
+  // A cannon's shot at the point (FireCannon below is the cursor's cannon click).
+  virtual void FireFacilityCannon(uint16_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("FireFacilityCannon");
   }
-  // TZUL_HitNumJump.ShowNumber.
-  virtual void ShowJumpNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {
-    NotBuilt("ShowJumpNumber");
+  // The facility's bouncing number shows the value at the facility.
+  virtual void ShowFacilityNumber(uint16_t /*slot*/, int32_t /*value*/) {
+    NotBuilt("ShowFacilityNumber");
   }
-  // A new sea-zone marker; its jumping number.
+  // A new sea-zone mark with its number; the number shows a value at a map point.
   virtual void NewSeaZoneMarker() { NotBuilt("NewSeaZoneMarker"); }
-  virtual void ShowMarkerNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {
-    NotBuilt("ShowMarkerNumber");
+  virtual void ShowMarkNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("ShowMarkNumber");
   }
-  // SetShipsInFort and SetShipFlags on the ships the manager holds.
-  virtual void SetShipInFort(int32_t /*ship*/, uint8_t /*state*/) { NotBuilt("SetShipInFort"); }
-  virtual void SetShipFlag(int32_t /*ship*/, bool /*on*/) { NotBuilt("SetShipFlag"); }
+  // The ship's zone side, and its hidden flag.
+  virtual void SetShipInFort(int32_t /*ship*/, uint8_t /*side*/) { NotBuilt("SetShipInFort"); }
+  virtual void SetShipFlag(int32_t /*ship*/, bool /*hidden*/) { NotBuilt("SetShipFlag"); }
   virtual void ClearRequestedFort() { NotBuilt("ClearRequestedFort"); }
+  // The own ship's zone side; 0 without an own ship.
+  virtual uint8_t OwnZoneSide() const { return 0; }
+  // A press on a facility of the map's draw list.
+  virtual void EnterFacility(void* /*object*/) { NotBuilt("EnterFacility"); }
   // ---- The projectile manager, created on demand ----
   virtual bool AmmuExists() const { return false; }
   virtual void CreateAmmu() { NotBuilt("CreateAmmu"); }

@@ -117,6 +117,8 @@ class SceneAnswers final : public ScenePort {
         return SceneObjectKind::kWishLantern;
       case MapObjectKind::kChild:
         return SceneObjectKind::kChild;
+      case MapObjectKind::kSeaZoneEqu:
+        return SceneObjectKind::kSeaFacility;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -151,7 +153,7 @@ class SceneAnswers final : public ScenePort {
   }
   // A press on a placed map object goes to the housing with the object's slot and the mouse, one
   // on a headquarters object's stand-in to the headquarters layout, one on a house's furniture
-  // to its use.
+  // to its use, one on a sea-base facility to its entry.
   void ClickObject(void* object) override {
     if (Reach<HousingPort>().IsZoneObjectModule(object))
       return Reach<HousingPort>().ClickZoneModule(object);
@@ -166,6 +168,8 @@ class SceneAnswers final : public ScenePort {
       return Reach<EventsPort>().GuessLightClicked(item->Obj);
     if (item && item->Kind == MapObjectKind::kWishLight)
       return Reach<SocietyPort>().ClickWishLight(item->Obj);
+    if (item && item->Kind == MapObjectKind::kSeaZoneEqu)
+      return Reach<SeaPort>().EnterFacility(item->Obj);
     if (!item || item->Kind != MapObjectKind::kItemNpc || !ItemNpcManager) return;
     const int32_t slot = ItemNpcManager->SlotOf(static_cast<PlacedObject*>(item->Obj));
     if (slot >= 0) Reach<HousingPort>().ClickPlacedObject(slot, MouseX, MouseY);

@@ -1,11 +1,14 @@
 #include "handlers/families/estate/sea_zone_messages.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
+#include "features/sea/base/sea_zone_data.h"
 #include "gfx/sound_form.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
@@ -23,19 +26,32 @@ constexpr uint8_t kShotKind = 13;
 
 struct Target {
   bool headquarters = false;
+  bool held = false;  // the slot holds a facility
   uint16_t slot = 0;
   SeaFacility facility;
 };
 
-// The record's target: the headquarters, or a facility slot that holds one; nothing otherwise.
-std::optional<Target> ReadTarget(FamilyBody& body, bool headquartersAllowed) {
-  const uint16_t target = body.Word();
-  if (target == kHeadquarters && headquartersAllowed) return Target{true, 0, {}};
-  if (target == 0 || target > kFacilitySlots) return std::nullopt;
-  const uint16_t slot = uint16_t(target - 1);
-  const std::optional<SeaFacility> facility = Reach<SeaPort>().Facility(slot);
-  if (!facility) return std::nullopt;
-  return Target{false, slot, *facility};
+// The record's target: the headquarters, or a facility slot, held or not. A number outside
+// 1..1000 (other than the headquarters where it may be named) ends the message: false, logged.
+bool ReadTarget(FamilyBody& body, bool headquartersAllowed, Target& target) {
+  const uint16_t number = body.Word();
+  target = Target{};
+  if (number == kHeadquarters && headquartersAllowed) {
+    target.headquarters = true;
+    return true;
+  }
+  if (number == 0 || number > kFacilitySlots) {
+    char line[96];
+    std::snprintf(line, sizeof line, "message 188: facility number %u outside 1..%u, rest dropped",
+                  unsigned(number), unsigned(kFacilitySlots));
+    WriteClientLog(line);
+    return false;
+  }
+  target.slot = uint16_t(number - 1);
+  const std::optional<SeaFacility> facility = Reach<SeaPort>().Facility(target.slot);
+  target.held = facility.has_value();
+  if (facility) target.facility = *facility;
+  return true;
 }
 
 void EnsureAmmu() {
@@ -44,38 +60,43 @@ void EnsureAmmu() {
 
 void Shots(FamilyBody& body) {
   while (body.Remaining() >= 6) {
-    const std::optional<Target> target = ReadTarget(body, true);
+    Target target;
+    if (!ReadTarget(body, true, target)) return;
     const uint16_t x = body.Word(), y = body.Word();
-    if (!target) continue;
-    if (target->headquarters) {
+    if (target.headquarters) {
       EnsureAmmu();
       Reach<SeaPort>().FireAmmu(kShotKind, kHqX, kHqY, x, y);
       Reach<SeaPort>().AddAmmuEffect(1, kHqX, kHqY);
       PlaySound("Ammu09", false);
-    } else {
-      Reach<SeaPort>().FireFromEquipment(target->slot, kShotKind, x, y);
+    } else if (target.held) {
+      Reach<SeaPort>().FireFacilityCannon(target.slot, x, y);
     }
   }
 }
 
+// A facility's impact shows at its cannon's last target.
 void Hits(FamilyBody& body) {
   while (body.Remaining() >= 7) {
-    const std::optional<Target> target = ReadTarget(body, true);
+    Target target;
+    if (!ReadTarget(body, true, target)) return;
     const uint16_t x = body.Word(), y = body.Word();
     const uint8_t kind = body.Byte();
-    if (!target) continue;
+    if (!target.headquarters && !target.held) continue;
     const bool heavy = kind == 1 || kind == 2;
-    if (target->headquarters) {
+    if (target.headquarters) {
       EnsureAmmu();
       if (heavy) {
         Reach<SeaPort>().AddAmmuEffect(2, x - 110, y - 160);
       } else {
         Reach<SeaPort>().AddAmmuEffect(15, x - 55, y - 80);
       }
-    } else if (heavy) {
-      Reach<SeaPort>().AddEquipmentFire(target->slot, 2, -130, -155);
     } else {
-      Reach<SeaPort>().AddEquipmentFire(target->slot, 15, -30, -65);
+      const int32_t tx = target.facility.targetX, ty = target.facility.targetY;
+      if (heavy) {
+        Reach<SeaPort>().AddFacilityEffect(target.slot, 2, 1, tx - 130, ty - 155);
+      } else {
+        Reach<SeaPort>().AddFacilityEffect(target.slot, 15, 1, tx - 30, ty - 65);
+      }
     }
     PlaySound(heavy ? "Ammu01" : "Ammu02", false);
   }
@@ -90,24 +111,26 @@ uint8_t GateOf(const SeaFacility& f) {
 
 void Strengths(FamilyBody& body) {
   while (body.Remaining() >= 6) {
-    const std::optional<Target> target = ReadTarget(body, false);
+    Target target;
+    if (!ReadTarget(body, false, target)) return;
     const int32_t strength = body.Int();
-    if (!target) continue;
-    const SeaFacility& f = target->facility;
-    Reach<SeaPort>().SetStrength(target->slot, strength);
-    if (strength == 0 && GateOf(f) != 0) Reach<SeaPort>().OpenGatePassage(GateOf(f));
+    if (!target.held) continue;
+    const SeaFacility& f = target.facility;
+    Reach<SeaPort>().SetStrength(target.slot, strength);
+    if (strength == 0 && f.kind == kWaterGate) Reach<SeaPort>().SetGatePassability(0, f.x, f.y);
     if (f.kind == kWaterGate || f.kind == kCannonTower || f.kind == kCannon) {
-      Reach<SeaPort>().ShowJumpNumber(strength, f.x, f.y);
+      Reach<SeaPort>().ShowFacilityNumber(target.slot, strength);
     }
-    Reach<SeaPort>().SetDamagePicture(target->slot, strength);
+    Reach<SeaPort>().UpdateLook(target.slot, strength);
   }
 }
 
 void Destroyed(FamilyBody& body) {
-  const std::optional<Target> target = ReadTarget(body, false);
-  if (!target) return;
-  Reach<SeaPort>().SetDamagePicture(target->slot, 0);
-  Reach<SeaPort>().AddEquipmentFire(target->slot, 16, -66, -130);
+  Target target;
+  if (!ReadTarget(body, false, target) || !target.held) return;
+  Reach<SeaPort>().UpdateLook(target.slot, 0);
+  Reach<SeaPort>().AddFacilityEffect(target.slot, 16, 1, target.facility.x - 66,
+                                     target.facility.y - 130);
   PlaySound("Ammu02", false);
 }
 
@@ -115,9 +138,9 @@ void ShipsInFort(FamilyBody& body) {
   if (!Reach<SeaPort>().BoatManagerExists()) return;
   while (body.Remaining() >= 5) {
     const int32_t ship = body.Int();
-    const uint8_t state = body.Byte();
+    const uint8_t side = body.Byte();
     if (!Reach<SeaPort>().KnowsShip(ship)) continue;
-    Reach<SeaPort>().SetShipInFort(ship, state);
+    Reach<SeaPort>().SetShipInFort(ship, side);
     if (ship == Reach<SeaPort>().OwnShipId()) ShowSeaZoneEquipment(FamilyStates().seaFacilityList);
   }
 }
@@ -144,20 +167,20 @@ void HeadquartersHit(FamilyBody& body) {
 
 void ShowSeaZoneEquipment(std::string_view list) {
   using namespace sea188;
-  FamilyBody body(list);
-  if (body.Remaining() < 2) return;
-  const uint16_t n = body.Word();
-  if (n == 0 || !Reach<SeaPort>().BoatManagerExists()) return;
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
+  const std::vector<SeaZoneRecord> records = ReadSeaZoneData(list);
+  if (records.empty()) return;
   Reach<SeaPort>().ClearFacilities();
-  uint16_t count = 0;
-  for (uint16_t i = 0; i < n && i < kFacilitySlots && body.Remaining() >= 9; ++i) {
-    SeaFacility f;
-    f.kind = body.Byte();
-    f.x = body.Word();
-    f.y = body.Word();
-    f.strength = body.Int();
-    Reach<SeaPort>().AddFacility(i, ++count, f);
-    if (const uint8_t gate = GateOf(f)) Reach<SeaPort>().SetGateRegion(i, gate);
+  // The gates stay closed to a ship of the attacking side.
+  const uint8_t gateState = Reach<SeaPort>().OwnZoneSide() >= 2 ? 1 : 2;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const SeaFacility f{records[i].code, records[i].x, records[i].y, records[i].value};
+    const auto slot = uint16_t(i);
+    Reach<SeaPort>().AddFacility(slot, uint16_t(slot + 1), f);
+    if (const uint8_t gate = GateOf(f)) {
+      Reach<SeaPort>().MakeGateRegion(slot, gate);
+      Reach<SeaPort>().SetGatePassability(gateState, f.x, f.y);
+    }
   }
   Reach<SeaPort>().NewSeaZoneMarker();
   FamilyStates().seaZone = true;
@@ -188,7 +211,7 @@ void RunSeaZoneMessage(uint8_t sub, FamilyBody& body) {
       return HeadquartersHit(body);
     case 90: {
       const int32_t value = body.Int();
-      return Reach<SeaPort>().ShowMarkerNumber(value, kHqNumberX, kHqNumberY);
+      return Reach<SeaPort>().ShowMarkNumber(value, kHqNumberX, kHqNumberY);
     }
   }
 }

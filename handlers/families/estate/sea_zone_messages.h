@@ -9,6 +9,7 @@
 #include "handlers/families/family_frame.h"
 
 // Twb_StageCtrl.ShowSeaZoneEquipment: [n:2] then n records [kind:1][x:2][y:2][strength:4]
-// replace the ship manager's facilities; nothing for n = 0 or without the ship manager.
+// replace the ship manager's facilities (at most 1000, and only whole records: a cut list is
+// logged); nothing for n = 0 or without the ship manager.
 void ShowSeaZoneEquipment(std::string_view list);
 void RunSeaZoneMessage(uint8_t sub, FamilyBody& body);

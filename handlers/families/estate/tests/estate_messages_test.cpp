@@ -126,27 +126,37 @@ class RecordingSea : public SeaPort {
     if (found == facilities.end()) return std::nullopt;
     return found->second;
   }
-  void SetGateRegion(uint16_t slot, uint8_t gate) override {
+  void MakeGateRegion(uint16_t slot, uint8_t gate) override {
     Call("Gate " + std::to_string(slot) + ">" + std::to_string(gate));
   }
   void SetStrength(uint16_t slot, int32_t s) override {
     Call("Strength " + std::to_string(slot) + "=" + std::to_string(s));
   }
-  void OpenGatePassage(uint8_t gate) override { Call("Open " + std::to_string(gate)); }
-  void SetDamagePicture(uint16_t slot, int32_t s) override {
-    Call("Picture " + std::to_string(slot) + "=" + std::to_string(s));
+  void SetGatePassability(uint8_t state, int32_t x, int32_t y) override {
+    Call("Pass " + std::to_string(state) + "@" + std::to_string(x) + "," + std::to_string(y));
   }
-  void ShowJumpNumber(int32_t v, int32_t x, int32_t y) override {
-    Call("Jump " + std::to_string(v) + "@" + std::to_string(x) + "," + std::to_string(y));
+  void UpdateLook(uint16_t slot, int32_t s) override {
+    Call("Look " + std::to_string(slot) + "=" + std::to_string(s));
+  }
+  void ShowFacilityNumber(uint16_t slot, int32_t v) override {
+    Call("Number " + std::to_string(slot) + "=" + std::to_string(v));
   }
   void NewSeaZoneMarker() override { Call("Marker"); }
-  void ShowMarkerNumber(int32_t v, int32_t x, int32_t y) override {
+  void ShowMarkNumber(int32_t v, int32_t x, int32_t y) override {
     Call("MarkerJump " + std::to_string(v) + "@" + std::to_string(x) + "," + std::to_string(y));
   }
-  void FireFromEquipment(uint16_t slot, uint8_t shot, int32_t x, int32_t y) override {
-    Call("Fire " + std::to_string(slot) + " " + std::to_string(shot) + "@" + std::to_string(x) +
-         "," + std::to_string(y));
+  // As the facility does: the cannon notes its target.
+  void FireFacilityCannon(uint16_t slot, int32_t x, int32_t y) override {
+    facilities[slot].targetX = uint16_t(x);
+    facilities[slot].targetY = uint16_t(y);
+    Call("Fire " + std::to_string(slot) + "@" + std::to_string(x) + "," + std::to_string(y));
   }
+  void AddFacilityEffect(uint16_t slot, uint8_t kind, uint8_t effectSlot, int32_t x,
+                         int32_t y) override {
+    Call("Effect " + std::to_string(slot) + ":" + std::to_string(kind) + "/" +
+         std::to_string(effectSlot) + "@" + std::to_string(x) + "," + std::to_string(y));
+  }
+  uint8_t OwnZoneSide() const override { return side; }
   bool AmmuExists() const override { return ammu; }
   void CreateAmmu() override {
     ammu = true;
@@ -163,6 +173,7 @@ class RecordingSea : public SeaPort {
   std::map<uint16_t, SeaFacility> facilities;
   Strings calls;
   bool ammu = false;
+  uint8_t side = 0;
 };
 
 class SailingBoats : public SeaPort {
@@ -491,6 +502,23 @@ TEST_F(EstateMessagesTest, LanternsAndTheTreasureBox) {
 
 // ---- The sea zone ----
 
+TEST_F(EstateMessagesTest, AFacilityNumberOutsideTheListEndsTheMessage) {
+  Sail();
+  ShowSeaZoneEquipment(Facilities({{40, 1, 1, 5}}));
+  for (uint16_t number : {uint16_t(0), uint16_t(1001)}) {
+    // The bad number first, then a record of facility 1 that must not be reached.
+    const Strings messages = {Bytes{82}.U16(number).U16(1).U16(1).U16(1).U16(1).U16(1).str(),
+                              Bytes{83}.U16(number).U16(1).U16(1).U8(1).U16(1).U16(1).U16(1).U8(1).str(),
+                              Bytes{84}.U16(number).I32(5).U16(1).I32(5).str(),
+                              Bytes{85}.U16(number).str()};
+    for (const std::string& message : messages) {
+      sea->calls.clear();
+      Dispatch(188, message);
+      EXPECT_TRUE(sea->calls.empty()) << "sub " << int(uint8_t(message[0])) << ", number " << number;
+    }
+  }
+}
+
 TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
   const std::string list =
       Facilities({{20, 5344, 100, 10000}, {30, 10, 20, 5000}, {20, 4816, 9, 10000}});
@@ -498,18 +526,29 @@ TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
   EXPECT_TRUE(sea->calls.empty());  // no ship manager
   Sail();
   ShowSeaZoneEquipment(list);
-  EXPECT_EQ(sea->calls,
-            (Strings{"Clear", "Add 0#1", "Gate 0>1", "Add 1#2", "Add 2#3", "Gate 2>2", "Marker"}));
+  EXPECT_EQ(sea->calls, (Strings{"Clear", "Add 0#1", "Gate 0>1", "Pass 2@5344,100", "Add 1#2",
+                                 "Add 2#3", "Gate 2>2", "Pass 2@4816,9", "Marker"}));
   EXPECT_TRUE(FamilyStates().seaZone);
-
+  // An attacking own ship finds the gates closed.
+  sea->side = 2;
   sea->calls.clear();
-  Send(84,
-       Bytes().U16(1).I32(0).U16(0).I32(5).U16(1001).I32(5).U16(10001).I32(5).U16(9).I32(5).str());
-  EXPECT_EQ(sea->calls, (Strings{"Strength 0=0", "Open 1", "Jump 0@5344,100", "Picture 0=0"}));
+  ShowSeaZoneEquipment(list);
+  EXPECT_EQ(sea->calls[3], "Pass 1@5344,100");
+
+  // Slot 9 holds nothing and is skipped; number 0 ends the message.
+  sea->calls.clear();
+  Send(84, Bytes().U16(1).I32(0).U16(9).I32(5).U16(0).I32(5).U16(1).I32(7).str());
+  EXPECT_EQ(sea->calls, (Strings{"Strength 0=0", "Pass 0@5344,100", "Number 0=0", "Look 0=0"}));
 
   sea->calls.clear();
   Send(82, Bytes().U16(2).U16(50).U16(60).U16(0).U16(1).U16(1).str());
-  EXPECT_EQ(sea->calls, (Strings{"Fire 1 13@50,60"}));
+  EXPECT_EQ(sea->calls, (Strings{"Fire 1@50,60"}));
+  // The impacts show at the cannon's last target, the destruction at the facility.
+  sea->calls.clear();
+  Send(83, Bytes().U16(2).U16(1).U16(1).U8(1).U16(2).U16(1).U16(1).U8(3).str());
+  Send(85, Bytes().U16(2).str());
+  EXPECT_EQ(sea->calls, (Strings{"Effect 1:2/1@-80,-95", "Effect 1:15/1@20,-5", "Look 1=0",
+                                 "Effect 1:16/1@-56,-110"}));
   sea->calls.clear();
   Send(90, Bytes().I32(44).str());
   EXPECT_EQ(sea->calls, (Strings{"MarkerJump 44@7312,3814"}));
