@@ -58,6 +58,7 @@
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/zone_edit.h"
 #include "features/housing/services/public_enemy.h"
+#include "features/sea/base/sea_build.h"
 #include "features/sea/yard/build_stock.h"
 #include "features/sea/yard/shipyard_entry.h"
 #include "features/society/confession_board.h"
@@ -1016,6 +1017,7 @@ class ShellAnswers final : public ShellPort {
       return ForwardZoneEditorInput(target, input);
     if (target == InputTarget::kShipHold) return ForwardToShipHold(input);
     if (target == InputTarget::kShipBuilding) return ForwardShipyardInput(input);
+    if (target == InputTarget::kSeaBaseWindow) return ForwardSeaBuildRightPress(input.x, input.y);
     return false;
   }
 };

@@ -59,5 +59,4 @@ void AddSeaBaseMap(MrgWriter& maps, const OutputFolder& data) {
 void AddSeaBuildPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("seaedit", CountedEntry(SeaBuildBackground()));
   menu.Add("org015s", CountedEntry(ButtonStrip(face, 48, 20, "新增")));
-  menu.Add("bok010s", CountedEntry(ButtonStrip(face, 48, 20, "拆除")));
 }

@@ -24,5 +24,5 @@ bool SeaBaseLandCell(int32_t column, int32_t row);
 
 // Map 9857 into the map archive; its sea block bits into "dat\9857.sbk".
 void AddSeaBaseMap(MrgWriter& maps, const OutputFolder& data);
-// The building window's background "seaedit" and its mode buttons "org015s" and "bok010s".
+// The building window's background "seaedit" and its add-mode button "org015s".
 void AddSeaBuildPictures(MrgWriter& menu, FontFace& face);

@@ -1,0 +1,100 @@
+// End to end, arranging the faction's sea base: on map 9857 the server's layout grant (194.3)
+// opens the zone editor at the view origin (6900, 3700) in scene mode 12 with the building
+// window, which lists the five facility kinds with the devices held; the right arrow moves the
+// view 96 pixels east; cancel sends [166][3] and the scene is back in mode 1, where a press on
+// the ground walks again.
+#include <string>
+
+#include "platform/rect.h"
+#include "tools/make_content/sea_base_content.h"
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+constexpr int kBuildLeft = 520, kBuildTop = 85;
+constexpr uint16_t kBuildLineWhite = 0xFFFF, kBuildModeYellow = 0xFFE0;
+constexpr int kEditorViewX = 6900, kEditorViewY = 3700;
+// The own man stands on the land inside the editor's first view.
+constexpr int kBaseManX = 7100, kBaseManY = 3850;
+
+// The screen column of the pier's middle and the row of the north shore in a view at (x, y).
+int SeaBasePierColumn(int viewX) {
+  return (kSeaBasePierCells[0] * 48 + (kSeaBasePierCells[2] + 1) * 48) / 2 - viewX;
+}
+int SeaBaseShoreRow(int viewY) { return kSeaBaseNorthShoreRows * 48 - viewY; }
+
+// Sand is warmer than the sea: more red than blue.
+bool SeaBaseSandPixel(uint32_t rgb) {
+  return (rgb >> 16 & 0xFF) > (rgb & 0xFF);
+}
+
+// The pier's sand at the column with the sea 70 pixels either side of it.
+bool SeaBasePierAt(const Image& shot, int column, int row) {
+  return SeaBaseSandPixel(shot.At(column, row)) && !SeaBaseSandPixel(shot.At(column - 70, row)) &&
+         !SeaBaseSandPixel(shot.At(column + 70, row));
+}
+
+class ClientSeaBaseTest : public ClientTest {};
+
+TEST_F(ClientSeaBaseTest, TheLayoutGrantOpensTheBuildingWindowAndCancelEndsIt) {
+  boxClicksUntil_ = 0;  // presses in mode 12 belong to the editor
+  const std::string place = std::to_string(kBaseManX) + " " + std::to_string(kBaseManY);
+  // The devices held: 2 forts, 5 batteries, 1 gate, none of the large mines, 12 small mines.
+  const std::string stock =
+      "send 194 b:2 w:49053 w:0 b:0 w:2 w:49054 w:0 b:0 w:5 w:49055 w:0 b:0 w:1 "
+      "w:49056 w:0 b:0 w:0 w:49057 w:0 b:0 w:12\n";
+  const std::string cancel = std::to_string(kBuildLeft + 8 + 170 + 12) + " " +
+                             std::to_string(kBuildTop + 8 + 300 + 2);
+  ASSERT_EQ(cancel, "710 395");
+  const int exitCode = Play(kLoginSteps + "enter-world 51 9857 " + place + "\narrive\n" + stock +
+                                "send 194 b:3 b:1\nexpect 166 3\n",
+                            {{300, "move 300 200"},
+                             {320, "shot editing.bmp"},
+                             {330, "key 39"},
+                             {340, "shot scrolled.bmp"},
+                             {350, "move " + cancel},
+                             {352, "click " + cancel},
+                             {370, "shot closed.bmp"},
+                             {380, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  ASSERT_EQ(Received(166).size(), 1u) << ClientLogs();
+  EXPECT_EQ(Received(166)[0], std::string("\xA6\x03", 2)) << "cancel leaves the layout as it was";
+
+  const ClientDrawing drawing = Drawing();
+  const Image editing = Shot("editing.bmp");
+  EXPECT_TRUE(drawing.Shows(editing, "seaedit", kBuildLeft, kBuildTop, Rect{0, 0, 260, 30}))
+      << "the building window";
+  EXPECT_TRUE(drawing.ShowsText(editing, "新增模式", kBuildModeYellow, kBuildLeft + 136, kBuildTop + 25,
+                                64));
+  // Each name padded to 16 bytes (GBK, two a character), then the count right-aligned in 4.
+  const std::string lines[] = {"炮塔碉堡" + std::string(11, ' ') + "2",
+                               "炮台" + std::string(15, ' ') + "5",
+                               "水闸门" + std::string(13, ' ') + "1",
+                               "大水雷" + std::string(13, ' ') + "0",
+                               "小水雷" + std::string(12, ' ') + "12"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(drawing.ShowsText(editing, lines[i], kBuildLineWhite, kBuildLeft + 40,
+                                  kBuildTop + 45 + 25 * i, 200))
+        << "line " << i;
+  }
+  for (const char* button : {"yes001", "org015s", "bok010s", "yes002"}) {
+    const int left = kBuildLeft + 8 +
+                     (std::string(button) == "yes001"    ? 26
+                      : std::string(button) == "org015s" ? 74
+                      : std::string(button) == "bok010s" ? 122
+                                                         : 170);
+    EXPECT_TRUE(drawing.Shows(editing, button, left, kBuildTop + 8 + 300, Rect{0, 0, 48, 20}))
+        << button;
+  }
+  // The view's origin: the north shore and the pier where (6900, 3700) puts them.
+  EXPECT_TRUE(SeaBasePierAt(editing, SeaBasePierColumn(kEditorViewX), SeaBaseShoreRow(kEditorViewY) + 60));
+  const Image scrolled = Shot("scrolled.bmp");
+  EXPECT_TRUE(SeaBasePierAt(scrolled, SeaBasePierColumn(kEditorViewX + 96), SeaBaseShoreRow(kEditorViewY) + 60))
+      << "the right arrow moves the view 96 pixels east";
+  EXPECT_FALSE(SeaBasePierAt(scrolled, SeaBasePierColumn(kEditorViewX), SeaBaseShoreRow(kEditorViewY) + 60));
+  const Image closed = Shot("closed.bmp");
+  EXPECT_FALSE(drawing.Shows(closed, "seaedit", kBuildLeft, kBuildTop, Rect{0, 0, 260, 30}))
+      << "the window is gone";
+}
+
+}  // namespace
