@@ -28,7 +28,7 @@ constexpr int32_t kSeaBuildLineLeft = 40, kSeaBuildLineTop = 45, kSeaBuildLinePi
 constexpr uint16_t kSeaBuildModeColour = 0xFFE0, kSeaBuildLineColour = 0xFFFF;
 constexpr uint16_t kSeaBuildHoverColour = 0xF800, kSeaBuildBoxColour = 31;
 constexpr uint16_t kSeaBuildPointColour = 21;
-constexpr int32_t kSeaBuildSmallFont = 0, kSeaBuildTextFont = 1, kSeaBuildTextHeight = 18;
+constexpr int32_t kSeaBuildFont = 0, kSeaBuildTextHeight = 16;
 
 TZUL_SeaZoneEdit* Editor() { return SeaZoneEdit.get(); }
 
@@ -49,8 +49,8 @@ Twb_Button* SeaBuildButton(TSea_Build* parent, int32_t picture, int32_t left, in
   return button;
 }
 
-void SeaBuildText(int32_t font, int32_t x, int32_t y, const std::string& text, uint16_t colour) {
-  DrawKitText(font, x, y, 1, text, kSeaBuildTextHeight, 256, 0, colour, 0);
+void SeaBuildText(int32_t x, int32_t y, const std::string& text, uint16_t colour) {
+  DrawKitText(kSeaBuildFont, x, y, 1, text, kSeaBuildTextHeight, 256, 0, colour, 0);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ std::string TSea_Build::LineText(int32_t line) const {
 
 void TSea_Build::DrawLine(int32_t line, uint16_t colour, bool boxed) const {
   const int32_t x = Left + kSeaBuildLineLeft, y = Top + kSeaBuildLineTop + kSeaBuildLinePitch * line;
-  DrawKitText(kSeaBuildTextFont, x, y, boxed ? 0 : 1, LineText(line), kSeaBuildTextHeight, 256,
+  DrawKitText(kSeaBuildFont, x, y, boxed ? 0 : 1, LineText(line), kSeaBuildTextHeight, 256,
               boxed ? kSeaBuildBoxColour : 0, colour, 0);
 }
 
@@ -187,15 +187,15 @@ void TSea_Build::Paint() {
   const int32_t cursorX = editor ? editor->cursorX : 0, cursorY = editor ? editor->cursorY : 0;
   char point[48];
   std::snprintf(point, sizeof point, "座标：%d %d", viewX + cursorX, viewY + cursorY);
-  SeaBuildText(kSeaBuildSmallFont, Left + 40, Top + 280, point, kSeaBuildPointColour);
+  SeaBuildText(Left + 40, Top + 280, point, kSeaBuildPointColour);
   if (!editor) return;
   if (editor->mode == TZUL_SeaZoneEdit::kRemoveMode) {
-    SeaBuildText(kSeaBuildTextFont, Left + 136, Top + 25, "拆除模式", kSeaBuildModeColour);
-    SeaBuildText(kSeaBuildTextFont, Left + 72, Top + 45, "请点选设施来拆除", kSeaBuildModeColour);
+    SeaBuildText(Left + 136, Top + 25, "拆除模式", kSeaBuildModeColour);
+    SeaBuildText(Left + 72, Top + 45, "请点选设施来拆除", kSeaBuildModeColour);
     return;
   }
   ShowPageButtons(true);
-  SeaBuildText(kSeaBuildTextFont, Left + 136, Top + 25, "新增模式", kSeaBuildModeColour);
+  SeaBuildText(Left + 136, Top + 25, "新增模式", kSeaBuildModeColour);
   for (int32_t i = 0; i < kVisibleLines; ++i) {
     if (!visibleLines[size_t(i)].empty()) DrawLine(i, kSeaBuildLineColour, false);
   }
