@@ -59,6 +59,7 @@
 #include "features/housing/layout/zone_edit.h"
 #include "features/housing/services/public_enemy.h"
 #include "features/sea/base/sea_build.h"
+#include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/yard/build_stock.h"
 #include "features/sea/yard/shipyard_entry.h"
 #include "features/society/confession_board.h"
@@ -1017,6 +1018,7 @@ class ShellAnswers final : public ShellPort {
       return ForwardZoneEditorInput(target, input);
     if (target == InputTarget::kShipHold) return ForwardToShipHold(input);
     if (target == InputTarget::kShipBuilding) return ForwardShipyardInput(input);
+    if (target == InputTarget::kSeaZoneEditor) return ForwardSeaZoneEditInput(input);
     if (target == InputTarget::kSeaBaseWindow) return ForwardSeaBuildRightPress(input.x, input.y);
     return false;
   }

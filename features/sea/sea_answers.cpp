@@ -7,6 +7,7 @@
 #include "features/sea/base/sea_build.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/boat_port_steps.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
@@ -17,6 +18,7 @@
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
 #include "ui/ports/sea_port.h"
+#include "world/role/rules/created_arts.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -242,6 +244,15 @@ class SeaAnswers final : public SeaPort {
   void HandleMessage(const std::string& payload) override { HandleShipyardMessage(payload); }
   void TickShipyard() override { ::TickShipyard(); }
   void DrawShipyard() override { ::DrawShipyard(); }
+  // ---- The sea-zone editor of scene mode 12 ----
+  void LoadEditorLayout(const std::string& list) override { LoadSeaZoneEditor(list); }
+  bool SeaZoneBuilding() const override { return Creation().seaSwitch != 0; }
+  void DrawSeaZoneElements(int32_t /*viewX*/, int32_t /*viewY*/) override {
+    if (SeaZoneEdit) SeaZoneEdit->DrawElements();
+  }
+  void DrawSeaZoneOverlay(int32_t /*viewX*/, int32_t /*viewY*/) override {
+    if (SeaZoneEdit) SeaZoneEdit->DrawCursor();
+  }
 
  private:
   static constexpr int32_t kSeaBaseShotId = 1;

@@ -55,8 +55,8 @@ class SeaPort {
 
   // ---- The sea base (sub-code 20) ----
   virtual bool SeaBuildWindowOpen() const { return false; }
-  // The command panel's flag that the sea zone is being built; the zone editor's placed elements
-  // (unless it hides them) and its overlay over the sea headquarters' ground (scene mode 12).
+  // The command panel's sea-base war flag (message 182 sub-code 20); the sea-zone editor's placed
+  // facilities and its cursor preview or remove-mode highlight (scene mode 12).
   virtual bool SeaZoneBuilding() const { return false; }
   virtual void DrawSeaZoneElements(int32_t /*viewX*/, int32_t /*viewY*/) {
     NotBuilt("DrawSeaZoneElements");
