@@ -98,7 +98,10 @@ void TZUL_SeaZoneEdit::DrawCursor() {
 }
 
 void TZUL_SeaZoneEdit::CloseEdit() {
-  if (SceneCtrl) SceneCtrl->sceneMode = 1;
+  if (!SeaZoneEdit) return;
+  // The map's own mode: 1 on a scene map; map 9857 itself is a normal map, which mode 1 would
+  // leave black with the own man unable to walk.
+  if (SceneCtrl) SceneCtrl->sceneMode = SceneModeOfMap(SceneCtrl->mapNumber);
   SeaZoneEdit.Free();
 }
 

@@ -288,6 +288,21 @@ TEST_F(SeaBuildTest, OkAndCancelSendTheirRequestsAndEndTheEditing) {
   }
 }
 
+// Mend: the scene goes back to its map's own mode, so that the normal map 9857 is drawn again;
+// without an editor the mode stays.
+TEST_F(SeaBuildTest, EndingTheArrangingOnTheBaseMapReturnsToItsNormalMapMode) {
+  SceneCtrl->mapNumber = 9857;
+  OpenWithStock().CancelClick();
+  EXPECT_EQ(SceneCtrl->sceneMode, 0);
+  Tick();
+  SceneCtrl->sceneMode = 0;
+  Reach<SeaPort>().SetBuildCounts(StockRecord(49053, 1));
+  Reach<SeaPort>().CloseSeaEditors();
+  EXPECT_FALSE(SeaBuild);
+  EXPECT_EQ(SceneCtrl->sceneMode, 0) << "no editor: the mode stays";
+  Tick();
+}
+
 TEST_F(SeaBuildTest, TheStockCountsMakeTheWindowHiddenUntilTheEditorOpens) {
   Reach<SeaPort>().SetBuildCounts(StockRecord(49054, 4));
   ASSERT_TRUE(SeaBuild);
