@@ -18,11 +18,12 @@ bool InSeaBaseCells(const int32_t (&cells)[4], int32_t column, int32_t row) {
   return column >= cells[0] && column <= cells[2] && row >= cells[1] && row <= cells[3];
 }
 
-// The building window's body: the ink panel with a sunk well behind the facility lines and the
-// coordinates.
+// The building window's body: the ink panel with a dark well behind the facility lines and a
+// parchment one behind the coordinates, which the window writes in dark blue.
 Canvas SeaBuildBackground() {
   Canvas c = PanelPicture(260, 350);
-  PaintWell(c, 30, 38, 210, 260);
+  PaintWell(c, 30, 38, 210, 230);
+  PaintLightWell(c, 30, 274, 210, 24);
   return c;
 }
 

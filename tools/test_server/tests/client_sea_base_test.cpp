@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kBuildLeft = 520, kBuildTop = 85;
-constexpr uint16_t kBuildLineWhite = 0xFFFF, kBuildModeYellow = 0xFFE0;
+constexpr uint16_t kBuildLineWhite = 0xFFFF, kBuildModeYellow = 0xFFE0, kBuildPointBlue = 21;
 constexpr int kEditorViewX = 6900, kEditorViewY = 3700;
 // The own man stands on the land inside the editor's first view.
 constexpr int kBaseManX = 7100, kBaseManY = 3850;
@@ -47,6 +47,8 @@ const std::string kSeaBaseOpening =
 
 // A point of the land north of the shore in both views.
 const std::string kBaseLand = "200 150";
+// The window's first line, the turret forts.
+const std::string kFortLine = "570 140";
 
 class ClientSeaBaseTest : public ClientTest {};
 
@@ -58,7 +60,13 @@ TEST_F(ClientSeaBaseTest, TheLayoutGrantOpensTheBuildingWindowAndCancelEndsIt) {
   const int exitCode = Play(kSeaBaseOpening + "expect 166 3\nexpect 6\n",
                             {{300, "move 300 200"},
                              {320, "shot seabase_editing.bmp"},
-                             {330, "key 39"},
+                             {322, "move " + kFortLine},
+                             {324, "click " + kFortLine},
+                             {328, "move 300 300"},
+                             {330, "shot seabase_choosing.bmp"},
+                             {332, "rclick 300 300"},
+                             {336, "shot seabase_dropped.bmp"},
+                             {338, "key 39"},
                              {340, "shot seabase_scrolled.bmp"},
                              {342, "move " + kBaseLand},
                              {344, "click " + kBaseLand},
@@ -100,6 +108,14 @@ TEST_F(ClientSeaBaseTest, TheLayoutGrantOpensTheBuildingWindowAndCancelEndsIt) {
     EXPECT_TRUE(drawing.Shows(editing, button, left, kBuildTop + 8 + 300, Rect{0, 0, 48, 20}))
         << button;
   }
+  EXPECT_TRUE(drawing.ShowsText(editing, "座标：7200 3900", kBuildPointBlue, kBuildLeft + 40,
+                                kBuildTop + 280, 160))
+      << "the map point under the mouse at (300, 200) from the view's origin (6900, 3700)";
+  // The fort chosen follows the cursor with the window hidden; the right press drops it.
+  EXPECT_FALSE(drawing.Shows(Shot("seabase_choosing.bmp"), "seaedit", kBuildLeft, kBuildTop,
+                             Rect{0, 0, 260, 20}));
+  EXPECT_TRUE(drawing.Shows(Shot("seabase_dropped.bmp"), "seaedit", kBuildLeft, kBuildTop,
+                            Rect{0, 0, 260, 20}));
   // The view's origin: the north shore and the pier where (6900, 3700) puts them.
   EXPECT_TRUE(SeaBasePierAt(editing, SeaBasePierColumn(kEditorViewX), SeaBaseShoreRow(kEditorViewY) + 60));
   const Image scrolled = Shot("seabase_scrolled.bmp");
