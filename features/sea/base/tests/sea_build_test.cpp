@@ -3,6 +3,7 @@
 // buttons, the endings with their requests and the sea port's operations.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "features/sea/sea_answers.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "platform/rect.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/tests/kit_fixture.h"
+#include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -39,6 +42,8 @@ std::string StockRecord(uint16_t item, uint16_t count) {
   return std::string{char(item & 0xFF), char(item >> 8), '\x11', '\x22', '\x33',
                      char(count & 0xFF), char(count >> 8)};
 }
+
+std::array<int32_t, 4> Corners(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // Screen points of the window's lines (window at 520, 85; lines from (560, 130), 25 apart).
 constexpr int32_t kLineX = 570;
@@ -137,13 +142,60 @@ TEST_F(SeaBuildTest, TheWindowListsTheFiveKindsOnItsFirstPageOnly) {
   for (const std::string& line : window.visibleLines) EXPECT_EQ(line, "");
   window.NextPage();
   EXPECT_EQ(window.page, 1);
-  Press(kLineX, LineY(0));
+  Press(kLineX, LineY(2));
+  EXPECT_EQ(window.selectedLine, 2);
   EXPECT_EQ(SeaZoneEdit->chosenKind, 0) << "page 1 holds no facility";
   EXPECT_EQ(SeaZoneEdit->placing, 0);
   EXPECT_TRUE(Shown());
   window.PrevPage();
   EXPECT_EQ(window.page, 0);
   EXPECT_EQ(window.visibleLines[0], "炮塔碉堡");
+}
+
+TEST_F(SeaBuildTest, TheWindowAndItsButtonsStandWhereTheLayoutPutsThem) {
+  TSea_Build& window = OpenWithStock();
+  EXPECT_EQ(Corners(window.GetBoundsRect()), Corners({520, 85, 780, 435}));
+  struct Case {
+    const char* what;
+    Twb_Button* button;
+    Rect bounds;  // on the screen, inside the 8-pixel border
+  };
+  const Case cases[] = {
+      {"OK", window.okButton, {554, 393, 602, 413}},
+      {"cancel", window.cancelButton, {698, 393, 746, 413}},
+      {"add mode", window.addModeButton, {602, 393, 650, 413}},
+      {"remove mode", window.removeModeButton, {650, 393, 698, 413}},
+      {"page down", window.pageDownButton, {733, 333, 751, 353}},
+      {"page up", window.pageUpButton, {733, 113, 751, 133}},
+  };
+  for (const Case& c : cases) {
+    const Point at = c.button->ScreenPos();
+    EXPECT_EQ(Corners({at.x, at.y, at.x + c.button->Width, at.y + c.button->Height}),
+              Corners(c.bounds))
+        << c.what;
+    EXPECT_TRUE(c.button->Enabled) << c.what;
+  }
+  for (Twb_Button* button : {window.okButton, window.cancelButton, window.addModeButton,
+                             window.removeModeButton})
+    EXPECT_TRUE(button->Visible);
+}
+
+TEST_F(SeaBuildTest, ThePressFindsTheLineWhoseRowHoldsIt) {
+  TSea_Build& window = OpenWithStock();
+  struct Case {
+    int32_t x, y, line;
+  };
+  const Case cases[] = {{560, 130, 0},  {559, 130, -1}, {819, 130, 0}, {820, 130, -1},
+                        {560, 129, -1}, {560, 154, 0},  {560, 155, 1}, {700, 379, 9},
+                        {700, 380, -1}};
+  for (const Case& c : cases) EXPECT_EQ(window.LineAt(c.x, c.y), c.line) << c.x << "," << c.y;
+}
+
+TEST_F(SeaBuildTest, AWindowFreedWithTheGlobalsLeavesTheEditorWithoutIt) {
+  OpenWithStock();
+  ASSERT_EQ(SeaBuildWindow(), SeaBuild.get());
+  SeaBuild.Free();
+  EXPECT_EQ(SeaBuildWindow(), nullptr);
 }
 
 TEST_F(SeaBuildTest, ChoosingALineHandsItsKindToTheEditor) {
@@ -354,12 +406,29 @@ TEST_F(SeaBuildDrawTest, TheLineUnderTheMouseIsRedAndTheSelectedOneBoxed) {
   EXPECT_TRUE(LineShows(1, 0xF800));
   EXPECT_FALSE(LineShows(1, 0xFFFF));
   EXPECT_TRUE(ShowsText("新增模式", 0xFFE0, 656, 110));
-  SeaBuild->selectedLine = 4;
+  SeaBuild->selectedLine = 0;
   MoveMouse(10, 10);
   Frame();
-  EXPECT_TRUE(LineShows(4, 0xFFFF));
+  EXPECT_TRUE(LineShows(0, 0xFFFF));
   EXPECT_TRUE(LineShows(1, 0xFFFF));
-  EXPECT_GT(Count(560, 230, Rect{0, 0, 160, 16}, 31), 100) << "the selected line's box";
+  EXPECT_GT(Count(560, 130, Rect{0, 0, 160, 16}, 31), 100) << "the selected line's box";
+  EXPECT_EQ(Count(560, 155, Rect{0, 0, 160, 16}, 31), 0);
+}
+
+TEST_F(SeaBuildDrawTest, TheCoordinatesAreTheViewOriginPlusTheCursor) {
+  MapCtrl->ViewX = 6900;
+  MapCtrl->ViewY = 3700;
+  SeaZoneEdit->MouseMove(300, 200);
+  Frame();
+  EXPECT_TRUE(ShowsText("座标：7200 3900", 21, 560, 365));
+}
+
+TEST_F(SeaBuildDrawTest, APressedLineIsBoxedAtOnce) {
+  Frame();
+  EXPECT_EQ(Count(560, 130, Rect{0, 0, 160, 16}, 31), 0);
+  SeaBuild->MouseDown(0, kLineX, LineY(0));
+  ASSERT_EQ(SeaZoneEdit->chosenKind, 4);
+  EXPECT_GT(Count(560, 130, Rect{0, 0, 160, 16}, 31), 100) << "before the next frame";
 }
 
 TEST_F(SeaBuildDrawTest, RemoveModeShowsItsTextsInsteadOfTheLines) {
