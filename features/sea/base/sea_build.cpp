@@ -22,7 +22,6 @@ namespace {
 
 constexpr uint16_t kSeaBuildFirstItem = 49053;
 constexpr uint8_t kSeaBuildSentMark = 0xC8;
-constexpr size_t kSeaBuildRecordBytes = 7;
 constexpr uint8_t kSeaBuildCancelSub = 3;
 constexpr int32_t kSeaBuildLineLeft = 40, kSeaBuildLineTop = 45, kSeaBuildLinePitch = 25;
 constexpr uint16_t kSeaBuildModeColour = 0xFFE0, kSeaBuildLineColour = 0xFFFF;
@@ -36,9 +35,10 @@ bool EditorInAddMode() {
   return Editor() && Editor()->mode == TZUL_SeaZoneEdit::kAddMode;
 }
 
-int32_t SeaBuildPicture(const char* name, bool hasSimplified) {
+// The picture of a mode button; its name with "s" while simplified characters are shown.
+int32_t SeaBuildModePicture(const char* name) {
   const std::string plain(name);
-  return FindKitPicture(hasSimplified && IsSimplifiedChinese(0) ? plain + "s" : plain);
+  return FindKitPicture(IsSimplifiedChinese(0) ? plain + "s" : plain);
 }
 
 Twb_Button* SeaBuildButton(TSea_Build* parent, int32_t picture, int32_t left, int32_t top,
@@ -62,9 +62,9 @@ TSea_Build::TSea_Build() {
   okButton = SeaBuildButton(this, FindKitPicture("yes001"), 26, 300, 48, &TSea_Build::OKClick);
   cancelButton =
       SeaBuildButton(this, FindKitPicture("yes002"), 170, 300, 48, &TSea_Build::CancelClick);
-  addModeButton = SeaBuildButton(this, SeaBuildPicture("org015", true), 74, 300, 48,
+  addModeButton = SeaBuildButton(this, SeaBuildModePicture("org015"), 74, 300, 48,
                                  &TSea_Build::AddModeClick);
-  removeModeButton = SeaBuildButton(this, SeaBuildPicture("bok010", true), 122, 300, 48,
+  removeModeButton = SeaBuildButton(this, SeaBuildModePicture("bok010"), 122, 300, 48,
                                     &TSea_Build::RemoveModeClick);
   pageDownButton =
       SeaBuildButton(this, FindKitPicture("scr002"), 205, 240, 18, &TSea_Build::NextPage);
@@ -108,7 +108,6 @@ void TSea_Build::ReadStock(std::string_view data) {
 
 std::string TSea_Build::PackStock() const {
   std::string data;
-  data.reserve(kStockLines * kSeaBuildRecordBytes);
   for (int32_t line = 0; line < kStockLines; ++line) {
     data += MsgPackWord(uint16_t(kSeaBuildFirstItem + line));
     data += MsgPackWord(0);

@@ -241,6 +241,11 @@ TEST_F(SeaBuildTest, APressBesideTheLinesChoosesTheLineChosenBefore) {
   EXPECT_FALSE(Shown());
   Press(520 + 20, LineY(2));  // left of the lines
   EXPECT_EQ(window.selectedLine, 1);
+  SeaZoneEdit->chosenKind = 0;
+  window.ShowForm();
+  Press(kLineX, LineY(5));  // the first empty line: selected, nothing more
+  EXPECT_EQ(window.selectedLine, 5);
+  EXPECT_EQ(SeaZoneEdit->chosenKind, 0);
 }
 
 TEST_F(SeaBuildTest, TheGateLineAsksFirstAndTheAnswerAddsAGate) {
@@ -360,12 +365,16 @@ TEST_F(SeaBuildTest, TheStockCountsMakeTheWindowHiddenUntilTheEditorOpens) {
   ASSERT_TRUE(SeaBuild);
   EXPECT_TRUE(Handler().IsRegistered(SeaBuild.get()));
   EXPECT_FALSE(Shown());
+  EXPECT_TRUE(SeaBuild->Enabled);
+  EXPECT_FALSE(SeaBuild->pageDownButton->Visible) << "both page buttons hidden at creation";
+  EXPECT_FALSE(SeaBuild->pageUpButton->Visible);
   EXPECT_TRUE(Reach<SeaPort>().SeaBuildWindowOpen());
   TSea_Build* window = SeaBuild.get();
   Reach<SeaPort>().SetBuildCounts(StockRecord(49057, 2));
   EXPECT_EQ(SeaBuild.get(), window) << "one window";
   EXPECT_EQ(window->stock[1], 4);
   EXPECT_EQ(window->stock[4], 2);
+  Handler().SetModal(1, window);
   Reach<SeaPort>().OpenBuildModal();
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Handler().Focus, window);
