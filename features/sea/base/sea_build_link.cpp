@@ -4,5 +4,9 @@ namespace {
 SeaBuildLink* RegisteredSeaBuildWindow = nullptr;
 }  // namespace
 
-SeaBuildLink* SeaBuildWindow() { return RegisteredSeaBuildWindow; }
-void SetSeaBuildWindow(SeaBuildLink* window) { RegisteredSeaBuildWindow = window; }
+SeaBuildLink* SeaBuildWindow() {
+  return RegisteredSeaBuildWindow;
+}
+void SetSeaBuildWindow(SeaBuildLink* window) {
+  RegisteredSeaBuildWindow = window;
+}

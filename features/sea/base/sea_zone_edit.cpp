@@ -31,7 +31,9 @@ const char* RefusalText(uint8_t reason) {
   }
 }
 
-void SeaZoneNotice(const char* text) { Reach<ChatPort>().AddNotice(text, 0); }
+void SeaZoneNotice(const char* text) {
+  Reach<ChatPort>().AddNotice(text, 0);
+}
 
 bool Undamaged(const TZUL_SZ_Element& element) {
   const SeaZoneKind* kind = SeaZoneKindOfEditorKind(element.kind);
@@ -48,7 +50,9 @@ bool KeyBefore(const SeaZoneRect& a, const SeaZoneRect& b) {
 bool SeaCell(int32_t column, int32_t row) {
   return !GroundDrawer || GroundDrawer->TestCellBit(column, row);
 }
-bool BlockedPixel(int32_t x, int32_t y) { return GroundDrawer && GroundDrawer->IsBlockedAt(x, y); }
+bool BlockedPixel(int32_t x, int32_t y) {
+  return GroundDrawer && GroundDrawer->IsBlockedAt(x, y);
+}
 
 }  // namespace
 
@@ -83,8 +87,12 @@ void TZUL_SeaZoneEdit::LoadElements(std::string_view zoneData) {
       return;
     }
     TZUL_SZ_Element& element = facilities[size_t(count)];
-    element = {record.code, record.x, record.y, record.value,
-               SeaZoneEditorPicture(record.code, record.value), kind,
+    element = {record.code,
+               record.x,
+               record.y,
+               record.value,
+               SeaZoneEditorPicture(record.code, record.value),
+               kind,
                SeaZoneFootprint(kind, record.x, record.y)};
     MarkCells(kind, element.rect, 1);
     ++count;
@@ -102,11 +110,10 @@ bool TZUL_SeaZoneEdit::CheckPlacement(int32_t x, int32_t y) {
     for (int32_t c = 0; c < SeaZoneShapeColumns(chosenKind); ++c) {
       if (!SeaZoneSolidCell(chosenKind, c, r)) continue;
       const int32_t column = left + c, row = top + r;
-      const bool terrainFits =
-          kind->sea ? !BlockedPixel(pending.left + kSeaZoneCell * c,
-                                    pending.top + kSeaZoneCell * r) &&
-                          SeaCell(column, row)
-                    : !SeaCell(column, row);
+      const bool terrainFits = kind->sea ? !BlockedPixel(pending.left + kSeaZoneCell * c,
+                                                         pending.top + kSeaZoneCell * r) &&
+                                               SeaCell(column, row)
+                                         : !SeaCell(column, row);
       if (!terrainFits) {
         refusalReason = kind->sea ? kRefusedAtSea : kRefusedOnLand;
         return false;

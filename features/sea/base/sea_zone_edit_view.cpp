@@ -21,12 +21,17 @@ constexpr int32_t kPreviewLeft = 400, kPreviewRight = 12416, kPreviewTop = 200,
 // Colour effects of the sprite drawer.
 constexpr int32_t kPlainEffect = 0, kRefusedEffect = 1, kAcceptedEffect = 10;
 
-int32_t SeaEditViewX() { return MapCtrl ? MapCtrl->ViewX : 0; }
-int32_t SeaEditViewY() { return MapCtrl ? MapCtrl->ViewY : 0; }
+int32_t SeaEditViewX() {
+  return MapCtrl ? MapCtrl->ViewX : 0;
+}
+int32_t SeaEditViewY() {
+  return MapCtrl ? MapCtrl->ViewY : 0;
+}
 
+// A facility is the first frame of its sprite set's first action, facing direction 0.
 void DrawSeaZonePicture(uint16_t picture, int32_t x, int32_t y, int32_t effect) {
   if (!MainRole || !FramePic) return;
-  MainRole->DrawSpritePart(x, y, nullptr, picture, 0, 0, 0, *FramePic, effect, 0, 1, 0, 0, 0);
+  MainRole->DrawSpritePart(x, y, nullptr, picture, 1, 0, 0, *FramePic, effect, 0, 1, 0, 0, 0);
 }
 
 void MoveView(int32_t dx, int32_t dy) {
@@ -51,10 +56,18 @@ void TZUL_SeaZoneEdit::MouseDown(int32_t x, int32_t y) {
   if (chosenKind != 0 && placing == 1) PlaceAt(x, y);
 }
 
-void TZUL_SeaZoneEdit::ScrollLeft() { MoveView(-kSeaEditScrollX, 0); }
-void TZUL_SeaZoneEdit::ScrollRight() { MoveView(kSeaEditScrollX, 0); }
-void TZUL_SeaZoneEdit::ScrollUp() { MoveView(0, -kSeaEditScrollY); }
-void TZUL_SeaZoneEdit::ScrollDown() { MoveView(0, kSeaEditScrollY); }
+void TZUL_SeaZoneEdit::ScrollLeft() {
+  MoveView(-kSeaEditScrollX, 0);
+}
+void TZUL_SeaZoneEdit::ScrollRight() {
+  MoveView(kSeaEditScrollX, 0);
+}
+void TZUL_SeaZoneEdit::ScrollUp() {
+  MoveView(0, -kSeaEditScrollY);
+}
+void TZUL_SeaZoneEdit::ScrollDown() {
+  MoveView(0, kSeaEditScrollY);
+}
 
 void TZUL_SeaZoneEdit::DrawChosenAt(int32_t x, int32_t y) const {
   const SeaZoneKind* kind = SeaZoneKindOfEditorKind(chosenKind);
@@ -110,6 +123,19 @@ void LoadSeaZoneEditor(std::string_view zoneData) {
   SeaZoneEdit->LoadElements(zoneData);
 }
 
+namespace {
+
+struct SeaEditArrow {
+  uint16_t key;
+  void (TZUL_SeaZoneEdit::*scroll)();
+};
+constexpr SeaEditArrow kSeaEditArrows[] = {{platform::kVkLeft, &TZUL_SeaZoneEdit::ScrollLeft},
+                                           {platform::kVkRight, &TZUL_SeaZoneEdit::ScrollRight},
+                                           {platform::kVkUp, &TZUL_SeaZoneEdit::ScrollUp},
+                                           {platform::kVkDown, &TZUL_SeaZoneEdit::ScrollDown}};
+
+}  // namespace
+
 bool ForwardSeaZoneEditInput(const KitInput& input) {
   TZUL_SeaZoneEdit* edit = SeaZoneEdit.get();
   if (!edit) return false;
@@ -126,19 +152,10 @@ bool ForwardSeaZoneEditInput(const KitInput& input) {
       edit->MouseMove(input.x, input.y);
       return true;
     case InputKind::kKeyDown:
-      switch (input.key) {
-        case platform::kVkLeft:
-          edit->ScrollLeft();
-          return true;
-        case platform::kVkRight:
-          edit->ScrollRight();
-          return true;
-        case platform::kVkUp:
-          edit->ScrollUp();
-          return true;
-        case platform::kVkDown:
-          edit->ScrollDown();
-          return true;
+      for (const SeaEditArrow& arrow : kSeaEditArrows) {
+        if (input.key != arrow.key) continue;
+        (edit->*arrow.scroll)();
+        return true;
       }
       return false;
     default:

@@ -17,13 +17,15 @@ struct SeaZonePictureBand {
   uint16_t picture;
 };
 constexpr SeaZonePictureBand kSeaZoneEditorBands[] = {
-    {30, 2500, 41201}, {30, 500, 41202}, {30, INT32_MIN, 41203},
+    {30, 2500, 41201}, {30, 500, 41202},  {30, INT32_MIN, 41203},
     {20, 5000, 41195}, {20, 1000, 41197}, {20, INT32_MIN, 41199},
 };
 
 }  // namespace
 
-const std::array<SeaZoneKind, kSeaZoneKindCount>& SeaZoneKinds() { return kSeaZoneKindTable; }
+const std::array<SeaZoneKind, kSeaZoneKindCount>& SeaZoneKinds() {
+  return kSeaZoneKindTable;
+}
 
 const SeaZoneKind* SeaZoneKindOfEditorKind(uint8_t kind) {
   for (const SeaZoneKind& k : kSeaZoneKindTable)

@@ -12,9 +12,9 @@ struct SeaZoneKind {
   uint16_t stockItem;  // 49053 + line
   uint8_t editorKind;
   uint8_t wireCode;
-  int32_t fullValue;   // the value of a new facility
+  int32_t fullValue;     // the value of a new facility
   uint16_t fullPicture;  // the picture of a new facility
-  bool sea;            // stands in water (else on land)
+  bool sea;              // stands in water (else on land)
 };
 
 constexpr int32_t kSeaZoneKindCount = 5;

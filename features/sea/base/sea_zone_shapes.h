@@ -26,7 +26,7 @@ int32_t SeaZoneShapeRows(uint8_t kind);
 bool SeaZoneForbiddenPoint(int32_t x, int32_t y);
 
 struct SeaZoneGate {
-  int32_t x, y;         // the anchor point
+  int32_t x, y;           // the anchor point
   int32_t right, bottom;  // its footprint's right and bottom edges
 };
 // Gate 0 and gate 1 (the first and the second water gate).

@@ -7,8 +7,11 @@
 #include "features/sea/base/sea_zone_data.h"
 #include "features/sea/base/sea_zone_kinds.h"
 #include "features/sea/base/tests/sea_zone_fixture.h"
+#include "features/sea/sea_answers.h"
 #include "platform/keys.h"
 #include "ui/kit_records.h"
+#include "ui/ports/sea_port.h"
+#include "world/role/rules/created_arts.h"
 
 namespace {
 
@@ -97,6 +100,8 @@ TEST_F(SeaZoneEditTest, AnOverlapIsRefusedWithEitherTooSmallText) {
     for (const std::string& text : TakeNotices()) texts.insert(text);
   }
   EXPECT_EQ(texts, (std::set<std::string>{"这个地方太小了", "别逆天! 尺寸不合啦!"}));
+  // Only the new mine's top row meets the mine's bottom row.
+  EXPECT_FALSE(Place(3, 5000, 2016));
   // Cells beside the mine's footprint are free: a small mine just right of it stands.
   EXPECT_TRUE(Place(3, 5000 + 48, 2000));
 }
@@ -106,6 +111,15 @@ TEST_F(SeaZoneEditTest, TheThousandAndFirstFacilityIsRefusedBeforeAnyOtherTest) 
   EXPECT_FALSE(Place(2, 399, 1000));
   EXPECT_EQ(TakeNotices(), Strings{"防守设施已达上限"});
   EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements);
+  edit->chosenKind = 2;
+  edit->pending = SeaZoneFootprint(2, 5000, 2000);
+  edit->CommitAdd();
+  EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements) << "the list holds 1000 at most";
+  edit->count = 0;
+  edit->chosenKind = 0;
+  edit->CommitAdd();
+  EXPECT_EQ(edit->count, 0) << "no kind chosen, nothing added";
+  EXPECT_TRUE(window.taken.empty());
 }
 
 TEST_F(SeaZoneEditTest, TheListStaysOrderedByBottomThenRight) {
@@ -188,7 +202,7 @@ TEST_F(SeaZoneEditTest, TheGateQuestionAddsGateTwoThenGateOneThenNothing) {
 TEST_F(SeaZoneEditTest, ADamagedGateIsRenewedSecondGateFirst) {
   edit->GateDecision(true);
   edit->GateDecision(true);
-  edit->facilities[0].value = 0;  // gate 1 destroyed
+  edit->facilities[0].value = 0;   // gate 1 destroyed
   edit->facilities[1].value = 50;  // gate 2 damaged
   edit->GateDecision(true);
   EXPECT_EQ(edit->count, 2);
@@ -222,10 +236,8 @@ TEST_F(SeaZoneEditTest, AGateAtTheLimitIsRefused) {
 }
 
 TEST_F(SeaZoneEditTest, LoadingKeepsTheRecordsPicturesByValueAndSkipsUnknownCodes) {
-  const std::string zone = WriteSeaZoneData({{30, 1500, 1500, 2500},
-                                             {70, 6000, 3000, 5},
-                                             {20, 5344, 5584, 1000},
-                                             {50, 6000, 3000, 100}});
+  const std::string zone = WriteSeaZoneData(
+      {{30, 1500, 1500, 2500}, {70, 6000, 3000, 5}, {20, 5344, 5584, 1000}, {50, 6000, 3000, 100}});
   edit->LoadElements(zone);
   ASSERT_EQ(edit->count, 3);
   EXPECT_EQ(edit->facilities[0].picture, 41202);
@@ -251,10 +263,16 @@ TEST_F(SeaZoneEditTest, LoadingNoneOrTooManyFacilitiesStaysWithinTheList) {
   EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements);
   edit->LoadElements(data);
   EXPECT_EQ(edit->count, TZUL_SeaZoneEdit::kMaxElements);
-  // Records far outside the grid load without marking cells beyond it.
+  // Records far outside the grid load without marking cells beyond it; the grid's first and last
+  // cells are marked.
   edit->count = 0;
-  edit->LoadElements(WriteSeaZoneData({{20, 65535, 65535, 1}}));
-  EXPECT_EQ(edit->count, 1);
+  edit->LoadElements(
+      WriteSeaZoneData({{20, 65535, 65535, 1}, {50, 16, 32, 100}, {60, 12800, 9488, 100}}));
+  EXPECT_EQ(edit->count, 3);
+  EXPECT_TRUE(edit->CellTaken(0, 0));
+  EXPECT_TRUE(edit->CellTaken(TZUL_SeaZoneEdit::kGridColumns - 1, TZUL_SeaZoneEdit::kGridRows - 1));
+  EXPECT_FALSE(edit->CellTaken(-1, 0));
+  EXPECT_FALSE(edit->CellTaken(0, TZUL_SeaZoneEdit::kGridRows));
 }
 
 TEST_F(SeaZoneEditTest, OkSendsTheLayoutOrTheUnchangedCode) {
@@ -319,6 +337,7 @@ TEST_F(SeaZoneEditTest, TheMouseAndArrowKeysReachTheEditor) {
     EXPECT_EQ(MapCtrl->ViewY, c.toY) << c.key;
   }
   EXPECT_FALSE(ForwardSeaZoneEditInput(input(InputKind::kKeyDown, 0, 0, platform::kVkReturn)));
+  EXPECT_FALSE(ForwardSeaZoneEditInput(input(InputKind::kKeyUp, 0, 0, platform::kVkLeft)));
   SeaZoneEdit.Free();
   EXPECT_FALSE(ForwardSeaZoneEditInput(input(InputKind::kMouseDown, 100, 100)));
 }
@@ -339,7 +358,7 @@ TEST_F(SeaZoneEditTest, TheHoverScanFindsTheLastFacilityUnderTheCursor) {
   struct Case {
     int32_t x, y, hover;
   };
-  const Case cases[] = {{4976, 1968, 0}, {5000, 2000, 1}, {5023, 2000, 1},
+  const Case cases[] = {{4976, 1968, 0}, {5000, 2000, 1},  {5023, 2000, 1},
                         {5039, 2031, 1}, {5040, 2016, -1}, {4975, 1968, -1}};
   for (const Case& c : cases) {
     edit->MouseMove(c.x, c.y);
@@ -348,13 +367,49 @@ TEST_F(SeaZoneEditTest, TheHoverScanFindsTheLastFacilityUnderTheCursor) {
   }
 }
 
-TEST_F(SeaZoneEditTest, ClosingReturnsTheSceneToModeOneAndFreesTheEditor) {
+TEST_F(SeaZoneEditTest, ClosingReturnsTheSceneToItsMapsModeAndFreesTheEditor) {
+  struct Case {
+    uint16_t map;
+    uint8_t mode;
+  };
+  const Case cases[] = {{9857, 0}, {1001, 1}};
+  for (const Case& c : cases) {
+    SceneCtrl->mapNumber = c.map;
+    SceneCtrl->sceneMode = 12;
+    LoadSeaZoneEditor(WriteSeaZoneData({{50, 5000, 2000, 100}}));
+    ASSERT_TRUE(SeaZoneEdit);
+    EXPECT_EQ(SeaZoneEdit->count, 1) << "an editor made anew holds the stored zone";
+    TZUL_SeaZoneEdit::CloseEdit();
+    EXPECT_EQ(SceneCtrl->sceneMode, c.mode) << c.map;
+    EXPECT_FALSE(SeaZoneEdit);
+  }
+  SceneCtrl->sceneMode = 3;
   TZUL_SeaZoneEdit::CloseEdit();
-  EXPECT_EQ(SceneCtrl->sceneMode, 1);
-  EXPECT_FALSE(SeaZoneEdit);
-  LoadSeaZoneEditor(WriteSeaZoneData({{50, 5000, 2000, 100}}));
+  EXPECT_EQ(SceneCtrl->sceneMode, 3) << "without an editor the scene is left alone";
+}
+
+TEST_F(SeaZoneEditTest, TheSeaPortOpensTheEditorOverTheStoredZoneAndDrawsIt) {
+  InstallSeaAnswers();
+  SeaZoneEdit.Free();
+  const std::string zone = WriteSeaZoneData({{50, 5000, 2000, 100}, {30, 1500, 1500, 400}});
+  Reach<SeaPort>().LoadEditorLayout(zone);
   ASSERT_TRUE(SeaZoneEdit);
-  EXPECT_EQ(SeaZoneEdit->count, 1);
+  ASSERT_EQ(SeaZoneEdit->count, 2);
+  EXPECT_EQ(SeaZoneEdit->facilities[1].picture, 41203);
+  EXPECT_TRUE(SeaZoneEdit->CellTaken(5000 / 16, 2000 / 16));
+  // The frame's calls draw and scan without a sprite drawer.
+  MapCtrl->ViewX = 4900;
+  MapCtrl->ViewY = 1900;
+  SeaZoneEdit->mode = TZUL_SeaZoneEdit::kRemoveMode;
+  SeaZoneEdit->MouseMove(100, 100);
+  Reach<SeaPort>().DrawSeaZoneElements(4900, 1900);
+  Reach<SeaPort>().DrawSeaZoneOverlay(4900, 1900);
+  EXPECT_EQ(SeaZoneEdit->hoverIndex, 0);
+  // The sea-base war flag of message 182 sub-code 20.
+  EXPECT_FALSE(Reach<SeaPort>().SeaZoneBuilding());
+  Creation().seaSwitch = 1;
+  EXPECT_TRUE(Reach<SeaPort>().SeaZoneBuilding());
+  Creation().seaSwitch = 0;
 }
 
 }  // namespace

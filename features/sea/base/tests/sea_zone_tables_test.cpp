@@ -122,10 +122,10 @@ TEST(SeaZoneShapesTest, TheWaterGatesShapeHasItsTwoBanks) {
     int32_t column, row;
     bool solid;
   };
-  const Case cases[] = {{17, 0, false}, {17, 1, false}, {16, 2, true}, {15, 2, false},
-                        {4, 5, true},   {7, 5, false},  {0, 8, true},  {18, 11, true},
-                        {19, 11, false}, {33, 11, true}, {32, 11, false}, {26, 15, false},
-                        {35, 32, true}, {30, 32, false}, {35, 33, false}, {36, 20, false}};
+  const Case cases[] = {{17, 0, false},  {17, 1, false},  {16, 2, true},   {15, 2, false},
+                        {4, 5, true},    {7, 5, false},   {0, 8, true},    {18, 11, true},
+                        {19, 11, false}, {33, 11, true},  {32, 11, false}, {26, 15, false},
+                        {35, 32, true},  {30, 32, false}, {35, 33, false}, {36, 20, false}};
   for (const Case& c : cases)
     EXPECT_EQ(SeaZoneSolidCell(6, c.column, c.row), c.solid) << c.column << "," << c.row;
 }
@@ -136,11 +136,11 @@ TEST(SeaZoneShapesTest, ForbiddenPointsAreTheEdgesExcludedRectanglesAndSafeAreas
     bool forbidden;
   };
   const Case cases[] = {
-      {399, 1000, true},   {400, 1000, false},  {11280, 1000, false}, {11281, 1000, true},
-      {1000, 199, true},   {1000, 200, false},  {1000, 7200, false},  {1000, 7201, true},
-      {6200, 4400, true},  {6399, 4599, true},  {6400, 4500, false},  {6300, 4600, false},
-      {7300, 4400, true},  {7400, 4450, false}, {7350, 4500, false},  {5300, 5450, true},
-      {4772, 5818, true},  {5700, 5300, false}, {5010, 5300, true},   {5000, 5300, false},
+      {399, 1000, true},  {400, 1000, false},  {11280, 1000, false}, {11281, 1000, true},
+      {1000, 199, true},  {1000, 200, false},  {1000, 7200, false},  {1000, 7201, true},
+      {6200, 4400, true}, {6399, 4599, true},  {6400, 4500, false},  {6300, 4600, false},
+      {7300, 4400, true}, {7400, 4450, false}, {7350, 4500, false},  {5300, 5450, true},
+      {4772, 5818, true}, {5700, 5300, false}, {5010, 5300, true},   {5000, 5300, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SeaZoneForbiddenPoint(c.x, c.y), c.forbidden) << c.x << "," << c.y;
