@@ -58,6 +58,7 @@
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/zone_edit.h"
 #include "features/housing/services/public_enemy.h"
+#include "features/sea/base/sea_build.h"
 #include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/panel/panel_input.h"
 #include "features/sea/yard/build_stock.h"
@@ -1020,6 +1021,7 @@ class ShellAnswers final : public ShellPort {
     if (target == InputTarget::kShipBuilding) return ForwardShipyardInput(input);
     if (target == InputTarget::kSailingPanel) return ForwardToSailingPanel(input);
     if (target == InputTarget::kSeaZoneEditor) return ForwardSeaZoneEditInput(input);
+    if (target == InputTarget::kSeaBaseWindow) return ForwardSeaBuildRightPress(input.x, input.y);
     return false;
   }
 };

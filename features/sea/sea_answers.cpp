@@ -5,6 +5,7 @@
 #include "base/port.h"
 #include "features/sea/ammu_manager.h"
 #include "features/sea/base/gate_passability.h"
+#include "features/sea/base/sea_build.h"
 #include "features/sea/base/sea_zone_equ.h"
 #include "features/sea/base/sea_zone_mark.h"
 #include "features/sea/boat.h"
@@ -257,6 +258,12 @@ class SeaAnswers final : public SeaPort {
     left = area->left, top = area->top, right = area->right, bottom = area->bottom;
     return true;
   }
+
+  // ---- The sea base's building window beside the zone editor ----
+  bool SeaBuildWindowOpen() const override { return bool(SeaBuild); }
+  void CloseSeaEditors() override { CloseSeaBuildAndEditor(); }
+  void SetBuildCounts(const std::string& counts) override { OpenSeaBuild().ReadStock(counts); }
+  void OpenBuildModal() override { OpenSeaBuild().ShowForm(); }
 
   // ---- The ship choice and the sea supply window ----
   bool ShipChoiceOpen() const override { return bool(SelReBuildShip); }

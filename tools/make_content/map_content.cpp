@@ -10,6 +10,7 @@
 #include "tools/make_content/map_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/sea_base_content.h"
 #include "tools/make_content/sea_ship_content.h"
 #include "tools/make_content/small_map_pictures.h"
 
@@ -117,6 +118,7 @@ void WriteMapContent(const OutputFolder& data, FontFace& face) {
   seaMaps.Add("9001", sea.Bits());
   seaMaps.Add(std::to_string(kDemoWorldMap), demoSea.Bits());
   AddSeaZoneMap(maps, seaMaps);
+  AddSeaBaseMap(maps, data);
   data.Write("pic\\MapMrg5.mrg", maps.Build());
   data.Write("dat\\SeaBK.mrg", seaMaps.Build());
 

@@ -34,6 +34,7 @@
 #include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/ship_hold_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
+#include "tools/make_content/sea_base_content.h"
 #include "tools/make_content/sea_supply_pictures.h"
 #include "tools/make_content/crew_post_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
@@ -133,6 +134,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddSeaSupplyPictures(menu, face);
   AddCtrlBoatPictures(menu, face);
   AddCrewPostPictures(menu);
+  AddSeaBuildPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);

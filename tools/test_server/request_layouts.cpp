@@ -120,6 +120,10 @@ const std::vector<RequestLayout>& KnownRequests() {
       {156, 63, "computer ship's chase", "ship:4 state:1"},
       {158, 67, "a fort entered", "character:4 facility:2"},
       {158, 69, "scout ship's contact", "x:2 y:2"},
+      // The sea base's layout: the facility records, then the five stock records; or unchanged.
+      {166, 1, "sea base layout",
+       "count:2 count*(code:1,x:2,y:2,value:4) *(item:2,=0:2,=200,stock:2)"},
+      {166, 3, "sea base layout unchanged", ""},
       // Thrown snowballs and landed shots: the point, then what the landing hit ([x + k], [y + k],
       // k the check byte of the code, sub-code and shot).
       {152, 160, "throw a snowball at a point", "x:2 y:2"},

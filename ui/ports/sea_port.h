@@ -130,11 +130,11 @@ class SeaPort {
   // ---- The headquarters windows ----
   virtual bool DepotWindowExists() const { return false; }
   virtual void SetDepotData(const std::string& /*counts*/) { NotBuilt("SetDepotData"); }
-  // TSea_Build created and registered when missing, then SetFacilityCounts.
+  // TSea_Build created and registered when missing, then its stock read from the counts.
   virtual void SetBuildCounts(const std::string& /*counts*/) { NotBuilt("SetBuildCounts"); }
   // The sea-zone editor created when missing, then LoadLayout of the saved facility list.
   virtual void LoadEditorLayout(const std::string& /*list*/) { NotBuilt("LoadEditorLayout"); }
-  // TSea_Build created and registered when missing, shown modal.
+  // TSea_Build created and registered when missing, then shown (focused, not modal).
   virtual void OpenBuildModal() { NotBuilt("OpenBuildModal"); }
   virtual bool BeastWindowExists() const { return false; }
   virtual void SetBeastData(const std::string& /*data*/) { NotBuilt("SetBeastData"); }
