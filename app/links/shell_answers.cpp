@@ -58,6 +58,7 @@
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/zone_edit.h"
 #include "features/housing/services/public_enemy.h"
+#include "features/sea/base/inquire_depot_form.h"
 #include "features/sea/yard/build_stock.h"
 #include "features/sea/yard/shipyard_entry.h"
 #include "features/society/confession_board.h"
@@ -639,6 +640,8 @@ class ShellAnswers final : public ShellPort {
         return ShowFollowingMercenary();
       case PanelWindow::kHouseCard:
         return OpenHouseCard();
+      case PanelWindow::kDepot:
+        return OpenInquireDepot(FamilyStates().seaFacilityList);
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

@@ -6,6 +6,9 @@
 #include "features/sea/ammu_manager.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/base/feed_st_beast.h"
+#include "features/sea/base/inquire_depot_form.h"
+#include "features/sea/base/reward_feed_form.h"
 #include "features/sea/boat_port_steps.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_supply.h"
@@ -16,6 +19,7 @@
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
 #include "ui/ports/sea_port.h"
+#include "world/men/managers/npc_manager.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -235,6 +239,20 @@ class SeaAnswers final : public SeaPort {
   void HandleMessage(const std::string& payload) override { HandleShipyardMessage(payload); }
   void TickShipyard() override { ::TickShipyard(); }
   void DrawShipyard() override { ::DrawShipyard(); }
+  // ---- The headquarters' sacred beast, its feeding reward and the depot ----
+  bool BeastWindowExists() const override { return bool(FeedStBeast); }
+  void SetBeastData(const std::string& data) override {
+    if (FeedStBeast && FeedStBeast->ReadState(data)) FeedStBeast->ShowForm();
+  }
+  uint8_t DragonBeastLevel() const override { return NpcRuleValues().beastLevel; }
+  void OpenSacredBeastFeeding() override { OpenSacredBeast(); }
+  void OpenFeedingReward() override { OpenRewardFeed(); }
+  bool DepotWindowExists() const override { return bool(InquireDepotForm); }
+  void SetDepotData(const std::string& counts) override {
+    if (!InquireDepotForm) return;
+    InquireDepotForm->ReadStock(counts);
+    InquireDepotForm->ShowForm();
+  }
 
  private:
   static constexpr int32_t kSeaBaseShotId = 1;

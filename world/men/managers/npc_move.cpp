@@ -26,7 +26,7 @@ int32_t RoamRadius(uint8_t kind, uint8_t mode) {
   return kRadius[kind - 2][wide ? 1 : 0];
 }
 
-// The figure of the training ground's NPC 56666 by the stage controller's look 0..5.
+// The figure of the sacred beast's NPC 56666 on map 2885 by the beast's level 0..5.
 constexpr uint16_t kTrainingLookPictures[6] = {44091, 44086, 44082, 44088, 44079, 44090};
 
 }  // namespace
@@ -128,7 +128,7 @@ void Twb_NPC::Update() {
   if (Visible != 1) return;
   const uint32_t now = wb_NowTime;
   if (NpcNo == 56666 && SceneCtrl && SceneCtrl->mapNumber == 2885) {
-    const uint8_t look = NpcRuleValues().trainingLook;
+    const uint8_t look = NpcRuleValues().beastLevel;
     if (look < std::size(kTrainingLookPictures)) Picture = kTrainingLookPictures[look];
   }
   if (WalkState == 0) {

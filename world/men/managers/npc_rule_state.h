@@ -61,7 +61,9 @@ struct NpcRuleState {
   std::string pendingGhostMessage;
   // The champion, runner-up and third whose figures the statues of map 2800 show.
   std::array<NpcChampion, 3> champions{};
-  uint8_t trainingLook = 0;  // 0..5: the figure of NPC 56666 on the training ground
+  // 0..5: the sea headquarters' sacred beast's level, which picks the figure of its NPC 56666
+  // on map 2885.
+  uint8_t beastLevel = 0;
 };
 
 inline Global<NpcRuleState> NpcRules;
