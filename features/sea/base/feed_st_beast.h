@@ -10,6 +10,8 @@
 #include "ui/wb_menu.h"
 #include "windows/items/window_figure.h"
 
+class Twb_Button;
+
 struct SacredBeastState {
   uint8_t level = 0;
   int32_t feedPoints = 0;

@@ -35,6 +35,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
+#include "world/men/managers/npc_rule_state.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/high_level_skill.h"
 #include "world/scene/services/home_handle.h"
@@ -577,8 +578,13 @@ TEST_F(EstateMessagesTest, HeadquartersListLayoutBeastAndLevels) {
   HandleSeaHeadquarters(Bytes().U8(3).U8(1).str());
   EXPECT_EQ(scene->sceneMode, 12);
 
-  HandleSeaHeadquarters(Bytes().U8(4).U8(7).I32(0).I32(900).str());
-  EXPECT_EQ(FamilyStates().beastLevel, 7);
+  NpcRules.Create();
+  HandleSeaHeadquarters(Bytes().U8(4).U8(3).I32(0).I32(900).str());
+  EXPECT_EQ(NpcRules->beastLevel, 3);
+  EXPECT_EQ(FamilyStates().beastFeed, 900);
+  HandleSeaHeadquarters(Bytes().U8(4).U8(6).I32(0).I32(5).str());
+  HandleSeaHeadquarters(Bytes().U8(4).U8(2).I32(0).U16(7).str());
+  EXPECT_EQ(NpcRules->beastLevel, 3) << "a level above 5 and a cut state are dropped whole";
   EXPECT_EQ(FamilyStates().beastFeed, 900);
   HandleSeaHeadquarters(Bytes().U8(6).U8(1).U8(3).U8(9).U8(9).U8(4).U8(2).str());
   EXPECT_EQ(skill->headquartersLevels[1], 3);
