@@ -34,6 +34,7 @@
 #include "tools/make_content/house_card_pictures.h"
 #include "tools/make_content/ship_hold_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
+#include "tools/make_content/sea_beast_pictures.h"
 #include "tools/make_content/sea_supply_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
 #include "tools/make_content/house_purchase_pictures.h"
@@ -129,6 +130,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddLearnConditionPictures(menu);
   AddShipyardDeskPictures(menu, face);
   AddSeaSupplyPictures(menu, face);
+  AddSeaBeastPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);

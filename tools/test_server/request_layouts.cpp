@@ -99,6 +99,11 @@ const std::vector<RequestLayout>& KnownRequests() {
       {150, 13, "start the self-challenge", "category:1"},
       {152, 181, "report lost arts", "*(art:2)"},
       // The shipyard and harbour desks, the ship market and the new-ship order.
+      // The sea headquarters' sacred beast, its feeding, the depot and the feeding reward.
+      {166, 4, "ask the sacred beast's state", ""},
+      {166, 5, "feed the sacred beast", "item:2 amount:2"},
+      {166, 6, "ask the headquarters depot", ""},
+      {166, 7, "set the feeding reward", "reward:4"},
       {156, 1, "order a new ship", "type:1 name:text"},
       {156, 9, "refit a ship", ""},
       {156, 11, "take a ship out", ""},
