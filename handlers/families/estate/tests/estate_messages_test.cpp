@@ -595,6 +595,26 @@ TEST_F(EstateMessagesTest, HeadquartersListLayoutBeastAndLevels) {
 
 // ---- Bad input ----
 
+// The beast's state (194.4) and the feeding notice (194.5) cut at every length: the state is
+// dropped without a throw and stores nothing, the notice ends its message.
+TEST_F(EstateMessagesTest, CutBeastStatesAndFeedingNoticesStoreAndShowNothing) {
+  NpcRules.Create();
+  NpcRules->beastLevel = 2;
+  FamilyStates().beastFeed = 40;
+  const std::string state = Bytes().U8(4).U8(3).I32(10).I32(900).str();
+  const std::string notice = Bytes().U8(5).I32(77).str();
+  for (size_t length = 1; length < state.size(); ++length) {
+    EXPECT_NO_THROW(HandleSeaHeadquarters(state.substr(0, length))) << length;
+  }
+  for (size_t length = 1; length < notice.size(); ++length) {
+    EXPECT_THROW(HandleSeaHeadquarters(notice.substr(0, length)), RangeError) << length;
+  }
+  EXPECT_EQ(NpcRules->beastLevel, 2);
+  EXPECT_EQ(FamilyStates().beastFeed, 40);
+  EXPECT_TRUE(net->notices.empty());
+}
+
+
 TEST_F(EstateMessagesTest, CutAndFuzzedBodiesDropOnlyTheirMessage) {
   Sail();
   world->lanterns = true;
