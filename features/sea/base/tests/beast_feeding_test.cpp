@@ -98,6 +98,10 @@ TEST_F(BeastFeedingTest, TheMenuMakesTheWindowHiddenAndTheStateShowsItByLevel) {
   EXPECT_EQ(window.Left, 185);
   EXPECT_EQ(window.Width, 489);
 
+  Reach<SeaPort>().SetBeastData(State(3, 100));
+  EXPECT_EQ(window.Left, 185) << "levels 0 to 3 share the small layout";
+  Reach<SeaPort>().SetBeastData(State(4, 100));
+  EXPECT_EQ(window.Left, 180);
   Reach<SeaPort>().SetBeastData(State(5, 100));
   EXPECT_EQ(window.Left, 180);
   EXPECT_EQ(window.Height, 397);
@@ -117,7 +121,8 @@ TEST_F(BeastFeedingTest, TheFeedButtonOpensTheFormAndClosesTheBeastLevelFiveHasN
   } cases[] = {
       {0, 520, 320, true},  {0, 605, 349, true},  {0, 606, 330, false}, {0, 519, 330, false},
       {4, 585, 323, true},  {4, 670, 352, true} /* the button as drawn */,
-      {4, 585, 322, false}, {5, 585, 330, false}, {5, 520, 320, false},
+      {4, 585, 322, false}, {5, 585, 330, false}, {5, 520, 320, false}, {5, 200, 80, false},
+      {0, 560, 350, false}, {3, 520, 320, true},
   };
   for (const Case& c : cases) {
     TZUL_FeedStBeast& window = Shown(State(c.level, 0));
