@@ -12,6 +12,7 @@
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_dialog_buttons.h"
+#include "world/men/managers/npc_rule_state.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ constexpr uint32_t kBeastLastFrame = 9;
 constexpr uint16_t kBeastTitleColour = 0xF800, kBeastButtonColour = 0xFE04;
 constexpr uint16_t kBeastScaleColour = 21;
 
-struct BeastFigure {
-  int32_t picture, x, y;
+// Where the beast of each level stands on the screen.
+struct BeastPlace {
+  int32_t x, y;
 };
-constexpr std::array<BeastFigure, 6> kBeastFigures = {
-    {{44091, 330, 265}, {44086, 316, 245}, {44082, 330, 242},
-     {44088, 316, 233}, {44079, 330, 230}, {44090, 370, 280}}};
+constexpr std::array<BeastPlace, 6> kBeastPlaces = {
+    {{330, 265}, {316, 245}, {330, 242}, {316, 233}, {330, 230}, {370, 280}}};
 
 // Window-relative places of one layout column: levels 0-3, level 4 and level 5 (titles only).
 struct BeastColumn {
@@ -150,8 +151,8 @@ void TZUL_FeedStBeast::Draw(Twb_MenuHandler& handler) {
   Paint();
   DrawTexts();
   Frame.Step(FrameTimeMs(), kBeastStepMs, kBeastLastFrame);
-  const BeastFigure& figure = kBeastFigures[Level];
-  DrawWindowFigure(figure.picture, figure.x, figure.y, 4, 3, int32_t(Frame.frame));
+  const BeastPlace& place = kBeastPlaces[Level];
+  DrawWindowFigure(kSacredBeastFigures[Level], place.x, place.y, 4, 3, int32_t(Frame.frame));
   if (HasFeedButton(Level)) {
     const BeastColumn& at = ColumnOf(Level);
     const int32_t left = Left + at.hoverX, top = Top + at.hoverY;

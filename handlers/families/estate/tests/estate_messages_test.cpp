@@ -614,7 +614,6 @@ TEST_F(EstateMessagesTest, CutBeastStatesAndFeedingNoticesStoreAndShowNothing) {
   EXPECT_TRUE(net->notices.empty());
 }
 
-
 TEST_F(EstateMessagesTest, CutAndFuzzedBodiesDropOnlyTheirMessage) {
   Sail();
   world->lanterns = true;
