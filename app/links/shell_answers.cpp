@@ -58,6 +58,7 @@
 #include "features/housing/layout/home_editor.h"
 #include "features/housing/layout/zone_edit.h"
 #include "features/housing/services/public_enemy.h"
+#include "features/sea/base/inquire_depot_form.h"
 #include "features/sea/base/sea_build.h"
 #include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/panel/panel_input.h"
@@ -642,6 +643,8 @@ class ShellAnswers final : public ShellPort {
         return ShowFollowingMercenary();
       case PanelWindow::kHouseCard:
         return OpenHouseCard();
+      case PanelWindow::kDepot:
+        return OpenInquireDepot(FamilyStates().seaFacilityList);
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

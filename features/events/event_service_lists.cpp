@@ -22,7 +22,6 @@
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/battle_setup.h"
@@ -148,7 +147,7 @@ void ChooseSeaHeadquartersAction(int32_t line) {
       OpenComposeChooser(99);
       return;
     case 3:
-      Reach<EventsPort>().OpenSacredBeastFeeding();
+      Reach<SeaPort>().OpenSacredBeastFeeding();
       if (MsgSender) MiscFamilySender()->SendSeaZoneCommand(4);
       return;
     case 4: {
@@ -157,7 +156,7 @@ void ChooseSeaHeadquartersAction(int32_t line) {
                                ? OrgManager->GetOwnRank(man->Id(), wb_Role1->GetOrgId())
                                : -1;
       if (rank != 1) return ServiceRefusal("您不是帮主,无法使用此指令");
-      return Reach<EventsPort>().OpenFeedingReward();
+      return Reach<SeaPort>().OpenFeedingReward();
     }
     default:
       return;

@@ -60,6 +60,7 @@ class Ttal_HolyGrowItem : public Twb_Form {
 
 inline FormGlobal<Ttal_HolyGrowItem> HolyGrowItem;
 
+// The sea headquarters' feeding reward window takes the same prompt with its own confirmation.
 class TInputEditForm : public Twb_Form {
  public:
   TInputEditForm();
@@ -67,8 +68,8 @@ class TInputEditForm : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
 
   void FocusEditor();
-  void Confirm();
-  void Close();
+  virtual void Confirm();
+  virtual void Close();
 
   Twb_Editor* Editor = nullptr;
   Twb_Button* OkButton = nullptr;

@@ -4,13 +4,16 @@
 
 #include "base/port.h"
 #include "features/sea/ammu_manager.h"
+#include "features/sea/base/feed_st_beast.h"
 #include "features/sea/base/gate_passability.h"
+#include "features/sea/base/inquire_depot_form.h"
+#include "features/sea/base/reward_feed_form.h"
 #include "features/sea/base/sea_build.h"
+#include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/base/sea_zone_equ.h"
 #include "features/sea/base/sea_zone_mark.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
-#include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/boat_port_steps.h"
 #include "features/sea/hit_num_jump.h"
 #include "features/sea/panel/boat_menu_temp.h"
@@ -30,8 +33,9 @@
 #include "ui/form_drop.h"
 #include "ui/ports/sea_port.h"
 #include "windows/chat/control_form.h"
-#include "world/role/rules/created_arts.h"
+#include "world/men/managers/npc_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/rules/created_arts.h"
 
 namespace {
 
@@ -418,6 +422,21 @@ class SeaAnswers final : public SeaPort {
   }
   void DrawSeaZoneOverlay(int32_t /*viewX*/, int32_t /*viewY*/) override {
     if (SeaZoneEdit) SeaZoneEdit->DrawCursor();
+  }
+
+  // ---- The headquarters' sacred beast, its feeding reward and the depot ----
+  bool BeastWindowExists() const override { return bool(FeedStBeast); }
+  void SetBeastData(const std::string& data) override {
+    if (FeedStBeast && FeedStBeast->ReadState(data)) FeedStBeast->ShowForm();
+  }
+  uint8_t DragonBeastLevel() const override { return NpcRuleValues().beastLevel; }
+  void OpenSacredBeastFeeding() override { OpenSacredBeast(); }
+  void OpenFeedingReward() override { OpenRewardFeed(); }
+  bool DepotWindowExists() const override { return bool(InquireDepotForm); }
+  void SetDepotData(const std::string& counts) override {
+    if (!InquireDepotForm) return;
+    InquireDepotForm->ReadStock(counts);
+    InquireDepotForm->ShowForm();
   }
 
  private:

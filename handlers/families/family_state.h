@@ -40,7 +40,6 @@ struct FamilyState {
   // its window is closed.
   std::string seaFacilityList;
   bool seaZone = false;
-  uint8_t beastLevel = 0;
   int32_t beastFeed = -1;  // -1 until the server has sent it
   // The number lottery's current period and the permission kind of the last logistics permit
   // request (1 grant, 2 revoke).

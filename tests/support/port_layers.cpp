@@ -3539,6 +3539,16 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->SetBeastData(std::forward<const std::string&>(a0));
     return SeaPort::SetBeastData(std::forward<const std::string&>(a0));
   }
+  void OpenSacredBeastFeeding() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenSacredBeastFeeding)))
+      return layer->OpenSacredBeastFeeding();
+    return SeaPort::OpenSacredBeastFeeding();
+  }
+  void OpenFeedingReward() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenFeedingReward)))
+      return layer->OpenFeedingReward();
+    return SeaPort::OpenFeedingReward();
+  }
   bool BoatManagerExists() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::BoatManagerExists)))
       return layer->BoatManagerExists();
@@ -7746,17 +7756,6 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
 
 class EventsPortLayers final : public PortLayers<EventsPort> {
  public:
-  void OpenSacredBeastFeeding() override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
-      return layer->OpenSacredBeastFeeding();
-    return EventsPort::OpenSacredBeastFeeding();
-  }
-  void OpenFeedingReward() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
-      return layer->OpenFeedingReward();
-    return EventsPort::OpenFeedingReward();
-  }
   bool QuizOpen() const override {
     if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
       return layer->QuizOpen();

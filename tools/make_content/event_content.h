@@ -73,7 +73,7 @@ inline constexpr ValleyErrand kValleyErrand = {
 // the NPC services of the building-material shop, the bounty posting, the bounty licence, the
 // money-played voucher slot machine, the stored mercenaries and the shipyard desk; after them the
 // further service that hires mercenaries.
-inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24, 63};
+inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24, 63, 132};
 inline constexpr int32_t kSceneMercenaryHireEffect = int32_t(std::size(kSceneServices));
 
 void WriteEventContent(const OutputFolder& data);

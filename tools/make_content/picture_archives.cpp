@@ -35,6 +35,7 @@
 #include "tools/make_content/ship_hold_pictures.h"
 #include "tools/make_content/sales_stall_pictures.h"
 #include "tools/make_content/sea_base_content.h"
+#include "tools/make_content/sea_beast_pictures.h"
 #include "tools/make_content/sea_supply_pictures.h"
 #include "tools/make_content/crew_post_pictures.h"
 #include "tools/make_content/stall_visitor_pictures.h"
@@ -135,6 +136,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddCtrlBoatPictures(menu, face);
   AddCrewPostPictures(menu);
   AddSeaBuildPictures(menu, face);
+  AddSeaBeastPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddHousePurchasePictures(menu);

@@ -109,6 +109,11 @@ const std::vector<RequestLayout>& KnownRequests() {
       {156, 67, "name a ship bought at the market", "ship:1 listed:L1 name:text"},
       {156, 68, "pick a ship at the market", "ship:1"},
       {156, 69, "leave the ship market", ""},
+      // The sea headquarters' sacred beast, its feeding, the depot and the feeding reward.
+      {166, 4, "ask the sacred beast's state", ""},
+      {166, 5, "feed the sacred beast", "item:2 amount:2"},
+      {166, 6, "ask the headquarters depot", ""},
+      {166, 7, "set the feeding reward", "reward:4"},
       // Points picked on the map: a campfire, the things planted or built, the sea to sail to.
       {152, 16, "set out a campfire", "x:2 y:2"},
       {152, 90, "plant or build at a point", "x:2 y:2"},

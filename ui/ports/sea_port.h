@@ -138,6 +138,10 @@ class SeaPort {
   virtual void OpenBuildModal() { NotBuilt("OpenBuildModal"); }
   virtual bool BeastWindowExists() const { return false; }
   virtual void SetBeastData(const std::string& /*data*/) { NotBuilt("SetBeastData"); }
+  // The sacred-beast window, made once and shown when the server's state arrives.
+  virtual void OpenSacredBeastFeeding() { NotBuilt("OpenSacredBeastFeeding"); }
+  // The feeding-reward window: made and shown when it does not exist yet.
+  virtual void OpenFeedingReward() { NotBuilt("OpenFeedingReward"); }
 
   virtual bool BoatManagerExists() const { return false; }
   // The ship manager shows its ship scene: the men and children stand on their ship positions.

@@ -27,10 +27,6 @@ struct SpeakerPage {
 class EventsPort {
  public:
   virtual ~EventsPort() = default;
-  // The sacred-beast feeding window, made once.
-  virtual void OpenSacredBeastFeeding() { NotBuilt("OpenSacredBeastFeeding"); }
-  // The feeding-reward window: made and shown when it does not exist yet.
-  virtual void OpenFeedingReward() { NotBuilt("OpenFeedingReward"); }
 
   // ---- The timed quiz (TVorn_StitchQA) and the quiz challenge (Ttal_StitchQA) ----
   // The quiz challenge's quiz window exists: commands and the window buttons refuse.

@@ -20,7 +20,6 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/service_records.h"
@@ -32,14 +31,15 @@ using namespace std::string_literals;
 struct SeaServices final : public SocietyPort, public SeaPort {
   int32_t HeadquartersOwner(int32_t n) override { return n == 9 ? owner : 0; }
   int32_t CurrentShipKind() override { return ship; }
-  int32_t owner = 0;
-  int32_t ship = 0;
-};
-
-struct ServiceWindows final : public ItemsPort, public EventsPort {
-  void OpenInlayStrengthening() override { calls.push_back("inlay"); }
   void OpenSacredBeastFeeding() override { calls.push_back("beast"); }
   void OpenFeedingReward() override { calls.push_back("reward"); }
+  int32_t owner = 0;
+  int32_t ship = 0;
+  std::vector<std::string> calls;
+};
+
+struct ServiceWindows final : public ItemsPort {
+  void OpenInlayStrengthening() override { calls.push_back("inlay"); }
   std::vector<std::string> calls;
 };
 
@@ -52,7 +52,7 @@ class EventServiceListsTest : public ListProcedureTest {
       DefineTestItem({.id = id, .kind = 20});
     }
     services_ = &LayerAnswer<SocietyPort, SeaPort>(std::make_unique<SeaServices>());
-    windows_ = &LayerAnswer<ItemsPort, EventsPort>(std::make_unique<ServiceWindows>());
+    windows_ = &LayerAnswer<ItemsPort>(std::make_unique<ServiceWindows>());
     wb_Role1.Create();
     PlayerManager.Create();
     ManManager.Create(1).AddOwnMan();
@@ -100,7 +100,7 @@ TEST_F(EventServiceListsTest, TheSeaHeadquartersMenuNeedsARankedMemberOfItsHolde
   EXPECT_EQ(ComposeChooser->ToolItem, 99);
   ChooseSeaHeadquartersAction(3);
   ChooseSeaHeadquartersAction(4);
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"beast"});
+  EXPECT_EQ(services_->calls, std::vector<std::string>{"beast"});
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA6\x04"s});
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"您不是帮主,无法使用此指令"});
 }

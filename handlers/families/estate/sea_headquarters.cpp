@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "features/sea/base/feed_st_beast.h"
 #include "handlers/families/estate/sea_zone_messages.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
@@ -14,6 +15,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/skills/high_level_skill_ops.h"
+#include "world/men/managers/npc_rule_state.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -55,14 +57,15 @@ void Layout(FamilyBody& body) {
   }
 }
 
+// The stage controller keeps the level and the beast value also while the window is closed; a
+// state cut short or of an unknown level is dropped whole.
 void Beast(FamilyBody& body) {
   const std::string data(body.Rest());
-  if (Reach<SeaPort>().BeastWindowExists()) return Reach<SeaPort>().SetBeastData(data);
-  const uint8_t level = body.Byte();
-  body.Skip(4);
-  const int32_t feed = body.Int();
-  FamilyStates().beastLevel = level;
-  FamilyStates().beastFeed = feed;
+  SacredBeastState state;
+  if (!ReadSacredBeastState(data, state)) return;
+  if (NpcRules) NpcRules->beastLevel = state.level;
+  FamilyStates().beastFeed = state.beastValue;
+  if (Reach<SeaPort>().BeastWindowExists()) Reach<SeaPort>().SetBeastData(data);
 }
 
 void Levels(FamilyBody& body) {

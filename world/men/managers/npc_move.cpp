@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "world/men/managers/npc.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/men/managers/npc_rule_state.h"
 #include "world/role/rules/walk_state.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -25,9 +25,6 @@ int32_t RoamRadius(uint8_t kind, uint8_t mode) {
   if (mode != 0 && !wide) return 75;
   return kRadius[kind - 2][wide ? 1 : 0];
 }
-
-// The figure of the training ground's NPC 56666 by the stage controller's look 0..5.
-constexpr uint16_t kTrainingLookPictures[6] = {44091, 44086, 44082, 44088, 44079, 44090};
 
 }  // namespace
 
@@ -128,8 +125,8 @@ void Twb_NPC::Update() {
   if (Visible != 1) return;
   const uint32_t now = wb_NowTime;
   if (NpcNo == 56666 && SceneCtrl && SceneCtrl->mapNumber == 2885) {
-    const uint8_t look = NpcRuleValues().trainingLook;
-    if (look < std::size(kTrainingLookPictures)) Picture = kTrainingLookPictures[look];
+    const uint8_t look = NpcRuleValues().beastLevel;
+    if (look < kSacredBeastFigures.size()) Picture = kSacredBeastFigures[look];
   }
   if (WalkState == 0) {
     if (now - FrameTime > FrameInterval) {

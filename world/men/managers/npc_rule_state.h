@@ -1,7 +1,7 @@
 // What the NPC rules read of state that other parts of the game own: the control bar's hunt and
 // training counters, the command panel's event switches, the race step, the activity
-// placements the server sends and the stage controller's champion records and training-ground
-// look. Until those parts fill it, every value answers "none".
+// placements the server sends and the stage controller's champion records and sacred beast's
+// level. Until those parts fill it, every value answers "none".
 #pragma once
 
 #include <array>
@@ -61,8 +61,14 @@ struct NpcRuleState {
   std::string pendingGhostMessage;
   // The champion, runner-up and third whose figures the statues of map 2800 show.
   std::array<NpcChampion, 3> champions{};
-  uint8_t trainingLook = 0;  // 0..5: the figure of NPC 56666 on the training ground
+  // 0..5: the sea headquarters' sacred beast's level, which picks the figure of its NPC 56666
+  // on map 2885.
+  uint8_t beastLevel = 0;
 };
+
+// The sacred beast's figure by its level 0..5: its NPC on map 2885 and its window show the same.
+inline constexpr std::array<uint16_t, 6> kSacredBeastFigures = {44091, 44086, 44082,
+                                                                  44088, 44079, 44090};
 
 inline Global<NpcRuleState> NpcRules;
 

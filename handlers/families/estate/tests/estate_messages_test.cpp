@@ -35,6 +35,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
+#include "world/men/managers/npc_rule_state.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/high_level_skill.h"
 #include "world/scene/services/home_handle.h"
@@ -616,8 +617,13 @@ TEST_F(EstateMessagesTest, HeadquartersListLayoutBeastAndLevels) {
   HandleSeaHeadquarters(Bytes().U8(3).U8(1).str());
   EXPECT_EQ(scene->sceneMode, 12);
 
-  HandleSeaHeadquarters(Bytes().U8(4).U8(7).I32(0).I32(900).str());
-  EXPECT_EQ(FamilyStates().beastLevel, 7);
+  NpcRules.Create();
+  HandleSeaHeadquarters(Bytes().U8(4).U8(3).I32(0).I32(900).str());
+  EXPECT_EQ(NpcRules->beastLevel, 3);
+  EXPECT_EQ(FamilyStates().beastFeed, 900);
+  HandleSeaHeadquarters(Bytes().U8(4).U8(6).I32(0).I32(5).str());
+  HandleSeaHeadquarters(Bytes().U8(4).U8(2).I32(0).U16(7).str());
+  EXPECT_EQ(NpcRules->beastLevel, 3) << "a level above 5 and a cut state are dropped whole";
   EXPECT_EQ(FamilyStates().beastFeed, 900);
   HandleSeaHeadquarters(Bytes().U8(6).U8(1).U8(3).U8(9).U8(9).U8(4).U8(2).str());
   EXPECT_EQ(skill->headquartersLevels[1], 3);
@@ -627,6 +633,25 @@ TEST_F(EstateMessagesTest, HeadquartersListLayoutBeastAndLevels) {
 }
 
 // ---- Bad input ----
+
+// The beast's state (194.4) and the feeding notice (194.5) cut at every length: the state is
+// dropped without a throw and stores nothing, the notice ends its message.
+TEST_F(EstateMessagesTest, CutBeastStatesAndFeedingNoticesStoreAndShowNothing) {
+  NpcRules.Create();
+  NpcRules->beastLevel = 2;
+  FamilyStates().beastFeed = 40;
+  const std::string state = Bytes().U8(4).U8(3).I32(10).I32(900).str();
+  const std::string notice = Bytes().U8(5).I32(77).str();
+  for (size_t length = 1; length < state.size(); ++length) {
+    EXPECT_NO_THROW(HandleSeaHeadquarters(state.substr(0, length))) << length;
+  }
+  for (size_t length = 1; length < notice.size(); ++length) {
+    EXPECT_THROW(HandleSeaHeadquarters(notice.substr(0, length)), RangeError) << length;
+  }
+  EXPECT_EQ(NpcRules->beastLevel, 2);
+  EXPECT_EQ(FamilyStates().beastFeed, 40);
+  EXPECT_TRUE(net->notices.empty());
+}
 
 TEST_F(EstateMessagesTest, CutAndFuzzedBodiesDropOnlyTheirMessage) {
   Sail();

@@ -230,16 +230,16 @@ TEST_F(NpcTest, TheTrainingGroundsNpc56666WearsTheLookOfTheStageController) {
   const uint16_t pictures[] = {44091, 44086, 44082, 44088, 44079, 44090};
   NpcRuleState& rules = NpcRules.Create();
   for (uint8_t look = 0; look < 6; ++look) {
-    rules.trainingLook = look;
+    rules.beastLevel = look;
     NpcManager->UpdateAll();
     EXPECT_EQ(npc.Picture, pictures[look]) << int(look);
   }
-  rules.trainingLook = 6;
+  rules.beastLevel = 6;
   NpcManager->UpdateAll();
   EXPECT_EQ(npc.Picture, 44090) << "a look past 5 leaves the picture";
   SceneCtrl->mapNumber = 2884;
   npc.Picture = 7;
-  rules.trainingLook = 1;
+  rules.beastLevel = 1;
   NpcManager->UpdateAll();
   EXPECT_EQ(npc.Picture, 7);
 }
