@@ -401,6 +401,10 @@ class SeaAnswers final : public SeaPort {
   int32_t PanelPartRoom(uint8_t category) const override {
     return CtrlBoat && category < CtrlBoat->PartRoom.size() ? CtrlBoat->PartRoom[category] : 0;
   }
+  // A departure confirmed before any allotment takes the captain's default posts along.
+  std::string PanelPartsText() const override {
+    return CtrlBoat && CtrlBoat->CaptainMastPost == 0 ? CtrlBoat->BuildDefaultPosts() : std::string();
+  }
   // At sea the panel and the control bar trade places while a battle shows.
   void SwapShipControlForBattle(bool entering) override {
     if (!CtrlBoat || !BoatManager || !BoatManager->atSea) return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/item_table.h"
+#include "features/sea/ship_channel_controls.h"
 #include "features/sea/tests/yard_strip_fixture.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
