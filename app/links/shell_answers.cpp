@@ -258,6 +258,9 @@ constexpr size_t kSystemMessagesOption = 27;
 
 constexpr size_t kWhisperChannel = 3;
 
+// The pending action's kind of the tool work that is done aboard a ship.
+constexpr uint8_t kOwnShipWorkKind = 4;
+
 // Chat colour slots 0..5 are the settings' colours 1..6, slots 6 and 7 its colours 8 and 9.
 size_t ColourIndex(int32_t slot) {
   return size_t(slot < 6 ? slot : slot + 1);
@@ -855,6 +858,14 @@ class ShellAnswers final : public ShellPort {
 
   void KeepPendingWork(const SavedToolState& work) override {
     if (Twb_PendingAction* pending = PendingAction()) pending->KeepSavedTool(work);
+  }
+  bool PendingWorkAtSea(int32_t& item) const override {
+    const Twb_PendingAction* pending = PendingAction();
+    if (!pending || pending->pendingKind != kOwnShipWorkKind || !pending->pendingShipOwner) {
+      return false;
+    }
+    item = pending->savedTool.heldItemId;
+    return true;
   }
 
   ShortcutStore* Shortcuts() override { return GameSet.get(); }

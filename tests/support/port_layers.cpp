@@ -4890,6 +4890,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->KeepPendingWork(std::forward<const SavedToolState&>(a0));
     return ShellPort::KeepPendingWork(std::forward<const SavedToolState&>(a0));
   }
+  bool PendingWorkAtSea(int32_t& a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ShellPort::*)(int32_t&) const>(&ShellPort::PendingWorkAtSea)))
+      return layer->PendingWorkAtSea(std::forward<int32_t&>(a0));
+    return ShellPort::PendingWorkAtSea(std::forward<int32_t&>(a0));
+  }
   void ShowRideButtons(bool a0, const char* a1) override {
     if (auto* layer =
             Layer(static_cast<void (ShellPort::*)(bool, const char*)>(&ShellPort::ShowRideButtons)))

@@ -459,6 +459,9 @@ class ShellPort {
   // The stage controller's pending advanced tool and pending-work record.
   virtual void KeepPendingAdvancedTool(int32_t /*item*/) {}
   virtual void KeepPendingWork(const SavedToolState& /*work*/) {}
+  // Whether the pending action is the own role's work aboard his own ship, which he takes up
+  // again on deck once the ship leaves port; item := the tool he worked with.
+  virtual bool PendingWorkAtSea(int32_t& /*item*/) const { return false; }
 
   // The view-switch and get-off buttons, queued to be shown (with the get-off caption) or hidden.
   virtual void ShowRideButtons(bool /*show*/, const char* /*getOffCaption*/) {}

@@ -188,6 +188,8 @@ class TVorn_CtrlBoat final : public Twb_Form {
   void AssignPosts(const std::vector<std::pair<int32_t, uint8_t>>& records);
   // The ship left port (186.25 with state 1).
   void LeavePort();
+  // Work the own role was doing aboard his own ship goes on, on deck, once the ship left port.
+  void ResumeWorkOnDeck();
   // The ship is back, or the own man left it: the crew ashore, the ship manager's ships freed
   // and the panel closed (sub-codes 19 and 25).
   void EndVoyage();

@@ -19,6 +19,7 @@
 #include "net/msg_fields.h"
 #include "net/requests_role.h"
 #include "ui/form_drop.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
 
@@ -28,6 +29,8 @@ constexpr uint8_t kVoyagePostsRequest = 15, kVoyageAnchorRequest = 40, kVoyageMo
 constexpr uint8_t kVoyageMastCategory = 1, kVoyageCannonCategory = 2, kVoyageRepairCategory = 5,
                   kVoyageSailCategory = 6, kVoyageStoreCategory = 9;
 constexpr int32_t kVoyageCursorKind = 11;
+// Work taken up again on deck: automatic work of cycle 2 under the work cursor of screen slot 22.
+constexpr int32_t kVoyageAutoWorkCycle = 2, kVoyageCursorCommand = 1, kVoyageWorkCursor = 22;
 constexpr int32_t kBoardingRandomRange = 113465536;  // draws 0..113465535
 
 // The port map of each sea map that has one.
@@ -160,8 +163,19 @@ void TVorn_CtrlBoat::LeavePort() {
   if (BoatManager) BoatManager->zoneName = ZoneName();
   if (Cursor) Cursor->SetCursorKind(kVoyageCursorKind);
   if (BattleScreen) BattleScreen->LoadMonsterPictures();
-  // Resuming the stage controller's pending work on the deck comes with the deck scene's work.
-  NotBuilt("ResumeWorkAtSea");
+  ResumeWorkOnDeck();
+}
+
+void TVorn_CtrlBoat::ResumeWorkOnDeck() {
+  int32_t item = 0;
+  if (!Reach<ShellPort>().PendingWorkAtSea(item)) return;
+  if (BoatManager) BoatManager->EnterDeck();
+  if (wb_Role1) wb_Role1->StartAutoWork(kVoyageAutoWorkCycle);
+  const bool wideTool = item == 45002 || item == 45405 || item == 45425;
+  if (Cursor) {
+    Cursor->LoadCursorFile(kVoyageCursorCommand, kVoyageWorkCursor,
+                           wideTool ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani");
+  }
 }
 
 void TVorn_CtrlBoat::ApplySupplies() {

@@ -14,7 +14,12 @@
 #include "features/sea/tests/ships_fixture.h"
 #include "features/sea/time_bar.h"
 #include "net/msg_fields.h"
+#include "platform/files.h"
+#include "tests/support/cursor_writer.h"
+#include "tests/support/temp_dir.h"
 #include "ui/add_button.h"
+#include "ui/ports/shell_port.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
 
@@ -184,6 +189,57 @@ TEST_F(CtrlBoatCrewTest, LeavingPortSendsTheCaptainsDefaultPosts) {
     CtrlBoat.Free();
     BoatManager->boats[0].reset();
   }
+}
+
+// The stage controller's pending action: work the own role did aboard his own ship, or none.
+struct PendingSeaWorkFake final : public ShellPort {
+  bool held = false;
+  int32_t item = 0;
+  bool PendingWorkAtSea(int32_t& tool) const override {
+    if (held) tool = item;
+    return held;
+  }
+};
+
+TEST_F(CtrlBoatCrewTest, LeavingPortTakesUpThePendingWorkOnDeck) {
+  struct Case {
+    bool held;
+    int32_t item;
+    uint32_t cursorColour;  // of the work cursor's file; 0: no work goes on
+  };
+  constexpr uint32_t kWideToolColour = 0xFF000014, kOtherToolColour = 0xFF000043;
+  const Case cases[] = {
+      {true, 45002, kWideToolColour},
+      {true, 45405, kWideToolColour},
+      {true, 45425, kWideToolColour},
+      {true, 45001, kOtherToolColour},
+      {false, 45002, 0},
+  };
+  TempDir program;
+  platform::SetProgramPathOverride(program / "client");
+  program.Write("cursor/cur14_02.ani", AniFile({.frames = {CurFile(2, 2, 0, 0, kWideToolColour)}}));
+  program.Write("cursor/cur43_01.ani", AniFile({.frames = {CurFile(2, 2, 0, 0, kOtherToolColour)}}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    PendingSeaWorkFake& shell = LayerAnswer<ShellPort>(std::make_unique<PendingSeaWorkFake>());
+    shell.held = c.held;
+    shell.item = c.item;
+    Cursor.Create();
+    Panel(true);
+    Send(Bytes({25, 1}));
+    EXPECT_EQ(BoatManager->deckView, c.cursorColour != 0);
+    EXPECT_EQ(Cursor->Kind, c.cursorColour != 0 ? 22 : 11);
+    EXPECT_EQ(Cursor->CommandMode, c.cursorColour != 0);
+    if (c.cursorColour != 0) {
+      const auto* shown = Cursor->Screen().Shown();
+      EXPECT_EQ(shown ? shown->argb[0] : 0u, c.cursorColour);
+    }
+    BoatManager->deckView = false;
+    CtrlBoat.Free();
+    Cursor.Free();
+    BoatManager->boats[0].reset();
+  }
+  platform::SetProgramPathOverride("");
 }
 
 TEST_F(CtrlBoatCrewTest, PartsGiveTheHullTheSailsAndTheCannonKind) {
