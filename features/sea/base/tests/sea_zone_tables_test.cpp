@@ -143,6 +143,8 @@ TEST(SeaZoneShapesTest, ForbiddenPointsAreTheEdgesExcludedRectanglesAndSafeAreas
       {6200, 4400, true}, {6399, 4599, true},  {6400, 4500, false},  {6300, 4600, false},
       {7300, 4400, true}, {7400, 4450, false}, {7350, 4500, false},  {5300, 5450, true},
       {4772, 5818, true}, {5700, 5300, false}, {5010, 5300, true},   {5000, 5300, false},
+      // Left of a safe area on the rows of its corners: the edges meeting there cancel out.
+      {4000, 5216, false}, {4000, 5552, false}, {4000, 5920, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SeaZoneForbiddenPoint(c.x, c.y), c.forbidden) << c.x << "," << c.y;
