@@ -546,9 +546,11 @@ TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
   // The impacts show at the cannon's last target, the destruction at the facility.
   sea->calls.clear();
   Send(83, Bytes().U16(2).U16(1).U16(1).U8(1).U16(2).U16(1).U16(1).U8(3).str());
-  Send(85, Bytes().U16(2).str());
+  // Destructions repeat to the end; an empty slot is passed over.
+  Send(85, Bytes().U16(2).U16(9).U16(1).str());
   EXPECT_EQ(sea->calls, (Strings{"Effect 1:2/1@-80,-95", "Effect 1:15/1@20,-5", "Look 1=0",
-                                 "Effect 1:16/1@-56,-110"}));
+                                 "Effect 1:16/1@-56,-110", "Look 0=0",
+                                 "Effect 0:16/1@5278,-30"}));
   sea->calls.clear();
   Send(90, Bytes().I32(44).str());
   EXPECT_EQ(sea->calls, (Strings{"MarkerJump 44@7312,3814"}));
