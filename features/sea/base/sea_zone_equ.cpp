@@ -38,7 +38,10 @@ int32_t BandPicture(const StrengthBands& bands, int32_t strength) {
 }
 
 constexpr int32_t kFirstMinePicture = 41192, kLastMinePicture = 41194;
-constexpr int32_t kMineEffect = 1, kFacilityEffect = 3;
+// The frame row asked of the sprite drawer: 1 for the mines, 3 for the others; the drawer's
+// rules for these sets pick their own rows from there. Their colours stay plain.
+constexpr uint8_t kMineFrameRow = 1, kFacilityFrameRow = 3;
+constexpr int32_t kFacilityColourEffect = 0;
 constexpr uint8_t kScoutShipType = 8, kAttackerSide = 2;
 // The cannon's shot: id, kind, shooter class, elevation; its muzzle flash.
 constexpr int32_t kCannonShotId = 1;
@@ -111,8 +114,8 @@ bool Tmev_SeaZoneEqu::HiddenFromOwnShip() const {
 void Tmev_SeaZoneEqu::Draw(int32_t viewX, int32_t viewY) {
   if (HiddenFromOwnShip() || !BoatsShown()) return;
   const bool mine = picture >= kFirstMinePicture && picture <= kLastMinePicture;
-  DrawBoatSprite(static_cast<MapDrawable*>(this), picture, 1, 0, frame,
-                 mine ? kMineEffect : kFacilityEffect, x - viewX, y - viewY);
+  DrawBoatSprite(static_cast<MapDrawable*>(this), picture, mine ? kMineFrameRow : kFacilityFrameRow,
+                 0, frame, kFacilityColourEffect, x - viewX, y - viewY);
   if (jumpNumber) jumpNumber->Draw(viewX, viewY);
 }
 

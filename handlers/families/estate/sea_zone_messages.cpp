@@ -126,12 +126,15 @@ void Strengths(FamilyBody& body) {
 }
 
 void Destroyed(FamilyBody& body) {
-  Target target;
-  if (!ReadTarget(body, false, target) || !target.held) return;
-  Reach<SeaPort>().UpdateLook(target.slot, 0);
-  Reach<SeaPort>().AddFacilityEffect(target.slot, 16, 1, target.facility.x - 66,
-                                     target.facility.y - 130);
-  PlaySound("Ammu02", false);
+  while (body.Remaining() >= 2) {
+    Target target;
+    if (!ReadTarget(body, false, target)) return;
+    if (!target.held) continue;
+    Reach<SeaPort>().UpdateLook(target.slot, 0);
+    Reach<SeaPort>().AddFacilityEffect(target.slot, 16, 1, target.facility.x - 66,
+                                       target.facility.y - 130);
+    PlaySound("Ammu02", false);
+  }
 }
 
 void ShipsInFort(FamilyBody& body) {

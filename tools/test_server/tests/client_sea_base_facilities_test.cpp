@@ -34,17 +34,23 @@ int ChangedBasePixels(const Image& a, const Image& b, const Rect& area) {
   return count;
 }
 
-// The facilities are drawn with the blue colour effect: no red, more blue than green.
-bool FacilityTinted(uint32_t pixel) {
-  const uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-  return r == 0 && b > g;
+// The facilities are drawn in their own colours: the bodies, tops and shades of the fort, the
+// gate and the cannon, compared at the screen's 16-bit depth.
+bool FacilityPainted(uint32_t pixel) {
+  static constexpr uint32_t kFacilityColours[] = {0xAA966E, 0x963C28, 0x6E6046, 0x968C78,
+                                                  0x785028, 0x5A5446, 0x6E645A, 0x323238,
+                                                  0x464038};
+  for (uint32_t colour : kFacilityColours) {
+    if (Rgb565Of(colour) == Rgb565Of(pixel)) return true;
+  }
+  return false;
 }
 
-int TintedIn(const Image& shot, const Rect& area) {
+int PaintedIn(const Image& shot, const Rect& area) {
   int count = 0;
   for (int y = std::max(area.top, 0); y < std::min(area.bottom, shot.height); ++y) {
     for (int x = std::max(area.left, 0); x < std::min(area.right, shot.width); ++x)
-      count += FacilityTinted(shot.At(x, y)) ? 1 : 0;
+      count += FacilityPainted(shot.At(x, y)) ? 1 : 0;
   }
   return count;
 }
@@ -71,13 +77,13 @@ TEST_F(ClientSeaBaseFacilitiesTest, TheListedFacilitiesStandAndTheCannonFires) {
       Play(kLoginSteps + "enter-world 51 9857 " + place + "\narrive\n" + base, steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const Image facilities = Shot("seabase-facilities.bmp");
-  // The game area above the control bar: the fort's left edge and the facilities' foot row
-  // place the three.
-  const Rect game{0, 0, 750, 430};
+  // The game area above the control bar and between the side strips: the fort's left edge and
+  // the facilities' foot row place the three.
+  const Rect game{20, 0, 750, 430};
   int left = game.right, bottom = -1;
   for (int y = game.top; y < game.bottom; ++y) {
     for (int x = game.left; x < game.right; ++x) {
-      if (!FacilityTinted(facilities.At(x, y))) continue;
+      if (!FacilityPainted(facilities.At(x, y))) continue;
       left = std::min(left, x);
       bottom = std::max(bottom, y);
     }
@@ -89,7 +95,7 @@ TEST_F(ClientSeaBaseFacilitiesTest, TheListedFacilitiesStandAndTheCannonFires) {
   } stands[] = {{"fort", {left, bottom - 55, left + 68, bottom + 1}},
                 {"gate", {left + 190, bottom - 55, left + 278, bottom + 1}},
                 {"cannon", {left + 110, bottom - 135, left + 174, bottom - 95}}};
-  for (const auto& s : stands) EXPECT_GT(TintedIn(facilities, s.area), 300) << s.what;
+  for (const auto& s : stands) EXPECT_GT(PaintedIn(facilities, s.area), 300) << s.what;
   // The flash over the cannon and its ball flying west change the sky above the facilities.
   int changed = 0;
   for (const std::string& name : firing) {

@@ -547,9 +547,11 @@ TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
   // The impacts show at the cannon's last target, the destruction at the facility.
   sea->calls.clear();
   Send(83, Bytes().U16(2).U16(1).U16(1).U8(1).U16(2).U16(1).U16(1).U8(3).str());
-  Send(85, Bytes().U16(2).str());
+  // Destructions repeat to the end; an empty slot is passed over.
+  Send(85, Bytes().U16(2).U16(9).U16(1).str());
   EXPECT_EQ(sea->calls, (Strings{"Effect 1:2/1@-80,-95", "Effect 1:15/1@20,-5", "Look 1=0",
-                                 "Effect 1:16/1@-56,-110"}));
+                                 "Effect 1:16/1@-56,-110", "Look 0=0",
+                                 "Effect 0:16/1@5278,-30"}));
   sea->calls.clear();
   Send(90, Bytes().I32(44).str());
   EXPECT_EQ(sea->calls, (Strings{"MarkerJump 44@7312,3814"}));
@@ -681,7 +683,12 @@ TEST_F(EstateMessagesTest, CutAndFuzzedBodiesDropOnlyTheirMessage) {
       Bytes{70}.U16(1).U16(2).str(),
       Bytes{74}.I32(77).U8(1).str(),
       Bytes{80}.U16(28007).U8(1).str(),
+      Bytes{82}.U16(1).U16(1).U16(1).str(),
+      Bytes{83}.U16(1).U16(1).U16(1).U8(1).str(),
+      Bytes{84}.U16(1).I32(5).str(),
       Bytes{85}.U16(1).str(),
+      Bytes{86}.I32(77).U8(1).str(),
+      Bytes{88}.I32(77).U8(1).str(),
       Bytes{89}.U16(1).U16(1).str(),
       Bytes{91}.U8(1).U8(1).str(),
       Bytes{93}.I32(1).U16(1).str(),
