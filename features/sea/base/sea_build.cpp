@@ -29,10 +29,12 @@ constexpr uint16_t kSeaBuildHoverColour = 0xF800, kSeaBuildBoxColour = 31;
 constexpr uint16_t kSeaBuildPointColour = 21;
 constexpr int32_t kSeaBuildFont = 0, kSeaBuildTextHeight = 16;
 
-TZUL_SeaZoneEdit* Editor() { return SeaZoneEdit.get(); }
+TZUL_SeaZoneEdit* SeaBuildEditor() {
+  return SeaZoneEdit.get();
+}
 
-bool EditorInAddMode() {
-  return Editor() && Editor()->mode == TZUL_SeaZoneEdit::kAddMode;
+bool SeaBuildEditorInAddMode() {
+  return SeaBuildEditor() && SeaBuildEditor()->mode == TZUL_SeaZoneEdit::kAddMode;
 }
 
 // The picture of a mode button; its name with "s" while simplified characters are shown.
@@ -43,8 +45,8 @@ int32_t SeaBuildModePicture(const char* name) {
 
 Twb_Button* SeaBuildButton(TSea_Build* parent, int32_t picture, int32_t left, int32_t top,
                            int32_t width, void (TSea_Build::*click)()) {
-  Twb_Button* button =
-      MakePictureButton(parent, picture, left, top, width, 20, [parent, click] { (parent->*click)(); });
+  Twb_Button* button = MakePictureButton(parent, picture, left, top, width, 20,
+                                         [parent, click] { (parent->*click)(); });
   button->Visible = button->Enabled = true;
   return button;
 }
@@ -62,8 +64,8 @@ TSea_Build::TSea_Build() {
   okButton = SeaBuildButton(this, FindKitPicture("yes001"), 26, 300, 48, &TSea_Build::OKClick);
   cancelButton =
       SeaBuildButton(this, FindKitPicture("yes002"), 170, 300, 48, &TSea_Build::CancelClick);
-  addModeButton = SeaBuildButton(this, SeaBuildModePicture("org015"), 74, 300, 48,
-                                 &TSea_Build::AddModeClick);
+  addModeButton =
+      SeaBuildButton(this, SeaBuildModePicture("org015"), 74, 300, 48, &TSea_Build::AddModeClick);
   removeModeButton = SeaBuildButton(this, SeaBuildModePicture("bok010"), 122, 300, 48,
                                     &TSea_Build::RemoveModeClick);
   pageDownButton =
@@ -83,7 +85,8 @@ TSea_Build::~TSea_Build() {
 
 void TSea_Build::ShowPage(int32_t shown) {
   page = shown;
-  for (int32_t i = 0; i < kVisibleLines; ++i) visibleLines[size_t(i)] = list[size_t(kVisibleLines * page + i)];
+  for (int32_t i = 0; i < kVisibleLines; ++i)
+    visibleLines[size_t(i)] = list[size_t(kVisibleLines * page + i)];
 }
 
 void TSea_Build::ShowPageButtons(bool visible) {
@@ -142,7 +145,7 @@ void TSea_Build::ReturnDevice(uint8_t kind) {
 }
 
 void TSea_Build::SelectFacility() {
-  TZUL_SeaZoneEdit* editor = Editor();
+  TZUL_SeaZoneEdit* editor = SeaBuildEditor();
   if (!editor) return;
   const int32_t index = kVisibleLines * page + selectedLine;
   const SeaZoneKind* kind = SeaZoneKindOfLine(index);
@@ -173,7 +176,8 @@ std::string TSea_Build::LineText(int32_t line) const {
 }
 
 void TSea_Build::DrawLine(int32_t line, uint16_t colour, bool boxed) const {
-  const int32_t x = Left + kSeaBuildLineLeft, y = Top + kSeaBuildLineTop + kSeaBuildLinePitch * line;
+  const int32_t x = Left + kSeaBuildLineLeft,
+                y = Top + kSeaBuildLineTop + kSeaBuildLinePitch * line;
   DrawKitText(kSeaBuildFont, x, y, boxed ? 0 : 1, LineText(line), kSeaBuildTextHeight, 256,
               boxed ? kSeaBuildBoxColour : 0, colour, 0);
 }
@@ -181,7 +185,7 @@ void TSea_Build::DrawLine(int32_t line, uint16_t colour, bool boxed) const {
 void TSea_Build::Paint() {
   DrawKitPicture(background_, Left, Top, true);
   ShowPageButtons(false);
-  const TZUL_SeaZoneEdit* editor = Editor();
+  const TZUL_SeaZoneEdit* editor = SeaBuildEditor();
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   const int32_t cursorX = editor ? editor->cursorX : 0, cursorY = editor ? editor->cursorY : 0;
   char point[48];
@@ -203,20 +207,21 @@ void TSea_Build::Paint() {
 void TSea_Build::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (EditorInAddMode()) {
+  if (SeaBuildEditorInAddMode()) {
     const int32_t hovered = LineAt(handler.MouseX, handler.MouseY);
     for (int32_t i = 0; i < kVisibleLines; ++i) {
       if (visibleLines[size_t(i)].empty()) continue;
       DrawLine(i, i == hovered ? kSeaBuildHoverColour : kSeaBuildLineColour, false);
     }
   }
-  if (selectedLine >= 0 && selectedLine < kVisibleLines) DrawLine(selectedLine, kSeaBuildLineColour, true);
+  if (selectedLine >= 0 && selectedLine < kVisibleLines)
+    DrawLine(selectedLine, kSeaBuildLineColour, true);
   DrawChildren(handler);
 }
 
 void TSea_Build::MouseDown(TShiftState, int32_t x, int32_t y) {
-  if (!EditorInAddMode()) return;
-  TZUL_SeaZoneEdit& editor = *Editor();
+  if (!SeaBuildEditorInAddMode()) return;
+  TZUL_SeaZoneEdit& editor = *SeaBuildEditor();
   if (const int32_t line = LineAt(x, y); line >= 0) {
     selectedLine = line;
     DrawLine(line, kSeaBuildLineColour, true);
@@ -241,7 +246,7 @@ void TSea_Build::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TSea_Build::RightMouseDown(TShiftState, int32_t, int32_t) {
-  TZUL_SeaZoneEdit* editor = Editor();
+  TZUL_SeaZoneEdit* editor = SeaBuildEditor();
   if (editor && editor->chosenKind == kSeaZoneGateKind) return;
   if (editor) {
     editor->chosenKind = 0;
@@ -253,28 +258,29 @@ void TSea_Build::RightMouseDown(TShiftState, int32_t, int32_t) {
 
 void TSea_Build::OKClick() {
   const std::string stockData = PackStock();
-  if (Editor()) Editor()->SendLayout(stockData);
+  if (SeaBuildEditor()) SeaBuildEditor()->SendLayout(stockData);
   TZUL_SeaZoneEdit::CloseEdit();
   CloseForm();
 }
 
 void TSea_Build::CancelClick() {
-  if (MiscFamilyRequests* sender = MiscFamilySender()) sender->SendSeaZoneCommand(kSeaBuildCancelSub);
+  if (MiscFamilyRequests* sender = MiscFamilySender())
+    sender->SendSeaZoneCommand(kSeaBuildCancelSub);
   TZUL_SeaZoneEdit::CloseEdit();
   CloseForm();
 }
 
 void TSea_Build::AddModeClick() {
-  if (!Editor() || Editor()->mode == TZUL_SeaZoneEdit::kAddMode) return;
-  Editor()->mode = TZUL_SeaZoneEdit::kAddMode;
+  if (!SeaBuildEditor() || SeaBuildEditor()->mode == TZUL_SeaZoneEdit::kAddMode) return;
+  SeaBuildEditor()->mode = TZUL_SeaZoneEdit::kAddMode;
   ShowPageButtons(true);
 }
 
 void TSea_Build::RemoveModeClick() {
-  if (Editor()) {
-    Editor()->mode = TZUL_SeaZoneEdit::kRemoveMode;
-    Editor()->placing = 0;
-    Editor()->chosenKind = 0;
+  if (SeaBuildEditor()) {
+    SeaBuildEditor()->mode = TZUL_SeaZoneEdit::kRemoveMode;
+    SeaBuildEditor()->placing = 0;
+    SeaBuildEditor()->chosenKind = 0;
   }
   ShowPageButtons(false);
   selectedLine = -1;

@@ -21,7 +21,9 @@ constexpr int kBaseManX = 7100, kBaseManY = 3850;
 int SeaBasePierColumn(int viewX) {
   return (kSeaBasePierCells[0] * 48 + (kSeaBasePierCells[2] + 1) * 48) / 2 - viewX;
 }
-int SeaBaseShoreRow(int viewY) { return kSeaBaseNorthShoreRows * 48 - viewY; }
+int SeaBaseShoreRow(int viewY) {
+  return kSeaBaseNorthShoreRows * 48 - viewY;
+}
 
 // Sand is warmer than the sea: more red than blue.
 bool SeaBaseSandPixel(uint32_t rgb) {
@@ -54,46 +56,45 @@ class ClientSeaBaseTest : public ClientTest {};
 
 TEST_F(ClientSeaBaseTest, TheLayoutGrantOpensTheBuildingWindowAndCancelEndsIt) {
   boxClicksUntil_ = 0;  // presses in mode 12 belong to the editor
-  const std::string cancel = std::to_string(kBuildLeft + 8 + 170 + 12) + " " +
-                             std::to_string(kBuildTop + 8 + 300 + 2);
+  const std::string cancel =
+      std::to_string(kBuildLeft + 8 + 170 + 12) + " " + std::to_string(kBuildTop + 8 + 300 + 2);
   ASSERT_EQ(cancel, "710 395");
-  const int exitCode = Play(kSeaBaseOpening + "expect 166 3\nexpect 6\n",
-                            {{300, "move 300 200"},
-                             {320, "shot seabase_editing.bmp"},
-                             {322, "move " + kFortLine},
-                             {324, "click " + kFortLine},
-                             {328, "move 300 300"},
-                             {330, "shot seabase_choosing.bmp"},
-                             {332, "rclick 300 300"},
-                             {336, "shot seabase_dropped.bmp"},
-                             {338, "key 39"},
-                             {340, "shot seabase_scrolled.bmp"},
-                             {342, "move " + kBaseLand},
-                             {344, "click " + kBaseLand},
-                             {350, "move " + cancel},
-                             {352, "click " + cancel},
-                             {370, "shot seabase_closed.bmp"},
-                             {372, "move " + kBaseLand},
-                             {374, "click " + kBaseLand},
-                             {400, "quit"}});
+  const int exitCode =
+      Play(kSeaBaseOpening + "expect 166 3\nexpect 6\n", {{300, "move 300 200"},
+                                                          {320, "shot seabase_editing.bmp"},
+                                                          {322, "move " + kFortLine},
+                                                          {324, "click " + kFortLine},
+                                                          {328, "move 300 300"},
+                                                          {330, "shot seabase_choosing.bmp"},
+                                                          {332, "rclick 300 300"},
+                                                          {336, "shot seabase_dropped.bmp"},
+                                                          {338, "key 39"},
+                                                          {340, "shot seabase_scrolled.bmp"},
+                                                          {342, "move " + kBaseLand},
+                                                          {344, "click " + kBaseLand},
+                                                          {350, "move " + cancel},
+                                                          {352, "click " + cancel},
+                                                          {370, "shot seabase_closed.bmp"},
+                                                          {372, "move " + kBaseLand},
+                                                          {374, "click " + kBaseLand},
+                                                          {400, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   ASSERT_EQ(Received(166).size(), 1u) << ClientLogs();
   EXPECT_EQ(Received(166)[0], std::string("\xA6\x03", 2)) << "cancel leaves the layout as it was";
-  // In mode 12 the press on the land was the editor's; back in mode 1 the same press walks.
+  // In mode 12 the press on the land was the editor's; back in the map's own mode it walks.
   EXPECT_EQ(Received(6).size(), 1u) << ClientLogs();
 
   const ClientDrawing drawing = Drawing();
   const Image editing = Shot("seabase_editing.bmp");
   EXPECT_TRUE(drawing.Shows(editing, "seaedit", kBuildLeft, kBuildTop, Rect{0, 0, 260, 20}))
       << "the building window";
-  EXPECT_TRUE(drawing.ShowsText(editing, "新增模式", kBuildModeYellow, kBuildLeft + 136, kBuildTop + 25,
-                                64));
+  EXPECT_TRUE(drawing.ShowsText(editing, "新增模式", kBuildModeYellow, kBuildLeft + 136,
+                                kBuildTop + 25, 64));
   // Each name padded to 16 bytes (GBK, two a character), then the count right-aligned in 4.
-  const std::string lines[] = {"炮塔碉堡" + std::string(11, ' ') + "2",
-                               "炮台" + std::string(15, ' ') + "5",
-                               "水闸门" + std::string(13, ' ') + "1",
-                               "大水雷" + std::string(13, ' ') + "0",
-                               "小水雷" + std::string(12, ' ') + "12"};
+  const std::string lines[] = {
+      "炮塔碉堡" + std::string(11, ' ') + "2", "炮台" + std::string(15, ' ') + "5",
+      "水闸门" + std::string(13, ' ') + "1", "大水雷" + std::string(13, ' ') + "0",
+      "小水雷" + std::string(12, ' ') + "12"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(drawing.ShowsText(editing, lines[i], kBuildLineWhite, kBuildLeft + 40,
                                   kBuildTop + 45 + 25 * i, 200))
@@ -117,11 +118,14 @@ TEST_F(ClientSeaBaseTest, TheLayoutGrantOpensTheBuildingWindowAndCancelEndsIt) {
   EXPECT_TRUE(drawing.Shows(Shot("seabase_dropped.bmp"), "seaedit", kBuildLeft, kBuildTop,
                             Rect{0, 0, 260, 20}));
   // The view's origin: the north shore and the pier where (6900, 3700) puts them.
-  EXPECT_TRUE(SeaBasePierAt(editing, SeaBasePierColumn(kEditorViewX), SeaBaseShoreRow(kEditorViewY) + 60));
+  EXPECT_TRUE(
+      SeaBasePierAt(editing, SeaBasePierColumn(kEditorViewX), SeaBaseShoreRow(kEditorViewY) + 60));
   const Image scrolled = Shot("seabase_scrolled.bmp");
-  EXPECT_TRUE(SeaBasePierAt(scrolled, SeaBasePierColumn(kEditorViewX + 96), SeaBaseShoreRow(kEditorViewY) + 60))
+  EXPECT_TRUE(SeaBasePierAt(scrolled, SeaBasePierColumn(kEditorViewX + 96),
+                            SeaBaseShoreRow(kEditorViewY) + 60))
       << "the right arrow moves the view 96 pixels east";
-  EXPECT_FALSE(SeaBasePierAt(scrolled, SeaBasePierColumn(kEditorViewX), SeaBaseShoreRow(kEditorViewY) + 60));
+  EXPECT_FALSE(
+      SeaBasePierAt(scrolled, SeaBasePierColumn(kEditorViewX), SeaBaseShoreRow(kEditorViewY) + 60));
   const Image closed = Shot("seabase_closed.bmp");
   EXPECT_FALSE(drawing.Shows(closed, "seaedit", kBuildLeft, kBuildTop, Rect{0, 0, 260, 20}))
       << "the window is gone";

@@ -1,6 +1,8 @@
 // The sea-base building window: its stock records read and written, choosing a kind for the
 // editor (refused without devices, the water-gate question, pages), the right press, the mode
 // buttons, the endings with their requests and the sea port's operations.
+#include "features/sea/base/sea_build.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "features/sea/base/sea_build.h"
 #include "features/sea/base/sea_zone_edit.h"
 #include "features/sea/sea_answers.h"
 #include "net/commute.h"
@@ -39,15 +40,19 @@ class SeaBuildNotices : public ChatPort {
 
 // A stock record as the server sends it: item, two ignored bytes, one ignored byte, count.
 std::string StockRecord(uint16_t item, uint16_t count) {
-  return std::string{char(item & 0xFF), char(item >> 8), '\x11', '\x22', '\x33',
+  return std::string{char(item & 0xFF),  char(item >> 8), '\x11', '\x22', '\x33',
                      char(count & 0xFF), char(count >> 8)};
 }
 
-std::array<int32_t, 4> Corners(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+std::array<int32_t, 4> Corners(const Rect& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
 
 // Screen points of the window's lines (window at 520, 85; lines from (560, 130), 25 apart).
 constexpr int32_t kLineX = 570;
-int32_t LineY(int32_t line) { return 85 + 45 + 25 * line + 5; }
+int32_t LineY(int32_t line) {
+  return 85 + 45 + 25 * line + 5;
+}
 
 class SeaBuildTest : public KitTest {
  protected:
@@ -95,13 +100,16 @@ TEST_F(SeaBuildTest, StockRecordsSetTheirLinesAndSkipOtherItems) {
     std::vector<int32_t> stock;  // lines 0..4
   };
   const Case cases[] = {
-      {"all five", StockRecord(49053, 1) + StockRecord(49054, 2) + StockRecord(49055, 3) +
-                       StockRecord(49056, 4) + StockRecord(49057, 65535),
+      {"all five",
+       StockRecord(49053, 1) + StockRecord(49054, 2) + StockRecord(49055, 3) +
+           StockRecord(49056, 4) + StockRecord(49057, 65535),
        {1, 2, 3, 4, 65535}},
       {"out of order", StockRecord(49057, 9) + StockRecord(49053, 7), {7, 0, 0, 0, 9}},
-      {"unknown items skipped", StockRecord(49052, 5) + StockRecord(49058, 5) + StockRecord(49054, 6),
+      {"unknown items skipped",
+       StockRecord(49052, 5) + StockRecord(49058, 5) + StockRecord(49054, 6),
        {0, 6, 0, 0, 0}},
-      {"a cut record leaves the ones before", StockRecord(49055, 4) + StockRecord(49056, 8).substr(0, 6),
+      {"a cut record leaves the ones before",
+       StockRecord(49055, 4) + StockRecord(49056, 8).substr(0, 6),
        {0, 0, 4, 0, 0}},
       {"nothing", "", {0, 0, 0, 0, 0}},
   };
@@ -175,8 +183,8 @@ TEST_F(SeaBuildTest, TheWindowAndItsButtonsStandWhereTheLayoutPutsThem) {
         << c.what;
     EXPECT_TRUE(c.button->Enabled) << c.what;
   }
-  for (Twb_Button* button : {window.okButton, window.cancelButton, window.addModeButton,
-                             window.removeModeButton})
+  for (Twb_Button* button :
+       {window.okButton, window.cancelButton, window.addModeButton, window.removeModeButton})
     EXPECT_TRUE(button->Visible);
 }
 
@@ -185,9 +193,9 @@ TEST_F(SeaBuildTest, ThePressFindsTheLineWhoseRowHoldsIt) {
   struct Case {
     int32_t x, y, line;
   };
-  const Case cases[] = {{560, 130, 0},  {559, 130, -1}, {819, 130, 0}, {820, 130, -1},
-                        {560, 129, -1}, {560, 154, 0},  {560, 155, 1}, {700, 379, 9},
-                        {700, 380, -1}};
+  const Case cases[] = {{560, 130, 0},  {559, 130, -1}, {819, 130, 0},
+                        {820, 130, -1}, {560, 129, -1}, {560, 154, 0},
+                        {560, 155, 1},  {700, 379, 9},  {700, 380, -1}};
   for (const Case& c : cases) EXPECT_EQ(window.LineAt(c.x, c.y), c.line) << c.x << "," << c.y;
 }
 
