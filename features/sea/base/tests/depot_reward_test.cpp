@@ -13,6 +13,7 @@
 #include "features/sea/sea_answers.h"
 #include "net/msg_fields.h"
 #include "ui/ports/sea_port.h"
+#include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/tests/item_use_fixture.h"
 
@@ -36,6 +37,16 @@ class DepotRewardTest : public ItemUseTest {
   void SetUp() override {
     ItemUseTest::SetUp();
     InstallSeaAnswers();
+  }
+  // A click on the shown button at a window point.
+  static void Press(TZUL_InquireDepotForm& window, int32_t left, int32_t top) {
+    for (int32_t i = 0; i < window.Children.Count(); ++i) {
+      auto* button = dynamic_cast<Twb_Button*>(window.Children.Get(i));
+      if (!button || button->Left != left || button->Top != top) continue;
+      ASSERT_TRUE(button->Visible && button->Enabled) << left << "," << top;
+      return button->OnClick();
+    }
+    ADD_FAILURE() << "no button at " << left << "," << top;
   }
   std::vector<std::pair<std::string, int32_t>> TakeNotices() {
     auto notices = kit_->notices;
@@ -71,13 +82,14 @@ TEST_F(DepotRewardTest, TotalsStopAtTheLargest16BitValueAndACutRecordEndsTheStoc
   EXPECT_EQ(window.Total[1], 65535);
   EXPECT_EQ(window.Stock[3], 3);
   EXPECT_EQ(window.Stock[0], 0) << "the cut record is not read";
-  window.NextPage();
+  // The page-down, page-up and close buttons where the layout puts them.
+  Press(window, 516, 307);
   EXPECT_EQ(window.Page, 1);
-  window.NextPage();
+  Press(window, 516, 307);
   EXPECT_EQ(window.Page, 1);
-  window.PrevPage();
+  Press(window, 516, 85);
   EXPECT_EQ(window.Page, 0);
-  window.CloseForm();
+  Press(window, 559, 25);
   Handler().Tick();
   EXPECT_FALSE(Reach<SeaPort>().DepotWindowExists());
 }
