@@ -13,7 +13,7 @@ namespace {
 
 // Near the map's top-left corner, so that the view shows them whether it stands at the map's
 // origin or is centred over a map without ground.
-constexpr int kBaseManX = 400, kBaseManY = 300;
+constexpr int kFacilityManX = 400, kFacilityManY = 300;
 constexpr int kFortX = 100, kFortY = 120;
 constexpr int kGateX = 300, kGateY = 120;
 constexpr int kCannonX = 200, kCannonY = 60;
@@ -59,7 +59,7 @@ class ClientSeaBaseFacilitiesTest : public ClientTest {};
 
 TEST_F(ClientSeaBaseFacilitiesTest, TheListedFacilitiesStandAndTheCannonFires) {
   boxClicksUntil_ = 0;  // no clicks on the sea: the own man and the view stay
-  const std::string place = std::to_string(kBaseManX) + " " + std::to_string(kBaseManY);
+  const std::string place = std::to_string(kFacilityManX) + " " + std::to_string(kFacilityManY);
   // Another player's ship far away makes the ship manager; then the list; then cannon 3 fires
   // at a point north-east of it.
   const std::string base = "send 186 b:60 l:7001 b:3 s1:\xE6\xB5\xB7\xE9\xBE\x99 w:1500 w:1500" +
