@@ -14,9 +14,9 @@ namespace {
 // Near the map's top-left corner, so that the view shows them whether it stands at the map's
 // origin or is centred over a map without ground.
 constexpr int kFacilityManX = 400, kFacilityManY = 300;
-constexpr int kFortX = 100, kFortY = 120;
-constexpr int kGateX = 300, kGateY = 120;
-constexpr int kCannonX = 200, kCannonY = 60;
+constexpr int kFortX = 100, kFortY = 270;
+constexpr int kGateX = 300, kGateY = 270;
+constexpr int kCannonX = 200, kCannonY = 210;
 
 std::string BaseWord(int value) { return " w:" + std::to_string(value); }
 
@@ -28,8 +28,9 @@ std::string BaseFacilityList() {
 
 int ChangedBasePixels(const Image& a, const Image& b, const Rect& area) {
   int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) count += a.At(x, y) != b.At(x, y) ? 1 : 0;
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, a.height); ++y) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, a.width); ++x)
+      count += a.At(x, y) != b.At(x, y) ? 1 : 0;
   }
   return count;
 }
