@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "features/sea/base/sea_polygon.h"
+
 namespace {
 
 // The solid cells of a shape: rows fromRow..toRow, columns fromColumn..toColumn, counted from the
@@ -42,33 +44,14 @@ const SeaZoneShape* ShapeOf(uint8_t kind) {
   return nullptr;
 }
 
-struct SeaZonePoint {
-  int32_t x, y;
-};
-constexpr SeaZonePoint kSafeArea1[] = {
+constexpr SeaPoint kSafeArea1[] = {
     {5008, 5216}, {5648, 5552}, {5648, 5712}, {5520, 5760}, {5008, 5472}};
-constexpr SeaZonePoint kSafeArea2[] = {
+constexpr SeaPoint kSafeArea2[] = {
     {4480, 5584}, {5120, 5920}, {5120, 6096}, {4992, 6144}, {4480, 5856}};
 constexpr SeaZoneRect kExcludedRects[] = {{6200, 4400, 6400, 4600}, {7300, 4400, 7400, 4500}};
 constexpr SeaZoneRect kEditableArea = {400, 200, 11280, 7200};  // edges included
 
 constexpr SeaZoneGate kSeaZoneGates[] = {{5344, 5584, 5632, 5792}, {4816, 5966, 5104, 6160}};
-
-// Non-zero winding number: the point is inside the filled polygon.
-bool InsidePolygon(std::span<const SeaZonePoint> poly, int32_t x, int32_t y) {
-  int32_t winding = 0;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const SeaZonePoint& p = poly[i];
-    const SeaZonePoint& q = poly[(i + 1) % poly.size()];
-    const int64_t side = int64_t(q.x - p.x) * (y - p.y) - int64_t(x - p.x) * (q.y - p.y);
-    if (p.y <= y) {
-      if (q.y > y && side > 0) ++winding;
-    } else if (q.y <= y && side < 0) {
-      --winding;
-    }
-  }
-  return winding != 0;
-}
 
 bool InsideRect(const SeaZoneRect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
