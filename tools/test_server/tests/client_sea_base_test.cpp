@@ -2,7 +2,10 @@
 // opens the zone editor at the view origin (6900, 3700) in scene mode 12 with the building
 // window, which lists the five facility kinds with the devices held; the right arrow moves the
 // view 96 pixels east; cancel sends [166][3] and the scene is back in the map's own mode (0 on
-// this normal map), where a press on the ground walks again. The sea-base war ends it as well.
+// this normal map), where a press on the ground walks again. A small mine placed on the sea goes
+// out with the layout on OK. The sea-base war ends the arranging as well.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/rect.h"
@@ -130,6 +133,46 @@ TEST_F(ClientSeaBaseTest, TheLayoutGrantOpensTheBuildingWindowAndCancelEndsIt) {
   EXPECT_FALSE(drawing.Shows(closed, "seaedit", kBuildLeft, kBuildTop, Rect{0, 0, 260, 20}))
       << "the window is gone";
   EXPECT_TRUE(SeaBaseSandPixel(closed.At(200, 150))) << "the map is drawn again round the man";
+}
+
+// A small mine chosen from the fifth line and placed on the sea south of the shore: OK sends the
+// layout with that one record, then the devices left (one small mine fewer).
+TEST_F(ClientSeaBaseTest, AMinePlacedOnTheSeaGoesOutWithTheLayout) {
+  boxClicksUntil_ = 0;
+  const std::string mineLine = "570 240";
+  const std::string sea = "100 370";  // map (7000, 4070), south of the north shore
+  const std::string ok =
+      std::to_string(kBuildLeft + 8 + 26 + 12) + " " + std::to_string(kBuildTop + 8 + 300 + 2);
+  const int exitCode = Play(kSeaBaseOpening + "expect 166 1\n", {{300, "move " + mineLine},
+                                                                 {302, "click " + mineLine},
+                                                                 {306, "move " + sea},
+                                                                 {308, "click " + sea},
+                                                                 {314, "move 300 300"},
+                                                                 {316, "shot seabase_placed.bmp"},
+                                                                 {318, "move " + ok},
+                                                                 {320, "click " + ok},
+                                                                 {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  ASSERT_EQ(Received(166).size(), 1u) << ClientLogs();
+  const std::string layout = Received(166)[0];
+  // [166][1][count 1][code 60][x:2][y:2][value 100] then the five stock records.
+  ASSERT_GE(layout.size(), 4u + 9u) << ClientLogs();
+  EXPECT_EQ(layout.substr(0, 5), std::string("\xA6\x01\x01\x00\x3C", 5));
+  EXPECT_EQ(layout.substr(9, 4), std::string("\x64\x00\x00\x00", 4));
+  EXPECT_NE(layout.find(std::string("\xA1\xBF\x00\x00\xC8\x0B\x00", 7)), std::string::npos)
+      << "the small mines left: 11";
+  const Image placed = Shot("seabase_placed.bmp");
+  EXPECT_TRUE(Drawing().Shows(placed, "seaedit", kBuildLeft, kBuildTop, Rect{0, 0, 260, 20}))
+      << "the window shows again once the mine is placed";
+  // The mine's dark iron stands on the blue sea below the press.
+  int iron = 0;
+  for (int y = 380; y < 425; ++y) {
+    for (int x = 80; x < 120; ++x) {
+      const uint32_t rgb = placed.At(x, y);
+      iron += std::max({rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF}) < 0x60 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(iron, 40) << "the small mine drawn where it was placed";
 }
 
 // The sea-base war starting (182.20 with 1) ends the arranging as cancel does.
