@@ -34,6 +34,11 @@ void Twb_MenuHandler::AddForm(Twb_GrBasic* window) {
 }
 
 void Twb_MenuHandler::RemoveForm(Twb_GrBasic* window) {
+  // A removed window is freed soon after: nothing of the manager may still point at it.
+  if (window && Popup == window) SetPopup(nullptr);
+  if (window && DropDown == window) SetDropDown(nullptr);
+  CancelShow(window);
+  CancelHide(window);
   if (!IsRegistered(window)) return;
   Windows.Remove(window);
   --WindowCount;

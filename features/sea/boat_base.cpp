@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr SeaPoint kGateA[] = {{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}};
-constexpr SeaPoint kGateB[] = {{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}};
+constexpr SeaBasePoint kGateA[] = {{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}};
+constexpr SeaBasePoint kGateB[] = {{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}};
 
 constexpr uint16_t kBaseMap = 9857;
 constexpr uint8_t kScoutType = 8;

@@ -1,6 +1,7 @@
 #include "tools/make_content/ctrl_boat_pictures.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kDialHelm = 76;
-constexpr double kPiHelm = 3.14159265358979;
 // Start angles of headings 1..16 (0 points up, clockwise).
 constexpr int kHeadingAnglesHelm[16] = {90,  113, 135, 158, 180, 203, 225, 248,
                                         270, 293, 315, 338, 0,   23,  45,  68};
@@ -21,7 +21,7 @@ constexpr int kWindAnglesHelm[8] = {0, 316, 271, 226, 181, 136, 91, 46};
 // A pointer from the dial's centre at the angle.
 void HelmPaintPointer(Canvas& c, int cellX, int cellY, int degrees, double length, double width,
                       Rgb ink) {
-  const double centre = kDialHelm / 2.0, a = degrees * kPiHelm / 180;
+  const double centre = kDialHelm / 2.0, a = degrees * std::numbers::pi / 180;
   const double x = cellX + centre, y = cellY + centre;
   c.Line(x, y, x + std::sin(a) * length, y - std::cos(a) * length, width, ink);
   c.Ellipse(x + std::sin(a) * length, y - std::cos(a) * length, width, width, ink);
@@ -33,7 +33,7 @@ Canvas HelmWheel() {
     const double x = frame * kDialHelm + kDialHelm / 2.0, y = kDialHelm / 2.0;
     c.Ring(x, y, 30, 30, 4, palette::kBrown);
     for (int spoke = 0; spoke < 8; ++spoke) {
-      const double a = (spoke * 45 + frame * 15) * kPiHelm / 180;
+      const double a = (spoke * 45 + frame * 15) * std::numbers::pi / 180;
       c.Line(x, y, x + std::sin(a) * 36, y - std::cos(a) * 36, 3, palette::kGoldDark);
     }
   }

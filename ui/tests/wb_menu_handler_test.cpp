@@ -130,6 +130,22 @@ TEST_F(ManagerTest, AFreedWindowLeavesNoReferenceBehind) {
   EXPECT_EQ(Handler().Focus, nullptr);
 }
 
+// A window removed before the tick that would show it (a pop-up opened the frame its owner
+// closes) is neither the pop-up nor queued any more: freeing it leaves nothing dangling.
+TEST_F(ManagerTest, ARemovedWindowLeavesThePopUpAndTheQueues) {
+  LogForm pop("P");
+  Handler().AddForm(&pop);
+  Handler().SetPopup(&pop);
+  Handler().HideLater(&pop);
+  Handler().RemoveForm(&pop);
+  EXPECT_EQ(Handler().Popup, nullptr);
+  EXPECT_TRUE(Handler().ShowQueue.empty());
+  EXPECT_TRUE(Handler().HideQueue.empty());
+  events.clear();
+  Handler().Tick();
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ManagerTest, HidingTheFocusedWindowClearsTheFocus) {
   Handler().SetFocus(spots_[1]);
   Handler().ShowForm(windows_[0].get(), false);

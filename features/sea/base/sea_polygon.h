@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-struct SeaPoint {
+struct SeaBasePoint {
   int32_t x, y;
 };
 
-bool InsidePolygon(std::span<const SeaPoint> corners, int32_t px, int32_t py);
+bool InsidePolygon(std::span<const SeaBasePoint> corners, int32_t px, int32_t py);

@@ -119,7 +119,10 @@ void TZUL_SeaZoneEdit::CloseEdit() {
 }
 
 void LoadSeaZoneEditor(std::string_view zoneData) {
-  if (!SeaZoneEdit) SeaZoneEdit.Create();
+  // A second grant while arranging starts over from the stored zone: added to the first, every
+  // facility would go back to the server twice with the next OK.
+  SeaZoneEdit.Free();
+  SeaZoneEdit.Create();
   SeaZoneEdit->LoadElements(zoneData);
 }
 

@@ -33,7 +33,7 @@ struct SeaZoneEquKind {
 // None for a kind the table does not hold.
 const SeaZoneEquKind* FindSeaZoneEquKind(uint8_t kind);
 
-using GateRegion = std::array<SeaPoint, 4>;
+using GateRegion = std::array<SeaBasePoint, 4>;
 
 class Tmev_SeaZoneEqu final : public MapDrawable {
  public:

@@ -12,7 +12,7 @@ class TZUL_HitNumJump;
 
 class Tmev_SeaZoneMark {
  public:
-  static constexpr std::array<SeaPoint, 6> kCorners = {
+  static constexpr std::array<SeaBasePoint, 6> kCorners = {
       {{7344, 3600}, {7824, 3840}, {7824, 4032}, {7392, 4272}, {6912, 3984}, {6912, 3792}}};
 
   Tmev_SeaZoneMark();  // Create: the region and the number

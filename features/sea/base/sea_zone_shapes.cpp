@@ -44,9 +44,9 @@ const SeaZoneShape* ShapeOf(uint8_t kind) {
   return nullptr;
 }
 
-constexpr SeaPoint kSafeArea1[] = {
+constexpr SeaBasePoint kSafeArea1[] = {
     {5008, 5216}, {5648, 5552}, {5648, 5712}, {5520, 5760}, {5008, 5472}};
-constexpr SeaPoint kSafeArea2[] = {
+constexpr SeaBasePoint kSafeArea2[] = {
     {4480, 5584}, {5120, 5920}, {5120, 6096}, {4992, 6144}, {4480, 5856}};
 constexpr SeaZoneRect kExcludedRects[] = {{6200, 4400, 6400, 4600}, {7300, 4400, 7400, 4500}};
 constexpr SeaZoneRect kEditableArea = {400, 200, 11280, 7200};  // edges included

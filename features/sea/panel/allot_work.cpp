@@ -52,10 +52,6 @@ std::string AllotPostName(const AllotKind& kind, int32_t number) {
   return "第" + std::string(NumeralNames[number]) + kind.word;
 }
 
-bool AllotInside(const Rect& r, int32_t x, int32_t y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 // The crew entry (2..7) of the panel; nullptr without a panel.
 const CrewEntry* AllotCrew(int32_t row) {
   return CtrlBoat ? &CtrlBoat->Crew[size_t(row - 1)] : nullptr;
@@ -108,7 +104,7 @@ void TVorn_AllotWorkPop::Draw(Twb_MenuHandler& handler) {
     const int64_t entry = int64_t(Offset) + j;
     if (entry < 0 || entry >= int64_t(choices.size())) break;
     const std::string& text = choices[size_t(entry)];
-    const bool hot = AllotInside(AllotEntryRect(j), handler.MouseX - Left, handler.MouseY - Top);
+    const bool hot = AllotEntryRect(j).Contains(handler.MouseX - Left, handler.MouseY - Top);
     const int32_t y = Top + 22 + 20 * j;
     DrawKitText(0, Left + 5, y, hot ? 0 : 1, text, 16, 80, hot ? kAllotHotBack : 0,
                 hot ? kAllotHotText : kAllotTextColour, 0);
@@ -123,7 +119,7 @@ void TVorn_AllotWorkPop::Draw(Twb_MenuHandler& handler) {
 
 void TVorn_AllotWorkPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   for (int32_t j = FirstRow; j < ShownRows; ++j) {
-    if (AllotInside(AllotEntryRect(j), x - Left, y - Top)) return allot_.Choose(Offset + j);
+    if (AllotEntryRect(j).Contains(x - Left, y - Top)) return allot_.Choose(Offset + j);
   }
 }
 
@@ -161,9 +157,7 @@ TVorn_AllotWork::TVorn_AllotWork(uint8_t mode) : Mode(mode) {
 TVorn_AllotWork::~TVorn_AllotWork() { UnregisterPop(); }
 
 void TVorn_AllotWork::UnregisterPop() {
-  if (!Pop || !MenuHandler) return;
-  if (MenuHandler->Popup == Pop.get()) MenuHandler->SetPopup(nullptr);
-  MenuHandler->RemoveForm(Pop.get());
+  if (Pop && MenuHandler) MenuHandler->RemoveForm(Pop.get());
 }
 
 void TVorn_AllotWork::Fill() {
@@ -273,7 +267,6 @@ void TVorn_AllotWork::SailConfirmed(bool confirmed) {
 void TVorn_AllotWork::Close() {
   UnregisterPop();
   if (MenuHandler) MenuHandler->FreeLater(Pop.release());
-  Pop.reset();
   Posts.clear();
   Choices.clear();
   if (AllotWork.get() == this) DropForm(AllotWork);

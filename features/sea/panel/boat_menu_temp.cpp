@@ -124,11 +124,8 @@ TVorn_BoatMenuTemp::TVorn_BoatMenuTemp() {
 
 TVorn_BoatMenuTemp::~TVorn_BoatMenuTemp() {
   if (!MenuHandler) return;
-  for (Twb_PopForm* pop : {static_cast<Twb_PopForm*>(ChannelPop.get()),
-                           static_cast<Twb_PopForm*>(WorkerPop.get())}) {
-    if (MenuHandler->Popup == pop) MenuHandler->SetPopup(nullptr);
-    MenuHandler->RemoveForm(pop);
-  }
+  MenuHandler->RemoveForm(ChannelPop.get());
+  MenuHandler->RemoveForm(WorkerPop.get());
 }
 
 void TVorn_BoatMenuTemp::Focus() {

@@ -88,14 +88,8 @@ TVorn_CtrlBoat::TVorn_CtrlBoat() {
 
 TVorn_CtrlBoat::~TVorn_CtrlBoat() {
   if (!MenuHandler) return;
-  // An open pop-up, or one waiting to be shown, must not outlive the panel in the manager.
-  for (Twb_GrBasic* pop : {static_cast<Twb_GrBasic*>(ChannelPop.get()),
-                           static_cast<Twb_GrBasic*>(WorkerPop.get())}) {
-    if (!pop) continue;
-    if (MenuHandler->Popup == pop) MenuHandler->SetPopup(nullptr);
-    MenuHandler->CancelShow(pop);
-    MenuHandler->RemoveForm(pop);
-  }
+  MenuHandler->RemoveForm(ChannelPop.get());
+  MenuHandler->RemoveForm(WorkerPop.get());
 }
 
 void TVorn_CtrlBoat::MouseDown(TShiftState, int32_t, int32_t) {}

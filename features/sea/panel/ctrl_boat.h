@@ -142,8 +142,6 @@ class TVorn_CtrlBoat final : public Twb_Form {
 
   // ---- Chat line and talk target ----
   void SendChatLine();
-  void ChatPreviousLine();
-  void ChatNextLine();
   void OpenChannelList();
   void SelectChannel(int32_t entry);
   void ShowChannel(int32_t entry);

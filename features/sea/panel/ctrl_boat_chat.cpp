@@ -15,14 +15,6 @@ void TVorn_CtrlBoat::SendChatLine() {
   if (ChatLine) ChatLine->Send();
 }
 
-void TVorn_CtrlBoat::ChatPreviousLine() {
-  if (ChatLine) ChatLine->StepHistory(true);
-}
-
-void TVorn_CtrlBoat::ChatNextLine() {
-  if (ChatLine) ChatLine->StepHistory(false);
-}
-
 void TVorn_CtrlBoat::OpenChannelList() {
   if (ChannelPop) Twb_PopForm::PopupAt(*ChannelPop, 0, 0);
 }
@@ -33,9 +25,7 @@ void TVorn_CtrlBoat::ShowChannel(int32_t entry) {
 }
 
 void TVorn_CtrlBoat::SelectChannel(int32_t entry) {
-  if (entry < 0 || entry >= kPanelChannels) return;
-  ShowChannel(entry);
-  if (entry == kPanelWhisperChannel && SelectTalkerForm) SelectTalkerForm->FocusEditor();
+  if (ChannelDropDown) PickShipChannel(*ChannelDropDown, ChatLine, entry);
 }
 
 void TVorn_CtrlBoat::SetTalkTarget(int32_t playerId) {

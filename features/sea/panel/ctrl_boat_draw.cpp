@@ -87,13 +87,12 @@ int32_t GaugeWidth(int64_t now, int64_t greatest) {
 }
 
 // The cell of a 16-heading picture: headings 1..8 in row 0, 9..16 in row 1.
-Rect HeadingCell(uint8_t heading) {
-  const int32_t column = (heading - 1) % 8, row = (heading - 1) / 8;
+Rect DialCell(int32_t column, int32_t row) {
   return Rect{column * kDialCell, row * kDialCell, (column + 1) * kDialCell, (row + 1) * kDialCell};
 }
 
-Rect DialCell(int32_t column, int32_t row) {
-  return Rect{column * kDialCell, row * kDialCell, (column + 1) * kDialCell, (row + 1) * kDialCell};
+Rect HeadingCell(uint8_t heading) {
+  return DialCell((heading - 1) % 8, (heading - 1) / 8);
 }
 
 }  // namespace

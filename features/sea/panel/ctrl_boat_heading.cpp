@@ -1,4 +1,5 @@
 #include <array>
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/byte_order.h"
@@ -127,7 +128,8 @@ void TVorn_CtrlBoat::SetupMasts() {
   int32_t manned = 0;
   for (const CrewEntry& man : Crew)
     manned += man.post >= kPostMastFirst && man.post <= kPostMastLast;
-  SailCount = uint8_t(manned);
+  // The server may man one mast with several men; the records stop at their table's end.
+  SailCount = uint8_t(std::min(manned, kSailRecords));
   int32_t strengths = 0;
   for (int32_t mast = 1; mast <= manned; ++mast) {
     for (const CrewEntry& man : Crew) {

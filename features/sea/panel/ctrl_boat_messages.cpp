@@ -87,13 +87,10 @@ void InvitationAnswer(TVorn_CtrlBoat&, MsgFieldReader& body, std::string_view) {
 void ManBoarded(TVorn_CtrlBoat& panel, MsgFieldReader& body, std::string_view) {
   const int32_t man = body.Id();
   if (PanelAtSea() || man == CrewOwnManId()) return;
-  const int32_t entry = panel.FindFreeCrewSlot();
-  if (entry == 0) {
-    WriteClientLog("sailing panel: crew full; man " + std::to_string(man) + " not taken");
-    return;
-  }
-  const std::string name = CrewPlayerName(man);
-  panel.Crew[size_t(entry - 1)] = {man, name, kPostStandby};
+  TakeCrew(panel, man);
+  const int32_t entry = panel.FindCrewSlot(man);
+  if (entry == 0) return;
+  const std::string& name = panel.Crew[size_t(entry - 1)].name;
   MarkManAboard(man, PanelShipId());
   if (CrewOnCaptainsClient() && InvitManGetOnShip) InvitManGetOnShip->AddName(name);
   CrewNotice(name + "已经登上船");

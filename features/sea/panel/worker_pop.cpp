@@ -22,10 +22,6 @@ constexpr int32_t kWorkerSailCell = 22, kWorkerSailRow = 23, kWorkerSailsPerRow 
 constexpr int32_t kWorkerFirstColumnRows = 4;
 constexpr Rect kWorkerIconCell{0, 0, 29, 29};
 
-bool WorkerInside(const Rect& r, int32_t x, int32_t y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 std::span<const PostRow> WorkerModeList(const TVorn_CtrlBoat& panel, uint8_t mode) {
   switch (mode) {
     case kWorkerPopCannons: return panel.CannonList;
@@ -167,7 +163,7 @@ void TVorn_WorkerPop::Draw(Twb_MenuHandler& handler) {
       }
     }
     const bool lit =
-        line.hasRow && WorkerInside(line.row, handler.MouseX - Left, handler.MouseY - Top);
+        line.hasRow && line.row.Contains(handler.MouseX - Left, handler.MouseY - Top);
     DrawKitText(0, Left + line.x, Top + line.y, lit ? 0 : 1, line.text, kWorkerRowHeight,
                 line.width, lit ? kWorkerHotBack : 0, lit ? kWorkerHotText : kWorkerTextColour, 0);
   }
@@ -177,7 +173,7 @@ void TVorn_WorkerPop::Draw(Twb_MenuHandler& handler) {
 void TVorn_WorkerPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (!CtrlBoat || (Mode > kWorkerPopPosition)) return;
   for (const WorkerPopLine& line : Lines()) {
-    if (!line.hasRow || !WorkerInside(line.row, x - Left, y - Top)) continue;
+    if (!line.hasRow || !line.row.Contains(x - Left, y - Top)) continue;
     if (line.man != 0) CtrlBoat->SetTalkTarget(line.man);
     return;
   }

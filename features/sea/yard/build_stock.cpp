@@ -221,9 +221,7 @@ void TVorn_BuildStock::SetChannel(int32_t channel) {
 }
 
 void TVorn_BuildStock::SelectChannel(int32_t channel) {
-  if (channel < 0 || channel >= kStockChannels) return;
-  SetChannel(channel);
-  if (channel == kStockWhisperChannel && SelectTalkerForm) SelectTalkerForm->FocusEditor();
+  PickShipChannel(*ChannelDropDown, ChatLine, channel);
 }
 
 void TVorn_BuildStock::SetWhisperTarget(const std::string& name) {

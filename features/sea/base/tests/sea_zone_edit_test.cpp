@@ -379,6 +379,8 @@ TEST_F(SeaZoneEditTest, ClosingReturnsTheSceneToItsMapsModeAndFreesTheEditor) {
     LoadSeaZoneEditor(WriteSeaZoneData({{50, 5000, 2000, 100}}));
     ASSERT_TRUE(SeaZoneEdit);
     EXPECT_EQ(SeaZoneEdit->count, 1) << "an editor made anew holds the stored zone";
+    LoadSeaZoneEditor(WriteSeaZoneData({{50, 5000, 2000, 100}}));
+    EXPECT_EQ(SeaZoneEdit->count, 1) << "a second grant replaces the layout, not adds to it";
     TZUL_SeaZoneEdit::CloseEdit();
     EXPECT_EQ(SceneCtrl->sceneMode, c.mode) << c.map;
     EXPECT_FALSE(SeaZoneEdit);
