@@ -92,7 +92,6 @@ TVorn_CtrlBoat::~TVorn_CtrlBoat() {
   MenuHandler->RemoveForm(WorkerPop.get());
 }
 
-void TVorn_CtrlBoat::MouseDown(TShiftState, int32_t, int32_t) {}
 
 void TVorn_CtrlBoat::Focus() {
   if (MenuHandler) MenuHandler->SetFocus(this);

@@ -88,7 +88,6 @@ class TVorn_CtrlBoat final : public Twb_Form {
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void KeyDown(uint16_t& key, TShiftState shift) override;
 
   // ---- Input and commands ----
@@ -98,7 +97,6 @@ class TVorn_CtrlBoat final : public Twb_Form {
   void MeleePicked();
   void AidPicked();
   void LandPicked();
-  void AimPicked();
   // The repair question answered with OK: [23][ship][room].
   void RepairConfirmed(int32_t room);
   // A command button's hint (tags 2, 3 and 6 change with the state).

@@ -74,13 +74,10 @@ void TVorn_CtrlBoat::Aim() {
   FiringAngle = uint8_t(angle);
   Cursor->LoadScreenSlot(kAimCursor, "cursor\\cur52_02.ani");
   Cursor->SetCursorKind(kAimCursor);
-  Cursor->BeginTargetPick([](int32_t, TShiftState) {
-    if (CtrlBoat) CtrlBoat->AimPicked();
-  });
+  // The pick needs no procedure of its own: the shot goes out from the cursor's step for its
+  // aiming kind (FireAt).
+  Cursor->BeginTargetPick(nullptr);
 }
-
-// The shot itself goes out from the cursor's own step for its aiming kind (FireAt).
-void TVorn_CtrlBoat::AimPicked() {}
 
 void TVorn_CtrlBoat::FireAt(int32_t mapX, int32_t mapY) {
   std::string data = ShipIdBytes();

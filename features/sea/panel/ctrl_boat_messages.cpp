@@ -288,23 +288,20 @@ void DeckWalk(TVorn_CtrlBoat& panel, MsgFieldReader& body, std::string_view) {
   NotBuilt("WalkOnDeckTo");
 }
 
-void Unused(TVorn_CtrlBoat&, MsgFieldReader&, std::string_view) {}
-
 constexpr PanelRow kPanelRows[] = {
     {16, InvitationAnswer}, {18, ManBoarded},
     {19, ManLeft},          {20, PostsAssigned},
-    {21, Unused},           {22, Unused},
     {23, ShipCourse},       {24, SailAngle},
     {25, PortState},        {26, LeftOwnBoat},
     {31, CrewList},         {32, CrewPosts},
     {33, VoyageSupplies},   {41, MoneyAndSupplies},
     {43, Repaired},         {50, Reload},
-    {54, Unused},           {61, Wind},
-    {70, Anchor},           {71, Sails},
-    {72, Rowing},           {73, AidSupplies},
-    {74, ShipState},        {76, Ammunition},
-    {81, DeckWalk},
+    {61, Wind},             {70, Anchor},
+    {71, Sails},            {72, Rowing},
+    {73, AidSupplies},      {74, ShipState},
+    {76, Ammunition},       {81, DeckWalk},
 };
+// Sub-codes 21, 22 and 54 reach the panel too and change nothing in it.
 
 }  // namespace panel_messages
 
