@@ -351,6 +351,7 @@ void Twb_StageCtrl::Draw() {
                           SceneCtrl->tintColour, DisplayIs555);
     }
   }
+  SceneCtrl->LateDrawMiniGame();
   SceneCtrl->DrawOverlays();
 }
 

@@ -28,6 +28,8 @@
 #include "features/society/society_answers.h"
 #include "features/trade/prize_games/prize_games_answers.h"
 #include "features/trade/trade_answers.h"
+#include "games/board_games_answers.h"
+#include "games/host/game_makers.h"
 #include "gfx/mouse_over.h"
 #include "handlers/core/login_state.h"
 #include "handlers/families/pets/pet_messages.h"
@@ -105,6 +107,8 @@ void InstallGameLinks() {
   InstallSocietyAnswers();
   InstallHousingAnswers();
   InstallSeaAnswers();
+  InstallBoardGamesAnswers();
+  InstallGameMakers();
   InstallMapEntryLinks();
   InstallFamilyLinks();
 }

@@ -146,6 +146,7 @@ class Twb_SceneCtrl {
   void AbortMiniGame();
   void RunMiniGame();
   void DrawMiniGame();
+  void LateDrawMiniGame();
   // Screen positions; the window manager calls them while the scene mode is 3.
   void MiniGameMouseDown(int32_t button, int32_t shift, int32_t x, int32_t y);
   void MiniGameMouseUp(int32_t button, int32_t shift, int32_t x, int32_t y);

@@ -26,6 +26,9 @@ class HostedGame {
   // mouseX, mouseY: the window manager's current mouse point.
   virtual void Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {}
   virtual void Draw() {}
+  // After the frame picture is on the back surface and before the windows: paints on the back
+  // surface itself (the jumping figure's life bar, the jigsaw's grid).
+  virtual void LateDraw() {}
   virtual void MouseDown(int32_t /*button*/, int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void MouseUp(int32_t /*button*/, int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void MouseMove(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}

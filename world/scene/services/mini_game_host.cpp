@@ -240,6 +240,10 @@ void Twb_SceneCtrl::DrawMiniGame() {
   if (miniGame_) miniGame_->Draw();
 }
 
+void Twb_SceneCtrl::LateDrawMiniGame() {
+  if (sceneMode == 3 && miniGame_) miniGame_->LateDraw();
+}
+
 void Twb_SceneCtrl::MiniGameMouseDown(int32_t button, int32_t shift, int32_t x, int32_t y) {
   constexpr int32_t kLeft = 0, kRight = 1;
   if (button == kRight) {

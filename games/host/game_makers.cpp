@@ -1,0 +1,8 @@
+#include "games/host/game_makers.h"
+
+#include "world/scene/services/hosted_game.h"
+
+void InstallGameMakers() {
+  if (!HostedGames) HostedGames.Create();
+  // Each game adds the registration of its numbers here, one line each.
+}
