@@ -3,12 +3,39 @@
 #include <memory>
 
 #include "base/port.h"
+#include "games/board/gobang_table.h"
 #include "world/ports/board_games_port.h"
 
 namespace {
 
 // Each table game adds the operations it answers as one block.
-class BoardGamesAnswers : public BoardGamesPort {};
+class BoardGamesAnswers : public BoardGamesPort {
+ public:
+  // The five-in-a-row table (game 39).
+  bool GoBangExists() const override { return bool(GoBangTable); }
+  void GoBangNewGame(uint8_t starter, int32_t first, int32_t second) override {
+    if (GoBangTable) GoBangTable->NewGame(starter, first, second);
+  }
+  void GoBangPlaceStone(uint8_t seat, uint8_t column, uint8_t row, uint8_t colour) override {
+    if (GoBangTable) GoBangTable->PlaceStone(seat, column, row, colour);
+  }
+  void GoBangSetClock(uint8_t seat, uint16_t secondsUsed) override {
+    if (GoBangTable) GoBangTable->SetClock(seat, secondsUsed);
+  }
+  void GoBangGameWon(uint8_t seat) override {
+    if (GoBangTable) GoBangTable->GameWon(seat);
+  }
+  void GoBangHandleRequest(const std::string& body) override {
+    if (GoBangTable) GoBangTable->HandleRequest(body);
+  }
+  void GoBangShowResult() override {
+    if (GoBangTable) GoBangTable->ShowResult();
+  }
+  void TablePlayerLeft(uint8_t kind, const std::string& body) override {
+    if (kind == 4) return GoBangPlayerLeft(body);
+    BoardGamesPort::TablePlayerLeft(kind, body);
+  }
+};
 
 }  // namespace
 

@@ -177,6 +177,7 @@ StoneMove ReadStone(FamilyBody& body) {
   m.row = body.Byte();
   m.column = body.Byte();
   m.clock = body.Word();
+  if (m.row > 18 || m.column > 18) throw RangeError("stone off the board");
   return m;
 }
 
@@ -273,10 +274,8 @@ void PlayerLeftGame(FamilyBody& body) {
     case kChessKind:
       if (ChessTable) ChessPlayerLeft(body);
       return;
-    case 4:
-      if (Reach<BoardGamesPort>().GoBangExists())
-        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
-      return;
+    case 4:  // the line goes to the log even without a game
+      return Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
     case 5:
       if (Reach<BoardGamesPort>().ChessMjExists())
         Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);

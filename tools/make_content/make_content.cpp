@@ -1,6 +1,7 @@
 #include "tools/make_content/make_content.h"
 
 #include "tools/make_content/ammu_content.h"
+#include "tools/make_content/gobang_pictures.h"
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
@@ -56,6 +57,7 @@ void MakeContent(const std::string& root) {
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);
+  WriteGoBangTablePictures(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

@@ -52,7 +52,7 @@ class BoardGamesPort {
   virtual void GoBangNewGame(uint8_t /*who*/, int32_t /*first*/, int32_t /*second*/) {}
   virtual void GoBangPlaceStone(uint8_t /*seat*/, uint8_t /*column*/, uint8_t /*row*/,
                                 uint8_t /*colour*/) {}
-  virtual void GoBangSetClock(uint8_t /*seat*/, uint16_t /*clock*/) {}
+  virtual void GoBangSetClock(uint8_t /*seat*/, uint16_t /*secondsUsed*/) {}
   virtual void GoBangGameWon(uint8_t /*seat*/) { NotBuilt("GoBangGameWon"); }
   virtual void GoBangHandleRequest(const std::string& /*body*/) { NotBuilt("GoBangHandleRequest"); }
   virtual void GoBangShowResult() { NotBuilt("GoBangShowResult"); }
