@@ -1,5 +1,6 @@
 #include "games/board/gobang_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -110,8 +111,9 @@ TB_GoBang::~TB_GoBang() = default;
 
 GoBangStones TB_GoBang::Stones() const {
   GoBangStones stones{};
-  for (int32_t c = 0; c < kGoBangSize; ++c)
-    for (int32_t r = 0; r < kGoBangSize; ++r) stones[c][r] = points[c][r].stone;
+  for (size_t c = 0; c < stones.size(); ++c)
+    std::transform(points[c].begin(), points[c].end(), stones[c].begin(),
+                   [](const GoBangPointRecord& p) { return p.stone; });
   return stones;
 }
 

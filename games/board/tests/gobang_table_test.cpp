@@ -220,6 +220,18 @@ TEST_F(GoBangTableTest, QuestionsAndTheirAnswers) {
   EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 70 07 01"}));
 }
 
+TEST_F(GoBangTableTest, PressesTakeThePointsEdgesAndAnotherGameWaits) {
+  TB_GoBang& t = Started();
+  t.MouseDown(0, 0, 285 + 21 * 10, 45 + 21 * 9);  // the point's top-left pixel
+  t.MouseDown(0, 0, 285 + 21 * 12 - 1, 45 + 21 * 3 - 1);  // the last pixel of (11, 2): not its turn
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 6E 07 01 01 09 0A"}));
+  t.AnswerQuestion(true, kGoBangAskAgain);
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 70 07 01"}));
+  EXPECT_FALSE(t.active) << "until the server's new game";
+  EXPECT_FALSE(t.moveTimers[1].Running);
+  EXPECT_EQ(t.endState[0], kGoBangEndAgain);
+}
+
 TEST_F(GoBangTableTest, ResultTextFollowsTheEndStates) {
   struct Case {
     uint8_t own, other;
