@@ -27,4 +27,6 @@ std::unique_ptr<HostedGame> MakeGoBang(int32_t) {
 
 }  // namespace
 
-void RegisterGoBangGame(HostedGameTable& games) { games.makers[kGoBangGame] = MakeGoBang; }
+void RegisterGoBangGame(HostedGameTable& games) {
+  games.makers[kGoBangGame] = MakeGoBang;
+}

@@ -29,15 +29,18 @@ struct GoBangSideLayout {
 constexpr GoBangSideLayout kGoBangOwnSide{{709, 382, 80, 16}, {711, 381, 75, 20},
                                           {712, 403, 80, 16}, {712, 325, 80, 16},
                                           {712, 345, 80, 16}, {718, 409, 65, 64}};
-constexpr GoBangSideLayout kGoBangOpponentSide{{709, 11, 80, 16},  {711, 17, 75, 20},
-                                               {712, 43, 80, 16},  {712, 125, 80, 16},
+constexpr GoBangSideLayout kGoBangOpponentSide{{709, 11, 80, 16},   {711, 17, 75, 20},
+                                               {712, 43, 80, 16},   {712, 125, 80, 16},
                                                {712, 145, 100, 16}, {718, 37, 65, 64}};
 
-bool GoBangCanDraw() { return FramePic && FramePic->Pixels; }
+bool GoBangCanDraw() {
+  return FramePic && FramePic->Pixels;
+}
 
+// Keyed on the back colour: the texts lie over the board's wood.
 void GoBangText(const GoBangArea& a, const std::string& text, uint16_t colour, uint16_t back) {
   if (GoBangCanDraw() && TextRenderer && !text.empty())
-    TextRenderer->DrawTextToPic(a.x, a.y, 0, colour, back, a.w, a.h, text, *FramePic, 0);
+    TextRenderer->DrawTextToPic(a.x, a.y, 0, colour, back, a.w, a.h, text, *FramePic, 1);
 }
 
 void GoBangSprite(const Twb_Mem8bit* picture, int32_t x, int32_t y, const Rect& r) {
@@ -52,7 +55,8 @@ void GoBangFill(const GoBangArea& a, uint16_t colour) {
   if (!GoBangCanDraw()) return;
   for (int32_t y = std::max(a.y, 0); y < std::min(a.y + a.h, FramePic->Height); ++y) {
     uint16_t* row = FramePic->Pixels + y * (FramePic->Pitch / 2);
-    for (int32_t x = std::max(a.x, 0); x < std::min(a.x + a.w, FramePic->Width); ++x) row[x] = colour;
+    for (int32_t x = std::max(a.x, 0); x < std::min(a.x + a.w, FramePic->Width); ++x)
+      row[x] = colour;
   }
 }
 
@@ -113,7 +117,8 @@ void TB_GoBang::DrawHoverMarker() {
     for (const GoBangPointRecord& p : column) {
       if (::MouseX < p.left || ::MouseX >= p.right || ::MouseY < p.top || ::MouseY >= p.bottom)
         continue;
-      GoBangWhole(selPicture.get(), int32_t(std::lrint((p.left + p.right - selPicture->Width) / 2.0)),
+      GoBangWhole(selPicture.get(),
+                  int32_t(std::lrint((p.left + p.right - selPicture->Width) / 2.0)),
                   int32_t(std::lrint((p.top + p.bottom - selPicture->Height) / 2.0)));
       return;
     }

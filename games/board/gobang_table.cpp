@@ -138,8 +138,8 @@ void TB_GoBang::NewGame(uint8_t starter, int32_t firstPoints, int32_t secondPoin
   SetActive(true);
   resultPending = 0;
   drawRequests = 0;
-  const bool firstSeated =
-      SceneCtrl && !SceneCtrl->tableSeats.empty() && SceneCtrl->tableSeats[0] == uint32_t(OwnRoleId());
+  const bool firstSeated = SceneCtrl && !SceneCtrl->tableSeats.empty() &&
+                           SceneCtrl->tableSeats[0] == uint32_t(OwnRoleId());
   ownSeat = firstSeated ? 0 : 1;
   stonesPlaced = {};
   endState = {};
@@ -222,7 +222,8 @@ void TB_GoBang::MouseDown(int32_t button, int32_t shift, int32_t x, int32_t y) {
   turnLabel.SetVisible(false);
   stonesPlaced[ownSeat] += 1;
   panels[ownSeat].stones = GoBangStonesText(stonesPlaced[ownSeat]);
-  if (auto* sender = TableGameSender()) sender->SendGobangMove(ownColour, uint8_t(row), uint8_t(column));
+  if (auto* sender = TableGameSender())
+    sender->SendGobangMove(ownColour, uint8_t(row), uint8_t(column));
   const GoBangFive five = CheckFive(Stones(), column, row, ownColour);
   if (!five.found) return SetTurn(uint8_t(1 - ownSeat));
   for (const GoBangPoint& p : five.stones) AddBlink(p.column, p.row);

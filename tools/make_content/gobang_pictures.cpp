@@ -75,8 +75,10 @@ void WriteGoBangTablePictures(const OutputFolder& data, FontFace& face) {
     const char* name;
     const char* caption;
     bool simplified;
-  } kButtons[] = {{"chess3s", "认输", true}, {"chess3", "认输", false},
-                  {"chess2s", "求和", true}, {"chess2", "求和", false}};
+  } kButtons[] = {{"chess3s", "认输", true},
+                  {"chess3", "认输", false},
+                  {"chess2s", "求和", true},
+                  {"chess2", "求和", false}};
   for (const auto& b : kButtons) {
     wex.Add(b.name, EightBitEntryOf(ButtonStrip(face, 86, 48, Caption(b.caption, b.simplified))));
   }

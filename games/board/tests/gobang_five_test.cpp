@@ -18,13 +18,24 @@ TEST(GoBangFiveTest, FindsTheFirstWindowThroughTheNewStone) {
   const FiveCase cases[] = {
       {"horizontal five", {{6, 9}, {7, 9}, {8, 9}, {9, 9}, {10, 9}}, true, 2, {6, 9}},
       {"four only", {{7, 9}, {8, 9}, {9, 9}, {10, 9}}, false, 0, {}},
-      {"six: the lowest window", {{5, 9}, {6, 9}, {7, 9}, {9, 9}, {10, 9}, {8, 9}}, true, 2, {5, 9}},
-      {"vertical on the left edge", {{0, 14}, {0, 15}, {0, 16}, {0, 17}, {0, 18}}, true, 0, {0, 14}},
+      {"six: the lowest window",
+       {{5, 9}, {6, 9}, {7, 9}, {9, 9}, {10, 9}, {8, 9}},
+       true,
+       2,
+       {5, 9}},
+      {"vertical on the left edge",
+       {{0, 14}, {0, 15}, {0, 16}, {0, 17}, {0, 18}},
+       true,
+       0,
+       {0, 14}},
       {"rising to the corner", {{4, 14}, {3, 15}, {2, 16}, {1, 17}, {0, 18}}, true, 1, {4, 14}},
       {"falling from the corner", {{4, 4}, {3, 3}, {2, 2}, {1, 1}, {0, 0}}, true, 3, {0, 0}},
       {"gap breaks the line", {{5, 5}, {6, 5}, {8, 5}, {9, 5}, {7, 4}}, false, 0, {}},
       {"vertical beats horizontal",
-       {{9, 5}, {9, 6}, {9, 7}, {9, 8}, {5, 9}, {6, 9}, {7, 9}, {8, 9}, {9, 9}}, true, 0, {9, 5}},
+       {{9, 5}, {9, 6}, {9, 7}, {9, 8}, {5, 9}, {6, 9}, {7, 9}, {8, 9}, {9, 9}},
+       true,
+       0,
+       {9, 5}},
   };
   for (const FiveCase& c : cases) {
     GoBangStones stones{};

@@ -59,7 +59,16 @@ void WriteFrameBmp(const std::string& path) {
   }
 }
 
-class GoBangFrameTest : public KitTest {};
+class GoBangFrameTest : public KitDrawTest {
+ protected:
+  static int32_t CountIn(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
+    int32_t n = 0;
+    for (int32_t j = y; j < y + h; ++j)
+      for (int32_t i = x; i < x + w; ++i)
+        n += FramePic->Pixels[j * (FramePic->Pitch / 2) + i] == colour;
+    return n;
+  }
+};
 
 TEST_F(GoBangFrameTest, HostedTableDrawsBoardStonesAndMarker) {
   wb_Role1.Create().roleId = 77;
@@ -80,7 +89,8 @@ TEST_F(GoBangFrameTest, HostedTableDrawsBoardStonesAndMarker) {
   t.PlaceStone(1, 2, 3, 1);
   t.PlaceStone(1, 9, 9, 1);  // out of turn on the server's word: still drawn
   SceneCtrl->DrawMiniGame();
-  if (const char* dir = std::getenv("GOBANG_SHOT_DIR")) WriteFrameBmp(std::string(dir) + "/gobang.bmp");
+  if (const char* dir = std::getenv("GOBANG_SHOT_DIR"))
+    WriteFrameBmp(std::string(dir) + "/gobang.bmp");
   const auto pixel = [](int32_t x, int32_t y) {
     return FramePic->Pixels[y * (FramePic->Pitch / 2) + x];
   };
@@ -92,6 +102,10 @@ TEST_F(GoBangFrameTest, HostedTableDrawsBoardStonesAndMarker) {
   const GoBangPointRecord& other = t.points[2][3];
   EXPECT_EQ(pixel(other.stoneX + 5, other.stoneY + 5), kBlack) << "colour 1 is the left half";
   EXPECT_EQ(pixel(t.points[4][4].stoneX + 5, t.points[4][4].stoneY + 5), kBoardColour);
+  EXPECT_GT(CountIn(712, 325, 80, 16, 0xFFFF), 0) << "the own stones text, bottom";
+  EXPECT_GT(CountIn(712, 125, 80, 16, 0xFFFF), 0) << "the opponent's stones text, top";
+  EXPECT_GT(CountIn(711, 17, 75, 20, 0xFFFF), 0) << "the opponent's points";
+  EXPECT_GT(CountIn(719, 235, 86, 48, 0x07FF), 0) << "the own turn's label";
   SceneCtrl->EndMiniGame();
   EXPECT_FALSE(GoBangTable) << "the end frees the table";
 }

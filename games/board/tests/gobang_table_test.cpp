@@ -95,8 +95,7 @@ TEST_F(GoBangTableTest, OwnFiveIsSentAfterItsMoveAndKeepsTheTurn) {
   TB_GoBang& t = Started();
   for (int32_t c = 6; c <= 9; ++c) t.points[c][9].stone = 1;
   Press(t, 10, 9);
-  EXPECT_EQ(TakeQueuedRequests(),
-            (Strings{"98 6E 07 01 01 09 0A", "98 71 07 01 01 09 0A 02"}));
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 6E 07 01 01 09 0A", "98 71 07 01 01 09 0A 02"}));
   EXPECT_EQ(t.points[10][9].stone, 1);
   EXPECT_EQ(t.panels[0].stones, "材1手");
   EXPECT_FALSE(t.moveTimers[1].Running) << "the turn does not pass";
@@ -121,8 +120,7 @@ TEST_F(GoBangTableTest, SixInARowWinsAndAPlainMovePassesTheTurn) {
   t.PlaceStone(1, 5, 5, 2);
   for (int32_t r : {0, 1, 2, 4, 5}) t.points[0][r].stone = 1;
   Press(t, 0, 3);
-  EXPECT_EQ(TakeQueuedRequests(),
-            (Strings{"98 6E 07 01 01 03 00", "98 71 07 01 01 03 00 00"}));
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 6E 07 01 01 03 00", "98 71 07 01 01 03 00 00"}));
 }
 
 TEST_F(GoBangTableTest, EchoOfTheOwnMoveChangesOnlyTheClock) {
@@ -222,7 +220,7 @@ TEST_F(GoBangTableTest, QuestionsAndTheirAnswers) {
 
 TEST_F(GoBangTableTest, PressesTakeThePointsEdgesAndAnotherGameWaits) {
   TB_GoBang& t = Started();
-  t.MouseDown(0, 0, 285 + 21 * 10, 45 + 21 * 9);  // the point's top-left pixel
+  t.MouseDown(0, 0, 285 + 21 * 10, 45 + 21 * 9);          // the point's top-left pixel
   t.MouseDown(0, 0, 285 + 21 * 12 - 1, 45 + 21 * 3 - 1);  // the last pixel of (11, 2): not its turn
   EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 6E 07 01 01 09 0A"}));
   t.AnswerQuestion(true, kGoBangAskAgain);
