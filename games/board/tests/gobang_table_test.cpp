@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/port_layers.h"
@@ -70,7 +71,11 @@ class GoBangTableTest : public KitTest {
 };
 
 TEST_F(GoBangTableTest, NewGameSetsColoursTurnAndPanels) {
+  PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOwnId))->name = "Me";
+  PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOtherId))->name = "Lan";
   TB_GoBang& t = Started();
+  EXPECT_EQ(t.panels[0].name, "Me");
+  EXPECT_EQ(t.panels[1].name, "Lan");
   EXPECT_EQ(t.ownSeat, 0);
   EXPECT_EQ(t.ownColour, 1);
   EXPECT_TRUE(t.moveTimers[0].Running);
@@ -248,6 +253,37 @@ TEST_F(GoBangTableTest, ResultTextFollowsTheEndStates) {
     t.ShowResult();
     EXPECT_EQ(BoxText(), c.text) << int(c.own) << "," << int(c.other);
   }
+}
+
+TEST_F(GoBangTableTest, TheResignButtonAsksAfterItsPress) {
+  TB_GoBang& t = Started();
+  MoveMouse(705 + 40, 186 + 20);
+  ::MouseX = 745;
+  ::MouseY = 206;
+  t.Draw();
+  t.MouseDown(0, 0, 745, 206);
+  EXPECT_EQ(BoxText(), "") << "the button answers 250 ms after the press";
+  Tick(251);
+  EXPECT_EQ(BoxText(), "确定要认输？");
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+}
+
+TEST_F(GoBangTableTest, ResultAndTheServersLeaveEndThePlay) {
+  TB_GoBang& t = Started();
+  t.ShowResult();
+  EXPECT_FALSE(t.active);
+  EXPECT_EQ(BoxText(), "") << "no end state, no text";
+  t.HandleRequest(std::string("\x02\x04\x00", 3));
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 BE 07 03", "98 16 05 00", "24 05 01"}));
+  // The opponent left (kind 5, no answer byte): the pair goes out when the player acknowledges.
+  t.NewGame(1, 0, 0);
+  t.HandleRequest("\x02\x05");
+  EXPECT_FALSE(t.active);
+  EXPECT_EQ(BoxText(), "对方已离开此局");
+  EXPECT_EQ(GoBangQuestionBox->Layout, 2);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  t.AnswerQuestion(true, kGoBangAskLeft);
+  EXPECT_EQ(TakeQueuedRequests(), (Strings{"98 BE 07 03", "98 16 05 00", "24 05 01"}));
 }
 
 TEST_F(GoBangTableTest, LeavingSendsThePairAndEndsTheGame) {
