@@ -1,5 +1,7 @@
 #include "games/board/gobang_five.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kGoBangLineLength = 9;
@@ -29,7 +31,7 @@ GoBangFive CheckFive(const GoBangStones& stones, int32_t column, int32_t row, ui
       if (!wins) continue;
       result.found = true;
       result.direction = direction;
-      for (int32_t i = 0; i < 5; ++i) result.stones[i] = line[start + i];
+      std::copy_n(line.begin() + start, result.stones.size(), result.stones.begin());
       return result;
     }
   }
