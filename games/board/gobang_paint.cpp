@@ -69,7 +69,7 @@ void GoBangHint(const GoBangArea& area, const std::string& text) {
   GoBangText({hint.x + 2, hint.y + 2, hint.w, hint.h}, text, kGoBangHintText, kGoBangHintBack);
 }
 
-const GoBangSideLayout& SideOf(uint8_t seat, uint8_t ownSeat) {
+const GoBangSideLayout& GoBangSideOf(uint8_t seat, uint8_t ownSeat) {
   return seat == ownSeat ? kGoBangOwnSide : kGoBangOpponentSide;
 }
 
@@ -128,7 +128,7 @@ void TB_GoBang::DrawHoverMarker() {
 void TB_GoBang::DrawPanels() {
   for (uint8_t seat = 0; seat < 2; ++seat) {
     GoBangPanel& panel = panels[seat];
-    const GoBangSideLayout& side = SideOf(seat, ownSeat);
+    const GoBangSideLayout& side = GoBangSideOf(seat, ownSeat);
     panel.secondsLeft = "剩余" + std::to_string(moveTimers[seat].Seconds) + "秒";
     GoBangArea seconds = side.seconds;
     if (seat == ownSeat && seat == 1) seconds.w = 100;
@@ -149,7 +149,7 @@ void TB_GoBang::DrawHints() {
   const std::string coin = currency == 2 ? "娱乐币" : (currency <= 1 ? "Tarvel币" : "");
   const uint8_t seats[2] = {ownSeat, other};
   for (int32_t i = 0; i < 2; ++i) {
-    const GoBangSideLayout& side = SideOf(seats[i], ownSeat);
+    const GoBangSideLayout& side = GoBangSideOf(seats[i], ownSeat);
     if (hover[i]) GoBangHint(side.portrait, panels[seats[i]].name);
     if (hover[2 + i]) GoBangHint(side.points, coin + ":" + panels[seats[i]].points);
   }

@@ -14,6 +14,7 @@
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -40,7 +41,7 @@ std::string GoBangStonesText(int32_t count) {
 }
 
 // The portrait entry of a hall player's figure code; none for other codes.
-std::string PortraitEntry(uint8_t code) {
+std::string GoBangPortraitEntry(uint8_t code) {
   struct Range {
     uint8_t first, last;
     const char* prefix;
@@ -56,10 +57,18 @@ std::string PortraitEntry(uint8_t code) {
   return {};
 }
 
-const Twb_Player* KnownPlayer(int32_t id) {
+const Twb_Player* GoBangKnownPlayer(int32_t id) {
   if (!PlayerManager) return nullptr;
   const int32_t index = PlayerManager->GetIndexById(id);
   return index < 0 ? nullptr : PlayerManager->GetPlayer(index);
+}
+
+// The leave-the-table pair: [152][190][table][3], then [152][22][5][0].
+void GoBangLeaveTable() {
+  RecreationRequests* sender = RecreationSender();
+  if (!sender || !SceneCtrl) return;
+  sender->SendGameTableCommand(190, std::string{char(SceneCtrl->tableNumber), char(3)});
+  sender->SendGameTableCommand(22, std::string{char(5), char(0)});
 }
 
 }  // namespace
@@ -168,18 +177,24 @@ void TB_GoBang::ResetPanels() {
   }
 }
 
+// The own side from the own role, the other seat's from the player list when it knows him.
 void TB_GoBang::LoadPortraits() {
   const auto archive = OpenOptionalArchive("pic\\WexGame.mrg");
   statusFrame = LoadGameSprite(archive.get(), "F_status");
-  if (!SceneCtrl) return;
-  const auto& seats = SceneCtrl->tableSeats;
-  for (size_t seat = 0; seat < seats.size() && seat < panels.size(); ++seat) {
-    const Twb_Player* player = KnownPlayer(int32_t(seats[seat]));
-    if (!player) continue;
-    panels[seat].name = GetPlayerName(*player);
-    const std::string entry = PortraitEntry(player->roleKind);
-    panels[seat].portrait = entry.empty() ? nullptr : LoadGameSprite(archive.get(), entry);
+  const auto portrait = [&](uint8_t code) -> std::unique_ptr<Twb_Mem8bit> {
+    const std::string entry = GoBangPortraitEntry(code);
+    return entry.empty() ? nullptr : LoadGameSprite(archive.get(), entry);
+  };
+  if (wb_Role1) {
+    panels[ownSeat].name = wb_Role1->GetName();
+    panels[ownSeat].portrait = portrait(wb_Role1->roleKind);
   }
+  const size_t other = size_t(1 - ownSeat);
+  if (!SceneCtrl || SceneCtrl->tableSeats.size() <= other) return;
+  const Twb_Player* player = GoBangKnownPlayer(int32_t(SceneCtrl->tableSeats[other]));
+  if (!player) return;
+  panels[other].name = GetPlayerName(*player);
+  panels[other].portrait = portrait(player->roleKind);
 }
 
 void TB_GoBang::SetTurn(uint8_t seat) {
@@ -355,13 +370,6 @@ void TB_GoBang::Ask(const std::string& text, uint8_t layout, int32_t kind) {
   GoBangQuestionBox->Show(text, layout, kind, std::move(answer));
 }
 
-void TB_GoBang::LeaveTable() {
-  RecreationRequests* sender = RecreationSender();
-  if (!sender || !SceneCtrl) return;
-  sender->SendGameTableCommand(190, std::string{char(SceneCtrl->tableNumber), char(3)});
-  sender->SendGameTableCommand(22, std::string{char(5), char(0)});
-}
-
 // The game is freed by the end; nothing of it is touched after EndMiniGame.
 void TB_GoBang::AnswerQuestion(bool answer, int32_t kind) {
   TableGameRequests* sender = TableGameSender();
@@ -373,7 +381,7 @@ void TB_GoBang::AnswerQuestion(bool answer, int32_t kind) {
       return;
     }
     if (sender) sender->SendGobangAgain(2);
-    LeaveTable();
+    GoBangLeaveTable();
     if (SceneCtrl) SceneCtrl->EndMiniGame();
     return;
   }
@@ -383,7 +391,7 @@ void TB_GoBang::AnswerQuestion(bool answer, int32_t kind) {
   }
   if (!answer) return;
   if (kind == kGoBangAskLeft) {
-    LeaveTable();
+    GoBangLeaveTable();
     if (SceneCtrl) SceneCtrl->EndMiniGame();
     return;
   }
@@ -426,7 +434,7 @@ void TB_GoBang::HandleRequest(std::string_view payload) {
       endState[seat] = kGoBangEndTimeOut;
       return SetActive(false);
     case 4:
-      LeaveTable();
+      GoBangLeaveTable();
       if (SceneCtrl) SceneCtrl->EndMiniGame();
       return;
     case 5:
@@ -455,10 +463,6 @@ void GoBangPlayerLeft(std::string_view payload) {
   if (reason == 2) name += "离开游戏";
   Reach<ChatPort>().AddNotice(name, 0);
   if (!GoBangTable) return;
-  RecreationRequests* sender = RecreationSender();
-  if (sender && SceneCtrl) {
-    sender->SendGameTableCommand(190, std::string{char(SceneCtrl->tableNumber), char(3)});
-    sender->SendGameTableCommand(22, std::string{char(5), char(0)});
-  }
+  GoBangLeaveTable();
   if (SceneCtrl) SceneCtrl->EndMiniGame();
 }

@@ -16,6 +16,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/tests/kit_fixture.h"
+#include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
@@ -71,10 +72,12 @@ class GoBangTableTest : public KitTest {
 };
 
 TEST_F(GoBangTableTest, NewGameSetsColoursTurnAndPanels) {
-  PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOwnId))->name = "Me";
+  ManManager.Create(4000).AddOwnMan();
+  GetOwnMan()->player = PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOwnId));
+  GetOwnMan()->player->name = "Me";
   PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOtherId))->name = "Lan";
   TB_GoBang& t = Started();
-  EXPECT_EQ(t.panels[0].name, "Me");
+  EXPECT_EQ(t.panels[0].name, "Me") << "the own side from the own role";
   EXPECT_EQ(t.panels[1].name, "Lan");
   EXPECT_EQ(t.ownSeat, 0);
   EXPECT_EQ(t.ownColour, 1);
@@ -91,6 +94,8 @@ TEST_F(GoBangTableTest, NewGameSetsColoursTurnAndPanels) {
   EXPECT_EQ(t.ownSeat, 1);
   EXPECT_EQ(t.ownColour, 2);
   EXPECT_FALSE(t.turnLabel.Visible);
+  EXPECT_EQ(t.panels[1].name, "Me") << "the own name follows the own seat";
+  EXPECT_EQ(t.panels[0].name, "Lan");
   t.NewGame(2, 0, 0);
   EXPECT_EQ(t.ownColour, 1);
   EXPECT_TRUE(t.moveTimers[1].Running);
