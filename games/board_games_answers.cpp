@@ -3,12 +3,23 @@
 #include <memory>
 
 #include "base/port.h"
+#include "games/board/chess_mj_table.h"
 #include "world/ports/board_games_port.h"
 
 namespace {
 
 // Each table game adds the operations it answers as one block.
-class BoardGamesAnswers : public BoardGamesPort {};
+class BoardGamesAnswers : public BoardGamesPort {
+ public:
+  // The chess-piece tile table (game 55).
+  bool ChessMjExists() const override { return RunningChessMj() != nullptr; }
+  void ChessMjOnServer(uint8_t sub, const std::string& body) override {
+    if (TWex_ChessMJ* table = RunningChessMj()) table->OnServer(sub, body);
+  }
+  void ChessMjPlayerLeft(const std::string& body) override {
+    TWex_ChessMJ::PlayerLeft(RunningChessMj(), body);
+  }
+};
 
 }  // namespace
 
