@@ -33,6 +33,8 @@ TEST(ChessMjHandTest, WinningHands) {
            {{4, 5, 6, 9}, 9, true},     // a set and a pair outside it
            {{7, 7, 7, 2}, 2, true},     // three soldiers and a pair
            {{11, 12, 13, 14}, 14, true},
+           {{9, 9, 4, 5}, 6, true},     // the first pair in slot order, before the set
+           {{7, 7, 7, 0}, 2, true},     // an empty slot adds no code
            {{7, 7, 7, 7}, 2, false},    // four soldiers never win
            {{1, 2, 3, 8}, 9, false},    // the generals' set holds a general
            {{4, 5, 6, 4}, 9, false},    // the pair lies in the set
@@ -209,6 +211,9 @@ TEST_F(ChessMjTableTest, TheClockDiscardsTheFifthPieceOrDraws) {
 }
 
 TEST_F(ChessMjTableTest, TheTurnMovesTheArrowAndStartsTheOwnClock) {
+  Server(191, Bytes().I32(0));  // no seat list yet: the empty seats' id 0 is nobody's
+  EXPECT_EQ(Table().turnSeat, 0);
+  EXPECT_FALSE(Table().ownTurn);
   Server(186, SeatList());
   Server(191, Bytes().I32(kTop));
   EXPECT_EQ(Table().turnSeat, 3);
@@ -305,14 +310,37 @@ TEST_F(ChessMjTableTest, ADrawnGameShowsItsSheetAndSkipsTheRest) {
   EXPECT_EQ(Table().wallCount, wall);
 }
 
-TEST_F(ChessMjTableTest, EatingTakesBackTheNewestDiscard) {
+TEST_F(ChessMjTableTest, EatingTakesBackTheNewestDiscardAndTheNextRecordFollows) {
   SeatedOnOwnTurn({1, 2, 3, 4});
-  Server(195, Record(kLeft, 9) + Record(kTop, 10));
+  Server(195, Record(kLeft, 9) + Record(kTop, 14));
   Sent();
-  Server(193, Record(kRight, 1));
+  EXPECT_EQ(Table().lastDiscard, 14);
+  Server(193, Record(kRight, 1) + Record(kTop, 2));
   EXPECT_EQ(Table().discards, std::vector<uint8_t>{9});
   EXPECT_EQ(Table().lastDiscard, 0);
   EXPECT_EQ(Table().Seat(2).pieces[4], 1);
+  EXPECT_EQ(Table().Seat(3).pieces[4], 1);
+  EXPECT_EQ(Table().wallCount, 15);
+}
+
+TEST_F(ChessMjTableTest, AnOwnDiscardTheServerMadeStopsTheClock) {
+  SeatedOnOwnTurn({1, 2, 3, 4});
+  Server(194, Bytes{14});
+  EXPECT_TRUE(Table().moveClock->Running);
+  Server(195, Record(kOwnId, 14));
+  EXPECT_FALSE(Table().moveClock->Running);
+  EXPECT_EQ(Table().OwnHand(), (ChessMjHand{1, 2, 3, 4}));
+}
+
+TEST_F(ChessMjTableTest, ADiscardOfAnEmptySlotSendsNothing) {
+  Server(186, SeatList());
+  Server(190, Bytes{5, 3, 1});
+  Server(191, Bytes().I32(kOwnId));
+  Server(194, Bytes{12});
+  Sent();
+  Table().ChooseDiscard(1);  // the slot sorted empty
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Table().ownTurn);
 }
 
 TEST_F(ChessMjTableTest, LeavingAsksFirstThenLeaves) {
