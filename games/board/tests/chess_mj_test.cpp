@@ -12,6 +12,7 @@
 #include "games/board/wex_msg_form.h"
 #include "games/board/wex_num.h"
 #include "tests/support/bytes.h"
+#include "gfx/mouse_over.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
 #include "world/scene/scene_ctrl.h"
@@ -387,6 +388,29 @@ TEST_F(ChessMjTableTest, RevealedHandsStopAtAnUnseatedId) {
                   .U8(1));
   EXPECT_EQ(Table().state, TWex_ChessMJ::kPlaying);
   EXPECT_EQ(Table().Seat(3).pieces[0], 8);
+}
+
+TEST_F(ChessMjTableTest, PressesGoToTheButtonUnderTheMouseThenToTheOwnSlots) {
+  SeatedOnOwnTurn({1, 4, 9, 12});
+  const Rect third = Table().Seat(1).slots[2];
+  Table().MouseDown(1, 0, third.left + 1, third.top + 1);  // the right button does nothing
+  Server(194, Bytes{13});
+  EXPECT_TRUE(Sent().empty());
+  MouseOver = Table().getButton.get();  // Get is refused while slot 5 holds a piece
+  Table().MouseDown(0, 0, third.left + 1, third.top + 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"98 B9 07 09"});
+  MainLoopClock += 300;
+  Table().Draw();
+  EXPECT_TRUE(Sent().empty());
+  Server(195, Record(kOwnId, 9));
+  Server(191, Bytes().I32(kOwnId));
+  Sent();
+  MouseOver = Table().eatButton.get();
+  Table().MouseDown(0, 0, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "the press shows first";
+  MainLoopClock += 300;
+  Table().Draw();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"98 B8 07 01"});
 }
 
 TEST_F(ChessMjTableTest, MovingOverAnOwnSlotLiftsItUntilTheMouseLeaves) {
