@@ -37,7 +37,8 @@ void FillFullTable(TWex_ChessMJ& table) {
   table.OnServer(188, TileRecord(kBenchTileOwn + 2, {}));
   table.OnServer(190, std::string{1, 2, 3, 7});
   std::string discards;
-  for (int32_t i = 0; i < 16; ++i) discards += TileRecord(kBenchTileOwn + 1 + i % 3, {uint8_t(9 + i % 5)});
+  for (int32_t i = 0; i < 16; ++i)
+    discards += TileRecord(kBenchTileOwn + 1 + i % 3, {uint8_t(9 + i % 5)});
   table.OnServer(195, discards);
   table.OnServer(196, TileRecord(kBenchTileOwn + 1, {2, 3, 5, 7, 8}) +
                           TileRecord(kBenchTileOwn + 2, {8, 9, 10, 14, 14}) +

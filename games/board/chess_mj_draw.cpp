@@ -55,8 +55,8 @@ TWex_ChessMJ::Pictures::Pictures(Twb_MrgFile* archive)
     int32_t count;
   };
   size_t next = 0;
-  for (const Group& group : {Group{"man", 4}, Group{"woman", 5}, Group{"bman", 4},
-                             Group{"bwoman", 5}}) {
+  for (const Group& group :
+       {Group{"man", 4}, Group{"woman", 5}, Group{"bman", 4}, Group{"bwoman", 5}}) {
     for (int32_t n = 1; n <= group.count; ++n) {
       char name[16];
       std::snprintf(name, sizeof name, "%s%.2d", group.stem, n);

@@ -30,9 +30,8 @@ struct ChessMjRecords {
 };
 
 // Sub-codes 186..197 at 0..11; 187 carries nothing, 190 one to four pieces.
-constexpr ChessMjRecords kChessMjRecords[] = {
-    {30, 1}, {0, 0}, {4, 0}, {8, 0}, {1, 4}, {4, 0},
-    {10, 0}, {5, 0}, {1, 1}, {5, 0}, {9, 0}, {5, 0}};
+constexpr ChessMjRecords kChessMjRecords[] = {{30, 1}, {0, 0}, {4, 0}, {8, 0}, {1, 4}, {4, 0},
+                                              {10, 0}, {5, 0}, {1, 1}, {5, 0}, {9, 0}, {5, 0}};
 
 // The bytes of the body that hold piece codes, by sub-code: offset in the record, how many.
 struct ChessMjPieceBytes {
@@ -187,8 +186,7 @@ void TWex_ChessMJ::NewDeal() {
   Reset();
   state = kShuffling;
   if (!wash_->Running) {
-    wash_->Start(kChessMjOriginX + 82, kChessMjOriginY + 108, kChessMjWashFrameMs,
-                 kChessMjWashMs);
+    wash_->Start(kChessMjOriginX + 82, kChessMjOriginY + 108, kChessMjWashFrameMs, kChessMjWashMs);
   }
 }
 
@@ -216,8 +214,7 @@ void TWex_ChessMJ::SetTurn(int32_t id) {
   turnSeat = SeatOf(id);
   ownTurn = false;
   if (turnSeat == 0) return;
-  StartAtSeat(*arrows_[size_t(turnSeat - 1)], turnSeat, kChessMjArrowOffsets,
-              kChessMjArrowFrameMs);
+  StartAtSeat(*arrows_[size_t(turnSeat - 1)], turnSeat, kChessMjArrowOffsets, kChessMjArrowFrameMs);
   if (turnSeat != 1) return;
   ownTurn = true;
   if (!moveClock->Running) moveClock->Start(moveTime);

@@ -11,8 +11,8 @@
 #include "games/board/wex_feeling.h"
 #include "games/board/wex_msg_form.h"
 #include "games/board/wex_num.h"
-#include "tests/support/bytes.h"
 #include "gfx/mouse_over.h"
+#include "tests/support/bytes.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
 #include "world/scene/scene_ctrl.h"
@@ -28,20 +28,20 @@ TEST(ChessMjHandTest, WinningHands) {
     bool wins;
   };
   for (const Case& c : std::vector<Case>{
-           {{4, 5, 6, 7}, 7, true},     // a set and two soldiers
-           {{7, 7, 7, 7}, 7, true},     // five soldiers
-           {{4, 5, 6, 1}, 8, true},     // a set and both generals outside it
-           {{4, 5, 6, 9}, 9, true},     // a set and a pair outside it
-           {{7, 7, 7, 2}, 2, true},     // three soldiers and a pair
+           {{4, 5, 6, 7}, 7, true},  // a set and two soldiers
+           {{7, 7, 7, 7}, 7, true},  // five soldiers
+           {{4, 5, 6, 1}, 8, true},  // a set and both generals outside it
+           {{4, 5, 6, 9}, 9, true},  // a set and a pair outside it
+           {{7, 7, 7, 2}, 2, true},  // three soldiers and a pair
            {{11, 12, 13, 14}, 14, true},
-           {{9, 9, 4, 5}, 6, true},     // the first pair in slot order, before the set
-           {{7, 7, 7, 0}, 2, true},     // an empty slot adds no code
-           {{7, 7, 7, 7}, 2, false},    // four soldiers never win
-           {{1, 2, 3, 8}, 9, false},    // the generals' set holds a general
-           {{4, 5, 6, 4}, 9, false},    // the pair lies in the set
-           {{4, 5, 6, 4}, 4, false},    // the candidate pairs inside the set
-           {{1, 2, 4, 5}, 6, false},    // a set and two loose pieces
-           {{2, 3, 9, 10}, 5, false},   // no full set
+           {{9, 9, 4, 5}, 6, true},    // the first pair in slot order, before the set
+           {{7, 7, 7, 0}, 2, true},    // an empty slot adds no code
+           {{7, 7, 7, 7}, 2, false},   // four soldiers never win
+           {{1, 2, 3, 8}, 9, false},   // the generals' set holds a general
+           {{4, 5, 6, 4}, 9, false},   // the pair lies in the set
+           {{4, 5, 6, 4}, 4, false},   // the candidate pairs inside the set
+           {{1, 2, 4, 5}, 6, false},   // a set and two loose pieces
+           {{2, 3, 9, 10}, 5, false},  // no full set
            {{4, 5, 6, 9}, 10, false},
        }) {
     EXPECT_EQ(IsWinningHand(c.hand, c.piece), c.wins)
@@ -57,9 +57,20 @@ TEST(ChessMjHandTest, SortsAscending) {
 }
 
 TEST(ChessMjHandTest, Portraits) {
-  for (const auto& [figure, portrait] : std::vector<std::pair<uint8_t, int32_t>>{
-           {1, 1}, {4, 4}, {128, 5}, {132, 9}, {11, 10}, {14, 13}, {138, 14}, {142, 18},
-           {5, 5}, {18, 18}, {0, 0}, {19, 0}, {133, 0}, {255, 0}}) {
+  for (const auto& [figure, portrait] : std::vector<std::pair<uint8_t, int32_t>>{{1, 1},
+                                                                                 {4, 4},
+                                                                                 {128, 5},
+                                                                                 {132, 9},
+                                                                                 {11, 10},
+                                                                                 {14, 13},
+                                                                                 {138, 14},
+                                                                                 {142, 18},
+                                                                                 {5, 5},
+                                                                                 {18, 18},
+                                                                                 {0, 0},
+                                                                                 {19, 0},
+                                                                                 {133, 0},
+                                                                                 {255, 0}}) {
     EXPECT_EQ(ChessMjPortrait(figure), portrait) << int(figure);
   }
 }
@@ -77,7 +88,9 @@ class ChessMjTableTest : public RoleTest {
     scene = &SceneCtrl.Create();
     RegisterChessMjGame(HostedGames.Create());
     for (const auto& [id, name] : {std::pair<int32_t, const char*>{kOwnId, "own"},
-                                   {kLeft, "left"}, {kTop, "top"}, {kRight, "right"}}) {
+                                   {kLeft, "left"},
+                                   {kTop, "top"},
+                                   {kRight, "right"}}) {
       Twb_Player& player = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(id));
       player.name = name;
       player.roleKind = 12;
@@ -378,14 +391,14 @@ TEST_F(ChessMjTableTest, APlayerLeavingIsNoticedWithOrWithoutTheTable) {
   TWex_ChessMJ::PlayerLeft(&Table(), Bytes().U8(5).I32(kTop).U8(1));
   TWex_ChessMJ::PlayerLeft(nullptr, Bytes().U8(5).I32(kRight).U8(2));
   TWex_ChessMJ::PlayerLeft(nullptr, Bytes().U8(5).I32(kRight));  // cut: dropped
-  EXPECT_EQ(net->notices, (std::vector<std::string>{"top筹码不足，无法进行游戏...",
-                                                    "right离开游戏"}));
+  EXPECT_EQ(net->notices,
+            (std::vector<std::string>{"top筹码不足，无法进行游戏...", "right离开游戏"}));
 }
 
 TEST_F(ChessMjTableTest, RevealedHandsStopAtAnUnseatedId) {
   SeatedOnOwnTurn({1, 2, 3, 4});
-  Server(196, Bytes().I32(kTop).U8(8).U8(9).U8(10).U8(11).U8(0).I32(999).U8(1).U8(1).U8(1).U8(1)
-                  .U8(1));
+  Server(196,
+         Bytes().I32(kTop).U8(8).U8(9).U8(10).U8(11).U8(0).I32(999).U8(1).U8(1).U8(1).U8(1).U8(1));
   EXPECT_EQ(Table().state, TWex_ChessMJ::kPlaying);
   EXPECT_EQ(Table().Seat(3).pieces[0], 8);
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "games/board/sheet_animation.h"
 #include "games/board/sgame_widgets.h"
+#include "games/board/sheet_animation.h"
 #include "games/board/wex_feeling.h"
 #include "games/board/wex_game_btn.h"
 #include "games/board/wex_game_parts.h"

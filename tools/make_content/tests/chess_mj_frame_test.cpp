@@ -86,7 +86,8 @@ class ChessMjFrame : public GeneratedInstallationTest {
   }
   static std::string Record(int32_t id, uint8_t value) { return Bytes().I32(id).U8(value); }
   void Shot(const char* name) {
-    if (const char* dir = std::getenv("CHESS_MJ_SHOTS")) WriteFrameBmp(std::string(dir) + "/" + name);
+    if (const char* dir = std::getenv("CHESS_MJ_SHOTS"))
+      WriteFrameBmp(std::string(dir) + "/" + name);
   }
   // The drawn block at (x, y) shows the picture's source rectangle wherever it is not keyed.
   int32_t Differences(const Twb_Mem8bit& picture, const Rect& source, int32_t x, int32_t y) {
@@ -110,8 +111,9 @@ class ChessMjFrame : public GeneratedInstallationTest {
 TEST_F(ChessMjFrame, FourHandsInPlayThenRevealed) {
   TWex_ChessMJ table;
   ASSERT_NE(archive_, nullptr);
-  table.OnServer(186, Bytes().I32(kTop).I32(kLeft).I32(kOwn).I32(kRight).I32(20).U8(2).I32(100)
-                          .I32(200).U8(3));
+  table.OnServer(
+      186,
+      Bytes().I32(kTop).I32(kLeft).I32(kOwn).I32(kRight).I32(20).U8(2).I32(100).I32(200).U8(3));
   table.OnServer(188, Bytes().I32(kTop));
   table.OnServer(189, Bytes().I32(kOwn).I32(5000).I32(kTop).I32(800));
   table.OnServer(190, Bytes{12, 4, 9, 1});
@@ -129,7 +131,8 @@ TEST_F(ChessMjFrame, FourHandsInPlayThenRevealed) {
   for (int32_t slot = 1; slot <= 5; ++slot) {
     const uint8_t p = own[slot - 1];
     const int32_t c = (p - 1) % 7;
-    const Rect frame = p <= 7 ? Rect{43 * c, 0, 43 * c + 43, 47} : Rect{43 * c, 47, 43 * c + 43, 93};
+    const Rect frame =
+        p <= 7 ? Rect{43 * c, 0, 43 * c + 43, 47} : Rect{43 * c, 47, 43 * c + 43, 93};
     const Rect at = table.Seat(1).slots[size_t(slot - 1)];
     EXPECT_EQ(Differences(*small, frame, at.left, at.top), 0) << "own slot " << slot;
   }
