@@ -375,6 +375,8 @@ TEST_F(ChessMjTableTest, LeavingAsksFirstThenLeaves) {
 
 TEST_F(ChessMjTableTest, EmotesAreSentAndShown) {
   Server(186, SeatList());
+  EXPECT_EQ(Table().feeling->PanelX, 265 + 416);
+  EXPECT_EQ(Table().feeling->PanelY, 419);
   Table().SendEmote(3);
   EXPECT_EQ(Sent(), std::vector<std::string>{"98 BB 07 03"});
   EXPECT_TRUE(Table().feeling->Animations[0][2]->Running);
@@ -437,6 +439,7 @@ TEST_F(ChessMjTableTest, MovingOverAnOwnSlotLiftsItUntilTheMouseLeaves) {
   Table().MouseMove(0, 0, 0);
   EXPECT_EQ(Table().Seat(1).slots[1].top, top);
   EXPECT_FALSE(Table().lifted);
+  EXPECT_EQ(Table().liftedSlot, 0);
 }
 
 // Every sub-code's body cut at each length, and pieces outside 0..14, are dropped whole.
