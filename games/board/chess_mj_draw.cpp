@@ -23,18 +23,18 @@
 
 namespace {
 
-constexpr int32_t kPieceSmallW = 43, kPieceSmallH = 47;
-constexpr int32_t kPieceLargeW = 86, kPieceLargeH = 94;
-constexpr uint32_t kLiveDiscardMs = 1000;
-constexpr uint32_t kHintRestMs = 400;
-constexpr const char* kCurrencyNames[] = {"Tarvel币", "娱乐币"};
+constexpr int32_t kChessMjSmallW = 43, kChessMjSmallH = 47;
+constexpr int32_t kChessMjLargeW = 86, kChessMjLargeH = 94;
+constexpr uint32_t kChessMjLiveDiscardMs = 1000;
+constexpr uint32_t kChessMjHintRestMs = 400;
+constexpr const char* kChessMjCurrencyNames[] = {"Tarvel币", "娱乐币"};
 
 // The frame of piece 1..14 on the small or the large sheet: a row of seven per colour.
-Rect PieceFrame(uint8_t piece, bool large) {
+Rect ChessMjPieceFrame(uint8_t piece, bool large) {
   const int32_t c = (piece - 1) % 7;
-  const int32_t w = large ? kPieceLargeW : kPieceSmallW;
-  const int32_t top = piece <= 7 ? 0 : (large ? kPieceLargeH : kPieceSmallH);
-  const int32_t bottom = piece <= 7 ? (large ? kPieceLargeH : kPieceSmallH) : (large ? 187 : 93);
+  const int32_t w = large ? kChessMjLargeW : kChessMjSmallW;
+  const int32_t top = piece <= 7 ? 0 : (large ? kChessMjLargeH : kChessMjSmallH);
+  const int32_t bottom = piece <= 7 ? (large ? kChessMjLargeH : kChessMjSmallH) : (large ? 187 : 93);
   return Rect{w * c, top, w * c + w, bottom};
 }
 
@@ -69,7 +69,7 @@ TWex_ChessMJ::Pictures::~Pictures() = default;
 
 void TWex_ChessMJ::DrawPiece(uint8_t piece, int32_t x, int32_t y, bool large) {
   if (piece < 1 || piece > kChessMjLastPiece) return;
-  DrawWexPicture(large ? pictures_->large.get() : pictures_->small.get(), PieceFrame(piece, large),
+  DrawWexPicture(large ? pictures_->large.get() : pictures_->small.get(), ChessMjPieceFrame(piece, large),
                  x, y);
 }
 
@@ -175,7 +175,7 @@ void TWex_ChessMJ::DrawLastDiscard() {
     const ChessMjPoint p = kChessMjLastDiscardPoints[size_t(discarder - 1)];
     DrawPiece(lastDiscard, kChessMjOriginX + p.x, kChessMjOriginY + p.y, true);
   }
-  if (MainLoopClock - stepTime > kLiveDiscardMs) liveDiscard = false;
+  if (MainLoopClock - stepTime > kChessMjLiveDiscardMs) liveDiscard = false;
 }
 
 void TWex_ChessMJ::DrawDealing() {
@@ -193,12 +193,12 @@ void TWex_ChessMJ::DrawDealing() {
 }
 
 void TWex_ChessMJ::DrawHints() {
-  if (!MenuHandler || MainLoopClock - MenuHandler->LastMoveTime <= kHintRestMs) return;
+  if (!MenuHandler || MainLoopClock - MenuHandler->LastMoveTime <= kChessMjHintRestMs) return;
   for (const ChessMjSeat& seat : seats_) {
     if (seat.headHover) DrawWexHint(seat.head.left + 2, seat.head.top + 2, seat.name);
     if (seat.plateHover && (currency == 1 || currency == 2)) {
       DrawWexHint(seat.plate.left + 2, seat.plate.top + 2,
-                  std::string(kCurrencyNames[currency - 1]) + ":" + seat.chips);
+                  std::string(kChessMjCurrencyNames[currency - 1]) + ":" + seat.chips);
     }
   }
 }

@@ -59,15 +59,15 @@ std::string ChessMjBodyFault(uint8_t sub, std::string_view body) {
   return {};
 }
 
-ChessMjPoint SeatPoint(uint8_t seat, const std::array<ChessMjPoint, 4>& offsets) {
+ChessMjPoint ChessMjSeatPoint(uint8_t seat, const std::array<ChessMjPoint, 4>& offsets) {
   const ChessMjPoint d = kChessMjSeatOffsets[size_t(seat - 1)];
   const ChessMjPoint o = offsets[size_t(seat - 1)];
   return {kChessMjOriginX + d.x + o.x, kChessMjOriginY + d.y + o.y};
 }
 
-void StartAtSeat(TWex_Ani& ani, uint8_t seat, const std::array<ChessMjPoint, 4>& offsets,
+void StartChessMjAtSeat(TWex_Ani& ani, uint8_t seat, const std::array<ChessMjPoint, 4>& offsets,
                  uint32_t frameMs) {
-  const ChessMjPoint p = SeatPoint(seat, offsets);
+  const ChessMjPoint p = ChessMjSeatPoint(seat, offsets);
   ani.Start(p.x, p.y, frameMs, 0);
 }
 
@@ -214,7 +214,7 @@ void TWex_ChessMJ::SetTurn(int32_t id) {
   turnSeat = SeatOf(id);
   ownTurn = false;
   if (turnSeat == 0) return;
-  StartAtSeat(*arrows_[size_t(turnSeat - 1)], turnSeat, kChessMjArrowOffsets, kChessMjArrowFrameMs);
+  StartChessMjAtSeat(*arrows_[size_t(turnSeat - 1)], turnSeat, kChessMjArrowOffsets, kChessMjArrowFrameMs);
   if (turnSeat != 1) return;
   ownTurn = true;
   if (!moveClock->Running) moveClock->Start(moveTime);
@@ -222,8 +222,8 @@ void TWex_ChessMJ::SetTurn(int32_t id) {
 
 void TWex_ChessMJ::ShowResult(int32_t winner, int32_t feeder, uint8_t bits, uint8_t points) {
   const uint8_t winSeat = SeatOf(winner), fedSeat = SeatOf(feeder);
-  if (winSeat) StartAtSeat(*winAni_, winSeat, kChessMjResultOffsets, kChessMjResultFrameMs);
-  if (fedSeat) StartAtSeat(*fedAni_, fedSeat, kChessMjResultOffsets, kChessMjResultFrameMs);
+  if (winSeat) StartChessMjAtSeat(*winAni_, winSeat, kChessMjResultOffsets, kChessMjResultFrameMs);
+  if (fedSeat) StartChessMjAtSeat(*fedAni_, fedSeat, kChessMjResultOffsets, kChessMjResultFrameMs);
   score->ClearLines();
   if (winSeat) score->AddLine(seats_[size_t(winSeat - 1)].name, "", 1);
   if (fedSeat) score->AddLine(seats_[size_t(fedSeat - 1)].name, "", 1);

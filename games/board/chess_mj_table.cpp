@@ -25,12 +25,12 @@ namespace {
 constexpr uint8_t kChessMjLeftButton = 0;
 constexpr uint32_t kChessMjDealStepMs = 150;
 constexpr int32_t kChessMjLiftPixels = 10;
-constexpr uint8_t kAskEat = 1, kAskGet = 2, kAskLeave = 3;
-constexpr uint8_t kSubDealt = 183, kSubAnswer = 184, kSubDiscard = 185, kSubEmote = 187;
-constexpr uint8_t kSubScoreSheet = 186;
-constexpr uint8_t kSheetOver = 1, kSheetAgain = 2;
-constexpr uint8_t kSubHallList = 22;
-constexpr uint8_t kHallKindTiles = 5;
+constexpr uint8_t kChessMjAskEat = 1, kChessMjAskGet = 2, kChessMjAskLeave = 3;
+constexpr uint8_t kChessMjSubDealt = 183, kChessMjSubAnswer = 184, kChessMjSubDiscard = 185, kChessMjSubEmote = 187;
+constexpr uint8_t kChessMjSubSheet = 186;
+constexpr uint8_t kChessMjSheetOver = 1, kChessMjSheetAgain = 2;
+constexpr uint8_t kChessMjSubHallList = 22;
+constexpr uint8_t kChessMjHallKind = 5;
 
 std::unique_ptr<TB_SGameBtn> ChessMjButton(Twb_MrgFile* archive, const char* simplified,
                                            const char* traditional, int32_t x, int32_t y) {
@@ -80,11 +80,11 @@ TWex_ChessMJ::TWex_ChessMJ() : archive_(OpenWexGameArchive()) {
   confirm->SecondButton->OnClick = [this](TShiftState, int32_t) { CancelLeave(); };
   score = std::make_unique<TWex_ScoreForm>(archive, x0 + 82, y0 + 108);
   score->OnPlayAgain = [this] {
-    Send(kSubScoreSheet, {char(tableNumber), char(kSheetAgain)});
+    Send(kChessMjSubSheet, {char(tableNumber), char(kChessMjSheetAgain)});
     state = kWaiting;
   };
   score->OnQuit = [this] {
-    Send(kSubScoreSheet, {char(tableNumber), char(kSheetOver)});
+    Send(kChessMjSubSheet, {char(tableNumber), char(kChessMjSheetOver)});
     SendLeaveTable();
     RequestEnd();
   };
@@ -144,7 +144,7 @@ void TWex_ChessMJ::Run() {
   if (state == kDealing && MainLoopClock - stepTime > kChessMjDealStepMs) {
     stepTime = MainLoopClock;
     if (wallCount == 16) {
-      Send(kSubDealt, {char(tableNumber)});
+      Send(kChessMjSubDealt, {char(tableNumber)});
       state = kPlaying;
     } else {
       --wallCount;
@@ -180,11 +180,11 @@ void TWex_ChessMJ::Send(uint8_t sub, std::string data) {
 }
 
 void TWex_ChessMJ::SendAnswer(uint8_t answer) {
-  Send(kSubAnswer, {char(tableNumber), char(answer)});
+  Send(kChessMjSubAnswer, {char(tableNumber), char(answer)});
 }
 
 void TWex_ChessMJ::SendLeaveTable() {
-  Send(kSubHallList, {char(kHallKindTiles), char(0)});
+  Send(kChessMjSubHallList, {char(kChessMjHallKind), char(0)});
 }
 
 void TWex_ChessMJ::RequestEnd() {
@@ -202,13 +202,13 @@ void TWex_ChessMJ::FinishIfEnding() {
 
 void TWex_ChessMJ::Eat() {
   if (!ownTurn || seats_[0].pieces[4] != 0) return;
-  SendAnswer(kAskEat);
+  SendAnswer(kChessMjAskEat);
   moveClock->Running = false;
 }
 
 void TWex_ChessMJ::Get() {
   if (!ownTurn || seats_[0].pieces[4] != 0) return;
-  SendAnswer(kAskGet);
+  SendAnswer(kChessMjAskGet);
   moveClock->Running = false;
 }
 
@@ -217,7 +217,7 @@ void TWex_ChessMJ::ChooseDiscard(uint8_t slot) {
   chosenSlot = slot;
   const auto& pieces = seats_[0].pieces;
   if (pieces[4] == 0 || pieces[size_t(slot - 1)] == 0) return;
-  Send(kSubDiscard, {char(tableNumber), char(pieces[size_t(slot - 1)])});
+  Send(kChessMjSubDiscard, {char(tableNumber), char(pieces[size_t(slot - 1)])});
   ownTurn = false;
   moveClock->Running = false;
 }
@@ -234,7 +234,7 @@ void TWex_ChessMJ::AskLeave() {
 }
 
 void TWex_ChessMJ::LeaveConfirmed() {
-  SendAnswer(kAskLeave);
+  SendAnswer(kChessMjAskLeave);
   SendLeaveTable();
   RequestEnd();
 }
@@ -244,7 +244,7 @@ void TWex_ChessMJ::CancelLeave() {
 }
 
 void TWex_ChessMJ::SendEmote(uint8_t emote) {
-  Send(kSubEmote, {char(tableNumber), char(emote)});
+  Send(kChessMjSubEmote, {char(tableNumber), char(emote)});
   feeling->Show(1, emote);
 }
 

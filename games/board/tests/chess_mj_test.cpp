@@ -75,8 +75,8 @@ TEST(ChessMjHandTest, Portraits) {
   }
 }
 
-constexpr int32_t kLeft = 101, kTop = 102, kRight = 103;
-constexpr uint8_t kTable = 7;
+constexpr int32_t kChessMjLeftId = 101, kChessMjTopId = 102, kChessMjRightId = 103;
+constexpr uint8_t kChessMjTable = 7;
 
 class ChessMjTableTest : public RoleTest {
  protected:
@@ -88,9 +88,9 @@ class ChessMjTableTest : public RoleTest {
     scene = &SceneCtrl.Create();
     RegisterChessMjGame(HostedGames.Create());
     for (const auto& [id, name] : {std::pair<int32_t, const char*>{kOwnId, "own"},
-                                   {kLeft, "left"},
-                                   {kTop, "top"},
-                                   {kRight, "right"}}) {
+                                   {kChessMjLeftId, "left"},
+                                   {kChessMjTopId, "top"},
+                                   {kChessMjRightId, "right"}}) {
       Twb_Player& player = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(id));
       player.name = name;
       player.roleKind = 12;
@@ -106,8 +106,8 @@ class ChessMjTableTest : public RoleTest {
   void Server(uint8_t sub, const std::string& body) { Table().OnServer(sub, body); }
   // The own id at server seat 3; 30 s a move, currency 1, base 100, 200 a point.
   static Bytes SeatList() {
-    return Bytes().I32(kTop).I32(kLeft).I32(kOwnId).I32(kRight).I32(30).U8(1).I32(100).I32(200).U8(
-        kTable);
+    return Bytes().I32(kChessMjTopId).I32(kChessMjLeftId).I32(kOwnId).I32(kChessMjRightId).I32(30).U8(1).I32(100).I32(200).U8(
+        kChessMjTable);
   }
   // Seated, own hand dealt, the own turn.
   void SeatedOnOwnTurn(std::initializer_list<uint8_t> hand) {
@@ -125,19 +125,19 @@ TEST_F(ChessMjTableTest, SeatsTurnSoTheOwnPlayerSitsAtSeatOne) {
   Server(186, SeatList());
   std::vector<int32_t> ids;
   for (int32_t seat = 1; seat <= 4; ++seat) ids.push_back(Table().Seat(seat).id);
-  EXPECT_EQ(ids, (std::vector<int32_t>{kOwnId, kRight, kTop, kLeft}));
+  EXPECT_EQ(ids, (std::vector<int32_t>{kOwnId, kChessMjRightId, kChessMjTopId, kChessMjLeftId}));
   EXPECT_EQ(Table().Seat(2).name, "right");
   EXPECT_EQ(Table().Seat(3).portrait, 11);
-  EXPECT_EQ(Table().tableNumber, kTable);
+  EXPECT_EQ(Table().tableNumber, kChessMjTable);
   EXPECT_EQ(Table().moveTime, 30);
   // A list without the own id changes nothing.
   Server(186, Bytes().I32(1).I32(2).I32(3).I32(5).I32(9).U8(2).I32(1).I32(1).U8(9));
-  EXPECT_EQ(Table().Seat(2).id, kRight);
-  EXPECT_EQ(Table().tableNumber, kTable);
+  EXPECT_EQ(Table().Seat(2).id, kChessMjRightId);
+  EXPECT_EQ(Table().tableNumber, kChessMjTable);
 }
 
 TEST_F(ChessMjTableTest, NamesStopAtTheFirstUnknownPlayer) {
-  Server(186, Bytes().I32(kTop).I32(999).I32(kOwnId).I32(kRight).I32(30).U8(1).I32(1).I32(1).U8(1));
+  Server(186, Bytes().I32(kChessMjTopId).I32(999).I32(kOwnId).I32(kChessMjRightId).I32(30).U8(1).I32(1).I32(1).U8(1));
   EXPECT_EQ(Table().Seat(2).name, "right");
   EXPECT_EQ(Table().Seat(3).name, "top");
   EXPECT_EQ(Table().Seat(4).name, "");
@@ -186,12 +186,12 @@ TEST_F(ChessMjTableTest, WinsAreClaimedByHowThePieceCame) {
 
 TEST_F(ChessMjTableTest, AnotherSeatsWinningDiscardIsClaimedNotAnswered) {
   SeatedOnOwnTurn({4, 5, 6, 7});
-  Server(193, Record(kLeft, 2));
+  Server(193, Record(kChessMjLeftId, 2));
   EXPECT_EQ(Table().Seat(4).pieces[4], 1);  // the left seat holds an extra piece
-  Server(195, Record(kLeft, 3) + Record(kTop, 9));
+  Server(195, Record(kChessMjLeftId, 3) + Record(kChessMjTopId, 9));
   EXPECT_EQ(Sent(), (std::vector<std::string>{"98 B8 07 06", "98 B8 07 06"}));
   EXPECT_EQ(Table().Seat(4).pieces[4], 0);
-  Server(195, Record(kTop, 7) + Record(kRight, 1));
+  Server(195, Record(kChessMjTopId, 7) + Record(kChessMjRightId, 1));
   EXPECT_EQ(Sent(), std::vector<std::string>{"98 B8 07 04"});  // the rest is not handled
   EXPECT_EQ(Table().discards, (std::vector<uint8_t>{3, 9, 7}));
   EXPECT_EQ(Table().discarder, 3);
@@ -229,7 +229,7 @@ TEST_F(ChessMjTableTest, TheTurnMovesTheArrowAndStartsTheOwnClock) {
   EXPECT_EQ(Table().turnSeat, 0);
   EXPECT_FALSE(Table().ownTurn);
   Server(186, SeatList());
-  Server(191, Bytes().I32(kTop));
+  Server(191, Bytes().I32(kChessMjTopId));
   EXPECT_EQ(Table().turnSeat, 3);
   EXPECT_FALSE(Table().ownTurn);
   EXPECT_FALSE(Table().moveClock->Running);
@@ -264,7 +264,7 @@ TEST_F(ChessMjTableTest, ADealShufflesThenDealsSixteenAndReports) {
 
 TEST_F(ChessMjTableTest, TheScoreSheetTotalsPointsAndStake) {
   Server(186, SeatList());
-  Server(192, Bytes().I32(kTop).I32(kOwnId).U8(0b1000101).U8(5));
+  Server(192, Bytes().I32(kChessMjTopId).I32(kOwnId).U8(0b1000101).U8(5));
   const TWex_ScoreForm& sheet = *Table().score;
   EXPECT_TRUE(sheet.Visible);
   EXPECT_EQ(sheet.ResultKind, 2);
@@ -280,7 +280,7 @@ TEST_F(ChessMjTableTest, TheScoreSheetTotalsPointsAndStake) {
 
 TEST_F(ChessMjTableTest, ScoringLinesPastTheThirdFillTheSecondColumn) {
   Server(186, SeatList());
-  Server(192, Bytes().I32(kTop).I32(0).U8(0x7F).U8(17));
+  Server(192, Bytes().I32(kChessMjTopId).I32(0).U8(0x7F).U8(17));
   const TWex_ScoreForm& sheet = *Table().score;
   EXPECT_EQ(sheet.ResultKind, 1);
   ASSERT_EQ(sheet.ScoreLines.size(), 7u);
@@ -292,13 +292,13 @@ TEST_F(ChessMjTableTest, ScoringLinesPastTheThirdFillTheSecondColumn) {
 
 TEST_F(ChessMjTableTest, AgainWaitsForTheNextDealAndOverLeaves) {
   Server(186, SeatList());
-  Server(192, Bytes().I32(kTop).I32(0).U8(1).U8(2));
+  Server(192, Bytes().I32(kChessMjTopId).I32(0).U8(1).U8(2));
   Table().score->PlayAgain();
   EXPECT_EQ(Sent(), std::vector<std::string>{"98 BA 07 02"});
   EXPECT_EQ(Table().state, TWex_ChessMJ::kWaiting);
   EXPECT_FALSE(Table().score->Visible);
-  Server(192, Bytes().I32(kTop).I32(0).U8(1).U8(2));
-  Server(196, Bytes().I32(kTop).U8(1).U8(2).U8(3).U8(4).U8(0));
+  Server(192, Bytes().I32(kChessMjTopId).I32(0).U8(1).U8(2));
+  Server(196, Bytes().I32(kChessMjTopId).U8(1).U8(2).U8(3).U8(4).U8(0));
   EXPECT_EQ(Table().state, TWex_ChessMJ::kRevealed);
   MainLoopClock += 16000;
   Table().Tick(0, 0);  // the sheet's countdown runs out: over
@@ -309,7 +309,7 @@ TEST_F(ChessMjTableTest, AgainWaitsForTheNextDealAndOverLeaves) {
 
 TEST_F(ChessMjTableTest, TheServersEndLeavesTheTableAndNothingAfterIt) {
   Server(186, SeatList());
-  Server(193, Record(kTop, 4) + Record(kTop, 2));
+  Server(193, Record(kChessMjTopId, 4) + Record(kChessMjTopId, 2));
   EXPECT_EQ(Sent(), (std::vector<std::string>{"98 16 05 00", "24 05 01"}));
   EXPECT_EQ(scene->MiniGame(), nullptr);
   EXPECT_EQ(RunningChessMj(), nullptr);
@@ -318,7 +318,7 @@ TEST_F(ChessMjTableTest, TheServersEndLeavesTheTableAndNothingAfterIt) {
 TEST_F(ChessMjTableTest, ADrawnGameShowsItsSheetAndSkipsTheRest) {
   Server(186, SeatList());
   const uint8_t wall = Table().wallCount;
-  Server(193, Record(kTop, 3) + Record(kTop, 2));
+  Server(193, Record(kChessMjTopId, 3) + Record(kChessMjTopId, 2));
   EXPECT_EQ(Table().score->ResultKind, 3);
   EXPECT_TRUE(Table().score->Visible);
   EXPECT_EQ(Table().wallCount, wall);
@@ -326,10 +326,10 @@ TEST_F(ChessMjTableTest, ADrawnGameShowsItsSheetAndSkipsTheRest) {
 
 TEST_F(ChessMjTableTest, EatingTakesBackTheNewestDiscardAndTheNextRecordFollows) {
   SeatedOnOwnTurn({1, 2, 3, 4});
-  Server(195, Record(kLeft, 9) + Record(kTop, 14));
+  Server(195, Record(kChessMjLeftId, 9) + Record(kChessMjTopId, 14));
   Sent();
   EXPECT_EQ(Table().lastDiscard, 14);
-  Server(193, Record(kRight, 1) + Record(kTop, 2));
+  Server(193, Record(kChessMjRightId, 1) + Record(kChessMjTopId, 2));
   EXPECT_EQ(Table().discards, std::vector<uint8_t>{9});
   EXPECT_EQ(Table().lastDiscard, 0);
   EXPECT_EQ(Table().Seat(2).pieces[4], 1);
@@ -380,19 +380,19 @@ TEST_F(ChessMjTableTest, EmotesAreSentAndShown) {
   Table().SendEmote(3);
   EXPECT_EQ(Sent(), std::vector<std::string>{"98 BB 07 03"});
   EXPECT_TRUE(Table().feeling->Animations[0][2]->Running);
-  Server(197, Record(kTop, 2) + Record(kOwnId, 5) + Record(kLeft, 6));
+  Server(197, Record(kChessMjTopId, 2) + Record(kOwnId, 5) + Record(kChessMjLeftId, 6));
   EXPECT_TRUE(Table().feeling->Animations[2][1]->Running);
   EXPECT_FALSE(Table().feeling->Animations[0][4]->Running);  // the own one was shown when chosen
   EXPECT_FALSE(Table().feeling->Animations[3][5]->Running);  // stopped at the own seat
-  Server(197, Record(999, 1) + Record(kRight, 1));
+  Server(197, Record(999, 1) + Record(kChessMjRightId, 1));
   EXPECT_FALSE(Table().feeling->Animations[1][0]->Running);
 }
 
 TEST_F(ChessMjTableTest, APlayerLeavingIsNoticedWithOrWithoutTheTable) {
   Server(186, SeatList());
-  TWex_ChessMJ::PlayerLeft(&Table(), Bytes().U8(5).I32(kTop).U8(1));
-  TWex_ChessMJ::PlayerLeft(nullptr, Bytes().U8(5).I32(kRight).U8(2));
-  TWex_ChessMJ::PlayerLeft(nullptr, Bytes().U8(5).I32(kRight));  // cut: dropped
+  TWex_ChessMJ::PlayerLeft(&Table(), Bytes().U8(5).I32(kChessMjTopId).U8(1));
+  TWex_ChessMJ::PlayerLeft(nullptr, Bytes().U8(5).I32(kChessMjRightId).U8(2));
+  TWex_ChessMJ::PlayerLeft(nullptr, Bytes().U8(5).I32(kChessMjRightId));  // cut: dropped
   EXPECT_EQ(net->notices,
             (std::vector<std::string>{"top筹码不足，无法进行游戏...", "right离开游戏"}));
 }
@@ -400,7 +400,7 @@ TEST_F(ChessMjTableTest, APlayerLeavingIsNoticedWithOrWithoutTheTable) {
 TEST_F(ChessMjTableTest, RevealedHandsStopAtAnUnseatedId) {
   SeatedOnOwnTurn({1, 2, 3, 4});
   Server(196,
-         Bytes().I32(kTop).U8(8).U8(9).U8(10).U8(11).U8(0).I32(999).U8(1).U8(1).U8(1).U8(1).U8(1));
+         Bytes().I32(kChessMjTopId).U8(8).U8(9).U8(10).U8(11).U8(0).I32(999).U8(1).U8(1).U8(1).U8(1).U8(1));
   EXPECT_EQ(Table().state, TWex_ChessMJ::kPlaying);
   EXPECT_EQ(Table().Seat(3).pieces[0], 8);
 }
@@ -451,14 +451,14 @@ TEST_F(ChessMjTableTest, CutOrOutOfRangeBodiesAreDropped) {
   };
   const std::vector<Case> whole = {
       {186, SeatList()},
-      {188, Bytes().I32(kTop)},
-      {189, Bytes().I32(kTop).I32(500)},
-      {191, Bytes().I32(kTop)},
-      {192, Bytes().I32(kTop).I32(0).U8(1).U8(2)},
-      {193, Record(kTop, 2)},
-      {195, Record(kTop, 3)},
-      {196, Bytes().I32(kTop).U8(1).U8(2).U8(3).U8(4).U8(5)},
-      {197, Record(kTop, 1)},
+      {188, Bytes().I32(kChessMjTopId)},
+      {189, Bytes().I32(kChessMjTopId).I32(500)},
+      {191, Bytes().I32(kChessMjTopId)},
+      {192, Bytes().I32(kChessMjTopId).I32(0).U8(1).U8(2)},
+      {193, Record(kChessMjTopId, 2)},
+      {195, Record(kChessMjTopId, 3)},
+      {196, Bytes().I32(kChessMjTopId).U8(1).U8(2).U8(3).U8(4).U8(5)},
+      {197, Record(kChessMjTopId, 1)},
   };
   const auto snapshot = [&] {
     const TWex_ChessMJ& t = Table();
@@ -484,8 +484,8 @@ TEST_F(ChessMjTableTest, CutOrOutOfRangeBodiesAreDropped) {
                                          {190, Bytes{1, 2, 3, 4, 5}},
                                          {194, Bytes{15}},
                                          {194, Bytes{1, 2}},
-                                         {195, Record(kTop, 200)},
-                                         {196, Bytes().I32(kTop).U8(1).U8(2).U8(3).U8(4).U8(99)},
+                                         {195, Record(kChessMjTopId, 200)},
+                                         {196, Bytes().I32(kChessMjTopId).U8(1).U8(2).U8(3).U8(4).U8(99)},
                                          {190, ""},
                                          {194, ""}}) {
     Server(c.sub, c.body);
