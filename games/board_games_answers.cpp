@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/port.h"
+#include "games/board/chess_mj_table.h"
 #include "games/board/gobang_table.h"
 #include "world/ports/board_games_port.h"
 
@@ -34,6 +35,14 @@ class BoardGamesAnswers : public BoardGamesPort {
   void TablePlayerLeft(uint8_t kind, const std::string& body) override {
     if (kind == 4) return GoBangPlayerLeft(body);
     BoardGamesPort::TablePlayerLeft(kind, body);
+  }
+  // The chess-piece tile table (game 55).
+  bool ChessMjExists() const override { return RunningChessMj() != nullptr; }
+  void ChessMjOnServer(uint8_t sub, const std::string& body) override {
+    if (TWex_ChessMJ* table = RunningChessMj()) table->OnServer(sub, body);
+  }
+  void ChessMjPlayerLeft(const std::string& body) override {
+    TWex_ChessMJ::PlayerLeft(RunningChessMj(), body);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "games/host/game_makers.h"
 
+#include "games/board/chess_mj_table.h"
 #include "games/board/gobang_table.h"
 #include "world/scene/services/hosted_game.h"
 
@@ -7,4 +8,5 @@ void InstallGameMakers() {
   if (!HostedGames) HostedGames.Create();
   // Each game adds the registration of its numbers here, one line each.
   RegisterGoBangGame(*HostedGames);
+  RegisterChessMjGame(*HostedGames);
 }

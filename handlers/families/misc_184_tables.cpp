@@ -277,9 +277,7 @@ void PlayerLeftGame(FamilyBody& body) {
     case 4:  // the line goes to the log even without a game
       return Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
     case 5:
-      if (Reach<BoardGamesPort>().ChessMjExists())
-        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
-      return;
+      return Reach<BoardGamesPort>().ChessMjPlayerLeft(whole);
     case 6:
       if (Reach<BoardGamesPort>().PokerExists())
         Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);

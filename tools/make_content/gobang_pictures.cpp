@@ -69,8 +69,7 @@ void AddGoBangBoardPictures(MrgWriter& boardArchive) {
   boardArchive.Add("BWChess", EightBitEntryOf(GoBangStonesPicture()));
 }
 
-void WriteGoBangTablePictures(const OutputFolder& data, FontFace& face) {
-  MrgWriter wex;
+void AddGoBangTablePictures(MrgWriter& wex, FontFace& face) {
   const struct {
     const char* name;
     const char* caption;
@@ -98,5 +97,4 @@ void WriteGoBangTablePictures(const OutputFolder& data, FontFace& face) {
       wex.Add(name, EightBitEntryOf(Portrait(f.robe)));
     }
   }
-  data.Write("pic\\WexGame.mrg", wex.Build());
 }

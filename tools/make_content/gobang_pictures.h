@@ -4,7 +4,7 @@
 
 class FontFace;
 class MrgWriter;
-class OutputFolder;
 
 void AddGoBangBoardPictures(MrgWriter& boardArchive);
-void WriteGoBangTablePictures(const OutputFolder& data, FontFace& face);
+// Its entries of "pic\WexGame.mrg".
+void AddGoBangTablePictures(MrgWriter& wex, FontFace& face);

@@ -1,7 +1,6 @@
 #include "tools/make_content/make_content.h"
 
 #include "tools/make_content/ammu_content.h"
-#include "tools/make_content/gobang_pictures.h"
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
@@ -39,6 +38,7 @@
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sea_ship_content.h"
 #include "tools/make_content/shipyard_pictures.h"
+#include "tools/make_content/wex_game_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -57,7 +57,6 @@ void MakeContent(const std::string& root) {
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);
-  WriteGoBangTablePictures(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);
@@ -82,4 +81,5 @@ void MakeContent(const std::string& root) {
   WriteZonePictureContent(data);
   WriteSeaShipContent(data);
   WriteShipyardPictures(data);
+  WriteWexGameArchive(data, face);
 }
