@@ -38,6 +38,7 @@
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sea_ship_content.h"
 #include "tools/make_content/shipyard_pictures.h"
+#include "tools/make_content/dice_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -80,4 +81,5 @@ void MakeContent(const std::string& root) {
   WriteZonePictureContent(data);
   WriteSeaShipContent(data);
   WriteShipyardPictures(data);
+  WriteDicePictures(data, face);
 }
