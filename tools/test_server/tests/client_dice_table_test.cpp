@@ -1,9 +1,12 @@
 // End to end, the banker dice table: message 154 opens it over the whole screen; after the cup's
 // shake a bet typed for an area and the throw send the bets; the server's dice and money lift the
 // cup and show the loss with the question; cancelling leaves the table.
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "gfx/wb_file.h"
+#include "gfx/wb_pic.h"
 #include "platform/rect.h"
 #include "tests/support/bmp_image.h"
 #include "tools/test_server/tests/client_fixture.h"
@@ -17,6 +20,33 @@ constexpr int kDiceArea3X = 492, kDiceArea3Y = 180;
 constexpr int kDiceThrowX = 189, kDiceThrowY = 421;
 constexpr int kDiceCancelX = 444, kDiceCancelY = 307;
 constexpr uint16_t kDiceTextYellow = 0xFFE0;
+
+// Whether the shot shows the whole keyed picture of the table's archive "pic\Gamble1.mrg" at
+// (x, y); read while a drawing checker holds the installation's data folder.
+bool ShowsTablePicture(const Image& shot, const char* name, int x, int y) {
+  const auto archive = OpenOptionalArchive("pic\\Gamble1.mrg");
+  const int entry = archive ? archive->IndexOf(name) : -1;
+  if (entry < 0) return false;
+  Twb_Mem8bit picture;
+  archive->Seek(entry, 0);
+  picture.LoadFromMrg(*archive, entry);
+  picture.SetKeyFlag(1);
+  picture.SetColorKey(0);
+  Twb_PlainPic drawn;
+  drawn.SetSize(kShotWidth, kShotHeight);
+  std::memset(drawn.Pixels, 0, size_t(kShotWidth) * kShotHeight * 2);
+  drawn.DrawTo(x, y, picture, 1);
+  int seen = 0, differing = 0;
+  for (int row = 0; row < kShotHeight; ++row) {
+    for (int column = 0; column < kShotWidth; ++column) {
+      const uint16_t pixel = drawn.Pixels[size_t(row) * kShotWidth + size_t(column)];
+      if (pixel == 0) continue;
+      ++seen;
+      differing += Rgb565Of(shot.At(column, row)) != pixel;
+    }
+  }
+  return seen > 0 && differing == 0;
+}
 
 TEST_F(ClientDiceTableTest, ABetIsThrownTheResultShownAndTheTableLeft) {
   boxClicksUntil_ = 0;
@@ -44,12 +74,16 @@ TEST_F(ClientDiceTableTest, ABetIsThrownTheResultShownAndTheTableLeft) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image table = Shot("table.bmp"), lifted = Shot("lifted.bmp"), result = Shot("result.bmp");
-  EXPECT_TRUE(drawing.Shows(table, "Leavea", 510, 400, Rect{0, 0, 138, 43}) ||
-              drawing.Shows(table, "Leaveas", 510, 400, Rect{0, 0, 138, 43}))
-      << "the table's leave button";
+  EXPECT_TRUE(ShowsTablePicture(table, "Cup1", 486, 5) || ShowsTablePicture(table, "Cup", 485, 5))
+      << "the cup";
+  EXPECT_TRUE(ShowsTablePicture(table, "BtnDice2bs", 310, 400) ||
+              ShowsTablePicture(table, "BtnDice2a", 310, 400))
+      << "the repeat button, up";
   EXPECT_TRUE(drawing.ShowsText(table, "10000", kDiceTextYellow, 660, 255, 100)) << "the own money";
-  EXPECT_TRUE(drawing.Shows(lifted, "Dice1", 588, 95, Rect{0, 0, 24, 24})) << "the first die";
-  EXPECT_TRUE(drawing.Shows(lifted, "Dice3", 615, 120, Rect{0, 0, 24, 24})) << "the third die";
+  EXPECT_TRUE(ShowsTablePicture(lifted, "Dice1", 588, 95)) << "the first die";
+  EXPECT_TRUE(ShowsTablePicture(lifted, "Dice2", 565, 115)) << "the second die";
+  EXPECT_TRUE(ShowsTablePicture(lifted, "Dice3", 615, 120)) << "the third die";
+  EXPECT_TRUE(ShowsTablePicture(lifted, "5o", 466, 160)) << "the chip on area 3";
   EXPECT_TRUE(drawing.ShowsText(lifted, "9500", kDiceTextYellow, 660, 255, 100)) << "the new money";
   EXPECT_TRUE(drawing.ShowsLargeText(result, "你输了500元", kDiceTextYellow, 330, 90, 300));
   EXPECT_EQ(Received(126).size(), 1u);
