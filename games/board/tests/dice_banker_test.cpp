@@ -74,23 +74,24 @@ TEST_F(DiceBankerTest, ABetIsCheckedAgainstTheMoneyAndTheLimit) {
     int32_t amount;
     int32_t bet, money;
     Strings notices;
+    uint8_t changed;
   };
   const Case cases[] = {
-      {10001, 0, 20000, {"每次下注不可超过一万元"}},
-      {20001, 0, 20000, {}},  // above the money: silent
-      {0, 0, 20000, {}},
-      {-5, 0, 20000, {}},
-      {10000, 10000, 10000, {}},
-      {9000, 9000, 11000, {}},
+      {10001, 0, 20000, {"每次下注不可超过一万元"}, 0},
+      {20001, 0, 20000, {}, 0},  // above the money: silent
+      {0, 0, 20000, {}, 0},
+      {-5, 0, 20000, {}, 0},
+      {10000, 10000, 10000, {}, 1},
+      {9000, 9000, 11000, {}, 1},
   };
   for (const Case& c : cases) {
     Bet(5, c.amount);
     EXPECT_EQ(game_->areas[5].bet, c.bet) << c.amount;
     EXPECT_EQ(wb_Role1->money, uint32_t(c.money)) << c.amount;
     EXPECT_EQ(TakeNotices(), c.notices) << c.amount;
+    EXPECT_EQ(game_->betsChanged, c.changed) << c.amount;
     EXPECT_EQ(game_->inputOpen, 0);
   }
-  EXPECT_EQ(game_->betsChanged, 1);
 }
 
 TEST_F(DiceBankerTest, ANewAmountReplacesTheBetAndMustBeCoveredByTheMoneyLeft) {
@@ -118,6 +119,14 @@ TEST_F(DiceBankerTest, TheThrowSendsEveryBetInAreaOrder) {
   EXPECT_EQ(game_->lastBets[22], 1000);
   EXPECT_EQ(game_->lastBets[0], 0);
   EXPECT_EQ(game_->phase, NQV_DiceHandle::kBetting) << "the phase waits for the result";
+}
+
+TEST_F(DiceBankerTest, TheFirstAndLastAreasGoOutWithTheirNumbers) {
+  Shake();
+  Bet(0, 1);
+  Bet(25, 9999);  // all the money left
+  game_->MouseDown(0, kBankerThrowX, kBankerThrowY);
+  EXPECT_EQ(Sent(), Strings{"7E 00 01 00 19 0F 27"});
 }
 
 TEST_F(DiceBankerTest, TwoSecondsAfterTheLiftTheLossIsShownAndAnotherRoundOffered) {
@@ -165,22 +174,24 @@ TEST_F(DiceBankerTest, TheRepeatButtonBetsTheLastBetsTheMoneyCoversOncePerRound)
   game_->lastBets[2] = 6000;
   game_->lastBets[4] = 5000;
   game_->lastBets[9] = 3000;
+  game_->lastBets[11] = 1000;
   game_->MouseDown(0, kBankerRepeatX, kBankerRepeatY);
   EXPECT_EQ(game_->areas[2].bet, 6000);
   EXPECT_EQ(game_->areas[4].bet, 0) << "5000 is more than the 4000 left";
   EXPECT_EQ(game_->areas[9].bet, 3000);
-  EXPECT_EQ(game_->totalBet, 9000);
-  EXPECT_EQ(wb_Role1->money, 1000u);
+  EXPECT_EQ(game_->areas[11].bet, 1000) << "the last 1000 just covered";
+  EXPECT_EQ(game_->totalBet, 10000);
+  EXPECT_EQ(wb_Role1->money, 0u);
   game_->MouseUp();
   game_->MouseDown(0, kBankerRepeatX, kBankerRepeatY);
-  EXPECT_EQ(game_->totalBet, 9000) << "once a round";
+  EXPECT_EQ(game_->totalBet, 10000) << "once a round";
 
   game_->MouseMove(kBankerArea3X, kBankerArea3Y);
   EXPECT_EQ(game_->areas[3].mouseOver, 1);
   game_->MouseDown(1, 420, 180);  // area 2, right button
   EXPECT_EQ(game_->areas[2].bet, 0);
-  EXPECT_EQ(game_->totalBet, 3000);
-  EXPECT_EQ(wb_Role1->money, 7000u);
+  EXPECT_EQ(game_->totalBet, 4000);
+  EXPECT_EQ(wb_Role1->money, 6000u);
 }
 
 TEST_F(DiceBankerTest, TheRepeatButtonDoesNothingOnceABetWasTyped) {

@@ -2,6 +2,7 @@
 // the own throw's time limit, the rolling and the result line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "games/board/dice_games.h"
 #include "games/tests/dice_fixture.h"
 #include "ui/wb_dialogs.h"
+#include "world/men/managers/group_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -42,6 +44,8 @@ TEST_F(DiceGroupTest, TheLeadersStakeAndChangeGoOutWhenTheMoneyCoversThem) {
   EXPECT_TRUE(TextInputForm->Visible);
   game_->StakeEntered(true, 5000);
   EXPECT_EQ(Sent(), Strings{"87 01 88 13 00 00"});
+  game_->StakeEntered(true, 1);
+  EXPECT_EQ(Sent(), Strings{"87 01 01 00 00 00"});
   game_->StakeEntered(true, 10001);
   game_->StakeEntered(true, 0);
   EXPECT_TRUE(Sent().empty());
@@ -55,6 +59,37 @@ TEST_F(DiceGroupTest, TheLeadersStakeAndChangeGoOutWhenTheMoneyCoversThem) {
   EXPECT_EQ(Sent(), Strings{"87 05 98 3A 00 00"}) << "the own money plus the stake covers it";
   game_->StakeEntered(true, 15001);
   EXPECT_EQ(TakeNotices(), Strings{"设定赌注失败"});
+}
+
+TEST_F(DiceGroupTest, ANewGameListsTheOwnGroupAndTheLeaderSetsTheStake) {
+  Twb_GroupManager& groups = GroupManager.Create();
+  groups.ownGroup = groups.GetGroup(groups.AddGroup(kGroupOwnId, "dice"));
+  MultiDiceGame.Free();
+  wb_Role1->money = 7000;
+  NQV_MultiDiceHandle& game = MultiDiceGame.Create();
+  EXPECT_EQ(game.playerIds[0], kGroupOwnId);
+  EXPECT_EQ(game.playerIds[1], 0);
+  EXPECT_EQ(game.state, State::kSetStake);
+  EXPECT_EQ(game.moneyAtRoundStart, 7000);
+  EXPECT_EQ(game.lastDice, (std::array<int32_t, 2>{1, 1}));
+}
+
+// A member leaving moves the later players up with their confirmations and points; the last
+// place comes free.
+TEST_F(DiceGroupTest, TheFirstMemberLeavingMovesEveryLaterPlayerUp) {
+  for (int32_t n = 0; n < NQV_MultiDiceHandle::kPlayers; ++n) {
+    game_->playerIds[size_t(n)] = 100 + n;
+    game_->confirmed[size_t(n)] = 1;
+    game_->points[size_t(n)] = n + 2;
+  }
+  game_->RemovePlayer(1);
+  EXPECT_EQ(game_->playerIds, (std::array<int32_t, 7>{100, 102, 103, 104, 105, 106, 0}));
+  EXPECT_EQ(game_->confirmed, (std::array<uint8_t, 7>{1, 1, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(game_->points, (std::array<int32_t, 7>{2, 4, 5, 6, 7, 8, 0}));
+  game_->RemovePlayer(0);
+  game_->RemovePlayer(-1);
+  game_->RemovePlayer(7);
+  EXPECT_EQ(game_->playerIds[0], 100) << "the leader and places outside the lists stay";
 }
 
 TEST_F(DiceGroupTest, AMemberConfirmsWhenTheMoneyCoversTheStake) {
