@@ -21,10 +21,11 @@ constexpr int kDiceThrowX = 189, kDiceThrowY = 421;
 constexpr int kDiceCancelX = 444, kDiceCancelY = 307;
 constexpr uint16_t kDiceTextYellow = 0xFFE0;
 
-// Whether the shot shows the whole keyed picture of the table's archive "pic\Gamble1.mrg" at
-// (x, y); read while a drawing checker holds the installation's data folder.
-bool ShowsTablePicture(const Image& shot, const char* name, int x, int y) {
-  const auto archive = OpenOptionalArchive("pic\\Gamble1.mrg");
+// Whether the shot shows the whole keyed picture of the archive at (x, y); read while a
+// drawing checker holds the installation's data folder.
+bool ShowsArchivePicture(const char* archiveName, const Image& shot, const char* name, int x,
+                         int y) {
+  const auto archive = OpenOptionalArchive(archiveName);
   const int entry = archive ? archive->IndexOf(name) : -1;
   if (entry < 0) return false;
   Twb_Mem8bit picture;
@@ -46,6 +47,14 @@ bool ShowsTablePicture(const Image& shot, const char* name, int x, int y) {
     }
   }
   return seen > 0 && differing == 0;
+}
+
+// The banker table's pictures, and the group table's own.
+bool ShowsTablePicture(const Image& shot, const char* name, int x, int y) {
+  return ShowsArchivePicture("pic\\Gamble1.mrg", shot, name, x, y);
+}
+bool ShowsGroupPicture(const Image& shot, const char* name, int x, int y) {
+  return ShowsArchivePicture("pic\\Gamble2.mrg", shot, name, x, y);
 }
 
 TEST_F(ClientDiceTableTest, ABetIsThrownTheResultShownAndTheTableLeft) {
@@ -87,6 +96,35 @@ TEST_F(ClientDiceTableTest, ABetIsThrownTheResultShownAndTheTableLeft) {
   EXPECT_TRUE(drawing.ShowsText(lifted, "9500", kDiceTextYellow, 660, 255, 100)) << "the new money";
   EXPECT_TRUE(drawing.ShowsLargeText(result, "你输了500元", kDiceTextYellow, 330, 90, 300));
   EXPECT_EQ(Received(126).size(), 1u);
+}
+
+// The group table outside a group: only its pictures show; the own role is no leader, so its
+// leave button also leaves the group.
+TEST_F(ClientDiceTableTest, TheGroupTableShowsAndAMemberLeavesItAndTheGroup) {
+  boxClicksUntil_ = 0;
+  const EventSteps events = {{300, "move 760 580"},
+                             {320, "shot group.bmp"},
+                             {324, "move 600 410"},
+                             {326, "click 600 410"},
+                             {330, "move 760 580"},
+                             {400, "quit"}};
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 attr:60:10000\narrive\n"
+                                "send 154 b:3\n"
+                                "expect 125 = 00\n"
+                                "expect 41\n",
+                            events);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image group = Shot("group.bmp");
+  EXPECT_TRUE(ShowsGroupPicture(group, "Throw1s", 340, 400) ||
+              ShowsGroupPicture(group, "Throw1", 340, 400))
+      << "the throw button, up";
+  EXPECT_TRUE(ShowsGroupPicture(group, "Totals", 640, 150) ||
+              ShowsGroupPicture(group, "Total", 640, 150))
+      << "the pot's label";
+  EXPECT_FALSE(drawing.ShowsText(group, "10000", kDiceTextYellow, 655, 290, 100))
+      << "no texts without a group";
 }
 
 }  // namespace
