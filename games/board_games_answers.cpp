@@ -4,8 +4,8 @@
 
 #include "base/port.h"
 #include "games/board/dice_games.h"
-#include "world/scene/scene_ctrl.h"
 #include "world/ports/board_games_port.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 

@@ -185,8 +185,8 @@ void NQV_DiceHandle::Draw() {
     DrawDicePicture(screen_->cup.get(), 485, 5);
     for (const BettingArea& area : areas) {
       if (!area.mouseOver || inputOpen) continue;
-      DrawDiceText(mouseX + 20, mouseY + 10, kDiceWhite, 200,
-                   NumberText("倍    率:1:", area.ratio), false);
+      DrawDiceText(mouseX + 20, mouseY + 10, kDiceWhite, 200, NumberText("倍    率:1:", area.ratio),
+                   false);
       DrawDiceText(mouseX + 20, mouseY + 30, kDiceWhite, 200, NumberText("下注金额:", area.bet),
                    false);
     }

@@ -29,8 +29,8 @@ struct GroupLabelSpec {
 };
 
 constexpr GroupLabelSpec kGroupLabels[] = {
-    {"Bet", "Bets", 640, 50},       {"Total", "Totals", 640, 150}, {"Money", "Moneys", 640, 250},
-    {"Space", "Space", 640, 80},    {"Space", "Space", 640, 180},  {"Space", "Space", 640, 280},
+    {"Bet", "Bets", 640, 50},    {"Total", "Totals", 640, 150}, {"Money", "Moneys", 640, 250},
+    {"Space", "Space", 640, 80}, {"Space", "Space", 640, 180},  {"Space", "Space", 640, 280},
 };
 
 // The state texts of the blinking line: text, x and width.
@@ -66,8 +66,8 @@ struct DiceGroupScreen {
                     DicePictureName("Leaveb", "Leavebs")),
         background(LoadGameJpeg(background, "BG2")) {
     for (size_t n = 0; n < labels.size(); ++n) {
-      labels[n] = LoadGameSprite(game, DicePictureName(kGroupLabels[n].plain,
-                                                       kGroupLabels[n].simplified));
+      labels[n] =
+          LoadGameSprite(game, DicePictureName(kGroupLabels[n].plain, kGroupLabels[n].simplified));
     }
     for (int32_t n = 0; n < kRollingFrames; ++n) {
       rolling[size_t(n)] = LoadGameSprite(game, std::to_string(100 + n));
@@ -319,7 +319,8 @@ void NQV_MultiDiceHandle::DrawTexts() {
   }
   if (state < std::size(kGroupStateTexts)) {
     const GroupStateText& line = kGroupStateTexts[state];
-    if (screen_->stateText.Shown()) DrawDiceText(line.x, 90, kDiceYellow, line.width, line.text, true);
+    if (screen_->stateText.Shown())
+      DrawDiceText(line.x, 90, kDiceYellow, line.width, line.text, true);
   } else if (state == kOwnTurn) {
     if (screen_->throwText.Shown()) DrawDiceText(330, 90, kDiceYellow, 300, "请 掷 骰 子", true);
     DrawDiceText(330, 130, kDiceYellow, 300,

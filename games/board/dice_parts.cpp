@@ -29,7 +29,9 @@ std::string_view DicePictureName(std::string_view plain, std::string_view simpli
 
 DiceButton::DiceButton(Twb_MrgFile* archive, const Rect& area, std::string_view up,
                        std::string_view down)
-    : rect(area), upPicture(LoadGameSprite(archive, up)), downPicture(LoadGameSprite(archive, down)) {}
+    : rect(area),
+      upPicture(LoadGameSprite(archive, up)),
+      downPicture(LoadGameSprite(archive, down)) {}
 
 DiceButton::~DiceButton() = default;
 

@@ -11,9 +11,7 @@
 void DiceTableTest::SetUp() {
   KitTest::SetUp();
   clock_ = std::make_unique<FakeClock>();
-  InstallKitRelay().notice = [this](const std::string& text, int32_t) {
-    notices_.push_back(text);
-  };
+  InstallKitRelay().notice = [this](const std::string& text, int32_t) { notices_.push_back(text); };
   wb_Role1.Create().money = 10000;
   Commute.Create();
   MsgSender.Create();

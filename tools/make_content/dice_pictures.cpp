@@ -12,8 +12,8 @@ namespace {
 
 using namespace palette;
 
-constexpr Rgb kFelt{24, 96, 60}, kFeltDark{14, 64, 40}, kIvory{248, 244, 232},
-    kPipRed{200, 30, 30}, kPipBlack{20, 20, 20}, kLacquer{120, 30, 24}, kLacquerLight{176, 60, 40};
+constexpr Rgb kFelt{24, 96, 60}, kFeltDark{14, 64, 40}, kIvory{248, 244, 232}, kPipRed{200, 30, 30},
+    kPipBlack{20, 20, 20}, kLacquer{120, 30, 24}, kLacquerLight{176, 60, 40};
 
 // The banker table's 26 areas and their ratios, where the client hit-tests them.
 struct DiceAreaPicture {
@@ -32,8 +32,8 @@ constexpr DiceAreaPicture kDiceAreaPictures[] = {
 };
 
 // A felt table with a gold rim and the boxes where the client writes its numbers.
-Canvas FeltTable(FontFace& face, bool simplified, const char* title,
-                 const char* const* boxLabels, const int* boxTops, int boxes, int boxLeft) {
+Canvas FeltTable(FontFace& face, bool simplified, const char* title, const char* const* boxLabels,
+                 const int* boxTops, int boxes, int boxLeft) {
   Canvas c(800, 600, kFelt);
   c.VerticalGradient(0, 0, 800, 600, kFelt, kFeltDark);
   c.FrameRect(8, 8, 784, 584, 4, kGold);
@@ -73,9 +73,12 @@ Canvas DieFace(int face, int size) {
   Canvas c(size, size);
   c.FillRect(1, 1, size - 2, size - 2, kIvory);
   c.FrameRect(0, 0, size, size, 1, kPipBlack);
-  static const int kPips[6][6][2] = {
-      {{2, 2}}, {{1, 1}, {3, 3}}, {{1, 1}, {2, 2}, {3, 3}}, {{1, 1}, {3, 1}, {1, 3}, {3, 3}},
-      {{1, 1}, {3, 1}, {2, 2}, {1, 3}, {3, 3}}, {{1, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {3, 3}}};
+  static const int kPips[6][6][2] = {{{2, 2}},
+                                     {{1, 1}, {3, 3}},
+                                     {{1, 1}, {2, 2}, {3, 3}},
+                                     {{1, 1}, {3, 1}, {1, 3}, {3, 3}},
+                                     {{1, 1}, {3, 1}, {2, 2}, {1, 3}, {3, 3}},
+                                     {{1, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {3, 3}}};
   const double step = size / 4.0, r = size / 10.0;
   for (int p = 0; p < face; ++p) {
     c.Ellipse(kPips[face - 1][p][0] * step, kPips[face - 1][p][1] * step, r, r,

@@ -18,7 +18,8 @@ using Strings = std::vector<std::string>;
 
 // Points inside the areas and buttons.
 constexpr int32_t kBankerArea3X = 480, kBankerArea3Y = 180;
-constexpr int32_t kBankerThrowX = 150, kBankerThrowY = 420, kBankerRepeatX = 330, kBankerRepeatY = 420;
+constexpr int32_t kBankerThrowX = 150, kBankerThrowY = 420, kBankerRepeatX = 330,
+                  kBankerRepeatY = 420;
 constexpr int32_t kBankerLeaveX = 530, kBankerLeaveY = 420;
 
 class DiceBankerTest : public DiceTableTest {

@@ -32,7 +32,8 @@ class DiceGroupTest : public DiceTableTest {
   }
   // The own role leads, or is the first member of, a group of three.
   void Seat(bool leader) {
-    game_->playerIds = {leader ? kGroupOwnId : kGroupLeaderId, leader ? 601 : kGroupOwnId, 602, 0, 0, 0, 0};
+    game_->playerIds = {
+        leader ? kGroupOwnId : kGroupLeaderId, leader ? 601 : kGroupOwnId, 602, 0, 0, 0, 0};
     game_->state = leader ? State::kSetStake : State::kWaitStake;
   }
   NQV_MultiDiceHandle* game_ = nullptr;

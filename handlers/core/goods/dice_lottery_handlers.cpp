@@ -145,8 +145,8 @@ void HandleGambleRound(const std::string& payload) {
       const int32_t player = body.Id();
       const int32_t die1 = ReadDie(body, "message 171.3: die outside 1 to 6");
       const int32_t die2 = ReadDie(body, "message 171.3: die outside 1 to 6");
-      game.state = player == OwnRoleId() ? NQV_MultiDiceHandle::kOwnThrow
-                                         : NQV_MultiDiceHandle::kOtherThrow;
+      game.state =
+          player == OwnRoleId() ? NQV_MultiDiceHandle::kOwnThrow : NQV_MultiDiceHandle::kOtherThrow;
       game.lastDice = {die1, die2};
       if (const int32_t place = game.PlaceOf(player); place >= 0)
         game.points[size_t(place)] = die1 + die2;

@@ -102,12 +102,8 @@ TEST_F(ClientDiceTableTest, ABetIsThrownTheResultShownAndTheTableLeft) {
 // leave button also leaves the group.
 TEST_F(ClientDiceTableTest, TheGroupTableShowsAndAMemberLeavesItAndTheGroup) {
   boxClicksUntil_ = 0;
-  const EventSteps events = {{300, "move 760 580"},
-                             {320, "shot group.bmp"},
-                             {324, "move 600 410"},
-                             {326, "click 600 410"},
-                             {330, "move 760 580"},
-                             {400, "quit"}};
+  const EventSteps events = {{300, "move 760 580"},  {320, "shot group.bmp"}, {324, "move 600 410"},
+                             {326, "click 600 410"}, {330, "move 760 580"},   {400, "quit"}};
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400 attr:60:10000\narrive\n"
                                 "send 154 b:3\n"
