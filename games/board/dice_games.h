@@ -140,7 +140,8 @@ class NQV_MultiDiceHandle {
   std::unique_ptr<DiceGroupScreen> screen_;  // pictures, buttons, the blinking texts
   DicePeriods rollSteps_;
   bool rolling_ = false;
-  NqvTime resultWatch_;
+  bool resultShown_ = false;
+  NqvTime_New resultWatch_;
   NqvTime_New throwWatch_;
 };
 

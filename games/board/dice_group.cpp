@@ -302,9 +302,14 @@ void NQV_MultiDiceHandle::Draw() {
     DrawDicePicture(screen_->Face(lastDice[1]), 394, 221);
   }
   if (GroupManager && GroupManager->ownGroup) DrawTexts();
-  if (state == kResult) {
+  // The result stays 5 s from the first frame that shows it.
+  if (state != kResult) {
+    resultShown_ = false;
+  } else if (!resultShown_) {
+    resultShown_ = true;
     resultWatch_.Start();
-    if (resultWatch_.Passed(kResultShownMs)) NewRound();
+  } else if (resultWatch_.Passed(kResultShownMs)) {
+    NewRound();
   }
 }
 

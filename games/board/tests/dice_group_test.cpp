@@ -245,6 +245,12 @@ TEST_F(DiceGroupTest, FiveSecondsAfterTheResultANewRoundStarts) {
   game_->stake = 300;
   game_->confirmed = {1, 1, 0, 0, 0, 0, 0};
   game_->Draw();
+  clock_->Advance(4000);
+  game_->Draw();
+  game_->state = State::kWaitOthers;  // a result cut short does not shorten the next one
+  game_->Draw();
+  game_->state = State::kResult;
+  game_->Draw();
   clock_->Advance(4999);
   game_->Draw();
   EXPECT_EQ(game_->state, State::kResult);
