@@ -163,6 +163,19 @@ TEST_F(DiceBankerTest, TwoSecondsAfterTheLiftTheLossIsShownAndAnotherRoundOffere
   EXPECT_EQ(game_->lifting, 1);
 }
 
+// The question cancels an earlier open one; when that answer ends the table, the frame stops.
+TEST_F(DiceBankerTest, AnEarlierQuestionThatEndsTheTableStopsTheFrame) {
+  Shake();
+  Bet(3, 500);
+  Result(9500);
+  OKCancelForm->Ask(0, "earlier", [](bool, int32_t) { DiceGame.Free(); });
+  for (int i = 0; i < 30; ++i) game_->Draw();
+  clock_->Advance(2000);
+  game_->Draw();
+  EXPECT_FALSE(DiceGame);
+  EXPECT_EQ(OKCancelForm->Prompt, "要再试一下手气吗");
+}
+
 TEST_F(DiceBankerTest, ANetResultOfNothingIsAWinOfNothing) {
   game_->netResult = 0;
   EXPECT_EQ(game_->ResultLine(), "你赢了0元");

@@ -114,6 +114,8 @@ void HandleDiceState(const std::string& payload) {
   const int32_t money = body.Id();
   if (money < 0) throw RangeError("message 155: negative money");
   NQV_DiceHandle& game = *DiceGame;
+  // The question of the last result is open: a second result for that throw is not applied.
+  if (game.phase == NQV_DiceHandle::kAsked) throw RangeError("message 155: result already shown");
   game.netResult =
       MoneyChange(int64_t(money) - RoleMoney() - game.totalBet, "message 155: net result");
   game.phase = NQV_DiceHandle::kResult;

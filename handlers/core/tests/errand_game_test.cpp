@@ -177,6 +177,10 @@ TEST_F(DiceTest, ABankerResultWithABadDieOrMoneyIsDropped) {
     EXPECT_EQ(DiceGame->phase, NQV_DiceHandle::kShaking);
     EXPECT_EQ(Role().money, 1000u);
   }
+  DiceGame->phase = NQV_DiceHandle::kAsked;
+  EXPECT_THROW(Dispatch(155, Bytes{1, 2, 3}.I32(10).str()), RangeError);
+  EXPECT_EQ(DiceGame->phase, NQV_DiceHandle::kAsked) << "a second result while asked is dropped";
+  EXPECT_EQ(Role().money, 1000u);
 }
 
 TEST_F(DiceTest, TheGroupGameMovesThroughItsStates) {
