@@ -1,6 +1,5 @@
 // The banker dice game: the cup is shaken, the player bets on the table's 26 areas and throws;
 // the server's dice and money (message 155) lift the cup and settle the round.
-#include <cstdio>
 #include <string>
 
 #include "base/port.h"
@@ -37,16 +36,6 @@ constexpr BankerAreaSpec kBankerAreas[NQV_DiceHandle::kAreas] = {
 constexpr int32_t kBankerDiceAt[3][2] = {{588, 95}, {565, 115}, {615, 120}};
 constexpr int32_t kLiftEnd = -80;
 constexpr uint32_t kShakeStepMs = 100, kResultDelayMs = 2000;
-
-bool InArea(const Rect& r, int32_t x, int32_t y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-std::string NumberText(const char* head, int64_t value, const char* tail = "") {
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%lld%s", head, static_cast<long long>(value), tail);
-  return text;
-}
 
 }  // namespace
 
@@ -163,16 +152,16 @@ void NQV_DiceHandle::DrawResult() {
 }
 
 std::string NQV_DiceHandle::ResultLine() const {
-  return netResult >= 0 ? NumberText("你赢了", netResult, "元")
-                        : NumberText("你输了", -int64_t(netResult), "元");
+  return netResult >= 0 ? DiceNumberText("你赢了", netResult, "元")
+                        : DiceNumberText("你输了", -int64_t(netResult), "元");
 }
 
 void NQV_DiceHandle::DrawTexts() {
   if (phase == kBetting && screen_->prompt.Shown()) {
     DrawDiceText(330, 90, kDiceYellow, 200, "请 下 注", true);
   }
-  DrawDiceText(660, 344, kDiceYellow, 100, NumberText("", totalBet), false);
-  DrawDiceText(660, 255, kDiceYellow, 100, NumberText("", DiceOwnMoney()), false);
+  DrawDiceText(660, 344, kDiceYellow, 100, DiceNumberText("", totalBet), false);
+  DrawDiceText(660, 255, kDiceYellow, 100, DiceNumberText("", DiceOwnMoney()), false);
 }
 
 void NQV_DiceHandle::Draw() {
@@ -187,9 +176,9 @@ void NQV_DiceHandle::Draw() {
     DrawDicePicture(screen_->cup.get(), 485, 5);
     for (const BettingArea& area : areas) {
       if (!area.mouseOver || inputOpen) continue;
-      DrawDiceText(mouseX + 20, mouseY + 10, kDiceWhite, 200, NumberText("倍    率:1:", area.ratio),
-                   false);
-      DrawDiceText(mouseX + 20, mouseY + 30, kDiceWhite, 200, NumberText("下注金额:", area.bet),
+      DrawDiceText(mouseX + 20, mouseY + 10, kDiceWhite, 200,
+                   DiceNumberText("倍    率:1:", area.ratio), false);
+      DrawDiceText(mouseX + 20, mouseY + 30, kDiceWhite, 200, DiceNumberText("下注金额:", area.bet),
                    false);
     }
   } else {
@@ -230,7 +219,7 @@ void NQV_DiceHandle::RepeatBets() {
 
 void NQV_DiceHandle::TakeBack(int32_t x, int32_t y) {
   for (BettingArea& area : areas) {
-    if (!InArea(area.rect, x, y)) continue;
+    if (!area.rect.Contains(x, y)) continue;
     SetDiceOwnMoney(DiceOwnMoney() + area.bet);
     totalBet -= area.bet;
     area.bet = 0;
@@ -253,7 +242,7 @@ void NQV_DiceHandle::MouseDown(int32_t button, int32_t x, int32_t y) {
   }
   bool hit = false;
   for (int32_t n = 0; n < kAreas; ++n) {
-    if (!InArea(areas[size_t(n)].rect, x, y)) continue;
+    if (!areas[size_t(n)].rect.Contains(x, y)) continue;
     selectedArea = n;
     hit = true;
   }
@@ -273,7 +262,7 @@ void NQV_DiceHandle::MouseMove(int32_t x, int32_t y) {
   mouseX = x;
   mouseY = y;
   if (phase != kBetting) return;
-  for (BettingArea& area : areas) area.mouseOver = InArea(area.rect, x, y) ? 1 : 0;
+  for (BettingArea& area : areas) area.mouseOver = area.rect.Contains(x, y) ? 1 : 0;
 }
 
 void NQV_DiceHandle::BetEntered(bool confirmed, int32_t amount) {

@@ -1,6 +1,5 @@
 // The group dice game: the group leader sets the stake, the members confirm it, then everybody
 // throws two dice in the order the server gives (message 171); the server settles the pot.
-#include <cstdio>
 #include <string>
 
 #include "base/port.h"
@@ -18,6 +17,9 @@
 #include "world/role/own_role_id.h"
 
 namespace {
+
+// The leader and every member the group can hold have a place in the lists.
+static_assert(NQV_MultiDiceHandle::kPlayers == Twb_Group::kMaxMembers + 1);
 
 constexpr int32_t kRollingFrames = 13;
 constexpr uint32_t kRollStepMs = 50, kResultShownMs = 5000;
@@ -43,12 +45,6 @@ constexpr GroupStateText kGroupStateTexts[] = {
     {"确认赌注后请掷骰子", 295, 350}, {"等待队长输入赌注", 300, 300}, {"请先确认赌注", 330, 300},
     {"等待赌局开始", 330, 300},       {"等待他人掷骰子", 325, 300},
 };
-
-std::string GroupNumberText(const char* head, int64_t value, const char* tail = "") {
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%lld%s", head, static_cast<long long>(value), tail);
-  return text;
-}
 
 void GroupNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -314,13 +310,13 @@ void NQV_MultiDiceHandle::Draw() {
 }
 
 void NQV_MultiDiceHandle::DrawTexts() {
-  DrawDiceText(655, 90, kDiceYellow, 100, GroupNumberText("", stake), false);
-  DrawDiceText(655, 190, kDiceYellow, 100, GroupNumberText("", pot), false);
-  DrawDiceText(655, 290, kDiceYellow, 100, GroupNumberText("", DiceOwnMoney()), false);
+  DrawDiceText(655, 90, kDiceYellow, 100, DiceNumberText("", stake), false);
+  DrawDiceText(655, 190, kDiceYellow, 100, DiceNumberText("", pot), false);
+  DrawDiceText(655, 290, kDiceYellow, 100, DiceNumberText("", DiceOwnMoney()), false);
   for (int32_t n = 0; n < kPlayers; ++n) {
     if (!playerIds[size_t(n)]) continue;
     DrawDiceText(8 + 38 * n, 40, confirmed[size_t(n)] ? kDiceYellow : kDiceRed, 38,
-                 GroupNumberText("", points[size_t(n)], "点"), false);
+                 DiceNumberText("", points[size_t(n)], "点"), false);
   }
   if (state < std::size(kGroupStateTexts)) {
     const GroupStateText& line = kGroupStateTexts[state];
@@ -329,7 +325,7 @@ void NQV_MultiDiceHandle::DrawTexts() {
   } else if (state == kOwnTurn) {
     if (screen_->throwText.Shown()) DrawDiceText(330, 90, kDiceYellow, 300, "请 掷 骰 子", true);
     DrawDiceText(330, 130, kDiceYellow, 300,
-                 GroupNumberText("剩余时间: ", kThrowSeconds - secondsCounter), true);
+                 DiceNumberText("剩余时间: ", kThrowSeconds - secondsCounter), true);
   } else if (state == kResult && screen_->stateText.Shown()) {
     DrawDiceText(300, 90, kDiceYellow, 300, ResultLine(), true);
   }
@@ -339,7 +335,7 @@ std::string NQV_MultiDiceHandle::ResultLine() const {
   const int32_t own = PlaceOf(OwnRoleId());
   if (own < 0 || !confirmed[size_t(own)]) return "此赌局结束";
   if (resultMoney > moneyAtRoundStart)
-    return GroupNumberText("你赢了", int64_t(resultMoney) - moneyAtRoundStart, "元");
-  if (resultMoney < moneyAtRoundStart) return GroupNumberText("你输了", stake, "元");
+    return DiceNumberText("你赢了", int64_t(resultMoney) - moneyAtRoundStart, "元");
+  if (resultMoney < moneyAtRoundStart) return DiceNumberText("你输了", stake, "元");
   return {};
 }

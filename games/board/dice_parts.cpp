@@ -1,5 +1,7 @@
 #include "games/board/dice_parts.h"
 
+#include <cstdio>
+
 #include "base/byte_order.h"
 #include "base/port.h"
 #include "games/host/game_pictures.h"
@@ -36,11 +38,17 @@ DiceButton::DiceButton(Twb_MrgFile* archive, const Rect& area, std::string_view 
 DiceButton::~DiceButton() = default;
 
 bool DiceButton::Contains(int32_t x, int32_t y) const {
-  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+  return rect.Contains(x, y);
 }
 
 void DiceButton::Draw() const {
   DrawDicePicture(pressed ? downPicture.get() : upPicture.get(), rect.left, rect.top);
+}
+
+std::string DiceNumberText(const char* head, int64_t value, const char* tail) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s%lld%s", head, static_cast<long long>(value), tail);
+  return text;
 }
 
 void DrawDicePicture(const Twb_MemSur* picture, int32_t x, int32_t y) {

@@ -35,6 +35,9 @@ struct DiceButton {
   std::unique_ptr<Twb_Mem8bit> upPicture, downPicture;
 };
 
+// The head, the value in decimal and the tail: "你输了" 1000 "元".
+std::string DiceNumberText(const char* head, int64_t value, const char* tail = "");
+
 // The picture with its top-left pixel at (x, y) of the frame, keyed; nothing without pixels.
 void DrawDicePicture(const Twb_MemSur* picture, int32_t x, int32_t y);
 // A line of text in the frame, in the normal or the large font.
