@@ -104,8 +104,8 @@ void NQV_DiceHandle::ShakeCup() {
     if (++shakeFrame <= 5) continue;
     shakeFrame = 0;
     if (++shakeRound >= 3) {
-      phase = kBetting;
-      return DrawTable();
+      phase = kBetting;  // the table is drawn from this frame on
+      return;
     }
   }
   DrawDicePicture(screen_->shaking[size_t(shakeFrame)].get(), 486, 5);
@@ -169,9 +169,8 @@ void NQV_DiceHandle::Draw() {
   screen_->throwButton.Draw();
   screen_->repeatButton.Draw();
   screen_->leaveButton.Draw();
-  if (phase == kShaking) {
-    ShakeCup();
-  } else if (phase == kBetting) {
+  if (phase == kShaking) ShakeCup();
+  if (phase == kBetting) {
     DrawTable();
     DrawDicePicture(screen_->cup.get(), 485, 5);
     for (const BettingArea& area : areas) {
@@ -181,7 +180,7 @@ void NQV_DiceHandle::Draw() {
       DrawDiceText(mouseX + 20, mouseY + 30, kDiceWhite, 200, DiceNumberText("下注金额:", area.bet),
                    false);
     }
-  } else {
+  } else if (phase != kShaking) {
     DrawResult();
   }
   DrawTexts();
