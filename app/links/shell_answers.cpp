@@ -71,6 +71,7 @@
 #include "features/society/org_rule_form.h"
 #include "features/society/weddings/send_invitation.h"
 #include "features/trade/sells_handle.h"
+#include "games/board/dice_games.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/core/login_handlers.h"
@@ -537,6 +538,7 @@ class ShellAnswers final : public ShellPort {
       world.safeTradeBlocked = StageTables->dropLocked;  // the activity lock stops trades too
     }
     world.topUpMask = TopUpFlags;
+    world.partyDiceTable = bool(MultiDiceGame);  // while the group dice game runs
     if (LoginState) {
       world.keptRoleValue = LoginState->recordValue;
       world.serverKind3 = LoginState->variantFlags[2];

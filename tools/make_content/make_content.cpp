@@ -8,6 +8,7 @@
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/cursor_files.h"
 #include "tools/make_content/data_tables.h"
+#include "tools/make_content/dice_pictures.h"
 #include "tools/make_content/dota_content.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
@@ -82,4 +83,5 @@ void MakeContent(const std::string& root) {
   WriteSeaShipContent(data);
   WriteShipyardPictures(data);
   WriteWexGameArchive(data, face);
+  WriteDicePictures(data, face);
 }

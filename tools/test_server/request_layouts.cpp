@@ -345,6 +345,14 @@ const std::vector<RequestLayout>& KnownRequests() {
       {152, 162, "hang a wish", "wish:text"},
       {152, 5, "record a martial art", ""},
       {158, 87, "hunt a player", "player:4 item:2 value:2 state:1"},
+      // The dice tables: leaving, the banker game's bets, the group game's stake and steps.
+      {125, 0, "leave the dice table", ""},
+      {126, -1, "throw with the bets", "*(area:1,bet:2)"},
+      {135, 1, "set the group stake", "stake:4"},
+      {135, 5, "change the group stake", "stake:4"},
+      {135, 2, "confirm the group stake", ""},
+      {135, 3, "throw the group dice", ""},
+      {135, 4, "own group throw shown", ""},
   };
   return kRows;
 }

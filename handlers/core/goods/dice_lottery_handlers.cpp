@@ -1,11 +1,13 @@
 #include "handlers/core/goods/dice_lottery_handlers.h"
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/globals.h"
 #include "games/board/dice_games.h"
+#include "games/board/dice_parts.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "ui/item_links.h"
@@ -71,35 +73,21 @@ void ShowLockedAccounts(FamilyBody& body) {
 
 void CloseParty(const char* notice) {
   Notice(notice);
-  if (SceneCtrl) SceneCtrl->sceneMode = MultiDiceGame->savedSceneMode;
-  Reach<ChatPort>().ShowSystemButtons();
+  LeaveDiceScene(MultiDiceGame->savedSceneMode);
   MultiDiceGame.Free();
 }
 
-NQV_MultiDiceHandle::Seat* SeatOf(NQV_MultiDiceHandle& game, int32_t player) {
-  for (auto& seat : game.seats) {
-    if (seat.playerId == player) return &seat;
-  }
-  return nullptr;
+// A die the server reports; a face outside 1 to 6 drops the message.
+int32_t ReadDie(FamilyBody& body, const char* what) {
+  const uint8_t die = body.Byte();
+  if (die < 1 || die > 6) throw RangeError(what);
+  return die;
 }
 
-void ConfirmStake(NQV_MultiDiceHandle& game, int32_t stake) {
-  game.confirmedStake = stake;
+void SetStake(NQV_MultiDiceHandle& game, int32_t stake) {
+  game.stake = stake;
   game.pot = stake;
-  game.seats[0].confirmed = 1;
-}
-
-// A player leaves the party game: the leader ends it, another's seat closes up behind him.
-void LeaveParty(NQV_MultiDiceHandle& game, int32_t player) {
-  if (game.seats[0].playerId == player) return CloseParty("队长结束赌局");
-  for (int32_t n = 1; n < NQV_MultiDiceHandle::kSeats; ++n) {
-    if (game.seats[size_t(n)].playerId != player) continue;
-    for (int32_t k = n; k + 1 < NQV_MultiDiceHandle::kSeats; ++k) {
-      game.seats[size_t(k)] = game.seats[size_t(k + 1)];
-    }
-    game.seats.back() = {};
-    return;
-  }
+  game.confirmed[0] = 1;
 }
 
 }  // namespace
@@ -121,12 +109,17 @@ void HandleDiceGame(const std::string& payload) {
 void HandleDiceState(const std::string& payload) {
   if (!DiceGame) return;
   FamilyBody body(payload);
-  NQV_DiceHandle& game = *DiceGame;
-  game.state = 2;
-  for (int32_t& die : game.dice) die = body.Byte();
+  std::array<int32_t, 3> dice{};
+  for (int32_t& die : dice) die = ReadDie(body, "message 155: die outside 1 to 6");
   const int32_t money = body.Id();
-  game.win = MoneyChange(int64_t(money) - RoleMoney() - game.stake, "message 155: win");
-  game.money = money;
+  if (money < 0) throw RangeError("message 155: negative money");
+  NQV_DiceHandle& game = *DiceGame;
+  // The question of the last result is open: a second result for that throw is not applied.
+  if (game.phase == NQV_DiceHandle::kAsked) throw RangeError("message 155: result already shown");
+  game.netResult =
+      MoneyChange(int64_t(money) - RoleMoney() - game.totalBet, "message 155: net result");
+  game.phase = NQV_DiceHandle::kResult;
+  game.dice = dice;
   SetRoleMoney(money);
 }
 
@@ -138,52 +131,56 @@ void HandleGambleRound(const std::string& payload) {
   switch (kind) {
     case 1: {
       const int32_t player = body.Id();
-      if (player == OwnRoleId() && game.state == 2) game.state = 3;
-      if (auto* seat = SeatOf(game, player)) seat->confirmed = 1;
-      game.pot += game.confirmedStake;
+      if (player == OwnRoleId() && game.state == NQV_MultiDiceHandle::kConfirm)
+        game.state = NQV_MultiDiceHandle::kStakeSet;
+      if (const int32_t place = game.PlaceOf(player); place >= 0) game.confirmed[size_t(place)] = 1;
+      game.pot += game.stake;
       break;
     }
-    case 2:
-      return LeaveParty(game, body.Id());
+    case 2: {
+      const int32_t player = body.Id();
+      if (player == game.playerIds[0]) return CloseParty("队长结束赌局");
+      game.RemovePlayer(game.PlaceOf(player));
+      break;
+    }
     case 3: {
       const int32_t player = body.Id();
-      game.state = player == OwnRoleId() ? 7 : 6;
-      const uint8_t die1 = body.Byte(), die2 = body.Byte();
-      auto* seat = SeatOf(game, player);
-      if (!seat) break;
-      game.die1 = die1;
-      game.die2 = die2;
-      seat->total = die1 + die2;
+      const int32_t die1 = ReadDie(body, "message 171.3: die outside 1 to 6");
+      const int32_t die2 = ReadDie(body, "message 171.3: die outside 1 to 6");
+      game.state =
+          player == OwnRoleId() ? NQV_MultiDiceHandle::kOwnThrow : NQV_MultiDiceHandle::kOtherThrow;
+      game.lastDice = {die1, die2};
+      if (const int32_t place = game.PlaceOf(player); place >= 0)
+        game.points[size_t(place)] = die1 + die2;
       break;
     }
     case 4:
-      ConfirmStake(game, body.Id());
-      if (game.state == 1)
-        game.state = 2;
-      else if (game.state == 0)
-        game.state = 3;
+      SetStake(game, body.Id());
+      if (game.state == NQV_MultiDiceHandle::kWaitStake)
+        game.state = NQV_MultiDiceHandle::kConfirm;
+      else if (game.state == NQV_MultiDiceHandle::kSetStake)
+        game.state = NQV_MultiDiceHandle::kStakeSet;
       break;
     case 5:
-      game.ownMoney = body.Id();
-      SetRoleMoney(game.ownMoney);
+      game.resultMoney = body.Id();
+      SetRoleMoney(game.resultMoney);
       break;
     case 6:
-      game.state = 5;
-      game.stopwatch.Start();
+      game.StartOwnTurn();
       break;
     case 7:
       return CloseParty("赌局取消");
     case 8:
-      game.state = 4;
+      game.state = NQV_MultiDiceHandle::kWaitOthers;
       break;
     case 9:
-      game.state = 8;
+      game.state = NQV_MultiDiceHandle::kResult;
       break;
     case 10: {
       const uint8_t ok = body.Byte();
       const int32_t stake = body.Id();
       if (ok == 1)
-        ConfirmStake(game, stake);
+        SetStake(game, stake);
       else
         Notice("已有人确认赌注不可变更赌注");
       break;

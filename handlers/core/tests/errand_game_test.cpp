@@ -1,6 +1,7 @@
 // The escort and post jobs, the dice games and the word lottery.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -156,44 +157,68 @@ TEST_F(DiceTest, TheGamesOpenOnceAndTheBankerThrows) {
   EXPECT_EQ(TakeCalls(), Strings{"HideSystemButtons"});
   EXPECT_EQ(DiceGame->savedSceneMode, 1);
   EXPECT_EQ(SceneCtrl->sceneMode, 4);
-  Role().money = 1000;
-  DiceGame->stake = 100;
+  Role().money = 1000;  // after the bets were taken
+  DiceGame->totalBet = 100;
   Dispatch(155, Bytes{3, 4, 5}.I32(1300).str());
-  EXPECT_EQ(DiceGame->state, 2);
-  EXPECT_EQ(DiceGame->dice[2], 5);
-  EXPECT_EQ(DiceGame->win, 200);
+  EXPECT_EQ(DiceGame->phase, NQV_DiceHandle::kResult);
+  EXPECT_EQ(DiceGame->dice, (std::array<int32_t, 3>{3, 4, 5}));
+  EXPECT_EQ(DiceGame->netResult, 200);
   EXPECT_EQ(Role().money, 1300u);
 }
 
-TEST_F(DiceTest, ThePartyGameMovesThroughItsStages) {
+// A die outside 1 to 6 or a negative money drops the whole message: nothing of it is applied.
+TEST_F(DiceTest, ABankerResultWithABadDieOrMoneyIsDropped) {
+  Dispatch(154, Bytes{1}.str());
+  ASSERT_TRUE(DiceGame);
+  Role().money = 1000;
+  for (const std::string& bad :
+       {Bytes{0, 4, 5}.I32(10).str(), Bytes{3, 7, 5}.I32(10).str(), Bytes{3, 4, 5}.I32(-1).str()}) {
+    EXPECT_THROW(Dispatch(155, bad), RangeError);
+    EXPECT_EQ(DiceGame->phase, NQV_DiceHandle::kShaking);
+    EXPECT_EQ(Role().money, 1000u);
+  }
+  DiceGame->phase = NQV_DiceHandle::kAsked;
+  EXPECT_THROW(Dispatch(155, Bytes{1, 2, 3}.I32(10).str()), RangeError);
+  EXPECT_EQ(DiceGame->phase, NQV_DiceHandle::kAsked) << "a second result while asked is dropped";
+  EXPECT_EQ(Role().money, 1000u);
+}
+
+TEST_F(DiceTest, TheGroupGameMovesThroughItsStates) {
   SceneCtrl->sceneMode = 0;
   Dispatch(154, Bytes{3}.str());
   ASSERT_TRUE(MultiDiceGame);
   NQV_MultiDiceHandle& game = *MultiDiceGame;
-  for (int32_t seat = 0; seat < 6; ++seat)
-    game.seats[size_t(seat)] = {100 + seat, uint8_t(seat), 0, seat};
+  for (int32_t n = 0; n < 6; ++n) {
+    game.playerIds[size_t(n)] = 100 + n;
+    game.confirmed[size_t(n)] = uint8_t(n % 2);
+    game.points[size_t(n)] = n;
+  }
   Dispatch(171, Bytes{2}.I32(103).str());
-  EXPECT_EQ(game.seats[2].playerId, 102);
-  EXPECT_EQ(game.seats[3].playerId, 104);
-  EXPECT_EQ(game.seats[4].playerId, 105);
-  EXPECT_EQ(game.seats[5].playerId, 0) << "the empty seat 6 moved down";
-  EXPECT_EQ(game.seats[6].playerId, 0);
+  EXPECT_EQ(game.playerIds, (std::array<int32_t, 7>{100, 101, 102, 104, 105, 0, 0}));
+  EXPECT_EQ(game.confirmed, (std::array<uint8_t, 7>{0, 1, 0, 0, 1, 0, 0}))
+      << "the members keep their confirmations in their new places";
+  EXPECT_EQ(game.points, (std::array<int32_t, 7>{0, 1, 2, 4, 5, 0, 0}));
   Dispatch(171, Bytes{2}.I32(999).str());
-  EXPECT_EQ(game.seats[4].playerId, 105) << "a player in no seat changes nothing";
+  EXPECT_EQ(game.playerIds[4], 105) << "a player not in the game changes nothing";
 
-  game.state = 5;
+  game.state = NQV_MultiDiceHandle::kOwnTurn;
   Dispatch(171, Bytes{4}.I32(50).str());
-  EXPECT_EQ(game.state, 5);
+  EXPECT_EQ(game.state, NQV_MultiDiceHandle::kOwnTurn);
+  EXPECT_EQ(game.stake, 50);
   EXPECT_EQ(game.pot, 50);
-  EXPECT_EQ(game.seats[0].confirmed, 1);
-  game.state = 2;
-  game.seats[1].playerId = kOwnId;
+  EXPECT_EQ(game.confirmed[0], 1);
+  game.state = NQV_MultiDiceHandle::kConfirm;
+  game.playerIds[1] = kOwnId;
   Dispatch(171, Bytes{1}.I32(kOwnId).str());
-  EXPECT_EQ(game.state, 3);
+  EXPECT_EQ(game.state, NQV_MultiDiceHandle::kStakeSet);
   EXPECT_EQ(game.pot, 100);
   Dispatch(171, Bytes{3}.I32(kOwnId).U8(2).U8(6).str());
-  EXPECT_EQ(game.state, 7);
-  EXPECT_EQ(game.seats[1].total, 8);
+  EXPECT_EQ(game.state, NQV_MultiDiceHandle::kOwnThrow);
+  EXPECT_EQ(game.points[1], 8);
+  EXPECT_EQ(game.lastDice, (std::array<int32_t, 2>{2, 6}));
+  EXPECT_THROW(Dispatch(171, Bytes{3}.I32(100).U8(7).U8(1).str()), RangeError);
+  EXPECT_EQ(game.state, NQV_MultiDiceHandle::kOwnThrow) << "a bad die changes nothing";
+  EXPECT_EQ(game.points[0], 0);
   Dispatch(171, Bytes{10, 0}.I32(60).str());
   EXPECT_EQ(TakeNotices(), Strings{"已有人确认赌注不可变更赌注"});
   TakeCalls();
@@ -204,23 +229,22 @@ TEST_F(DiceTest, ThePartyGameMovesThroughItsStages) {
   Dispatch(171, Bytes{8}.str());  // no game: ignored
 }
 
-// Each seat's confirmation adds the stake to the pot; seven of the largest stakes still add up.
-TEST_F(DiceTest, ThePotHoldsTheLargestStakeOfEverySeat) {
+// Each player's confirmation adds the stake to the pot; seven of the largest stakes still add up.
+TEST_F(DiceTest, ThePotHoldsTheLargestStakeOfEveryPlayer) {
   Dispatch(154, Bytes{3}.str());
   ASSERT_TRUE(MultiDiceGame);
   NQV_MultiDiceHandle& game = *MultiDiceGame;
-  for (int32_t seat = 0; seat < NQV_MultiDiceHandle::kSeats; ++seat)
-    game.seats[size_t(seat)].playerId = 100 + seat;
+  for (int32_t n = 0; n < NQV_MultiDiceHandle::kPlayers; ++n) game.playerIds[size_t(n)] = 100 + n;
   Dispatch(171, Bytes{4}.I32(INT32_MAX).str());
-  for (int32_t seat = 1; seat < NQV_MultiDiceHandle::kSeats; ++seat)
-    Dispatch(171, Bytes{1}.I32(100 + seat).str());
-  EXPECT_EQ(game.pot, int64_t(INT32_MAX) * NQV_MultiDiceHandle::kSeats);
+  for (int32_t n = 1; n < NQV_MultiDiceHandle::kPlayers; ++n)
+    Dispatch(171, Bytes{1}.I32(100 + n).str());
+  EXPECT_EQ(game.pot, int64_t(INT32_MAX) * NQV_MultiDiceHandle::kPlayers);
 }
 
-TEST_F(DiceTest, TheLeaderLeavingEndsThePartyGame) {
+TEST_F(DiceTest, TheLeaderLeavingEndsTheGroupGame) {
   SceneCtrl->sceneMode = 1;
   Dispatch(154, Bytes{3}.str());
-  MultiDiceGame->seats[0].playerId = 100;
+  MultiDiceGame->playerIds[0] = 100;
   Dispatch(171, Bytes{2}.I32(100).str());
   EXPECT_FALSE(MultiDiceGame);
   EXPECT_EQ(SceneCtrl->sceneMode, 1);
