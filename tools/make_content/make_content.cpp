@@ -1,6 +1,7 @@
 #include "tools/make_content/make_content.h"
 
 #include "tools/make_content/ammu_content.h"
+#include "tools/make_content/arrow_games_pictures.h"
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
@@ -80,4 +81,5 @@ void MakeContent(const std::string& root) {
   WriteZonePictureContent(data);
   WriteSeaShipContent(data);
   WriteShipyardPictures(data);
+  WriteArrowGamePictures(data, face);
 }

@@ -1,0 +1,164 @@
+// Arrow dodging: the figure's region and its pull to the mouse, the first volley, the hit
+// rectangle, the win at the end of the countdown and the end 3000 ms after the outcome.
+#include "games/action/arrow_dodge.h"
+
+#include "games/action/tests/action_game_fixture.h"
+
+namespace {
+
+class ArrowDodgeTest : public ActionGameTest {
+ protected:
+  // Every arrow far outside the field, so that none strikes the figure.
+  static void ArrowsAway(TArrowDodge& game) {
+    for (ArcherRecord& archer : game.archers) {
+      archer.arrowX = archer.launchX = 2000;
+      archer.arrowY = archer.launchY = 2000;
+    }
+  }
+};
+
+TEST_F(ArrowDodgeTest, TheFigureStartsInItsRegionAndItsAnchorFollowsTheMouseWithinIt) {
+  const struct {
+    int32_t mouseX, mouseY;  // play area
+    int32_t anchorX, anchorY;
+  } cases[] = {
+      {0, 0, 135, 435},      // upper left: the region's corner
+      {700, 470, 600, 435},  // lower right
+      {300, 100, 300, 345},  // above the slope: raised onto it
+      {400, 420, 400, 420},  // inside
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mouseX);
+    TPlayer player;
+    EXPECT_GT(player.x, 0);
+    EXPECT_GT(player.y, 0);
+    EXPECT_GT(player.y, 560 - 3 * player.x / 4);
+    for (int step = 0; step < 400; ++step) {
+      wb_NowTime += 20;
+      player.Run(c.mouseX, c.mouseY, 62);
+      player.lastDraw = wb_NowTime;
+    }
+    EXPECT_EQ(player.x + TPlayer::kAnchorX, c.anchorX);
+    EXPECT_EQ(player.y + TPlayer::kAnchorY, c.anchorY);
+  }
+}
+
+TEST_F(ArrowDodgeTest, TheFigureStandsOnceTheCountdownIsOutOrItIsHit) {
+  TPlayer player;
+  const int32_t x = player.x, y = player.y;
+  wb_NowTime += 500;
+  player.Run(0, 0, 0);
+  EXPECT_EQ(player.x, x);
+  player.hit = 1;
+  player.Run(0, 0, 30);
+  EXPECT_EQ(player.x, x);
+  EXPECT_EQ(player.y, y);
+}
+
+TEST_F(ArrowDodgeTest, NoArrowFliesBefore2000Ms) {
+  TArrowDodge* game = Start<TArrowDodge>(3);
+  ASSERT_NE(game, nullptr);
+  TArrow& arrows = *game->enemies.arrows;
+  const int32_t startX = game->archers[0].arrowX;
+  wb_NowTime += 1999;
+  arrows.Run(game->enemies.countdown);
+  EXPECT_FALSE(arrows.launched);
+  EXPECT_EQ(game->archers[0].arrowX, startX);
+  EXPECT_FALSE(game->archers[0].shooting);
+  wb_NowTime += 1;
+  arrows.Run(game->enemies.countdown);
+  EXPECT_TRUE(arrows.launched);
+  for (const ArcherRecord& archer : game->archers) {
+    EXPECT_TRUE(archer.shooting);
+    EXPECT_EQ(archer.arrowX, archer.x + 20);
+    EXPECT_EQ(archer.arrowY, archer.y + 15);
+  }
+  // 1000 ms later an arrow has flown 40 x 1000 x 0.007 = 280 pixels each way.
+  wb_NowTime += 1000;
+  arrows.Run(game->enemies.countdown);
+  EXPECT_EQ(game->archers[0].arrowX, game->archers[0].launchX + 280);
+  EXPECT_EQ(game->archers[0].arrowY, game->archers[0].launchY + 280);
+}
+
+TEST_F(ArrowDodgeTest, AnArrowStrikesWhenItsTipLiesInTheFiguresRectangle) {
+  const struct {
+    int32_t tipX, tipY;  // from the figure's top-left
+    bool hits;
+  } cases[] = {{37, 36, true}, {66, 36, false}, {65, 84, true}, {37, 85, false}, {36, 50, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tipX << "," << c.tipY);
+    TArrowDodge* game = Start<TArrowDodge>(3);
+    ASSERT_NE(game, nullptr);
+    ArrowsAway(*game);
+    game->archers[4].arrowX = game->player.x + c.tipX - 86;
+    game->archers[4].arrowY = game->player.y + c.tipY - 44;
+    scene->miniGameResult = 5;
+    game->player.CheckHit(game->archers);
+    EXPECT_EQ(game->player.Hit(), c.hits);
+    EXPECT_EQ(scene->miniGameResult, c.hits ? 0 : 5);
+    scene->AbortMiniGame();
+  }
+}
+
+TEST_F(ArrowDodgeTest, SurvivingTheCountdownWinsWith1AndEnds3000MsLater) {
+  TArrowDodge* game = Start<TArrowDodge>(3);
+  ASSERT_NE(game, nullptr);
+  game->enemies.countdown = 1;
+  ArrowsAway(*game);
+  wb_NowTime += 1000;
+  game->Draw();
+  EXPECT_EQ(game->enemies.countdown, 0);
+  EXPECT_FALSE(game->player.Hit());
+  EXPECT_EQ(scene->miniGameResult, 1);
+  const uint32_t wonAt = wb_NowTime;
+  // The arrows and the figure stop.
+  const int32_t arrowX = game->archers[2].arrowX, x = game->player.x;
+  wb_NowTime = wonAt + 3000;
+  game->Tick(74, 4);
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(game->archers[2].arrowX, arrowX);
+  EXPECT_EQ(game->player.x, x);
+  wb_NowTime = wonAt + 3001;
+  game->Tick(74, 4);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(scene->miniGameResult, 1);
+}
+
+TEST_F(ArrowDodgeTest, AStruckFigureLosesWith0AndTheGameEnds3000MsLater) {
+  TArrowDodge* game = Start<TArrowDodge>(3);
+  ASSERT_NE(game, nullptr);
+  ArrowsAway(*game);
+  game->archers[0].arrowX = game->player.x + 40 - 86;
+  game->archers[0].arrowY = game->player.y + 40 - 44;
+  game->Draw();
+  EXPECT_TRUE(game->player.Hit());
+  EXPECT_EQ(scene->miniGameResult, 0);
+  EXPECT_EQ(game->enemies.depthOrder.size(), 0u);
+  game->Draw();
+  ASSERT_EQ(game->enemies.depthOrder.size(), kArchers);
+  for (size_t i = 1; i < kArchers; ++i) {
+    EXPECT_LE(game->archers[size_t(game->enemies.depthOrder[i - 1])].y,
+              game->archers[size_t(game->enemies.depthOrder[i])].y);
+  }
+  wb_NowTime += 3001;
+  game->Tick(74, 4);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(scene->miniGameResult, 0);
+}
+
+TEST_F(ArrowDodgeTest, ArchersWalkWithinTheirGroups) {
+  TArrowDodge* game = Start<TArrowDodge>(3);
+  ASSERT_NE(game, nullptr);
+  ArrowsAway(*game);
+  for (int step = 0; step < 3000; ++step) {
+    wb_NowTime += 20;
+    game->enemies.Run(game->player);
+    for (const ArcherRecord& archer : game->archers) {
+      EXPECT_GE(archer.x, -72 - 700);
+      EXPECT_LE(archer.x, 589 + 700);
+    }
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace
