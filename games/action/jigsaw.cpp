@@ -64,10 +64,10 @@ void VerticalLine(const platform::PixelArea& area, int32_t x, int32_t y0, int32_
 }  // namespace
 
 TVorn_Jigsaw::TVorn_Jigsaw(uint8_t kind, int32_t game)
-    : kind(std::min<uint8_t>(kind, 3)), level(kind == 0 ? 1 : 3), game(game) {
+    : kind(kind), level(kind == 0 ? 1 : 3), game(game) {
   PickPictures();
   LoadPictures();
-  secondsLeft = kJigsawSeconds[this->kind];
+  secondsLeft = kJigsawSeconds[kind];
   countdownTime = wb_NowTime;
 }
 

@@ -2,6 +2,8 @@
 // rectangle, the win at the end of the countdown and the end 3000 ms after the outcome.
 #include "games/action/arrow_dodge.h"
 
+#include <cmath>
+
 #include "games/action/tests/action_game_fixture.h"
 
 namespace {
@@ -146,19 +148,46 @@ TEST_F(ArrowDodgeTest, AStruckFigureLosesWith0AndTheGameEnds3000MsLater) {
   EXPECT_EQ(scene->miniGameResult, 0);
 }
 
-TEST_F(ArrowDodgeTest, ArchersWalkWithinTheirGroups) {
+// A walk whose direction has no length would divide by zero: it counts as arrived and the archer
+// picks a new target of its group.
+TEST_F(ArrowDodgeTest, AWalkWithoutLengthPicksANewTarget) {
   TArrowDodge* game = Start<TArrowDodge>(3);
   ASSERT_NE(game, nullptr);
   ArrowsAway(*game);
-  for (int step = 0; step < 3000; ++step) {
-    wb_NowTime += 20;
-    game->enemies.Run(game->player);
-    for (const ArcherRecord& archer : game->archers) {
-      EXPECT_GE(archer.x, -72 - 700);
-      EXPECT_LE(archer.x, 589 + 700);
-    }
-    if (HasFailure()) break;
-  }
+  ArcherRecord& archer = game->archers[6];
+  archer.targetX = archer.x + 54;
+  archer.targetY = archer.y + 54;
+  archer.dx = archer.dy = 0;
+  const int32_t oldX = archer.targetX, oldY = archer.targetY, x = archer.x, y = archer.y;
+  wb_NowTime += 20;
+  game->enemies.Run(game->player);
+  EXPECT_EQ(archer.x, x);
+  EXPECT_EQ(archer.y, y);
+  EXPECT_NE(archer.targetX, oldX);
+  EXPECT_NE(archer.targetY, oldY);
+  EXPECT_EQ(archer.dx, archer.targetX - x - 54);
+  EXPECT_EQ(archer.dy, archer.targetY - y - 54);
+  EXPECT_EQ(archer.startTime, wb_NowTime);
+}
+
+// An archer walks from its start towards (target - 54) at 20 x 0.007 pixels a millisecond.
+TEST_F(ArrowDodgeTest, ArchersWalkFromTheirStartAtTheirSpeed) {
+  TArrowDodge* game = Start<TArrowDodge>(3);
+  ASSERT_NE(game, nullptr);
+  ArrowsAway(*game);
+  ArcherRecord& archer = game->archers[0];
+  archer.x = archer.startX = 300;
+  archer.y = archer.startY = 0;
+  archer.targetX = 600;
+  archer.targetY = 400;
+  archer.dx = 246;  // 600 - 300 - 54
+  archer.dy = 346;
+  archer.startTime = wb_NowTime;
+  wb_NowTime += 1000;  // 140 pixels along the direction
+  game->enemies.Run(game->player);
+  const double length = std::sqrt(246.0 * 246 + 346.0 * 346);
+  EXPECT_EQ(archer.x, 300 + int32_t(246 * 140 / length));
+  EXPECT_EQ(archer.y, int32_t(346 * 140 / length));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// End to end, the acupoint game started from the game board of the own house: the board's
+// second line starts game 2, whose figure fills the play area with the call to get ready.
+#include <string>
+
+#include "tools/make_content/home_layout_content.h"
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+constexpr uint16_t kHitTextBlue = 0x001F;
+
+// The own man at map pixel (816, 304) in his house; the game board (model 77) on cell (18, 22),
+// drawn centred on the cell's point, the view at (352, 4).
+constexpr int kHitViewX = kHomeSceneWidth - 800, kHitViewY = 4;
+const std::string kOnHitBoard =
+    At(kHomeSceneWidth / 2 - 48 + 48 * (22 - 18) - kHitViewX,
+       16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - kHitViewY - 30);
+// The board window at (100, 50): its second line " 2. 点穴" 20 pixels under the first at y 88.
+const std::string kAcupointLine = At(100 + 30 + 12, 50 + 88 + 20 + 6);
+
+const std::string kHitEntry =
+    kLoginSteps +
+    "enter-world 51 23001 816 304\n"
+    "arrive\n"
+    "send 188 b:16 w:21000 l:10001 l:0 b:1 b:1 b:1 b:1 b:0 b:0 z:16\n"
+    "send 188 b:10 w:0 b:1\n"
+    "send 187 b:3 b:1 b:6 b:21 b:20 b:22 b:77 b:18 b:22\n";
+
+class ClientLightHitTest : public ClientTest {};
+
+TEST_F(ClientLightHitTest, TheBoardStartsTheAcupointGame) {
+  boxClicksUntil_ = 0;
+  const EventSteps steps = {{300, "move " + kOnHitBoard}, {304, "click " + kOnHitBoard},
+                            {320, "move " + kAcupointLine}, {324, "click " + kAcupointLine},
+                            {325, "move 760 560"},          {327, "shot ready.bmp"},
+                            {400, "shot lit.bmp"},          {410, "quit"}};
+  const int exitCode = Play(kHitEntry, steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  const Image ready = Shot("ready.bmp");
+  EXPECT_TRUE(drawing.ShowsText(ready, "即将开穴，预备...!", kHitTextBlue, 329, 204, 300))
+      << "the first stage of three points gets ready";
+  const Image lit = Shot("lit.bmp");
+  EXPECT_FALSE(drawing.ShowsText(lit, "即将开穴，预备...!", kHitTextBlue, 329, 204, 300))
+      << "a second later the first point lights and the call is gone";
+}
+
+}  // namespace
