@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "games/host/game_makers.h"
+#include "gfx/wb_file.h"
 #include "world/tests/services_fixture.h"
 
 class ActionGameTest : public ServicesTest {
@@ -16,6 +19,11 @@ class ActionGameTest : public ServicesTest {
     SeedSharedRandom(20261217);
     wb_NowTime = 100000;
     InstallGameMakers();
+    savedDataRoot_ = DataRoot;
+  }
+  void TearDown() override {
+    DataRoot = savedDataRoot_;
+    ServicesTest::TearDown();
   }
   template <typename Game>
   Game* Start(int32_t n) {
@@ -24,4 +32,7 @@ class ActionGameTest : public ServicesTest {
   }
   bool Running() const { return scene->MiniGame() != nullptr; }
   void HoldItem(int32_t slot, uint16_t id) { role->bags[3][size_t(slot)].id = id; }
+
+ private:
+  std::string savedDataRoot_;
 };

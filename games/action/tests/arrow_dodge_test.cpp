@@ -3,6 +3,14 @@
 #include "games/action/arrow_dodge.h"
 
 #include <cmath>
+#include <vector>
+
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_file.h"
+#include "gfx/wb_pic.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
 
 #include "games/action/tests/action_game_fixture.h"
 
@@ -188,6 +196,113 @@ TEST_F(ArrowDodgeTest, ArchersWalkFromTheirStartAtTheirSpeed) {
   const double length = std::sqrt(246.0 * 246 + 346.0 * 346);
   EXPECT_EQ(archer.x, 300 + int32_t(246 * 140 / length));
   EXPECT_EQ(archer.y, int32_t(346 * 140 / length));
+}
+
+// An archer has arrived when either axis reaches its target in the direction of its walk.
+TEST_F(ArrowDodgeTest, AnArcherArrivesWhenEitherAxisReachesItsTarget) {
+  const struct {
+    int32_t dx, targetX, dy, targetY;
+    bool arrives;
+  } cases[] = {
+      {10, 300, 0, 0, true},      {10, 301, 0, 0, false},    {-10, 300, 0, 0, true},
+      {-10, 299, 0, 0, false},    {0, 0, 10, 100, true},     {0, 0, 10, 101, false},
+      {0, 0, -10, 100, true},     {0, 0, -10, 99, false},    {10, 400, -10, 100, true},
+      {10, 400, -10, 50, false},
+  };
+  TArrowDodge* game = Start<TArrowDodge>(3);
+  ASSERT_NE(game, nullptr);
+  ArrowsAway(*game);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.targetX << " " << c.dy << " " << c.targetY);
+    ArcherRecord& archer = game->archers[1];
+    archer.x = archer.startX = 300;
+    archer.y = archer.startY = 100;
+    archer.startTime = wb_NowTime;  // no way walked yet
+    archer.dx = c.dx;
+    archer.dy = c.dy;
+    archer.targetX = c.targetX;
+    archer.targetY = c.targetY;
+    game->enemies.Run(game->player);
+    EXPECT_EQ(archer.targetX != c.targetX, c.arrives);
+  }
+}
+
+// An arrow past x 710 or y 480 is finished; the next tick shoots it again from its archer.
+TEST_F(ArrowDodgeTest, AnArrowLeavingTheFieldIsShotAgainFromItsArcher) {
+  const struct {
+    int32_t launchX, launchY;
+  } cases[] = {{600, 0}, {0, 380}};  // out on the right, out at the bottom
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.launchX);
+    TArrowDodge* game = Start<TArrowDodge>(3);
+    ASSERT_NE(game, nullptr);
+    TArrow& arrows = *game->enemies.arrows;
+    wb_NowTime += 2000;
+    arrows.Run(62);
+    ArcherRecord& archer = game->archers[5];
+    archer.launchX = c.launchX;
+    archer.launchY = c.launchY;
+    wb_NowTime += 400;  // 112 pixels each way
+    arrows.Run(62);
+    EXPECT_TRUE(archer.arrowFinished);
+    archer.x = 50;
+    archer.y = 60;
+    archer.shooting = 0;
+    wb_NowTime += 20;
+    arrows.Run(62);
+    EXPECT_FALSE(archer.arrowFinished);
+    EXPECT_EQ(archer.launchX, 70);
+    EXPECT_EQ(archer.launchY, 75);
+    EXPECT_TRUE(archer.shooting);
+    EXPECT_EQ(archer.launchTime, wb_NowTime);
+    scene->AbortMiniGame();
+  }
+}
+
+// The figure's sheet with every cell in a colour of its own: running frame f (108 x 108 cells
+// of row 0) in colour f, falling frame k (144 x 144 cells from y 216) in colour 10 + k.
+std::string CellColouredRunner() {
+  std::vector<uint8_t> indices(648 * 360, 0);
+  for (int32_t y = 0; y < 360; ++y) {
+    for (int32_t x = 0; x < 648; ++x) {
+      if (y < 108) indices[size_t(y * 648 + x)] = uint8_t(x / 108 + 1);
+      if (y >= 216 && x < 432) indices[size_t(y * 648 + x)] = uint8_t(11 + x / 144);
+    }
+  }
+  std::vector<uint16_t> palette(16);
+  for (size_t i = 0; i < palette.size(); ++i) palette[i] = uint16_t(i * 0x0841);
+  return EightBitEntry(648, 360, palette, indices);
+}
+
+TEST_F(ArrowDodgeTest, TheFigureRunsAndFallsInItsSheetsCells) {
+  TempDir data;
+  DataRoot = data.Path();
+  data.Write("pic/VornGame.mrg", MrgWriter().Add("Dodge02", CellColouredRunner()).Build());
+  CreateFramePictures();
+  TArrowDodge* game = Start<TArrowDodge>(3);
+  ASSERT_NE(game, nullptr);
+  ArrowsAway(*game);
+  TPlayer& player = game->player;
+  player.x = 300;
+  player.y = 200;
+  const auto shown = [&] { return FramePic->Pixels[(204 + 50) * 800 + 374 + 50]; };
+  player.runFrameTime = wb_NowTime;
+  wb_NowTime += 40;
+  game->Draw();
+  EXPECT_EQ(player.runFrame, 2);
+  EXPECT_EQ(shown(), 2 * 0x0841) << "running frame 2 at (x + 74, y + 4)";
+  player.hit = 1;
+  player.fallFrameTime = wb_NowTime;
+  wb_NowTime += 100;
+  game->Draw();
+  EXPECT_EQ(player.fallFrame, 1);
+  EXPECT_EQ(shown(), 11 * 0x0841) << "falling frame 1";
+  for (int i = 0; i < 4; ++i) {
+    wb_NowTime += 100;
+    game->Draw();
+  }
+  EXPECT_EQ(player.fallFrame, 3);
+  EXPECT_EQ(shown(), 13 * 0x0841) << "falling stops at frame 3";
 }
 
 }  // namespace

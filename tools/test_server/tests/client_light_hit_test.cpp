@@ -4,6 +4,7 @@
 
 #include "tools/make_content/home_layout_content.h"
 #include "tools/test_server/tests/client_fixture.h"
+#include "tools/test_server/tests/home_furniture_entry.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ const std::string kOnHitBoard =
 // The board window at (100, 50): its second line " 2. 点穴" 20 pixels under the first at y 88.
 const std::string kAcupointLine = At(100 + 30 + 12, 50 + 88 + 20 + 6);
 
-const std::string kHitEntry =
-    kLoginSteps +
-    "enter-world 51 23001 816 304\n"
-    "arrive\n"
-    "send 188 b:16 w:21000 l:10001 l:0 b:1 b:1 b:1 b:1 b:0 b:0 z:16\n"
-    "send 188 b:10 w:0 b:1\n"
-    "send 187 b:3 b:1 b:6 b:21 b:20 b:22 b:77 b:18 b:22\n";
-
 class ClientLightHitTest : public ClientTest {};
 
 TEST_F(ClientLightHitTest, TheBoardStartsTheAcupointGame) {
@@ -34,8 +27,10 @@ TEST_F(ClientLightHitTest, TheBoardStartsTheAcupointGame) {
                             {320, "move " + kAcupointLine}, {324, "click " + kAcupointLine},
                             {325, "move 760 560"},          {327, "shot ready.bmp"},
                             {400, "shot lit.bmp"},          {410, "quit"}};
-  const int exitCode = Play(kHitEntry, steps);
+  const int exitCode = Play(kHomeFurnitureEntry, steps);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
+  ASSERT_FALSE(Received(138).empty()) << ClientLogs();
+  EXPECT_EQ(Received(138)[0], std::string("\x8A\x0F", 2)) << "the game's start message";
   const ClientDrawing drawing = Drawing();
   const Image ready = Shot("ready.bmp");
   EXPECT_TRUE(drawing.ShowsText(ready, "即将开穴，预备...!", kHitTextBlue, 329, 204, 300))
