@@ -3,9 +3,17 @@
 #include "games/action/jigsaw.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "gfx/back_surface.h"
+#include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/tests/picture_entries.h"
+#include "gfx/wb_file.h"
+#include "gfx/wb_pic.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "games/action/tests/action_game_fixture.h"
 
 namespace {
@@ -95,6 +103,11 @@ TEST_F(JigsawTest, APieceDroppedOnATakenBoardSlotStaysInThePile) {
   game->MouseDown(0, 0, x, y);
   game->MouseUp(0, 0, 700, 300);
   EXPECT_TRUE(game->pieces[9].present);
+  // Released under the board's last row.
+  game->MouseDown(0, 0, x, y);
+  game->MouseUp(0, 0, 100, 500);
+  EXPECT_TRUE(game->pieces[9].present);
+  EXPECT_EQ(game->BoardSlotAt(100, 500), TVorn_Jigsaw::kNoSource);
 }
 
 TEST_F(JigsawTest, BoardPiecesExchangeAndMoveToEmptySlots) {
@@ -216,6 +229,79 @@ TEST_F(JigsawTest, TheLateGridLinesTheBoardGreenAndThePileRed) {
     EXPECT_EQ(at(355 + 80 * k, 30), 0);
   }
   BackSurface->Unlock();
+}
+
+// Kind 0 draws its pictures from all fifteen, kinds 1-3 from the nine without "1Y…" and "3Y4".
+TEST_F(JigsawTest, KindsPickFromTheirListsOfPictures) {
+  std::set<std::string> kind0, single;
+  for (int run = 0; run < 30; ++run) {
+    for (const int32_t n : {24, 34}) {
+      TVorn_Jigsaw* game = Start<TVorn_Jigsaw>(n);
+      ASSERT_NE(game, nullptr);
+      (n == 24 ? kind0 : single).insert(game->pictures, game->pictures + 3);
+      scene->AbortMiniGame();
+    }
+  }
+  EXPECT_EQ(kind0.size(), 15u);
+  EXPECT_EQ(single, (std::set<std::string>{"2Y1", "2Y2", "2Y3", "2Y4", "2Y5", "3Y1", "3Y2",
+                                           "3Y3", "3Y5"}));
+}
+
+// Every puzzle picture of its own colours by kind 1's cells (80 x 60): the piece in column c,
+// row r in blue 8c, green 30r, red 200.
+std::string CellColouredPuzzle() {
+  return picture_fixtures::JpegEntry(320, 480, [](int x, int y) {
+    return uint32_t(8 * (x / 80) * 8) | uint32_t(30 * (y / 60)) << 8 | 200u << 16;
+  });
+}
+
+TEST_F(JigsawTest, PiecesShowInTheirSlotsAndTheDraggedOneAtTheMouse) {
+  TempDir data;
+  DataRoot = data.Path();
+  const std::string puzzle = CellColouredPuzzle();
+  MrgWriter puzzles;
+  for (const char* name : {"2Y1", "2Y2", "2Y3", "2Y4", "2Y5", "3Y1", "3Y2", "3Y3", "3Y5"})
+    puzzles.Add(name, puzzle);
+  data.Write("pic/VornGB3.mrg", puzzles.Build());
+  CreateFramePictures();
+  TVorn_Jigsaw* game = Start<TVorn_Jigsaw>(33);
+  ASSERT_NE(game, nullptr);
+  const auto pieceColour = [&](int32_t piece) {
+    return picture_fixtures::JpegPixel565(puzzle, (piece % 4) * 80 + 40, (piece / 4) * 60 + 30);
+  };
+  const auto shown = [&](int32_t x, int32_t y) { return FramePic->Pixels[y * 800 + x]; };
+  const auto draw = [&] {
+    std::fill(FramePic->Pixels, FramePic->Pixels + 800 * 600, uint16_t(0));
+    game->Draw();
+  };
+  draw();
+  for (const int32_t s : {0, 5, 31}) {
+    const auto [x, y] = Middle(*game, TVorn_Jigsaw::kPileLeft, s);
+    EXPECT_EQ(shown(x, y), pieceColour(game->order[size_t(s)])) << "pile slot " << s;
+  }
+  PlacePiece(*game, 6, 2);
+  draw();
+  const auto [boardX, boardY] = Middle(*game, TVorn_Jigsaw::kBoardLeft, 2);
+  EXPECT_EQ(shown(boardX, boardY), pieceColour(6)) << "piece 6 on board slot 2";
+  const auto [pileX, pileY] = Middle(*game, TVorn_Jigsaw::kPileLeft, PileSlotOf(*game, 6));
+  EXPECT_EQ(shown(pileX, pileY), 0) << "its pile slot empty";
+  // Dragging piece 6 from the board: the slot empty, the piece centred on the mouse.
+  game->MouseDown(0, 0, boardX, boardY);
+  ::MouseX = 500;
+  ::MouseY = 400;
+  draw();
+  EXPECT_EQ(shown(boardX, boardY), 0);
+  EXPECT_EQ(shown(500 - 40, 400 - 30), pieceColour(6)) << "the dragged piece's top-left";
+  EXPECT_EQ(shown(500 + 39, 400 + 29), pieceColour(6)) << "its bottom-right";
+  // Dragging a pile piece hides its slot.
+  game->MouseUp(0, 0, 700, 600);
+  const int32_t pilePiece = game->order[0];
+  const auto [slotX, slotY] = Middle(*game, TVorn_Jigsaw::kPileLeft, 0);
+  game->MouseDown(0, 0, slotX, slotY);
+  draw();
+  EXPECT_EQ(shown(slotX, slotY), 0);
+  EXPECT_EQ(shown(500, 400), pieceColour(pilePiece));
+  ::MouseX = ::MouseY = 0;
 }
 
 }  // namespace
