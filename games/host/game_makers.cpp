@@ -3,7 +3,6 @@
 #include "games/action/arrow_dodge.h"
 #include "games/action/hit_light.h"
 #include "games/action/jigsaw.h"
-
 #include "world/scene/services/hosted_game.h"
 
 void InstallGameMakers() {

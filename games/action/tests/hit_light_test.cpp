@@ -60,7 +60,7 @@ TEST_F(HitLightTest, StageSizesFollowTheGameAndTheHeldItems) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);
     role->bags[3] = {};
-    for (size_t i = 0; i < c.items.size(); ++i) HoldItem(int32_t(i) + 2, c.items[i]);
+    for (size_t i = 0; i < c.items.size(); ++i) HoldItem(int32_t(i), c.items[i]);
     THitLight* game = Start<THitLight>(c.game);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->stageSize, c.stageSize);
@@ -84,6 +84,10 @@ TEST_F(HitLightTest, PointsLightOneASecondAndInputStartsASecondAfterTheLast) {
     game->Draw();
     EXPECT_EQ(game->litCount, lit);
     EXPECT_FALSE(game->inputPhase);
+    // Only the points lit so far animate.
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(game->points[size_t(game->chosen[i])].frame > 0, i + 1 < lit) << i;
+    }
   }
   wb_NowTime += 1000;
   game->Draw();
