@@ -36,38 +36,38 @@ struct ArcherGroup {
   int32_t first, count;
 };
 
-ArcherGroup GroupOf(size_t archer) {
+ArcherGroup ArcherGroupOf(size_t archer) {
   if (archer < 3) return {0, 20};
   if (archer < 6) return {20, 21};
   return {41, 14};
 }
 
-const ArcherSpot& RandomSpot(size_t archer) {
-  const ArcherGroup group = GroupOf(archer);
+const ArcherSpot& RandomArcherSpot(size_t archer) {
+  const ArcherGroup group = ArcherGroupOf(archer);
   return kArcherSpots[group.first + SharedRandom(group.count)];
 }
 
 constexpr int32_t kArrowOffsetX = 20, kArrowOffsetY = 15;
 constexpr uint32_t kFirstVolley = 2000, kArrowGameEndDelay = 3000;
-constexpr double kPixelsPerMs = 0.007;
+constexpr double kDodgePixelsPerMs = 0.007;
 
 // Distance covered along (dx, dy) after `travel` pixels, on each axis, truncated towards 0.
-int32_t AxisStep(int32_t d, double travel, double length) {
+int32_t DodgeAxisStep(int32_t d, double travel, double length) {
   const int32_t step = int32_t(std::fabs(d * travel) / length);
   return d < 0 ? -step : step;
 }
 
-double Travel(int32_t speed, uint32_t since) {
-  return speed * double(wb_NowTime - since) * kPixelsPerMs;
+double DodgeTravel(int32_t speed, uint32_t since) {
+  return speed * double(wb_NowTime - since) * kDodgePixelsPerMs;
 }
 
-bool StepDue(uint32_t& time, uint32_t step) {
+bool DodgeStepDue(uint32_t& time, uint32_t step) {
   if (wb_NowTime - time < step) return false;
   time = wb_NowTime;
   return true;
 }
 
-void DrawSheetCell(const Twb_Mem8bit& sheet, const Rect& cell, int32_t x, int32_t y) {
+void DrawDodgeCell(const Twb_Mem8bit& sheet, const Rect& cell, int32_t x, int32_t y) {
   DrawInPlayArea(sheet, cell, x + kPlayAreaLeft, y + kPlayAreaTop);
 }
 
@@ -108,7 +108,7 @@ void TArrow::Run(int32_t countdown) {
   }
   for (ArcherRecord& archer : archers_) {
     if (archer.arrowFinished) Launch(archer);
-    const int32_t d = int32_t(Travel(speed, archer.launchTime));
+    const int32_t d = int32_t(DodgeTravel(speed, archer.launchTime));
     archer.arrowX = archer.launchX + d;
     archer.arrowY = archer.launchY + d;
     if (archer.arrowX > 710 || archer.arrowY > 480) archer.arrowFinished = 1;
@@ -118,7 +118,7 @@ void TArrow::Run(int32_t countdown) {
 void TArrow::Draw() const {
   for (const ArcherRecord& archer : archers_) {
     if (!archer.arrowFinished) {
-      DrawSheetCell(*sheet_, Rect{295, 140, 383, 185}, archer.arrowX, archer.arrowY);
+      DrawDodgeCell(*sheet_, Rect{295, 140, 383, 185}, archer.arrowX, archer.arrowY);
     }
   }
 }
@@ -129,7 +129,7 @@ TEnemyFight::TEnemyFight(ArcherTable& archers)
     : countdownTime(wb_NowTime), walkFrameTime(wb_NowTime), archers_(archers) {
   for (size_t i = 0; i < kArchers; ++i) {
     ArcherRecord& archer = archers_[i];
-    const ArcherSpot& start = RandomSpot(i);
+    const ArcherSpot& start = RandomArcherSpot(i);
     archer = ArcherRecord{};
     archer.x = start.x;
     archer.y = start.y;
@@ -149,8 +149,8 @@ TEnemyFight::~TEnemyFight() = default;
 // A new walk from where the archer stands to another spot of its group whose x and y both differ
 // from (avoidX, avoidY): the old target, or the start spot at creation.
 void TEnemyFight::PickTarget(ArcherRecord& archer, size_t index, int32_t avoidX, int32_t avoidY) {
-  const ArcherSpot* next = &RandomSpot(index);
-  while (next->x == avoidX || next->y == avoidY) next = &RandomSpot(index);
+  const ArcherSpot* next = &RandomArcherSpot(index);
+  while (next->x == avoidX || next->y == avoidY) next = &RandomArcherSpot(index);
   archer.targetX = next->x;
   archer.targetY = next->y;
   archer.dx = archer.targetX - archer.x - 54;
@@ -166,9 +166,9 @@ void TEnemyFight::Walk() {
     const double length = std::sqrt(double(a.dx) * a.dx + double(a.dy) * a.dy);
     // A walk of no length would never arrive: it counts as arrived.
     if (length > 0) {
-      const double travel = Travel(walkSpeed, a.startTime);
-      a.x = a.startX + AxisStep(a.dx, travel, length);
-      a.y = a.startY + AxisStep(a.dy, travel, length);
+      const double travel = DodgeTravel(walkSpeed, a.startTime);
+      a.x = a.startX + DodgeAxisStep(a.dx, travel, length);
+      a.y = a.startY + DodgeAxisStep(a.dy, travel, length);
     }
     const bool arrived = length == 0 || (a.dx > 0 && a.x >= a.targetX) ||
                          (a.dx < 0 && a.x <= a.targetX) || (a.dy > 0 && a.y >= a.targetY) ||
@@ -196,11 +196,11 @@ void TEnemyFight::SortByDepth() {
 
 void TEnemyFight::DrawWalking(const ArcherRecord& archer) const {
   const int32_t f = walkFrame;
-  DrawSheetCell(*sheet_, Rect{108 * (f - 1), 0, 108 * f, 108}, archer.x, archer.y);
+  DrawDodgeCell(*sheet_, Rect{108 * (f - 1), 0, 108 * f, 108}, archer.x, archer.y);
 }
 
 void TEnemyFight::DrawArcher(ArcherRecord& archer, bool shootingShown) {
-  if (archer.shooting && StepDue(archer.stepTime, 60)) {
+  if (archer.shooting && DodgeStepDue(archer.stepTime, 60)) {
     ++archer.step;
     PlaySound("sg05", false);
     if (archer.step >= 3) {
@@ -211,7 +211,7 @@ void TEnemyFight::DrawArcher(ArcherRecord& archer, bool shootingShown) {
   archer.shownFrame = uint8_t(std::min<uint16_t>(archer.step, 2));
   if (!archer.shooting || !shootingShown) return DrawWalking(archer);
   const int32_t k = archer.shownFrame;
-  if (k >= 1) DrawSheetCell(*sheet_, Rect{144 * (k - 1), 108, 144 * k, 216}, archer.x, archer.y);
+  if (k >= 1) DrawDodgeCell(*sheet_, Rect{144 * (k - 1), 108, 144 * k, 216}, archer.x, archer.y);
 }
 
 void TEnemyFight::Draw(const TPlayer& player) {
@@ -219,14 +219,14 @@ void TEnemyFight::Draw(const TPlayer& player) {
     FramePic->DrawRectTo(kPlayAreaLeft, kPlayAreaTop, *field_, Rect{0, 0, 640, 480}, 0);
   }
   if (countdown < 61) board_->Draw(countdown);
-  if (StepDue(walkFrameTime, 50)) walkFrame = uint16_t(walkFrame % 6 + 1);
+  if (DodgeStepDue(walkFrameTime, 50)) walkFrame = uint16_t(walkFrame % 6 + 1);
   if (player.Hit()) {
     SortByDepth();
     for (const int32_t i : depthOrder) DrawWalking(archers_[size_t(i)]);
   } else {
     for (ArcherRecord& archer : archers_) DrawArcher(archer, true);
   }
-  if (countdown > 0 && !player.Hit() && StepDue(countdownTime, 1000)) --countdown;
+  if (countdown > 0 && !player.Hit() && DodgeStepDue(countdownTime, 1000)) --countdown;
   if (!player.Hit() && countdown > 0) arrows->Draw();
 }
 
@@ -251,13 +251,13 @@ void TPlayer::Run(int32_t mouseX, int32_t mouseY, int32_t countdown) {
   const int32_t ty = std::min(std::max(mouseY, 570 - (3 * tx) / 4), 435);
   prevX = x;
   prevY = y;
-  const double travel = Travel(speed, lastDraw);
+  const double travel = DodgeTravel(speed, lastDraw);
   dx = tx - prevX - kAnchorX;
   dy = ty - prevY - kAnchorY;
   const double length = std::sqrt(double(dx) * dx + double(dy) * dy);
   if (length == 0) return;  // the anchor is on the target
-  x += AxisStep(dx, travel, length);
-  y += AxisStep(dy, travel, length);
+  x += DodgeAxisStep(dx, travel, length);
+  y += DodgeAxisStep(dy, travel, length);
   const bool passedX = (dx > 0 && x + kAnchorX >= tx) || (dx < 0 && x + kAnchorX <= tx);
   const bool passedY = (dy > 0 && y + kAnchorY >= ty) || (dy < 0 && y + kAnchorY <= ty);
   if (dx != 0 && passedX) {
@@ -281,18 +281,18 @@ void TPlayer::CheckHit(const ArcherTable& archers) {
 }
 
 void TPlayer::Draw(int32_t countdown, const ArcherTable& archers, const Twb_PlainPic& field) {
-  if (StepDue(runFrameTime, 40)) runFrame = uint16_t(runFrame % 6 + 1);
+  if (DodgeStepDue(runFrameTime, 40)) runFrame = uint16_t(runFrame % 6 + 1);
   if (hit) {
-    if (fallFrame < 3 && StepDue(fallFrameTime, 100)) ++fallFrame;
+    if (fallFrame < 3 && DodgeStepDue(fallFrameTime, 100)) ++fallFrame;
     if (fallFrame == 3 && closingOnce) {
       closingOnce = 0;
       PlaySound("sg01", false);
     }
     const int32_t k = fallFrame;
-    if (k >= 1) DrawSheetCell(*sheet_, Rect{144 * (k - 1), 216, 144 * k, 360}, x, y);
+    if (k >= 1) DrawDodgeCell(*sheet_, Rect{144 * (k - 1), 216, 144 * k, 360}, x, y);
   } else {
     const int32_t f = runFrame;
-    DrawSheetCell(*sheet_, Rect{108 * (f - 1), 0, 108 * f, 108}, x, y);
+    DrawDodgeCell(*sheet_, Rect{108 * (f - 1), 0, 108 * f, 108}, x, y);
     CheckHit(archers);
   }
   const PlayText closing{364, 404, 0xFFE0, 0xF800, 300, 20, false};

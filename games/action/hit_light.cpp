@@ -6,9 +6,9 @@
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
 #include "games/action/play_text.h"
-#include "games/action/role_items.h"
 #include "games/host/game_pictures.h"
 #include "games/host/play_area.h"
+#include "games/host/role_item.h"
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
@@ -35,7 +35,7 @@ void DrawHitLightText(int32_t x, int32_t y, const char* text, uint16_t second) {
   DrawPlayText(PlayText{x, y, kHitTextColour, second, 300, 200, false}, text);
 }
 
-const char* FailText(uint8_t level, uint16_t stageSize) {
+const char* HitLightFailText(uint8_t level, uint16_t stageSize) {
   if (level != 0) return "闯关失败";
   switch (stageSize) {
     case 5: return "只过第一关";
@@ -47,7 +47,7 @@ const char* FailText(uint8_t level, uint16_t stageSize) {
 }
 
 // Steps a frame every `step` ms: up to `last`, or round to 0 after `last` when wrapping.
-void StepFrame(uint16_t& frame, uint32_t& time, uint32_t step, uint16_t last, bool wrap) {
+void HitLightStepFrame(uint16_t& frame, uint32_t& time, uint32_t step, uint16_t last, bool wrap) {
   if (wb_NowTime - time < step) return;
   time = wb_NowTime;
   if (frame < last) {
@@ -161,7 +161,7 @@ void THitLight::DrawRing(int32_t row, int32_t frame, int32_t x, int32_t y) const
 
 void THitLight::DrawStageTexts() const {
   if (failed) {
-    if (const char* text = FailText(level, stageSize)) {
+    if (const char* text = HitLightFailText(level, stageSize)) {
       DrawHitLightText(349, 204, text, kHitClosingColour);
     }
   }
@@ -179,7 +179,7 @@ void THitLight::LightPoints() {
   if (litCount >= stageSize + 1) return;
   for (size_t i = 0; i < litCount && i < chosen.size(); ++i) {
     Acupoint& point = points[size_t(chosen[i])];
-    StepFrame(point.frame, point.frameTime, kLightFrameStep, kRingFrames, false);
+    HitLightStepFrame(point.frame, point.frameTime, kLightFrameStep, kRingFrames, false);
     DrawRing(0, point.frame, point.x, point.y);
   }
   if (wb_NowTime - lightTime >= kLightStep && !succeeded) {
@@ -192,7 +192,7 @@ void THitLight::LightPoints() {
 void THitLight::DrawHits() {
   for (const int32_t hit : hits) {
     Acupoint& point = points[size_t(hit)];
-    StepFrame(point.frame, point.frameTime, kHitFrameStep, kRingFrames, true);
+    HitLightStepFrame(point.frame, point.frameTime, kHitFrameStep, kRingFrames, true);
     DrawRing(1, point.frame, point.x, point.y);
   }
   if (hits.size() < stageSize) {
@@ -247,7 +247,7 @@ void THitLight::Draw() {
     return;
   }
   if (failed) {
-    StepFrame(wrongFrame, wrongFrameTime, kHitFrameStep, kRingFrames, true);
+    HitLightStepFrame(wrongFrame, wrongFrameTime, kHitFrameStep, kRingFrames, true);
     DrawRing(2, wrongFrame, wrongX, wrongY);
   }
   if (closedSize == stageSize && stageSize != finalSize && wb_NowTime - stageTime > kStagePause) {

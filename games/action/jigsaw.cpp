@@ -7,14 +7,15 @@
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
 #include "games/action/play_text.h"
-#include "games/action/role_items.h"
 #include "games/host/game_pictures.h"
+#include "games/host/role_item.h"
 #include "gfx/back_surface.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/surface_copy.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
+#include "world/role/own_role.h"
 
 namespace {
 
@@ -35,25 +36,27 @@ constexpr JigsawGrid kJigsawGrids[] = {{50, 64, 48, 5, 10}, {75, 64, 32, 5, 15},
 
 constexpr int16_t kJigsawSeconds[] = {300, 180, 240, 600};
 constexpr uint32_t kJigsawLostDelay = 3000, kJigsawWonDelay = 4000;
+// Game 50's ticket, used up (item-use kind 3 on its slot of the item list) when solved.
 constexpr uint16_t kJigsawItem = 58464;
+constexpr int32_t kJigsawItemUse = 3;
 constexpr int32_t kJigsawAreaBottom = 484, kJigsawAreaRight = 674;
 
 // The grid's lines: green on the board, red over the pile; both RGB565 and RGB555.
 constexpr uint16_t kBoardLine565 = 0x0400, kPileLine565 = 0xF800;
 constexpr uint16_t kBoardLine555 = 0x0200, kPileLine555 = 0x7C00;
 
-bool InRect(const Rect& r, int32_t x, int32_t y) {
+bool JigsawInRect(const Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-void HorizontalLine(const platform::PixelArea& area, int32_t y, int32_t x0, int32_t x1,
+void JigsawRowLine(const platform::PixelArea& area, int32_t y, int32_t x0, int32_t x1,
                     uint16_t colour) {
   if (y < 0 || y >= area.height) return;
   uint16_t* row = area.pixels + size_t(y) * size_t(area.pitch) / 2;
   for (int32_t x = std::max(x0, 0); x < std::min(x1, area.width); ++x) row[x] = colour;
 }
 
-void VerticalLine(const platform::PixelArea& area, int32_t x, int32_t y0, int32_t y1,
+void JigsawColumnLine(const platform::PixelArea& area, int32_t x, int32_t y0, int32_t y1,
                   uint16_t colour) {
   if (x < 0 || x >= area.width) return;
   for (int32_t y = std::max(y0, 0); y < std::min(y1, area.height); ++y) {
@@ -130,14 +133,14 @@ Rect TVorn_Jigsaw::SlotRect(int32_t left, int32_t slot) const {
 
 uint8_t TVorn_Jigsaw::PileSlotAt(int32_t x, int32_t y) const {
   for (int32_t s = 0; s < count; ++s) {
-    if (InRect(SlotRect(kPileLeft, s), x, y)) return uint8_t(s);
+    if (JigsawInRect(SlotRect(kPileLeft, s), x, y)) return uint8_t(s);
   }
   return kNoSource;
 }
 
 uint8_t TVorn_Jigsaw::BoardSlotAt(int32_t x, int32_t y) const {
   for (int32_t j = 0; j < count; ++j) {
-    if (InRect(SlotRect(kBoardLeft, j), x, y)) return uint8_t(j);
+    if (JigsawInRect(SlotRect(kBoardLeft, j), x, y)) return uint8_t(j);
   }
   return kNoSource;
 }
@@ -250,7 +253,10 @@ void TVorn_Jigsaw::Draw() {
     EndHostedGame();
     return;
   }
-  if (game == 50) UseRoleItem(FindRoleItem(kJigsawItem));
+  if (game == 50) {
+    const int32_t slot = FindRoleItem(kJigsawItem);
+    if (slot >= 0 && wb_Role1) wb_Role1->UseBagItem(kJigsawItemUse, slot, 0);
+  }
   WriteMiniGameResult(1);
   EndHostedGame();
 }
@@ -264,12 +270,12 @@ void TVorn_Jigsaw::LateDraw() {
   const uint16_t pileLine = lock.Is555() ? kPileLine555 : kPileLine565;
   for (int32_t k = 0; k <= rows; ++k) {
     const int32_t y = kAreaTop + k * height;
-    HorizontalLine(area, y, kBoardLeft, kPileLeft, boardLine);
-    HorizontalLine(area, y, kPileLeft, kJigsawAreaRight, pileLine);
+    JigsawRowLine(area, y, kBoardLeft, kPileLeft, boardLine);
+    JigsawRowLine(area, y, kPileLeft, kJigsawAreaRight, pileLine);
   }
   for (int32_t k = 0; k <= columns; ++k) {
-    VerticalLine(area, kBoardLeft + k * width, kAreaTop, kJigsawAreaBottom, boardLine);
-    VerticalLine(area, kPileLeft + k * width, kAreaTop, kJigsawAreaBottom, pileLine);
+    JigsawColumnLine(area, kBoardLeft + k * width, kAreaTop, kJigsawAreaBottom, boardLine);
+    JigsawColumnLine(area, kPileLeft + k * width, kAreaTop, kJigsawAreaBottom, pileLine);
   }
 }
 
