@@ -1,5 +1,6 @@
-// End to end, the acupoint game started from the game board of the own house: the board's
-// second line starts game 2, whose figure fills the play area with the call to get ready.
+// End to end, action games started from the game board of the own house: the board's second
+// line starts the acupoint game (2), whose figure fills the play area with the call to get
+// ready; its third line the arrow dodging (3), whose field fills the play area.
 #include <string>
 
 #include "tools/make_content/home_layout_content.h"
@@ -18,6 +19,7 @@ const std::string kOnHitBoard =
        16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - kHitViewY - 30);
 // The board window at (100, 50): its second line " 2. 点穴" 20 pixels under the first at y 88.
 const std::string kAcupointLine = At(100 + 30 + 12, 50 + 88 + 20 + 6);
+const std::string kArrowsLine = At(100 + 30 + 12, 50 + 88 + 40 + 6);
 
 class ClientLightHitTest : public ClientTest {};
 
@@ -38,6 +40,27 @@ TEST_F(ClientLightHitTest, TheBoardStartsTheAcupointGame) {
   const Image lit = Shot("lit.bmp");
   EXPECT_FALSE(drawing.ShowsText(lit, "即将开穴，预备...!", kHitTextBlue, 329, 204, 300))
       << "a second later the first point lights and the call is gone";
+}
+
+TEST_F(ClientLightHitTest, TheBoardStartsTheArrowDodging) {
+  boxClicksUntil_ = 0;
+  const EventSteps steps = {{300, "move " + kOnHitBoard}, {304, "click " + kOnHitBoard},
+                            {320, "move " + kArrowsLine},   {324, "click " + kArrowsLine},
+                            {325, "move 600 500"},          {327, "shot field.bmp"},
+                            {470, "shot volley.bmp"},       {480, "quit"}};
+  const int exitCode = Play(kHomeFurnitureEntry, steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  ASSERT_FALSE(Received(138).empty()) << ClientLogs();
+  EXPECT_EQ(Received(138)[0], std::string("\x8A\x0F", 2)) << "the game's start message";
+  for (const char* name : {"field.bmp", "volley.bmp"}) {
+    SCOPED_TRACE(name);
+    const Image shot = Shot(name);
+    // The field's dark brown border, 11 pixels wide, inside the play area's left edge.
+    const uint32_t border = shot.At(74 + 4, 240);
+    EXPECT_NEAR(int(border >> 16), 92, 24);
+    EXPECT_NEAR(int((border >> 8) & 0xFF), 64, 24);
+    EXPECT_NEAR(int(border & 0xFF), 40, 24);
+  }
 }
 
 }  // namespace
