@@ -2,6 +2,8 @@
 // line starts the acupoint game (2), whose figure fills the play area with the call to get
 // ready; its third line the arrow dodging (3), whose field fills the play area.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/make_content/home_layout_content.h"
 #include "tools/test_server/tests/client_fixture.h"
@@ -17,22 +19,31 @@ constexpr int kHitViewX = kHomeSceneWidth - 800, kHitViewY = 4;
 const std::string kOnHitBoard =
     At(kHomeSceneWidth / 2 - 48 + 48 * (22 - 18) - kHitViewX,
        16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - kHitViewY - 30);
-// The board window at (100, 50): its second line " 2. 点穴" 20 pixels under the first at y 88.
-const std::string kAcupointLine = At(100 + 30 + 12, 50 + 88 + 20 + 6);
-const std::string kArrowsLine = At(100 + 30 + 12, 50 + 88 + 40 + 6);
+// The board window at (100, 50): line n (from 1) 20 pixels a line under the first at y 88.
+std::string BoardLine(int n) {
+  return At(100 + 30 + 12, 50 + 88 + 20 * (n - 1) + 6);
+}
 
-class ClientLightHitTest : public ClientTest {};
+class ClientLightHitTest : public ClientTest {
+ protected:
+  // Opens the board, starts the game of the line and takes the shots (tick, name); then checks
+  // the run and the game's start message ([138][15]).
+  void PlayBoardGame(int line, const std::vector<std::pair<int, std::string>>& shots) {
+    boxClicksUntil_ = 0;
+    EventSteps steps = {{300, "move " + kOnHitBoard},   {304, "click " + kOnHitBoard},
+                        {320, "move " + BoardLine(line)}, {324, "click " + BoardLine(line)},
+                        {325, "move 760 560"}};
+    for (const auto& [tick, name] : shots) steps.push_back({tick, "shot " + name});
+    steps.push_back({shots.back().first + 10, "quit"});
+    const int exitCode = Play(kHomeFurnitureEntry, steps);
+    EXPECT_EQ(exitCode, 0) << ClientLogs();
+    ASSERT_FALSE(Received(138).empty()) << ClientLogs();
+    EXPECT_EQ(Received(138)[0], std::string("\x8A\x0F", 2)) << "the game's start message";
+  }
+};
 
 TEST_F(ClientLightHitTest, TheBoardStartsTheAcupointGame) {
-  boxClicksUntil_ = 0;
-  const EventSteps steps = {{300, "move " + kOnHitBoard}, {304, "click " + kOnHitBoard},
-                            {320, "move " + kAcupointLine}, {324, "click " + kAcupointLine},
-                            {325, "move 760 560"},          {327, "shot ready.bmp"},
-                            {400, "shot lit.bmp"},          {410, "quit"}};
-  const int exitCode = Play(kHomeFurnitureEntry, steps);
-  EXPECT_EQ(exitCode, 0) << ClientLogs();
-  ASSERT_FALSE(Received(138).empty()) << ClientLogs();
-  EXPECT_EQ(Received(138)[0], std::string("\x8A\x0F", 2)) << "the game's start message";
+  PlayBoardGame(2, {{327, "ready.bmp"}, {400, "lit.bmp"}});
   const ClientDrawing drawing = Drawing();
   const Image ready = Shot("ready.bmp");
   EXPECT_TRUE(drawing.ShowsText(ready, "即将开穴，预备...!", kHitTextBlue, 329, 204, 300))
@@ -43,15 +54,7 @@ TEST_F(ClientLightHitTest, TheBoardStartsTheAcupointGame) {
 }
 
 TEST_F(ClientLightHitTest, TheBoardStartsTheArrowDodging) {
-  boxClicksUntil_ = 0;
-  const EventSteps steps = {{300, "move " + kOnHitBoard}, {304, "click " + kOnHitBoard},
-                            {320, "move " + kArrowsLine},   {324, "click " + kArrowsLine},
-                            {325, "move 600 500"},          {327, "shot field.bmp"},
-                            {470, "shot volley.bmp"},       {480, "quit"}};
-  const int exitCode = Play(kHomeFurnitureEntry, steps);
-  EXPECT_EQ(exitCode, 0) << ClientLogs();
-  ASSERT_FALSE(Received(138).empty()) << ClientLogs();
-  EXPECT_EQ(Received(138)[0], std::string("\x8A\x0F", 2)) << "the game's start message";
+  PlayBoardGame(3, {{327, "field.bmp"}, {470, "volley.bmp"}});
   for (const char* name : {"field.bmp", "volley.bmp"}) {
     SCOPED_TRACE(name);
     const Image shot = Shot(name);
