@@ -38,11 +38,16 @@ void DrawHitLightText(int32_t x, int32_t y, const char* text, uint16_t second) {
 const char* HitLightFailText(uint8_t level, uint16_t stageSize) {
   if (level != 0) return "闯关失败";
   switch (stageSize) {
-    case 5: return "只过第一关";
-    case 7: return "只过第二关";
-    case 9: return "只过第三关";
-    case 11: return "只过第四关";
-    default: return nullptr;
+    case 5:
+      return "只过第一关";
+    case 7:
+      return "只过第二关";
+    case 9:
+      return "只过第三关";
+    case 11:
+      return "只过第四关";
+    default:
+      return nullptr;
   }
 }
 
@@ -225,8 +230,8 @@ void THitLight::StartNextStage() {
 }
 
 void THitLight::Draw() {
-  DrawInPlayArea(*background_, Rect{0, 0, background_->Width, background_->Height},
-                 kPlayAreaLeft, kPlayAreaTop);
+  DrawInPlayArea(*background_, Rect{0, 0, background_->Width, background_->Height}, kPlayAreaLeft,
+                 kPlayAreaTop);
   DrawStageTexts();
   LightPoints();
   if (litCount == stageSize + 1 && !inputPhase) {

@@ -30,7 +30,7 @@ struct JigsawGrid {
 };
 
 // Kind 0 by level 1-3, then kinds 1-3.
-constexpr JigsawGrid kJigsawGrids[] = {{50, 64, 48, 5, 10}, {75, 64, 32, 5, 15},
+constexpr JigsawGrid kJigsawGrids[] = {{50, 64, 48, 5, 10},   {75, 64, 32, 5, 15},
                                        {100, 32, 48, 10, 10}, {32, 80, 60, 4, 8},
                                        {48, 40, 80, 8, 6},    {64, 40, 60, 8, 8}};
 
@@ -50,14 +50,14 @@ bool JigsawInRect(const Rect& r, int32_t x, int32_t y) {
 }
 
 void JigsawRowLine(const platform::PixelArea& area, int32_t y, int32_t x0, int32_t x1,
-                    uint16_t colour) {
+                   uint16_t colour) {
   if (y < 0 || y >= area.height) return;
   uint16_t* row = area.pixels + size_t(y) * size_t(area.pitch) / 2;
   for (int32_t x = std::max(x0, 0); x < std::min(x1, area.width); ++x) row[x] = colour;
 }
 
 void JigsawColumnLine(const platform::PixelArea& area, int32_t x, int32_t y0, int32_t y1,
-                  uint16_t colour) {
+                      uint16_t colour) {
   if (x < 0 || x >= area.width) return;
   for (int32_t y = std::max(y0, 0); y < std::min(y1, area.height); ++y) {
     area.pixels[size_t(y) * size_t(area.pitch) / 2 + size_t(x)] = colour;
@@ -78,8 +78,8 @@ TVorn_Jigsaw::~TVorn_Jigsaw() = default;
 
 void TVorn_Jigsaw::PickPictures() {
   const bool all = kind == 0;
-  const int32_t names = all ? int32_t(std::size(kAllJigsawPictures))
-                            : int32_t(std::size(kSingleJigsawPictures));
+  const int32_t names =
+      all ? int32_t(std::size(kAllJigsawPictures)) : int32_t(std::size(kSingleJigsawPictures));
   int32_t previous = -1;
   for (int32_t i = 0; i < 3; ++i) {
     int32_t pick = SharedRandom(names);
@@ -231,7 +231,7 @@ void TVorn_Jigsaw::Draw() {
     DrawPiece(board[size_t(j)], slot.left, slot.top);
   }
   if (FramePic && FramePic->Pixels && preview_->Pixels) FramePic->DrawTo(674, 272, *preview_, 1);
-  const Piece* dragged = pileSource != kNoSource ? &pieces[size_t(order[pileSource])]
+  const Piece* dragged = pileSource != kNoSource    ? &pieces[size_t(order[pileSource])]
                          : boardSource != kNoSource ? &board[boardSource]
                                                     : nullptr;
   if (dragged) DrawPiece(*dragged, ::MouseX - width / 2, ::MouseY - height / 2);

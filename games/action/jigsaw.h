@@ -45,7 +45,7 @@ class TVorn_Jigsaw : public HostedGame {
   int32_t game = 0;
   std::string pictures[3], previews[3];
   uint8_t count = 0, width = 0, height = 0, columns = 0, rows = 0;
-  std::vector<Piece> pieces;  // by piece number, the right half's pieces
+  std::vector<Piece> pieces;   // by piece number, the right half's pieces
   std::vector<int32_t> order;  // the piece number shown in each right-half slot
   std::vector<Piece> board;
   uint8_t pileSource = kNoSource, boardSource = kNoSource;

@@ -16,23 +16,24 @@ constexpr int kPuzzleWidth = 320, kPuzzleHeight = 480;
 constexpr int kPreviewWidth = 120, kPreviewHeight = 180;
 
 // The acupoints' places on the figure, as the game has them.
-constexpr int kAcupointSpots[20][2] = {
-    {307, 43},  {307, 79},  {307, 142}, {307, 178}, {271, 214}, {271, 250}, {347, 214},
-    {347, 250}, {259, 316}, {244, 370}, {231, 421}, {357, 316}, {372, 370}, {385, 421},
-    {163, 193}, {196, 167}, {230, 142}, {388, 142}, {422, 167}, {455, 193}};
+constexpr int kAcupointSpots[20][2] = {{307, 43},  {307, 79},  {307, 142}, {307, 178}, {271, 214},
+                                       {271, 250}, {347, 214}, {347, 250}, {259, 316}, {244, 370},
+                                       {231, 421}, {357, 316}, {372, 370}, {385, 421}, {163, 193},
+                                       {196, 167}, {230, 142}, {388, 142}, {422, 167}, {455, 193}};
 
 // A figure with arms spread on black (the key): the acupoints lie on it.
 Canvas HitBackground() {
   Canvas c(kFieldWidth, kFieldHeight);
   const Rgb skin{214, 178, 140};
-  c.Ellipse(318, 50, 32, 40, skin);                  // head
-  c.FillRect(290, 90, 58, 260, skin);                // body
-  c.Line(300, 150, 165, 205, 34, skin);              // arms
+  c.Ellipse(318, 50, 32, 40, skin);      // head
+  c.FillRect(290, 90, 58, 260, skin);    // body
+  c.Line(300, 150, 165, 205, 34, skin);  // arms
   c.Line(338, 150, 470, 205, 34, skin);
-  c.Line(300, 330, 240, 450, 36, skin);              // legs
+  c.Line(300, 330, 240, 450, 36, skin);  // legs
   c.Line(338, 330, 396, 450, 36, skin);
   c.Grain(150, 0, 340, 480, 8, 31);
-  for (const auto& spot : kAcupointSpots) c.Ellipse(spot[0] + 9, spot[1] + 9, 4, 4, Rgb{120, 60, 40});
+  for (const auto& spot : kAcupointSpots)
+    c.Ellipse(spot[0] + 9, spot[1] + 9, 4, 4, Rgb{120, 60, 40});
   return c;
 }
 

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "games/action/tests/action_game_fixture.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
-
-#include "games/action/tests/action_game_fixture.h"
 
 namespace {
 
@@ -204,9 +203,9 @@ TEST_F(ArrowDodgeTest, AnArcherArrivesWhenEitherAxisReachesItsTarget) {
     int32_t dx, targetX, dy, targetY;
     bool arrives;
   } cases[] = {
-      {10, 300, 0, 0, true},      {10, 301, 0, 0, false},    {-10, 300, 0, 0, true},
-      {-10, 299, 0, 0, false},    {0, 0, 10, 100, true},     {0, 0, 10, 101, false},
-      {0, 0, -10, 100, true},     {0, 0, -10, 99, false},    {10, 400, -10, 100, true},
+      {10, 300, 0, 0, true},     {10, 301, 0, 0, false}, {-10, 300, 0, 0, true},
+      {-10, 299, 0, 0, false},   {0, 0, 10, 100, true},  {0, 0, 10, 101, false},
+      {0, 0, -10, 100, true},    {0, 0, -10, 99, false}, {10, 400, -10, 100, true},
       {10, 400, -10, 50, false},
   };
   TArrowDodge* game = Start<TArrowDodge>(3);

@@ -53,9 +53,12 @@ TEST_F(HitLightTest, StageSizesFollowTheGameAndTheHeldItems) {
     uint16_t stageSize;
     uint8_t finalSize, level;
   } cases[] = {
-      {2, {}, 3, 11, 0},          {46, {}, 3, 7, 0},
-      {18, {}, 3, 3, 3},          {18, {50657}, 5, 5, 5},
-      {18, {50658, 50657}, 7, 7, 7}, {18, {50657, 50659}, 9, 9, 9},
+      {2, {}, 3, 11, 0},
+      {46, {}, 3, 7, 0},
+      {18, {}, 3, 3, 3},
+      {18, {50657}, 5, 5, 5},
+      {18, {50658, 50657}, 7, 7, 7},
+      {18, {50657, 50659}, 9, 9, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "games/action/tests/action_game_fixture.h"
 #include "gfx/back_surface.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
@@ -14,7 +15,6 @@
 #include "gfx/wb_pic.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "games/action/tests/action_game_fixture.h"
 
 namespace {
 
@@ -51,8 +51,10 @@ TEST_F(JigsawTest, KindsGiveTheirGridsAndCountdowns) {
     int32_t game;
     uint8_t kind, count, width, height, columns, rows;
     int16_t seconds;
-  } cases[] = {{24, 0, 50, 64, 48, 5, 10, 300}, {33, 1, 32, 80, 60, 4, 8, 180},
-               {34, 2, 48, 40, 80, 8, 6, 240},  {35, 3, 64, 40, 60, 8, 8, 600},
+  } cases[] = {{24, 0, 50, 64, 48, 5, 10, 300},
+               {33, 1, 32, 80, 60, 4, 8, 180},
+               {34, 2, 48, 40, 80, 8, 6, 240},
+               {35, 3, 64, 40, 60, 8, 8, 600},
                {50, 1, 32, 80, 60, 4, 8, 180}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);
@@ -243,8 +245,8 @@ TEST_F(JigsawTest, KindsPickFromTheirListsOfPictures) {
     }
   }
   EXPECT_EQ(kind0.size(), 15u);
-  EXPECT_EQ(single, (std::set<std::string>{"2Y1", "2Y2", "2Y3", "2Y4", "2Y5", "3Y1", "3Y2",
-                                           "3Y3", "3Y5"}));
+  EXPECT_EQ(single,
+            (std::set<std::string>{"2Y1", "2Y2", "2Y3", "2Y4", "2Y5", "3Y1", "3Y2", "3Y3", "3Y5"}));
 }
 
 // Every puzzle picture of its own colours by kind 1's cells (80 x 60): the piece in column c,

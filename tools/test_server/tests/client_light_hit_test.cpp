@@ -16,9 +16,8 @@ constexpr uint16_t kHitTextBlue = 0x001F;
 // The own man at map pixel (816, 304) in his house; the game board (model 77) on cell (18, 22),
 // drawn centred on the cell's point, the view at (352, 4).
 constexpr int kHitViewX = kHomeSceneWidth - 800, kHitViewY = 4;
-const std::string kOnHitBoard =
-    At(kHomeSceneWidth / 2 - 48 + 48 * (22 - 18) - kHitViewX,
-       16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - kHitViewY - 30);
+const std::string kOnHitBoard = At(kHomeSceneWidth / 2 - 48 + 48 * (22 - 18) - kHitViewX,
+                                   16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - kHitViewY - 30);
 // The board window at (100, 50): line n (from 1) 20 pixels a line under the first at y 88.
 std::string BoardLine(int n) {
   return At(100 + 30 + 12, 50 + 88 + 20 * (n - 1) + 6);
@@ -30,8 +29,10 @@ class ClientLightHitTest : public ClientTest {
   // the run and the game's start message ([138][15]).
   void PlayBoardGame(int line, const std::vector<std::pair<int, std::string>>& shots) {
     boxClicksUntil_ = 0;
-    EventSteps steps = {{300, "move " + kOnHitBoard},   {304, "click " + kOnHitBoard},
-                        {320, "move " + BoardLine(line)}, {324, "click " + BoardLine(line)},
+    EventSteps steps = {{300, "move " + kOnHitBoard},
+                        {304, "click " + kOnHitBoard},
+                        {320, "move " + BoardLine(line)},
+                        {324, "click " + BoardLine(line)},
                         {325, "move 760 560"}};
     for (const auto& [tick, name] : shots) steps.push_back({tick, "shot " + name});
     steps.push_back({shots.back().first + 10, "quit"});
