@@ -61,8 +61,9 @@ double DodgeTravel(int32_t speed, uint32_t since) {
   return speed * double(wb_NowTime - since) * kDodgePixelsPerMs;
 }
 
+// Due once more than `step` ms passed since `time`; notes now.
 bool DodgeStepDue(uint32_t& time, uint32_t step) {
-  if (wb_NowTime - time < step) return false;
+  if (wb_NowTime - time <= step) return false;
   time = wb_NowTime;
   return true;
 }
@@ -199,7 +200,7 @@ void TEnemyFight::DrawWalking(const ArcherRecord& archer) const {
   DrawDodgeCell(*sheet_, Rect{108 * (f - 1), 0, 108 * f, 108}, archer.x, archer.y);
 }
 
-void TEnemyFight::DrawArcher(ArcherRecord& archer, bool shootingShown) {
+void TEnemyFight::DrawArcher(ArcherRecord& archer) {
   if (archer.shooting && DodgeStepDue(archer.stepTime, 60)) {
     ++archer.step;
     PlaySound("sg05", false);
@@ -209,7 +210,7 @@ void TEnemyFight::DrawArcher(ArcherRecord& archer, bool shootingShown) {
     }
   }
   archer.shownFrame = uint8_t(std::min<uint16_t>(archer.step, 2));
-  if (!archer.shooting || !shootingShown) return DrawWalking(archer);
+  if (!archer.shooting) return DrawWalking(archer);
   const int32_t k = archer.shownFrame;
   if (k >= 1) DrawDodgeCell(*sheet_, Rect{144 * (k - 1), 108, 144 * k, 216}, archer.x, archer.y);
 }
@@ -224,7 +225,7 @@ void TEnemyFight::Draw(const TPlayer& player) {
     SortByDepth();
     for (const int32_t i : depthOrder) DrawWalking(archers_[size_t(i)]);
   } else {
-    for (ArcherRecord& archer : archers_) DrawArcher(archer, true);
+    for (ArcherRecord& archer : archers_) DrawArcher(archer);
   }
   if (countdown > 0 && !player.Hit() && DodgeStepDue(countdownTime, 1000)) --countdown;
   if (!player.Hit() && countdown > 0) arrows->Draw();

@@ -72,7 +72,7 @@ class TEnemyFight {
  private:
   void PickTarget(ArcherRecord& archer, size_t index, int32_t avoidX, int32_t avoidY);
   void Walk();
-  void DrawArcher(ArcherRecord& archer, bool shootingShown);
+  void DrawArcher(ArcherRecord& archer);
   void DrawWalking(const ArcherRecord& archer) const;
 
   ArcherTable& archers_;

@@ -51,9 +51,10 @@ const char* HitLightFailText(uint8_t level, uint16_t stageSize) {
   }
 }
 
-// Steps a frame every `step` ms: up to `last`, or round to 0 after `last` when wrapping.
+// Steps a frame once more than `step` ms passed: up to `last`, or round to 0 after `last` when
+// wrapping.
 void HitLightStepFrame(uint16_t& frame, uint32_t& time, uint32_t step, uint16_t last, bool wrap) {
-  if (wb_NowTime - time < step) return;
+  if (wb_NowTime - time <= step) return;
   time = wb_NowTime;
   if (frame < last) {
     ++frame;
@@ -187,7 +188,7 @@ void THitLight::LightPoints() {
     HitLightStepFrame(point.frame, point.frameTime, kLightFrameStep, kRingFrames, false);
     DrawRing(0, point.frame, point.x, point.y);
   }
-  if (wb_NowTime - lightTime >= kLightStep && !succeeded) {
+  if (wb_NowTime - lightTime > kLightStep && !succeeded) {
     lightTime = wb_NowTime;
     ++litCount;
     if (litCount < stageSize + 1) PlaySound("sg19", false);

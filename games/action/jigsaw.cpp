@@ -205,7 +205,7 @@ void TVorn_Jigsaw::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
     if (wb_NowTime - countdownTime > kJigsawLostDelay) finished = 1;
   } else if (won) {
     if (wb_NowTime - countdownTime > kJigsawWonDelay) finished = 1;
-  } else if (wb_NowTime - countdownTime >= 1000) {
+  } else if (wb_NowTime - countdownTime > 1000) {
     countdownTime = wb_NowTime;
     --secondsLeft;
     if (secondsLeft <= 0) lost = 1;

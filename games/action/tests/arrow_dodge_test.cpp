@@ -114,7 +114,7 @@ TEST_F(ArrowDodgeTest, SurvivingTheCountdownWinsWith1AndEnds3000MsLater) {
   ASSERT_NE(game, nullptr);
   game->enemies.countdown = 1;
   ArrowsAway(*game);
-  wb_NowTime += 1000;
+  wb_NowTime += 1001;
   game->Draw();
   EXPECT_EQ(game->enemies.countdown, 0);
   EXPECT_FALSE(game->player.Hit());
@@ -286,18 +286,18 @@ TEST_F(ArrowDodgeTest, TheFigureRunsAndFallsInItsSheetsCells) {
   player.y = 200;
   const auto shown = [&] { return FramePic->Pixels[(204 + 50) * 800 + 374 + 50]; };
   player.runFrameTime = wb_NowTime;
-  wb_NowTime += 40;
+  wb_NowTime += 41;
   game->Draw();
   EXPECT_EQ(player.runFrame, 2);
   EXPECT_EQ(shown(), 2 * 0x0841) << "running frame 2 at (x + 74, y + 4)";
   player.hit = 1;
   player.fallFrameTime = wb_NowTime;
-  wb_NowTime += 100;
+  wb_NowTime += 101;
   game->Draw();
   EXPECT_EQ(player.fallFrame, 1);
   EXPECT_EQ(shown(), 11 * 0x0841) << "falling frame 1";
   for (int i = 0; i < 4; ++i) {
-    wb_NowTime += 100;
+    wb_NowTime += 101;
     game->Draw();
   }
   EXPECT_EQ(player.fallFrame, 3);

@@ -13,7 +13,7 @@ class HitLightTest : public ActionGameTest {
   // Lights the stage's points (one a second) until the input phase starts.
   void LightStage(THitLight& game) {
     while (!game.inputPhase) {
-      wb_NowTime += 1000;
+      wb_NowTime += 1001;
       game.Draw();
     }
   }
@@ -80,7 +80,7 @@ TEST_F(HitLightTest, PointsLightOneASecondAndInputStartsASecondAfterTheLast) {
   THitLight* game = Start<THitLight>(2);
   ASSERT_NE(game, nullptr);
   for (uint16_t lit = 1; lit <= 3; ++lit) {
-    wb_NowTime += 999;
+    wb_NowTime += 1000;
     game->Draw();
     EXPECT_EQ(game->litCount, lit - 1);
     wb_NowTime += 1;
@@ -92,7 +92,7 @@ TEST_F(HitLightTest, PointsLightOneASecondAndInputStartsASecondAfterTheLast) {
       EXPECT_EQ(game->points[size_t(game->chosen[i])].frame > 0, i + 1 < lit) << i;
     }
   }
-  wb_NowTime += 1000;
+  wb_NowTime += 1001;
   game->Draw();
   EXPECT_TRUE(game->inputPhase);
 }

@@ -141,7 +141,7 @@ TEST_F(JigsawTest, APieceCountsOnlyInItsOwnSlot) {
 TEST_F(JigsawTest, Kind0PlaysThreeLevelsOf300SecondsEach) {
   TVorn_Jigsaw* game = Start<TVorn_Jigsaw>(24);
   ASSERT_NE(game, nullptr);
-  wb_NowTime += 1000;
+  wb_NowTime += 1001;
   game->Tick(0, 0);
   EXPECT_EQ(game->secondsLeft, 299);
   Solve(*game);
@@ -175,7 +175,7 @@ TEST_F(JigsawTest, TimeOutLosesAndEnds3000MsLaterWith0) {
   TVorn_Jigsaw* game = Start<TVorn_Jigsaw>(34);
   ASSERT_NE(game, nullptr);
   game->secondsLeft = 1;
-  wb_NowTime += 1000;
+  wb_NowTime += 1001;
   game->Tick(0, 0);
   EXPECT_TRUE(game->lost);
   PlacePiece(*game, 0, 0);  // ignored once lost
