@@ -1,6 +1,7 @@
 // End to end, action games started from the game board of the own house: the board's second
 // line starts the acupoint game (2), whose figure fills the play area with the call to get
 // ready; its third line the arrow dodging (3), whose field fills the play area.
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,22 @@
 namespace {
 
 constexpr uint16_t kHitTextBlue = 0x001F;
+
+// Pixels of the lower right of the field (where only the figure and flying arrows come), above
+// the control bar, near a colour.
+int DodgePixelsNear(const Image& shot, int r, int g, int b) {
+  int count = 0;
+  for (int y = 260; y < 420; ++y) {
+    for (int x = 400; x < 703; ++x) {
+      const uint32_t p = shot.At(x, y);
+      if (std::abs(int(p >> 16) - r) < 16 && std::abs(int((p >> 8) & 0xFF) - g) < 16 &&
+          std::abs(int(p & 0xFF) - b) < 16) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
 
 // The own man at map pixel (816, 304) in his house; the game board (model 77) on cell (18, 22),
 // drawn centred on the cell's point, the view at (352, 4).
@@ -65,6 +82,12 @@ TEST_F(ClientLightHitTest, TheBoardStartsTheArrowDodging) {
     EXPECT_NEAR(int((border >> 8) & 0xFF), 64, 24);
     EXPECT_NEAR(int(border & 0xFF), 40, 24);
   }
+  // The arrowheads' grey: the arrows wait at the archers before the first volley and fly down
+  // to the right 3 s in; by then the figure's red coat has followed the mouse into the corner.
+  const Image volley = Shot("volley.bmp");
+  EXPECT_EQ(DodgePixelsNear(Shot("field.bmp"), 200, 200, 210), 0);
+  EXPECT_GT(DodgePixelsNear(volley, 200, 200, 210), 20);
+  EXPECT_GT(DodgePixelsNear(volley, 170, 40, 40), 50);
 }
 
 }  // namespace
