@@ -2,7 +2,10 @@
 // of clicks in order, the stages and the end 4000 ms after the outcome.
 #include "games/action/hit_light.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "games/action/tests/action_game_fixture.h"
 
@@ -141,10 +144,18 @@ TEST_F(HitLightTest, OutOfOrderFailsAndGame2EndsWith1After4000Ms) {
   wb_NowTime = failedAt + 4000;
   game->Tick(0, 0);
   EXPECT_TRUE(Running());
+  Sent();
   wb_NowTime = failedAt + 4001;
   game->Tick(0, 0);
   EXPECT_FALSE(Running());
   EXPECT_EQ(scene->miniGameResult, 1);
+  // The host reports training kind 1 with 0: [110], a 4-byte sequence, 01, 00, a check byte.
+  const std::vector<std::string> sent = Sent();
+  const auto training = std::find_if(sent.begin(), sent.end(), [](const std::string& m) {
+    return m.rfind("6E ", 0) == 0;
+  });
+  ASSERT_NE(training, sent.end());
+  EXPECT_EQ(training->substr(15, 5), "01 00") << *training;
 }
 
 TEST_F(HitLightTest, FailingALaterStageGivesTheStageSizeLessTwo) {

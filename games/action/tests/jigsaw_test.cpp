@@ -144,11 +144,15 @@ TEST_F(JigsawTest, Kind0PlaysThreeLevelsOf300SecondsEach) {
   wb_NowTime += 1001;
   game->Tick(0, 0);
   EXPECT_EQ(game->secondsLeft, 299);
+  const std::vector<int32_t> firstOrder = game->order;
   Solve(*game);
   EXPECT_EQ(game->level, 2);
   EXPECT_EQ(game->count, 75);
   EXPECT_EQ(game->secondsLeft, 300);
-  EXPECT_EQ(game->order.size(), 75u);
+  ASSERT_EQ(game->order.size(), 75u);
+  // The pile keeps the first puzzle's order and is filled up with the new piece numbers.
+  EXPECT_TRUE(std::equal(firstOrder.begin(), firstOrder.end(), game->order.begin()));
+  EXPECT_EQ(std::set<int32_t>(game->order.begin(), game->order.end()).size(), 75u);
   EXPECT_TRUE(std::all_of(game->board.begin(), game->board.end(),
                           [](const TVorn_Jigsaw::Piece& p) { return !p.present; }));
   Solve(*game);
