@@ -6,8 +6,8 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
-#include "games/action/play_text.h"
 #include "games/host/game_pictures.h"
+#include "games/host/game_text.h"
 #include "games/host/play_area.h"
 #include "games/host/vorn_number.h"
 #include "gfx/sound_form.h"
@@ -296,11 +296,11 @@ void TPlayer::Draw(int32_t countdown, const ArcherTable& archers, const Twb_Plai
     DrawDodgeCell(*sheet_, Rect{108 * (f - 1), 0, 108 * f, 108}, x, y);
     CheckHit(archers);
   }
-  const PlayText closing{364, 404, 0xFFE0, 0xF800, 300, 20, false};
+  const GameTextStyle closing{false, 0, 0xFFE0, 0xF800, 300, 20};
   if (countdown <= 0 && !hit) {
-    DrawPlayText(closing, "Winner!");
+    DrawGameText(364, 404, "Winner!", closing);
   } else if (hit) {
-    DrawPlayText(closing, "Loser!");
+    DrawGameText(364, 404, "Loser!", closing);
   }
   if (countdown <= 0 && !hit && closingOnce) {
     closingOnce = 0;

@@ -5,8 +5,8 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
-#include "games/action/play_text.h"
 #include "games/host/game_pictures.h"
+#include "games/host/game_text.h"
 #include "games/host/play_area.h"
 #include "games/host/role_item.h"
 #include "gfx/sound_form.h"
@@ -32,7 +32,7 @@ constexpr uint32_t kHitFrameStep = 35, kStageShow = 2500, kStagePause = 1000;
 constexpr uint16_t kHitTextColour = 0x001F, kHitClosingColour = 0xF800;
 
 void DrawHitLightText(int32_t x, int32_t y, const char* text, uint16_t second) {
-  DrawPlayText(PlayText{x, y, kHitTextColour, second, 300, 200, false}, text);
+  DrawGameText(x, y, text, GameTextStyle{false, 0, kHitTextColour, second, 300, 200});
 }
 
 const char* HitLightFailText(uint8_t level, uint16_t stageSize) {

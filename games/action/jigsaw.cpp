@@ -6,8 +6,8 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
-#include "games/action/play_text.h"
 #include "games/host/game_pictures.h"
+#include "games/host/game_text.h"
 #include "games/host/role_item.h"
 #include "gfx/back_surface.h"
 #include "gfx/mouse_over.h"
@@ -235,17 +235,15 @@ void TVorn_Jigsaw::Draw() {
                          : boardSource != kNoSource ? &board[boardSource]
                                                     : nullptr;
   if (dragged) DrawPiece(*dragged, ::MouseX - width / 2, ::MouseY - height / 2);
-  PlayText text{684, 29, 0xFFE0, 0, 300, 20, true};
+  const GameTextStyle look{true, 0, 0xFFE0, 0, 300, 20};
   if (lost) {
-    DrawPlayText(text, "Loser!");
+    DrawGameText(684, 29, "Loser!", look);
   } else if (won) {
-    DrawPlayText(text, "Winner!");
+    DrawGameText(684, 29, "Winner!", look);
   } else {
     char seconds[8];
     std::snprintf(seconds, sizeof seconds, "%d", int(secondsLeft));
-    text.x = 694;
-    text.y = 9;
-    DrawPlayText(text, seconds);
+    DrawGameText(694, 9, seconds, look);
   }
   if (!finished) return;
   if (lost) {

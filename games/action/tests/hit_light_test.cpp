@@ -151,9 +151,8 @@ TEST_F(HitLightTest, OutOfOrderFailsAndGame2EndsWith1After4000Ms) {
   EXPECT_EQ(scene->miniGameResult, 1);
   // The host reports training kind 1 with 0: [110], a 4-byte sequence, 01, 00, a check byte.
   const std::vector<std::string> sent = Sent();
-  const auto training = std::find_if(sent.begin(), sent.end(), [](const std::string& m) {
-    return m.rfind("6E ", 0) == 0;
-  });
+  const auto training = std::find_if(sent.begin(), sent.end(),
+                                     [](const std::string& m) { return m.rfind("6E ", 0) == 0; });
   ASSERT_NE(training, sent.end());
   EXPECT_EQ(training->substr(15, 5), "01 00") << *training;
 }
