@@ -1,5 +1,8 @@
 #include "games/host/game_makers.h"
 
+#include "games/action/arrow_dodge.h"
+#include "games/action/hit_light.h"
+#include "games/action/jigsaw.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/gobang_table.h"
 #include "world/scene/services/hosted_game.h"
@@ -9,4 +12,7 @@ void InstallGameMakers() {
   // Each game adds the registration of its numbers here, one line each.
   RegisterGoBangGame(*HostedGames);
   RegisterChessMjGame(*HostedGames);
+  RegisterHitLightGames(*HostedGames);
+  RegisterArrowDodgeGame(*HostedGames);
+  RegisterJigsawGames(*HostedGames);
 }

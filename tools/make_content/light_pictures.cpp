@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/arrow_games_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/gobang_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -159,6 +160,7 @@ void WriteLightArchives(const OutputFolder& data, FontFace& face) {
     builder.Add(name, EightBitEntryOf(LightStrip(face, light)));
   }
   AddGoBangBoardPictures(builder);
+  AddJigsawPreviews(builder);
   data.Write("pic\\VornGame4.mrg", builder.Build());
   MrgWriter parts;
   for (int light = 1; light <= kPreviewedLights; ++light) {

@@ -6,6 +6,7 @@
 
 #include "tools/make_content/home_layout_content.h"
 #include "tools/test_server/tests/client_fixture.h"
+#include "tools/test_server/tests/home_furniture_entry.h"
 
 namespace {
 
@@ -32,15 +33,7 @@ const std::string kOnStall = At(kStallScreenX, kStallScreenY - 50);
 const std::string kOnBoard = At(FurnCellPixelX(kBoardX, kBoardY) - kFurnViewX,
                                 FurnCellPixelY(kBoardX, kBoardY) - kFurnViewY - 30);
 
-// The own role in its house: the house list of village 21000 makes role 10001 the owner of plot
-// 1 (kind 1, not let), the door answer loads the house, the layout places the two pieces.
-const std::string kFurnitureEntry =
-    kLoginSteps +
-    "enter-world 51 23001 816 304\n"
-    "arrive\n"
-    "send 188 b:16 w:21000 l:10001 l:0 b:1 b:1 b:1 b:1 b:0 b:0 z:16\n"
-    "send 188 b:10 w:0 b:1\n"
-    "send 187 b:3 b:1 b:6 b:21 b:20 b:22 b:77 b:18 b:22\n";
+const std::string& kFurnitureEntry = kHomeFurnitureEntry;
 
 // The board window at (100, 50) with its cancel button at (220, 350) inside its 8-pixel border.
 constexpr int kBoardLeft = 100, kBoardTop = 50;
