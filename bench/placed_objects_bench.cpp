@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kViewX = 2000, kViewY = 2000;
+constexpr int32_t kPlacedViewX = 2000, kPlacedViewY = 2000;
 
 // 2,500 objects spread over a 3,000 x 3,000 square round the view, a third of them near it;
 // in turn a campfire, a castle with its value popping, a wish tree and two work areas.
@@ -65,8 +65,8 @@ void BM_PlacedObjectsDrawSource(benchmark::State& state) {
   int64_t listed = 0;
   for (auto _ : state) {
     view.ClearDrawList();
-    ItemNpcManager->AddToDrawList(kViewX, kViewY);
-    for (int32_t i = 0; i < view.DrawCount(); ++i) view.DrawItem(i).Obj->Draw(kViewX, kViewY);
+    ItemNpcManager->AddToDrawList(kPlacedViewX, kPlacedViewY);
+    for (int32_t i = 0; i < view.DrawCount(); ++i) view.DrawItem(i).Obj->Draw(kPlacedViewX, kPlacedViewY);
     listed += view.DrawCount();
   }
   state.counters["listed"] = double(listed) / double(state.iterations());
@@ -85,12 +85,12 @@ void BM_HitsBlockerSearchWindow(benchmark::State& state) {
   TVorn_ItemNpcManager& registry = FullRegistry();
   const bool changing = state.range(0) != 0;
   constexpr int32_t kColumns = 51, kRows = 39;
-  const int32_t firstColumn = kViewX / 16, firstRow = kViewY / 16;
+  const int32_t firstColumn = kPlacedViewX / 16, firstRow = kPlacedViewY / 16;
   int64_t blocked = 0;
   for (auto _ : state) {
     if (changing) {
       registry.RemoveItemNpc(3, PlacedKind::kWorkArea);
-      registry.AddItemNpc(3, PlacedKind::kWorkArea, kViewX, kViewY, 1, WorkAreaType::kMining);
+      registry.AddItemNpc(3, PlacedKind::kWorkArea, kPlacedViewX, kPlacedViewY, 1, WorkAreaType::kMining);
     }
     for (int32_t row = 0; row < kRows; ++row)
       for (int32_t column = 0; column < kColumns; ++column)

@@ -1,6 +1,5 @@
 #include "tools/make_content/gobang_pictures.h"
 
-#include <cstdio>
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
@@ -53,13 +52,6 @@ Canvas StatusFrame() {
 }
 
 // A face of the figure in the 65 x 64 portrait area, tinted by its kind.
-Canvas Portrait(Rgb robe) {
-  Canvas c(65, 64, Rgb{40, 48, 64});
-  c.Ellipse(32, 62, 26, 20, robe);
-  c.Ellipse(32, 26, 14, 16, Rgb{232, 196, 160});
-  c.Ellipse(32, 12, 15, 8, Rgb{30, 24, 20});
-  return c;
-}
 
 }  // namespace
 
@@ -82,19 +74,4 @@ void AddGoBangTablePictures(MrgWriter& wex, FontFace& face) {
     wex.Add(b.name, EightBitEntryOf(ButtonStrip(face, 86, 48, Caption(b.caption, b.simplified))));
   }
   wex.Add("F_status", EightBitEntryOf(StatusFrame()));
-  const struct {
-    const char* prefix;
-    int count;
-    Rgb robe;
-  } kFigures[] = {{"man", 4, Rgb{60, 90, 160}},
-                  {"bman", 4, Rgb{40, 40, 60}},
-                  {"woman", 5, Rgb{180, 70, 110}},
-                  {"bwoman", 5, Rgb{110, 50, 120}}};
-  for (const auto& f : kFigures) {
-    for (int i = 1; i <= f.count; ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%s%.2d", f.prefix, i);
-      wex.Add(name, EightBitEntryOf(Portrait(f.robe)));
-    }
-  }
 }

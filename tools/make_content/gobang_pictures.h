@@ -1,5 +1,5 @@
 // The five-in-a-row table's pictures: its board, point marker and stones in the board games'
-// archive, and the hall tables' buttons, status frame and portraits.
+// archive, and the hall tables' buttons and status frame (the portraits are the tile table's).
 #pragma once
 
 class FontFace;
