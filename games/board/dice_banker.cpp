@@ -34,8 +34,8 @@ constexpr BankerAreaSpec kBankerAreas[NQV_DiceHandle::kAreas] = {
 
 // Where the three dice lie under the lifted cup.
 constexpr int32_t kBankerDiceAt[3][2] = {{588, 95}, {565, 115}, {615, 120}};
-constexpr int32_t kLiftEnd = -80;
-constexpr uint32_t kShakeStepMs = 100, kResultDelayMs = 2000;
+constexpr int32_t kBankerLiftEnd = -80;
+constexpr uint32_t kBankerShakeStepMs = 100, kBankerResultDelayMs = 2000;
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void NQV_DiceHandle::NewRound() {
 }
 
 void NQV_DiceHandle::ShakeCup() {
-  for (int64_t due = shakeSteps_.Take(kShakeStepMs); due > 0; --due) {
+  for (int64_t due = shakeSteps_.Take(kBankerShakeStepMs); due > 0; --due) {
     if (++shakeFrame <= 5) continue;
     shakeFrame = 0;
     if (++shakeRound >= 3) {
@@ -123,7 +123,7 @@ void NQV_DiceHandle::DrawTable() {
 
 void NQV_DiceHandle::LiftCup() {
   shakeFrame -= 3;
-  if (shakeFrame < kLiftEnd) {
+  if (shakeFrame < kBankerLiftEnd) {
     lifting = 0;
     resultWatch_.Start();
     resultWatchRunning_ = true;
@@ -137,7 +137,7 @@ void NQV_DiceHandle::DrawResult() {
   }
   if (lifting) LiftCup();
   DrawDicePicture(screen_->cup.get(), 487, shakeFrame + 5);
-  if (phase == kResult && resultWatchRunning_ && resultWatch_.Passed(kResultDelayMs)) {
+  if (phase == kResult && resultWatchRunning_ && resultWatch_.Passed(kBankerResultDelayMs)) {
     phase = kAsked;
     totalBet = 0;
     if (OKCancelForm) {

@@ -21,8 +21,8 @@ namespace {
 // The leader and every member the group can hold have a place in the lists.
 static_assert(NQV_MultiDiceHandle::kPlayers == Twb_Group::kMaxMembers + 1);
 
-constexpr int32_t kRollingFrames = 13;
-constexpr uint32_t kRollStepMs = 50, kResultShownMs = 5000;
+constexpr int32_t kGroupRollingFrames = 13;
+constexpr uint32_t kGroupRollStepMs = 50, kGroupResultShownMs = 5000;
 
 struct GroupLabelSpec {
   const char* plain;
@@ -65,7 +65,7 @@ struct DiceGroupScreen {
       labels[n] =
           LoadGameSprite(game, DicePictureName(kGroupLabels[n].plain, kGroupLabels[n].simplified));
     }
-    for (int32_t n = 0; n < kRollingFrames; ++n) {
+    for (int32_t n = 0; n < kGroupRollingFrames; ++n) {
       rolling[size_t(n)] = LoadGameSprite(game, std::to_string(100 + n));
     }
     for (int32_t n = 0; n < 6; ++n) faces[size_t(n)] = LoadGameSprite(game, std::to_string(n + 1));
@@ -77,7 +77,7 @@ struct DiceGroupScreen {
   DiceButton stakeButton, throwButton, leaveButton;
   std::unique_ptr<Twb_PlainPic> background;
   std::array<std::unique_ptr<Twb_Mem8bit>, std::size(kGroupLabels)> labels;
-  std::array<std::unique_ptr<Twb_Mem8bit>, kRollingFrames> rolling;
+  std::array<std::unique_ptr<Twb_Mem8bit>, kGroupRollingFrames> rolling;
   std::array<std::unique_ptr<Twb_Mem8bit>, 6> faces;
   DiceBlink stateText, throwText;
 };
@@ -261,7 +261,7 @@ void NQV_MultiDiceHandle::Roll() {
     rolling_ = true;
     rollSteps_.Start();
   }
-  for (int64_t due = rollSteps_.Take(kRollStepMs); due > 0 && rolling_; --due) StepRoll();
+  for (int64_t due = rollSteps_.Take(kGroupRollStepMs); due > 0 && rolling_; --due) StepRoll();
 }
 
 void NQV_MultiDiceHandle::StepRoll() {
@@ -291,7 +291,8 @@ void NQV_MultiDiceHandle::Draw() {
   if (state != kOtherThrow && state != kOwnThrow) rolling_ = false;
   if (state == kOtherThrow || state == kOwnThrow) {
     Roll();
-    const int32_t frame = frameCounter >= 0 && frameCounter < kRollingFrames ? frameCounter : 0;
+    const int32_t frame =
+        frameCounter >= 0 && frameCounter < kGroupRollingFrames ? frameCounter : 0;
     DrawDicePicture(screen_->rolling[size_t(frame)].get(), 265, 0);
   } else if (state == kWaitOthers || state == kOwnTurn || state == kResult) {
     DrawDicePicture(screen_->Face(lastDice[0]), 332, 207);
@@ -304,7 +305,7 @@ void NQV_MultiDiceHandle::Draw() {
   } else if (!resultShown_) {
     resultShown_ = true;
     resultWatch_.Start();
-  } else if (resultWatch_.Passed(kResultShownMs)) {
+  } else if (resultWatch_.Passed(kGroupResultShownMs)) {
     NewRound();
   }
 }
