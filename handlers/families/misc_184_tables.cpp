@@ -267,9 +267,8 @@ void PlayerLeftGame(FamilyBody& body) {
   const std::string whole(body.Rest());
   const uint8_t kind = body.Byte();
   switch (kind) {
-    case 1:
-      if (Reach<BoardGamesPort>().GoExists()) Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
-      return;
+    case 1:  // Go logs the leaving even without a game
+      return Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
     case kChessKind:
       if (ChessTable) ChessPlayerLeft(body);
       return;

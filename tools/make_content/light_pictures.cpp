@@ -6,6 +6,7 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/go_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
@@ -157,6 +158,7 @@ void WriteLightArchives(const OutputFolder& data, FontFace& face) {
     std::snprintf(name, sizeof name, "L%.2d", light);
     builder.Add(name, EightBitEntryOf(LightStrip(face, light)));
   }
+  AddGoBoardPictures(builder);
   data.Write("pic\\VornGame4.mrg", builder.Build());
   MrgWriter parts;
   for (int light = 1; light <= kPreviewedLights; ++light) {

@@ -37,6 +37,7 @@
 #include "tools/make_content/zone_layout_content.h"
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sea_ship_content.h"
+#include "tools/make_content/go_pictures.h"
 #include "tools/make_content/shipyard_pictures.h"
 
 void MakeContent(const std::string& root) {
@@ -56,6 +57,7 @@ void MakeContent(const std::string& root) {
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);
+  WriteWexGameArchive(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);
