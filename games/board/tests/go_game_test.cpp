@@ -72,6 +72,16 @@ TEST_F(GoGameTest, TheGameStartsWithTheWinConditionsAndNobodyToMove) {
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "table games send no start message";
 }
 
+TEST_F(GoGameTest, TheSecondSeatSendsSeatByteTwoWithColourTwo) {
+  SceneCtrl->tableSeats = {kOpponentId, kOwnId};
+  TB_GoGame& game = Started(2);  // seat 1 holds colour 1 and moves first
+  EXPECT_EQ(game.ownSeat, 1);
+  EXPECT_EQ(game.ownColour, 1);
+  EXPECT_TRUE(game.turnLabel.Visible);
+  game.MouseDown(0, 355, 160);
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"98 50 07 02 01 05 03"});
+}
+
 TEST_F(GoGameTest, AnOwnClickMarksTheStoneAndSendsRowBeforeColumn) {
   TB_GoGame& game = Started();
   game.MouseDown(0, 355, 160);
