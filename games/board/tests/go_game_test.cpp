@@ -69,6 +69,8 @@ TEST_F(GoGameTest, TheGameStartsWithTheWinConditionsAndNobodyToMove) {
   EXPECT_EQ(SGameMsgBox->Layout, 2);
   EXPECT_EQ(BoxText(), "胜利条件1.食子数大于对手或2.已方总棋子数>180");
   EXPECT_EQ(GoGame->toMove[0] + GoGame->toMove[1], 0);
+  EXPECT_TRUE(GoGame->turnLabel.Blinking);
+  EXPECT_FALSE(GoGame->turnLabel.Visible);
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "table games send no start message";
 }
 
@@ -91,6 +93,25 @@ TEST_F(GoGameTest, AnOwnClickMarksTheStoneAndSendsRowBeforeColumn) {
   EXPECT_FALSE(game.turnLabel.Visible);
   game.MouseDown(0, 376, 160);
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "out of turn";
+}
+
+TEST_F(GoGameTest, APressFindsThePointWhoseRectangleHoldsIt) {
+  const struct {
+    int32_t x, y;
+    const char* sent;
+  } cases[] = {
+      {285, 45, "98 50 07 01 01 00 00"},   {305, 65, "98 50 07 01 01 00 00"},
+      {306, 45, "98 50 07 01 01 00 01"},   {285, 66, "98 50 07 01 01 01 00"},
+      {683, 443, "98 50 07 01 01 12 12"},
+  };
+  for (const auto& c : cases) {
+    TB_GoGame& game = Started();
+    game.MouseDown(0, c.x, c.y);
+    EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{c.sent}) << c.x << "," << c.y;
+  }
+  TB_GoGame& game = Started();
+  game.MouseDown(0, 684, 443);
+  EXPECT_TRUE(TakeQueuedRequests().empty()) << "right of the last column";
 }
 
 TEST_F(GoGameTest, PressesThatDoNothing) {
@@ -178,19 +199,65 @@ TEST_F(GoGameTest, TheOwnClockRunningOutSendsTheTimeOutOnce) {
   EXPECT_FALSE(game.active);
 }
 
-TEST_F(GoGameTest, AFourthDrawIsRefused) {
-  TB_GoGame& game = Started();
-  for (int i = 0; i < 3; ++i) {
-    game.AskDraw();
-    EXPECT_EQ(BoxText(), "确定要求和？");
-    game.AnswerQuestion(true, 2);
-  }
-  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>(3, "98 52 07 01 02 00"));
-  game.AskDraw();
-  EXPECT_EQ(BoxText(), "求和的次数已超过三次，无法再使用");
-  EXPECT_EQ(SGameMsgBox->Layout, 0);
-  game.AnswerQuestion(true, 0);
+TEST_F(GoGameTest, TheOpponentsClockStopsAtZeroWithoutARequest) {
+  TB_GoGame& game = Started(2);  // the opponent, seat 1, moves first
+  game.endState = {kGoEndDraw, kGoEndDraw};
+  MainLoopClock += 15 * 60000 + 1;
+  game.Draw(Handler());
   EXPECT_TRUE(TakeQueuedRequests().empty());
+  EXPECT_EQ(game.panels[1][kGoClock].text, "0:00");
+  EXPECT_TRUE(game.active);
+  EXPECT_EQ(game.endState[1], kGoEndDraw);
+}
+
+TEST_F(GoGameTest, TheOwnTimeOutReplacesEarlierEndStates) {
+  TB_GoGame& game = Started();
+  game.endState = {kGoEndDraw, kGoEndDraw};
+  MainLoopClock += 15 * 60000 + 1;
+  game.Draw(Handler());
+  EXPECT_EQ(game.endState[0], kGoEndTimeOut);
+  EXPECT_EQ(game.endState[1], kGoEndNone);
+}
+
+TEST_F(GoGameTest, OnlyTheOpponentsPassIsAnnounced) {
+  TB_GoGame& game = Started();
+  game.OpponentPass(1);
+  EXPECT_FALSE(SGameMsgBox->Visible);
+  EXPECT_EQ(game.toMove[1], 1);
+  game.OpponentPass(2);
+  EXPECT_TRUE(SGameMsgBox->Visible);
+  EXPECT_EQ(BoxText(), "对方放弃这一手");
+  EXPECT_EQ(game.toMove[0], 1);
+}
+
+TEST_F(GoGameTest, AFourthDrawOrAbortIsRefused) {
+  const struct {
+    void (TB_GoGame::*ask)();
+    int32_t kind;
+    const char* question;
+    const char* sent;
+    const char* refusal;
+  } cases[] = {
+      {&TB_GoGame::AskDraw, 2, "确定要求和？", "98 52 07 01 02 00",
+       "求和的次数已超过三次，无法再使用"},
+      {&TB_GoGame::AskAbort, 4, "确定要中止？", "98 52 07 01 03 00",
+       "中断的次数已超过三次，无法再使用"},
+  };
+  for (const auto& c : cases) {
+    TB_GoGame& game = Started();
+    for (int i = 0; i < 3; ++i) {
+      (game.*c.ask)();
+      EXPECT_EQ(BoxText(), c.question);
+      game.AnswerQuestion(true, c.kind);
+    }
+    EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>(3, c.sent));
+    (game.*c.ask)();
+    EXPECT_EQ(BoxText(), c.refusal);
+    EXPECT_EQ(SGameMsgBox->Layout, 0);
+    game.NewGame(1, 0, 0);
+    (game.*c.ask)();
+    EXPECT_EQ(BoxText(), c.question) << "a new game counts again";
+  }
 }
 
 TEST_F(GoGameTest, OwnAnswersSendTheirRequests) {
