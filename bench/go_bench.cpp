@@ -36,7 +36,8 @@ class FullGoBoard {
     SGameMsgBox->Visible = false;
     game.NewGame(1, 100, 200);
     for (uint8_t c = 0; c < kGoBoardSize; ++c)
-      for (uint8_t r = 0; r < kGoBoardSize; ++r) game.PlaceStone((c + r) % 2, c, r, 1 + (c + r) % 2);
+      for (uint8_t r = 0; r < kGoBoardSize; ++r)
+        game.PlaceStone((c + r) % 2, c, r, 1 + (c + r) % 2);
     MenuHandler->SetMousePos(400, 200);
   }
   ~FullGoBoard() {

@@ -30,13 +30,27 @@ struct TB_GoPanelItem {
 };
 
 // The items of a side panel, in the order the panel keeps them.
-enum TB_GoPanelSlot : uint8_t { kGoName, kGoLabel, kGoPoints, kGoMoves, kGoClock, kGoCaptures, kGoPortrait };
+enum TB_GoPanelSlot : uint8_t {
+  kGoName,
+  kGoLabel,
+  kGoPoints,
+  kGoMoves,
+  kGoClock,
+  kGoCaptures,
+  kGoPortrait
+};
 using TB_GoPanel = std::array<TB_GoPanelItem, 7>;
 
 // End states by seat.
 enum TB_GoEnd : uint8_t {
-  kGoEndNone = 0, kGoEndResigned = 1, kGoEndDraw = 2, kGoEndPassed = 3, kGoEndAbort = 4,
-  kGoEndAgain = 5, kGoEndTimeOut = 6, kGoEnd181 = 7
+  kGoEndNone = 0,
+  kGoEndResigned = 1,
+  kGoEndDraw = 2,
+  kGoEndPassed = 3,
+  kGoEndAbort = 4,
+  kGoEndAgain = 5,
+  kGoEndTimeOut = 6,
+  kGoEnd181 = 7
 };
 
 class TB_GoGame {
@@ -81,7 +95,7 @@ class TB_GoGame {
   bool koSet = false;
   uint8_t koColumn = 0, koRow = 0;
   std::array<TB_GoPanel, 2> panels{};  // 0 the own side (bottom), 1 the opponent's (top)
-  std::array<bool, 4> hover{};         // own portrait, opponent portrait, own points, opponent points
+  std::array<bool, 4> hover{};  // own portrait, opponent portrait, own points, opponent points
 
   std::unique_ptr<Twb_Mem8bit> board, marker, stones, statusFrame;
   std::array<std::unique_ptr<Twb_Mem8bit>, 2> portraits;
@@ -116,7 +130,7 @@ void GoPlayerLeft(std::string_view body);
 std::string GoClockText(int32_t milliseconds);
 // The portrait entry of "pic\WexGame.mrg" for a figure code; empty for a code without one.
 std::string PortraitPicture(int32_t figure);
-// Half of an even or odd sum, a half rounded to even (the markers' centring).
+// Half of a sum that is not negative, a half rounded to even (the markers' centring).
 int32_t GoHalfToEven(int32_t twice);
 // Registers the maker of game 36 in HostedGames.
 void RegisterGoGame();

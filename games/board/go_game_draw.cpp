@@ -90,7 +90,8 @@ void TB_GoGame::DrawBoard(Twb_MenuHandler& handler) {
   lastMove.Draw();
   turnLabel.Draw();
   DrawPanels();
-  if (MainLoopClock - handler.LastMoveTime > kGoHintRestMs) DrawHints(handler);
+  if (MainLoopClock >= handler.LastMoveTime && MainLoopClock - handler.LastMoveTime > kGoHintRestMs)
+    DrawHints(handler);
 }
 
 void TB_GoGame::DrawStones() {

@@ -100,8 +100,8 @@ TEST_F(GoGameTest, APressFindsThePointWhoseRectangleHoldsIt) {
     int32_t x, y;
     const char* sent;
   } cases[] = {
-      {285, 45, "98 50 07 01 01 00 00"},   {305, 65, "98 50 07 01 01 00 00"},
-      {306, 45, "98 50 07 01 01 00 01"},   {285, 66, "98 50 07 01 01 01 00"},
+      {285, 45, "98 50 07 01 01 00 00"},  {305, 65, "98 50 07 01 01 00 00"},
+      {306, 45, "98 50 07 01 01 00 01"},  {285, 66, "98 50 07 01 01 01 00"},
       {683, 443, "98 50 07 01 01 12 12"},
   };
   for (const auto& c : cases) {
@@ -149,6 +149,37 @@ TEST_F(GoGameTest, TheKoPointIsRefusedForTheNextOwnMoveOnly) {
   game.PlaceStone(1, 0, 0, 2);  // any stone clears the ko; the turn comes back
   game.MouseDown(0, 355, 160);
   EXPECT_EQ(TakeQueuedRequests().size(), 1u);
+  game.PlaceStone(0, 3, 5, 1);
+  game.SetKoPoint(std::string{10, 10});
+  game.PlaceStone(1, 1, 1, 2);
+  game.SetKoPoint(std::string{10, 10});
+  game.MouseDown(0, 376, 160);  // elsewhere: the own move clears the ko too
+  EXPECT_EQ(TakeQueuedRequests().size(), 1u);
+  EXPECT_FALSE(game.koSet);
+}
+
+TEST_F(GoGameTest, EachAskingButtonClearsTheEndStates) {
+  const struct {
+    void (TB_GoGame::*ask)();
+    const char* question;
+  } cases[] = {{&TB_GoGame::AskResign, "确定要认输？"},
+               {&TB_GoGame::AskDraw, "确定要求和？"},
+               {&TB_GoGame::AskPass, "确定要放弃这一手？"},
+               {&TB_GoGame::AskAbort, "确定要中止？"}};
+  for (const auto& c : cases) {
+    TB_GoGame& game = Started();
+    game.endState = {kGoEndDraw, kGoEndAbort};
+    (game.*c.ask)();
+    EXPECT_EQ(BoxText(), c.question);
+    EXPECT_EQ(game.endState[0] + game.endState[1], 0) << c.question;
+    SGameMsgBox->Visible = false;
+    game.active = false;
+    (game.*c.ask)();
+    EXPECT_FALSE(SGameMsgBox->Visible) << c.question << " while inactive";
+  }
+  TB_GoGame& game = Started(2);
+  game.AskPass();
+  EXPECT_FALSE(SGameMsgBox->Visible) << "a pass only on the own turn";
 }
 
 TEST_F(GoGameTest, AServerStoneCountsTheMoveSetsTheClockAndPassesTheTurn) {
@@ -165,6 +196,12 @@ TEST_F(GoGameTest, AServerStoneCountsTheMoveSetsTheClockAndPassesTheTurn) {
   EXPECT_EQ(game.panels[0][kGoMoves].text, "1手");
   game.PlaceStone(0, 0, 0, 1);
   EXPECT_EQ(game.panels[0][kGoMoves].text, "25手") << "a new period after the 25th stone";
+}
+
+TEST_F(GoGameTest, MarkerHalvesRoundToEven) {
+  const std::pair<int32_t, int32_t> cases[] = {{0, 0},     {1, 0},     {3, 2},    {5, 2},
+                                               {734, 367}, {735, 368}, {733, 366}};
+  for (const auto& [twice, half] : cases) EXPECT_EQ(GoHalfToEven(twice), half) << twice;
 }
 
 TEST_F(GoGameTest, ClockTexts) {
@@ -267,10 +304,14 @@ TEST_F(GoGameTest, OwnAnswersSendTheirRequests) {
     std::vector<std::string> sent;
   };
   const Case cases[] = {
-      {1, true, {"98 52 07 01 01 00"}},  {3, true, {"98 51 07 01"}},
-      {4, true, {"98 52 07 01 03 00"}},  {12, true, {"98 52 07 01 02 01"}},
-      {12, false, {"98 52 07 01 02 02"}}, {14, true, {"98 52 07 01 03 01"}},
-      {1, false, {}},                     {5, true, {"98 53 07 01"}},
+      {1, true, {"98 52 07 01 01 00"}},
+      {3, true, {"98 51 07 01"}},
+      {4, true, {"98 52 07 01 03 00"}},
+      {12, true, {"98 52 07 01 02 01"}},
+      {12, false, {"98 52 07 01 02 02"}},
+      {14, true, {"98 52 07 01 03 01"}},
+      {1, false, {}},
+      {5, true, {"98 53 07 01"}},
   };
   for (const Case& c : cases) {
     TB_GoGame& game = Started();
@@ -307,8 +348,8 @@ TEST_F(GoGameTest, AnsweringNoLeavesTheTableAndEndsTheGame) {
   game.ShowResult();
   game.AnswerQuestion(false, 5);
   EXPECT_FALSE(GoGame);
-  EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 53 07 02", "98 BE 07 03",
-                                                             "98 16 05 00", "24 05 01"}));
+  EXPECT_EQ(TakeQueuedRequests(),
+            (std::vector<std::string>{"98 53 07 02", "98 BE 07 03", "98 16 05 00", "24 05 01"}));
 }
 
 TEST_F(GoGameTest, TheOpponentsDrawRequestIsAskedAndAnAnswerToOursShown) {
@@ -354,9 +395,18 @@ TEST_F(GoGameTest, BodiesOutsideTheTableAreRefusedWithNothingChanged) {
     std::function<void(TB_GoGame&)> call;
   };
   const Case cases[] = {
-      {"capture odd byte", [](TB_GoGame& g) { g.RemoveCaptured(std::string{5, 3, 4}); }},
-      {"capture column 19", [](TB_GoGame& g) { g.RemoveCaptured(std::string{5, 3, 19, 0}); }},
-      {"capture row 19", [](TB_GoGame& g) { g.RemoveCaptured(std::string{0, 19}); }},
+      {"capture odd byte",
+       [](TB_GoGame& g) {
+         g.RemoveCaptured(std::string{5, 3, 4});
+       }},
+      {"capture column 19",
+       [](TB_GoGame& g) {
+         g.RemoveCaptured(std::string{5, 3, 19, 0});
+       }},
+      {"capture row 19",
+       [](TB_GoGame& g) {
+         g.RemoveCaptured(std::string{0, 19});
+       }},
       {"stone column 19", [](TB_GoGame& g) { g.PlaceStone(0, 19, 0, 1); }},
       {"stone row 200", [](TB_GoGame& g) { g.PlaceStone(0, 0, 200, 1); }},
       {"stone seat 2", [](TB_GoGame& g) { g.PlaceStone(2, 0, 0, 1); }},
@@ -366,8 +416,14 @@ TEST_F(GoGameTest, BodiesOutsideTheTableAreRefusedWithNothingChanged) {
       {"pass seat byte 3", [](TB_GoGame& g) { g.OpponentPass(3); }},
       {"request empty", [](TB_GoGame& g) { g.HandleRequest({}); }},
       {"request cut", [](TB_GoGame& g) { g.HandleRequest(std::string{2}); }},
-      {"request seat byte 3", [](TB_GoGame& g) { g.HandleRequest(std::string{3, 1}); }},
-      {"left cut", [](TB_GoGame&) { GoPlayerLeft(std::string{1, 0x58, 2, 0, 0}); }},
+      {"request seat byte 3",
+       [](TB_GoGame& g) {
+         g.HandleRequest(std::string{3, 1});
+       }},
+      {"left cut",
+       [](TB_GoGame&) {
+         GoPlayerLeft(std::string{1, 0x58, 2, 0, 0});
+       }},
   };
   for (const Case& c : cases) {
     TB_GoGame& game = Started();
@@ -383,9 +439,9 @@ TEST_F(GoGameTest, BodiesOutsideTheTableAreRefusedWithNothingChanged) {
 
 TEST_F(GoGameTest, PortraitPictures) {
   const std::pair<int32_t, const char*> cases[] = {
-      {1, "man01"},    {4, "man04"},     {5, ""},         {11, "bman01"}, {14, "bman04"},
-      {128, "woman01"}, {132, "woman05"}, {133, ""},       {138, "bwoman01"},
-      {142, "bwoman05"}, {0, ""},         {143, ""}};
+      {1, "man01"},      {4, "man04"},      {5, ""},          {11, "bman01"},
+      {14, "bman04"},    {128, "woman01"},  {132, "woman05"}, {133, ""},
+      {138, "bwoman01"}, {142, "bwoman05"}, {0, ""},          {143, ""}};
   for (const auto& [code, name] : cases) EXPECT_EQ(PortraitPicture(code), name) << code;
 }
 

@@ -73,9 +73,11 @@ TEST_F(GoTable184Test, EveryGoSubCodeCutAtEachLengthIsDropped) {
     }
   }
   // Points outside the board, in every message that names one.
-  for (const auto& [sub, body] : std::vector<std::pair<uint8_t, std::string>>{
-           {101, std::string{1, 1, 19, 5, 0, 0}}, {101, std::string{3, 1, 1, 1, 0, 0}},
-           {102, std::string{5, 3, 0, 19}}, {102, std::string{5, 3, 1}}}) {
+  for (const auto& [sub, body] :
+       std::vector<std::pair<uint8_t, std::string>>{{101, std::string{1, 1, 19, 5, 0, 0}},
+                                                    {101, std::string{3, 1, 1, 1, 0, 0}},
+                                                    {102, std::string{5, 3, 0, 19}},
+                                                    {102, std::string{5, 3, 1}}}) {
     Send(sub, body);
     EXPECT_EQ(GoGame->points[5][3].stone, 2) << int(sub);
   }
