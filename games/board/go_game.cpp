@@ -22,17 +22,17 @@ namespace {
 constexpr int32_t kGoMovesPerPeriod = 25;
 constexpr int32_t kGoMsPerMinute = 60000;
 // Question kinds the box hands back.
-constexpr int32_t kAskNone = 0, kAskResign = 1, kAskDraw = 2, kAskPass = 3, kAskAbort = 4,
-                  kAskAgain = 5, kAskLeft = 6, kAskDrawAnswer = 12, kAskAbortAnswer = 14;
+constexpr int32_t kGoAskNone = 0, kGoAskResign = 1, kGoAskDraw = 2, kGoAskPass = 3, kGoAskAbort = 4,
+                  kGoAskAgain = 5, kGoAskLeft = 6, kGoAskDrawAnswer = 12, kGoAskAbortAnswer = 14;
 // Button sets of the box.
-constexpr uint8_t kNoButtons = 0, kTwoButtons = 1, kOneButton = 2;
+constexpr uint8_t kGoNoButtons = 0, kGoTwoButtons = 1, kGoOneButton = 2;
 // Request kinds of 152.82 and 184.104.
-constexpr uint8_t kReqResign = 1, kReqDraw = 2, kReqAbort = 3, kReqTimeOut = 4, kReqLeave = 5,
-                  kReqOpponentLeft = 6, kReq181 = 7;
+constexpr uint8_t kGoReqResign = 1, kGoReqDraw = 2, kGoReqAbort = 3, kGoReqTimeOut = 4,
+                  kGoReqLeave = 5, kGoReqOpponentLeft = 6, kGoReq181 = 7;
 
-constexpr const char* kWinConditions = "胜利条件\r1.食子数大于对手\r或\r2.已方总棋子数>180";
-constexpr const char* kAgain = "是否再玩一局？";
-constexpr const char* kRefusedGoOn = "对方不答应，游戏继续。";
+constexpr const char* kGoWinConditions = "胜利条件\r1.食子数大于对手\r或\r2.已方总棋子数>180";
+constexpr const char* kGoAgain = "是否再玩一局？";
+constexpr const char* kGoRefusedGoOn = "对方不答应，游戏继续。";
 
 struct GoButtonDef {
   const char* traditional;
@@ -73,14 +73,14 @@ struct GoResultText {
   uint8_t state;
   const char* text;
 };
-constexpr GoResultText kOwnResults[] = {
+constexpr GoResultText kGoOwnResults[] = {
     {kGoEndResigned, "你输了！是否再玩一局？"},
     {kGoEndDraw, "对方愿意和局 是否愿意继续下一局"},
     {kGoEndAbort, "对方答应中止。是否再玩一局？"},
     {kGoEndTimeOut, "时间到！你输了！是否再玩一局？"},
     {kGoEnd181, "你的子已到181颗，你赢了！是否再玩一局？"},
 };
-constexpr GoResultText kOpponentResults[] = {
+constexpr GoResultText kGoOpponentResults[] = {
     {kGoEndResigned, "对方认输了 是否愿意继续下一局"},
     {kGoEndDraw, "是否再玩一局？"},
     {kGoEndAbort, "是否再玩一局？"},
@@ -88,17 +88,17 @@ constexpr GoResultText kOpponentResults[] = {
     {kGoEnd181, "对方的子已到181颗，你输了！是否再玩一局？"},
 };
 
-const char* ResultText(const GoResultText* table, size_t n, uint8_t state) {
+const char* GoResultTextOf(const GoResultText* table, size_t n, uint8_t state) {
   for (size_t i = 0; i < n; ++i)
     if (table[i].state == state) return table[i].text;
   return nullptr;
 }
 
-uint8_t TableNumber() {
+uint8_t GoTableNumber() {
   return SceneCtrl ? SceneCtrl->tableNumber : 0;
 }
 
-int32_t TimeSettingMs() {
+int32_t GoTimeSettingMs() {
   return SceneCtrl ? int32_t(SceneCtrl->clockSetting1) * kGoMsPerMinute : 0;
 }
 
@@ -107,26 +107,26 @@ void GoNotice(const std::string& text) {
 }
 
 // The seat byte of a server message: 1 or 2.
-uint8_t SeatOfByte(uint8_t seatPlusOne) {
+uint8_t GoSeatOfByte(uint8_t seatPlusOne) {
   if (seatPlusOne < 1 || seatPlusOne > 2) throw RangeError("go seat byte outside 1-2");
   return uint8_t(seatPlusOne - 1);
 }
 
-void CheckPoint(uint8_t column, uint8_t row) {
+void CheckGoPoint(uint8_t column, uint8_t row) {
   if (column >= kGoBoardSize || row >= kGoBoardSize) throw RangeError("go point outside the board");
 }
 
 // Leaving the table: [152][190][table][3], then the hall's table list [152][22][5][0].
-void SendLeavePair() {
+void SendGoLeavePair() {
   if (RecreationRequests* sender = RecreationSender()) {
-    sender->SendGameTableCommand(190, std::string{char(TableNumber()), char(3)});
+    sender->SendGameTableCommand(190, std::string{char(GoTableNumber()), char(3)});
     sender->SendGameTableCommand(22, std::string{char(5), char(0)});
   }
 }
 
 // The leave pair and the end of the game; the game is gone when this returns.
-void LeaveTableAndEnd() {
-  SendLeavePair();
+void LeaveGoTableAndEnd() {
+  SendGoLeavePair();
   if (SceneCtrl) SceneCtrl->EndMiniGame();
 }
 
@@ -193,7 +193,7 @@ TB_GoGame::TB_GoGame() : lastMove(nullptr, {}) {
   turnLabel.SetBlinking(true);
   turnLabel.SetVisible(false);
   active = true;
-  Ask(kWinConditions, kOneButton, kAskNone);
+  Ask(kGoWinConditions, kGoOneButton, kGoAskNone);
 }
 
 TB_GoGame::~TB_GoGame() = default;
@@ -201,7 +201,7 @@ TB_GoGame::~TB_GoGame() = default;
 void TB_GoGame::Ask(const std::string& text, uint8_t buttonSet, int32_t kind) {
   if (!SGameMsgBox) return;
   std::function<void(bool, int32_t)> answer;
-  if (kind != kAskNone) answer = [this](bool yes, int32_t k) { AnswerQuestion(yes, k); };
+  if (kind != kGoAskNone) answer = [this](bool yes, int32_t k) { AnswerQuestion(yes, k); };
   SGameMsgBox->Show(text, buttonSet, kind, std::move(answer));
 }
 
@@ -220,7 +220,7 @@ void TB_GoGame::NewGame(uint8_t starter, int32_t seat0Points, int32_t seat1Point
     movesLeft[seat] = kGoMovesPerPeriod;
     captures[seat] = 0;
     clockMark[seat] = now;
-    clock[seat] = TimeSettingMs();
+    clock[seat] = GoTimeSettingMs();
     endState[seat] = kGoEndNone;
   }
   if (starter == 1) {
@@ -247,7 +247,7 @@ void TB_GoGame::SetTurn(uint8_t seat) {
 
 void TB_GoGame::PlaceStone(uint8_t seat, uint8_t column, uint8_t row, uint8_t colour) {
   if (seat > 1) throw RangeError("go stone of a seat outside the table");
-  CheckPoint(column, row);
+  CheckGoPoint(column, row);
   if (colour < 1 || colour > 2) throw RangeError("go stone of a colour other than 1 and 2");
   koSet = false;
   const TB_GoPoint& p = points[column][row];
@@ -267,7 +267,7 @@ void TB_GoGame::CountMove(uint8_t seat) {
 
 void TB_GoGame::SetClock(uint8_t seat, uint16_t secondsUsed) {
   if (seat > 1) throw RangeError("go clock of a seat outside the table");
-  clock[seat] = TimeSettingMs() - int32_t(secondsUsed) * 1000;
+  clock[seat] = GoTimeSettingMs() - int32_t(secondsUsed) * 1000;
   RewriteClockText(seat);
 }
 
@@ -277,7 +277,8 @@ void TB_GoGame::RewriteClockText(uint8_t seat) {
 
 void TB_GoGame::RemoveCaptured(std::string_view pairs) {
   if (pairs.size() % 2 != 0) throw RangeError("go capture list with an odd trailing byte");
-  for (size_t i = 0; i < pairs.size(); i += 2) CheckPoint(uint8_t(pairs[i]), uint8_t(pairs[i + 1]));
+  for (size_t i = 0; i < pairs.size(); i += 2)
+    CheckGoPoint(uint8_t(pairs[i]), uint8_t(pairs[i + 1]));
   for (size_t i = 0; i < pairs.size(); i += 2) {
     TB_GoPoint& p = points[uint8_t(pairs[i])][uint8_t(pairs[i + 1])];
     ++captures[p.stone == ownColour ? 1 - ownSeat : ownSeat];
@@ -288,9 +289,9 @@ void TB_GoGame::RemoveCaptured(std::string_view pairs) {
 }
 
 void TB_GoGame::OpponentPass(uint8_t passerSeatPlusOne) {
-  const uint8_t passer = SeatOfByte(passerSeatPlusOne);
+  const uint8_t passer = GoSeatOfByte(passerSeatPlusOne);
   koSet = false;
-  if (passer != ownSeat) Ask("对方放弃这一手", kOneButton, kAskNone);
+  if (passer != ownSeat) Ask("对方放弃这一手", kGoOneButton, kGoAskNone);
   SetTurn(uint8_t(1 - passer));
 }
 
@@ -304,40 +305,40 @@ void TB_GoGame::SetKoPoint(std::string_view body) {
 
 void TB_GoGame::HandleRequest(std::string_view body) {
   if (body.size() < 2) throw RangeError("go request cut short");
-  const uint8_t seat = SeatOfByte(uint8_t(body[0]));
+  const uint8_t seat = GoSeatOfByte(uint8_t(body[0]));
   const uint8_t kind = uint8_t(body[1]);
   const uint8_t answer = body.size() > 2 ? uint8_t(body[2]) : 0;
   switch (kind) {
-    case kReqResign:
+    case kGoReqResign:
       endState[seat] = kGoEndResigned;
       active = false;
       return;
-    case kReqDraw:
-    case kReqAbort: {
+    case kGoReqDraw:
+    case kGoReqAbort: {
       if (seat == ownSeat) return;
-      const bool draw = kind == kReqDraw;
+      const bool draw = kind == kGoReqDraw;
       if (endState[ownSeat] == (draw ? kGoEndDraw : kGoEndAbort)) {
         if (answer == 1) active = false;
-        if (answer == 2) Ask(kRefusedGoOn, kOneButton, kAskNone);
+        if (answer == 2) Ask(kGoRefusedGoOn, kGoOneButton, kGoAskNone);
         return;
       }
       ClearEndStates();
       endState[seat] = draw ? kGoEndDraw : kGoEndAbort;
-      if (draw) return Ask("要求和局...，同意吗？", kTwoButtons, kAskDrawAnswer);
-      return Ask("对方要求中止，同意吗？", kTwoButtons, kAskAbortAnswer);
+      if (draw) return Ask("要求和局...，同意吗？", kGoTwoButtons, kGoAskDrawAnswer);
+      return Ask("对方要求中止，同意吗？", kGoTwoButtons, kGoAskAbortAnswer);
     }
-    case kReqTimeOut:
-    case kReq181:
+    case kGoReqTimeOut:
+    case kGoReq181:
       ClearEndStates();
-      endState[seat] = kind == kReqTimeOut ? kGoEndTimeOut : kGoEnd181;
+      endState[seat] = kind == kGoReqTimeOut ? kGoEndTimeOut : kGoEnd181;
       active = false;
       return;
-    case kReqLeave:
-      return LeaveTableAndEnd();
-    case kReqOpponentLeft:
+    case kGoReqLeave:
+      return LeaveGoTableAndEnd();
+    case kGoReqOpponentLeft:
       active = false;
-      Ask("对方已离开此局", kOneButton, kAskLeft);
-      return SendLeavePair();
+      Ask("对方已离开此局", kGoOneButton, kGoAskLeft);
+      return SendGoLeavePair();
     default:
       return;
   }
@@ -346,79 +347,80 @@ void TB_GoGame::HandleRequest(std::string_view body) {
 void TB_GoGame::ShowResult() {
   active = false;
   const uint8_t other = uint8_t(1 - ownSeat);
-  if (const char* text = ResultText(kOwnResults, std::size(kOwnResults), endState[ownSeat]))
-    Ask(text, kTwoButtons, kAskAgain);
-  if (const char* text = ResultText(kOpponentResults, std::size(kOpponentResults), endState[other]))
-    Ask(text, kTwoButtons, kAskAgain);
+  if (const char* text = GoResultTextOf(kGoOwnResults, std::size(kGoOwnResults), endState[ownSeat]))
+    Ask(text, kGoTwoButtons, kGoAskAgain);
+  if (const char* text =
+          GoResultTextOf(kGoOpponentResults, std::size(kGoOpponentResults), endState[other]))
+    Ask(text, kGoTwoButtons, kGoAskAgain);
 }
 
 void TB_GoGame::AnswerQuestion(bool answer, int32_t kind) {
   TableGameRequests* sender = TableGameSender();
-  if (kind == kAskAgain) {
+  if (kind == kGoAskAgain) {
     if (!answer) {
       if (sender) sender->SendGoAgain(2);
-      return LeaveTableAndEnd();
+      return LeaveGoTableAndEnd();
     }
     if (sender) sender->SendGoAgain(1);
     endState[ownSeat] = kGoEndAgain;
     active = false;
     return;
   }
-  if (kind == kAskDrawAnswer || kind == kAskAbortAnswer) {
+  if (kind == kGoAskDrawAnswer || kind == kGoAskAbortAnswer) {
     if (sender)
-      sender->SendGoRequest(kind == kAskDrawAnswer ? kReqDraw : kReqAbort, answer ? 1 : 2);
-    if (answer) Ask(kAgain, kTwoButtons, kAskAgain);
+      sender->SendGoRequest(kind == kGoAskDrawAnswer ? kGoReqDraw : kGoReqAbort, answer ? 1 : 2);
+    if (answer) Ask(kGoAgain, kGoTwoButtons, kGoAskAgain);
     return;
   }
-  if (kind < kAskResign || kind > kAskLeft || kind == kAskAgain || !answer) return;
+  if (kind < kGoAskResign || kind > kGoAskLeft || kind == kGoAskAgain || !answer) return;
   endState[ownSeat] = uint8_t(kind);
   switch (kind) {
-    case kAskResign:
+    case kGoAskResign:
       active = false;
-      if (sender) sender->SendGoRequest(kReqResign, 0);
+      if (sender) sender->SendGoRequest(kGoReqResign, 0);
       return;
-    case kAskDraw:
+    case kGoAskDraw:
       ++drawRequests;
-      if (sender) sender->SendGoRequest(kReqDraw, 0);
+      if (sender) sender->SendGoRequest(kGoReqDraw, 0);
       return;
-    case kAskPass:
+    case kGoAskPass:
       koSet = false;
       if (sender) sender->SendGoPass();
       turnLabel.SetVisible(false);
       return;
-    case kAskAbort:
+    case kGoAskAbort:
       ++abortRequests;
-      if (sender) sender->SendGoRequest(kReqAbort, 0);
+      if (sender) sender->SendGoRequest(kGoReqAbort, 0);
       return;
     default:  // the opponent left, acknowledged
-      return LeaveTableAndEnd();
+      return LeaveGoTableAndEnd();
   }
 }
 
 void TB_GoGame::AskResign() {
   if (!active) return;
   ClearEndStates();
-  Ask("确定要认输？", kTwoButtons, kAskResign);
+  Ask("确定要认输？", kGoTwoButtons, kGoAskResign);
 }
 
 void TB_GoGame::AskDraw() {
   if (!active) return;
-  if (drawRequests >= 3) return Ask("求和的次数已超过三次，无法再使用", kNoButtons, kAskNone);
+  if (drawRequests >= 3) return Ask("求和的次数已超过三次，无法再使用", kGoNoButtons, kGoAskNone);
   ClearEndStates();
-  Ask("确定要求和？", kTwoButtons, kAskDraw);
+  Ask("确定要求和？", kGoTwoButtons, kGoAskDraw);
 }
 
 void TB_GoGame::AskPass() {
   if (!active || !toMove[ownSeat]) return;
   ClearEndStates();
-  Ask("确定要放弃这一手？", kTwoButtons, kAskPass);
+  Ask("确定要放弃这一手？", kGoTwoButtons, kGoAskPass);
 }
 
 void TB_GoGame::AskAbort() {
   if (!active) return;
-  if (abortRequests >= 3) return Ask("中断的次数已超过三次，无法再使用", kNoButtons, kAskNone);
+  if (abortRequests >= 3) return Ask("中断的次数已超过三次，无法再使用", kGoNoButtons, kGoAskNone);
   ClearEndStates();
-  Ask("确定要中止？", kTwoButtons, kAskAbort);
+  Ask("确定要中止？", kGoTwoButtons, kGoAskAbort);
 }
 
 void TB_GoGame::TickClocks() {
@@ -432,7 +434,7 @@ void TB_GoGame::TickClocks() {
       if (seat == ownSeat && movesLeft[seat] != 0) {
         ClearEndStates();
         endState[ownSeat] = kGoEndTimeOut;
-        if (TableGameRequests* sender = TableGameSender()) sender->SendGoRequest(kReqTimeOut, 0);
+        if (TableGameRequests* sender = TableGameSender()) sender->SendGoRequest(kGoReqTimeOut, 0);
         active = false;
         toMove[ownSeat] = 0;
       }
@@ -507,6 +509,7 @@ void TB_GoGame::LoadPortraits() {
     panels[0][kGoName].text = wb_Role1->GetName();
     portraits[0] = portrait(wb_Role1->roleKind);
   }
+  portraits[1].reset();  // not the last game's opponent
   if (!SceneCtrl || SceneCtrl->tableSeats.size() < 2 || !PlayerManager) return;
   const int32_t other = int32_t(SceneCtrl->tableSeats[1 - ownSeat]);
   const Twb_Player* player = PlayerManager->GetPlayer(PlayerManager->GetIndexById(other));
@@ -526,5 +529,5 @@ void GoPlayerLeft(std::string_view body) {
   if (reason == 1) name += "筹码不足，无法进行游戏...";
   if (reason == 2) name += "离开游戏";
   GoNotice(name);
-  if (GoGame) LeaveTableAndEnd();
+  if (GoGame) LeaveGoTableAndEnd();
 }

@@ -21,7 +21,7 @@ void DrawGoPicture(const Twb_Mem8bit* picture, int32_t x, int32_t y, const Rect&
     FramePic->DrawRectTo(x, y, *picture, source, 1);
 }
 
-void DrawWhole(const Twb_Mem8bit* picture, int32_t x, int32_t y) {
+void DrawGoWhole(const Twb_Mem8bit* picture, int32_t x, int32_t y) {
   if (picture) DrawGoPicture(picture, x, y, Rect{0, 0, picture->Width, picture->Height});
 }
 
@@ -31,7 +31,7 @@ void DrawGoText(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t w,
     TextRenderer->DrawTextToPic(x, y, 0, colour, back, w, h, text, *FramePic, back == 0 ? 1 : 0);
 }
 
-void FillFrame(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
+void FillGoFrame(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
   if (!FramePic || !FramePic->Pixels) return;
   const int32_t left = std::max(x, 0), right = std::min(x + w, FramePic->Width);
   const int32_t top = std::max(y, 0), bottom = std::min(y + h, FramePic->Height);
@@ -42,19 +42,19 @@ void FillFrame(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
   }
 }
 
-bool Holds(const TB_GoPanelItem& item, int32_t x, int32_t y) {
+bool GoItemHolds(const TB_GoPanelItem& item, int32_t x, int32_t y) {
   return x >= item.x && x < item.x + item.w && y >= item.y && y < item.y + item.h;
 }
 
 // A hint at the area's corner, ending at x 800 at the latest.
-void DrawHint(const TB_GoPanelItem& area, const std::string& text) {
+void DrawGoHint(const TB_GoPanelItem& area, const std::string& text) {
   const int32_t w = 8 * int32_t(text.size()) + 4;
   const int32_t x = std::min(area.x + 2, kFramePicWidth - w);
-  FillFrame(x, area.y + 2, w, 19, kGoHintBack);
+  FillGoFrame(x, area.y + 2, w, 19, kGoHintBack);
   DrawGoText(x + 2, area.y + 4, kGoHintYellow, kGoHintBack, w, 19, text);
 }
 
-const char* CurrencyName() {
+const char* GoCurrencyName() {
   return SceneCtrl && SceneCtrl->clockSetting2 == 2 ? "娱乐币" : "Tarvel币";
 }
 
@@ -65,8 +65,8 @@ void TB_GoGame::Draw(Twb_MenuHandler& handler) {
   DrawBoard(handler);
   const int32_t mx = handler.MouseX, my = handler.MouseY;
   for (int side = 0; side < 2; ++side) {
-    hover[side] = Holds(panels[side][kGoPortrait], mx, my);
-    hover[2 + side] = Holds(panels[side][kGoPoints], mx, my);
+    hover[side] = GoItemHolds(panels[side][kGoPortrait], mx, my);
+    hover[2 + side] = GoItemHolds(panels[side][kGoPoints], mx, my);
   }
   for (auto& button : buttons) button->Draw(handler);
   // Last: an answer may end the game, which frees this object.
@@ -83,8 +83,8 @@ void TB_GoGame::DrawBoard(Twb_MenuHandler& handler) {
       return mx >= p.left && mx < p.right && my >= p.top && my < p.bottom;
     });
     if (hit == column.end()) continue;
-    DrawWhole(marker.get(), GoHalfToEven(hit->left + hit->right - w),
-              GoHalfToEven(hit->top + hit->bottom - h));
+    DrawGoWhole(marker.get(), GoHalfToEven(hit->left + hit->right - w),
+                GoHalfToEven(hit->top + hit->bottom - h));
     break;
   }
   lastMove.Draw();
@@ -114,17 +114,17 @@ void TB_GoGame::DrawPanels() {
     }
   }
   for (size_t side = 0; side < 2; ++side) {
-    DrawWhole(statusFrame.get(), panels[side][kGoName].x, panels[side][kGoName].y);
-    DrawWhole(portraits[side].get(), panels[side][kGoPortrait].x, panels[side][kGoPortrait].y);
+    DrawGoWhole(statusFrame.get(), panels[side][kGoName].x, panels[side][kGoName].y);
+    DrawGoWhole(portraits[side].get(), panels[side][kGoPortrait].x, panels[side][kGoPortrait].y);
   }
 }
 
 void TB_GoGame::DrawHints(Twb_MenuHandler&) {
   for (int side = 0; side < 2; ++side) {
-    if (hover[side]) DrawHint(panels[side][kGoPortrait], panels[side][kGoName].text);
+    if (hover[side]) DrawGoHint(panels[side][kGoPortrait], panels[side][kGoName].text);
     if (hover[2 + side]) {
-      DrawHint(panels[side][kGoPoints],
-               std::string(CurrencyName()) + ":" + panels[side][kGoPoints].text);
+      DrawGoHint(panels[side][kGoPoints],
+                 std::string(GoCurrencyName()) + ":" + panels[side][kGoPoints].text);
     }
   }
 }

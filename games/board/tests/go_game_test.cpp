@@ -342,6 +342,52 @@ TEST_F(GoGameTest, TheResultFollowsTheEndStates) {
   }
 }
 
+TEST_F(GoGameTest, TheResultAsksByTheOwnEndStateThenTheOpponents) {
+  const struct {
+    uint8_t own, opponent;
+    const char* text;  // none: no question
+  } cases[] = {
+      {kGoEndDraw, kGoEndNone, "对方愿意和局 是否愿意继续下一局"},
+      {kGoEndAbort, kGoEndNone, "对方答应中止。是否再玩一局？"},
+      {kGoEndResigned, kGoEndTimeOut, "对方时间到！你赢了！是否再玩一局？"},
+      {kGoEndNone, kGoEndAbort, "是否再玩一局？"},
+      {kGoEndPassed, kGoEndAgain, nullptr},
+  };
+  for (const auto& c : cases) {
+    TB_GoGame& game = Started();
+    game.endState = {c.own, c.opponent};
+    game.ShowResult();
+    EXPECT_FALSE(game.active);
+    EXPECT_EQ(SGameMsgBox->Visible, c.text != nullptr) << int(c.own) << "/" << int(c.opponent);
+    if (c.text) {
+      EXPECT_EQ(BoxText(), c.text);
+    }
+  }
+}
+
+TEST_F(GoGameTest, AgreeingToTheOpponentsAbortThroughTheBoxAsksForAnotherGame) {
+  TB_GoGame& game = Started();
+  game.HandleRequest(std::string{2, 3});
+  EXPECT_EQ(BoxText(), "对方要求中止，同意吗？");
+  EXPECT_EQ(game.endState[1], kGoEndAbort);
+  MoveMouse(SGameMsgBox->OkButton.X + 2, SGameMsgBox->OkButton.Y + 2);
+  game.Draw(Handler());
+  game.MouseDown(0, SGameMsgBox->OkButton.X + 2, SGameMsgBox->OkButton.Y + 2);
+  MainLoopClock += 300;
+  game.Draw(Handler());  // the box's button answers 250 ms after the press
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"98 52 07 01 03 01"});
+  EXPECT_TRUE(SGameMsgBox->Visible);
+  EXPECT_EQ(BoxText(), "是否再玩一局？");
+  EXPECT_EQ(SGameMsgBox->Value, 5);
+}
+
+TEST_F(GoGameTest, TheServersLeaveRequestLeavesTheTableAtOnce) {
+  Started().HandleRequest(std::string{1, 5});
+  EXPECT_FALSE(GoGame);
+  EXPECT_EQ(TakeQueuedRequests(),
+            (std::vector<std::string>{"98 BE 07 03", "98 16 05 00", "24 05 01"}));
+}
+
 TEST_F(GoGameTest, AnsweringNoLeavesTheTableAndEndsTheGame) {
   TB_GoGame& game = Started();
   game.HandleRequest(std::string{1, 7});
