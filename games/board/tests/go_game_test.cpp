@@ -71,6 +71,7 @@ TEST_F(GoGameTest, TheGameStartsWithTheWinConditionsAndNobodyToMove) {
   EXPECT_EQ(GoGame->toMove[0] + GoGame->toMove[1], 0);
   EXPECT_TRUE(GoGame->turnLabel.Blinking);
   EXPECT_FALSE(GoGame->turnLabel.Visible);
+  EXPECT_FALSE(GoGame->lastMove.Visible) << "hidden until the first stone";
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "table games send no start message";
 }
 
@@ -302,21 +303,23 @@ TEST_F(GoGameTest, OwnAnswersSendTheirRequests) {
     int32_t kind;
     bool answer;
     std::vector<std::string> sent;
+    bool stillActive;
   };
   const Case cases[] = {
-      {1, true, {"98 52 07 01 01 00"}},
-      {3, true, {"98 51 07 01"}},
-      {4, true, {"98 52 07 01 03 00"}},
-      {12, true, {"98 52 07 01 02 01"}},
-      {12, false, {"98 52 07 01 02 02"}},
-      {14, true, {"98 52 07 01 03 01"}},
-      {1, false, {}},
-      {5, true, {"98 53 07 01"}},
+      {1, true, {"98 52 07 01 01 00"}, false},
+      {3, true, {"98 51 07 01"}, true},
+      {4, true, {"98 52 07 01 03 00"}, true},
+      {12, true, {"98 52 07 01 02 01"}, true},
+      {12, false, {"98 52 07 01 02 02"}, true},
+      {14, true, {"98 52 07 01 03 01"}, true},
+      {1, false, {}, true},
+      {5, true, {"98 53 07 01"}, false},
   };
   for (const Case& c : cases) {
     TB_GoGame& game = Started();
     game.AnswerQuestion(c.answer, c.kind);
     EXPECT_EQ(TakeQueuedRequests(), c.sent) << c.kind << " " << c.answer;
+    EXPECT_EQ(game.active, c.stillActive) << c.kind << " " << c.answer;
   }
 }
 
