@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -72,6 +73,10 @@ TEST_F(GoGameTest, TheGameStartsWithTheWinConditionsAndNobodyToMove) {
   EXPECT_TRUE(GoGame->turnLabel.Blinking);
   EXPECT_FALSE(GoGame->turnLabel.Visible);
   EXPECT_FALSE(GoGame->lastMove.Visible) << "hidden until the first stone";
+  EXPECT_TRUE(GoGame->active) << "resign, draw and abort act before the first game";
+  SGameMsgBox->Visible = false;
+  GoGame->AskResign();
+  EXPECT_EQ(BoxText(), "确定要认输？");
   EXPECT_TRUE(TakeQueuedRequests().empty()) << "table games send no start message";
 }
 
@@ -81,6 +86,13 @@ TEST_F(GoGameTest, TheSecondSeatSendsSeatByteTwoWithColourTwo) {
   EXPECT_EQ(game.ownSeat, 1);
   EXPECT_EQ(game.ownColour, 1);
   EXPECT_TRUE(game.turnLabel.Visible);
+  EXPECT_EQ(game.panels[0][kGoPoints].text, "80") << "seat 1's points on the own side";
+  EXPECT_EQ(game.panels[1][kGoPoints].text, "120");
+  // The own side at the bottom, the opponent's at the top; seat 1's label one pixel right.
+  EXPECT_EQ(std::pair(game.panels[0][kGoName].x, game.panels[0][kGoName].y), std::pair(709, 362));
+  EXPECT_EQ(std::pair(game.panels[1][kGoName].x, game.panels[1][kGoName].y), std::pair(709, 11));
+  EXPECT_EQ(game.panels[0][kGoLabel].x, 713);
+  EXPECT_EQ(game.panels[1][kGoLabel].x, 712);
   game.MouseDown(0, 355, 160);
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"98 50 07 02 01 05 03"});
 }
