@@ -5,15 +5,51 @@
 #include "base/port.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/dice_games.h"
+#include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
 #include "world/ports/board_games_port.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
+// The player-left operation of each table, by the game kind of 184.198 (its whole body).
+struct TableLeftEntry {
+  uint8_t kind;
+  void (*playerLeft)(std::string_view body);
+};
+constexpr TableLeftEntry kTablePlayerLeft[] = {
+    {1, &GoPlayerLeft},
+    {4, &GoBangPlayerLeft},
+    {5, [](std::string_view body) { TWex_ChessMJ::PlayerLeft(RunningChessMj(), body); }},
+};
+
 // Each table game adds the operations it answers as one block.
 class BoardGamesAnswers : public BoardGamesPort {
  public:
+  void TablePlayerLeft(uint8_t kind, const std::string& body) override {
+    for (const TableLeftEntry& entry : kTablePlayerLeft)
+      if (entry.kind == kind) return entry.playerLeft(body);
+  }
+
+  // The Go table (game 36).
+  bool GoExists() const override { return bool(GoGame); }
+  void GoNewGame(uint8_t starter, int32_t seat0Points, int32_t seat1Points) override {
+    GoGame->NewGame(starter, seat0Points, seat1Points);
+  }
+  void GoPlaceStone(uint8_t seat, uint8_t column, uint8_t row, uint8_t colour) override {
+    GoGame->PlaceStone(seat, column, row, colour);
+  }
+  void GoSetClock(uint8_t seat, uint16_t secondsUsed) override {
+    GoGame->SetClock(seat, secondsUsed);
+  }
+  void GoRemoveCaptured(const std::string& pairs) override { GoGame->RemoveCaptured(pairs); }
+  void GoOpponentPass(uint8_t passerSeatPlusOne) override {
+    GoGame->OpponentPass(passerSeatPlusOne);
+  }
+  void GoHandleRequest(const std::string& body) override { GoGame->HandleRequest(body); }
+  void GoShowResult() override { GoGame->ShowResult(); }
+  void GoSetKoPoint(const std::string& body) override { GoGame->SetKoPoint(body); }
+
   // The five-in-a-row table (game 39).
   bool GoBangExists() const override { return bool(GoBangTable); }
   void GoBangNewGame(uint8_t starter, int32_t first, int32_t second) override {
@@ -34,17 +70,10 @@ class BoardGamesAnswers : public BoardGamesPort {
   void GoBangShowResult() override {
     if (GoBangTable) GoBangTable->ShowResult();
   }
-  void TablePlayerLeft(uint8_t kind, const std::string& body) override {
-    if (kind == 4) return GoBangPlayerLeft(body);
-    BoardGamesPort::TablePlayerLeft(kind, body);
-  }
   // The chess-piece tile table (game 55).
   bool ChessMjExists() const override { return RunningChessMj() != nullptr; }
   void ChessMjOnServer(uint8_t sub, const std::string& body) override {
     if (TWex_ChessMJ* table = RunningChessMj()) table->OnServer(sub, body);
-  }
-  void ChessMjPlayerLeft(const std::string& body) override {
-    TWex_ChessMJ::PlayerLeft(RunningChessMj(), body);
   }
   // The dice games of scene mode 4, by the scene's dice kind: 0 the banker game, 1 the group game.
   static bool GroupDice() { return SceneCtrl && SceneCtrl->diceKind == 1; }

@@ -129,7 +129,8 @@ TB_SGameMsgForm::TB_SGameMsgForm()
 
 void TB_SGameMsgForm::Answer(bool confirmed) {
   Visible = false;
-  if (Continuation) Continuation(confirmed, Value);
+  // The continuation may show the next message, which replaces it: run a copy.
+  if (const auto continuation = Continuation) continuation(confirmed, Value);
 }
 
 void TB_SGameMsgForm::Show(const std::string& text, uint8_t layout, int32_t value,

@@ -4,6 +4,7 @@
 #include "games/action/hit_light.h"
 #include "games/action/jigsaw.h"
 #include "games/board/chess_mj_table.h"
+#include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
 #include "world/scene/services/hosted_game.h"
 
@@ -15,4 +16,5 @@ void InstallGameMakers() {
   RegisterHitLightGames(*HostedGames);
   RegisterArrowDodgeGame(*HostedGames);
   RegisterJigsawGames(*HostedGames);
+  RegisterGoGame();
 }

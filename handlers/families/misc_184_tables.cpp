@@ -268,20 +268,14 @@ void PlayerLeftGame(FamilyBody& body) {
   const std::string whole(body.Rest());
   const uint8_t kind = body.Byte();
   switch (kind) {
-    case 1:
-      if (Reach<BoardGamesPort>().GoExists()) Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
-      return;
     case kChessKind:
       if (ChessTable) ChessPlayerLeft(body);
       return;
-    case 4:  // the line goes to the log even without a game
-      return Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
+    case 1:
+    case 4:
     case 5:
-      return Reach<BoardGamesPort>().ChessMjPlayerLeft(whole);
-    case 6:
-      if (Reach<BoardGamesPort>().PokerExists())
-        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
-      return;
+    case 6:  // each table logs the leaving even without a game
+      return Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
     default:
       return;
   }

@@ -1,10 +1,7 @@
-// The five-in-a-row table's pictures: its board, point marker and stones in the board games'
-// archive, and the hall tables' buttons and status frame (the portraits are the tile table's).
+// The five-in-a-row board in the board games' archive; its point marker, stones, buttons and
+// status frame are the Go table's.
 #pragma once
 
-class FontFace;
 class MrgWriter;
 
 void AddGoBangBoardPictures(MrgWriter& boardArchive);
-// Its entries of "pic\WexGame.mrg".
-void AddGoBangTablePictures(MrgWriter& wex, FontFace& face);

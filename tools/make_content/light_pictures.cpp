@@ -7,6 +7,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/arrow_games_pictures.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/go_pictures.h"
 #include "tools/make_content/gobang_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
@@ -161,6 +162,7 @@ void WriteLightArchives(const OutputFolder& data, FontFace& face) {
   }
   AddGoBangBoardPictures(builder);
   AddJigsawPreviews(builder);
+  AddGoBoardPictures(builder);
   data.Write("pic\\VornGame4.mrg", builder.Build());
   MrgWriter parts;
   for (int light = 1; light <= kPreviewedLights; ++light) {

@@ -5,7 +5,7 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
-#include "tools/make_content/gobang_pictures.h"
+#include "tools/make_content/go_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
@@ -204,6 +204,6 @@ void WriteWexGameArchive(const OutputFolder& data, FontFace& face) {
   MrgWriter archive;
   AddWexWidgetPictures(archive, face);
   AddChessMjPictures(archive, face);
-  AddGoBangTablePictures(archive, face);
+  AddGoTablePictures(archive, face);
   data.Write("pic\\WexGame.mrg", archive.Build());
 }

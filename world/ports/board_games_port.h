@@ -36,12 +36,12 @@ class BoardGamesPort {
   virtual void TableClosed(const std::string& /*body*/) { NotBuilt("TableClosed"); }
   virtual void AddHallPlayers(const std::string& /*body*/) { NotBuilt("AddHallPlayers"); }
   virtual void HallPlayerChanged(const std::string& /*body*/) { NotBuilt("HallPlayerChanged"); }
-  // TB_GoGame.
+  // TB_GoGame: the server's operations of message 184, sub-codes 100 to 106.
   virtual bool GoExists() const { return false; }
-  virtual void GoNewGame(uint8_t /*who*/, int32_t /*first*/, int32_t /*second*/) {}
+  virtual void GoNewGame(uint8_t /*starter*/, int32_t /*seat0Points*/, int32_t /*seat1Points*/) {}
   virtual void GoPlaceStone(uint8_t /*seat*/, uint8_t /*column*/, uint8_t /*row*/,
                             uint8_t /*colour*/) {}
-  virtual void GoSetClock(uint8_t /*seat*/, uint16_t /*seconds*/) {}
+  virtual void GoSetClock(uint8_t /*seat*/, uint16_t /*secondsUsed*/) {}
   virtual void GoRemoveCaptured(const std::string& /*body*/) { NotBuilt("GoRemoveCaptured"); }
   virtual void GoOpponentPass(uint8_t /*seat*/) { NotBuilt("GoOpponentPass"); }
   virtual void GoHandleRequest(const std::string& /*body*/) { NotBuilt("GoHandleRequest"); }
@@ -64,12 +64,12 @@ class BoardGamesPort {
   }
   // A player left the tile table's game: 198 with kind 5, [5][id:4][reason:1], also while no
   // table exists.
-  virtual void ChessMjPlayerLeft(const std::string& /*body*/) { NotBuilt("ChessMjPlayerLeft"); }
   virtual bool PokerExists() const { return false; }
   virtual void PokerOnServer(uint8_t /*sub*/, const std::string& /*body*/) {
     NotBuilt("PokerOnServer");
   }
-  // PlayerLeft of the table of a game kind (1 Go, 4 five-in-a-row, 5 tile table, 6 cards).
+  // PlayerLeft of the table of a game kind (1 Go, 4 five-in-a-row, 5 tile table, 6 cards) with
+  // the whole body [kind][player id:4][reason].
   virtual void TablePlayerLeft(uint8_t /*kind*/, const std::string& /*body*/) {
     NotBuilt("TablePlayerLeft");
   }

@@ -177,12 +177,13 @@ class SceneAnswers final : public ScenePort {
   void FinishSceneEffect() override { ::FinishSceneEffect(); }
 
   // The teleport requests carry the remembered-place slot and the typed place number.
-  // The table games' requests carry the own table and the own place among its seated players.
+  // The table games' requests carry the own table and the own seat, 0-based (the index of the
+  // own id among the seated players; the requests add 1).
   HallSeat OwnHallSeat() const override {
     if (!SceneCtrl) return {};
     const auto& seats = SceneCtrl->tableSeats;
     const auto own = std::find(seats.begin(), seats.end(), uint32_t(OwnRoleId()));
-    return {SceneCtrl->tableNumber, uint8_t(own == seats.end() ? 0 : own - seats.begin() + 1)};
+    return {SceneCtrl->tableNumber, uint8_t(own == seats.end() ? 0 : own - seats.begin())};
   }
   int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
   bool GroundCellFree(int32_t column, int32_t row) const override {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint16_t kBoardColour = 0x8A20, kBlack = 0x0841, kWhite = 0xEF7D, kMarker = 0xF800;
+constexpr uint16_t kGoBangBoardColour = 0x8A20, kGoBangBlack = 0x0841, kGoBangWhite = 0xEF7D, kGoBangMarker = 0xF800;
 
 struct GoBangSolid : Twb_Mem8bit {
   // Colour a in the left half, b in the right, keyed on 0.
@@ -81,10 +81,10 @@ TEST_F(GoBangFrameTest, HostedTableDrawsBoardStonesAndMarker) {
   SceneCtrl->StartMiniGame(39);
   ASSERT_TRUE(GoBangTable) << "game 39 makes the five-in-a-row table";
   TB_GoBang& t = *GoBangTable;
-  t.boardPicture = std::make_unique<GoBangSolid>(537, 487, kBoardColour, kBoardColour);
-  t.stonePicture = std::make_unique<GoBangSolid>(20, 10, kBlack, kWhite);
-  t.selPicture = std::make_unique<GoBangSolid>(24, 24, kMarker, kMarker);
-  t.lastMoveMarker.Picture8 = std::make_unique<GoBangSolid>(24, 24, kMarker, kMarker);
+  t.boardPicture = std::make_unique<GoBangSolid>(537, 487, kGoBangBoardColour, kGoBangBoardColour);
+  t.stonePicture = std::make_unique<GoBangSolid>(20, 10, kGoBangBlack, kGoBangWhite);
+  t.selPicture = std::make_unique<GoBangSolid>(24, 24, kGoBangMarker, kGoBangMarker);
+  t.lastMoveMarker.Picture8 = std::make_unique<GoBangSolid>(24, 24, kGoBangMarker, kGoBangMarker);
   t.NewGame(2, 10, 20);  // the opponent starts
   t.PlaceStone(1, 2, 3, 1);
   t.PlaceStone(1, 9, 9, 1);  // out of turn on the server's word: still drawn
@@ -95,13 +95,13 @@ TEST_F(GoBangFrameTest, HostedTableDrawsBoardStonesAndMarker) {
     return FramePic->Pixels[y * (FramePic->Pitch / 2) + x];
   };
   const GoBangPointRecord& centre = t.points[9][9];
-  EXPECT_EQ(pixel(263, 0), kBoardColour);
-  EXPECT_EQ(pixel(799, 486), kBoardColour);
+  EXPECT_EQ(pixel(263, 0), kGoBangBoardColour);
+  EXPECT_EQ(pixel(799, 486), kGoBangBoardColour);
   EXPECT_EQ(pixel(262, 0), 0) << "nothing left of the board";
-  EXPECT_EQ(pixel(centre.left + 1, centre.top + 1), kMarker) << "the last move is marked";
+  EXPECT_EQ(pixel(centre.left + 1, centre.top + 1), kGoBangMarker) << "the last move is marked";
   const GoBangPointRecord& other = t.points[2][3];
-  EXPECT_EQ(pixel(other.stoneX + 5, other.stoneY + 5), kBlack) << "colour 1 is the left half";
-  EXPECT_EQ(pixel(t.points[4][4].stoneX + 5, t.points[4][4].stoneY + 5), kBoardColour);
+  EXPECT_EQ(pixel(other.stoneX + 5, other.stoneY + 5), kGoBangBlack) << "colour 1 is the left half";
+  EXPECT_EQ(pixel(t.points[4][4].stoneX + 5, t.points[4][4].stoneY + 5), kGoBangBoardColour);
   EXPECT_GT(CountIn(712, 325, 80, 16, 0xFFFF), 0) << "the own stones text, bottom";
   EXPECT_GT(CountIn(712, 125, 80, 16, 0xFFFF), 0) << "the opponent's stones text, top";
   EXPECT_GT(CountIn(711, 17, 75, 20, 0xFFFF), 0) << "the opponent's points";

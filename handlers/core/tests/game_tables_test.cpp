@@ -32,8 +32,8 @@ class TableRecorder : public BoardGamesPort {
   void GoSetClock(uint8_t seat, uint16_t seconds) override {
     calls_.push_back("SetClock " + N(seat) + " " + N(seconds));
   }
-  void ChessMjPlayerLeft(const std::string& body) override {
-    calls_.push_back("ChessMjPlayerLeft " + Hex(body));
+  void TablePlayerLeft(uint8_t kind, const std::string& body) override {
+    calls_.push_back("TablePlayerLeft " + N(kind) + " " + Hex(body));
   }
 
  private:
@@ -108,7 +108,7 @@ TEST_F(GameTablesTest, APlayerLeavingTheHallEndsTheGameOnlyWhenSeatedAtTheOwnTab
 
 TEST_F(GameTablesTest, ATilePlayerLeavingIsToldEvenWithoutTheTable) {
   Send(198, Bytes().U8(5).I32(kOpponent).U8(2).str());
-  EXPECT_EQ(calls, Strings{"ChessMjPlayerLeft 05 58 02 00 00 02"});
+  EXPECT_EQ(calls, Strings{"TablePlayerLeft 5 05 58 02 00 00 02"});
 }
 
 TEST_F(GameTablesTest, AGoStoneGoesColumnThenRowAndSeatByteZeroIsDropped) {
