@@ -1,0 +1,36 @@
+#include "games/action/play_area_frame.h"
+
+#include "games/host/play_area.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_pic.h"
+#include "gfx/wb_tpu_chin.h"
+#include "world/scene/scene_ctrl.h"
+
+void DrawPlayAreaBorder(const Twb_PlainPic& background) {
+  constexpr struct {
+    Rect source;
+    int32_t x, y;
+  } kStrips[] = {{{0, 0, 11, 480}, 74, 4},
+                 {{11, 0, 629, 11}, 85, 4},
+                 {{629, 0, 640, 480}, 703, 4},
+                 {{11, 469, 629, 480}, 85, 473}};
+  for (const auto& strip : kStrips) DrawInPlayArea(background, strip.source, strip.x, strip.y);
+}
+
+void DrawLargeGameText(int32_t x, int32_t y, uint16_t colour, uint16_t back, std::string_view text) {
+  if (!TextRenderer || !FramePic || !FramePic->Pixels) return;
+  TextRenderer->DrawTextLargeToPic(x, y, 0, colour, back, 300, 20, text, *FramePic,
+                                   back == 0 ? 1 : 0);
+}
+
+void SetMiniGameResult(int32_t result) {
+  if (SceneCtrl) SceneCtrl->miniGameResult = result;
+}
+
+int32_t MiniGameResult() {
+  return SceneCtrl ? SceneCtrl->miniGameResult : 0;
+}
+
+void EndHostedGame() {
+  if (SceneCtrl) SceneCtrl->EndMiniGame();
+}
