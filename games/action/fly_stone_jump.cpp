@@ -233,11 +233,14 @@ void TPlayerJump::Run(int32_t pointerX) {
     return;
   }
   Move(pointerX);
-  if (!Collide()) {
+  const Contacts contacts = Collide();
+  if (contacts.support == 0) {
     RestartLeg();
     airborne = true;
   }
   if (airborne && y >= 400 && y <= 450) PlaySound("sg09", true);
+  if (contacts.leftPush > 0) x += 5;
+  if (contacts.rightPush > 0) x -= 5;
   if (!airborne && (hopLeft || hopRight)) {
     y -= 50;
     x += hopRight ? 65 : -65;
@@ -271,9 +274,9 @@ void TPlayerJump::Move(int32_t pointerX) {
 }
 
 // The pass over the active rocks: landing, rock damage, the flick at a front end and the pushes
-// from a rock's side. False when no rock holds the figure up.
-bool TPlayerJump::Collide() {
-  int32_t support = 0, leftPush = 0, rightPush = 0;
+// from a rock's side, counted.
+TPlayerJump::Contacts TPlayerJump::Collide() {
+  Contacts contacts;
   for (int32_t i = 0; i < course.activeRocks; ++i) {
     const JumpRock& rock = course.rocks[size_t(i)];
     const JumpRockShape shape = JumpRockShapeOf(rock.kind);
@@ -290,10 +293,10 @@ bool TPlayerJump::Collide() {
       airborne = false;
       if (!course.givingWay) course.landingTime = wb_NowTime;
       course.givingWay = true;
-      ++support;
+      ++contacts.support;
     }
     if (rock.kind != 4 && footIn()) {
-      ++support;
+      ++contacts.support;
       y = rock.y + shape.standOffset - 75;
       airborne = false;
       course.givingWay = false;
@@ -314,14 +317,12 @@ bool TPlayerJump::Collide() {
     }
     if (airborne) continue;
     if (inBox(x + 20, y + 42) || inBox(x + 30, y + 24)) {
-      ++leftPush;
+      ++contacts.leftPush;
     } else if (inBox(x + 58, y + 42) || inBox(x + 50, y + 24)) {
-      ++rightPush;
+      ++contacts.rightPush;
     }
   }
-  if (leftPush > 0) x += 5;
-  if (rightPush > 0) x -= 5;
-  return support > 0;
+  return contacts;
 }
 
 void TPlayerJump::TakeThorns() {

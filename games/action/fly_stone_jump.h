@@ -88,8 +88,11 @@ class TPlayerJump {
        walkingLeft = false, hopLeft = false, hopRight = false;
 
  private:
+  struct Contacts {
+    int32_t support = 0, leftPush = 0, rightPush = 0;
+  };
   void Move(int32_t pointerX);
-  bool Collide();
+  Contacts Collide();
   void TakeThorns();
   void DrawFigure();
 

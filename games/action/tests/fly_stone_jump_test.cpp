@@ -131,6 +131,31 @@ TEST_F(JumpGameTest, AHopMovesSixtyFiveAcrossAndFiftyUpOnlyFromStanding) {
   }
 }
 
+TEST_F(JumpGameTest, AFootOnAMovingRocksFrontEndIsFlickedForwards) {
+  const struct {
+    bool movingRight;
+    int32_t rockX;  // the rock's left edge; the figure stands at x 142
+    int32_t dx, dy;
+  } cases[] = {
+      {true, 142 + 23 - 165, 30, -15},   // left foot in the last 5 pixels of a log going right
+      {false, 142 + 56 - 2, -30, -15},   // right foot in the first 5 of a log going left
+      {true, 142 + 23 - 100, 0, 0},      // mid-log: nothing
+      {false, 142 + 23 - 165, 0, 0},     // the back end of a log going left: nothing
+  };
+  for (const auto& c : cases) {
+    JumpGame game;
+    StandOn(game, 1, 142, 200);
+    JumpRock& rock = game.course.rocks[0];
+    rock.x = rock.leftBound = c.rockX;
+    rock.rightBound = rock.leftBound + 250;
+    rock.target = c.movingRight ? rock.rightBound : rock.leftBound;
+    wb_NowTime += 20;
+    StandTick(game);
+    EXPECT_EQ(game.figure.x, 142 + c.dx) << c.rockX;
+    EXPECT_EQ(game.figure.y, 200 + c.dy) << c.rockX;
+  }
+}
+
 TEST_F(JumpGameTest, TheLifeBarFillsAboveTheFigureRedThenPaleForWhatIsLost) {
   BackSurface.Create(kBackSurfaceWidth, kBackSurfaceHeight);
   const struct {
