@@ -342,7 +342,8 @@ TEST_F(MiniGameHostTest, AGameEndingInItsDrawingLivesUntilTheDrawingReturns) {
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->aliveAfterEnd) << "not freed under its own call, and no longer the game";
   EXPECT_EQ(game->ticks, 0);
-  EXPECT_EQ(RanEvents().size(), 1u) << "the end ran once";
+  EXPECT_EQ(scene->sceneMode, 0) << "the end ran";
+  EXPECT_EQ(scene->EffectCount(), 0);
   scene->Tick();
   EXPECT_EQ(freed, 1) << "the next tick frees it";
   EXPECT_EQ(scene->MiniGame(), nullptr);
