@@ -1,12 +1,16 @@
 #include "games/host/game_makers.h"
 
 #include "games/action/bird_game.h"
+#include "games/action/drink_wine.h"
 #include "games/action/fly_stone_jump.h"
+#include "games/action/vorn_paper.h"
 #include "world/scene/services/hosted_game.h"
 
 void InstallGameMakers() {
   if (!HostedGames) HostedGames.Create();
   // Each game adds the registration of its numbers here, one line each.
+  RegisterDrinkWine(*HostedGames);
+  RegisterPaperGame(*HostedGames);
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
 }

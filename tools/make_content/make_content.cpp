@@ -38,6 +38,7 @@
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sea_ship_content.h"
 #include "tools/make_content/shipyard_pictures.h"
+#include "tools/make_content/action_game_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -56,6 +57,7 @@ void MakeContent(const std::string& root) {
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);
+  WriteActionGamePictures(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);
