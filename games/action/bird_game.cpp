@@ -7,6 +7,7 @@
 #include "games/action/play_area_frame.h"
 #include "games/host/activity_result.h"
 #include "games/host/game_pictures.h"
+#include "games/host/game_text.h"
 #include "games/host/play_area.h"
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
@@ -38,6 +39,9 @@ constexpr Rect kBirdBodies[] = {
 constexpr int32_t kBirdWidth = 60, kBirdHeight = 58, kCageWidth = 110, kCageHeight = 116;
 constexpr uint32_t kBirdEndDelay = 3000;
 constexpr int32_t kAllCagedForActivity = 15;
+constexpr GameTextStyle kBirdReadyLook{true, 0, 0x07FF, 0, 300, 20};
+constexpr GameTextStyle kBirdTextLook{true, 0, 0xFFE0, 0, 300, 20};
+constexpr GameTextStyle kBirdWinLook{true, 0, 0xFFE0, 0xF800, 300, 20};
 
 uint32_t BirdSince(uint32_t moment) {
   return wb_NowTime - moment;
@@ -233,17 +237,17 @@ void TBird::Draw() {
   char text[64];
   if (timeLeft > 60) {
     std::snprintf(text, sizeof text, "目标 %d 只，预备...", birdCount);
-    DrawLargeGameText(299, 204, 0x07FF, 0, text);
+    DrawGameText(299, 204, text, kBirdReadyLook);
     if (BirdSince(secondTick) > 1000) {
       --timeLeft;
       secondTick = wb_NowTime;
     }
     return;
   }
-  if (timeLeft < 0 && birdsLeft > 0) DrawLargeGameText(365, 378, 0xFFE0, 0, "Loser!");
+  if (timeLeft < 0 && birdsLeft > 0) DrawGameText(365, 378, "Loser!", kBirdTextLook);
   std::snprintf(text, sizeof text, "逞 %d 唉", birdsLeft);
-  DrawLargeGameText(350, 418, 0xFFE0, 0, text);
-  if (timeLeft > 0 && birdsLeft == 0) DrawLargeGameText(358, 378, 0xFFE0, 0xF800, "Winner!");
+  DrawGameText(350, 418, text, kBirdTextLook);
+  if (timeLeft > 0 && birdsLeft == 0) DrawGameText(358, 378, "Winner!", kBirdWinLook);
   if (endPending && timeLeft <= 0 && birdsLeft > 0) {
     endPending = false;
     endTime = wb_NowTime;

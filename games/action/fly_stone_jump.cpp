@@ -7,6 +7,7 @@
 #include "base/shared_random.h"
 #include "games/action/play_area_frame.h"
 #include "games/host/game_pictures.h"
+#include "games/host/game_text.h"
 #include "games/host/play_area.h"
 #include "gfx/back_surface.h"
 #include "gfx/sound_form.h"
@@ -27,6 +28,7 @@ constexpr int32_t kThornX[kThornCount] = {12,  47,  87,  123, 159, 195, 235, 271
 
 // The life bar's colours: red, and a pale pink for the part already lost.
 constexpr uint16_t kLifeColour = 0xF800, kLifeLostColour = 0xEF7F;
+constexpr GameTextStyle kJumpEndLook{true, 0, 0x001F, 0xF800, 300, 20};
 
 uint32_t Since(uint32_t moment) {
   return wb_NowTime - moment;
@@ -186,9 +188,9 @@ void TFlyStone::Draw() {
   }
   if (timeLeft <= 0 || lost) {
     if (lost) {
-      DrawLargeGameText(364, 244, 0x001F, 0xF800, "Loser!");
+      DrawGameText(364, 244, "Loser!", kJumpEndLook);
     } else {
-      DrawLargeGameText(359, 244, 0x001F, 0xF800, "Winner!");
+      DrawGameText(359, 244, "Winner!", kJumpEndLook);
     }
   }
 }

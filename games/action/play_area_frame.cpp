@@ -1,9 +1,7 @@
 #include "games/action/play_area_frame.h"
 
 #include "games/host/play_area.h"
-#include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_pic.h"
-#include "gfx/wb_tpu_chin.h"
 #include "world/scene/scene_ctrl.h"
 
 void DrawPlayAreaBorder(const Twb_PlainPic& background) {
@@ -15,12 +13,6 @@ void DrawPlayAreaBorder(const Twb_PlainPic& background) {
                  {{629, 0, 640, 480}, 703, 4},
                  {{11, 469, 629, 480}, 85, 473}};
   for (const auto& strip : kStrips) DrawInPlayArea(background, strip.source, strip.x, strip.y);
-}
-
-void DrawLargeGameText(int32_t x, int32_t y, uint16_t colour, uint16_t back, std::string_view text) {
-  if (!TextRenderer || !FramePic || !FramePic->Pixels) return;
-  TextRenderer->DrawTextLargeToPic(x, y, 0, colour, back, 300, 20, text, *FramePic,
-                                   back == 0 ? 1 : 0);
 }
 
 void SetMiniGameResult(int32_t result) {

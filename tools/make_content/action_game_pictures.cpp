@@ -6,6 +6,7 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/jump_bird_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
@@ -146,6 +147,7 @@ void WriteActionGamePictures(const OutputFolder& data, FontFace& face) {
   AddNumberBoardPictures(out, face);
   AddDrinkingPictures(out, face);
   AddPaperPictures(out, face);
+  AddJumpBirdPictures(sprites, backgrounds, face);
   data.Write("pic\\VornGame.mrg", sprites.Build());
   data.Write("pic\\VornGB.mrg", backgrounds.Build());
 }
