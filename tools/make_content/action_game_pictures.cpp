@@ -15,9 +15,9 @@ namespace {
 
 using namespace palette;
 
-constexpr Rgb kWine{150, 30, 50}, kWineLight{200, 70, 80}, kSkin{226, 180, 140};
+constexpr Rgb kWine{150, 30, 50}, kWineLight{200, 70, 80}, kActionSkin{226, 180, 140};
 constexpr Rgb kRobeNpc{60, 90, 150}, kRobePlayer{140, 60, 40}, kPaper{244, 238, 220};
-constexpr Rgb kSteel{200, 210, 220}, kWood{120, 80, 40};
+constexpr Rgb kSteel{200, 210, 220}, kActionWood{120, 80, 40};
 
 void Sprite(ActionGameArchives& out, const char* name, const Canvas& c) {
   out.sprites.Add(name, EightBitEntryOf(c));
@@ -35,7 +35,7 @@ Canvas Backdrop(FontFace& face, Rgb top, Rgb bottom, const char* title) {
 
 // A seated figure: a head over a robe, in a box of w x h whose bottom is the seat.
 void Figure(Canvas& c, int x, int y, int w, int h, Rgb robe, double armAngle) {
-  c.Ellipse(x + w / 2.0, y + h * 0.28, w * 0.18, h * 0.14, kSkin);
+  c.Ellipse(x + w / 2.0, y + h * 0.28, w * 0.18, h * 0.14, kActionSkin);
   c.Ellipse(x + w / 2.0, y + h * 0.7, w * 0.35, h * 0.3, robe);
   const double ax = x + w / 2.0 + w * 0.3, ay = y + h * 0.55;
   c.Line(ax, ay, ax + 40 * std::cos(armAngle), ay - 40 * std::sin(armAngle), 8, robe);
@@ -69,10 +69,10 @@ void AddDrinkingPictures(ActionGameArchives& out, FontFace& face) {
   // The NPC: three drinking heads of 119 x 145, the idle head, the body and its cup.
   Canvas npc(557, 297);
   for (int f = 0; f < 3; ++f) {
-    npc.Ellipse(119 * f + 60, 80, 40, 50, kSkin);
+    npc.Ellipse(119 * f + 60, 80, 40, 50, kActionSkin);
     npc.FillRect(119 * f + 70, 60 - 15 * f, 30, 40, kSteel);
   }
-  npc.Ellipse(217, 217, 50, 60, kSkin);
+  npc.Ellipse(217, 217, 50, 60, kActionSkin);
   npc.Ellipse(200, 205, 6, 6, kInk);
   npc.Ellipse(234, 205, 6, 6, kInk);
   npc.Paste(Cup(33, 49, 0), 111, 241, true);
@@ -100,23 +100,23 @@ void AddDrinkingPictures(ActionGameArchives& out, FontFace& face) {
 }
 
 void AddPaperPictures(ActionGameArchives& out, FontFace& face) {
-  Canvas upDown(618, 22, kWood);
+  Canvas upDown(618, 22, kActionWood);
   upDown.FrameRect(0, 0, 618, 11, 2, kGoldDark);
   upDown.FrameRect(0, 11, 618, 11, 2, kGoldDark);
   Sprite(out, "UDframe", upDown);
-  Canvas leftRight(22, 480, kWood);
+  Canvas leftRight(22, 480, kActionWood);
   leftRight.FrameRect(0, 0, 11, 480, 2, kGoldDark);
   leftRight.FrameRect(11, 0, 11, 480, 2, kGoldDark);
   Sprite(out, "LRframe", leftRight);
   // The holder at (2, 0)-(42, 236), the stack of paper from (43, 7) down.
   Canvas holder(70, 236);
-  holder.FillRect(2, 0, 40, 236, kWood);
+  holder.FillRect(2, 0, 40, 236, kActionWood);
   holder.FillRect(43, 7, 27, 180, kPaper);
   for (int y = 7; y < 187; y += 6) holder.FillRect(43, y, 27, 1, kParchmentDark);
   Sprite(out, "Cut03", holder);
   Canvas blade(37, 13);
   blade.FillRect(0, 4, 37, 5, kSteel);
-  blade.FillRect(0, 0, 8, 13, kWood);
+  blade.FillRect(0, 0, 8, 13, kActionWood);
   Sprite(out, "Cut06", blade);
   Canvas waiting(4 * 390, 260);
   for (int f = 0; f < 4; ++f) Figure(waiting, 390 * f + 100, 20, 200, 240, kRobePlayer, 0.5 * f);
