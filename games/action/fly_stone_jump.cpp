@@ -122,12 +122,10 @@ void TFlyStone::Run() {
       rock.target = rock.rightBound;
       rock.x = rock.legStartX + d;
     }
-    // The leg restarts on every tick: the fraction of a pixel is dropped each time.
-    if ((rock.target == rock.leftBound && rock.x <= rock.legStartX) ||
-        (rock.target == rock.rightBound && rock.x >= rock.legStartX)) {
-      rock.legStartX = rock.x;
-      rock.legStartTime = wb_NowTime;
-    }
+    // Moving towards its target a rock never falls behind its leg's start, so the leg restarts
+    // on every tick: the fraction of a pixel is dropped each time.
+    rock.legStartX = rock.x;
+    rock.legStartTime = wb_NowTime;
     rock.y = rock.startY - JumpDistance(Since(rock.verticalStartTime), 7);
     if (rock.y < -150) RespawnRock(i);
   }
@@ -206,9 +204,7 @@ TPlayerJump::TPlayerJump(TFlyStone& stones) : course(stones) {
   course.figure = this;
 }
 
-TPlayerJump::~TPlayerJump() {
-  if (course.figure == this) course.figure = nullptr;
-}
+TPlayerJump::~TPlayerJump() = default;
 
 void TPlayerJump::RestartLeg() {
   legStartX = x;

@@ -110,11 +110,14 @@ TEST_F(JumpGameTest, RockAndThornDamageShareOneTimer) {
 TEST_F(JumpGameTest, AHopMovesSixtyFiveAcrossAndFiftyUpOnlyFromStanding) {
   const struct {
     bool right, standing;
-    int32_t dx, dy;
-  } cases[] = {{false, true, -65, -50}, {true, true, 65, -50}, {true, false, 0, 0}};
+    int32_t dx, dy, timeLeft;
+  } cases[] = {{false, true, -65, -50, 30},
+               {true, true, 65, -50, 1},  // the last second still plays
+               {true, false, 0, 0, 30}};
   for (const auto& c : cases) {
     JumpGame game;
     StandOn(game, 1, 300, 200);
+    game.course.timeLeft = c.timeLeft;
     if (!c.standing) game.course.rocks[0].x = -400;  // nothing under the figure
     (c.right ? game.figure.hopRight : game.figure.hopLeft) = true;
     wb_NowTime += 20;
@@ -153,6 +156,73 @@ TEST_F(JumpGameTest, AFootOnAMovingRocksFrontEndIsFlickedForwards) {
     StandTick(game);
     EXPECT_EQ(game.figure.x, 142 + c.dx) << c.rockX;
     EXPECT_EQ(game.figure.y, 200 + c.dy) << c.rockX;
+  }
+}
+
+TEST_F(JumpGameTest, TheThornsHangAtTwoDepths) {
+  const struct {
+    int32_t x, y, life;
+  } cases[] = {
+      {0, 0, 36},    // thorn 0 at (12, 49)
+      {30, 50, 36},  // thorn 1 at (47, 74)
+      {50, 50, 37},  // thorn 2 at (87, 49) is above the figure's box
+  };
+  for (const auto& c : cases) {
+    JumpGame game;
+    StandOn(game, 1, c.x, c.y);
+    wb_NowTime += 1501;
+    StandTick(game);
+    EXPECT_EQ(game.figure.life, c.life) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(JumpGameTest, ALogOfTheFourthKindGivesWayUnderTheFigure) {
+  JumpGame game;
+  StandOn(game, 4, 300, 200);
+  const uint32_t landed = wb_NowTime;
+  StandTick(game);
+  EXPECT_FALSE(game.figure.airborne);
+  EXPECT_EQ(game.figure.y, 200);
+  EXPECT_TRUE(game.course.givingWay);
+  EXPECT_EQ(game.course.landingTime, landed);
+  // Standing on, the landing time stays.
+  wb_NowTime += 1000;
+  StandTick(game);
+  EXPECT_EQ(game.course.landingTime, landed);
+  game.course.Draw();
+  EXPECT_FALSE(game.figure.airborne);
+  // More than 1500 ms after the landing the log tips and the figure falls from its leg start.
+  wb_NowTime = landed + 1501;
+  game.figure.legStartY = 200;
+  game.figure.legStartTime = landed + 1001;
+  game.course.Draw();
+  EXPECT_TRUE(game.figure.airborne);
+  EXPECT_EQ(game.figure.y, 200 + JumpDistance(500, 65));
+  EXPECT_TRUE(game.course.givingWay);
+  wb_NowTime = landed + 2001;
+  game.course.Draw();
+  EXPECT_FALSE(game.course.givingWay);
+}
+
+TEST_F(JumpGameTest, ThePointerWithinFivePixelsOfTheCentreLineStopsTheWalk) {
+  const struct {
+    int32_t offset;
+    bool right, left;
+  } cases[] = {{6, true, false}, {5, false, false}, {-5, false, false}, {-6, false, true}};
+  for (const auto& c : cases) {
+    JumpGame game;
+    game.course.timeLeft = 30;
+    game.figure.pointerOffset = c.offset;
+    game.figure.walkingRight = c.offset < 0;  // a change of direction where it walks
+    game.figure.walkingLeft = c.offset > 0;
+    game.figure.x = 100;
+    wb_NowTime += 20;
+    game.figure.Draw();
+    EXPECT_EQ(game.figure.walkingRight, c.right) << c.offset;
+    EXPECT_EQ(game.figure.walkingLeft, c.left) << c.offset;
+    // Either way the leg restarts where the figure is.
+    EXPECT_EQ(game.figure.legStartTime, wb_NowTime) << c.offset;
+    EXPECT_EQ(game.figure.legStartX, 100) << c.offset;
   }
 }
 
