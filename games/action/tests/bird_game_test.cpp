@@ -81,6 +81,65 @@ TEST_F(BirdGameTest, GameFiveTakesItsLevelFromSkill2503) {
   }
 }
 
+TEST_F(BirdGameTest, AThirdOfTheFlockWaitsAboveTheAreaAThirdRightOfItAThirdLeftOfIt) {
+  TBird game(1, 5);
+  for (int i = 0; i < 9; ++i) {
+    const BirdRecord& bird = game.birds[size_t(i)];
+    SCOPED_TRACE(i);
+    if (i <= 3) {
+      EXPECT_TRUE(bird.x >= 0 && bird.x < 640 && bird.y >= -150 && bird.y < -100);
+    } else if (i <= 6) {
+      EXPECT_TRUE(bird.x >= 641 && bird.x < 800 && bird.y >= 0 && bird.y < 480);
+    } else {
+      EXPECT_TRUE(bird.x >= -200 && bird.x < -100 && bird.y >= 0 && bird.y < 480);
+    }
+    EXPECT_EQ(bird.stepX, bird.targetX - bird.x);
+    EXPECT_EQ(bird.heading, bird.stepX > 0 ? 1 : bird.stepX < 0 ? 2 : 3);
+  }
+}
+
+TEST_F(BirdGameTest, ABirdFliesDiagonallyAndTakesANewLegAtItsTarget) {
+  const struct {
+    int32_t targetX, targetY;
+    uint32_t elapsed;  // flight speed 8: 0.16 pixels a millisecond
+    bool newLeg;
+    int32_t x, y;
+  } cases[] = {
+      {400, 400, 100, false, 116, 116},  // on the diagonal, both axes at one pace
+      {0, 400, 100, false, 84, 116},     // left and down
+      {100, 0, 100, false, 100, 84},     // straight up
+      {116, 400, 100, true, 116, 116},   // x reached its target
+      {100, 101, 7, true, 100, 101},     // y passed a target one pixel away
+  };
+  for (const auto& c : cases) {
+    TBird game(1, 5);
+    Playing(game);
+    BirdRecord& bird = game.birds[0];
+    bird.x = bird.legStartX = 100;
+    bird.y = bird.legStartY = 100;
+    bird.targetX = c.targetX;
+    bird.targetY = c.targetY;
+    bird.stepX = c.targetX - 100;
+    bird.stepY = c.targetY - 100;
+    bird.legStartTime = wb_NowTime - c.elapsed;
+    game.Run(300, 300);
+    EXPECT_EQ(bird.x, c.x) << c.targetX << "," << c.targetY;
+    EXPECT_EQ(bird.y, c.y) << c.targetX << "," << c.targetY;
+    EXPECT_EQ(bird.legStartTime == wb_NowTime, c.newLeg) << c.targetX << "," << c.targetY;
+  }
+}
+
+TEST_F(BirdGameTest, TheReadySecondsCountDownAfterMoreThanASecond) {
+  TBird game(1, 5);
+  const uint32_t start = wb_NowTime;
+  wb_NowTime = start + 1000;
+  game.Draw();
+  EXPECT_EQ(game.timeLeft, 63);
+  wb_NowTime = start + 1001;
+  game.Draw();
+  EXPECT_EQ(game.timeLeft, 62);
+}
+
 TEST_F(BirdGameTest, OfNineBirdsThreeFlySixAfterTwoCatchesNineAfterFive) {
   TBird game(1, 5);
   Playing(game);
@@ -125,6 +184,7 @@ TEST_F(BirdGameTest, OnlyTheOpenCageCatches) {
     bool caught, stillHeld;
   } cases[] = {{40, 40, true, false},   {144, 150, true, false}, {145, 40, false, false},
                {500, 40, false, false}, {40, 350, false, false}, {500, 400, false, false},
+               {100, 0, false, false},  // one coordinate 0 is still a release
                // (0, 0) is no release at all: the bird stays in hand.
                {0, 0, false, true}};
   for (const auto& c : cases) {
@@ -149,21 +209,22 @@ TEST_F(BirdGameTest, GameSixtyFourReportsItsOutcomeToTheRunningActivity) {
   bar.longs = {1, 3, 2};
   const struct {
     uint8_t mode;
-    int32_t left;
+    int32_t left, timeLeft;
     std::vector<std::string> sent;
   } cases[] = {
-      {3, 0, {"31 7C 01 00 03 00 02 00 00"}},  // all 15 caged: won
-      {3, 4, {"31 7C 01 00 03 00 02 00 01"}},  // the time ran out: lost
-      {2, 0, {}},                               // no activity running: nothing
+      {3, 0, 20, {"31 7C 01 00 03 00 02 00 00"}},  // all 15 caged: won
+      {3, 0, 0, {"31 7C 01 00 03 00 02 00 00"}},   // the last caged as the time runs out: won
+      {3, 4, 0, {"31 7C 01 00 03 00 02 00 01"}},   // the time ran out: lost
+      {2, 0, 20, {}},                               // no activity running: nothing
   };
   SceneCtrl->miniGameNumber = 64;
   for (const auto& c : cases) {
     bar.remainingKind = c.mode;
     TBird game(5, 64);
     game.birdsLeft = c.left;
-    game.timeLeft = c.left == 0 ? 20 : 0;
+    game.timeLeft = c.timeLeft;
     game.Draw();  // the decision
-    EXPECT_EQ(SceneCtrl->miniGameResult, c.left == 0 ? 15 : 0);
+    EXPECT_EQ(SceneCtrl->miniGameResult, c.left == 0 ? 15 : 0) << c.left << " " << c.timeLeft;
     wb_NowTime += 3000;
     game.Run(0, 0);
     EXPECT_TRUE(ActivityReports().empty());
