@@ -47,11 +47,11 @@ uint32_t BirdSince(uint32_t moment) {
   return wb_NowTime - moment;
 }
 
-int32_t Sign(int32_t v) {
+int32_t BirdSign(int32_t v) {
   return (v > 0) - (v < 0);
 }
 
-void ShowCursor(int32_t slot) {
+void ShowBirdCursor(int32_t slot) {
   if (Cursor) Cursor->ApplyCursor(slot);
 }
 
@@ -153,7 +153,7 @@ void TBird::Run(int32_t pointerX, int32_t pointerY) {
     if (pressed && !bird.caught && !bird.held && !grabbedThisPress && TryGrab(bird.x, bird.y)) {
       bird.held = true;
       grabbedThisPress = true;
-      ShowCursor(18);
+      ShowBirdCursor(18);
       PlaySound("sg07", true);
     }
     if (released && bird.held && !bird.caught) {
@@ -175,12 +175,11 @@ void TBird::MoveBird(BirdRecord& bird, int32_t pointerX, int32_t pointerY) {
   }
   // Both axes advance at the same pace: the bird flies on a diagonal.
   const int32_t d = int32_t(double(BirdSince(bird.legStartTime)) * flightSpeed * 0.02);
-  bird.x = bird.legStartX + Sign(bird.stepX) * d;
-  bird.y = bird.legStartY + Sign(bird.stepY) * d;
-  const bool reached = (bird.stepX > 0 && bird.x >= bird.targetX) ||
-                       (bird.stepX < 0 && bird.x <= bird.targetX) ||
-                       (bird.stepY > 0 && bird.y >= bird.targetY) ||
-                       (bird.stepY < 0 && bird.y <= bird.targetY);
+  bird.x = bird.legStartX + BirdSign(bird.stepX) * d;
+  bird.y = bird.legStartY + BirdSign(bird.stepY) * d;
+  const bool reached =
+      (bird.stepX > 0 && bird.x >= bird.targetX) || (bird.stepX < 0 && bird.x <= bird.targetX) ||
+      (bird.stepY > 0 && bird.y >= bird.targetY) || (bird.stepY < 0 && bird.y <= bird.targetY);
   if (!reached) return;
   if (bird.x > 640 || bird.x < -60 || bird.y < -60 || bird.y > 530) {
     bird.x = SharedRandom(640);
@@ -193,13 +192,13 @@ void TBird::MouseDown(int32_t button, int32_t /*shift*/, int32_t x, int32_t y) {
   if (button != 0) return;
   pressX = x - kPlayAreaLeft;
   pressY = y - kPlayAreaTop;
-  ShowCursor(17);
+  ShowBirdCursor(17);
 }
 
 void TBird::MouseUp(int32_t /*button*/, int32_t /*shift*/, int32_t x, int32_t y) {
   releaseX = x - kPlayAreaLeft;
   releaseY = y - kPlayAreaTop;
-  ShowCursor(16);
+  ShowBirdCursor(16);
 }
 
 void TBird::DrawCages() {

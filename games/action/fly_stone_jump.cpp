@@ -22,23 +22,23 @@ constexpr std::string_view kJumpLayout = "121131411311311141141211141121";
 constexpr int32_t kJumpRespawnDigits = 24;
 constexpr uint32_t kJumpDamageGap = 1500, kJumpEndDelay = 3000;
 constexpr int32_t kJumpFrameWidth = 72, kJumpFrameHeight = 84;
-constexpr int32_t kThornCount = 17;
-constexpr int32_t kThornX[kThornCount] = {12,  47,  87,  123, 159, 195, 235, 271, 308,
-                                          344, 383, 419, 456, 492, 531, 568, 605};
+constexpr int32_t kJumpThornCount = 17;
+constexpr int32_t kJumpThornX[kJumpThornCount] = {12,  47,  87,  123, 159, 195, 235, 271, 308,
+                                                  344, 383, 419, 456, 492, 531, 568, 605};
 
 // The life bar's colours: red, and a pale pink for the part already lost.
-constexpr uint16_t kLifeColour = 0xF800, kLifeLostColour = 0xEF7F;
+constexpr uint16_t kJumpLifeColour = 0xF800, kJumpLifeLostColour = 0xEF7F;
 constexpr GameTextStyle kJumpEndLook{true, 0, 0x001F, 0xF800, 300, 20};
 
-uint32_t Since(uint32_t moment) {
+uint32_t JumpSince(uint32_t moment) {
   return wb_NowTime - moment;
 }
 
-bool InBox(int32_t px, int32_t py, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+bool JumpInBox(int32_t px, int32_t py, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return Rect{left, top, right, bottom}.Contains(px, py);
 }
 
-void FillBack(const SurfaceLock& lock, Rect r, uint16_t colour) {
+void FillJumpBar(const SurfaceLock& lock, Rect r, uint16_t colour) {
   const platform::PixelArea& area = lock.Area();
   r.left = std::max(r.left, 0);
   r.top = std::max(r.top, 0);
@@ -60,10 +60,14 @@ int32_t JumpDistance(uint32_t elapsed, int32_t speed) {
 
 JumpRockShape JumpRockShapeOf(int32_t kind) {
   switch (kind) {
-    case 2: return {188, 94, 15};
-    case 3: return {186, 83, 24};
-    case 4: return {172, 34, 7};
-    default: return {168, 34, 7};
+    case 2:
+      return {188, 94, 15};
+    case 3:
+      return {186, 83, 24};
+    case 4:
+      return {172, 34, 7};
+    default:
+      return {168, 34, 7};
   }
 }
 
@@ -107,14 +111,14 @@ int32_t TFlyStone::LayoutKind(int32_t positions) const {
 void TFlyStone::Run() {
   if (timeLeft <= 0) return;
   const int64_t pause = 1001 + SharedRandom(499);
-  if (int64_t(Since(lastActivation)) - pause > 1500) {
+  if (int64_t(JumpSince(lastActivation)) - pause > 1500) {
     if (activeRocks < kRocks) ++activeRocks;
     lastActivation = wb_NowTime;
     rocks[size_t(activeRocks - 1)].legStartTime = wb_NowTime;
   }
   for (int32_t i = 0; i < activeRocks; ++i) {
     JumpRock& rock = rocks[size_t(i)];
-    const int32_t d = JumpDistance(Since(rock.legStartTime), 20);
+    const int32_t d = JumpDistance(JumpSince(rock.legStartTime), 20);
     if (rock.x >= rock.target) {
       rock.target = rock.leftBound;
       rock.x = rock.legStartX - d;
@@ -126,7 +130,7 @@ void TFlyStone::Run() {
     // on every tick: the fraction of a pixel is dropped each time.
     rock.legStartX = rock.x;
     rock.legStartTime = wb_NowTime;
-    rock.y = rock.startY - JumpDistance(Since(rock.verticalStartTime), 7);
+    rock.y = rock.startY - JumpDistance(JumpSince(rock.verticalStartTime), 7);
     if (rock.y < -150) RespawnRock(i);
   }
   if (timeLeft >= 59 && figure) {
@@ -152,27 +156,31 @@ void TFlyStone::DrawRock(JumpRock& rock) {
   const int32_t sx = rock.x + kPlayAreaLeft, sy = rock.y + kPlayAreaTop;
   switch (rock.kind) {
     case 2:
-      if (Since(rock.animationTime) > 30) {
+      if (JumpSince(rock.animationTime) > 30) {
         rock.frame = uint16_t(rock.frame % 3 + 1);
         rock.animationTime = wb_NowTime;
       }
       DrawInPlayArea(*rock01_, {0, 94 * (rock.frame - 1), 188, 94 * rock.frame}, sx, sy);
       return;
-    case 3: DrawInPlayArea(*rock02_, {0, 0, 186, 83}, sx, sy); return;
+    case 3:
+      DrawInPlayArea(*rock02_, {0, 0, 186, 83}, sx, sy);
+      return;
     case 4:
-      if (givingWay && Since(landingTime) > 1500) {
+      if (givingWay && JumpSince(landingTime) > 1500) {
         // The log tips over and the figure on it falls.
         if (figure) {
-          figure->y = figure->legStartY + JumpDistance(Since(figure->legStartTime), 65);
+          figure->y = figure->legStartY + JumpDistance(JumpSince(figure->legStartTime), 65);
           figure->airborne = true;
         }
-        if (Since(landingTime) > 2000) givingWay = false;
+        if (JumpSince(landingTime) > 2000) givingWay = false;
         DrawInPlayArea(*rock01_, {187, 0, 221, 172}, sx, sy);
       } else {
         DrawInPlayArea(*trunk_, {0, 34, 172, 68}, sx, sy);
       }
       return;
-    default: DrawInPlayArea(*trunk_, {0, 0, 168, 34}, sx, sy); return;
+    default:
+      DrawInPlayArea(*trunk_, {0, 0, 168, 34}, sx, sy);
+      return;
   }
 }
 
@@ -180,7 +188,7 @@ void TFlyStone::Draw() {
   DrawInPlayArea(*background_, {11, 40, 629, 469}, 85, 44);
   for (int32_t i = 0; i < activeRocks; ++i) DrawRock(rocks[size_t(i)]);
   const bool lost = figure && figure->lost;
-  if (Since(lastSecondTick) > 1000 && timeLeft >= 0 && !lost) {
+  if (JumpSince(lastSecondTick) > 1000 && timeLeft >= 0 && !lost) {
     --timeLeft;
     lastSecondTick = wb_NowTime;
   }
@@ -227,7 +235,7 @@ void TPlayerJump::Run(int32_t pointerX) {
     endTime = wb_NowTime;
   }
   if (lost || course.timeLeft < 1) {
-    if (Since(endTime) > kJumpEndDelay) EndHostedGame();
+    if (JumpSince(endTime) > kJumpEndDelay) EndHostedGame();
     return;
   }
   Move(pointerX);
@@ -258,12 +266,12 @@ void TPlayerJump::Move(int32_t pointerX) {
     if (pointerOffset < 0) x = legStartX - dx;
   };
   if (airborne) {
-    step(JumpDistance(Since(legStartTime), walkSpeed + 3));
+    step(JumpDistance(JumpSince(legStartTime), walkSpeed + 3));
     fallIncrement = uint16_t(fallIncrement + 2);
-    y = legStartY + JumpDistance(Since(legStartTime), walkSpeed + fallIncrement);
+    y = legStartY + JumpDistance(JumpSince(legStartTime), walkSpeed + fallIncrement);
     return;
   }
-  if (course.timeLeft <= 59) step(JumpDistance(Since(legStartTime), walkSpeed));
+  if (course.timeLeft <= 59) step(JumpDistance(JumpSince(legStartTime), walkSpeed));
   // A walking figure stops under the pointer rather than pass it.
   if ((pointerOffset > 0 && pointerX < x + 42) || (pointerOffset < 0 && pointerX > x + 42))
     x = pointerX - 42;
@@ -283,7 +291,7 @@ TPlayerJump::Contacts TPlayerJump::Collide() {
     const int32_t left = rock.x, top = rock.y - 5, right = rock.x + shape.width,
                   bottom = rock.y + shape.height;
     const auto inBox = [&](int32_t px, int32_t py) {
-      return InBox(px, py, left, top, right, bottom);
+      return JumpInBox(px, py, left, top, right, bottom);
     };
     const auto footIn = [&] { return inBox(x + 23, y + 72) || inBox(x + 56, y + 72); };
     if (rock.kind == 4 && footIn()) {
@@ -298,17 +306,18 @@ TPlayerJump::Contacts TPlayerJump::Collide() {
       y = rock.y + shape.standOffset - 75;
       airborne = false;
       course.givingWay = false;
-      if ((rock.kind == 2 || rock.kind == 3) && Since(damageTime) > kJumpDamageGap) {
+      if ((rock.kind == 2 || rock.kind == 3) && JumpSince(damageTime) > kJumpDamageGap) {
         if (rock.kind == 2) x = rock.x + shape.width;
         life -= 5;
         damageTime = wb_NowTime;
       }
       // A foot on the last 5 pixels of a moving rock's front end is flicked forwards.
-      if (rock.target == rock.rightBound && InBox(x + 23, y + 72, right - 5, top, right, bottom)) {
+      if (rock.target == rock.rightBound &&
+          JumpInBox(x + 23, y + 72, right - 5, top, right, bottom)) {
         y -= 15;
         x += 30;
       } else if (rock.target == rock.leftBound &&
-                 InBox(x + 56, y + 72, left, top, left + 5, bottom)) {
+                 JumpInBox(x + 56, y + 72, left, top, left + 5, bottom)) {
         y -= 15;
         x -= 30;
       }
@@ -324,9 +333,10 @@ TPlayerJump::Contacts TPlayerJump::Collide() {
 }
 
 void TPlayerJump::TakeThorns() {
-  for (int32_t i = 0; i < kThornCount; ++i) {
+  for (int32_t i = 0; i < kJumpThornCount; ++i) {
     const int32_t thornY = i % 2 == 0 ? 49 : 74;
-    if (InBox(kThornX[i], thornY, x, y + 5, x + 44, y + 85) && Since(damageTime) > kJumpDamageGap) {
+    if (JumpInBox(kJumpThornX[i], thornY, x, y + 5, x + 44, y + 85) &&
+        JumpSince(damageTime) > kJumpDamageGap) {
       --life;
       damageTime = wb_NowTime;
     }
@@ -334,7 +344,7 @@ void TPlayerJump::TakeThorns() {
 }
 
 void TPlayerJump::DrawFigure() {
-  if (Since(animationTime) > 48) {
+  if (JumpSince(animationTime) > 48) {
     walkFrame = uint16_t(walkFrame % 6 + 1);
     idleFrame = uint16_t(idleFrame % 4 + 1);
     animationTime = wb_NowTime;
@@ -383,8 +393,8 @@ void TPlayerJump::DrawLifeBar() const {
   const SurfaceLock lock(*BackSurface);
   if (!lock) return;
   const int32_t sx = x + kPlayAreaLeft, sy = y + kPlayAreaTop;
-  FillBack(lock, {sx + 21, sy - 8, sx + 58, sy - 5}, kLifeColour);
-  FillBack(lock, {sx + 21 + life, sy - 8, sx + 58, sy - 5}, kLifeLostColour);
+  FillJumpBar(lock, {sx + 21, sy - 8, sx + 58, sy - 5}, kJumpLifeColour);
+  FillJumpBar(lock, {sx + 21 + life, sy - 8, sx + 58, sy - 5}, kJumpLifeLostColour);
 }
 
 // ---- JumpGame ----

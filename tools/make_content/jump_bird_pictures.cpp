@@ -13,7 +13,8 @@ using namespace palette;
 
 constexpr Rgb kJumpBark{110, 72, 38}, kJumpBarkLight{160, 112, 64}, kJumpStone{120, 120, 128};
 constexpr Rgb kJumpStoneLight{176, 176, 184}, kJumpMoss{70, 110, 60}, kJumpThorn{60, 70, 40};
-constexpr Rgb kJumpSky{120, 170, 220}, kJumpSkyDeep{40, 80, 140}, kJumpRobe{70, 90, 160}, kJumpSkin{226, 180, 140};
+constexpr Rgb kJumpSky{120, 170, 220}, kJumpSkyDeep{40, 80, 140}, kJumpRobe{70, 90, 160},
+    kJumpSkin{226, 180, 140};
 constexpr Rgb kBirdFeather{170, 110, 60}, kBirdBeak{240, 190, 40}, kBirdCage{180, 140, 70};
 
 void AddJumpBirdSprite(MrgWriter& sprites, const char* name, const Canvas& c) {
@@ -75,13 +76,16 @@ void AddJumpBirdPictures(MrgWriter& sprites, MrgWriter& backgrounds, FontFace& f
   PaintJumpBoulder(sharp, 0, 0, 186, 83, 0.5);
   for (int s = 0; s < 6; ++s) sharp.Line(20 + 28 * s, 20, 30 + 28 * s, 2, 4, kJumpStoneLight);
   AddJumpBirdSprite(sprites, "rock_02", sharp);
-  // The thorn banner: spikes hanging down to the thorn points' rows.
+  // The thorn banner, drawn at play-area (11, 10): each spike's tip on a point where the game's
+  // thorns hurt, (x, 49) for the even ones and (x, 74) for the odd ones.
+  constexpr int kThornTipsX[17] = {12,  47,  87,  123, 159, 195, 235, 271, 308,
+                                   344, 383, 419, 456, 492, 531, 568, 605};
   Canvas thorns(617, 74);
   thorns.FillRect(0, 0, 617, 30, kJumpThorn);
   for (int s = 0; s < 17; ++s) {
-    const double x = 12 + s * 36.0;
-    thorns.Line(x - 8, 28, x, s % 2 == 0 ? 42 : 68, 4, kJumpMoss);
-    thorns.Line(x + 8, 28, x, s % 2 == 0 ? 42 : 68, 4, kJumpMoss);
+    const double x = kThornTipsX[s] - 11, tip = s % 2 == 0 ? 39 : 64;
+    thorns.Line(x - 8, 28, x, tip, 4, kJumpMoss);
+    thorns.Line(x + 8, 28, x, tip, 4, kJumpMoss);
   }
   AddJumpBirdSprite(sprites, "rock_03", thorns);
   Canvas jumper(432, 252);
@@ -90,8 +94,8 @@ void AddJumpBirdPictures(MrgWriter& sprites, MrgWriter& backgrounds, FontFace& f
     PaintJumper(jumper, 72 * f, 84, std::sin(f * 1.05), -4);
   }
   for (int f = 0; f < 4; ++f) PaintJumper(jumper, 72 * f, 168, 0.1 * (f % 2), 0);
-  PaintJumper(jumper, 288, 160, 0.8, 8);   // hop right
-  PaintJumper(jumper, 360, 160, 0.8, -8);  // hop left
+  PaintJumper(jumper, 288, 168, 0.8, 8);   // hop right
+  PaintJumper(jumper, 360, 168, 0.8, -8);  // hop left
   AddJumpBirdSprite(sprites, "Jump01", jumper);
   // Rows: heading 3 (up or down), 2 (left), 1 (right); eight wing frames each.
   Canvas birds(480, 174);
