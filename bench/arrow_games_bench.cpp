@@ -13,6 +13,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
+#include "tools/make_content/action_game_pictures.h"
 #include "tools/make_content/arrow_games_pictures.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/output_folder.h"
@@ -25,7 +26,9 @@ class ArrowGamesBench {
   explicit ArrowGamesBench(benchmark::State& state) : kept_(state) {
     DataRoot = dir_.Path();
     FontFace face(kCjkFontPath, kOutlineFace);
-    WriteArrowGamePictures(OutputFolder(dir_.Path()), face);
+    const OutputFolder folder(dir_.Path());
+    WriteActionGamePictures(folder, face);
+    WriteJigsawPuzzles(folder);
     CreateFramePictures();
     BackSurface.Create(kBackSurfaceWidth, kBackSurfaceHeight);
     SeedSharedRandom(7);

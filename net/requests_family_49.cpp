@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr uint8_t kPassCode = 171, kConfession = 179, kStrengthen = 175;
+constexpr uint8_t kPassCode = 171, kConfession = 179, kStrengthen = 175,
+                  kActivityResult = 124;
 constexpr size_t kTypedCodeBytes = 4;
 
 }  // namespace
@@ -26,4 +27,9 @@ void RoleRequests::SendConfessionAnswer(uint8_t answer, int32_t playerId) {
 
 void RoleRequests::SendStrengthenConvert() {
   QueueRequest(RequestBytes(49).Byte(kStrengthen).Byte(2).str());
+}
+
+void RoleRequests::SendActivityResult(uint16_t v1, uint16_t v2, uint16_t v3, bool won) {
+  QueueRequest(
+      RequestBytes(49).Byte(kActivityResult).Word(v1).Word(v2).Word(v3).Byte(won ? 0 : 1).str());
 }

@@ -32,6 +32,8 @@ class RoleRequests {
   void SendPassCodeAgain();
   void SendConfessionAnswer(uint8_t answer, int32_t playerId);
   void SendStrengthenConvert();
+  // An activity's hosted game ended: the activity's three values and 0 won, 1 lost, [124].
+  void SendActivityResult(uint16_t v1, uint16_t v2, uint16_t v3, bool won);
   void SendInnerPower(uint8_t value);
   void SendSelectMartialArt(uint8_t flag, uint16_t skill);
   void SendInspectTarget(int32_t id);

@@ -274,7 +274,7 @@ void TPlayer::CheckHit(const ArcherTable& archers) {
     const int32_t tipX = archer.arrowX + 86, tipY = archer.arrowY + 44;
     if (tipX < x + 37 || tipX >= x + 66 || tipY < y + 36 || tipY >= y + 85) continue;
     hit = 1;
-    WriteMiniGameResult(0);
+    SetMiniGameResult(0);
     PlaySound("sg11", false);
     endTime = wb_NowTime;
     return;
@@ -305,7 +305,7 @@ void TPlayer::Draw(int32_t countdown, const ArcherTable& archers, const Twb_Plai
   if (countdown <= 0 && !hit && closingOnce) {
     closingOnce = 0;
     PlaySound("sg17", false);
-    WriteMiniGameResult(1);
+    SetMiniGameResult(1);
     endTime = wb_NowTime;
   }
   if (FramePic && FramePic->Pixels && field.Pixels) {

@@ -2,8 +2,12 @@
 
 #include "world/scene/scene_ctrl.h"
 
-void WriteMiniGameResult(int32_t result) {
+void SetMiniGameResult(int32_t result) {
   if (SceneCtrl) SceneCtrl->miniGameResult = result;
+}
+
+int32_t MiniGameResult() {
+  return SceneCtrl ? SceneCtrl->miniGameResult : 0;
 }
 
 void EndHostedGame() {

@@ -4,5 +4,7 @@
 
 #include <cstdint>
 
-void WriteMiniGameResult(int32_t result);
+void SetMiniGameResult(int32_t result);
+int32_t MiniGameResult();
+// Asks the host to end the running game; the caller touches nothing of the game afterwards.
 void EndHostedGame();

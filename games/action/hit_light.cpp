@@ -151,7 +151,7 @@ void THitLight::JudgeClick() {
   if (wrong == points.end()) return;
   PlaySound("sg01", false);
   failed = 1;
-  WriteMiniGameResult(level != 0 ? 0 : stageSize - 2);
+  SetMiniGameResult(level != 0 ? 0 : stageSize - 2);
   stageClosed = 1;
   wrongX = int16_t(wrong->x);
   wrongY = int16_t(wrong->y);
@@ -213,7 +213,7 @@ void THitLight::DrawHits() {
     DrawHitLightText(324, 204, "下一穴关，接招...", 0);
   } else if (!succeeded) {
     succeeded = 1;
-    WriteMiniGameResult(level != 0 ? 1 : stageSize);
+    SetMiniGameResult(level != 0 ? 1 : stageSize);
     PlaySound("sg17", false);
     endTime = wb_NowTime;
   }

@@ -247,7 +247,7 @@ void TVorn_Jigsaw::Draw() {
   }
   if (!finished) return;
   if (lost) {
-    WriteMiniGameResult(0);
+    SetMiniGameResult(0);
     EndHostedGame();
     return;
   }
@@ -255,7 +255,7 @@ void TVorn_Jigsaw::Draw() {
     const int32_t slot = FindRoleItem(kJigsawItem);
     if (slot >= 0 && wb_Role1) wb_Role1->UseBagItem(kJigsawItemUse, slot, 0);
   }
-  WriteMiniGameResult(1);
+  SetMiniGameResult(1);
   EndHostedGame();
 }
 

@@ -1,8 +1,12 @@
 #include "games/host/game_makers.h"
 
 #include "games/action/arrow_dodge.h"
+#include "games/action/bird_game.h"
+#include "games/action/drink_wine.h"
+#include "games/action/fly_stone_jump.h"
 #include "games/action/hit_light.h"
 #include "games/action/jigsaw.h"
+#include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
@@ -17,4 +21,8 @@ void InstallGameMakers() {
   RegisterArrowDodgeGame(*HostedGames);
   RegisterJigsawGames(*HostedGames);
   RegisterGoGame();
+  RegisterDrinkWine(*HostedGames);
+  RegisterPaperGame(*HostedGames);
+  RegisterJumpGame(*HostedGames);
+  RegisterBirdGame(*HostedGames);
 }

@@ -4,6 +4,7 @@
 
 #include "gfx/jpeg_entry.h"
 #include "gfx/jpeg_picture.h"
+#include "gfx/sprites/frame_pics.h"
 #include "world/scene/archive_pictures.h"
 
 std::unique_ptr<Twb_Mem8bit> LoadGameSprite(Twb_MrgFile* archive, std::string_view name) {
@@ -27,4 +28,9 @@ std::unique_ptr<Twb_PlainPic> LoadGameJpeg(Twb_MrgFile* archive, std::string_vie
     picture = std::make_unique<Twb_PlainPic>();
   }
   return picture;
+}
+
+void DrawPicture(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y, bool keyed) {
+  if (!picture.Pixels || !FramePic || !FramePic->Pixels) return;
+  FramePic->DrawRectTo(x, y, picture, source, keyed ? 1 : 0);
 }

@@ -14,3 +14,8 @@ std::unique_ptr<Twb_Mem8bit> LoadGameSprite(Twb_MrgFile* archive, std::string_vi
 
 // The named JPEG entry decoded whole into a 16-bit picture of its own size.
 std::unique_ptr<Twb_PlainPic> LoadGameJpeg(Twb_MrgFile* archive, std::string_view name);
+
+// Draws the source rectangle of the picture into the frame picture at (x, y), keyed on its
+// colour key or opaque, without clipping to the play area; nothing when it has no pixels.
+void DrawPicture(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y,
+                 bool keyed = true);

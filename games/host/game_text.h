@@ -7,7 +7,7 @@
 struct GameTextStyle {
   bool large = false;
   uint8_t style = 0;  // 1 outlined
-  uint16_t colour = 0xFFFF, back = 0;
+  uint16_t colour = 0xFFFF, back = 0;  // back 0: no box behind the characters
   int32_t width = 640, lineHeight = 20;
 };
 

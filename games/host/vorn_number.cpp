@@ -3,7 +3,6 @@
 #include <string>
 
 #include "games/host/game_pictures.h"
-#include "gfx/sprites/frame_pics.h"
 
 namespace {
 
@@ -11,8 +10,7 @@ constexpr int32_t kBoardSide = 60, kLargeDigit = 48, kSmallDigitWidth = 24, kDig
 
 void DrawCell(const Twb_Mem8bit& sheet, int32_t cellLeft, int32_t cellWidth, int32_t cellHeight,
               int32_t x, int32_t y) {
-  if (!sheet.Pixels || !FramePic || !FramePic->Pixels) return;
-  FramePic->DrawRectTo(x, y, sheet, Rect{cellLeft, 0, cellLeft + cellWidth, cellHeight}, 1);
+  DrawPicture(sheet, Rect{cellLeft, 0, cellLeft + cellWidth, cellHeight}, x, y);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ void AddJigsawPreviews(MrgWriter& vornGame4) {
   }
 }
 
-void WriteArrowGamePictures(const OutputFolder& data, FontFace& face) {
+void WriteJigsawPuzzles(const OutputFolder& data) {
   MrgWriter puzzles;
   for (int set = 1; set <= 3; ++set) {
     for (int n = 1; n <= 5; ++n) {
@@ -177,10 +177,4 @@ void WriteArrowGamePictures(const OutputFolder& data, FontFace& face) {
     }
   }
   data.Write("pic\\VornGB3.mrg", puzzles.Build());
-  MrgWriter backgrounds;
-  AddArrowGameBackgrounds(backgrounds);
-  data.Write("pic\\VornGB.mrg", backgrounds.Build());
-  MrgWriter sheets;
-  AddArrowGameSheets(sheets, face);
-  data.Write("pic\\VornGame.mrg", sheets.Build());
 }

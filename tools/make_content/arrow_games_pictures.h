@@ -11,5 +11,5 @@ class OutputFolder;
 void AddArrowGameBackgrounds(MrgWriter& vornGB);
 void AddArrowGameSheets(MrgWriter& vornGame, FontFace& face);
 void AddJigsawPreviews(MrgWriter& vornGame4);
-// Writes "pic\VornGB3.mrg", and "pic\VornGB.mrg" and "pic\VornGame.mrg" with the entries above.
-void WriteArrowGamePictures(const OutputFolder& data, FontFace& face);
+// Writes "pic\VornGB3.mrg".
+void WriteJigsawPuzzles(const OutputFolder& data);

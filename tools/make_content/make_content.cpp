@@ -1,5 +1,6 @@
 #include "tools/make_content/make_content.h"
 
+#include "tools/make_content/action_game_pictures.h"
 #include "tools/make_content/ammu_content.h"
 #include "tools/make_content/arrow_games_pictures.h"
 #include "tools/make_content/battle_maps.h"
@@ -59,6 +60,7 @@ void MakeContent(const std::string& root) {
   WriteSkillTables(data);
   WriteSkillShows(data);
   WriteLightArchives(data, face);
+  WriteActionGamePictures(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);
@@ -85,5 +87,5 @@ void MakeContent(const std::string& root) {
   WriteShipyardPictures(data);
   WriteWexGameArchive(data, face);
   WriteDicePictures(data, face);
-  WriteArrowGamePictures(data, face);
+  WriteJigsawPuzzles(data);
 }

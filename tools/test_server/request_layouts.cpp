@@ -76,6 +76,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {49, 170, "mail posting command", "=2 n:1"},
       {49, 136, "voucher slot machine play", ""},
       {49, 183, "voucher slot machine play", ""},
+      {49, 124, "activity game result", "v1:2 v2:2 v3:2 lost:1"},
       {162, 50, "item slot machine play", "voucher:2"},
       {83, -1, "inner power", "value:1"},
       {97, -1, "select martial art", "flag:1 skill:2"},

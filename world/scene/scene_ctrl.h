@@ -288,6 +288,10 @@ class Twb_SceneCtrl {
   std::vector<std::unique_ptr<TRusk_Effect>> effects_;
   std::vector<EffectSource> effectSources_;
   std::unique_ptr<HostedGame> miniGame_;
+  // An ended game may still be on the stack (it ends inside its own tick, drawing or input): it
+  // waits here and is freed at the start of the next tick or drawing.
+  std::unique_ptr<HostedGame> retiredMiniGame_;
+  void RetireMiniGame();
   // A game without a game object ends on the next tick.
   bool miniGameEndsNextTick_ = false;
   // The running game was started by the head effect (and not by the hall, an item or a home).

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/mouse_over.h"
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr uint32_t kCountedGap = 10000;
+constexpr int32_t kLastGameNumber = 64;
 
 bool GameIn(int32_t n, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
   return std::any_of(ranges.begin(), ranges.end(),
@@ -55,6 +57,24 @@ bool KeepsExistingObject(int32_t n) {
 // An abort frees the object of these games only; the others keep theirs for the next start.
 bool AbortFreesObject(int32_t n) {
   return GameIn(n, {{1, 9}, {11, 32}, {38, 38}, {47, 48}, {50, 52}, {60, 60}});
+}
+
+// The games that take a left release, a mouse move, a key press and a key release.
+bool TakesRelease(int32_t n) {
+  return GameIn(n, {{1, 1}, {5, 7}, {9, 9}, {11, 11}, {13, 15}, {19, 19}, {24, 26}, {33, 35},
+                    {37, 38}, {47, 53}, {60, 60}, {62, 64}});
+}
+
+bool TakesMove(int32_t n) {
+  return GameIn(n, {{15, 15}, {37, 38}, {55, 55}, {57, 58}});
+}
+
+bool TakesKeyDown(int32_t n) {
+  return GameIn(n, {{9, 9}, {14, 15}, {19, 20}, {27, 28}, {47, 48}, {52, 52}, {60, 60}});
+}
+
+bool TakesKeyUp(int32_t n) {
+  return n == 15 || n == 27;
 }
 
 bool UsesWeather(int32_t n) {
@@ -121,7 +141,7 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
     return;
   }
   if (!(miniGame_ && KeepsExistingObject(n))) {
-    miniGame_.reset();
+    RetireMiniGame();
     if (HostedGames) {
       const auto maker = HostedGames->makers.find(n);
       if (maker != HostedGames->makers.end()) miniGame_ = maker->second(n);
@@ -136,6 +156,8 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
   }
   // Without a game object nothing would ever end the game: it ends on the next tick.
   miniGameEndsNextTick_ = !miniGame_;
+  if (!miniGame_ && n > kLastGameNumber)
+    WriteClientLog("mini-game " + std::to_string(n) + " has no game: it ends on the next tick");
 }
 
 void Twb_SceneCtrl::EndMiniGame() {
@@ -177,7 +199,7 @@ void Twb_SceneCtrl::EndMiniGame() {
       Rusk_Event->GameEnded(*outcome.eventResult, effects_.front()->Id);
     if (outcome.cursorReset && Cursor) Cursor->ApplyCursor(0);
   }
-  miniGame_.reset();
+  RetireMiniGame();
   if (UsesWeather(n)) SceneWeather.Free();
   if (n == 17) Reach<EventsPort>().CloseQuizForm();
   if (n >= 57 && n <= 59) {
@@ -192,7 +214,7 @@ void Twb_SceneCtrl::EndMiniGame() {
 // A game chosen on the home game board pays nothing and reports nothing but its end.
 void Twb_SceneCtrl::EndHomeBoardGame() {
   HomeHandle->BoardOpen = false;
-  miniGame_.reset();
+  RetireMiniGame();
   if (UsesWeather(int32_t(miniGameNumber))) SceneWeather.Free();
   FinishMiniGame(true);
   RestoreToolCursor();
@@ -212,7 +234,7 @@ void Twb_SceneCtrl::AbortMiniGame() {
   sceneMode = savedSceneMode;
   Reach<ChatPort>().ShowSystemButtons();
   Reach<ChatPort>().SetMessageDisplayMode(1);
-  if (AbortFreesObject(n)) miniGame_.reset();
+  if (AbortFreesObject(n)) RetireMiniGame();
   if (UsesWeather(n)) SceneWeather.Free();
   if (n == 17) Reach<EventsPort>().CloseQuizForm();
   if (n == 5 || n == 7 || n == 25) {
@@ -228,7 +250,13 @@ void Twb_SceneCtrl::AbortMiniGame() {
   }
 }
 
+// The game leaves MiniGame() at once; its object lives until the call it may be ending in returns.
+void Twb_SceneCtrl::RetireMiniGame() {
+  retiredMiniGame_ = std::move(miniGame_);
+}
+
 void Twb_SceneCtrl::RunMiniGame() {
+  retiredMiniGame_.reset();
   if (miniGameEndsNextTick_) {
     EndMiniGame();
     return;
@@ -237,6 +265,7 @@ void Twb_SceneCtrl::RunMiniGame() {
 }
 
 void Twb_SceneCtrl::DrawMiniGame() {
+  retiredMiniGame_.reset();
   if (miniGame_) miniGame_->Draw();
 }
 
@@ -263,15 +292,16 @@ void Twb_SceneCtrl::MiniGameMouseDown(int32_t button, int32_t shift, int32_t x, 
 }
 
 void Twb_SceneCtrl::MiniGameMouseUp(int32_t button, int32_t shift, int32_t x, int32_t y) {
-  if (button == 0 && miniGame_) miniGame_->MouseUp(button, shift, x, y);
+  if (button == 0 && miniGame_ && TakesRelease(int32_t(miniGameNumber)))
+    miniGame_->MouseUp(button, shift, x, y);
 }
 
 void Twb_SceneCtrl::MiniGameMouseMove(int32_t shift, int32_t x, int32_t y) {
-  if (miniGame_) miniGame_->MouseMove(shift, x, y);
+  if (miniGame_ && TakesMove(int32_t(miniGameNumber))) miniGame_->MouseMove(shift, x, y);
 }
 
 void Twb_SceneCtrl::MiniGameKeyDown(int32_t& key, int32_t shift) {
-  if (miniGame_) miniGame_->KeyDown(key, shift);
+  if (miniGame_ && TakesKeyDown(int32_t(miniGameNumber))) miniGame_->KeyDown(key, shift);
   if (key != 8 && key != 13 && key != 37 && key != 39) return;
   if (auto* editor = MenuHandler ? dynamic_cast<Twb_Editor*>(MenuHandler->Focus) : nullptr) {
     uint16_t editorKey = uint16_t(key);
@@ -280,7 +310,7 @@ void Twb_SceneCtrl::MiniGameKeyDown(int32_t& key, int32_t shift) {
 }
 
 void Twb_SceneCtrl::MiniGameKeyUp(int32_t& key, int32_t shift) {
-  if (miniGame_) miniGame_->KeyUp(key, shift);
+  if (miniGame_ && TakesKeyUp(int32_t(miniGameNumber))) miniGame_->KeyUp(key, shift);
 }
 
 void Twb_SceneCtrl::DrawDiceGame() {

@@ -241,6 +241,7 @@ TEST_F(MiniGameHostTest, AnAbortFreesTheActionGameButNotTheTableGame) {
   }
   StartFromEffect(26, 2);
   scene->AbortMiniGame();
+  scene->DrawMiniGame();
   EXPECT_EQ(freed, 1);
   made = 0;
   scene->StartMiniGame(56);
@@ -249,6 +250,7 @@ TEST_F(MiniGameHostTest, AnAbortFreesTheActionGameButNotTheTableGame) {
   EXPECT_EQ(made, 1) << "the table game's object stayed";
   EXPECT_EQ(freed, 1);
   EndAt(60000, 0);
+  scene->DrawMiniGame();
   EXPECT_EQ(freed, 2) << "the end frees it";
 }
 
@@ -303,6 +305,96 @@ TEST_F(MiniGameHostTest, AStoppedBoardGameClearsTheFlagSoTheNextGamePays) {
   StartFromEffect(18, 11);
   EndAt(80000, 0);
   EXPECT_EQ(TrainingResults(), std::vector<std::string>{"0A 0A"}) << "the next game pays";
+}
+
+}  // namespace
+
+namespace {
+
+// A game that ends inside its own drawing and then still reads its fields, as a game may
+// before it returns; its destructor marks it freed.
+struct EndingInDraw final : HostedGame {
+  explicit EndingInDraw(int& freed) : freed_(freed) {}
+  ~EndingInDraw() override { ++freed_; }
+  void Tick(int32_t, int32_t) override { ++ticks; }
+  void Draw() override {
+    SceneCtrl->miniGameResult = result;
+    SceneCtrl->EndMiniGame();
+    aliveAfterEnd = freed_ == 0 && SceneCtrl->MiniGame() == nullptr;
+  }
+  int& freed_;
+  int32_t result = 1;
+  int ticks = 0;
+  bool aliveAfterEnd = false;
+};
+
+TEST_F(MiniGameHostTest, AGameEndingInItsDrawingLivesUntilTheDrawingReturns) {
+  int freed = 0;
+  EndingInDraw* game = nullptr;
+  HostedGames->makers[1] = [&](int32_t) {
+    auto made = std::make_unique<EndingInDraw>(freed);
+    game = made.get();
+    return made;
+  };
+  StartFromEffect(26, 1);
+  wb_NowTime = 200000;
+  scene->DrawMiniGame();
+  ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(game->aliveAfterEnd) << "not freed under its own call, and no longer the game";
+  EXPECT_EQ(game->ticks, 0);
+  EXPECT_EQ(scene->sceneMode, 0) << "the end ran";
+  EXPECT_EQ(scene->EffectCount(), 0);
+  scene->Tick();
+  EXPECT_EQ(freed, 1) << "the next tick frees it";
+  EXPECT_EQ(scene->MiniGame(), nullptr);
+}
+
+// Moves, releases and keys reach only the games that use them; presses reach every game.
+TEST_F(MiniGameHostTest, InputReachesOnlyTheGamesThatTakeIt) {
+  struct Inputs final : HostedGame {
+    explicit Inputs(std::string& log) : log_(log) {}
+    void MouseDown(int32_t, int32_t, int32_t, int32_t) override { log_ += "down "; }
+    void MouseUp(int32_t, int32_t, int32_t, int32_t) override { log_ += "up "; }
+    void MouseMove(int32_t, int32_t, int32_t) override { log_ += "move "; }
+    void KeyDown(int32_t&, int32_t) override { log_ += "key "; }
+    void KeyUp(int32_t&, int32_t) override { log_ += "keyup "; }
+    std::string& log_;
+  };
+  std::string log;
+  const std::pair<int32_t, const char*> cases[] = {
+      {1, "down up "},        {2, "down "},          {3, "down "},
+      {6, "down up "},        {9, "down up key "},   {15, "down up move key keyup "},
+      {20, "down key "},      {27, "down key keyup "}, {36, "down "},
+      {37, "down up move "},  {38, "down up move "}, {51, "down up "},
+      {55, "down move "},     {56, "down "},         {58, "down move "},
+      {63, "down up "},
+  };
+  for (const auto& [n, expected] : cases) {
+    HostedGames->makers[n] = [&](int32_t) { return std::make_unique<Inputs>(log); };
+    scene->StartMiniGame(n);
+    log.clear();
+    int32_t key = 65;
+    scene->MiniGameMouseDown(0, 0, 400, 300);
+    scene->MiniGameMouseUp(0, 0, 400, 300);
+    scene->MiniGameMouseUp(1, 0, 400, 300);
+    scene->MiniGameMouseMove(0, 400, 300);
+    scene->MiniGameKeyDown(key, 0);
+    scene->MiniGameKeyUp(key, 0);
+    EXPECT_EQ(log, expected) << "game " << n;
+    scene->AbortMiniGame();
+  }
+}
+
+// A number past the last game makes nothing and ends on the next tick without reading a result.
+TEST_F(MiniGameHostTest, ANumberPastTheLastGameEndsOnTheNextTickWithoutAResult) {
+  StartFromEffect(18, 70);
+  EXPECT_EQ(scene->MiniGame(), nullptr);
+  scene->miniGameResult = 1;
+  wb_NowTime = 300000;
+  scene->Tick();
+  EXPECT_EQ(scene->sceneMode, 0);
+  EXPECT_TRUE(TrainingResults().empty());
+  EXPECT_TRUE(net->notices.empty());
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// The background's border strips the action games draw over their moving sprites.
+#pragma once
+
+#include <cstdint>
+
+class Twb_PlainPic;
+
+// The four 11-pixel strips of the 640 x 480 background along the play area's edges, drawn over
+// whatever crossed them.
+void DrawPlayAreaBorder(const Twb_PlainPic& background);
+

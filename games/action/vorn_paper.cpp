@@ -1,0 +1,234 @@
+#include "games/action/vorn_paper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/now_time.h"
+#include "games/host/activity_result.h"
+#include "games/host/game_pictures.h"
+#include "games/host/game_text.h"
+#include "games/host/play_area.h"
+#include "games/host/role_item.h"
+#include "games/host/vorn_number.h"
+#include "gfx/sound_form.h"
+#include "gfx/text_setting.h"
+#include "net/requests_family_misc.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr uint32_t kPaperClosingMs = 3000, kSecondMs = 1000, kWaitFrameMs = 220;
+constexpr uint32_t kStrokeDelayMs = 100, kSheetFrameMs = 125;
+constexpr int32_t kBladeTop = 118, kBladeBottom = 339, kBladeSpeed = 8, kCutLine = 7;
+constexpr int32_t kSheets = 10;
+constexpr int16_t kGameSeconds = 60;
+constexpr uint16_t kPaperSkill = 3202;
+constexpr uint16_t kPaperTicket = 58664;  // game 51 spends it
+constexpr int32_t kTicketGame = 51, kActivityPaperGame = 63;
+constexpr uint8_t kPaperReport = 55;
+
+const GameTextStyle kPaperTextLook{false, 0, 0xFFFF, 0xF800, 300, 20};
+const int32_t kStrokeX[] = {85, 221, 365};
+const int32_t kSheetX[] = {313, 419, 493, 511};
+
+// Game 6's level follows the own role's paper-cutting skill; the others play level 1.
+int32_t PaperLevel(int32_t game) {
+  if (game != 6 || !wb_Role1) return 1;
+  const int32_t level = wb_Role1->GetSkillLevel(kPaperSkill);
+  return level >= 49 ? 10 : level % 40 + 1;
+}
+
+}  // namespace
+
+TVorn_Paper::TVorn_Paper(int32_t game, int32_t level) : game_(game) {
+  const int32_t p = std::clamp(level, 1, kTopLevel);
+  pictureBottom = 197 - 10 * p;
+  thickness = (pictureBottom - 27) / 10;
+  stackTop = 127 + (221 - (pictureBottom - 7)) / 2;
+  stackBottom = stackTop + pictureBottom - 7;
+  const uint32_t now = wb_NowTime;
+  legStartTime = waitTime_ = strokeTime_ = sheetTime_ = secondTick_ = endTime_ = now;
+  const std::unique_ptr<Twb_MrgFile> backgrounds = OpenOptionalArchive("pic\\VornGB.mrg");
+  background_ = LoadGameJpeg(backgrounds.get(), "CutPaper");
+  const std::unique_ptr<Twb_MrgFile> sprites = OpenOptionalArchive("pic\\VornGame.mrg");
+  Twb_MrgFile* archive = sprites.get();
+  upDown_ = LoadGameSprite(archive, "UDframe");
+  leftRight_ = LoadGameSprite(archive, "LRframe");
+  holder_ = LoadGameSprite(archive, "Cut03");
+  blade_ = LoadGameSprite(archive, "Cut06");
+  waiting_ = LoadGameSprite(archive, "WaitCut");
+  stroke_ = LoadGameSprite(archive, "BigCut");
+  sheet_ = LoadGameSprite(archive, "Cut05");
+  failBanner_ = LoadGameSprite(archive, TraditionalTextSetting == 0 ? "Cut01" : "Cut02");
+  winBanner_ = LoadGameSprite(archive, "Cut04");
+  board_ = std::make_unique<TVorn_Number>();
+  board_->x = 364;
+  board_->y = 24;
+}
+
+TVorn_Paper::~TVorn_Paper() = default;
+
+void TVorn_Paper::MouseDown(int32_t, int32_t, int32_t, int32_t) {
+  if (started) held = true;
+  legStartTime = wb_NowTime;
+}
+
+void TVorn_Paper::MouseUp(int32_t, int32_t, int32_t, int32_t) {
+  held = false;
+}
+
+void TVorn_Paper::Tick(int32_t, int32_t) {
+  Run(wb_NowTime);
+}
+
+void TVorn_Paper::Run(uint32_t now) {
+  if (failed || sheetsLeft == 0) {
+    if (now - endTime_ <= kPaperClosingMs) return;
+    Report();
+    SceneCtrl->EndMiniGame();
+    return;
+  }
+  if (now - secondTick_ > kSecondMs && timeLeft >= 0) {
+    --timeLeft;
+    secondTick_ = now;
+    if (timeLeft < 0) return Fail(now);
+  }
+  if (timeLeft < kGameSeconds + 1 && !started) {
+    started = true;
+    cutMarker = 1;
+  }
+  if (timeLeft < 0 || !started) return;
+  if (held) {
+    MoveBlade(now);
+  } else if (cutMarker == 0) {
+    Cut(now);
+    legStartY = bladeY;
+    legStartTime = now;
+  }
+}
+
+void TVorn_Paper::MoveBlade(uint32_t now) {
+  const float travelled = float(double(now - legStartTime) * kBladeSpeed * 0.07);
+  const int32_t d = int32_t(travelled);
+  if (movingUp) {
+    bladeY = legStartY - d;
+    if (bladeY < kBladeTop) {
+      bladeY = legStartY = kBladeTop;
+      movingUp = false;
+      legStartTime = now;
+    }
+  } else {
+    bladeY = legStartY + d;
+    if (bladeY > kBladeBottom) {
+      bladeY = legStartY = kBladeBottom;
+      movingUp = true;
+      legStartTime = now;
+    }
+  }
+  cutMarker = 0;
+}
+
+void TVorn_Paper::Fail(uint32_t now) {
+  failed = true;
+  PlaySound("sg01", false);
+  SceneCtrl->miniGameResult = kSheets - sheetsLeft;
+  endTime_ = now;
+}
+
+void TVorn_Paper::Cut(uint32_t now) {
+  const int32_t line = bladeY + kCutLine;
+  if (line < stackTop || line > stackBottom) return Fail(now);
+  cutMarker = line;
+  cutting = true;
+  strokeFrame_ = sheetFrame_ = 1;
+  strokeTime_ = sheetTime_ = now;
+  stackTop += thickness;
+  pictureBottom -= thickness;
+  if (line < stackTop) bladeY = stackTop;
+  --sheetsLeft;
+  // The last sheet wins even when it falls in the countdown's last second.
+  if (sheetsLeft == 0) {
+    PlaySound("sg17", false);
+    SceneCtrl->miniGameResult = kSheets;
+    endTime_ = now;
+  }
+}
+
+void TVorn_Paper::Report() const {
+  const bool won = !failed;
+  if (game_ == kTicketGame) {
+    const int32_t slot = FindRoleItem(kPaperTicket);
+    if (slot >= 0 && wb_Role1) wb_Role1->UseBagItem(3, slot, 0);
+    if (auto* sender = MiscFamilySender())
+      sender->SendRaceCommand(kPaperReport, std::string(1, char(won ? 1 : 2)));
+  }
+  if (game_ == kActivityPaperGame) SendActivityResult(won);
+}
+
+void TVorn_Paper::Draw() {
+  const uint32_t now = wb_NowTime;
+  DrawPicture(*background_, Rect{0, 0, 640, 480}, 74, 4, false);
+  DrawPicture(*holder_, Rect{2, 0, 42, 236}, 109, 124);
+  if (timeLeft <= kGameSeconds) board_->Draw(timeLeft);
+  DrawPicture(*holder_, Rect{43, 7, 70, pictureBottom}, 115, stackTop + 4);
+  DrawPicture(*blade_, Rect{0, 0, 37, 13}, bladeX + 74, bladeY + 4);
+  if (failed || (timeLeft < 0 && sheetsLeft > 0))
+    DrawPicture(*failBanner_, Rect{0, 0, failBanner_->Width, failBanner_->Height}, 254, 112);
+  else if (sheetsLeft == 0)
+    DrawPicture(*winBanner_, Rect{0, 0, winBanner_->Width, winBanner_->Height}, 254, 112);
+  if (started)
+    DrawGameText(99, 364, "材 " + std::to_string(sheetsLeft) + " 片", kPaperTextLook);
+  else
+    DrawGameText(324, 224, "狂削十片纸张，预备...", kPaperTextLook);
+  if (cutting)
+    DrawCutting(now);
+  else
+    DrawWaiting(now);
+  DrawFrameStrips();
+}
+
+void TVorn_Paper::DrawWaiting(uint32_t now) {
+  if (now - waitTime_ > kWaitFrameMs) {
+    waitFrame_ = uint16_t(waitFrame_ % 4 + 1);
+    waitTime_ = now;
+  }
+  const int32_t f = waitFrame_;
+  DrawPicture(*waiting_, Rect{(f - 1) * 390, 0, f * 390, 260}, 313, 213);
+}
+
+void TVorn_Paper::DrawCutting(uint32_t now) {
+  // The stroke's time is not renewed: past its delay it advances on every frame.
+  if (now - strokeTime_ > kStrokeDelayMs && strokeFrame_ < 3) {
+    if (strokeFrame_ == 1) PlaySound("sg03", false);
+    ++strokeFrame_;
+  }
+  const int32_t f = strokeFrame_;
+  DrawInPlayArea(*stroke_, Rect{(f - 1) * 360, 0, f * 360, 300}, kStrokeX[f - 1], 173);
+  if (strokeFrame_ == 1) return;
+  if (now - sheetTime_ > kSheetFrameMs) {
+    ++sheetFrame_;
+    sheetTime_ = now;
+  }
+  if (sheetFrame_ > 4) {
+    cutting = false;
+    return;
+  }
+  const int32_t s = sheetFrame_;
+  DrawPicture(*sheet_, Rect{(s - 1) * 192, 0, s * 192, 212}, kSheetX[s - 1], 63);
+}
+
+void TVorn_Paper::DrawFrameStrips() {
+  DrawPicture(*leftRight_, Rect{0, 0, 11, 480}, 74, 4);
+  DrawPicture(*leftRight_, Rect{11, 0, 22, 480}, 703, 4);
+  DrawPicture(*upDown_, Rect{0, 0, 618, 11}, 85, 4);
+  DrawPicture(*upDown_, Rect{0, 11, 618, 22}, 85, 473);
+}
+
+void RegisterPaperGame(HostedGameTable& table) {
+  for (int32_t n : {6, 26, 51, 63}) {
+    table.makers[n] = [](int32_t game) {
+      return std::make_unique<TVorn_Paper>(game, PaperLevel(game));
+    };
+  }
+}

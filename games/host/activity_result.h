@@ -1,0 +1,6 @@
+// The activity's hosted games (62 to 64) report their end to the server while the control bar
+// runs the activity (its remaining-count kind 3): [49][124] with the bar's three values.
+#pragma once
+
+// Sends the report when the activity runs; otherwise nothing.
+void SendActivityResult(bool won);
