@@ -2,7 +2,6 @@
 
 #include "games/action/drink_wine.h"
 #include "games/action/vorn_paper.h"
-
 #include "world/scene/services/hosted_game.h"
 
 void InstallGameMakers() {

@@ -39,14 +39,10 @@ TEST_F(ClientPaperGameTest, TheActivitysPaperGameReportsAMissedCut) {
   boxClicksUntil_ = 0;  // presses belong to the game
   // A ground click at tick 300 walks; the server answers the walk with the activity, so the
   // game starts a tick or two later.
-  const EventSteps events = {{296, "move 520 200"},
-                             {300, "click 520 200"},
-                             {330, "shot paper_ready.bmp"},
-                             {450, "move 400 300"},
-                             {451, "press 400 300"},
-                             {452, "release 400 300"},
-                             {470, "shot paper_missed.bmp"},
-                             {700, "quit"}};
+  const EventSteps events = {{296, "move 520 200"},          {300, "click 520 200"},
+                             {330, "shot paper_ready.bmp"},  {450, "move 400 300"},
+                             {451, "press 400 300"},         {452, "release 400 300"},
+                             {470, "shot paper_missed.bmp"}, {700, "quit"}};
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400\narrive\n"
                                 "expect 6\n"

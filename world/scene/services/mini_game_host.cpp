@@ -61,8 +61,18 @@ bool AbortFreesObject(int32_t n) {
 
 // The games that take a left release, a mouse move, a key press and a key release.
 bool TakesRelease(int32_t n) {
-  return GameIn(n, {{1, 1}, {5, 7}, {9, 9}, {11, 11}, {13, 15}, {19, 19}, {24, 26}, {33, 35},
-                    {37, 38}, {47, 53}, {60, 60}, {62, 64}});
+  return GameIn(n, {{1, 1},
+                    {5, 7},
+                    {9, 9},
+                    {11, 11},
+                    {13, 15},
+                    {19, 19},
+                    {24, 26},
+                    {33, 35},
+                    {37, 38},
+                    {47, 53},
+                    {60, 60},
+                    {62, 64}});
 }
 
 bool TakesMove(int32_t n) {

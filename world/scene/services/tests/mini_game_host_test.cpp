@@ -362,12 +362,14 @@ TEST_F(MiniGameHostTest, InputReachesOnlyTheGamesThatTakeIt) {
   };
   std::string log;
   const std::pair<int32_t, const char*> cases[] = {
-      {1, "down up "},        {2, "down "},          {3, "down "},
-      {6, "down up "},        {9, "down up key "},   {15, "down up move key keyup "},
-      {20, "down key "},      {27, "down key keyup "}, {36, "down "},
-      {37, "down up move "},  {38, "down up move "}, {51, "down up "},
-      {55, "down move "},     {56, "down "},         {58, "down move "},
-      {63, "down up "},
+      {1, "down up "},       {2, "down "},
+      {3, "down "},          {6, "down up "},
+      {9, "down up key "},   {15, "down up move key keyup "},
+      {20, "down key "},     {27, "down key keyup "},
+      {36, "down "},         {37, "down up move "},
+      {38, "down up move "}, {51, "down up "},
+      {55, "down move "},    {56, "down "},
+      {58, "down move "},    {63, "down up "},
   };
   for (const auto& [n, expected] : cases) {
     HostedGames->makers[n] = [&](int32_t) { return std::make_unique<Inputs>(log); };
