@@ -35,16 +35,24 @@ bool ShowsGameSprite(const Image& shot, const char* name, int x, int y, const Re
 
 class ClientPaperGameTest : public ClientTest {};
 
+// The game starts as the client arrives, later on a loaded machine: shots every 30 ticks up to
+// tick 580 find its two opening seconds; the cut at tick 901 falls in its minute of play.
+std::vector<int> EarlyTicks() {
+  std::vector<int> ticks;
+  for (int tick = 100; tick <= 580; tick += 30) ticks.push_back(tick);
+  return ticks;
+}
+
 TEST_F(ClientPaperGameTest, TheActivitysPaperGameReportsAMissedCut) {
   boxClicksUntil_ = 0;  // presses belong to the game
   // The server starts the game as the client arrives; the shots find the tick it started at.
   std::vector<std::string> early;
-  EventSteps events = ShotsAt("paper_early", {100, 130, 160, 190, 220, 250, 280, 310}, early);
-  events.insert(events.end(), {{600, "move 400 300"},
-                               {601, "press 400 300"},
-                               {602, "release 400 300"},
-                               {620, "shot paper_missed.bmp"},
-                               {900, "quit"}});
+  EventSteps events = ShotsAt("paper_early", EarlyTicks(), early);
+  events.insert(events.end(), {{900, "move 400 300"},
+                               {901, "press 400 300"},
+                               {902, "release 400 300"},
+                               {920, "shot paper_missed.bmp"},
+                               {1200, "quit"}});
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400\narrive\n"
                                 "send 169 b:100 b:1 b:1 b:3\n"
