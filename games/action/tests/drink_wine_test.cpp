@@ -148,9 +148,13 @@ TEST_F(DrinkWineTest, TheActivityGameReportsItsResultThreeSecondsAfterTheDecisio
     scene->RunMiniGame();
     EXPECT_EQ(scene->MiniGame(), nullptr);
     std::vector<std::string> sent;
-    for (const std::string& m : Sent())
+    bool endMessage = false;
+    for (const std::string& m : Sent()) {
       if (m.rfind("31 7C", 0) == 0) sent.push_back(m);
+      endMessage = endMessage || m.rfind("8A ", 0) == 0;
+    }
     EXPECT_EQ(sent, c.sent) << c.game << " mode " << int(c.mode);
+    if (c.game == 62) EXPECT_FALSE(endMessage) << "the activity's game sends no [138]";
   }
 }
 
