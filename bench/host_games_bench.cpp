@@ -27,7 +27,7 @@ std::string HostGameSheet(int32_t w, int32_t h) {
   return EightBitEntry(w, h, {0x0000, 0x8410, 0xF800}, indices);
 }
 
-uint32_t Backdrop(int x, int y) {
+uint32_t HostGameBackdrop(int x, int y) {
   return uint32_t((x * 7) & 0xFF) | uint32_t((y * 3) & 0xFF) << 8 | 0x400000;
 }
 
@@ -36,8 +36,8 @@ class HostGames {
   explicit HostGames(benchmark::State& state) : kept_(state) {
     DataRoot = dir_.Path();
     MrgWriter backgrounds;
-    backgrounds.Add("DrinkBG", JpegEntry(640, 480, Backdrop));
-    backgrounds.Add("CutPaper", JpegEntry(640, 480, Backdrop));
+    backgrounds.Add("DrinkBG", JpegEntry(640, 480, HostGameBackdrop));
+    backgrounds.Add("CutPaper", JpegEntry(640, 480, HostGameBackdrop));
     dir_.Write("pic/VornGB.mrg", backgrounds.Build());
     MrgWriter sprites;
     const std::pair<const char*, std::pair<int32_t, int32_t>> sheets[] = {
@@ -46,7 +46,8 @@ class HostGames {
         {"Cut06", {37, 13}},     {"WaitCut", {1560, 260}}, {"BigCut", {1080, 300}},
         {"Cut05", {768, 212}},   {"Cut01", {280, 120}},    {"Cut04", {280, 120}},
         {"NumBoard", {60, 60}},  {"Number01", {432, 48}},  {"Number", {240, 48}}};
-    for (const auto& [name, size] : sheets) sprites.Add(name, HostGameSheet(size.first, size.second));
+    for (const auto& [name, size] : sheets)
+      sprites.Add(name, HostGameSheet(size.first, size.second));
     dir_.Write("pic/VornGame.mrg", sprites.Build());
     FramePic.Create().SetSize(800, 600);
     wb_NowTime = 1000000;

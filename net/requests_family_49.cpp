@@ -5,8 +5,7 @@
 
 namespace {
 
-constexpr uint8_t kPassCode = 171, kConfession = 179, kStrengthen = 175,
-                  kActivityResult = 124;
+constexpr uint8_t kPassCode = 171, kConfession = 179, kStrengthen = 175, kActivityResult = 124;
 constexpr size_t kTypedCodeBytes = 4;
 
 }  // namespace

@@ -12,23 +12,24 @@
 
 namespace {
 
-constexpr uint32_t kChallengeMs = 2000, kClosingMs = 3000, kPourStepMs = 150, kFrameMs = 100;
-constexpr uint32_t kEmptyDrinkMs = 500;
-constexpr int32_t kPlayerCupBottom = 53, kNpcCupBottom = 290, kBrim = 0;
-constexpr int32_t kGaugeEmpty = 228, kGaugeFull = 7;
-constexpr int32_t kSpillLeft = 24;  // what a spilt cup keeps
-constexpr int32_t kPourBoost = 4;
-constexpr int32_t kActivityGame = 62;
+constexpr uint32_t kDrinkChallengeMs = 2000, kDrinkClosingMs = 3000, kDrinkPourStepMs = 150,
+                   kDrinkFrameMs = 100;
+constexpr uint32_t kDrinkEmptyCupMs = 500;
+constexpr int32_t kDrinkPlayerCupBottom = 53, kDrinkNpcCupBottom = 290, kDrinkBrim = 0;
+constexpr int32_t kDrinkGaugeEmpty = 228, kDrinkGaugeFull = 7;
+constexpr int32_t kDrinkSpillLeft = 24;  // what a spilt cup keeps
+constexpr int32_t kDrinkPourBoost = 4;
+constexpr int32_t kDrinkActivityGame = 62;
 
-const Rect kPlayerIdle{772, 0, 944, 289}, kPlayerEmptyCup{944, 53, 1005, 106};
-const Rect kPlayerDrained{579, 0, 772, 289};
-const Rect kNpcBody{290, 145, 557, 297}, kNpcIdleHead{145, 145, 290, 290};
-const Rect kGaugeFrame{0, 0, 40, 236};
-const Rect kSpillFrames[] = {{944, 106, 1012, 174}, {944, 174, 1012, 242}};
+const Rect kDrinkPlayerIdle{772, 0, 944, 289}, kDrinkPlayerEmptyCup{944, 53, 1005, 106};
+const Rect kDrinkPlayerDrained{579, 0, 772, 289};
+const Rect kDrinkNpcBody{290, 145, 557, 297}, kDrinkNpcIdleHead{145, 145, 290, 290};
+const Rect kDrinkGaugeFrame{0, 0, 40, 236};
+const Rect kDrinkSpillFrames[] = {{944, 106, 1012, 174}, {944, 174, 1012, 242}};
 
-const GameTextStyle kBannerLook{true, 1, 0xFFE0, 0, 640, 24};
+const GameTextStyle kDrinkBannerLook{true, 1, 0xFFE0, 0, 640, 24};
 
-bool HasWine(const TRusk_DrinkWine::Side& side, int32_t bottom) {
+bool CupHasWine(const TRusk_DrinkWine::Side& side, int32_t bottom) {
   return bottom - 5 > side.cup.top;
 }
 
@@ -39,10 +40,10 @@ TRusk_DrinkWine::TRusk_DrinkWine(int32_t game) : game_(game) {
   created_ = lastTick_ = spillTime = now;
   for (Side* side : {&player, &npc}) {
     side->stepTime = side->frameTime = now;
-    side->gauge = Rect{42, kGaugeEmpty, 69, kGaugeEmpty};
+    side->gauge = Rect{42, kDrinkGaugeEmpty, 69, kDrinkGaugeEmpty};
   }
-  player.cup = Rect{944, kPlayerCupBottom, 1005, kPlayerCupBottom};
-  npc.cup = Rect{111, kNpcCupBottom, 144, kNpcCupBottom};
+  player.cup = Rect{944, kDrinkPlayerCupBottom, 1005, kDrinkPlayerCupBottom};
+  npc.cup = Rect{111, kDrinkNpcCupBottom, 144, kDrinkNpcCupBottom};
   NewNpcTarget();
   const std::unique_ptr<Twb_MrgFile> backgrounds = OpenOptionalArchive("pic\\VornGB.mrg");
   background_ = LoadGameJpeg(backgrounds.get(), "DrinkBG");
@@ -62,7 +63,7 @@ void TRusk_DrinkWine::NewNpcTarget() {
 }
 
 bool TRusk_DrinkWine::GaugeFull(const Side& side) const {
-  return side.gauge.top <= kGaugeFull;
+  return side.gauge.top <= kDrinkGaugeFull;
 }
 
 const char* TRusk_DrinkWine::Banner() const {
@@ -84,7 +85,7 @@ void TRusk_DrinkWine::MouseUp(int32_t, int32_t, int32_t, int32_t) {
 
 void TRusk_DrinkWine::Pour(Side& side, uint32_t now) {
   ++side.steps;
-  if (side.steps % 3 == 0) side.speed = uint8_t(side.speed + kPourBoost);
+  if (side.steps % 3 == 0) side.speed = uint8_t(side.speed + kDrinkPourBoost);
   side.cup.top -= side.speed;
   side.stepTime = now;
 }
@@ -111,25 +112,27 @@ void TRusk_DrinkWine::Tick(int32_t, int32_t) {
 }
 
 void TRusk_DrinkWine::Run(uint32_t now) {
-  if (phase == 0 && now - created_ > kChallengeMs) {
+  if (phase == 0 && now - created_ > kDrinkChallengeMs) {
     phase = 1;
     released = false;
     PlaySound("sg04", false);
   }
   if (phase == 1) {
-    if (held && !player.drinking && now - player.stepTime > kPourStepMs && player.cup.top >= kBrim)
+    if (held && !player.drinking && now - player.stepTime > kDrinkPourStepMs &&
+        player.cup.top >= kDrinkBrim)
       Pour(player, now);
     if (released && !player.drinking) StartDrinking(player, now);
-    if (now - npc.stepTime > kPourStepMs && npc.cup.top >= npcTarget)
+    if (now - npc.stepTime > kDrinkPourStepMs && npc.cup.top >= npcTarget)
       Pour(npc, now);
     else if (npc.cup.top < npcTarget && !npc.drinking)
       StartDrinking(npc, now);
-    for (auto [side, bottom] : {std::pair{&player, kPlayerCupBottom}, {&npc, kNpcCupBottom}}) {
-      if (side->soundPending && HasWine(*side, bottom)) {
+    for (auto [side, bottom] :
+         {std::pair{&player, kDrinkPlayerCupBottom}, {&npc, kDrinkNpcCupBottom}}) {
+      if (side->soundPending && CupHasWine(*side, bottom)) {
         PlaySound("sg04", false);
         side->soundPending = false;
       }
-      if (side->gauge.top < kGaugeFull) side->gauge.top = kGaugeFull;
+      if (side->gauge.top < kDrinkGaugeFull) side->gauge.top = kDrinkGaugeFull;
     }
     if (GaugeFull(npc) || GaugeFull(player)) {
       decided_ = now;
@@ -142,8 +145,8 @@ void TRusk_DrinkWine::Run(uint32_t now) {
       SceneCtrl->miniGameResult = 0;
     else if (GaugeFull(player))
       SceneCtrl->miniGameResult = 1;
-    if (now - decided_ > kClosingMs) {
-      if (game_ == kActivityGame) SendActivityResult(SceneCtrl->miniGameResult == 1);
+    if (now - decided_ > kDrinkClosingMs) {
+      if (game_ == kDrinkActivityGame) SendActivityResult(SceneCtrl->miniGameResult == 1);
       SceneCtrl->EndMiniGame();
       return;
     }
@@ -155,10 +158,11 @@ void TRusk_DrinkWine::Draw() {
   const uint32_t now = wb_NowTime;
   DrawPicture(*background_, Rect{0, 0, 640, 480}, 74, 4, false);
   for (auto [side, x] : {std::pair{&npc, 104}, {&player, 644}}) {
-    DrawPicture(*gaugeSheet_, kGaugeFrame, x, 124);
+    DrawPicture(*gaugeSheet_, kDrinkGaugeFrame, x, 124);
     DrawPicture(*gaugeSheet_, side->gauge, x + 6, side->gauge.top - 7 + 131);
   }
-  if (const char* banner = Banner()) DrawGameText(phase == 0 ? 204 : 104, 44, banner, kBannerLook);
+  if (const char* banner = Banner())
+    DrawGameText(phase == 0 ? 204 : 104, 44, banner, kDrinkBannerLook);
   if (phase == 0) {
     DrawIdle();
   } else {
@@ -167,10 +171,10 @@ void TRusk_DrinkWine::Draw() {
 }
 
 void TRusk_DrinkWine::DrawIdle() {
-  DrawPicture(*playerSheet_, kPlayerIdle, 446, 184);
-  DrawPicture(*npcSheet_, kNpcBody, 242, 321);
-  DrawPicture(*npcSheet_, kNpcIdleHead, 175, 206);
-  DrawPicture(*playerSheet_, kPlayerEmptyCup, 421, 289);
+  DrawPicture(*playerSheet_, kDrinkPlayerIdle, 446, 184);
+  DrawPicture(*npcSheet_, kDrinkNpcBody, 242, 321);
+  DrawPicture(*npcSheet_, kDrinkNpcIdleHead, 175, 206);
+  DrawPicture(*playerSheet_, kDrinkPlayerEmptyCup, 421, 289);
 }
 
 void TRusk_DrinkWine::DrawContest(uint32_t now) {
@@ -181,9 +185,9 @@ void TRusk_DrinkWine::DrawContest(uint32_t now) {
 }
 
 void TRusk_DrinkWine::DrawPlayer(uint32_t now) {
-  if (!player.drinking) return DrawPicture(*playerSheet_, kPlayerIdle, 446, 184);
-  if (HasWine(player, kPlayerCupBottom)) {
-    if (now - player.frameTime > kFrameMs) {
+  if (!player.drinking) return DrawPicture(*playerSheet_, kDrinkPlayerIdle, 446, 184);
+  if (CupHasWine(player, kDrinkPlayerCupBottom)) {
+    if (now - player.frameTime > kDrinkFrameMs) {
       ++player.frame;
       player.frameTime = now;
     }
@@ -192,23 +196,23 @@ void TRusk_DrinkWine::DrawPlayer(uint32_t now) {
     if (player.frame == 3) PlaySound("sg13", false);
   } else {
     // An empty cup is lifted for nothing.
-    if (now - player.frameTime > kEmptyDrinkMs) player.frame = 5;
-    DrawPicture(*playerSheet_, kPlayerDrained, 446, 184);
+    if (now - player.frameTime > kDrinkEmptyCupMs) player.frame = 5;
+    DrawPicture(*playerSheet_, kDrinkPlayerDrained, 446, 184);
   }
   if (player.frame > 4) {
-    Drunk(player, kPlayerCupBottom, now);
+    Drunk(player, kDrinkPlayerCupBottom, now);
     released = false;
   }
 }
 
 void TRusk_DrinkWine::DrawNpc(uint32_t now) {
-  DrawPicture(*npcSheet_, kNpcBody, 242, 321);
+  DrawPicture(*npcSheet_, kDrinkNpcBody, 242, 321);
   if (!npc.drinking) {
-    DrawPicture(*npcSheet_, kNpcIdleHead, 175, 206);
+    DrawPicture(*npcSheet_, kDrinkNpcIdleHead, 175, 206);
     DrawPicture(*npcSheet_, npc.cup, 286, npc.cup.top + 61);
     return;
   }
-  if (now - npc.frameTime > kFrameMs) {
+  if (now - npc.frameTime > kDrinkFrameMs) {
     ++npc.frame;
     npc.frameTime = now;
   }
@@ -216,27 +220,27 @@ void TRusk_DrinkWine::DrawNpc(uint32_t now) {
   DrawPicture(*npcSheet_, Rect{119 * (f - 1), 0, 119 * f, 145}, 175, 206);
   if (npc.frame == 3) PlaySound("sg13", false);
   if (npc.frame > 4) {
-    Drunk(npc, kNpcCupBottom, now);
+    Drunk(npc, kDrinkNpcCupBottom, now);
     NewNpcTarget();
   }
 }
 
 void TRusk_DrinkWine::DrawPlayerCup(uint32_t now) {
   if (!player.drinking) {
-    DrawPicture(*playerSheet_, kPlayerEmptyCup, 421, 289);
-    if (held && player.cup.top >= kBrim)
+    DrawPicture(*playerSheet_, kDrinkPlayerEmptyCup, 421, 289);
+    if (held && player.cup.top >= kDrinkBrim)
       DrawPicture(*playerSheet_, player.cup, 421, player.cup.top + 289);
   }
-  if (!held || player.cup.top >= kBrim) return;
+  if (!held || player.cup.top >= kDrinkBrim) return;
   // Poured past the brim: two spill frames, then the cup keeps a little wine.
-  if (now - spillTime > kFrameMs) {
+  if (now - spillTime > kDrinkFrameMs) {
     ++spillFrame;
     spillTime = now;
   }
   if (spillFrame >= 1 && spillFrame <= 2)
-    DrawPicture(*playerSheet_, kSpillFrames[spillFrame - 1], 403, 275);
+    DrawPicture(*playerSheet_, kDrinkSpillFrames[spillFrame - 1], 403, 275);
   if (spillFrame > 2) {
-    player.cup.top = kPlayerCupBottom - kSpillLeft;
+    player.cup.top = kDrinkPlayerCupBottom - kDrinkSpillLeft;
     spillFrame = 0;
     player.speed = player.steps = 0;
   }

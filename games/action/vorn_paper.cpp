@@ -18,19 +18,20 @@
 
 namespace {
 
-constexpr uint32_t kPaperClosingMs = 3000, kSecondMs = 1000, kWaitFrameMs = 220;
-constexpr uint32_t kStrokeDelayMs = 100, kSheetFrameMs = 125;
-constexpr int32_t kBladeTop = 118, kBladeBottom = 339, kBladeSpeed = 8, kCutLine = 7;
-constexpr int32_t kSheets = 10;
-constexpr int16_t kGameSeconds = 60;
+constexpr uint32_t kPaperClosingMs = 3000, kPaperSecondMs = 1000, kPaperWaitFrameMs = 220;
+constexpr uint32_t kPaperStrokeDelayMs = 100, kPaperSheetFrameMs = 125;
+constexpr int32_t kPaperBladeTop = 118, kPaperBladeBottom = 339, kPaperBladeSpeed = 8,
+                  kPaperCutLine = 7;
+constexpr int32_t kPaperSheets = 10;
+constexpr int16_t kPaperGameSeconds = 60;
 constexpr uint16_t kPaperSkill = 3202;
 constexpr uint16_t kPaperTicket = 58664;  // game 51 spends it
-constexpr int32_t kTicketGame = 51, kActivityPaperGame = 63;
+constexpr int32_t kPaperTicketGame = 51, kPaperActivityGame = 63;
 constexpr uint8_t kPaperReport = 55;
 
 const GameTextStyle kPaperTextLook{false, 0, 0xFFFF, 0xF800, 300, 20};
-const int32_t kStrokeX[] = {85, 221, 365};
-const int32_t kSheetX[] = {313, 419, 493, 511};
+const int32_t kPaperStrokeX[] = {85, 221, 365};
+const int32_t kPaperSheetX[] = {313, 419, 493, 511};
 
 // Game 6's level follows the own role's paper-cutting skill; the others play level 1.
 int32_t PaperLevel(int32_t game) {
@@ -89,12 +90,12 @@ void TVorn_Paper::Run(uint32_t now) {
     SceneCtrl->EndMiniGame();
     return;
   }
-  if (now - secondTick_ > kSecondMs && timeLeft >= 0) {
+  if (now - secondTick_ > kPaperSecondMs && timeLeft >= 0) {
     --timeLeft;
     secondTick_ = now;
     if (timeLeft < 0) return Fail(now);
   }
-  if (timeLeft < kGameSeconds + 1 && !started) {
+  if (timeLeft < kPaperGameSeconds + 1 && !started) {
     started = true;
     cutMarker = 1;
   }
@@ -109,19 +110,19 @@ void TVorn_Paper::Run(uint32_t now) {
 }
 
 void TVorn_Paper::MoveBlade(uint32_t now) {
-  const float travelled = float(double(now - legStartTime) * kBladeSpeed * 0.07);
+  const float travelled = float(double(now - legStartTime) * kPaperBladeSpeed * 0.07);
   const int32_t d = int32_t(travelled);
   if (movingUp) {
     bladeY = legStartY - d;
-    if (bladeY < kBladeTop) {
-      bladeY = legStartY = kBladeTop;
+    if (bladeY < kPaperBladeTop) {
+      bladeY = legStartY = kPaperBladeTop;
       movingUp = false;
       legStartTime = now;
     }
   } else {
     bladeY = legStartY + d;
-    if (bladeY > kBladeBottom) {
-      bladeY = legStartY = kBladeBottom;
+    if (bladeY > kPaperBladeBottom) {
+      bladeY = legStartY = kPaperBladeBottom;
       movingUp = true;
       legStartTime = now;
     }
@@ -132,12 +133,12 @@ void TVorn_Paper::MoveBlade(uint32_t now) {
 void TVorn_Paper::Fail(uint32_t now) {
   failed = true;
   PlaySound("sg01", false);
-  SceneCtrl->miniGameResult = kSheets - sheetsLeft;
+  SceneCtrl->miniGameResult = kPaperSheets - sheetsLeft;
   endTime_ = now;
 }
 
 void TVorn_Paper::Cut(uint32_t now) {
-  const int32_t line = bladeY + kCutLine;
+  const int32_t line = bladeY + kPaperCutLine;
   if (line < stackTop || line > stackBottom) return Fail(now);
   cutMarker = line;
   cutting = true;
@@ -150,27 +151,27 @@ void TVorn_Paper::Cut(uint32_t now) {
   // The last sheet wins even when it falls in the countdown's last second.
   if (sheetsLeft == 0) {
     PlaySound("sg17", false);
-    SceneCtrl->miniGameResult = kSheets;
+    SceneCtrl->miniGameResult = kPaperSheets;
     endTime_ = now;
   }
 }
 
 void TVorn_Paper::Report() const {
   const bool won = !failed;
-  if (game_ == kTicketGame) {
+  if (game_ == kPaperTicketGame) {
     const int32_t slot = FindRoleItem(kPaperTicket);
     if (slot >= 0 && wb_Role1) wb_Role1->UseBagItem(3, slot, 0);
     if (auto* sender = MiscFamilySender())
       sender->SendRaceCommand(kPaperReport, std::string(1, char(won ? 1 : 2)));
   }
-  if (game_ == kActivityPaperGame) SendActivityResult(won);
+  if (game_ == kPaperActivityGame) SendActivityResult(won);
 }
 
 void TVorn_Paper::Draw() {
   const uint32_t now = wb_NowTime;
   DrawPicture(*background_, Rect{0, 0, 640, 480}, 74, 4, false);
   DrawPicture(*holder_, Rect{2, 0, 42, 236}, 109, 124);
-  if (timeLeft <= kGameSeconds) board_->Draw(timeLeft);
+  if (timeLeft <= kPaperGameSeconds) board_->Draw(timeLeft);
   DrawPicture(*holder_, Rect{43, 7, 70, pictureBottom}, 115, stackTop + 4);
   DrawPicture(*blade_, Rect{0, 0, 37, 13}, bladeX + 74, bladeY + 4);
   if (failed || (timeLeft < 0 && sheetsLeft > 0))
@@ -189,7 +190,7 @@ void TVorn_Paper::Draw() {
 }
 
 void TVorn_Paper::DrawWaiting(uint32_t now) {
-  if (now - waitTime_ > kWaitFrameMs) {
+  if (now - waitTime_ > kPaperWaitFrameMs) {
     waitFrame_ = uint16_t(waitFrame_ % 4 + 1);
     waitTime_ = now;
   }
@@ -199,14 +200,14 @@ void TVorn_Paper::DrawWaiting(uint32_t now) {
 
 void TVorn_Paper::DrawCutting(uint32_t now) {
   // The stroke's time is not renewed: past its delay it advances on every frame.
-  if (now - strokeTime_ > kStrokeDelayMs && strokeFrame_ < 3) {
+  if (now - strokeTime_ > kPaperStrokeDelayMs && strokeFrame_ < 3) {
     if (strokeFrame_ == 1) PlaySound("sg03", false);
     ++strokeFrame_;
   }
   const int32_t f = strokeFrame_;
-  DrawInPlayArea(*stroke_, Rect{(f - 1) * 360, 0, f * 360, 300}, kStrokeX[f - 1], 173);
+  DrawInPlayArea(*stroke_, Rect{(f - 1) * 360, 0, f * 360, 300}, kPaperStrokeX[f - 1], 173);
   if (strokeFrame_ == 1) return;
-  if (now - sheetTime_ > kSheetFrameMs) {
+  if (now - sheetTime_ > kPaperSheetFrameMs) {
     ++sheetFrame_;
     sheetTime_ = now;
   }
@@ -215,7 +216,7 @@ void TVorn_Paper::DrawCutting(uint32_t now) {
     return;
   }
   const int32_t s = sheetFrame_;
-  DrawPicture(*sheet_, Rect{(s - 1) * 192, 0, s * 192, 212}, kSheetX[s - 1], 63);
+  DrawPicture(*sheet_, Rect{(s - 1) * 192, 0, s * 192, 212}, kPaperSheetX[s - 1], 63);
 }
 
 void TVorn_Paper::DrawFrameStrips() {

@@ -289,8 +289,9 @@ class Twb_SceneCtrl {
   std::vector<EffectSource> effectSources_;
   std::unique_ptr<HostedGame> miniGame_;
   // An ended game may still be on the stack (it ends inside its own tick, drawing or input): it
-  // waits here and is freed at the start of the next tick or drawing.
-  std::unique_ptr<HostedGame> retiredMiniGame_;
+  // waits here and is freed at the start of the next tick or drawing. A second end before then
+  // (a new game started and ended in the same call) keeps the first one waiting too.
+  std::vector<std::unique_ptr<HostedGame>> retiredMiniGames_;
   void RetireMiniGame();
   // A game without a game object ends on the next tick.
   bool miniGameEndsNextTick_ = false;

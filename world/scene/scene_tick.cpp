@@ -120,7 +120,7 @@ uint32_t ActionDuration(const Twb_Cursor& cursor) {
 
 void Twb_SceneCtrl::Tick() {
   // A game that ended during the last tick or frame is off the stack now.
-  retiredMiniGame_.reset();
+  retiredMiniGames_.clear();
   // The door hit test marks the hovered house afresh in each tick that runs it, so a man who
   // follows a group or waits for a map keeps no stale label.
   if (HomeHandle) HomeHandle->HouseHovered = false;

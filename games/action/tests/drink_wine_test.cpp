@@ -78,6 +78,20 @@ TEST_F(DrinkWineTest, ACupDrunkAddsAQuarterOfItsFillToTheGauge) {
   }
 }
 
+// The NPC pours past its target, drinks the cup and gains a quarter of it, then pours again.
+TEST_F(DrinkWineTest, TheNpcDrinksEachCupPouredPastItsTarget) {
+  TRusk_DrinkWine& game = Start(1);
+  uint32_t t = 2001;
+  for (; !game.npc.drinking && t < 20000; t += 20) At(t);
+  ASSERT_TRUE(game.npc.drinking);
+  const int32_t fill = 290 - game.npc.cup.top;
+  EXPECT_LT(game.npc.cup.top, game.npcTarget) << "poured past the target";
+  for (; game.npc.drinking && t < 20000; t += 20) At(t);
+  EXPECT_EQ(228 - game.npc.gauge.top, fill / 4);
+  EXPECT_EQ(game.npc.cup.top, 290) << "the cup is empty again";
+  EXPECT_GE(game.npcTarget, 241);
+}
+
 TEST_F(DrinkWineTest, PouringPastTheBrimSpillsAndKeepsTwentyFourPixels) {
   TRusk_DrinkWine& game = Start(1);
   At(2001);
@@ -134,9 +148,13 @@ TEST_F(DrinkWineTest, TheActivityGameReportsItsResultThreeSecondsAfterTheDecisio
     scene->RunMiniGame();
     EXPECT_EQ(scene->MiniGame(), nullptr);
     std::vector<std::string> sent;
-    for (const std::string& m : Sent())
+    bool endMessage = false;
+    for (const std::string& m : Sent()) {
       if (m.rfind("31 7C", 0) == 0) sent.push_back(m);
+      endMessage = endMessage || m.rfind("8A ", 0) == 0;
+    }
     EXPECT_EQ(sent, c.sent) << c.game << " mode " << int(c.mode);
+    if (c.game == 62) EXPECT_FALSE(endMessage) << "the activity's game sends no [138]";
   }
 }
 

@@ -127,6 +127,42 @@ TEST_F(VornPaperTest, ACutAboveTheNewTopMovesTheBladeOntoIt) {
   EXPECT_EQ(game.bladeY, 293) << "below the new top it stays";
 }
 
+// Held, the blade runs down to 339, turns, runs up to 118 and turns again; a release cuts once.
+TEST_F(VornPaperTest, TheBladeRunsBetweenItsEndsAndAReleaseCutsOnce) {
+  TVorn_Paper& game = Start(26);
+  RunTo(2060);
+  scene->MiniGameMouseDown(0, 0, 400, 300);
+  std::vector<int32_t> turns;
+  bool wasUp = game.movingUp;
+  for (uint32_t t = 2080; t <= 3000; t += 20) {
+    RunTo(t);
+    if (game.movingUp != wasUp) turns.push_back(game.bladeY);
+    wasUp = game.movingUp;
+  }
+  EXPECT_EQ(turns, (std::vector<int32_t>{339, 118}));
+  const int32_t y = game.bladeY;
+  ASSERT_GT(y + 7, 147) << "over the stack";
+  scene->MiniGameMouseUp(0, 0, 400, 300);
+  RunTo(3020);
+  EXPECT_EQ(game.sheetsLeft, 9);
+  EXPECT_EQ(game.cutMarker, y + 7);
+  RunTo(3100);
+  EXPECT_EQ(game.bladeY, y) << "the blade rests while released";
+  EXPECT_EQ(game.sheetsLeft, 9) << "one release, one cut";
+}
+
+// The cut's stroke and flying sheet play, then the waiting cutter comes back.
+TEST_F(VornPaperTest, TheCuttingAnimationEndsAfterTheSheetFlies) {
+  TVorn_Paper& game = Start(26);
+  RunTo(2060);
+  CutAt(game, 200);
+  EXPECT_TRUE(game.cutting);
+  RunTo(wb_NowTime - kStart + 400);
+  EXPECT_TRUE(game.cutting);
+  RunTo(wb_NowTime - kStart + 400);
+  EXPECT_FALSE(game.cutting);
+}
+
 // The last sheet wins even in the countdown's last second.
 TEST_F(VornPaperTest, TheLastSheetCutAtZeroSecondsLeftWins) {
   TVorn_Paper& game = Start(26);

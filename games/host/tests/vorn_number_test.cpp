@@ -17,10 +17,11 @@ namespace {
 
 using namespace picture_fixtures;
 
-constexpr uint16_t kBoardColour = 0x0101, kLargeBase = 0x1000, kSmallBase = 0x2000;
+constexpr uint16_t kNumberBoardColour = 0x0101, kNumberLargeBase = 0x1000,
+                   kNumberSmallBase = 0x2000;
 
 // A strip of `cells` cells of w x h, cell i filled with colour base + first + i.
-std::string Strip(int32_t cells, int32_t w, int32_t h, uint16_t base, int32_t first) {
+std::string NumberStrip(int32_t cells, int32_t w, int32_t h, uint16_t base, int32_t first) {
   std::vector<uint16_t> palette{0};
   for (int32_t i = 0; i < cells; ++i) palette.push_back(uint16_t(base + first + i));
   std::vector<uint8_t> indices;
@@ -38,9 +39,9 @@ class VornNumberTest : public KitTest {
     savedRoot_ = DataRoot;
     DataRoot = dir_.Path();
     MrgWriter writer;
-    writer.Add("NumBoard", Strip(1, 60, 60, kBoardColour, 0));
-    writer.Add("Number01", Strip(9, 48, 48, kLargeBase, 1));
-    writer.Add("Number", Strip(10, 24, 48, kSmallBase, 0));
+    writer.Add("NumBoard", NumberStrip(1, 60, 60, kNumberBoardColour, 0));
+    writer.Add("Number01", NumberStrip(9, 48, 48, kNumberLargeBase, 1));
+    writer.Add("Number", NumberStrip(10, 24, 48, kNumberSmallBase, 0));
     dir_.Write("pic/VornGame.mrg", writer.Build());
     FramePic.Create().SetSize(800, 600);
   }
@@ -60,14 +61,10 @@ TEST_F(VornNumberTest, DrawsOneLargeDigitOrTheFirstTwoSmallDigits) {
     int32_t n;
     std::vector<uint16_t> cells;  // what shows at (x + 6, y + 6), (x + 29, y + 6), (x + 18, y + 6)
   };
-  constexpr uint16_t L = kLargeBase, S = kSmallBase, B = kBoardColour;
+  constexpr uint16_t L = kNumberLargeBase, S = kNumberSmallBase, B = kNumberBoardColour;
   const Case cases[] = {
-      {9, {L + 9, L + 9, L + 9}},
-      {1, {L + 1, L + 1, L + 1}},
-      {10, {S + 1, S + 0, S + 1}},
-      {123, {S + 1, S + 2, S + 1}},
-      {100, {S + 1, S + 0, S + 1}},
-      {0, {B, S + 0, S + 0}},
+      {9, {L + 9, L + 9, L + 9}},   {1, {L + 1, L + 1, L + 1}},   {10, {S + 1, S + 0, S + 1}},
+      {123, {S + 1, S + 2, S + 1}}, {100, {S + 1, S + 0, S + 1}}, {0, {B, S + 0, S + 0}},
       {-5, {B, S + 0, S + 0}},
   };
   TVorn_Number board;

@@ -1,7 +1,7 @@
 // End to end, the activity's paper cutting: the server's activity messages set the activity
-// going and start game 63; the opening text shows, a cut beside the stack loses, and three
-// seconds later the game reports the loss with the activity's values and ends without the end
-// message of the effect games.
+// going and start game 63 as the client arrives; the opening text shows, a cut beside the stack
+// loses, and three seconds later the game reports the loss with the activity's values and ends
+// without the end message of the effect games.
 #include <string>
 #include <vector>
 
@@ -35,35 +35,45 @@ bool ShowsGameSprite(const Image& shot, const char* name, int x, int y, const Re
 
 class ClientPaperGameTest : public ClientTest {};
 
+// The game starts as the client arrives, later on a loaded machine: shots every 30 ticks up to
+// tick 580 find its two opening seconds; the cut at tick 901 falls in its minute of play.
+std::vector<int> EarlyTicks() {
+  std::vector<int> ticks;
+  for (int tick = 100; tick <= 580; tick += 30) ticks.push_back(tick);
+  return ticks;
+}
+
 TEST_F(ClientPaperGameTest, TheActivitysPaperGameReportsAMissedCut) {
   boxClicksUntil_ = 0;  // presses belong to the game
-  // A ground click at tick 300 walks; the server answers the walk with the activity, so the
-  // game starts a tick or two later.
-  const EventSteps events = {{296, "move 520 200"},
-                             {300, "click 520 200"},
-                             {330, "shot paper_ready.bmp"},
-                             {450, "move 400 300"},
-                             {451, "press 400 300"},
-                             {452, "release 400 300"},
-                             {470, "shot paper_missed.bmp"},
-                             {700, "quit"}};
+  // The server starts the game as the client arrives; the shots find the tick it started at.
+  std::vector<std::string> early;
+  EventSteps events = ShotsAt("paper_early", EarlyTicks(), early);
+  events.insert(events.end(), {{900, "move 400 300"},
+                               {901, "press 400 300"},
+                               {902, "release 400 300"},
+                               {920, "shot paper_missed.bmp"},
+                               {1200, "quit"}});
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400\narrive\n"
-                                "expect 6\n"
                                 "send 169 b:100 b:1 b:1 b:3\n"
                                 "send 169 b:180 w:1 w:0 w:2\n"
                                 "expect 49 = 7C 01 00 00 00 02 00 01\n",
                             events);
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
-  const Image ready = Shot("paper_ready.bmp"), missed = Shot("paper_missed.bmp");
-  EXPECT_TRUE(drawing.ShowsOutlinedText(ready, "狂削十片纸张，预备...", 0xFFFF, 0xF800, 324, 224,
-                                        300, false, 0))
-      << "the opening text";
-  EXPECT_FALSE(ShowsGameSprite(ready, "NumBoard", 364, 24, Rect{0, 0, 60, 60}))
-      << "the board waits for the 60 seconds";
-  EXPECT_TRUE(ShowsGameSprite(ready, "Cut06", 77 + 74, 118 + 4, Rect{0, 0, 37, 13}))
+  // The opening text shows for the two seconds before the play, with the blade at the top of
+  // its run and no board yet.
+  int ready = -1;
+  for (size_t i = 0; i < early.size() && ready < 0; ++i) {
+    if (drawing.ShowsOutlinedText(Shot(early[i]), "狂削十片纸张，预备...", 0xFFFF, 0xF800, 324, 224,
+                                  300, false, 0))
+      ready = int(i);
+  }
+  ASSERT_GE(ready, 0) << "the opening text";
+  const Image readyShot = Shot(early[size_t(ready)]), missed = Shot("paper_missed.bmp");
+  EXPECT_TRUE(ShowsGameSprite(readyShot, "Cut06", 77 + 74, 118 + 4, Rect{0, 0, 37, 13}))
       << "the blade at the top of its run";
+  EXPECT_FALSE(ShowsGameSprite(readyShot, "NumBoard", 364, 24, Rect{0, 0, 6, 6}));
   EXPECT_TRUE(ShowsGameSprite(missed, "Cut01", 254, 112, Rect{0, 0, 280, 100}))
       << "the failure banner";
   EXPECT_TRUE(ShowsGameSprite(missed, "NumBoard", 364, 24, Rect{0, 0, 6, 6})) << "the clock runs";

@@ -34,11 +34,15 @@
 namespace {
 
 constexpr uint32_t kCountedGap = 10000;
-constexpr int32_t kLastGameNumber = 64;
 
 bool GameIn(int32_t n, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
   return std::any_of(ranges.begin(), ranges.end(),
                      [n](const auto& r) { return n >= r.first && n <= r.second; });
+}
+
+// Numbers that create no game object by design; any other number without one has no game yet.
+bool MakesNothing(int32_t n) {
+  return n == 0 || n == 10 || GameIn(n, {{40, 45}});
 }
 
 bool SendsStartMessage(int32_t n) {
@@ -59,10 +63,24 @@ bool AbortFreesObject(int32_t n) {
   return GameIn(n, {{1, 9}, {11, 32}, {38, 38}, {47, 48}, {50, 52}, {60, 60}});
 }
 
-// The games that take a left release, a mouse move, a key press and a key release.
+// The games that take a left press, a left release, a mouse move, a key press and a key release.
+bool TakesPress(int32_t n) {
+  return !GameIn(n, {{3, 3}, {20, 20}, {27, 28}, {57, 59}});
+}
+
 bool TakesRelease(int32_t n) {
-  return GameIn(n, {{1, 1}, {5, 7}, {9, 9}, {11, 11}, {13, 15}, {19, 19}, {24, 26}, {33, 35},
-                    {37, 38}, {47, 53}, {60, 60}, {62, 64}});
+  return GameIn(n, {{1, 1},
+                    {5, 7},
+                    {9, 9},
+                    {11, 11},
+                    {13, 15},
+                    {19, 19},
+                    {24, 26},
+                    {33, 35},
+                    {37, 38},
+                    {47, 53},
+                    {60, 60},
+                    {62, 64}});
 }
 
 bool TakesMove(int32_t n) {
@@ -87,7 +105,7 @@ void SendWedding(uint8_t sub) {
 
 // The chat line under the play area takes a press while a game runs.
 bool InChatLine(int32_t x, int32_t y) {
-  return x >= 281 && x <= 617 && y >= 581 && y <= 595;
+  return x >= 281 && x < 617 && y >= 581 && y < 595;
 }
 
 Twb_GrBasic* ChatLine() {
@@ -156,12 +174,14 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
   }
   // Without a game object nothing would ever end the game: it ends on the next tick.
   miniGameEndsNextTick_ = !miniGame_;
-  if (!miniGame_ && n > kLastGameNumber)
+  if (!miniGame_ && !MakesNothing(n))
     WriteClientLog("mini-game " + std::to_string(n) + " has no game: it ends on the next tick");
 }
 
 void Twb_SceneCtrl::EndMiniGame() {
   const int32_t n = int32_t(miniGameNumber);
+  // Without a game object no game wrote a result: the end reads none.
+  const bool withoutGame = miniGameEndsNextTick_;
   miniGameEndsNextTick_ = false;
   if (Reach<ChatPort>().GameStopRequested()) {
     AbortMiniGame();
@@ -174,7 +194,7 @@ void Twb_SceneCtrl::EndMiniGame() {
   Reach<ChatPort>().SetMessageDisplayMode(1);
   if (HomeHandle && HomeHandle->BoardOpen) return EndHomeBoardGame();
   const uint8_t headKind = miniGameFromEffect_ && !effects_.empty() ? effects_.front()->Type : 0;
-  if (counted || !MiniGameIsCounted(n)) {
+  if (!withoutGame && (counted || !MiniGameIsCounted(n))) {
     MiniGameEnd end;
     end.game = n;
     end.result = miniGameResult;
@@ -252,11 +272,11 @@ void Twb_SceneCtrl::AbortMiniGame() {
 
 // The game leaves MiniGame() at once; its object lives until the call it may be ending in returns.
 void Twb_SceneCtrl::RetireMiniGame() {
-  retiredMiniGame_ = std::move(miniGame_);
+  if (miniGame_) retiredMiniGames_.push_back(std::move(miniGame_));
 }
 
 void Twb_SceneCtrl::RunMiniGame() {
-  retiredMiniGame_.reset();
+  retiredMiniGames_.clear();
   if (miniGameEndsNextTick_) {
     EndMiniGame();
     return;
@@ -265,7 +285,7 @@ void Twb_SceneCtrl::RunMiniGame() {
 }
 
 void Twb_SceneCtrl::DrawMiniGame() {
-  retiredMiniGame_.reset();
+  retiredMiniGames_.clear();
   if (miniGame_) miniGame_->Draw();
 }
 
@@ -282,7 +302,7 @@ void Twb_SceneCtrl::MiniGameMouseDown(int32_t button, int32_t shift, int32_t x, 
     return;
   }
   if (button != kLeft) return;
-  if (miniGame_) miniGame_->MouseDown(button, shift, x, y);
+  if (miniGame_ && TakesPress(int32_t(miniGameNumber))) miniGame_->MouseDown(button, shift, x, y);
   const Twb_GrBasic* chat = ChatLine();
   if (InChatLine(x, y) && !(shift & kCtrlKey) && sceneMode != 5 && chat && chat->Visible) {
     FocusChatLine();

@@ -349,7 +349,7 @@ TEST_F(MiniGameHostTest, AGameEndingInItsDrawingLivesUntilTheDrawingReturns) {
   EXPECT_EQ(scene->MiniGame(), nullptr);
 }
 
-// Moves, releases and keys reach only the games that use them; presses reach every game.
+// Presses, releases, moves and keys reach only the games that use them.
 TEST_F(MiniGameHostTest, InputReachesOnlyTheGamesThatTakeIt) {
   struct Inputs final : HostedGame {
     explicit Inputs(std::string& log) : log_(log) {}
@@ -362,11 +362,15 @@ TEST_F(MiniGameHostTest, InputReachesOnlyTheGamesThatTakeIt) {
   };
   std::string log;
   const std::pair<int32_t, const char*> cases[] = {
-      {1, "down up "},        {2, "down "},          {3, "down "},
-      {6, "down up "},        {9, "down up key "},   {15, "down up move key keyup "},
-      {20, "down key "},      {27, "down key keyup "}, {36, "down "},
-      {37, "down up move "},  {38, "down up move "}, {51, "down up "},
-      {55, "down move "},     {56, "down "},         {58, "down move "},
+      {1, "down up "},       {2, "down "},
+      {3, ""},               {6, "down up "},
+      {9, "down up key "},   {15, "down up move key keyup "},
+      {20, "key "},          {27, "key keyup "},
+      {28, "key "},          {36, "down "},
+      {37, "down up move "}, {38, "down up move "},
+      {51, "down up "},      {55, "down move "},
+      {56, "down "},         {57, "move "},
+      {58, "move "},         {59, ""},
       {63, "down up "},
   };
   for (const auto& [n, expected] : cases) {
@@ -385,16 +389,39 @@ TEST_F(MiniGameHostTest, InputReachesOnlyTheGamesThatTakeIt) {
   }
 }
 
-// A number past the last game makes nothing and ends on the next tick without reading a result.
-TEST_F(MiniGameHostTest, ANumberPastTheLastGameEndsOnTheNextTickWithoutAResult) {
-  StartFromEffect(18, 70);
-  EXPECT_EQ(scene->MiniGame(), nullptr);
-  scene->miniGameResult = 1;
-  wb_NowTime = 300000;
+// A number past the last game, or one whose game is not there, makes nothing and ends on the
+// next tick without reading a result (game 1 would otherwise pay a failed training).
+TEST_F(MiniGameHostTest, ANumberWithoutAGameEndsOnTheNextTickWithoutAResult) {
+  for (int32_t n : {70, 1}) {
+    StartFromEffect(18, n);
+    EXPECT_EQ(scene->MiniGame(), nullptr);
+    scene->miniGameResult = 0;
+    wb_NowTime += 300000;
+    scene->Tick();
+    EXPECT_EQ(scene->sceneMode, 0) << n;
+    EXPECT_EQ(scene->EffectCount(), 0) << n;
+    EXPECT_TRUE(TrainingResults().empty()) << n;
+    EXPECT_TRUE(net->notices.empty()) << n;
+  }
+}
+
+// A game that ends, and then a second started and ended before the next tick, both stay until
+// the tick: the second end does not free the first under its call.
+TEST_F(MiniGameHostTest, TwoEndsBeforeATickFreeBothOnTheTick) {
+  int freed = 0;
+  struct Game final : HostedGame {
+    explicit Game(int& freed) : freed_(freed) {}
+    ~Game() override { ++freed_; }
+    int& freed_;
+  };
+  HostedGames->makers[2] = [&](int32_t) { return std::make_unique<Game>(freed); };
+  StartFromEffect(26, 2);
+  EndAt(20000, 0);
+  StartFromEffect(26, 2);
+  EndAt(40000, 0);
+  EXPECT_EQ(freed, 0);
   scene->Tick();
-  EXPECT_EQ(scene->sceneMode, 0);
-  EXPECT_TRUE(TrainingResults().empty());
-  EXPECT_TRUE(net->notices.empty());
+  EXPECT_EQ(freed, 2);
 }
 
 }  // namespace
