@@ -3,12 +3,22 @@
 #include <memory>
 
 #include "base/port.h"
+#include "games/board/poker_table.h"
 #include "world/ports/board_games_port.h"
 
 namespace {
 
 // Each table game adds the operations it answers as one block.
-class BoardGamesAnswers : public BoardGamesPort {};
+class BoardGamesAnswers : public BoardGamesPort {
+  // The climbing card table (game 56).
+  bool PokerExists() const override { return RunningPokerTable() != nullptr; }
+  void PokerOnServer(uint8_t sub, const std::string& body) override {
+    if (TWex_Poker* table = RunningPokerTable()) table->OnServer(sub, body);
+  }
+  void TablePlayerLeft(uint8_t kind, const std::string& body) override {
+    if (kind == 6) PokerPlayerLeft(body);
+  }
+};
 
 }  // namespace
 

@@ -57,11 +57,15 @@ TWex_Poker* RunningPokerTable() {
   return dynamic_cast<TWex_Poker*>(SceneCtrl->MiniGame());
 }
 
+void PokerPlayerLeft(std::string_view body) {
+  if (TWex_Poker* table = RunningPokerTable()) table->PlayerLeft(body);
+}
+
 void RegisterPokerGame(HostedGameTable& table) {
   table.makers[56] = [](int32_t) { return std::make_unique<TWex_Poker>(); };
 }
 
-TWex_Poker::~TWex_Poker() = default;
+TWex_Poker::~TWex_Poker() { *alive_ = false; }
 
 void TWex_Poker::LayoutSlots() {
   for (int32_t s = 0; s < 4; ++s) {
@@ -229,10 +233,8 @@ void TWex_Poker::SetTurn(MsgFieldReader& r) {
 }
 
 void TWex_Poker::ShowResult(std::string_view body) {
-  MsgFieldReader r(body);
-  const int32_t winner = r.Int();
-  r.Int();
-  if (const uint8_t seat = LocalSeat(winner)) {
+  const PokerResult result = ReadPokerResult(body);
+  if (const uint8_t seat = LocalSeat(result.winner)) {
     startSeat = seat;
     const int32_t s = seat - 1;
     constexpr int32_t kWinOx[4] = {155, -10, -155, 10}, kWinOy[4] = {-10, -155, 10, 155};
@@ -241,7 +243,7 @@ void TWex_Poker::ShowResult(std::string_view body) {
                     kPokerOriginY + kPokerSeatDy[s] + kWinOy[s], 200, 0);
   }
   state = kResult;
-  if (scoreSheet) scoreSheet->ShowResult(body);
+  if (scoreSheet) scoreSheet->ShowResult(result);
   ownTurn = false;
   if (moveClock) moveClock->Running = false;
 }

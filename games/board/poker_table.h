@@ -139,11 +139,18 @@ class TWex_Poker : public HostedGame {
   void Draw(int32_t x, int32_t y, const Twb_Mem8bit* picture);
   void DrawCard(uint8_t card, bool big, int32_t x, int32_t y);
 
-  bool ended_ = false;  // the mini-game was ended from this call: touch nothing more
+  // Whether the game was ended from the running call: after it nothing of the table is
+  // touched. The token outlives the table when the end frees it at once.
+  bool Ended(const std::shared_ptr<bool>& alive) const { return !*alive || ended_; }
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool ended_ = false;
 };
 
 // The running card table, null when game 56 is not running.
 TWex_Poker* RunningPokerTable();
+
+// 198 with kind 6 ([6][id:4][reason:1]) for the running table; nothing without one.
+void PokerPlayerLeft(std::string_view body);
 
 // Registers the maker of game 56.
 void RegisterPokerGame(HostedGameTable& table);

@@ -33,6 +33,7 @@
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
+#include "tools/make_content/poker_pictures.h"
 #include "tools/make_content/war_hud_pictures.h"
 #include "tools/make_content/zone_layout_content.h"
 #include "tools/make_content/riddle_lanterns.h"
@@ -80,4 +81,5 @@ void MakeContent(const std::string& root) {
   WriteZonePictureContent(data);
   WriteSeaShipContent(data);
   WriteShipyardPictures(data);
+  WritePokerWexGameArchive(data, face);
 }

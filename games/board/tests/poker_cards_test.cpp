@@ -55,8 +55,9 @@ TEST(PokerCards, ClassifiesEachCombination) {
     EXPECT_EQ(got.kind, c.expected.kind) << c.name;
     EXPECT_EQ(got.keyRank, c.expected.keyRank) << c.name;
     // Four of a kind and full houses compare by rank alone; their key suit is not checked.
-    if (c.expected.kind != kPokerFour && c.expected.kind != kPokerFullHouse)
+    if (c.expected.kind != kPokerFour && c.expected.kind != kPokerFullHouse) {
       EXPECT_EQ(got.keySuit, c.expected.keySuit) << c.name;
+    }
   }
 }
 
