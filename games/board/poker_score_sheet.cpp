@@ -1,5 +1,6 @@
 #include "games/board/poker_score_sheet.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/errors.h"
@@ -33,9 +34,12 @@ std::string SheetAmount(char sign, int32_t value) {
   return std::string(1, sign) + number;
 }
 
-void SheetText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
+// Large outlined text wrapped at 160; an amount is never wrapped, so that its last digits stay
+// on its line.
+void SheetText(int32_t x, int32_t y, uint16_t colour, const std::string& text, bool amount) {
   if (!FramePic || !FramePic->Pixels || !TextRenderer || text.empty()) return;
-  TextRenderer->DrawTextLargeToPic(x, y, 1, colour, 0, 160, 48, text, *FramePic, 1);
+  const int32_t width = amount ? std::max(160, Twb_Chinese::TextWidthLarge(text, 1)) : 160;
+  TextRenderer->DrawTextLargeToPic(x, y, 1, colour, 0, width, 48, text, *FramePic, 1);
 }
 
 }  // namespace
@@ -105,9 +109,10 @@ void TWex_PScoreForm::ShowResult(const PokerResult& result) {
 void TWex_PScoreForm::Paint() {
   TWex_MsgForm::Paint();
   for (size_t i = 0; i < SheetLines.size(); ++i)
-    SheetText(X + 10, Y + 10 + 27 * int32_t(i), SheetLines[i].colour, SheetLines[i].text);
+    SheetText(X + 10, Y + 10 + 27 * int32_t(i), SheetLines[i].colour, SheetLines[i].text,
+              false);
   for (size_t i = 0; i < Amounts.size(); ++i)
-    SheetText(X + 210, Y + 37 + 54 * int32_t(i), kSheetRed, Amounts[i]);
+    SheetText(X + 210, Y + 37 + 54 * int32_t(i), kSheetRed, Amounts[i], true);
   for (int32_t loser = 1; loser <= 3; ++loser) {
     for (int32_t k = 1; k <= Marks[size_t(loser - 1)]; ++k)
       DrawWexPicture(MarkPicture.get(), X + 94 + 26 * k, Y + 37 + 54 * loser);

@@ -246,7 +246,7 @@ void TWex_Poker::DrawTable(Twb_MenuHandler& handler) {
 }
 
 void TWex_Poker::DrawWidgets(Twb_MenuHandler& handler) {
-  if (washAni) washAni->Paint();
+  if (washAni && washAni->Running) washAni->Paint();
   // A button's click fires while it is drawn and may end the game: then nothing more is drawn.
   const std::shared_ptr<bool> alive = alive_;
   for (TB_SGameBtn* b : {playButton.get(), passButton.get(), recButton.get(), leaveButton.get()}) {

@@ -1,5 +1,6 @@
 #include "tools/make_content/poker_pictures.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
@@ -24,8 +25,10 @@ constexpr const char* kPokerRanks[13] = {"A", "2", "3", "4",  "5", "6", "7",
 void PaintSuit(Canvas& c, int suit, double cx, double cy, double s) {
   const Rgb ink = suit == 2 || suit == 3 ? kPokerRed : kPokerBlack;
   if (suit == 2) {
-    for (double d = 0; d <= s; d += 1)
-      c.Line(cx - s + d, cy, cx, cy - s + d, 2, ink), c.Line(cx + s - d, cy, cx, cy + s - d, 2, ink);
+    for (int dy = -int(s); dy <= int(s); ++dy) {
+      const int half = int((s - std::abs(dy)) * 0.75);
+      c.FillRect(int(cx) - half, int(cy) + dy, 2 * half + 1, 1, ink);
+    }
     return;
   }
   const double r = s * 0.5;
