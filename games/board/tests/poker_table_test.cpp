@@ -113,6 +113,30 @@ TEST_F(PokerTableTest, SeatsAreTurnedSoTheOwnPlayerSitsAtSeatOne) {
   EXPECT_EQ(table->moveSeconds, 20);
 }
 
+TEST_F(PokerTableTest, NamesAndPortraitsComeFromThePlayerList) {
+  PlayerManager.Create();
+  const std::pair<uint8_t, int32_t> lookToPortrait[] = {
+      {1, 1}, {4, 4}, {128, 5}, {132, 9}, {11, 10}, {14, 13}, {138, 14}, {142, 18},
+      {15, 15}, {18, 18}, {0, 0}, {19, 0}, {137, 0}, {143, 0}, {200, 0}};
+  int32_t id = 1000;
+  for (const auto& [look, portrait] : lookToPortrait) {
+    PlayerManager.Create();
+    for (int32_t seatId : {id, kRight, kTop, kLeft}) {
+      Twb_Player& p = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(seatId));
+      SetPlayerName(p, "n" + std::to_string(seatId));
+      p.look = look;
+    }
+    wb_Role1->SetRoleId(id);
+    std::string body = PokerLe32(id) + PokerLe32(kRight) + PokerLe32(kTop) + PokerLe32(kLeft) +
+                       PokerLe32(20) + PokerBytes({2}) + PokerLe32(100) + PokerBytes({kTable});
+    table->OnServer(199, body);
+    EXPECT_EQ(table->seats[0].portrait, portrait) << int(look);
+    EXPECT_EQ(table->seats[0].name, "n" + std::to_string(id));
+    EXPECT_EQ(table->seats[3].name, "n" + std::to_string(kLeft));
+    ++id;
+  }
+}
+
 TEST_F(PokerTableTest, SeatListWithoutTheOwnIdChangesNothing) {
   std::string body = PokerLe32(1) + PokerLe32(2) + PokerLe32(3) + PokerLe32(4) + PokerLe32(20) + PokerBytes({2}) + PokerLe32(100) +
                      PokerBytes({9});
@@ -149,8 +173,12 @@ TEST_F(PokerTableTest, DealWaitsThreeSecondsThenAnnouncesItsEndOnce) {
   MainLoopClock += 1;
   table->Tick(0, 0);
   EXPECT_EQ(table->state, TWex_Poker::kDealing);
-  for (int i = 0; i < 60; ++i) table->Tick(0, 0);
+  for (int i = 0; i < 51; ++i) table->Tick(0, 0);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  table->Tick(0, 0);
   EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 BD 07 02"}));
+  for (int i = 0; i < 10; ++i) table->Tick(0, 0);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
 }
 
 TEST_F(PokerTableTest, SeenPlaysAreAcknowledgedAndTheOwnLastCardSaysSo) {
@@ -173,7 +201,12 @@ TEST_F(PokerTableTest, OwnPlayTakesTheCardsOutAndMovesTheRestDown) {
   SeatTable();
   Deal(HandCard(2, 1), {HandCard(3, 1), HandCard(3, 2), HandCard(5, 1)});
   const auto before = table->seats[0].cards;
+  table->seats[0].selected[5] = true;
+  const uint8_t chosen = before[5];
   Play(kOwn, kPokerPair, {HandCard(3, 1), HandCard(3, 2)});
+  EXPECT_EQ(table->seats[0].cards[3], chosen);
+  EXPECT_TRUE(table->seats[0].selected[3]) << "the selection moves down with its card";
+  EXPECT_FALSE(table->seats[0].selected[5]);
   EXPECT_EQ(table->seats[0].cards[0], before[0] == HandCard(3, 1) ? before[2] : before[0]);
   EXPECT_EQ(table->seats[0].cards[11], 0);
   EXPECT_EQ(table->seats[0].cards[12], 0);
@@ -309,7 +342,10 @@ TEST_F(PokerTableTest, ResultShowsDoublingMarksAndMovesTheStart) {
   body += PokerLe32(kRight) + PokerBytes({3, 1}) + PokerLe32(200);
   body += PokerLe32(kLeft) + PokerBytes({9, 8}) + PokerLe32(300);
   body += PokerLe32(999) + PokerBytes({1, 2}) + PokerLe32(5);  // a fourth loser is ignored
+  Turn(kOwn);
   table->OnServer(204, body);
+  EXPECT_FALSE(table->ownTurn);
+  EXPECT_FALSE(table->moveClock->Running);
   EXPECT_EQ(table->state, TWex_Poker::kResult);
   EXPECT_EQ(table->startSeat, 3);
   EXPECT_TRUE(table->scoreSheet->Visible);
@@ -369,6 +405,34 @@ TEST_F(PokerTableTest, NewDealResetsAndShuffles) {
   EXPECT_EQ(table->seats[1].cardCount, 13);
   EXPECT_EQ(table->seats[1].shownCount, 0);
   EXPECT_TRUE(table->washAni->Running);
+  EXPECT_EQ(table->washAni->X, 265 + 82);
+  EXPECT_EQ(table->washAni->Y, 108);
+  EXPECT_EQ(table->deckCount, 52);
+  EXPECT_EQ(table->turnSeat, 0);
+}
+
+TEST_F(PokerTableTest, FourOfAKindAndStraightFlushSlideTheirBanner) {
+  struct Case {
+    uint8_t kind, style;
+    bool four, four2, same, same2;
+  } cases[] = {{kPokerFour, 1, true, false, false, false},
+               {kPokerFour, 0, false, true, false, false},
+               {kPokerStraightFlush, 2, false, false, true, false},
+               {kPokerStraightFlush, 0, false, false, false, true},
+               {kPokerStraight, 1, false, false, false, false}};
+  for (const Case& c : cases) {
+    SeatTable();
+    for (TWex_Ani* a : {table->fourAni.get(), table->four2Ani.get(), table->sameAni.get(),
+                        table->same2Ani.get()})
+      a->Running = false;
+    table->OnServer(205, PokerLe32(kRight) + PokerBytes({c.kind, c.style, 3, 1, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(table->fourAni->Running, c.four) << int(c.kind) << " " << int(c.style);
+    EXPECT_EQ(table->four2Ani->Running, c.four2) << int(c.kind) << " " << int(c.style);
+    EXPECT_EQ(table->sameAni->Running, c.same) << int(c.kind) << " " << int(c.style);
+    EXPECT_EQ(table->same2Ani->Running, c.same2) << int(c.kind) << " " << int(c.style);
+  }
+  EXPECT_EQ(table->same2Ani->X, 265 + 269);
+  EXPECT_EQ(table->same2Ani->SlideLimit, 265 - 31);
 }
 
 TEST_F(PokerTableTest, EmotesShowAtOtherSeatsAndTheOwnIsRefusedDuringThePassBubble) {
@@ -396,6 +460,10 @@ TEST_F(PokerTableTest, PlayerLeftNotesTheSeatsName) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"Wang离开游戏"});
   PokerPlayerLeft(PokerBytes({6}) + PokerLe32(kRight) + PokerBytes({1}));
   EXPECT_EQ(Notices(), std::vector<std::string>{"Wang筹码不足，无法进行游戏..."});
+  PlayerManager.Create();
+  SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(55)), "Gone");
+  PokerPlayerLeft(PokerBytes({6}) + PokerLe32(55) + PokerBytes({2}));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Gone离开游戏"});
 }
 
 // Every record cut at each length, and records out of range: dropped, nothing sent.
