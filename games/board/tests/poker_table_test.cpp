@@ -257,6 +257,44 @@ TEST_F(PokerTableTest, TimeoutLeadsTheLowestCardOrPasses) {
   EXPECT_TRUE(TakeQueuedRequests().empty());
 }
 
+TEST_F(PokerTableTest, TimeoutWithAnEmptyHandPlaysNothing) {
+  SeatTable();
+  Turn(kOwn);
+  TakeQueuedRequests();
+  table->ClockExpired();
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+}
+
+TEST_F(PokerTableTest, PressesToggleTheOwnCardsInPlayOnly) {
+  SeatTable();
+  Deal(HandCard(2, 1), {});
+  const Rect first = table->seats[0].slots[0], last = table->seats[0].slots[12];
+  struct Case {
+    const char* name;
+    int32_t button, x, y;
+    uint8_t state;
+    int toggled;  // slot index, -1 none
+  } cases[] = {
+      {"first slot", 0, first.left + 3, first.top + 5, TWex_Poker::kPlaying, 0},
+      {"last slot widened", 0, last.right + 40, last.top + 5, TWex_Poker::kPlaying, 12},
+      {"past the widening", 0, last.right + 51, last.top + 5, TWex_Poker::kPlaying, -1},
+      {"above the cards", 0, first.left + 3, first.top - 1, TWex_Poker::kPlaying, -1},
+      {"right button", 1, first.left + 3, first.top + 5, TWex_Poker::kPlaying, -1},
+      {"not in play", 0, first.left + 3, first.top + 5, TWex_Poker::kCutCard, -1},
+  };
+  for (const Case& c : cases) {
+    table->seats[0].selected.fill(false);
+    table->state = c.state;
+    table->MouseDown(c.button, 0, c.x, c.y);
+    for (int i = 0; i < 13; ++i)
+      EXPECT_EQ(table->seats[0].selected[size_t(i)], i == c.toggled) << c.name << " slot " << i;
+  }
+  EXPECT_EQ(first.left, 265 + 83 + 75);
+  EXPECT_EQ(first.top, 383 - 33);
+  EXPECT_EQ(table->seats[1].slots[0].left, 265 + 453 - 14);
+  EXPECT_EQ(table->seats[3].slots[12].top, 39 + 88 + 12 * 13);
+}
+
 TEST_F(PokerTableTest, MoveClockRunningOutOnTheOwnTurnActs) {
   SeatTable();
   Deal(HandCard(2, 1), {kClubsThree});
@@ -296,6 +334,11 @@ TEST_F(PokerTableTest, PlayButtonChecksCountsOpeningAndTheTable) {
       {"refused pair keeps the selection", {HandCard(8, 1), HandCard(8, 3)}, {HandCard(8, 1), HandCard(8, 3)},
        {kPokerPair, 6, 4}, nullptr, nullptr, true},
       {"nothing selected", {HandCard(8, 1)}, {}, {}, nullptr, nullptr, false},
+      {"the first slot's ace", {HandCard(1, 1)}, {HandCard(1, 1)}, {}, nullptr,
+       "98 BE 07 01 01 01", false},
+      {"five-card straight", {HandCard(4, 1), HandCard(5, 2), HandCard(6, 3), HandCard(7, 4), HandCard(8, 1)},
+       {HandCard(4, 1), HandCard(5, 2), HandCard(6, 3), HandCard(7, 4), HandCard(8, 1)}, {},
+       nullptr, "98 BE 07 01 03 04 12 20 2E 08", false},
   };
   SeatTable();
   for (const SelectCase& c : cases) {
