@@ -57,10 +57,6 @@ TWex_Poker* RunningPokerTable() {
   return dynamic_cast<TWex_Poker*>(SceneCtrl->MiniGame());
 }
 
-void PokerPlayerLeft(std::string_view body) {
-  if (TWex_Poker* table = RunningPokerTable()) table->PlayerLeft(body);
-}
-
 void RegisterPokerGame(HostedGameTable& table) {
   table.makers[56] = [](int32_t) { return std::make_unique<TWex_Poker>(); };
 }
@@ -326,15 +322,17 @@ void TWex_Poker::ShowEmote(MsgFieldReader& r) {
   }
 }
 
-void TWex_Poker::PlayerLeft(std::string_view body) {
+void PokerPlayerLeft(std::string_view body) {
   MsgFieldReader r(body);
   try {
     if (r.Byte() != 6) return;
     const int32_t id = r.Int();
     const uint8_t reason = r.Byte();
+    // The name from the table's seats while it exists, else from the player list.
     std::string text;
-    if (const uint8_t seat = LocalSeat(id)) {
-      text = seats[seat - 1].name;
+    const TWex_Poker* table = RunningPokerTable();
+    if (const uint8_t seat = table ? table->LocalSeat(id) : 0) {
+      text = table->seats[seat - 1].name;
     } else if (PlayerManager) {
       const int32_t index = PlayerManager->GetIndexById(id);
       if (const Twb_Player* p = index >= 0 ? PlayerManager->GetPlayer(index) : nullptr)

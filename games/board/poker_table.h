@@ -59,8 +59,6 @@ class TWex_Poker : public HostedGame {
   // The table's records 199..206, payload after the sub-code; a record too short or out of
   // range is logged and dropped whole.
   void OnServer(uint8_t sub, std::string_view body);
-  // 198 with kind 6: [6][id:4][reason:1].
-  void PlayerLeft(std::string_view body);
 
   // HostedGame: Run, the drawing, the left presses.
   void Tick(int32_t mouseX, int32_t mouseY) override;
@@ -149,7 +147,8 @@ class TWex_Poker : public HostedGame {
 // The running card table, null when game 56 is not running.
 TWex_Poker* RunningPokerTable();
 
-// 198 with kind 6 ([6][id:4][reason:1]) for the running table; nothing without one.
+// 198 with kind 6 ([6][id:4][reason:1]): the player's name and the reason as a notice, with or
+// without a running table.
 void PokerPlayerLeft(std::string_view body);
 
 // Registers the maker of game 56.

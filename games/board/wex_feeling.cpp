@@ -34,8 +34,8 @@ constexpr WexEmoteStrip kWexEmoteStrips[4] = {
     {"A_feeling1", 20}, {"A_feeling2", 30}, {"A_feeling3", 20}, {"A_feeling4", 20}};
 
 constexpr const char* kWexEmoteHints[kWexEmoteButtons] = {
-    "好冷",         "动作好慢",     "神啊！救救我", "哈哈  舍我其谁",
-    "牌是你养的喔", "拿去买药",     "山水有相逢啦", "骗吃骗吃"};
+    "好冷",         "动作好慢", "神啊！救救我", "哈哈  舍我其谁",
+    "牌是你养的喔", "拿去买药", "山水有相逢啦", "骗吃骗吃"};
 
 std::unique_ptr<TWex_Ani> MakeEmoteAni(Twb_MrgFile* archive, int32_t emote) {
   if (emote <= 4) {
@@ -88,8 +88,8 @@ void TWex_Feeling::Place(int32_t x, int32_t y) {
   PanelX = x;
   PanelY = y;
   for (int32_t i = 0; i < kWexEmoteButtons; ++i) {
-    Buttons[size_t(i)]->SetBounds(int16_t(x + 3 + 25 * (i % 4)), int16_t(y + 4 + 25 * (i / 4)),
-                                  20, 20);
+    Buttons[size_t(i)]->SetBounds(int16_t(x + 3 + 25 * (i % 4)), int16_t(y + 4 + 25 * (i / 4)), 20,
+                                  20);
   }
 }
 

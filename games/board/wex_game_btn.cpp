@@ -24,8 +24,8 @@ TWex_GameBtn::TWex_GameBtn(Twb_MrgFile* archive, bool twoFrames, const Rect& fir
   }
   Frames.push_back(firstFrame);
   if (twoFrames) {
-    Frames.push_back(Rect{firstFrame.right, firstFrame.top,
-                          2 * firstFrame.right - firstFrame.left, firstFrame.bottom});
+    Frames.push_back(Rect{firstFrame.right, firstFrame.top, 2 * firstFrame.right - firstFrame.left,
+                          firstFrame.bottom});
   }
 }
 

@@ -21,8 +21,7 @@ void TWex_MsgForm::Show() {
   Visible = true;
 }
 
-void TWex_MsgForm::AddLine(const std::string& text, const std::string& secondText,
-                           uint8_t layout) {
+void TWex_MsgForm::AddLine(const std::string& text, const std::string& secondText, uint8_t layout) {
   const int32_t n = int32_t(Lines.size());
   WexMsgLine line{text, 0, 0, int32_t(text.size()) * 8 + 8, 22, 0};
   if (layout == 1) {

@@ -55,8 +55,8 @@ std::vector<WexDigitPlace> TWex_Num::Digits() const {
 void TWex_Num::Paint() {
   for (const WexDigitPlace& place : Digits()) {
     const int32_t left = place.digit * kWexDigitSize;
-    DrawWexPicture(DigitPicture.get(), Rect{left, 0, left + kWexDigitSize, kWexDigitSize},
-                   place.x, place.y);
+    DrawWexPicture(DigitPicture.get(), Rect{left, 0, left + kWexDigitSize, kWexDigitSize}, place.x,
+                   place.y);
   }
 }
 

@@ -278,13 +278,9 @@ void PlayerLeftGame(FamilyBody& body) {
         Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
       return;
     case 5:
-      if (Reach<BoardGamesPort>().ChessMjExists())
-        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
-      return;
+      return Reach<BoardGamesPort>().ChessMjPlayerLeft(whole);
     case 6:
-      if (Reach<BoardGamesPort>().PokerExists())
-        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
-      return;
+      return Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
     default:
       return;
   }

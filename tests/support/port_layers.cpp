@@ -7606,6 +7606,12 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
     return BoardGamesPort::ChessMjOnServer(std::forward<uint8_t>(a0),
                                            std::forward<const std::string&>(a1));
   }
+  void ChessMjPlayerLeft(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (BoardGamesPort::*)(const std::string&)>(
+            &BoardGamesPort::ChessMjPlayerLeft)))
+      return layer->ChessMjPlayerLeft(std::forward<const std::string&>(a0));
+    return BoardGamesPort::ChessMjPlayerLeft(std::forward<const std::string&>(a0));
+  }
   bool PokerExists() const override {
     if (auto* layer =
             Layer(static_cast<bool (BoardGamesPort::*)() const>(&BoardGamesPort::PokerExists)))

@@ -33,12 +33,12 @@
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/placed_object_pictures.h"
-#include "tools/make_content/poker_pictures.h"
 #include "tools/make_content/war_hud_pictures.h"
 #include "tools/make_content/zone_layout_content.h"
 #include "tools/make_content/riddle_lanterns.h"
 #include "tools/make_content/sea_ship_content.h"
 #include "tools/make_content/shipyard_pictures.h"
+#include "tools/make_content/wex_game_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -81,5 +81,5 @@ void MakeContent(const std::string& root) {
   WriteZonePictureContent(data);
   WriteSeaShipContent(data);
   WriteShipyardPictures(data);
-  WritePokerWexGameArchive(data, face);
+  WriteWexGameArchive(data, face);
 }

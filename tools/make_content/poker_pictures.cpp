@@ -5,7 +5,6 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
-#include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
 
@@ -81,28 +80,6 @@ Canvas Felt(int w, int h) {
   return c;
 }
 
-Canvas TableBack() {
-  Canvas c(535, 600);
-  c.VerticalGradient(0, 0, 535, 600, Rgb{92, 60, 36}, Rgb{52, 32, 20});
-  c.Grain(0, 0, 535, 600, 14, 21);
-  return c;
-}
-
-Canvas SeatFrame() {
-  Canvas c(70, 90);
-  c.FillRect(0, 0, 40, 25, kInkLight);
-  c.FrameRect(0, 0, 40, 25, 1, kGold);
-  c.FillRect(3, 24, 64, 64, kInk);
-  c.FrameRect(3, 24, 64, 64, 2, kGold);
-  return c;
-}
-
-Canvas LeaveBox(FontFace& face) {
-  Canvas c = PanelPicture(186, 90);
-  c.Text(face, 14, 93, 24, "确定要离开吗？", kCream, Align::kCentre, true);
-  return c;
-}
-
 Canvas DoublingMark(FontFace& face) {
   Canvas c(24, 24);
   c.Ellipse(12, 12, 11, 11, kCinnabar);
@@ -132,8 +109,7 @@ struct PokerButtonPicture {
 };
 constexpr PokerButtonPicture kPokerButtons[] = {
     {"Btn_pork", 55, "出牌"},   {"Btn_pass", 55, "不出"},  {"Btn_Rec", 55, "重选"},
-    {"Btn_bleave", 55, "离开"}, {"Btn_LYes", 70, "确定"}, {"Btn_LNO", 70, "取消"},
-    {"Btn_Again", 70, "再来"},  {"Btn_Over", 70, "结束"},
+    {"Btn_bleave", 55, "离开"},
 };
 
 // The animations with a simplified-text form: name, frames, frame size, text.
@@ -151,15 +127,12 @@ constexpr PokerTextAnimation kPokerTextAnimations[] = {
 }  // namespace
 
 void AddPokerPictures(MrgWriter& wex, FontFace& face) {
-  wex.Add("F_back", EightBitEntryOf(TableBack()));
   wex.Add("F_Desk", EightBitEntryOf(Felt(370, 270)));
-  wex.Add("F_Head", EightBitEntryOf(SeatFrame()));
   wex.Add("F_poker", EightBitEntryOf(CardSheet(face, 1)));
   wex.Add("F_Bpoker", EightBitEntryOf(CardSheet(face, 2)));
   wex.Add("F_porkU", EightBitEntryOf(CardBack(kPokerCardW, kPokerCardH)));
   wex.Add("F_porkL", EightBitEntryOf(CardBack(kPokerCardH, kPokerCardW)));
   wex.Add("F_porkR", EightBitEntryOf(CardBack(kPokerCardH, kPokerCardW)));
-  wex.Add("F_Confirm", EightBitEntryOf(LeaveBox(face)));
   wex.Add("F_X2", EightBitEntryOf(DoublingMark(face)));
   for (const PokerButtonPicture& b : kPokerButtons) {
     wex.Add(b.name, EightBitEntryOf(ButtonStrip(face, b.w, 34, Caption(b.caption, false))));
@@ -169,19 +142,8 @@ void AddPokerPictures(MrgWriter& wex, FontFace& face) {
             for (int k = 0; k < 4; ++k) c.Paste(CardBack(kPokerCardW, kPokerCardH),
                                                 x + 4 + (k * (i % 6)) % 28, k * 0, true);
           })));
-  for (int seat = 1; seat <= 4; ++seat) {
-    wex.Add("A_Arr" + std::to_string(seat), EightBitEntryOf(Strip(8, 30, 30, [](Canvas& c, int x, int i) {
-              c.Ellipse(x + 15, 15, 6 + i % 4, 6 + i % 4, kGold);
-            })));
-  }
   for (const PokerTextAnimation& a : kPokerTextAnimations) {
     wex.Add(a.name, EightBitEntryOf(TextStrip(face, a.frames, a.w, a.h, Caption(a.text, false).c_str(), kGold)));
     wex.Add(std::string(a.name) + "s", EightBitEntryOf(TextStrip(face, a.frames, a.w, a.h, a.text, kGold)));
   }
-}
-
-void WritePokerWexGameArchive(const OutputFolder& data, FontFace& face) {
-  MrgWriter wex;
-  AddPokerPictures(wex, face);
-  data.Write("pic\\WexGame.mrg", wex.Build());
 }

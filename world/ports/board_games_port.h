@@ -62,6 +62,9 @@ class BoardGamesPort {
   virtual void ChessMjOnServer(uint8_t /*sub*/, const std::string& /*body*/) {
     NotBuilt("ChessMjOnServer");
   }
+  // A player left the tile table's game: 198 with kind 5, [5][id:4][reason:1], also while no
+  // table exists.
+  virtual void ChessMjPlayerLeft(const std::string& /*body*/) { NotBuilt("ChessMjPlayerLeft"); }
   virtual bool PokerExists() const { return false; }
   virtual void PokerOnServer(uint8_t /*sub*/, const std::string& /*body*/) {
     NotBuilt("PokerOnServer");

@@ -21,11 +21,10 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/temp_dir.h"
-#include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/output_folder.h"
-#include "tools/make_content/poker_pictures.h"
+#include "tools/make_content/wex_game_pictures.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
 #include "world/men/managers/player_manager.h"
@@ -80,9 +79,7 @@ class PokerFrameTest : public ::testing::Test {
     const OutputFolder out(data_->Path());
     WriteBitmapFonts(out);
     FontFace face(kCjkFontPath, kOutlineFace);
-    MrgWriter wex;
-    AddPokerPictures(wex, face);
-    out.Write("pic\\WexGame.mrg", wex.Build());
+    WriteWexGameArchive(out, face);
   }
   static void TearDownTestSuite() {
     delete data_;

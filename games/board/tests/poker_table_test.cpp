@@ -507,6 +507,10 @@ TEST_F(PokerTableTest, PlayerLeftNotesTheSeatsName) {
   SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(55)), "Gone");
   PokerPlayerLeft(PokerBytes({6}) + PokerLe32(55) + PokerBytes({2}));
   EXPECT_EQ(Notices(), std::vector<std::string>{"Gone离开游戏"});
+  table->LeaveConfirmed();
+  ASSERT_EQ(RunningPokerTable(), nullptr);
+  PokerPlayerLeft(PokerBytes({6}) + PokerLe32(55) + PokerBytes({1}));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Gone筹码不足，无法进行游戏..."}) << "without a table";
 }
 
 // Every record cut at each length, and records out of range: dropped, nothing sent.

@@ -32,6 +32,9 @@ class TableRecorder : public BoardGamesPort {
   void GoSetClock(uint8_t seat, uint16_t seconds) override {
     calls_.push_back("SetClock " + N(seat) + " " + N(seconds));
   }
+  void ChessMjPlayerLeft(const std::string& body) override {
+    calls_.push_back("ChessMjPlayerLeft " + Hex(body));
+  }
 
  private:
   static std::string N(int v) { return std::to_string(v); }
@@ -101,6 +104,11 @@ TEST_F(GameTablesTest, APlayerLeavingTheHallEndsTheGameOnlyWhenSeatedAtTheOwnTab
   EXPECT_TRUE(TakeNotices().empty());
   Send(38, Bytes().U8(2).U8(5).I32(kOpponent).str());
   EXPECT_EQ(TakeNotices(), Strings{"对方已离开此局"});
+}
+
+TEST_F(GameTablesTest, ATilePlayerLeavingIsToldEvenWithoutTheTable) {
+  Send(198, Bytes().U8(5).I32(kOpponent).U8(2).str());
+  EXPECT_EQ(calls, Strings{"ChessMjPlayerLeft 05 58 02 00 00 02"});
 }
 
 TEST_F(GameTablesTest, AGoStoneGoesColumnThenRowAndSeatByteZeroIsDropped) {

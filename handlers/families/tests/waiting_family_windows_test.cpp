@@ -99,6 +99,7 @@ TEST(WaitingFamilyWindowsTest, EachOperationLogsItsWaitOnce) {
       {"AddHallPlayers", [&] { games.AddHallPlayers({}); }},
       {"CheckWin", [&] { games.CheckWin(table); }},
       {"ChessMjOnServer", [&] { games.ChessMjOnServer(1, {}); }},
+      {"ChessMjPlayerLeft", [&] { games.ChessMjPlayerLeft({}); }},
       {"CreateHall", [&] { games.CreateHall(); }},
       {"GoBangGameWon", [&] { games.GoBangGameWon(1); }},
       {"GoBangHandleRequest", [&] { games.GoBangHandleRequest({}); }},
