@@ -24,13 +24,13 @@
 
 namespace {
 
-constexpr int32_t kCardW = 68, kCardH = 90;
+constexpr int32_t kPokerCardWidth = 68, kPokerCardHeight = 90;
 // The row of each suit (clubs, diamonds, hearts, spades) on the card pictures.
-constexpr int32_t kSuitRow[4] = {180, 0, 90, 270};
+constexpr int32_t kPokerSuitRows[4] = {180, 0, 90, 270};
 // The shown cards' points, local seats 1..4.
-constexpr int32_t kShownX[4] = {267, 391, 267, 144};
-constexpr int32_t kShownY[4] = {254, 196, 108, 196};
-constexpr uint32_t kHintRestMs = 400, kBigDisplayMs = 1000;
+constexpr int32_t kPokerShownX[4] = {267, 391, 267, 144};
+constexpr int32_t kPokerShownY[4] = {254, 196, 108, 196};
+constexpr uint32_t kPokerHintRestMs = 400, kPokerBigDisplayMs = 1000;
 constexpr const char* kPokerKindNames[7] = {"随意", "单张", "一对", "顺子",
                                             "葫芦", "四条", "同花顺"};
 constexpr const char* kPokerSuitNames[5] = {"无", "梅花", "方块", "红心", "黑桃"};
@@ -38,11 +38,11 @@ constexpr const char* kPokerCurrencyNames[3] = {"", "Tarvel币", "娱乐币"};
 constexpr const char* kPokerPortraitStems[4] = {"man", "woman", "bman", "bwoman"};
 constexpr int32_t kPokerPortraitCounts[4] = {4, 5, 4, 5};
 
-const char* Simplified(const char* simplified, const char* traditional) {
+const char* PokerSimplified(const char* simplified, const char* traditional) {
   return IsSimplifiedChinese(0) ? simplified : traditional;
 }
 
-int32_t ShownOffset(int32_t n, bool big) {
+int32_t PokerShownOffset(int32_t n, bool big) {
   const int32_t small = n == 1 ? -34 : n == 2 ? -41 : -62;
   return big ? 2 * small : small;
 }
@@ -58,10 +58,10 @@ TWex_Poker::TWex_Poker() : archive(OpenWexGameArchive()) {
     b->ButtonKind = 2;
     return b;
   };
-  playButton = button(Simplified("Btn_porks", "Btn_pork"), x0 + 164);
+  playButton = button(PokerSimplified("Btn_porks", "Btn_pork"), x0 + 164);
   passButton = button("Btn_pass", x0 + 224);
-  recButton = button(Simplified("Btn_Recs", "Btn_Rec"), x0 + 284);
-  leaveButton = button(Simplified("Btn_bleaves", "Btn_bleave"), x0 + 344);
+  recButton = button(PokerSimplified("Btn_Recs", "Btn_Rec"), x0 + 284);
+  leaveButton = button(PokerSimplified("Btn_bleaves", "Btn_bleave"), x0 + 344);
   playButton->OnClick = [this](TShiftState, int32_t) { PlaySelected(); };
   passButton->OnClick = [this](TShiftState, int32_t) { Pass(); };
   recButton->OnClick = [this](TShiftState, int32_t) { ClearSelection(); };
@@ -129,9 +129,9 @@ void TWex_Poker::Draw(int32_t x, int32_t y, const Twb_Mem8bit* picture) {
 void TWex_Poker::DrawCard(uint8_t card, bool big, int32_t x, int32_t y) {
   if (!IsCard(card)) return;
   const int32_t scale = big ? 2 : 1;
-  const int32_t r = CardRank(card), u = kSuitRow[CardSuit(card) - 1];
-  const Rect source{kCardW * scale * (r - 1), u * scale, kCardW * scale * r,
-                    (u + kCardH) * scale};
+  const int32_t r = CardRank(card), u = kPokerSuitRows[CardSuit(card) - 1];
+  const Rect source{kPokerCardWidth * scale * (r - 1), u * scale, kPokerCardWidth * scale * r,
+                    (u + kPokerCardHeight) * scale};
   DrawWexPicture(big ? bigCards.get() : smallCards.get(), source, kPokerOriginX + x,
                  kPokerOriginY + y);
 }
@@ -161,13 +161,13 @@ void TWex_Poker::DrawShownCards() {
     if (bigDisplay && lastPlaySeat == s + 1) continue;
     const int32_t n = seats[s].shownCount;
     for (int32_t k = 0; k < n; ++k)
-      DrawCard(seats[s].shown[size_t(k)], false, kShownX[s] + ShownOffset(n, false) + 14 * k,
-               kShownY[s]);
+      DrawCard(seats[s].shown[size_t(k)], false, kPokerShownX[s] + PokerShownOffset(n, false) + 14 * k,
+               kPokerShownY[s]);
   }
 }
 
 void TWex_Poker::DrawLastPlay() {
-  if (MainLoopClock - bigDisplayTime > kBigDisplayMs) {
+  if (MainLoopClock - bigDisplayTime > kPokerBigDisplayMs) {
     bigDisplay = false;
     return;
   }
@@ -175,8 +175,8 @@ void TWex_Poker::DrawLastPlay() {
   const size_t s = lastPlaySeat - 1;
   const int32_t n = seats[s].shownCount;
   for (int32_t k = 0; k < n; ++k)
-    DrawCard(seats[s].shown[size_t(k)], true, kShownX[s] + ShownOffset(n, true) + 28 * k,
-             kShownY[s] - 50);
+    DrawCard(seats[s].shown[size_t(k)], true, kPokerShownX[s] + PokerShownOffset(n, true) + 28 * k,
+             kPokerShownY[s] - 50);
 }
 
 void TWex_Poker::DrawOwnHand() {
@@ -190,7 +190,7 @@ void TWex_Poker::DrawOwnHand() {
 }
 
 void TWex_Poker::DrawHints(Twb_MenuHandler& handler) {
-  if (MainLoopClock - handler.LastMoveTime <= kHintRestMs) return;
+  if (MainLoopClock - handler.LastMoveTime <= kPokerHintRestMs) return;
   for (const PokerSeat& seat : seats) {
     if (seat.headHover) DrawWexHint(seat.head.left + 2, seat.head.top + 2, seat.name);
     if (seat.plateHover && (currencyKind == 1 || currencyKind == 2)) {

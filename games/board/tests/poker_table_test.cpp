@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int32_t kOwn = 700, kRight = 701, kTop = 702, kLeft = 703;
-constexpr uint8_t kTable = 7;
+constexpr int32_t kPokerOwn = 700, kPokerRight = 701, kPokerTop = 702, kPokerLeft = 703;
+constexpr uint8_t kPokerTableNo = 7;
 constexpr uint8_t HandCard(int rank, int suit) { return uint8_t((suit - 1) * 13 + rank); }
 
 std::string PokerLe32(int32_t v) {
@@ -46,7 +46,7 @@ class PokerTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainLoopClock = 50000;
-    wb_Role1.Create().SetRoleId(kOwn);
+    wb_Role1.Create().SetRoleId(kPokerOwn);
     Commute.Create();
     MsgSender.Create();
     notices = &LayerAnswer<ChatPort>(std::make_unique<PokerNotices>());
@@ -65,10 +65,10 @@ class PokerTableTest : public ::testing::Test {
 
   // 199 with the own player at server seat `ownSeat`, 20 s moves, currency 2, base 100.
   static std::string Seats(int32_t ownSeat) {
-    const int32_t others[3] = {kRight, kTop, kLeft};
+    const int32_t others[3] = {kPokerRight, kPokerTop, kPokerLeft};
     std::string body;
-    for (int32_t s = 0, o = 0; s < 4; ++s) body += PokerLe32(s == ownSeat ? kOwn : others[o++]);
-    return body + PokerLe32(20) + PokerBytes({2}) + PokerLe32(100) + PokerBytes({kTable});
+    for (int32_t s = 0, o = 0; s < 4; ++s) body += PokerLe32(s == ownSeat ? kPokerOwn : others[o++]);
+    return body + PokerLe32(20) + PokerBytes({2}) + PokerLe32(100) + PokerBytes({kPokerTableNo});
   }
   void SeatTable() { table->OnServer(199, Seats(0)); }
   // The hand with the cut card; the rest of 13 cards filled from the given ones.
@@ -102,13 +102,13 @@ class PokerTableTest : public ::testing::Test {
 
 TEST_F(PokerTableTest, SeatsAreTurnedSoTheOwnPlayerSitsAtSeatOne) {
   table->OnServer(199, Seats(2));
-  EXPECT_EQ(table->seats[0].id, kOwn);
-  EXPECT_EQ(table->seats[1].id, kLeft);
-  EXPECT_EQ(table->seats[2].id, kRight);
-  EXPECT_EQ(table->seats[3].id, kTop);
-  EXPECT_EQ(table->LocalSeat(kRight), 3);
+  EXPECT_EQ(table->seats[0].id, kPokerOwn);
+  EXPECT_EQ(table->seats[1].id, kPokerLeft);
+  EXPECT_EQ(table->seats[2].id, kPokerRight);
+  EXPECT_EQ(table->seats[3].id, kPokerTop);
+  EXPECT_EQ(table->LocalSeat(kPokerRight), 3);
   EXPECT_EQ(table->LocalSeat(999), 0);
-  EXPECT_EQ(table->tableNumber, kTable);
+  EXPECT_EQ(table->tableNumber, kPokerTableNo);
   EXPECT_EQ(table->baseStake, 100);
   EXPECT_EQ(table->moveSeconds, 20);
 }
@@ -121,18 +121,18 @@ TEST_F(PokerTableTest, NamesAndPortraitsComeFromThePlayerList) {
   int32_t id = 1000;
   for (const auto& [look, portrait] : lookToPortrait) {
     PlayerManager.Create();
-    for (int32_t seatId : {id, kRight, kTop, kLeft}) {
+    for (int32_t seatId : {id, kPokerRight, kPokerTop, kPokerLeft}) {
       Twb_Player& p = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(seatId));
       SetPlayerName(p, "n" + std::to_string(seatId));
       p.look = look;
     }
     wb_Role1->SetRoleId(id);
-    std::string body = PokerLe32(id) + PokerLe32(kRight) + PokerLe32(kTop) + PokerLe32(kLeft) +
-                       PokerLe32(20) + PokerBytes({2}) + PokerLe32(100) + PokerBytes({kTable});
+    std::string body = PokerLe32(id) + PokerLe32(kPokerRight) + PokerLe32(kPokerTop) + PokerLe32(kPokerLeft) +
+                       PokerLe32(20) + PokerBytes({2}) + PokerLe32(100) + PokerBytes({kPokerTableNo});
     table->OnServer(199, body);
     EXPECT_EQ(table->seats[0].portrait, portrait) << int(look);
     EXPECT_EQ(table->seats[0].name, "n" + std::to_string(id));
-    EXPECT_EQ(table->seats[3].name, "n" + std::to_string(kLeft));
+    EXPECT_EQ(table->seats[3].name, "n" + std::to_string(kPokerLeft));
     ++id;
   }
 }
@@ -185,13 +185,13 @@ TEST_F(PokerTableTest, SeenPlaysAreAcknowledgedAndTheOwnLastCardSaysSo) {
   SeatTable();
   Deal(HandCard(2, 1), {});
   table->OnServer(200, PokerBytes({2}));
-  Play(kRight, kPokerPair, {HandCard(9, 1), HandCard(9, 2)}, 7, 2);
+  Play(kPokerRight, kPokerPair, {HandCard(9, 1), HandCard(9, 2)}, 7, 2);
   EXPECT_EQ(table->seats[1].cardCount, 11);
   EXPECT_EQ(table->tableCombo.kind, kPokerPair);
-  Play(kTop, kPokerPass, {});
+  Play(kPokerTop, kPokerPass, {});
   const uint8_t last = table->seats[0].cards[0];
   table->seats[0].cardCount = 1;
-  Play(kOwn, kPokerSingle, {last});
+  Play(kPokerOwn, kPokerSingle, {last});
   EXPECT_EQ(table->seats[0].cardCount, 0);
   EXPECT_EQ(TakeQueuedRequests(),
             (std::vector<std::string>{"98 BE 07 04", "98 BE 07 04", "98 BE 07 05"}));
@@ -203,7 +203,7 @@ TEST_F(PokerTableTest, OwnPlayTakesTheCardsOutAndMovesTheRestDown) {
   const auto before = table->seats[0].cards;
   table->seats[0].selected[5] = true;
   const uint8_t chosen = before[5];
-  Play(kOwn, kPokerPair, {HandCard(3, 1), HandCard(3, 2)});
+  Play(kPokerOwn, kPokerPair, {HandCard(3, 1), HandCard(3, 2)});
   EXPECT_EQ(table->seats[0].cards[3], chosen);
   EXPECT_TRUE(table->seats[0].selected[3]) << "the selection moves down with its card";
   EXPECT_FALSE(table->seats[0].selected[5]);
@@ -216,23 +216,23 @@ TEST_F(PokerTableTest, OwnPlayTakesTheCardsOutAndMovesTheRestDown) {
 
 TEST_F(PokerTableTest, PassClearsTheSeatsCardsAndShowsTheBubble) {
   SeatTable();
-  Play(kTop, kPokerSingle, {HandCard(5, 1)});
+  Play(kPokerTop, kPokerSingle, {HandCard(5, 1)});
   EXPECT_EQ(table->seats[2].shownCount, 1);
-  Play(kTop, kPokerPass, {});
+  Play(kPokerTop, kPokerPass, {});
   EXPECT_EQ(table->seats[2].shownCount, 0);
   EXPECT_TRUE(table->emotePanel->Animations[2][8]->Running);
 }
 
 TEST_F(PokerTableTest, TurnBackToTheLastPlayerFreesTheTable) {
   SeatTable();
-  Play(kRight, kPokerPair, {HandCard(3, 1), HandCard(3, 2)});
-  Turn(kOwn);
+  Play(kPokerRight, kPokerPair, {HandCard(3, 1), HandCard(3, 2)});
+  Turn(kPokerOwn);
   EXPECT_TRUE(table->ownTurn);
   EXPECT_EQ(table->tableCombo.kind, kPokerPair) << "another player's play stays to be beaten";
-  Play(kOwn, kPokerPair, {HandCard(5, 1), HandCard(5, 2)});
-  Turn(kRight);
+  Play(kPokerOwn, kPokerPair, {HandCard(5, 1), HandCard(5, 2)});
+  Turn(kPokerRight);
   EXPECT_FALSE(table->ownTurn);
-  Turn(kOwn);
+  Turn(kPokerOwn);
   EXPECT_TRUE(table->ownTurn);
   EXPECT_EQ(table->tableCombo.kind, kPokerFree);
   EXPECT_TRUE(table->moveClock->Running);
@@ -244,12 +244,12 @@ TEST_F(PokerTableTest, TimeoutLeadsTheLowestCardOrPasses) {
   SeatTable();
   Deal(HandCard(2, 1), {HandCard(1, 1), kClubsThree, HandCard(3, 4)});
   TakeQueuedRequests();
-  Turn(kOwn);
+  Turn(kPokerOwn);
   table->ClockExpired();
   EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 BE 07 01 01 03"}));
-  Play(kRight, kPokerSingle, {HandCard(5, 1)});
+  Play(kPokerRight, kPokerSingle, {HandCard(5, 1)});
   TakeQueuedRequests();
-  Turn(kOwn);
+  Turn(kPokerOwn);
   table->ClockExpired();
   EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 BE 07 02"}));
   table->ownTurn = false;
@@ -259,7 +259,7 @@ TEST_F(PokerTableTest, TimeoutLeadsTheLowestCardOrPasses) {
 
 TEST_F(PokerTableTest, TimeoutWithAnEmptyHandPlaysNothing) {
   SeatTable();
-  Turn(kOwn);
+  Turn(kPokerOwn);
   TakeQueuedRequests();
   table->ClockExpired();
   EXPECT_TRUE(TakeQueuedRequests().empty());
@@ -300,7 +300,7 @@ TEST_F(PokerTableTest, MoveClockRunningOutOnTheOwnTurnActs) {
   Deal(HandCard(2, 1), {kClubsThree});
   table->OnServer(200, PokerBytes({2}));
   TakeQueuedRequests();
-  Turn(kOwn);
+  Turn(kPokerOwn);
   MainLoopClock += 21000;
   table->Tick(0, 0);
   EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 BE 07 01 01 03"}));
@@ -380,12 +380,12 @@ TEST_F(PokerTableTest, PlayButtonDoesNothingOffTurn) {
 
 TEST_F(PokerTableTest, ResultShowsDoublingMarksAndMovesTheStart) {
   SeatTable();
-  std::string body = PokerLe32(kTop) + PokerLe32(900);
-  body += PokerLe32(kOwn) + PokerBytes({5, 4}) + PokerLe32(400);
-  body += PokerLe32(kRight) + PokerBytes({3, 1}) + PokerLe32(200);
-  body += PokerLe32(kLeft) + PokerBytes({9, 8}) + PokerLe32(300);
+  std::string body = PokerLe32(kPokerTop) + PokerLe32(900);
+  body += PokerLe32(kPokerOwn) + PokerBytes({5, 4}) + PokerLe32(400);
+  body += PokerLe32(kPokerRight) + PokerBytes({3, 1}) + PokerLe32(200);
+  body += PokerLe32(kPokerLeft) + PokerBytes({9, 8}) + PokerLe32(300);
   body += PokerLe32(999) + PokerBytes({1, 2}) + PokerLe32(5);  // a fourth loser is ignored
-  Turn(kOwn);
+  Turn(kPokerOwn);
   table->OnServer(204, body);
   EXPECT_FALSE(table->ownTurn);
   EXPECT_FALSE(table->moveClock->Running);
@@ -403,12 +403,12 @@ TEST_F(PokerTableTest, ResultShowsDoublingMarksAndMovesTheStart) {
 
 TEST_F(PokerTableTest, ScoreSheetLinesNameWinnerAndLosers) {
   PlayerManager.Create();
-  for (int32_t id : {kOwn, kRight, kTop, kLeft}) {
+  for (int32_t id : {kPokerOwn, kPokerRight, kPokerTop, kPokerLeft}) {
     const int32_t index = PlayerManager->AddPlayer(id);
     SetPlayerName(*PlayerManager->GetPlayer(index), "p" + std::to_string(id));
   }
   SeatTable();
-  std::string body = PokerLe32(kTop) + PokerLe32(900) + PokerLe32(kOwn) + PokerBytes({5, 4}) + PokerLe32(400);
+  std::string body = PokerLe32(kPokerTop) + PokerLe32(900) + PokerLe32(kPokerOwn) + PokerBytes({5, 4}) + PokerLe32(400);
   table->OnServer(204, body);
   const TWex_PScoreForm& sheet = *table->scoreSheet;
   EXPECT_EQ(sheet.SheetLines[0].text, "p702");
@@ -441,7 +441,7 @@ TEST_F(PokerTableTest, GameEndRecordLeavesForTheHall) {
 
 TEST_F(PokerTableTest, NewDealResetsAndShuffles) {
   SeatTable();
-  Play(kRight, kPokerSingle, {HandCard(5, 1)});
+  Play(kPokerRight, kPokerSingle, {HandCard(5, 1)});
   table->OnServer(200, PokerBytes({1}));
   EXPECT_EQ(table->state, TWex_Poker::kShuffling);
   EXPECT_EQ(table->lastPlayer, 0);
@@ -468,7 +468,7 @@ TEST_F(PokerTableTest, FourOfAKindAndStraightFlushSlideTheirBanner) {
     for (TWex_Ani* a : {table->fourAni.get(), table->four2Ani.get(), table->sameAni.get(),
                         table->same2Ani.get()})
       a->Running = false;
-    table->OnServer(205, PokerLe32(kRight) + PokerBytes({c.kind, c.style, 3, 1, 1, 2, 3, 4, 5}));
+    table->OnServer(205, PokerLe32(kPokerRight) + PokerBytes({c.kind, c.style, 3, 1, 1, 2, 3, 4, 5}));
     EXPECT_EQ(table->fourAni->Running, c.four) << int(c.kind) << " " << int(c.style);
     EXPECT_EQ(table->four2Ani->Running, c.four2) << int(c.kind) << " " << int(c.style);
     EXPECT_EQ(table->sameAni->Running, c.same) << int(c.kind) << " " << int(c.style);
@@ -480,11 +480,11 @@ TEST_F(PokerTableTest, FourOfAKindAndStraightFlushSlideTheirBanner) {
 
 TEST_F(PokerTableTest, EmotesShowAtOtherSeatsAndTheOwnIsRefusedDuringThePassBubble) {
   SeatTable();
-  table->OnServer(206, PokerLe32(kTop) + PokerBytes({3}));
+  table->OnServer(206, PokerLe32(kPokerTop) + PokerBytes({3}));
   EXPECT_TRUE(table->emotePanel->Animations[2][2]->Running);
   table->SendEmote(2);
   EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 C0 07 02"}));
-  Play(kOwn, kPokerPass, {});
+  Play(kPokerOwn, kPokerPass, {});
   TakeQueuedRequests();
   table->SendEmote(4);
   EXPECT_TRUE(TakeQueuedRequests().empty());
@@ -492,16 +492,16 @@ TEST_F(PokerTableTest, EmotesShowAtOtherSeatsAndTheOwnIsRefusedDuringThePassBubb
 
 TEST_F(PokerTableTest, ChipsGoToTheSeatsAtTheTable) {
   SeatTable();
-  table->OnServer(201, PokerLe32(kLeft) + PokerLe32(1234) + PokerLe32(999) + PokerLe32(5));
+  table->OnServer(201, PokerLe32(kPokerLeft) + PokerLe32(1234) + PokerLe32(999) + PokerLe32(5));
   EXPECT_EQ(table->seats[3].chips, "1234");
 }
 
 TEST_F(PokerTableTest, PlayerLeftNotesTheSeatsName) {
   SeatTable();
   table->seats[1].name = "Wang";
-  PokerPlayerLeft(PokerBytes({6}) + PokerLe32(kRight) + PokerBytes({2}));
+  PokerPlayerLeft(PokerBytes({6}) + PokerLe32(kPokerRight) + PokerBytes({2}));
   EXPECT_EQ(Notices(), std::vector<std::string>{"Wang离开游戏"});
-  PokerPlayerLeft(PokerBytes({6}) + PokerLe32(kRight) + PokerBytes({1}));
+  PokerPlayerLeft(PokerBytes({6}) + PokerLe32(kPokerRight) + PokerBytes({1}));
   EXPECT_EQ(Notices(), std::vector<std::string>{"Wang筹码不足，无法进行游戏..."});
   PlayerManager.Create();
   SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(55)), "Gone");
@@ -518,12 +518,12 @@ TEST_F(PokerTableTest, MalformedRecordsAreDropped) {
   const std::pair<uint8_t, std::string> records[] = {
       {199, Seats(0)},
       {200, PokerBytes({1})},
-      {201, PokerLe32(kLeft) + PokerLe32(5)},
+      {201, PokerLe32(kPokerLeft) + PokerLe32(5)},
       {202, PokerBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})},
-      {203, PokerLe32(kOwn)},
-      {204, PokerLe32(kTop) + PokerLe32(900) + PokerLe32(kOwn) + PokerBytes({5, 4}) + PokerLe32(400)},
-      {205, PokerLe32(kRight) + PokerBytes({1, 0, 1, 1, 5})},
-      {206, PokerLe32(kTop) + PokerBytes({3})},
+      {203, PokerLe32(kPokerOwn)},
+      {204, PokerLe32(kPokerTop) + PokerLe32(900) + PokerLe32(kPokerOwn) + PokerBytes({5, 4}) + PokerLe32(400)},
+      {205, PokerLe32(kPokerRight) + PokerBytes({1, 0, 1, 1, 5})},
+      {206, PokerLe32(kPokerTop) + PokerBytes({3})},
   };
   for (const auto& [sub, whole] : records) {
     for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -542,10 +542,10 @@ TEST_F(PokerTableTest, MalformedRecordsAreDropped) {
   const std::pair<uint8_t, std::string> outOfRange[] = {
       {202, PokerBytes({53, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})},
       {202, PokerBytes({1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})},
-      {205, PokerLe32(kRight) + PokerBytes({8, 0, 1, 1, 5})},
-      {205, PokerLe32(kRight) + PokerBytes({1, 0, 1, 1, 60})},
-      {205, PokerLe32(kRight) + PokerBytes({3, 0, 1, 1, 1, 2, 3, 4, 5, 6})},
-      {205, PokerLe32(kRight) + PokerBytes({1, 0, 1, 1})},
+      {205, PokerLe32(kPokerRight) + PokerBytes({8, 0, 1, 1, 5})},
+      {205, PokerLe32(kPokerRight) + PokerBytes({1, 0, 1, 1, 60})},
+      {205, PokerLe32(kPokerRight) + PokerBytes({3, 0, 1, 1, 1, 2, 3, 4, 5, 6})},
+      {205, PokerLe32(kPokerRight) + PokerBytes({1, 0, 1, 1})},
   };
   for (const auto& [sub, body] : outOfRange) {
     SeatTable();
