@@ -9,10 +9,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/globals.h"
 #include "games/board/poker_score_sheet.h"
 #include "games/board/poker_table.h"
+#include "games/board/sheet_animation.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
@@ -20,6 +22,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/font_face.h"
@@ -164,6 +167,22 @@ TEST_F(PokerFrameTest, PlayShowsFourHandsTheShownCardsAndTheLatestPlayLarge) {
   // The top seat's straight shown large (136 x 180 faces) around its point.
   EXPECT_GT(CountNear(265 + 267 - 124, 58, 265 + 267 - 124 + 4 * 28 + 136, 238, 250, 248, 240),
             10000);
+}
+
+TEST_F(PokerFrameTest, TheShuffleRunsOnceAndAnnouncesItsEnd) {
+  std::string seats;
+  for (int32_t id : {kFrameOwn, kFrameRight, kFrameTop, kFrameLeft}) seats += FrameLe32(id);
+  table_->OnServer(199, seats + FrameLe32(20) + char(2) + FrameLe32(100) + char(7));
+  table_->OnServer(200, std::string(1, char(1)));
+  TakeRawQueuedRequests();
+  for (int frame = 0; frame < 20; ++frame) {
+    MainLoopClock += 151;
+    SceneCtrl->RunMiniGame();
+    SceneCtrl->DrawMiniGame();
+  }
+  // Twelve frames of 150 ms, once: the end goes out once.
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"98 BD 07 01"});
+  EXPECT_FALSE(table_->washAni->Running);
 }
 
 TEST_F(PokerFrameTest, ResultShowsTheScoreSheetOverTheHands) {
