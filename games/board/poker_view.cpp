@@ -203,9 +203,9 @@ void TWex_Poker::DrawHints(Twb_MenuHandler& handler) {
 void TWex_Poker::DrawTable(Twb_MenuHandler& handler) {
   Draw(0, 0, backPic.get());
   Draw(82, 108, deskPic.get());
-  constexpr int32_t dx[4] = {83, 453, 381, 9}, dy[4] = {383, 320, 11, 39};
   for (size_t s = 0; s < 4; ++s) {
-    Draw(dx[s], dy[s], headPic.get());
+    // The seat frame's corner is the name plate's.
+    DrawWexPicture(headPic.get(), seats[s].plate.left, seats[s].plate.top);
     const int32_t p = seats[s].portrait;
     if (p >= 1 && p <= 18)
       DrawWexPicture(portraits[size_t(p - 1)].get(), seats[s].head.left, seats[s].head.top);
