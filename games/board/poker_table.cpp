@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/port.h"
+#include "games/board/chess_mj_table.h"
 #include "games/board/poker_score_sheet.h"
 #include "games/board/sgame_widgets.h"
 #include "games/board/sheet_animation.h"
@@ -28,17 +29,6 @@ constexpr int32_t kPokerSeatDy[4] = {383, 320, 11, 39};
 // Where each seat's turn arrow starts, relative to its offset.
 constexpr int32_t kPokerArrowOx[4] = {15, -40, 15, 71};
 constexpr int32_t kPokerArrowOy[4] = {-40, 40, 90, 40};
-constexpr uint32_t kPokerCutCardMs = 3000;
-
-// The portrait of a figure code: 1-4, 128-132, 11-14, 138-142 map onto 1..18; other codes of
-// 1..18 keep their number.
-int32_t PokerPortrait(int32_t figure) {
-  if (figure >= 1 && figure <= 4) return figure;
-  if (figure >= 128 && figure <= 132) return figure - 123;
-  if (figure >= 11 && figure <= 14) return figure - 1;
-  if (figure >= 138 && figure <= 142) return figure - 124;
-  return figure >= 1 && figure <= 18 ? figure : 0;
-}
 
 void PokerNotice(const char* text) { Reach<ChatPort>().AddNotice(text, 0); }
 
@@ -164,7 +154,7 @@ void TWex_Poker::SetSeats(MsgFieldReader& r) {
     const Twb_Player* player = index >= 0 ? PlayerManager->GetPlayer(index) : nullptr;
     if (!player) break;
     seats[s].name = GetPlayerName(*player);
-    seats[s].portrait = PokerPortrait(player->look);
+    seats[s].portrait = ChessMjPortrait(player->roleKind);
   }
 }
 
@@ -223,7 +213,7 @@ void TWex_Poker::SetTurn(MsgFieldReader& r) {
                                   kPokerOriginY + kPokerSeatDy[s] + kPokerArrowOy[s], 100, 0);
     ownTurn = turnSeat == 1;
     // Everybody else passed after the own play: a free lead.
-    if (lastPlayer != 0 && lastPlayer == seats[0].id) tableCombo = {};
+    if (lastPlayer != 0 && lastPlayer == seats[0].id) tableCombo.kind = kPokerFree;
     if (moveClock && !moveClock->Running) moveClock->Start(moveSeconds);
   }
 }

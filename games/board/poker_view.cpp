@@ -240,8 +240,8 @@ void TWex_Poker::DrawTable(Twb_MenuHandler& handler) {
                                   std::to_string(tableCombo.keyRank),
                                   kPokerSuitNames[tableCombo.keySuit <= 4 ? tableCombo.keySuit : 0]};
     for (int32_t i = 0; i < 3; ++i)
-      TextRenderer->DrawTextToPic(20, 180 + 20 * i, 0, 0x0841, 0xFFE0, 120, 20, lines[i],
-                                  *FramePic, 0);
+      TextRenderer->DrawTextToPic(kPokerOriginX + 20, kPokerOriginY + 180 + 20 * i, 0, 0x0841,
+                                  0xFFE0, 120, 20, lines[i], *FramePic, 0);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/bitmap_fonts.h"
@@ -29,6 +30,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/wex_game_pictures.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/role_port.h"
 #include "ui/wb_menu.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -75,6 +77,11 @@ int CountNear(int left, int top, int right, int bottom, int r, int g, int bl) {
   return count;
 }
 
+class PokerGameMaster : public RolePort {
+ public:
+  bool OwnRoleGameMaster() const override { return true; }
+};
+
 class PokerFrameTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -106,11 +113,11 @@ class PokerFrameTest : public ::testing::Test {
     MsgSender.Create();
     PlayerManager.Create();
     const char* names[4] = {"Lin", "Zhao", "Qian", "Sun"};
-    const uint8_t looks[4] = {1, 129, 12, 140};
+    const uint8_t figures[4] = {1, 129, 12, 140};
     for (int i = 0; i < 4; ++i) {
       Twb_Player& p = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(kFrameOwn + i));
       SetPlayerName(p, names[i]);
-      p.look = looks[i];
+      p.roleKind = figures[i];
     }
     SceneCtrl.Create();
     HostedGames.Create();
@@ -167,6 +174,19 @@ TEST_F(PokerFrameTest, PlayShowsFourHandsTheShownCardsAndTheLatestPlayLarge) {
   // The top seat's straight shown large (136 x 180 faces) around its point.
   EXPECT_GT(CountNear(265 + 267 - 124, 58, 265 + 267 - 124 + 4 * 28 + 136, 238, 250, 248, 240),
             10000);
+}
+
+// A game master sees the table's combination (kind, key rank, key suit) on yellow, on the
+// table's left.
+TEST_F(PokerFrameTest, GameMasterLinesStandOnTheTable) {
+  PlayingTable();
+  SceneCtrl->DrawMiniGame();
+  const int plain = CountNear(265 + 20, 180, 265 + 140, 240, 248, 252, 0);
+  LayerAnswer<RolePort>(std::make_unique<PokerGameMaster>());
+  SceneCtrl->DrawMiniGame();
+  WriteFrameBmp("poker-master.bmp");
+  EXPECT_GT(CountNear(265 + 20, 180, 265 + 140, 240, 248, 252, 0) - plain, 500);
+  EXPECT_EQ(CountNear(0, 180, 265, 240, 248, 252, 0), 0) << "nothing left of the table";
 }
 
 TEST_F(PokerFrameTest, TheShuffleRunsOnceAndAnnouncesItsEnd) {

@@ -115,26 +115,36 @@ TEST_F(PokerTableTest, SeatsAreTurnedSoTheOwnPlayerSitsAtSeatOne) {
 
 TEST_F(PokerTableTest, NamesAndPortraitsComeFromThePlayerList) {
   PlayerManager.Create();
-  const std::pair<uint8_t, int32_t> lookToPortrait[] = {
+  const std::pair<uint8_t, int32_t> figureToPortrait[] = {
       {1, 1}, {4, 4}, {128, 5}, {132, 9}, {11, 10}, {14, 13}, {138, 14}, {142, 18},
       {15, 15}, {18, 18}, {0, 0}, {19, 0}, {137, 0}, {143, 0}, {200, 0}};
   int32_t id = 1000;
-  for (const auto& [look, portrait] : lookToPortrait) {
+  for (const auto& [figure, portrait] : figureToPortrait) {
     PlayerManager.Create();
     for (int32_t seatId : {id, kPokerRight, kPokerTop, kPokerLeft}) {
       Twb_Player& p = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(seatId));
       SetPlayerName(p, "n" + std::to_string(seatId));
-      p.look = look;
+      p.roleKind = figure;
     }
     wb_Role1->SetRoleId(id);
     std::string body = PokerLe32(id) + PokerLe32(kPokerRight) + PokerLe32(kPokerTop) + PokerLe32(kPokerLeft) +
                        PokerLe32(20) + PokerBytes({2}) + PokerLe32(100) + PokerBytes({kPokerTableNo});
     table->OnServer(199, body);
-    EXPECT_EQ(table->seats[0].portrait, portrait) << int(look);
+    EXPECT_EQ(table->seats[0].portrait, portrait) << int(figure);
     EXPECT_EQ(table->seats[0].name, "n" + std::to_string(id));
     EXPECT_EQ(table->seats[3].name, "n" + std::to_string(kPokerLeft));
     ++id;
   }
+  // The filling stops at the first id the list does not hold.
+  PlayerManager.Create();
+  for (int32_t seatId : {kPokerOwn, kPokerTop, kPokerLeft})
+    SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(seatId)), "m");
+  wb_Role1->SetRoleId(kPokerOwn);
+  SeatTable();
+  EXPECT_EQ(table->seats[0].name, "m");
+  EXPECT_EQ(table->seats[1].name, "");
+  EXPECT_EQ(table->seats[2].name, "") << "after the unknown right seat";
+  EXPECT_EQ(table->seats[3].portrait, 0);
 }
 
 TEST_F(PokerTableTest, SeatListWithoutTheOwnIdChangesNothing) {
