@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr uint16_t kSheetCyan = 0x07FF, kSheetRed = 0xF800;
-constexpr int32_t kSheetCountdownSeconds = 15;
+constexpr uint16_t kPokerSheetCyan = 0x07FF, kPokerSheetRed = 0xF800;
+constexpr int32_t kPokerSheetCountdown = 15;
 
-bool SheetPlayerName(int32_t id, std::string& name) {
+bool PokerSheetPlayerName(int32_t id, std::string& name) {
   if (!PlayerManager) return false;
   const int32_t index = PlayerManager->GetIndexById(id);
   const Twb_Player* player = index >= 0 ? PlayerManager->GetPlayer(index) : nullptr;
@@ -28,7 +28,7 @@ bool SheetPlayerName(int32_t id, std::string& name) {
   return true;
 }
 
-std::string SheetAmount(char sign, int32_t value) {
+std::string PokerSheetAmount(char sign, int32_t value) {
   char number[24];
   std::snprintf(number, sizeof number, "%12s", std::to_string(value).c_str());
   return std::string(1, sign) + number;
@@ -36,7 +36,7 @@ std::string SheetAmount(char sign, int32_t value) {
 
 // Large outlined text wrapped at 160; an amount is never wrapped, so that its last digits stay
 // on its line.
-void SheetText(int32_t x, int32_t y, uint16_t colour, const std::string& text, bool amount) {
+void PokerSheetText(int32_t x, int32_t y, uint16_t colour, const std::string& text, bool amount) {
   if (!FramePic || !FramePic->Pixels || !TextRenderer || text.empty()) return;
   const int32_t width = amount ? std::max(160, Twb_Chinese::TextWidthLarge(text, 1)) : 160;
   TextRenderer->DrawTextLargeToPic(x, y, 1, colour, 0, width, 48, text, *FramePic, 1);
@@ -87,21 +87,21 @@ TWex_PScoreForm::~TWex_PScoreForm() = default;
 
 void TWex_PScoreForm::ShowResult(const PokerResult& result) {
   Show();
-  Countdown->Start(kSheetCountdownSeconds);
+  Countdown->Start(kPokerSheetCountdown);
   SheetLines.fill({});
   Amounts.fill({});
   Marks.fill(0);
   std::string name;
-  if (!SheetPlayerName(result.winner, name)) return;
-  SheetLines[0] = {name, kSheetCyan};
-  SheetLines[1] = {"獲勝", kSheetRed};
-  Amounts[0] = SheetAmount('+', result.won);
+  if (!PokerSheetPlayerName(result.winner, name)) return;
+  SheetLines[0] = {name, kPokerSheetCyan};
+  SheetLines[1] = {"獲勝", kPokerSheetRed};
+  Amounts[0] = PokerSheetAmount('+', result.won);
   for (size_t i = 0; i < result.losers.size(); ++i) {
     const PokerLoser& loser = result.losers[i];
-    if (!SheetPlayerName(loser.id, name)) return;
-    SheetLines[2 * i + 2] = {name, kSheetCyan};
-    SheetLines[2 * i + 3] = {"剩余" + std::to_string(loser.cardsLeft) + "张", kSheetRed};
-    Amounts[i + 1] = SheetAmount('-', loser.lost);
+    if (!PokerSheetPlayerName(loser.id, name)) return;
+    SheetLines[2 * i + 2] = {name, kPokerSheetCyan};
+    SheetLines[2 * i + 3] = {"剩余" + std::to_string(loser.cardsLeft) + "张", kPokerSheetRed};
+    Amounts[i + 1] = PokerSheetAmount('-', loser.lost);
     Marks[i] = DoublingMarks(loser.multiplier);
   }
 }
@@ -109,10 +109,10 @@ void TWex_PScoreForm::ShowResult(const PokerResult& result) {
 void TWex_PScoreForm::Paint() {
   TWex_MsgForm::Paint();
   for (size_t i = 0; i < SheetLines.size(); ++i)
-    SheetText(X + 10, Y + 10 + 27 * int32_t(i), SheetLines[i].colour, SheetLines[i].text,
-              false);
+    PokerSheetText(X + 10, Y + 10 + 27 * int32_t(i), SheetLines[i].colour, SheetLines[i].text,
+                   false);
   for (size_t i = 0; i < Amounts.size(); ++i)
-    SheetText(X + 210, Y + 37 + 54 * int32_t(i), kSheetRed, Amounts[i], true);
+    PokerSheetText(X + 210, Y + 37 + 54 * int32_t(i), kPokerSheetRed, Amounts[i], true);
   for (int32_t loser = 1; loser <= 3; ++loser) {
     for (int32_t k = 1; k <= Marks[size_t(loser - 1)]; ++k)
       DrawWexPicture(MarkPicture.get(), X + 94 + 26 * k, Y + 37 + 54 * loser);
