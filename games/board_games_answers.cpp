@@ -7,6 +7,7 @@
 #include "games/board/dice_games.h"
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
+#include "games/board/poker_table.h"
 #include "world/ports/board_games_port.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -21,6 +22,7 @@ constexpr TableLeftEntry kTablePlayerLeft[] = {
     {1, &GoPlayerLeft},
     {4, &GoBangPlayerLeft},
     {5, [](std::string_view body) { TWex_ChessMJ::PlayerLeft(RunningChessMj(), body); }},
+    {6, &PokerPlayerLeft},
 };
 
 // Each table game adds the operations it answers as one block.
@@ -100,6 +102,11 @@ class BoardGamesAnswers : public BoardGamesPort {
   }
   void DiceMouseMove(int32_t /*shift*/, int32_t x, int32_t y) override {
     if (!GroupDice() && DiceGame) DiceGame->MouseMove(x, y);
+  }
+  // The climbing card table (game 56).
+  bool PokerExists() const override { return RunningPokerTable() != nullptr; }
+  void PokerOnServer(uint8_t sub, const std::string& body) override {
+    if (TWex_Poker* table = RunningPokerTable()) table->OnServer(sub, body);
   }
 };
 

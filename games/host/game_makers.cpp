@@ -10,6 +10,7 @@
 #include "games/board/chess_mj_table.h"
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
+#include "games/board/poker_table.h"
 #include "world/scene/services/hosted_game.h"
 
 void InstallGameMakers() {
@@ -25,4 +26,5 @@ void InstallGameMakers() {
   RegisterPaperGame(*HostedGames);
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
+  RegisterPokerGame(*HostedGames);
 }

@@ -9,6 +9,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
+#include "tools/make_content/poker_pictures.h"
 
 namespace {
 
@@ -205,5 +206,6 @@ void WriteWexGameArchive(const OutputFolder& data, FontFace& face) {
   AddWexWidgetPictures(archive, face);
   AddChessMjPictures(archive, face);
   AddGoTablePictures(archive, face);
+  AddPokerPictures(archive, face);
   data.Write("pic\\WexGame.mrg", archive.Build());
 }
