@@ -8,6 +8,7 @@
 #include "games/board/chess_mj_score.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/sheet_animation.h"
+#include "games/board/table_leaving.h"
 #include "games/board/wex_feeling.h"
 #include "games/board/wex_num.h"
 #include "net/msg_fields.h"
@@ -325,8 +326,5 @@ void TWex_ChessMJ::PlayerLeft(TWex_ChessMJ* table, std::string_view body) {
   const int32_t id = reader.Int();
   const uint8_t reason = reader.Byte();
   const uint8_t seat = table ? table->SeatOf(id) : 0;
-  std::string text = seat ? table->seats_[size_t(seat - 1)].name : PlayerNameById(id);
-  if (reason == 1) text += "筹码不足，无法进行游戏...";
-  if (reason == 2) text += "离开游戏";
-  Reach<ChatPort>().AddNotice(text, 0);
+  NoticeTablePlayerLeft(seat ? table->seats_[size_t(seat - 1)].name : std::string(), id, reason);
 }

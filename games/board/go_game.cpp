@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "games/board/table_leaving.h"
 #include "games/host/game_pictures.h"
 #include "gfx/simplified_chinese.h"
 #include "gfx/wb_file.h"
@@ -525,9 +526,6 @@ void GoPlayerLeft(std::string_view body) {
   const uint8_t reason = uint8_t(body[5]);
   std::string name;
   if (GoGame) name = GoGame->panels[id == OwnRoleId() ? 0 : 1][kGoName].text;
-  if (name.empty()) name = PlayerNameById(id);
-  if (reason == 1) name += "筹码不足，无法进行游戏...";
-  if (reason == 2) name += "离开游戏";
-  GoNotice(name);
+  NoticeTablePlayerLeft(name, id, reason);
   if (GoGame) LeaveGoTableAndEnd();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/file_log.h"
+#include "games/board/table_leaving.h"
 #include "games/host/game_pictures.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
@@ -458,10 +459,7 @@ void GoBangPlayerLeft(std::string_view payload) {
     const uint8_t own = GoBangTable->ownSeat;
     name = GoBangTable->panels[id == OwnRoleId() ? own : 1 - own].name;
   }
-  if (name.empty()) name = PlayerNameById(id);
-  if (reason == 1) name += "筹码不足，无法进行游戏...";
-  if (reason == 2) name += "离开游戏";
-  Reach<ChatPort>().AddNotice(name, 0);
+  NoticeTablePlayerLeft(name, id, reason);
   if (!GoBangTable) return;
   GoBangLeaveTable();
   if (SceneCtrl) SceneCtrl->EndMiniGame();

@@ -10,6 +10,7 @@
 #include "games/board/poker_score_sheet.h"
 #include "games/board/sgame_widgets.h"
 #include "games/board/sheet_animation.h"
+#include "games/board/table_leaving.h"
 #include "games/board/wex_feeling.h"
 #include "games/board/wex_msg_form.h"
 #include "games/board/wex_num.h"
@@ -29,8 +30,6 @@ constexpr int32_t kPokerSeatDy[4] = {383, 320, 11, 39};
 // Where each seat's turn arrow starts, relative to its offset.
 constexpr int32_t kPokerArrowOx[4] = {15, -40, 15, 71};
 constexpr int32_t kPokerArrowOy[4] = {-40, 40, 90, 40};
-
-void PokerNotice(const char* text) { Reach<ChatPort>().AddNotice(text, 0); }
 
 void PokerLog(const char* what, uint8_t sub) {
   char line[96];
@@ -318,19 +317,9 @@ void PokerPlayerLeft(std::string_view body) {
     if (r.Byte() != 6) return;
     const int32_t id = r.Int();
     const uint8_t reason = r.Byte();
-    // The name from the table's seats while it exists, else from the player list.
-    std::string text;
     const TWex_Poker* table = RunningPokerTable();
-    if (const uint8_t seat = table ? table->LocalSeat(id) : 0) {
-      text = table->seats[seat - 1].name;
-    } else if (PlayerManager) {
-      const int32_t index = PlayerManager->GetIndexById(id);
-      if (const Twb_Player* p = index >= 0 ? PlayerManager->GetPlayer(index) : nullptr)
-        text = GetPlayerName(*p);
-    }
-    if (reason == 1) text += "筹码不足，无法进行游戏...";
-    if (reason == 2) text += "离开游戏";
-    PokerNotice(text.c_str());
+    const uint8_t seat = table ? table->LocalSeat(id) : 0;
+    NoticeTablePlayerLeft(seat ? table->seats[seat - 1].name : std::string(), id, reason);
   } catch (const RangeError&) {
     PokerLog("cut short", 198);
   }
