@@ -34,6 +34,8 @@ class Global final : public GlobalBase {
     return ref;
   }
   void Free() override { object_.reset(); }
+  // Hands the object over, leaving the global empty.
+  std::unique_ptr<T> Release() { return std::move(object_); }
 
   T* get() const { return object_.get(); }
   T* operator->() const { return object_.get(); }

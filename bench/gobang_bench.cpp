@@ -2,6 +2,7 @@
 // question up, drawn into the frame picture, against the 20 ms frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/kept_state.h"
 #include "games/board/gobang_table.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_pic.h"
@@ -18,6 +19,7 @@ struct GoBangSheet : Twb_Mem8bit {
 };
 
 void BM_GoBangFullBoardFrame(benchmark::State& state) {
+  KeptState kept(state);
   FramePic.Create().SetSize(kFramePicWidth, kFramePicHeight);
   TB_GoBang& table = GoBangTable.Create();
   table.boardPicture = std::make_unique<GoBangSheet>(537, 487);
@@ -31,10 +33,6 @@ void BM_GoBangFullBoardFrame(benchmark::State& state) {
     table.Draw();
     benchmark::DoNotOptimize(FramePic->Pixels[400 * kFramePicWidth + 400]);
   }
-  GoBangTable.Free();
-  GoBangQuestionBox.Free();
-  FramePic.Free();
-  MainLoopClock = 0;
 }
 BENCHMARK(BM_GoBangFullBoardFrame)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "base/now_time.h"
+#include "bench/kept_state.h"
 #include "gfx/sprites/frame_pics.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/services/placed_objects.h"
@@ -43,6 +44,7 @@ TVorn_ItemNpcManager& FullRegistry() {
 }
 
 void BM_PlacedObjectsTick(benchmark::State& state) {
+  KeptState kept(state);
   TVorn_ItemNpcManager& registry = FullRegistry();
   wb_NowTime = 1000;
   for (auto _ : state) {
@@ -59,6 +61,7 @@ BENCHMARK(BM_PlacedObjectsTick)->Unit(benchmark::kMicrosecond);
 // The map's placed-object source: the list cleared, the objects near the view added in depth
 // order and each drawn into the frame (pictures not loaded: the decisions, not the blits).
 void BM_PlacedObjectsDrawSource(benchmark::State& state) {
+  KeptState kept(state);
   FullRegistry();
   FramePic.Create().SetSize(800, 600);
   Twb_MapCtrl& view = MapCtrl.Create();
@@ -66,7 +69,8 @@ void BM_PlacedObjectsDrawSource(benchmark::State& state) {
   for (auto _ : state) {
     view.ClearDrawList();
     ItemNpcManager->AddToDrawList(kPlacedViewX, kPlacedViewY);
-    for (int32_t i = 0; i < view.DrawCount(); ++i) view.DrawItem(i).Obj->Draw(kPlacedViewX, kPlacedViewY);
+    for (int32_t i = 0; i < view.DrawCount(); ++i)
+      view.DrawItem(i).Obj->Draw(kPlacedViewX, kPlacedViewY);
     listed += view.DrawCount();
   }
   state.counters["listed"] = double(listed) / double(state.iterations());

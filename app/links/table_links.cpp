@@ -16,14 +16,7 @@ constexpr int32_t kChessGame = 37, kMahjongGame = 38;
 // A hosted table: its model is made from the scene controller's table on the start and freed
 // with the game. The table's screen comes with the board games.
 template <class Table>
-class HostedTable : public HostedGame {
- public:
-  explicit HostedTable(Global<Table>& global) : global_(global) {}
-  ~HostedTable() override { global_.Free(); }
-
- private:
-  Global<Table>& global_;
-};
+using HostedTable = GlobalHostedGame<Table>;
 
 std::unique_ptr<HostedGame> MakeChessTable(int32_t) {
   Tmev_ChessMan& table = ChessTable.Create();

@@ -9,10 +9,9 @@ namespace {
 
 constexpr int32_t kGoGameNumber = 36;
 
-class HostedGoGame : public HostedGame {
+class HostedGoGame : public GlobalHostedGame<TB_GoGame> {
  public:
-  HostedGoGame() { GoGame.Create(); }
-  ~HostedGoGame() override { GoGame.Free(); }
+  HostedGoGame() : GlobalHostedGame(GoGame) { GoGame.Create(); }
   void Draw() override {
     if (GoGame && MenuHandler) GoGame->Draw(*MenuHandler);
   }

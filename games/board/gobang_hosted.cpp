@@ -8,9 +8,9 @@ namespace {
 
 constexpr int32_t kGoBangGame = 39;
 
-class HostedGoBang : public HostedGame {
+class HostedGoBang : public GlobalHostedGame<TB_GoBang> {
  public:
-  ~HostedGoBang() override { GoBangTable.Free(); }
+  HostedGoBang() : GlobalHostedGame(GoBangTable) {}
   void Draw() override {
     if (GoBangTable) GoBangTable->Draw();
   }

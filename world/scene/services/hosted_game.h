@@ -35,6 +35,24 @@ class HostedGame {
   virtual void KeyDown(int32_t& /*key*/, int32_t /*shift*/) {}
   virtual void KeyUp(int32_t& /*key*/, int32_t /*shift*/) {}
   virtual HostedGameFacts Facts() const { return {}; }
+  // The game has ended or was stopped; the host frees it once the running call has returned.
+  virtual void Retire() {}
+};
+
+// A hosted game whose object is a global that the server's messages reach: from the end on the
+// global reads nil, while the object lives until the host frees the game.
+template <class T>
+class GlobalHostedGame : public HostedGame {
+ public:
+  explicit GlobalHostedGame(Global<T>& global) : global_(global) {}
+  ~GlobalHostedGame() override {
+    if (!retired_) global_.Free();
+  }
+  void Retire() override { retired_ = global_.Release(); }
+
+ private:
+  Global<T>& global_;
+  std::unique_ptr<T> retired_;
 };
 
 using HostedGameMaker = std::function<std::unique_ptr<HostedGame>(int32_t game)>;

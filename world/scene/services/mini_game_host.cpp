@@ -272,7 +272,9 @@ void Twb_SceneCtrl::AbortMiniGame() {
 
 // The game leaves MiniGame() at once; its object lives until the call it may be ending in returns.
 void Twb_SceneCtrl::RetireMiniGame() {
-  if (miniGame_) retiredMiniGames_.push_back(std::move(miniGame_));
+  if (!miniGame_) return;
+  miniGame_->Retire();
+  retiredMiniGames_.push_back(std::move(miniGame_));
 }
 
 void Twb_SceneCtrl::RunMiniGame() {
