@@ -4,6 +4,7 @@
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "games/action/game_end.h"
 #include "games/host/activity_result.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
@@ -37,7 +38,7 @@ bool CupHasWine(const TRusk_DrinkWine::Side& side, int32_t bottom) {
 
 TRusk_DrinkWine::TRusk_DrinkWine(int32_t game) : game_(game) {
   const uint32_t now = wb_NowTime;
-  created_ = lastTick_ = spillTime = now;
+  created_ = spillTime = now;
   for (Side* side : {&player, &npc}) {
     side->stepTime = side->frameTime = now;
     side->gauge = Rect{42, kDrinkGaugeEmpty, 69, kDrinkGaugeEmpty};
@@ -142,16 +143,15 @@ void TRusk_DrinkWine::Run(uint32_t now) {
   }
   if (phase == 2) {
     if (GaugeFull(npc))
-      SceneCtrl->miniGameResult = 0;
+      SetMiniGameResult(0);
     else if (GaugeFull(player))
-      SceneCtrl->miniGameResult = 1;
+      SetMiniGameResult(1);
     if (now - decided_ > kDrinkClosingMs) {
-      if (game_ == kDrinkActivityGame) SendActivityResult(SceneCtrl->miniGameResult == 1);
-      SceneCtrl->EndMiniGame();
+      if (game_ == kDrinkActivityGame) SendActivityResult(MiniGameResult() == 1);
+      EndHostedGame();
       return;
     }
   }
-  lastTick_ = now;
 }
 
 void TRusk_DrinkWine::Draw() {

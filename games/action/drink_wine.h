@@ -60,7 +60,7 @@ class TRusk_DrinkWine final : public HostedGame {
   void NewNpcTarget();
 
   int32_t game_;
-  uint32_t created_ = 0, decided_ = 0, lastTick_ = 0;
+  uint32_t created_ = 0, decided_ = 0;
   std::unique_ptr<Twb_PlainPic> background_;
   std::unique_ptr<Twb_Mem8bit> npcSheet_, playerSheet_, gaugeSheet_;
 };

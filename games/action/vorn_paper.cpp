@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/now_time.h"
+#include "games/action/game_end.h"
 #include "games/host/activity_result.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
@@ -87,7 +88,7 @@ void TVorn_Paper::Run(uint32_t now) {
   if (failed || sheetsLeft == 0) {
     if (now - endTime_ <= kPaperClosingMs) return;
     Report();
-    SceneCtrl->EndMiniGame();
+    EndHostedGame();
     return;
   }
   if (now - secondTick_ > kPaperSecondMs && timeLeft >= 0) {
@@ -133,7 +134,7 @@ void TVorn_Paper::MoveBlade(uint32_t now) {
 void TVorn_Paper::Fail(uint32_t now) {
   failed = true;
   PlaySound("sg01", false);
-  SceneCtrl->miniGameResult = kPaperSheets - sheetsLeft;
+  SetMiniGameResult(kPaperSheets - sheetsLeft);
   endTime_ = now;
 }
 
@@ -151,7 +152,7 @@ void TVorn_Paper::Cut(uint32_t now) {
   // The last sheet wins even when it falls in the countdown's last second.
   if (sheetsLeft == 0) {
     PlaySound("sg17", false);
-    SceneCtrl->miniGameResult = kPaperSheets;
+    SetMiniGameResult(kPaperSheets);
     endTime_ = now;
   }
 }

@@ -230,3 +230,15 @@ TEST_F(VornPaperTest, GameFiftyOneSpendsTheTicketItHolds) {
 }
 
 }  // namespace
+
+TEST(VornPaperWithoutSceneTest, EndsWithoutAHostWithoutTouchingIt) {
+  // A bench or a shut-down scene runs the game with no scene controller: its end is a no-op.
+  ASSERT_FALSE(SceneCtrl);
+  wb_NowTime = 100000;
+  TVorn_Paper game(6, 1);
+  game.failed = true;
+  wb_NowTime += 10000;
+  game.Tick(0, 0);
+  EXPECT_TRUE(game.failed);
+  wb_NowTime = 0;
+}
