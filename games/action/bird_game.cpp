@@ -147,23 +147,21 @@ void TBird::Run(int32_t pointerX, int32_t pointerY) {
   const int32_t caught = birdCount - birdsLeft;
   if (caught + 1 == visible && visible < (birdCount / 3) * 2) visible *= 2;
   if (caught + 1 == visible && visible != birdCount) visible = birdCount;
-  const bool pressed = pressX != 0 || pressY != 0;
-  const bool released = releaseX != 0 || releaseY != 0;
   for (int32_t i = 0; i < visible; ++i) {
     BirdRecord& bird = birds[size_t(i)];
-    if (pressed && !bird.caught && !bird.held && !grabbedThisPress && TryGrab(bird.x, bird.y)) {
+    if (pressPending && !bird.caught && !bird.held && !grabbedThisPress && TryGrab(bird.x, bird.y)) {
       bird.held = true;
       grabbedThisPress = true;
       ShowBirdCursor(18);
       PlaySound("sg07", true);
     }
-    if (released && bird.held && !bird.caught) {
+    if (releasePending && bird.held && !bird.caught) {
       bird.held = false;
       bird.caught = TryCage();
     }
     if (!bird.caught) MoveBird(bird, pointerX, pointerY);
   }
-  pressX = pressY = releaseX = releaseY = 0;
+  pressPending = releasePending = false;
   grabbedThisPress = false;
 }
 
@@ -193,12 +191,14 @@ void TBird::MouseDown(int32_t button, int32_t /*shift*/, int32_t x, int32_t y) {
   if (button != 0) return;
   pressX = x - kPlayAreaLeft;
   pressY = y - kPlayAreaTop;
+  pressPending = true;
   ShowBirdCursor(17);
 }
 
 void TBird::MouseUp(int32_t /*button*/, int32_t /*shift*/, int32_t x, int32_t y) {
   releaseX = x - kPlayAreaLeft;
   releaseY = y - kPlayAreaTop;
+  releasePending = true;
   ShowBirdCursor(16);
 }
 

@@ -46,6 +46,8 @@ class TBird : public HostedGame {
   uint8_t wingFrame = 1, blinkPhase = 1;
   int32_t timeLeft = 63;
   int32_t pressX = 0, pressY = 0, releaseX = 0, releaseY = 0;
+  // A press or release since the last tick, anywhere in the play area, its edges included.
+  bool pressPending = false, releasePending = false;
   bool grabbedThisPress = false, endPending = true;
   uint32_t endTime = 0, wingTime = 0, secondTick = 0, blinkTime = 0;
 

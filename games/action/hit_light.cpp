@@ -114,6 +114,7 @@ Rect THitLight::DigitRect(int32_t row, int32_t digit) {
 void THitLight::MouseDown(int32_t /*button*/, int32_t /*shift*/, int32_t x, int32_t y) {
   clickX = x - kPlayAreaLeft;
   clickY = y - kPlayAreaTop;
+  clickPending = true;
 }
 
 void THitLight::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
@@ -123,9 +124,9 @@ void THitLight::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
   }
   if (!inputPhase || stageClosed || failed) return;
   for (const int32_t hit : hits) {
-    if (InHitRect(points[size_t(hit)], clickX, clickY)) DropClick();
+    if (clickPending && InHitRect(points[size_t(hit)], clickX, clickY)) DropClick();
   }
-  if (ClickPending() && !chosen.empty() && hits.size() < stageSize) JudgeClick();
+  if (clickPending && !chosen.empty() && hits.size() < stageSize) JudgeClick();
   if (closedSize == stageSize) {
     stageTime = wb_NowTime;
     stageClosed = 1;

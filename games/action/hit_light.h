@@ -45,12 +45,12 @@ class THitLight : public HostedGame {
   int16_t wrongX = 0, wrongY = 0;
   uint8_t inputPhase = 0, stageClosed = 0, failed = 0, succeeded = 0;
   uint32_t lightTime = 0, stageTime = 0, wrongFrameTime = 0, endTime = 0;
-  int32_t clickX = 0, clickY = 0;  // (0, 0): no click
+  int32_t clickX = 0, clickY = 0;
+  bool clickPending = false;  // a press not judged or dropped yet
 
  private:
   void ChoosePoints();
-  bool ClickPending() const { return clickX != 0 && clickY != 0; }
-  void DropClick() { clickX = clickY = 0; }
+  void DropClick() { clickPending = false; }
   void DrawRing(int32_t row, int32_t frame, int32_t x, int32_t y) const;
   void DrawStageTexts() const;
   void LightPoints();

@@ -178,15 +178,25 @@ TEST_F(BirdGameTest, APressOnOverlappingBirdsTakesTheLowerIndexOnly) {
   }
 }
 
+TEST_F(BirdGameTest, APressAtThePlayAreasCornerTakesTheBirdThere) {
+  TBird game(1, 5);
+  Playing(game);
+  for (BirdRecord& bird : game.birds) Place(bird, 400, 300);
+  // Wing frame 1: the body of a bird at (-14, -2) starts at play-area (0, 0).
+  Place(game.birds[0], -14, -2);
+  game.MouseDown(0, 0, 74, 4);
+  game.Run(0, 0);
+  EXPECT_TRUE(game.birds[0].held);
+}
+
 TEST_F(BirdGameTest, OnlyTheOpenCageCatches) {
   const struct {
     int32_t x, y;  // release point, play area
     bool caught, stillHeld;
   } cases[] = {{40, 40, true, false},   {144, 150, true, false}, {145, 40, false, false},
                {500, 40, false, false}, {40, 350, false, false}, {500, 400, false, false},
-               {100, 0, false, false},  // one coordinate 0 is still a release
-               // (0, 0) is no release at all: the bird stays in hand.
-               {0, 0, false, true}};
+               {100, 0, false, false},  // releases on the area's edge let go too
+               {0, 0, false, false}};
   for (const auto& c : cases) {
     TBird game(1, 5);
     Playing(game);

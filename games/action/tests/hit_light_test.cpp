@@ -109,12 +109,31 @@ TEST_F(HitLightTest, ClicksBetweenOrOnHitPointsChangeNothing) {
   EXPECT_TRUE(game->hits.empty());
   ClickPoint(*game, game->chosen[0]);
   ASSERT_EQ(game->hits.size(), 1u);
-  EXPECT_EQ(game->clickX, 0);
+  EXPECT_FALSE(game->clickPending);
   ClickPoint(*game, game->chosen[0]);  // hit already: dropped
   EXPECT_FALSE(game->failed);
   EXPECT_EQ(game->hits.size(), 1u);
   EXPECT_EQ(game->nextIndex, 1);
-  EXPECT_EQ(game->clickX, 0);
+  EXPECT_FALSE(game->clickPending);
+}
+
+TEST_F(HitLightTest, AClickOnThePlayAreasEdgeIsJudged) {
+  // Column 0 and row 0 of the play area are places like any other.
+  const struct {
+    int32_t x, y;
+  } cases[] = {{0, 100}, {100, 0}, {0, 0}};
+  for (const auto& c : cases) {
+    THitLight* game = Start<THitLight>(2);
+    ASSERT_NE(game, nullptr);
+    LightStage(*game);
+    THitLight::Acupoint& due = game->points[size_t(game->chosen[0])];
+    due.x = c.x;
+    due.y = c.y;
+    ClickAt(*game, c.x, c.y);
+    EXPECT_EQ(game->hits.size(), 1u) << c.x << "," << c.y;
+    EXPECT_FALSE(game->failed);
+    scene->AbortMiniGame();
+  }
 }
 
 TEST_F(HitLightTest, ClicksBeforeTheInputPhaseAreNotJudged) {
