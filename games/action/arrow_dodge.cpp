@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
+#include "games/action/play_area_frame.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
 #include "games/host/play_area.h"
@@ -216,9 +217,7 @@ void TEnemyFight::DrawArcher(ArcherRecord& archer) {
 }
 
 void TEnemyFight::Draw(const TPlayer& player) {
-  if (FramePic && FramePic->Pixels && field_->Pixels) {
-    FramePic->DrawRectTo(kPlayAreaLeft, kPlayAreaTop, *field_, Rect{0, 0, 640, 480}, 0);
-  }
+  DrawPicture(*field_, Rect{0, 0, 640, 480}, kPlayAreaLeft, kPlayAreaTop, false);
   if (countdown < 61) board_->Draw(countdown);
   if (DodgeStepDue(walkFrameTime, 50)) walkFrame = uint16_t(walkFrame % 6 + 1);
   if (player.Hit()) {
@@ -308,12 +307,8 @@ void TPlayer::Draw(int32_t countdown, const ArcherTable& archers, const Twb_Plai
     SetMiniGameResult(1);
     endTime = wb_NowTime;
   }
-  if (FramePic && FramePic->Pixels && field.Pixels) {
-    FramePic->DrawRectTo(74, 4, field, Rect{0, 0, 11, 480}, 0);
-    FramePic->DrawRectTo(85, 4, field, Rect{11, 0, 629, 11}, 0);
-    FramePic->DrawRectTo(703, 4, field, Rect{629, 0, 640, 480}, 0);
-    FramePic->DrawRectTo(85, 473, field, Rect{11, 469, 629, 480}, 0);
-  }
+  // The arrow field's strips are opaque: its dark pixels cover the arrows that crossed them.
+  DrawPlayAreaBorder(field, false);
   lastDraw = wb_NowTime;
 }
 

@@ -7,6 +7,7 @@
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
 #include "games/action/play_area_frame.h"
+#include "games/host/back_surface_paint.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
 #include "games/host/play_area.h"
@@ -33,24 +34,6 @@ constexpr GameTextStyle kJumpEndLook{true, 0, 0x001F, 0xF800, 300, 20};
 
 uint32_t JumpSince(uint32_t moment) {
   return wb_NowTime - moment;
-}
-
-bool JumpInBox(int32_t px, int32_t py, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return Rect{left, top, right, bottom}.Contains(px, py);
-}
-
-void FillJumpBar(const SurfaceLock& lock, Rect r, uint16_t colour) {
-  const platform::PixelArea& area = lock.Area();
-  r.left = std::max(r.left, 0);
-  r.top = std::max(r.top, 0);
-  r.right = std::min(r.right, area.width);
-  r.bottom = std::min(r.bottom, area.height);
-  const uint16_t pixel =
-      lock.Is555() ? uint16_t(((colour >> 1) & 0x7FE0) | (colour & 0x1F)) : colour;
-  for (int32_t row = r.top; row < r.bottom; ++row) {
-    uint16_t* line = area.pixels + row * (area.pitch / 2);
-    std::fill(line + r.left, line + std::max(r.left, r.right), pixel);
-  }
 }
 
 }  // namespace
@@ -136,7 +119,7 @@ void TFlyStone::Run() {
   }
   if (timeLeft >= 59 && figure) {
     // The first two seconds the figure stands still, centred on the first log.
-    figure->x = figure->legStartX = rocks[0].x + currentWidth / 2 - 42;
+    figure->x = figure->legStartX = rocks[0].x + currentWidth / 2 - TPlayerJump::centreOffset;
     figure->legStartTime = wb_NowTime;
   }
 }
@@ -223,7 +206,7 @@ void TPlayerJump::RestartLeg() {
 
 void TPlayerJump::Run(int32_t pointerX) {
   pointerX = std::clamp(pointerX, 40, 620);
-  pointerOffset = pointerX - x - 42;
+  pointerOffset = pointerX - x - centreOffset;
   if (!lost && course.timeLeft < 1 && endPending) {
     endPending = false;
     PlaySound("sg17", true);
@@ -274,8 +257,9 @@ void TPlayerJump::Move(int32_t pointerX) {
   }
   if (course.timeLeft <= 59) step(JumpDistance(JumpSince(legStartTime), walkSpeed));
   // A walking figure stops under the pointer rather than pass it.
-  if ((pointerOffset > 0 && pointerX < x + 42) || (pointerOffset < 0 && pointerX > x + 42))
-    x = pointerX - 42;
+  if ((pointerOffset > 0 && pointerX < x + centreOffset) ||
+      (pointerOffset < 0 && pointerX > x + centreOffset))
+    x = pointerX - centreOffset;
   y += 1;
   fallIncrement = 4;
 }
@@ -291,9 +275,8 @@ TPlayerJump::Contacts TPlayerJump::Collide() {
     course.currentHeight = shape.height;
     const int32_t left = rock.x, top = rock.y - 5, right = rock.x + shape.width,
                   bottom = rock.y + shape.height;
-    const auto inBox = [&](int32_t px, int32_t py) {
-      return JumpInBox(px, py, left, top, right, bottom);
-    };
+    const Rect body{left, top, right, bottom};
+    const auto inBox = [&](int32_t px, int32_t py) { return body.Contains(px, py); };
     const auto footIn = [&] { return inBox(x + 23, y + 72) || inBox(x + 56, y + 72); };
     if (rock.kind == 4 && footIn()) {
       y = rock.y + shape.standOffset - 75;
@@ -314,11 +297,11 @@ TPlayerJump::Contacts TPlayerJump::Collide() {
       }
       // A foot on the last 5 pixels of a moving rock's front end is flicked forwards.
       if (rock.target == rock.rightBound &&
-          JumpInBox(x + 23, y + 72, right - 5, top, right, bottom)) {
+          Rect{right - 5, top, right, bottom}.Contains(x + 23, y + 72)) {
         y -= 15;
         x += 30;
       } else if (rock.target == rock.leftBound &&
-                 JumpInBox(x + 56, y + 72, left, top, left + 5, bottom)) {
+                 Rect{left, top, left + 5, bottom}.Contains(x + 56, y + 72)) {
         y -= 15;
         x -= 30;
       }
@@ -336,7 +319,7 @@ TPlayerJump::Contacts TPlayerJump::Collide() {
 void TPlayerJump::TakeThorns() {
   for (int32_t i = 0; i < kJumpThornCount; ++i) {
     const int32_t thornY = i % 2 == 0 ? 49 : 74;
-    if (JumpInBox(kJumpThornX[i], thornY, x, y + 5, x + 44, y + 85) &&
+    if (Rect{x, y + 5, x + 44, y + 85}.Contains(kJumpThornX[i], thornY) &&
         JumpSince(damageTime) > kJumpDamageGap) {
       --life;
       damageTime = wb_NowTime;
@@ -394,8 +377,8 @@ void TPlayerJump::DrawLifeBar() const {
   const SurfaceLock lock(*BackSurface);
   if (!lock) return;
   const int32_t sx = x + kPlayAreaLeft, sy = y + kPlayAreaTop;
-  FillJumpBar(lock, {sx + 21, sy - 8, sx + 58, sy - 5}, kJumpLifeColour);
-  FillJumpBar(lock, {sx + 21 + life, sy - 8, sx + 58, sy - 5}, kJumpLifeLostColour);
+  FillBackSurface(lock, {sx + 21, sy - 8, sx + 58, sy - 5}, kJumpLifeColour);
+  FillBackSurface(lock, {sx + 21 + life, sy - 8, sx + 58, sy - 5}, kJumpLifeLostColour);
 }
 
 // ---- JumpGame ----

@@ -78,7 +78,9 @@ class TPlayerJump {
   TFlyStone& course;
   int32_t x = 0, y = 0, legStartX = 0, legStartY = 0;
   uint32_t legStartTime = 0;
-  int32_t pointerOffset = 0, centreOffset = 42, life = 37;
+  // The figure's centre, from its picture's left edge.
+  static constexpr int32_t centreOffset = 42;
+  int32_t pointerOffset = 0, life = 37;
   uint32_t damageTime = 0;
   uint16_t fallIncrement = 7, walkSpeed = 45;
   uint32_t animationTime = 0;

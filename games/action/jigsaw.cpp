@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "games/action/game_end.h"
+#include "games/host/back_surface_paint.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
 #include "games/host/role_item.h"
@@ -41,28 +42,8 @@ constexpr uint16_t kJigsawItem = 58464;
 constexpr int32_t kJigsawItemUse = 3;
 constexpr int32_t kJigsawAreaBottom = 484, kJigsawAreaRight = 674;
 
-// The grid's lines: green on the board, red over the pile; both RGB565 and RGB555.
-constexpr uint16_t kBoardLine565 = 0x0400, kPileLine565 = 0xF800;
-constexpr uint16_t kBoardLine555 = 0x0200, kPileLine555 = 0x7C00;
-
-bool JigsawInRect(const Rect& r, int32_t x, int32_t y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-void JigsawRowLine(const platform::PixelArea& area, int32_t y, int32_t x0, int32_t x1,
-                   uint16_t colour) {
-  if (y < 0 || y >= area.height) return;
-  uint16_t* row = area.pixels + size_t(y) * size_t(area.pitch) / 2;
-  for (int32_t x = std::max(x0, 0); x < std::min(x1, area.width); ++x) row[x] = colour;
-}
-
-void JigsawColumnLine(const platform::PixelArea& area, int32_t x, int32_t y0, int32_t y1,
-                      uint16_t colour) {
-  if (x < 0 || x >= area.width) return;
-  for (int32_t y = std::max(y0, 0); y < std::min(y1, area.height); ++y) {
-    area.pixels[size_t(y) * size_t(area.pitch) / 2 + size_t(x)] = colour;
-  }
-}
+// The grid's lines: green on the board, red over the pile.
+constexpr uint16_t kBoardLine = 0x0400, kPileLine = 0xF800;
 
 }  // namespace
 
@@ -133,14 +114,14 @@ Rect TVorn_Jigsaw::SlotRect(int32_t left, int32_t slot) const {
 
 uint8_t TVorn_Jigsaw::PileSlotAt(int32_t x, int32_t y) const {
   for (int32_t s = 0; s < count; ++s) {
-    if (JigsawInRect(SlotRect(kPileLeft, s), x, y)) return uint8_t(s);
+    if (SlotRect(kPileLeft, s).Contains(x, y)) return uint8_t(s);
   }
   return kNoSource;
 }
 
 uint8_t TVorn_Jigsaw::BoardSlotAt(int32_t x, int32_t y) const {
   for (int32_t j = 0; j < count; ++j) {
-    if (JigsawInRect(SlotRect(kBoardLeft, j), x, y)) return uint8_t(j);
+    if (SlotRect(kBoardLeft, j).Contains(x, y)) return uint8_t(j);
   }
   return kNoSource;
 }
@@ -213,9 +194,7 @@ void TVorn_Jigsaw::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
 }
 
 void TVorn_Jigsaw::DrawPiece(const Piece& piece, int32_t x, int32_t y) const {
-  if (FramePic && FramePic->Pixels && picture_->Pixels) {
-    FramePic->DrawRectTo(x, y, *picture_, piece.source, 0);
-  }
+  DrawPicture(*picture_, piece.source, x, y, false);
 }
 
 void TVorn_Jigsaw::Draw() {
@@ -230,7 +209,7 @@ void TVorn_Jigsaw::Draw() {
     const Rect slot = SlotRect(kBoardLeft, j);
     DrawPiece(board[size_t(j)], slot.left, slot.top);
   }
-  if (FramePic && FramePic->Pixels && preview_->Pixels) FramePic->DrawTo(674, 272, *preview_, 1);
+  DrawPicture(*preview_, Rect{0, 0, preview_->Width, preview_->Height}, 674, 272);
   const Piece* dragged = pileSource != kNoSource    ? &pieces[size_t(order[pileSource])]
                          : boardSource != kNoSource ? &board[boardSource]
                                                     : nullptr;
@@ -263,17 +242,15 @@ void TVorn_Jigsaw::LateDraw() {
   if (!BackSurface || count == 0) return;
   SurfaceLock lock(*BackSurface);
   if (!lock) return;
-  const platform::PixelArea& area = lock.Area();
-  const uint16_t boardLine = lock.Is555() ? kBoardLine555 : kBoardLine565;
-  const uint16_t pileLine = lock.Is555() ? kPileLine555 : kPileLine565;
   for (int32_t k = 0; k <= rows; ++k) {
     const int32_t y = kAreaTop + k * height;
-    JigsawRowLine(area, y, kBoardLeft, kPileLeft, boardLine);
-    JigsawRowLine(area, y, kPileLeft, kJigsawAreaRight, pileLine);
+    FillBackSurface(lock, {kBoardLeft, y, kPileLeft, y + 1}, kBoardLine);
+    FillBackSurface(lock, {kPileLeft, y, kJigsawAreaRight, y + 1}, kPileLine);
   }
   for (int32_t k = 0; k <= columns; ++k) {
-    JigsawColumnLine(area, kBoardLeft + k * width, kAreaTop, kJigsawAreaBottom, boardLine);
-    JigsawColumnLine(area, kPileLeft + k * width, kAreaTop, kJigsawAreaBottom, pileLine);
+    const int32_t boardX = kBoardLeft + k * width, pileX = kPileLeft + k * width;
+    FillBackSurface(lock, {boardX, kAreaTop, boardX + 1, kJigsawAreaBottom}, kBoardLine);
+    FillBackSurface(lock, {pileX, kAreaTop, pileX + 1, kJigsawAreaBottom}, kPileLine);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "games/host/play_area.h"
 #include "gfx/wb_pic.h"
 
-void DrawPlayAreaBorder(const Twb_PlainPic& background) {
+void DrawPlayAreaBorder(const Twb_PlainPic& background, bool keyed) {
   constexpr struct {
     Rect source;
     int32_t x, y;
@@ -11,6 +11,6 @@ void DrawPlayAreaBorder(const Twb_PlainPic& background) {
                  {{11, 0, 629, 11}, 85, 4},
                  {{629, 0, 640, 480}, 703, 4},
                  {{11, 469, 629, 480}, 85, 473}};
-  for (const auto& strip : kStrips) DrawInPlayArea(background, strip.source, strip.x, strip.y);
+  for (const auto& strip : kStrips) DrawInPlayArea(background, strip.source, strip.x, strip.y, keyed);
 }
 

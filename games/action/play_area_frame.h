@@ -6,6 +6,6 @@
 class Twb_PlainPic;
 
 // The four 11-pixel strips of the 640 x 480 background along the play area's edges, drawn over
-// whatever crossed them.
-void DrawPlayAreaBorder(const Twb_PlainPic& background);
+// whatever crossed them; `keyed` false draws them opaque, black pixels included.
+void DrawPlayAreaBorder(const Twb_PlainPic& background, bool keyed = true);
 

@@ -21,8 +21,9 @@ Rect ClipToPlayArea(int32_t& x, int32_t& y, const Rect& source) {
   return visible;
 }
 
-void DrawInPlayArea(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y) {
+void DrawInPlayArea(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y,
+                    bool keyed) {
   if (!picture.Pixels || !FramePic || !FramePic->Pixels) return;
   const Rect visible = ClipToPlayArea(x, y, source);
-  if (!visible.Empty()) FramePic->DrawRectTo(x, y, picture, visible, 1);
+  if (!visible.Empty()) FramePic->DrawRectTo(x, y, picture, visible, keyed ? 1 : 0);
 }

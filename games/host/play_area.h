@@ -18,5 +18,7 @@ inline constexpr int32_t kPlayAreaRight = 714, kPlayAreaBottom = 484;
 Rect ClipToPlayArea(int32_t& x, int32_t& y, const Rect& source);
 
 // Draws the visible part of `source` of the picture at (x, y) into the frame picture, keyed on
-// the picture's colour key; nothing when it lies outside the play area or has no pixels.
-void DrawInPlayArea(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y);
+// the picture's colour key unless `keyed` is false; nothing when it lies outside the play area
+// or has no pixels.
+void DrawInPlayArea(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y,
+                    bool keyed = true);

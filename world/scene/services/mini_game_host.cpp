@@ -271,6 +271,8 @@ void Twb_SceneCtrl::AbortMiniGame() {
 }
 
 // The game leaves MiniGame() at once; its object lives until the call it may be ending in returns.
+// The free waits: a game ends inside its own Tick, Draw or input call, and freeing it there would
+// pull the object from under the running call. The scene tick and the drawing free it later.
 void Twb_SceneCtrl::RetireMiniGame() {
   if (!miniGame_) return;
   miniGame_->Retire();
@@ -278,7 +280,6 @@ void Twb_SceneCtrl::RetireMiniGame() {
 }
 
 void Twb_SceneCtrl::RunMiniGame() {
-  retiredMiniGames_.clear();
   if (miniGameEndsNextTick_) {
     EndMiniGame();
     return;
@@ -287,6 +288,7 @@ void Twb_SceneCtrl::RunMiniGame() {
 }
 
 void Twb_SceneCtrl::DrawMiniGame() {
+  // Frames run apart from ticks; a game that ended in the last tick or input goes here.
   retiredMiniGames_.clear();
   if (miniGame_) miniGame_->Draw();
 }
