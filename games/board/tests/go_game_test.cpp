@@ -435,7 +435,9 @@ TEST_F(GoGameTest, TheOpponentLeavingIsAcknowledgedBeforeTheEnd) {
   EXPECT_TRUE(TakeQueuedRequests().empty());
   ASSERT_TRUE(GoGame);
   game.AnswerQuestion(true, 6);
-  EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 BE 07 03", "98 16 05 00"}));
+  EXPECT_EQ(TakeQueuedRequests(),
+            (std::vector<std::string>{"98 BE 07 03", "98 16 05 00", "24 05 01"}))
+      << "the leave pair once, then the game's end";
   EXPECT_FALSE(GoGame);
 }
 
