@@ -36,26 +36,34 @@ class BoardGamesAnswers : public BoardGamesPort {
   // The Go table (game 36).
   bool GoExists() const override { return bool(GoGame); }
   void GoNewGame(uint8_t starter, int32_t seat0Points, int32_t seat1Points) override {
-    GoGame->NewGame(starter, seat0Points, seat1Points);
+    if (GoGame) GoGame->NewGame(starter, seat0Points, seat1Points);
   }
   void GoPlaceStone(uint8_t seat, uint8_t column, uint8_t row, uint8_t colour) override {
-    GoGame->PlaceStone(seat, column, row, colour);
+    if (GoGame) GoGame->PlaceStone(seat, column, row, colour);
   }
   void GoSetClock(uint8_t seat, uint16_t secondsUsed) override {
-    GoGame->SetClock(seat, secondsUsed);
+    if (GoGame) GoGame->SetClock(seat, secondsUsed);
   }
-  void GoRemoveCaptured(const std::string& pairs) override { GoGame->RemoveCaptured(pairs); }
+  void GoRemoveCaptured(const std::string& pairs) override {
+    if (GoGame) GoGame->RemoveCaptured(pairs);
+  }
   void GoOpponentPass(uint8_t passerSeatPlusOne) override {
-    GoGame->OpponentPass(passerSeatPlusOne);
+    if (GoGame) GoGame->OpponentPass(passerSeatPlusOne);
   }
-  void GoHandleRequest(const std::string& body) override { GoGame->HandleRequest(body); }
-  void GoShowResult() override { GoGame->ShowResult(); }
-  void GoSetKoPoint(const std::string& body) override { GoGame->SetKoPoint(body); }
+  void GoHandleRequest(const std::string& body) override {
+    if (GoGame) GoGame->HandleRequest(body);
+  }
+  void GoShowResult() override {
+    if (GoGame) GoGame->ShowResult();
+  }
+  void GoSetKoPoint(const std::string& body) override {
+    if (GoGame) GoGame->SetKoPoint(body);
+  }
 
   // The five-in-a-row table (game 39).
   bool GoBangExists() const override { return bool(GoBangTable); }
-  void GoBangNewGame(uint8_t starter, int32_t first, int32_t second) override {
-    if (GoBangTable) GoBangTable->NewGame(starter, first, second);
+  void GoBangNewGame(uint8_t starter, int32_t seat0Points, int32_t seat1Points) override {
+    if (GoBangTable) GoBangTable->NewGame(starter, seat0Points, seat1Points);
   }
   void GoBangPlaceStone(uint8_t seat, uint8_t column, uint8_t row, uint8_t colour) override {
     if (GoBangTable) GoBangTable->PlaceStone(seat, column, row, colour);
@@ -78,6 +86,7 @@ class BoardGamesAnswers : public BoardGamesPort {
     if (TWex_ChessMJ* table = RunningChessMj()) table->OnServer(sub, body);
   }
   // The dice games of scene mode 4, by the scene's dice kind: 0 the banker game, 1 the group game.
+  // A table that left during a call is freed once that call has returned.
   static bool GroupDice() { return SceneCtrl && SceneCtrl->diceKind == 1; }
   void DrawDiceGame() override {
     if (!GroupDice()) {
@@ -85,6 +94,7 @@ class BoardGamesAnswers : public BoardGamesPort {
     } else if (MultiDiceGame) {
       MultiDiceGame->Draw();
     }
+    FreeRetiredDiceTables();
   }
   void DiceMouseDown(int32_t button, int32_t y, int32_t x) override {
     if (!GroupDice()) {
@@ -92,6 +102,7 @@ class BoardGamesAnswers : public BoardGamesPort {
     } else if (MultiDiceGame) {
       MultiDiceGame->MouseDown(x, y);
     }
+    FreeRetiredDiceTables();
   }
   void DiceMouseUp(int32_t /*y*/, int32_t /*x*/) override {
     if (!GroupDice()) {
@@ -99,9 +110,11 @@ class BoardGamesAnswers : public BoardGamesPort {
     } else if (MultiDiceGame) {
       MultiDiceGame->MouseUp();
     }
+    FreeRetiredDiceTables();
   }
   void DiceMouseMove(int32_t /*shift*/, int32_t x, int32_t y) override {
     if (!GroupDice() && DiceGame) DiceGame->MouseMove(x, y);
+    FreeRetiredDiceTables();
   }
   // The climbing card table (game 56).
   bool PokerExists() const override { return RunningPokerTable() != nullptr; }

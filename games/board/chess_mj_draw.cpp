@@ -1,7 +1,6 @@
 // The tile table's frame: the table, the seats, the hands, the wall and the discards by the
 // state, then the animations, buttons, clock, sheets and panel, and the seats' hints.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "games/board/chess_mj_layout.h"
@@ -27,7 +26,6 @@ constexpr int32_t kChessMjSmallW = 43, kChessMjSmallH = 47;
 constexpr int32_t kChessMjLargeW = 86, kChessMjLargeH = 94;
 constexpr uint32_t kChessMjLiveDiscardMs = 1000;
 constexpr uint32_t kChessMjHintRestMs = 400;
-constexpr const char* kChessMjCurrencyNames[] = {"Tarvel币", "娱乐币"};
 
 // The frame of piece 1..14 on the small or the large sheet: a row of seven per colour.
 Rect ChessMjPieceFrame(uint8_t piece, bool large) {
@@ -50,19 +48,8 @@ TWex_ChessMJ::Pictures::Pictures(Twb_MrgFile* archive)
       faceDown(LoadGameSprite(archive, "F_ChessC")),
       seatFaceDown{LoadGameSprite(archive, "F_ChessR"), LoadGameSprite(archive, "F_ChessU"),
                    LoadGameSprite(archive, "F_ChessL")} {
-  struct Group {
-    const char* stem;
-    int32_t count;
-  };
-  size_t next = 0;
-  for (const Group& group :
-       {Group{"man", 4}, Group{"woman", 5}, Group{"bman", 4}, Group{"bwoman", 5}}) {
-    for (int32_t n = 1; n <= group.count; ++n) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%s%.2d", group.stem, n);
-      portraits[next++] = LoadGameSprite(archive, name);
-    }
-  }
+  for (int32_t p = 1; p <= kWexPortraitCount; ++p)
+    portraits[size_t(p - 1)] = LoadGameSprite(archive, WexPortraitEntry(p));
 }
 
 TWex_ChessMJ::Pictures::~Pictures() = default;
@@ -198,7 +185,7 @@ void TWex_ChessMJ::DrawHints() {
     if (seat.headHover) DrawWexHint(seat.head.left + 2, seat.head.top + 2, seat.name);
     if (seat.plateHover && (currency == 1 || currency == 2)) {
       DrawWexHint(seat.plate.left + 2, seat.plate.top + 2,
-                  std::string(kChessMjCurrencyNames[currency - 1]) + ":" + seat.chips);
+                  std::string(TableCurrencyName(currency)) + ":" + seat.chips);
     }
   }
 }

@@ -8,14 +8,15 @@
 #include "games/board/chess_mj_score.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/sheet_animation.h"
-#include "games/board/table_leaving.h"
 #include "games/board/wex_feeling.h"
+#include "games/board/wex_game_parts.h"
 #include "games/board/wex_num.h"
 #include "net/msg_fields.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role_id.h"
+#include "world/scene/services/table_leaving.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void TWex_ChessMJ::SetSeats(std::string_view record) {
     const Twb_Player* player =
         PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(seat.id)) : nullptr;
     if (!player) break;
-    seat.portrait = ChessMjPortrait(player->roleKind);
+    seat.portrait = SeatPortrait(player->roleKind);
     seat.name = GetPlayerName(*player);
   }
 }

@@ -43,14 +43,6 @@ std::unique_ptr<TB_SGameBtn> ChessMjButton(Twb_MrgFile* archive, const char* sim
 
 }  // namespace
 
-int32_t ChessMjPortrait(uint8_t figure) {
-  if (figure >= 1 && figure <= 4) return figure;
-  if (figure >= 128 && figure <= 132) return figure - 123;
-  if (figure >= 11 && figure <= 14) return figure - 1;
-  if (figure >= 138 && figure <= 142) return figure - 124;
-  return figure <= 18 ? figure : 0;
-}
-
 TWex_ChessMJ::TWex_ChessMJ() : archive_(OpenWexGameArchive()) {
   Twb_MrgFile* archive = archive_.get();
   constexpr int32_t x0 = kChessMjOriginX, y0 = kChessMjOriginY;

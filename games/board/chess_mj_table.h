@@ -41,9 +41,6 @@ struct ChessMjSeat {
   std::array<Rect, 5> slots{};
 };
 
-// The portrait 1..18 of a player's figure code, 0 none.
-int32_t ChessMjPortrait(uint8_t figure);
-
 class TWex_ChessMJ : public HostedGame {
  public:
   enum State : uint8_t { kIdle, kShuffling, kDealing, kPlaying, kRevealed, kWaiting };

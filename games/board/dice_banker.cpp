@@ -144,8 +144,6 @@ void NQV_DiceHandle::DrawResult() {
       OKCancelForm->Ask(0, "要再试一下手气吗", [](bool confirmed, int32_t) {
         if (DiceGame) DiceGame->PlayAgain(confirmed);
       });
-      // Asking answers an earlier open question with cancel, which may have left the table.
-      if (DiceGame.get() != this) return;
     }
   }
   if (phase == kAsked) DrawDiceText(330, 90, kDiceYellow, 300, ResultLine(), true);
@@ -292,6 +290,6 @@ void NQV_DiceHandle::Leave(bool byButton) {
   }
   LeaveDiceScene(savedSceneMode);
   if (RecreationRequests* sender = RecreationSender()) sender->SendDiceCommand(0);
-  DiceGame.Free();
+  RetiredDice().banker = DiceGame.Release();
   FinishSceneEffect();
 }

@@ -66,7 +66,7 @@ class NQV_DiceHandle {
   void Throw();
   void RepeatBets();
   void TakeBack(int32_t x, int32_t y);
-  // Frees the game: nothing of it may be used after the call.
+  // Retires the game: its global is empty when this returns.
   void Leave(bool byButton);
 
   std::unique_ptr<DiceBankerScreen> screen_;  // pictures, buttons, the blinking prompt
@@ -134,7 +134,7 @@ class NQV_MultiDiceHandle {
   void StepRoll();
   void RunClock();
   void DrawTexts();
-  // Frees the game: nothing of it may be used after the call.
+  // Retires the game: its global is empty when this returns.
   void Leave();
 
   std::unique_ptr<DiceGroupScreen> screen_;  // pictures, buttons, the blinking texts
@@ -147,3 +147,16 @@ class NQV_MultiDiceHandle {
 
 inline Global<NQV_DiceHandle> DiceGame;
 inline Global<NQV_MultiDiceHandle> MultiDiceGame;
+
+// A table leaves from inside its own calls: it leaves its global at once and lives here until the
+// dice call that entered it has returned (`FreeRetiredDiceTables`).
+struct RetiredDiceTables {
+  std::unique_ptr<NQV_DiceHandle> banker;
+  std::unique_ptr<NQV_MultiDiceHandle> group;
+};
+inline Global<RetiredDiceTables> DiceTablesRetired;
+
+inline RetiredDiceTables& RetiredDice() {
+  return DiceTablesRetired ? *DiceTablesRetired : DiceTablesRetired.Create();
+}
+inline void FreeRetiredDiceTables() { DiceTablesRetired.Free(); }

@@ -245,7 +245,7 @@ void NQV_MultiDiceHandle::Leave() {
   if (!leader) {
     if (RoleRequests* role = RoleSender()) role->SendLeaveParty();
   }
-  MultiDiceGame.Free();
+  RetiredDice().group = MultiDiceGame.Release();
 }
 
 void NQV_MultiDiceHandle::RunClock() {

@@ -13,12 +13,6 @@
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
-std::string IntToBinStr(int32_t value) {
-  std::string out;
-  AppendLe32(out, uint32_t(value));
-  return out;
-}
-
 std::string WordToBinStr(uint16_t value) {
   std::string out;
   AppendLe16(out, value);

@@ -15,8 +15,6 @@ class Twb_Mem8bit;
 class Twb_MemSur;
 class Twb_MrgFile;
 
-// A 4-byte string, lowest byte first.
-std::string IntToBinStr(int32_t value);
 // A 2-byte string, lowest byte first.
 std::string WordToBinStr(uint16_t value);
 

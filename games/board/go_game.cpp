@@ -4,12 +4,12 @@
 #include <string>
 
 #include "base/errors.h"
-#include "games/board/table_leaving.h"
+#include "base/file_log.h"
+#include "games/board/wex_game_parts.h"
 #include "games/host/game_pictures.h"
 #include "gfx/simplified_chinese.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
-#include "net/requests_recreation.h"
 #include "net/requests_table_games.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
@@ -17,6 +17,7 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/table_leaving.h"
 
 namespace {
 
@@ -95,10 +96,6 @@ const char* GoResultTextOf(const GoResultText* table, size_t n, uint8_t state) {
   return nullptr;
 }
 
-uint8_t GoTableNumber() {
-  return SceneCtrl ? SceneCtrl->tableNumber : 0;
-}
-
 int32_t GoTimeSettingMs() {
   return SceneCtrl ? int32_t(SceneCtrl->clockSetting1) * kGoMsPerMinute : 0;
 }
@@ -117,17 +114,9 @@ void CheckGoPoint(uint8_t column, uint8_t row) {
   if (column >= kGoBoardSize || row >= kGoBoardSize) throw RangeError("go point outside the board");
 }
 
-// Leaving the table: [152][190][table][3], then the hall's table list [152][22][5][0].
-void SendGoLeavePair() {
-  if (RecreationRequests* sender = RecreationSender()) {
-    sender->SendGameTableCommand(190, std::string{char(GoTableNumber()), char(3)});
-    sender->SendGameTableCommand(22, std::string{char(5), char(0)});
-  }
-}
-
 // The leave pair and the end of the game; the game is gone when this returns.
 void LeaveGoTableAndEnd() {
-  SendGoLeavePair();
+  SendLeaveTablePair();
   if (SceneCtrl) SceneCtrl->EndMiniGame();
 }
 
@@ -143,22 +132,6 @@ std::string GoClockText(int32_t milliseconds) {
 int32_t GoHalfToEven(int32_t twice) {
   const int32_t down = twice / 2;
   return (twice & 1) && (down & 1) ? down + 1 : down;
-}
-
-std::string PortraitPicture(int32_t figure) {
-  struct Range {
-    int32_t first, last;
-    const char* prefix;
-  };
-  static constexpr Range kRanges[] = {
-      {1, 4, "man"}, {11, 14, "bman"}, {128, 132, "woman"}, {138, 142, "bwoman"}};
-  for (const Range& r : kRanges) {
-    if (figure < r.first || figure > r.last) continue;
-    char name[16];
-    std::snprintf(name, sizeof name, "%s%.2d", r.prefix, figure - r.first + 1);
-    return name;
-  }
-  return {};
 }
 
 TB_GoGame::TB_GoGame() : lastMove(nullptr, {}) {
@@ -230,6 +203,8 @@ void TB_GoGame::NewGame(uint8_t starter, int32_t seat0Points, int32_t seat1Point
   } else if (starter == 2) {
     ownColour = ownSeat == 0 ? 2 : 1;
     SetTurn(1);
+  } else {
+    WriteClientLog("go: a new game's starter outside 1-2 dropped; nobody has the turn");
   }
   for (auto& column : points)
     for (TB_GoPoint& p : column) p.stone = 0;
@@ -297,8 +272,10 @@ void TB_GoGame::OpponentPass(uint8_t passerSeatPlusOne) {
 }
 
 void TB_GoGame::SetKoPoint(std::string_view body) {
-  if (body.size() < 2 || uint8_t(body[0]) >= kGoBoardSize || uint8_t(body[1]) >= kGoBoardSize)
+  if (body.size() < 2 || uint8_t(body[0]) >= kGoBoardSize || uint8_t(body[1]) >= kGoBoardSize) {
+    WriteClientLog("go: a short or off-board ko point dropped");
     return;
+  }
   koSet = true;
   koColumn = uint8_t(body[0]);
   koRow = uint8_t(body[1]);
@@ -337,9 +314,9 @@ void TB_GoGame::HandleRequest(std::string_view body) {
     case kGoReqLeave:
       return LeaveGoTableAndEnd();
     case kGoReqOpponentLeft:
+      // The leave pair goes out once, when the player acknowledges.
       active = false;
-      Ask("对方已离开此局", kGoOneButton, kGoAskLeft);
-      return SendGoLeavePair();
+      return Ask("对方已离开此局", kGoOneButton, kGoAskLeft);
     default:
       return;
   }
@@ -503,7 +480,7 @@ void TB_GoGame::LoadPortraits() {
   const auto wex = OpenOptionalArchive("pic\\WexGame.mrg");
   statusFrame = LoadGameSprite(wex.get(), "F_status");
   const auto portrait = [&](int32_t figure) {
-    const std::string name = PortraitPicture(figure);
+    const std::string name = WexPortraitEntry(FigurePortrait(figure));
     return name.empty() ? nullptr : LoadGameSprite(wex.get(), name);
   };
   if (wb_Role1) {

@@ -15,6 +15,7 @@
 
 class Twb_Mem8bit;
 class Twb_MenuHandler;
+struct HostedGameTable;
 
 inline constexpr int32_t kGoBoardSize = 19;
 
@@ -128,9 +129,7 @@ inline Global<TB_SGameMsgForm> SGameMsgBox;
 void GoPlayerLeft(std::string_view body);
 // The clock text: minutes without padding, seconds with two digits (5:07).
 std::string GoClockText(int32_t milliseconds);
-// The portrait entry of "pic\WexGame.mrg" for a figure code; empty for a code without one.
-std::string PortraitPicture(int32_t figure);
 // Half of a sum that is not negative, a half rounded to even (the markers' centring).
 int32_t GoHalfToEven(int32_t twice);
-// Registers the maker of game 36 in HostedGames.
-void RegisterGoGame();
+// Registers the maker of game 36.
+void RegisterGoGame(HostedGameTable& games);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/board/go_game.h"
+#include "games/board/wex_game_parts.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_pic.h"
 #include "gfx/wb_tpu_chin.h"
@@ -52,10 +53,6 @@ void DrawGoHint(const TB_GoPanelItem& area, const std::string& text) {
   const int32_t x = std::min(area.x + 2, kFramePicWidth - w);
   FillGoFrame(x, area.y + 2, w, 19, kGoHintBack);
   DrawGoText(x + 2, area.y + 4, kGoHintYellow, kGoHintBack, w, 19, text);
-}
-
-const char* GoCurrencyName() {
-  return SceneCtrl && SceneCtrl->clockSetting2 == 2 ? "娱乐币" : "Tarvel币";
 }
 
 }  // namespace
@@ -123,8 +120,8 @@ void TB_GoGame::DrawHints(Twb_MenuHandler&) {
   for (int side = 0; side < 2; ++side) {
     if (hover[side]) DrawGoHint(panels[side][kGoPortrait], panels[side][kGoName].text);
     if (hover[2 + side]) {
-      DrawGoHint(panels[side][kGoPoints],
-                 std::string(GoCurrencyName()) + ":" + panels[side][kGoPoints].text);
+      const char* coin = TableCurrencyName(SceneCtrl ? SceneCtrl->clockSetting2 : 0);
+      DrawGoHint(panels[side][kGoPoints], std::string(coin) + ":" + panels[side][kGoPoints].text);
     }
   }
 }

@@ -22,7 +22,6 @@ class HostedGoGame : public GlobalHostedGame<TB_GoGame> {
 
 }  // namespace
 
-void RegisterGoGame() {
-  if (!HostedGames) HostedGames.Create();
-  HostedGames->makers[kGoGameNumber] = [](int32_t) { return std::make_unique<HostedGoGame>(); };
+void RegisterGoGame(HostedGameTable& games) {
+  games.makers[kGoGameNumber] = [](int32_t) { return std::make_unique<HostedGoGame>(); };
 }

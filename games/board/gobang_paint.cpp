@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/board/gobang_table.h"
+#include "games/board/wex_game_parts.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_pic.h"
 #include "gfx/wb_tpu_chin.h"
@@ -146,7 +147,7 @@ void TB_GoBang::DrawHints() {
   if (!MenuHandler || MainLoopClock - MenuHandler->LastMoveTime <= kGoBangHintRestMs) return;
   const uint8_t other = uint8_t(1 - ownSeat);
   const int32_t currency = SceneCtrl ? SceneCtrl->clockSetting2 : 0;
-  const std::string coin = currency == 2 ? "娱乐币" : (currency <= 1 ? "Tarvel币" : "");
+  const std::string coin = TableCurrencyName(currency);
   const uint8_t seats[2] = {ownSeat, other};
   for (int32_t i = 0; i < 2; ++i) {
     const GoBangSideLayout& side = GoBangSideOf(seats[i], ownSeat);

@@ -6,11 +6,10 @@
 #include <cstdio>
 
 #include "base/file_log.h"
-#include "games/board/table_leaving.h"
+#include "games/board/wex_game_parts.h"
 #include "games/host/game_pictures.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
-#include "net/requests_recreation.h"
 #include "net/requests_table_games.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
@@ -18,6 +17,7 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/table_leaving.h"
 
 namespace {
 
@@ -41,35 +41,10 @@ std::string GoBangStonesText(int32_t count) {
   WriteClientLog(line);
 }
 
-// The portrait entry of a hall player's figure code; none for other codes.
-std::string GoBangPortraitEntry(uint8_t code) {
-  struct Range {
-    uint8_t first, last;
-    const char* prefix;
-  };
-  static constexpr Range kRanges[] = {
-      {1, 4, "man"}, {11, 14, "bman"}, {128, 132, "woman"}, {138, 142, "bwoman"}};
-  for (const Range& r : kRanges) {
-    if (code < r.first || code > r.last) continue;
-    char name[16];
-    std::snprintf(name, sizeof name, "%s%.2d", r.prefix, code - r.first + 1);
-    return name;
-  }
-  return {};
-}
-
 const Twb_Player* GoBangKnownPlayer(int32_t id) {
   if (!PlayerManager) return nullptr;
   const int32_t index = PlayerManager->GetIndexById(id);
   return index < 0 ? nullptr : PlayerManager->GetPlayer(index);
-}
-
-// The leave-the-table pair: [152][190][table][3], then [152][22][5][0].
-void GoBangLeaveTable() {
-  RecreationRequests* sender = RecreationSender();
-  if (!sender || !SceneCtrl) return;
-  sender->SendGameTableCommand(190, std::string{char(SceneCtrl->tableNumber), char(3)});
-  sender->SendGameTableCommand(22, std::string{char(5), char(0)});
 }
 
 }  // namespace
@@ -183,7 +158,7 @@ void TB_GoBang::LoadPortraits() {
   const auto archive = OpenOptionalArchive("pic\\WexGame.mrg");
   statusFrame = LoadGameSprite(archive.get(), "F_status");
   const auto portrait = [&](uint8_t code) -> std::unique_ptr<Twb_Mem8bit> {
-    const std::string entry = GoBangPortraitEntry(code);
+    const std::string entry = WexPortraitEntry(FigurePortrait(code));
     return entry.empty() ? nullptr : LoadGameSprite(archive.get(), entry);
   };
   if (wb_Role1) {
@@ -382,7 +357,7 @@ void TB_GoBang::AnswerQuestion(bool answer, int32_t kind) {
       return;
     }
     if (sender) sender->SendGobangAgain(2);
-    GoBangLeaveTable();
+    SendLeaveTablePair();
     if (SceneCtrl) SceneCtrl->EndMiniGame();
     return;
   }
@@ -392,7 +367,7 @@ void TB_GoBang::AnswerQuestion(bool answer, int32_t kind) {
   }
   if (!answer) return;
   if (kind == kGoBangAskLeft) {
-    GoBangLeaveTable();
+    SendLeaveTablePair();
     if (SceneCtrl) SceneCtrl->EndMiniGame();
     return;
   }
@@ -435,7 +410,7 @@ void TB_GoBang::HandleRequest(std::string_view payload) {
       endState[seat] = kGoBangEndTimeOut;
       return SetActive(false);
     case 4:
-      GoBangLeaveTable();
+      SendLeaveTablePair();
       if (SceneCtrl) SceneCtrl->EndMiniGame();
       return;
     case 5:
@@ -461,6 +436,6 @@ void GoBangPlayerLeft(std::string_view payload) {
   }
   NoticeTablePlayerLeft(name, id, reason);
   if (!GoBangTable) return;
-  GoBangLeaveTable();
+  SendLeaveTablePair();
   if (SceneCtrl) SceneCtrl->EndMiniGame();
 }

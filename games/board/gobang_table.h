@@ -99,7 +99,6 @@ class TB_GoBang {
   void LoadPortraits();
   void ShowDelayedResult();
   void Ask(const std::string& text, uint8_t layout, int32_t kind);
-  void FinishFive(int32_t column, int32_t row, uint8_t colour, bool own);
   uint32_t FullTime() const;
   GoBangPointRecord* PointAt(int32_t x, int32_t y);
   // Drawing (gobang_paint.cpp).

@@ -10,8 +10,8 @@
 #include "games/board/poker_score_sheet.h"
 #include "games/board/sgame_widgets.h"
 #include "games/board/sheet_animation.h"
-#include "games/board/table_leaving.h"
 #include "games/board/wex_feeling.h"
+#include "games/board/wex_game_parts.h"
 #include "games/board/wex_msg_form.h"
 #include "games/board/wex_num.h"
 #include "net/msg_fields.h"
@@ -21,6 +21,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/table_leaving.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void TWex_Poker::SetSeats(MsgFieldReader& r) {
     const Twb_Player* player = index >= 0 ? PlayerManager->GetPlayer(index) : nullptr;
     if (!player) break;
     seats[s].name = GetPlayerName(*player);
-    seats[s].portrait = ChessMjPortrait(player->roleKind);
+    seats[s].portrait = SeatPortrait(player->roleKind);
   }
 }
 

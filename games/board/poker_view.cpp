@@ -1,6 +1,5 @@
 // The card table's making and drawing: pictures, buttons, animations and widgets, the table by
 // state, the hands and the shown cards, the seat hints and the game master's lines.
-#include <cstdio>
 #include <string>
 
 #include "base/port.h"
@@ -34,9 +33,6 @@ constexpr uint32_t kPokerHintRestMs = 400, kPokerBigDisplayMs = 1000;
 constexpr const char* kPokerKindNames[7] = {"随意", "单张", "一对", "顺子",
                                             "葫芦", "四条", "同花顺"};
 constexpr const char* kPokerSuitNames[5] = {"无", "梅花", "方块", "红心", "黑桃"};
-constexpr const char* kPokerCurrencyNames[3] = {"", "Tarvel币", "娱乐币"};
-constexpr const char* kPokerPortraitStems[4] = {"man", "woman", "bman", "bwoman"};
-constexpr int32_t kPokerPortraitCounts[4] = {4, 5, 4, 5};
 
 const char* PokerSimplified(const char* simplified, const char* traditional) {
   return IsSimplifiedChinese(0) ? simplified : traditional;
@@ -74,14 +70,8 @@ TWex_Poker::TWex_Poker() : archive(OpenWexGameArchive()) {
   backUp = LoadGameSprite(a, "F_porkU");
   backLeft = LoadGameSprite(a, "F_porkL");
   backRight = LoadGameSprite(a, "F_porkR");
-  size_t p = 0;
-  for (size_t stem = 0; stem < 4; ++stem) {
-    for (int32_t n = 1; n <= kPokerPortraitCounts[stem]; ++n) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%s%.2d", kPokerPortraitStems[stem], n);
-      portraits[p++] = LoadGameSprite(a, name);
-    }
-  }
+  for (int32_t p = 1; p <= kWexPortraitCount; ++p)
+    portraits[size_t(p - 1)] = LoadGameSprite(a, WexPortraitEntry(p));
   washAni = MakeWexAni(a, "A_PWash", 12, 1);
   washAni->EndMode = 2;
   washAni->OnEnd = [this] { SendTable(189, {1}); };
@@ -194,7 +184,7 @@ void TWex_Poker::DrawHints(Twb_MenuHandler& handler) {
   for (const PokerSeat& seat : seats) {
     if (seat.headHover) DrawWexHint(seat.head.left + 2, seat.head.top + 2, seat.name);
     if (seat.plateHover && (currencyKind == 1 || currencyKind == 2)) {
-      const std::string text = std::string(kPokerCurrencyNames[currencyKind]) + ":" + seat.chips;
+      const std::string text = std::string(TableCurrencyName(currencyKind)) + ":" + seat.chips;
       DrawWexHint(seat.plate.left + 2, seat.plate.top + 2, text);
     }
   }

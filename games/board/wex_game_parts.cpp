@@ -1,6 +1,7 @@
 #include "games/board/wex_game_parts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "games/board/sheet_animation.h"
 #include "gfx/sprites/frame_pics.h"
@@ -70,4 +71,44 @@ void DrawWexHint(int32_t x, int32_t y, std::string_view text) {
   FillWexFrameRect(box.x, box.y, box.x + box.width, box.y + kWexHintHeight, kWexHintBack);
   TextRenderer->DrawTextToPic(box.x + 2, box.y + 2, 0, kWexHintText, kWexHintBack, box.width,
                               kWexHintHeight, text, *FramePic, 0);
+}
+
+const char* TableCurrencyName(int32_t kind) {
+  if (kind == 0 || kind == 1) return "Tarvel币";
+  return kind == 2 ? "娱乐币" : "";
+}
+
+namespace {
+
+// The portrait groups in number order and the figure codes that show them.
+struct WexPortraitGroup {
+  const char* stem;
+  int32_t firstPortrait, count, firstFigure;
+};
+constexpr WexPortraitGroup kWexPortraitGroups[] = {
+    {"man", 1, 4, 1}, {"woman", 5, 5, 128}, {"bman", 10, 4, 11}, {"bwoman", 14, 5, 138}};
+
+}  // namespace
+
+std::string WexPortraitEntry(int32_t portrait) {
+  for (const WexPortraitGroup& g : kWexPortraitGroups) {
+    if (portrait < g.firstPortrait || portrait >= g.firstPortrait + g.count) continue;
+    char name[16];
+    std::snprintf(name, sizeof name, "%s%.2d", g.stem, portrait - g.firstPortrait + 1);
+    return name;
+  }
+  return {};
+}
+
+int32_t FigurePortrait(int32_t figure) {
+  for (const WexPortraitGroup& g : kWexPortraitGroups) {
+    if (figure >= g.firstFigure && figure < g.firstFigure + g.count)
+      return g.firstPortrait + figure - g.firstFigure;
+  }
+  return 0;
+}
+
+int32_t SeatPortrait(int32_t figure) {
+  if (const int32_t portrait = FigurePortrait(figure)) return portrait;
+  return figure >= 1 && figure <= kWexPortraitCount ? figure : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/rect.h"
@@ -35,3 +36,19 @@ struct WexHintBox {
 WexHintBox PlaceWexHint(int32_t x, int32_t y, size_t textLength);
 // Near-black text on yellow in the box placed from (x, y).
 void DrawWexHint(int32_t x, int32_t y, std::string_view text);
+
+// The name of a table's stake currency in the points and chips hints: kinds 0 and 1 are money,
+// 2 amusement coins; any other kind has no name ("").
+const char* TableCurrencyName(int32_t kind);
+
+// The hall players' portraits in the table games' archive, numbered 1 to 18: "man01".."man04",
+// "woman01".."woman05", "bman01".."bman04", "bwoman01".."bwoman05".
+inline constexpr int32_t kWexPortraitCount = 18;
+// The archive entry of portrait 1..18; empty for any other number.
+std::string WexPortraitEntry(int32_t portrait);
+// The portrait of a player's figure code: 1-4 give 1-4, 128-132 give 5-9, 11-14 give 10-13,
+// 138-142 give 14-18; any other code 0 (none).
+int32_t FigurePortrait(int32_t figure);
+// The four-seat tables' rule: as FigurePortrait, but any other code from 1 to 18 gives the
+// portrait of the same number.
+int32_t SeatPortrait(int32_t figure);

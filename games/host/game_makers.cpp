@@ -21,7 +21,7 @@ void InstallGameMakers() {
   RegisterHitLightGames(*HostedGames);
   RegisterArrowDodgeGame(*HostedGames);
   RegisterJigsawGames(*HostedGames);
-  RegisterGoGame();
+  RegisterGoGame(*HostedGames);
   RegisterDrinkWine(*HostedGames);
   RegisterPaperGame(*HostedGames);
   RegisterJumpGame(*HostedGames);

@@ -11,12 +11,12 @@
 #include "games/board/chess_table.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/misc_184_cases.h"
-#include "net/requests_recreation.h"
 #include "ui/ports/items_port.h"
 #include "world/men/managers/player_manager.h"
 #include "world/ports/board_games_port.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/table_leaving.h"
 
 namespace {
 
@@ -252,15 +252,8 @@ void GoBangCase(uint8_t sub, FamilyBody& body) {
 void ChessPlayerLeft(FamilyBody& body) {
   const int32_t id = body.Int();
   const uint8_t reason = body.Byte();
-  std::string text = PlayerNameById(id);
-  if (reason == 1) text += "筹码不足，无法进行游戏...";
-  if (reason == 2) text += "离开游戏";
-  Notice(text);
-  if (RecreationSender() && SceneCtrl) {
-    RecreationSender()->SendGameTableCommand(190,
-                                             std::string{char(SceneCtrl->tableNumber), char(3)});
-    RecreationSender()->SendGameTableCommand(22, std::string{char(5), char(0)});
-  }
+  NoticeTablePlayerLeft("", id, reason);
+  SendLeaveTablePair();
   if (SceneCtrl) SceneCtrl->EndMiniGame();
 }
 

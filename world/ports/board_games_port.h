@@ -49,7 +49,8 @@ class BoardGamesPort {
   virtual void GoSetKoPoint(const std::string& /*body*/) { NotBuilt("GoSetKoPoint"); }
   // TB_GoBang.
   virtual bool GoBangExists() const { return false; }
-  virtual void GoBangNewGame(uint8_t /*who*/, int32_t /*first*/, int32_t /*second*/) {}
+  virtual void GoBangNewGame(uint8_t /*starter*/, int32_t /*seat0Points*/,
+                             int32_t /*seat1Points*/) {}
   virtual void GoBangPlaceStone(uint8_t /*seat*/, uint8_t /*column*/, uint8_t /*row*/,
                                 uint8_t /*colour*/) {}
   virtual void GoBangSetClock(uint8_t /*seat*/, uint16_t /*secondsUsed*/) {}
@@ -62,14 +63,12 @@ class BoardGamesPort {
   virtual void ChessMjOnServer(uint8_t /*sub*/, const std::string& /*body*/) {
     NotBuilt("ChessMjOnServer");
   }
-  // A player left the tile table's game: 198 with kind 5, [5][id:4][reason:1], also while no
-  // table exists.
   virtual bool PokerExists() const { return false; }
   virtual void PokerOnServer(uint8_t /*sub*/, const std::string& /*body*/) {
     NotBuilt("PokerOnServer");
   }
   // PlayerLeft of the table of a game kind (1 Go, 4 five-in-a-row, 5 tile table, 6 cards) with
-  // the whole body [kind][player id:4][reason].
+  // the whole body [kind][player id:4][reason]; called also while no table exists.
   virtual void TablePlayerLeft(uint8_t /*kind*/, const std::string& /*body*/) {
     NotBuilt("TablePlayerLeft");
   }

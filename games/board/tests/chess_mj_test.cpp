@@ -9,6 +9,7 @@
 #include "games/board/sgame_widgets.h"
 #include "games/board/sheet_animation.h"
 #include "games/board/wex_feeling.h"
+#include "games/board/wex_game_parts.h"
 #include "games/board/wex_msg_form.h"
 #include "games/board/wex_num.h"
 #include "gfx/mouse_over.h"
@@ -71,7 +72,7 @@ TEST(ChessMjHandTest, Portraits) {
                                                                                  {19, 0},
                                                                                  {133, 0},
                                                                                  {255, 0}}) {
-    EXPECT_EQ(ChessMjPortrait(figure), portrait) << int(figure);
+    EXPECT_EQ(SeatPortrait(figure), portrait) << int(figure);
   }
 }
 

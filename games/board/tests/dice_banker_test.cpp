@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/port.h"
 #include "games/board/dice_games.h"
+#include "games/board_games_answers.h"
 #include "games/tests/dice_fixture.h"
 #include "ui/wb_dialogs.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -168,12 +171,34 @@ TEST_F(DiceBankerTest, AnEarlierQuestionThatEndsTheTableStopsTheFrame) {
   Shake();
   Bet(3, 500);
   Result(9500);
-  OKCancelForm->Ask(0, "earlier", [](bool, int32_t) { DiceGame.Free(); });
+  OKCancelForm->Ask(0, "earlier", [](bool, int32_t) {
+    if (DiceGame) DiceGame->PlayAgain(false);
+  });
   for (int i = 0; i < 30; ++i) game_->Draw();
   clock_->Advance(2000);
   game_->Draw();
   EXPECT_FALSE(DiceGame);
   EXPECT_EQ(OKCancelForm->Prompt, "要再试一下手气吗");
+}
+
+// Leaving from inside the table's own call keeps the object until the dice call has returned.
+TEST_F(DiceBankerTest, LeavingRetiresTheTableUntilTheDiceCallReturns) {
+  InstallBoardGamesAnswers();
+  SceneCtrl->diceKind = 0;
+  Shake();
+  game_->MouseDown(0, kBankerLeaveX, kBankerLeaveY);
+  EXPECT_FALSE(DiceGame);
+  ASSERT_TRUE(DiceTablesRetired);
+  EXPECT_EQ(DiceTablesRetired->banker.get(), game_) << "still alive after leaving";
+  FreeRetiredDiceTables();
+
+  game_ = &DiceGame.Create();
+  game_->savedSceneMode = 1;
+  Shake();
+  Reach<BoardGamesPort>().DiceMouseDown(0, kBankerLeaveY, kBankerLeaveX);
+  EXPECT_FALSE(DiceGame);
+  EXPECT_FALSE(DiceTablesRetired) << "freed once the call returned";
+  EXPECT_EQ(Sent(), (Strings{"7D 00", "7D 00"}));
 }
 
 TEST_F(DiceBankerTest, ANetResultOfNothingIsAWinOfNothing) {

@@ -50,7 +50,7 @@ class GoFrameTest : public KitDrawTest {
     SceneCtrl->tableSeats = {500, 600};
     SceneCtrl->clockSetting1 = 15;
     HostedGames.Create();
-    RegisterGoGame();
+    RegisterGoGame(*HostedGames);
     SceneCtrl->StartMiniGame(36);
   }
   static uint16_t At(int32_t x, int32_t y) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "games/board/wex_game_parts.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/port_layers.h"
@@ -45,7 +46,8 @@ class GoGameTest : public KitTest {
     SceneCtrl->tableNumber = 7;
     SceneCtrl->tableSeats = {kOwnId, kOpponentId};
     SceneCtrl->clockSetting1 = 15;
-    RegisterGoGame();
+    if (!HostedGames) HostedGames.Create();
+    RegisterGoGame(*HostedGames);
     SceneCtrl->StartMiniGame(36);
   }
   // Started, the win conditions closed, seat 0 (colour 1) to move.
@@ -430,9 +432,12 @@ TEST_F(GoGameTest, TheOpponentLeavingIsAcknowledgedBeforeTheEnd) {
   TB_GoGame& game = Started();
   game.HandleRequest(std::string{2, 6});
   EXPECT_EQ(BoxText(), "对方已离开此局");
-  EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"98 BE 07 03", "98 16 05 00"}));
+  EXPECT_TRUE(TakeQueuedRequests().empty());
   ASSERT_TRUE(GoGame);
   game.AnswerQuestion(true, 6);
+  EXPECT_EQ(TakeQueuedRequests(),
+            (std::vector<std::string>{"98 BE 07 03", "98 16 05 00", "24 05 01"}))
+      << "the leave pair once, then the game's end";
   EXPECT_FALSE(GoGame);
 }
 
@@ -503,7 +508,8 @@ TEST_F(GoGameTest, PortraitPictures) {
       {1, "man01"},      {4, "man04"},      {5, ""},          {11, "bman01"},
       {14, "bman04"},    {128, "woman01"},  {132, "woman05"}, {133, ""},
       {138, "bwoman01"}, {142, "bwoman05"}, {0, ""},          {143, ""}};
-  for (const auto& [code, name] : cases) EXPECT_EQ(PortraitPicture(code), name) << code;
+  for (const auto& [code, name] : cases)
+    EXPECT_EQ(WexPortraitEntry(FigurePortrait(code)), name) << code;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "games/board/sgame_widgets.h"
@@ -212,6 +213,14 @@ TEST_F(WexMsgFormTest, APressReachesItsButtonsOnlyWhileShown) {
   EXPECT_TRUE(box.TakePress(box.SecondButton.get()));
   EXPECT_TRUE(box.SecondButton->Pressed);
   EXPECT_FALSE(box.FirstButton->Pressed);
+}
+
+TEST(TableCurrencyNameTest, NamesMoneyForKindsZeroAndOneAndCoinsForTwo) {
+  const struct {
+    int32_t kind;
+    std::string_view name;
+  } cases[] = {{0, "Tarvel币"}, {1, "Tarvel币"}, {2, "娱乐币"}, {3, ""}, {-1, ""}, {255, ""}};
+  for (const auto& c : cases) EXPECT_EQ(TableCurrencyName(c.kind), c.name) << c.kind;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "handlers/tests/social_fixture.h"
 #include "ui/kit_clock.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/hosted_game.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ class GoTable184Test : public SocialTest {
     SceneCtrl->tableNumber = 7;
     SceneCtrl->tableSeats = {uint32_t(kOwnId), 600};
     SceneCtrl->clockSetting1 = 15;
-    RegisterGoGame();
+    if (!HostedGames) HostedGames.Create();
+    RegisterGoGame(*HostedGames);
     SceneCtrl->StartMiniGame(36);
     ASSERT_TRUE(GoGame);
   }
