@@ -2,6 +2,7 @@
 // the board with stones, the last-move marker and the turn label drawn into the frame picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,6 +78,8 @@ TEST_F(GoBangFrameTest, HostedTableDrawsBoardStonesAndMarker) {
   SceneCtrl->tableSeats = {77, 78};
   SceneCtrl->clockSetting1 = 20;
   FramePic.Create().SetSize(kFramePicWidth, kFramePicHeight);
+  // A new picture's pixels are undefined: clear them so "nothing drawn" reads 0.
+  std::fill_n(FramePic->Pixels, size_t(FramePic->Height) * size_t(FramePic->Pitch / 2), 0);
   InstallGameMakers();
   SceneCtrl->StartMiniGame(39);
   ASSERT_TRUE(GoBangTable) << "game 39 makes the five-in-a-row table";
