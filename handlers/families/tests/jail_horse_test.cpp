@@ -12,6 +12,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/pet_shark.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
 #include "windows/chat/lists/panel_values.h"
@@ -177,18 +178,18 @@ TEST_F(HorseTest, TheSharksTraining) {
   Horse(15, Bytes().U16(30).U8(1).U8(2).str());
   Horse(15, Bytes().U16(30).U8(5).U8(6).str());
   EXPECT_EQ(TakeNotices(), Strings{"训练度上升30@0"});
-  const auto& shark = FamilyStates().sharkRecord;
-  EXPECT_EQ(shark[32], 5);
-  EXPECT_EQ(shark[29], 6);
+  const PetSharkRecord& shark = OwnPetShark();
+  EXPECT_EQ(shark.trainingsToday, 5);
+  EXPECT_EQ(shark.points, 6);
   EXPECT_EQ(TakeCalls(), (Strings{"ShowTraining 30 2", "ShowTraining 30 6"}));
   // Lower training stops after storing it.
   Horse(19, Bytes().U16(10).U8(9).U8(9).str());
-  EXPECT_EQ(shark[27], 10);
-  EXPECT_EQ(shark[33], 0);
+  EXPECT_EQ(shark.training, 10);
+  EXPECT_EQ(shark.gamesToday, 0);
   Horse(20, "大白鲨");
-  EXPECT_EQ(shark[0], 6);
+  EXPECT_EQ(shark.name, "大白鲨");
   Horse(17);
-  EXPECT_EQ(shark[0], 0);
+  EXPECT_EQ(shark.name, "");
 }
 
 TEST_F(HorseTest, TheSharkRaceStartsItsGame) {
