@@ -322,7 +322,10 @@ void TWex_SharkMenu::Draw(Twb_MenuHandler& handler) {
   DrawChildren(handler);
   if (!Feeding || !Feeding->Running) return;
   DrawKitPicture(feedBackdrop_, Left + 92, Top + 75, true);
-  Feeding->Update();
+  // Drawn with the window, over the backdrop, not into the scene's frame picture below it.
+  Feeding->Step();
+  if (Feeding->Running)
+    DrawKitPictureRect(Feeding->NamedPicture, Feeding->X, Feeding->Y, Feeding->SourceRect, true);
 }
 
 void OpenSharkMenu() {

@@ -68,9 +68,6 @@ void AddSharkMenuPictures(MrgWriter& menu, FontFace& face) {
     menu.Add(button.name, CountedEntry(ButtonStrip(face, 72, 28, button.caption)));
   menu.Add("WexB017U", CountedEntry(ChevronStrip(12, 12, true)));
   menu.Add("WexB017D", CountedEntry(ChevronStrip(12, 12, false)));
-  Canvas thumb(20, 20);
-  thumb.Bevel(0, 0, 20, 20, kGold, kGoldDark);
-  menu.Add("Scr003", CountedEntry(thumb));
   // WexS1 green, WexS2 black, WexS3 blue, WexS4 red.
   menu.Add("WexS1", CountedEntry(SharkPicture({60, 140, 90})));
   menu.Add("WexS2", CountedEntry(SharkPicture({52, 56, 64})));

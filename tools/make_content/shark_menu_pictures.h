@@ -1,4 +1,4 @@
-// The pet-shark menu's pictures: its background, action buttons, item scroll, the four sharks by
+// The pet-shark menu's pictures: its background, action buttons, scroll arrows, the four sharks by
 // colour and the feeding animation with its backdrop.
 #pragma once
 
