@@ -1,7 +1,7 @@
 #include "games/shark/shark_menu.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "base/dirty_word.h"
 #include "base/errors.h"
@@ -57,12 +57,6 @@ constexpr SharkButtonPlace kSharkButtons[] = {
 
 void SharkNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
-}
-
-std::string SharkNumber(int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
-  return text;
 }
 
 // The bag slot of an entry, when it still lies in the bag.
@@ -139,19 +133,19 @@ void TWex_SharkMenu::Close() {
 }
 
 void TWex_SharkMenu::ShowTraining(uint16_t training, uint8_t points) {
-  Texts[kTraining] = SharkNumber(training);
-  Texts[kPoints] = SharkNumber(points);
+  Texts[kTraining] = std::to_string(training);
+  Texts[kPoints] = std::to_string(points);
 }
 
 void TWex_SharkMenu::ShowFullness(uint8_t fullness) {
-  Texts[kFullness] = SharkNumber(fullness);
+  Texts[kFullness] = std::to_string(fullness);
 }
 
 void TWex_SharkMenu::ShowAttributes() {
   const PetSharkRecord& shark = OwnPetShark();
   for (size_t i = 0; i < shark.attributes.size(); ++i)
-    Texts[i] = SharkNumber(shark.attributes[i]);
-  Texts[kPoints] = SharkNumber(shark.points);
+    Texts[i] = std::to_string(shark.attributes[i]);
+  Texts[kPoints] = std::to_string(shark.points);
 }
 
 void TWex_SharkMenu::StartGame(uint8_t done, const char* tired, uint8_t request, int32_t game) {
@@ -289,7 +283,7 @@ void TWex_SharkMenu::ItemResult(uint8_t result) {
     return RebuildItems();
   }
   if (result > std::size(kSharkItemResults)) {
-    WriteErrorLog("shark menu: item-use result " + SharkNumber(result) + " unknown");
+    WriteErrorLog("shark menu: item-use result " + std::to_string(result) + " unknown");
     return;
   }
   SharkNotice(kSharkItemResults[result - 1]);
@@ -302,7 +296,7 @@ void TWex_SharkMenu::OnServer(uint8_t sub, std::string_view body) {
     if (sub == 38) return ItemResult(reader.Byte());
     (sub == 39 ? OwnPetShark().valueA : OwnPetShark().valueB) = reader.Real();
   } catch (const RangeError& e) {
-    WriteErrorLog("shark menu: message 172." + SharkNumber(sub) + " dropped, " + e.what());
+    WriteErrorLog("shark menu: message 172." + std::to_string(sub) + " dropped, " + e.what());
   }
 }
 

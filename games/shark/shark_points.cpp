@@ -1,7 +1,7 @@
 #include "games/shark/shark_points.h"
 
 #include <cstdlib>
-#include <cstdio>
+#include <string>
 
 #include "base/port.h"
 #include "features/trade/mall_buttons.h"
@@ -21,12 +21,6 @@ constexpr uint8_t kSharkAttributeCap = 100, kSharkAttributeFloor = 20;
 // A reset pill: attributes that began above 30 keep within 80..120 %, lower ones 60..140 %.
 constexpr uint8_t kSharkResetHigh = 30;
 constexpr uint16_t kSharkTitleColour = 31, kSharkLabelColour = 0x0841;
-
-std::string SharkPointNumber(int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
-  return text;
-}
 
 void SharkPointNotice(const char* text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -143,13 +137,13 @@ void TWex_SharkPoint::Paint() {
   for (size_t i = 0; i < 4; ++i) {
     const int32_t y = Top + 65 + 20 * int32_t(i);
     DrawKitText(0, Left + 18, y, 1, kSharkPointLabels[i], 14, 70, 0, kSharkLabelColour, 0);
-    DrawKitText(0, Left + 88, y, 1, SharkPointNumber(Initial[i]), 14, 28, 0, kSharkTitleColour,
+    DrawKitText(0, Left + 88, y, 1, std::to_string(Initial[i]), 14, 28, 0, kSharkTitleColour,
                 0);
-    DrawKitText(0, Left + 168, y, 1, SharkPointNumber(Current[i]), 14, 40, 0, kSharkTitleColour,
+    DrawKitText(0, Left + 168, y, 1, std::to_string(Current[i]), 14, 40, 0, kSharkTitleColour,
                 0);
   }
   DrawKitText(0, Left + 18, Top + 145, 1, "点数:", 14, 50, 0, kSharkLabelColour, 0);
-  DrawKitText(0, Left + 68, Top + 145, 1, SharkPointNumber(PointsLeft), 14, 60, 0,
+  DrawKitText(0, Left + 68, Top + 145, 1, std::to_string(PointsLeft), 14, 60, 0,
               kSharkTitleColour, 0);
 }
 
