@@ -184,6 +184,8 @@ TEST_F(SharkMenuTest, TheItemListGathersTheSharkItemsInIdOrderAndScrollsByRows) 
   EXPECT_EQ(menu.Items[5].id, 54106);
   EXPECT_EQ(menu.Scroll->MaxPosition, 1);
   EXPECT_EQ(menu.Pictures[5]->Picture, 54106);
+  EXPECT_EQ(menu.Pictures[5]->Left, 75 + 40) << "second row, second column";
+  EXPECT_EQ(menu.Pictures[5]->Top, 226 + 40);
   EXPECT_FALSE(menu.Pictures[6]->Enabled) << "a picture without an entry is disabled";
   menu.Scroll->StepForward();
   EXPECT_EQ(menu.Pictures[0]->Picture, 54104);
@@ -217,6 +219,25 @@ TEST_F(SharkMenuTest, AnItemInUseIsMarkedUntilTheServersResult) {
   menu.OnServer(38, "\x07");
   menu.OnServer(38, "");
   EXPECT_EQ(Notices(), Strings{}) << "an unknown or cut result is logged and dropped";
+}
+
+// The list rebuilt under a pending use (the menu opened again after the piece left the bag):
+// the result finds no entry at the old place and touches nothing past the list.
+TEST_F(SharkMenuTest, AResultAfterTheListShrankTouchesNoEntry) {
+  wb_Role1->AddItem(54101, 1, 0, 0);
+  wb_Role1->AddItem(54103, 1, 0, 0);
+  TWex_SharkMenu& menu = Opened();
+  menu.UseItem(2);
+  ASSERT_EQ(menu.Selected, 1);
+  TakeQueuedRequests();
+  ASSERT_TRUE(wb_Role1->RemoveItem(54103, 1, 0, TWex_SharkMenu::kInUse));
+  Opened();
+  ASSERT_EQ(menu.Items.size(), 1u);
+  menu.OnServer(38, "\x01");
+  EXPECT_EQ(Notices(), Strings{"目前鲨鱼还不饿"});
+  EXPECT_EQ(menu.Items[0].state, 0);
+  menu.OnServer(38, std::string(1, '\0'));
+  EXPECT_EQ(wb_Role1->CountItemById(54101), 1) << "the other piece stays";
 }
 
 TEST_F(SharkMenuTest, PillsAreRefusedPastTheirLimitsAndCountedOnSuccess) {
