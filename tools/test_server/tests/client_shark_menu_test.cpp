@@ -2,7 +2,9 @@
 // service (147, run by message 125) opens the menu over the world with the shark's name and
 // values; feeding asks first and sends [159][12], renaming sends [159][16] with the typed name,
 // the points window spends a point on strength and sends [159][18], and training sends [159][9]
-// and starts its game, which closes the menu.
+// and starts its game, which closes the menu. The qiankun pill in the bag opens the points window
+// in its pill mode; the point it moves goes out as [159][29], and the server's success (172.38)
+// takes the pill from the bag.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -43,14 +45,19 @@ TEST_F(ClientSharkMenuTest, TheMenuFeedsRenamesSpendsPointsAndTrains) {
   const std::string inputOk = At(300 + 30 + 24, 200 + 149 + 10);
   const std::string plusStrength = At(kSharkPointsX + 116 + 7, kSharkPointsY + 65 + 7);
   const std::string pointsOk = At(kSharkPointsX + 70 + 20, kSharkPointsY + 200 + 10);
+  const std::string minusStrength = At(kSharkPointsX + 136 + 7, kSharkPointsY + 65 + 7);
+  const std::string plusSpeed = At(kSharkPointsX + 116 + 7, kSharkPointsY + 85 + 7);
+  const std::string firstItem = At(kSharkMenuX + 75 + 21, kSharkMenuY + 226 + 21);
   const int exitCode = Play(kLoginSteps +
-                                "enter-world 51 1001 800 600\n"
+                                "enter-world 51 1001 800 600 item:54106/1/0\n"
                                 "arrive\n"
                                 "send 172 b:14 x:" + kSharkRecordHex + "\n" +
                                 RunSharkService() +
                                 "expect 159 = 0C\n"
                                 "expect 159 = 10 41 62\n"
                                 "expect 159 = 12 29 14 1E 32 02\n"
+                                "expect 159 = 1D 5A D3 01 00 00 27 15 1E 32\n"
+                                "send 172 b:38 b:0\n"
                                 "expect 159 = 09\n"
                                 "expect 138 = 0F\n",
                             {{320, "move 600 560"},
@@ -73,14 +80,26 @@ TEST_F(ClientSharkMenuTest, TheMenuFeedsRenamesSpendsPointsAndTrains) {
                              {374, "shot shark_points.bmp"},
                              {376, "move " + pointsOk},
                              {378, "click " + pointsOk},
-                             {382, "move " + SharkButton(0)},
-                             {384, "click " + SharkButton(0)},  // train
-                             {392, "shot shark_trained.bmp"},
-                             {396, "quit"}});
+                             {382, "move " + firstItem},
+                             {384, "click " + firstItem},  // the qiankun pill
+                             {388, "move " + minusStrength},
+                             {390, "click " + minusStrength},
+                             {392, "move " + plusSpeed},
+                             {394, "click " + plusSpeed},
+                             {398, "shot shark_pill.bmp"},
+                             {400, "move " + pointsOk},
+                             {402, "click " + pointsOk},
+                             {410, "move 600 560"},
+                             {414, "shot shark_pill_used.bmp"},
+                             {416, "move " + SharkButton(0)},
+                             {418, "click " + SharkButton(0)},  // train
+                             {426, "shot shark_trained.bmp"},
+                             {430, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image menu = Shot("shark_menu.bmp"), ask = Shot("shark_feed_ask.bmp"),
-              points = Shot("shark_points.bmp"), trained = Shot("shark_trained.bmp");
+              points = Shot("shark_points.bmp"), pill = Shot("shark_pill.bmp"),
+              used = Shot("shark_pill_used.bmp"), trained = Shot("shark_trained.bmp");
   EXPECT_TRUE(drawing.Shows(menu, "WexF005", kSharkMenuX + 40, kSharkMenuY, Rect{40, 0, 480, 40}));
   EXPECT_TRUE(drawing.Shows(menu, "WexS3", kSharkMenuX + 139, kSharkMenuY + 45,
                             Rect{0, 0, 260, 120}))
@@ -102,6 +121,22 @@ TEST_F(ClientSharkMenuTest, TheMenuFeedsRenamesSpendsPointsAndTrains) {
   EXPECT_TRUE(drawing.ShowsText(points, "2", kSharkBlue, kSharkPointsX + 68, kSharkPointsY + 145,
                                 40))
       << "two points left";
+  EXPECT_TRUE(drawing.ShowsLargeText(points, "调整属性", kSharkBlue, kSharkPointsX + 79,
+                                     kSharkPointsY + 20, 120));
+  EXPECT_TRUE(drawing.ShowsLargeText(pill, "鲨鱼乾坤丹", kSharkBlue, kSharkPointsX + 67,
+                                     kSharkPointsY + 20, 140));
+  EXPECT_TRUE(drawing.ShowsText(pill, "39", kSharkBlue, kSharkPointsX + 168, kSharkPointsY + 65,
+                                40))
+      << "a point taken from strength";
+  EXPECT_TRUE(drawing.ShowsText(pill, "21", kSharkBlue, kSharkPointsX + 168, kSharkPointsY + 85,
+                                40))
+      << "and given to speed";
+  EXPECT_TRUE(drawing.Shows(used, "WexF005", kSharkMenuX + 75, kSharkMenuY + 226,
+                            Rect{75, 226, 91, 262}))
+      << "the used pill left the first item place (its left part, beside the feeding)";
+  EXPECT_FALSE(drawing.Shows(menu, "WexF005", kSharkMenuX + 75, kSharkMenuY + 226,
+                             Rect{75, 226, 91, 262}))
+      << "the pill showed there before";
   EXPECT_FALSE(drawing.Shows(trained, "WexF005", kSharkMenuX + 40, kSharkMenuY, Rect{40, 0, 480, 40}))
       << "the menu closed for the training";
 }
