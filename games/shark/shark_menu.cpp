@@ -35,7 +35,7 @@ constexpr uint16_t kSharkItemIds[] = {54101, 54102, 54103, 54104, 54105, kSharkQ
 constexpr const char* kSharkLabels[] = {"力量:",   "速度:",   "体力:", "爆发力:",
                                         "训练度:", "饱食度:", "点数:"};
 // The shark's picture by its colour 1..4.
-constexpr const char* kSharkPictures[] = {"WexS2", "WexS3", "WexS1", "WexS4"};
+constexpr const char* kSharkMenuPictures[] = {"WexS2", "WexS3", "WexS1", "WexS4"};
 // The texts of the item-use results 1..6.
 constexpr const char* kSharkItemResults[] = {"目前鲨鱼还不饿",       "已经有强化丹的药效",
                                              "已有服用大补丸",       "不可与敏捷丹同时使用",
@@ -121,7 +121,7 @@ void TWex_SharkMenu::Open() {
   ShowTraining(shark.training, shark.points);
   ShowFullness(shark.fullness);
   SharkPicture = shark.colour >= 1 && shark.colour <= 4
-                     ? FindKitPicture(kSharkPictures[shark.colour - 1])
+                     ? FindKitPicture(kSharkMenuPictures[shark.colour - 1])
                      : -1;
   RebuildItems();
 }

@@ -147,12 +147,6 @@ void TWex_SharkPoint::Paint() {
               kSharkTitleColour, 0);
 }
 
-void TWex_SharkPoint::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  DrawChildren(handler);
-}
-
 void OpenSharkPoints(uint8_t mode, uint8_t allowance, const std::string& itemText) {
   RegisteredForm(SharkPoints).Open(mode, allowance, itemText);
 }

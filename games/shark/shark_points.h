@@ -19,7 +19,6 @@ class TWex_SharkPoint final : public Twb_Form {
   TWex_SharkPoint();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   void Open(uint8_t mode, uint8_t allowance, const std::string& itemText);
   void Plus(size_t i);
