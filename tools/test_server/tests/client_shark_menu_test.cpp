@@ -67,34 +67,34 @@ TEST_F(ClientSharkMenuTest, TheMenuFeedsRenamesSpendsPointsAndTrains) {
                              {334, "shot shark_feed_ask.bmp"},
                              {336, "move " + boxOk},
                              {338, "click " + boxOk},
-                             {344, "shot shark_feeding.bmp"},
-                             {346, "move " + SharkButton(4)},
-                             {348, "click " + SharkButton(4)},  // rename
-                             {352, "type Ab"},
-                             {356, "move " + inputOk},
-                             {358, "click " + inputOk},
-                             {362, "move " + SharkButton(3)},
-                             {364, "click " + SharkButton(3)},  // points
-                             {368, "move " + plusStrength},
-                             {370, "click " + plusStrength},
-                             {374, "shot shark_points.bmp"},
-                             {376, "move " + pointsOk},
-                             {378, "click " + pointsOk},
-                             {382, "move " + firstItem},
-                             {384, "click " + firstItem},  // the qiankun pill
-                             {388, "move " + minusStrength},
-                             {390, "click " + minusStrength},
-                             {392, "move " + plusSpeed},
-                             {394, "click " + plusSpeed},
-                             {398, "shot shark_pill.bmp"},
-                             {400, "move " + pointsOk},
-                             {402, "click " + pointsOk},
-                             {410, "move 600 560"},
-                             {414, "shot shark_pill_used.bmp"},
-                             {416, "move " + SharkButton(0)},
-                             {418, "click " + SharkButton(0)},  // train
-                             {426, "shot shark_trained.bmp"},
-                             {430, "quit"}});
+                             {354, "shot shark_feeding.bmp"},
+                             {356, "move " + SharkButton(4)},
+                             {358, "click " + SharkButton(4)},  // rename
+                             {362, "type Ab"},
+                             {366, "move " + inputOk},
+                             {368, "click " + inputOk},
+                             {372, "move " + SharkButton(3)},
+                             {374, "click " + SharkButton(3)},  // points
+                             {378, "move " + plusStrength},
+                             {380, "click " + plusStrength},
+                             {384, "shot shark_points.bmp"},
+                             {386, "move " + pointsOk},
+                             {388, "click " + pointsOk},
+                             {392, "move " + firstItem},
+                             {394, "click " + firstItem},  // the qiankun pill
+                             {398, "move " + minusStrength},
+                             {400, "click " + minusStrength},
+                             {402, "move " + plusSpeed},
+                             {404, "click " + plusSpeed},
+                             {408, "shot shark_pill.bmp"},
+                             {410, "move " + pointsOk},
+                             {412, "click " + pointsOk},
+                             {420, "move 600 560"},
+                             {424, "shot shark_pill_used.bmp"},
+                             {426, "move " + SharkButton(0)},
+                             {428, "click " + SharkButton(0)},  // train
+                             {436, "shot shark_trained.bmp"},
+                             {440, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
   const Image menu = Shot("shark_menu.bmp"), ask = Shot("shark_feed_ask.bmp"),
@@ -114,6 +114,12 @@ TEST_F(ClientSharkMenuTest, TheMenuFeedsRenamesSpendsPointsAndTrains) {
   }
   EXPECT_TRUE(drawing.ShowsText(ask, "喂食一次需花费10000", 0x0841, 300 + 18, 200 + 24, 160))
       << "the feeding question, its first line";
+  const Image feeding = Shot("shark_feeding.bmp");
+  EXPECT_TRUE(drawing.Shows(feeding, "WexSF1", kSharkMenuX + 92, kSharkMenuY + 75,
+                            Rect{0, 0, 350, 4}))
+      << "the feeding backdrop's edge around the animation";
+  EXPECT_FALSE(drawing.ShowsText(feeding, "喂食一次需花费10000", 0x0841, 300 + 18, 200 + 24, 160))
+      << "the question closed once answered";
   EXPECT_TRUE(drawing.Shows(points, "ash002", kSharkPointsX + 20, kSharkPointsY + 165, Rect{20, 165, 240, 195}));
   EXPECT_TRUE(drawing.ShowsText(points, "41", kSharkBlue, kSharkPointsX + 168,
                                 kSharkPointsY + 65, 40))
