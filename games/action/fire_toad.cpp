@@ -6,6 +6,7 @@
 
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "games/action/fire_toad_maze.h"
 #include "games/action/game_end.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
@@ -17,57 +18,6 @@
 
 namespace {
 
-// Row k from the top, column j from the left; X is fire.
-constexpr const char* kToadMaze[NQV_FireToadHandle::kRows] = {
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.XXXXXXXX",
-    "XXX...........XXXXXXXXXXXXXXXXXXXXXXXXXX..................XXXXXX",
-    "................XXXXXXXXX.XXXXXXXXXX..........................XX",
-    ".................XXXXXXX......XX..........XXXXXXXXXXXXXXXX......",
-    "......X.XX...X.......X...............XXXXXX......XXXXXXXXXXX....",
-    ".......XXXXXXXXX....................X..............XXXXXXXXXX...",
-    "..........XXXXXXX........XXXXXXXXXXX......X..........XXXXXXXX...",
-    "X...........XXXXXXXXX.XXXXXXXXXXXXX....XXXXXXXXXX.......XXXX....",
-    "XXX....X......XXXXXXXXXXXXXXXXXXXXX....XXXXXXXXXX...............",
-    "XXXXXXXXX........XXXXXXXXXXXXXXXXXX....XXXXXXXXXXXXXX........XXX",
-    "XXX.....XX..................XXXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXX",
-    "XX...........................XXXXXXXX..................XXXXXXXXX",
-    "XX..........XXXX..X.............XXXXXX....................XXXXXX",
-    "XX......XXXXXXXXXXXXXXXXXXXX......XX.XX...................XXXXXX",
-    "XX.......XXXXXXXXXXXXXXXXXXXXX.......XXXXXXXXXXXXXXXXX....XXXXXX",
-    "XXX.......XXX..XXXXXXXX...XXXXXX....XX.XXXXXXXXXXXXXX....XXXXXXX",
-    "XXXXX..................................XXXXXXXXX......XXXXXXXXXX",
-    "XXXXXXX................................XXXXXX.........XXXXXXXXXX",
-    "XXXXXXXX......X........XX.X..XXXXX...XXXXXX.......X....XX.XXXXXX",
-    "XXXXXXXX.....XXXXXXXXXXXXXXXXXXXX.....XX......XXXXXXXX.....XXXXX",
-    "XXXXXXXX.............X......XXXX...XX.XX.....XXXXXXXX.......XXXX",
-    "XXXXXXXXX..XX......................XXXXX.....XXXXXXXX.........XX",
-    "XXXXXXXXXXXXXX......................XXXXXXX....XXXXXXXXXXXX....X",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXX.XXXX.....X.XXXX...................X",
-    "XXXX.......XXXXXXXXXXXXXXXXXX.X.XXX.......XXXXX................X",
-    "X.................XXXX.XXX.........XXX......XXXXXXXXXXXXXXX...XX",
-    "X.....................................XXX....XXXXXXXXXXXXXX....X",
-    "X...........................XXXXXX.......XX..XXXXXXXXXXXX......X",
-    "X....X.XXXXXXXX......XX..XXXXXXXXXXXX..........XXXXXXXX.....XXXX",
-    "X.....XXXXXXXXXXXXXXXXX...XXXXXXXXXXXXX.XX.....XXXXXXX....XXXXXX",
-    "XX.....XXXXXXXXXXXXXXXX................X.....X.XXXXXXX....XXXXXX",
-    "XX......XX.......X.........................XXXXXXXXXXXX.....XXXX",
-    "XXXX.....................................XXXXXXXXXXXXX.........X",
-    "XXXXX............X.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXX...........X",
-    "XXXXX.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX...........X",
-    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.......XX",
-    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXX......XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXX.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXX......XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-};
 
 constexpr int32_t kToadX = 650, kToadY = 370, kToadManSize = 45, kToadStep = 2;
 constexpr int32_t kToadMazeLeft = 80, kToadMazeTop = 10, kToadCell = 10;
@@ -123,7 +73,7 @@ NQV_FireToadHandle::~NQV_FireToadHandle() {
 
 void NQV_FireToadHandle::BuildMaze() {
   for (int32_t k = 0; k < kRows; ++k)
-    for (int32_t j = 0; j < kColumns; ++j) fire_[size_t(k)][size_t(j)] = kToadMaze[k][j] == 'X';
+    for (int32_t j = 0; j < kColumns; ++j) fire_[size_t(k)][size_t(j)] = kFireToadMaze[k][j] == 'X';
 }
 
 void NQV_FireToadHandle::KeyDown(int32_t& key, int32_t) {
