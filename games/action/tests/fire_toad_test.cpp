@@ -60,6 +60,35 @@ TEST_F(FireToadTest, TheMazeReadsAsItsRows) {
   for (const auto& c : cases) EXPECT_EQ(game.Fire(c.j, c.k), c.fire) << c.j << "," << c.k;
 }
 
+TEST_F(FireToadTest, TheArrowKeysSetTheDirectionAndStartTheWalk) {
+  const struct {
+    int32_t key;
+    uint8_t direction, play;
+  } cases[] = {{37, 2, NQV_FireToadHandle::kWalking}, {38, 1, NQV_FireToadHandle::kWalking},
+               {39, 4, NQV_FireToadHandle::kWalking}, {40, 3, NQV_FireToadHandle::kWalking},
+               {36, 1, NQV_FireToadHandle::kWaiting}, {41, 1, NQV_FireToadHandle::kWaiting},
+               {32, 1, NQV_FireToadHandle::kWaiting}};
+  for (const auto& c : cases) {
+    NQV_FireToadHandle game;
+    int32_t key = c.key;
+    game.KeyDown(key, 0);
+    EXPECT_EQ(game.direction, c.direction) << c.key;
+    EXPECT_EQ(game.play, c.play) << c.key;
+  }
+}
+
+TEST_F(FireToadTest, TheWalkingFrameStepsEvery200Ms) {
+  NQV_FireToadHandle& game = Start();
+  Frame(game);
+  const uint8_t first = game.walkFrame;
+  for (int n = 0; n < 9; ++n) Frame(game);
+  EXPECT_EQ(game.walkFrame, first);
+  Frame(game);  // 200 ms after the first frame
+  EXPECT_EQ(game.walkFrame, (first + 1) % 4);
+  Frame(game);
+  EXPECT_EQ(game.walkFrame, (first + 1) % 4) << "not again on the next frame";
+}
+
 TEST_F(FireToadTest, UpWalksIntoTheFireAndTheThirdFrameThereFails) {
   NQV_FireToadHandle& game = Start();
   Frame(game);
