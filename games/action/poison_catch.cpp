@@ -14,6 +14,7 @@
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
+#include "platform/cursor_table.h"
 
 namespace {
 
@@ -96,9 +97,13 @@ TPoison::TPoison() {
   NewWave();
   PickWanted();
   secondTick_ = timeUp_ = frameTime_ = jarTime_ = toolTime_ = now;
+  // The tool drawn at the pointer stands for it while the game runs.
+  platform::SetPointerHidden(true);
 }
 
-TPoison::~TPoison() = default;
+TPoison::~TPoison() {
+  platform::SetPointerHidden(false);
+}
 
 void TPoison::PickTarget(int32_t index) {
   PoisonCreature& c = creatures[size_t(index)];

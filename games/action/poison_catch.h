@@ -1,7 +1,7 @@
 // Poison catching, games 7 and 49: five poisonous creatures creep between five holes in waves;
 // the player grabs one with a tool (left press), carries it and lets it go over the jar. The
 // wanted one scores its number and another is wanted; after 60 seconds the score is the result.
-// The game draws its own tool at the pointer.
+// The game hides the pointer and draws its own tool there.
 #pragma once
 
 #include <array>

@@ -8,6 +8,7 @@
 
 #include "games/action/game_end.h"
 #include "games/action/tests/action_game_fixture.h"
+#include "platform/cursor_table.h"
 
 namespace {
 
@@ -144,9 +145,11 @@ TEST_F(PoisonCatchTest, GameSevenAt130Reports127) {
   EXPECT_TRUE(reported) << "[110] kind 5 value 127";
 }
 
-// Played to its end on the shared clock, with creatures coming and going in waves.
+// Played to its end on the shared clock, with creatures coming and going in waves; the pointer
+// stays hidden while the tool stands for it.
 TEST_F(PoisonCatchTest, AWholeGameEndsItselfOnce) {
   Start(49);
+  EXPECT_TRUE(platform::PointerHidden());
   for (int32_t t = 0; t < 70000 && Running(); t += 20) {
     wb_NowTime += 20;
     scene->RunMiniGame();
@@ -154,6 +157,17 @@ TEST_F(PoisonCatchTest, AWholeGameEndsItselfOnce) {
   }
   EXPECT_FALSE(Running());
   EXPECT_EQ(MiniGameResult(), 0);
+  EXPECT_FALSE(platform::PointerHidden()) << "the pointer is back after the end";
+}
+
+// Game 49 keeps its object through a stop; the pointer comes back all the same.
+TEST_F(PoisonCatchTest, AStoppedGameGivesThePointerBack) {
+  for (const int32_t n : {7, 49}) {
+    Start(n);
+    ASSERT_TRUE(platform::PointerHidden());
+    scene->AbortMiniGame();
+    EXPECT_FALSE(platform::PointerHidden()) << n;
+  }
 }
 
 }  // namespace
