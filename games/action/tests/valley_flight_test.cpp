@@ -80,6 +80,10 @@ TEST_F(ValleyFlightTest, ACatchByTheTopEagleScrollsAndAddsTwoToTheStage) {
   EXPECT_FALSE(game.scrolling);
   EXPECT_TRUE(game.eagles[0].ridden) << "the slots rotate: the top eagle is the lowest";
   EXPECT_FALSE(game.eagles[2].ridden);
+  EXPECT_GE(game.eagles[0].y, 340);
+  EXPECT_GT(game.eagles[1].y, 170) << "the old lowest eagle is the middle one";
+  EXPECT_GT(game.eagles[2].y, 0);
+  EXPECT_LT(game.eagles[2].y, 170) << "the old middle eagle is the top one";
 }
 
 TEST_F(ValleyFlightTest, AFallCostsAChanceAndPutsTheFigureBack) {
@@ -130,6 +134,15 @@ TEST_F(ValleyFlightTest, TheEndGivesTheLevelsClimbed) {
     EXPECT_EQ(MiniGameResult(), c.result) << int(c.stage);
     EXPECT_EQ(Ends(), 1);
   }
+}
+
+TEST_F(ValleyFlightTest, TheLastSecondStillPlays) {
+  TBigEagle& game = Start();
+  Play(3100);
+  game.timeLeft = 1;
+  Play(500);
+  EXPECT_TRUE(Running());
+  EXPECT_FALSE(game.failed);
 }
 
 TEST_F(ValleyFlightTest, LosingTheTenthChanceEndsTheGame) {
