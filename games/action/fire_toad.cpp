@@ -118,7 +118,8 @@ void NQV_FireToadHandle::Draw() {
                             kToadBatHeight},
                 bat.x, bat.y);
   }
-  if (kToadGoal.Contains(feetX, feetY)) {
+  // Only a play still running reaches the toad: a man fallen at the goal stays fallen.
+  if (play != kOver && kToadGoal.Contains(feetX, feetY)) {
     play = kOver;
     success = true;
   }

@@ -140,8 +140,8 @@ TEST_F(FireToadTest, TheBatTestComesAfterTheGoalTest) {
     scene->DrawMiniGame();
     EXPECT_EQ(game.play, NQV_FireToadHandle::kOver) << batOverHim;
     EXPECT_EQ(game.success, !batOverHim);
-    clock.Advance(3001);
-    scene->DrawMiniGame();
+    // The bats fly off while he lies at the goal: the fall stands through the closing wait.
+    for (int frame = 0; frame < 151 && Running(); ++frame) Frame(game);
     EXPECT_EQ(MiniGameResult(), batOverHim ? 0 : 1);
     EXPECT_EQ(notices->notices.size(), batOverHim ? 1u : 0u);
     notices->notices.clear();

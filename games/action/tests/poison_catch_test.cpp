@@ -3,6 +3,7 @@
 // the stale press x, and the end 3000 ms after the time is up with the score as the result.
 #include "games/action/poison_catch.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,61 @@ TEST_F(PoisonCatchTest, AStoppedGameGivesThePointerBack) {
     scene->AbortMiniGame();
     EXPECT_FALSE(platform::PointerHidden()) << n;
   }
+}
+
+// A creature's next hole is drawn from its hole's row only, never the hole itself.
+TEST_F(PoisonCatchTest, ATargetIsAHoleTheCreaturesHoleLeadsTo) {
+  const std::vector<std::vector<int>> rows = {{2, 3}, {1, 3}, {1, 2, 4, 5}, {3, 5}, {3, 4}};
+  for (int round = 0; round < 10; ++round) {
+    TPoison& game = Start();
+    for (const PoisonCreature& c : game.creatures) {
+      const std::vector<int>& row = rows[size_t(c.hole - 1)];
+      EXPECT_NE(std::find(row.begin(), row.end(), int(c.targetHole)), row.end())
+          << int(c.hole) << " -> " << int(c.targetHole);
+    }
+    scene->AbortMiniGame();
+  }
+}
+
+// A release with nothing held lets nothing go: the creatures keep their place and their way.
+TEST_F(PoisonCatchTest, AReleaseWithNothingHeldMovesNoCreature) {
+  TPoison& game = Start();
+  Alone(game, 3);
+  ReleaseAt(game, 500, 300);
+  const PoisonCreature& c = game.creatures[3];
+  EXPECT_EQ(c.x, 100);
+  EXPECT_EQ(c.y, 100);
+  EXPECT_EQ(c.targetX, 600);
+  EXPECT_EQ(c.targetY, 400);
+}
+
+// Creature 0 rests 251 ms after a hop, then hops on.
+TEST_F(PoisonCatchTest, CreatureZeroRestsAfterAHopThenMovesOn) {
+  TPoison& game = Start();
+  Alone(game, 0);
+  PoisonCreature& c = game.creatures[0];
+  c.pausing = true;
+  c.pauseStart = wb_NowTime;
+  wb_NowTime += 250;
+  scene->RunMiniGame();
+  EXPECT_TRUE(c.pausing);
+  EXPECT_EQ(c.x, 100) << "it stays while resting";
+  wb_NowTime += 1;
+  scene->RunMiniGame();
+  EXPECT_FALSE(c.pausing);
+  EXPECT_GT(c.x, 100) << "then it moves on";
+}
+
+// A leg with no vertical part ends at once: the creature goes into its target hole.
+TEST_F(PoisonCatchTest, ALevelLegArrivesAtOnce) {
+  TPoison& game = Start();
+  Alone(game, 3);
+  PoisonCreature& c = game.creatures[3];
+  c.targetY = c.y + 30;
+  wb_NowTime += 20;
+  scene->RunMiniGame();
+  EXPECT_TRUE(c.hidden);
+  EXPECT_EQ(game.waveDone, 1);
 }
 
 }  // namespace
