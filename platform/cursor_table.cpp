@@ -4,11 +4,22 @@ namespace platform {
 namespace {
 
 CursorDisplay* activeDisplay = nullptr;
+bool pointerHidden = false;
 
 }  // namespace
 
 void SetCursorDisplay(CursorDisplay* display) {
   activeDisplay = display;
+  if (activeDisplay) activeDisplay->SetHidden(pointerHidden);
+}
+
+void SetPointerHidden(bool hidden) {
+  pointerHidden = hidden;
+  if (activeDisplay) activeDisplay->SetHidden(hidden);
+}
+
+bool PointerHidden() {
+  return pointerHidden;
 }
 
 bool CursorTable::Load(int32_t slot, std::string_view name, std::string& error) {

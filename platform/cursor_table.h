@@ -19,10 +19,17 @@ class CursorDisplay {
   virtual void Show(const CursorImage* image) = 0;
   // Pictures shown before are about to be replaced: drop whatever was made from them.
   virtual void Forget() = 0;
+  // Takes the pointer off the screen, or puts it back.
+  virtual void SetHidden(bool /*hidden*/) {}
 };
 
 // nullptr: no display.
 void SetCursorDisplay(CursorDisplay* display);
+
+// A game that draws its own pointer hides the system's while it runs; the state holds without a
+// display too.
+void SetPointerHidden(bool hidden);
+bool PointerHidden();
 
 class CursorTable {
  public:

@@ -45,4 +45,8 @@ void SdlCursorDisplay::Forget() {
   made_.clear();
 }
 
+void SdlCursorDisplay::SetHidden(bool hidden) {
+  SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
 }  // namespace platform

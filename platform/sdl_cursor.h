@@ -19,6 +19,7 @@ class SdlCursorDisplay : public CursorDisplay {
 
   void Show(const CursorImage* image) override;
   void Forget() override;
+  void SetHidden(bool hidden) override;
 
  private:
   std::map<const CursorImage*, SDL_Cursor*> made_;

@@ -9,3 +9,8 @@ class Twb_PlainPic;
 // whatever crossed them; `keyed` false draws them opaque, black pixels included.
 void DrawPlayAreaBorder(const Twb_PlainPic& background, bool keyed = true);
 
+
+class Twb_Mem8bit;
+
+// The frame strips of the sprite sheets "UDframe" and "LRframe" round the play area.
+void DrawFrameStrips(const Twb_Mem8bit& upDown, const Twb_Mem8bit& leftRight);

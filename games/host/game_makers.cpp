@@ -3,9 +3,12 @@
 #include "games/action/arrow_dodge.h"
 #include "games/action/bird_game.h"
 #include "games/action/drink_wine.h"
+#include "games/action/fire_toad.h"
 #include "games/action/fly_stone_jump.h"
 #include "games/action/hit_light.h"
 #include "games/action/jigsaw.h"
+#include "games/action/poison_catch.h"
+#include "games/action/valley_flight.h"
 #include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/go_game.h"
@@ -27,4 +30,7 @@ void InstallGameMakers() {
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
   RegisterPokerGame(*HostedGames);
+  RegisterFireToadGame(*HostedGames);
+  RegisterPoisonGames(*HostedGames);
+  RegisterValleyFlightGame(*HostedGames);
 }

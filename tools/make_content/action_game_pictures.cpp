@@ -11,6 +11,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
+#include "tools/make_content/toad_valley_pictures.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ void WriteActionGamePictures(const OutputFolder& data, FontFace& face) {
   AddJumpBirdPictures(sprites, backgrounds, face);
   AddArrowGameBackgrounds(backgrounds);
   AddArrowGameSheets(sprites, face);
+  AddPoisonPictures(out, face);
   data.Write("pic\\VornGame.mrg", sprites.Build());
   data.Write("pic\\VornGB.mrg", backgrounds.Build());
 }

@@ -45,7 +45,8 @@ std::string ValleyEventObjects() {
        PlacedNpc(4, kEventContentNpcs[3], kValleyForgetCell[0], kValleyForgetCell[1], {5}),
        PlacedNpc(5, kEventContentNpcs[4], kValleyExchangeCell[0], kValleyExchangeCell[1], {6}),
        PlacedNpc(6, kEventContentNpcs[2], kValleyShopCell[0], kValleyShopCell[1], {9}),
-       PlacedNpc(7, kValleyJailKeeper, kValleyJailKeeperCell[0], kValleyJailKeeperCell[1], {10})});
+       PlacedNpc(7, kValleyJailKeeper, kValleyJailKeeperCell[0], kValleyJailKeeperCell[1], {10}),
+       PlacedNpc(8, kValleyToadNpc, kValleyToadCell[0], kValleyToadCell[1], {kValleyToadEvent})});
 }
 
 // The demonstration's world map: the same two townsfolk with the same words, by its entry.
@@ -64,7 +65,7 @@ constexpr int32_t kErrandQuestionText = 7, kErrandAnswerTexts[2] = {8, 9}, kErra
 // scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
 // brings in; 5: the skill deletion service; 6: the special-skill point exchange; 7: 张三's
 // errand, which the server confirms, asking its question; 8: its first answer's thanks; 9: 赵六's
-// shop; 10: 牢头's jail list.
+// shop; 10: 牢头's jail list; 11: 药农's fire toad game.
 std::string ValleyPack() {
   static_assert(kValleyErrand.event == 7 && kValleyErrand.acceptEvent == 8 &&
                 kValleyErrand.questionEffect == 7 && kValleyErrand.thanksEffect == 8);
@@ -79,7 +80,8 @@ std::string ValleyPack() {
        {1, {1}, {7}},
        {1, {}, {8}},
        {1, {}, {9}},
-       {1, {}, {10}}},
+       {1, {}, {10}},
+       {1, {}, {11}}},
       {std::string{char(9), char(0)}, ServerCheckedCondition()},
       {SpeechEffect({1, 2, 3}), SpeechEffect({-1, 4, -1, 5}),
        SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6}),
@@ -87,7 +89,7 @@ std::string ValleyPack() {
        QuestionEffect(kErrandQuestionText, {{kErrandAnswerTexts[0], kValleyErrand.acceptEvent},
                                             {kErrandAnswerTexts[1], -1}}),
        NoticeEffect(kErrandThanksText), ShopEffect(kValleyShop),
-       NpcServiceEffect(kValleyJailService)});
+       NpcServiceEffect(kValleyJailService), EventGameEffect(kValleyToadGame)});
 }
 
 // Scene 1001, 20-pixel cells: both NPCs in the first view of an entry at (800, 600), the

@@ -42,6 +42,12 @@ inline constexpr uint8_t kValleyJailKeeperFaction = 13;
 inline constexpr int32_t kValleyJailKeeperCell[2] = {14, 8};
 inline constexpr int32_t kValleyJailService = 32;
 
+// 药农 on map 9001, in the first view of its entry: his event's effect (kind 26, value 15) starts
+// the fire toad.
+inline constexpr EventContentNpc kValleyToadNpc = {40007, "药农"};
+inline constexpr int32_t kValleyToadCell[2] = {10, 11};
+inline constexpr int32_t kValleyToadEvent = 11, kValleyToadGame = 15;
+
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
 // first view of its entry point.
 inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 13}, {28, 13}};

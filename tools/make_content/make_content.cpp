@@ -36,6 +36,7 @@
 #include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/sprite_archives.h"
+#include "tools/make_content/toad_valley_pictures.h"
 #include "tools/make_content/war_field_content.h"
 #include "tools/make_content/war_hud_pictures.h"
 #include "tools/make_content/war_shop_content.h"
@@ -88,4 +89,5 @@ void MakeContent(const std::string& root) {
   WriteWexGameArchive(data, face);
   WriteDicePictures(data, face);
   WriteJigsawPuzzles(data);
+  WriteToadValleyPictures(data, face);
 }

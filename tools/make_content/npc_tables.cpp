@@ -65,6 +65,7 @@ void WriteNpcTables(const OutputFolder& data) {
     first.push_back({npc.number, npc.name, 0, 30, kTownsmanSprite});
   first.push_back({kValleyJailKeeper.number, kValleyJailKeeper.name, 0, 30, kTownsmanSprite,
                    kValleyJailKeeperFaction});
+  first.push_back({kValleyToadNpc.number, kValleyToadNpc.name, 0, 30, kTownsmanSprite});
   data.Write("dat\\Npc3.Dat", NpcFile(first));
   data.Write("dat\\Npc4.Dat", NpcFile({std::begin(kSecondFile), std::end(kSecondFile)}));
 }

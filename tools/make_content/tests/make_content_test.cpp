@@ -969,15 +969,15 @@ TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
 TEST_F(GeneratedContent, TheNpcTableMergesBothFilesInNumberOrder) {
   TNpcTable& table = NpcTable.Create();
   table.LoadNpcTable(0);
-  ASSERT_EQ(table.Count(), 13);
+  ASSERT_EQ(table.Count(), 14);
   const struct {
     uint16_t number;
     const char* name;
   } npcs[] = {{1, "店小二"},     {2, "铁匠王"},   {3, "药铺掌柜"}, {50, "说书人"},
               {101, "城门守卫"}, {500, "野狼"},   {38520, "玩家"}, {40001, "张三"},
               {40002, "王五"},   {40003, "赵六"}, {40004, "孙七"}, {40005, "周八"},
-              {40006, "牢头"}};
-  for (uint16_t i = 0; i < 13; ++i) {
+              {40006, "牢头"},   {40007, "药农"}};
+  for (uint16_t i = 0; i < 14; ++i) {
     EXPECT_EQ(table.FindNpcRecord(npcs[i].number), i + 1) << npcs[i].number;
     EXPECT_EQ(table.Record(i + 1).Name(), npcs[i].name);
   }
@@ -989,11 +989,11 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   TRusk_objArray& objects = Rusk_Objects.Create();
   const TRusk_EventPack& pack = *Rusk_Event;
   objects.LoadMap(9001);
-  EXPECT_EQ(objects.Count, 8);
+  EXPECT_EQ(objects.Count, 9);
   EXPECT_FALSE(pack.SceneCells);
-  ASSERT_EQ(pack.NpcCount, 6) << "the two townsfolk, the one who lets skills be forgotten, "
-                                 "the one who exchanges special-skill points, the shopkeeper "
-                                 "and the jail keeper";
+  ASSERT_EQ(pack.NpcCount, 7) << "the two townsfolk, the one who lets skills be forgotten, "
+                                 "the one who exchanges special-skill points, the shopkeeper, "
+                                 "the jail keeper and the fire toad's herb farmer";
   ASSERT_EQ(pack.MonsterCount, 1);
   EXPECT_EQ(pack.NpcList[0].TalkIds[0], 1) << "the first NPC chatters";
   EXPECT_EQ(pack.EventTable.FirstSceneMap(objects.Items[2].Events[0], pack.EffectTable), 1001);
@@ -1014,6 +1014,11 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   ASSERT_TRUE(jail) << "牢头's jail list";
   EXPECT_EQ(jail->Type, 19);
   EXPECT_EQ(jail->Param, kValleyJailService);
+  const TRusk_Effect* toad = pack.EffectTable.Find(11);
+  ASSERT_TRUE(toad) << "药农's game";
+  EXPECT_EQ(toad->Type, 26);
+  EXPECT_EQ(toad->Param, kValleyToadGame) << "the fire toad";
+  EXPECT_EQ(toad->War.OnSuccess, -1);
   const NpcRecord& keeper = table.Record(table.FindNpcRecord(kValleyJailKeeper.number));
   EXPECT_EQ(keeper.bytes[82], kValleyJailKeeperFaction) << "his faction names his jail";
   for (int32_t i = 0; i < pack.NpcCount; ++i) {

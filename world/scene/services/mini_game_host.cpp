@@ -12,6 +12,7 @@
 #include "net/requests_mail.h"
 #include "net/requests_services.h"
 #include "net/requests_work.h"
+#include "platform/cursor_table.h"
 #include "ui/kit_records.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/role_port.h"
@@ -260,6 +261,8 @@ void Twb_SceneCtrl::AbortMiniGame() {
   if (n == 5 || n == 7 || n == 25) {
     if (Cursor) Cursor->ApplyCursor(0);
   }
+  // A stopped game that hid the pointer may keep its object: the pointer comes back here.
+  platform::SetPointerHidden(false);
   // A stopped game ends the board's road too, else the next game would lose its reward.
   if (HomeHandle) HomeHandle->BoardOpen = false;
   lastMiniGameEnd = wb_NowTime;
