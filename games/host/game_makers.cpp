@@ -1,11 +1,14 @@
 #include "games/host/game_makers.h"
 
 #include "games/action/arrow_dodge.h"
+#include "games/action/assassin_run.h"
 #include "games/action/bird_game.h"
 #include "games/action/drink_wine.h"
 #include "games/action/fly_stone_jump.h"
 #include "games/action/hit_light.h"
+#include "games/action/inner_force.h"
 #include "games/action/jigsaw.h"
+#include "games/action/odd_even.h"
 #include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/go_game.h"
@@ -27,4 +30,7 @@ void InstallGameMakers() {
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
   RegisterPokerGame(*HostedGames);
+  RegisterAssassinGames(*HostedGames);
+  RegisterOddEvenGame(*HostedGames);
+  RegisterInnerForceGame(*HostedGames);
 }
