@@ -9,6 +9,7 @@
 #include "games/action/inner_force.h"
 #include "games/action/jigsaw.h"
 #include "games/action/odd_even.h"
+#include "games/action/river_crossing.h"
 #include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/go_game.h"
@@ -33,4 +34,5 @@ void InstallGameMakers() {
   RegisterAssassinGames(*HostedGames);
   RegisterOddEvenGame(*HostedGames);
   RegisterInnerForceGame(*HostedGames);
+  RegisterRiverCrossingGame(*HostedGames);
 }
