@@ -8,6 +8,7 @@
 #include "games/action/hit_light.h"
 #include "games/action/inner_force.h"
 #include "games/action/jigsaw.h"
+#include "games/action/mud_dolls.h"
 #include "games/action/odd_even.h"
 #include "games/action/river_crossing.h"
 #include "games/action/vorn_paper.h"
@@ -35,4 +36,5 @@ void InstallGameMakers() {
   RegisterOddEvenGame(*HostedGames);
   RegisterInnerForceGame(*HostedGames);
   RegisterRiverCrossingGame(*HostedGames);
+  RegisterMudDollsGame(*HostedGames);
 }
