@@ -27,12 +27,19 @@ struct AssassinKind {
 };
 
 constexpr AssassinKind kAssassinKinds[3] = {
-    {"Assa", {{280, 80}, {380, 110}, {280, 140}, {340, 160}, {170, 160}}, 421, 215,
-     Rect{415, 200, 546, 315}, {300, 0}},
-    {"Assb", {{380, 80}, {300, 110}, {380, 140}, {360, 170}, {290, 225}}, 404, 266,
-     Rect{535, 305, 649, 431}, {250, 25}},
-    {"Assc", {{340, 80}, {420, 110}, {340, 140}, {410, 170}, {425, 175}}, 323, 264, Rect{},
-     {0, 0}},
+    {"Assa",
+     {{280, 80}, {380, 110}, {280, 140}, {340, 160}, {170, 160}},
+     421,
+     215,
+     Rect{415, 200, 546, 315},
+     {300, 0}},
+    {"Assb",
+     {{380, 80}, {300, 110}, {380, 140}, {360, 170}, {290, 225}},
+     404,
+     266,
+     Rect{535, 305, 649, 431},
+     {250, 25}},
+    {"Assc", {{340, 80}, {420, 110}, {340, 140}, {410, 170}, {425, 175}}, 323, 264, Rect{}, {0, 0}},
 };
 
 // The runner's slash picture, cell and offset by the assassin's kind.
@@ -54,7 +61,9 @@ constexpr uint32_t kAssassinLimit = 60000, kAssassinEndDelay = 3000, kAssassinSl
 constexpr uint16_t kAssassinKillsToWin = 10;
 constexpr Rect kAssassinBloodCell{0, 0, 144, 94}, kAssassinBloodCell2{144, 0, 288, 94};
 
-Rect WholePicture(const Twb_MemSur& picture) { return Rect{0, 0, picture.Width, picture.Height}; }
+Rect WholePicture(const Twb_MemSur& picture) {
+  return Rect{0, 0, picture.Width, picture.Height};
+}
 
 }  // namespace
 
@@ -129,7 +138,7 @@ void Tmev_KillAssassin::DrawBlood() {
   if (!bloodShown) return;
   const AssassinKind& look = kAssassinKinds[kind];
   DrawPicture(*blood_, kAssassinBloodCell, look.frames[kFrames - 1].x + look.blood.x,
-                  look.frames[kFrames - 1].y + look.blood.y);
+              look.frames[kFrames - 1].y + look.blood.y);
 }
 
 void Tmev_KillAssassin::StepAssassin(uint32_t now) {
@@ -165,7 +174,7 @@ void Tmev_KillAssassin::StepAssassin(uint32_t now) {
       if (frame == 0) frame = 1;
       const Twb_Mem8bit& picture = *assassins_[kind][frame - 1];
       DrawPicture(picture, WholePicture(picture), look.frames[frame - 1].x,
-                      look.frames[frame - 1].y);
+                  look.frames[frame - 1].y);
     }
   }
   if (doneTime != 0 && now - doneTime > kAssassinNext) {
@@ -249,7 +258,7 @@ void Tmev_KillAssassin::Draw() {
   DrawRunner(now);
   if (hit && !jumping) {
     DrawPicture(*blood_, hitWatch_.Passed(20) ? kAssassinBloodCell : kAssassinBloodCell2,
-                    kRunnerX + 200, runnerY + 25);
+                kRunnerX + 200, runnerY + 25);
     if (hitWatch_.Passed(300)) {
       hit = false;
       Decide(false, now);

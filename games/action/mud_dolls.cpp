@@ -15,12 +15,14 @@
 namespace {
 
 constexpr uint32_t kMudDollLimits[Tmev_FindDirtDollGame::kLevels] = {40000, 40000, 40000,
-                                                                       50000, 60000, 70000};
+                                                                     50000, 60000, 70000};
 constexpr uint32_t kMudDollFinishDelay = 5000;
 constexpr int32_t kMudDollScenes = 18, kMudDollHitWidth = 6, kMudDollHitHeight = 10;
 constexpr uint16_t kMudDollShadow = 1;  // 1/64 of the brightness
 
-int32_t DollsOfLevel(int32_t level) { return 3 * level; }
+int32_t DollsOfLevel(int32_t level) {
+  return 3 * level;
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ uint32_t Tmev_FindDirtDollGame::TimeLimit(int32_t gameLevel) {
 }
 
 void Tmev_FindDirtDollGame::LoadScene() {
-  scene_ = LoadGameJpeg(sceneArchive_.get(),
-                        "DDBG" + std::to_string(scenes[size_t(level - 1)] + 1));
+  scene_ =
+      LoadGameJpeg(sceneArchive_.get(), "DDBG" + std::to_string(scenes[size_t(level - 1)] + 1));
 }
 
 void Tmev_FindDirtDollGame::PlaceDolls() {
@@ -55,8 +57,7 @@ void Tmev_FindDirtDollGame::PlaceDolls() {
   }
 }
 
-void Tmev_FindDirtDollGame::MouseDown(int32_t /*button*/, int32_t /*shift*/, int32_t x,
-                                      int32_t y) {
+void Tmev_FindDirtDollGame::MouseDown(int32_t /*button*/, int32_t /*shift*/, int32_t x, int32_t y) {
   const int32_t current = level;
   if (active) {
     for (int32_t i = 0; i < DollsOfLevel(current); ++i) {
@@ -150,8 +151,7 @@ void Tmev_FindDirtDollGame::Draw() {
   }
   if (t > uint32_t(kIntro) && t < limit) {
     DrawBannerNumber(380, 2, int32_t(limit / 1000) - 1 - int32_t(t / 1000));
-    DrawNoteText(550, 2,
-                 "还剩" + std::to_string(DollsOfLevel(level) - foundInLevel) + "只小泥偶",
+    DrawNoteText(550, 2, "还剩" + std::to_string(DollsOfLevel(level) - foundInLevel) + "只小泥偶",
                  kBannerYellow, 300);
   }
   if (t > limit) ShowFailure(t);

@@ -22,9 +22,8 @@ struct RiverPerson {
 };
 
 constexpr RiverPerson kRiverPeople[Tmev_PassRiver::kPeople] = {
-    {true, {93, 323}, {580, 0}},    {false, {163, 363}, {650, 30}},
-    {true, {90, 220}, {375, -5}},   {false, {145, 255}, {430, 10}},
-    {false, {200, 290}, {500, 65}}, {true, {255, 325}, {565, 85}},
+    {true, {93, 323}, {580, 0}},     {false, {163, 363}, {650, 30}},  {true, {90, 220}, {375, -5}},
+    {false, {145, 255}, {430, 10}},  {false, {200, 290}, {500, 65}},  {true, {255, 325}, {565, 85}},
     {false, {310, 360}, {610, 120}}, {false, {365, 390}, {655, 150}},
 };
 
@@ -46,7 +45,9 @@ constexpr RiverPunishmentLook kRiverPunishments[3] = {
     {1, Rect{80, 0, 156, 128}, Rect{0, 0, 78, 128}, {570, 340}},
 };
 
-Rect RiverWhole(const Twb_MemSur& picture) { return Rect{0, 0, picture.Width, picture.Height}; }
+Rect RiverWhole(const Twb_MemSur& picture) {
+  return Rect{0, 0, picture.Width, picture.Height};
+}
 
 }  // namespace
 

@@ -11,8 +11,8 @@ constexpr int32_t kBannerLine = 30, kBannerWidth = 300;
 }  // namespace
 
 void DrawBannerText(int32_t x, int32_t y, std::string_view text) {
-  DrawGameText(x, y, text, GameTextStyle{true, kOutlined, kBannerYellow, 0, kBannerWidth,
-                                         kBannerLine});
+  DrawGameText(x, y, text,
+               GameTextStyle{true, kOutlined, kBannerYellow, 0, kBannerWidth, kBannerLine});
 }
 
 void DrawNoteText(int32_t x, int32_t y, std::string_view text, uint16_t colour, int32_t width) {

@@ -46,7 +46,7 @@ TEST_F(AssassinRunTest, ACutLandsOnlyInTheReadyWindow) {
     bool inside;
     uint16_t kills;
   } cases[] = {
-      {0, 0, true, 1},   {0, 480, true, 1}, {1, 240, true, 1}, {0, 520, true, 0},
+      {0, 0, true, 1},   {0, 480, true, 1},  {1, 240, true, 1}, {0, 520, true, 0},
       {1, 600, true, 0}, {0, 100, false, 0}, {2, 100, true, 0},
   };
   for (const auto& c : cases) {

@@ -46,8 +46,10 @@ TEST_F(OddEvenTest, TheRollEndsWithTheDiceJudgedByTheBet) {
     std::array<int32_t, 2> dice;
     int32_t result;
   } cases[] = {
-      {kEvenX, kEvenY, {1, 3}, 1}, {kEvenX, kEvenY, {0, 3}, 0},
-      {kOddX, kOddY, {2, 5}, 1},   {kOddX, kOddY, {5, 5}, 0},
+      {kEvenX, kEvenY, {1, 3}, 1},
+      {kEvenX, kEvenY, {0, 3}, 0},
+      {kOddX, kOddY, {2, 5}, 1},
+      {kOddX, kOddY, {5, 5}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dice[0] * 10 + c.dice[1]);
