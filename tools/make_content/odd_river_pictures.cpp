@@ -58,18 +58,25 @@ std::string OddRiverJpeg(const Canvas& c) {
   return JpegData(c, kJpegQuality);
 }
 
-// Trees along the top and a lane of road bands that shift with the frame.
+// The still scene above the road: sky and far hills; the road frames fill the lower part, their
+// lane marks shifted by the frame.
 Canvas OddRiverRoad(int frame) {
-  Canvas c = OddRiverScene(800, 600, kOddRiverSky, kOddRiverGrass, 31);
-  c.FillRect(0, 0, 640, 260, kOddRiverRoad);
-  for (int x = -80 + frame * 26; x < 640; x += 80) c.FillRect(x, 120, 40, 12, kParchmentDark);
+  if (frame == 0) {
+    Canvas c = OddRiverScene(800, 600, kOddRiverSky, kOddRiverGrass, 31);
+    for (int x = 0; x < 800; x += 120) c.Ellipse(x + 60, 250, 90, 60, kOddRiverGrass);
+    return c;
+  }
+  Canvas c = OddRiverScene(800, 600, kOddRiverRoad, kBrown, uint32_t(31 + frame));
+  for (int x = -80 + frame * 26; x < 800; x += 80) c.FillRect(x, 160, 40, 10, kParchmentDark);
   return c;
 }
 
+// The river runs from the top left to the bottom right: the near bank below it, the far bank
+// above, the raft's lane across it.
 Canvas OddRiverRiverField() {
   Canvas c = OddRiverScene(800, 600, kOddRiverSky, kOddRiverGrass, 47);
-  c.FillRect(200, 0, 240, 480, kOddRiverWater);
-  c.Grain(200, 0, 240, 480, 20, 48);
+  c.Line(40, -60, 700, 560, 150, kOddRiverWater);
+  c.Grain(0, 0, 640, 480, 6, 48);
   return c;
 }
 

@@ -12,12 +12,9 @@ class ClientAssassinTest : public ClientTest {};
 
 TEST_F(ClientAssassinTest, TheActivitysAssassinStrikesTheIdleRunner) {
   boxClicksUntil_ = 0;  // presses belong to the game
-  const EventSteps events = {{600, "shot assassin_intro.bmp"},
-                             {610, "move 600 100"},
-                             {612, "click 600 100"},
-                             {640, "shot assassin_road.bmp"},
-                             {820, "shot assassin_lost.bmp"},
-                             {1150, "quit"}};
+  const EventSteps events = {{600, "shot assassin_intro.bmp"}, {610, "move 600 100"},
+                             {612, "click 600 100"},           {640, "shot assassin_road.bmp"},
+                             {820, "shot assassin_lost.bmp"},  {1150, "quit"}};
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400\narrive\n"
                                 "send 169 b:100 b:1 b:1 b:3\n"
