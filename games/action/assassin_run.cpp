@@ -61,10 +61,6 @@ constexpr uint32_t kAssassinLimit = 60000, kAssassinEndDelay = 3000, kAssassinSl
 constexpr uint16_t kAssassinKillsToWin = 10;
 constexpr Rect kAssassinBloodCell{0, 0, 144, 94}, kAssassinBloodCell2{144, 0, 288, 94};
 
-Rect WholePicture(const Twb_MemSur& picture) {
-  return Rect{0, 0, picture.Width, picture.Height};
-}
-
 }  // namespace
 
 Tmev_KillAssassin::Tmev_KillAssassin(int32_t gameNumber) : game(gameNumber) {
@@ -117,11 +113,9 @@ void Tmev_KillAssassin::MouseDown(int32_t /*button*/, int32_t /*shift*/, int32_t
 }
 
 void Tmev_KillAssassin::DrawInstructions() {
-  DrawNoteText(240, 200,
-               "奔跑的路上会有数量众多的刺客过来袭击，要看准时机挥剑攻击才可以打倒刺客，遇到射暗"
-               "器的刺客，点选自己则可以跳跃闪开",
-               kBannerYellow, 330);
-  DrawNoteText(280, 330, "请点选滑鼠开始游戏……", kNoteMagenta, 200);
+  DrawClickToStart(
+      "奔跑的路上会有数量众多的刺客过来袭击，要看准时机挥剑攻击才可以打倒刺客，遇到射暗"
+      "器的刺客，点选自己则可以跳跃闪开");
   gameStart = wb_NowTime;
   presses = 0;
 }
@@ -130,7 +124,7 @@ void Tmev_KillAssassin::StepRoad() {
   roadWatch_.Start();
   if (roadWatch_.Passed(60)) roadFrame = uint8_t((roadFrame + 1) % roadFrames_.size());
   const Twb_PlainPic& road = *roadFrames_[roadFrame];
-  DrawPicture(road, WholePicture(road), 80, 259, false);
+  DrawWholePicture(road, 80, 259, false);
 }
 
 void Tmev_KillAssassin::DrawBlood() {
@@ -173,8 +167,7 @@ void Tmev_KillAssassin::StepAssassin(uint32_t now) {
     } else {
       if (frame == 0) frame = 1;
       const Twb_Mem8bit& picture = *assassins_[kind][frame - 1];
-      DrawPicture(picture, WholePicture(picture), look.frames[frame - 1].x,
-                  look.frames[frame - 1].y);
+      DrawWholePicture(picture, look.frames[frame - 1].x, look.frames[frame - 1].y);
     }
   }
   if (doneTime != 0 && now - doneTime > kAssassinNext) {
@@ -203,7 +196,7 @@ void Tmev_KillAssassin::StepWeapon(uint32_t now) {
 
 void Tmev_KillAssassin::DrawRunner(uint32_t now) {
   if (jumping) {
-    DrawPicture(*runner_[1], WholePicture(*runner_[1]), kRunnerX, runnerY);
+    DrawWholePicture(*runner_[1], kRunnerX, runnerY);
     if (!falling) {
       jumpWatch_.Start();
       if (jumpWatch_.Passed(20)) runnerY -= 200;
@@ -246,7 +239,7 @@ void Tmev_KillAssassin::Finish() {
 
 void Tmev_KillAssassin::Draw() {
   const uint32_t now = wb_NowTime;
-  DrawPicture(*road_, WholePicture(*road_), 80, 0, false);
+  DrawWholePicture(*road_, 80, 0, false);
   if (!started) {
     DrawInstructions();
     return;

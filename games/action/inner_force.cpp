@@ -16,10 +16,6 @@ constexpr int32_t kInnerForceCircle = 35;
 constexpr uint32_t kInnerForceLimit = 60000, kInnerForceEndDelay = 6000;
 constexpr uint32_t kInnerForceDrainStep = 60;
 
-Rect InnerForceWhole(const Twb_MemSur& picture) {
-  return Rect{0, 0, picture.Width, picture.Height};
-}
-
 // A long frame drains many stages at once; the stage stops one past the last so it cannot
 // wrap round to full.
 void DrainFighter(Tmev_InterForce::Fighter& fighter) {
@@ -74,8 +70,7 @@ void Tmev_InterForce::Drain() {
 
 void Tmev_InterForce::DrawKnockedAway() {
   for (size_t i = 0; i < fighters.size(); ++i) {
-    DrawPicture(*knocked_[i], InnerForceWhole(*knocked_[i]), fighters[i].x + offsetX,
-                fighters[i].y + offsetY);
+    DrawWholePicture(*knocked_[i], fighters[i].x + offsetX, fighters[i].y + offsetY);
     offsetX += 1;
     offsetY -= 8;
   }
@@ -89,7 +84,7 @@ void Tmev_InterForce::DrawFighters(uint32_t now) {
   const int32_t shift = odd ? 0 : 3;
   for (size_t i = 0; i < fighters.size(); ++i) {
     Fighter& fighter = fighters[i];
-    DrawPicture(*standing_[i], InnerForceWhole(*standing_[i]), fighter.x + shift, fighter.y);
+    DrawWholePicture(*standing_[i], fighter.x + shift, fighter.y);
     fighter.hit = Rect{fighter.x + 22 + shift, fighter.y, fighter.x + 86, fighter.y + 150};
     const int32_t cell = kInnerForceCircle * fighter.stage;
     DrawPicture(*circles_, Rect{cell, 0, cell + kInnerForceCircle, kInnerForceCircle},
@@ -105,17 +100,15 @@ void Tmev_InterForce::DrawFighters(uint32_t now) {
 
 void Tmev_InterForce::Draw() {
   const uint32_t now = wb_NowTime;
-  DrawPicture(*background_, InnerForceWhole(*background_), 80, 0, false);
+  DrawWholePicture(*background_, 80, 0, false);
   if (!started) {
-    DrawNoteText(240, 200,
-                 "在每个人头上都会有一个内力圆圈，内力圆圈会随着时间渐渐减少，用滑鼠左键点击可以"
-                 "补充内力，在时间内没被打倒者算赢。",
-                 kBannerYellow, 330);
-    DrawNoteText(280, 330, "请点选滑鼠开始游戏……", kNoteMagenta, 200);
+    DrawClickToStart(
+        "在每个人头上都会有一个内力圆圈，内力圆圈会随着时间渐渐减少，用滑鼠左键点击可以"
+        "补充内力，在时间内没被打倒者算赢。");
     gameStart = now;
     return;
   }
-  DrawPicture(*trainer_, InnerForceWhole(*trainer_), 90, 255);
+  DrawWholePicture(*trainer_, 90, 255);
   if (lost) {
     DrawKnockedAway();
     if (now - lossTime > kInnerForceEndDelay) {

@@ -99,12 +99,11 @@ void Tmev_FindDirtDollGame::AddLightSpot(int32_t sizeKind, int32_t x, int32_t y)
 }
 
 void Tmev_FindDirtDollGame::DrawLevel() {
-  DrawPicture(*scene_, Rect{0, 0, scene_->Width, scene_->Height}, 80, 0, false);
+  DrawWholePicture(*scene_, 80, 0, false);
   for (int32_t i = 0; i < DollsOfLevel(level); ++i) {
     if (dolls[size_t(i)].found) continue;
-    const Twb_Mem8bit& picture = *dollPictures_[kinds[size_t(i)]];
-    DrawPicture(picture, Rect{0, 0, picture.Width, picture.Height}, dolls[size_t(i)].hit.left,
-                dolls[size_t(i)].hit.top);
+    DrawWholePicture(*dollPictures_[kinds[size_t(i)]], dolls[size_t(i)].hit.left,
+                     dolls[size_t(i)].hit.top);
   }
 }
 

@@ -20,10 +20,6 @@ std::string OddEvenName(std::string name, bool simplified) {
   return simplified ? name + "s" : name;
 }
 
-void DrawWhole(const Twb_MemSur& picture, int32_t x, int32_t y, bool keyed = true) {
-  DrawPicture(picture, Rect{0, 0, picture.Width, picture.Height}, x, y, keyed);
-}
-
 }  // namespace
 
 Tmev_OddEvenGame::Tmev_OddEvenGame() {
@@ -65,9 +61,9 @@ void Tmev_OddEvenGame::MouseDown(int32_t button, int32_t /*shift*/, int32_t x, i
 }
 
 void Tmev_OddEvenGame::DrawButtons() {
-  DrawWhole(*background_, 0, 0, false);
-  DrawWhole(throwLook ? *throwDown_ : *throwUp_, kThrowRect.left, kThrowRect.top);
-  DrawWhole(leaveLook ? *leaveDown_ : *leaveUp_, kLeaveRect.left, kLeaveRect.top);
+  DrawWholePicture(*background_, 0, 0, false);
+  DrawWholePicture(throwLook ? *throwDown_ : *throwUp_, kThrowRect.left, kThrowRect.top);
+  DrawWholePicture(leaveLook ? *leaveDown_ : *leaveUp_, kLeaveRect.left, kLeaveRect.top);
   DrawNamedPicture(betPictures_[oddChosen ? 1 : 0], kOddRect.left, kOddRect.top);
   DrawNamedPicture(betPictures_[evenChosen ? 3 : 2], kEvenRect.left, kEvenRect.top);
 }
@@ -87,8 +83,8 @@ void Tmev_OddEvenGame::StepRoll() {
 
 void Tmev_OddEvenGame::ShowResult() {
   rolling = false;
-  DrawWhole(*faces_[size_t(dice[0])], 390, 230);
-  DrawWhole(*faces_[size_t(dice[1])], 420, 205);
+  DrawWholePicture(*faces_[size_t(dice[0])], 390, 230);
+  DrawWholePicture(*faces_[size_t(dice[1])], 420, 205);
   const bool won = uint8_t(SumIsEven() ? 1 : 0) == bet;
   SetMiniGameResult(won ? 1 : 0);
   DrawBannerText(kOddEvenTextX, kOddEvenTextY, won ? "你赢了" : "你输了");
@@ -107,7 +103,7 @@ void Tmev_OddEvenGame::Draw() {
     DrawBannerText(kOddEvenTextX, kOddEvenTextY, "请选择单或双");
   }
   if (frame >= 1 && frame < kRollSteps) {
-    DrawWhole(*throwFrames_[size_t(frame)], 300, 0);
+    DrawWholePicture(*throwFrames_[size_t(frame)], 300, 0);
   } else if (rollCounter == kRollSteps) {
     ShowResult();
   }

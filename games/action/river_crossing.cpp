@@ -45,10 +45,6 @@ constexpr RiverPunishmentLook kRiverPunishments[3] = {
     {1, Rect{80, 0, 156, 128}, Rect{0, 0, 78, 128}, {570, 340}},
 };
 
-Rect RiverWhole(const Twb_MemSur& picture) {
-  return Rect{0, 0, picture.Width, picture.Height};
-}
-
 }  // namespace
 
 Tmev_PassRiver::Tmev_PassRiver() {
@@ -181,7 +177,7 @@ void Tmev_PassRiver::MoveRaft() {
 }
 
 void Tmev_PassRiver::DrawInstructions() {
-  DrawPicture(*instructions_, RiverWhole(*instructions_), 80, 0, false);
+  DrawWholePicture(*instructions_, 80, 0, false);
   constexpr int32_t kWidth = 520;
   DrawNoteText(340, 120, "游戏说明", kRiverTextColour, kWidth);
   DrawNoteText(150, 150,
@@ -194,21 +190,21 @@ void Tmev_PassRiver::DrawInstructions() {
                kWidth);
   DrawNoteText(150, 300, "3.当师母看见师父不在的时候，会趁机教训女弟子。", kRiverTextColour,
                kWidth);
-  DrawNoteText(280, 330, "请点选滑鼠开始游戏……", kNoteMagenta, kWidth);
+  DrawStartCall(kWidth);
   startTime = wb_NowTime;
 }
 
 void Tmev_PassRiver::DrawScene() {
-  DrawPicture(*field_, RiverWhole(*field_), 80, 0, false);
-  DrawPicture(*raft_, RiverWhole(*raft_), raftX, raftY);
+  DrawWholePicture(*field_, 80, 0, false);
+  DrawWholePicture(*raft_, raftX, raftY);
   if (goSprite_) {
-    DrawPicture(*goSprite_, RiverWhole(*goSprite_), kGoRect.left, kGoRect.top);
+    DrawWholePicture(*goSprite_, kGoRect.left, kGoRect.top);
   } else {
     DrawNamedPicture(goPicture_, kGoRect.left, kGoRect.top);
   }
   for (size_t i = 0; i < people.size(); ++i) {
     const Twb_Mem8bit& look = people[i].farPicture ? *farLooks_[i] : *nearLooks_[i];
-    DrawPicture(look, RiverWhole(look), people[i].x, people[i].y);
+    DrawWholePicture(look, people[i].x, people[i].y);
   }
 }
 
@@ -233,7 +229,7 @@ void Tmev_PassRiver::DrawPunishment(uint32_t now) {
   }
   if (victim < 0) return;
   const Twb_Mem8bit& picture = *farLooks_[size_t(victim)];
-  DrawPicture(picture, RiverWhole(picture), look.victim.x, look.victim.y);
+  DrawWholePicture(picture, look.victim.x, look.victim.y);
 }
 
 void Tmev_PassRiver::Draw() {

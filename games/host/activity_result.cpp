@@ -7,7 +7,9 @@ namespace {
 constexpr uint8_t kActivityRunningKind = 3;
 }  // namespace
 
-bool ActivityRunning() { return BarEvents().remainingKind == kActivityRunningKind; }
+bool ActivityRunning() {
+  return BarEvents().remainingKind == kActivityRunningKind;
+}
 
 void SendActivityResult(bool won) {
   if (!ActivityRunning()) return;

@@ -19,6 +19,15 @@ void DrawNoteText(int32_t x, int32_t y, std::string_view text, uint16_t colour, 
   DrawGameText(x, y, text, GameTextStyle{false, kOutlined, colour, 0, width, kBannerLine});
 }
 
+void DrawClickToStart(std::string_view rules) {
+  DrawNoteText(240, 200, rules, kBannerYellow, 330);
+  DrawStartCall(200);
+}
+
+void DrawStartCall(int32_t width) {
+  DrawNoteText(280, 330, "请点选滑鼠开始游戏……", kNoteMagenta, width);
+}
+
 void DrawBannerNumber(int32_t x, int32_t y, int64_t number) {
   DrawBannerText(x, y, std::to_string(number));
 }

@@ -7,6 +7,10 @@
 
 void DrawBannerText(int32_t x, int32_t y, std::string_view text);
 void DrawNoteText(int32_t x, int32_t y, std::string_view text, uint16_t colour, int32_t width);
+// The rules (yellow, wrap width 330) at (240, 200) over the call to press to start (magenta).
+void DrawClickToStart(std::string_view rules);
+// The call to press to start, wrapped at width.
+void DrawStartCall(int32_t width);
 // The number in the large banner style.
 void DrawBannerNumber(int32_t x, int32_t y, int64_t number);
 // limitSeconds less the whole seconds since start (at most limitSeconds), at (380, 10).

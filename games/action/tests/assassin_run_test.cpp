@@ -11,9 +11,7 @@ class AssassinRunTest : public FrameGameTest {
  protected:
   // Game n started by its first press, the first assassin of the kind.
   Tmev_KillAssassin& Begin(int32_t n, uint8_t kind) {
-    Tmev_KillAssassin& game = StartGame<Tmev_KillAssassin>(n);
-    Step(20);
-    Press(10, 10);
+    Tmev_KillAssassin& game = StartedGame<Tmev_KillAssassin>(n);
     game.kind = kind;
     return game;
   }

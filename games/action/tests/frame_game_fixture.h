@@ -18,6 +18,24 @@ class FrameGameTest : public ActionGameTest {
     Sent();
     return *game;
   }
+  // Game n past its instructions: a frame, then the start press away from everything.
+  template <typename Game>
+  Game& StartedGame(int32_t n) {
+    Game& game = StartGame<Game>(n);
+    Step(20);
+    Press(5, 5);
+    return game;
+  }
+  // The game, decided at `since`, still runs `delay` ms later and has left by the table-leave
+  // pair a millisecond after.
+  void ExpectLeavesAfter(uint32_t since, uint32_t delay) {
+    while (wb_NowTime - since + 20 <= delay) Step(20);
+    Step(since + delay - wb_NowTime);
+    EXPECT_TRUE(Running()) << "not before " << delay << " ms";
+    Step(1);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(GameRequests(), LeavePair());
+  }
   // ms later, one frame.
   void Step(uint32_t ms) {
     wb_NowTime += ms;

@@ -11,9 +11,7 @@ namespace {
 class InnerForceTest : public FrameGameTest {
  protected:
   Tmev_InterForce& Begin() {
-    Tmev_InterForce& game = StartGame<Tmev_InterForce>(29);
-    Step(20);
-    Press(10, 10);
+    Tmev_InterForce& game = StartedGame<Tmev_InterForce>(29);
     Step(20);
     return game;
   }
@@ -80,9 +78,7 @@ TEST_F(InnerForceTest, AStageAboveFifteenLosesAndLeavesAfterSixSeconds) {
   const int32_t flownY = game.offsetY;
   Step(20);
   EXPECT_EQ(game.offsetY, flownY - 48) << "the fighters fly away";
-  while (wb_NowTime - game.lossTime <= 6000) Step(20);
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(GameRequests(), LeavePair());
+  ExpectLeavesAfter(game.lossTime, 6000);
 }
 
 TEST_F(InnerForceTest, SixtySecondsSurvivedWin) {

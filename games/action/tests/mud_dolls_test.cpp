@@ -110,12 +110,7 @@ TEST_F(MudDollsTest, EachLevelEndsAtItsLimit) {
     const Rect hit = game.dolls[0].hit;
     Press(hit.left, hit.top);
     EXPECT_FALSE(game.dolls[0].found) << "a press after the failure finds nothing";
-    wb_NowTime = game.levelStart + c.limit + 5000;
-    Step(0);
-    EXPECT_TRUE(Running());
-    Step(1);
-    EXPECT_FALSE(Running());
-    EXPECT_EQ(GameRequests(), LeavePair());
+    ExpectLeavesAfter(game.levelStart, c.limit + 5000);
   }
 }
 
@@ -132,9 +127,7 @@ TEST_F(MudDollsTest, TheFinishLeavesFiveSecondsLaterWhateverIsPressed) {
   Frames(4000);
   Press(400, 300);
   EXPECT_EQ(game.finishTime, finish);
-  while (wb_NowTime - finish <= 5000) Step(20);
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(GameRequests(), LeavePair());
+  ExpectLeavesAfter(finish, 5000);
 }
 
 // The missed dolls' light spots reach the light picture only on the own man's map.

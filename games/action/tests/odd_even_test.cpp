@@ -89,11 +89,7 @@ TEST_F(OddEvenTest, TheGameLeavesThreeSecondsAfterTheFirstResult) {
   ASSERT_TRUE(game.resultShown);
   Press(400, 300);
   EXPECT_EQ(game.rollCounter, 0);
-  while (wb_NowTime - shown < 3000) Step(20);
-  EXPECT_TRUE(Running());
-  Step(20);
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(GameRequests(), LeavePair());
+  ExpectLeavesAfter(shown, 3000);
 }
 
 }  // namespace

@@ -9,9 +9,7 @@ namespace {
 class RiverCrossingTest : public FrameGameTest {
  protected:
   Tmev_PassRiver& Begin() {
-    Tmev_PassRiver& game = StartGame<Tmev_PassRiver>(31);
-    Step(20);
-    Press(5, 5);
+    Tmev_PassRiver& game = StartedGame<Tmev_PassRiver>(31);
     Step(20);
     return game;
   }
@@ -132,11 +130,7 @@ TEST_F(RiverCrossingTest, TheRulesFailAtOnce) {
       continue;
     }
     EXPECT_EQ(MiniGameResult(), 0);
-    Frames(3000);
-    EXPECT_TRUE(Running());
-    Frames(40);
-    EXPECT_FALSE(Running());
-    EXPECT_EQ(GameRequests(), LeavePair());
+    ExpectLeavesAfter(game.failureTime, 3000);
   }
 }
 
