@@ -35,6 +35,34 @@ TEST_F(AssassinRunTest, NothingMovesBeforeTheStartPress) {
   EXPECT_EQ(game.kills, 0);
 }
 
+// The assassin steps a frame every 300 ms: frame 5 comes after four steps, not before 1200 ms.
+TEST_F(AssassinRunTest, TheAssassinApproachesInFourStepsOf300Ms) {
+  Tmev_KillAssassin& game = Begin(30, 0);
+  Step(20);
+  EXPECT_EQ(game.frame, 1);
+  Frames(1160);
+  EXPECT_EQ(game.frame, 4);
+  EXPECT_FALSE(game.attacking);
+  Frames(200);
+  EXPECT_TRUE(game.attacking);
+}
+
+// The road frame turns every 60 ms or so; the blood of a cut shows for 200 ms.
+TEST_F(AssassinRunTest, TheRoadTurnsAndTheBloodFades) {
+  Tmev_KillAssassin& game = Begin(30, 0);
+  Step(20);
+  const uint8_t road = game.roadFrame;
+  Frames(80);
+  EXPECT_NE(game.roadFrame, road);
+  Approach(game);
+  Press(SlashX(0), SlashY(0));
+  ASSERT_TRUE(game.bloodShown);
+  Frames(180);
+  EXPECT_TRUE(game.bloodShown);
+  Frames(40);
+  EXPECT_FALSE(game.bloodShown);
+}
+
 // A cut lands only while the assassin stands ready (the first 500 ms at frame 5), never on the
 // weapon thrower (kind 2), and only inside his slash rectangle.
 TEST_F(AssassinRunTest, ACutLandsOnlyInTheReadyWindow) {
