@@ -208,25 +208,26 @@ void Tmev_PassRiver::DrawScene() {
   }
 }
 
+int32_t Tmev_PassRiver::Victim() const {
+  if (punishment == kByRobber) {
+    for (int32_t i = 2; i < kPeople; ++i) {
+      if (Near(i) == Near(kRobber)) return i;
+    }
+    return -1;
+  }
+  if (punishment == kNoPunishment) return -1;
+  const bool bank = Near(punishment == kByMaster ? kMaster : kMistress);
+  const int32_t first = punishment == kByMaster ? 6 : 3;
+  if (Near(first) == bank) return first;
+  return Near(first + 1) == bank ? first + 1 : -1;
+}
+
 void Tmev_PassRiver::DrawPunishment(uint32_t now) {
   if (punishment == kNoPunishment) return;
   const RiverPunishmentLook& look = kRiverPunishments[punishment - 1];
   DrawPicture(*hits_[size_t(look.strip)], now % 2 ? look.odd : look.even, 600, 250);
   DrawPicture(*fight_, look.odd, 600, 305);
-  int32_t victim = -1;
-  if (punishment == kByRobber) {
-    for (int32_t i = 2; i < kPeople && victim < 0; ++i) {
-      if (Near(i) == Near(kRobber)) victim = i;
-    }
-  } else {
-    const bool bank = Near(punishment == kByMaster ? kMaster : kMistress);
-    const int32_t first = punishment == kByMaster ? 6 : 3;
-    if (Near(first) == bank) {
-      victim = first;
-    } else if (Near(first + 1) == bank) {
-      victim = first + 1;
-    }
-  }
+  const int32_t victim = Victim();
   if (victim < 0) return;
   const Twb_Mem8bit& picture = *farLooks_[size_t(victim)];
   DrawWholePicture(picture, look.victim.x, look.victim.y);

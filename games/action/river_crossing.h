@@ -41,6 +41,9 @@ class Tmev_PassRiver final : public HostedGame {
   bool CheckRules();
   bool AllAcross();
   bool EveryoneAcross() const;
+  // The person the punishment falls on: the robber's first neighbour (of persons 2 to 7), the
+  // master's first male disciple, the mistress's first female disciple; -1 for none.
+  int32_t Victim() const;
   // The person's bank: true for the near one.
   bool Near(int32_t person) const { return people[size_t(person)].nearSide; }
 

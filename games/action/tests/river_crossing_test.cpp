@@ -79,6 +79,17 @@ TEST_F(RiverCrossingTest, TheRaftComesBackTo127) {
   EXPECT_EQ(master.x, 90);
 }
 
+// Only the hero, the master and the mistress row.
+TEST_F(RiverCrossingTest, WhoRowsTheRaft) {
+  for (int32_t person = 0; person < Tmev_PassRiver::kPeople; ++person) {
+    SCOPED_TRACE(person);
+    Tmev_PassRiver game;
+    game.people[size_t(person)].aboard = true;
+    game.seat1Taken = true;
+    EXPECT_EQ(game.CanRow(), person == 0 || person == 2 || person == 5);
+  }
+}
+
 TEST_F(RiverCrossingTest, OnlyNonRowersDoNotMoveTheRaft) {
   Tmev_PassRiver& game = Begin();
   Click(game, 3);
@@ -109,13 +120,16 @@ TEST_F(RiverCrossingTest, TheRulesFailAtOnce) {
   const struct {
     std::array<bool, 8> nearBank;
     P::Punishment punishment;
+    int32_t victim;
   } cases[] = {
-      {{false, true, false, false, false, false, false, true}, P::kByRobber},
-      {{true, false, true, true, true, true, true, false}, P::kByRobber},
-      {{true, true, true, true, true, false, true, true}, P::kByMaster},
-      {{true, true, false, true, false, true, true, true}, P::kByMistress},
-      {{false, false, true, true, true, true, true, true}, P::kNoPunishment},
-      {{true, true, false, true, true, false, true, true}, P::kNoPunishment},
+      {{false, true, false, false, false, false, false, true}, P::kByRobber, 7},
+      {{true, false, true, true, true, true, true, false}, P::kByRobber, 7},
+      {{true, true, true, true, true, false, true, true}, P::kByMaster, 6},
+      {{true, true, true, true, true, false, false, true}, P::kByMaster, 7},
+      {{true, true, false, true, false, true, true, true}, P::kByMistress, 3},
+      {{true, true, false, false, true, true, true, true}, P::kByMistress, 4},
+      {{false, false, true, true, true, true, true, true}, P::kNoPunishment, -1},
+      {{true, true, false, true, true, false, true, true}, P::kNoPunishment, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.punishment));
@@ -124,6 +138,7 @@ TEST_F(RiverCrossingTest, TheRulesFailAtOnce) {
     Place(game, c.nearBank, 0);
     Step(20);
     EXPECT_EQ(game.punishment, c.punishment);
+    EXPECT_EQ(game.Victim(), c.victim);
     EXPECT_EQ(game.failed, c.punishment != P::kNoPunishment);
     if (c.punishment == P::kNoPunishment) {
       scene->AbortMiniGame();
