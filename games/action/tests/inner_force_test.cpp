@@ -48,6 +48,21 @@ TEST_F(InnerForceTest, APressRefillsEveryFighterUnderIt) {
   EXPECT_EQ(game.fighters[3].stage, 0);
 }
 
+// The hit rectangles shift by 3 pixels with the clock's parity, as the pictures do.
+TEST_F(InnerForceTest, TheHitRectanglesJitterWithTheClock) {
+  Tmev_InterForce& game = Begin();
+  for (const uint32_t parity : {1u, 0u}) {
+    SCOPED_TRACE(parity);
+    Step(wb_NowTime % 2 == parity ? 2 : 1);
+    const int32_t shift = parity ? 0 : 3;
+    const Tmev_InterForce::Fighter& fighter = game.fighters[2];
+    EXPECT_EQ(fighter.hit.left, 390 + 22 + shift);
+    EXPECT_EQ(fighter.hit.right, 390 + 86);
+    EXPECT_EQ(fighter.hit.top, 255);
+    EXPECT_EQ(fighter.hit.bottom, 255 + 150);
+  }
+}
+
 // One stage every 61 ms or more; a long frame drains d / 60 + 1 stages and never wraps a stage.
 TEST_F(InnerForceTest, TheDrainFollowsTheTimeSinceTheLastOne) {
   const struct {
