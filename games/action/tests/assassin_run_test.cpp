@@ -99,6 +99,20 @@ TEST_F(AssassinRunTest, OnePressCountsPerAssassin) {
   EXPECT_FALSE(game.jumping) << "no jump after the missed cut";
 }
 
+// A cut shows the runner slashing for 500 ms from the press, then running again.
+TEST_F(AssassinRunTest, TheSlashShowsForHalfASecond) {
+  Tmev_KillAssassin& game = Begin(30, 0);
+  Step(20);
+  Press(20, 20);
+  const uint32_t pressed = game.slashTime;
+  ASSERT_TRUE(game.slashing);
+  EXPECT_FALSE(game.jumping) << "the press was not on the runner";
+  Step(pressed + 500 - wb_NowTime);
+  EXPECT_TRUE(game.slashing);
+  Step(1);
+  EXPECT_FALSE(game.slashing);
+}
+
 TEST_F(AssassinRunTest, TheTenthKillWinsAtOnce) {
   Tmev_KillAssassin& game = Begin(30, 1);
   game.kills = 9;
