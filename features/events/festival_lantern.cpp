@@ -3,7 +3,6 @@
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
-#include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
 #include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
@@ -42,15 +41,7 @@ void FestivalLantern::DrawMarker(int32_t kind, int32_t centreX, int32_t centreY)
   const Twb_Man* own = GetOwnMan();
   if (!SceneCtrl || !own || SceneCtrl->mapNumber != own->map) return;
   if (kind < 1 || kind > kMaskKinds || !MaskPics || !MaskLayerPic) return;
-  const Twb_PlainPic& glow = MaskPic(kind, blink == 1 ? 1 : 0);
-  LightLayer& layer = *MaskLayerPic;
-  const auto clipped =
-      ClipBlit(layer.Width, layer.Height, glow.Width, glow.Height, centreX - glow.Width / 2,
-               centreY - glow.Height / 2, Rect{0, 0, glow.Width, glow.Height});
-  if (!clipped || !glow.Pixels || !layer.Pixels) return;
-  MmxBlitMaxDoubled(glow.Pixels, layer.Pixels, clipped->source, clipped->x, clipped->y, glow.Pitch,
-                    layer.Pitch);
-  layer.MarkLit(clipped->y, clipped->y + clipped->source.Height());
+  MaskLayerPic->AddMaskDoubled(MaskPic(kind, blink == 1 ? 1 : 0), centreX, centreY);
 }
 
 void FestivalLantern::PickUnderMouse(int32_t viewX, int32_t viewY) {

@@ -7,9 +7,13 @@ namespace {
 constexpr uint8_t kActivityRunningKind = 3;
 }  // namespace
 
+bool ActivityRunning() {
+  return BarEvents().remainingKind == kActivityRunningKind;
+}
+
 void SendActivityResult(bool won) {
+  if (!ActivityRunning()) return;
   const ControlBarEvents& bar = BarEvents();
-  if (bar.remainingKind != kActivityRunningKind) return;
   if (auto* sender = RoleSender())
     sender->SendActivityResult(uint16_t(bar.longs[0]), uint16_t(bar.longs[1]),
                                uint16_t(bar.longs[2]), won);

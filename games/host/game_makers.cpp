@@ -1,13 +1,18 @@
 #include "games/host/game_makers.h"
 
 #include "games/action/arrow_dodge.h"
+#include "games/action/assassin_run.h"
 #include "games/action/bird_game.h"
 #include "games/action/drink_wine.h"
 #include "games/action/fire_toad.h"
 #include "games/action/fly_stone_jump.h"
 #include "games/action/hit_light.h"
+#include "games/action/inner_force.h"
 #include "games/action/jigsaw.h"
+#include "games/action/mud_dolls.h"
+#include "games/action/odd_even.h"
 #include "games/action/poison_catch.h"
+#include "games/action/river_crossing.h"
 #include "games/action/valley_flight.h"
 #include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
@@ -33,4 +38,9 @@ void InstallGameMakers() {
   RegisterFireToadGame(*HostedGames);
   RegisterPoisonGames(*HostedGames);
   RegisterValleyFlightGame(*HostedGames);
+  RegisterAssassinGames(*HostedGames);
+  RegisterOddEvenGame(*HostedGames);
+  RegisterInnerForceGame(*HostedGames);
+  RegisterRiverCrossingGame(*HostedGames);
+  RegisterMudDollsGame(*HostedGames);
 }

@@ -34,3 +34,7 @@ void DrawPicture(const Twb_MemSur& picture, const Rect& source, int32_t x, int32
   if (!picture.Pixels || !FramePic || !FramePic->Pixels) return;
   FramePic->DrawRectTo(x, y, picture, source, keyed ? 1 : 0);
 }
+
+void DrawWholePicture(const Twb_MemSur& picture, int32_t x, int32_t y, bool keyed) {
+  DrawPicture(picture, Rect{0, 0, picture.Width, picture.Height}, x, y, keyed);
+}

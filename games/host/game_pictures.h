@@ -19,3 +19,5 @@ std::unique_ptr<Twb_PlainPic> LoadGameJpeg(Twb_MrgFile* archive, std::string_vie
 // colour key or opaque, without clipping to the play area; nothing when it has no pixels.
 void DrawPicture(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y,
                  bool keyed = true);
+// The whole picture likewise.
+void DrawWholePicture(const Twb_MemSur& picture, int32_t x, int32_t y, bool keyed = true);

@@ -29,6 +29,15 @@ void LightLayer::MakeNeutral() {
   litTop_ = litBottom_ = 0;
 }
 
+void LightLayer::AddMaskDoubled(const Twb_PlainPic& mask, int32_t centreX, int32_t centreY) {
+  const auto clipped = ClipBlit(Width, Height, mask.Width, mask.Height, centreX - mask.Width / 2,
+                                centreY - mask.Height / 2, Rect{0, 0, mask.Width, mask.Height});
+  if (!clipped || !mask.Pixels || !Pixels) return;
+  MmxBlitMaxDoubled(mask.Pixels, Pixels, clipped->source, clipped->x, clipped->y, mask.Pitch,
+                    Pitch);
+  MarkLit(clipped->y, clipped->y + clipped->source.Height());
+}
+
 void LightLayer::Shade(const uint16_t* frame, uint16_t* dst, int32_t dstPitch, uint16_t colour,
                        bool is555) const {
   const auto unlit = is555 ? MmxShadeUnlitRows555 : MmxShadeUnlitRows565;

@@ -19,6 +19,9 @@ class LightLayer : public Twb_PlainPic {
   void MarkLit(int32_t top, int32_t bottom);
   // Every level back to neutral.
   void MakeNeutral();
+  // A light mask centred on (centreX, centreY), clipped to the layer: each level becomes the
+  // larger of itself and the mask's value doubled.
+  void AddMaskDoubled(const Twb_PlainPic& mask, int32_t centreX, int32_t centreY);
   // The frame's full 800-pixel rows shaded through the layer by MmxShadeRows565 (or the 555
   // form) into dst, whose rows lie dstPitch bytes apart; the layer is as high as the frame.
   void Shade(const uint16_t* frame, uint16_t* dst, int32_t dstPitch, uint16_t colour,

@@ -28,6 +28,7 @@
 #include "tools/make_content/learn_pictures.h"
 #include "tools/make_content/light_pictures.h"
 #include "tools/make_content/laba_pictures.h"
+#include "tools/make_content/odd_river_pictures.h"
 #include "tools/make_content/ring_slot_pictures.h"
 #include "tools/make_content/lottery_pictures.h"
 #include "tools/make_content/home_cabinet_pictures.h"
@@ -163,6 +164,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddSkillDeletePictures(menu, face);
   AddCreationPictures(menu, face);
   AddLightWindowPictures(menu, face);
+  AddOddRiverMenuPictures(menu, face);
   AddSheetPictures(menu, face);
   AddRebirthSetupPictures(menu);
   AddAdvancedSkillPictures(menu, face);

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "tools/make_content/home_layout_content.h"
 #include "tools/test_server/tests/client_fixture.h"
 #include "tools/test_server/tests/home_furniture_entry.h"
 
@@ -30,26 +29,16 @@ int DodgePixelsNear(const Image& shot, int r, int g, int b) {
   return count;
 }
 
-// The own man at map pixel (816, 304) in his house; the game board (model 77) on cell (18, 22),
-// drawn centred on the cell's point, the view at (352, 4).
-constexpr int kHitViewX = kHomeSceneWidth - 800, kHitViewY = 4;
-const std::string kOnHitBoard = At(kHomeSceneWidth / 2 - 48 + 48 * (22 - 18) - kHitViewX,
-                                   16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - kHitViewY - 30);
-// The board window at (100, 50): line n (from 1) 20 pixels a line under the first at y 88.
-std::string BoardLine(int n) {
-  return At(100 + 30 + 12, 50 + 88 + 20 * (n - 1) + 6);
-}
-
 class ClientLightHitTest : public ClientTest {
  protected:
   // Opens the board, starts the game of the line and takes the shots (tick, name); then checks
   // the run and the game's start message ([138][15]).
   void PlayBoardGame(int line, const std::vector<std::pair<int, std::string>>& shots) {
     boxClicksUntil_ = 0;
-    EventSteps steps = {{300, "move " + kOnHitBoard},
-                        {304, "click " + kOnHitBoard},
-                        {320, "move " + BoardLine(line)},
-                        {324, "click " + BoardLine(line)},
+    EventSteps steps = {{300, "move " + kOnGameBoard},
+                        {304, "click " + kOnGameBoard},
+                        {320, "move " + GameBoardLine(line)},
+                        {324, "click " + GameBoardLine(line)},
                         {325, "move 760 560"}};
     for (const auto& [tick, name] : shots) steps.push_back({tick, "shot " + name});
     steps.push_back({shots.back().first + 10, "quit"});
