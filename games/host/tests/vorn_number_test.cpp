@@ -8,6 +8,7 @@
 
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_entries.h"
+#include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
