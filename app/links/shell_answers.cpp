@@ -268,6 +268,8 @@ size_t ColourIndex(int32_t slot) {
 }
 
 constexpr int32_t kServerTransferPurpose = 8;
+// The pet-shark record's colour byte.
+constexpr size_t kSharkColourAt = 26;
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 // The basic skill of inner power, whose level or experience the inner-force practice needs.
@@ -493,7 +495,7 @@ class ShellAnswers final : public ShellPort {
   void SetSparWaiting() override { FamilyStates().sparWait = true; }
   PetSharkState PetShark() const override {
     const FamilyState& family = FamilyStates();
-    return {family.SharkId(), family.SharkFullness()};
+    return {family.SharkId(), family.SharkFullness(), family.sharkRecord[kSharkColourAt]};
   }
 
   // The draw animation is the role settings' further switch, the one no window edits.

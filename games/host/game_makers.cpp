@@ -11,6 +11,8 @@
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
 #include "games/board/poker_table.h"
+#include "games/shark/shark_feeding.h"
+#include "games/shark/shark_training.h"
 #include "world/scene/services/hosted_game.h"
 
 void InstallGameMakers() {
@@ -27,4 +29,6 @@ void InstallGameMakers() {
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
   RegisterPokerGame(*HostedGames);
+  RegisterSharkTraining(*HostedGames);
+  RegisterSharkFeeding(*HostedGames);
 }

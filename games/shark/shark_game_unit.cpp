@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 
+#include "base/file_log.h"
 #include "games/board/wex_game_parts.h"
 #include "games/host/game_pictures.h"
 #include "gfx/mouse_over.h"
@@ -54,7 +57,20 @@ int32_t UnitSign(int32_t v) {
   return (v > 0) - (v < 0);
 }
 
+constexpr const char* kSharkPictures[] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};
+
 }  // namespace
+
+bool CornerInside(const Rect& rect, const Rect& area) {
+  return area.Contains(rect.left, rect.top) || area.Contains(rect.right, rect.top) ||
+         area.Contains(rect.left, rect.bottom) || area.Contains(rect.right, rect.bottom);
+}
+
+const char* SharkPictureName(int32_t colour) {
+  if (colour >= 1 && colour <= int32_t(std::size(kSharkPictures))) return kSharkPictures[colour - 1];
+  WriteErrorLog("shark colour " + std::to_string(colour) + " unknown: the black shark shows");
+  return kSharkPictures[0];
+}
 
 Rect SharkPlayArea(SharkGameOwner owner) {
   switch (owner) {

@@ -18,6 +18,14 @@ enum class SharkGameOwner : uint8_t { kNone, kTraining, kFeeding, kRace };
 // Training (85,0)-(715,470); feeding and race (97,12)-(703,458); no owner: empty.
 Rect SharkPlayArea(SharkGameOwner owner);
 
+// Whether one of the four corners of `rect` lies inside `area` (right and bottom edges of the
+// area excluded): the touch and overlap test of the shark games.
+bool CornerInside(const Rect& rect, const Rect& area);
+
+// The picture of a shark of colour 1 black, 2 blue, 3 green, 4 red; any other colour is logged
+// and shows the black one. Its jump animation is the name with "J" appended.
+const char* SharkPictureName(int32_t colour);
+
 class TWex_GameUnit {
  public:
   // Kinds of motion.
