@@ -73,20 +73,19 @@ void TWex_SharkGame::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
   Run();
 }
 
-bool TWex_SharkGame::Run() {
+void TWex_SharkGame::Run() {
   if (!Ended) {
     Shark.Move();
     Countdown.Tick();
     SpawnItems();
     for (auto& item : Items) item->Move();
   }
-  if (Countdown.Value != 0) return true;
+  if (Countdown.Value != 0) return;
   if (Ended && MainLoopClock - EndTime > kFeedingEndDelayMs) {
     EndHostedGame();
-    return false;
+    return;
   }
   if (!Ended) Finish();
-  return true;
 }
 
 void TWex_SharkGame::SpawnItems() {

@@ -28,8 +28,8 @@ class TWex_SharkGame : public HostedGame {
   void Draw() override;
   void MouseMove(int32_t shift, int32_t x, int32_t y) override;
 
-  // The per-tick step; false once the game has asked to end (touch nothing after).
-  bool Run();
+  // The per-tick step; once it has asked the host to end the game it touches nothing more.
+  void Run();
   void Finish();
   void SpawnItems();
   bool TouchesMouth(const Rect& rect) const;

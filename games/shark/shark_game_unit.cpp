@@ -59,6 +59,29 @@ int32_t UnitSign(int32_t v) {
 
 constexpr const char* kSharkPictures[] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};
 
+// The drawn start and the visible span of the frame along the axis of a slide.
+struct UnitSlideSpan {
+  int32_t at, from, to;
+};
+
+// One tick of a slide along one axis: the leading edge `lead` enters at `low`; the trailing
+// tracker `trail` starts at `high` - size and wraps from past `high` to `low`, after which the
+// unit is drawn whole from it, cut at `high`, and gone once the leading edge is size past it.
+UnitSlideSpan SlideUnitAxis(int32_t& lead, int32_t& trail, int32_t size, int32_t low, int32_t high,
+                            int32_t speed, bool& visible) {
+  UnitSlideSpan span{trail, 0, size};
+  if (trail >= lead) {
+    span = {low, std::clamp(size - (lead - low), 0, size), size};
+  } else if (lead > high) {
+    span.to = std::clamp(high - trail, 0, size);
+  }
+  lead += speed;
+  trail += speed;
+  if (trail > high) trail = low;
+  if (lead > high + size) visible = false;
+  return span;
+}
+
 }  // namespace
 
 bool CornerInside(const Rect& rect, const Rect& area) {
@@ -189,38 +212,20 @@ void TWex_GameUnit::Scroll() {
   SecondSourceRect = Rect{Width - shift, 0, Width, Height};
 }
 
-// The leading edge (CentreX) enters at the left; the trailing tracker (TargetX) starts at the
-// right and wraps to the left edge, after which the unit is drawn whole from it.
 void TWex_GameUnit::SlideRight(const Rect& area) {
-  if (TargetX >= CentreX) {
-    X = area.left;
-    SourceRect = Rect{std::clamp(Width - (CentreX - area.left), 0, Width), 0, Width, Height};
-  } else {
-    X = TargetX;
-    SourceRect = Rect{0, 0, Width, Height};
-    if (CentreX > area.right) SourceRect.right = std::clamp(area.right - X, 0, Width);
-  }
-  CentreX += Speed;
-  TargetX += Speed;
-  if (TargetX > area.right) TargetX = area.left;
-  if (CentreX > area.right + Width) Visible = false;
+  const UnitSlideSpan span =
+      SlideUnitAxis(CentreX, TargetX, Width, area.left, area.right, Speed, Visible);
+  X = span.at;
+  SourceRect = Rect{span.from, 0, span.to, Height};
 }
 
 // The slide turned by a quarter: enters at the top showing its lowest rows, then falls whole.
 void TWex_GameUnit::Fall(const Rect& area) {
   if (Speed == 0) return;
-  if (TargetY >= CentreY) {
-    Y = area.top;
-    SourceRect = Rect{0, std::clamp(Height - (CentreY - area.top), 0, Height), Width, Height};
-  } else {
-    Y = TargetY;
-    SourceRect = Rect{0, 0, Width, Height};
-    if (CentreY > area.bottom) SourceRect.bottom = std::clamp(area.bottom - Y, 0, Height);
-  }
-  CentreY += Speed;
-  TargetY += Speed;
-  if (TargetY > area.bottom) TargetY = area.top;
-  if (CentreY > area.bottom + Height) Visible = false;
+  const UnitSlideSpan span =
+      SlideUnitAxis(CentreY, TargetY, Height, area.top, area.bottom, Speed, Visible);
+  Y = span.at;
+  SourceRect = Rect{0, span.from, Width, span.to};
 }
 
 // Not limited to the distance left: a near target is overshot until the mouse rule stops it.

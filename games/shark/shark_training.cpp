@@ -60,7 +60,7 @@ void TWex_TrainShark::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
   Run();
 }
 
-bool TWex_TrainShark::Run() {
+void TWex_TrainShark::Run() {
   Sea.Move();
   if (!Ended) SpawnBombs();
   Countdown.Tick();
@@ -72,11 +72,11 @@ bool TWex_TrainShark::Run() {
   if (Countdown.Value == 0) {
     if (Ended && MainLoopClock - EndTime > kTrainingEndDelayMs) {
       EndHostedGame();
-      return false;
+      return;
     }
     if (!Ended) Finish();
   }
-  if (Jumping || HitsLocked) return true;
+  if (Jumping || HitsLocked) return;
   for (auto& bomb : Bombs) {
     if (!bomb->Visible || !HitsShark(Rect{bomb->X, bomb->Y, bomb->X + kBombWidth,
                                           bomb->Y + kBombHeight}))
@@ -87,7 +87,6 @@ bool TWex_TrainShark::Run() {
     ++Hits;
     --ActiveBombs;
   }
-  return true;
 }
 
 bool TWex_TrainShark::HitsShark(const Rect& rect) const {

@@ -30,8 +30,8 @@ class TWex_TrainShark : public HostedGame {
   void MouseDown(int32_t button, int32_t shift, int32_t x, int32_t y) override;
   void MouseMove(int32_t shift, int32_t x, int32_t y) override;
 
-  // The per-tick step; false once the game has asked to end (touch nothing after).
-  bool Run();
+  // The per-tick step; once it has asked the host to end the game it touches nothing more.
+  void Run();
   void RightMouseDown();
   void EndJump();
   void Finish();

@@ -8,32 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "games/action/tests/action_game_fixture.h"
-#include "gfx/mouse_over.h"
-#include "tests/support/queued_requests.h"
-#include "ui/kit_clock.h"
+#include "games/shark/tests/shark_game_fixture.h"
 
 namespace {
 
-class SharkFeedingTest : public ActionGameTest {
+class SharkFeedingTest : public SharkGameTest {
  protected:
   void SetUp() override {
-    ActionGameTest::SetUp();
-    MainLoopClock = 500000;
-    ::MouseX = ::MouseY = 0;
+    SharkGameTest::SetUp();
     game = Start<TWex_SharkGame>(58);
     TakeQueuedRequests();
-  }
-  void TearDown() override {
-    MainLoopClock = 0;
-    ActionGameTest::TearDown();
-  }
-  static std::vector<std::string> SharkRequests() {
-    std::vector<std::string> sent;
-    for (const std::string& r : TakeQueuedRequests()) {
-      if (r.rfind("9F", 0) == 0) sent.push_back(r);
-    }
-    return sent;
   }
   // An item of the kind whose corner lies in the shark's mouth.
   void InMouth(int32_t i, uint8_t kind) {

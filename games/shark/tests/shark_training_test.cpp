@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "games/action/tests/action_game_fixture.h"
 #include "games/board/sheet_animation.h"
-#include "gfx/mouse_over.h"
-#include "tests/support/queued_requests.h"
-#include "ui/kit_clock.h"
+#include "games/shark/tests/shark_game_fixture.h"
 
 namespace {
 
@@ -22,28 +19,14 @@ class TrainingNotices : public ChatPort {
   std::vector<std::string> lines;
 };
 
-class SharkTrainingTest : public ActionGameTest {
+class SharkTrainingTest : public SharkGameTest {
  protected:
   void SetUp() override {
-    ActionGameTest::SetUp();
-    MainLoopClock = 500000;
-    ::MouseX = ::MouseY = 599;  // away from the shark's centre line
+    SharkGameTest::SetUp();
     services->shark.colour = 2;
     notices = &LayerAnswer<ChatPort>(std::make_unique<TrainingNotices>());
     game = Start<TWex_TrainShark>(57);
     TakeQueuedRequests();
-  }
-  void TearDown() override {
-    MainLoopClock = 0;
-    ActionGameTest::TearDown();
-  }
-  // The [159] requests sent since the last call.
-  static std::vector<std::string> SharkRequests() {
-    std::vector<std::string> sent;
-    for (const std::string& r : TakeQueuedRequests()) {
-      if (r.rfind("9F", 0) == 0) sent.push_back(r);
-    }
-    return sent;
   }
   // A bomb over the shark's body, entered whole.
   void BombOnShark(int32_t i) {
@@ -103,8 +86,8 @@ TEST_F(SharkTrainingTest, BombsNeverOverlapWhereTheyEnter) {
       if (!bomb.Visible || !before[size_t(i)].Empty() || bomb.CentreX > 85 + bomb.Speed) continue;
       const Rect entry{85, bomb.Y, 85 + 28, bomb.Y + 25};
       for (int32_t j = 0; j < TWex_TrainShark::kBombCount; ++j) {
-        if (j != i && !before[size_t(j)].Empty())
-          EXPECT_FALSE(CornerInside(entry, before[size_t(j)])) << i << " over " << j;
+        if (j == i || before[size_t(j)].Empty()) continue;
+        EXPECT_FALSE(CornerInside(entry, before[size_t(j)])) << i << " over " << j;
       }
     }
   }
