@@ -43,6 +43,22 @@ TEST_F(SharkUnitTest, PlayAreasByOwner) {
   }
 }
 
+TEST_F(SharkUnitTest, ATouchIsACornerInsideWithTheRightAndBottomEdgesLeftOut) {
+  const Rect area{100, 100, 200, 150};
+  const struct {
+    Rect rect;
+    bool touches;
+  } cases[] = {{{90, 90, 100, 100}, true},     // only the bottom-right corner, on the top-left
+               {{199, 90, 260, 100}, true},    // only the bottom-left corner
+               {{90, 149, 100, 170}, true},    // only the top-right corner
+               {{199, 149, 260, 170}, true},   // only the top-left corner
+               {{200, 120, 260, 130}, false},  // on the right edge
+               {{120, 150, 130, 170}, false},  // on the bottom edge
+               {{50, 50, 250, 250}, false}};   // around it, no corner inside
+  for (const auto& c : cases)
+    EXPECT_EQ(CornerInside(c.rect, area), c.touches) << c.rect.left << "," << c.rect.top;
+}
+
 TEST_F(SharkUnitTest, AStoppedUnitKeepsAnimatingButStaysPut) {
   TWex_GameUnit shark = Unit(SharkGameOwner::kTraining);
   shark.Place(268, 243, 123, 50, 600, TWex_GameUnit::kFollow);
@@ -207,6 +223,7 @@ TEST_F(SharkUnitTest, ARacerNearTheEdgesIsCut) {
   const struct {
     int32_t targetX, x, left, right;
   } cases[] = {
+      {764, 703, 0, 123},  // half a shark past the edge: no longer cut
       {703, 642, 0, 73},   // centre on the right edge: the picture ends 11 past it
       {680, 619, 0, 96},   // likewise
       {400, 339, 0, 123},  // whole
