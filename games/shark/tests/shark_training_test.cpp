@@ -50,6 +50,31 @@ TEST_F(SharkTrainingTest, TheHostStartsItWithTheStartMessageAndTheSharkOfItsColo
   for (const auto& bomb : game->Bombs) EXPECT_FALSE(bomb->Visible);
 }
 
+TEST_F(SharkTrainingTest, ABombTouchesTheSharksBodyTenPixelsInFromTopAndBottom) {
+  TWex_GameUnit& shark = game->Shark;  // 123 x 50 at (268, 243)
+  const struct {
+    int32_t top;  // of a 28 x 25 bomb at x 300
+    bool hits;
+  } cases[] = {{243 + 10 - 25, true},   // its bottom corners on the body's top row
+               {243 + 9 - 25, false},   // a row above it
+               {243 + 50 - 11, true},   // its top corners on the body's last row
+               {243 + 50 - 10, false}};  // on the row below the body
+  for (const auto& c : cases) {
+    EXPECT_EQ(game->HitsShark(Rect{300, c.top, 300 + 28, c.top + 25}), c.hits) << c.top;
+  }
+  EXPECT_EQ(shark.Y, 243);
+}
+
+TEST_F(SharkTrainingTest, TheSeaAnimatesItsThreeFrames) {
+  game->ActiveBombs = 6;
+  for (int i = 1; i <= 4; ++i) {
+    MainLoopClock += 301;
+    game->Countdown.LastStep = MainLoopClock;
+    game->Run();
+    EXPECT_EQ(game->Sea.Frame, i % 3);
+  }
+}
+
 TEST_F(SharkTrainingTest, TheTimeLeftSetsHowManyBombsMayFlyAndHowFast) {
   const struct {
     int32_t secondsLeft, allowed, speed;
