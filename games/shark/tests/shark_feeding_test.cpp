@@ -68,6 +68,22 @@ TEST_F(SharkFeedingTest, CatchingScoresEachKindAndABombNeverTakesTheScoreBelowZe
   EXPECT_TRUE(game->Items[5]->Visible);
 }
 
+TEST_F(SharkFeedingTest, TheMouthIsFiftyByTwentyPixelsOfTheShark) {
+  const int32_t x = game->Shark.X, y = game->Shark.Y;  // mouth (x + 25, y + 20, x + 75, y + 40)
+  const struct {
+    int32_t left, top, right, bottom;
+    bool touches;
+  } cases[] = {{15, 10, 25, 20, true},   {14, 10, 24, 20, false},  // left edge
+               {74, 25, 90, 30, true},   {75, 25, 90, 30, false},  // right edge
+               {30, 5, 40, 20, true},    {30, 5, 40, 19, false},   // top edge
+               {30, 39, 40, 60, true},   {30, 40, 40, 60, false}};  // bottom edge
+  for (const auto& c : cases) {
+    EXPECT_EQ(game->TouchesMouth(Rect{x + c.left, y + c.top, x + c.right, y + c.bottom}),
+              c.touches)
+        << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+  }
+}
+
 TEST_F(SharkFeedingTest, CatchingHappensInTheDrawnFrameAndOnlyWhileTheGameRuns) {
   InMouth(0, 3);
   game->Countdown.Value = 50;
