@@ -21,9 +21,9 @@ constexpr uint32_t kUnitMoveGapMs = 30;
 // Which owners each kind moves with, by kind 0..8; kinds 0 and 7 never move anyway.
 constexpr struct {
   bool training, feeding, race;
-} kUnitKindOwners[] = {{true, true, true},  {true, false, true}, {true, false, true},
-                       {true, true, false}, {true, true, false}, {false, true, false},
-                       {false, false, true}, {true, true, true}, {false, false, true}};
+} kUnitKindOwners[] = {{true, true, true},   {true, false, true}, {true, false, true},
+                       {true, true, false},  {true, true, false}, {false, true, false},
+                       {false, false, true}, {true, true, true},  {false, false, true}};
 
 bool UnitKindMovesWith(uint8_t kind, SharkGameOwner owner) {
   if (kind >= std::size(kUnitKindOwners)) return false;
@@ -90,7 +90,8 @@ bool CornerInside(const Rect& rect, const Rect& area) {
 }
 
 const char* SharkPictureName(int32_t colour) {
-  if (colour >= 1 && colour <= int32_t(std::size(kSharkPictures))) return kSharkPictures[colour - 1];
+  if (colour >= 1 && colour <= int32_t(std::size(kSharkPictures)))
+    return kSharkPictures[colour - 1];
   WriteErrorLog("shark colour " + std::to_string(colour) + " unknown: the black shark shows");
   return kSharkPictures[0];
 }
@@ -108,8 +109,8 @@ Rect SharkPlayArea(SharkGameOwner owner) {
   return Rect{};
 }
 
-TWex_GameUnit::TWex_GameUnit(Twb_MrgFile* archive, std::string_view pictureName,
-                             uint8_t frameCount, SharkGameOwner owner)
+TWex_GameUnit::TWex_GameUnit(Twb_MrgFile* archive, std::string_view pictureName, uint8_t frameCount,
+                             SharkGameOwner owner)
     : Owner(owner), FrameCount(frameCount), LastFrameTime(MainLoopClock) {
   if (!pictureName.empty()) Picture = LoadGameSprite(archive, pictureName);
 }
@@ -151,8 +152,8 @@ void TWex_GameUnit::Launch(int32_t x, int32_t y, int32_t speed) {
   Stopped = false;
 }
 
-void TWex_GameUnit::Spawn(Twb_MrgFile* archive, int32_t x, int32_t y, int32_t width,
-                          int32_t height, int32_t speed, std::string_view pictureName) {
+void TWex_GameUnit::Spawn(Twb_MrgFile* archive, int32_t x, int32_t y, int32_t width, int32_t height,
+                          int32_t speed, std::string_view pictureName) {
   const Rect area = SharkPlayArea(Owner);
   X = CentreX = x;
   Y = CentreY = y;
@@ -246,8 +247,8 @@ void TWex_GameUnit::Follow(const Rect& area, int32_t mouseX, int32_t mouseY) {
   }
   if (TargetX == CentreX && TargetY == CentreY) return;
   FollowStep();
-  CentreX = std::clamp(CentreX, area.left + Width / 2, std::max(area.left + Width / 2,
-                                                                 area.right - Width / 2));
+  CentreX = std::clamp(CentreX, area.left + Width / 2,
+                       std::max(area.left + Width / 2, area.right - Width / 2));
   const int32_t top = area.top + Height / 2 + 45;
   CentreY = std::clamp(CentreY, top, std::max(top, area.bottom - Height / 2 - 70));
   X = CentreX - Width / 2;
@@ -261,8 +262,8 @@ void TWex_GameUnit::FollowAcross(const Rect& area, int32_t mouseX) {
     return;
   }
   FollowStep();
-  CentreX = std::clamp(CentreX, area.left + Width / 2, std::max(area.left + Width / 2,
-                                                                 area.right - Width / 2));
+  CentreX = std::clamp(CentreX, area.left + Width / 2,
+                       std::max(area.left + Width / 2, area.right - Width / 2));
   if (CentreY < area.top + Height / 2) CentreY = area.top + Height / 2;
   // The bound tested lies 12 pixels above the one set.
   if (CentreY > area.bottom - 12 - Height / 2) CentreY = area.bottom - Height / 2;

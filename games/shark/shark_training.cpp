@@ -45,8 +45,7 @@ TWex_TrainShark::TWex_TrainShark(int32_t colour)
   JumpAnimation->EndMode = 2;  // once
   JumpAnimation->OnEnd = [this] { EndJump(); };
   for (auto& bomb : Bombs) {
-    bomb = std::make_unique<TWex_GameUnit>(Archive.get(), "f_S_Bomb", 1,
-                                           SharkGameOwner::kTraining);
+    bomb = std::make_unique<TWex_GameUnit>(Archive.get(), "f_S_Bomb", 1, SharkGameOwner::kTraining);
     bomb->Place(0, 0, kBombWidth, kBombHeight, 1, TWex_GameUnit::kSlideRight);
     bomb->Visible = false;
   }
@@ -78,8 +77,8 @@ void TWex_TrainShark::Run() {
   }
   if (Jumping || HitsLocked) return;
   for (auto& bomb : Bombs) {
-    if (!bomb->Visible || !HitsShark(Rect{bomb->X, bomb->Y, bomb->X + kBombWidth,
-                                          bomb->Y + kBombHeight}))
+    if (!bomb->Visible ||
+        !HitsShark(Rect{bomb->X, bomb->Y, bomb->X + kBombWidth, bomb->Y + kBombHeight}))
       continue;
     bomb->Visible = false;
     Reach<ChatPort>().AddNotice("误触炸弹", 0);
@@ -90,8 +89,8 @@ void TWex_TrainShark::Run() {
 }
 
 bool TWex_TrainShark::HitsShark(const Rect& rect) const {
-  return CornerInside(rect, Rect{Shark.X, Shark.Y + 10, Shark.X + Shark.Width,
-                                 Shark.Y + Shark.Height - 10});
+  return CornerInside(
+      rect, Rect{Shark.X, Shark.Y + 10, Shark.X + Shark.Width, Shark.Y + Shark.Height - 10});
 }
 
 void TWex_TrainShark::SpawnBombs() {
@@ -109,8 +108,8 @@ void TWex_TrainShark::SpawnBombs() {
       for (int32_t j = 0; j < allowed && !overlaps; ++j) {
         const TWex_GameUnit& other = *Bombs[size_t(j)];
         overlaps = j != i && other.Visible &&
-                   CornerInside(entry, Rect{other.X, other.Y, other.X + kBombWidth,
-                                            other.Y + kBombHeight});
+                   CornerInside(
+                       entry, Rect{other.X, other.Y, other.X + kBombWidth, other.Y + kBombHeight});
       }
       if (overlaps) continue;
       bomb.Launch(OriginX, y, speed);

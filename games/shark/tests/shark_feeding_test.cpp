@@ -49,8 +49,8 @@ TEST_F(SharkFeedingTest, CatchingScoresEachKindAndABombNeverTakesTheScoreBelowZe
     uint8_t kind;
     int32_t after;
     const char* request;
-  } cases[] = {{0, 1, 1, "9F 0E 01"},  {0, 2, 3, "9F 0E 02"},   {0, 3, 5, "9F 0E 03"},
-               {7, 4, 0, "9F 0E 04"},  {10, 4, 0, "9F 0E 04"},  {25, 4, 15, "9F 0E 04"}};
+  } cases[] = {{0, 1, 1, "9F 0E 01"}, {0, 2, 3, "9F 0E 02"},  {0, 3, 5, "9F 0E 03"},
+               {7, 4, 0, "9F 0E 04"}, {10, 4, 0, "9F 0E 04"}, {25, 4, 15, "9F 0E 04"}};
   for (const auto& c : cases) {
     game->Score = c.before;
     game->Shark.Frame = 5;
@@ -73,13 +73,12 @@ TEST_F(SharkFeedingTest, TheMouthIsFiftyByTwentyPixelsOfTheShark) {
   const struct {
     int32_t left, top, right, bottom;
     bool touches;
-  } cases[] = {{15, 10, 25, 20, true},   {14, 10, 24, 20, false},  // left edge
-               {74, 25, 90, 30, true},   {75, 25, 90, 30, false},  // right edge
-               {30, 5, 40, 20, true},    {30, 5, 40, 19, false},   // top edge
-               {30, 39, 40, 60, true},   {30, 40, 40, 60, false}};  // bottom edge
+  } cases[] = {{15, 10, 25, 20, true}, {14, 10, 24, 20, false},   // left edge
+               {74, 25, 90, 30, true}, {75, 25, 90, 30, false},   // right edge
+               {30, 5, 40, 20, true},  {30, 5, 40, 19, false},    // top edge
+               {30, 39, 40, 60, true}, {30, 40, 40, 60, false}};  // bottom edge
   for (const auto& c : cases) {
-    EXPECT_EQ(game->TouchesMouth(Rect{x + c.left, y + c.top, x + c.right, y + c.bottom}),
-              c.touches)
+    EXPECT_EQ(game->TouchesMouth(Rect{x + c.left, y + c.top, x + c.right, y + c.bottom}), c.touches)
         << c.left << "," << c.top << "," << c.right << "," << c.bottom;
   }
 }
@@ -99,7 +98,8 @@ TEST_F(SharkFeedingTest, CatchingHappensInTheDrawnFrameAndOnlyWhileTheGameRuns) 
 TEST_F(SharkFeedingTest, TheTimeLeftSetsWhichSlotsFallOneAtATime) {
   const struct {
     int32_t secondsLeft, allowed, lowSpeed, highSpeed;
-  } cases[] = {{60, 3, 2, 6}, {41, 3, 2, 6}, {40, 4, 3, 7}, {21, 4, 3, 7}, {20, 5, 4, 8}, {1, 5, 4, 8}};
+  } cases[] = {{60, 3, 2, 6}, {41, 3, 2, 6}, {40, 4, 3, 7},
+               {21, 4, 3, 7}, {20, 5, 4, 8}, {1, 5, 4, 8}};
   for (const auto& c : cases) {
     for (auto& item : game->Items) item->Visible = false;
     game->Countdown.Value = c.secondsLeft;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
-#include <algorithm>
 
 #include "gfx/mouse_over.h"
 #include "ui/kit_clock.h"
@@ -94,10 +94,10 @@ TEST_F(SharkUnitTest, AFollowingSharkStepsAtMostFourAndAHalfPixels) {
   ::MouseY = 100;
   const struct {
     int32_t targetX, targetY, stepX, stepY;
-  } cases[] = {{629, 268, 4, 0},    // straight right: 4.5 truncated
-               {29, 268, -4, 0},    // straight left
-               {629, 568, 3, 3},    // the diagonal: 3.18 each
-               {331, 268, 4, 0}};   // a near target is overshot
+  } cases[] = {{629, 268, 4, 0},   // straight right: 4.5 truncated
+               {29, 268, -4, 0},   // straight left
+               {629, 568, 3, 3},   // the diagonal: 3.18 each
+               {331, 268, 4, 0}};  // a near target is overshot
   for (const auto& c : cases) {
     shark.CentreX = 329;
     shark.CentreY = 268;
@@ -193,9 +193,7 @@ TEST_F(SharkUnitTest, ARacerCreepsAPixelAtTheHighScaleAndNeverOvershoots) {
 }
 
 TEST_F(SharkUnitTest, RacersAndMarkersStepAtMostEvery30Ms) {
-  const struct {
-    uint8_t kind;
-  } kinds[] = {{TWex_GameUnit::kRacer}, {TWex_GameUnit::kMarker}};
+  const struct { uint8_t kind; } kinds[] = {{TWex_GameUnit::kRacer}, {TWex_GameUnit::kMarker}};
   for (const auto& k : kinds) {
     TWex_GameUnit unit = Unit(SharkGameOwner::kRace);
     unit.Place(400, 200, 62, 61, 200, k.kind);
@@ -222,13 +220,12 @@ TEST_F(SharkUnitTest, ARacerNearTheEdgesIsCut) {
   racer.SpeedFactor = 1000;
   const struct {
     int32_t targetX, x, left, right;
-  } cases[] = {
-      {764, 703, 0, 123},  // half a shark past the edge: no longer cut
-      {703, 642, 0, 73},   // centre on the right edge: the picture ends 11 past it
-      {680, 619, 0, 96},   // likewise
-      {400, 339, 0, 123},  // whole
-      {150, 97, 8, 123},   // near the left: drawn from the edge, the left columns cut
-      {40, 97, 118, 123}};
+  } cases[] = {{764, 703, 0, 123},  // half a shark past the edge: no longer cut
+               {703, 642, 0, 73},   // centre on the right edge: the picture ends 11 past it
+               {680, 619, 0, 96},   // likewise
+               {400, 339, 0, 123},  // whole
+               {150, 97, 8, 123},   // near the left: drawn from the edge, the left columns cut
+               {40, 97, 118, 123}};
   for (const auto& c : cases) {
     racer.TargetX = c.targetX;
     Later(31);

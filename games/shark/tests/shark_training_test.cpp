@@ -55,9 +55,9 @@ TEST_F(SharkTrainingTest, ABombTouchesTheSharksBodyTenPixelsInFromTopAndBottom) 
   const struct {
     int32_t top;  // of a 28 x 25 bomb at x 300
     bool hits;
-  } cases[] = {{243 + 10 - 25, true},   // its bottom corners on the body's top row
-               {243 + 9 - 25, false},   // a row above it
-               {243 + 50 - 11, true},   // its top corners on the body's last row
+  } cases[] = {{243 + 10 - 25, true},    // its bottom corners on the body's top row
+               {243 + 9 - 25, false},    // a row above it
+               {243 + 50 - 11, true},    // its top corners on the body's last row
                {243 + 50 - 10, false}};  // on the row below the body
   for (const auto& c : cases) {
     EXPECT_EQ(game->HitsShark(Rect{300, c.top, 300 + 28, c.top + 25}), c.hits) << c.top;
@@ -156,12 +156,13 @@ TEST_F(SharkTrainingTest, TheMouseSteersOnlyInsideThePlayArea) {
   const struct {
     int32_t x, y;
     bool taken;
-  } cases[] = {{85, 0, true}, {714, 469, true}, {715, 200, false}, {84, 200, false},
-               {300, 470, false}};
+  } cases[] = {
+      {85, 0, true}, {714, 469, true}, {715, 200, false}, {84, 200, false}, {300, 470, false}};
   for (const auto& c : cases) {
     game->Shark.TargetX = game->Shark.TargetY = -1;
     game->MouseMove(0, c.x, c.y);
-    EXPECT_EQ(game->Shark.TargetX == c.x && game->Shark.TargetY == c.y, c.taken) << c.x << "," << c.y;
+    EXPECT_EQ(game->Shark.TargetX == c.x && game->Shark.TargetY == c.y, c.taken)
+        << c.x << "," << c.y;
   }
   game->Shark.Stopped = true;
   game->MouseMove(0, 300, 300);

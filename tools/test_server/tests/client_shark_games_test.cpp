@@ -28,16 +28,17 @@ std::string SharkGameButton(int k) {
 
 // The record: "大白", id 7, attributes 40 20 30 50, fullness 50, blue, training 120, 3 points,
 // nothing taken or played today.
-const std::string kSharkGamesRecordHex = "04B4F3B0D7000000000000000000000000"
-                                         "07000000"
-                                         "28141E32"
-                                         "32"
-                                         "02"
-                                         "7800"
-                                         "03"
-                                         "00000000"
-                                         "00000000" +
-                                         std::string(2 * (24 + 12), '0');
+const std::string kSharkGamesRecordHex =
+    "04B4F3B0D7000000000000000000000000"
+    "07000000"
+    "28141E32"
+    "32"
+    "02"
+    "7800"
+    "03"
+    "00000000"
+    "00000000" +
+    std::string(2 * (24 + 12), '0');
 
 std::string RunSharkMenuService() {
   const auto* at = std::find(std::begin(kSceneServices), std::end(kSceneServices), 147);
@@ -90,8 +91,8 @@ TEST_F(ClientSharkGamesTest, TrainingAndPlayingRunTheirGamesAndReport) {
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 1001 800 600\n"
                                 "arrive\n"
-                                "send 172 b:14 x:" + kSharkGamesRecordHex + "\n" +
-                                RunSharkMenuService() +
+                                "send 172 b:14 x:" +
+                                kSharkGamesRecordHex + "\n" + RunSharkMenuService() +
                                 "expect 159 = 09\n"
                                 "expect 138 = 0F\n"
                                 "expect 159 = 0B ..\n"
