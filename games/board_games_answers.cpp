@@ -8,6 +8,7 @@
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
 #include "games/board/poker_table.h"
+#include "games/shark/shark_menu.h"
 #include "world/ports/board_games_port.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -121,6 +122,25 @@ class BoardGamesAnswers : public BoardGamesPort {
   void PokerOnServer(uint8_t sub, const std::string& body) override {
     if (TWex_Poker* table = RunningPokerTable()) table->OnServer(sub, body);
   }
+
+  // The pet-shark menu (NPC service 147) and what message 172 updates in it.
+  bool MenuOpen() const override { return SharkMenuOpen(); }
+  void ShowTraining(uint16_t training, uint8_t points) override {
+    if (SharkMenu) SharkMenu->ShowTraining(training, points);
+  }
+  void ShowFullness(uint8_t fullness) override {
+    if (SharkMenu) SharkMenu->ShowFullness(fullness);
+  }
+  void RefreshAttributes() override {
+    if (SharkMenu) SharkMenu->ShowAttributes();
+  }
+  void HideMenu() override {
+    if (SharkMenu) SharkMenu->Close();
+  }
+  void HandMenu(uint8_t sub, const std::string& body) override {
+    if (SharkMenu) SharkMenu->OnServer(sub, body);
+  }
+  void OpenSharkMenu() override { ::OpenSharkMenu(); }
 };
 
 }  // namespace

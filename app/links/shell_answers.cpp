@@ -181,6 +181,7 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
+#include "world/role/pet_shark.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
@@ -268,8 +269,6 @@ size_t ColourIndex(int32_t slot) {
 }
 
 constexpr int32_t kServerTransferPurpose = 8;
-// The pet-shark record's colour byte.
-constexpr size_t kSharkColourAt = 26;
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 // The basic skill of inner power, whose level or experience the inner-force practice needs.
@@ -494,8 +493,8 @@ class ShellAnswers final : public ShellPort {
   // The own spar request waits for the answer the events family reports.
   void SetSparWaiting() override { FamilyStates().sparWait = true; }
   PetSharkState PetShark() const override {
-    const FamilyState& family = FamilyStates();
-    return {family.SharkId(), family.SharkFullness(), family.sharkRecord[kSharkColourAt]};
+    const PetSharkRecord& shark = OwnPetShark();
+    return {shark.id, shark.fullness, shark.colour};
   }
 
   // The draw animation is the role settings' further switch, the one no window edits.

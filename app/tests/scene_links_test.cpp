@@ -15,7 +15,6 @@
 #include "features/housing/work/map_work.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sound_form.h"
-#include "handlers/families/family_state.h"
 #include "ui/back_music_form.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
@@ -33,6 +32,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/pet_shark.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -434,7 +434,7 @@ TEST_F(SceneLinksTest, AutomaticFarmingFarmsThePlotItsClickKept) {
 // The shark services read the record the horse messages keep: the id says whether the role
 // has a shark, the fullness whether it may race.
 TEST_F(SceneLinksTest, TheSharkServicesReadTheRecordTheHorseMessagesKeep) {
-  std::array<uint8_t, 74>& record = FamilyStates().sharkRecord;
+  PetSharkRecord& record = OwnPetShark();
   wb_Role1->money = 20000;
   TakeNotices();
   Service(147);
@@ -442,17 +442,17 @@ TEST_F(SceneLinksTest, TheSharkServicesReadTheRecordTheHorseMessagesKeep) {
   const int buys = run.SentWithCode(159);
   Service(146);
   EXPECT_EQ(run.SentWithCode(159), buys + 1) << "no shark yet: bought";
-  record[17] = 0xFF, record[18] = 0xFF, record[19] = 0xFF, record[20] = 0xFF;  // id -1
-  record[25] = 10;
+  record.id = -1;
+  record.fullness = 10;
   EXPECT_EQ(Reach<ShellPort>().PetShark().id, -1);
   Service(146);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你已经有鲨鱼了！"});
   Service(148);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"饱食度不足，无法参与比赛..."});
-  record[25] = 11;
+  record.fullness = 11;
   Service(148);
   EXPECT_EQ(run.SentWithCode(159), buys + 2) << "fed enough: the race hall";
-  record.fill(0);
+  record = PetSharkRecord{};
 }
 
 // The tune chosen in the music window is the role's own music: the next map plays it instead of

@@ -2,12 +2,10 @@
 // warning they share.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/byte_order.h"
 #include "base/globals.h"
 
 struct FamilyState {
@@ -45,12 +43,6 @@ struct FamilyState {
   // request (1 grant, 2 revoke).
   uint16_t lotteryPeriod = 0;
   uint8_t logisticsPermitKind = 0;
-  // The pet shark's 74-byte record as the horse message carries it.
-  std::array<uint8_t, 74> sharkRecord{};
-  // The record's shark id (signed; 0: the role has no shark) and its fullness.
-  static constexpr size_t kSharkIdAt = 17, kSharkFullnessAt = 25;
-  int32_t SharkId() const { return LoadLeI32(sharkRecord.data() + kSharkIdAt); }
-  uint8_t SharkFullness() const { return sharkRecord[kSharkFullnessAt]; }
 };
 
 inline Global<FamilyState> FamilyStateHolder;

@@ -98,10 +98,10 @@ class SharkRecorder : public BoardGamesPort {
   SharkRecorder(Strings& calls, const bool& menuOpen, const bool& raceRunning)
       : calls_(calls), menuOpen_(menuOpen), raceRunning_(raceRunning) {}
   bool MenuOpen() const override { return menuOpen_; }
-  void ShowTraining(uint16_t training, uint8_t valueB) override {
-    calls_.push_back("ShowTraining " + PetNum(training) + " " + PetNum(valueB));
+  void ShowTraining(uint16_t training, uint8_t points) override {
+    calls_.push_back("ShowTraining " + PetNum(training) + " " + PetNum(points));
   }
-  void ShowValueA(uint8_t value) override { calls_.push_back("ShowValueA " + PetNum(value)); }
+  void ShowFullness(uint8_t fullness) override { calls_.push_back("ShowFullness " + PetNum(fullness)); }
   void RefreshAttributes() override { calls_.push_back("RefreshAttributes"); }
   void HideMenu() override { calls_.push_back("HideMenu"); }
   void HandMenu(uint8_t sub, const std::string& body) override {

@@ -7639,11 +7639,11 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
       return layer->ShowTraining(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
     return BoardGamesPort::ShowTraining(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
   }
-  void ShowValueA(uint8_t a0) override {
+  void ShowFullness(uint8_t a0) override {
     if (auto* layer =
-            Layer(static_cast<void (BoardGamesPort::*)(uint8_t)>(&BoardGamesPort::ShowValueA)))
-      return layer->ShowValueA(std::forward<uint8_t>(a0));
-    return BoardGamesPort::ShowValueA(std::forward<uint8_t>(a0));
+            Layer(static_cast<void (BoardGamesPort::*)(uint8_t)>(&BoardGamesPort::ShowFullness)))
+      return layer->ShowFullness(std::forward<uint8_t>(a0));
+    return BoardGamesPort::ShowFullness(std::forward<uint8_t>(a0));
   }
   void RefreshAttributes() override {
     if (auto* layer =

@@ -72,8 +72,9 @@ inline constexpr ValleyErrand kValleyErrand = {
 // Scene 1001's pack holds no events, only effects the server runs by naming them (message 125):
 // the NPC services of the building-material shop, the bounty posting, the bounty licence, the
 // money-played voucher slot machine, the stored mercenaries, the shipyard desk and the sea
-// headquarters' menu; after them the further service that hires mercenaries.
-inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24, 63, 132};
+// headquarters' menu and the pet shark's menu; after them the further service that hires
+// mercenaries.
+inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24, 63, 132, 147};
 inline constexpr int32_t kSceneMercenaryHireEffect = int32_t(std::size(kSceneServices));
 
 void WriteEventContent(const OutputFolder& data);

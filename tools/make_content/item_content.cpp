@@ -17,6 +17,7 @@
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
 #include "tools/make_content/prompt_items_content.h"
+#include "tools/make_content/shark_item_content.h"
 #include "tools/make_content/place_things_content.h"
 #include "tools/make_content/ship_material_items.h"
 #include "tools/make_content/war_loot_items.h"
@@ -318,6 +319,7 @@ void WriteItemContent(const OutputFolder& data) {
   const std::vector<ItemDef> buyUpGoods = BuyUpGoodItems();
   item4.insert(item4.end(), buyUpGoods.begin(), buyUpGoods.end());
   for (const ItemDef& item : PromptItems()) item4.push_back(item);
+  for (const ItemDef& item : SharkItems()) item4.push_back(item);
   for (const ItemDef& item : PlaceThingsItems()) item4.push_back(item);
   item4.push_back(SnowballItem());
   for (const ItemDef& item : ShipMaterialItems()) item4.push_back(item);
@@ -342,6 +344,7 @@ void WriteItemContent(const OutputFolder& data) {
   AddContestPrizeIcons(items);
   AddBarbecueFoodIcons(items);
   AddPromptItemIcons(items);
+  AddSharkItemIcons(items);
   AddPlaceThingsIcons(items);
   data.Write("pic\\items.mrg", items.Build());
 }

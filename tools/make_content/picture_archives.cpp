@@ -48,6 +48,7 @@
 #include "tools/make_content/mall_pictures.h"
 #include "tools/make_content/martial_pictures.h"
 #include "tools/make_content/normal_form_pictures.h"
+#include "tools/make_content/shark_menu_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
@@ -183,6 +184,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddPokeAndRingPictures(menu, face);
   AddZodiacLanternPictures(menu);
   AddNormalFormPictures(menu, face);
+  AddSharkMenuPictures(menu, face);
   AddBarbecuePictures(menu);
   AddShotPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());

@@ -75,8 +75,8 @@ class BoardGamesPort {
 
   // The menu exists and is shown.
   virtual bool MenuOpen() const { return false; }
-  virtual void ShowTraining(uint16_t /*training*/, uint8_t /*valueB*/) {}
-  virtual void ShowValueA(uint8_t /*value*/) {}
+  virtual void ShowTraining(uint16_t /*training*/, uint8_t /*points*/) {}
+  virtual void ShowFullness(uint8_t /*fullness*/) {}
   virtual void RefreshAttributes() {}
   // Hidden with its modality cleared.
   virtual void HideMenu() {}

@@ -24,6 +24,7 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/pet_records.h"
+#include "world/role/pet_shark.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
@@ -158,70 +159,54 @@ void StableByte(FamilyBody& body) {
 
 // ---- The pet shark ----
 
-// Fields of the shark record, by their place in it.
-constexpr size_t kSharkName = 0, kSharkNameBytes = 16, kSharkAttributes = 21,
-                 kSharkValueA = FamilyState::kSharkFullnessAt, kSharkTraining = 27,
-                 kSharkValueB = 29, kSharkTrainingA = 32, kSharkTrainingB = 33, kSharkReal = 54;
-
-std::array<uint8_t, 74>& Shark() {
-  return FamilyStates().sharkRecord;
-}
-
-uint16_t SharkTraining() {
-  const auto& r = Shark();
-  return uint16_t(r[kSharkTraining] | r[kSharkTraining + 1] << 8);
+PetSharkRecord& Shark() {
+  return OwnPetShark();
 }
 
 void SharkRecord(FamilyBody& body) {
   const std::string_view record = body.Rest();
-  if (record.size() < Shark().size())
+  if (record.size() < PetSharkRecord::kBytes)
     throw RangeError("shark record of " + std::to_string(record.size()) + " bytes");
-  std::memcpy(Shark().data(), record.data(), Shark().size());
+  Shark() = PetSharkRecord::Parse(record);
 }
 
+// 15 carries the trainings today, 19 the games today; a lower training degree is stored and
+// stops there.
 void SharkTrainingChanged(uint8_t sub, FamilyBody& body) {
   const uint16_t training = body.Word();
-  const uint16_t before = SharkTraining();
-  Shark()[kSharkTraining] = uint8_t(training);
-  Shark()[kSharkTraining + 1] = uint8_t(training >> 8);
+  const uint16_t before = Shark().training;
+  Shark().training = training;
   if (training < before) return;
   if (training > before) Notice("训练度上升" + std::to_string(training - before));
-  const uint8_t trainingByte = body.Byte();
-  const uint8_t valueB = body.Byte();
-  Shark()[sub == 15 ? kSharkTrainingA : kSharkTrainingB] = trainingByte;
-  Shark()[kSharkValueB] = valueB;
-  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().ShowTraining(training, valueB);
+  const uint8_t today = body.Byte();
+  const uint8_t points = body.Byte();
+  (sub == 15 ? Shark().trainingsToday : Shark().gamesToday) = today;
+  Shark().points = points;
+  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().ShowTraining(training, points);
 }
 
-void SharkValueA(uint8_t sub, FamilyBody& body) {
-  const uint8_t value = body.Byte();
-  if (sub == 18) {
-    const double real = body.Real();
-    std::memcpy(Shark().data() + kSharkReal, &real, sizeof real);
-  }
-  Shark()[kSharkValueA] = value;
-  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().ShowValueA(value);
+void SharkFullness(uint8_t sub, FamilyBody& body) {
+  const uint8_t fullness = body.Byte();
+  if (sub == 18) Shark().valueC = body.Real();
+  Shark().fullness = fullness;
+  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().ShowFullness(fullness);
 }
 
 void SharkCleared() {
-  Shark().fill(0);
+  Shark() = PetSharkRecord{};
   if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().HideMenu();
 }
 
 void SharkName(FamilyBody& body) {
-  const std::string name = CutText(body.Rest(), kSharkNameBytes);
-  std::array<uint8_t, 74>& record = Shark();
-  std::fill(record.begin() + kSharkName, record.begin() + kSharkName + 1 + kSharkNameBytes, 0);
-  record[kSharkName] = uint8_t(name.size());
-  std::memcpy(record.data() + kSharkName + 1, name.data(), name.size());
+  Shark().name = CutText(body.Rest(), PetSharkRecord::kNameBytes);
 }
 
 void SharkAttributes(FamilyBody& body) {
-  for (size_t i = 0; i < 4; ++i) {
-    const uint8_t attribute = body.Byte();
-    Shark()[kSharkAttributes + i] = attribute;
-  }
-  Shark()[kSharkValueB] = body.Byte();
+  std::array<uint8_t, 4> attributes{};
+  for (uint8_t& attribute : attributes) attribute = body.Byte();
+  const uint8_t points = body.Byte();
+  Shark().attributes = attributes;
+  Shark().points = points;
   if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().RefreshAttributes();
 }
 
@@ -314,7 +299,7 @@ void RunSharkCase(uint8_t sub, FamilyBody& body) {
       return SharkTrainingChanged(sub, body);
     case 16:
     case 18:
-      return SharkValueA(sub, body);
+      return SharkFullness(sub, body);
     case 17:
     case 21:
       return SharkCleared();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 
 #include "base/errors.h"
 #include "handlers/families/family_state.h"
@@ -12,6 +13,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/pet_shark.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
 #include "windows/chat/lists/panel_values.h"
@@ -177,18 +179,62 @@ TEST_F(HorseTest, TheSharksTraining) {
   Horse(15, Bytes().U16(30).U8(1).U8(2).str());
   Horse(15, Bytes().U16(30).U8(5).U8(6).str());
   EXPECT_EQ(TakeNotices(), Strings{"训练度上升30@0"});
-  const auto& shark = FamilyStates().sharkRecord;
-  EXPECT_EQ(shark[32], 5);
-  EXPECT_EQ(shark[29], 6);
+  const PetSharkRecord& shark = OwnPetShark();
+  EXPECT_EQ(shark.trainingsToday, 5);
+  EXPECT_EQ(shark.points, 6);
   EXPECT_EQ(TakeCalls(), (Strings{"ShowTraining 30 2", "ShowTraining 30 6"}));
   // Lower training stops after storing it.
   Horse(19, Bytes().U16(10).U8(9).U8(9).str());
-  EXPECT_EQ(shark[27], 10);
-  EXPECT_EQ(shark[33], 0);
+  EXPECT_EQ(shark.training, 10);
+  EXPECT_EQ(shark.gamesToday, 0);
   Horse(20, "大白鲨");
-  EXPECT_EQ(shark[0], 6);
+  EXPECT_EQ(shark.name, "大白鲨");
   Horse(17);
-  EXPECT_EQ(shark[0], 0);
+  EXPECT_EQ(shark.name, "");
+}
+
+// The whole record (172.14) lands in its named fields; a name's length byte beyond 16 is cut to
+// the field, and a record shorter than 74 bytes changes nothing.
+TEST_F(HorseTest, TheSharkRecordIsReadIntoItsFields) {
+  double a = 1.5, b = 2.5, c = 3.5;
+  uint64_t bits[3];
+  std::memcpy(&bits[0], &a, 8), std::memcpy(&bits[1], &b, 8), std::memcpy(&bits[2], &c, 8);
+  const std::string record = Bytes()
+                                 .U8(20)
+                                 .Raw("ABCDEFGHIJKLMNOP")
+                                 .I32(-3)
+                                 .U8(40).U8(41).U8(42).U8(43)
+                                 .U8(11).U8(4).U16(300).U8(5)
+                                 .U8(1).U8(9).U8(7).U8(8)
+                                 .Zeros(4)
+                                 .U64(bits[0]).U64(bits[1]).U64(bits[2])
+                                 .Zeros(12)
+                                 .str();
+  ASSERT_EQ(record.size(), 74u);
+  Horse(14, record);
+  const PetSharkRecord& shark = OwnPetShark();
+  EXPECT_EQ(shark.name, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(shark.id, -3);
+  EXPECT_EQ(shark.attributes, (std::array<uint8_t, 4>{40, 41, 42, 43}));
+  EXPECT_EQ(shark.fullness, 11);
+  EXPECT_EQ(shark.colour, 4);
+  EXPECT_EQ(shark.training, 300);
+  EXPECT_EQ(shark.points, 5);
+  EXPECT_EQ(shark.resetPillsTaken, 1);
+  EXPECT_EQ(shark.qiankunPillsTaken, 9);
+  EXPECT_EQ(shark.trainingsToday, 7);
+  EXPECT_EQ(shark.gamesToday, 8);
+  EXPECT_EQ(shark.valueA, 1.5);
+  EXPECT_EQ(shark.valueB, 2.5);
+  EXPECT_EQ(shark.valueC, 3.5);
+  EXPECT_THROW(Horse(14, record.substr(0, 73)), RangeError);
+  EXPECT_EQ(OwnPetShark().id, -3) << "a cut record is dropped";
+  // The attributes arrive together or not at all.
+  EXPECT_THROW(Horse(22, Bytes().U8(1).U8(2).U8(3).U8(4).str()), RangeError);
+  EXPECT_EQ(OwnPetShark().attributes[0], 40);
+  Horse(22, Bytes().U8(1).U8(2).U8(3).U8(4).U8(6).str());
+  EXPECT_EQ(OwnPetShark().attributes, (std::array<uint8_t, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(OwnPetShark().points, 6);
 }
 
 TEST_F(HorseTest, TheSharkRaceStartsItsGame) {

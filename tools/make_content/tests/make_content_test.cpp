@@ -62,6 +62,7 @@
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
+#include "tools/make_content/shark_item_content.h"
 #include "tools/make_content/ship_material_items.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/tests/installation_fixture.h"
@@ -837,10 +838,11 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   // stall, the rose, the sky lantern, the five cards, the three items of composition, the 45
   // contest prizes, the barbecue's two foods, the three text-prompt items, the campfire and the
   // war-loot shop's eight goods, then the three built-in items; and the goods of the buy-up stall,
-  // the snowball and the ship materials.
+  // the snowball, the ship materials and the pet shark's six items.
   ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 1 + 1 + 1 + 1 + 1 + 1 +
                                         1 + 1 + 5 + 3 + 45 + 2 + 3 + 1 + kFamousGoods + 3 +
-                                        BuyUpGoodItems().size() + 1 + ShipMaterialItems().size());
+                                        BuyUpGoodItems().size() + 1 + ShipMaterialItems().size() +
+                                        SharkItems().size());
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
         kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,
