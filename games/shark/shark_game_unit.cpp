@@ -57,7 +57,7 @@ int32_t UnitSign(int32_t v) {
   return (v > 0) - (v < 0);
 }
 
-constexpr const char* kSharkPictures[] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};
+constexpr const char* kSharkGamePictureNames[] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};
 
 // The drawn start and the visible span of the frame along the axis of a slide.
 struct UnitSlideSpan {
@@ -90,10 +90,10 @@ bool CornerInside(const Rect& rect, const Rect& area) {
 }
 
 const char* SharkPictureName(int32_t colour) {
-  if (colour >= 1 && colour <= int32_t(std::size(kSharkPictures)))
-    return kSharkPictures[colour - 1];
+  if (colour >= 1 && colour <= int32_t(std::size(kSharkGamePictureNames)))
+    return kSharkGamePictureNames[colour - 1];
   WriteErrorLog("shark colour " + std::to_string(colour) + " unknown: the black shark shows");
-  return kSharkPictures[0];
+  return kSharkGamePictureNames[0];
 }
 
 Rect SharkPlayArea(SharkGameOwner owner) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Rgb kSeaDeep{20, 60, 120}, kSeaLight{60, 130, 190}, kSand{200, 180, 120};
 constexpr Rgb kFrameWood{120, 80, 40}, kFrameGold{220, 180, 80};
-constexpr Rgb kSharkBelly{230, 230, 230}, kSharkEye{250, 250, 250};
+constexpr Rgb kGameSharkBelly{230, 230, 230}, kSharkEye{250, 250, 250};
 constexpr Rgb kBombBody{40, 40, 44}, kBombFuse{250, 160, 40};
 
 // The sharks by colour 1..4 and their body colours.
@@ -24,7 +24,7 @@ constexpr struct {
                      {"A_S_Green", {40, 150, 70}},
                      {"A_S_Red", {190, 40, 40}}};
 
-std::string Sprite(const Canvas& canvas) {
+std::string SharkGameSprite(const Canvas& canvas) {
   return EightBitEntryOf(canvas);
 }
 
@@ -61,7 +61,7 @@ Canvas SeaStrip(int frames, Rgb top, Rgb bottom, bool sandBed) {
 void PaintShark(Canvas& c, int x0, int w, int h, Rgb body, int frame, bool mouthOpen) {
   const double cy = h / 2.0, swing = std::sin(frame * 0.8) * h * 0.18;
   c.Ellipse(x0 + w * 0.45, cy, w * 0.36, h * 0.28, body);
-  c.Ellipse(x0 + w * 0.45, cy + h * 0.1, w * 0.3, h * 0.12, kSharkBelly);
+  c.Ellipse(x0 + w * 0.45, cy + h * 0.1, w * 0.3, h * 0.12, kGameSharkBelly);
   c.Line(x0 + w * 0.78, cy, x0 + w * 0.96, cy - h * 0.3 + swing, 5, body);
   c.Line(x0 + w * 0.78, cy, x0 + w * 0.96, cy + h * 0.3 + swing, 5, body);
   c.Line(x0 + w * 0.42, cy - h * 0.25, x0 + w * 0.5, cy - h * 0.45, 4, body);
@@ -141,19 +141,19 @@ Canvas Result(FontFace& face, int frames, const char* text, Rgb ink) {
 }  // namespace
 
 void AddSharkGamePictures(MrgWriter& archive, FontFace& face) {
-  archive.Add("F_S_BF", Sprite(SharkFrame()));
-  archive.Add("F_S_Shoal", Sprite(SeaStrip(3, kSeaLight, kSeaDeep, true)));
+  archive.Add("F_S_BF", SharkGameSprite(SharkFrame()));
+  archive.Add("F_S_Shoal", SharkGameSprite(SeaStrip(3, kSeaLight, kSeaDeep, true)));
   for (const auto& shark : kSharkColours) {
-    archive.Add(shark.name, Sprite(SharkStrip(shark.body)));
-    archive.Add(std::string(shark.name) + "J", Sprite(SharkJump(shark.body)));
+    archive.Add(shark.name, SharkGameSprite(SharkStrip(shark.body)));
+    archive.Add(std::string(shark.name) + "J", SharkGameSprite(SharkJump(shark.body)));
   }
-  archive.Add("f_S_Bomb", Sprite(Bomb(28, 25)));
-  archive.Add("F_S_GetBack", Sprite(SeaStrip(1, kSeaLight, kSeaDeep, true)));
-  archive.Add("A_S_Get", Sprite(FeedingShark()));
-  archive.Add("F_S_Leg", Sprite(Leg()));
-  archive.Add("F_S_Fish", Sprite(Fish()));
-  archive.Add("F_S_Meet", Sprite(Meat()));
-  archive.Add("F_S_BombB", Sprite(Bomb(42, 37)));
-  archive.Add("A_S_Win", Sprite(Result(face, 8, "胜", Rgb{250, 210, 60})));
-  archive.Add("A_S_Lost", Sprite(Result(face, 1, "负", Rgb{160, 160, 170})));
+  archive.Add("f_S_Bomb", SharkGameSprite(Bomb(28, 25)));
+  archive.Add("F_S_GetBack", SharkGameSprite(SeaStrip(1, kSeaLight, kSeaDeep, true)));
+  archive.Add("A_S_Get", SharkGameSprite(FeedingShark()));
+  archive.Add("F_S_Leg", SharkGameSprite(Leg()));
+  archive.Add("F_S_Fish", SharkGameSprite(Fish()));
+  archive.Add("F_S_Meet", SharkGameSprite(Meat()));
+  archive.Add("F_S_BombB", SharkGameSprite(Bomb(42, 37)));
+  archive.Add("A_S_Win", SharkGameSprite(Result(face, 8, "胜", Rgb{250, 210, 60})));
+  archive.Add("A_S_Lost", SharkGameSprite(Result(face, 1, "负", Rgb{160, 160, 170})));
 }
