@@ -46,8 +46,10 @@ std::string RunSharkMenuService() {
 }
 
 // Whether the shot shows the part of the shark games' picture at (x, y), its key pixels left
-// out. Read while a ClientDrawing points the data root at the installation.
-bool ShowsSharkPicture(const Image& shot, const char* name, int x, int y, const Rect& part) {
+// out, at most `coveredPercent` of them covered by what is drawn over it. Read while a
+// ClientDrawing points the data root at the installation.
+bool ShowsSharkPicture(const Image& shot, const char* name, int x, int y, const Rect& part,
+                       int coveredPercent = 0) {
   Twb_MrgFile archive("pic\\WexGame.mrg");
   Twb_Mem8bit picture;
   LoadKeyedPicture(&archive, name, picture);
@@ -61,13 +63,14 @@ bool ShowsSharkPicture(const Image& shot, const char* name, int x, int y, const 
       differing += Rgb565Of(shot.At(x + i, y + j)) != colour;
     }
   }
-  return seen > 0 && differing == 0;
+  return seen > 0 && differing * 100 <= seen * coveredPercent;
 }
 
-// The shark of the colour at its starting place in one of its 8 frames.
+// The shark of the colour at its starting place in one of its 8 frames; the countdown and
+// drifting bombs may cross it.
 bool ShowsTrainingShark(const Image& shot) {
   for (int f = 0; f < 8; ++f) {
-    if (ShowsSharkPicture(shot, "A_S_Blue", 268, 243, Rect{123 * f, 0, 123 * f + 123, 50}))
+    if (ShowsSharkPicture(shot, "A_S_Blue", 268, 243, Rect{123 * f, 0, 123 * f + 123, 50}, 25))
       return true;
   }
   return false;
