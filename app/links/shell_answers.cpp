@@ -494,7 +494,7 @@ class ShellAnswers final : public ShellPort {
   void SetSparWaiting() override { FamilyStates().sparWait = true; }
   PetSharkState PetShark() const override {
     const PetSharkRecord& shark = OwnPetShark();
-    return {shark.id, shark.fullness};
+    return {shark.id, shark.fullness, shark.colour};
   }
 
   // The draw animation is the role settings' further switch, the one no window edits.

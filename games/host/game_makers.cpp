@@ -19,6 +19,8 @@
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
 #include "games/board/poker_table.h"
+#include "games/shark/shark_feeding.h"
+#include "games/shark/shark_training.h"
 #include "world/scene/services/hosted_game.h"
 
 void InstallGameMakers() {
@@ -43,4 +45,6 @@ void InstallGameMakers() {
   RegisterInnerForceGame(*HostedGames);
   RegisterRiverCrossingGame(*HostedGames);
   RegisterMudDollsGame(*HostedGames);
+  RegisterSharkTraining(*HostedGames);
+  RegisterSharkFeeding(*HostedGames);
 }

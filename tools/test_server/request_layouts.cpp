@@ -299,6 +299,11 @@ const std::vector<RequestLayout>& KnownRequests() {
       {153, 36, "strongbox application", "code:L1"},
       {153, 39, "strongbox item", "item:2 value:2 kind:1"},
       {153, 40, "rent", "=1"},
+      // The pet shark's training and feeding games: a bomb hit, the hits, a catch, the score.
+      {159, 10, "shark bomb hit", ""},
+      {159, 11, "shark training over", "hits:1"},
+      {159, 14, "shark caught", "kind:1"},
+      {159, 15, "shark game over", "score:1"},
       {153, 43, "travel", ""},
       {153, 44, "strongbox code", "code:L1"},
       {159, 7, "leap", "x:2 y:2 tx:2 ty:2"},

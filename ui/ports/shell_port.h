@@ -170,10 +170,11 @@ struct HolyBeastRecord {
 };
 
 // The own role's pet shark as the stage controller keeps its record: its id (0 when the role has
-// none) and its fullness.
+// none), its fullness and its colour (1 black, 2 blue, 3 green, 4 red).
 struct PetSharkState {
   int32_t id = 0;
   uint8_t fullness = 0;
+  uint8_t colour = 0;
 };
 
 // One of the stage controller's eight model overrides: while active, some battle NPCs are drawn
