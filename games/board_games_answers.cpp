@@ -8,6 +8,8 @@
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
 #include "games/board/poker_table.h"
+#include "games/shark/shark_race.h"
+#include "games/shark/shark_race_hall.h"
 #include "world/ports/board_games_port.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -120,6 +122,21 @@ class BoardGamesAnswers : public BoardGamesPort {
   bool PokerExists() const override { return RunningPokerTable() != nullptr; }
   void PokerOnServer(uint8_t sub, const std::string& body) override {
     if (TWex_Poker* table = RunningPokerTable()) table->OnServer(sub, body);
+  }
+
+  // The shark race: the hall, its table window and the race (game 59).
+  bool RaceRunning() const override { return RunningSharkRace() != nullptr; }
+  void HandRaceMenu(uint8_t sub, const std::string& body) override {
+    SharkRaceHall().HandleServerMessage(sub, body);
+  }
+  void CloseRaceMenu() override { CloseSharkRaceHall(); }
+  void HandRace(uint8_t sub, const std::string& body) override {
+    if (TWex_SharkRace* race = RunningSharkRace()) race->HandleServerMessage(sub, body);
+  }
+  void OpenSharkRaceMenu() override { OpenSharkRaceHall(); }
+  bool SharkRaceShown() const override { return SharkRaceHallShown(); }
+  void CloseSharkRaceChildren() override {
+    if (SharkRaceMenu && SharkRaceMenu->Visible) SharkRaceMenu->Close();
   }
 };
 
