@@ -11,6 +11,7 @@
 #include "games/board/go_game.h"
 #include "games/board/gobang_table.h"
 #include "games/board/poker_table.h"
+#include "games/shark/shark_race.h"
 #include "world/scene/services/hosted_game.h"
 
 void InstallGameMakers() {
@@ -27,4 +28,5 @@ void InstallGameMakers() {
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
   RegisterPokerGame(*HostedGames);
+  RegisterSharkRaceGame(*HostedGames);
 }

@@ -174,6 +174,7 @@ void TWex_SharkRace::Start(MsgFieldReader& reader) {
     if (Slots[i].Id == own) OwnSlot = uint8_t(i);
   }
   State = kCountdown;
+  players_ = int32_t(players.size());
   Sharks.clear();
   JumpAnimations.clear();
   for (size_t i = 0; i < players.size(); ++i) {

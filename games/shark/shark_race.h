@@ -54,7 +54,7 @@ class TWex_SharkRace : public HostedGame {
   // The filled slot of the role; -1 none.
   int32_t IndexOfPlayer(int32_t id) const;
   int32_t LaneY(int32_t lane) const;
-  int32_t Players() const { return int32_t(Sharks.size()); }
+  int32_t Players() const { return players_; }
 
   Rect PlayArea{97, 12, 703, 458};
   std::array<Slot, kSlots> Slots;
@@ -95,6 +95,7 @@ class TWex_SharkRace : public HostedGame {
   TWex_GameUnit* OwnShark() const;
 
   std::unique_ptr<Twb_MrgFile> archive_;
+  int32_t players_ = 0;
 };
 
 // The race while game 59 runs; nullptr otherwise.

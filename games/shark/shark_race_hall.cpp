@@ -97,17 +97,25 @@ void TWex_SharkRaceMenu::WriteRow(const SharkTableHead& table, bool wholeList) {
 }
 
 void TWex_SharkRaceMenu::ShowList(std::string_view data) {
+  // Read first: a count without its records keeps the whole records that came.
+  std::vector<SharkTableHead> tables;
+  if (!data.empty()) {
+    MsgFieldReader reader(data);
+    const uint16_t count = reader.Word();
+    for (uint16_t i = 0; i < count && tables.size() < size_t(kRows); ++i) {
+      if (reader.Remaining() < kSharkTableHeadBytes) {
+        SharkRaceLog("list shorter than its count, the whole records kept", 23);
+        break;
+      }
+      tables.push_back(ReadSharkTableHead(reader));
+    }
+    if (count > kRows) SharkRaceLog("list longer than five tables, cut to five", 23);
+  }
   ShowModalForm(this);
   HoveredRow = SelectedRow = 0;
   Armed = false;
   ResetGrid();
-  Tables.clear();
-  if (data.empty()) return;
-  MsgFieldReader reader(data);
-  const uint16_t count = reader.Word();
-  for (uint16_t i = 0; i < count && Tables.size() < size_t(kRows); ++i)
-    Tables.push_back(ReadSharkTableHead(reader));
-  if (count > kRows) SharkRaceLog("list longer than five tables, cut to five", 23);
+  Tables = std::move(tables);
   for (const SharkTableHead& table : Tables)
     if (table.number != 0) WriteRow(table, true);
 }
@@ -144,10 +152,12 @@ void TWex_SharkRaceMenu::HandleServerMessage(uint8_t sub, std::string_view data)
       case 26:
         if (SharkRaceTable && SharkRaceTable->Visible) CloseSharkRaceTableByServer();
         return;
-      case 29:
-        SharkRaceTableWindow().Fill(data);
+      case 29: {
+        const SharkTableRecord record = ReadSharkTableRecord(data);
+        SharkRaceTableWindow().Fill(record);
         ShowWindow(this, false);
         return;
+      }
       case 30:
         return CloseSharkRaceTableByServer();
       case 34:
@@ -256,7 +266,10 @@ void TWex_SharkRaceMenu::AskStake() {
 
 void TWex_SharkRaceMenu::Close() {
   if (SharkRaceTable && SharkRaceTable->Visible) SharkRaceTable->Close();
-  if (TableGamesSelectForm && TableGamesSelectForm->Visible) ShowWindow(TableGamesSelectForm.get(), false);
+  if (TableGamesSelectForm && TableGamesSelectForm->Shown) {
+    TableGamesSelectForm->Shown = false;
+    ShowWindow(TableGamesSelectForm.get(), false);
+  }
   if (TextInputForm && TextInputForm->Visible) TextInputForm->Cancel();
   if (!ClosedByServer) SendSharkRequest("\x14");
   DropForm(SharkRaceMenu);

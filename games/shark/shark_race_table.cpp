@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/errors.h"
 #include "base/now_time.h"
 #include "games/shark/shark_race_texts.h"
 #include "gfx/simplified_chinese.h"
@@ -30,6 +29,12 @@ const char* ActionPicture(bool host, bool lit) {
   return lit ? (simplified ? "WexCk2s" : "WexCk2") : (simplified ? "WexCk1s" : "WexCk1");
 }
 
+std::string SharkRecordText(uint16_t wins, uint16_t losses) {
+  return std::to_string(wins) + "胜" + std::to_string(losses) + "负";
+}
+
+}  // namespace
+
 SharkTableRecord ReadSharkTableRecord(std::string_view data) {
   MsgFieldReader reader(data);
   SharkTableRecord record;
@@ -43,12 +48,6 @@ SharkTableRecord ReadSharkTableRecord(std::string_view data) {
   }
   return record;
 }
-
-std::string SharkRecordText(uint16_t wins, uint16_t losses) {
-  return std::to_string(wins) + "胜" + std::to_string(losses) + "负";
-}
-
-}  // namespace
 
 TWex_SmallMenu::TWex_SmallMenu() {
   SetBounds(kTableLeft, kTableTop, kTableWidth, kTableHeight);
@@ -75,13 +74,7 @@ void TWex_SmallMenu::ShowAction(bool lit) {
   if (ActionButton) ActionButton->Picture = FindKitPicture(ActionPicture(IsHost, lit));
 }
 
-void TWex_SmallMenu::Fill(std::string_view data) {
-  SharkTableRecord record;
-  try {
-    record = ReadSharkTableRecord(data);
-  } catch (const RangeError&) {
-    return SharkRaceLog("table record cut short", 29);
-  }
+void TWex_SmallMenu::Fill(const SharkTableRecord& record) {
   ShowModalForm(this);
   AllReady = false;
   ResetRows();

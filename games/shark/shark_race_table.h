@@ -28,6 +28,8 @@ struct SharkTableRecord {
   std::array<SharkSeat, 5> seats;
 };
 inline constexpr size_t kSharkTableRecordBytes = 144;
+// Throws RangeError when the text is shorter than a record.
+SharkTableRecord ReadSharkTableRecord(std::string_view data);
 
 class TWex_SmallMenu : public Twb_Form {
  public:
@@ -42,8 +44,7 @@ class TWex_SmallMenu : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // A table report; a cut one changes nothing.
-  void Fill(std::string_view record);
+  void Fill(const SharkTableRecord& record);
   void Act();
   void Close();
   uint16_t TableNumber() const { return Table.head.number; }

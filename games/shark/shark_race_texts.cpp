@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "base/errors.h"
+#include "base/file_log.h"
 #include "net/msg_fields.h"
 #include "net/msg_sender.h"
 #include "net/requests_family_misc.h"
