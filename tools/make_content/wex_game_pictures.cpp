@@ -10,6 +10,7 @@
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
 #include "tools/make_content/poker_pictures.h"
+#include "tools/make_content/shark_race_pictures.h"
 
 namespace {
 
@@ -207,5 +208,6 @@ void WriteWexGameArchive(const OutputFolder& data, FontFace& face) {
   AddChessMjPictures(archive, face);
   AddGoTablePictures(archive, face);
   AddPokerPictures(archive, face);
+  AddSharkRacePictures(archive, face);
   data.Write("pic\\WexGame.mrg", archive.Build());
 }
