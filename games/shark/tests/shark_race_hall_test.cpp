@@ -292,9 +292,10 @@ TEST_F(SharkRaceHallTest, CutMessagesAreDropped) {
   List({HallHead(1, 0, kHallHost, 1, 3, 0, 0)});
   const std::string full[] = {HallLe(1, 2) + HallHead(2, 0, kHallHost, 1, 3, 0, 0),
                               HallHead(2, 0, kHallHost, 1, 3, 0, 0),
-                              HallRecord(2, 3, 0, 0, {{kHallHost, "a", 1}}), HallLe(2, 2)};
-  const uint8_t subs[] = {23, 25, 29, 34};
-  for (size_t m = 0; m < 4; ++m)
+                              HallRecord(2, 3, 0, 0, {{kHallHost, "a", 1}}), HallLe(2, 2),
+                              HallLe(2, 2)};
+  const uint8_t subs[] = {23, 25, 29, 34, 35};
+  for (size_t m = 0; m < 5; ++m)
     for (size_t cut = 0; cut < full[m].size(); ++cut)
       SharkRaceHall().HandleServerMessage(subs[m], full[m].substr(0, cut));
   // A count of nine with one record: the record is kept, the count's rest is missing.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -217,6 +218,98 @@ TEST_F(SharkRaceTest, ASixthRacerIsLeftAndCutMessagesAreDropped) {
   StartTwo();
   race->HandleServerMessage(28, StartBody({{1, kRaceOwn, 2, 0}}).substr(0, 10));
   EXPECT_EQ(race->Players(), 2) << "a start cut inside a record changes nothing";
+}
+
+TEST_F(SharkRaceTest, IdsFindOnlyFilledSlots) {
+  StartTwo();
+  const struct {
+    int32_t id;
+    int32_t slot;
+  } cases[] = {{kRaceOwn, 0}, {kRaceOther, 1}, {0, -1}, {kRaceThird, -1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(race->IndexOfPlayer(c.id), c.slot) << c.id;
+    race->JumpSlot = -1;
+    race->HandleServerMessage(36, RaceLe(uint32_t(c.id), 4));
+    EXPECT_EQ(race->JumpSlot, c.slot) << c.id;
+  }
+}
+
+TEST_F(SharkRaceTest, ASharksFrameIntervalFollowsItsSpeed) {
+  StartTwo();
+  const struct {
+    double speed;
+    uint32_t interval;
+  } cases[] = {{29.9, 200}, {30, 175}, {39, 175}, {40, 150}, {50, 125}, {59.5, 125}, {60, 100}};
+  for (const auto& c : cases) {
+    race->HandleServerMessage(32, Report(kRaceOwn, c.speed, 1, 10));
+    const uint32_t interval = race->Sharks[0]->FrameInterval;
+    EXPECT_LE(interval, c.interval) << c.speed;
+    EXPECT_GT(interval, c.interval - 25) << c.speed;
+    EXPECT_EQ(race->Sharks[0]->SpeedFactor, c.speed);
+  }
+}
+
+TEST_F(SharkRaceTest, TheRaceAndANewBackgroundSetTheOwnSharkGoingAgain) {
+  StartTwo();
+  race->Sharks[0]->Stopped = true;
+  race->HandleServerMessage(32, Report(kRaceOwn, 40, 0, 10) + Report(kRaceOther, 40, 0, 10));
+  EXPECT_FALSE(race->Sharks[0]->Stopped) << "the race begins";
+  race->Sharks[0]->Stopped = true;
+  race->HandleServerMessage(32, Report(kRaceOwn, 40, 0, 20) + Report(kRaceOther, 40, 0, 20));
+  EXPECT_TRUE(race->Sharks[0]->Stopped) << "stage 0 keeps the background";
+  race->HandleServerMessage(32, Report(kRaceOwn, 40, 2, 100) + Report(kRaceOther, 40, 3, 20));
+  EXPECT_FALSE(race->Sharks[0]->Stopped) << "a new background";
+  EXPECT_EQ(race->Sharks[1]->X, -38) << "a shark a stage ahead starts left of the view";
+}
+
+TEST_F(SharkRaceTest, NamesArePaddedToSeventeenBytes) {
+  const std::string names[] = {std::string(16, 'a'), std::string(17, 'b'), std::string(18, 'c')};
+  for (const std::string& name : names) {
+    SharkRaceSeating->seats[0].sharkName = name;
+    StartTwo();
+    race->HandleServerMessage(33, Finisher(kRaceOwn, 1, 0));
+    const std::string expected = "第一名  " + name + (name.size() < 17 ? " " : "") + "  1胜0负";
+    EXPECT_EQ(race->ResultLines[0], expected) << name.size();
+  }
+}
+
+TEST_F(SharkRaceTest, BranchesDriftOnlyOnTheFirstDeepBackground) {
+  for (const auto& obstacle : race->Obstacles) {
+    EXPECT_TRUE(obstacle->Visible) << "zero-sized, far left";
+    EXPECT_EQ(obstacle->Speed, 5);
+  }
+  StartTwo();
+  race->HandleServerMessage(32, Report(kRaceOwn, 40, 1, 10) + Report(kRaceOther, 40, 1, 10));
+  ASSERT_EQ(race->BackgroundIndex, 1);
+  int spawned = 0;
+  for (int i = 0; i < 600; ++i) {
+    MainLoopClock += 20;
+    race->Tick(0, 0);
+    for (const auto& obstacle : race->Obstacles) {
+      if (!obstacle->Visible || obstacle->Tag == 0) continue;
+      ++spawned;
+      const bool lying = obstacle->Tag == 2;
+      EXPECT_EQ(obstacle->Width, lying ? 113 : 40);
+      EXPECT_EQ(obstacle->Height, lying ? 40 : 113);
+      EXPECT_EQ(obstacle->Speed, 1);
+    }
+  }
+  EXPECT_GT(spawned, 0);
+}
+
+TEST_F(SharkRaceTest, AfterTheFinishTheMarkersCloseInOnceASharkReachesThem) {
+  race->HandleServerMessage(28, StartBody({{1, kRaceOwn, 2, 20}, {2, kRaceOther, 4, 20}}));
+  race->HandleServerMessage(33, Finisher(kRaceOwn, 1, 0));
+  std::array<int32_t, 4> start{};
+  for (size_t k = 0; k < 4; ++k) start[k] = race->Markers[k]->CentreX;
+  for (int i = 0; i < 340 && !race->MarkersMoving; ++i) {
+    MainLoopClock += 20;
+    race->Tick(0, 0);
+  }
+  ASSERT_TRUE(race->MarkersMoving);
+  // The tick that sees the shark moves them once: the middle two by 2, the outer two by 1.
+  for (size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(start[k] - race->Markers[k]->CentreX, k == 1 || k == 2 ? 2 : 1) << k;
 }
 
 TEST_F(SharkRaceTest, TheCountdownLeadsToTheRunUpAndTheRace) {
