@@ -260,8 +260,8 @@ void TWex_SharkRace::Progress(MsgFieldReader& reader) {
   Remaining += 500 - Remaining % 500;
   ApplyRanks();
   if (State == kCountdown || State == kRunUp) {
+    // Launch also sets the own shark going again.
     State = kRacing;
-    own->Stopped = false;
     for (int32_t i = 0; i < Players(); ++i)
       Sharks[size_t(i)]->Launch(kRaceRight, LaneY(Slots[size_t(i)].Lane), 0);
   }
@@ -294,7 +294,7 @@ void TWex_SharkRace::ChangeBackground() {
   }
   if (index == BackgroundIndex) return;
   BackgroundIndex = index;
-  OwnShark()->Stopped = false;
+  // Launch also sets the own shark going again.
   for (int32_t i = 0; i < Players(); ++i) {
     const Slot& slot = Slots[size_t(i)];
     int32_t x = kRaceRight - (slot.Progress - mine.Progress);

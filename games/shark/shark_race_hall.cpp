@@ -78,16 +78,14 @@ void TWex_SharkRaceMenu::ResetGrid() {
 
 void TWex_SharkRaceMenu::WriteRow(const SharkTableHead& table, bool wholeList) {
   if (table.number < 1 || table.number > kRows) {
-    SharkRaceLog("table number out of the hall", 25);
+    SharkRaceLog("names a table outside 1..5, no row written", wholeList ? 23 : 25);
     return;
   }
   std::array<Cell, 4>& row = Cells[table.number];
-  std::string host = "无";
-  if (table.host != 0) SharkPlayerName(table.host, host);
-  if (!wholeList || host != "无") row[1].text = host;
-  std::string stake = wholeList ? row[2].text : "无";
-  if (table.kind != 0) stake = SharkCoinName(table.kind) + std::to_string(table.stake);
-  row[2].text = stake;
+  // The whole list starts from a reset grid, so "无" stands where nothing is known.
+  row[1].text = "无";
+  if (table.host != 0) SharkPlayerName(table.host, row[1].text);
+  row[2].text = table.kind != 0 ? SharkCoinName(table.kind) + std::to_string(table.stake) : "无";
   row[3].text = !wholeList && table.seated == 0
                     ? "/"
                     : std::to_string(table.seated) + "/" + std::to_string(table.limit);

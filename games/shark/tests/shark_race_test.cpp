@@ -241,12 +241,31 @@ TEST_F(SharkRaceTest, ASharksFrameIntervalFollowsItsSpeed) {
     uint32_t interval;
   } cases[] = {{29.9, 200}, {30, 175}, {39, 175}, {40, 150}, {50, 125}, {59.5, 125}, {60, 100}};
   for (const auto& c : cases) {
+    // The same seed gives the random part the report will draw.
+    SeedSharedRandom(11);
+    const uint32_t less = uint32_t(SharedRandom(25));
+    SeedSharedRandom(11);
     race->HandleServerMessage(32, Report(kRaceOwn, c.speed, 1, 10));
-    const uint32_t interval = race->Sharks[0]->FrameInterval;
-    EXPECT_LE(interval, c.interval) << c.speed;
-    EXPECT_GT(interval, c.interval - 25) << c.speed;
+    EXPECT_EQ(race->Sharks[0]->FrameInterval, c.interval - less) << c.speed;
     EXPECT_EQ(race->Sharks[0]->SpeedFactor, c.speed);
   }
+}
+
+TEST_F(SharkRaceTest, AJumpPlaysOnceTheSharkHasSwumInto) {
+  race->HandleServerMessage(28, StartBody({{1, kRaceOwn, 2, 40}, {2, kRaceOther, 4, 40}}));
+  race->HandleServerMessage(32, Report(kRaceOwn, 40, 1, 500) + Report(kRaceOther, 40, 1, 0));
+  race->HandleServerMessage(36, RaceLe(kRaceOwn, 4));
+  ASSERT_EQ(race->JumpSlot, 0);
+  while (race->Sharks[0]->X >= 375 && MainLoopClock < 200000) {
+    MainLoopClock += 20;
+    race->Tick(0, 0);
+    if (race->Sharks[0]->X >= 375) {
+      EXPECT_EQ(race->JumpSlot, 0);
+    }
+  }
+  MainLoopClock += 20;
+  race->Tick(0, 0);
+  EXPECT_EQ(race->JumpSlot, -1) << "played once the shark is left of 375";
 }
 
 TEST_F(SharkRaceTest, TheRaceAndANewBackgroundSetTheOwnSharkGoingAgain) {
