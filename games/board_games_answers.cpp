@@ -135,9 +135,7 @@ class BoardGamesAnswers : public BoardGamesPort {
   }
   void OpenSharkRaceMenu() override { OpenSharkRaceHall(); }
   bool SharkRaceShown() const override { return SharkRaceHallShown(); }
-  void CloseSharkRaceChildren() override {
-    if (SharkRaceMenu && SharkRaceMenu->Visible) SharkRaceMenu->Close();
-  }
+  void CloseSharkRaceChildren() override { CloseSharkRaceHallOnMapLeave(); }
 };
 
 }  // namespace

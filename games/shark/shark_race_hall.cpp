@@ -320,6 +320,10 @@ void CloseSharkRaceHall() {
   SharkRaceMenu->Close();
 }
 
+void CloseSharkRaceHallOnMapLeave() {
+  if (SharkRaceMenu && SharkRaceHallShown()) SharkRaceMenu->Close();
+}
+
 bool SharkRaceHallShown() {
   return (SharkRaceMenu && SharkRaceMenu->Visible) || (SharkRaceTable && SharkRaceTable->Visible);
 }

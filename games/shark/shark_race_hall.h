@@ -78,5 +78,8 @@ TWex_SharkRaceMenu& SharkRaceHall();
 void OpenSharkRaceHall();
 // The race's start: the hall and its table window close without their leave requests.
 void CloseSharkRaceHall();
+// Leaving the race map for the hall's map: a shown hall closes as the player closes it, and so
+// does a hall hidden behind its shown table window, closing that window too.
+void CloseSharkRaceHallOnMapLeave();
 // The hall or its table window is shown.
 bool SharkRaceHallShown();

@@ -288,6 +288,21 @@ TEST_F(SharkRaceHallTest, ServerClosingsSendNothing) {
   }
 }
 
+TEST_F(SharkRaceHallTest, LeavingTheRaceMapClosesTheHallAndItsTableWindow) {
+  CloseSharkRaceHallOnMapLeave();
+  EXPECT_TRUE(TakeQueuedRequests().empty()) << "no hall, nothing to leave";
+  Hall().HandleServerMessage(27, "");
+  CloseSharkRaceHallOnMapLeave();
+  EXPECT_TRUE(TakeQueuedRequests().empty()) << "a hidden hall with nothing shown";
+  List({});
+  Hall().HandleServerMessage(29, HallRecord(2, 3, 0, 0, {{kHallHost, "a", 1}, {kHallOwn, "b", 0}}));
+  ASSERT_FALSE(SharkRaceMenu->Visible);
+  CloseSharkRaceHallOnMapLeave();
+  EXPECT_FALSE(SharkRaceTable);
+  EXPECT_FALSE(SharkRaceMenu);
+  EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"9F 1A", "9F 14"}));
+}
+
 TEST_F(SharkRaceHallTest, CutMessagesAreDropped) {
   List({HallHead(1, 0, kHallHost, 1, 3, 0, 0)});
   const std::string full[] = {HallLe(1, 2) + HallHead(2, 0, kHallHost, 1, 3, 0, 0),
