@@ -9,6 +9,8 @@
 #include "games/board/gobang_table.h"
 #include "games/board/poker_table.h"
 #include "games/shark/shark_menu.h"
+#include "games/shark/shark_race.h"
+#include "games/shark/shark_race_hall.h"
 #include "world/ports/board_games_port.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -141,6 +143,18 @@ class BoardGamesAnswers : public BoardGamesPort {
     if (SharkMenu) SharkMenu->OnServer(sub, body);
   }
   void OpenSharkMenu() override { ::OpenSharkMenu(); }
+  // The shark race: the hall, its table window and the race (game 59).
+  bool RaceRunning() const override { return RunningSharkRace() != nullptr; }
+  void HandRaceMenu(uint8_t sub, const std::string& body) override {
+    SharkRaceHall().HandleServerMessage(sub, body);
+  }
+  void CloseRaceMenu() override { CloseSharkRaceHall(); }
+  void HandRace(uint8_t sub, const std::string& body) override {
+    if (TWex_SharkRace* race = RunningSharkRace()) race->HandleServerMessage(sub, body);
+  }
+  void OpenSharkRaceMenu() override { OpenSharkRaceHall(); }
+  bool SharkRaceShown() const override { return SharkRaceHallShown(); }
+  void CloseSharkRaceChildren() override { CloseSharkRaceHallOnMapLeave(); }
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "games/board/gobang_table.h"
 #include "games/board/poker_table.h"
 #include "games/shark/shark_feeding.h"
+#include "games/shark/shark_race.h"
 #include "games/shark/shark_training.h"
 #include "world/scene/services/hosted_game.h"
 
@@ -47,4 +48,5 @@ void InstallGameMakers() {
   RegisterMudDollsGame(*HostedGames);
   RegisterSharkTraining(*HostedGames);
   RegisterSharkFeeding(*HostedGames);
+  RegisterSharkRaceGame(*HostedGames);
 }

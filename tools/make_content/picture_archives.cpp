@@ -21,6 +21,7 @@
 #include "tools/make_content/contest_content.h"
 #include "tools/make_content/creation_pictures.h"
 #include "tools/make_content/famous_fight_pictures.h"
+#include "tools/make_content/shark_race_pictures.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/help_pages.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -189,6 +190,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddSharkMenuPictures(menu, face);
   AddBarbecuePictures(menu);
   AddShotPictures(menu);
+  AddSharkRaceWindowPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

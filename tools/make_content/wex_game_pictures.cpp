@@ -11,6 +11,7 @@
 #include "tools/make_content/picture_kit.h"
 #include "tools/make_content/poker_pictures.h"
 #include "tools/make_content/shark_game_pictures.h"
+#include "tools/make_content/shark_race_pictures.h"
 
 namespace {
 
@@ -209,5 +210,6 @@ void WriteWexGameArchive(const OutputFolder& data, FontFace& face) {
   AddGoTablePictures(archive, face);
   AddPokerPictures(archive, face);
   AddSharkGamePictures(archive, face);
+  AddSharkRacePictures(archive, face);
   data.Write("pic\\WexGame.mrg", archive.Build());
 }
