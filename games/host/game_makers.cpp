@@ -1,11 +1,15 @@
 #include "games/host/game_makers.h"
 
 #include "games/action/arrow_dodge.h"
+#include "games/action/bee_swat.h"
 #include "games/action/bird_game.h"
 #include "games/action/drink_wine.h"
+#include "games/action/duel.h"
+#include "games/action/fly_stab.h"
 #include "games/action/fly_stone_jump.h"
 #include "games/action/hit_light.h"
 #include "games/action/jigsaw.h"
+#include "games/action/spot_differences.h"
 #include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/go_game.h"
@@ -27,4 +31,8 @@ void InstallGameMakers() {
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
   RegisterPokerGame(*HostedGames);
+  RegisterBeeGame(*HostedGames);
+  RegisterFlyStabGame(*HostedGames);
+  RegisterDuelGame(*HostedGames);
+  RegisterSpotDifferencesGame(*HostedGames);
 }
