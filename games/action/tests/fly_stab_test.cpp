@@ -137,9 +137,9 @@ TEST(FlyStepTest, EdgesPushTheFlyBackAndTurnItThreeStepsOn) {
     int32_t afterX, afterY, afterDirection;
   };
   // Hovering flies do not move: only the edges act.
-  const Case cases[] = {{10, 100, 7, 18, 100, 2},   {11, 100, 7, 11, 100, 7},
-                        {300, 10, 5, 300, 18, 8},   {600, 150, 2, 592, 142, 8},
-                        {5, 5, 1, 13, 13, 7},       {300, 100, 6, 300, 100, 6}};
+  const Case cases[] = {{10, 100, 7, 18, 100, 2}, {11, 100, 7, 11, 100, 7},
+                        {300, 10, 5, 300, 18, 8}, {600, 150, 2, 592, 142, 8},
+                        {5, 5, 1, 13, 13, 7},     {300, 100, 6, 300, 100, 6}};
   for (const Case& c : cases) {
     Txka_Fly fly;
     fly.x = c.x;
