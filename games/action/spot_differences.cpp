@@ -110,6 +110,12 @@ void TZamet_FindError::SpotCorner(int32_t pictureIndex, int32_t spot, int32_t& x
   y = kFindErrorSpots[pictureIndex][spot][1];
 }
 
+std::string TZamet_FindError::PatchName(int32_t pictureIndex, int32_t spot) {
+  char name[32];
+  std::snprintf(name, sizeof name, "G%d%02d", pictureIndex + 1, spot + 1);
+  return name;
+}
+
 void TZamet_FindError::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
   if (loadedLevel != levelsLeft) SetUpLevel();
 }
@@ -128,8 +134,8 @@ void TZamet_FindError::SetUpLevel() {
   const std::unique_ptr<Twb_MrgFile> sheets = OpenOptionalArchive("pic\\VornGame4.mrg");
   char name[32];
   std::snprintf(name, sizeof name, "GB%d", picture + 1);
-  pictureFace_ = LoadGameSprite(sheets.get(), name);
-  token_ = LoadGameSprite(sheets.get(), "GDO");
+  pictureFace = LoadGameSprite(sheets.get(), name);
+  token = LoadGameSprite(sheets.get(), "GDO");
   entries.clear();
   entries.resize(size_t(count));
   for (Entry& entry : entries) {
@@ -139,8 +145,7 @@ void TZamet_FindError::SetUpLevel() {
     } while (usedSpots[size_t(spot)]);
     usedSpots[size_t(spot)] = true;
     entry.spot = spot;
-    std::snprintf(name, sizeof name, "G%d%02d", picture + 1, spot + 1);
-    entry.patch = LoadGameSprite(sheets.get(), name);
+    entry.patch = LoadGameSprite(sheets.get(), PatchName(picture, spot));
     entry.toFind = true;
   }
   loadedLevel = levelsLeft;
@@ -173,16 +178,16 @@ void TZamet_FindError::MouseDown(int32_t /*button*/, int32_t /*shift*/, int32_t 
     startTime = wb_NowTime;
     return;
   }
-  if (over || state != kPlaying || !pictureFace_) return;
+  if (over || state != kPlaying || !pictureFace) return;
   Click(x, y);
 }
 
 void TZamet_FindError::Click(int32_t x, int32_t y) {
-  const Rect right{kFindRightX, kFindPictureY, kFindRightX + pictureFace_->Width,
-                   kFindPictureY + pictureFace_->Height};
+  const Rect right{kFindRightX, kFindPictureY, kFindRightX + pictureFace->Width,
+                   kFindPictureY + pictureFace->Height};
   if (!right.Contains(x, y)) {
-    const Rect column{kFindColumnX, kFindTokenY, kFindColumnX + token_->Width,
-                      kFindTokenY + token_->Height * (tokens + 1)};
+    const Rect column{kFindColumnX, kFindTokenY, kFindColumnX + token->Width,
+                      kFindTokenY + token->Height * (tokens + 1)};
     if (column.Contains(x, y)) UseHint();
     return;
   }
@@ -223,15 +228,15 @@ void TZamet_FindError::DrawCentred(const Twb_Mem8bit& mark, const Entry& entry) 
 }
 
 void TZamet_FindError::DrawPlay() {
-  if (pictureFace_) {
-    FindPicture(*pictureFace_, kFindLeftX, kFindPictureY);
-    FindPicture(*pictureFace_, kFindRightX, kFindPictureY);
+  if (pictureFace) {
+    FindPicture(*pictureFace, kFindLeftX, kFindPictureY);
+    FindPicture(*pictureFace, kFindRightX, kFindPictureY);
   }
   for (int32_t i = 0; i <= chances; ++i)
     FindPicture(*chance_, kFindColumnX, kFindChanceY + kFindRowStep * i);
-  if (token_) {
+  if (token) {
     for (int32_t i = 0; i <= tokens; ++i)
-      FindPicture(*token_, kFindColumnX, kFindTokenY + kFindRowStep * i);
+      FindPicture(*token, kFindColumnX, kFindTokenY + kFindRowStep * i);
   }
   for (int32_t i = 0; i < remaining; ++i) FindPicture(*question_, 180 + 40 * i, 12);
   for (const Entry& entry : entries) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "games/host/vorn_number.h"
@@ -39,6 +40,8 @@ class TZamet_FindError : public HostedGame {
   void UseHint();
   // The position of the spot in the level's list, -1 when it is not there.
   int32_t IndexInLevel(int32_t spot) const;
+  // The patch entry of a spot, both counted from 0: picture 2, spot 4 is "G305".
+  static std::string PatchName(int32_t picture, int32_t spot);
   // The play-area corner of the level's spot.
   static void SpotCorner(int32_t picture, int32_t spot, int32_t& x, int32_t& y);
 
@@ -55,6 +58,8 @@ class TZamet_FindError : public HostedGame {
   std::array<bool, kSpots> usedSpots{};
   std::array<WrongMark, kMarks> marks{};
   int32_t lastMark = -1;
+  // The level's picture and the hint token: their sizes make the click areas.
+  std::unique_ptr<Twb_Mem8bit> pictureFace, token;
 
  private:
   void Click(int32_t x, int32_t y);
@@ -63,7 +68,7 @@ class TZamet_FindError : public HostedGame {
 
   TVorn_Number board_;
   std::unique_ptr<Twb_PlainPic> background_;
-  std::unique_ptr<Twb_Mem8bit> chance_, foundMark_, wrongMark_, pictureFace_, token_, question_;
+  std::unique_ptr<Twb_Mem8bit> chance_, foundMark_, wrongMark_, question_;
 };
 
 void RegisterSpotDifferencesGame(HostedGameTable& table);
