@@ -132,6 +132,14 @@ std::string FurtherServiceEffect(int32_t service, int32_t value) {
   return out;
 }
 
+std::string EventGameEffect(int32_t value) {
+  std::string out(1, char(26));
+  Put32(out, value);
+  Put32(out, -1);
+  Put32(out, -1);
+  return out;
+}
+
 std::string ShopEffect(int32_t shop) {
   std::string out(1, char(10));
   Put32(out, shop);

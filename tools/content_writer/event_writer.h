@@ -65,3 +65,5 @@ std::string NoticeEffect(int32_t textId);
 std::string NpcServiceEffect(int32_t service);
 std::string FurtherServiceEffect(int32_t service, int32_t value);
 std::string ShopEffect(int32_t shop);
+// An event game (kind 26) of the value, with no event after its success or failure.
+std::string EventGameEffect(int32_t value);
