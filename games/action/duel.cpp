@@ -7,6 +7,7 @@
 #include "games/action/game_end.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "games/host/ms_since.h"
 #include "games/host/play_area.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
@@ -21,10 +22,6 @@ constexpr int32_t kDuelCell = 50, kDuelSlotStep = 71, kDuelSlotLeft = 128;
 constexpr int32_t kDuelBarStep = 54, kDuelSplashWidth = 188, kDuelSplashHeight = 204;
 constexpr GameTextStyle kDuelClockLook{true, 0, 0xFFE0, 0xF800, 300, 20};
 constexpr GameTextStyle kDuelOutcomeLook{true, 0, 0x001F, 0xF800, 300, 20};
-
-uint32_t DuelSince(uint32_t moment) {
-  return wb_NowTime - moment;
-}
 
 // The arrow a key stands for: Up 0, Down 1, Left 2, Right 3; -1 for any other key.
 int32_t DuelArrowOfKey(int32_t key) {
@@ -44,10 +41,6 @@ int32_t DuelArrowOfKey(int32_t key) {
 
 Rect DuelCell(int32_t index) {
   return Rect{index * kDuelCell, 0, (index + 1) * kDuelCell, kDuelCell};
-}
-
-void DuelPicture(const Twb_Mem8bit& picture, int32_t x, int32_t y) {
-  DrawInPlayArea(picture, Rect{0, 0, picture.Width, picture.Height}, x, y);
 }
 
 }  // namespace
@@ -95,11 +88,11 @@ void TBrak_FastBlade::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
   if (spinning) {
     inputStart = clockStep = wb_NowTime;
     waiting = true;
-    if (DuelSince(spinTime) > kDuelSpinStep) {
+    if (MsSince(spinTime) > kDuelSpinStep) {
       spinTime = wb_NowTime;
       for (int32_t& arrow : targets) arrow = (arrow + 1) % 4;
     }
-    if (DuelSince(boutStart) > kDuelSpinTime) {
+    if (MsSince(boutStart) > kDuelSpinTime) {
       spinning = false;
       boutStart = wb_NowTime;
     }
@@ -119,21 +112,21 @@ bool TBrak_FastBlade::StepTimers(int32_t which) {
       RunExchange(right);
       break;
     case 3:
-      if (waiting && DuelSince(inputStart) > kDuelInputTime) {
+      if (waiting && MsSince(inputStart) > kDuelInputTime) {
         keyAccepted = waiting = false;
         timeOut = true;
         LoseBout();
       }
       break;
     case 4:
-      if (splashShown && DuelSince(splashTime) > kDuelSettleDelay) {
+      if (splashShown && MsSince(splashTime) > kDuelSettleDelay) {
         splashShown = false;
         settled = true;
       }
       if (settled) Settle();
       break;
     default:
-      if (decided && DuelSince(decisionTime) > kDuelEndDelay) {
+      if (decided && MsSince(decisionTime) > kDuelEndDelay) {
         EndHostedGame();
         return false;
       }
@@ -145,7 +138,7 @@ bool TBrak_FastBlade::StepTimers(int32_t which) {
 // Three pairs of frames: each switch counts a step, and after the second and the fourth the
 // exchange runs again from its first frame.
 void TBrak_FastBlade::RunExchange(Exchange& exchange) {
-  if (!exchange.running || DuelSince(exchange.time) <= kDuelFrameTime) return;
+  if (!exchange.running || MsSince(exchange.time) <= kDuelFrameTime) return;
   exchange.time = wb_NowTime;
   ++steps;
   if (!exchange.second) {
@@ -230,7 +223,7 @@ void TBrak_FastBlade::DrawInput() {
     DrawInPlayArea(*inputBar_, Rect{0, 0, 545, 50}, kDuelSlotLeft, 141);
     DrawInPlayArea(*slotMarks_, DuelCell(1), kDuelSlotLeft, 141);
     keyAccepted = true;
-    if (DuelSince(clockStep) > kDuelClockStep) {
+    if (MsSince(clockStep) > kDuelClockStep) {
       clock -= kDuelClockFall;
       clockStep = wb_NowTime;
     }
@@ -257,26 +250,26 @@ void TBrak_FastBlade::DrawInput() {
 void TBrak_FastBlade::DrawFighters() {
   if (left.running) {
     if (left.second) {
-      DuelPicture(*pAttack2_, 114, 149);
-      DuelPicture(*nDefend_, 264, 189);
+      DrawWholeInPlayArea(*pAttack2_, 114, 149);
+      DrawWholeInPlayArea(*nDefend_, 264, 189);
       DrawBars(false, true);
       DrawSplash(404, 194);
     } else {
-      DuelPicture(*pAttack1_, 124, 149);
+      DrawWholeInPlayArea(*pAttack1_, 124, 149);
     }
   }
   if (right.running) {
     if (right.second) {
-      DuelPicture(*nAttack2_, 264, 189);
-      DuelPicture(*pDefend_, 124, 149);
+      DrawWholeInPlayArea(*nAttack2_, 264, 189);
+      DrawWholeInPlayArea(*pDefend_, 124, 149);
       DrawBars(true, false);
       DrawSplash(194, 204);
     } else {
-      DuelPicture(*nAttack1_, 264, 189);
+      DrawWholeInPlayArea(*nAttack1_, 264, 189);
     }
   }
-  if (!(right.running && right.second) && !left.running) DuelPicture(*pStop_, 124, 149);
-  if (!right.running && !(left.running && left.second)) DuelPicture(*nStop_, 264, 189);
+  if (!(right.running && right.second) && !left.running) DrawWholeInPlayArea(*pStop_, 124, 149);
+  if (!right.running && !(left.running && left.second)) DrawWholeInPlayArea(*nStop_, 264, 189);
 }
 
 void TBrak_FastBlade::Draw() {

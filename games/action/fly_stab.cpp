@@ -7,6 +7,7 @@
 #include "games/action/game_end.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "games/host/ms_since.h"
 #include "games/host/play_area.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
@@ -24,17 +25,9 @@ constexpr struct { int32_t x, y; } kFlyHitPlaces[3] = {{164, 59}, {339, 19}, {56
 constexpr GameTextStyle kFlyCountLook{true, 1, 0xFFE0, 0, 640, 16};
 constexpr GameTextStyle kFlyHelpLook{false, 1, 0xFFE0, 0, 220, 16};
 
-uint32_t FlySince(uint32_t moment) {
-  return wb_NowTime - moment;
-}
-
 // Three steps on: 1 becomes 4, 6 becomes 1.
 int32_t FlyTurnedBack(int32_t d) {
   return (d + 2) % 8 + 1;
-}
-
-void FlyPicture(const Twb_Mem8bit& picture, int32_t x, int32_t y) {
-  DrawInPlayArea(picture, Rect{0, 0, picture.Width, picture.Height}, x, y);
 }
 
 }  // namespace
@@ -74,7 +67,7 @@ void Txka_FlapFly::Reset() {
 
 void Txka_FlapFly::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
   for (Txka_Fly& fly : flies) {
-    if (FlySince(fly.turnTime) <= kFlyTurnTime) continue;
+    if (MsSince(fly.turnTime) <= kFlyTurnTime) continue;
     switch (SharedRandom(4)) {
       case 0:
         fly.hovering = false;
@@ -96,8 +89,8 @@ void Txka_FlapFly::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
 }
 
 void Txka_FlapFly::KeyDown(int32_t& key, int32_t /*shift*/) {
-  if (remaining == 0 || int32_t(FlySince(startTime) / 1000) >= kFlySeconds) return;
-  if (FlySince(poseTime) <= kStabPause || !rearmed) return;
+  if (remaining == 0 || int32_t(MsSince(startTime) / 1000) >= kFlySeconds) return;
+  if (MsSince(poseTime) <= kStabPause || !rearmed) return;
   if (key == 27) {
     // The result stays what the host set when the game started.
     EndHostedGame();
@@ -156,7 +149,7 @@ void Txka_FlapFly::DrawFly(Txka_Fly& fly) {
   StepFly(fly);
   int32_t cell = 0;
   if (!fly.hovering) {
-    const uint32_t since = FlySince(fly.frameTime);
+    const uint32_t since = MsSince(fly.frameTime);
     if (since >= 100) {
       fly.frameTime = wb_NowTime;
       return;
@@ -169,7 +162,7 @@ void Txka_FlapFly::DrawFly(Txka_Fly& fly) {
 void Txka_FlapFly::DrawTimeLine() {
   char text[48];
   if (remaining > 0) {
-    const int32_t t = kFlySeconds - int32_t(FlySince(startTime) / 1000);
+    const int32_t t = kFlySeconds - int32_t(MsSince(startTime) / 1000);
     if (t > 0) {
       std::snprintf(text, sizeof text, "剩余时间 : %d", t);
       DrawGameText(79, 444, text, GameTextStyle{true, 1, 0xFFE0, 0, 640, 16});
@@ -183,16 +176,16 @@ void Txka_FlapFly::DrawTimeLine() {
   }
   DrawGameText(79, 444, "苍蝇功修练成功!!", GameTextStyle{true, 1, 0xFFFF, 0, 640, 16});
   SetMiniGameResult(1);
-  if (int32_t(FlySince(clearedTime) / 1000) > kFlyWinSeconds) EndHostedGame();
+  if (int32_t(MsSince(clearedTime) / 1000) > kFlyWinSeconds) EndHostedGame();
 }
 
 void Txka_FlapFly::Draw() {
   DrawInPlayArea(*background_, Rect{0, 0, background_->Width, background_->Height}, kPlayAreaLeft,
                  kPlayAreaTop, false);
   const Twb_Mem8bit* stabbing[4] = {man_.get(), manLeft_.get(), manUp_.get(), manRight_.get()};
-  FlyPicture(FlySince(poseTime) <= kPoseShow ? *stabbing[pose] : *man_, 179, 29);
+  DrawWholeInPlayArea(MsSince(poseTime) <= kPoseShow ? *stabbing[pose] : *man_, 179, 29);
   if (hitMark >= 1 && hitMark <= 3) {
-    const uint32_t since = FlySince(poseTime);
+    const uint32_t since = MsSince(poseTime);
     if (since < kPoseShow) {
       const auto& place = kFlyHitPlaces[hitMark - 1];
       DrawInPlayArea(*hit_, kFlyHitCells[since <= kHitFirstCell ? 0 : 1], place.x, place.y);
@@ -201,7 +194,7 @@ void Txka_FlapFly::Draw() {
     }
   }
   for (Txka_Fly& fly : flies) DrawFly(fly);
-  FlyPicture(*panel_, 74, 379);
+  DrawWholeInPlayArea(*panel_, 74, 379);
   char count[16];
   std::snprintf(count, sizeof count, "* %d", kFlyCount - remaining);
   DrawGameText(149, 404, count, kFlyCountLook);

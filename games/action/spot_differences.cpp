@@ -8,6 +8,7 @@
 #include "games/action/game_end.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "games/host/ms_since.h"
 #include "games/host/play_area.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
@@ -20,14 +21,6 @@ constexpr int32_t kFindSeconds = 99;
 constexpr uint32_t kFindEndDelay = 3000;
 constexpr GameTextStyle kFindHelpLook{false, 0, 0x001F, 0, 300, 40};
 constexpr GameTextStyle kFindEndLook{true, 0, 0xF800, 0, 300, 20};
-
-uint32_t FindSince(uint32_t moment) {
-  return wb_NowTime - moment;
-}
-
-void FindPicture(const Twb_Mem8bit& picture, int32_t x, int32_t y) {
-  DrawInPlayArea(picture, Rect{0, 0, picture.Width, picture.Height}, x, y);
-}
 
 // A wrong mark blinks three times: shown for counters 0-5, 10-15 and 20-25.
 bool FindMarkShown(uint16_t counter) {
@@ -175,26 +168,26 @@ void TZamet_FindError::Click(int32_t x, int32_t y) {
 void TZamet_FindError::DrawCentred(const Twb_Mem8bit& mark, const Entry& entry) {
   int32_t x = 0, y = 0;
   SpotCorner(picture, entry.spot, x, y);
-  FindPicture(mark, x + kPlayAreaLeft + (entry.patch->Width - mark.Width) / 2,
-              y + kPlayAreaTop + (entry.patch->Height - mark.Height) / 2);
+  DrawWholeInPlayArea(mark, x + kPlayAreaLeft + (entry.patch->Width - mark.Width) / 2,
+                      y + kPlayAreaTop + (entry.patch->Height - mark.Height) / 2);
 }
 
 void TZamet_FindError::DrawPlay() {
   if (pictureFace) {
-    FindPicture(*pictureFace, kFindLeftX, kFindPictureY);
-    FindPicture(*pictureFace, kFindRightX, kFindPictureY);
+    DrawWholeInPlayArea(*pictureFace, kFindLeftX, kFindPictureY);
+    DrawWholeInPlayArea(*pictureFace, kFindRightX, kFindPictureY);
   }
   for (int32_t i = 0; i <= chances; ++i)
-    FindPicture(*chance_, kFindColumnX, kFindChanceY + kFindRowStep * i);
+    DrawWholeInPlayArea(*chance_, kFindColumnX, kFindChanceY + kFindRowStep * i);
   if (token) {
     for (int32_t i = 0; i <= tokens; ++i)
-      FindPicture(*token, kFindColumnX, kFindTokenY + kFindRowStep * i);
+      DrawWholeInPlayArea(*token, kFindColumnX, kFindTokenY + kFindRowStep * i);
   }
-  for (int32_t i = 0; i < remaining; ++i) FindPicture(*question_, 180 + 40 * i, 12);
+  for (int32_t i = 0; i < remaining; ++i) DrawWholeInPlayArea(*question_, 180 + 40 * i, 12);
   for (const Entry& entry : entries) {
     int32_t x = 0, y = 0;
     SpotCorner(picture, entry.spot, x, y);
-    FindPicture(*entry.patch, x + kPlayAreaLeft, y + kPlayAreaTop);
+    DrawWholeInPlayArea(*entry.patch, x + kPlayAreaLeft, y + kPlayAreaTop);
   }
   for (const int32_t spot : found) {
     const int32_t index = IndexInLevel(spot);
@@ -202,11 +195,11 @@ void TZamet_FindError::DrawPlay() {
   }
   for (int32_t i = 0; i <= lastMark; ++i) {
     WrongMark& mark = marks[size_t(i)];
-    if (FindMarkShown(mark.counter)) FindPicture(*wrongMark_, mark.x, mark.y);
+    if (FindMarkShown(mark.counter)) DrawWholeInPlayArea(*wrongMark_, mark.x, mark.y);
     ++mark.counter;
   }
-  if (FindHintShown(FindSince(hintTime))) {
-    FindPicture(*foundMark_, hintX + kPlayAreaLeft, hintY + kPlayAreaTop);
+  if (FindHintShown(MsSince(hintTime))) {
+    DrawWholeInPlayArea(*foundMark_, hintX + kPlayAreaLeft, hintY + kPlayAreaTop);
   }
 }
 
@@ -222,13 +215,13 @@ void TZamet_FindError::Draw() {
   }
   DrawPlay();
   if (state == kPlaying && !over) {
-    if (FindSince(startTime) >= uint32_t(kFindSeconds) * 1000) {
+    if (MsSince(startTime) >= uint32_t(kFindSeconds) * 1000) {
       secondsLeft = 0;
       over = true;
       state = kTimeOver;
       endTime = wb_NowTime;
     } else {
-      secondsLeft = kFindSeconds - int32_t(FindSince(startTime) / 1000);
+      secondsLeft = kFindSeconds - int32_t(MsSince(startTime) / 1000);
     }
   }
   if (state >= kFailed) {
@@ -240,7 +233,7 @@ void TZamet_FindError::Draw() {
       endTime = wb_NowTime;
     }
   }
-  if (over && FindSince(endTime) > kFindEndDelay) {
+  if (over && MsSince(endTime) > kFindEndDelay) {
     EndHostedGame();
     return;
   }
