@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,34 @@ TEST_F(DuelTest, FourWonFourLostTheNinthBoutDecidesAndTheGameEndsOnce) {
     EXPECT_EQ(CountSent("8A 13"), 1) << "the end message once";
     for (int i = 0; i < 5; ++i) Step();
   }
+}
+
+TEST_F(DuelTest, EachSpinStepTurnsEveryArrowOneOn) {
+  TBrak_FastBlade& game = StartDuel();
+  Step();
+  Step();
+  Step();
+  Step();  // past the first 60 ms
+  std::array<int32_t, TBrak_FastBlade::kArrows> before = game.targets;
+  const uint32_t stepped = game.spinTime;
+  while (game.spinTime == stepped) Step();
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(game.targets[i], (before[i] + 1) % 4) << i;
+}
+
+TEST_F(DuelTest, ALostBoutsExchangeShowsThreePairsOfFrames) {
+  TBrak_FastBlade& game = StartDuel();
+  LoseBout(game);
+  const uint32_t lost = wb_NowTime;
+  int seconds = 0;
+  bool wasSecond = false;
+  while (game.left.running && wb_NowTime - lost < 5000) {
+    Step();
+    seconds += game.left.second && !wasSecond;
+    wasSecond = game.left.second;
+  }
+  EXPECT_EQ(seconds, 3);
+  EXPECT_GE(wb_NowTime - lost, 1500u);
+  EXPECT_LE(wb_NowTime - lost, 1600u);
 }
 
 }  // namespace

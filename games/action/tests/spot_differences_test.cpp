@@ -109,6 +109,8 @@ TEST_F(SpotDifferencesTest, TheFifthWrongClickFailsWithItsMarkDrawnAndEndsThreeS
   Click(416, 430);
   EXPECT_EQ(game.state, TZamet_FindError::kFailed);
   EXPECT_EQ(game.lastMark, 4);
+  Click(416, 430);  // before the frame that marks the game over
+  EXPECT_EQ(game.chances, -1) << "a failed game counts no more clicks";
   Step(game);
   EXPECT_EQ(game.marks[4].counter, 1) << "the fifth mark is drawn";
   EXPECT_TRUE(game.over);
