@@ -6,6 +6,7 @@
 
 #include "games/action/tests/action_game_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "ui/wb_cursor.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -138,6 +139,23 @@ TEST_F(BeeSwatTest, AtZeroTheScoreGoesAsTrainingKindNineAndTheGameEndsOnce) {
   }
   EXPECT_EQ(trainings, 1);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(BeeSwatTest, ThePointerShowsTheSwatterMissAndHoldAndIsTheArrowAgainOnceTheGameIsFreed) {
+  Cursor.Create();
+  CBee& game = StartBees();
+  EXPECT_EQ(Cursor->Screen().Selected(), CBee::kOpenCursor);
+  scene->MiniGameMouseDown(0, 0, 100, 100);
+  EXPECT_EQ(Cursor->Screen().Selected(), CBee::kMissCursor);
+  scene->MiniGameMouseUp(0, 0, 100, 100);
+  Place(game.bees[0], 300, 300);
+  scene->MiniGameMouseDown(0, 0, 300, 300);
+  EXPECT_EQ(Cursor->Screen().Selected(), CBee::kHoldCursor);
+  game.secondsLeft = 1;
+  for (int i = 0; i < 60 && Running(); ++i) Step();  // the next second ends the game
+  ASSERT_FALSE(Running());
+  scene->DrawMiniGame();  // the ended game is freed by the next frame at the latest
+  EXPECT_EQ(Cursor->Screen().Selected(), 0);
 }
 
 }  // namespace
