@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr uint32_t kFlyTurnTime = 1200, kStabPause = 500, kPoseShow = 200, kHitFirstCell = 100;
+constexpr uint32_t kFlyTurnTime = 1200, kFlyStabPause = 500, kFlyPoseShow = 200;
+constexpr uint32_t kFlyHitFirstCell = 100;
 constexpr int32_t kFlySeconds = 50, kFlyFailSeconds = 5, kFlyWinSeconds = 5;
 constexpr int32_t kFlyFallEnd = 700;
 // The fly cells: the first two serve directions 5-8, the last two directions 1-4.
@@ -90,7 +91,7 @@ void Txka_FlapFly::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
 
 void Txka_FlapFly::KeyDown(int32_t& key, int32_t /*shift*/) {
   if (remaining == 0 || int32_t(MsSince(startTime) / 1000) >= kFlySeconds) return;
-  if (MsSince(poseTime) <= kStabPause || !rearmed) return;
+  if (MsSince(poseTime) <= kFlyStabPause || !rearmed) return;
   if (key == 27) {
     // The result stays what the host set when the game started.
     EndHostedGame();
@@ -183,12 +184,12 @@ void Txka_FlapFly::Draw() {
   DrawInPlayArea(*background_, Rect{0, 0, background_->Width, background_->Height}, kPlayAreaLeft,
                  kPlayAreaTop, false);
   const Twb_Mem8bit* stabbing[4] = {man_.get(), manLeft_.get(), manUp_.get(), manRight_.get()};
-  DrawWholeInPlayArea(MsSince(poseTime) <= kPoseShow ? *stabbing[pose] : *man_, 179, 29);
+  DrawWholeInPlayArea(MsSince(poseTime) <= kFlyPoseShow ? *stabbing[pose] : *man_, 179, 29);
   if (hitMark >= 1 && hitMark <= 3) {
     const uint32_t since = MsSince(poseTime);
-    if (since < kPoseShow) {
+    if (since < kFlyPoseShow) {
       const auto& place = kFlyHitPlaces[hitMark - 1];
-      DrawInPlayArea(*hit_, kFlyHitCells[since <= kHitFirstCell ? 0 : 1], place.x, place.y);
+      DrawInPlayArea(*hit_, kFlyHitCells[since <= kFlyHitFirstCell ? 0 : 1], place.x, place.y);
     } else {
       hitMark = 0;
     }
