@@ -145,6 +145,23 @@ TEST_F(SpotDifferencesTest, OnlyTheRightPictureAndTheTokenColumnTakeClicks) {
   EXPECT_EQ(game.hintTime, wb_NowTime);
 }
 
+TEST_F(SpotDifferencesTest, AHintCentresItsMarkOnAPatchStillToFindAndDoesNothingOnceAllAreFound) {
+  TZamet_FindError& game = Playing();
+  ClickEntry(game, 0);
+  ClickEntry(game, 1);
+  ASSERT_EQ(game.remaining, 1);
+  int32_t x = 0, y = 0;
+  TZamet_FindError::SpotCorner(game.picture, game.entries[2].spot, x, y);
+  game.UseHint();  // the mark has no pixels here: its corner is the patch's centre
+  EXPECT_EQ(game.hintX, x + kFacePatch / 2) << "the only patch still to find";
+  EXPECT_EQ(game.hintY, y + kFacePatch / 2);
+  EXPECT_EQ(game.tokens, 1);
+  ClickEntry(game, 2);
+  ASSERT_EQ(game.remaining, 0);
+  game.UseHint();
+  EXPECT_EQ(game.tokens, 1) << "nothing left to find: no token spent";
+}
+
 TEST_F(SpotDifferencesTest, TheClockRunsNinetyNineSecondsFromTheFirstClick) {
   TZamet_FindError& game = StartFinding();
   for (int i = 0; i < 100; ++i) Step(game);
