@@ -2,9 +2,12 @@
 
 #include "games/action/arrow_dodge.h"
 #include "games/action/assassin_run.h"
+#include "games/action/bee_swat.h"
 #include "games/action/bird_game.h"
 #include "games/action/drink_wine.h"
+#include "games/action/duel.h"
 #include "games/action/fire_toad.h"
+#include "games/action/fly_stab.h"
 #include "games/action/fly_stone_jump.h"
 #include "games/action/hit_light.h"
 #include "games/action/inner_force.h"
@@ -13,6 +16,7 @@
 #include "games/action/odd_even.h"
 #include "games/action/poison_catch.h"
 #include "games/action/river_crossing.h"
+#include "games/action/spot_differences.h"
 #include "games/action/valley_flight.h"
 #include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
@@ -49,4 +53,8 @@ void InstallGameMakers() {
   RegisterSharkTraining(*HostedGames);
   RegisterSharkFeeding(*HostedGames);
   RegisterSharkRaceGame(*HostedGames);
+  RegisterBeeGame(*HostedGames);
+  RegisterFlyStabGame(*HostedGames);
+  RegisterDuelGame(*HostedGames);
+  RegisterSpotDifferencesGame(*HostedGames);
 }

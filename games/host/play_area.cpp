@@ -27,3 +27,7 @@ void DrawInPlayArea(const Twb_MemSur& picture, const Rect& source, int32_t x, in
   const Rect visible = ClipToPlayArea(x, y, source);
   if (!visible.Empty()) FramePic->DrawRectTo(x, y, picture, visible, keyed ? 1 : 0);
 }
+
+void DrawWholeInPlayArea(const Twb_MemSur& picture, int32_t x, int32_t y) {
+  DrawInPlayArea(picture, Rect{0, 0, picture.Width, picture.Height}, x, y);
+}

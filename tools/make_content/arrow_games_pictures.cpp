@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/bees_duel_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/odd_river_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -178,5 +179,6 @@ void WriteJigsawPuzzles(const OutputFolder& data) {
     }
   }
   AddOddRiverScenes(puzzles);
+  AddBeesDuelBackgrounds(puzzles);
   data.Write("pic\\VornGB3.mrg", puzzles.Build());
 }

@@ -98,6 +98,10 @@ std::string CursorFile(const Canvas& picture) {
 
 }  // namespace
 
+std::string CursorFileOf(const Canvas& picture) {
+  return CursorFile(picture);
+}
+
 void WriteCursorFiles(const OutputFolder& program) {
   const std::string reticle = CursorFile(Reticle());
   for (const int32_t slot : kPickSlots) program.Write(FixedCursorFile(slot), reticle);

@@ -107,6 +107,8 @@ std::string SceneServicePack() {
   std::vector<std::string> effects;
   for (int32_t service : kSceneServices) effects.push_back(NpcServiceEffect(service));
   effects.push_back(FurtherServiceEffect(1, 0));
+  effects.push_back(EventGameEffect(28));
+  effects.push_back(EventGameEffect(32));
   return EventPackFile({}, {}, effects);
 }
 

@@ -82,5 +82,8 @@ inline constexpr ValleyErrand kValleyErrand = {
 // mercenaries.
 inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24, 63, 132, 147};
 inline constexpr int32_t kSceneMercenaryHireEffect = int32_t(std::size(kSceneServices));
+// After it, the event games of the duel (game 28) and of spot the differences (game 32).
+inline constexpr int32_t kSceneDuelGameEffect = kSceneMercenaryHireEffect + 1;
+inline constexpr int32_t kSceneFindErrorGameEffect = kSceneDuelGameEffect + 1;
 
 void WriteEventContent(const OutputFolder& data);

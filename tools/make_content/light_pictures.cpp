@@ -6,6 +6,7 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/arrow_games_pictures.h"
+#include "tools/make_content/bees_duel_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/go_pictures.h"
 #include "tools/make_content/gobang_pictures.h"
@@ -165,6 +166,7 @@ void WriteLightArchives(const OutputFolder& data, FontFace& face) {
   AddJigsawPreviews(builder);
   AddGoBoardPictures(builder);
   AddOddRiverSheets(builder, face);
+  AddBeesDuelSheets(builder);
   data.Write("pic\\VornGame4.mrg", builder.Build());
   MrgWriter parts;
   for (int light = 1; light <= kPreviewedLights; ++light) {

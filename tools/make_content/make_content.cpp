@@ -5,6 +5,7 @@
 #include "tools/make_content/arrow_games_pictures.h"
 #include "tools/make_content/battle_maps.h"
 #include "tools/make_content/battle_pictures.h"
+#include "tools/make_content/bees_duel_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
 #include "tools/make_content/compose_content.h"
@@ -71,6 +72,7 @@ void MakeContent(const std::string& root) {
   WriteQuizFiles(data);
   WriteSettingsFiles(program, data);
   WriteCursorFiles(program);
+  WriteBeeArchives(program, data);
   WriteMapContent(data, face);
   WriteSceneContent(data);
   WriteSeaNumberPictures(data, face);
