@@ -1,11 +1,14 @@
 #include "games/host/game_makers.h"
 
 #include "games/action/arrow_dodge.h"
+#include "games/action/ball_puzzle.h"
 #include "games/action/bird_game.h"
 #include "games/action/drink_wine.h"
+#include "games/action/find_cake.h"
 #include "games/action/fly_stone_jump.h"
 #include "games/action/hit_light.h"
 #include "games/action/jigsaw.h"
+#include "games/action/needle_carving.h"
 #include "games/action/vorn_paper.h"
 #include "games/board/chess_mj_table.h"
 #include "games/board/go_game.h"
@@ -27,4 +30,7 @@ void InstallGameMakers() {
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
   RegisterPokerGame(*HostedGames);
+  RegisterFindCake(*HostedGames);
+  RegisterNeedleCarving(*HostedGames);
+  RegisterBallPuzzle(*HostedGames);
 }
