@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rect.h"
 #include "tools/make_content/home_layout_content.h"
 #include "tools/test_server/tests/client_fixture.h"
 #include "tools/test_server/tests/home_furniture_entry.h"
@@ -20,11 +21,16 @@ const std::string kOnNeedleBoard =
     At(kHomeSceneWidth / 2 - 48 + 48 * (22 - 18) - kNeedleViewX,
        16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - kNeedleViewY - 30);
 // The board window at (100, 50): shown row n (from 1) 20 pixels a row under the first at y 88;
-// its scroll-down button at (330, 368).
+// its scroll-down button at (337, 375).
 std::string BoardRow(int n) {
   return At(100 + 30 + 12, 50 + 88 + 20 * (n - 1) + 6);
 }
-const std::string kBoardDown = At(336, 374);
+const std::string kBoardDown = At(343, 381);
+
+// Whether the shot shows the needle panel's outlined yellow text of the large font at (x, y).
+bool Shows(const ClientDrawing& drawing, const Image& shot, const char* text, int x, int y) {
+  return drawing.ShowsOutlinedText(shot, text, kNeedleYellow, 0, x, y, 640, true, 1);
+}
 
 class ClientNeedleBallTest : public ClientTest {
  protected:
@@ -32,7 +38,7 @@ class ClientNeedleBallTest : public ClientTest {
   EventSteps OpenBoardRow(int row, int scrolls) {
     EventSteps steps = {{300, "move " + kOnNeedleBoard}, {304, "click " + kOnNeedleBoard}};
     int tick = 320;
-    for (int i = 0; i < scrolls; ++i, tick += 8) {
+    for (int i = 0; i < scrolls; ++i, tick += 16) {
       steps.push_back({tick, "move " + kBoardDown});
       steps.push_back({tick + 4, "click " + kBoardDown});
     }
@@ -65,16 +71,16 @@ TEST_F(ClientNeedleBallTest, TheNeedleCarvingLosesItsLivesOffTheGrooveAndEnds) {
   EXPECT_EQ(Received(138)[0], std::string("\x8A\x0F", 2)) << "the game's start message";
   const ClientDrawing drawing = Drawing();
   const Image start = Shot("needle_start.bmp");
-  EXPECT_TRUE(drawing.ShowsLargeText(start, "剩余时间", kNeedleYellow, 684, 310, 640))
+  EXPECT_TRUE(Shows(drawing, start, "剩余时间", 684, 310))
       << "the clock's panel";
   const Image fault = Shot("needle_fault.bmp");
-  EXPECT_TRUE(drawing.ShowsLargeText(fault, "刺到边线", kNeedleYellow, 684, 280, 640))
+  EXPECT_TRUE(Shows(drawing, fault, "刺到边线", 684, 280))
       << "the needle left the groove";
   const Image failed = Shot("needle_failed.bmp");
-  EXPECT_TRUE(drawing.ShowsLargeText(failed, "刺字失败", kNeedleYellow, 684, 310, 640))
+  EXPECT_TRUE(Shows(drawing, failed, "刺字失败", 684, 310))
       << "out of lives";
   const Image after = Shot("needle_after.bmp");
-  EXPECT_FALSE(drawing.ShowsLargeText(after, "刺字失败", kNeedleYellow, 684, 310, 640))
+  EXPECT_FALSE(Shows(drawing, after, "刺字失败", 684, 310))
       << "the game has ended";
   bool quietEnd = false;
   for (const std::string& message : Received(36)) quietEnd = quietEnd || message == "\x24\x05\x01";
@@ -84,9 +90,10 @@ TEST_F(ClientNeedleBallTest, TheNeedleCarvingLosesItsLivesOffTheGrooveAndEnds) {
 TEST_F(ClientNeedleBallTest, TheBoardStartsTheFallingBallsAgainstTheComputer) {
   boxClicksUntil_ = 0;
   EventSteps steps = OpenBoardRow(11, 7);  // line 18 below seven scrolled lines
-  steps.push_back({390, "move 760 560"});
-  steps.push_back({400, "shot balls_start.bmp"});
-  for (int i = 0; i < 10; ++i) steps.push_back({402 + 2 * i, "key 40"});
+  steps.push_back({434, "shot balls_board.bmp"});
+  steps.push_back({446, "move 760 560"});
+  steps.push_back({450, "shot balls_start.bmp"});
+  for (int i = 0; i < 10; ++i) steps.push_back({452 + 2 * i, "key 40"});
   steps.push_back({700, "shot balls_later.bmp"});
   steps.push_back({710, "quit"});
   const int exitCode = Play(kHomeFurnitureEntry, steps);
@@ -96,8 +103,9 @@ TEST_F(ClientNeedleBallTest, TheBoardStartsTheFallingBallsAgainstTheComputer) {
   for (const char* name : {"balls_start.bmp", "balls_later.bmp"}) {
     SCOPED_TRACE(name);
     const Image shot = Shot(name);
-    EXPECT_TRUE(drawing.ShowsText(shot, "请使用键盘的左右键控制球的方向，向下键加速球的落下速度",
-                                  kNeedleYellow, 175, 0, 648))
+    EXPECT_TRUE(drawing.ShowsOutlinedText(
+        shot, "请使用键盘的左右键控制球的方向，向下键加速球的落下速度", kNeedleYellow, 0, 175, 0,
+        648, false, 0))
         << "the instructions over the two boards";
   }
 }
