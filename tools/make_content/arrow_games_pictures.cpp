@@ -6,6 +6,7 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/needle_ball_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 
@@ -176,5 +177,6 @@ void WriteJigsawPuzzles(const OutputFolder& data) {
       puzzles.Add(PuzzleName(set, n, 'Y'), JpegData(Puzzle(set, n), kJpegQuality));
     }
   }
+  AddNeedleBallBackgrounds3(puzzles);
   data.Write("pic\\VornGB3.mrg", puzzles.Build());
 }
