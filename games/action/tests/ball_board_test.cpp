@@ -50,6 +50,8 @@ TEST(BallBoardTest, GroupsOfFourOrMoreAreRemovedAndScore) {
       {"row 0 from below", {{0, 0, 3}, {1, 0, 3}, {2, 0, 3}, {3, 0, 3}}, {3, 0, 3}, false, 0, 4},
       {"another colour breaks", {{14, 0, 1}, {14, 1, 1}, {14, 2, 4}, {14, 3, 1}}, {14, 0, 1},
        false, 0, 4},
+      {"a column searched from its top", {{11, 6, 4}, {12, 6, 4}, {13, 6, 4}, {14, 6, 4}},
+       {11, 6, 4}, true, 300, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,6 +81,26 @@ TEST(BallBoardTest, BallsAboveARemovedGroupFallAndKeepTheirOrder) {
   EXPECT_EQ(board.burstIndex, 4);
   EXPECT_EQ(board.bursts[0].x, board.left - 58);
   EXPECT_EQ(board.bursts[0].y, board.top + 14 * kBallCell - 76);
+}
+
+TEST(BallBoardTest, AColumnClosesOverItsWholeHeightKeepingTheBallsBelowTheGroup) {
+  BallBoard board, other;
+  Put(board, {{14, 1, 5}, {13, 1, 2}, {12, 1, 2}, {11, 1, 2}, {10, 1, 2}, {0, 1, 6}});
+  BallSound sound;
+  ASSERT_TRUE(SearchBallGroup(board, other, 10, 1, sound, 0));
+  EXPECT_TRUE(board.HoldsColour(14, 1, 5));
+  EXPECT_TRUE(board.HoldsColour(13, 1, 6)) << "the ball of row 0 fell too";
+  EXPECT_EQ(Occupied(board), 2);
+}
+
+TEST(BallBoardTest, ASearchLeavesNoCellMarkedSoAGroupOfThreeCompletesLater) {
+  BallBoard board, other;
+  Put(board, {{14, 0, 3}, {14, 1, 3}, {14, 2, 3}});
+  BallSound sound;
+  EXPECT_FALSE(SearchBallGroup(board, other, 14, 0, sound, 0));
+  Put(board, {{14, 3, 3}});
+  EXPECT_TRUE(SearchBallGroup(board, other, 14, 3, sound, 0));
+  EXPECT_EQ(Occupied(board), 0);
 }
 
 TEST(BallBoardTest, AGroupOfNineRaisesTheOtherBoardOnceAndItsFirstColumnTwice) {
@@ -113,6 +135,7 @@ TEST(BallBoardTest, AGroupTooBigForTheQueueStopsGrowingWithoutOverrunningIt) {
   EXPECT_TRUE(SearchBallGroup(board, other, 14, 0, sound, 0));
   EXPECT_TRUE(board.queueFull);
   EXPECT_EQ(board.tail, kBallQueueSize - 1);
+  EXPECT_EQ(board.burstIndex, kBallBursts - 1) << "later bursts reuse the last one";
   EXPECT_GT(Occupied(other), 0);
 }
 
@@ -141,6 +164,8 @@ TEST(BallBoardTest, AMoveIsRefusedIntoAColumnWhoseBallLiesAboveTheFallingBall) {
   EXPECT_EQ(board.LandingRow(), 9);
   board.column = 0;
   EXPECT_EQ(board.LandingRow(), 14);
+  Put(board, {{1, 0, 2}});
+  EXPECT_EQ(board.LandingRow(), 0);
 }
 
 }  // namespace
