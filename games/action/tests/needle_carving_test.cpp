@@ -2,8 +2,15 @@
 // the drag, the faults that take lives and restart the needle, the decisions and the panel.
 #include "games/action/needle_carving.h"
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "games/action/ball_puzzle.h"
 #include "games/action/tests/action_game_fixture.h"
+#include "gfx/sound_form.h"
 #include "ui/wb_menu.h"
+#include "world/men/man_manager.h"
 
 namespace {
 
@@ -178,6 +185,48 @@ TEST_F(NeedleCarvingTest, TheCreaturesFollowTheirPaths) {
   EXPECT_EQ(game.creatureX[2], 550 + 16);  // (71 - 200)^2 = 16641, sqrt(259) = 16
   EXPECT_EQ(game.pathA, 1);
   EXPECT_EQ(game.pathC, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CarveMusicTest : public ActionGameTest {
+ protected:
+  void SetUp() override {
+    ActionGameTest::SetUp();
+    std::array<std::string, 7> none;
+    SoundForm.Create(none, nullptr).ToggleMusic();  // music on, without a player
+    CurrentMusicName.clear();
+  }
+  void TearDown() override {
+    CurrentMusicName.clear();
+    ActionGameTest::TearDown();
+  }
+};
+
+// The needle restores "BAK001" only for music kind 1, the ball game "SCENE1" only for kind 2.
+TEST_F(CarveMusicTest, TheEndRestoresTheMapsMusicByTheMusicKind) {
+  ASSERT_NE(GetOwnMan(), nullptr);
+  const struct {
+    uint16_t map;
+    uint32_t clock;  // kind 1 or 4 by the clock's parity on an ordinary map
+    const char *needle, *ball;
+    int32_t needleKind, ballKind;
+  } cases[] = {{9001, 101, "BAK001", "BAK001", 1, 1},
+               {9001, 100, "SCENE1", "BAK001", 2, 1},
+               {2855, 100, "SCENE1", "SCENE1", 2, 2},
+               {9801, 100, "SCENE1", "BAK001", 2, 1}};
+  for (const auto& c : cases) {
+    GetOwnMan()->map = c.map;
+    wb_NowTime = c.clock;
+    std::make_unique<Tvwo_CarveBee>().reset();
+    EXPECT_EQ(CurrentMusicName, c.needle) << c.map << " " << c.clock;
+    EXPECT_EQ(scene->musicKind, c.needleKind);
+    std::make_unique<Tvwo_MagicBall>(0).reset();
+    EXPECT_EQ(CurrentMusicName, c.ball) << c.map << " " << c.clock;
+    EXPECT_EQ(scene->musicKind, c.ballKind);
+  }
 }
 
 }  // namespace
