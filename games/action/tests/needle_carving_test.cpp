@@ -137,6 +137,36 @@ TEST_F(NeedleCarvingTest, TheSixthMarkOnTheTimeOutTickSucceeds) {
   EXPECT_FALSE(Running());
 }
 
+TEST_F(NeedleCarvingTest, TimeOverFailsAndEnds3000MsLater) {
+  auto* game = Start<Tvwo_CarveBee>(19);
+  ASSERT_NE(game, nullptr);
+  wb_NowTime = game->deadline + 1;
+  game->Run();
+  EXPECT_EQ(game->state, Tvwo_CarveBee::kTimeOver);
+  game->Draw();
+  EXPECT_TRUE(game->ending);
+  EXPECT_EQ(game->figureInterval, 10);
+  EXPECT_EQ(game->figureY, 353) << "the figure flies two pixels a frame";
+  EXPECT_FALSE(game->Facts().needleMarkX);
+  wb_NowTime += 3001;
+  game->Run();
+  EXPECT_FALSE(Running());
+}
+
+TEST_F(NeedleCarvingTest, TheFigureSpeedsUpAsTheTimeRunsOut) {
+  const struct {
+    uint32_t remaining;
+    uint16_t interval;
+  } cases[] = {{9, 10}, {10, 50}, {29, 50}, {30, 100}, {59, 100}, {60, 150}};
+  for (const auto& c : cases) {
+    Tvwo_CarveBee game;
+    wb_NowTime = game.deadline - c.remaining * 1000;
+    game.Run();
+    game.Draw();
+    EXPECT_EQ(game.figureInterval, c.interval) << c.remaining;
+  }
+}
+
 TEST_F(NeedleCarvingTest, CtrlAltShiftInsertAddsALifeUpToFifteen) {
   Tvwo_CarveBee game;
   const int32_t all = kCtrlKey | kAltKey | kShiftKey;
@@ -185,6 +215,26 @@ TEST_F(NeedleCarvingTest, TheCreaturesFollowTheirPaths) {
   EXPECT_EQ(game.creatureX[2], 550 + 16);  // (71 - 200)^2 = 16641, sqrt(259) = 16
   EXPECT_EQ(game.pathA, 1);
   EXPECT_EQ(game.pathC, 1);
+  // From C = 260 the third creature runs the circle's left half upwards.
+  game.pathC = 260;
+  game.creatureY[2] = 201;
+  game.Draw();
+  EXPECT_EQ(game.creatureY[2], 200);
+  EXPECT_EQ(game.creatureX[2], 550 - 130);
+}
+
+TEST_F(NeedleCarvingTest, GameNineteensInsectsTakeTheCreaturesPlacesAndDirections) {
+  Tvwo_CarveBee game;
+  game.creatureMode = 1;
+  game.Draw();
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(game.insects[i]->x, game.creatureX[i]) << i;
+    EXPECT_EQ(game.insects[i]->y, game.creatureY[i]) << i;
+  }
+  // Going down above y 185: the snake faces 5, the centipede 3; the spider at C = 0 faces 6.
+  EXPECT_EQ(game.insects[0]->direction, 5);
+  EXPECT_EQ(game.insects[1]->direction, 3);
+  EXPECT_EQ(game.insects[2]->direction, 6);
 }
 
 }  // namespace
