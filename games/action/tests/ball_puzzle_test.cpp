@@ -83,7 +83,11 @@ TEST_F(BallPuzzleTest, NoGreyRowRisesBeforeTwoMinutesEvenThoughTheIntervalIsOne)
   game.Draw();
   Tick(game);
   EXPECT_FALSE(game.boards[0].Holds(14, 0));
-  wb_NowTime += 61000;  // 121 s
+  wb_NowTime = game.startTime + 120500;  // 120 whole seconds: not above 120 yet
+  game.Draw();
+  Tick(game, 0);
+  EXPECT_FALSE(game.boards[0].Holds(14, 0));
+  wb_NowTime = game.startTime + 121000;
   game.Draw();
   Tick(game);
   EXPECT_TRUE(game.boards[0].HoldsColour(14, 0, kBallGrey));
