@@ -110,4 +110,30 @@ TEST_F(ClientNeedleBallTest, TheBoardStartsTheFallingBallsAgainstTheComputer) {
   }
 }
 
+TEST_F(ClientNeedleBallTest, FindTheCakeRefusesTheIntroThenFivePressesOnACakeWithoutTheTokenEnd) {
+  boxClicksUntil_ = 0;
+  EventSteps steps = OpenBoardRow(12, 8);  // line 20 below eight scrolled lines
+  const int started = 320 + 8 * 16 + 4;
+  steps.push_back({started + 4, "move 760 560"});
+  steps.push_back({started + 30, "shot cake_intro.bmp"});
+  steps.push_back({started + 40, "click 660 100"});  // refused in the intro
+  // Cell 21 (the sixth column's top cake) never hides the token.
+  for (int i = 0; i < 5; ++i) steps.push_back({started + 300 + 10 * i, "click 660 100"});
+  steps.push_back({started + 360, "shot cake_closing.bmp"});
+  steps.push_back({started + 560, "shot cake_after.bmp"});
+  steps.push_back({started + 570, "quit"});
+  const int exitCode = Play(kHomeFurnitureEntry, steps);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const ClientDrawing drawing = Drawing();
+  EXPECT_TRUE(drawing.ShowsOutlinedText(Shot("cake_intro.bmp"), "找烧饼:", 0xF800, 0, 361, 20, 640,
+                                        true, 1))
+      << "the intro";
+  EXPECT_TRUE(drawing.ShowsOutlinedText(Shot("cake_closing.bmp"), "游戏即将结束", 0x07E0, 0, 351,
+                                        25, 640, true, 1))
+      << "the tries are used up";
+  EXPECT_FALSE(drawing.ShowsOutlinedText(Shot("cake_after.bmp"), "游戏即将结束", 0x07E0, 0, 351,
+                                         25, 640, true, 1))
+      << "the game has ended";
+}
+
 }  // namespace
