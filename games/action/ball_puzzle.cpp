@@ -206,6 +206,12 @@ void Tvwo_MagicBall::Tick(int32_t /*mouseX*/, int32_t /*mouseY*/) {
   ++endTicks;
 }
 
+bool Tvwo_MagicBall::ReusedFor(int32_t game) {
+  if (game != 20) return false;
+  computerOn = true;
+  return true;
+}
+
 void Tvwo_MagicBall::KeyDown(int32_t& key, int32_t /*shift*/) {
   BallBoard& board = boards[humanBoard];
   if (key == kKeyLeft && board.column > 0 && board.MoveAllowed(board.column - 1)) --board.column;

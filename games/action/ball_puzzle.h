@@ -29,6 +29,8 @@ class Tvwo_MagicBall : public HostedGame {
   void Draw() override;
   void KeyDown(int32_t& key, int32_t shift) override;
   HostedGameFacts Facts() const override { return {.ballLost = EndTest() != 0}; }
+  // Game 20 started while a ball game runs keeps it and switches the computer on.
+  bool ReusedFor(int32_t game) override;
 
   // -1 while not over; 0 when the player has won (the host's success), else 1.
   int32_t EndTest() const;

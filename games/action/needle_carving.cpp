@@ -198,6 +198,12 @@ void Tvwo_CarveBee::KeyDown(int32_t& key, int32_t shift) {
   if (key == kKeyInsert && (shift & held) == held && lives < kMaxLives) ++lives;
 }
 
+bool Tvwo_CarveBee::ReusedFor(int32_t game) {
+  if (game != 19) return false;
+  creatureMode = 1;
+  return true;
+}
+
 void Tvwo_CarveBee::Tick(int32_t mouseX, int32_t mouseY) {
   targetX = mouseX + grabX;
   targetY = mouseY + grabY;

@@ -57,6 +57,8 @@ class Tvwo_CarveBee : public HostedGame {
   void MouseUp(int32_t button, int32_t shift, int32_t x, int32_t y) override;
   void KeyDown(int32_t& key, int32_t shift) override;
   HostedGameFacts Facts() const override { return {.needleMarkX = state == kCarved}; }
+  // Game 19 started while a carving runs keeps it and switches to the creatures.
+  bool ReusedFor(int32_t game) override;
 
   // The tick's step; true when it ended the game.
   bool Run();

@@ -8,7 +8,9 @@
 
 #include "games/action/ball_puzzle.h"
 #include "games/action/tests/action_game_fixture.h"
+#include "gfx/mouse_over.h"
 #include "gfx/sound_form.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
 
@@ -70,6 +72,54 @@ TEST_F(NeedleCarvingTest, TheNeedleIsGrabbedByItsBoxAndFollowsThePointerInTheGro
   EXPECT_EQ(CarveNeedle->x, 80) << "a needle off the groove no longer follows";
   game.MouseUp(0, 0, 62, 290);
   EXPECT_FALSE(game.dragging);
+}
+
+// The host's input for the running carving: a left press grabs, a right press does nothing, the
+// tick moves the needle to the mouse plus the grab offset and shows cursor 5 over the grab box.
+TEST_F(NeedleCarvingTest, TheHostsPressTickAndReleaseDragTheNeedle) {
+  if (!Cursor) Cursor.Create();
+  auto* game = Start<Tvwo_CarveBee>(9);
+  ASSERT_NE(game, nullptr);
+  scene->MiniGameMouseDown(1, 0, 52, 288);
+  EXPECT_FALSE(game->dragging) << "a right press";
+  scene->MiniGameMouseDown(0, 0, 52, 288);
+  ASSERT_TRUE(game->dragging);
+  MouseX = 62;
+  MouseY = 290;
+  wb_NowTime += 20;
+  scene->RunMiniGame();
+  EXPECT_EQ(CarveNeedle->x, 10);
+  EXPECT_EQ(CarveNeedle->y, 252);
+  EXPECT_EQ(Cursor->Kind, 5) << "the mouse is over the needle's grab box";
+  scene->MiniGameMouseUp(0, 0, 62, 290);
+  EXPECT_FALSE(game->dragging);
+  MouseX = 72;
+  scene->RunMiniGame();
+  EXPECT_EQ(CarveNeedle->x, 10) << "a released needle stays";
+  scene->AbortMiniGame();
+}
+
+// Game 19 keeps a running carving (switching it to the creatures) and game 20 a running ball
+// game (switching the computer on); any other pair makes a new object.
+TEST_F(NeedleCarvingTest, GamesNineteenAndTwentyKeepTheirRunningObject) {
+  const struct {
+    int32_t first, second;
+    bool kept;
+  } cases[] = {{9, 19, true}, {19, 19, true}, {20, 20, true}, {19, 9, false}, {20, 19, false},
+               {9, 20, false}};
+  for (const auto& c : cases) {
+    scene->StartMiniGame(c.first);
+    HostedGame* first = scene->MiniGame();
+    ASSERT_NE(first, nullptr) << c.first;
+    if (auto* ball = dynamic_cast<Tvwo_MagicBall*>(first)) ball->computerOn = false;
+    scene->StartMiniGame(c.second);
+    EXPECT_EQ(scene->MiniGame() == first, c.kept) << c.first << " then " << c.second;
+    if (auto* carving = dynamic_cast<Tvwo_CarveBee*>(scene->MiniGame()))
+      EXPECT_EQ(carving->creatureMode, c.second == 19 ? 1 : 0) << c.first << " then " << c.second;
+    if (auto* ball = dynamic_cast<Tvwo_MagicBall*>(scene->MiniGame()))
+      EXPECT_TRUE(ball->computerOn) << c.first << " then " << c.second;
+    scene->AbortMiniGame();
+  }
 }
 
 TEST_F(NeedleCarvingTest, FaultsTakeLivesOnTheir52ndThen51stFramesAndTheFifthFails) {
