@@ -2,10 +2,12 @@
 
 #include "games/action/arrow_dodge.h"
 #include "games/action/assassin_run.h"
+#include "games/action/ball_puzzle.h"
 #include "games/action/bee_swat.h"
 #include "games/action/bird_game.h"
 #include "games/action/drink_wine.h"
 #include "games/action/duel.h"
+#include "games/action/find_cake.h"
 #include "games/action/fire_toad.h"
 #include "games/action/fly_stab.h"
 #include "games/action/fly_stone_jump.h"
@@ -13,6 +15,7 @@
 #include "games/action/inner_force.h"
 #include "games/action/jigsaw.h"
 #include "games/action/mud_dolls.h"
+#include "games/action/needle_carving.h"
 #include "games/action/odd_even.h"
 #include "games/action/poison_catch.h"
 #include "games/action/river_crossing.h"
@@ -57,4 +60,7 @@ void InstallGameMakers() {
   RegisterFlyStabGame(*HostedGames);
   RegisterDuelGame(*HostedGames);
   RegisterSpotDifferencesGame(*HostedGames);
+  RegisterFindCake(*HostedGames);
+  RegisterNeedleCarving(*HostedGames);
+  RegisterBallPuzzle(*HostedGames);
 }

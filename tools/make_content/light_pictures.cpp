@@ -10,6 +10,7 @@
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/go_pictures.h"
 #include "tools/make_content/gobang_pictures.h"
+#include "tools/make_content/needle_ball_pictures.h"
 #include "tools/make_content/odd_river_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
@@ -167,6 +168,7 @@ void WriteLightArchives(const OutputFolder& data, FontFace& face) {
   AddGoBoardPictures(builder);
   AddOddRiverSheets(builder, face);
   AddBeesDuelSheets(builder);
+  AddNeedleBallSheets4(builder, face);
   data.Write("pic\\VornGame4.mrg", builder.Build());
   MrgWriter parts;
   for (int light = 1; light <= kPreviewedLights; ++light) {

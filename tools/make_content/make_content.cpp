@@ -39,6 +39,7 @@
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/toad_valley_pictures.h"
 #include "tools/make_content/war_field_content.h"
+#include "tools/make_content/needle_ball_pictures.h"
 #include "tools/make_content/war_hud_pictures.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/wex_game_pictures.h"
@@ -63,6 +64,7 @@ void MakeContent(const std::string& root) {
   WriteSkillShows(data);
   WriteLightArchives(data, face);
   WriteActionGamePictures(data, face);
+  WriteNeedleBallPictures(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

@@ -35,6 +35,9 @@ class HostedGame {
   virtual void KeyDown(int32_t& /*key*/, int32_t /*shift*/) {}
   virtual void KeyUp(int32_t& /*key*/, int32_t /*shift*/) {}
   virtual HostedGameFacts Facts() const { return {}; }
+  // A start of `game` while this object runs: true when the object serves that game as it is,
+  // taking that game's switch, so the host keeps it instead of making a new one.
+  virtual bool ReusedFor(int32_t /*game*/) { return false; }
   // The game has ended or was stopped; the host frees it once the running call has returned.
   virtual void Retire() {}
 };

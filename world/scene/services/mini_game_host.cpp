@@ -159,7 +159,7 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
     if (auto* sender = ServiceSender()) sender->SendServiceRequest(13, 0);
     return;
   }
-  if (!(miniGame_ && KeepsExistingObject(n))) {
+  if (!(miniGame_ && (KeepsExistingObject(n) || miniGame_->ReusedFor(n)))) {
     RetireMiniGame();
     if (HostedGames) {
       const auto maker = HostedGames->makers.find(n);
