@@ -64,7 +64,7 @@ void MakeContent(const std::string& root) {
   WriteSkillShows(data);
   WriteLightArchives(data, face);
   WriteActionGamePictures(data, face);
-  WriteNeedleBallPictures(data, face);
+  WriteNeedleBallPictures(data);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

@@ -243,17 +243,19 @@ void AddNeedleBallBackgrounds3(MrgWriter& vornGB3) {
   vornGB3.Add("cakebg", JpegData(NbCakeBackground(), kJpegQuality));
 }
 
-void WriteNeedleBallPictures(const OutputFolder& data, FontFace& face) {
-  MrgWriter sheets2;
-  sheets2.Add("Bee1", EightBitEntryOf(NbCarver()));
-  sheets2.Add("Bee2", EightBitEntryOf(NbBees()));
-  sheets2.Add("Bee3", EightBitEntryOf(NbCross(120, 60, kNbMark)));
-  sheets2.Add("Bee4", EightBitEntryOf(NbNeedle()));
-  sheets2.Add("BeeWord", EightBitEntryOf(NbWords(face)));
-  data.Write("pic\\VornGame2.mrg", sheets2.Build());
-  MrgWriter backgrounds2;
-  backgrounds2.Add("BeeBg", JpegData(NbCarveBoard(), kJpegQuality));
-  data.Write("pic\\VornGB2.mrg", backgrounds2.Build());
+void AddNeedleBallSheets2(MrgWriter& vornGame2, FontFace& face) {
+  vornGame2.Add("Bee1", EightBitEntryOf(NbCarver()));
+  vornGame2.Add("Bee2", EightBitEntryOf(NbBees()));
+  vornGame2.Add("Bee3", EightBitEntryOf(NbCross(120, 60, kNbMark)));
+  vornGame2.Add("Bee4", EightBitEntryOf(NbNeedle()));
+  vornGame2.Add("BeeWord", EightBitEntryOf(NbWords(face)));
+}
+
+void AddNeedleBallBackgrounds2(MrgWriter& vornGB2) {
+  vornGB2.Add("BeeBg", JpegData(NbCarveBoard(), kJpegQuality));
+}
+
+void WriteNeedleBallPictures(const OutputFolder& data) {
   MrgWriter catchPic;
   catchPic.Add("Bee5", EightBitEntryOf(NbStung()));
   catchPic.Add("Bee6", EightBitEntryOf(NbCross(40, 40, Rgb{60, 120, 230})));

@@ -1,6 +1,6 @@
 // The pictures of the needle carving, the falling balls and find the cake: the archives
-// "pic\VornGame2.mrg", "pic\VornGB2.mrg", "pic\VornGame3.mrg" and "pic\CatchPic.mrg" of their
-// own, and their entries of the shared "pic\VornGame4.mrg" and "pic\VornGB3.mrg".
+// "pic\VornGame3.mrg" and "pic\CatchPic.mrg" of their own, and their entries of the shared
+// "pic\VornGame2.mrg", "pic\VornGB2.mrg", "pic\VornGame4.mrg" and "pic\VornGB3.mrg".
 #pragma once
 
 class FontFace;
@@ -12,4 +12,8 @@ class OutputFolder;
 void AddNeedleBallSheets4(MrgWriter& vornGame4, FontFace& face);
 // "MB000" (the two ball boards) and "cakebg".
 void AddNeedleBallBackgrounds3(MrgWriter& vornGB3);
-void WriteNeedleBallPictures(const OutputFolder& data, FontFace& face);
+// The needle's "Bee1"-"Bee4" and "BeeWord".
+void AddNeedleBallSheets2(MrgWriter& vornGame2, FontFace& face);
+// The carving board "BeeBg".
+void AddNeedleBallBackgrounds2(MrgWriter& vornGB2);
+void WriteNeedleBallPictures(const OutputFolder& data);

@@ -7,6 +7,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/action_game_pictures.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/needle_ball_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
@@ -155,6 +156,8 @@ void AddValleyPictures(const OutputFolder& data, FontFace& face) {
   for (int f = 0; f < 4; ++f) PaintToadMan(man, 62 * f + 8, 132, 1 + f, f, false);
   man.Ellipse(146, 109, 7, 9, kCinnabar);
   sprites.Add("EagleMan", EightBitEntryOf(man));
+  AddNeedleBallBackgrounds2(backs);
+  AddNeedleBallSheets2(sprites, face);
   data.Write("pic\\VornGB2.mrg", backs.Build());
   data.Write("pic\\VornGame2.mrg", sprites.Build());
 }
