@@ -14,7 +14,7 @@ using namespace palette;
 
 constexpr int kRaceSeaW = 630, kRaceSeaH = 470;
 constexpr Rgb kRaceDeepTop{18, 60, 120}, kRaceDeepBottom{6, 24, 60};
-constexpr Rgb kRaceShoalTop{60, 150, 170}, kRaceShoalBottom{180, 170, 120};
+constexpr Rgb kRaceShoalBottom{180, 170, 120};
 constexpr Rgb kRaceWave{120, 190, 230}, kRaceWhite{240, 240, 240}, kRaceRed{200, 40, 30};
 constexpr Rgb kRaceBranch{96, 62, 30};
 
@@ -102,8 +102,7 @@ void AddSharkRacePictures(MrgWriter& archive, FontFace& face) {
                                                        "起点", face)));
   archive.Add("F_S_Deep", EightBitEntryOf(RaceSea(kRaceDeepTop, kRaceDeepBottom, kRaceWave,
                                                   nullptr, face)));
-  archive.Add("F_S_Shoal", EightBitEntryOf(RaceSea(kRaceShoalTop, kRaceShoalBottom, kRaceWave,
-                                                   nullptr, face)));
+  // The shoal stage's sea "F_S_Shoal" is the training game's (same three 630 x 470 frames).
   archive.Add("F_S_destination", EightBitEntryOf(RaceSea(kRaceDeepTop, kRaceShoalBottom,
                                                          kRaceWave, "终点", face)));
   archive.Add("A_S_Paling", EightBitEntryOf(RaceGate(8, 148, 296)));
