@@ -9,3 +9,9 @@ class Twb_PlainPic;
 // whatever crossed them; `keyed` false draws them opaque, black pixels included.
 void DrawPlayAreaBorder(const Twb_PlainPic& background, bool keyed = true);
 
+
+class Twb_MemSur;
+
+// The frame pictures' strips around the play area: the left and right halves of the
+// left-right sheet at the sides, the top and bottom halves of the up-down sheet along the edges.
+void DrawPlayAreaFrameStrips(const Twb_MemSur& upDown, const Twb_MemSur& leftRight);

@@ -2,8 +2,12 @@
 
 #include "games/action/arrow_dodge.h"
 #include "games/action/bird_game.h"
+#include "games/action/catch_fish.h"
+#include "games/action/clinic.h"
 #include "games/action/drink_wine.h"
+#include "games/action/falling_people.h"
 #include "games/action/fly_stone_jump.h"
+#include "games/action/fruit_catch.h"
 #include "games/action/hit_light.h"
 #include "games/action/jigsaw.h"
 #include "games/action/vorn_paper.h"
@@ -27,4 +31,8 @@ void InstallGameMakers() {
   RegisterJumpGame(*HostedGames);
   RegisterBirdGame(*HostedGames);
   RegisterPokerGame(*HostedGames);
+  RegisterClinicGame(*HostedGames);
+  RegisterCatchFishGame(*HostedGames);
+  RegisterFruitGame(*HostedGames);
+  RegisterFallingPeopleGame(*HostedGames);
 }
