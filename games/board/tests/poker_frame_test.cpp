@@ -48,7 +48,7 @@ std::string FrameLe32(int32_t v) {
 }
 
 // The frame picture as a 24-bit bottom-up bitmap.
-void WriteFrameBmp(const std::string& name) {
+void WritePokerFrameBmp(const std::string& name) {
   const int w = FramePic->Width, h = FramePic->Height;
   std::string b = "BM";
   const auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
@@ -165,7 +165,7 @@ class PokerFrameTest : public ::testing::Test {
 TEST_F(PokerFrameTest, PlayShowsFourHandsTheShownCardsAndTheLatestPlayLarge) {
   PlayingTable();
   SceneCtrl->DrawMiniGame();
-  WriteFrameBmp("poker-play.bmp");
+  WritePokerFrameBmp("poker-play.bmp");
   // The own hand's faces (paper white) along the bottom, two of them lifted by 10.
   EXPECT_GT(CountNear(265 + 83 + 75, 350, 265 + 83 + 75 + 16 * 13 + 52, 440, 250, 248, 240), 3000);
   // The right seat's backs (blue) beside it, the top seat's above the felt.
@@ -184,7 +184,7 @@ TEST_F(PokerFrameTest, GameMasterLinesStandOnTheTable) {
   const int plain = CountNear(265 + 20, 180, 265 + 140, 240, 248, 252, 0);
   LayerAnswer<RolePort>(std::make_unique<PokerGameMaster>());
   SceneCtrl->DrawMiniGame();
-  WriteFrameBmp("poker-master.bmp");
+  WritePokerFrameBmp("poker-master.bmp");
   EXPECT_GT(CountNear(265 + 20, 180, 265 + 140, 240, 248, 252, 0) - plain, 500);
   EXPECT_EQ(CountNear(0, 180, 265, 240, 248, 252, 0), 0) << "nothing left of the table";
 }
@@ -214,7 +214,7 @@ TEST_F(PokerFrameTest, ResultShowsTheScoreSheetOverTheHands) {
   table_->OnServer(204, result);
   MainLoopClock += 2000;
   SceneCtrl->DrawMiniGame();
-  WriteFrameBmp("poker-result.bmp");
+  WritePokerFrameBmp("poker-result.bmp");
   const TWex_PScoreForm& sheet = *table_->scoreSheet;
   EXPECT_EQ(sheet.SheetLines[0].text, "Qian");
   EXPECT_EQ(sheet.SheetLines[7].text, "剩余13张");
