@@ -138,6 +138,12 @@ std::string ShopEffect(int32_t shop) {
   return out;
 }
 
+std::string EventGameEffect(int32_t game) {
+  std::string out(1, char(26));
+  for (int32_t value : {game, -1, -1}) Put32(out, value);
+  return out;
+}
+
 std::string BattleEffect(int32_t battleId) {
   std::string out(1, char(2));
   for (int32_t value : {battleId, -1, -1}) Put32(out, value);

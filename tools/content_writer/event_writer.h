@@ -65,3 +65,5 @@ std::string NoticeEffect(int32_t textId);
 std::string NpcServiceEffect(int32_t service);
 std::string FurtherServiceEffect(int32_t service, int32_t value);
 std::string ShopEffect(int32_t shop);
+// An event's mini-game (type 26): the game value, and no success or failure event.
+std::string EventGameEffect(int32_t game);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/clinic_fish_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
@@ -176,5 +177,6 @@ void WriteJigsawPuzzles(const OutputFolder& data) {
       puzzles.Add(PuzzleName(set, n, 'Y'), JpegData(Puzzle(set, n), kJpegQuality));
     }
   }
+  AddClinicBackground(puzzles);
   data.Write("pic\\VornGB3.mrg", puzzles.Build());
 }

@@ -7,6 +7,7 @@
 #include "tools/make_content/battle_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
+#include "tools/make_content/clinic_fish_pictures.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/cursor_files.h"
 #include "tools/make_content/data_tables.h"
@@ -61,6 +62,7 @@ void MakeContent(const std::string& root) {
   WriteSkillShows(data);
   WriteLightArchives(data, face);
   WriteActionGamePictures(data, face);
+  WriteClinicFishPictures(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

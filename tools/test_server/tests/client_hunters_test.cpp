@@ -13,7 +13,7 @@ constexpr int kWolfViewLeft = 1100 - 400, kWolfViewTop = 900 - 300;
 // The wolf's feet on the screen at its cell less the view.
 constexpr int kWolfX = kValleyWolfCell[0] * 48 - kWolfViewLeft;
 constexpr int kWolfY = kValleyWolfCell[1] * 48 - kWolfViewTop;
-constexpr uint16_t kLabelYellow = 0xFFE0;
+constexpr uint16_t kHuntersLabelYellow = 0xFFE0;
 
 class ClientHuntersTest : public ClientTest {};
 
@@ -45,11 +45,11 @@ TEST_F(ClientHuntersTest, TheMonsterListTakesTheWolfAwayAndBringsItHome) {
   const std::pair<int, int> label{kWolfX - 40, kWolfY - 82};
   const std::pair<int, int> none{-1, -1};
   const ClientDrawing drawing = Drawing();
-  EXPECT_EQ(drawing.FindText(Shot("hunter-home.bmp"), kValleyWolf.name, kLabelYellow, screen),
+  EXPECT_EQ(drawing.FindText(Shot("hunter-home.bmp"), kValleyWolf.name, kHuntersLabelYellow, screen),
             label);
-  EXPECT_EQ(drawing.FindText(Shot("hunter-gone.bmp"), kValleyWolf.name, kLabelYellow, screen), none)
+  EXPECT_EQ(drawing.FindText(Shot("hunter-gone.bmp"), kValleyWolf.name, kHuntersLabelYellow, screen), none)
       << ClientLogs();
-  EXPECT_EQ(drawing.FindText(Shot("hunter-back.bmp"), kValleyWolf.name, kLabelYellow, screen),
+  EXPECT_EQ(drawing.FindText(Shot("hunter-back.bmp"), kValleyWolf.name, kHuntersLabelYellow, screen),
             label)
       << ClientLogs();
 }

@@ -1,0 +1,66 @@
+// End to end, the falling-people game an event starts: 张三's errand goes to the server, whose
+// answer names map 9001's mini-game effect; game 60 starts ([138][15]), its figures fall past
+// the idle catcher until the misses end it, it reports its catches ([152][163], keyed as the
+// server checks) and ends ([138][19]). The home game board's fishing and fruit games fill the
+// screen and the play area with their pictures and texts.
+#include <string>
+#include <vector>
+
+#include "tests/support/bmp_image.h"
+#include "tools/make_content/event_content.h"
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+// 张三 at cell (15, 6) of map 9001, the view's corner at (0, 100): a click 40 pixels above his
+// feet lands on him.
+const std::string kOnCatchErrandNpc = std::to_string(15 * 48) + " " + std::to_string(6 * 48 - 140);
+
+class ClientCatchGamesTest : public ClientTest {};
+
+TEST_F(ClientCatchGamesTest, AnEventsFallingPeopleGameReportsItsCatchesAndEnds) {
+  boxClicksUntil_ = 0;  // presses belong to the game
+  std::vector<std::string> playShots, closingShots;
+  EventSteps events = {{300, "move " + kOnCatchErrandNpc},
+                       {304, "click " + kOnCatchErrandNpc},
+                       {320, "move 400 200"}};
+  for (auto& step : ShotsAt("people_falling", {420, 480}, playShots)) events.push_back(step);
+  std::vector<int> closingTicks;
+  for (int tick = 600; tick <= 2400; tick += 60) closingTicks.push_back(tick);
+  for (auto& step : ShotsAt("people_closing", closingTicks, closingShots)) events.push_back(step);
+  events.push_back({2600, "quit"});
+  const std::string errand = std::to_string(kValleyErrand.event);
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400\narrive\n"
+                                "expect 36 = 05 02\n"
+                                "expect 107\n"
+                                "send 125 l:" + errand + " w:" +
+                                std::to_string(kValleyCatchGame.effect) +
+                                "\n"
+                                "expect 36 = 05 02\n"
+                                "expect 138 15\n"
+                                "expect 152 163\n"
+                                "expect 138 19\n"
+                                "expect 36 = 05 01\n",
+                            events);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const std::vector<std::string> reports = Received(152);
+  ASSERT_EQ(reports.size(), 1u) << "the catches are reported once";
+  EXPECT_EQ(reports[0].size(), 5u) << "[152][163], the key byte and the masked count";
+  const ClientDrawing drawing = Drawing();
+  bool missesShown = false;
+  for (const std::string& name : playShots)
+    missesShown = missesShown || drawing.ShowsLargeText(Shot(name), "漏接 0 个", 0xFFE0, 644, 130, 200) ||
+                  drawing.ShowsLargeText(Shot(name), "漏接 1 个", 0xFFE0, 644, 130, 200);
+  EXPECT_TRUE(missesShown) << "the count of missed figures while they fall";
+  bool closingShown = false;
+  for (const std::string& name : closingShots) {
+    for (int caught = 0; caught <= 30 && !closingShown; ++caught) {
+      closingShown = drawing.ShowsLargeText(Shot(name), "共接到" + std::to_string(caught) + "个",
+                                            0xFFE0, 300, 200, 200);
+    }
+  }
+  EXPECT_TRUE(closingShown) << "the closing count of the caught figures";
+}
+
+}  // namespace
