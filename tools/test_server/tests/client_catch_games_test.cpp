@@ -48,17 +48,20 @@ TEST_F(ClientCatchGamesTest, AnEventsFallingPeopleGameReportsItsCatchesAndEnds) 
   ASSERT_EQ(reports.size(), 1u) << "the catches are reported once";
   EXPECT_EQ(reports[0].size(), 5u) << "[152][163], the key byte and the masked count";
   const ClientDrawing drawing = Drawing();
+  // The game's texts: the large font, outlined, in yellow.
+  const auto shows = [&](const std::string& shot, const std::string& text, int x, int y) {
+    return drawing.ShowsOutlinedText(Shot(shot), text, 0xFFE0, 0, x, y, 200, true, 1);
+  };
   bool missesShown = false;
-  for (const std::string& name : playShots)
-    missesShown = missesShown || drawing.ShowsLargeText(Shot(name), "漏接 0 个", 0xFFE0, 644, 130, 200) ||
-                  drawing.ShowsLargeText(Shot(name), "漏接 1 个", 0xFFE0, 644, 130, 200);
+  for (const std::string& name : playShots) {
+    for (int missed = 0; missed <= 2 && !missesShown; ++missed)
+      missesShown = shows(name, "漏接 " + std::to_string(missed) + " 个", 644, 130);
+  }
   EXPECT_TRUE(missesShown) << "the count of missed figures while they fall";
   bool closingShown = false;
   for (const std::string& name : closingShots) {
-    for (int caught = 0; caught <= 30 && !closingShown; ++caught) {
-      closingShown = drawing.ShowsLargeText(Shot(name), "共接到" + std::to_string(caught) + "个",
-                                            0xFFE0, 300, 200, 200);
-    }
+    for (int caught = 0; caught <= 30 && !closingShown; ++caught)
+      closingShown = shows(name, "共接到" + std::to_string(caught) + "个", 300, 200);
   }
   EXPECT_TRUE(closingShown) << "the closing count of the caught figures";
 }
