@@ -128,6 +128,7 @@ void PaintCfFish(Canvas& c, int x, int y, int heading, int frame, Rgb colour) {
 void AddFishSheets(MrgWriter& sheets, FontFace& face) {
   Canvas fall(238, 4 * 410);
   for (int f = 0; f < 4; ++f) {
+    fall.FillRect(0, 410 * f, 238, 410, kBrown);  // drawn opaque: the rock beside the water
     fall.VerticalGradient(30, 410 * f, 178, 410, kCfFoam, kCfWater);
     for (int s = 0; s < 12; ++s)
       fall.Line(40 + 14 * s, 410 * f + (s * 37 + f * 25) % 300, 40 + 14 * s,

@@ -8,7 +8,9 @@
 
 #include "tests/support/bmp_image.h"
 #include "tools/make_content/event_content.h"
+#include "tools/make_content/home_layout_content.h"
 #include "tools/test_server/tests/client_fixture.h"
+#include "tools/test_server/tests/home_furniture_entry.h"
 
 namespace {
 
@@ -64,6 +66,43 @@ TEST_F(ClientCatchGamesTest, AnEventsFallingPeopleGameReportsItsCatchesAndEnds) 
       closingShown = shows(name, "共接到" + std::to_string(caught) + "个", 300, 200);
   }
   EXPECT_TRUE(closingShown) << "the closing count of the caught figures";
+}
+
+// The own man in his house at map pixel (816, 304); the game board (model 77) on cell (18, 22),
+// the view at (352, 4); the board window at (100, 50), its line n 20 pixels under the first.
+const std::string kOnCatchBoard =
+    At(kHomeSceneWidth / 2 - 48 + 48 * (22 - 18) - (kHomeSceneWidth - 800),
+       16 * (18 + 22) + 16 - kHomeSceneHeight / 2 - 4 - 30);
+std::string CatchBoardLine(int n) {
+  return At(100 + 30 + 12, 50 + 88 + 20 * (n - 1) + 6);
+}
+
+TEST_F(ClientCatchGamesTest, TheBoardsFishingFillsTheScreenWithItsPoolAndClock) {
+  boxClicksUntil_ = 0;
+  // Line 10 of the board is game 11.
+  const int exitCode = Play(kHomeFurnitureEntry, {{300, "move " + kOnCatchBoard},
+                                                  {304, "click " + kOnCatchBoard},
+                                                  {320, "move " + CatchBoardLine(10)},
+                                                  {324, "click " + CatchBoardLine(10)},
+                                                  {330, "move 400 400"},
+                                                  {332, "press 400 400"},
+                                                  {360, "shot fishing.bmp"},
+                                                  {362, "release 400 400"},
+                                                  {366, "shot throw.bmp"},
+                                                  {370, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  ASSERT_FALSE(Received(138).empty()) << ClientLogs();
+  EXPECT_EQ(Received(138)[0], std::string("\x8A\x0F", 2)) << "the game's start message";
+  const ClientDrawing drawing = Drawing();
+  const Image fishing = Shot("fishing.bmp");
+  bool clockShown = false;
+  for (int left = 58; left <= 60 && !clockShown; ++left) {
+    clockShown = drawing.ShowsOutlinedText(fishing, "剩余时间:" + std::to_string(left), 0xFFE0, 0,
+                                           591, 70, 200, true, 1);
+  }
+  EXPECT_TRUE(clockShown) << "the time left over the pool";
+  EXPECT_TRUE(drawing.ShowsOutlinedText(fishing, "X 0", 0xFFE0, 0, 644, 130, 200, true, 1))
+      << "no first-kind fish caught";
 }
 
 }  // namespace
