@@ -77,7 +77,12 @@ TEST_F(FallingPeopleTest, TheCatcherNeverLeaves80To720) {
   NQV_CatchManHandle* game = People();
   int32_t key = 39;
   for (int i = 0; i < 20; ++i) game->KeyDown(key, 0);
+  Frames(3);
+  EXPECT_EQ(game->catcherState, NQV_CatchManHandle::kWalkingRight);
+  EXPECT_EQ(game->catcherY, 330);  // walking, a step lower
   Frames(100);
+  EXPECT_EQ(game->catcherState, NQV_CatchManHandle::kStanding);
+  EXPECT_EQ(game->catcherY, 320);
   // It stands once its centre is within 9 px of the aim 690 (the strip's right end less half).
   EXPECT_GE(game->catcherX, 651);
   EXPECT_LE(game->catcherX + game->catcherWidth, 720);
@@ -108,6 +113,18 @@ TEST_F(FallingPeopleTest, AFigureFallingIntoTheHandsIsCaught) {
   g.y = game->catcherY - 50 + 4;
   game->Draw();
   EXPECT_EQ(g.state, FallingFigure::kFalling);
+  // A caught figure flies off sideways and is gone once past the screen's right edge.
+  const struct {
+    int32_t x;
+    uint8_t state;
+  } edges[] = {{797, FallingFigure::kCaught}, {798, FallingFigure::kGone}};
+  for (const auto& e : edges) {
+    f.state = FallingFigure::kCaught;
+    f.x = e.x;
+    f.y = 100;
+    game->Draw();
+    EXPECT_EQ(f.state, e.state) << e.x;
+  }
 }
 
 TEST_F(FallingPeopleTest, TwentyEightCaughtAndTwoMissedWin) {
