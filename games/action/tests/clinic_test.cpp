@@ -41,6 +41,24 @@ TEST_F(ClinicTest, TheJarHealsBelow180AndTheNeedleKills) {
   }
 }
 
+TEST_F(ClinicTest, ThePatientsClickBoxRunsFromX69AndYMinus1) {
+  TRusk_Hos* game = Clinic();
+  game->tool = TRusk_Hos::kNeedle;
+  const HosPatient& p = game->patients[2];
+  const int32_t w = 0;  // no picture in the test: the box is 10 pixels wide
+  const struct {
+    int32_t dx, dy;
+    bool hit;
+  } cases[] = {{69, 50, true},      {68, 50, false}, {78 + w, 50, true}, {79 + w, 50, false},
+               {70, -1, true},      {70, -2, false}, {70, 98, true},     {70, 99, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dx * 1000 + c.dy);
+    game->patients[2].life = 150;
+    game->MouseDown(0, 0, p.x + c.dx, p.y + c.dy);
+    EXPECT_EQ(game->patients[2].life, c.hit ? 0 : 150);
+  }
+}
+
 TEST_F(ClinicTest, TheRightButtonSwitchesTheToolAndTheNeedleDrivesAnAngelAway) {
   TRusk_Hos* game = Clinic();
   game->MouseDown(1, 0, 0, 0);
