@@ -133,6 +133,33 @@ TEST_F(CatchFishTest, AFarFishReachesThePoolAfterTenStepsAndItsRecordGoes) {
   EXPECT_EQ(f.interval, 50u);
 }
 
+TEST_F(CatchFishTest, TheBanksSendAFishBackIntoThePoolAndTurnIt) {
+  const struct {
+    int32_t x, y, direction, afterX, afterY;
+    bool turned;
+  } cases[] = {
+      {674, 400, FishRecord::kRight, 699, 400, false}, {675, 400, FishRecord::kRight, 680, 400, true},
+      {66, 400, FishRecord::kLeft, 41, 400, false},    {65, 400, FishRecord::kLeft, 60, 400, true},
+      {300, 441, FishRecord::kDown, 300, 449, false},  {300, 442, FishRecord::kDown, 300, 430, true},
+      {300, 329, FishRecord::kUp, 300, 321, false},    {300, 328, FishRecord::kUp, 300, 340, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x * 1000 + c.y);
+    NQV_CatchFishHandle* game = Fish();
+    FishRecord fish = Swimmer(c.x, c.y, c.direction);
+    fish.interval = 50;
+    game->nearFish.push_back(fish);
+    game->Update();  // the fish's stopwatch starts
+    clock_.Advance(50);
+    game->Update();  // one step
+    ASSERT_EQ(game->nearFish.size(), 1u);
+    EXPECT_EQ(game->nearFish[0].x, c.afterX);
+    EXPECT_EQ(game->nearFish[0].y, c.afterY);
+    EXPECT_EQ(game->nearFish[0].direction != c.direction, c.turned);
+    scene->AbortMiniGame();
+  }
+}
+
 TEST_F(CatchFishTest, TheGaugeRisesAFramePerFrameUpTo22) {
   NQV_CatchFishHandle* game = Fish();
   game->MouseDown(0, 0, 10, 10);
