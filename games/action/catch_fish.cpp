@@ -175,8 +175,9 @@ void NQV_CatchFishHandle::StepFarFish() {
     swimmer.y = 320;
     swimmer.interval = fish.interval;
     swimmer.column = fish.column;
+    std::vector<FishRecord>& pool = SharedRandom(5) != 0 ? nearFish : nearFish2;
     swimmer.direction = SharedRandom(4);
-    (SharedRandom(5) != 0 ? nearFish : nearFish2).push_back(std::move(swimmer));
+    pool.push_back(std::move(swimmer));
     it = farFish.erase(it);
   }
 }

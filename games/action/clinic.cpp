@@ -123,6 +123,16 @@ bool TRusk_Hos::StepPatients(uint32_t now) {
   return living;
 }
 
+bool TRusk_Hos::CanStart(const HosAngel& a) const {
+  return ended || patients[size_t(a.patient)].life >= 1;
+}
+
+bool TRusk_Hos::AnyAngelCanStart() const {
+  return std::any_of(angels.begin(), angels.end(), [this](const HosAngel& a) {
+    return a.state == HosAngel::kWaiting && CanStart(a);
+  });
+}
+
 void TRusk_Hos::StepAngels(uint32_t now) {
   for (HosAngel& a : angels) {
     if (a.state == HosAngel::kDescending) {
@@ -133,12 +143,10 @@ void TRusk_Hos::StepAngels(uint32_t now) {
         --descending;
       }
     }
-    // One draw per angel and tick: a draw that finds no angel able to start never spins.
-    if (descending < level) {
+    // Draws until enough descend; stops when no waiting angel could start, which would spin.
+    while (descending < level && AnyAngelCanStart()) {
       HosAngel& next = angels[size_t(SharedRandom(20))];
-      const bool draws = SharedRandom(100) < level;
-      if (next.state == HosAngel::kWaiting && draws &&
-          (ended || patients[size_t(next.patient)].life >= 1)) {
+      if (next.state == HosAngel::kWaiting && SharedRandom(100) < level && CanStart(next)) {
         next.state = HosAngel::kDescending;
         next.y = -90;
         ++descending;

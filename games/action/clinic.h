@@ -53,6 +53,9 @@ class TRusk_Hos final : public HostedGame {
   bool Finish(uint32_t now);
   bool StepPatients(uint32_t now);
   void StepAngels(uint32_t now);
+  // A waiting angel starts down only for a living patient, or for anyone once the game ended.
+  bool CanStart(const HosAngel& a) const;
+  bool AnyAngelCanStart() const;
   void DrawPatients();
   void DrawAngels();
   void DrawLifeBars();

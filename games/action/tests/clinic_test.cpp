@@ -128,6 +128,20 @@ TEST_F(ClinicTest, AllDeadLosesAndTheLossHoldsPastThe60SecondMark) {
   EXPECT_EQ(scene->miniGameResult, 0);
 }
 
+TEST_F(ClinicTest, AsManyAngelsDescendAsTheLevelWithinOneTick) {
+  const struct {
+    uint32_t at;
+    int32_t level;
+  } cases[] = {{0, 1}, {30000, 4}, {59000, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    TRusk_Hos* game = Clinic();
+    game->Run(game->startTime + c.at);
+    EXPECT_EQ(game->level, c.level);
+    EXPECT_EQ(game->descending, c.level);
+  }
+}
+
 TEST_F(ClinicTest, ADeadPatientsAngelsStayUpUntilTheEnd) {
   TRusk_Hos* game = Clinic();
   AngelsOnDeadPatient(*game);

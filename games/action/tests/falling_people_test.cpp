@@ -176,7 +176,9 @@ TEST_F(FallingPeopleTest, TheMissLimitEndsAtOnceAndVariantsOneAndFourReportOnce)
     const std::vector<std::string> reports = CatchReports();
     ASSERT_EQ(reports.size(), c.reports ? 1u : 0u);
     // The check byte and the masked 2-byte count.
-    if (c.reports) EXPECT_EQ(reports[0].size(), std::string("98 A3 00 00 00").size());
+    if (c.reports) {
+      EXPECT_EQ(reports[0].size(), std::string("98 A3 00 00 00").size());
+    }
   }
 }
 
