@@ -12,6 +12,8 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "world/role/own_role.h"
+#include "world/scene/weather.h"
 
 namespace {
 
@@ -124,6 +126,39 @@ TEST_F(FallingPeopleTest, AFigureFallingIntoTheHandsIsCaught) {
     f.y = 100;
     game->Draw();
     EXPECT_EQ(f.state, e.state) << e.x;
+  }
+}
+
+// Variant 1 shows the scene's weather, which the end frees, and ends once the catches fill what
+// the own role can still carry.
+TEST_F(FallingPeopleTest, VariantOnesWeatherAndTheCatchThatFillsTheLoad) {
+  const int32_t room = CarryCapacityOf(*wb_Role1) - wb_Role1->GetItemsWeight();
+  const struct {
+    int32_t caughtBefore;
+    bool over;
+  } cases[] = {{room - 2, false}, {room - 1, true}};
+  data_.Write("pic/ItemNpc1.mrg", MrgWriter().Add("sdown", PlainSprite(40, 50)).Build());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caughtBefore);
+    NQV_CatchManHandle* game = People(47);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(SceneWeather);
+    EXPECT_EQ(SceneWeather->kind, 1);
+    game->caught = c.caughtBefore;
+    game->Spawn();
+    FallingFigure& f = game->figures[0];
+    f.x = game->catcherX + 10;
+    f.y = game->catcherY - 50 + 4;
+    f.speed = 1;
+    game->targetX = game->catcherX + 30;
+    clock_.Advance(20);
+    game->Draw();
+    EXPECT_EQ(game->caught, c.caughtBefore + 1);
+    EXPECT_EQ(game->over, c.over);
+    if (!c.over) continue;
+    Frames(200);
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(SceneWeather) << "the end frees the weather";
   }
 }
 
