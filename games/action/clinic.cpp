@@ -202,7 +202,7 @@ void TRusk_Hos::DrawPatients() {
     }
     const Twb_Mem8bit& skeleton = *skeletonPics_[k];
     DrawPicture(skeleton, Rect{0, 0, skeleton.Width, skeleton.Height}, p.x + 79, 232);
-    if (p.y >= -99) DrawInPlayArea(*ghost_, HosFrame(*ghost_, p.frame, 90), p.x + 79, p.y + 4);
+    if (p.y >= -99) DrawPicture(*ghost_, HosFrame(*ghost_, p.frame, 90), p.x + 79, p.y + 4);
   }
 }
 
