@@ -2,6 +2,8 @@
 // with one patient alive at 60 s and the loss that stays a loss past the 60-second mark.
 #include "games/action/clinic.h"
 
+#include <algorithm>
+
 #include "games/action/tests/action_game_fixture.h"
 
 namespace {
@@ -139,7 +141,21 @@ TEST_F(ClinicTest, AsManyAngelsDescendAsTheLevelWithinOneTick) {
     game->Run(game->startTime + c.at);
     EXPECT_EQ(game->level, c.level);
     EXPECT_EQ(game->descending, c.level);
+    // Each start is a different angel: the count matches the angels coming down.
+    EXPECT_EQ(std::count_if(game->angels.begin(), game->angels.end(),
+                            [](const HosAngel& a) { return a.state == HosAngel::kDescending; }),
+              c.level);
   }
+}
+
+TEST_F(ClinicTest, OnlyTheLivingPatientsAngelStartsAmongTheDeadOnes) {
+  TRusk_Hos* game = Clinic();
+  AngelsOnDeadPatient(*game);
+  game->angels[19].patient = 1;
+  game->Run(game->startTime);
+  EXPECT_EQ(game->descending, 1);
+  for (size_t i = 0; i < game->angels.size(); ++i)
+    EXPECT_EQ(game->angels[i].state, i == 19 ? HosAngel::kDescending : HosAngel::kWaiting) << i;
 }
 
 TEST_F(ClinicTest, ADeadPatientsAngelsStayUpUntilTheEnd) {
