@@ -217,4 +217,15 @@ CheckSelection SelectionOf(CheckedRequest request) {
   return kSelections[size_t(request)];
 }
 
+uint8_t CatchScoreKey(int32_t first, int32_t second) {
+  const uint32_t x = uint32_t(first) * 0x9E37u ^ uint32_t(second) * 0x85EBu;
+  return uint8_t(x ^ (x >> 8) ^ (x >> 16));
+}
+
+std::array<int32_t, 2> CatchKeyValuesOf(const std::array<uint8_t, 8>& identity) {
+  std::array<int32_t, 2> values{};
+  for (size_t i = 0; i < 8; ++i) values[i / 4] |= int32_t(uint32_t(identity[i]) << (8 * (i % 4)));
+  return values;
+}
+
 }  // namespace protocol

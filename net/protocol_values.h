@@ -96,6 +96,13 @@ CheckSelection SelectionOf(CheckedRequest request);
 // The fixed number that request 193.3 carries.
 inline constexpr int32_t kAutoComposeTag = 0x2A61C3;
 
+// The catch-game score report [152][163]: a key byte from the two own-role values it is keyed
+// with, then the count masked with the key. The two values are the halves of the role's 8-byte
+// identity (low half first, each little-endian), fixed for the role's life.
+inline constexpr uint16_t kCatchScoreMask = 0x5A3C;
+uint8_t CatchScoreKey(int32_t first, int32_t second);
+std::array<int32_t, 2> CatchKeyValuesOf(const std::array<uint8_t, 8>& identity);
+
 // The broad game-master set: character ids that the server treats as game masters.
 inline bool InBroadGameMasterSet(int32_t id) {
   return id >= 71 && id <= 400;

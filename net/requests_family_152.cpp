@@ -2,6 +2,7 @@
 // code confirmation send it. Every table request carries the own hall table; the moves and
 // requests of a player also carry the own seat + 1.
 #include "net/msg_sender.h"
+#include "net/protocol_values.h"
 #include "net/request_bytes.h"
 #include "net/request_part.h"
 #include "net/requests_table_games.h"
@@ -13,14 +14,6 @@ namespace {
 // Fixed sub-codes of the Go and five-in-a-row tables.
 constexpr uint8_t kGoMove = 80, kGoPass = 81, kGoRequest = 82, kGoAgain = 83;
 constexpr uint8_t kGobangMove = 110, kGobangRequest = 111, kGobangAgain = 112, kGobangWinMove = 113;
-
-// The catch-game score is keyed and masked as the server expects.
-constexpr uint16_t kCatchScoreMask = 0x5A3C;
-
-uint8_t CatchScoreKey(int32_t first, int32_t second) {
-  const uint32_t x = uint32_t(first) * 0x9E37u ^ uint32_t(second) * 0x85EBu;
-  return uint8_t(x ^ (x >> 8) ^ (x >> 16));
-}
 
 RequestBytes Table(uint8_t sub) {
   RequestBytes request(152);
@@ -97,8 +90,8 @@ void TableGameRequests::SendMahjongCommand(uint8_t sub, std::string_view plays) 
 
 void TableGameRequests::SendCatchGameScore(uint16_t caught) {
   const auto values = Reach<RolePort>().CatchGameKeyValues();
-  const uint8_t key = CatchScoreKey(values[0], values[1]);
-  const uint16_t masked = caught ^ kCatchScoreMask ^ uint16_t(key * 0x0101);
+  const uint8_t key = protocol::CatchScoreKey(values[0], values[1]);
+  const uint16_t masked = caught ^ protocol::kCatchScoreMask ^ uint16_t(key * 0x0101);
   BuilderOf(*this).SendGameTableCommand(
       163, std::string(1, char(key)) + Twb_MsgSender::WordBytes(masked));
 }

@@ -15,8 +15,7 @@ void DrawPlayAreaBorder(const Twb_PlainPic& background, bool keyed) {
   for (const auto& strip : kStrips) DrawInPlayArea(background, strip.source, strip.x, strip.y, keyed);
 }
 
-
-void DrawFrameStrips(const Twb_Mem8bit& upDown, const Twb_Mem8bit& leftRight) {
+void DrawPlayAreaFrameStrips(const Twb_MemSur& upDown, const Twb_MemSur& leftRight) {
   DrawPicture(leftRight, Rect{0, 0, 11, 480}, 74, 4);
   DrawPicture(leftRight, Rect{11, 0, 22, 480}, 703, 4);
   DrawPicture(upDown, Rect{0, 0, 618, 11}, 85, 4);

@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
+class Twb_MemSur;
 class Twb_PlainPic;
 
 // The four 11-pixel strips of the 640 x 480 background along the play area's edges, drawn over
 // whatever crossed them; `keyed` false draws them opaque, black pixels included.
 void DrawPlayAreaBorder(const Twb_PlainPic& background, bool keyed = true);
 
-
-class Twb_Mem8bit;
-
-// The frame strips of the sprite sheets "UDframe" and "LRframe" round the play area.
-void DrawFrameStrips(const Twb_Mem8bit& upDown, const Twb_Mem8bit& leftRight);
+// The frame pictures' strips around the play area: the left and right halves of the
+// left-right sheet at the sides, the top and bottom halves of the up-down sheet along the edges.
+void DrawPlayAreaFrameStrips(const Twb_MemSur& upDown, const Twb_MemSur& leftRight);

@@ -386,7 +386,7 @@ void TPoison::DrawAt(int32_t pointerX, int32_t pointerY) {
     SetMiniGameResult(score);
     releaseX = releaseY = 0;
   }
-  DrawFrameStrips(*upDown_, *leftRight_);
+  DrawPlayAreaFrameStrips(*upDown_, *leftRight_);
   DrawTool(pointerX, pointerY, now);
 }
 

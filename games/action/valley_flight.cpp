@@ -197,7 +197,7 @@ void TBigEagle::Draw() {
   else
     DrawFigure(now);
   if (escaped) DrawGameText(350, 224, "恭喜过关", kValleyTextLook);
-  DrawFrameStrips(*upDown_, *leftRight_);
+  DrawPlayAreaFrameStrips(*upDown_, *leftRight_);
 }
 
 void TBigEagle::DrawValley() {

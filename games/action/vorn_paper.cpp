@@ -5,6 +5,7 @@
 
 #include "base/now_time.h"
 #include "games/action/game_end.h"
+#include "games/action/play_area_frame.h"
 #include "games/host/activity_result.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
@@ -187,7 +188,7 @@ void TVorn_Paper::Draw() {
     DrawCutting(now);
   else
     DrawWaiting(now);
-  DrawFrameStrips();
+  DrawPlayAreaFrameStrips(*upDown_, *leftRight_);
 }
 
 void TVorn_Paper::DrawWaiting(uint32_t now) {
@@ -218,13 +219,6 @@ void TVorn_Paper::DrawCutting(uint32_t now) {
   }
   const int32_t s = sheetFrame_;
   DrawPicture(*sheet_, Rect{(s - 1) * 192, 0, s * 192, 212}, kPaperSheetX[s - 1], 63);
-}
-
-void TVorn_Paper::DrawFrameStrips() {
-  DrawPicture(*leftRight_, Rect{0, 0, 11, 480}, 74, 4);
-  DrawPicture(*leftRight_, Rect{11, 0, 22, 480}, 703, 4);
-  DrawPicture(*upDown_, Rect{0, 0, 618, 11}, 85, 4);
-  DrawPicture(*upDown_, Rect{0, 11, 618, 22}, 85, 473);
 }
 
 void RegisterPaperGame(HostedGameTable& table) {

@@ -47,7 +47,6 @@ class TVorn_Paper final : public HostedGame {
   void Report() const;
   void DrawWaiting(uint32_t now);
   void DrawCutting(uint32_t now);
-  void DrawFrameStrips();
 
   int32_t game_;
   uint16_t waitFrame_ = 1, strokeFrame_ = 1, sheetFrame_ = 1;

@@ -5,12 +5,16 @@
 #include "games/action/ball_puzzle.h"
 #include "games/action/bee_swat.h"
 #include "games/action/bird_game.h"
+#include "games/action/catch_fish.h"
+#include "games/action/clinic.h"
 #include "games/action/drink_wine.h"
 #include "games/action/duel.h"
+#include "games/action/falling_people.h"
 #include "games/action/find_cake.h"
 #include "games/action/fire_toad.h"
 #include "games/action/fly_stab.h"
 #include "games/action/fly_stone_jump.h"
+#include "games/action/fruit_catch.h"
 #include "games/action/hit_light.h"
 #include "games/action/inner_force.h"
 #include "games/action/jigsaw.h"
@@ -63,4 +67,8 @@ void InstallGameMakers() {
   RegisterFindCake(*HostedGames);
   RegisterNeedleCarving(*HostedGames);
   RegisterBallPuzzle(*HostedGames);
+  RegisterClinicGame(*HostedGames);
+  RegisterCatchFishGame(*HostedGames);
+  RegisterFruitGame(*HostedGames);
+  RegisterFallingPeopleGame(*HostedGames);
 }

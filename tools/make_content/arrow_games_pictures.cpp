@@ -7,6 +7,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/bees_duel_pictures.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/clinic_fish_pictures.h"
 #include "tools/make_content/needle_ball_pictures.h"
 #include "tools/make_content/odd_river_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -182,5 +183,6 @@ void WriteJigsawPuzzles(const OutputFolder& data) {
   AddOddRiverScenes(puzzles);
   AddBeesDuelBackgrounds(puzzles);
   AddNeedleBallBackgrounds3(puzzles);
+  AddClinicBackground(puzzles);
   data.Write("pic\\VornGB3.mrg", puzzles.Build());
 }

@@ -89,7 +89,9 @@ std::string ValleyPack() {
        QuestionEffect(kErrandQuestionText, {{kErrandAnswerTexts[0], kValleyErrand.acceptEvent},
                                             {kErrandAnswerTexts[1], -1}}),
        NoticeEffect(kErrandThanksText), ShopEffect(kValleyShop),
-       NpcServiceEffect(kValleyJailService), EventGameEffect(kValleyToadGame)});
+       NpcServiceEffect(kValleyJailService), EventGameEffect(kValleyToadGame),
+       // Effect 12: the falling-people game the server may name in an answer.
+       EventGameEffect(kValleyCatchGame.game)});
 }
 
 // Scene 1001, 20-pixel cells: both NPCs in the first view of an entry at (800, 600), the

@@ -75,6 +75,13 @@ inline constexpr ValleyErrand kValleyErrand = {
     {"好，我这就去。", "改日再说吧。"},
     "多谢少侠，一路小心！"};
 
+// A mini-game effect of map 9001's pack that no event holds: the server runs it by naming it in
+// an answer (message 125). Game 60 reports its catches to the server.
+struct ValleyCatchGame {
+  int32_t effect, game;
+};
+inline constexpr ValleyCatchGame kValleyCatchGame = {12, 60};
+
 // Scene 1001's pack holds no events, only effects the server runs by naming them (message 125):
 // the NPC services of the building-material shop, the bounty posting, the bounty licence, the
 // money-played voucher slot machine, the stored mercenaries, the shipyard desk and the sea

@@ -8,6 +8,7 @@
 #include "tools/make_content/bees_duel_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
+#include "tools/make_content/clinic_fish_pictures.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/cursor_files.h"
 #include "tools/make_content/data_tables.h"
@@ -39,7 +40,6 @@
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/toad_valley_pictures.h"
 #include "tools/make_content/war_field_content.h"
-#include "tools/make_content/needle_ball_pictures.h"
 #include "tools/make_content/war_hud_pictures.h"
 #include "tools/make_content/war_shop_content.h"
 #include "tools/make_content/wex_game_pictures.h"
@@ -64,7 +64,7 @@ void MakeContent(const std::string& root) {
   WriteSkillShows(data);
   WriteLightArchives(data, face);
   WriteActionGamePictures(data, face);
-  WriteNeedleBallPictures(data);
+  WriteClinicFishPictures(data, face);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

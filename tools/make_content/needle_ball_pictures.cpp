@@ -5,7 +5,6 @@
 
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/canvas.h"
-#include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
 
@@ -255,18 +254,17 @@ void AddNeedleBallBackgrounds2(MrgWriter& vornGB2) {
   vornGB2.Add("BeeBg", JpegData(NbCarveBoard(), kJpegQuality));
 }
 
-void WriteNeedleBallPictures(const OutputFolder& data) {
-  MrgWriter catchPic;
+void AddNeedleBallCatchPictures(MrgWriter& catchPic) {
   catchPic.Add("Bee5", EightBitEntryOf(NbStung()));
   catchPic.Add("Bee6", EightBitEntryOf(NbCross(40, 40, Rgb{60, 120, 230})));
-  data.Write("pic\\CatchPic.mrg", catchPic.Build());
-  MrgWriter sheets3;
+}
+
+void AddNeedleBallSheets3(MrgWriter& vornGame3) {
   for (int kind = 1; kind <= 3; ++kind)
-    sheets3.Add("CB00" + std::to_string(kind), EightBitEntryOf(NbInsect(kind)));
+    vornGame3.Add("CB00" + std::to_string(kind), EightBitEntryOf(NbInsect(kind)));
   for (int c = 1; c <= 9; ++c)
-    sheets3.Add("MB00" + std::to_string(c <= 2 ? c : c + 1),
-                EightBitEntryOf(NbBall(kNbBallColours[c - 1])));
+    vornGame3.Add("MB00" + std::to_string(c <= 2 ? c : c + 1),
+                  EightBitEntryOf(NbBall(kNbBallColours[c - 1])));
   for (int c = 1; c <= 4; ++c)
-    sheets3.Add("MB01" + std::to_string(c), EightBitEntryOf(NbBurst(kNbBallColours[c - 1])));
-  data.Write("pic\\VornGame3.mrg", sheets3.Build());
+    vornGame3.Add("MB01" + std::to_string(c), EightBitEntryOf(NbBurst(kNbBallColours[c - 1])));
 }

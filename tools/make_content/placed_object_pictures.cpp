@@ -6,6 +6,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/ammu_content.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/clinic_fish_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/weather_pictures.h"
@@ -214,6 +215,7 @@ void WritePlacedObjectPictures(const OutputFolder& data) {
   AddPlacedCampfires(first);
   AddPlacedWishTree(first);
   AddLandEffectPictures(first);
+  AddFallingFigures(first, 1);
   data.Write("pic\\ItemNpc1.mrg", first.Build());
 
   MrgWriter second;
@@ -231,5 +233,6 @@ void WritePlacedObjectPictures(const OutputFolder& data) {
     second.Add(PlacedNumbered("goods", n + 10), EightBitEntryOf(StallGoods(PlacedStyleColour(n))));
   }
   second.Add("Vendor22", EightBitEntryOf(StallSign()));
+  AddFallingFigures(second, 2);
   data.Write("pic\\ItemNpc2.mrg", second.Build());
 }

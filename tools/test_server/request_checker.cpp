@@ -309,6 +309,21 @@ std::optional<std::string> RosterFault(std::string_view message,
   return std::nullopt;
 }
 
+// The catch-game score [152][163][key][count:2]: the key byte is the one the server computes
+// from the role's identity.
+std::optional<std::string> CatchScoreFault(std::string_view message,
+                                           const std::array<uint8_t, 8>& identity) {
+  constexpr uint8_t kTableCode = 152, kCatchScoreSub = 163;
+  if (message.size() < 3 || uint8_t(message[0]) != kTableCode ||
+      uint8_t(message[1]) != kCatchScoreSub)
+    return std::nullopt;
+  const std::array<int32_t, 2> values = protocol::CatchKeyValuesOf(identity);
+  const uint8_t expected = protocol::CatchScoreKey(values[0], values[1]);
+  if (uint8_t(message[2]) == expected) return std::nullopt;
+  return "catch game score: key " + Hex(uint8_t(message[2])) + " where the server computes " +
+         Hex(expected);
+}
+
 const std::vector<std::vector<Field>>& ParsedLayouts() {
   static const std::vector<std::vector<Field>> kParsed = [] {
     std::vector<std::vector<Field>> parsed;
@@ -334,6 +349,7 @@ std::optional<std::string> RequestChecker::Fault(const std::string& message,
     const std::optional<uint32_t> sequence = BattleStampSequence(message, randomBase_);
     return sequence ? TakeSequence("battle message", *sequence) : std::nullopt;
   }
+  if (auto fault = CatchScoreFault(message, identity)) return fault;
   const std::vector<RequestLayout>& rows = KnownRequests();
   const std::vector<std::vector<Field>>& parsed = ParsedLayouts();
   std::string faults;

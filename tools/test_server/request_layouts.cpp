@@ -367,6 +367,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {156, 44, "supplies handed to a ship", "target:4 *(row:1,amount:2)"},
       // The item text prompts and the martial-art recording.
       {152, 162, "hang a wish", "wish:text"},
+      {152, 163, "catch game score", "key:1 count:2"},
       {152, 5, "record a martial art", ""},
       {158, 87, "hunt a player", "player:4 item:2 value:2 state:1"},
       // The dice tables: leaving, the banker game's bets, the group game's stake and steps.

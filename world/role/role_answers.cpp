@@ -14,6 +14,7 @@
 #include "base/shared_random.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
+#include "net/protocol_values.h"
 #include "platform/clock.h"
 #include "ui/kit_records.h"
 #include "ui/ports/chat_port.h"
@@ -74,6 +75,11 @@ class RoleAnswers final : public RolePort {
   // read it.
   std::array<uint8_t, 8> OwnIdentity() const override {
     return wb_Role1 ? wb_Role1->birthday : std::array<uint8_t, 8>{};
+  }
+  // The catch-game report is keyed with the two halves of that identity, which the server
+  // holds for the role as well.
+  std::array<int32_t, 2> CatchGameKeyValues() const override {
+    return protocol::CatchKeyValuesOf(OwnIdentity());
   }
   bool SkillLevel(uint16_t skill, uint16_t& level) const override {
     if (!wb_Role1) return false;

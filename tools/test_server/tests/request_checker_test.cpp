@@ -408,3 +408,24 @@ TEST_F(RequestCheckerTest, ABattleMessagesStampMustHoldANewSequenceValueOfTheBat
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RequestCheckerTest, TheCatchGameScoreIsKeyedWithTheRolesIdentity) {
+  const std::array<int32_t, 2> values = protocol::CatchKeyValuesOf(kIdentity);
+  EXPECT_EQ(values[0], 0x000307D0);
+  EXPECT_EQ(values[1], int32_t(0x9C2A1105));
+  const uint8_t key = protocol::CatchScoreKey(values[0], values[1]);
+  const std::string score = std::string("\x98\xA3", 2) + char(key) + "\x12\x34";
+  EXPECT_EQ(Fault(score), std::nullopt);
+  std::string wrongKey = score;
+  wrongKey[2] = char(key ^ 1);
+  EXPECT_NE(Fault(wrongKey), std::nullopt);
+  // Keyed with zeros where the role has an identity.
+  const std::string unkeyed = std::string("\x98\xA3", 2) + char(protocol::CatchScoreKey(0, 0)) +
+                              "\x12\x34";
+  if (protocol::CatchScoreKey(0, 0) != key) EXPECT_NE(Fault(unkeyed), std::nullopt);
+  EXPECT_NE(Fault(score.substr(0, 4)), std::nullopt);  // the count cut short
+}
+
+}  // namespace
