@@ -19,6 +19,8 @@ namespace {
 constexpr int32_t kFeedingGame = 58;
 constexpr int32_t kFeedingSeconds = 60;
 constexpr uint32_t kFeedingEndDelayMs = 3000;
+// The countdown drops one a step (a step each second or more), so a stall costs one second.
+constexpr uint8_t kFeedingCountdownMode = 1;
 constexpr uint32_t kFeedingSpawnGapMs = 100;
 constexpr uint8_t kFeedingCaught = 14, kFeedingOver = 15;
 constexpr int32_t kFeedingBombKind = 4, kFeedingBombCost = 10;
@@ -57,7 +59,7 @@ TWex_SharkGame::TWex_SharkGame()
       FramePicture(LoadGameSprite(Archive.get(), "F_S_BF")),
       BackPicture(LoadGameSprite(Archive.get(), "F_S_GetBack")),
       Shark(Archive.get(), "A_S_Get", 8, SharkGameOwner::kFeeding),
-      Countdown(Archive.get(), 0) {
+      Countdown(Archive.get(), kFeedingCountdownMode) {
   Shark.Place(315, 322, 116, 136, 400, TWex_GameUnit::kFollowAcross);
   for (auto& item : Items) {
     item = std::make_unique<TWex_GameUnit>(Archive.get(), "", 1, SharkGameOwner::kFeeding);

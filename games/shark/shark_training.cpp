@@ -22,6 +22,8 @@ namespace {
 constexpr int32_t kTrainingGame = 57;
 constexpr int32_t kTrainingSeconds = 30;
 constexpr uint32_t kTrainingEndDelayMs = 3000;
+// The countdown drops one a step (a step each second or more), so a stall costs one second.
+constexpr uint8_t kTrainingCountdownMode = 1;
 constexpr uint32_t kTrainingJumpFrameMs = 100;
 constexpr int32_t kBombWidth = 28, kBombHeight = 25;
 constexpr uint8_t kTrainingBombHit = 10, kTrainingOver = 11;
@@ -38,7 +40,7 @@ TWex_TrainShark::TWex_TrainShark(int32_t colour)
       FramePicture(LoadGameSprite(Archive.get(), "F_S_BF")),
       Sea(Archive.get(), "F_S_Shoal", 3, SharkGameOwner::kTraining),
       Shark(Archive.get(), SharkPictureName(colour), 8, SharkGameOwner::kTraining),
-      Countdown(Archive.get(), 0) {
+      Countdown(Archive.get(), kTrainingCountdownMode) {
   Sea.Place(85, 0, 630, 470, 1, TWex_GameUnit::kStill);
   Shark.Place(268, 243, 123, 50, 600, TWex_GameUnit::kFollow);
   JumpAnimation = MakeWexAni(Archive.get(), std::string(SharkPictureName(colour)) + "J", 16, 1);

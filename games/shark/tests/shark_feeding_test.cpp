@@ -43,6 +43,12 @@ TEST_F(SharkFeedingTest, TheHostStartsItWithAMinuteAndTheSharkAtTheBottom) {
   }
 }
 
+TEST_F(SharkFeedingTest, TheCountdownDropsOneSecondAStepEvenAfterAStall) {
+  MainLoopClock += 3500;
+  game->Run();
+  EXPECT_EQ(game->Countdown.Value, 59);
+}
+
 TEST_F(SharkFeedingTest, CatchingScoresEachKindAndABombNeverTakesTheScoreBelowZero) {
   const struct {
     int32_t before;

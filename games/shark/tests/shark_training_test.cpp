@@ -50,6 +50,19 @@ TEST_F(SharkTrainingTest, TheHostStartsItWithTheStartMessageAndTheSharkOfItsColo
   for (const auto& bomb : game->Bombs) EXPECT_FALSE(bomb->Visible);
 }
 
+TEST_F(SharkTrainingTest, TheCountdownDropsOneSecondAStepEvenAfterAStall) {
+  game->ActiveBombs = 6;
+  MainLoopClock += 3500;
+  game->Run();
+  EXPECT_EQ(game->Countdown.Value, 29);
+  MainLoopClock += 1000;
+  game->Run();
+  EXPECT_EQ(game->Countdown.Value, 29) << "a full second is not yet more";
+  MainLoopClock += 1;
+  game->Run();
+  EXPECT_EQ(game->Countdown.Value, 28);
+}
+
 TEST_F(SharkTrainingTest, ABombTouchesTheSharksBodyTenPixelsInFromTopAndBottom) {
   TWex_GameUnit& shark = game->Shark;  // 123 x 50 at (268, 243)
   const struct {
