@@ -97,7 +97,7 @@ void TTAL_WantCake::DrawIntro(uint32_t elapsed) {
   DrawWhole(*opened_, 300, 160);
   CakeText(361, 20, "找烧饼:", kCakeRed);
   CakeText(271, 50, "玩家需于 20 秒内找到", kCakeBlue);
-  token.Mark();
+  // Never marked: the token shows for the first three seconds after the game's creation.
   if (!token.IsPassed(kCakeTokenMs)) {
     DrawWhole(*token_, 380, 100);
   } else {

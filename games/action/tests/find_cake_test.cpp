@@ -44,6 +44,19 @@ TEST_F(FindCakeTest, PressesInTheIntroOutsideTheCellsOrWithTheRightButtonDoNothi
   EXPECT_FALSE(game->missShown);
 }
 
+TEST_F(FindCakeTest, TheTokenShowsForThreeSecondsFromCreationNotFromTheFirstFrame) {
+  auto* game = Start<TTAL_WantCake>(22);
+  ASSERT_NE(game, nullptr);
+  clock_.Advance(2500);
+  game->Draw();
+  EXPECT_TRUE(game->tokenShown);
+  Frame(*game, 400);
+  EXPECT_TRUE(game->tokenShown) << "2900 ms after creation";
+  Frame(*game, 200);
+  EXPECT_FALSE(game->tokenShown) << "3100 ms after creation";
+  EXPECT_TRUE(game->introRunning);
+}
+
 TEST_F(FindCakeTest, CellsRunDownTheColumns) {
   const struct {
     int32_t k;

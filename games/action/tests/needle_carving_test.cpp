@@ -114,10 +114,12 @@ TEST_F(NeedleCarvingTest, GamesNineteenAndTwentyKeepTheirRunningObject) {
     if (auto* ball = dynamic_cast<Tvwo_MagicBall*>(first)) ball->computerOn = false;
     scene->StartMiniGame(c.second);
     EXPECT_EQ(scene->MiniGame() == first, c.kept) << c.first << " then " << c.second;
-    if (auto* carving = dynamic_cast<Tvwo_CarveBee*>(scene->MiniGame()))
+    if (auto* carving = dynamic_cast<Tvwo_CarveBee*>(scene->MiniGame())) {
       EXPECT_EQ(carving->creatureMode, c.second == 19 ? 1 : 0) << c.first << " then " << c.second;
-    if (auto* ball = dynamic_cast<Tvwo_MagicBall*>(scene->MiniGame()))
+    }
+    if (auto* ball = dynamic_cast<Tvwo_MagicBall*>(scene->MiniGame())) {
       EXPECT_TRUE(ball->computerOn) << c.first << " then " << c.second;
+    }
     scene->AbortMiniGame();
   }
 }
