@@ -32,7 +32,11 @@ class BeesDuelData {
     AddBeesDuelBackgrounds(backgrounds);
     folder.Write("pic\\VornGame4.mrg", sheets.Build());
     folder.Write("pic\\VornGB3.mrg", backgrounds.Build());
-    WriteBeeArchives(folder, folder);
+    MrgWriter beeJpg, beeBmp;
+    AddBeePictures(beeJpg, beeBmp);
+    folder.Write("pic\\qje_jpg.mrg", beeJpg.Build());
+    folder.Write("pic\\qje_bmp.mrg", beeBmp.Build());
+    WriteBeeCursors(folder);
     DataRoot = dir_.Path();
     CreateFramePictures();
     SceneCtrl.Create();

@@ -16,6 +16,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/arrow_games_pictures.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/needle_ball_pictures.h"
@@ -29,7 +30,15 @@ class NeedleBallBench {
     DataRoot = dir_.Path();
     FontFace face(kCjkFontPath, kOutlineFace);
     const OutputFolder folder(dir_.Path());
-    WriteNeedleBallPictures(folder, face);
+    MrgWriter sheets2, backgrounds2, sheets3, catchPic;
+    AddNeedleBallSheets2(sheets2, face);
+    AddNeedleBallBackgrounds2(backgrounds2);
+    AddNeedleBallSheets3(sheets3);
+    AddNeedleBallCatchPictures(catchPic);
+    folder.Write("pic\\VornGame2.mrg", sheets2.Build());
+    folder.Write("pic\\VornGB2.mrg", backgrounds2.Build());
+    folder.Write("pic\\VornGame3.mrg", sheets3.Build());
+    folder.Write("pic\\CatchPic.mrg", catchPic.Build());
     WriteJigsawPuzzles(folder);
     CreateFramePictures();
     BackSurface.Create(kBackSurfaceWidth, kBackSurfaceHeight);

@@ -8,6 +8,7 @@
 #include "games/action/game_end.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "platform/clock.h"

@@ -279,14 +279,6 @@ void AddDifferenceSheets(MrgWriter& out) {
   }
 }
 
-Canvas MistBackground() {
-  Canvas c(640, 480);
-  c.VerticalGradient(0, 0, 640, 480, Rgb{180, 190, 200}, Rgb{110, 120, 140});
-  c.Grain(0, 0, 640, 480, 14, 3203);
-  c.FrameRect(0, 0, 640, 480, 6, kInkLight);
-  return c;
-}
-
 Canvas BeeSheet() {
   Canvas c(320, 200);
   const auto hive = [&c](int x, int y, Rgb glow) {
@@ -343,13 +335,14 @@ void AddBeesDuelSheets(MrgWriter& vornGame4) {
 void AddBeesDuelBackgrounds(MrgWriter& vornGB3) {
   vornGB3.Add("QKBG", JpegData(DuelBackground(), kJpegQuality));
   vornGB3.Add("FlyBG", JpegData(FlyBackground(), kJpegQuality));
-  vornGB3.Add("GMIST", JpegData(MistBackground(), kJpegQuality));
 }
 
-void WriteBeeArchives(const OutputFolder& program, const OutputFolder& data) {
-  data.Write("pic\\qje_jpg.mrg",
-             MrgWriter().Add("bee", JpegData(BeeMeadow(), kJpegQuality)).Build());
-  data.Write("pic\\qje_bmp.mrg", MrgWriter().Add("bee", EightBitEntryOf(BeeSheet())).Build());
+void AddBeePictures(MrgWriter& qjeJpg, MrgWriter& qjeBmp) {
+  qjeJpg.Add("bee", JpegData(BeeMeadow(), kJpegQuality));
+  qjeBmp.Add("bee", EightBitEntryOf(BeeSheet()));
+}
+
+void WriteBeeCursors(const OutputFolder& program) {
   constexpr const char* kBeeCursors[3] = {"cursor\\Cur82_01.ani", "cursor\\Cur82_02.ani",
                                           "cursor\\Cur82_03.ani"};
   for (int kind = 0; kind < 3; ++kind)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/bees_duel_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/needle_ball_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -295,9 +296,10 @@ void WriteClinicFishPictures(const OutputFolder& data, FontFace& face) {
   Canvas field = CfBackdrop(640, 480, kCfSky, kCfGrass, "接水果", face);
   for (int t = 0; t < 5; ++t) field.Ellipse(80 + 120 * t, 60, 60, 40, kJade);
   orchard.Add("fruit", JpegData(field, kCfJpeg));
-  data.Write("pic\\qje_jpg.mrg", orchard.Build());
   MrgWriter fruitSheet;
   fruitSheet.Add("fruit", EightBitEntryOf(FruitSheet()));
+  AddBeePictures(orchard, fruitSheet);
+  data.Write("pic\\qje_jpg.mrg", orchard.Build());
   data.Write("pic\\qje_bmp.mrg", fruitSheet.Build());
 
   MrgWriter cliff;

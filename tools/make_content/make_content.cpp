@@ -74,7 +74,7 @@ void MakeContent(const std::string& root) {
   WriteQuizFiles(data);
   WriteSettingsFiles(program, data);
   WriteCursorFiles(program);
-  WriteBeeArchives(program, data);
+  WriteBeeCursors(program);
   WriteMapContent(data, face);
   WriteSceneContent(data);
   WriteSeaNumberPictures(data, face);

@@ -32,19 +32,6 @@ Canvas RaceSea(Rgb top, Rgb bottom, Rgb wave, const char* mark, FontFace& face) 
   return c;
 }
 
-// A strip of frames of one shark of the colour, its tail swinging.
-Canvas RaceShark(Rgb body, int frames, int w, int h) {
-  Canvas c(frames * w, h);
-  for (int f = 0; f < frames; ++f) {
-    const double x0 = f * w, swing = 4 * std::sin(f * 0.8);
-    c.Ellipse(x0 + w * 0.45, h / 2.0, w * 0.36, h * 0.28, body);
-    c.Ellipse(x0 + w * 0.4, h * 0.25, w * 0.08, h * 0.18, body);
-    c.Ellipse(x0 + w * 0.86, h / 2.0 + swing, w * 0.1, h * 0.3, body);
-    c.Ellipse(x0 + w * 0.16, h * 0.45, 3, 3, kRaceWhite);
-  }
-  return c;
-}
-
 Canvas RaceBall(int frames, int side) {
   Canvas c(frames * side, side);
   for (int f = 0; f < frames; ++f) {
@@ -71,14 +58,6 @@ Canvas RaceSplash(int frames, int side, Rgb colour) {
     const double r = 6 + f * (side / 2.0 - 8) / frames;
     c.Ring(f * side + side / 2.0, side / 2.0, r, r, 3, colour);
   }
-  return c;
-}
-
-// The race's frame: an open border round the play area.
-Canvas RaceFrame() {
-  Canvas c(kRaceSeaW, kRaceSeaH);
-  c.FrameRect(0, 0, kRaceSeaW, kRaceSeaH, 12, kGoldDark);
-  c.FrameRect(10, 10, kRaceSeaW - 20, kRaceSeaH - 20, 2, kGold);
   return c;
 }
 
@@ -116,20 +95,10 @@ void AddSharkRacePictures(MrgWriter& archive, FontFace& face) {
   Canvas standing(40, 113);
   standing.Line(20, 4, 16, 108, 6, kRaceBranch);
   archive.Add("F_S_Branch3", EightBitEntryOf(standing));
-  const struct {
-    const char* name;
-    Rgb body;
-  } sharks[] = {{"A_S_Black", {50, 50, 56}},
-                {"A_S_Blue", {50, 110, 220}},
-                {"A_S_Green", {60, 170, 80}},
-                {"A_S_Red", {210, 60, 50}}};
-  for (const auto& s : sharks) {
-    archive.Add(s.name, EightBitEntryOf(RaceShark(s.body, 8, 123, 50)));
-    archive.Add(std::string(s.name) + "J", EightBitEntryOf(RaceShark(s.body, 16, 123, 80)));
-  }
   archive.Add("A_S_Atk", EightBitEntryOf(RaceSplash(16, 90, kRaceRed)));
   Canvas bite(60, 40);
   bite.Text(face, 24, 30, 30, "咬", kRaceRed, Align::kCentre, true);
   archive.Add("F_S_AniF", EightBitEntryOf(bite));
-  archive.Add("F_S_BF", EightBitEntryOf(RaceFrame()));
+  // The sharks "A_S_Black" ... "A_S_Red", their jumps and the frame "F_S_BF" are the training
+  // game's.
 }

@@ -40,7 +40,7 @@ std::string HallHead(uint16_t number, uint8_t status, int32_t host, uint8_t seat
          char(kind) + HallLe(uint32_t(stake), 4);
 }
 
-struct HallSeat {
+struct RaceHallSeatRow {
   int32_t id;
   std::string shark;
   uint8_t ready;
@@ -48,11 +48,11 @@ struct HallSeat {
 
 // A 144-byte table record with the given seats (the rest empty).
 std::string HallRecord(uint16_t number, uint8_t limit, uint8_t kind, int32_t stake,
-                       const std::vector<HallSeat>& seats) {
+                       const std::vector<RaceHallSeatRow>& seats) {
   std::string record = HallHead(number, 0, seats.empty() ? 0 : seats[0].id, uint8_t(seats.size()),
                                 limit, kind, stake);
   for (size_t k = 0; k < 5; ++k) {
-    const HallSeat seat = k < seats.size() ? seats[k] : HallSeat{0, "", 0};
+    const RaceHallSeatRow seat = k < seats.size() ? seats[k] : RaceHallSeatRow{0, "", 0};
     std::string name(17, '\0');
     name[0] = char(seat.shark.size());
     name.replace(1, seat.shark.size(), seat.shark);
