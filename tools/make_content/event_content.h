@@ -45,7 +45,7 @@ inline constexpr int32_t kValleyJailService = 32;
 // 药农 on map 9001, in the first view of its entry: his event's effect (kind 26, value 15) starts
 // the fire toad.
 inline constexpr EventContentNpc kValleyToadNpc = {40007, "药农"};
-inline constexpr int32_t kValleyToadCell[2] = {10, 11};
+inline constexpr int32_t kValleyToadCell[2] = {13, 12};
 inline constexpr int32_t kValleyToadEvent = 11, kValleyToadGame = 15;
 
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
