@@ -154,6 +154,9 @@ class BoardGamesAnswers : public BoardGamesPort {
   }
   void OpenSharkRaceMenu() override { OpenSharkRaceHall(); }
   bool SharkRaceShown() const override { return SharkRaceHallShown(); }
+  // Sparring is refused while the race hall or its table window shows (the amusement hall's
+  // lobby joins this once it exists).
+  bool SparRefusedByScene() override { return SharkRaceHallShown(); }
   void CloseSharkRaceChildren() override { CloseSharkRaceHallOnMapLeave(); }
 };
 
