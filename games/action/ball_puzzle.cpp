@@ -302,9 +302,7 @@ void Tvwo_MagicBall::DrawTexts() {
 }
 
 void Tvwo_MagicBall::Draw() {
-  if (background_->Pixels)
-    DrawPicture(*background_, Rect{0, 0, background_->Width, background_->Height}, kOriginX,
-                kOriginY, false);
+  if (background_->Pixels) DrawWholePicture(*background_, kOriginX, kOriginY, false);
   for (int32_t row = 0; row < kBallRows; ++row) {
     for (int32_t col = 0; col < kBallColumns; ++col) {
       for (BallBoard& board : boards) {

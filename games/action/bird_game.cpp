@@ -9,6 +9,7 @@
 #include "games/host/activity_result.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "games/host/ms_since.h"
 #include "games/host/play_area.h"
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
@@ -43,10 +44,6 @@ constexpr int32_t kAllCagedForActivity = 15;
 constexpr GameTextStyle kBirdReadyLook{true, 0, 0x07FF, 0, 300, 20};
 constexpr GameTextStyle kBirdTextLook{true, 0, 0xFFE0, 0, 300, 20};
 constexpr GameTextStyle kBirdWinLook{true, 0, 0xFFE0, 0xF800, 300, 20};
-
-uint32_t BirdSince(uint32_t moment) {
-  return wb_NowTime - moment;
-}
 
 int32_t BirdSign(int32_t v) {
   return (v > 0) - (v < 0);
@@ -137,7 +134,7 @@ void TBird::Tick(int32_t mouseX, int32_t mouseY) {
 }
 
 void TBird::Run(int32_t pointerX, int32_t pointerY) {
-  if ((birdsLeft == 0 || timeLeft <= 0) && !endPending && BirdSince(endTime) > kBirdEndDelay) {
+  if ((birdsLeft == 0 || timeLeft <= 0) && !endPending && MsSince(endTime) > kBirdEndDelay) {
     if (game == 64) SendActivityResult(MiniGameResult() == kAllCagedForActivity);
     EndHostedGame();
     return;
@@ -173,7 +170,7 @@ void TBird::MoveBird(BirdRecord& bird, int32_t pointerX, int32_t pointerY) {
     return;
   }
   // Both axes advance at the same pace: the bird flies on a diagonal.
-  const int32_t d = int32_t(double(BirdSince(bird.legStartTime)) * flightSpeed * 0.02);
+  const int32_t d = int32_t(double(MsSince(bird.legStartTime)) * flightSpeed * 0.02);
   bird.x = bird.legStartX + BirdSign(bird.stepX) * d;
   bird.y = bird.legStartY + BirdSign(bird.stepY) * d;
   const bool reached =
@@ -203,7 +200,7 @@ void TBird::MouseUp(int32_t /*button*/, int32_t /*shift*/, int32_t x, int32_t y)
 }
 
 void TBird::DrawCages() {
-  if (BirdSince(blinkTime) > 350) {
+  if (MsSince(blinkTime) > 350) {
     blinkPhase = blinkPhase == 1 ? 2 : 1;
     blinkTime = wb_NowTime;
   }
@@ -216,7 +213,7 @@ void TBird::DrawCages() {
 }
 
 void TBird::DrawFlock() {
-  if (BirdSince(wingTime) > 50) {
+  if (MsSince(wingTime) > 50) {
     wingFrame = uint8_t(wingFrame % 8 + 1);
     wingTime = wb_NowTime;
   }
@@ -238,7 +235,7 @@ void TBird::Draw() {
   if (timeLeft > 60) {
     std::snprintf(text, sizeof text, "目标 %d 只，预备...", birdCount);
     DrawGameText(299, 204, text, kBirdReadyLook);
-    if (BirdSince(secondTick) > 1000) {
+    if (MsSince(secondTick) > 1000) {
       --timeLeft;
       secondTick = wb_NowTime;
     }
@@ -261,7 +258,7 @@ void TBird::Draw() {
   }
   if (birdsLeft == 0 || timeLeft < 0) return;
   DrawFlock();
-  if (BirdSince(secondTick) > 1000) {
+  if (MsSince(secondTick) > 1000) {
     --timeLeft;
     secondTick = wb_NowTime;
     if (timeLeft % callInterval == 0 && timeLeft > 2) PlaySound("sg12", false);

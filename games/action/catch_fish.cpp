@@ -11,6 +11,7 @@
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "platform/clock.h"
+#include "platform/cursor_table.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 
@@ -22,14 +23,8 @@ constexpr uint32_t kFishWaterfallMs = 200, kFishCursorMs = 200, kFishNetMs = 100
 constexpr int32_t kFishSpawnLimit = 10;
 constexpr int32_t kFishNearWidth = 119, kFishNearHeight = 65, kFishFarWidth = 44,
                   kFishFarHeight = 66;
-// The screen cursor numbers: none while the game draws its own pointer, then the arrow.
-constexpr int32_t kFishNoCursor = -1, kFishArrowCursor = 0;
 constexpr Rect kFishThrowAreas[] = {{234, 277, 576, 320}, {40, 320, 782, 500}};
 constexpr GameTextStyle kFishTextLook{true, 1, 0xFFE0, 0, 200, 30};
-
-void SetFishCursor(int32_t slot) {
-  if (Cursor) Cursor->ApplyCursor(slot);
-}
 
 // Steps the frame once its stopwatch shows the interval; false otherwise.
 bool FishTimed(FishAnimation& a, uint32_t interval) {
@@ -48,10 +43,6 @@ void StepNetFrame(FishAnimation& net) {
 
 Rect FishCell(int32_t width, int32_t height, int32_t column, int32_t row) {
   return Rect{column * width, row * height, column * width + width, row * height + height};
-}
-
-void DrawWhole(const Twb_Mem8bit& picture, int32_t x, int32_t y) {
-  DrawPicture(picture, Rect{0, 0, picture.Width, picture.Height}, x, y);
 }
 
 }  // namespace
@@ -83,12 +74,15 @@ NQV_CatchFishHandle::NQV_CatchFishHandle() {
   }
   startTime = platform::GetTickCount();
   Reach<ChatPort>().HideSystemButtons();
-  SetFishCursor(kFishNoCursor);
+  // The game draws its own pointer.
+  platform::SetPointerHidden(true);
 }
 
 NQV_CatchFishHandle::~NQV_CatchFishHandle() {
   Reach<ChatPort>().ShowSystemButtons();
-  SetFishCursor(kFishArrowCursor);
+  // The arrow again.
+  platform::SetPointerHidden(false);
+  if (Cursor) Cursor->ApplyCursor(0);
 }
 
 HostedGameFacts NQV_CatchFishHandle::Facts() const {
@@ -289,18 +283,18 @@ void NQV_CatchFishHandle::Draw() {
   if (spawnWatch.Passed(kFishSpawnMs)) SpawnTick();
   DrawPicture(*background_, Rect{0, 0, 800, 600}, 0, 0, false);
   DrawPicture(*waterfall_, FishCell(238, 410, 0, waterfall.frame), 220, -70, false);
-  DrawWhole(*tableBack_, 567, 10);
-  DrawWhole(*table_, 564, 2);
+  DrawWholePicture(*tableBack_, 567, 10);
+  DrawWholePicture(*table_, 564, 2);
   for (int32_t i = 0; i < gauge; ++i) {
     const Twb_Mem8bit& segment = i < 10 ? *red_ : i < kGreenFrom ? *yellow_ : *green_;
-    DrawWhole(segment, 572 + 10 * i, 10);
+    DrawWholePicture(segment, 572 + 10 * i, 10);
   }
   DrawFish();
   DrawPicture(gauge < kGreenFrom ? *cursor_ : *cursor2_, FishCell(32, 32, 0, cursor.frame),
               ::MouseX - 16, ::MouseY - 16);
   DrawNets();
-  DrawWhole(*fishLeft_, 605, 117);
-  DrawWhole(*fishLeft2_, 605, 173);
+  DrawWholePicture(*fishLeft_, 605, 117);
+  DrawWholePicture(*fishLeft2_, 605, 173);
   DrawPicture(*snow_, FishCell(800, 525, 0, snow.frame), 0, 0);
   DrawGameText(644, 130, "X " + std::to_string(firstCatches), kFishTextLook);
   DrawGameText(644, 185, "X " + std::to_string(secondCatches), kFishTextLook);

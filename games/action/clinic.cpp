@@ -13,6 +13,7 @@
 #include "gfx/mouse_over.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
+#include "platform/cursor_table.h"
 #include "ui/wb_cursor.h"
 
 namespace {
@@ -20,8 +21,6 @@ namespace {
 constexpr uint32_t kHosGameMs = 60000, kHosClosingMs = 3000, kHosLevelMs = 10000;
 constexpr int32_t kHosFullLife = 200, kHosJarLimit = 180, kHosJarDose = 30;
 constexpr int32_t kHosAngelTakes = 214;
-// The screen cursor numbers: none while the game draws its own tool, then the arrow.
-constexpr int32_t kHosNoCursor = -1, kHosArrowCursor = 0;
 
 constexpr struct {
   int32_t kind, x, y;
@@ -35,10 +34,6 @@ constexpr GameTextStyle kHosHelpLook{false, 0, 0xFFE0, 0, 200, 20};
 constexpr GameTextStyle kHosClockLook{true, 0, 0xF800, 0, 100, 20};
 constexpr GameTextStyle kHosWinLook{true, 0, 0xFFE0, 0, 100, 20};
 
-void SetHosCursor(int32_t slot) {
-  if (Cursor) Cursor->ApplyCursor(slot);
-}
-
 Rect HosFrame(const Twb_MemSur& sheet, int32_t frame, int32_t height) {
   return Rect{0, frame * height, sheet.Width, frame * height + height};
 }
@@ -46,7 +41,8 @@ Rect HosFrame(const Twb_MemSur& sheet, int32_t frame, int32_t height) {
 }  // namespace
 
 TRusk_Hos::TRusk_Hos() {
-  SetHosCursor(kHosNoCursor);
+  // The tool drawn at the pointer stands for it while the game runs.
+  platform::SetPointerHidden(true);
   {
     const std::unique_ptr<Twb_MrgFile> backs = OpenOptionalArchive("pic\\VornGB3.mrg");
     background_ = LoadGameJpeg(backs.get(), "HosBack");
@@ -79,7 +75,10 @@ TRusk_Hos::TRusk_Hos() {
   startTime = wb_NowTime;
 }
 
-TRusk_Hos::~TRusk_Hos() = default;
+// A game stopped before its end shows the pointer again too.
+TRusk_Hos::~TRusk_Hos() {
+  platform::SetPointerHidden(false);
+}
 
 void TRusk_Hos::Tick(int32_t, int32_t) {
   Run(wb_NowTime);
@@ -164,7 +163,8 @@ bool TRusk_Hos::Finish(uint32_t now) {
     lost = now - startTime <= kHosGameMs - 1;
     SetMiniGameResult(lost ? 0 : 1);
   }
-  SetHosCursor(kHosArrowCursor);
+  platform::SetPointerHidden(false);
+  if (Cursor) Cursor->ApplyCursor(0);
   if (now - endTime <= kHosClosingMs) return false;
   EndHostedGame();
   return true;
@@ -201,7 +201,7 @@ void TRusk_Hos::DrawPatients() {
       continue;
     }
     const Twb_Mem8bit& skeleton = *skeletonPics_[k];
-    DrawPicture(skeleton, Rect{0, 0, skeleton.Width, skeleton.Height}, p.x + 79, 232);
+    DrawWholePicture(skeleton, p.x + 79, 232);
     if (p.y >= -99) DrawPicture(*ghost_, HosFrame(*ghost_, p.frame, 90), p.x + 79, p.y + 4);
   }
 }

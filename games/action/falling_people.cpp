@@ -41,10 +41,6 @@ bool ReportsCatches(uint8_t variant) {
   return variant == 1 || variant == 4;
 }
 
-void DrawWholeAt(const Twb_Mem8bit& picture, int32_t x, int32_t y) {
-  DrawPicture(picture, Rect{0, 0, picture.Width, picture.Height}, x, y);
-}
-
 }  // namespace
 
 NQV_CatchManHandle::NQV_CatchManHandle(uint8_t v)
@@ -117,7 +113,7 @@ void NQV_CatchManHandle::Spawn() {
 }
 
 void NQV_CatchManHandle::StepFigure(FallingFigure& f) {
-  DrawWholeAt(*figurePics_[size_t(f.frame)], f.x, f.y);
+  DrawWholePicture(*figurePics_[size_t(f.frame)], f.x, f.y);
   if (f.state == FallingFigure::kFalling) f.y += 2 * f.speed;
   f.animation.Start();
   if (f.animation.Passed(kManFrameMs)) {
@@ -213,7 +209,7 @@ void NQV_CatchManHandle::Draw() {
     poseWatch.Start();
     if (poseWatch.Passed(kManPoseMs)) catcherState = kStanding;
   }
-  DrawWholeAt(*catcher_[picture], catcherX, catcherY);
+  DrawWholePicture(*catcher_[picture], catcherX, catcherY);
   for (int32_t i = 0; i < released; ++i)
     if (figures[size_t(i)].state != FallingFigure::kGone) StepFigure(figures[size_t(i)]);
   MoveCatcher();

@@ -22,10 +22,6 @@ void CakeText(int32_t x, int32_t y, const std::string& text, uint16_t colour) {
   DrawGameText(x, y, text, GameTextStyle{true, 1, colour, 0, 640, 24});
 }
 
-void DrawWhole(const Twb_MemSur& picture, int32_t x, int32_t y, bool keyed = true) {
-  DrawPicture(picture, Rect{0, 0, picture.Width, picture.Height}, x, y, keyed);
-}
-
 }  // namespace
 
 TTAL_WantCake::TTAL_WantCake() {
@@ -82,27 +78,27 @@ bool TTAL_WantCake::EndAfterDelay() {
 
 // The cakes flicker through the pictures below the counter, which runs 1 to 6.
 void TTAL_WantCake::DrawCakes() {
-  DrawWhole(*background_, 100, 0, false);
+  DrawWholePicture(*background_, 100, 0, false);
   cakeCounter = cakeCounter >= 6 ? 1 : cakeCounter + 1;
   for (int32_t i = 0; i < 6; ++i) {
     for (int32_t j = 0; j < 4; ++j) {
       const int32_t n = SharedRandom(cakeCounter);
-      DrawWhole(*cakes_[size_t(n == 0 ? 0 : n - 1)], 10 + 100 * i, 100 * j - 50);
+      DrawWholePicture(*cakes_[size_t(n == 0 ? 0 : n - 1)], 10 + 100 * i, 100 * j - 50);
     }
   }
 }
 
 void TTAL_WantCake::DrawIntro(uint32_t elapsed) {
   intro.Mark();
-  DrawWhole(*opened_, 300, 160);
+  DrawWholePicture(*opened_, 300, 160);
   CakeText(361, 20, "找烧饼:", kCakeRed);
   CakeText(271, 50, "玩家需于 20 秒内找到", kCakeBlue);
   // Never marked: the token shows for the first three seconds after the game's creation.
   if (!token.IsPassed(kCakeTokenMs)) {
-    DrawWhole(*token_, 380, 100);
+    DrawWholePicture(*token_, 380, 100);
   } else {
     tokenShown = false;
-    DrawWhole(*start_, 280, 220);
+    DrawWholePicture(*start_, 280, 220);
   }
   CakeText(591, 25, "倒数开始:" + std::to_string(int32_t(timeLimit - elapsed) - 100), kCakeYellow);
   if (intro.IsPassed(kCakeIntroMs)) {
@@ -114,15 +110,15 @@ void TTAL_WantCake::DrawIntro(uint32_t elapsed) {
 void TTAL_WantCake::DrawMiss() {
   missFlash.Mark();
   if (flashOn) {
-    DrawWhole(*opened_, 300, 160);
-    DrawWhole(*missed_, 300, 200);
+    DrawWholePicture(*opened_, 300, 160);
+    DrawWholePicture(*missed_, 300, 200);
   }
   if (missFlash.IsPassed(kCakeMissFlash)) flashOn = missShown = false;
 }
 
 void TTAL_WantCake::DrawFound() {
-  DrawWhole(*opened_, 300, 160);
-  DrawWhole(*token_, 380, 100);
+  DrawWholePicture(*opened_, 300, 160);
+  DrawWholePicture(*token_, 380, 100);
   CakeText(351, 55, "找到了玄铁令", kCakeYellow);
 }
 

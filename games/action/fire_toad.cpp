@@ -19,6 +19,7 @@
 namespace {
 
 
+
 constexpr int32_t kToadX = 650, kToadY = 370, kToadManSize = 45, kToadStep = 2;
 constexpr int32_t kToadMazeLeft = 80, kToadMazeTop = 10, kToadCell = 10;
 constexpr Rect kToadGoal{650, 370, 670, 390};
@@ -107,7 +108,7 @@ void NQV_FireToadHandle::Draw() {
   ToadStepFrame(toadTimer_, 200, toadFrame_, 1, 4);
   DrawMan();
   const Twb_Mem8bit& toad = *toad_[toadFrame_ - 1];
-  DrawPicture(toad, Rect{0, 0, toad.Width, toad.Height}, kToadX, kToadY);
+  DrawWholePicture(toad, kToadX, kToadY);
   const int32_t feetX = manX + 19, feetY = manY + 35;
   const Rect body{manX + 8, manY + 3, manX + 30, manY + 27};
   FireTest(feetX, feetY);
@@ -171,8 +172,7 @@ void NQV_FireToadHandle::DrawMan() {
                 manX, manY);
   } else {
     fallTimer_.Start();
-    if (!fallTimer_.Passed(kToadFallBlinkMs))
-      DrawPicture(*fall_, Rect{0, 0, fall_->Width, fall_->Height}, manX + 5, manY + 5);
+    if (!fallTimer_.Passed(kToadFallBlinkMs)) DrawWholePicture(*fall_, manX + 5, manY + 5);
   }
 }
 

@@ -181,8 +181,7 @@ void Txka_FlapFly::DrawTimeLine() {
 }
 
 void Txka_FlapFly::Draw() {
-  DrawInPlayArea(*background_, Rect{0, 0, background_->Width, background_->Height}, kPlayAreaLeft,
-                 kPlayAreaTop, false);
+  DrawWholeInPlayArea(*background_, kPlayAreaLeft, kPlayAreaTop, false);
   const Twb_Mem8bit* stabbing[4] = {man_.get(), manLeft_.get(), manUp_.get(), manRight_.get()};
   DrawWholeInPlayArea(MsSince(poseTime) <= kFlyPoseShow ? *stabbing[pose] : *man_, 179, 29);
   if (hitMark >= 1 && hitMark <= 3) {

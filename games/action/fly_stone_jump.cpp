@@ -10,6 +10,7 @@
 #include "games/host/back_surface_paint.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "games/host/ms_since.h"
 #include "games/host/play_area.h"
 #include "gfx/back_surface.h"
 #include "gfx/sound_form.h"
@@ -31,10 +32,6 @@ constexpr int32_t kJumpThornX[kJumpThornCount] = {12,  47,  87,  123, 159, 195, 
 // The life bar's colours: red, and a pale pink for the part already lost.
 constexpr uint16_t kJumpLifeColour = 0xF800, kJumpLifeLostColour = 0xEF7F;
 constexpr GameTextStyle kJumpEndLook{true, 0, 0x001F, 0xF800, 300, 20};
-
-uint32_t JumpSince(uint32_t moment) {
-  return wb_NowTime - moment;
-}
 
 }  // namespace
 
@@ -95,14 +92,14 @@ int32_t TFlyStone::LayoutKind(int32_t positions) const {
 void TFlyStone::Run() {
   if (timeLeft <= 0) return;
   const int64_t pause = 1001 + SharedRandom(499);
-  if (int64_t(JumpSince(lastActivation)) - pause > 1500) {
+  if (int64_t(MsSince(lastActivation)) - pause > 1500) {
     if (activeRocks < kRocks) ++activeRocks;
     lastActivation = wb_NowTime;
     rocks[size_t(activeRocks - 1)].legStartTime = wb_NowTime;
   }
   for (int32_t i = 0; i < activeRocks; ++i) {
     JumpRock& rock = rocks[size_t(i)];
-    const int32_t d = JumpDistance(JumpSince(rock.legStartTime), 20);
+    const int32_t d = JumpDistance(MsSince(rock.legStartTime), 20);
     if (rock.x >= rock.target) {
       rock.target = rock.leftBound;
       rock.x = rock.legStartX - d;
@@ -114,7 +111,7 @@ void TFlyStone::Run() {
     // on every tick: the fraction of a pixel is dropped each time.
     rock.legStartX = rock.x;
     rock.legStartTime = wb_NowTime;
-    rock.y = rock.startY - JumpDistance(JumpSince(rock.verticalStartTime), 7);
+    rock.y = rock.startY - JumpDistance(MsSince(rock.verticalStartTime), 7);
     if (rock.y < -150) RespawnRock(i);
   }
   if (timeLeft >= 59 && figure) {
@@ -140,7 +137,7 @@ void TFlyStone::DrawRock(JumpRock& rock) {
   const int32_t sx = rock.x + kPlayAreaLeft, sy = rock.y + kPlayAreaTop;
   switch (rock.kind) {
     case 2:
-      if (JumpSince(rock.animationTime) > 30) {
+      if (MsSince(rock.animationTime) > 30) {
         rock.frame = uint16_t(rock.frame % 3 + 1);
         rock.animationTime = wb_NowTime;
       }
@@ -150,13 +147,13 @@ void TFlyStone::DrawRock(JumpRock& rock) {
       DrawInPlayArea(*rock02_, {0, 0, 186, 83}, sx, sy);
       return;
     case 4:
-      if (givingWay && JumpSince(landingTime) > 1500) {
+      if (givingWay && MsSince(landingTime) > 1500) {
         // The log tips over and the figure on it falls.
         if (figure) {
-          figure->y = figure->legStartY + JumpDistance(JumpSince(figure->legStartTime), 65);
+          figure->y = figure->legStartY + JumpDistance(MsSince(figure->legStartTime), 65);
           figure->airborne = true;
         }
-        if (JumpSince(landingTime) > 2000) givingWay = false;
+        if (MsSince(landingTime) > 2000) givingWay = false;
         DrawInPlayArea(*rock01_, {187, 0, 221, 172}, sx, sy);
       } else {
         DrawInPlayArea(*trunk_, {0, 34, 172, 68}, sx, sy);
@@ -172,7 +169,7 @@ void TFlyStone::Draw() {
   DrawInPlayArea(*background_, {11, 40, 629, 469}, 85, 44);
   for (int32_t i = 0; i < activeRocks; ++i) DrawRock(rocks[size_t(i)]);
   const bool lost = figure && figure->lost;
-  if (JumpSince(lastSecondTick) > 1000 && timeLeft >= 0 && !lost) {
+  if (MsSince(lastSecondTick) > 1000 && timeLeft >= 0 && !lost) {
     --timeLeft;
     lastSecondTick = wb_NowTime;
   }
@@ -219,7 +216,7 @@ void TPlayerJump::Run(int32_t pointerX) {
     endTime = wb_NowTime;
   }
   if (lost || course.timeLeft < 1) {
-    if (JumpSince(endTime) > kJumpEndDelay) EndHostedGame();
+    if (MsSince(endTime) > kJumpEndDelay) EndHostedGame();
     return;
   }
   Move(pointerX);
@@ -250,12 +247,12 @@ void TPlayerJump::Move(int32_t pointerX) {
     if (pointerOffset < 0) x = legStartX - dx;
   };
   if (airborne) {
-    step(JumpDistance(JumpSince(legStartTime), walkSpeed + 3));
+    step(JumpDistance(MsSince(legStartTime), walkSpeed + 3));
     fallIncrement = uint16_t(fallIncrement + 2);
-    y = legStartY + JumpDistance(JumpSince(legStartTime), walkSpeed + fallIncrement);
+    y = legStartY + JumpDistance(MsSince(legStartTime), walkSpeed + fallIncrement);
     return;
   }
-  if (course.timeLeft <= 59) step(JumpDistance(JumpSince(legStartTime), walkSpeed));
+  if (course.timeLeft <= 59) step(JumpDistance(MsSince(legStartTime), walkSpeed));
   // A walking figure stops under the pointer rather than pass it.
   if ((pointerOffset > 0 && pointerX < x + centreOffset) ||
       (pointerOffset < 0 && pointerX > x + centreOffset))
@@ -290,7 +287,7 @@ TPlayerJump::Contacts TPlayerJump::Collide() {
       y = rock.y + shape.standOffset - 75;
       airborne = false;
       course.givingWay = false;
-      if ((rock.kind == 2 || rock.kind == 3) && JumpSince(damageTime) > kJumpDamageGap) {
+      if ((rock.kind == 2 || rock.kind == 3) && MsSince(damageTime) > kJumpDamageGap) {
         if (rock.kind == 2) x = rock.x + shape.width;
         life -= 5;
         damageTime = wb_NowTime;
@@ -320,7 +317,7 @@ void TPlayerJump::TakeThorns() {
   for (int32_t i = 0; i < kJumpThornCount; ++i) {
     const int32_t thornY = i % 2 == 0 ? 49 : 74;
     if (Rect{x, y + 5, x + 44, y + 85}.Contains(kJumpThornX[i], thornY) &&
-        JumpSince(damageTime) > kJumpDamageGap) {
+        MsSince(damageTime) > kJumpDamageGap) {
       --life;
       damageTime = wb_NowTime;
     }
@@ -328,7 +325,7 @@ void TPlayerJump::TakeThorns() {
 }
 
 void TPlayerJump::DrawFigure() {
-  if (JumpSince(animationTime) > 48) {
+  if (MsSince(animationTime) > 48) {
     walkFrame = uint16_t(walkFrame % 6 + 1);
     idleFrame = uint16_t(idleFrame % 4 + 1);
     animationTime = wb_NowTime;

@@ -127,7 +127,7 @@ void Tvwo_Needle::MoveTo(int32_t px, int32_t py) {
 }
 
 void Tvwo_Needle::Draw() const {
-  DrawPicture(*picture_, Rect{0, 0, picture_->Width, picture_->Height}, x, y);
+  DrawWholePicture(*picture_, x, y);
 }
 
 Tvwo_CarveBee::Tvwo_CarveBee() {
@@ -300,10 +300,8 @@ void Tvwo_CarveBee::Decide(uint8_t flightStep, uint16_t interval) {
 
 void Tvwo_CarveBee::DrawFault() {
   const Tvwo_Needle& needle = *needle_;
-  if (state == kOutside) DrawPicture(*offMark_, Rect{0, 0, offMark_->Width, offMark_->Height},
-                                     needle.x + 85, needle.y - 35);
-  if (stung) DrawPicture(*stungMark_, Rect{0, 0, stungMark_->Width, stungMark_->Height},
-                         needle.x + 85, needle.y - 35);
+  if (state == kOutside) DrawWholePicture(*offMark_, needle.x + 85, needle.y - 35);
+  if (stung) DrawWholePicture(*stungMark_, needle.x + 85, needle.y - 35);
   if (lives > 1) {
     DrawPanel(true);
     if (faultFrames > kCarveFaultFrames) {
@@ -316,7 +314,7 @@ void Tvwo_CarveBee::DrawFault() {
   }
   state = kNoLives;
   CarveText(684, 310, "刺字失败");
-  DrawPicture(*failure_, Rect{0, 0, failure_->Width, failure_->Height}, 655, 355);
+  DrawWholePicture(*failure_, 655, 355);
   if (lives > 0) --lives;
   if (!ending) {
     ending = true;
@@ -408,7 +406,7 @@ void Tvwo_CarveBee::MoveCreatures() {
 
 void Tvwo_CarveBee::Draw() {
   PlayMusic("sg12");
-  DrawPicture(*background_, Rect{0, 0, background_->Width, background_->Height}, 10, 0, false);
+  DrawWholePicture(*background_, 10, 0, false);
   DrawGameText(220, 5, "请使用滑鼠按住金针的中间处，拖曳进行游戏",
                GameTextStyle{false, 1, kCarveYellow, 0, 640, 16});
   for (int32_t m = 0; m < kMarks; ++m) {

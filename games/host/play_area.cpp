@@ -28,6 +28,6 @@ void DrawInPlayArea(const Twb_MemSur& picture, const Rect& source, int32_t x, in
   if (!visible.Empty()) FramePic->DrawRectTo(x, y, picture, visible, keyed ? 1 : 0);
 }
 
-void DrawWholeInPlayArea(const Twb_MemSur& picture, int32_t x, int32_t y) {
-  DrawInPlayArea(picture, Rect{0, 0, picture.Width, picture.Height}, x, y);
+void DrawWholeInPlayArea(const Twb_MemSur& picture, int32_t x, int32_t y, bool keyed) {
+  DrawInPlayArea(picture, Rect{0, 0, picture.Width, picture.Height}, x, y, keyed);
 }

@@ -22,5 +22,5 @@ Rect ClipToPlayArea(int32_t& x, int32_t& y, const Rect& source);
 // or has no pixels.
 void DrawInPlayArea(const Twb_MemSur& picture, const Rect& source, int32_t x, int32_t y,
                     bool keyed = true);
-// The whole picture at (x, y), keyed, clipped to the play area.
-void DrawWholeInPlayArea(const Twb_MemSur& picture, int32_t x, int32_t y);
+// The whole picture at (x, y), clipped to the play area, keyed unless `keyed` is false.
+void DrawWholeInPlayArea(const Twb_MemSur& picture, int32_t x, int32_t y, bool keyed = true);

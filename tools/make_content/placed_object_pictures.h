@@ -6,7 +6,8 @@
 
 class OutputFolder;
 
-// The crown colour of the first red tree (RGB 200, 64, 40), by which a shot finds a logging zone.
-inline constexpr unsigned kRedTreeCrown565 = 0xCA05;
+// The crown colours of the two red trees (RGB 200, 64, 40 and 170, 50, 30), by which a shot finds
+// a logging zone of the red group; the client picks one of the two at random.
+inline constexpr unsigned kRedTreeCrowns565[2] = {0xCA05, 0xA983};
 
 void WritePlacedObjectPictures(const OutputFolder& data);

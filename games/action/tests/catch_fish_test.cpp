@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/action/tests/action_game_fixture.h"
+#include "platform/cursor_table.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/queued_requests.h"
 #include "world/scene/services/mini_game_rewards.h"
@@ -172,6 +173,7 @@ TEST_F(CatchFishTest, AfterSixtySecondsNothingIsThrownAndTheHostPaysTheCatches) 
   game->firstCatches = 4;
   game->secondCatches = 2;
   game->nearFish.push_back(Swimmer(340, 370, FishRecord::kLeft));
+  EXPECT_TRUE(platform::PointerHidden()) << "the game draws its own pointer";
   clock_.Advance(60000);
   scene->DrawMiniGame();
   EXPECT_TRUE(game->over);
@@ -187,6 +189,8 @@ TEST_F(CatchFishTest, AfterSixtySecondsNothingIsThrownAndTheHostPaysTheCatches) 
   clock_.Advance(1);
   scene->DrawMiniGame();
   EXPECT_FALSE(Running());
+  scene->DrawMiniGame();  // the next frame frees the ended game
+  EXPECT_FALSE(platform::PointerHidden()) << "the freed game gives the pointer back";
   // [110] kind 10 with 4 + 3 x 2.
   const std::vector<std::string> sent = TakeQueuedRequests();
   const auto training = std::find_if(sent.begin(), sent.end(),

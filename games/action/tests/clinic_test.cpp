@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "games/action/tests/action_game_fixture.h"
+#include "platform/cursor_table.h"
 
 namespace {
 
@@ -102,9 +103,11 @@ TEST_F(ClinicTest, APatientAliveAt60SecondsWinsAndTheGameEnds3000MsLater) {
   game->patients[3].life = 200;
   const uint32_t start = game->startTime;
   game->Run(start + 59000);
+  EXPECT_TRUE(platform::PointerHidden()) << "the tool stands for the pointer";
   game->patients[3].life = 200;  // kept healthy
   game->Run(start + 60001);
   EXPECT_TRUE(game->ended);
+  EXPECT_FALSE(platform::PointerHidden()) << "the end shows the pointer, the tool is gone";
   EXPECT_FALSE(game->lost);
   EXPECT_EQ(scene->miniGameResult, 1);
   game->Run(start + 63001);
@@ -112,6 +115,15 @@ TEST_F(ClinicTest, APatientAliveAt60SecondsWinsAndTheGameEnds3000MsLater) {
   game->Run(start + 63002);
   EXPECT_FALSE(Running());
   EXPECT_EQ(scene->miniGameResult, 1);
+}
+
+// A game freed before its end, as a stop frees it, gives the pointer back.
+TEST_F(ClinicTest, AGameFreedWhilePlayingShowsThePointer) {
+  {
+    TRusk_Hos game;
+    EXPECT_TRUE(platform::PointerHidden());
+  }
+  EXPECT_FALSE(platform::PointerHidden());
 }
 
 TEST_F(ClinicTest, AllDeadLosesAndTheLossHoldsPastThe60SecondMark) {

@@ -95,6 +95,22 @@ TEST_F(FlyStabTest, EscapeEndsAtOnceLeavingTheResult) {
   EXPECT_EQ(CountSent("8A 13"), 1);
 }
 
+// Escape passes the same gate as a stab: while the arrow of the last stab is held it waits, and
+// the release lets it end the game.
+TEST_F(FlyStabTest, EscapeWhileAnArrowIsHeldWaitsForItsRelease) {
+  StartFlies();
+  scene->miniGameResult = 7;
+  wb_NowTime = start_ + 501;
+  Key(37);
+  wb_NowTime = start_ + 1100;
+  Key(27);
+  EXPECT_TRUE(Running()) << "the stab's key is still down";
+  KeyUp(37);
+  Key(27);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(scene->miniGameResult, 7);
+}
+
 TEST_F(FlyStabTest, TheTimeOverFailsFromSecondFiftyAndEndsAtFiftyFive) {
   Txka_FlapFly& game = StartFlies();
   scene->miniGameResult = 7;

@@ -63,7 +63,8 @@ TEST_F(ClientAdvancedWorkTest, APressOnTheOwnTreesAsksForTheirWorkers) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const Image shot = Shot("zone.bmp");
   const auto crown = std::count_if(shot.rgb.begin(), shot.rgb.end(), [](uint32_t rgb) {
-    return Rgb565Of(rgb) == kRedTreeCrown565;
+    const unsigned colour = Rgb565Of(rgb);
+    return colour == kRedTreeCrowns565[0] || colour == kRedTreeCrowns565[1];
   });
   EXPECT_GT(crown, 15000) << "the zone's red tree stands on the map";
   // The mouse on the tree shows the zone's resource in yellow.

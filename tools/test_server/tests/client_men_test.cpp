@@ -112,12 +112,12 @@ TEST_F(ClientMenTest, OnANormalMapTheNpcLabelsStandAtTheirCellsLessTheView) {
 
 // The ranking names organisation 12 ("天下会", founded by a player in message 79) and its
 // title "王五" (message 181 sub-code 35); the organisation statue, NPC 41288 as event object 13
-// (after the map's eight objects the server brings in seven, message 185 sub-code 41: six far
+// (after the map's nine objects the server brings in five, message 185 sub-code 41: four far
 // off, then the statue at cell (12, 9) without a name of its own), carries "天下会-王五" where a
 // name would stand.
 TEST_F(ClientMenTest, TheOrganisationStatueCarriesTheRankingsTitle) {
   std::string fillers;
-  for (int i = 0; i < 6; ++i) fillers += "send 185 b:41 x:0000419C580258020400000000\n";
+  for (int i = 0; i < 4; ++i) fillers += "send 185 b:41 x:0000419C580258020400000000\n";
   const std::vector<Image> shots = PlayWithNames(
       kLoginSteps +
           "enter-world 51 9001 300 400 attr:231:1\n"
