@@ -146,7 +146,6 @@ void TWex_SharkMenu::ShowAttributes() {
 void TWex_SharkMenu::StartGame(uint8_t done, const char* tired, uint8_t request, int32_t game) {
   if (OwnPetShark().fullness < kSharkHungry) return SharkNotice("鲨鱼肚子饿了，无法进行！");
   if (done >= kSharkTired) return SharkNotice(tired);
-  if (MenuHandler) MenuHandler->HideLater(this);
   SendSharkRequest(request);
   if (SceneCtrl) SceneCtrl->StartMiniGame(game);
   Close();
