@@ -68,7 +68,8 @@ TEST_F(ClientSharkMenuTest, TheServicesBuyASharkAndEnterTheRaceHall) {
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(Received(159), (std::vector<std::string>{"\x9F\x08", "\x9F\x13"}))
       << "only the purchase and the hall request; the refusals send nothing";
-  for (const char* refusal : {"你没有鲨鱼了！", "你已经有鲨鱼了！", "饱食度不足，无法参与比赛..."})
+  // The long refusal scrolls along the strip; its head is what a shot holds whole.
+  for (const char* refusal : {"你没有鲨鱼了！", "你已经有鲨鱼了！", "饱食度不足"})
     EXPECT_TRUE(StripShows(strip, refusal)) << refusal;
   EXPECT_TRUE(Drawing().ShowsLargeText(Shot("shark_hall.bmp"), "斗鱼场比赛", 31, 150 + 190,
                                        35 + 45, 200))
