@@ -9,9 +9,9 @@
 #include "games/board/wex_game_parts.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "games/shark/shark_requests.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
-#include "net/requests_family_misc.h"
 #include "ui/kit_clock.h"
 
 namespace {
@@ -46,10 +46,6 @@ FeedingPace FeedingPaceAt(int32_t secondsLeft) {
   if (secondsLeft > 40) return {3, 2 + SharedRandom(3)};
   if (secondsLeft > 20) return {4, 3 + SharedRandom(3)};
   return {5, 4 + SharedRandom(3)};
-}
-
-void SendFeedingRequest(std::string body) {
-  if (MiscFamilyRequests* sender = MiscFamilySender()) sender->SendSharkGameCommand(body);
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ void TWex_SharkGame::Catch() {
     const int32_t score = kFeedingKinds[item->Tag - 1].score;
     // A bomb never takes the score below 0.
     Score = Score + score < 0 ? 0 : Score + score;
-    SendFeedingRequest({char(kFeedingCaught), char(item->Tag)});
+    SendSharkRequest(kFeedingCaught, std::string(1, char(item->Tag)));
     Shark.Frame = kFeedingMouthFrame;
   }
 }
@@ -147,7 +143,7 @@ void TWex_SharkGame::Finish() {
     ResultAnimation = MakeWexAni(Archive.get(), "A_S_Lost", 1, 1);
     ResultAnimation->Start(283, 191, 2400, 0);
   }
-  SendFeedingRequest({char(kFeedingOver), char(uint8_t(Score))});
+  SendSharkRequest(kFeedingOver, std::string(1, char(uint8_t(Score))));
   Countdown.Value = 0;
   Countdown.Running = false;
   for (auto& item : Items) item->Stopped = true;

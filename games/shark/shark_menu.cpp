@@ -15,7 +15,6 @@
 #include "net/msg_fields.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
@@ -54,10 +53,6 @@ constexpr SharkButtonPlace kSharkButtons[] = {
     {"WexB013", 190, &TWex_SharkMenu::Play},   {"WexB014", 271, &TWex_SharkMenu::OpenPoints},
     {"WexB015", 352, &TWex_SharkMenu::Rename}, {"WexB016", 433, &TWex_SharkMenu::Discard},
 };
-
-void SharkNotice(const std::string& text) {
-  Reach<ChatPort>().AddNotice(text, 0);
-}
 
 // The bag slot of an entry, when it still lies in the bag.
 ItemSlot* SharkBagSlot(const SharkItemEntry& entry) {
@@ -151,7 +146,6 @@ void TWex_SharkMenu::ShowAttributes() {
 void TWex_SharkMenu::StartGame(uint8_t done, const char* tired, uint8_t request, int32_t game) {
   if (OwnPetShark().fullness < kSharkHungry) return SharkNotice("鲨鱼肚子饿了，无法进行！");
   if (done >= kSharkTired) return SharkNotice(tired);
-  if (MenuHandler) MenuHandler->HideLater(this);
   SendSharkRequest(request);
   if (SceneCtrl) SceneCtrl->StartMiniGame(game);
   Close();

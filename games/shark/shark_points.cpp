@@ -9,7 +9,6 @@
 #include "games/shark/shark_requests.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/chat_port.h"
 #include "windows/items/picture_button.h"
 #include "world/role/pet_shark.h"
 
@@ -21,10 +20,6 @@ constexpr uint8_t kSharkAttributeCap = 100, kSharkAttributeFloor = 20;
 // A reset pill: attributes that began above 30 keep within 80..120 %, lower ones 60..140 %.
 constexpr uint8_t kSharkResetHigh = 30;
 constexpr uint16_t kSharkTitleColour = 31, kSharkLabelColour = 0x0841;
-
-void SharkPointNotice(const char* text) {
-  Reach<ChatPort>().AddNotice(text, 0);
-}
 
 }  // namespace
 
@@ -83,14 +78,14 @@ bool TWex_SharkPoint::WithinResetLimit(size_t i, bool raising) const {
 
 void TWex_SharkPoint::Plus(size_t i) {
   if (i >= 4 || PointsLeft <= 0 || Current[i] >= kSharkAttributeCap) return;
-  if (Mode == kResetPill && !WithinResetLimit(i, true)) return SharkPointNotice("已达调整限制");
+  if (Mode == kResetPill && !WithinResetLimit(i, true)) return SharkNotice("已达调整限制");
   --PointsLeft;
   ++Current[i];
 }
 
 void TWex_SharkPoint::Minus(size_t i) {
   if (i >= 4) return;
-  if (Current[i] <= kSharkAttributeFloor) return SharkPointNotice("已达属性下限");
+  if (Current[i] <= kSharkAttributeFloor) return SharkNotice("已达属性下限");
   if (Mode == kQiankunPill) {
     if (PointsLeft >= Allowance) return;
     if (Current[i] <= Initial[i]) {
@@ -99,7 +94,7 @@ void TWex_SharkPoint::Minus(size_t i) {
       if ((2 + moved) / 2 > Allowance) return;
     }
   }
-  if (Mode == kResetPill && !WithinResetLimit(i, false)) return SharkPointNotice("已达调整限制");
+  if (Mode == kResetPill && !WithinResetLimit(i, false)) return SharkNotice("已达调整限制");
   if (Mode == kFreePoints && Current[i] <= Initial[i]) return;
   ++PointsLeft;
   --Current[i];
@@ -115,7 +110,7 @@ void TWex_SharkPoint::Confirm() {
     }
     return Close();
   }
-  if (PointsLeft != 0) return SharkPointNotice("尚有点数未分配！");
+  if (PointsLeft != 0) return SharkNotice("尚有点数未分配！");
   SendSharkRequest(kSharkUsePillRequest,
                    ItemText + std::string(reinterpret_cast<const char*>(Current.data()), 4));
   Confirmed = true;

@@ -1,5 +1,6 @@
 #include "games/shark/shark_race.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +12,12 @@
 #include "games/board/wex_num.h"
 #include "games/host/game_pictures.h"
 #include "games/shark/shark_race_table.h"
+#include "games/shark/shark_requests.h"
 #include "games/shark/shark_race_texts.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "net/msg_fields.h"
 #include "ui/kit_clock.h"
-#include "ui/ports/chat_port.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -42,7 +43,6 @@ constexpr RaceBackground kRaceBackgrounds[5] = {
     {"F_S_Deep", TWex_GameUnit::kScroll},     {"F_S_Shoal", TWex_GameUnit::kScroll},
     {"F_S_destination", TWex_GameUnit::kStill}};
 
-void RaceNotice(const std::string& text) { Reach<ChatPort>().AddNotice(text, 0); }
 
 // The frame interval of a racing shark by its speed, less a random part.
 uint32_t RaceFrameInterval(double speed) {
@@ -165,6 +165,7 @@ void TWex_SharkRace::Start(MsgFieldReader& reader) {
   StageBackgrounds = backgrounds;
   Slots = {};
   const int32_t own = OwnRoleId();
+  OwnSlot = kNoOwnSlot;
   for (size_t i = 0; i < players.size(); ++i) {
     Slots[i] = players[i];
     if (SharkRaceSeating) {
@@ -215,14 +216,14 @@ void TWex_SharkRace::GiveUp(int32_t id) {
   const int32_t slot = IndexOfPlayer(id);
   if (slot < 0) return;
   Slots[size_t(slot)].GaveUp = true;
-  RaceNotice(Slots[size_t(slot)].Name + "放弃比赛！");
+  SharkNotice(Slots[size_t(slot)].Name + "放弃比赛！");
 }
 
 void TWex_SharkRace::Bite(int32_t biter, int32_t victim) {
   if (BiteAnimation) BiteAnimation->Start(kOriginX + 145, kOriginY + 75, 100, 0);
   const int32_t b = IndexOfPlayer(biter), v = IndexOfPlayer(victim);
   if (b >= 0 && v >= 0)
-    RaceNotice(Slots[size_t(v)].Name + " 遭 " + Slots[size_t(b)].Name + "咬伤速度减慢");
+    SharkNotice(Slots[size_t(v)].Name + " 遭 " + Slots[size_t(b)].Name + "咬伤速度减慢");
 }
 
 void TWex_SharkRace::Progress(MsgFieldReader& reader) {
@@ -256,7 +257,9 @@ void TWex_SharkRace::Progress(MsgFieldReader& reader) {
   TWex_GameUnit* own = OwnShark();
   if (!own) return;
   const Slot& mine = Slots[OwnSlot];
-  Remaining = (4 - mine.Stage) * 1000 - int32_t(std::nearbyint(mine.Progress * 5.0 / 3.0));
+  // A stage beyond the last or progress beyond the stage leaves nothing to swim.
+  const int32_t stagesLeft = 4 - std::min<int32_t>(mine.Stage, 4);
+  Remaining = std::max(0, stagesLeft * 1000 - int32_t(std::nearbyint(mine.Progress * 5.0 / 3.0)));
   Remaining += 500 - Remaining % 500;
   ApplyRanks();
   if (State == kCountdown || State == kRunUp) {
@@ -331,6 +334,8 @@ void TWex_SharkRace::AimSharks() {
 
 void TWex_SharkRace::Finish(MsgFieldReader& reader) {
   State = kFinished;
+  // The names are in the slots now; the next race's table brings its own record.
+  SharkRaceSeating.Free();
   for (int32_t i = 0; i < Players(); ++i) {
     TWex_GameUnit& shark = *Sharks[size_t(i)];
     shark.Launch(kRaceRight, LaneY(Slots[size_t(i)].Lane), 0);

@@ -68,7 +68,9 @@ class TWex_SharkRace : public HostedGame {
   std::array<std::unique_ptr<TWex_GameUnit>, 5> Backgrounds;
   std::array<std::unique_ptr<TWex_GameUnit>, 5> Obstacles;
   uint8_t BackgroundIndex = 0;
-  uint8_t OwnSlot = 0;
+  // kNoOwnSlot while the own role is not among the racers.
+  static constexpr uint8_t kNoOwnSlot = 0xFF;
+  uint8_t OwnSlot = kNoOwnSlot;
   std::unique_ptr<TWex_Num> Countdown;
   uint8_t State = kCountdown;
   int32_t Remaining = 0;

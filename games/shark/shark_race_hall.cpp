@@ -6,10 +6,10 @@
 #include "base/now_time.h"
 #include "games/shark/shark_race_table.h"
 #include "games/shark/shark_race_texts.h"
+#include "games/shark/shark_requests.h"
 #include "net/msg_fields.h"
 #include "ui/form_drop.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/chat_port.h"
 #include "ui/table_games_select_form.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
@@ -34,7 +34,6 @@ int32_t StakeOffset(const std::string& text, bool wholeList) {
   return wholeList ? -4 * Bytes(text) : 8 - 4 * Bytes(text);
 }
 
-void HallNotice(const std::string& text) { Reach<ChatPort>().AddNotice(text, 0); }
 
 }  // namespace
 
@@ -160,7 +159,7 @@ void TWex_SharkRaceMenu::HandleServerMessage(uint8_t sub, std::string_view data)
         return CloseSharkRaceTableByServer();
       case 34:
         if (const uint16_t number = reader.Word(); number != 0)
-          HallNotice("你成功开启第" + SharkNumeral(number) + "桌");
+          SharkNotice("你成功开启第" + SharkNumeral(number) + "桌");
         return;
       case 35: {
         const uint16_t number = reader.Word();
@@ -196,7 +195,7 @@ void TWex_SharkRaceMenu::SelectRow(int32_t row) {
   for (size_t i = 0; i < Tables.size(); ++i) {
     const SharkTableHead& table = Tables[i];
     if (table.number != row || table.host == 0) continue;
-    if (table.status == 1) return HallNotice("比赛尚在进行中，无法加入...");
+    if (table.status == 1) return SharkNotice("比赛尚在进行中，无法加入...");
     if (table.seated >= table.limit) return;
     TableIndex = int32_t(i);
     break;
@@ -214,13 +213,14 @@ void TWex_SharkRaceMenu::Join() {
     return AskLimit();
   }
   const SharkTableHead& table = Tables[size_t(TableIndex)];
-  const int64_t held = !wb_Role1                ? 0
-                       : table.kind == 1        ? int64_t(wb_Role1->money)
-                       : table.kind == 2        ? int64_t(wb_Role1->funCoins)
-                                                : int64_t(table.stake);
-  if ((table.kind == 1 || table.kind == 2) && held < table.stake)
-    return HallNotice(SharkCoinName(table.kind) + "筹码不足，无法加入游戏");
-  SendSharkRequest("\x19" + SharkWord(table.number));
+  if (table.kind == 1 || table.kind == 2) {
+    const int64_t held = !wb_Role1 ? 0
+                         : table.kind == 1 ? int64_t(wb_Role1->money)
+                                           : int64_t(wb_Role1->funCoins);
+    if (held < table.stake)
+      return SharkNotice(SharkCoinName(table.kind) + "筹码不足，无法加入游戏");
+  }
+  SendSharkRequest(kSharkJoinTableRequest, MsgPackWord(table.number));
 }
 
 void TWex_SharkRaceMenu::AskLimit() {
@@ -254,11 +254,12 @@ void TWex_SharkRaceMenu::AskStake() {
         const int64_t held =
             !wb_Role1 ? 0 : money ? int64_t(wb_Role1->money) : int64_t(wb_Role1->funCoins);
         if (stake < 0 || stake > held || stake > (money ? kMoneyStakeCap : kCoinStakeCap)) {
-          HallNotice(money ? "金钱不足！" : "你没这么多娱乐币喔!");
+          SharkNotice(money ? "金钱不足！" : "你没这么多娱乐币喔!");
           return hall.AskStake();
         }
-        SendSharkRequest("\x15" + SharkWord(uint16_t(hall.NewRow)) + char(hall.NewLimit) +
-                         char(hall.NewKind) + SharkInt(stake));
+        SendSharkRequest(kSharkOpenTableRequest, MsgPackWord(uint16_t(hall.NewRow)) +
+                                                     char(hall.NewLimit) + char(hall.NewKind) +
+                                                     MsgPackInt(stake));
       });
 }
 
@@ -269,7 +270,7 @@ void TWex_SharkRaceMenu::Close() {
     ShowWindow(TableGamesSelectForm.get(), false);
   }
   if (TextInputForm && TextInputForm->Visible) TextInputForm->Cancel();
-  if (!ClosedByServer) SendSharkRequest("\x14");
+  if (!ClosedByServer) SendSharkRequest(kSharkLeaveHallRequest);
   DropForm(SharkRaceMenu);
 }
 
@@ -294,7 +295,6 @@ void TWex_SharkRaceMenu::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   HoveredRow = RowAt(handler.MouseX, handler.MouseY);
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
   if (Armed && JoinButton && wb_NowTime - BlinkTime >= kHallBlinkMs) {
     BlinkTime = wb_NowTime;
     BlinkLit = !BlinkLit;

@@ -4,6 +4,7 @@
 
 #include "base/now_time.h"
 #include "games/shark/shark_race_texts.h"
+#include "games/shark/shark_requests.h"
 #include "gfx/simplified_chinese.h"
 #include "net/msg_fields.h"
 #include "ui/form_drop.h"
@@ -113,12 +114,12 @@ void TWex_SmallMenu::Fill(const SharkTableRecord& record) {
 }
 
 void TWex_SmallMenu::Act() {
-  const std::string table = SharkWord(Table.head.number);
+  const std::string table = MsgPackWord(Table.head.number);
   if (IsHost) {
-    if (AllReady) SendSharkRequest("\x18" + table);
+    if (AllReady) SendSharkRequest(kSharkStartRaceRequest, table);
     return;
   }
-  SendSharkRequest("\x17" + table + (NotReady ? "\x01" : "\x02"));
+  SendSharkRequest(kSharkReadyRequest, table + (NotReady ? "\x01" : "\x02"));
 }
 
 void TWex_SmallMenu::Close() {
@@ -126,12 +127,14 @@ void TWex_SmallMenu::Close() {
     ShowWindow(SharkRaceMenu.get(), true);
     if (SharkRaceMenu->JoinButton) SharkRaceMenu->JoinButton->Picture = FindKitPicture("amuse04");
   }
+  // The server closes the table as the race starts; the race still names its sharks from the
+  // last record. A table the player leaves keeps no record.
   if (ClosedByServer) {
     ClosedByServer = false;
-  } else if (IsHost) {
-    SendSharkRequest("\x16" + SharkWord(Table.head.number));
   } else {
-    SendSharkRequest("\x1A");
+    SendSharkRequest(IsHost ? kSharkCloseTableRequest : kSharkLeaveTableRequest,
+                     IsHost ? MsgPackWord(Table.head.number) : std::string());
+    SharkRaceSeating.Free();
   }
   DropForm(SharkRaceTable);
 }
@@ -147,15 +150,14 @@ int32_t TWex_SmallMenu::SeatRowAt(int32_t x, int32_t y) const {
 void TWex_SmallMenu::RightMouseDown(TShiftState, int32_t x, int32_t y) {
   if (!IsHost) return;
   const int32_t row = SeatRowAt(x, y);
-  if (row < 1 || row > 4) return;
-  KickSeat = row + 1;
+  if (row < 1) return;
   const int32_t id = Table.seats[size_t(row)].id;
   std::string name;
   if (!SharkPlayerName(id, name) || !OKCancelForm) return;
   const uint16_t number = Table.head.number;
   OKCancelForm->Ask(id, "确定是踢除" + name + "?", [number](bool confirmed, int32_t kicked) {
     if (SharkRaceTable) ShowModalForm(SharkRaceTable.get());
-    if (confirmed) SendSharkRequest("\x1B" + SharkWord(number) + SharkInt(kicked));
+    if (confirmed) SendSharkRequest(kSharkKickRequest, MsgPackWord(number) + MsgPackInt(kicked));
   });
 }
 
@@ -185,7 +187,6 @@ void TWex_SmallMenu::Draw(Twb_MenuHandler& handler) {
     ShowAction(BlinkLit);
   }
   HoveredSeatRow = SeatRowAt(handler.MouseX, handler.MouseY);
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
   DrawChildren(handler);
 }
 

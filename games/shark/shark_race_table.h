@@ -54,7 +54,7 @@ class TWex_SmallMenu : public Twb_Form {
   std::array<std::array<Cell, 3>, 5> Rows;
   SharkTableRecord Table;
   bool IsHost = false, AllReady = false, NotReady = false;
-  int32_t HoveredSeatRow = -1, KickSeat = 0, SeatCount = 0;
+  int32_t HoveredSeatRow = -1, SeatCount = 0;
   bool BlinkLit = false;
   uint32_t BlinkTime = 0;
   bool ClosedByServer = false;

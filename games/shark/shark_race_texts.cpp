@@ -4,9 +4,6 @@
 #include <cstdio>
 
 #include "base/file_log.h"
-#include "net/msg_fields.h"
-#include "net/msg_sender.h"
-#include "net/requests_family_misc.h"
 #include "world/men/managers/player_manager.h"
 
 std::string SharkNumeral(int32_t number) {
@@ -30,13 +27,6 @@ std::string SharkCoinName(uint8_t kind) {
   if (kind == 2) return "娱乐币";
   return {};
 }
-
-void SendSharkRequest(std::string_view bytes) {
-  if (MsgSender) MiscFamilySender()->SendSharkGameCommand(bytes);
-}
-
-std::string SharkWord(uint16_t value) { return MsgPackWord(value); }
-std::string SharkInt(int32_t value) { return MsgPackInt(value); }
 
 void SharkRaceLog(const char* what, uint8_t sub) {
   char line[96];

@@ -10,9 +10,9 @@
 #include "games/board/wex_game_parts.h"
 #include "games/host/game_pictures.h"
 #include "games/host/game_text.h"
+#include "games/shark/shark_requests.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
-#include "net/requests_family_misc.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -28,10 +28,6 @@ constexpr uint32_t kTrainingJumpFrameMs = 100;
 constexpr int32_t kBombWidth = 28, kBombHeight = 25;
 constexpr uint8_t kTrainingBombHit = 10, kTrainingOver = 11;
 constexpr GameTextStyle kTrainingHitsLook{true, 0, 0x07FF, 0, 640, 20};
-
-void SendTrainingRequest(std::string body) {
-  if (MiscFamilyRequests* sender = MiscFamilySender()) sender->SendSharkGameCommand(body);
-}
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void TWex_TrainShark::Run() {
       continue;
     bomb->Visible = false;
     Reach<ChatPort>().AddNotice("误触炸弹", 0);
-    SendTrainingRequest(std::string(1, char(kTrainingBombHit)));
+    SendSharkRequest(kTrainingBombHit);
     ++Hits;
     --ActiveBombs;
   }
@@ -149,7 +145,7 @@ void TWex_TrainShark::Finish() {
   Ended = true;
   EndTime = MainLoopClock;
   HitsLocked = true;
-  SendTrainingRequest({char(kTrainingOver), char(uint8_t(Hits))});
+  SendSharkRequest(kTrainingOver, std::string(1, char(uint8_t(Hits))));
 }
 
 void TWex_TrainShark::Draw() {

@@ -85,9 +85,9 @@ inline constexpr ValleyCatchGame kValleyCatchGame = {12, 60};
 // Scene 1001's pack holds no events, only effects the server runs by naming them (message 125):
 // the NPC services of the building-material shop, the bounty posting, the bounty licence, the
 // money-played voucher slot machine, the stored mercenaries, the shipyard desk and the sea
-// headquarters' menu and the pet shark's menu; after them the further service that hires
-// mercenaries.
-inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24, 63, 132, 147};
+// headquarters' menu, the pet shark's menu, buying a shark and the shark race hall; after them
+// the further service that hires mercenaries.
+inline constexpr int32_t kSceneServices[] = {37, 15, 16, 196, 24, 63, 132, 147, 146, 148};
 inline constexpr int32_t kSceneMercenaryHireEffect = int32_t(std::size(kSceneServices));
 // After it, the event games of the duel (game 28) and of spot the differences (game 32).
 inline constexpr int32_t kSceneDuelGameEffect = kSceneMercenaryHireEffect + 1;

@@ -316,6 +316,9 @@ const std::vector<RequestLayout>& KnownRequests() {
       {159, 18, "shark points", "strength:1 speed:1 stamina:1 burst:1 points:1"},
       {159, 28, "shark item", "item:2 value:2 kind:1"},
       {159, 29, "shark pill", "item:2 value:2 kind:1 strength:1 speed:1 stamina:1 burst:1"},
+      // The pet shark's services: buying one, entering the race hall.
+      {159, 8, "buy a shark", ""},
+      {159, 19, "enter the shark race hall", ""},
       // The shark race hall and its tables.
       {159, 20, "leave the shark race hall", ""},
       {159, 21, "open a shark race table", "table:2 limit:1 kind:1 stake:4"},

@@ -113,6 +113,7 @@ class BoardGamesPort {
   virtual void DiceMouseMove(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {
     NotBuilt("DiceMouseMove");
   }
-  // Leaving the shark-race map for its hall closes the race window's sub-windows.
+  // Leaving the shark-race map closes the race hall and its table window, sending their leave
+  // requests.
   virtual void CloseSharkRaceChildren() { NotBuilt("CloseSharkRaceChildren"); }
 };

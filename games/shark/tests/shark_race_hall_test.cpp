@@ -273,7 +273,6 @@ TEST_F(SharkRaceHallTest, TheHostKicksAfterConfirmation) {
   table.RightMouseDown({}, table.Left + 60, table.Top + 80 + 40 * 0 + 5);  // own row: nothing
   EXPECT_NE(OKCancelForm->Prompt, "确定是踢除p4004?");
   table.RightMouseDown({}, table.Left + 60, table.Top + 80 + 40 * 1 + 5);
-  EXPECT_EQ(table.KickSeat, 2);
   EXPECT_EQ(OKCancelForm->Prompt, "确定是踢除p4004?");
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9F 1B 02 00 A4 0F 00 00"});
@@ -285,6 +284,27 @@ TEST_F(SharkRaceHallTest, ServerClosingsSendNothing) {
     Hall().HandleServerMessage(sub, sub == 35 ? HallLe(2, 2) : "");
     EXPECT_FALSE(SharkRaceTable) << int(sub);
     EXPECT_TRUE(TakeQueuedRequests().empty()) << int(sub);
+  }
+}
+
+TEST_F(SharkRaceHallTest, OnlyAServerClosingKeepsTheLastTableRecordForTheRace) {
+  const std::string record =
+      HallRecord(2, 3, 0, 0, {{kHallHost, "a", 1}, {kHallOwn, "b", 0}});
+  const struct {
+    const char* how;
+    void (*close)();
+    bool kept;
+  } cases[] = {
+      {"the player", [] { SharkRaceTable->Close(); }, false},
+      {"the hall", [] { SharkRaceMenu->Close(); }, false},
+      {"the server", [] { SharkRaceMenu->HandleServerMessage(30, ""); }, true},
+  };
+  for (const auto& c : cases) {
+    Hall().HandleServerMessage(29, record);
+    ASSERT_TRUE(SharkRaceSeating) << c.how;
+    c.close();
+    EXPECT_EQ(bool(SharkRaceSeating), c.kept) << c.how;
+    EXPECT_FALSE(SharkRaceTable) << c.how;
   }
 }
 

@@ -101,6 +101,22 @@ TEST_F(SharkRaceTest, TheStartFillsSlotsSharksAndNames) {
   EXPECT_EQ(race->Sharks[0]->SpeedScale, 100);
 }
 
+TEST_F(SharkRaceTest, ASecondStartWithoutTheOwnRoleLeavesNoOwnSlot) {
+  StartTwo();
+  race->HandleServerMessage(28, StartBody({{1, kRaceOther, 2, 0}, {2, kRaceThird, 4, 0}}));
+  EXPECT_EQ(race->OwnSlot, TWex_SharkRace::kNoOwnSlot);
+  race->HandleServerMessage(32, Report(kRaceOther, 40, 1, 100) + Report(kRaceThird, 40, 1, 50));
+  EXPECT_EQ(race->Remaining, 0) << "no own shark, no distance";
+  EXPECT_EQ(race->Slots[0].Progress, 100) << "the others' reports still apply";
+}
+
+TEST_F(SharkRaceTest, TheFinishDropsTheTableRecord) {
+  StartTwo();
+  race->HandleServerMessage(33, Finisher(kRaceOwn, 3, 1));
+  EXPECT_FALSE(SharkRaceSeating);
+  EXPECT_NE(race->ResultLines[0].find("Fin"), std::string::npos) << "named before";
+}
+
 TEST_F(SharkRaceTest, LanesLieApartByTheState) {
   StartTwo();
   const struct {
@@ -123,7 +139,9 @@ TEST_F(SharkRaceTest, ProgressGivesTheDistanceLeftAndRanks) {
     int32_t remaining;
     uint8_t ownRank, otherRank;
   } cases[] = {{3, 0, 0, 3, 1500, 1, 1},     {0, 600, 10, 1, 3500, 2, 1},
-               {2, 300, 299, 2, 2000, 1, 2}, {1, 3, 3, 1, 3000, 1, 1}};
+               {2, 300, 299, 2, 2000, 1, 2}, {1, 3, 3, 1, 3000, 1, 1},
+               // Beyond the last stage, or past its end, nothing is left but the last step.
+               {5, 0, 0, 4, 500, 1, 2},      {4, 900, 0, 4, 500, 1, 2}};
   for (const auto& c : cases) {
     race->HandleServerMessage(32, Report(kRaceOwn, 40, c.ownStage, c.ownProgress) +
                                       Report(kRaceOther, 50, c.otherStage, c.otherProgress));
@@ -284,7 +302,7 @@ TEST_F(SharkRaceTest, TheRaceAndANewBackgroundSetTheOwnSharkGoingAgain) {
 TEST_F(SharkRaceTest, NamesArePaddedToSeventeenBytes) {
   const std::string names[] = {std::string(16, 'a'), std::string(17, 'b'), std::string(18, 'c')};
   for (const std::string& name : names) {
-    SharkRaceSeating->seats[0].sharkName = name;
+    SharkRaceSeating.Create().seats[0] = {kRaceOwn, name, 0, 0, 1};
     StartTwo();
     race->HandleServerMessage(33, Finisher(kRaceOwn, 1, 0));
     const std::string expected = "第一名  " + name + (name.size() < 17 ? " " : "") + "  1胜0负";

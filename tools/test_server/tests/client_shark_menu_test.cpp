@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/make_content/event_content.h"
 #include "tools/test_server/tests/client_fixture.h"
@@ -27,16 +28,52 @@ std::string SharkButton(int k) {
 
 // The record: "大白", id 7, strength 40, speed 20, stamina 30, burst 50, fullness 50, blue,
 // training 120, 3 points; nothing taken or played today.
-const std::string kSharkRecordHex =
-    "04B4F3B0D7000000000000000000000000"  // name
-    "07000000"                            // id
-    "28141E32" "32" "02" "7800" "03"      // attributes, fullness, colour, training, points
-    "00000000" "00000000"                 // pills, today's counts, reserved
-    + std::string(2 * (24 + 12), '0');    // values A, B, C and the rest
+std::string SharkRecordHex(const std::string& fullness) {
+  return "04B4F3B0D7000000000000000000000000"  // name
+         "07000000"                            // id
+         "28141E32" + fullness + "02" "7800" "03"  // attributes, fullness, colour, training, points
+         "00000000" "00000000"                 // pills, today's counts, reserved
+         + std::string(2 * (24 + 12), '0');    // values A, B, C and the rest
+}
+const std::string kSharkRecordHex = SharkRecordHex("32");
 
-std::string RunSharkService() {
-  const auto* at = std::find(std::begin(kSceneServices), std::end(kSceneServices), 147);
+// Message 125 running the NPC service (146 buy a shark, 147 the menu, 148 the race hall).
+std::string RunSharkService(int service = 147) {
+  const auto* at = std::find(std::begin(kSceneServices), std::end(kSceneServices), service);
   return "send 125 l:0 w:" + std::to_string(at - std::begin(kSceneServices)) + "\n";
+}
+
+// Without a shark the hall is refused and buying sends [159][8]; with the shark the server then
+// gives, a second purchase is refused, the hall at fullness 10 is refused, and at fullness 11 the
+// hall request [159][19] goes out and the hall window shows.
+TEST_F(ClientSharkMenuTest, TheServicesBuyASharkAndEnterTheRaceHall) {
+  boxClicksUntil_ = 0;
+  std::vector<int> ticks;
+  for (int tick = 200; tick <= 700; tick += 10) ticks.push_back(tick);
+  std::vector<std::string> strip;
+  EventSteps events = ShotsAt("services", ticks, strip);
+  events.push_back({760, "shot shark_hall.bmp"});
+  events.push_back({770, "quit"});
+  const int exitCode = Play(kLoginSteps + "enter-world 51 1001 800 600 attr:60:10000\n"
+                                          "arrive\n" +
+                                RunSharkService(148) + RunSharkService(146) +
+                                "expect 159 = 08\n"
+                                "wait 1500\n"
+                                "send 172 b:14 x:" + SharkRecordHex("0A") + "\n" +
+                                RunSharkService(146) + "wait 1500\n" + RunSharkService(148) +
+                                "wait 1500\n"
+                                "send 172 b:14 x:" + SharkRecordHex("0B") + "\n" +
+                                RunSharkService(148) + "expect 159 = 13\n",
+                            events);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(159), (std::vector<std::string>{"\x9F\x08", "\x9F\x13"}))
+      << "only the purchase and the hall request; the refusals send nothing";
+  // The long refusal scrolls along the strip; its head is what a shot holds whole.
+  for (const char* refusal : {"你没有鲨鱼了！", "你已经有鲨鱼了！", "饱食度不足"})
+    EXPECT_TRUE(StripShows(strip, refusal)) << refusal;
+  EXPECT_TRUE(Drawing().ShowsLargeText(Shot("shark_hall.bmp"), "斗鱼场比赛", 31, 150 + 190,
+                                       35 + 45, 200))
+      << "the race hall's title";
 }
 
 TEST_F(ClientSharkMenuTest, TheMenuFeedsRenamesSpendsPointsAndTrains) {
