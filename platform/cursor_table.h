@@ -20,7 +20,7 @@ class CursorDisplay {
   // Pictures shown before are about to be replaced: drop whatever was made from them.
   virtual void Forget() = 0;
   // Takes the pointer off the screen, or puts it back.
-  virtual void SetHidden(bool /*hidden*/) {}
+  virtual void SetHidden(bool hidden) = 0;
 };
 
 // nullptr: no display.

@@ -133,8 +133,10 @@ class DisplayLog : public CursorDisplay {
  public:
   void Show(const CursorImage* image) override { shown.push_back(image ? image->argb[0] : 0); }
   void Forget() override { ++forgotten; }
+  void SetHidden(bool hidden) override { hiding.push_back(hidden); }
   std::vector<uint32_t> shown;
   int forgotten = 0;
+  std::vector<bool> hiding;
 };
 
 class CursorTableTest : public ::testing::Test {
@@ -145,6 +147,22 @@ class CursorTableTest : public ::testing::Test {
   DisplayLog display_;
   CursorTable table_;
 };
+
+// A game hides the pointer while it draws its own; a display attached meanwhile learns the state.
+TEST_F(CursorTableTest, TheHiddenPointerReachesTheDisplay) {
+  SetPointerHidden(true);
+  EXPECT_TRUE(PointerHidden());
+  SetPointerHidden(false);
+  EXPECT_FALSE(PointerHidden());
+  SetCursorDisplay(nullptr);
+  SetPointerHidden(true);
+  DisplayLog later;
+  SetCursorDisplay(&later);
+  SetPointerHidden(false);
+  // display_ was given the state on attach (shown) and both changes; `later` its attach and one.
+  EXPECT_EQ(display_.hiding, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(later.hiding, (std::vector<bool>{true, false}));
+}
 
 TEST_F(CursorTableTest, AnimatedCursorStepsAtItsRate) {
   const std::string ani = dir_.Write(
